@@ -1,0 +1,181 @@
+#include "codepage.h"
+
+#include <QString>
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <map>
+#include <mutex>
+
+namespace codepage {
+namespace {
+
+int currentCodePage = 1252;
+
+bool isSingleByte(int codePage)
+{
+    return codePage != 932 && codePage != 936 && codePage != 949 && codePage != 950;
+}
+
+std::string iconvName(int codePage)
+{
+    switch (codePage) {
+    case 932: return "CP932";
+    case 936: return "CP936";
+    case 949: return "CP949";
+    case 950: return "CP950";
+    case 874: return "CP874";
+    default: return "CP" + std::to_string(codePage);
+    }
+}
+
+// One descriptor per direction and code page, opened on first use and closed at exit.
+class Converters {
+public:
+    ~Converters()
+    {
+        for (auto& [key, cd] : open)
+            if (cd != invalid())
+                iconv_close(cd);
+    }
+
+    iconv_t get(const std::string& to, const std::string& from)
+    {
+        std::lock_guard guard(lock);
+        auto [found, added] = open.try_emplace(std::make_pair(to, from), invalid());
+        if (added)
+            found->second = iconv_open(to.c_str(), from.c_str());
+        return found->second;
+    }
+
+    static iconv_t invalid() { return reinterpret_cast<iconv_t>(-1); }
+
+private:
+    std::mutex lock;
+    std::map<std::pair<std::string, std::string>, iconv_t> open;
+};
+
+iconv_t converter(const std::string& to, const std::string& from)
+{
+    static Converters converters;
+    return converters.get(to, from);
+}
+
+// Length of the UTF-8 sequence that starts with lead (1 for a stray byte).
+std::size_t utf8Length(unsigned char lead)
+{
+    if (lead >= 0xF0 && lead <= 0xF4) return 4;
+    if (lead >= 0xE0) return lead <= 0xEF ? 3 : 1;
+    if (lead >= 0xC2) return 2;
+    return 1;
+}
+
+// Runs iconv over the whole input; an input unit it cannot convert is handed to onInvalid,
+// which appends a replacement and says how many input bytes it stands for.
+template <typename OnInvalid>
+std::string convert(iconv_t cd, std::string_view input, OnInvalid onInvalid)
+{
+    std::string out;
+    if (cd == Converters::invalid())
+        return std::string(input);
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    char* in = const_cast<char*>(input.data());
+    std::size_t inLeft = input.size();
+    char buffer[1024];
+    while (inLeft > 0) {
+        char* o = buffer;
+        std::size_t oLeft = sizeof buffer;
+        const std::size_t r = iconv(cd, &in, &inLeft, &o, &oLeft);
+        out.append(buffer, o - buffer);
+        if (r == static_cast<std::size_t>(-1) && errno != E2BIG) {
+            const std::size_t used = std::min(inLeft, onInvalid(std::string_view(in, inLeft), out));
+            in += used;
+            inLeft -= used;
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        }
+    }
+    return out;
+}
+
+void appendUtf8(std::string& out, char32_t c)
+{
+    QString s = QString::fromUcs4(&c, 1);
+    out += s.toUtf8().toStdString();
+}
+
+} // namespace
+
+int fromCharacterSet(int characterSet)
+{
+    switch (characterSet) {
+    case 238: return 1250;
+    case 204: return 1251;
+    case 161: return 1253;
+    case 162: return 1254;
+    case 177: return 1255;
+    case 178: return 1256;
+    case 186: return 1257;
+    case 163: return 1258;
+    case 222: return 874;
+    case 128: return 932;
+    case 134: return 936;
+    case 129: return 949;
+    case 136: return 950;
+    default: return 1252;
+    }
+}
+
+void setCurrent(int codePage)
+{
+    currentCodePage = codePage;
+}
+
+int current()
+{
+    return currentCodePage;
+}
+
+std::string toUtf8(std::string_view text)
+{
+    const bool singleByte = isSingleByte(currentCodePage);
+    return convert(converter("UTF-8", iconvName(currentCodePage)), text,
+                   [singleByte](std::string_view rest, std::string& out) -> std::size_t {
+                       // Bytes the code page leaves undefined keep their value as a control
+                       // character, so they survive a trip through a widget.
+                       if (singleByte)
+                           appendUtf8(out, static_cast<unsigned char>(rest.front()));
+                       else
+                           out += '?';
+                       return 1;
+                   });
+}
+
+std::string fromUtf8(std::string_view utf8)
+{
+    const bool singleByte = isSingleByte(currentCodePage);
+    return convert(converter(iconvName(currentCodePage), "UTF-8"), utf8,
+                   [singleByte](std::string_view rest, std::string& out) -> std::size_t {
+                       const auto lead = static_cast<unsigned char>(rest.front());
+                       const std::size_t length = utf8Length(lead);
+                       // The control characters 0x80-0x9F carried by toUtf8 go back as bytes.
+                       if (singleByte && lead == 0xC2 && rest.size() >= 2
+                           && static_cast<unsigned char>(rest[1]) < 0xA0)
+                           out += static_cast<char>(static_cast<unsigned char>(rest[1]));
+                       else
+                           out += '?';
+                       return length;
+                   });
+}
+
+std::string lowerCase(std::string_view text)
+{
+    return fromUtf8(QString::fromUtf8(toUtf8(text)).toLower().toUtf8().toStdString());
+}
+
+std::string upperCase(std::string_view text)
+{
+    return fromUtf8(QString::fromUtf8(toUtf8(text)).toUpper().toUtf8().toStdString());
+}
+
+} // namespace codepage

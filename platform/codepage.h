@@ -1,0 +1,26 @@
+#pragma once
+// Conversion between the suite's 8-bit texts (the current language's Windows code page) and
+// Unicode, which Qt widgets and the file system speak. The only module that knows code pages.
+
+#include <string>
+#include <string_view>
+
+namespace codepage {
+
+// The Windows code page of a language file's "characterset" number (0 and 1 give 1252).
+int fromCharacterSet(int characterSet);
+
+// The code page in which all 8-bit texts are read and written from now on (default 1252).
+void setCurrent(int codePage);
+int current();
+
+// 8-bit text of the current code page to UTF-8 and back. Characters the code page cannot hold
+// become "?".
+std::string toUtf8(std::string_view text);
+std::string fromUtf8(std::string_view utf8);
+
+// Lower case of a text as the code page defines it (not the C locale).
+std::string lowerCase(std::string_view text);
+std::string upperCase(std::string_view text);
+
+} // namespace codepage

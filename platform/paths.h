@@ -1,0 +1,58 @@
+#pragma once
+// The one place that splits, joins and compares paths. Stored paths may come from Windows
+// ("C:\tests\a.ovq", "pics\b.jpg"): both separators are read, "/" is written. Paths are 8-bit
+// texts in the current code page; nativePath turns one into a file system path.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace paths {
+
+bool isSeparator(char c);
+
+// Every "\" becomes "/".
+std::string withSlashes(std::string_view path);
+
+// A path that names a place on this machine from the root ("/..."); "C:\..." is not one here.
+bool isAbsolute(std::string_view path);
+
+// The folder part with its trailing separator ("a/b/" for "a/b/c.txt"), "" when there is none.
+std::string folderOf(std::string_view path);
+
+// The name after the last separator.
+std::string fileName(std::string_view path);
+
+// The extension with its dot (".ovq"), or "" when the name has none.
+std::string extension(std::string_view path);
+
+// The path with its extension replaced (ext with its dot, or "" to drop it).
+std::string changeExtension(std::string_view path, std::string_view ext);
+
+// folder + "/" + name, with exactly one separator between them; name as is when folder is "".
+std::string join(std::string_view folder, std::string_view name);
+
+// The folder with a trailing "/".
+std::string withTrailingSeparator(std::string_view folder);
+
+// "." and ".." resolved and separators made "/"; a relative path is taken from base.
+std::string expand(std::string_view path, std::string_view base);
+
+// The path of target as seen from the folder base (both absolute), written with "/".
+std::string relativeTo(std::string_view target, std::string_view baseFolder);
+
+// Whether two stored paths name the same place (separators and "." / ".." compared expanded).
+bool samePath(std::string_view a, std::string_view b);
+
+// The file system path of a stored path (code page text converted to the local encoding).
+std::filesystem::path nativePath(std::string_view path);
+
+// A file system path as stored text in the current code page, written with "/".
+std::string storedPath(const std::filesystem::path& path);
+
+// The names of the entries of a folder, sorted by name; files or folders only.
+enum class Entries { Files, Folders };
+std::vector<std::string> listFolder(std::string_view folder, Entries which);
+
+} // namespace paths

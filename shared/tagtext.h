@@ -1,0 +1,26 @@
+#pragma once
+// Tag text: the flat run of <name>value</name> elements in which the suite keeps all its
+// stored state. Elements are found by plain substring search (first open marker, first close
+// marker anywhere in the text), never by parsing; stored files depend on exactly this.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The value of the element, or "" when it is missing or its close marker stands before it.
+std::string getTag(std::string_view text, std::string_view name);
+
+// The value of the first element whose name begins with prefix; prefix receives the full name.
+std::string getTagByPrefix(std::string_view text, std::string& prefix);
+
+// The text without the element; the two parts around it are trimmed and joined directly.
+std::string removeTag(std::string_view text, std::string_view name);
+
+// getTag, then removeTag on text.
+std::string cutTag(std::string& text, std::string_view name);
+
+// The value as a whole signed 32-bit integer, or fallback.
+std::int32_t getTagInt(std::string_view text, std::string_view name, std::int32_t fallback);
+
+// The element with its value and one blank, in front of the text without the old element.
+std::string setTag(std::string_view text, std::string_view name, std::string_view value);

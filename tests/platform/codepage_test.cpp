@@ -1,0 +1,48 @@
+// Texts are stored as code-page bytes and shown through Qt: the conversion must be lossless for
+// every byte of a single-byte code page, and lower-casing must follow the code page.
+#include "codepage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CodePage : public testing::Test {
+protected:
+    void TearDown() override { codepage::setCurrent(1252); }
+};
+
+TEST_F(CodePage, CharacterSetNumbersMapToCodePages)
+{
+    const std::pair<int, int> cases[] = {{0, 1252}, {1, 1252}, {238, 1250}, {204, 1251}, {161, 1253},
+                                         {162, 1254}, {177, 1255}, {178, 1256}, {186, 1257},
+                                         {163, 1258}, {222, 874}, {128, 932}, {134, 936},
+                                         {129, 949}, {136, 950}};
+    for (auto [set, page] : cases)
+        EXPECT_EQ(codepage::fromCharacterSet(set), page) << set;
+}
+
+TEST_F(CodePage, EveryByteOf1252SurvivesTheRoundTrip)
+{
+    std::string all;
+    for (int b = 1; b < 256; ++b)
+        all += static_cast<char>(b);
+    EXPECT_EQ(codepage::fromUtf8(codepage::toUtf8(all)), all);
+    EXPECT_EQ(codepage::toUtf8("\x80"), "\xE2\x82\xAC"); // euro sign
+}
+
+TEST_F(CodePage, UnrepresentableCharactersBecomeQuestionMarks)
+{
+    EXPECT_EQ(codepage::fromUtf8("a\xD0\x96z"), "a?z"); // Cyrillic Zhe is not in 1252
+    codepage::setCurrent(1251);
+    EXPECT_EQ(codepage::fromUtf8("a\xD0\x96z"), "a\xC6z");
+}
+
+TEST_F(CodePage, CaseFollowsTheCodePage)
+{
+    EXPECT_EQ(codepage::lowerCase("ABC \xC9\xC0"), "abc \xE9\xE0");
+    EXPECT_EQ(codepage::upperCase("abc \xE9"), "ABC \xC9");
+    codepage::setCurrent(1251);
+    EXPECT_EQ(codepage::lowerCase("\xC6"), "\xE6");
+}
+
+} // namespace

@@ -1,0 +1,137 @@
+// Tag text is the storage format of every file: these cases pin the byte-exact behaviour that
+// stored pages and lists depend on.
+#include "tagtext.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct GetTagCase {
+    const char* what;
+    std::string text;
+    std::string name;
+    std::string expected;
+};
+
+TEST(TagText, GetTagFindsFirstOpenAndFirstCloseMarker)
+{
+    const GetTagCase cases[] = {
+        {"empty text", "", "a", ""},
+        {"only the open marker", "<a>x", "a", ""},
+        {"only the close marker", "x</a>", "a", ""},
+        {"empty value", "<a></a>", "a", ""},
+        {"value is not trimmed", "<a> x </a>", "a", " x "},
+        {"first close marker ends the value", "<a><a>x</a>y</a>", "a", "<a>x"},
+        {"close marker before the open marker", "</a><a>x</a>", "a", ""},
+        {"name is not matched inside a longer name", "<ab>1</ab><b>2</b>", "b", "2"},
+        {"first of several elements", "<a>1</a> <a>2</a>", "a", "1"},
+        {"nested element found from outside", "<o><in>5</in></o>", "in", "5"},
+        {"names are case-sensitive", "<A>1</A>", "a", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(getTag(c.text, c.name), c.expected) << c.what;
+}
+
+TEST(TagText, GetTagByPrefixReturnsValueAndFullName)
+{
+    std::string prefix = "item";
+    EXPECT_EQ(getTagByPrefix("<x>0</x><item7>v</item7>", prefix), "v");
+    EXPECT_EQ(prefix, "item7");
+
+    prefix = "none";
+    EXPECT_EQ(getTagByPrefix("<x>0</x><item7>v</item7>", prefix), "");
+    EXPECT_EQ(prefix, "<x");
+
+    prefix = "none";
+    EXPECT_EQ(getTagByPrefix("no markers at all", prefix), "");
+    EXPECT_EQ(prefix, "");
+
+    prefix = "none";
+    EXPECT_EQ(getTagByPrefix(">starts with a close", prefix), "");
+    EXPECT_EQ(prefix, "");
+}
+
+TEST(TagText, WalkingNumberedElementsByPrefix)
+{
+    std::string text = "<Approval1>a</Approval1> <Approval2>b</Approval2> <other>c</other>";
+    std::string seen;
+    for (;;) {
+        std::string name = "Approval";
+        const std::string value = getTagByPrefix(text, name);
+        if (value.empty())
+            break;
+        seen += name + "=" + value + ";";
+        text = removeTag(text, name);
+    }
+    EXPECT_EQ(seen, "Approval1=a;Approval2=b;");
+    EXPECT_EQ(text, "<other>c</other>");
+}
+
+struct RemoveTagCase {
+    const char* what;
+    std::string text;
+    std::string name;
+    std::string expected;
+};
+
+TEST(TagText, RemoveTagTrimsAndJoinsWithoutSeparator)
+{
+    const RemoveTagCase cases[] = {
+        {"middle element", "<a>1</a> <b>2</b> <c>3</c> ", "b", "<a>1</a><c>3</c>"},
+        {"absent name keeps the text untrimmed", "  <a>1</a>  ", "x", "  <a>1</a>  "},
+        {"only the open marker keeps the text", " <a>1 ", "a", " <a>1 "},
+        {"only the close marker keeps the text", " 1</a> ", "a", " 1</a> "},
+        {"first element and its blank", "<a>1</a> <b>2</b> ", "a", "<b>2</b>"},
+        {"control characters are trimmed", "\r\n<a>1</a>\r\n<b>2</b>\r\n", "a", "<b>2</b>"},
+        {"only the first of two", "<a>1</a> <a>2</a> ", "a", "<a>2</a>"},
+        {"close only before open loses nothing", "</a> <a>x", "a", "</a> <a>x"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(removeTag(c.text, c.name), c.expected) << c.what;
+}
+
+TEST(TagText, CutTagReturnsValueAndRemovesElement)
+{
+    std::string text = "<a>1</a> <b>2</b> ";
+    EXPECT_EQ(cutTag(text, "a"), "1");
+    EXPECT_EQ(text, "<b>2</b>");
+
+    std::string unclosed = "<a>1 <b>2</b>";
+    EXPECT_EQ(cutTag(unclosed, "a"), "");
+    EXPECT_EQ(unclosed, "<a>1 <b>2</b>");
+}
+
+TEST(TagText, GetTagIntReadsWholeNumbersOnly)
+{
+    const struct {
+        const char* value;
+        std::int32_t expected;
+    } cases[] = {
+        {"", -1},          {"12 ", -1},        {"1.5", -1},        {"abc", -1},
+        {" 12", 12},       {"+12", 12},        {"-12", -12},       {"$1F", 31},
+        {"0x1F", 31},      {"2147483647", 2147483647},             {"2147483648", -1},
+        {"-2147483648", INT32_MIN},            {"$FF00000F", static_cast<std::int32_t>(0xFF00000F)},
+        {"0x00A09E5F", 0x00A09E5F},            {"$", -1},          {"0x", -1},
+        {"$1FFFFFFFF", -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(getTagInt(std::string("<n>") + c.value + "</n>", "n", -1), c.expected)
+            << "value '" << c.value << "'";
+    EXPECT_EQ(getTagInt("<m>5</m>", "n", 7), 7);
+}
+
+TEST(TagText, SetTagPutsElementInFrontWithOneBlank)
+{
+    EXPECT_EQ(setTag("", "a", "1"), "<a>1</a> ");
+    EXPECT_EQ(setTag("<a>1</a> <b>2</b> ", "b", "3"), "<b>3</b> <a>1</a>");
+    EXPECT_EQ(setTag("", "a", ""), "<a></a> ");
+    EXPECT_EQ(getTag(setTag("", "a", ""), "a"), "");
+
+    std::string text;
+    text = setTag(text, "a", "1");
+    text = setTag(text, "b", "2");
+    text = setTag(text, "c", "3");
+    EXPECT_EQ(text, "<c>3</c> <b>2</b> <a>1</a> ");
+}
+
+} // namespace

@@ -1,0 +1,13 @@
+#include "testenvironment.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    testenv::prepare();
+    return RUN_ALL_TESTS();
+}
