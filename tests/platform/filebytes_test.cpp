@@ -1,0 +1,69 @@
+// Saving must never lose the old file: these cases break the write in the ways a disk or a
+// folder can and check that the old bytes stay.
+#include "filebytes.h"
+#include "unprivileged.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+TEST(FileBytes, WriteThenReadGivesTheSameBytes)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.path().toStdString() + "/a.bin";
+    const std::string bytes("a\0b\r\n\xFF", 6);
+    ASSERT_TRUE(filebytes::write(path, bytes).ok);
+    EXPECT_EQ(filebytes::read(path), bytes);
+    ASSERT_TRUE(filebytes::write(path, "second").ok);
+    EXPECT_EQ(filebytes::read(path), "second");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path().toStdString()),
+                            std::filesystem::directory_iterator()),
+              1) << "no temporary file is left behind";
+}
+
+TEST(FileBytes, MissingFileReadsAsNothing)
+{
+    EXPECT_FALSE(filebytes::read("/nonexistent/folder/file"));
+}
+
+TEST(FileBytes, FailedWriteKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    const std::string path = folder + "/keep.txt";
+    ASSERT_TRUE(filebytes::write(path, "old").ok);
+    chmod(path.c_str(), 0644);
+    chmod(folder.c_str(), 0555);
+    const int failed = testenv::runUnprivileged([&] {
+        const auto result = filebytes::write(path, "new");
+        return !result.ok && !result.error.empty() ? 0 : 1;
+    });
+    chmod(folder.c_str(), 0700);
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(filebytes::read(path), "old");
+}
+
+TEST(FileBytes, WriteIntoAMissingFolderFails)
+{
+    EXPECT_FALSE(filebytes::write("/nonexistent-folder/x", "data").ok);
+}
+
+TEST(FileBytes, KeepsThePermissionsOfTheReplacedFile)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.path().toStdString() + "/mode.txt";
+    ASSERT_TRUE(filebytes::write(path, "x").ok);
+    chmod(path.c_str(), 0640);
+    ASSERT_TRUE(filebytes::write(path, "y").ok);
+    struct stat info {};
+    stat(path.c_str(), &info);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+} // namespace
