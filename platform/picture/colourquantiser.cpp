@@ -93,6 +93,24 @@ std::array<std::uint8_t, 3> average(const std::vector<Colour>& colours, Box box)
             std::uint8_t((sum[2] + count / 2) / count)};
 }
 
+std::uint8_t nearest(const std::vector<std::array<std::uint8_t, 3>>& palette, const std::array<std::uint8_t, 3>& rgb)
+{
+    std::size_t best = 0;
+    int bestDistance = 3 * 255 * 255 + 1;
+    for (std::size_t i = 0; i < palette.size(); ++i) {
+        int distance = 0;
+        for (std::size_t c = 0; c < 3; ++c) {
+            const int d = int(palette[i][c]) - int(rgb[c]);
+            distance += d * d;
+        }
+        if (distance < bestDistance) {
+            best = i;
+            bestDistance = distance;
+        }
+    }
+    return std::uint8_t(best);
+}
+
 } // namespace
 
 Quantised quantise(const Image& image)
@@ -116,13 +134,12 @@ Quantised quantise(const Image& image)
     Quantised result;
     std::unordered_map<std::uint32_t, std::uint8_t> indexOf;
     const std::size_t wanted = maxColours - (anyTransparent ? 1 : 0);
-    for (const Box& box : medianCut(colours, wanted)) {
-        if (box.begin == box.end)
-            continue;
-        for (std::size_t i = box.begin; i < box.end; ++i)
-            indexOf[keyOf(colours[i].rgb.data())] = std::uint8_t(result.palette.size());
-        result.palette.push_back(average(colours, box));
-    }
+    for (const Box& box : medianCut(colours, wanted))
+        if (box.begin != box.end)
+            result.palette.push_back(average(colours, box));
+    // Each colour takes the nearest entry, which may belong to a neighbouring box.
+    for (const Colour& colour : colours)
+        indexOf[keyOf(colour.rgb.data())] = nearest(result.palette, colour.rgb);
     if (anyTransparent) {
         result.transparentIndex = int(result.palette.size());
         result.palette.push_back({0, 0, 0});
