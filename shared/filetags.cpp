@@ -46,7 +46,9 @@ std::string resolveFileTags(std::string& properties, std::string_view folder, st
 {
     const std::string relative = getTag(properties, relativeTag);
     if (!folder.empty()) {
-        const std::string path = paths::expand(relative, folder);
+        // Joined, not taken as it stands: a relative tag that starts with a separator is still
+        // inside the folder.
+        const std::string path = paths::expand(paths::join(folder, relative), folder);
         if (existsHere(path)) {
             properties = setTag(properties, absoluteTag, path);
             return path;

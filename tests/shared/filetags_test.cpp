@@ -56,6 +56,8 @@ TEST_F(FileTags, ResolveTriesRelativeAbsoluteNameAndResources)
         {"copied with a resources folder", "C:\\old\\place\\r.gif", "C:\\old\\place\\r.gif", folder + "resources/r.gif",
          "resources/r.gif", folder + "resources/r.gif"},
         {"a folder is not a file", "dir.jpg", "0", "", "dir.jpg", "0"},
+        {"leading separator stays in the folder", "/pics/a.jpg", "0", folder + "pics/a.jpg", "/pics/a.jpg",
+         folder + "pics/a.jpg"},
         {"nothing exists", "x/y.jpg", "/none/y.jpg", "", "x/y.jpg", "/none/y.jpg"},
     };
     for (const auto& c : cases) {
