@@ -2,21 +2,13 @@
 
 #include "codepage.h"
 #include "paths.h"
+#include "textoperations.h"
 
 #include <cstdint>
 #include <fstream>
 #include <string>
 
 namespace {
-
-// The sum of the bytes, each taken as signed.
-std::int32_t charCodeSum(std::string_view text)
-{
-    std::int32_t sum = 0;
-    for (char c : text)
-        sum += static_cast<signed char>(c);
-    return sum;
-}
 
 // Every JPEG starts with a start-of-image marker followed by another marker, whatever kind
 // (JFIF, Exif, quantisation table, ...).
