@@ -32,10 +32,11 @@ QPixmap messageDialogPicture(QSize size, int band)
     return picture;
 }
 
-QPixmap progressWindowPicture(QSize size)
+QPixmap progressWindowPicture(QSize size, QRect track)
 {
     QPixmap picture(size);
     QPainter painter(&picture);
     paintFade(painter, QRect(QPoint(0, 0), size));
+    painter.fillRect(track, paper);
     return picture;
 }

@@ -7,5 +7,5 @@
 // The message dialog's picture; band is the height of the button row at the bottom.
 QPixmap messageDialogPicture(QSize size, int band);
 
-// The progress window's picture.
-QPixmap progressWindowPicture(QSize size);
+// The progress window's picture, white under the bar's track so the bar keeps its own colour.
+QPixmap progressWindowPicture(QSize size, QRect track);

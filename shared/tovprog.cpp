@@ -50,7 +50,7 @@ TovProg::TovProg(QWidget* owner)
     Background = new QLabel(this);
     Background->setObjectName("Background");
     Background->setGeometry(QRect(QPoint(0, 0), clientSize));
-    Background->setPixmap(progressWindowPicture(clientSize));
+    Background->setPixmap(progressWindowPicture(clientSize, QRect(8, 30, 330, 25)));
     Background->lower();
 
     PBevel = new QFrame(this);

@@ -14,6 +14,12 @@
 #include <cmath>
 #include <numbers>
 
+// The PulseAudio client library keeps a few allocations until the process ends.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libpulse.so\n";
+}
+
 namespace {
 
 void appendLittleEndian(std::string& bytes, std::uint32_t value, int size)
@@ -56,6 +62,22 @@ TEST(QtMediaBackend, AMissingFileFailsAtOnce)
     EXPECT_EQ(opened.device, nullptr);
     EXPECT_EQ(backend.open(folder.path().toStdString()).status, media::Status::FileNotFound)
         << "a folder is not a media file";
+}
+
+TEST(QtMediaBackend, AFileThatCannotBePlayedReadsAsStopped)
+{
+    QTemporaryDir folder;
+    const std::string path = folder.filePath("broken.wav").toStdString();
+    ASSERT_TRUE(filebytes::write(path, "RIFF but nothing a decoder could use").ok);
+
+    media::QtMediaBackend backend;
+    media::Opened opened = backend.open(path);
+    ASSERT_EQ(opened.status, media::Status::Ok) << "decoding is found out later";
+    media::Device& device = *opened.device;
+    device.play();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return device.mode() == media::Mode::Stopped; }, 10000));
+    EXPECT_EQ(device.play(), media::Status::CannotPlay);
+    EXPECT_EQ(device.mode(), media::Mode::Stopped);
 }
 
 TEST(QtMediaBackend, PlaysAWavFileToItsEnd)

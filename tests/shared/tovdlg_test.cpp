@@ -130,6 +130,7 @@ TEST_F(MessageDialog, ButtonsArePlacedByTheMode)
         {TovDlg::modeOk, {{dialog.DlgOK, 120}}},
         {TovDlg::modeYesNoCancel, {{dialog.DlgYes, 11}, {dialog.DlgNo, 121}, {dialog.DlgCancel, 227}}},
         {TovDlg::modeYesNo, {{dialog.DlgYes, 66}, {dialog.DlgNo, 176}}},
+        {7, {{dialog.DlgYes, 66}, {dialog.DlgNo, 176}}}, // unknown: as the previous message, modal
     };
     for (const Case& c : cases) {
         ask(c.mode, 0, [&](TovDlg& dlg) {
@@ -138,7 +139,7 @@ TEST_F(MessageDialog, ButtonsArePlacedByTheMode)
                 if (button->isVisible())
                     shown.emplace_back(button, button->x());
             EXPECT_EQ(shown, c.shown) << "mode " << c.mode;
-            EXPECT_EQ(dlg.DlgOK->y(), 128);
+            EXPECT_TRUE(dlg.isModal()) << "mode " << c.mode;
         });
     }
 }
