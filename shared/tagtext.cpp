@@ -1,6 +1,7 @@
 #include "tagtext.h"
 
 #include "integertext.h"
+#include "textoperations.h"
 
 namespace {
 
@@ -18,21 +19,6 @@ std::string closeMarker(std::string_view name)
     marker.reserve(name.size() + 3);
     marker.append("</").append(name).append(">");
     return marker;
-}
-
-// Blanks and control characters: every byte with a code of 32 or less.
-bool isBlankOrControl(char c)
-{
-    return static_cast<unsigned char>(c) <= 32;
-}
-
-std::string_view trimmed(std::string_view s)
-{
-    while (!s.empty() && isBlankOrControl(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && isBlankOrControl(s.back()))
-        s.remove_suffix(1);
-    return s;
 }
 
 } // namespace
@@ -71,8 +57,8 @@ std::string removeTag(std::string_view text, std::string_view name)
     // A close marker only in front of the open one: no element to remove, and nothing is lost.
     if (closeAt == std::string_view::npos)
         return std::string(text);
-    const std::string_view before = trimmed(text.substr(0, openAt));
-    const std::string_view after = trimmed(text.substr(closeAt + close.size()));
+    const std::string_view before = trimText(text.substr(0, openAt));
+    const std::string_view after = trimText(text.substr(closeAt + close.size()));
     std::string result;
     result.reserve(before.size() + after.size());
     result.append(before).append(after);

@@ -2,7 +2,9 @@
 
 #include "codepage.h"
 #include "formpictures.h"
+#include "colourtext.h"
 #include "mainwindowservices.h"
+#include "qtcolour.h"
 #include "tagtext.h"
 #include "tovprog.h"
 #include "tzcolorbtn.h"
@@ -42,8 +44,8 @@ TzColorBtn* makeButton(QWidget* parent, const char* name, const char* caption, i
     button->setObjectName(name);
     button->setText(caption);
     button->setGeometry(QRect(QPoint(left, buttonTop), buttonSize));
-    button->setColor(Qt::white);
-    button->setShadowColor(QColor(0xFF, 0xF2, 0xD8)); // 14217983, $D8F2FF in BGR order
+    button->setColor(toQColor(whiteColour));
+    button->setShadowColor(toQColor(14217983));
     return button;
 }
 

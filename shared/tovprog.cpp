@@ -2,6 +2,7 @@
 
 #include "codepage.h"
 #include "formpictures.h"
+#include "qtcolour.h"
 #include "showontop.h"
 
 #include <QFrame>
@@ -27,7 +28,7 @@ protected:
     {
         QPainter painter(this);
         painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-        painter.fillRect(rect(), QColor(0xC1, 0xBF, 0xB3)); // 11780033, $B3BFC1 in BGR order
+        painter.fillRect(rect(), toQColor(11780033));
     }
 };
 

@@ -1,0 +1,421 @@
+#include "registry.h"
+
+#include "folders.h"
+#include "paths.h"
+#include "registrystore.h"
+#include "reporter.h"
+
+#include <sqlite3.h>
+
+#include <mutex>
+#include <utility>
+#include <set>
+
+namespace platform {
+namespace {
+
+// The Windows registry's numbers for the value types.
+constexpr int stringType = 1;
+constexpr int binaryType = 3;
+constexpr int integerType = 4;
+
+// A failed call: an SQLite result code with SQLite's words, or code 0 with our own message.
+struct Failure {
+    int code = 0;
+    std::string detail;
+};
+
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) : db(db) { check(sqlite3_prepare_v2(db, sql, -1, &handle, nullptr)); }
+    ~Statement() { sqlite3_finalize(handle); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    Statement& bind(int index, long long value)
+    {
+        check(sqlite3_bind_int64(handle, index, value));
+        return *this;
+    }
+
+    // As a BLOB, so every byte comes back as it was; an empty text stays a value, not NULL.
+    Statement& bind(int index, std::string_view bytes)
+    {
+        check(bytes.empty() ? sqlite3_bind_zeroblob(handle, index, 0)
+                            : sqlite3_bind_blob64(handle, index, bytes.data(), bytes.size(), SQLITE_TRANSIENT));
+        return *this;
+    }
+
+    // Steps to the next row; false when there is none.
+    bool next()
+    {
+        const int rc = sqlite3_step(handle);
+        if (rc == SQLITE_ROW)
+            return true;
+        if (rc == SQLITE_DONE)
+            return false;
+        throw Failure{rc, sqlite3_errmsg(db)};
+    }
+
+    void run()
+    {
+        while (next()) {
+        }
+    }
+
+    long long integer(int column) const { return sqlite3_column_int64(handle, column); }
+
+    std::string bytes(int column) const
+    {
+        const void* data = sqlite3_column_blob(handle, column);
+        const int size = sqlite3_column_bytes(handle, column);
+        return data ? std::string(static_cast<const char*>(data), static_cast<std::size_t>(size)) : std::string();
+    }
+
+private:
+    void check(int rc)
+    {
+        if (rc != SQLITE_OK)
+            throw Failure{rc, sqlite3_errmsg(db)};
+    }
+
+    sqlite3* db;
+    sqlite3_stmt* handle = nullptr;
+};
+
+void execute(sqlite3* db, const char* sql)
+{
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        throw Failure{rc, sqlite3_errmsg(db)};
+}
+
+// Takes the write lock at once (waiting for other programs), so that what the transaction
+// reads cannot change before it writes; rolls back unless committed.
+class WriteTransaction {
+public:
+    explicit WriteTransaction(sqlite3* db) : db(db) { execute(db, "BEGIN IMMEDIATE"); }
+    ~WriteTransaction()
+    {
+        if (!committed)
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    WriteTransaction(const WriteTransaction&) = delete;
+    WriteTransaction& operator=(const WriteTransaction&) = delete;
+
+    void commit()
+    {
+        execute(db, "COMMIT");
+        committed = true;
+    }
+
+private:
+    sqlite3* db;
+    bool committed = false;
+};
+
+std::string folded(std::string_view name)
+{
+    std::string result(name);
+    for (char& c : result)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return result;
+}
+
+// The key names of a path; empty parts (a leading, doubled or trailing separator) are skipped.
+std::vector<std::string_view> keyNamesOf(std::string_view path)
+{
+    std::vector<std::string_view> names;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= path.size(); ++i) {
+        if (i < path.size() && !paths::isSeparator(path[i]))
+            continue;
+        if (i > start)
+            names.push_back(path.substr(start, i - start));
+        start = i + 1;
+    }
+    return names;
+}
+
+std::string textOf(const Statement& row)
+{
+    return row.bytes(1);
+}
+
+// A message box per failed call would bury the user: each distinct message is shown once.
+void reportOnce(const std::string& message)
+{
+    static std::mutex guard;
+    static std::set<std::string> reported;
+    const std::lock_guard lock(guard);
+    if (reported.insert(message).second)
+        report(message);
+}
+
+} // namespace
+
+struct Registry::State {
+    sqlite3* db = nullptr;
+    std::string database;
+    std::string storeMessage;
+    std::string lastError;
+    long long rootKey = registrystore::currentUserKey;
+    std::optional<long long> openKey;
+
+    ~State() { sqlite3_close_v2(db); }
+
+    // Runs one call: its result, or onFailure with lastError set and reported.
+    template <typename Result, typename Body>
+    Result call(Result onFailure, Body&& body)
+    {
+        lastError.clear();
+        try {
+            if (!db)
+                throw Failure{0, storeMessage};
+            return body();
+        } catch (const Failure& failure) {
+            lastError = messageFor(failure);
+            reportOnce(lastError);
+            return onFailure;
+        }
+    }
+
+    std::string messageFor(const Failure& failure) const
+    {
+        if (failure.code == 0)
+            return failure.detail;
+        const std::string store = "The settings store " + database;
+        switch (failure.code & 0xff) {
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            return store + " is damaged (" + failure.detail
+                + "). It is set aside and a new store started when a program next opens it.";
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return store + " is busy: another program held it too long (" + failure.detail
+                + "). The setting was neither read nor kept.";
+        case SQLITE_READONLY:
+            return store + " can only be read (" + failure.detail + "). Changed settings are not kept.";
+        default:
+            if (failure.code == SQLITE_CONSTRAINT_FOREIGNKEY)
+                return "The registry key was deleted while it was open; the value was not written.";
+            return store + " could not be used (" + failure.detail + ").";
+        }
+    }
+
+    long long currentKey() const
+    {
+        if (!openKey)
+            throw Failure{0, "No registry key is open."};
+        return *openKey;
+    }
+
+    // The key at path below the root; missing keys are created when create is true.
+    std::optional<long long> findKey(std::string_view path, bool create)
+    {
+        long long id = rootKey;
+        for (const std::string_view name : keyNamesOf(path)) {
+            const std::string foldedName = folded(name);
+            Statement find(db, "SELECT id FROM registry_keys WHERE parent = ?1 AND folded = ?2");
+            if (find.bind(1, id).bind(2, foldedName).next()) {
+                id = find.integer(0);
+                continue;
+            }
+            if (!create)
+                return std::nullopt;
+            Statement insert(db, "INSERT INTO registry_keys(parent, name, folded) VALUES (?1, ?2, ?3)");
+            insert.bind(1, id).bind(2, name).bind(3, foldedName).run();
+            id = sqlite3_last_insert_rowid(db);
+        }
+        return id;
+    }
+
+    // The value's data (taken from its row by extract) when it exists with the wanted type.
+    template <typename Extract>
+    auto read(std::string_view name, int wantedType, Extract extract)
+        -> std::optional<decltype(extract(std::declval<Statement&>()))>
+    {
+        Statement row(db, "SELECT type, data FROM registry_values WHERE key = ?1 AND folded = ?2");
+        if (!row.bind(1, currentKey()).bind(2, folded(name)).next() || row.integer(0) != wantedType)
+            return std::nullopt;
+        return extract(row);
+    }
+
+    // One statement, so the value is replaced whole or not at all; the name keeps its first spelling.
+    template <typename Data>
+    void write(std::string_view name, int type, Data data)
+    {
+        Statement upsert(db, "INSERT INTO registry_values(key, name, folded, type, data) VALUES (?1, ?2, ?3, ?4, ?5) "
+                             "ON CONFLICT(key, folded) DO UPDATE SET type = excluded.type, data = excluded.data");
+        upsert.bind(1, currentKey()).bind(2, name).bind(3, folded(name)).bind(4, type).bind(5, data).run();
+    }
+
+    std::vector<std::string> names(const char* sql, long long key)
+    {
+        Statement list(db, sql);
+        list.bind(1, key);
+        std::vector<std::string> result;
+        while (list.next())
+            result.push_back(list.bytes(0));
+        return result;
+    }
+};
+
+Registry::Registry() : Registry(configFolder() / "registry.db") {}
+
+Registry::Registry(const std::filesystem::path& database) : state(std::make_unique<State>())
+{
+    state->database = database.string();
+    registrystore::Opened opened = registrystore::open(database);
+    state->db = opened.db;
+    state->storeMessage = std::move(opened.message);
+    if (!state->storeMessage.empty())
+        reportOnce(state->storeMessage);
+}
+
+Registry::~Registry() = default;
+Registry::Registry(Registry&&) noexcept = default;
+Registry& Registry::operator=(Registry&&) noexcept = default;
+
+const std::string& Registry::storeMessage() const
+{
+    return state->storeMessage;
+}
+
+const std::string& Registry::lastError() const
+{
+    return state->lastError;
+}
+
+void Registry::setRoot(RegistryRoot root)
+{
+    state->rootKey = root == RegistryRoot::CurrentUser ? registrystore::currentUserKey : registrystore::classesRootKey;
+    closeKey();
+}
+
+bool Registry::openKey(std::string_view path, bool create)
+{
+    state->openKey = state->call(std::optional<long long>(), [&] {
+        // Most keys exist: only a missing one takes the write lock that other programs wait for.
+        if (auto existing = state->findKey(path, false); existing || !create)
+            return existing;
+        WriteTransaction transaction(state->db);
+        const auto key = state->findKey(path, true);
+        transaction.commit();
+        return key;
+    });
+    return state->openKey.has_value();
+}
+
+void Registry::closeKey()
+{
+    state->openKey.reset();
+}
+
+bool Registry::keyExists(std::string_view path)
+{
+    return state->call(false, [&] { return state->findKey(path, false).has_value(); });
+}
+
+bool Registry::deleteKey(std::string_view path)
+{
+    return state->call(false, [&] {
+        if (keyNamesOf(path).empty())
+            throw Failure{0, "The root of the registry cannot be deleted."};
+        WriteTransaction transaction(state->db);
+        const auto key = state->findKey(path, false);
+        if (!key)
+            return false;
+        // The keys below and all values go with it (ON DELETE CASCADE).
+        Statement(state->db, "DELETE FROM registry_keys WHERE id = ?1").bind(1, *key).run();
+        transaction.commit();
+        return true;
+    });
+}
+
+bool Registry::valueExists(std::string_view name)
+{
+    return state->call(false, [&] {
+        Statement find(state->db, "SELECT 1 FROM registry_values WHERE key = ?1 AND folded = ?2");
+        return find.bind(1, state->currentKey()).bind(2, folded(name)).next();
+    });
+}
+
+std::optional<std::string> Registry::readString(std::string_view name)
+{
+    return state->call(std::optional<std::string>(), [&] { return state->read(name, stringType, textOf); });
+}
+
+std::string Registry::readString(std::string_view name, std::string_view fallback)
+{
+    return readString(name).value_or(std::string(fallback));
+}
+
+std::optional<int> Registry::readInteger(std::string_view name)
+{
+    return state->call(std::optional<int>(), [&] {
+        return state->read(name, integerType, [](const Statement& row) { return static_cast<int>(row.integer(1)); });
+    });
+}
+
+int Registry::readInteger(std::string_view name, int fallback)
+{
+    return readInteger(name).value_or(fallback);
+}
+
+std::optional<std::string> Registry::readBinary(std::string_view name)
+{
+    return state->call(std::optional<std::string>(), [&] { return state->read(name, binaryType, textOf); });
+}
+
+bool Registry::writeString(std::string_view name, std::string_view value)
+{
+    return state->call(false, [&] {
+        state->write(name, stringType, value);
+        return true;
+    });
+}
+
+bool Registry::writeInteger(std::string_view name, int value)
+{
+    return state->call(false, [&] {
+        state->write(name, integerType, static_cast<long long>(value));
+        return true;
+    });
+}
+
+bool Registry::writeBinary(std::string_view name, std::string_view bytes)
+{
+    return state->call(false, [&] {
+        state->write(name, binaryType, bytes);
+        return true;
+    });
+}
+
+bool Registry::deleteValue(std::string_view name)
+{
+    return state->call(false, [&] {
+        Statement remove(state->db, "DELETE FROM registry_values WHERE key = ?1 AND folded = ?2");
+        remove.bind(1, state->currentKey()).bind(2, folded(name)).run();
+        return sqlite3_changes(state->db) > 0;
+    });
+}
+
+std::vector<std::string> Registry::valueNames()
+{
+    return state->call(std::vector<std::string>(), [&] {
+        return state->names("SELECT name FROM registry_values WHERE key = ?1 ORDER BY folded, name",
+                            state->currentKey());
+    });
+}
+
+std::vector<std::string> Registry::keyNames()
+{
+    return state->call(std::vector<std::string>(), [&] {
+        return state->names("SELECT name FROM registry_keys WHERE parent = ?1 ORDER BY folded, name",
+                            state->currentKey());
+    });
+}
+
+} // namespace platform

@@ -1,0 +1,20 @@
+#pragma once
+// Small operations on 8-bit texts that the editors and the exam program share.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The text without blanks and control characters (codes 32 and below) at either end.
+std::string_view trimText(std::string_view text);
+
+// The text without double quotes and without any byte of chars, every run of blanks shortened to
+// one blank, and blanks and control characters (codes 32 and below) trimmed from both ends.
+std::string stripChars(std::string_view text, std::string_view chars);
+
+// Every occurrence of from, left to right and without overlap, replaced by to (case-sensitive).
+// An empty from leaves the text as it is.
+std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
+
+// The sum of the bytes of text, each taken as signed (-128 to 127); wraps like a 32-bit integer.
+std::int32_t charCodeSum(std::string_view text);

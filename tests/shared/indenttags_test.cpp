@@ -1,0 +1,39 @@
+// indentTags writes a page as an XML file; these cases pin the exact lines and that broken tag
+// texts (missing close markers, stray markers) still end and lose no element name.
+#include "indenttags.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct IndentCase {
+    const char* what;
+    std::string text;
+    int depth;
+    std::string expected;
+};
+
+TEST(IndentTags, OneElementPerLineNestedByTabs)
+{
+    const IndentCase cases[] = {
+        {"nested, empty and following elements", "<a><b>1</b><c></c></a> <d>2</d>", 0,
+         "<a>\r\n\t<b>1</b>\r\n\t<c>\r\n</a>\r\n<d>2</d>\r\n"},
+        {"start depth indents every line", "<a><b>1</b></a>", 2, "\t\t<a>\r\n\t\t\t<b>1</b>\r\n\t\t</a>\r\n"},
+        {"line breaks between elements dropped", "<a>1</a>\r\n<b>2</b>\r\n", 0, "<a>1</a>\r\n<b>2</b>\r\n"},
+        {"value with only one marker kind stays on the line", "<a>x > y</a>", 0, "<a>x > y</a>\r\n"},
+        {"text outside the elements comes last, unindented", "lead<a>1</a>tail", 0, "<a>1</a>\r\nleadtail"},
+        {"loose text inside a nested value", "<a>x<b>1</b></a>", 0, "<a>\r\n\t<b>1</b>\r\nx</a>\r\n"},
+        {"missing close marker: the open marker alone", "<a>1<b>2</b>", 0, "<a>\r\n<b>2</b>\r\n1"},
+        {"close marker in front of its element", "</a><a>1</a>", 0, "</a>\r\n<a>1</a>\r\n"},
+        {"no element: unchanged", "plain text", 0, "plain text"},
+        {"close marker before any open one: unchanged", "a>b<c", 1, "a>b<c"},
+        {"empty", "", 0, ""},
+    };
+    for (const auto& c : cases) {
+        std::string text = c.text;
+        EXPECT_EQ(indentTags(text, c.depth), c.expected) << c.what;
+        EXPECT_EQ(text, "") << c.what << ": the text is used up";
+    }
+}
+
+} // namespace
