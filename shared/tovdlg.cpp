@@ -172,7 +172,7 @@ int TovDlg::showMessageBox(const std::string& text, int mode, int defaultButton)
         QTimer::singleShot(0, this, &TovDlg::runModalHook);
     const int result = exec();
     busy = false;
-    // Closing deactivates the dialog, which hides it for good.
+    // Closing deactivates the dialog; the memo and the help topic go as on any deactivation.
     HideWindow();
     return result;
 }
