@@ -6,7 +6,8 @@ void showOnTop(QWidget& form)
 {
     form.show();
     if (!form.windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
-        // Changing the flags hides the window and may let the window system place it anew.
+        // Changing the flag re-creates the window, which may then be placed anew: the geometry
+        // it had is put back.
         const QRect geometry = form.geometry();
         form.setWindowFlag(Qt::WindowStaysOnTopHint, true);
         form.setGeometry(geometry);

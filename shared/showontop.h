@@ -1,6 +1,6 @@
 #pragma once
+// Shows a window and keeps it above the program's other windows, without moving or resizing it.
 
 class QWidget;
 
-// Shows the form and keeps its window above the others, without moving or resizing it.
 void showOnTop(QWidget& form);
