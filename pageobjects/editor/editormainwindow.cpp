@@ -2,12 +2,6 @@
 
 #include <stdexcept>
 
-namespace {
-
-EditorMainWindow* installed = nullptr;
-
-} // namespace
-
 std::string EditorMainWindow::styleTextNamed(std::string_view name) const
 {
     const auto& names = styleNames();
@@ -21,17 +15,13 @@ std::string EditorMainWindow::styleTextNamed(std::string_view name) const
 
 EditorMainWindow& editorMainWindow()
 {
-    if (!installed)
-        throw std::logic_error("no editor main window is installed");
-    return *installed;
-}
-
-void installEditorMainWindow(EditorMainWindow* window)
-{
-    installed = window;
+    auto* editor = dynamic_cast<EditorMainWindow*>(&mainWindow());
+    if (!editor)
+        throw std::logic_error("the installed main window is not the editor's");
+    return *editor;
 }
 
 std::string languageText(int n)
 {
-    return editorMainWindow().messageText(n);
+    return mainWindow().messageText(n);
 }

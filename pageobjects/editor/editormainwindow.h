@@ -1,11 +1,12 @@
 #pragma once
-// What page objects use of the editor's main window (TMainForm): language and hint texts, the
-// editor preferences that change how objects are edited, the text carried from the pasteboard
-// window, the test styles, the last folders of the file choosers and the active page window.
-// The main window implements it and installs itself at start; tests install a fake.
-//
-// The shared dialogs' services (messageText, configText, HelpExecute, the sound player) are
-// common to every windowed program; objects reach language texts only through languageText.
+// What page objects use of the editor's main window (TMainForm) beyond what every windowed
+// program's main window gives (language texts, configuration text, help, the sound player): hint
+// texts, the editor preferences that change how objects are edited, the text carried from the
+// pasteboard window, the test styles, the last folders of the file choosers and the active page
+// window. The main window implements it and installs itself with installMainWindow; tests install
+// a fake.
+
+#include "mainwindowservices.h"
 
 #include <string>
 #include <string_view>
@@ -13,12 +14,8 @@
 
 class PageWindow;
 
-class EditorMainWindow {
+class EditorMainWindow : public MainWindowServices {
 public:
-    virtual ~EditorMainWindow() = default;
-
-    // Language text n (0-559) of the editor; "" when n has none.
-    virtual std::string messageText(int n) const = 0;
     // Hint text n (0-389).
     virtual std::string hintText(int n) const = 0;
 
@@ -61,12 +58,10 @@ public:
     virtual PageWindow* activePageWindow() = 0;
 };
 
-// The installed main window. Calling it before one is installed is a programming error
-// (std::logic_error).
+// The installed main window as the editor's. Calling it while no editor main window is installed
+// is a programming error (std::logic_error).
 EditorMainWindow& editorMainWindow();
 
-// Installs window (not owned) as the main window; nullptr removes it.
-void installEditorMainWindow(EditorMainWindow* window);
-
-// Language text n of the running program: undo captions, default names, grid headers.
+// Language text n of the running program (0-559 in the editor): undo captions, default names,
+// grid headers.
 std::string languageText(int n);

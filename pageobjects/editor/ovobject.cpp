@@ -65,10 +65,10 @@ void ovObject::loadFromProps(QWidget* parent, int state, std::int32_t position, 
     nextHistoryPos = 0;
     mode = state;
     historyPos = createdAt = position;
-    rereadAfterHistoryStep();
+    readLockAndLayer();
 }
 
-void ovObject::rereadAfterHistoryStep()
+void ovObject::readLockAndLayer()
 {
     if (*kind_.lockTag)
         lockPosition = getTagInt(props, kind_.lockTag, 0);

@@ -144,7 +144,9 @@ protected:
     void showMarkerStep(ShapeWidget* marker, std::int32_t homeLeft, std::int32_t homeTop);
 
 private:
-    void rereadAfterHistoryStep();
+    // lockPosition and layer from their tags: on loading and after every history step, so that
+    // undoing a lock frees the object.
+    void readLockAndLayer();
     ShapeWidget* newMarker(int size, const char* colour);
     void resetAnimGrid();
 

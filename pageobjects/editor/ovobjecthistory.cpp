@@ -55,7 +55,7 @@ void ovObject::GoToHistoryState(std::int32_t n)
     }
     exists = true;
     takeTextOf(n, props);
-    rereadAfterHistoryStep();
+    readLockAndLayer();
     if (selected && kind_.showSettings)
         (inspector().*kind_.showSettings)(props);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The editor main window's services for tests: language text n reads "text n", preferences and
-// styles are plain fields.
+// styles are plain fields, help calls are counted.
 
 #include "editormainwindow.h"
+#include "ovsound.h"
 
 class FakeEditorMainWindow : public EditorMainWindow {
 public:
@@ -17,8 +18,13 @@ public:
     std::string pictureFolder;
     std::string videoFolder;
     PageWindow* activePage = nullptr;
+    std::string config;
+    int helpCalls = 0;
 
     std::string messageText(int n) const override { return "text " + std::to_string(n); }
+    const std::string& configText() const override { return config; }
+    void HelpExecute() override { ++helpCalls; }
+    ovSound& soundPlayer() override { return player; }
     std::string hintText(int n) const override { return "hint " + std::to_string(n); }
     int charSet() const override { return 0; }
     std::string textEditorFontName() const override { return "DejaVu Sans"; }
@@ -40,4 +46,7 @@ public:
     std::string lastVideoFolder() const override { return videoFolder; }
     void setLastVideoFolder(const std::string& folder) override { videoFolder = folder; }
     PageWindow* activePageWindow() override { return activePage; }
+
+private:
+    ovSound player{false};
 };

@@ -17,7 +17,7 @@ class PageObjectsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        installEditorMainWindow(&mainWindow);
+        installMainWindow(&mainWindow);
         installInspector(&inspectorFake);
         platform::setSleeper([this](int ms) { sleeps.push_back(ms); });
         newHost();
@@ -28,7 +28,7 @@ protected:
         host.reset();
         platform::setSleeper({});
         installInspector(nullptr);
-        installEditorMainWindow(nullptr);
+        installMainWindow(nullptr);
     }
 
     // Replaces the page host by a fresh, shown one.
