@@ -127,6 +127,46 @@ TEST_F(HistoryScenarios, StepsCarryTheCaptionsOfTheirTags)
     EXPECT_EQ(host->historyRows[2], (std::pair<std::int32_t, std::string>{4, "Item undefined"}));
 }
 
+// A move or resize stores four tags as one step, captioned by what changed.
+TEST_F(HistoryScenarios, FourTagsInOneStep)
+{
+    TestItem* it = host->createItem(TestItem::defaultProps(), true);
+    const auto geometry = [](const char* width, const char* height, const char* left, const char* top) {
+        return std::array<ovObject::TagValue, 4>{{{"itemWidth", width}, {"itemHeight", height}, {"itemLeft", left}, {"itemTop", top}}};
+    };
+    struct Case {
+        const char* what;
+        std::array<ovObject::TagValue, 4> pairs;
+        std::string group;
+        std::string caption; // "" = no step
+    };
+    const Case cases[] = {
+        {"nothing changed", geometry("100", "60", "10", "100"), "", ""},
+        {"a move", geometry("100", "60", "30", "100"), "", "text 211"},
+        {"a resize that also moves", geometry("100", "80", "40", "110"), "", "text 212"},
+        {"a move of a grouped object", geometry("100", "80", "50", "110"), "gp", "text 76"},
+    };
+    for (const auto& c : cases) {
+        const std::size_t rows = host->historyRows.size();
+        it->groupID = c.group;
+        host->broadcastHistoryNumber();
+        it->SetPropertyPair(c.pairs, 212, 211);
+        if (c.caption.empty()) {
+            EXPECT_EQ(host->historyRows.size(), rows) << c.what;
+            continue;
+        }
+        ASSERT_EQ(host->historyRows.size(), rows + 1) << c.what;
+        EXPECT_EQ(host->historyRows.back().second, c.caption) << c.what;
+        for (const auto& pair : c.pairs)
+            EXPECT_EQ(getTag(it->props, pair.tag), pair.value) << c.what;
+    }
+    host->undo();
+    host->undo();
+    host->undo();
+    EXPECT_EQ(getTag(it->props, "itemLeft"), "10");
+    EXPECT_EQ(getTag(it->props, "itemHeight"), "60");
+}
+
 // Only the last 50 changes of an object are kept: stepping back past them leaves the object as it
 // was before its 50th-last change.
 TEST_F(HistoryScenarios, AnObjectKeepsItsLastFiftyChanges)
