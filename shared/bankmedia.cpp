@@ -107,7 +107,8 @@ std::vector<ExtractedMedium> extractMedia(std::string_view bankPath, std::int32_
     std::vector<ExtractedMedium> media;
     std::string_view rest = fileTable;
     report(rest);
-    while (rest.size() > 5 && media.size() < maxMedia) {
+    // What follows the last element is its closing marker, which holds no "<".
+    while (rest.size() > 5 && rest.find('<') != std::string_view::npos && media.size() < maxMedia) {
         const TableElement element = takeElement(rest);
         ExtractedMedium medium;
         medium.name = element.name;

@@ -4,6 +4,7 @@
 
 #include "bankformat.h"
 #include "bankwriter.h"
+#include "base64.h"
 #include "filebytes.h"
 
 #include <QTemporaryDir>
@@ -85,5 +86,19 @@ inline std::string encodedList(const std::vector<std::string>& pages)
 inline const std::string jobText =
     "<TestName>Rivers of Europe</TestName> <version>1</version> <shuffle>1</shuffle> "
     "<numQinBank>3</numQinBank> <numPinBank>1</numPinBank> <BankPassword>0</BankPassword>";
+
+inline std::string block(std::string_view fileBytes)
+{
+    return "<ovf>" + base64::encode(fileBytes) + "</ovf>";
+}
+
+// A local bank put together by hand from a file-table text, a data part and lists.
+inline std::string assembleBank(std::string_view table, std::string_view data = {}, std::string_view questions = {},
+                                std::string_view preTests = {})
+{
+    const std::string text = "<fh>" + bankfile::encodeSection(table) + "</fh><xl>" + bankfile::encodeSection(jobText)
+        + "</xl><qfl>" + std::string(questions) + "</qfl><pfl>" + std::string(preTests) + "</pfl>";
+    return bankfile::lengthField(static_cast<std::int64_t>(text.size()) + 20) + text + std::string(data);
+}
 
 } // namespace banktest

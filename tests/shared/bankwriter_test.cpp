@@ -18,6 +18,7 @@
 
 namespace {
 
+using banktest::block;
 using banktest::Folder;
 
 // A written bank split at L.
@@ -36,11 +37,6 @@ struct Layout {
     std::string bytes;
     std::int64_t textLength = 0;
 };
-
-std::string block(std::string_view fileBytes)
-{
-    return "<ovf>" + base64::encode(fileBytes) + "</ovf>";
-}
 
 class BankWriter : public testing::Test {
 protected:
