@@ -4,9 +4,14 @@
 
 void showOnTop(QWidget& form)
 {
-    // Changing the flag re-creates the window, so it is set only once, and before showing.
-    if (!form.windowFlags().testFlag(Qt::WindowStaysOnTopHint))
-        form.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     form.show();
+    if (!form.windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+        // Changing the flag re-creates the window, which may then be placed anew: the geometry
+        // it had is put back.
+        const QRect geometry = form.geometry();
+        form.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        form.setGeometry(geometry);
+        form.show();
+    }
     form.raise();
 }
