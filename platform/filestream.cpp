@@ -83,7 +83,8 @@ std::optional<std::string> InputFile::readAt(std::int64_t offset, std::size_t co
     std::string bytes(count, '\0');
     std::size_t got = 0;
     while (got < count) {
-        const ssize_t read = ::pread(fd, bytes.data() + got, count - got, static_cast<off_t>(offset) + static_cast<off_t>(got));
+        const auto at = static_cast<off_t>(offset) + static_cast<off_t>(got);
+        const ssize_t read = ::pread(fd, bytes.data() + got, count - got, at);
         if (read < 0 && errno == EINTR)
             continue;
         if (read < 0)

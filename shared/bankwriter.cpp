@@ -34,14 +34,13 @@ private:
     int position = 0;
 };
 
-// The size of a medium's file, or -1 when there is no such regular file.
+// The size of a medium's file, or -1 when there is no such file.
 std::int64_t sizeOfMedium(const std::string& path)
 {
-    std::error_code error;
-    const std::filesystem::path native = paths::nativePath(path);
-    if (!std::filesystem::is_regular_file(native, error))
+    if (!paths::isExistingFile(path))
         return -1;
-    const std::uintmax_t size = std::filesystem::file_size(native, error);
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(paths::nativePath(path), error);
     return error ? -1 : static_cast<std::int64_t>(size);
 }
 

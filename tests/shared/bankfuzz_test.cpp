@@ -196,8 +196,10 @@ TEST_F(MutatedBanks, FileTablesWithWildOffsets)
     for (int i = 0; i < 300; ++i) {
         std::string table;
         const int elements = 1 + static_cast<int>(random() % 6);
-        for (int e = 0; e < elements; ++e)
-            table += "<rn" + std::to_string(e) + ".png>" + wildNumber() + "," + wildNumber() + "</rn" + std::to_string(e) + ".png>";
+        for (int e = 0; e < elements; ++e) {
+            const std::string name = "rn" + std::to_string(e) + ".png";
+            table += "<" + name + ">" + wildNumber() + "," + wildNumber() + "</" + name + ">";
+        }
         exercise(banktest::assembleBank(table, data));
     }
 }

@@ -64,8 +64,8 @@ TEST(BankReader, EveryPageAndMediumOfAWrittenBankReadsBackIdentical)
     ASSERT_TRUE(bankfile::writeBank(bankPath, content).ok);
 
     std::vector<std::pair<int, int>> progress;
-    const bankfile::Read read = bankfile::openBank(bankPath, Variant::Local,
-                                                   [&](int position, int maximum) { progress.emplace_back(position, maximum); });
+    const auto record = [&](int position, int maximum) { progress.emplace_back(position, maximum); };
+    const bankfile::Read read = bankfile::openBank(bankPath, Variant::Local, record);
     ASSERT_EQ(read.status, Status::Ok);
     EXPECT_TRUE(read.notices.empty());
     EXPECT_EQ(read.bank.settings, banktest::jobText);
@@ -319,7 +319,8 @@ TEST(BankMedia, TakenNameFallsBackToARandomName)
 {
     testenv::FixedRandom random([](std::uint32_t) { return 7u; });
     Folder files, mediaFolder;
-    const std::string bankPath = files.write("bank.ovb", assembleBank("<rn0.jpg>0,15</rn0.jpg><rn1.jpg>0,15</rn1.jpg>", block("abc")));
+    const std::string bankPath =
+        files.write("bank.ovb", assembleBank("<rn0.jpg>0,15</rn0.jpg><rn1.jpg>0,15</rn1.jpg>", block("abc")));
     for (const char* taken : {"R0.jpg", "R0.jpg7"}) {
         std::filesystem::create_directory(mediaFolder.path(taken));
         filebytes::write(mediaFolder.path(taken) + "/inside", "x");

@@ -125,9 +125,9 @@ TEST_F(BankWriter, BlocksTakeBothFormsWithIdenticalBytesAndNoGaps)
         EXPECT_EQ(place.form, forms[i]) << sizes[i];
         EXPECT_EQ(place.start, expectedStart) << sizes[i];
         EXPECT_EQ(place.end - place.start, 11 + 4 * ((n + 2) / 3)) << sizes[i];
-        EXPECT_TRUE(bank.dataPart().compare(static_cast<std::size_t>(place.start), static_cast<std::size_t>(place.end - place.start),
-                                            block(files[i]))
-                    == 0)
+        const std::string data = bank.dataPart();
+        EXPECT_TRUE(data.substr(static_cast<std::size_t>(place.start), static_cast<std::size_t>(place.end - place.start))
+                    == block(files[i]))
             << sizes[i];
         expectedStart = place.end;
     }
