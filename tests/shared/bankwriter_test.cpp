@@ -50,47 +50,64 @@ protected:
 };
 
 // A bank of one question, one pre-test page, a picture of 6,000 bytes and a sound of 900, its
-// pre-test page padded so that the text part comes to 2,980 bytes and L to 3,000. The scrambled
-// sections have a fixed length, so the padding found on a first write holds for the second.
+// pre-test page padded to give the text part a chosen length. With both pages encoded, as
+// preparation leaves them, every section and entry is base64 (a multiple of 4) inside 102 bytes
+// of markers, so the text part is always 2 more than a multiple of 4: 2,980 bytes (L = 3,000)
+// cannot arise, and the rule is shown at 2,982 (L = 3,002). A pre-test entry in the plain form
+// gives exactly L = 3,000. The scrambled sections have a fixed length for a given text, so the
+// padding found on a first write holds for the second.
 TEST_F(BankWriter, WorkedExampleLayoutHoldsByteForByte)
 {
-    const std::string picture = banktest::mediumBytes(6000, 1), sound = banktest::mediumBytes(900, 2);
-    bankfile::BankContent content;
-    content.jobText = banktest::jobText;
-    content.questionList = banktest::encodedList({banktest::preparedPage("Question")});
-    content.media = {{media.write("map.jpg", picture), false}, {media.write("river.wav", sound), false}};
-    const auto withPadding = [&](std::size_t padding) {
-        content.preTestList = banktest::pageList({"<ovQuestion><exeBase>/opt/buttons/</exeBase><ovString>"
-                                                  + std::string(padding, 'x') + "</ovString></ovQuestion>"});
+    struct Row {
+        const char* what;
+        bool encodedPreTest;
+        std::int64_t textLength;
     };
-    withPadding(0);
-    ASSERT_TRUE(write(content).ok);
-    const std::int64_t unpadded = Layout(bankPath).textLength - 20;
-    ASSERT_LT(unpadded, 2980);
-    withPadding(static_cast<std::size_t>(2980 - unpadded));
+    const Row rows[] = {{"both pages encoded", true, 3002}, {"pre-test page plain", false, 3000}};
+    const std::string picture = banktest::mediumBytes(6000, 1), sound = banktest::mediumBytes(900, 2);
+    for (const Row& row : rows) {
+        bankfile::BankContent content;
+        content.jobText = banktest::jobText;
+        content.questionList = banktest::encodedList({banktest::preparedPage("Question")});
+        content.media = {{media.write("map.jpg", picture), false}, {media.write("river.wav", sound), false}};
+        const auto writtenLength = [&](std::size_t padding) {
+            const std::string page = "<ovQuestion><exeBase>/opt/buttons/</exeBase><ovString>"
+                + std::string(padding, 'x') + "</ovString></ovQuestion>";
+            content.preTestList = row.encodedPreTest ? banktest::encodedList({page}) : banktest::pageList({page});
+            EXPECT_TRUE(write(content).ok);
+            return Layout(bankPath).textLength;
+        };
+        // Three more bytes of page text are four more characters of base64.
+        const std::size_t unit = row.encodedPreTest ? 3 : 1;
+        const std::int64_t unpadded = writtenLength(0), step = writtenLength(unit) - unpadded;
+        ASSERT_LT(unpadded, row.textLength) << row.what;
+        ASSERT_EQ((row.textLength - unpadded) % step, 0) << row.what;
+        writtenLength(static_cast<std::size_t>((row.textLength - unpadded) / step) * unit);
 
-    const bankfile::WriteResult result = write(content);
-    ASSERT_TRUE(result.ok) << result.error;
-    EXPECT_TRUE(result.mediaWritten);
-    const Layout bank(bankPath);
-    EXPECT_EQ(bank.bytes.substr(0, 20), "00000000000000003000");
-    EXPECT_EQ(bank.bytes.size(), 12222u);
-    EXPECT_EQ(bank.fileTable(), "<rn0.jpg>0,8011</rn0.jpg><rn1.wav>8011,9222</rn1.wav>");
-    ASSERT_EQ(result.places.size(), 2u);
-    EXPECT_EQ(result.places[0].start, 0);
-    EXPECT_EQ(result.places[0].end, 8011);
-    EXPECT_EQ(result.places[1].start, 8011);
-    EXPECT_EQ(result.places[1].end, 9222);
-    // The picture's block is file bytes 3,000 to 11,010, the sound's 11,011 to 12,221.
-    EXPECT_EQ(bank.bytes.substr(3000, 8011), block(picture));
-    EXPECT_EQ(bank.bytes.substr(11011, 1211), block(sound));
+        const bankfile::WriteResult result = write(content);
+        ASSERT_TRUE(result.ok) << result.error;
+        EXPECT_TRUE(result.mediaWritten);
+        const Layout bank(bankPath);
+        const auto L = static_cast<std::size_t>(row.textLength);
+        EXPECT_EQ(bank.bytes.substr(0, 20), "0000000000000000" + std::to_string(L)) << row.what;
+        EXPECT_EQ(bank.bytes.size(), L + 9222) << row.what;
+        EXPECT_EQ(bank.fileTable(), "<rn0.jpg>0,8011</rn0.jpg><rn1.wav>8011,9222</rn1.wav>") << row.what;
+        ASSERT_EQ(result.places.size(), 2u);
+        EXPECT_EQ(result.places[0].start, 0);
+        EXPECT_EQ(result.places[0].end, 8011);
+        EXPECT_EQ(result.places[1].start, 8011);
+        EXPECT_EQ(result.places[1].end, 9222);
+        // The picture's block is file bytes L to L + 8,010, the sound's L + 8,011 to L + 9,221.
+        EXPECT_EQ(bank.bytes.substr(L, 8011), block(picture)) << row.what;
+        EXPECT_EQ(bank.bytes.substr(L + 8011, 1211), block(sound)) << row.what;
 
-    // The four sections in order, with nothing between them and nothing after them before L.
-    const std::string text = bank.textPart();
-    const std::string fh = getTag(text, "fh"), xl = getTag(text, "xl");
-    const std::string qfl = getTag(text, "qfl"), pfl = getTag(text, "pfl");
-    EXPECT_EQ(text, "<fh>" + fh + "</fh><xl>" + xl + "</xl><qfl>" + qfl + "</qfl><pfl>" + pfl + "</pfl>");
-    EXPECT_EQ(bankfile::decodeSection(xl).text, banktest::jobText);
+        // The four sections in order, with nothing between them and nothing after them before L.
+        const std::string text = bank.textPart();
+        const std::string fh = getTag(text, "fh"), xl = getTag(text, "xl");
+        const std::string qfl = getTag(text, "qfl"), pfl = getTag(text, "pfl");
+        EXPECT_EQ(text, "<fh>" + fh + "</fh><xl>" + xl + "</xl><qfl>" + qfl + "</qfl><pfl>" + pfl + "</pfl>");
+        EXPECT_EQ(bankfile::decodeSection(xl).text, banktest::jobText);
+    }
 }
 
 // Every medium's END - START is 11 + 4 * ceil(n / 3) and the blocks follow each other without
