@@ -35,6 +35,7 @@ public:
     // Made by createBackground; a page without one saves no background element.
     std::unique_ptr<ovBackground> background;
     HistoryNumbers numbers;
+    std::string filePath = "/tmp/page.ovq";
     int xSnapStep = 10;
     int ySnapStep = 10;
     // The rows of the history window: step number and caption.
@@ -81,7 +82,7 @@ public:
     int ySnap() const override { return ySnapStep; }
     ovObject* currentObject() const override { return current; }
     void setCurrentObject(ovObject* object) override { current = object; }
-    std::string pageFilePath() const override { return "/tmp/page.ovq"; }
+    std::string pageFilePath() const override { return filePath; }
     std::string pageStyle() const override { return style; }
     std::string pageStyleText() const override { return styleText; }
     void setPageStyle(const std::string& newStyle, const std::string& newText) override;
