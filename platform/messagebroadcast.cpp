@@ -36,7 +36,8 @@ MessageListener::MessageListener(std::string_view messageName, QObject* parent)
     const QString path = socketPath(name, why);
     if (path.isEmpty())
         return;
-    server->setSocketOptions(QLocalServer::UserAccessOption);
+    // No socket options: with them Qt renames its socket over an existing one, which would
+    // take the name from a live listener. The private folder keeps other users out.
     connect(server.get(), &QLocalServer::newConnection, this, &MessageListener::accept);
     if (server->listen(path))
         return;

@@ -16,7 +16,6 @@ namespace {
 
 constexpr const char* commonKey = "Software\\Orvandel\\All";
 constexpr const char* valueName = "UserData1";
-constexpr int defaultRounds = 60000;
 constexpr std::size_t saltBytes = 16;
 
 std::string hex(const QByteArray& bytes)
@@ -83,7 +82,6 @@ void Remembered::remember(std::string_view password)
 {
     if (salt.empty()) {
         salt = platform::cryptoRandomBytes(saltBytes);
-        rounds = defaultRounds;
     }
     const std::string digest = digestOf(password);
     digests.erase(std::remove(digests.begin(), digests.end(), digest), digests.end());

@@ -18,8 +18,13 @@ namespace pagepasswords {
 
 inline constexpr std::size_t capacity = 20;
 
+inline constexpr int defaultRounds = 60000;
+
 class Remembered {
 public:
+    // New digests are made with that many rounds (a stored list keeps its own count).
+    explicit Remembered(int rounds = defaultRounds) : rounds(rounds) {}
+
     // What "UserData1" holds; an empty list when it is missing. A value in another form is
     // reported and forgotten.
     static Remembered read(platform::Registry& registry);
@@ -39,7 +44,7 @@ private:
     std::string digestOf(std::string_view password) const;
 
     std::string salt; // raw bytes; made on first use
-    int rounds = 0;
+    int rounds;
     std::vector<std::string> digests; // hexadecimal, newest first
 };
 
