@@ -25,7 +25,9 @@ void PlaceholderPages::openPageFile(const std::string& path, bool asTemplate)
 {
     std::error_code ignored;
     if (!std::filesystem::is_regular_file(paths::nativePath(path), ignored)) {
-        openWindow("", path, false);
+        const std::string name = paths::fileName(path);
+        const bool page = codepage::lowerCase(paths::extension(name)) == ".ovq";
+        openWindow("", page ? name.substr(0, name.size() - 4) : name, false);
         return;
     }
     const QList<QMdiSubWindow*> open = area->subWindowList();
@@ -58,7 +60,6 @@ void PlaceholderPages::openWindow(const std::string& path, const std::string& ca
     if (hasFile) {
         host.writeFileStatus("", path);
         auto writeFileStatus = host.writeFileStatus;
-        // With the area as context the call is dropped once the main window is being destroyed.
         QObject::connect(page, &QObject::destroyed, area, [writeFileStatus, path] { writeFileStatus(path, ""); });
     }
     window->show();

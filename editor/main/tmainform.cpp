@@ -221,6 +221,9 @@ void TMainForm::FormClose()
 void TMainForm::FormDestroy()
 {
     alreadyRunning.reset();
+    // Page windows close while the main window they report to still exists.
+    for (QMdiSubWindow* page : resource.ClientArea->subWindowList())
+        delete page;
 }
 
 // --- Hand-over and open-file exclusion ---
