@@ -168,6 +168,16 @@ std::string fromUtf8(std::string_view utf8)
                    });
 }
 
+QString toQString(std::string_view text)
+{
+    return QString::fromStdString(toUtf8(text));
+}
+
+std::string fromQString(const QString& text)
+{
+    return fromUtf8(text.toStdString());
+}
+
 std::string lowerCase(std::string_view text)
 {
     return fromUtf8(QString::fromUtf8(toUtf8(text)).toLower().toUtf8().toStdString());

@@ -2,6 +2,8 @@
 // Conversion between the suite's 8-bit texts (the current language's Windows code page) and
 // Unicode, which Qt widgets and the file system speak. The only module that knows code pages.
 
+#include <QString>
+
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,10 @@ int current();
 // become "?".
 std::string toUtf8(std::string_view text);
 std::string fromUtf8(std::string_view utf8);
+
+// The same for texts that meet a widget.
+QString toQString(std::string_view text);
+std::string fromQString(const QString& text);
 
 // Lower case of a text as the code page defines it (not the C locale).
 std::string lowerCase(std::string_view text);

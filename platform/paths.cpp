@@ -16,25 +16,25 @@ std::size_t lastSeparator(std::string_view path)
     return std::string_view::npos;
 }
 
-std::vector<std::string> components(std::string_view path)
+} // namespace
+
+std::vector<std::string> parts(std::string_view path)
 {
-    std::vector<std::string> parts;
+    std::vector<std::string> names;
     std::string part;
     for (char c : path) {
         if (isSeparator(c)) {
             if (!part.empty())
-                parts.push_back(part);
+                names.push_back(part);
             part.clear();
         } else {
             part += c;
         }
     }
     if (!part.empty())
-        parts.push_back(part);
-    return parts;
+        names.push_back(part);
+    return names;
 }
-
-} // namespace
 
 bool isSeparator(char c)
 {
@@ -104,7 +104,7 @@ std::string expand(std::string_view path, std::string_view base)
 {
     const std::string full = isAbsolute(withSlashes(path)) ? withSlashes(path) : join(base, path);
     std::vector<std::string> kept;
-    for (const std::string& part : components(full)) {
+    for (const std::string& part : parts(full)) {
         if (part == ".")
             continue;
         if (part == "..") {
@@ -125,8 +125,8 @@ std::string expand(std::string_view path, std::string_view base)
 
 std::string relativeTo(std::string_view target, std::string_view baseFolder)
 {
-    const auto to = components(expand(target, "/"));
-    const auto from = components(expand(baseFolder, "/"));
+    const auto to = parts(expand(target, "/"));
+    const auto from = parts(expand(baseFolder, "/"));
     std::size_t common = 0;
     while (common < to.size() && common < from.size() && to[common] == from[common])
         ++common;
@@ -154,6 +154,12 @@ std::filesystem::path nativePath(std::string_view path)
 std::string storedPath(const std::filesystem::path& path)
 {
     return codepage::fromUtf8(path.generic_string());
+}
+
+bool isExistingFile(std::string_view path)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(nativePath(path), error);
 }
 
 std::vector<std::string> listFolder(std::string_view folder, Entries which)

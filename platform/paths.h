@@ -21,6 +21,9 @@ bool isAbsolute(std::string_view path);
 // The folder part with its trailing separator ("a/b/" for "a/b/c.txt"), "" when there is none.
 std::string folderOf(std::string_view path);
 
+// The names between the separators, in order; empty ones are left out.
+std::vector<std::string> parts(std::string_view path);
+
 // The name after the last separator.
 std::string fileName(std::string_view path);
 
@@ -50,6 +53,9 @@ std::filesystem::path nativePath(std::string_view path);
 
 // A file system path as stored text in the current code page, written with "/".
 std::string storedPath(const std::filesystem::path& path);
+
+// Whether the stored path names an existing file (a folder does not count).
+bool isExistingFile(std::string_view path);
 
 // The names of the entries of a folder, sorted by name; files or folders only.
 enum class Entries { Files, Folders };

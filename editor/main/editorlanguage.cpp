@@ -2,7 +2,7 @@
 
 #include "codepage.h"
 #include "languagechoice.h"
-#include "suitefiles.h"
+#include "ovfile.h"
 
 #include <filesystem>
 
@@ -29,7 +29,7 @@ std::optional<std::vector<languagefile::ComponentLine>> EditorLanguage::loadLang
     if (!std::filesystem::is_regular_file(paths::nativePath(path), ignored))
         return std::nullopt;
     languagefile::EditorSection section =
-        languagefile::readEditorSection(languagefile::section(readSuiteFile(path), "editor"));
+        languagefile::readEditorSection(languagefile::section(ovOpen(path), "editor"));
     const languagefile::Header& header = section.header;
     if (header.characterSet) {
         languageCharset = *header.characterSet;

@@ -1,6 +1,7 @@
 #include "messageboxes.h"
 
 #include "codepage.h"
+#include "tovdlg.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -43,6 +44,11 @@ public:
 MessageBoxes* replacementBoxes = nullptr;
 
 } // namespace
+
+int DialogMessageBoxes::showMessageBox(const std::string& text, int mode, int defaultButton)
+{
+    return dialog.showMessageBox(text, mode, defaultButton);
+}
 
 MessageBoxes& messageBoxes()
 {

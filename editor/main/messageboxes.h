@@ -16,6 +16,18 @@ public:
     virtual int showMessageBox(const std::string& text, int mode, int defaultButton) = 0;
 };
 
+class TovDlg;
+
+// The editor's message dialog behind the seam.
+class DialogMessageBoxes final : public MessageBoxes {
+public:
+    explicit DialogMessageBoxes(TovDlg& dialog) : dialog(dialog) {}
+    int showMessageBox(const std::string& text, int mode, int defaultButton) override;
+
+private:
+    TovDlg& dialog;
+};
+
 // The message boxes in use: plain Qt boxes unless a test installed others.
 MessageBoxes& messageBoxes();
 void setMessageBoxes(MessageBoxes* replacement);

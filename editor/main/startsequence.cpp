@@ -8,7 +8,8 @@
 #include "paths.h"
 #include "programfolder.h"
 #include "shellrequests.h"
-#include "suitefiles.h"
+#include "ovfile.h"
+#include "showontop.h"
 #include "taboutbox.h"
 #include "tmainform.h"
 #include "toolwindowsettings.h"
@@ -117,7 +118,7 @@ void StartSequence::loadTestStyles()
     for (std::size_t i = 0; i < form.styleNames.size(); ++i) {
         splash(32 + static_cast<int>(i));
         const std::string base = form.stylesFolder + form.styleNames[i];
-        form.styleTexts.push_back(readSuiteFile(base + ".ovq") + readSuiteFile(base + ".txt"));
+        form.styleTexts.push_back(ovOpen(base + ".ovq") + ovOpen(base + ".txt"));
     }
 }
 
@@ -241,21 +242,21 @@ void StartSequence::carryOutCommandLine()
 void StartSequence::showToolWindows()
 {
     splash(300);
-    if (values.showTestInspector)
-        toolwindowsettings::showOnTop(form.forms.Test);
+    if (values.showTestInspector && form.forms.Test)
+        showOnTop(*form.forms.Test);
     splash(310);
     const std::pair<bool, QWidget*> shown[] = {
         {values.showHistory, form.forms.History},   {values.showOutput, form.forms.OutputOptions},
         {values.showFindWindow, form.forms.ovFind}, {values.showSimple, form.forms.Simple},
         {values.showColourWin, form.forms.ColourWin}, {values.showCharacter, form.forms.Character}};
     for (const auto& [show, window] : shown)
-        if (show)
-            toolwindowsettings::showOnTop(window);
+        if (show && window)
+            showOnTop(*window);
     // Without a capture window there is nothing to capture with.
     if (!form.forms.ovCapture)
         form.resource.action("CaptureMI")->setVisible(false);
     else if (values.showCaptureWindow)
-        toolwindowsettings::showOnTop(form.forms.ovCapture);
+        showOnTop(*form.forms.ovCapture);
 }
 
 void StartSequence::closeSplash()

@@ -4,6 +4,7 @@
 #include "codepage.h"
 #include "instancelock.h"
 #include "messagebroadcast.h"
+#include "messageboxes.h"
 #include "registry.h"
 #include "reporter.h"
 #include "shellrequests.h"
@@ -44,11 +45,15 @@ int runEditor(int argc, char** argv, const std::vector<std::string>& parameters)
     platform::setReporter(showPlainMessage);
     try {
         TMainForm mainForm;
+        DialogMessageBoxes dialogBoxes(*mainForm.ovDlg);
+        setMessageBoxes(&dialogBoxes);
         mainForm.commandLine = parameters;
         mainForm.showMaximized();
         if (!applicationend::requested())
             QApplication::exec();
+        setMessageBoxes(nullptr);
     } catch (const std::exception& error) {
+        setMessageBoxes(nullptr);
         QMessageBox::critical(nullptr, QApplication::applicationName(), QString::fromLocal8Bit(error.what()));
     }
     platform::setReporter({});

@@ -17,11 +17,13 @@
 #include "shellrequests.h"
 #include "editorsettings.h"
 #include "startsequence.h"
-#include "suitefiles.h"
+#include "ovfile.h"
 #include "suitekeys.h"
 #include "taboutbox.h"
 #include "tagtext.h"
 #include "toolwindowsettings.h"
+#include "tovdlg.h"
+#include "tovprog.h"
 #include "versionresource.h"
 
 #include <QApplication>
@@ -56,6 +58,7 @@ std::string versionText(const std::string& version)
 TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner)
 {
     MainForm = this;
+    installMainWindow(this);
     setObjectName(QStringLiteral("MainForm"));
     resource = MainFormResource::build(*this);
     setPageWindows(std::make_unique<PlaceholderPages>(
@@ -84,6 +87,11 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner)
 
     suitekeys::ensureKeys(registry);
     readConfiguration();
+    ovDlg = new TovDlg(this, TovDlg::Picture::ByConfiguration);
+    forms.ovDlg = ovDlg;
+    auto* progress = new TovProg(this);
+    forms.ovProg = progress;
+    ovDlg->setProgressWindow(progress);
     hints = std::make_unique<HintTexts>([this](int n) {
         return n >= 0 && static_cast<std::size_t>(n) < language.hintText.size() ? language.hintText[static_cast<std::size_t>(n)]
                                                                                  : std::string();
@@ -98,13 +106,14 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner)
 TMainForm::~TMainForm()
 {
     FormDestroy();
+    installMainWindow(nullptr);
     if (MainForm == this)
         MainForm = nullptr;
 }
 
 void TMainForm::readConfiguration()
 {
-    const std::string text = readSuiteFile(paths::join(platform::programFolder(), "Settings/Config.ovc"));
+    const std::string text = ovOpen(paths::join(platform::programFolder(), "Settings/Config.ovc"));
     configurationText = getTag(text, "customSettings");
     if (text.empty()) {
         platform::report("Config information missing. Application will terminate.");
@@ -357,6 +366,12 @@ void TMainForm::reopenLastPages(const std::string& lastQFiles)
             aboutBox->setSplashProgress(220 + 9 * i);
         openPageFile(path, false);
     }
+}
+
+void TMainForm::HelpExecute()
+{
+    const QWidget* active = QApplication::activeWindow();
+    showHelpTopic(active && active == ovDlg ? ovDlg->helpPage() : std::string("ovLinks.html"));
 }
 
 void TMainForm::showHelpTopic(const std::string& topic)

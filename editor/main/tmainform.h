@@ -7,6 +7,8 @@
 #include "editorforms.h"
 #include "editorlanguage.h"
 #include "mainformresource.h"
+#include "mainwindowservices.h"
+#include "ovsound.h"
 #include "pagepasswords.h"
 #include "pagewindows.h"
 #include "registry.h"
@@ -19,10 +21,11 @@
 
 class HintTexts;
 class TAboutBox;
+class TovDlg;
 class TestListCalls;
 namespace platform { class MessageListener; }
 
-class TMainForm : public QMainWindow {
+class TMainForm : public QMainWindow, public MainWindowServices {
     Q_OBJECT
 public:
     // Builds the window, shows the splash, ensures the registry keys and reads
@@ -30,9 +33,11 @@ public:
     explicit TMainForm(QWidget* owner = nullptr);
     ~TMainForm() override;
 
-    // Language text n of the current language; "" when n has none.
-    std::string messageText(int n) const { return language.text(n); }
-    const std::string& configText() const { return configurationText; }
+    // The services the shared forms and the page objects use (installed as the main window).
+    std::string messageText(int n) const override { return language.text(n); }
+    const std::string& configText() const override { return configurationText; }
+    void HelpExecute() override;
+    ovSound& soundPlayer() override { return player; }
 
     // --- Start and close (handlers of the form's events) ---
     void startCall();          // first OnShow: the start sequence
@@ -71,6 +76,7 @@ public:
 
     MainFormResource resource;
     TAboutBox* aboutBox = nullptr;
+    TovDlg* ovDlg = nullptr; // the message dialog
     EditorLanguage language;
     platform::Registry registry;
 
@@ -115,6 +121,7 @@ private:
     void readConfiguration();
 
     std::string configurationText;
+    ovSound player{false};
     std::unique_ptr<PageWindows> pages;
     TestListCalls* testList = nullptr;
     std::unique_ptr<HintTexts> hints;

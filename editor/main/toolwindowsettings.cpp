@@ -176,12 +176,4 @@ bool findLists(const EditorForms& forms, std::string& findStrings, std::string& 
     return true;
 }
 
-void showOnTop(QWidget* form)
-{
-    if (!form)
-        return;
-    form->show();
-    form->raise();
-}
-
 } // namespace toolwindowsettings

@@ -25,7 +25,4 @@ void writeAtClose(platform::Registry& registry, const EditorForms& forms);
 // The find window's lists as "<s>" elements; false when the find window does not exist.
 bool findLists(const EditorForms& forms, std::string& findStrings, std::string& replaceStrings);
 
-// Shows a form and keeps it above the main window without moving it.
-void showOnTop(QWidget* form);
-
 } // namespace toolwindowsettings

@@ -59,6 +59,23 @@ TEST(Paths, RelativeToWalksUpAndDown)
     EXPECT_EQ(paths::relativeTo("/x/a.jpg", "/t/pages"), "../../x/a.jpg");
 }
 
+TEST(Paths, PartsSkipEmptyNames)
+{
+    EXPECT_EQ(paths::parts("C:\\media\\pics\\a.jpg"), (std::vector<std::string>{"C:", "media", "pics", "a.jpg"}));
+    EXPECT_EQ(paths::parts("/home//u/"), (std::vector<std::string>{"home", "u"}));
+    EXPECT_TRUE(paths::parts("").empty());
+}
+
+TEST(Paths, ExistingFileMeansAFileNotAFolder)
+{
+    QTemporaryDir dir;
+    const std::string root = dir.path().toStdString();
+    std::ofstream(root + "/a.txt") << "x";
+    EXPECT_TRUE(paths::isExistingFile(root + "/a.txt"));
+    EXPECT_FALSE(paths::isExistingFile(root));
+    EXPECT_FALSE(paths::isExistingFile(root + "/b.txt"));
+}
+
 TEST(Paths, ListFolderIsSortedAndSplitsFilesFromFolders)
 {
     QTemporaryDir dir;

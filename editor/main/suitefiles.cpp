@@ -1,8 +1,0 @@
-#include "suitefiles.h"
-
-#include "filebytes.h"
-
-std::string readSuiteFile(const std::string& path)
-{
-    return filebytes::read(path).value_or(std::string());
-}

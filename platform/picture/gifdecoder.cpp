@@ -1,0 +1,212 @@
+// The first frame of a GIF (87a or 89a): global or local palette, transparency from the graphic
+// control extension, interlaced or not. The canvas has the logical screen's size; what the first
+// frame does not cover is transparent.
+
+#include "bytereader.h"
+#include "decoders.h"
+
+#include <array>
+
+namespace picture {
+namespace {
+
+constexpr std::uint8_t extensionIntroducer = 0x21;
+constexpr std::uint8_t imageSeparator = 0x2C;
+constexpr std::uint8_t trailer = 0x3B;
+constexpr std::uint8_t graphicControlLabel = 0xF9;
+constexpr int maxCodes = 4096;
+
+using Palette = std::vector<std::array<std::uint8_t, 3>>;
+
+Palette readPalette(ByteReader& in, std::uint8_t flags)
+{
+    Palette palette(std::size_t(2) << (flags & 7));
+    for (auto& colour : palette)
+        colour = {in.u8(), in.u8(), in.u8()};
+    return palette;
+}
+
+// The data sub-blocks that follow, joined; reading stops after the empty block that ends them.
+std::string readSubBlocks(ByteReader& in)
+{
+    std::string data;
+    for (std::uint8_t size = in.u8(); size != 0 && !in.overrun(); size = in.u8())
+        data += in.take(size);
+    return data;
+}
+
+// Reads variable-width codes, least significant bit first.
+class CodeReader {
+public:
+    explicit CodeReader(std::string_view data) : data_(data) {}
+
+    // The next code, or -1 when the data ends.
+    int next(int width)
+    {
+        while (bitCount_ < width) {
+            if (position_ >= data_.size())
+                return -1;
+            bits_ |= std::uint32_t(static_cast<std::uint8_t>(data_[position_++])) << bitCount_;
+            bitCount_ += 8;
+        }
+        const int code = static_cast<int>(bits_ & ((1u << width) - 1));
+        bits_ >>= width;
+        bitCount_ -= width;
+        return code;
+    }
+
+private:
+    std::string_view data_;
+    std::size_t position_ = 0;
+    std::uint32_t bits_ = 0;
+    int bitCount_ = 0;
+};
+
+// The frame's colour indices, in the order they are stored; false when the data is damaged or
+// ends before count indices.
+bool decompress(std::string_view data, int minimumCodeSize, std::size_t count, std::vector<std::uint8_t>& indices)
+{
+    if (minimumCodeSize < 2 || minimumCodeSize > 8)
+        return false;
+    const int clear = 1 << minimumCodeSize;
+    const int end = clear + 1;
+    std::array<std::uint16_t, maxCodes> prefix{};
+    std::array<std::uint8_t, maxCodes> suffix{};
+    std::array<std::uint8_t, maxCodes> first{};
+    for (int i = 0; i < clear; ++i) {
+        suffix[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
+        first[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
+    }
+    std::vector<std::uint8_t> stack;
+    CodeReader reader(data);
+    int width = minimumCodeSize + 1;
+    int nextCode = end + 1;
+    int previous = -1;
+    indices.clear();
+    indices.reserve(count);
+    while (indices.size() < count) {
+        const int code = reader.next(width);
+        if (code < 0 || code == end)
+            return false;
+        if (code == clear) {
+            width = minimumCodeSize + 1;
+            nextCode = end + 1;
+            previous = -1;
+            continue;
+        }
+        if (previous < 0) {
+            if (code >= clear)
+                return false;
+            indices.push_back(static_cast<std::uint8_t>(code));
+            previous = code;
+            continue;
+        }
+        if (code > nextCode || (code == nextCode && nextCode >= maxCodes))
+            return false;
+        // A code not yet in the table is the previous string plus its own first index.
+        const std::uint8_t firstOfCode = first[static_cast<std::size_t>(code == nextCode ? previous : code)];
+        int walk = code;
+        stack.clear();
+        if (code == nextCode) {
+            stack.push_back(firstOfCode);
+            walk = previous;
+        }
+        while (walk >= clear) {
+            stack.push_back(suffix[static_cast<std::size_t>(walk)]);
+            walk = prefix[static_cast<std::size_t>(walk)];
+        }
+        stack.push_back(static_cast<std::uint8_t>(walk));
+        for (auto it = stack.rbegin(); it != stack.rend() && indices.size() < count; ++it)
+            indices.push_back(*it);
+        if (nextCode < maxCodes) {
+            prefix[static_cast<std::size_t>(nextCode)] = static_cast<std::uint16_t>(previous);
+            suffix[static_cast<std::size_t>(nextCode)] = firstOfCode;
+            first[static_cast<std::size_t>(nextCode)] = first[static_cast<std::size_t>(previous)];
+            ++nextCode;
+            if (nextCode == (1 << width) && width < 12)
+                ++width;
+        }
+        previous = code;
+    }
+    return true;
+}
+
+// The row of the frame that the n-th stored row fills.
+int frameRow(int stored, int height, bool interlaced)
+{
+    if (!interlaced)
+        return stored;
+    constexpr std::array<int, 4> start{0, 4, 2, 1};
+    constexpr std::array<int, 4> step{8, 8, 4, 2};
+    for (std::size_t pass = 0; pass < 4; ++pass) {
+        const int rows = start[pass] < height ? (height - start[pass] + step[pass] - 1) / step[pass] : 0;
+        if (stored < rows)
+            return start[pass] + stored * step[pass];
+        stored -= rows;
+    }
+    return -1;
+}
+
+} // namespace
+
+Decoded decodeGif(std::string_view bytes)
+{
+    ByteReader in(bytes, 6);
+    const int screenWidth = in.u16le();
+    const int screenHeight = in.u16le();
+    const std::uint8_t screenFlags = in.u8();
+    in.skip(2);
+    Palette global;
+    if (screenFlags & 0x80)
+        global = readPalette(in, screenFlags);
+    int transparent = -1;
+    while (!in.overrun()) {
+        const std::uint8_t block = in.u8();
+        if (block == extensionIntroducer) {
+            const std::uint8_t label = in.u8();
+            const std::string data = readSubBlocks(in);
+            if (label == graphicControlLabel && data.size() >= 4)
+                transparent = (data[0] & 1) ? static_cast<std::uint8_t>(data[3]) : -1;
+            continue;
+        }
+        if (block != imageSeparator)
+            break;
+        const int left = in.u16le();
+        const int top = in.u16le();
+        const int width = in.u16le();
+        const int height = in.u16le();
+        const std::uint8_t flags = in.u8();
+        const Palette local = (flags & 0x80) ? readPalette(in, flags) : Palette();
+        const int minimumCodeSize = in.u8();
+        const std::string data = readSubBlocks(in);
+        if (in.overrun())
+            break;
+        const Palette& palette = local.empty() ? global : local;
+        if (palette.empty())
+            return broken("GIF: no palette");
+        Decoded result;
+        if (!allocate(result.image, screenWidth, screenHeight) || width == 0 || height == 0)
+            return broken("GIF: unusable size");
+        std::vector<std::uint8_t> indices;
+        if (!decompress(data, minimumCodeSize, std::size_t(width) * std::size_t(height), indices))
+            return broken("GIF: damaged or truncated image data");
+        const bool interlaced = flags & 0x40;
+        for (int stored = 0; stored < height; ++stored) {
+            const int y = top + frameRow(stored, height, interlaced);
+            for (int x = 0; x < width; ++x) {
+                const std::uint8_t index = indices[std::size_t(stored) * std::size_t(width) + std::size_t(x)];
+                if (y >= screenHeight || left + x >= screenWidth || index == transparent || index >= palette.size())
+                    continue;
+                std::uint8_t* out = result.image.rgba.data() + (std::size_t(y) * std::size_t(screenWidth) + std::size_t(left + x)) * 4;
+                out[0] = palette[index][0];
+                out[1] = palette[index][1];
+                out[2] = palette[index][2];
+                out[3] = 255;
+            }
+        }
+        return result;
+    }
+    return broken("GIF: truncated before the first image");
+}
+
+} // namespace picture

@@ -1,0 +1,176 @@
+#include "base64.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace base64 {
+namespace {
+
+constexpr std::string_view digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr std::uint8_t padding = 64;
+constexpr std::uint8_t invalid = 255;
+
+constexpr std::array<std::uint8_t, 256> makeValues()
+{
+    std::array<std::uint8_t, 256> values{};
+    values.fill(invalid);
+    for (std::size_t i = 0; i < digits.size(); ++i)
+        values[static_cast<unsigned char>(digits[i])] = static_cast<std::uint8_t>(i);
+    values['='] = padding;
+    return values;
+}
+
+constexpr std::array<std::uint8_t, 256> values = makeValues();
+
+std::uint8_t byteAt(std::string_view bytes, std::size_t i)
+{
+    return static_cast<std::uint8_t>(bytes[i]);
+}
+
+// bytes holds whole groups of three.
+void encodeGroups(std::string_view bytes, std::string& out)
+{
+    std::size_t at = out.size();
+    out.resize(at + bytes.size() / 3 * 4);
+    for (std::size_t i = 0; i + 3 <= bytes.size(); i += 3, at += 4) {
+        const std::uint32_t group = byteAt(bytes, i) << 16 | byteAt(bytes, i + 1) << 8 | byteAt(bytes, i + 2);
+        out[at] = digits[group >> 18];
+        out[at + 1] = digits[group >> 12 & 63];
+        out[at + 2] = digits[group >> 6 & 63];
+        out[at + 3] = digits[group & 63];
+    }
+}
+
+// tail holds one or two bytes.
+void encodeTail(std::string_view tail, std::string& out)
+{
+    const std::uint32_t group = byteAt(tail, 0) << 16 | (tail.size() > 1 ? byteAt(tail, 1) << 8 : 0);
+    out += digits[group >> 18];
+    out += digits[group >> 12 & 63];
+    out += tail.size() > 1 ? digits[group >> 6 & 63] : '=';
+    out += '=';
+}
+
+std::uint8_t valueOf(char c)
+{
+    return values[static_cast<unsigned char>(c)];
+}
+
+// Decodes whole groups of four characters onto out; "=" may stand only in the last one or two
+// places of a group, which must be the last group of the whole text (padded tells that it was).
+bool decodeGroups(std::string_view text, std::string& out, bool& padded)
+{
+    std::size_t at = out.size();
+    out.resize(at + text.size() / 4 * 3);
+    for (std::size_t i = 0; i + 4 <= text.size(); i += 4) {
+        if (padded)
+            return false;
+        const std::uint8_t a = valueOf(text[i]), b = valueOf(text[i + 1]);
+        const std::uint8_t c = valueOf(text[i + 2]), d = valueOf(text[i + 3]);
+        if (a >= padding || b >= padding || c > padding || d > padding || (c == padding && d != padding))
+            return false;
+        out[at++] = static_cast<char>(a << 2 | b >> 4);
+        if (c == padding) {
+            padded = true;
+            continue;
+        }
+        out[at++] = static_cast<char>((b & 15) << 4 | c >> 2);
+        if (d == padding) {
+            padded = true;
+            continue;
+        }
+        out[at++] = static_cast<char>((c & 3) << 6 | d);
+    }
+    out.resize(at);
+    return true;
+}
+
+} // namespace
+
+Encoder::Encoder(Sink sink) : sink(std::move(sink)) {}
+
+void Encoder::add(std::string_view bytes)
+{
+    std::string out;
+    if (!pending.empty()) {
+        const std::size_t take = std::min(3 - pending.size(), bytes.size());
+        pending.append(bytes.substr(0, take));
+        bytes.remove_prefix(take);
+        if (pending.size() < 3)
+            return;
+        encodeGroups(pending, out);
+        pending.clear();
+    }
+    const std::size_t whole = bytes.size() - bytes.size() % 3;
+    encodeGroups(bytes.substr(0, whole), out);
+    pending.assign(bytes.substr(whole));
+    if (!out.empty())
+        sink(out);
+}
+
+void Encoder::finish()
+{
+    if (pending.empty())
+        return;
+    std::string out;
+    encodeTail(pending, out);
+    pending.clear();
+    sink(out);
+}
+
+Decoder::Decoder(Sink sink) : sink(std::move(sink)) {}
+
+bool Decoder::add(std::string_view text)
+{
+    if (padded && !text.empty())
+        broken = true;
+    if (broken)
+        return false;
+    std::string out;
+    if (!pending.empty()) {
+        const std::size_t take = std::min(4 - pending.size(), text.size());
+        pending.append(text.substr(0, take));
+        text.remove_prefix(take);
+        if (pending.size() < 4)
+            return true;
+        broken = !decodeGroups(pending, out, padded);
+        pending.clear();
+    }
+    const std::size_t whole = text.size() - text.size() % 4;
+    if (!broken)
+        broken = !decodeGroups(text.substr(0, whole), out, padded) || (padded && whole < text.size());
+    if (broken)
+        return false;
+    pending.assign(text.substr(whole));
+    if (!out.empty())
+        sink(out);
+    return true;
+}
+
+bool Decoder::finish()
+{
+    return !broken && pending.empty();
+}
+
+std::string encode(std::string_view bytes)
+{
+    std::string text;
+    text.reserve((bytes.size() + 2) / 3 * 4);
+    const std::size_t whole = bytes.size() - bytes.size() % 3;
+    encodeGroups(bytes.substr(0, whole), text);
+    if (whole < bytes.size())
+        encodeTail(bytes.substr(whole), text);
+    return text;
+}
+
+std::optional<std::string> decode(std::string_view text)
+{
+    std::string bytes;
+    bool padded = false;
+    if (text.size() % 4 != 0 || !decodeGroups(text, bytes, padded))
+        return std::nullopt;
+    return bytes;
+}
+
+} // namespace base64

@@ -1,0 +1,49 @@
+#pragma once
+// Base64 as the file envelope stores it: the standard alphabet, "=" padding, no line breaks.
+// Besides the one-call functions, a streaming pair takes its input in chunks of any size and
+// hands its output to a sink, for data too large to hold whole; both share one coder.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace base64 {
+
+// Receives each chunk of output in order.
+using Sink = std::function<void(std::string_view)>;
+
+class Encoder {
+public:
+    explicit Encoder(Sink sink);
+    void add(std::string_view bytes);
+    // Writes the last group with its padding; call it once, after the last add.
+    void finish();
+
+private:
+    Sink sink;
+    std::string pending; // up to two bytes waiting for a whole group of three
+};
+
+class Decoder {
+public:
+    explicit Decoder(Sink sink);
+    // False once the text is found to be no base64: a character outside the alphabet, or text
+    // after the padding. Nothing more is passed to the sink after that.
+    bool add(std::string_view text);
+    // False when the text broke off inside a group of four.
+    bool finish();
+
+private:
+    Sink sink;
+    std::string pending; // up to three characters waiting for a whole group of four
+    bool padded = false;
+    bool broken = false;
+};
+
+std::string encode(std::string_view bytes);
+
+// The bytes, or nothing when the text is not whole, padded base64.
+std::optional<std::string> decode(std::string_view text);
+
+} // namespace base64

@@ -1,0 +1,15 @@
+#pragma once
+// Compact tags: how tag names are written inside the file envelope. A marker whose name stands in
+// the tag-name table becomes "<t" + slot + ">" (or "</t" + slot + ">"); other markers stay as
+// they are, so a compacted text mixes both forms.
+
+#include <string>
+#include <string_view>
+
+// Every open and close marker whose name (shorter than 32 characters) is in the table replaced
+// by its compact tag, at the lowest slot that holds the name.
+std::string compactTags(std::string_view text);
+
+// Every compact tag of slot 0 to 365 replaced by the marker of the slot's name. Text of the form
+// "<t5>" inside a value is expanded too: values must not hold compact tags.
+std::string expandTags(std::string_view text);

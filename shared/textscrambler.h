@@ -1,0 +1,21 @@
+#pragma once
+// The keyed scrambler of the file envelope: a position-by-position substitution that obfuscates
+// the suite's files. It is a file format, not protection; anyone holding a program can undo it.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Each character of the alphabet replaced through the substitution row that the key character
+// at the same position (the key repeating) selects; other characters stay. The result has the
+// length of the text. An empty key reports "ovE: empty key error" and leaves the text as it is.
+std::string encryptText(std::string_view text, std::string_view key);
+
+// The inverse of encryptText. An empty key sets error and leaves the text as it is; error is
+// never cleared here.
+std::string decryptText(std::string_view text, std::string_view key, bool& error);
+
+// encryptText and decryptText on the characters from position from on, in place, for texts too
+// large to copy freely; the key starts at from. An empty key leaves the text and gives false.
+bool encryptTextInPlace(std::string& text, std::size_t from, std::string_view key);
+bool decryptTextInPlace(std::string& text, std::size_t from, std::string_view key);

@@ -1,0 +1,103 @@
+#pragma once
+// The message dialog of every windowed program (one instance, "ovDlg"): a modal box with OK,
+// Yes/No/Cancel or Yes/No, or a modeless OK notice. Texts of 300 characters or more scroll in
+// a read-only memo instead of the label. A modal message refuses nested calls (result 0).
+//
+// Every modal message passes through one seam, setModalHook, so tests answer it (click a
+// button, type a key) while it is on screen, and never wait for a person.
+
+#include <QDialog>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class QLabel;
+class QTextEdit;
+class TovProg;
+class TzColorBtn;
+
+class TovDlg : public QDialog {
+    Q_OBJECT
+public:
+    // Modal results.
+    static constexpr int mrOk = 1;
+    static constexpr int mrCancel = 2;
+    static constexpr int mrYes = 6;
+    static constexpr int mrNo = 7;
+
+    // Modes of showMessageBox.
+    static constexpr int modeOk = 0;
+    static constexpr int modeYesNoCancel = 1;
+    static constexpr int modeYesNo = 2;
+    static constexpr int modeNotice = 3; // OK, modeless
+
+    // Default buttons.
+    static constexpr int defaultYes = 1;
+    static constexpr int defaultNo = 2;
+    static constexpr int defaultCancel = 3;
+
+    // The editor hides the background picture when its configuration text holds
+    // "<hideowlindialog>1</hideowlindialog>"; the other programs always show it.
+    enum class Picture { AlwaysShown, ByConfiguration };
+
+    // ByConfiguration reads the installed main window's configuration text.
+    explicit TovDlg(QWidget* owner = nullptr, Picture picture = Picture::AlwaysShown);
+    ~TovDlg() override;
+
+    // Shows text (8-bit, current code page). Returns the modal result, or 0 for the modeless
+    // mode and while a modal message is already open (then nothing is shown).
+    int showMessageBox(const std::string& text, int mode, int defaultButton);
+    // showMessageBox with the main window's language text n.
+    int showLanguageMessage(int n, int mode, int defaultButton);
+
+    // The progress window to hide before a message is shown.
+    void setProgressWindow(TovProg* progress);
+
+    // The help page of helpTopic, for the main window's help command.
+    std::string helpPage() const;
+
+    bool isBusy() const { return busy; }
+    QTextEdit* memo() const { return longText.get(); }
+
+    // Called with the dialog once each modal message is on screen; a hook that leaves the
+    // message open has it closed with result 0. An empty function removes the hook.
+    static void setModalHook(std::function<void(TovDlg&)> hook);
+
+    // Controls, named as the language files know them.
+    TzColorBtn* DlgYes;
+    TzColorBtn* DlgNo;
+    TzColorBtn* DlgCancel;
+    QLabel* ovMessage;
+    TzColorBtn* DlgOK;
+    QLabel* Background;
+
+    // Set by a caller before a message that has its own help page: 1 test creation, 2 text
+    // areas, 3 videos, 4 drag items, anything else the general page. Cleared on hiding.
+    int helpTopic = 0;
+
+    // Click handler of the four buttons (of DlgOK only in the modal modes).
+    void ModalCall(QObject* sender);
+    // Deactivation handler; also DlgOK's click handler in the modeless mode.
+    void HideWindow();
+    // Answers a modal message by the first letter of a visible button's caption; false when no
+    // button matches.
+    bool FormKeyPress(QChar key);
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void reject() override;
+
+private:
+    void placeOnScreen();
+    void showText(const std::string& text);
+    void placeButtons(int mode, int defaultButton);
+    void runModalHook();
+
+    std::unique_ptr<QTextEdit> longText;
+    bool busy = false;
+    QPointer<TovProg> progressWindow;
+    bool okHidesWindow = false; // DlgOK's click runs HideWindow (modeless) or ModalCall
+};

@@ -1,0 +1,38 @@
+#pragma once
+// The file envelope's scrambler by file type: a salted body under one of the five keys of the
+// type. Obfuscation of the file format, not protection. File types: 0 page, 1 test list,
+// 2 simple set, 3 bank, 4 results, 5 settings, 6 (no file of its own).
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Builds the scrambler's tables (the keys in use). They are also built on first use, safely
+// from any thread; calling this at start only moves the work forward.
+void buildCipherTables();
+
+// 300 characters from the first 92 of the scrambler's alphabet, from platform::randomSource().
+std::string makeSalt();
+
+// The version two marker, a new salt and the text scrambled with that salt, all scrambled with
+// a key of the type chosen at random. type must lie in 0 to 6.
+std::string encryptByType(std::string_view text, int type);
+
+struct Unscrambled {
+    enum class Status {
+        Opened,       // text holds what encryptByType was given
+        NoKeyOpens,   // no key of the type gives a marker: not a scrambled body of this type
+        SaltCutShort, // a key fits but the body ends inside the salt
+    };
+    Status status = Status::Opened;
+    std::string text;           // "" unless opened
+    std::size_t saltLength = 0; // for SaltCutShort: the characters of salt found
+};
+
+// Tries the five keys of the type on the head of the text and unscrambles the whole with the
+// one that gives a marker. Reports nothing.
+Unscrambled unscrambleByType(std::string text, int type);
+
+// unscrambleByType as a plain call: error tells whether it failed, and then the result is "".
+// A salt cut short is reported as "ovD: empty key error 3. deLength: " + its length.
+std::string decryptByType(std::string_view text, int type, bool& error);

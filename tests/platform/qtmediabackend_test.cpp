@@ -1,0 +1,111 @@
+// The real media backend on Qt Multimedia. Playing needs a sound output device, which CI does
+// not have: that test runs where one exists and is skipped with its reason elsewhere.
+#include "qtmediabackend.h"
+
+#include "filebytes.h"
+
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+// The PulseAudio client library keeps a few allocations until the process ends.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libpulse.so\n";
+}
+
+namespace {
+
+void appendLittleEndian(std::string& bytes, std::uint32_t value, int size)
+{
+    for (int i = 0; i < size; ++i)
+        bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+// A short 16-bit mono PCM WAV file holding a 440 Hz tone.
+std::string toneWav(int milliseconds)
+{
+    const std::uint32_t rate = 8000;
+    const std::uint32_t samples = rate * milliseconds / 1000;
+    std::string data;
+    for (std::uint32_t i = 0; i < samples; ++i) {
+        const double wave = std::sin(2 * std::numbers::pi * 440 * i / rate);
+        appendLittleEndian(data, static_cast<std::uint16_t>(static_cast<std::int16_t>(8000 * wave)), 2);
+    }
+    std::string wav = "RIFF";
+    appendLittleEndian(wav, 36 + data.size(), 4);
+    wav += "WAVEfmt ";
+    appendLittleEndian(wav, 16, 4);
+    appendLittleEndian(wav, 1, 2); // PCM
+    appendLittleEndian(wav, 1, 2); // mono
+    appendLittleEndian(wav, rate, 4);
+    appendLittleEndian(wav, rate * 2, 4);
+    appendLittleEndian(wav, 2, 2);
+    appendLittleEndian(wav, 16, 2);
+    wav += "data";
+    appendLittleEndian(wav, data.size(), 4);
+    return wav + data;
+}
+
+TEST(QtMediaBackend, AMissingFileFailsAtOnce)
+{
+    QTemporaryDir folder;
+    media::QtMediaBackend backend;
+    const media::Opened opened = backend.open(folder.filePath("missing.wav").toStdString());
+    EXPECT_EQ(opened.status, media::Status::FileNotFound);
+    EXPECT_EQ(opened.device, nullptr);
+    EXPECT_EQ(backend.open(folder.path().toStdString()).status, media::Status::FileNotFound)
+        << "a folder is not a media file";
+}
+
+TEST(QtMediaBackend, AFileThatCannotBePlayedReadsAsStopped)
+{
+    QTemporaryDir folder;
+    const std::string path = folder.filePath("broken.wav").toStdString();
+    ASSERT_TRUE(filebytes::write(path, "RIFF but nothing a decoder could use").ok);
+
+    media::QtMediaBackend backend;
+    media::Opened opened = backend.open(path);
+    ASSERT_EQ(opened.status, media::Status::Ok) << "decoding is found out later";
+    media::Device& device = *opened.device;
+    device.play();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return device.mode() == media::Mode::Stopped; }, 10000));
+    EXPECT_EQ(device.play(), media::Status::CannotPlay);
+    EXPECT_EQ(device.mode(), media::Mode::Stopped);
+}
+
+TEST(QtMediaBackend, PlaysAWavFileToItsEnd)
+{
+    if (QMediaDevices::audioOutputs().isEmpty())
+        GTEST_SKIP() << "no sound output device on this machine, so nothing can be played";
+
+    QTemporaryDir folder;
+    const std::string path = folder.filePath("tone.wav").toStdString();
+    ASSERT_TRUE(filebytes::write(path, toneWav(300)).ok);
+
+    media::QtMediaBackend backend;
+    media::Opened opened = backend.open(path);
+    ASSERT_EQ(opened.status, media::Status::Ok);
+    media::Device& device = *opened.device;
+    EXPECT_EQ(device.mode(), media::Mode::Stopped);
+
+    ASSERT_EQ(device.seek(0), media::Status::Ok);
+    ASSERT_EQ(device.play(), media::Status::Ok);
+    EXPECT_EQ(device.mode(), media::Mode::Playing);
+    // Waiting is bounded; the tone lasts 0.3 s.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return device.mode() == media::Mode::Stopped; }, 10000))
+        << "the end of the media reads as stopped";
+
+    ASSERT_EQ(device.play(), media::Status::Ok) << "a finished sound plays again";
+    EXPECT_EQ(device.mode(), media::Mode::Playing);
+    EXPECT_EQ(device.stop(), media::Status::Ok);
+    EXPECT_EQ(device.mode(), media::Mode::Stopped);
+}
+
+} // namespace

@@ -1,0 +1,107 @@
+// Base64 carries every enveloped file: these cases pin the standard form, reject what is not
+// whole padded base64 (so a damaged file is noticed), and check that chunked streaming gives
+// exactly the one-call result wherever the chunks break.
+#include "base64.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+TEST(Base64, EncodesTheStandardVectors)
+{
+    const std::pair<std::string, std::string> vectors[] = {
+        {"", ""},          {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}, {"\xFB\xFF", "+/8="},
+    };
+    for (const auto& [bytes, text] : vectors) {
+        EXPECT_EQ(base64::encode(bytes), text);
+        EXPECT_EQ(base64::decode(text), bytes) << text;
+    }
+}
+
+TEST(Base64, EveryByteValueRoundTrips)
+{
+    std::string bytes;
+    for (int i = 0; i < 256; ++i)
+        bytes += static_cast<char>(i);
+    bytes += bytes;
+    EXPECT_EQ(base64::decode(base64::encode(bytes)), bytes);
+}
+
+TEST(Base64, RejectsWhatIsNotWholePaddedBase64)
+{
+    const std::pair<const char*, std::string> broken[] = {
+        {"group cut short", "Zm9vY"},
+        {"missing padding", "Zg"},
+        {"padding too short", "Zg="},
+        {"text after the padding", "Zg==Zg=="},
+        {"padding in the first places", "=Zg="},
+        {"three padding characters", "Z==="},
+        {"padding before a digit", "Zg=v"},
+        {"line break", "Zm9v\nYmFy"},
+        {"blank", "Zm9v YmFy"},
+        {"character outside the alphabet", "Zm9$"},
+        {"8-bit character", "Zm9\xE9"},
+    };
+    for (const auto& [what, text] : broken)
+        EXPECT_FALSE(base64::decode(text)) << what;
+}
+
+// Splits text into chunks of random sizes, zero included.
+std::vector<std::string_view> randomChunks(std::string_view text, std::mt19937& random)
+{
+    std::vector<std::string_view> chunks;
+    while (!text.empty()) {
+        const std::size_t size = std::min<std::size_t>(text.size(), random() % 9);
+        chunks.push_back(text.substr(0, size));
+        text.remove_prefix(size);
+    }
+    return chunks;
+}
+
+TEST(Base64, StreamingInChunksGivesTheOneCallResult)
+{
+    std::mt19937 random(7);
+    for (std::size_t length : {0, 1, 2, 3, 4, 5, 100, 1001, 4096}) {
+        std::string bytes(length, '\0');
+        for (char& c : bytes)
+            c = static_cast<char>(random());
+        const std::string text = base64::encode(bytes);
+
+        std::string encoded;
+        base64::Encoder encoder([&](std::string_view chunk) { encoded.append(chunk); });
+        for (std::string_view chunk : randomChunks(bytes, random))
+            encoder.add(chunk);
+        encoder.finish();
+        EXPECT_EQ(encoded, text) << length;
+
+        std::string decoded;
+        base64::Decoder decoder([&](std::string_view chunk) { decoded.append(chunk); });
+        for (std::string_view chunk : randomChunks(text, random))
+            ASSERT_TRUE(decoder.add(chunk)) << length;
+        EXPECT_TRUE(decoder.finish()) << length;
+        EXPECT_EQ(decoded, bytes) << length;
+    }
+}
+
+TEST(Base64, StreamingDecoderNoticesBreaksAcrossChunks)
+{
+    base64::Decoder afterPadding([](std::string_view) {});
+    EXPECT_TRUE(afterPadding.add("Zg="));
+    EXPECT_TRUE(afterPadding.add("="));
+    EXPECT_FALSE(afterPadding.add("Zg=="));
+    EXPECT_FALSE(afterPadding.finish());
+
+    base64::Decoder cutShort([](std::string_view) {});
+    EXPECT_TRUE(cutShort.add("Zm9vY"));
+    EXPECT_FALSE(cutShort.finish());
+
+    base64::Decoder badCharacter([](std::string_view) {});
+    EXPECT_TRUE(badCharacter.add("Zm"));
+    EXPECT_FALSE(badCharacter.add("9*"));
+    EXPECT_FALSE(badCharacter.add("Zm9v")) << "a broken decoder stays broken";
+}
+
+} // namespace

@@ -1,0 +1,160 @@
+// The scrambler is part of the file format: these cases check that its tables have the shape
+// that makes unscrambling exact, that every type and key alternative round-trips, and that a
+// body no key opens is refused instead of read as junk.
+#include "scramblerconstants.h"
+#include "textscrambler.h"
+#include "typescrambler.h"
+
+#include "fixedrandom.h"
+#include "reportlog.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+using namespace scramblerconstants;
+
+std::string sorted(std::string_view text)
+{
+    std::string copy(text);
+    std::sort(copy.begin(), copy.end());
+    return copy;
+}
+
+// Every byte value once, then a tag text: what the scrambler must carry unchanged in meaning.
+std::string sampleText()
+{
+    std::string text;
+    for (int i = 0; i < 256; ++i)
+        text += static_cast<char>(i);
+    return text + "<t256><t190>10</t190>\r\n</t256> caf\xE9 ~";
+}
+
+TEST(ScramblerTables, HaveTheShapeThatMakesUnscramblingExact)
+{
+    ASSERT_EQ(alphabet.size(), alphabetSize);
+    EXPECT_EQ(std::set<char>(alphabet.begin(), alphabet.end()).size(), alphabetSize) << "distinct characters";
+    EXPECT_NE(alphabet.find(' '), std::string_view::npos);
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        EXPECT_EQ(sorted(rows[row]), sorted(alphabet)) << "row " << row << " is a permutation of the alphabet";
+    for (std::string_view key : storedKeys) {
+        EXPECT_GE(key.size(), 92u);
+        EXPECT_LE(key.size(), 224u);
+    }
+    EXPECT_EQ(versionOneMarker.size(), markerLength);
+    EXPECT_EQ(versionTwoMarker.size(), markerLength);
+    EXPECT_NE(versionOneMarker, versionTwoMarker);
+    EXPECT_EQ(masterKey.size(), 114u);
+}
+
+TEST(TextScrambler, UnscramblingRestoresTheText)
+{
+    const std::string text = sampleText();
+    const std::string keys[] = {"k", "a much longer key with blanks", "\x01\xFF~ keys outside the alphabet",
+                                std::string(masterKey)};
+    for (const std::string& key : keys) {
+        const std::string scrambled = encryptText(text, key);
+        EXPECT_EQ(scrambled.size(), text.size());
+        EXPECT_NE(scrambled, text) << key;
+        bool error = false;
+        EXPECT_EQ(decryptText(scrambled, key, error), text) << key;
+        EXPECT_FALSE(error);
+    }
+}
+
+TEST(TextScrambler, CharactersOutsideTheAlphabetStay)
+{
+    const std::string outside = "~\r\n\t\x80\xE9\xFF";
+    EXPECT_EQ(encryptText(outside, "any key"), outside);
+}
+
+TEST(TextScrambler, EmptyKeyLeavesTheTextAndSaysSo)
+{
+    testenv::ReportLog log;
+    EXPECT_EQ(encryptText("abc", ""), "abc");
+    EXPECT_EQ(log.messages, std::vector<std::string>{"ovE: empty key error"});
+
+    bool error = false;
+    EXPECT_EQ(decryptText("abc", "", error), "abc");
+    EXPECT_TRUE(error);
+    decryptText("abc", "key", error);
+    EXPECT_TRUE(error) << "decryptText never clears the flag";
+}
+
+TEST(TypeScrambler, SaltUsesTheFirst92AlphabetCharacters)
+{
+    const std::string salt = makeSalt();
+    EXPECT_EQ(salt.size(), saltLength);
+    for (char c : salt)
+        EXPECT_LT(alphabet.find(c), saltAlphabetSize);
+
+    testenv::FixedRandom highest([](std::uint32_t bound) { return bound - 1; });
+    EXPECT_EQ(makeSalt(), std::string(saltLength, alphabet[91]));
+}
+
+TEST(TypeScrambler, EveryTypeAndKeyAlternativeRoundTrips)
+{
+    const std::string text = sampleText();
+    for (int type = 0; type <= 6; ++type) {
+        for (std::uint32_t alternative = 0; alternative < alternativeCount; ++alternative) {
+            // The salt takes numbers below 92, the key alternative one below 5.
+            std::uint32_t counter = 0;
+            testenv::FixedRandom random([&](std::uint32_t bound) { return bound == 5 ? alternative : counter++; });
+            const std::string scrambled = encryptByType(text, type);
+            EXPECT_EQ(scrambled.size(), markerLength + saltLength + text.size());
+            bool error = true;
+            EXPECT_EQ(decryptByType(scrambled, type, error), text) << type << "/" << alternative;
+            EXPECT_FALSE(error) << type << "/" << alternative;
+        }
+    }
+}
+
+TEST(TypeScrambler, ABodyOfAnotherTypeOrNoneIsRefused)
+{
+    testenv::ReportLog log;
+    const std::string forPages = encryptByType("<t0>1</t0>", 0);
+    const std::string notScrambled = "<version>1</version>";
+    for (const auto& [what, text, type] : {std::tuple{"another type", forPages, 1},
+                                           std::tuple{"plain text", notScrambled, 0},
+                                           std::tuple{"empty", std::string(), 0}}) {
+        bool error = false;
+        EXPECT_EQ(decryptByType(text, type, error), "") << what;
+        EXPECT_TRUE(error) << what;
+        EXPECT_EQ(unscrambleByType(text, type).status, Unscrambled::Status::NoKeyOpens) << what;
+    }
+    EXPECT_TRUE(log.messages.empty());
+}
+
+TEST(TypeScrambler, ABodyCutInsideTheSaltIsRefused)
+{
+    testenv::ReportLog log;
+    // Scrambling works position by position, so a cut scrambled body is a cut body.
+    const std::string whole = encryptByType("text", 2);
+    for (std::size_t kept : {markerLength, markerLength + 83}) {
+        const auto result = unscrambleByType(whole.substr(0, kept), 2);
+        EXPECT_EQ(result.status, Unscrambled::Status::SaltCutShort);
+        EXPECT_EQ(result.saltLength, kept - markerLength);
+    }
+    bool error = false;
+    EXPECT_EQ(decryptByType(whole.substr(0, markerLength), 2, error), "");
+    EXPECT_TRUE(error);
+    EXPECT_EQ(log.messages, std::vector<std::string>{"ovD: empty key error 3. deLength: 0"});
+}
+
+TEST(TypeScrambler, AnEmptyTextScramblesToAnOpenableBody)
+{
+    bool error = true;
+    EXPECT_EQ(decryptByType(encryptByType("", 5), 5, error), "");
+    EXPECT_FALSE(error);
+}
+
+TEST(TypeScrambler, RefusesFileTypesItHasNoKeysFor)
+{
+    EXPECT_THROW(encryptByType("x", 7), std::out_of_range);
+    EXPECT_THROW(encryptByType("x", -1), std::out_of_range);
+}
+
+} // namespace
