@@ -2,13 +2,12 @@
 // same bytes as a plain file in the same run; prints how many times the envelope takes.
 #include "filebytes.h"
 #include "ovfile.h"
+#include "ratioreporter.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <iostream>
-#include <map>
 
 namespace {
 
@@ -71,32 +70,14 @@ void PlainFileCopy(benchmark::State& state)
 BENCHMARK(PlainFileCopy)->Unit(benchmark::kMillisecond);
 BENCHMARK(EnvelopeSaveAndOpen)->Unit(benchmark::kMillisecond);
 
-// Remembers the time of each benchmark while showing the usual table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter() : ConsoleReporter(OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto plain = reporter.times.find("PlainFileCopy");
-    const auto envelope = reporter.times.find("EnvelopeSaveAndOpen");
-    if (plain != reporter.times.end() && envelope != reporter.times.end() && plain->second > 0)
-        std::cout << "envelope / plain copy: " << envelope->second / plain->second << " times\n";
+    reporter.printRatio("envelope / plain copy", "EnvelopeSaveAndOpen", "PlainFileCopy");
     benchmark::Shutdown();
     return 0;
 }

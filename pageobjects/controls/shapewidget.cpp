@@ -1,0 +1,129 @@
+#include "shapewidget.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+Qt::PenStyle qtPenStyle(ShapeWidget::PenStyle style)
+{
+    switch (style) {
+    case ShapeWidget::PenStyle::Dot: return Qt::DotLine;
+    case ShapeWidget::PenStyle::Dash: return Qt::DashLine;
+    case ShapeWidget::PenStyle::DashDot: return Qt::DashDotLine;
+    case ShapeWidget::PenStyle::DashDotDot: return Qt::DashDotDotLine;
+    case ShapeWidget::PenStyle::Clear: return Qt::NoPen;
+    case ShapeWidget::PenStyle::Solid: break;
+    }
+    return Qt::SolidLine;
+}
+
+// Hatches are drawn on a transparent background, so what lies below shows between the lines.
+Qt::BrushStyle qtBrushStyle(ShapeWidget::BrushStyle style)
+{
+    switch (style) {
+    case ShapeWidget::BrushStyle::Clear: return Qt::NoBrush;
+    case ShapeWidget::BrushStyle::BDiagonal: return Qt::BDiagPattern;
+    case ShapeWidget::BrushStyle::FDiagonal: return Qt::FDiagPattern;
+    case ShapeWidget::BrushStyle::Cross: return Qt::CrossPattern;
+    case ShapeWidget::BrushStyle::DiagCross: return Qt::DiagCrossPattern;
+    case ShapeWidget::BrushStyle::Horizontal: return Qt::HorPattern;
+    case ShapeWidget::BrushStyle::Vertical: return Qt::VerPattern;
+    case ShapeWidget::BrushStyle::Solid: break;
+    }
+    return Qt::SolidPattern;
+}
+
+} // namespace
+
+ShapeWidget::ShapeWidget(QWidget* parent)
+    : QWidget(parent)
+{
+    setMouseTracking(true);
+}
+
+void ShapeWidget::setShape(Shape shape)
+{
+    shape_ = shape;
+    update();
+}
+
+void ShapeWidget::setPenWidth(int width)
+{
+    penWidth_ = std::max(width, 0);
+    update();
+}
+
+void ShapeWidget::setPenColour(const QColor& colour)
+{
+    penColour_ = colour;
+    update();
+}
+
+void ShapeWidget::setPenStyle(PenStyle style)
+{
+    penStyle_ = style;
+    update();
+}
+
+void ShapeWidget::setBrushColour(const QColor& colour)
+{
+    brushColour_ = colour;
+    update();
+}
+
+void ShapeWidget::setBrushStyle(BrushStyle style)
+{
+    brushStyle_ = style;
+    update();
+}
+
+void ShapeWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, shape_ != Shape::Rectangle);
+
+    // The outline lies inside the bounds, as wide as the pen (a pen of width 0 draws one pixel).
+    const int lineWidth = std::max(penWidth_, 1);
+    const bool outlined = penStyle_ != PenStyle::Clear;
+    QPen pen(penColour_, lineWidth, qtPenStyle(penStyle_));
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(outlined ? pen : QPen(Qt::NoPen));
+    painter.setBrush(QBrush(brushColour_, qtBrushStyle(brushStyle_)));
+
+    const qreal inset = outlined ? lineWidth / 2.0 : 0.0;
+    const QRectF box = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
+    switch (shape_) {
+    case Shape::Rectangle:
+        painter.drawRect(box);
+        break;
+    case Shape::RoundRect: {
+        const qreal radius = std::min(box.width(), box.height()) / 4;
+        painter.drawRoundedRect(box, radius, radius);
+        break;
+    }
+    case Shape::Ellipse:
+        painter.drawEllipse(box);
+        break;
+    }
+}
+
+void ShapeWidget::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    emit mousePressed(event->button(), event->modifiers(), at.x(), at.y());
+}
+
+void ShapeWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    emit mouseMoved(event->buttons(), event->modifiers(), at.x(), at.y());
+}
+
+void ShapeWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    emit mouseReleased(event->button(), event->modifiers(), at.x(), at.y());
+}

@@ -1,0 +1,27 @@
+#include "editormainwindow.h"
+
+#include <stdexcept>
+
+std::string EditorMainWindow::styleTextNamed(std::string_view name) const
+{
+    const auto& names = styleNames();
+    const auto& texts = styleTexts();
+    for (std::size_t i = 0; i < names.size() && i < texts.size(); ++i) {
+        if (names[i] == name)
+            return texts[i];
+    }
+    return {};
+}
+
+EditorMainWindow& editorMainWindow()
+{
+    auto* editor = dynamic_cast<EditorMainWindow*>(&mainWindow());
+    if (!editor)
+        throw std::logic_error("the installed main window is not the editor's");
+    return *editor;
+}
+
+std::string languageText(int n)
+{
+    return mainWindow().messageText(n);
+}

@@ -1,0 +1,182 @@
+#include "ovobject.h"
+
+#include "colourtext.h"
+#include "editormainwindow.h"
+#include "highlight.h"
+#include "inspector.h"
+#include "pagestate.h"
+#include "pagewindow.h"
+#include "qtcolour.h"
+#include "tagtext.h"
+#include "uniquename.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+// The band's range and the frame's range overlap, ends included.
+bool rangesTouch(int frameStart, int frameEnd, int bandStart, int bandEnd)
+{
+    const int low = std::min(bandStart, bandEnd);
+    const int high = std::max(bandStart, bandEnd);
+    return frameStart <= high && low <= frameEnd;
+}
+
+} // namespace
+
+ovObject::ovObject(const ObjectKind& kind)
+    : kind_(kind)
+{
+}
+
+ovObject::~ovObject()
+{
+    delete groupFrame;
+    delete frame;
+    // Only a selected object's steps are in the grid; emptying it for another would wipe that
+    // object's list.
+    clearAnimationMarkers(selected && inspectorInstalled());
+}
+
+PageWindow& ovObject::ownerPage()
+{
+    PageWindow* owner = page ? page : editorMainWindow().activePageWindow();
+    if (!owner)
+        throw std::logic_error("page object without a page window");
+    return *owner;
+}
+
+void ovObject::attachTo(QWidget* parent)
+{
+    parentControl = parent;
+    page = pageWindowOf(parent);
+}
+
+void ovObject::loadFromProps(QWidget* parent, int state, std::int32_t position, const std::string& text, bool select)
+{
+    attachTo(parent);
+    props = text;
+    if (getTag(props, "id").empty())
+        props += "<id>" + uniqueName(kind_.idPrefix) + "</id>";
+    groupID = getTag(props, "groupID");
+    selected = select;
+    grabX = grabY = dragMode = 0;
+    nextHistoryPos = 0;
+    mode = state;
+    historyPos = createdAt = position;
+    readLockAndLayer();
+}
+
+void ovObject::readLockAndLayer()
+{
+    if (*kind_.lockTag)
+        lockPosition = getTagInt(props, kind_.lockTag, 0);
+    if (*kind_.layerTag)
+        layer = getTagInt(props, kind_.layerTag, kind_.defaultLayer);
+}
+
+void ovObject::enterMode(int state)
+{
+    if (state != mode)
+        resetPlayback();
+    mode = state;
+}
+
+void ovObject::showSelectionLook(bool select)
+{
+    auto* shape = qobject_cast<ShapeWidget*>(frame.data());
+    if (!shape)
+        return;
+    shape->setPenStyle(select ? ShapeWidget::PenStyle::Solid : ShapeWidget::PenStyle::Clear);
+    shape->setPenColour(toQColor(colourOf(select ? "clRed" : "clBlue", "clBlack")));
+}
+
+void ovObject::MouseDownAt(int x, int y, const std::string& group)
+{
+    if (mode != pagestate::editing || !exists || !frame)
+        return;
+    if (!selected && group != groupID)
+        return;
+    grabX = x - frame->x();
+    grabY = y - frame->y();
+}
+
+void ovObject::SetSelected(bool) {}
+void ovObject::ShowAnimationStep(int) {}
+void ovObject::SetContentPosition(bool, std::int32_t, std::int32_t, bool) {}
+void ovObject::GetContentPosition(std::int32_t&, std::int32_t&) {}
+void ovObject::AddMoveTo(ShapeWidget*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
+
+std::string ovObject::undoCaption(const std::string&) const
+{
+    return kind_.undefinedCaption;
+}
+
+void ovObject::selectIfInRect(int x1, int y1, int x2, int y2)
+{
+    if (mode != pagestate::editing || !exists || !frame)
+        return;
+    if (getTag(props, "feedback").size() >= 2)
+        return;
+    const QRect bounds = frame->geometry();
+    const int left = bounds.x();
+    const int top = bounds.y();
+    if (rangesTouch(left, left + bounds.width(), x1, x2) && rangesTouch(top, top + bounds.height(), y1, y2)) {
+        SetSelected(true);
+        ownerPage().enableSelectionCommands(true);
+    }
+}
+
+void ovObject::setGroupID(const std::string& newID)
+{
+    const bool takes = newID.empty() ? (selected || groupFrame) : (selected && exists);
+    if (!takes)
+        return;
+    groupID = newID;
+    props = setTag(props, "groupID", newID);
+    if (frame && !groupID.empty())
+        highlightControl(frame, parentControl, false);
+}
+
+void ovObject::showGroupFrame(const std::string& group)
+{
+    if (group != groupID || !exists || !frame)
+        return;
+    if (!groupFrame)
+        groupFrame = new ShapeWidget(parentControl);
+    const QRect bounds = frame->geometry();
+    groupFrame->setGeometry(bounds.adjusted(-2, -2, 2, 2));
+    groupFrame->setBrushStyle(ShapeWidget::BrushStyle::Clear);
+    groupFrame->setPenWidth(2);
+    groupFrame->setPenColour(toQColor(colourOf(selected ? "clRed" : "clFuchsia", "clBlack")));
+    groupFrame->show();
+    groupFrame->lower();
+}
+
+void ovObject::hideGroupFrame()
+{
+    delete groupFrame;
+}
+
+std::string ovObject::SaveToText()
+{
+    if (!exists)
+        return {};
+    const std::string element = kind_.element;
+    return "<" + element + ">" + props + "</" + element + ">\r\n";
+}
+
+void ovObject::DeleteIfSelected()
+{
+    if (mode == pagestate::editing && selected)
+        Delete();
+}
+
+void ovObject::Delete()
+{
+    SetSelected(false);
+    exists = false;
+    deletedAt = historyPos;
+    DestroyControls();
+}

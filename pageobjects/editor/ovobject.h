@@ -1,0 +1,154 @@
+#pragma once
+// The base of the ten kinds of page object (background, text, shape, picture, answer field,
+// answer button, video, drag item, feedback box, menu). An object keeps its whole stored state in
+// one property text (props); the base adds its place in the page's undo history, its identity
+// and group, the controls it has on the page, the editing frame, the group frame, rubber-band
+// selection, and its animation in the editor and the preview.
+//
+// The page window (PageWindow) owns the objects, calls their operations and frees them; the
+// objects call back only into their page window, the inspector and the main window.
+
+#include "animatedcontent.h"
+#include "animationplayback.h"
+#include "objectkind.h"
+#include "propertyhistory.h"
+#include "shapewidget.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class PageWindow;
+
+class ovObject : public PropertyHistory, public AnimationPlayback, public AnimatedContent {
+public:
+    explicit ovObject(const ObjectKind& kind);
+    ~ovObject() override;
+    ovObject(const ovObject&) = delete;
+    ovObject& operator=(const ovObject&) = delete;
+
+    const ObjectKind& kind() const { return kind_; }
+
+    // --- Fields (the history fields come from PropertyHistory, playback from AnimationPlayback) ---
+    bool selected = false;
+    // 1: the object may be neither moved nor resized in the editor.
+    std::int32_t lockPosition = 0;
+    // The page state the controls were last built for (pagestate.h).
+    std::int32_t mode = 0;
+    std::string props;
+    // The group; "" for none. Kept with the groupID tag of props.
+    std::string groupID;
+    // Holds the object's controls: the page area or the area of a feedback box; null without controls.
+    QPointer<QWidget> parentControl;
+    // The editing frame: its bounds are the object's bounds in the editor.
+    QPointer<QWidget> frame;
+    QPointer<ShapeWidget> groupFrame;
+    PageWindow* page = nullptr;
+    // Animation markers in the editor; at most 200 step markers and 2000 dots.
+    std::vector<QPointer<ShapeWidget>> stepMarkers;
+    std::vector<QPointer<ShapeWidget>> pathDots;
+    QPointer<ShapeWidget> homeMarker;
+    // The mouse's offset from the frame's corner when a drag began.
+    std::int32_t grabX = 0;
+    std::int32_t grabY = 0;
+    // What a drag does: 0 nothing (hovering), 1 move, 2 width, 3 height, 4 width and height.
+    std::int32_t dragMode = 0;
+    std::int32_t layer = 0;
+    // The number of steps found when the animation list or path was last built.
+    std::int32_t stepCount = 0;
+    // A note that is not shown takes no animation ticks.
+    bool noteHidden = false;
+
+    // --- Virtual operations, in slot order ---
+    // Remembers the grab offset when a drag begins on this object or its group.
+    virtual void MouseDownAt(int x, int y, const std::string& group);
+    virtual void SetSelected(bool select);
+    // Shows the object at animation step (-1: home) in the editor. Animated kinds only.
+    virtual void ShowAnimationStep(int step);
+    void SetContentPosition(bool move, std::int32_t left, std::int32_t top, bool visible) override;
+    void GetContentPosition(std::int32_t& left, std::int32_t& top) override;
+    // The mouse-down of a step marker. Animated kinds only (see showMarkerStep).
+    virtual void AddMoveTo(ShapeWidget* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    // The one undoable change of a tag: nothing for an empty or unchanged value; otherwise the
+    // text is stored in the history, the page opens a step with the tag's caption, and the tag is
+    // set. The caller updates the controls.
+    virtual void SetProperty(const std::string& tag, const std::string& value);
+
+    // --- Families the page window calls on every object ---
+    virtual void DestroyControls() = 0;
+    virtual void ApplyInspectorEdit(const std::string& tag, const std::string& value) = 0;
+    // Steps the object to history number n (the page steps one number at a time).
+    virtual void GoToHistoryState(std::int32_t n);
+    // The object's element for the page file, or "" when it does not exist at the current step.
+    virtual std::string SaveToText();
+    virtual void DeleteIfSelected();
+    virtual void Delete();
+    // Called for every object when the page opens a step.
+    virtual void truncateHistory();
+
+    // Stores props in the history under historyPos.
+    void pushHistoryState() { PropertyHistory::pushHistoryState(props); }
+
+    // Four tags stored as one step: width and height, then left and top. The caption is language
+    // text sizeCaption when the size changes, else moveCaption for a move (76 for a grouped
+    // object); nothing is stored when none of the four changes.
+    struct TagValue {
+        std::string tag;
+        std::string value;
+    };
+    void SetPropertyPair(const std::array<TagValue, 4>& pairs, int sizeCaption, int moveCaption);
+
+    // --- Selection and groups ---
+    // Selects the object when its frame touches the band between (x1, y1) and (x2, y2), drawn in
+    // either direction; members of feedback boxes are never selected this way.
+    void selectIfInRect(int x1, int y1, int x2, int y2);
+    // Joins the group newID ("" leaves it); grouping makes no undo step.
+    void setGroupID(const std::string& newID);
+    // Draws the group frame around the object when it belongs to group.
+    void showGroupFrame(const std::string& group);
+    void hideGroupFrame();
+
+    // --- Animation ---
+    // One 20 ms tick of playback in the preview.
+    void animationStep();
+    // Runs an editor command of the animation grid ("anChange"): show a step, add or change one,
+    // or delete one; (left, top) is the object's home position.
+    void addAnimationStep(const std::string& command, std::int32_t left, std::int32_t top);
+    // Shows or hides the inspector's animation tab, fills its grid and draws the path.
+    void showAnimationList(bool show, bool refill, std::int32_t left, std::int32_t top);
+    void drawAnimationPath(std::int32_t left, std::int32_t top);
+    void clearAnimationMarkers(bool resetGrid);
+
+    // The page window to call back: the owning one, else the active one.
+    PageWindow& ownerPage();
+
+protected:
+    // The caption of a change of tag; the kind's own word and " undefined" unless overridden.
+    virtual std::string undoCaption(const std::string& tag) const;
+
+    // The common part of constructing from a stored property text: parent and page, props (an id
+    // added when missing), group, selection, history position, lock and layer. No controls.
+    void loadFromProps(QWidget* parent, int state, std::int32_t position, const std::string& text, bool select);
+    // parentControl := parent, page := its page window.
+    void attachTo(QWidget* parent);
+    // Building for another page state starts the animation from its home position again.
+    void enterMode(int state);
+    // The frame's selected look (solid red) or unselected look (clear blue).
+    void showSelectionLook(bool select);
+    // The body of AddMoveTo of the animated kinds: shows the marker's step, selects its grid row
+    // and shows the animation tab.
+    void showMarkerStep(ShapeWidget* marker, std::int32_t homeLeft, std::int32_t homeTop);
+
+private:
+    // lockPosition and layer from their tags: on loading and after every history step, so that
+    // undoing a lock frees the object.
+    void readLockAndLayer();
+    ShapeWidget* newMarker(int size, const char* colour);
+    void resetAnimGrid();
+
+    const ObjectKind& kind_;
+};

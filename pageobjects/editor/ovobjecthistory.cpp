@@ -1,0 +1,61 @@
+// The history side of page objects: undoable changes and stepping through the page's history.
+#include "ovobject.h"
+
+#include "editormainwindow.h"
+#include "inspector.h"
+#include "pagewindow.h"
+#include "tagtext.h"
+
+namespace {
+
+constexpr int groupMoveCaption = 76;
+
+} // namespace
+
+void ovObject::SetProperty(const std::string& tag, const std::string& value)
+{
+    if (value.empty() || value == getTag(props, tag))
+        return;
+    const std::string caption = undoCaption(tag);
+    pushHistoryState();
+    ownerPage().addUndoStep(nextHistoryPos, caption);
+    props = setTag(props, tag, value);
+}
+
+void ovObject::SetPropertyPair(const std::array<TagValue, 4>& pairs, int sizeCaption, int moveCaption)
+{
+    const auto changed = [this](const TagValue& pair) { return getTag(props, pair.tag) != pair.value; };
+    int caption = -1;
+    if (changed(pairs[0]) || changed(pairs[1]))
+        caption = sizeCaption;
+    else if (changed(pairs[2]) || changed(pairs[3]))
+        caption = groupID.empty() ? moveCaption : groupMoveCaption;
+    if (caption < 0)
+        return;
+    pushHistoryState();
+    ownerPage().addUndoStep(nextHistoryPos, languageText(caption));
+    for (const TagValue& pair : pairs)
+        props = setTag(props, pair.tag, pair.value);
+}
+
+void ovObject::truncateHistory()
+{
+    // The object that opened the step keeps its own snapshot even when it is not selected (a
+    // background edit, a drop on a text-list entry), or undo could not take the change back.
+    PropertyHistory::truncateHistory(selected || groupFrame || tookSnapshotForNextStep());
+}
+
+void ovObject::GoToHistoryState(std::int32_t n)
+{
+    if (!existsAt(n)) {
+        SetSelected(false);
+        exists = false;
+        DestroyControls();
+        return;
+    }
+    exists = true;
+    takeTextOf(n, props);
+    readLockAndLayer();
+    if (selected && kind_.showSettings)
+        (inspector().*kind_.showSettings)(props);
+}

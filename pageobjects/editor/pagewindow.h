@@ -1,0 +1,113 @@
+#pragma once
+// What page objects use of the page window (TMDIChild), the window that holds one question page
+// and owns its objects in fixed tables. The page window implements it; the objects call back only
+// through it, the inspector and the main window. Tests run the objects on a page host of their own.
+
+#include <QPixmap>
+#include <QPoint>
+
+#include <cstdint>
+#include <string>
+
+class ovObject;
+class QWidget;
+
+class PageWindow {
+public:
+    virtual ~PageWindow() = default;
+
+    // The page area: the parent of the controls of the objects that stand on the page itself.
+    virtual QWidget* pageArea() = 0;
+
+    // --- The page ---
+    // 0 text list, 1 feedback, 2 editing, 3 preview (pagestate.h).
+    virtual int pageState() const = 0;
+    // Snap steps in pixels.
+    virtual int xSnap() const = 0;
+    virtual int ySnap() const = 0;
+    // The object last selected with the mouse; nullptr when none.
+    virtual ovObject* currentObject() const = 0;
+    virtual void setCurrentObject(ovObject* object) = 0;
+    // The page file; its folder is the base of the objects' relative paths.
+    virtual std::string pageFilePath() const = 0;
+    // The page's QuestionStyle ("0" master, "1" none, else a style name) and its style page text.
+    virtual std::string pageStyle() const = 0;
+    virtual std::string pageStyleText() const = 0;
+    virtual void setPageStyle(const std::string& style, const std::string& styleText) = 0;
+    // The page settings text (numSelections, QuestionStyle, ...).
+    virtual std::string pageSettingsText() const = 0;
+    virtual void setPageSetting(const std::string& tag, const std::string& value) = 0;
+    // Notes are shown in the editing state while this is checked.
+    virtual bool ShowNotes() const = 0;
+    // The tick and cross pictures a marked answer object shows a copy of.
+    virtual QPixmap tickImage() const = 0;
+    virtual QPixmap crossImage() const = 0;
+    // The scroll box of the text list (state 0) and the panel of the state tabs.
+    virtual QWidget* TextPanel() = 0;
+    virtual QWidget* TabBasePanel() = 0;
+    // Set by a text's in-place editor on Tab: the next paint moves the edit to the next text.
+    virtual void requestNextText() = 0;
+
+    // --- History ---
+    // The current step number (1 for a new page) and the newest one redo can reach.
+    virtual std::int32_t currentHistoryNumber() const = 0;
+    virtual std::int32_t newestHistoryNumber() const = 0;
+    // Opens step n with its caption; frees the objects that can no longer come back and truncates
+    // the history of the others.
+    virtual void addUndoStep(std::int32_t n, const std::string& caption) = 0;
+    // Copies the current step number into every object's historyPos.
+    virtual void broadcastHistoryNumber() = 0;
+
+    // --- Edits, selection and dragging ---
+    // The one entry for edits of the inspector, the keyboard and the tools (all: give a tag that
+    // names one object to every object, not only the current one).
+    virtual void changeSetting(const std::string& tag, const std::string& value, bool all) = 0;
+    void changeSetting(const std::string& tag, const std::string& value) { changeSetting(tag, value, false); }
+    virtual void deselectAll() = 0;
+    virtual void enableSelectionCommands(bool enabled) = 0;
+    virtual void showGroupFrames(const std::string& group) = 0;
+    virtual void setXYoffsetPriorToDrag(int x, int y, const std::string& group) = 0;
+    virtual void mouseDrag(int x, int y, const std::string& group, bool shift) = 0;
+    virtual void storeMovedObjects(const std::string& group) = 0;
+
+    // --- The view ---
+    virtual void refreshPageView() = 0;
+    virtual void buildObjectsMenu() = 0;
+
+    // --- Feedback boxes ---
+    virtual bool selectFeedbackById(const std::string& id, bool show) = 0;
+    virtual void deselectFeedbackById(const std::string& id) = 0;
+    virtual void fillFeedbackList() = 0;
+    virtual void showFeedbackMembers(const std::string& boxId, QWidget* panel) = 0;
+    virtual void hideFeedbackMembers(const std::string& boxId) = 0;
+    virtual void deleteFeedbackMembers(const std::string& boxId) = 0;
+    virtual void deselectFeedbackMembers(const std::string& boxId) = 0;
+
+    // --- Texts ---
+    // A value "[name]" becomes the text of the text object of that name; other values stay.
+    virtual std::string expandTextReference(const std::string& value) = 0;
+    virtual void setTextCopyBuffer(const std::string& text) = 0;
+    virtual void buildTextCopyMenu() = 0;
+    virtual void popUpTextCopyMenu(const QPoint& screenPoint) = 0;
+
+    // --- Answer lists and the answer pop-up menus ---
+    // The answer list of the object whose frame was last right-pressed.
+    virtual std::string carriedTargets() const = 0;
+    virtual void setCarriedTargets(const std::string& list) = 0;
+    // Kind letter "f", "m" or "d".
+    virtual void buildTargetsMenu(const std::string& kindLetter) = 0;
+    virtual void popUpSelectButtonMenu(const QPoint& screenPoint) = 0;
+    virtual void popUpTFButtonMenu(const QPoint& screenPoint) = 0;
+
+    // --- Preview ---
+    virtual void registerButtonSelection(ovObject* button) = 0;
+    virtual void forgetButtonSelection(ovObject* button) = 0;
+    virtual void registerDragSelection(ovObject* item) = 0;
+    virtual void forgetDragSelection(ovObject* item) = 0;
+    // True when the rectangle overlaps another drag item of the page.
+    virtual bool dragIntersectsOther(ovObject* item, int left, int top, int right, int bottom) = 0;
+};
+
+// The page window of an object whose controls go on parent: parent itself when it is a page
+// window, else the main window's active page window.
+PageWindow* pageWindowOf(QWidget* parent);

@@ -1,0 +1,163 @@
+#include "filestream.h"
+
+#include "paths.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace filebytes {
+namespace {
+
+std::string systemError(const std::string& what)
+{
+    return what + ": " + std::strerror(errno);
+}
+
+// The permissions the new file takes: those of the file it replaces, else the usual ones.
+mode_t modeFor(const std::string& target)
+{
+    struct stat info {};
+    if (::stat(target.c_str(), &info) == 0)
+        return info.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+} // namespace
+
+std::optional<InputFile> InputFile::open(std::string_view path, std::string* error)
+{
+    const std::string native = paths::nativePath(path).string();
+    const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (error)
+            *error = systemError("cannot open " + native);
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        if (error)
+            *error = native + " is no regular file";
+        ::close(fd);
+        return std::nullopt;
+    }
+    return InputFile(fd);
+}
+
+InputFile::InputFile(InputFile&& other) noexcept : fd(other.fd)
+{
+    other.fd = -1;
+}
+
+InputFile& InputFile::operator=(InputFile&& other) noexcept
+{
+    if (this != &other) {
+        if (fd >= 0)
+            ::close(fd);
+        fd = other.fd;
+        other.fd = -1;
+    }
+    return *this;
+}
+
+InputFile::~InputFile()
+{
+    if (fd >= 0)
+        ::close(fd);
+}
+
+std::int64_t InputFile::size() const
+{
+    struct stat info {};
+    return ::fstat(fd, &info) == 0 ? static_cast<std::int64_t>(info.st_size) : 0;
+}
+
+std::optional<std::string> InputFile::readAt(std::int64_t offset, std::size_t count) const
+{
+    if (offset < 0)
+        return std::nullopt;
+    std::string bytes(count, '\0');
+    std::size_t got = 0;
+    while (got < count) {
+        const auto at = static_cast<off_t>(offset) + static_cast<off_t>(got);
+        const ssize_t read = ::pread(fd, bytes.data() + got, count - got, at);
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read < 0)
+            return std::nullopt;
+        if (read == 0)
+            break;
+        got += static_cast<std::size_t>(read);
+    }
+    bytes.resize(got);
+    return bytes;
+}
+
+SafeWriter::SafeWriter(std::string_view path) : target(paths::nativePath(path).string())
+{
+    temporary = target + ".XXXXXX";
+    fd = ::mkstemp(temporary.data());
+    if (fd < 0) {
+        temporary.clear();
+        fail("cannot create a file beside " + target);
+    }
+}
+
+SafeWriter::~SafeWriter()
+{
+    discard();
+}
+
+void SafeWriter::fail(const std::string& what)
+{
+    if (error_.empty())
+        error_ = systemError(what);
+}
+
+void SafeWriter::discard()
+{
+    if (fd >= 0)
+        ::close(fd);
+    fd = -1;
+    if (!temporary.empty())
+        ::unlink(temporary.c_str());
+    temporary.clear();
+}
+
+bool SafeWriter::append(std::string_view bytes)
+{
+    while (ok() && !bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            fail("cannot write " + target);
+        else
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return ok();
+}
+
+WriteResult SafeWriter::commit()
+{
+    if (ok() && (::fchmod(fd, modeFor(target)) != 0 || ::fsync(fd) != 0))
+        fail("cannot write " + target);
+    if (ok()) {
+        const int closing = ::close(fd);
+        fd = -1;
+        if (closing != 0)
+            fail("cannot write " + target);
+    }
+    if (ok() && ::rename(temporary.c_str(), target.c_str()) != 0)
+        fail("cannot replace " + target);
+    if (ok())
+        temporary.clear();
+    discard();
+    return {ok(), error_};
+}
+
+} // namespace filebytes

@@ -1,0 +1,69 @@
+#pragma once
+// Files too large to hold whole: read in pieces from any offset, and written as a stream that
+// replaces the target only when it is complete. Like filebytes::write, the stream goes to a
+// temporary file in the target's folder; an unfinished or failed one is removed and the old
+// file stays as it was.
+
+#include "filebytes.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace filebytes {
+
+// A regular file open for reading.
+class InputFile {
+public:
+    // Nothing when path names no regular file or it cannot be opened; error then says why.
+    static std::optional<InputFile> open(std::string_view path, std::string* error = nullptr);
+
+    InputFile(InputFile&& other) noexcept;
+    InputFile& operator=(InputFile&& other) noexcept;
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+    ~InputFile();
+
+    // The size the file has now.
+    std::int64_t size() const;
+
+    // Up to count bytes from offset on (fewer at the end of the file, none past it); nothing when
+    // the read fails.
+    std::optional<std::string> readAt(std::int64_t offset, std::size_t count) const;
+
+private:
+    explicit InputFile(int fd) : fd(fd) {}
+    int fd = -1;
+};
+
+// Builds a file by appending and puts it in place with commit. Destroyed before a successful
+// commit, it removes what it wrote and leaves the target untouched.
+class SafeWriter {
+public:
+    explicit SafeWriter(std::string_view path);
+    SafeWriter(const SafeWriter&) = delete;
+    SafeWriter& operator=(const SafeWriter&) = delete;
+    ~SafeWriter();
+
+    // False once any step failed; error() then says why, and later calls do nothing.
+    bool append(std::string_view bytes);
+
+    // Flushes the file to disk and renames it over the target (keeping the old file's
+    // permissions); after a failure of any step nothing is replaced.
+    WriteResult commit();
+
+    bool ok() const { return error_.empty(); }
+    const std::string& error() const { return error_; }
+
+private:
+    void fail(const std::string& what);
+    void discard();
+
+    std::string target;
+    std::string temporary;
+    int fd = -1;
+    std::string error_;
+};
+
+} // namespace filebytes

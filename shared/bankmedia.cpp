@@ -1,0 +1,137 @@
+#include "bankmedia.h"
+
+#include "bankblock.h"
+#include "paths.h"
+#include "randomsource.h"
+
+#include <charconv>
+#include <filesystem>
+
+namespace bankfile {
+namespace {
+
+// Fallback names take a random number below this.
+constexpr std::uint32_t randomNameRange = 9999;
+// Extensions longer than this are dropped with the rest that a safe name cannot hold.
+constexpr std::size_t longestExtension = 10;
+
+struct TableElement {
+    std::string name;
+    std::optional<std::int64_t> start, end;
+};
+
+std::optional<std::int64_t> readOffset(std::string_view text)
+{
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty())
+        return std::nullopt;
+    return value;
+}
+
+// Takes the next "<NAME>START,END</NAME>" off the front of rest; the closing marker is skipped
+// when the next element is looked for.
+TableElement takeElement(std::string_view& rest)
+{
+    const auto cutAfter = [&rest](char c) {
+        const std::size_t at = rest.find(c);
+        const std::string_view before = rest.substr(0, at);
+        rest = at == std::string_view::npos ? std::string_view() : rest.substr(at + 1);
+        return before;
+    };
+    cutAfter('<');
+    TableElement element;
+    element.name = cutAfter('>');
+    const std::string_view numbers = cutAfter('<');
+    const std::size_t comma = numbers.find(',');
+    element.start = readOffset(numbers.substr(0, comma));
+    if (comma != std::string_view::npos)
+        element.end = readOffset(numbers.substr(comma + 1));
+    return element;
+}
+
+// The extension of a bank name, with its dot, when it is letters and digits only; else "".
+std::string safeExtension(std::string_view name)
+{
+    const std::string extension = paths::extension(name);
+    if (extension.size() < 2 || extension.size() > longestExtension + 1)
+        return {};
+    for (std::size_t i = 1; i < extension.size(); ++i) {
+        const char c = extension[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return {};
+    }
+    return extension;
+}
+
+// "R" + k + extension, unless a file of that name is in the way and can be neither removed nor
+// moved aside.
+std::string targetName(std::string_view folder, std::size_t k, const std::string& extension)
+{
+    const std::string name = "R" + std::to_string(k) + extension;
+    const std::filesystem::path path = paths::nativePath(paths::join(folder, name));
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, error)) || std::filesystem::remove(path, error))
+        return name;
+    auto& random = platform::randomSource();
+    std::filesystem::rename(path, path.string() + std::to_string(random.below(randomNameRange)), error);
+    if (!error)
+        return name;
+    return "R" + std::to_string(random.below(randomNameRange)) + "ov" + std::to_string(k) + extension;
+}
+
+MediumStatus extractElement(const std::optional<filebytes::InputFile>& bank, std::int32_t textLength,
+                            const TableElement& element, const std::string& target)
+{
+    std::int64_t start = 0, end = 0;
+    if (!element.start || !element.end || __builtin_add_overflow(*element.start, textLength, &start)
+        || __builtin_add_overflow(*element.end, textLength, &end))
+        return MediumStatus::BadOffsets;
+    if (!bank)
+        return MediumStatus::NoBlock;
+    return extractBlock(*bank, start, end, target);
+}
+
+} // namespace
+
+std::vector<ExtractedMedium> extractMedia(std::string_view bankPath, std::int32_t textLength,
+                                          std::string_view fileTable, std::string_view folder,
+                                          const Progress& progress)
+{
+    const int total = static_cast<int>(std::min<std::size_t>(fileTable.size(), INT32_MAX));
+    const auto report = [&](std::string_view rest) {
+        if (progress)
+            progress(total - static_cast<int>(std::min<std::size_t>(rest.size(), INT32_MAX)), total);
+    };
+    const std::optional<filebytes::InputFile> bank = filebytes::InputFile::open(bankPath);
+    std::vector<ExtractedMedium> media;
+    std::string_view rest = fileTable;
+    report(rest);
+    // What follows the last element is its closing marker, which holds no "<".
+    while (rest.size() > 5 && rest.find('<') != std::string_view::npos && media.size() < maxMedia) {
+        const TableElement element = takeElement(rest);
+        ExtractedMedium medium;
+        medium.name = element.name;
+        medium.fileName = targetName(folder, media.size(), safeExtension(element.name));
+        medium.status = extractElement(bank, textLength, element, paths::join(folder, medium.fileName));
+        media.push_back(std::move(medium));
+        report(rest);
+    }
+    return media;
+}
+
+std::optional<std::string> resolveMediaName(const std::vector<ExtractedMedium>& media, std::string_view folder,
+                                            std::string_view name)
+{
+    if (name == "0")
+        return std::string(name);
+    std::string bare(name);
+    std::erase(bare, '\\');
+    for (const ExtractedMedium& medium : media) {
+        if (medium.name == bare)
+            return paths::join(folder, medium.fileName);
+    }
+    return std::nullopt;
+}
+
+} // namespace bankfile

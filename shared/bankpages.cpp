@@ -1,0 +1,27 @@
+#include "bankpages.h"
+
+#include "bankformat.h"
+#include "tagtext.h"
+
+namespace bankfile {
+
+Page readPage(std::string_view section, std::size_t number, PageKind kind)
+{
+    const std::string entry = getTag(section, pageElementName(number));
+    if (entry.empty()) {
+        if (kind == PageKind::PreTest)
+            return {};
+        return {{}, "Question " + std::to_string(number) + " turned out to be empty."};
+    }
+    // Decoding is tried only on the encoded form: a plain entry is no base64, and trying it
+    // would report a failure for every plain page.
+    if (!getTag(entry, "exeBase").empty())
+        return {entry, {}};
+    Decoded page = decodeSection(entry);
+    if (page.failed)
+        return {{}, kind == PageKind::Question ? "ovDm Error in getQuestionString type 0."
+                                               : "ovDm Error in getQuestionString type 1."};
+    return {std::move(page.text), {}};
+}
+
+} // namespace bankfile

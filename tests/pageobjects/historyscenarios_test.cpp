@@ -1,0 +1,285 @@
+// Undo and redo on a page: every change must come back exactly, a discarded redo branch must stay
+// gone, deleted objects must return and be freed when out of reach.
+#include "pageobjectstest.h"
+#include "tagtext.h"
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using Action = std::function<void(TestPageHost&)>;
+
+// The colour item 0 saves into the page, "" when it is not saved.
+std::string savedColour(TestPageHost& host)
+{
+    return host.items[0] ? getTag(host.items[0]->SaveToText(), "itemColour") : std::string();
+}
+
+TestItem& item(TestPageHost& host, int index)
+{
+    return *host.items[index];
+}
+
+Action change(std::string colour)
+{
+    return [colour](TestPageHost& host) {
+        host.deselectAll();
+        item(host, 0).SetSelected(true);
+        host.changeSetting("itemColour", colour);
+    };
+}
+
+Action changeOther(std::string colour)
+{
+    return [colour](TestPageHost& host) {
+        host.deselectAll();
+        item(host, 1).SetSelected(true);
+        host.changeSetting("itemColour", colour);
+    };
+}
+
+// A change that reaches an object which is not selected (a drop on its text-list entry, a
+// background edit).
+Action changeUnselected(std::string colour)
+{
+    return [colour](TestPageHost& host) {
+        host.deselectAll();
+        host.broadcastHistoryNumber();
+        item(host, 0).SetProperty("itemColour", colour);
+    };
+}
+
+Action deleteIt()
+{
+    return [](TestPageHost& host) {
+        host.deselectAll();
+        item(host, 0).SetSelected(true);
+        host.DeleteObjects();
+    };
+}
+
+Action undo()
+{
+    return [](TestPageHost& host) { host.undo(); };
+}
+
+Action redo()
+{
+    return [](TestPageHost& host) { host.redo(); };
+}
+
+struct Scenario {
+    const char* name;
+    std::vector<Action> actions;
+    std::string savedColour; // of item 0; "" = absent from the saved page
+    bool canRedo;
+    int steps;               // undo steps opened
+};
+
+class HistoryScenarios : public PageObjectsTest {};
+
+TEST_F(HistoryScenarios, Table)
+{
+    const Scenario scenarios[] = {
+        {"a change", {change("clRed")}, "clRed", false, 1},
+        {"change then undo", {change("clRed"), undo()}, "clYellow", true, 1},
+        {"change, undo, redo", {change("clRed"), undo(), redo()}, "clRed", false, 1},
+        {"two changes undone one by one", {change("clRed"), change("clBlue"), undo(), undo()}, "clYellow", true, 2},
+        {"a change after undo discards redo", {change("clRed"), undo(), change("clBlue"), redo()}, "clBlue", false, 2},
+        {"the discarded change never comes back", {change("clRed"), undo(), change("clBlue"), undo(), redo(), redo()},
+         "clBlue", false, 2},
+        {"delete", {deleteIt()}, "", false, 1},
+        {"delete then undo", {deleteIt(), undo()}, "clYellow", true, 1},
+        {"delete, undo, redo", {deleteIt(), undo(), redo()}, "", false, 1},
+        {"undo past the first step does nothing", {undo(), undo()}, "clYellow", false, 0},
+        {"no step for an empty value", {change("")}, "clYellow", false, 0},
+        {"no step for an equal value", {change("clYellow")}, "clYellow", false, 0},
+        {"an unselected object's own change undoes", {changeUnselected("clRed"), undo()}, "clYellow", true, 1},
+        {"and redoes", {changeUnselected("clRed"), undo(), redo()}, "clRed", false, 1},
+        {"another object's change leaves it alone", {change("clRed"), changeOther("clLime"), undo()}, "clRed", true, 2},
+        {"undoing another object's change then its own", {change("clRed"), changeOther("clLime"), undo(), undo()},
+         "clYellow", true, 2},
+    };
+    for (const auto& scenario : scenarios) {
+        newHost();
+        host->createItem(TestItem::defaultProps());
+        host->createItem(TestItem::defaultProps());
+        for (const auto& action : scenario.actions)
+            action(*host);
+        EXPECT_EQ(savedColour(*host), scenario.savedColour) << scenario.name;
+        EXPECT_EQ(host->numbers.canRedo(), scenario.canRedo) << scenario.name;
+        EXPECT_EQ(static_cast<int>(host->historyRows.size()), scenario.steps) << scenario.name;
+    }
+}
+
+TEST_F(HistoryScenarios, StepsCarryTheCaptionsOfTheirTags)
+{
+    TestItem* it = host->createItem(TestItem::defaultProps(), false);
+    it->SetSelected(true);
+    host->changeSetting("itemColour", "clRed");
+    host->changeSetting("itemLeft", "50");
+    host->changeSetting("itemName", "n"); // not held: ignored
+    host->changeSetting("itemLockPosition", "1");
+    ASSERT_EQ(host->historyRows.size(), 3u);
+    EXPECT_EQ(host->historyRows[0], (std::pair<std::int32_t, std::string>{2, "text 217"}));
+    EXPECT_EQ(host->historyRows[1], (std::pair<std::int32_t, std::string>{3, "text 211"}));
+    EXPECT_EQ(host->historyRows[2], (std::pair<std::int32_t, std::string>{4, "Item undefined"}));
+}
+
+// A move or resize stores four tags as one step, captioned by what changed.
+TEST_F(HistoryScenarios, FourTagsInOneStep)
+{
+    TestItem* it = host->createItem(TestItem::defaultProps(), true);
+    const auto geometry = [](const char* width, const char* height, const char* left, const char* top) {
+        return std::array<ovObject::TagValue, 4>{{{"itemWidth", width}, {"itemHeight", height}, {"itemLeft", left}, {"itemTop", top}}};
+    };
+    struct Case {
+        const char* what;
+        std::array<ovObject::TagValue, 4> pairs;
+        std::string group;
+        std::string caption; // "" = no step
+    };
+    const Case cases[] = {
+        {"nothing changed", geometry("100", "60", "10", "100"), "", ""},
+        {"a move", geometry("100", "60", "30", "100"), "", "text 211"},
+        {"a resize that also moves", geometry("100", "80", "40", "110"), "", "text 212"},
+        {"a move of a grouped object", geometry("100", "80", "50", "110"), "gp", "text 76"},
+    };
+    for (const auto& c : cases) {
+        const std::size_t rows = host->historyRows.size();
+        it->groupID = c.group;
+        host->broadcastHistoryNumber();
+        it->SetPropertyPair(c.pairs, 212, 211);
+        if (c.caption.empty()) {
+            EXPECT_EQ(host->historyRows.size(), rows) << c.what;
+            continue;
+        }
+        ASSERT_EQ(host->historyRows.size(), rows + 1) << c.what;
+        EXPECT_EQ(host->historyRows.back().second, c.caption) << c.what;
+        for (const auto& pair : c.pairs)
+            EXPECT_EQ(getTag(it->props, pair.tag), pair.value) << c.what;
+    }
+    host->undo();
+    host->undo();
+    host->undo();
+    EXPECT_EQ(getTag(it->props, "itemLeft"), "10");
+    EXPECT_EQ(getTag(it->props, "itemHeight"), "60");
+}
+
+// Only the last 50 changes of an object are kept: stepping back past them leaves the object as it
+// was before its 50th-last change.
+TEST_F(HistoryScenarios, AnObjectKeepsItsLastFiftyChanges)
+{
+    host->createItem(TestItem::defaultProps(), true);
+    for (int value = 1; value <= 51; ++value)
+        host->changeSetting("itemWidth", std::to_string(value));
+    EXPECT_EQ(host->numbers.current(), 52);
+    const auto width = [this] { return getTagInt(host->items[0]->props, "itemWidth", -1); };
+    for (int step = 51; step >= 2; --step) {
+        host->goToHistoryState(step);
+        ASSERT_EQ(width(), step - 1) << "step " << step;
+    }
+    host->goToHistoryState(1);
+    EXPECT_EQ(width(), 1) << "the text before the first change is out of reach";
+    for (int step = 2; step <= 52; ++step)
+        host->goToHistoryState(step);
+    EXPECT_EQ(width(), 51);
+}
+
+TEST_F(HistoryScenarios, UndoRemovesANewObjectAndRedoBringsItBack)
+{
+    TestItem* created = host->createNewItem();
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(created->createdAt, 2);
+    EXPECT_EQ(host->historyRows.back().second, "text 11");
+    ASSERT_NE(created->content(), nullptr);
+    host->undo();
+    EXPECT_FALSE(created->exists);
+    EXPECT_EQ(created->content(), nullptr) << "no controls before its creation";
+    EXPECT_EQ(host->buildPageText(), "");
+    host->redo();
+    EXPECT_TRUE(created->exists);
+    EXPECT_NE(created->content(), nullptr);
+    EXPECT_NE(host->buildPageText(), "");
+}
+
+// An object created in a step that was undone and then replaced by a new step used to stay in its
+// table and come back whenever the history reached its creation number again.
+TEST_F(HistoryScenarios, AnObjectOfADiscardedStepIsFreedAndNeverComesBack)
+{
+    TestItem* kept = host->createItem(TestItem::defaultProps());
+    TestItem* ghost = host->createNewItem();
+    const int ghostSlot = host->indexOf(ghost);
+    host->undo();
+    kept->SetSelected(true);
+    host->changeSetting("itemColour", "clRed"); // the new step 2 replaces the creation
+    EXPECT_EQ(host->items[ghostSlot], nullptr) << "freed when the new step was opened";
+    EXPECT_EQ(host->itemCount(), 1);
+    host->undo();
+    host->redo();
+    EXPECT_EQ(host->itemCount(), 1);
+    EXPECT_EQ(savedColour(*host), "clRed");
+}
+
+TEST_F(HistoryScenarios, ADeletedObjectIsFreedOnceUndoCanNoLongerReachIt)
+{
+    TestItem* other = host->createItem(TestItem::defaultProps());
+    TestItem* doomed = host->createItem(TestItem::defaultProps());
+    doomed->SetSelected(true);
+    host->DeleteObjects();
+    const std::int32_t deletedAt = doomed->deletedAt;
+    ASSERT_EQ(deletedAt, 2);
+    // Steps up to deletedAt + 51 keep it: undo can still bring it back.
+    for (int value = 1; host->numbers.newest() < deletedAt + 51; ++value) {
+        other->SetSelected(true);
+        host->changeSetting("itemWidth", std::to_string(value));
+        ASSERT_EQ(host->items[1].get(), doomed) << "kept at step " << host->numbers.current();
+    }
+    other->SetSelected(true);
+    host->changeSetting("itemWidth", "999");
+    EXPECT_EQ(host->items[1], nullptr) << "freed at the first new step after that";
+    TestItem* replacement = host->createItem(TestItem::defaultProps());
+    EXPECT_EQ(host->items[1].get(), replacement) << "the slot takes a new object";
+}
+
+// Grouped objects changed together keep their snapshots although only one of them is selected.
+TEST_F(HistoryScenarios, GroupMembersChangedInOneStepUndoTogether)
+{
+    TestItem* first = host->createItem(TestItem::defaultProps());
+    TestItem* second = host->createItem(TestItem::defaultProps());
+    first->SetSelected(true);
+    second->SetSelected(true);
+    host->GroupUngroup("gp1");
+    host->deselectAll();
+    first->SetSelected(true);
+    EXPECT_NE(second->groupFrame, nullptr);
+    host->broadcastHistoryNumber();
+    first->SetProperty("itemLeft", "200");
+    second->SetProperty("itemLeft", "200");
+    EXPECT_EQ(host->numbers.current(), 2) << "one step for the whole group";
+    host->undo();
+    EXPECT_EQ(getTag(first->props, "itemLeft"), "10");
+    EXPECT_EQ(getTag(second->props, "itemLeft"), "10");
+}
+
+// The layer and the lock flag live outside the property text too; a history step re-reads them,
+// so undoing a lock really frees the object.
+TEST_F(HistoryScenarios, AHistoryStepRereadsLayerAndLockAndRefreshesTheInspector)
+{
+    TestItem* it = host->createItem(TestItem::defaultProps());
+    it->SetSelected(true);
+    host->changeSetting("itemLockPosition", "1");
+    host->changeSetting("itemLayer", "2");
+    it->lockPosition = 1; // as the kinds' edits set them
+    it->layer = 2;
+    inspectorFake.calls.clear();
+    host->undo();
+    EXPECT_EQ(it->layer, 5);
+    EXPECT_EQ(it->lockPosition, 1);
+    EXPECT_TRUE(inspectorFake.called("showShapeSettings")) << "a selected object shows its restored settings";
+    host->undo();
+    EXPECT_EQ(it->lockPosition, 0);
+}
+
+} // namespace

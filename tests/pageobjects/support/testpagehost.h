@@ -1,0 +1,127 @@
+#pragma once
+// A page window for the page objects' tests: one table of test items, the page state, the
+// history numbers with addUndoStep, broadcastHistoryNumber and stepping, changeSetting dispatch,
+// deleting, grouping and the rubber band on the empty page. Calls the objects make that these
+// tests do not look at are recorded by name only.
+
+#include "historynumbers.h"
+#include "pagewindow.h"
+#include "testitem.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class QRubberBand;
+
+class TestPageHost : public QWidget, public PageWindow {
+public:
+    static constexpr int tableSize = 100;
+
+    TestPageHost();
+    ~TestPageHost() override;
+
+    std::array<std::unique_ptr<TestItem>, tableSize> items;
+    HistoryNumbers numbers;
+    // The rows of the history window: step number and caption.
+    std::vector<std::pair<std::int32_t, std::string>> historyRows;
+    std::vector<std::string> calls;
+    bool selectionCommandsEnabled = false;
+    int state = 2;
+
+    // --- The page window's own commands ---
+    // A new item (one undo step captioned with language text 11), selected and current.
+    TestItem* createNewItem(const std::string& text = TestItem::defaultProps());
+    // An item from a stored property text at the current step (loading a page): no undo step.
+    TestItem* createItem(const std::string& text, bool select = false);
+    void setState(int newState);
+    void goToHistoryState(std::int32_t n);
+    void undo() { goToHistoryState(numbers.current() - 1); }
+    void redo() { goToHistoryState(numbers.current() + 1); }
+    // One undo step captioned with language text 28 for every selected item.
+    void DeleteObjects();
+    // Groups the selection under a new name, or ungroups with "".
+    void GroupUngroup(const std::string& group);
+    // The page's 20 ms animation tick.
+    void ovAnimateCall();
+    std::string buildPageText();
+    int itemCount() const;
+    int indexOf(const ovObject* object) const;
+
+    // --- PageWindow ---
+    QWidget* pageArea() override { return this; }
+    int pageState() const override { return state; }
+    int xSnap() const override { return 10; }
+    int ySnap() const override { return 10; }
+    ovObject* currentObject() const override { return current; }
+    void setCurrentObject(ovObject* object) override { current = object; }
+    std::string pageFilePath() const override { return "/tmp/page.ovq"; }
+    std::string pageStyle() const override { return style; }
+    std::string pageStyleText() const override { return styleText; }
+    void setPageStyle(const std::string& newStyle, const std::string& newText) override;
+    std::string pageSettingsText() const override { return settings; }
+    void setPageSetting(const std::string& tag, const std::string& value) override;
+    bool ShowNotes() const override { return false; }
+    QPixmap tickImage() const override { return {}; }
+    QPixmap crossImage() const override { return {}; }
+    QWidget* TextPanel() override { return nullptr; }
+    QWidget* TabBasePanel() override { return nullptr; }
+    void requestNextText() override { record("requestNextText"); }
+    std::int32_t currentHistoryNumber() const override { return numbers.current(); }
+    std::int32_t newestHistoryNumber() const override { return numbers.newest(); }
+    void addUndoStep(std::int32_t n, const std::string& caption) override;
+    void broadcastHistoryNumber() override;
+    using PageWindow::changeSetting;
+    void changeSetting(const std::string& tag, const std::string& value, bool all) override;
+    void deselectAll() override;
+    void enableSelectionCommands(bool enabled) override { selectionCommandsEnabled = enabled; }
+    void showGroupFrames(const std::string& group) override;
+    void setXYoffsetPriorToDrag(int x, int y, const std::string& group) override;
+    void mouseDrag(int, int, const std::string&, bool) override { record("mouseDrag"); }
+    void storeMovedObjects(const std::string&) override { record("storeMovedObjects"); }
+    void refreshPageView() override;
+    void buildObjectsMenu() override { record("buildObjectsMenu"); }
+    bool selectFeedbackById(const std::string&, bool) override { return false; }
+    void deselectFeedbackById(const std::string&) override { record("deselectFeedbackById"); }
+    void fillFeedbackList() override { record("fillFeedbackList"); }
+    void showFeedbackMembers(const std::string&, QWidget*) override { record("showFeedbackMembers"); }
+    void hideFeedbackMembers(const std::string&) override { record("hideFeedbackMembers"); }
+    void deleteFeedbackMembers(const std::string&) override { record("deleteFeedbackMembers"); }
+    void deselectFeedbackMembers(const std::string&) override { record("deselectFeedbackMembers"); }
+    std::string expandTextReference(const std::string& value) override { return value; }
+    void setTextCopyBuffer(const std::string&) override { record("setTextCopyBuffer"); }
+    void buildTextCopyMenu() override { record("buildTextCopyMenu"); }
+    void popUpTextCopyMenu(const QPoint&) override { record("popUpTextCopyMenu"); }
+    std::string carriedTargets() const override { return carried; }
+    void setCarriedTargets(const std::string& list) override { carried = list; }
+    void buildTargetsMenu(const std::string&) override { record("buildTargetsMenu"); }
+    void popUpSelectButtonMenu(const QPoint&) override { record("popUpSelectButtonMenu"); }
+    void popUpTFButtonMenu(const QPoint&) override { record("popUpTFButtonMenu"); }
+    void registerButtonSelection(ovObject*) override { record("registerButtonSelection"); }
+    void forgetButtonSelection(ovObject*) override { record("forgetButtonSelection"); }
+    void registerDragSelection(ovObject*) override { record("registerDragSelection"); }
+    void forgetDragSelection(ovObject*) override { record("forgetDragSelection"); }
+    bool dragIntersectsOther(ovObject*, int, int, int, int) override { return false; }
+
+protected:
+    // The rubber band on the empty page.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void record(std::string call) { calls.push_back(std::move(call)); }
+    TestItem* placeInTable(std::unique_ptr<TestItem> item);
+
+    ovObject* current = nullptr;
+    std::string style = "1";
+    std::string styleText;
+    std::string settings;
+    std::string carried;
+    QPoint bandStart;
+    QRubberBand* band = nullptr;
+};

@@ -1,0 +1,84 @@
+// Streamed writes must replace the target only when complete, and piece reads must stop at the
+// end of the file: the bank writer and reader rely on both for files too large to hold whole.
+#include "filestream.h"
+
+#include "filebytes.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+class FileStream : public testing::Test {
+protected:
+    std::string path(std::string_view name) const { return dir.path().toStdString() + "/" + std::string(name); }
+    std::size_t entries() const
+    {
+        const std::filesystem::directory_iterator all(dir.path().toStdString());
+        return static_cast<std::size_t>(std::distance(begin(all), end(all)));
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(FileStream, CommittedStreamReplacesTheTarget)
+{
+    ASSERT_TRUE(filebytes::write(path("a.bin"), "old").ok);
+    {
+        filebytes::SafeWriter writer(path("a.bin"));
+        EXPECT_TRUE(writer.append("first "));
+        EXPECT_TRUE(writer.append(std::string("\0second", 7)));
+        EXPECT_EQ(filebytes::read(path("a.bin")), "old") << "untouched until the commit";
+        EXPECT_TRUE(writer.commit().ok);
+    }
+    EXPECT_EQ(filebytes::read(path("a.bin")), std::string("first \0second", 13));
+    EXPECT_EQ(entries(), 1u);
+}
+
+TEST_F(FileStream, UncommittedStreamLeavesTheOldFileAndNothingElse)
+{
+    ASSERT_TRUE(filebytes::write(path("a.bin"), "old").ok);
+    {
+        filebytes::SafeWriter writer(path("a.bin"));
+        writer.append("half of it");
+    }
+    EXPECT_EQ(filebytes::read(path("a.bin")), "old");
+    EXPECT_EQ(entries(), 1u);
+}
+
+TEST_F(FileStream, StreamIntoAMissingFolderFailsAtEveryStep)
+{
+    filebytes::SafeWriter writer(path("no-such-folder/a.bin"));
+    EXPECT_FALSE(writer.ok());
+    EXPECT_FALSE(writer.append("x"));
+    const filebytes::WriteResult result = writer.commit();
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.error.empty());
+}
+
+TEST_F(FileStream, ReadsStopAtTheEndOfTheFile)
+{
+    ASSERT_TRUE(filebytes::write(path("a.bin"), "0123456789").ok);
+    const std::optional<filebytes::InputFile> file = filebytes::InputFile::open(path("a.bin"));
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->size(), 10);
+    EXPECT_EQ(file->readAt(2, 3), "234");
+    EXPECT_EQ(file->readAt(8, 100), "89");
+    EXPECT_EQ(file->readAt(10, 5), "");
+    EXPECT_EQ(file->readAt(1000, 5), "");
+    EXPECT_EQ(file->readAt(-1, 5), std::nullopt);
+}
+
+TEST_F(FileStream, OnlyRegularFilesOpen)
+{
+    std::string error;
+    EXPECT_FALSE(filebytes::InputFile::open(path("missing"), &error));
+    EXPECT_FALSE(error.empty());
+    std::filesystem::create_directory(path("folder"));
+    EXPECT_FALSE(filebytes::InputFile::open(path("folder")));
+}
+
+} // namespace
