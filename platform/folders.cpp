@@ -57,6 +57,24 @@ RuntimeFolder runtimeFolder()
     return result;
 }
 
+std::optional<std::filesystem::path> runtimeObjectPath(std::string_view name, std::string_view suffix,
+                                                       std::string& error)
+{
+    const bool plain = !name.empty() && name.find_first_not_of("abcdefghijklmnopqrstuvwxyz"
+                                                               "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-")
+                                            == std::string_view::npos;
+    if (!plain) {
+        error = "The name \"" + std::string(name) + "\" is not a plain name.";
+        return std::nullopt;
+    }
+    const RuntimeFolder folder = runtimeFolder();
+    if (!folder.path) {
+        error = folder.error;
+        return std::nullopt;
+    }
+    return *folder.path / (std::string(name) + std::string(suffix));
+}
+
 std::filesystem::path appDataFolder()
 {
     return created(fromEnvironment("XDG_DATA_HOME", ".local/share") / "orvandel");

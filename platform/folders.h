@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -15,6 +16,13 @@ struct RuntimeFolder {
     std::string error;
 };
 RuntimeFolder runtimeFolder();
+
+// The runtime folder's file for a named object shared between programs (an instance lock, a
+// message socket): name + suffix. The name must be letters, digits, "_" and "-", so it cannot
+// lead out of the folder. Nothing, with the reason in error, when it is not or the folder
+// cannot be used.
+std::optional<std::filesystem::path> runtimeObjectPath(std::string_view name, std::string_view suffix,
+                                                       std::string& error);
 
 // The application data folder ($XDG_DATA_HOME/orvandel, else ~/.local/share/orvandel), created
 // when missing.

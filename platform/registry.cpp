@@ -402,6 +402,18 @@ bool Registry::deleteValue(std::string_view name)
     });
 }
 
+bool Registry::changeString(std::string_view name, const StringChange& change)
+{
+    return state->call(false, [&] {
+        WriteTransaction transaction(state->db);
+        const auto changed = change(state->read(name, stringType, textOf));
+        if (changed)
+            state->write(name, stringType, std::string_view(*changed));
+        transaction.commit();
+        return true;
+    });
+}
+
 std::vector<std::string> Registry::valueNames()
 {
     return state->call(std::vector<std::string>(), [&] {

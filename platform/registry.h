@@ -21,6 +21,7 @@
 // new, empty store is started; storeMessage() says so and the message is reported.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -75,6 +76,14 @@ public:
     bool writeBinary(std::string_view name, std::string_view bytes);
     // False when the value did not exist or the call failed.
     bool deleteValue(std::string_view name);
+
+    // Reads the string value and writes what change makes of it in one step that no other
+    // program can come between: a queue that several programs append to and one empties
+    // loses nothing. change receives the value (nothing when missing or of another type) and
+    // returns the new value, or nothing to leave it as it is. False when the call failed; the
+    // value is then unchanged.
+    using StringChange = std::function<std::optional<std::string>(const std::optional<std::string>&)>;
+    bool changeString(std::string_view name, const StringChange& change);
 
     // Names of the open key's values (the default value as "") and of its sub-keys, sorted
     // without regard to case.

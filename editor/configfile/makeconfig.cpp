@@ -1,0 +1,42 @@
+// Writes the program folder's "Settings/Config.ovc", the configuration the editor, the engine,
+// the exam program and the message dialog read, through the suite's file envelope.
+//   makeconfig <program folder>
+#include "ovfile.h"
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+namespace {
+
+// An empty value leaves a feature to its default: the about box's own lower line, no custom
+// output command, the built-in settings of a new test list.
+const char* const configuration =
+    "<customSettings> "
+    "<abouttext></abouttext>"
+    "<showaboutscreen>1</showaboutscreen>"
+    "<hideowlindialog>0</hideowlindialog>"
+    "<CustomMenuLabel></CustomMenuLabel>"
+    "<CustomRBLabel></CustomRBLabel>"
+    "<CustomSuffix></CustomSuffix>"
+    "<CustomMessage></CustomMessage>"
+    " </customSettings>";
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::cerr << "usage: makeconfig <program folder>\n";
+        return 2;
+    }
+    const std::filesystem::path settings = std::filesystem::path(argv[1]) / "Settings";
+    std::error_code error;
+    std::filesystem::create_directories(settings, error);
+    const std::string file = (settings / "Config.ovc").string();
+    if (!saveOvFile(configuration, file)) {
+        std::cerr << "makeconfig: cannot write " << file << "\n";
+        return 1;
+    }
+    return 0;
+}

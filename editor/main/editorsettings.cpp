@@ -1,0 +1,162 @@
+#include "editorsettings.h"
+
+#include "suitekeys.h"
+#include "tagtext.h"
+
+#include <algorithm>
+
+namespace editorsettings {
+namespace {
+
+void readFlag(platform::Registry& registry, const char* name, bool& value)
+{
+    if (const auto stored = registry.readInteger(name))
+        value = *stored != 0;
+}
+
+void readNumber(platform::Registry& registry, const char* name, int& value)
+{
+    if (const auto stored = registry.readInteger(name))
+        value = *stored;
+}
+
+void readText(platform::Registry& registry, const char* name, std::string& value)
+{
+    if (auto stored = registry.readString(name))
+        value = std::move(*stored);
+}
+
+} // namespace
+
+const std::vector<std::string> positionNames = {
+    "InspectorPosition", "SimplePosition",         "ColourWinPosition", "CharacterPosition", "FindPosition",
+    "CapturePosition",   "OutputPosition",         "TemplateDialogPosition", "PrefPosition", "SpellPosition",
+    "TestPosition",      "ExportChoicePosition",   "HistoryPosition"};
+
+EditorValues readEditorValues(platform::Registry& registry,
+                              const std::function<void(const std::string&, int)>& testListsRead)
+{
+    EditorValues v;
+    if (!registry.openKey(suitekeys::editor, true))
+        return v;
+    readFlag(registry, "showEditRollovers", v.showEditRollovers);
+    readNumber(registry, "previousLaunches", v.previousLaunches);
+    registry.writeInteger("previousLaunches", 2);
+    readNumber(registry, "selectedTest", v.selectedTest);
+    v.lastTestFiles = registry.readString("lastTestFiles");
+    if (v.lastTestFiles && testListsRead) {
+        testListsRead(*v.lastTestFiles, v.selectedTest);
+        registry.openKey(suitekeys::editor, true); // the test list window may have used the store
+    }
+    readText(registry, "OpenTFolders", v.openTFolders);
+    readText(registry, "lastQFiles", v.lastQFiles);
+    readFlag(registry, "ShowTestInspector", v.showTestInspector);
+    readFlag(registry, "ShowSimple", v.showSimple);
+    readFlag(registry, "ShowColourWin", v.showColourWin);
+    readFlag(registry, "ShowCharacter", v.showCharacter);
+    readFlag(registry, "ShowFindWindow", v.showFindWindow);
+    readFlag(registry, "ShowCaptureWindow", v.showCaptureWindow);
+    readFlag(registry, "ShowDragTargets", v.showDragTargets);
+    readFlag(registry, "PrefAnEndPoints", v.prefAnEndPoints);
+    readFlag(registry, "PrefAnPathDots", v.prefAnPathDots);
+    readFlag(registry, "PrefCheckForVersions", v.prefCheckForVersions);
+    readFlag(registry, "ShowHistory", v.showHistory);
+    readFlag(registry, "ShowOutput", v.showOutput);
+    readFlag(registry, "ShowGrid", v.showGrid);
+    readFlag(registry, "SnapToGrid", v.snapToGrid);
+    readFlag(registry, "showFullPathNames", v.showFullPathNames);
+    for (const std::string& name : positionNames)
+        if (auto stored = registry.readString(name))
+            v.positions[name] = std::move(*stored);
+    v.lastQuestionDir = registry.readString("lastQuestionDir");
+    v.lastPictureDir = registry.readString("lastPictureDir");
+    v.lastSoundDir = registry.readString("lastSoundDir");
+    v.lastVideoDir = registry.readString("lastVideoDir");
+    readText(registry, "TextEdFontName", v.textEdFontName);
+    readNumber(registry, "TextEdFontSize", v.textEdFontSize);
+    readNumber(registry, "thumbNailsPerPage", v.thumbNailsPerPage);
+    readFlag(registry, "registryWarningNeeded", v.registryWarningNeeded);
+    readText(registry, "CaptureRL", v.captureRL);
+    readText(registry, "CaptureRT", v.captureRT);
+    readText(registry, "CaptureRW", v.captureRW);
+    readText(registry, "CaptureRB", v.captureRB);
+    readFlag(registry, "CaptureMinimizeCB", v.captureMinimizeCB);
+    readFlag(registry, "CaptureTrackMouse", v.captureTrackMouse);
+    readFlag(registry, "CaptureShowClicks", v.captureShowClicks);
+    readFlag(registry, "CaptureExpanded", v.captureExpanded);
+    readNumber(registry, "CaptureFPS", v.captureFPS);
+    readNumber(registry, "CaptureStartDelayCB", v.captureStartDelayCB);
+    readNumber(registry, "CaptureAnimationDelay", v.captureAnimationDelay);
+    readText(registry, "lastVersionChecked", v.lastVersionChecked);
+    registry.closeKey();
+    return v;
+}
+
+template <std::size_t count>
+void readSlots(platform::Registry& registry, const char* prefix, std::array<std::string, count>& slots)
+{
+    slots.fill("");
+    for (std::size_t i = 0; i < count; ++i) {
+        std::string path = registry.readString(prefix + std::to_string(i), "");
+        if (std::find(slots.begin(), slots.end(), path) == slots.end())
+            slots[i] = std::move(path);
+    }
+}
+
+void readRecentFiles(platform::Registry& registry, std::array<std::string, 20>& pages,
+                     std::array<std::string, 10>& lists)
+{
+    pages.fill("");
+    lists.fill("");
+    if (!registry.openKey(suitekeys::recentFiles, true))
+        return;
+    readSlots(registry, "lastQFile", pages);
+    readSlots(registry, "lastQList", lists);
+    registry.closeKey();
+}
+
+CommonValues readCommonValues(platform::Registry& registry)
+{
+    CommonValues v;
+    if (!registry.openKey(suitekeys::common, true))
+        return v;
+    v.masterStyleName = registry.readString("MasterStyleName");
+    readText(registry, "FindStrings", v.findStrings);
+    readText(registry, "ReplaceStrings", v.replaceStrings);
+    registry.closeKey();
+    return v;
+}
+
+void writeEditorVersion(platform::Registry& registry, const std::string& fileVersion)
+{
+    if (!registry.openKey(suitekeys::editorVersion, true))
+        return;
+    registry.writeString("", fileVersion);
+    registry.closeKey();
+}
+
+std::vector<std::string> listEntries(const std::string& elements)
+{
+    std::vector<std::string> entries;
+    if (elements.size() < 2)
+        return entries;
+    std::string rest = elements;
+    for (std::string entry = cutTag(rest, "s"); !entry.empty() && entries.size() < 20; entry = cutTag(rest, "s"))
+        entries.push_back(entry);
+    return entries;
+}
+
+std::string listText(const std::vector<std::string>& entries)
+{
+    std::string text;
+    for (const std::string& entry : entries)
+        text += "<s>" + entry + "</s>";
+    return text;
+}
+
+void writeFlag(platform::Registry& registry, const char* name, bool value)
+{
+    registry.writeInteger(name, value ? 1 : 0);
+}
+
+} // namespace editorsettings

@@ -1,0 +1,20 @@
+#pragma once
+// Calls of the main window into the test list window (TTest), which another part of the
+// editor builds; it implements this beside its form.
+
+#include <string>
+
+class TestListCalls {
+public:
+    virtual ~TestListCalls() = default;
+    // Opens the lists of the last run ("<f>" path "</f><e>" 1 or 0 "</e>" per list) and selects one.
+    virtual void reopenTestLists(const std::string& lists, int selected) = 0;
+    // Shows the window and loads the list; mode is "x" or "print".
+    virtual void openTestList(const std::string& path, const std::string& mode) = 0;
+    // Saves the modified lists and remembers the open ones; true lets the editor close.
+    virtual bool RememberOpenLists() = 0;
+    // The index of the selected open list, -1 when none.
+    virtual int selectedListIndex() const = 0;
+    // The language changed: captions and default settings that use language texts.
+    virtual void languageChanged() = 0;
+};

@@ -1,0 +1,65 @@
+#include "hinttexts.h"
+
+#include "codepage.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QProxyStyle>
+#include <QToolTip>
+#include <QWidget>
+
+namespace {
+
+constexpr int hintCount = 390;
+constexpr int hintPause = 2000;
+constexpr int hintShown = 12000;
+
+class HintPauseStyle final : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        if (hint == SH_ToolTip_WakeUpDelay)
+            return hintPause;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+} // namespace
+
+HintTexts::HintTexts(std::function<std::string(int)> texts, QObject* parent)
+    : QObject(parent), hintText(std::move(texts))
+{
+    QApplication::setStyle(new HintPauseStyle);
+    qApp->installEventFilter(this);
+}
+
+HintTexts::~HintTexts()
+{
+    qApp->removeEventFilter(this);
+}
+
+QString HintTexts::resolveHint(const QString& hint) const
+{
+    bool isNumber = false;
+    const int n = hint.toInt(&isNumber);
+    if (isNumber && n >= 0 && n < hintCount)
+        return QString::fromStdString(codepage::toUtf8(hintText(n)));
+    if (hint.startsWith(QLatin1String("auto")))
+        return hint.mid(4);
+    return hint;
+}
+
+bool HintTexts::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->toolTip().isEmpty())
+        return false;
+    const QString shown = resolveHint(widget->toolTip());
+    if (shown.isEmpty())
+        return true;
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), shown, widget, {}, hintShown);
+    return true;
+}

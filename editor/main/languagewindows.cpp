@@ -1,0 +1,47 @@
+#include "languagewindows.h"
+
+#include "codepage.h"
+#include "componenttext.h"
+
+#include <QApplication>
+#include <QFont>
+
+namespace languagewindows {
+
+void setComponentText(QWidget* mainWindow, const EditorForms& forms, const languagefile::ComponentLine& line)
+{
+    if (line.property == "FormCaption") {
+        static constexpr std::string_view captioned[] = {
+            "AboutBox", "OKBottomDlg", "OutputOptions", "Test",   "ExportChoice", "ovSpell",
+            "ovPWord",  "TemplateDialog", "Inspector", "Simple", "ColourWin",    "Character",
+            "History",  "ovDlg",       "ovPref",        "ovPageOptions"};
+        for (const std::string_view name : captioned)
+            if (name == line.component)
+                componenttext::setWindowCaption(forms.form(name), line.text);
+        return;
+    }
+    std::vector<QWidget*> windows{mainWindow};
+    for (QWidget* form : forms.named({"Inspector", "Simple", "ColourWin", "Test", "ExportChoice", "ovFind",
+                                      "ovCapture", "ovPWord", "ovSpell", "OKBottomDlg", "TemplateDialog",
+                                      "AboutBox", "History", "OutputOptions", "ovPref", "ovPageOptions",
+                                      "Character", "ovDlg"}))
+        windows.push_back(form);
+    componenttext::setComponentProperty(componenttext::findInWindows(windows, line.component), line.property,
+                                        line.text);
+}
+
+void applyLanguageToForm(QWidget* form, const std::vector<languagefile::ComponentLine>& table)
+{
+    for (const languagefile::ComponentLine& row : table)
+        if (QObject* component = componenttext::findComponent(form, row.component))
+            componenttext::setComponentProperty(component, row.property, row.text);
+}
+
+void applyFontAndDirection(const EditorLanguage& language)
+{
+    QFont font(QString::fromStdString(codepage::toUtf8(language.languageFontName)), language.languageFontSize);
+    QApplication::setFont(font);
+    QApplication::setLayoutDirection(language.direction == 0 ? Qt::LeftToRight : Qt::RightToLeft);
+}
+
+} // namespace languagewindows

@@ -1,0 +1,33 @@
+#pragma once
+// The editor's message dialog as the main window uses it: a text shown with OK, Yes/No/Cancel
+// or Yes/No. Every question goes through here, so tests answer it and no test waits for a
+// person.
+
+#include <string>
+
+class MessageBoxes {
+public:
+    // Modes and results as the suite's message dialog has them.
+    static constexpr int modeOk = 0, modeYesNoCancel = 1, modeYesNo = 2, modeNotice = 3;
+    static constexpr int resultOk = 1, resultCancel = 2, resultYes = 6, resultNo = 7;
+
+    virtual ~MessageBoxes() = default;
+    // Shows text (8-bit, current code page) and returns the modal result (0 for a notice).
+    virtual int showMessageBox(const std::string& text, int mode, int defaultButton) = 0;
+};
+
+class TovDlg;
+
+// The editor's message dialog behind the seam.
+class DialogMessageBoxes final : public MessageBoxes {
+public:
+    explicit DialogMessageBoxes(TovDlg& dialog) : dialog(dialog) {}
+    int showMessageBox(const std::string& text, int mode, int defaultButton) override;
+
+private:
+    TovDlg& dialog;
+};
+
+// The message boxes in use: plain Qt boxes unless a test installed others.
+MessageBoxes& messageBoxes();
+void setMessageBoxes(MessageBoxes* replacement);

@@ -1,0 +1,33 @@
+#pragma once
+// What the main window asks of the page windows (TMDIChild), which the page editor builds.
+
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+class PageWindows {
+public:
+    virtual ~PageWindows() = default;
+
+    // Opens the page at path in a page window (openPageFile): an existing window showing it
+    // comes to the front; a page that the simple set editor has open is refused unless
+    // asTemplate; with no file at path a new empty page of that name opens.
+    virtual void openPageFile(const std::string& path, bool asTemplate) = 0;
+
+    virtual int count() const = 0;
+
+    // The file of the active page window; "" when it has none or no page window is active.
+    virtual std::string activePagePath() const = 0;
+
+    // The active page's print dialog, printing when the author confirms; then the window
+    // closes, printed or not.
+    virtual void printAndCloseActivePage() = 0;
+
+    // The files of the page windows that have one, from the last window to the first, so that
+    // the active page comes last (for reopening at the next start).
+    virtual std::vector<std::string> filesForReopening() const = 0;
+
+    // The page windows, for the language texts.
+    virtual std::vector<QWidget*> windows() const = 0;
+};

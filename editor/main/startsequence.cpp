@@ -1,0 +1,269 @@
+#include "startsequence.h"
+
+#include "applicationend.h"
+#include "codepage.h"
+#include "formcalls.h"
+#include "messagebroadcast.h"
+#include "messageboxes.h"
+#include "paths.h"
+#include "programfolder.h"
+#include "shellrequests.h"
+#include "ovfile.h"
+#include "showontop.h"
+#include "taboutbox.h"
+#include "tmainform.h"
+#include "toolwindowsettings.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+#include <QStandardPaths>
+
+#include <filesystem>
+
+namespace {
+
+constexpr std::size_t styleLimit = 50;
+
+bool isFolder(const std::string& path)
+{
+    std::error_code ignored;
+    return std::filesystem::is_directory(paths::nativePath(path), ignored);
+}
+
+bool isFile(const std::string& path)
+{
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(paths::nativePath(path), ignored);
+}
+
+std::string lowerExtension(const std::string& path)
+{
+    return codepage::lowerCase(paths::extension(path));
+}
+
+std::string desktopFolder()
+{
+    return paths::withTrailingSeparator(
+        codepage::fromUtf8(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation).toStdString()));
+}
+
+} // namespace
+
+StartSequence::StartSequence(TMainForm& mainForm, std::vector<std::string> commandLine)
+    : form(mainForm), parameters(std::move(commandLine))
+{
+}
+
+void StartSequence::splash(int n)
+{
+    if (form.aboutBox)
+        form.aboutBox->setSplashProgress(n);
+}
+
+void StartSequence::run()
+{
+    splash(30);
+    loadTestStyles();
+    splash(40);
+    form.findLanguageFiles();
+    splash(100);
+    splash(90);
+    splash(100);
+    checkDataFolders();
+    checkScreen();
+    splash(130);
+    editorsettings::readRecentFiles(form.registry, form.recentPages, form.recentLists);
+    splash(145);
+    readSettings();
+    form.resource.TextEd->setVisible(true);
+    applySettings();
+    splash(180);
+    applyFolders();
+    splash(200);
+    for (std::string& path : form.recentPages)
+        if (!isFile(path))
+            path.clear();
+    for (std::string& path : form.recentLists)
+        if (!isFile(path))
+            path.clear();
+    findExamProgram();
+    form.alreadyRunning = std::make_unique<platform::MessageListener>("ovEditorAlreadyRunning");
+    QObject::connect(form.alreadyRunning.get(), &platform::MessageListener::received, &form,
+                     &TMainForm::mainWindowHook);
+    splash(220);
+    carryOutCommandLine();
+    if (values.previousLaunches < 2)
+        form.openPageFile(paths::join(platform::programFolder(), "Examples/Welcome to Orvandel Editor.ovq"), false);
+    form.processShellFiles();
+    if (form.pageWindows().count() == 0)
+        form.openPageFile(form.messageText(65) + " " + std::to_string(form.pageWindows().count() + 1), false);
+    showToolWindows();
+    closeSplash();
+}
+
+void StartSequence::loadTestStyles()
+{
+    form.stylesFolder = paths::withTrailingSeparator(paths::join(platform::programFolder(), "Styles"));
+    form.styleNames.clear();
+    form.styleTexts.clear();
+    if (!isFolder(form.stylesFolder))
+        return;
+    for (const std::string& file : paths::listFolder(form.stylesFolder, paths::Entries::Files)) {
+        if (form.styleNames.size() == styleLimit)
+            break;
+        if (lowerExtension(file) == ".ovq")
+            form.styleNames.push_back(file.substr(0, file.size() - 4));
+    }
+    for (std::size_t i = 0; i < form.styleNames.size(); ++i) {
+        splash(32 + static_cast<int>(i));
+        const std::string base = form.stylesFolder + form.styleNames[i];
+        form.styleTexts.push_back(ovOpen(base + ".ovq") + ovOpen(base + ".txt"));
+    }
+}
+
+void StartSequence::checkDataFolders()
+{
+    const std::string program = platform::programFolder();
+    if (!isFolder(paths::join(program, "buttons")) || !isFolder(paths::join(program, "cbuttons"))) {
+        messageBoxes().showMessageBox(form.messageText(63), MessageBoxes::modeOk, 1);
+        applicationend::request();
+    }
+    if (!isFolder(paths::join(program, "Templates"))) {
+        messageBoxes().showMessageBox(form.messageText(64), MessageBoxes::modeOk, 1);
+        applicationend::request();
+    }
+}
+
+void StartSequence::checkScreen()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect desktop = screen ? screen->virtualGeometry() : QRect();
+    if (desktop.height() >= 600 && desktop.width() >= 800)
+        return;
+    const int answer = messageBoxes().showMessageBox(form.messageText(69), MessageBoxes::modeYesNoCancel, 1);
+    if (answer == MessageBoxes::resultCancel)
+        applicationend::request();
+    else if (answer == MessageBoxes::resultYes)
+        form.showHelpTopic("ovLinkScreenSize.html");
+}
+
+void StartSequence::readSettings()
+{
+    values = editorsettings::readEditorValues(form.registry, [this](const std::string& lists, int selected) {
+        if (form.testList)
+            form.testList->reopenTestLists(lists, selected);
+    });
+    common = editorsettings::readCommonValues(form.registry);
+    form.storedPasswords = pagepasswords::Remembered::read(form.registry);
+    editorsettings::writeEditorVersion(form.registry, form.fileVersion);
+
+    form.showEditRollovers = values.showEditRollovers;
+    form.showDragTargets = values.showDragTargets;
+    form.prefAnEndPoints = values.prefAnEndPoints;
+    form.prefAnPathDots = values.prefAnPathDots;
+    form.showGrid = values.showGrid;
+    form.snapToGrid = values.snapToGrid;
+    form.showFullPathNames = values.showFullPathNames;
+    form.textEdFontName = values.textEdFontName;
+    form.textEdFontSize = values.textEdFontSize;
+    form.thumbNailsPerPage = values.thumbNailsPerPage;
+    form.lastVersionChecked = values.lastVersionChecked;
+    form.openTemplateFolders = values.openTFolders;
+    if (common.masterStyleName)
+        form.masterStyleName = *common.masterStyleName;
+}
+
+void StartSequence::applySettings()
+{
+    form.resource.action("SwGrid")->setChecked(form.showGrid);
+    form.resource.action("Snap")->setChecked(form.snapToGrid);
+    if (form.textEdFontName.empty())
+        form.textEdFontName = "Tahoma";
+    form.resource.TextEdFont->setCurrentIndex(
+        form.resource.TextEdFont->findText(QString::fromStdString(codepage::toUtf8(form.textEdFontName)), Qt::MatchExactly));
+    form.resource.TextEdFontSize->setCurrentIndex(
+        form.resource.TextEdFontSize->findText(QString::number(form.textEdFontSize), Qt::MatchExactly));
+    toolwindowsettings::applyAtStart(form.forms, values, common, toolwindowsettings::primaryScreen());
+    form.masterStyleText.clear();
+    if (form.masterStyleName.size() >= 2)
+        for (std::size_t i = 0; i < form.styleNames.size() && !form.styleNames[i].empty(); ++i)
+            if (form.styleNames[i] == form.masterStyleName) {
+                form.masterStyleText = form.styleTexts[i];
+                break;
+            }
+}
+
+void StartSequence::applyFolders()
+{
+    const std::pair<std::string*, const std::optional<std::string>*> folders[] = {
+        {&form.lastPageFolder, &values.lastQuestionDir},
+        {&form.lastPictureFolder, &values.lastPictureDir},
+        {&form.lastSoundFolder, &values.lastSoundDir},
+        {&form.lastVideoFolder, &values.lastVideoDir}};
+    for (const auto& [field, stored] : folders)
+        *field = stored->has_value() && isFolder(**stored) ? **stored : desktopFolder();
+}
+
+void StartSequence::findExamProgram()
+{
+    const std::string exam = paths::join(platform::programFolder(), "OVX");
+    form.examProgramPath = isFile(exam) ? exam : std::string();
+    if (form.examProgramPath.empty())
+        for (const char* name : {"CreateExeTest", "CourseBuildExamSimpleA", "CourseBuildExamQuestionA"})
+            form.resource.action(name)->setEnabled(false);
+}
+
+void StartSequence::carryOutCommandLine()
+{
+    if (parameters.size() < 2) {
+        form.reopenLastPages(values.lastQFiles);
+        return;
+    }
+    const std::string& call = parameters[0];
+    const std::string& path = parameters[1];
+    const std::string extension = lowerExtension(path);
+    if (call == shellrequests::openCall) {
+        if (extension == ".ovq")
+            form.openPageFile(path, false);
+        else if (extension == ".ovl" && form.testList)
+            form.testList->openTestList(path, "x");
+    } else if (call == shellrequests::printCall) {
+        if (extension == ".ovq") {
+            form.openPageFile(path, false);
+            form.pageWindows().printAndCloseActivePage();
+        } else if (extension == ".ovl" && form.testList) {
+            form.testList->openTestList(path, "print");
+        }
+        form.close();
+    }
+}
+
+void StartSequence::showToolWindows()
+{
+    splash(300);
+    if (values.showTestInspector && form.forms.Test)
+        showOnTop(*form.forms.Test);
+    splash(310);
+    const std::pair<bool, QWidget*> shown[] = {
+        {values.showHistory, form.forms.History},   {values.showOutput, form.forms.OutputOptions},
+        {values.showFindWindow, form.forms.ovFind}, {values.showSimple, form.forms.Simple},
+        {values.showColourWin, form.forms.ColourWin}, {values.showCharacter, form.forms.Character}};
+    for (const auto& [show, window] : shown)
+        if (show && window)
+            showOnTop(*window);
+    // Without a capture window there is nothing to capture with.
+    if (!form.forms.ovCapture)
+        form.resource.action("CaptureMI")->setVisible(false);
+    else if (values.showCaptureWindow)
+        showOnTop(*form.forms.ovCapture);
+}
+
+void StartSequence::closeSplash()
+{
+    if (!form.aboutBox)
+        return;
+    form.aboutBox->close();
+    form.aboutBox->Bar->hide();
+    form.aboutBox->PBevel->hide();
+}

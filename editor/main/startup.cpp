@@ -1,0 +1,78 @@
+#include "startup.h"
+
+#include "applicationend.h"
+#include "codepage.h"
+#include "instancelock.h"
+#include "messagebroadcast.h"
+#include "messageboxes.h"
+#include "registry.h"
+#include "reporter.h"
+#include "shellrequests.h"
+#include "suitekeys.h"
+#include "tmainform.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <exception>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* editorLock = "ovEditorv1Running";
+constexpr const char* alreadyRunningMessage = "ovEditorAlreadyRunning";
+
+void handOver(const std::vector<std::string>& parameters)
+{
+    if (parameters.size() >= 2) {
+        platform::Registry registry;
+        shellrequests::queueRequest(registry, suitekeys::editor, {parameters[0], parameters[1]});
+    }
+    platform::broadcastMessage(alreadyRunningMessage);
+}
+
+void showPlainMessage(std::string_view message)
+{
+    QMessageBox::information(nullptr, QApplication::applicationName(),
+                             QString::fromStdString(codepage::toUtf8(message)));
+}
+
+int runEditor(int argc, char** argv, const std::vector<std::string>& parameters)
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Editor"));
+    platform::setReporter(showPlainMessage);
+    try {
+        TMainForm mainForm;
+        DialogMessageBoxes dialogBoxes(*mainForm.ovDlg);
+        setMessageBoxes(&dialogBoxes);
+        mainForm.commandLine = parameters;
+        mainForm.showMaximized();
+        if (!applicationend::requested())
+            QApplication::exec();
+        setMessageBoxes(nullptr);
+    } catch (const std::exception& error) {
+        setMessageBoxes(nullptr);
+        QMessageBox::critical(nullptr, QApplication::applicationName(), QString::fromLocal8Bit(error.what()));
+    }
+    platform::setReporter({});
+    return 0;
+}
+
+} // namespace
+
+int WinMain(int argc, char** argv)
+{
+    std::vector<std::string> parameters;
+    for (int i = 1; i < argc; ++i)
+        parameters.push_back(codepage::fromUtf8(argv[i]));
+    platform::InstanceLock lock(editorLock);
+    if (lock.status() == platform::InstanceLock::Status::HeldElsewhere) {
+        handOver(parameters);
+        return 0;
+    }
+    if (lock.status() == platform::InstanceLock::Status::Failed)
+        platform::report(lock.error() + " Other starts of the editor cannot hand their files over.");
+    return runEditor(argc, argv, parameters);
+}

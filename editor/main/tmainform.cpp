@@ -1,0 +1,384 @@
+#include "tmainform.h"
+
+#include "applicationend.h"
+#include "codepage.h"
+#include "formcalls.h"
+#include "hinttexts.h"
+#include "languagechoice.h"
+#include "languagewindows.h"
+#include "launcher.h"
+#include "messagebroadcast.h"
+#include "messageboxes.h"
+#include "openfiles.h"
+#include "paths.h"
+#include "placeholderpages.h"
+#include "programfolder.h"
+#include "reporter.h"
+#include "shellrequests.h"
+#include "editorsettings.h"
+#include "startsequence.h"
+#include "ovfile.h"
+#include "suitekeys.h"
+#include "taboutbox.h"
+#include "tagtext.h"
+#include "toolwindowsettings.h"
+#include "tovdlg.h"
+#include "tovprog.h"
+#include "versionresource.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiSubWindow>
+
+#include <filesystem>
+
+TMainForm* MainForm = nullptr;
+
+namespace {
+
+constexpr const char* editorLock = "ovEditorv1Running";
+constexpr const char* lightdeckLock = "ovLightdeckv1Running";
+
+bool isFile(const std::string& path)
+{
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(paths::nativePath(path), ignored);
+}
+
+// "3.0.25.0" shows as "3.0.25".
+std::string versionText(const std::string& version)
+{
+    const auto dot = version.rfind('.');
+    return dot == std::string::npos ? version : version.substr(0, dot);
+}
+
+} // namespace
+
+TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner)
+{
+    MainForm = this;
+    installMainWindow(this);
+    setObjectName(QStringLiteral("MainForm"));
+    resource = MainFormResource::build(*this);
+    setPageWindows(std::make_unique<PlaceholderPages>(
+        resource.ClientArea,
+        PlaceholderPages::Host{[this](int n) { return messageText(n); },
+                               [this](const std::string& oldText, const std::string& newText) {
+                                   writeFileStatus(oldText, newText);
+                               },
+                               [this](const std::string& path) { return openInOtherEditor(path); },
+                               [](const std::string& text) { messageBoxes().showMessageBox(text, MessageBoxes::modeOk, 1); },
+                               [this] { return showFullPathNames; }}));
+
+    fileDescription = versionresource::fileDescription;
+    productVersion = versionresource::productVersion;
+    fileVersion = versionresource::fileVersion;
+    legalText = versionresource::legalCopyright;
+    setWindowTitle(QString::fromStdString(fileDescription + " " + productVersion));
+
+    aboutBox = new TAboutBox(this, [this] { return configText(); });
+    forms.AboutBox = aboutBox;
+    aboutBox->setSplashProgress(1);
+    aboutBox->Version->setText(QString::fromStdString(fileDescription + " " + versionText(fileVersion)));
+    aboutBox->Copyright->setText(QString::fromStdString(codepage::toUtf8(legalText) + "\n" + TAboutBox::makerWebAddress));
+    aboutBox->show();
+    QApplication::processEvents();
+
+    suitekeys::ensureKeys(registry);
+    readConfiguration();
+    ovDlg = new TovDlg(this, TovDlg::Picture::ByConfiguration);
+    forms.ovDlg = ovDlg;
+    auto* progress = new TovProg(this);
+    forms.ovProg = progress;
+    ovDlg->setProgressWindow(progress);
+    hints = std::make_unique<HintTexts>([this](int n) {
+        return n >= 0 && static_cast<std::size_t>(n) < language.hintText.size() ? language.hintText[static_cast<std::size_t>(n)]
+                                                                                 : std::string();
+    });
+    helpFolder = paths::withTrailingSeparator(paths::join(platform::programFolder(), "Help"));
+    resource.action("TutorialA")->setVisible(isFile(paths::join(platform::programFolder(), "Tutor")));
+
+    connect(resource.action("HelpAbout1"), &QAction::triggered, this, [this] { aboutBox->exec(); });
+    connect(resource.action("FileExit1"), &QAction::triggered, this, &QWidget::close);
+}
+
+TMainForm::~TMainForm()
+{
+    FormDestroy();
+    installMainWindow(nullptr);
+    if (MainForm == this)
+        MainForm = nullptr;
+}
+
+void TMainForm::readConfiguration()
+{
+    const std::string text = ovOpen(paths::join(platform::programFolder(), "Settings/Config.ovc"));
+    configurationText = getTag(text, "customSettings");
+    if (text.empty()) {
+        platform::report("Config information missing. Application will terminate.");
+        applicationend::request();
+    }
+}
+
+void TMainForm::setPageWindows(std::unique_ptr<PageWindows> pageWindows)
+{
+    pages = std::move(pageWindows);
+}
+
+bool TMainForm::passwordRemembered(const std::string& password) const
+{
+    const std::string lower = codepage::lowerCase(password);
+    return codepage::lowerCase(rememberedPasswords).find("<p>" + lower + "</p>") != std::string::npos
+        || storedPasswords.holds(password);
+}
+
+// --- Start and close ---
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (started) {
+        showInspectors();
+        return;
+    }
+    startCall();
+}
+
+void TMainForm::startCall()
+{
+    if (started)
+        return;
+    started = true;
+    StartSequence(*this, commandLine).run();
+}
+
+void TMainForm::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        showInspectors();
+}
+
+void TMainForm::showInspectors()
+{
+    for (QWidget* tool : forms.named({"Inspector", "Test", "History", "ovFind", "ovCapture", "Simple", "ColourWin",
+                                      "Character", "OutputOptions"}))
+        if (tool && tool->isVisible())
+            tool->raise();
+}
+
+bool TMainForm::FormCloseQuery()
+{
+    return testList ? testList->RememberOpenLists() : true;
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    event->accept();
+    applicationend::request();
+}
+
+void TMainForm::FormClose()
+{
+    paintState = 1;
+    if (registry.openKey(suitekeys::editor, true)) {
+        toolwindowsettings::writeAtClose(registry, forms);
+        if (forms.Test && testList)
+            registry.writeInteger("selectedTest", testList->selectedListIndex());
+        registry.writeString("lastQuestionDir", lastPageFolder);
+        registry.writeString("lastPictureDir", lastPictureFolder);
+        registry.writeString("lastSoundDir", lastSoundFolder);
+        registry.writeString("lastVideoDir", lastVideoFolder);
+        registry.writeString("TextEdFontName", textEdFontName);
+        registry.writeInteger("TextEdFontSize", textEdFontSize);
+        registry.writeInteger("thumbNailsPerPage", thumbNailsPerPage);
+        editorsettings::writeFlag(registry, "showFullPathNames", showFullPathNames);
+        registry.closeKey();
+    }
+    if (registry.openKey(suitekeys::common, true)) {
+        registry.writeString("MasterStyleName", masterStyleName);
+        std::string findStrings, replaceStrings;
+        if (toolwindowsettings::findLists(forms, findStrings, replaceStrings)) {
+            registry.writeString("FindStrings", findStrings);
+            registry.writeString("ReplaceStrings", replaceStrings);
+        }
+        registry.closeKey();
+    }
+    // Passwords typed in this run join the remembered ones, the newest first, as digests only.
+    const std::vector<std::string> typed = pagepasswords::passwordsOf(rememberedPasswords);
+    for (auto it = typed.rbegin(); it != typed.rend(); ++it)
+        storedPasswords.remember(*it);
+    storedPasswords.write(registry);
+
+    // Without the template chooser its folders of the last run are kept as they were read.
+    std::string lastQFiles;
+    for (const std::string& path : pages->filesForReopening())
+        lastQFiles += "<f>" + path + "</f>";
+    if (registry.openKey(suitekeys::editor, true)) {
+        registry.writeString("OpenTFolders", openTemplateFolders);
+        registry.writeString("lastQFiles", lastQFiles);
+        registry.closeKey();
+    }
+}
+
+void TMainForm::FormDestroy()
+{
+    alreadyRunning.reset();
+    // Page windows close while the main window they report to still exists.
+    for (QMdiSubWindow* page : resource.ClientArea->subWindowList())
+        delete page;
+}
+
+// --- Hand-over and open-file exclusion ---
+
+void TMainForm::mainWindowHook()
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+    processShellFiles();
+}
+
+void TMainForm::processShellFiles()
+{
+    const std::string queue = shellrequests::takeQueue(registry, suitekeys::editor);
+    for (const shellrequests::Request& request : shellrequests::inNumberOrder(queue)) {
+        if (!isFile(request.path))
+            continue;
+        const std::string extension = codepage::lowerCase(paths::extension(request.path));
+        const bool print = request.call == shellrequests::printCall;
+        if (!print && request.call != shellrequests::openCall)
+            continue;
+        if (extension == ".ovq") {
+            openPageFile(request.path, false);
+            if (print && paths::samePath(pages->activePagePath(), request.path))
+                pages->printAndCloseActivePage();
+        } else if (extension == ".ovl" && testList) {
+            testList->openTestList(request.path, print ? "print" : "x");
+        }
+    }
+}
+
+void TMainForm::writeFileStatus(const std::string& oldText, const std::string& newText)
+{
+    fileStatusText = openfiles::changed(fileStatusText, oldText, newText);
+    openfiles::publish(registry, suitekeys::editor, fileStatusText);
+}
+
+bool TMainForm::openInOtherEditor(const std::string& path)
+{
+    return openfiles::listedByOther(registry, lightdeckLock, suitekeys::lightdeck, path);
+}
+
+// --- Language ---
+
+bool TMainForm::findLanguageFiles()
+{
+    if (!language.listLanguageFiles(platform::programFolder())) {
+        messageBoxes().showMessageBox(languagechoice::noLanguageMessage, MessageBoxes::modeOk, 1);
+        applicationend::request();
+        return false;
+    }
+    chooseLanguage();
+    loadLanguage();
+    return true;
+}
+
+void TMainForm::chooseLanguage()
+{
+    language.chooseLanguage(registry);
+    QMenu* menu = resource.LangChoices;
+    // The item being clicked may be among the old ones: they go once its click is handled.
+    for (QAction* old : menu->actions()) {
+        menu->removeAction(old);
+        old->deleteLater();
+    }
+    menu->menuAction()->setVisible(language.languageNames.size() >= 2);
+    if (language.languageNames.size() < 2)
+        return;
+    for (const std::string& name : language.languageNames) {
+        QAction* item = menu->addAction(QString::fromStdString(codepage::toUtf8(name)));
+        item->setCheckable(true);
+        item->setChecked(name == language.selectedLanguage);
+        connect(item, &QAction::triggered, this, [this, item] { LanguageSelection(item); });
+    }
+}
+
+void TMainForm::loadLanguage()
+{
+    const auto lines = language.loadLanguage(platform::programFolder());
+    if (!lines)
+        return;
+    for (const languagefile::ComponentLine& line : *lines)
+        languagewindows::setComponentText(this, forms, line);
+    languagewindows::applyFontAndDirection(language);
+    if (testList)
+        testList->languageChanged();
+    const std::string customLabel = getTag(configText(), "CustomMenuLabel");
+    QAction* custom = resource.action("CreateCustomA");
+    custom->setVisible(!customLabel.empty());
+    if (!customLabel.empty())
+        custom->setText(QString::fromStdString(codepage::toUtf8(customLabel)));
+}
+
+void TMainForm::LanguageSelection(QAction* item)
+{
+    const std::string chosen = codepage::fromUtf8(item->text().toStdString());
+    languagechoice::storeChoice(registry, chosen);
+    language.selectedLanguage = chosen;
+    chooseLanguage();
+    loadLanguage();
+    for (QWidget* page : pages->windows())
+        applyLanguageToForm(page);
+    for (const languagefile::ComponentLine& row : language.componentTable)
+        languagewindows::setComponentText(this, forms, row);
+}
+
+void TMainForm::applyLanguageToForm(QWidget* form)
+{
+    languagewindows::applyLanguageToForm(form, language.componentTable);
+}
+
+// --- Opening documents ---
+
+void TMainForm::openPageFile(const std::string& path, bool asTemplate)
+{
+    pages->openPageFile(path, asTemplate);
+}
+
+void TMainForm::reopenLastPages(const std::string& lastQFiles)
+{
+    std::string rest = lastQFiles;
+    for (int i = 0; i < 20; ++i) {
+        const std::string path = cutTag(rest, "f");
+        if (path.size() < 3)
+            break;
+        if (!isFile(path))
+            continue;
+        if (aboutBox)
+            aboutBox->setSplashProgress(220 + 9 * i);
+        openPageFile(path, false);
+    }
+}
+
+void TMainForm::HelpExecute()
+{
+    const QWidget* active = QApplication::activeWindow();
+    showHelpTopic(active && active == ovDlg ? ovDlg->helpPage() : std::string("ovLinks.html"));
+}
+
+void TMainForm::showHelpTopic(const std::string& topic)
+{
+    const std::string page = helpFolder + topic;
+    if (isFile(page))
+        platform::launcher().openDocument(page);
+    else
+        messageBoxes().showMessageBox(messageText(75), MessageBoxes::modeOk, 1);
+}

@@ -1,0 +1,133 @@
+#pragma once
+// The editor's main window (TMainForm): an MDI frame whose child windows are the question
+// pages, with the main menu, the tool bars and the state that the rest of the editor reads.
+// Its handlers keep their names and hand the work to a class per concern: the start sequence,
+// the settings, the language, the hand-over of other starts.
+
+#include "editorforms.h"
+#include "editorlanguage.h"
+#include "mainformresource.h"
+#include "mainwindowservices.h"
+#include "ovsound.h"
+#include "pagepasswords.h"
+#include "pagewindows.h"
+#include "registry.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+#include <string>
+
+class HintTexts;
+class TAboutBox;
+class TovDlg;
+class TestListCalls;
+namespace platform { class MessageListener; }
+
+class TMainForm : public QMainWindow, public MainWindowServices {
+    Q_OBJECT
+public:
+    // Builds the window, shows the splash, ensures the registry keys and reads
+    // Settings/Config.ovc (a missing one ends the program after the fixed message).
+    explicit TMainForm(QWidget* owner = nullptr);
+    ~TMainForm() override;
+
+    // The services the shared forms and the page objects use (installed as the main window).
+    std::string messageText(int n) const override { return language.text(n); }
+    const std::string& configText() const override { return configurationText; }
+    void HelpExecute() override;
+    ovSound& soundPlayer() override { return player; }
+
+    // --- Start and close (handlers of the form's events) ---
+    void startCall();          // first OnShow: the start sequence
+    void showInspectors();     // OnActivate and later showings: tool windows back on top
+    bool FormCloseQuery();     // the test list window saves its lists
+    void FormClose();          // writes the settings back
+    void FormDestroy();        // stops hearing other starts
+
+    // --- Hand-over and open-file exclusion ---
+    void mainWindowHook();     // another start asked for the window: front, then its requests
+    void processShellFiles();
+    void writeFileStatus(const std::string& oldText, const std::string& newText);
+    bool openInOtherEditor(const std::string& path);
+
+    // --- Language ---
+    bool findLanguageFiles();  // false when no language file exists (the program then ends)
+    void chooseLanguage();
+    void loadLanguage();
+    void LanguageSelection(QAction* item);
+    void applyLanguageToForm(QWidget* form);
+
+    // --- Opening documents (through the page editor and the test list window) ---
+    void openPageFile(const std::string& path, bool asTemplate);
+    void reopenLastPages(const std::string& lastQFiles);
+    void showHelpTopic(const std::string& topic);
+
+    // The parameters after the program's name; the start sequence carries them out.
+    std::vector<std::string> commandLine;
+
+    // Forms made by other parts of the editor (empty until they are built) and the services
+    // of the page windows and the test list window.
+    EditorForms forms;
+    void setPageWindows(std::unique_ptr<PageWindows> pages);
+    PageWindows& pageWindows() { return *pages; }
+    void setTestListCalls(TestListCalls* calls) { testList = calls; }
+
+    MainFormResource resource;
+    TAboutBox* aboutBox = nullptr;
+    TovDlg* ovDlg = nullptr; // the message dialog
+    EditorLanguage language;
+    platform::Registry registry;
+
+    // Members other parts of the editor read, with their start values.
+    std::string fileDescription, productVersion, fileVersion, legalText;
+    std::string fileStatusText;
+    int paintState = 0;
+    bool snapToGrid = false, showGrid = false;
+    bool flashAvailable = false;
+    bool showFullPathNames = false;
+    bool prefAnEndPoints = true;
+    bool showEditRollovers = false, prefAnPathDots = false, showDragTargets = false;
+    std::string masterStyleName = "Comic";
+    std::string masterStyleText;
+    std::string textEdFontName = "Tahoma";
+    int textEdFontSize = 8;
+    int nextPageState = 2;
+    int thumbNailsPerPage = 2;
+    bool showNotes = true;
+    std::string examProgramPath;
+    std::string helpFolder;
+    std::string rememberedPasswords; // "<p>" password "</p>" per password typed in this run
+    pagepasswords::Remembered storedPasswords; // those of earlier runs, as digests
+    // Whether a page password was typed in this run or remembered from an earlier one.
+    bool passwordRemembered(const std::string& password) const;
+    std::string openTemplateFolders; // the template chooser's expanded folders ("<e>" caption "</e>")
+    std::array<std::string, 20> recentPages;
+    std::array<std::string, 10> recentLists;
+    std::string lastPageFolder, lastPictureFolder, lastSoundFolder, lastVideoFolder;
+    std::string lastVersionChecked;
+    std::string stylesFolder;
+    std::vector<std::string> styleNames, styleTexts;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    friend class StartSequence;
+
+    void readConfiguration();
+
+    std::string configurationText;
+    ovSound player{false};
+    std::unique_ptr<PageWindows> pages;
+    TestListCalls* testList = nullptr;
+    std::unique_ptr<HintTexts> hints;
+    std::unique_ptr<platform::MessageListener> alreadyRunning;
+    bool started = false;
+};
+
+// The one main window of the editor (set by its constructor).
+extern TMainForm* MainForm;

@@ -1,0 +1,179 @@
+#include "toolwindowsettings.h"
+
+#include "codepage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+
+namespace toolwindowsettings {
+namespace {
+
+using windowplace::Layout;
+using windowplace::Rect;
+using windowplace::Rule;
+
+struct Place {
+    const char* form;
+    const char* value;      // the place's registry value
+    const char* shownValue; // the visibility's registry value, or nullptr
+    Layout layout;
+    Rule rule;
+    Rect defaults;
+};
+
+// In the order the start sequence applies them; the find and capture windows' own settings
+// follow the capture window's place.
+const Place places[] = {
+    {"Inspector", "InspectorPosition", nullptr, Layout::LeftTopWidthHeight, Rule::Clamp, {0, 0, 206, 557}},
+    {"OutputOptions", "OutputPosition", "ShowOutput", Layout::LeftTopWidthHeight, Rule::Clamp, {0, 0, 600, 400}},
+    {"Simple", "SimplePosition", "ShowSimple", Layout::LeftTopWidthHeight, Rule::Clamp, {0, 0, 600, 400}},
+    {"ColourWin", "ColourWinPosition", "ShowColourWin", Layout::LeftTopX, Rule::Inside, {0, 0, 0, 0}},
+    {"Character", "CharacterPosition", "ShowCharacter", Layout::LeftTopWidthHeight, Rule::Clamp, {0, 0, 600, 400}},
+    {"ovFind", "FindPosition", "ShowFindWindow", Layout::LeftTop, Rule::Inside, {0, 0, 0, 0}},
+    {"ovCapture", "CapturePosition", "ShowCaptureWindow", Layout::LeftTop, Rule::Inside, {0, 0, 0, 0}},
+    {"TemplateDialog", "TemplateDialogPosition", nullptr, Layout::LeftTopHeightWidth, Rule::Inside, {20, 20, 392, 384}},
+    {"ovPref", "PrefPosition", nullptr, Layout::LeftTop, Rule::Inside, {0, 0, 0, 0}},
+    {"ovSpell", "SpellPosition", nullptr, Layout::LeftTop, Rule::Inside, {0, 0, 0, 0}},
+    {"Test", "TestPosition", "ShowTestInspector", Layout::LeftTopWidthHeight, Rule::Clamp, {0, 0, 240, 570}},
+    {"ExportChoice", "ExportChoicePosition", nullptr, Layout::LeftTop, Rule::Inside, {0, 0, 0, 0}},
+    {"History", "HistoryPosition", "showHistory", Layout::LeftTopWidthHeight, Rule::Clamp, {0, 0, 180, 563}},
+};
+
+constexpr int inspectorMinimumHeight = 557;
+constexpr int compactCaptureHeight = 180;
+
+Rect placeOf(const QWidget* window)
+{
+    const QRect frame = window->geometry();
+    return {frame.x(), frame.y(), frame.width(), frame.height()};
+}
+
+template <typename Control>
+Control* control(QWidget* form, const char* name)
+{
+    return form ? form->findChild<Control*>(QString::fromLatin1(name)) : nullptr;
+}
+
+QString qt(const std::string& text)
+{
+    return QString::fromStdString(codepage::toUtf8(text));
+}
+
+std::string stored(const QString& text)
+{
+    return codepage::fromUtf8(text.toStdString());
+}
+
+void fillList(QComboBox* box, const std::string& elements)
+{
+    if (!box)
+        return;
+    for (const std::string& entry : editorsettings::listEntries(elements))
+        box->addItem(qt(entry));
+    box->setMaxVisibleItems(std::max(1, box->count()));
+}
+
+std::string listOf(const QComboBox* box)
+{
+    std::vector<std::string> entries;
+    for (int i = 0; i < box->count(); ++i)
+        entries.push_back(stored(box->itemText(i)));
+    return editorsettings::listText(entries);
+}
+
+void applyCapture(QWidget* capture, const editorsettings::EditorValues& v)
+{
+    if (!capture)
+        return;
+    const std::pair<const char*, const std::string*> boxes[] = {
+        {"CaptureRL", &v.captureRL}, {"CaptureRT", &v.captureRT}, {"CaptureRW", &v.captureRW}, {"CaptureRB", &v.captureRB}};
+    for (const auto& [name, text] : boxes)
+        if (auto* box = control<QLineEdit>(capture, name))
+            box->setText(qt(*text));
+    const std::pair<const char*, bool> checks[] = {{"CaptureMinimizeCB", v.captureMinimizeCB},
+                                                   {"CaptureTrackMouse", v.captureTrackMouse},
+                                                   {"CaptureShowClicks", v.captureShowClicks}};
+    for (const auto& [name, checked] : checks)
+        if (auto* box = control<QCheckBox>(capture, name))
+            box->setChecked(checked);
+    const std::pair<const char*, int> lists[] = {{"CaptureFPS", v.captureFPS},
+                                                 {"CaptureStartDelayCB", v.captureStartDelayCB},
+                                                 {"CaptureAnimationDelay", v.captureAnimationDelay}};
+    for (const auto& [name, index] : lists)
+        if (auto* box = control<QComboBox>(capture, name))
+            box->setCurrentIndex(index);
+}
+
+void writeCapture(platform::Registry& registry, QWidget* capture)
+{
+    for (const char* name : {"CaptureRL", "CaptureRT", "CaptureRW", "CaptureRB"})
+        if (auto* box = control<QLineEdit>(capture, name))
+            registry.writeString(name, stored(box->text()));
+    for (const char* name : {"CaptureMinimizeCB", "CaptureTrackMouse", "CaptureShowClicks"})
+        if (auto* box = control<QCheckBox>(capture, name))
+            editorsettings::writeFlag(registry, name, box->isChecked());
+    for (const char* name : {"CaptureFPS", "CaptureStartDelayCB", "CaptureAnimationDelay"})
+        if (auto* box = control<QComboBox>(capture, name))
+            registry.writeInteger(name, box->currentIndex());
+    editorsettings::writeFlag(registry, "CaptureExpanded", capture->height() > compactCaptureHeight);
+}
+
+} // namespace
+
+windowplace::Screen primaryScreen()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect size = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    return {size.width(), size.height()};
+}
+
+void applyAtStart(const EditorForms& forms, const editorsettings::EditorValues& values,
+                  const editorsettings::CommonValues& common, const windowplace::Screen& screen)
+{
+    for (const Place& place : places) {
+        QWidget* window = forms.form(place.form);
+        const auto found = values.positions.find(place.value);
+        if (window && found != values.positions.end()) {
+            Rect to = windowplace::apply(found->second, place.layout, place.rule, place.defaults, placeOf(window), screen);
+            if (std::string_view(place.form) == "Inspector" && to.height < inspectorMinimumHeight)
+                to.height = inspectorMinimumHeight;
+            window->setGeometry(to.left, to.top, to.width, to.height);
+        }
+        if (std::string_view(place.form) == "ovFind") {
+            fillList(control<QComboBox>(forms.ovFind, "FindString"), common.findStrings);
+            fillList(control<QComboBox>(forms.ovFind, "ReplaceTextCB"), common.replaceStrings);
+        } else if (std::string_view(place.form) == "ovCapture") {
+            applyCapture(forms.ovCapture, values);
+        }
+    }
+}
+
+void writeAtClose(platform::Registry& registry, const EditorForms& forms)
+{
+    for (const Place& place : places) {
+        QWidget* window = forms.form(place.form);
+        if (!window)
+            continue;
+        if (place.shownValue)
+            editorsettings::writeFlag(registry, place.shownValue, window->isVisible());
+        registry.writeString(place.value, windowplace::text(placeOf(window), place.layout));
+        if (window == forms.ovCapture)
+            writeCapture(registry, window);
+    }
+}
+
+bool findLists(const EditorForms& forms, std::string& findStrings, std::string& replaceStrings)
+{
+    if (!forms.ovFind)
+        return false;
+    if (auto* box = control<QComboBox>(forms.ovFind, "FindString"))
+        findStrings = listOf(box);
+    if (auto* box = control<QComboBox>(forms.ovFind, "ReplaceTextCB"))
+        replaceStrings = listOf(box);
+    return true;
+}
+
+} // namespace toolwindowsettings

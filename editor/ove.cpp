@@ -1,0 +1,7 @@
+// The editor program OVE.
+#include "startup.h"
+
+int main(int argc, char** argv)
+{
+    return WinMain(argc, argv);
+}

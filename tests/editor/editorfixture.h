@@ -1,0 +1,78 @@
+#pragma once
+// A program folder, settings store and runtime folder of the editor's own for each test, with
+// the message boxes answered by the test and reports collected.
+
+#include "applicationend.h"
+#include "messageboxes.h"
+#include "programfolder.h"
+#include "reporter.h"
+#include "testenvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+class AnsweredMessageBoxes final : public MessageBoxes {
+public:
+    AnsweredMessageBoxes() { setMessageBoxes(this); }
+    ~AnsweredMessageBoxes() override { setMessageBoxes(nullptr); }
+    int showMessageBox(const std::string& text, int, int) override
+    {
+        shown.push_back(text);
+        return answer;
+    }
+    std::vector<std::string> shown;
+    int answer = resultOk;
+};
+
+class EditorFixture : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        setenv("ORVANDEL_CONFIG_DIR", config.path().toLocal8Bit().constData(), 1);
+        setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 1);
+        copyFolder(QString::fromStdString(testenv::programFolder()), program.path());
+        platform::setProgramFolder(program.path().toStdString());
+        applicationend::reset();
+        platform::setReporter([this](std::string_view message) { reports.emplace_back(message); });
+    }
+
+    void TearDown() override
+    {
+        platform::setReporter({});
+        platform::setProgramFolder(testenv::programFolder());
+        applicationend::reset();
+    }
+
+    std::string programPath(const char* name) const { return (program.path() + "/" + name).toStdString(); }
+
+    void writeFile(const QString& path, const QByteArray& bytes)
+    {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    static void copyFolder(const QString& from, const QString& to)
+    {
+        QDir source(from);
+        QDir().mkpath(to);
+        for (const QFileInfo& entry : source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+            if (entry.isDir())
+                copyFolder(entry.filePath(), to + "/" + entry.fileName());
+            else if (entry.fileName() != "OVE" && entry.fileName() != "tagdump")
+                QFile::copy(entry.filePath(), to + "/" + entry.fileName());
+        }
+    }
+
+    QTemporaryDir config, runtime, program, documents;
+    AnsweredMessageBoxes boxes;
+    std::vector<std::string> reports;
+};

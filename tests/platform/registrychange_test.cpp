@@ -1,0 +1,71 @@
+// A queue that several programs append to and one empties must lose nothing: each change is
+// read and written in one step that no other program can come between.
+#include "registry.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using platform::Registry;
+
+TEST(RegistryChangeTest, ConcurrentAppendsFromManyProcessesAreAllKept)
+{
+    QTemporaryDir folder;
+    const std::filesystem::path database = folder.path().toStdString() + "/registry.db";
+    constexpr int processes = 6;
+    constexpr int appends = 15;
+    std::vector<pid_t> children;
+    for (int p = 0; p < processes; ++p) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            Registry registry(database);
+            bool ok = registry.openKey("Software\\Orvandel\\Editor", true);
+            for (int i = 0; i < appends && ok; ++i)
+                ok = registry.changeString("shellfile", [&](const std::optional<std::string>& queue) {
+                    return std::optional<std::string>(queue.value_or("") + "<" + std::to_string(p * 100 + i) + ">");
+                });
+            ::_exit(ok ? 0 : 1);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    Registry registry(database);
+    ASSERT_TRUE(registry.openKey("Software\\Orvandel\\Editor", false));
+    const std::string queue = registry.readString("shellfile", "");
+    std::set<std::string> seen;
+    for (std::size_t at = queue.find('<'); at != std::string::npos; at = queue.find('<', at + 1))
+        seen.insert(queue.substr(at + 1, queue.find('>', at) - at - 1));
+    EXPECT_EQ(seen.size(), static_cast<std::size_t>(processes * appends));
+}
+
+TEST(RegistryChangeTest, TheChangeSeesTheTypedValueAndNothingLeavesItAlone)
+{
+    QTemporaryDir folder;
+    Registry registry(folder.path().toStdString() + "/registry.db");
+    ASSERT_TRUE(registry.openKey("Software\\Orvandel\\Editor", true));
+    registry.writeInteger("shellfile", 7);
+    std::optional<std::string> seen = std::string("not called");
+    EXPECT_TRUE(registry.changeString("shellfile", [&](const std::optional<std::string>& value) {
+        seen = value;
+        return std::nullopt;
+    }));
+    EXPECT_FALSE(seen.has_value()); // an integer is no string value
+    EXPECT_EQ(registry.readInteger("shellfile"), 7);
+    EXPECT_TRUE(registry.changeString("shellfile", [](const auto&) { return std::optional<std::string>("x"); }));
+    EXPECT_EQ(registry.readString("shellfile"), "x");
+    registry.closeKey();
+    EXPECT_FALSE(registry.changeString("shellfile", [](const auto&) { return std::optional<std::string>("y"); }));
+}
+
+} // namespace
