@@ -64,6 +64,11 @@ void ovBackground::BuildControls(bool shown)
         area->update();
 }
 
+void ovBackground::BuildControls(int state, int, QWidget*, const std::string&)
+{
+    BuildControls(state != pagestate::textList);
+}
+
 std::string ovBackground::findPicture()
 {
     const std::string found = resolveFileTags(props, paths::folderOf(ownerPage().pageFilePath()), relativeTag, absoluteTag);

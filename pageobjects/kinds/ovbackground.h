@@ -27,6 +27,9 @@ public:
     // Loads the picture (shown: in every page state but the text list) and repaints the page. The
     // page builds the background once, before the objects.
     void BuildControls(bool shown);
+    // The same for page state, so that a walk over every object builds the background too; not
+    // once per layer, since every call loads the picture again.
+    void BuildControls(int state, int layer, QWidget* parent, const std::string& feedbackShown) override;
     void DestroyControls() override;
     // Paints the picture on the page's canvas, whose area for it is area; bgWidth and bgHeight
     // then hold the picture's size (no undo step).

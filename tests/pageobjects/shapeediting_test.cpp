@@ -142,6 +142,12 @@ TEST_F(ShapeEditing, ArrowKeysMoveOnlyTheSelectionAndItsGroup)
     EXPECT_EQ(frameOf(shape)->y(), 101);
     EXPECT_EQ(frameOf(grouped)->y(), 101) << "a member of the selection's group";
     EXPECT_EQ(frameOf(other)->y(), 100) << "an ungrouped shape that is not selected";
+
+    // A page that passes the selection's empty group as it stands must not move every ungrouped
+    // shape with it.
+    other->NudgeWithArrows("arrowDown", "");
+    other->DragMoveBy(300, 300, 1, 1, "");
+    EXPECT_EQ(frameOf(other)->pos(), QPoint(10, 100));
 }
 
 TEST_F(ShapeEditing, ALockedShapeRefusesTheArrowKeys)
