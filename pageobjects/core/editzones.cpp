@@ -22,4 +22,17 @@ int snapped(int value, int step, bool snapping)
     return value / step * step;
 }
 
+std::optional<std::pair<int, int>> arrowStep(std::string_view key)
+{
+    if (key == "arrowLeft")
+        return std::pair{-1, 0};
+    if (key == "arrowRight")
+        return std::pair{1, 0};
+    if (key == "arrowUp")
+        return std::pair{0, -1};
+    if (key == "arrowDown")
+        return std::pair{0, 1};
+    return std::nullopt;
+}
+
 } // namespace editzones

@@ -1,13 +1,17 @@
 #pragma once
-// A page window for the page objects' tests: the background, a table of shapes and a table of
-// test items; the page state, the history numbers with addUndoStep, broadcastHistoryNumber and
+// A page window for the page objects' tests: the background, tables of shapes, pictures,
+// feedback boxes, videos and test items, with the members of feedback boxes built, hidden and
+// deleted with their box; the page state, the history numbers with addUndoStep, broadcastHistoryNumber and
 // stepping, changeSetting dispatch, loading and saving page texts, deleting, grouping, the rubber
 // band, hovering, dragging and the arrow keys on the page. Calls the objects make that these
 // tests do not look at are recorded by name only.
 
 #include "historynumbers.h"
 #include "ovbackground.h"
+#include "ovfeedback.h"
+#include "ovpicture.h"
 #include "ovshape.h"
+#include "ovvideo.h"
 #include "pagewindow.h"
 #include "testitem.h"
 
@@ -26,12 +30,17 @@ class QRubberBand;
 class TestPageHost : public QWidget, public PageWindow {
 public:
     static constexpr int tableSize = 100;
+    static constexpr int feedbackTableSize = 20;
+    static constexpr int videoTableSize = 10;
 
     TestPageHost();
     ~TestPageHost() override;
 
     std::array<std::unique_ptr<TestItem>, tableSize> items;
     std::array<std::unique_ptr<ovShape>, tableSize> shapes;
+    std::array<std::unique_ptr<ovPicture>, tableSize> pictures;
+    std::array<std::unique_ptr<ovFeedback>, feedbackTableSize> feedbacks;
+    std::array<std::unique_ptr<ovVideo>, videoTableSize> videos;
     // Made by createBackground; a page without one saves no background element.
     std::unique_ptr<ovBackground> background;
     HistoryNumbers numbers;
@@ -55,9 +64,21 @@ public:
     // A shape from an element's property text (loading, pasting); a text shorter than 40
     // characters or a full table makes none.
     ovShape* CreateShape(const std::string& text);
+    // A new picture, feedback box or video (one undo step captioned with language text 10, 12 or
+    // 13), selected and current; a picture or video goes into the first selected feedback box
+    // that is shown. A new video opens the video chooser. Null when the table is full.
+    ovPicture* CreateNewPicture();
+    ovFeedback* CreateNewFeedback();
+    ovVideo* CreateNewVideo();
+    // Objects from an element's property text (loading, pasting); a text shorter than 40
+    // characters (20 for a video) or a full table makes none.
+    ovPicture* CreatePicture(const std::string& text);
+    ovFeedback* CreateFeedback(const std::string& text);
+    ovVideo* CreateVideo(const std::string& text);
     // The page's background with text as its property text ("" keeps the default).
     ovBackground& createBackground(const std::string& text = "");
-    // The objects of a page text: its ovBackground, ovShape and ovTestItem elements.
+    // The objects of a page text: its ovBackground, ovShape, ovPicture, ovFeedback, ovVideo and
+    // ovTestItem elements.
     void loadPage(const std::string& pageText);
     // An arrow key pressed in the editing state: every object nudged with the key word.
     void arrowMoveBroadcast(const std::string& key);
@@ -108,13 +129,13 @@ public:
     void storeMovedObjects(const std::string& group) override;
     void refreshPageView() override;
     void buildObjectsMenu() override { record("buildObjectsMenu"); }
-    bool selectFeedbackById(const std::string&, bool) override { return false; }
-    void deselectFeedbackById(const std::string&) override { record("deselectFeedbackById"); }
+    bool selectFeedbackById(const std::string& id, bool show) override;
+    void deselectFeedbackById(const std::string& id) override;
     void fillFeedbackList() override { record("fillFeedbackList"); }
-    void showFeedbackMembers(const std::string&, QWidget*) override { record("showFeedbackMembers"); }
-    void hideFeedbackMembers(const std::string&) override { record("hideFeedbackMembers"); }
-    void deleteFeedbackMembers(const std::string&) override { record("deleteFeedbackMembers"); }
-    void deselectFeedbackMembers(const std::string&) override { record("deselectFeedbackMembers"); }
+    void showFeedbackMembers(const std::string& boxId, QWidget* panel) override;
+    void hideFeedbackMembers(const std::string& boxId) override;
+    void deleteFeedbackMembers(const std::string& boxId) override;
+    void deselectFeedbackMembers(const std::string& boxId) override;
     std::string expandTextReference(const std::string& value) override { return value; }
     void setTextCopyBuffer(const std::string&) override { record("setTextCopyBuffer"); }
     void buildTextCopyMenu() override { record("buildTextCopyMenu"); }
@@ -132,6 +153,10 @@ public:
 
     // Every object of the tables (not the background), items first.
     void forEachObject(const std::function<void(ovObject&)>& visit);
+    // The objects of the layered kinds: items, shapes and pictures.
+    void forEachLayered(const std::function<void(ovObject&)>& visit);
+    // Every object of the tables that belongs to the feedback box boxId.
+    void forEachMember(const std::string& boxId, const std::function<void(ovObject&)>& visit);
 
 protected:
     // The rubber band on the empty page; a move over it ends every object's hover look.
@@ -146,6 +171,11 @@ protected:
 
 private:
     void record(std::string call) { calls.push_back(std::move(call)); }
+    // Where a new picture or video goes: the panel and id of the first selected feedback box that
+    // is shown, else the page and "0".
+    std::pair<QWidget*, std::string> areaForNewObject();
+    // The page's steps before a new object: the editing state and one undo step.
+    void openCreationStep(int caption);
     // Frees, table by table, the objects the new step leaves out of reach; truncates the others.
     void freeOrTruncate(std::int32_t openedFrom);
 
