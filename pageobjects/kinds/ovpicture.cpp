@@ -217,20 +217,20 @@ bool ovPicture::buildImage(QPointer<ImageWidget>& image, const std::string& file
         QObject::connect(image, &ImageWidget::clicked, image, [this] { ImageClick(); });
         image->show();
     }
-    int sizing = getTagInt(props, "picPosition", boxSize);
-    if (mainPicture && sizing == firstOwnSizeThenStretched) {
+    const int sizing = getTagInt(props, "picPosition", boxSize);
+    // The first main picture gives a new picture its size; it is stretched from then on.
+    const bool firstPicture = mainPicture && sizing == firstOwnSizeThenStretched;
+    if (firstPicture)
         setIfChanged("picPosition", std::to_string(stretched));
-        sizing = ownSize;
-    }
-    if (sizing == ownSize) {
+    if (sizing == ownSize || firstPicture) {
         const QSize own = image->picture().size();
         setIfChanged("PictureWidth", std::to_string(own.width()));
         setIfChanged("PictureHeight", std::to_string(own.height()));
         box.setSize(own);
     }
-    image->setFit(sizing == boxSize || sizing == ownSize ? ImageWidget::Fit::TopLeft
-                  : sizing == stretched                  ? ImageWidget::Fit::Stretched
-                                                         : ImageWidget::Fit::Centred);
+    image->setFit(sizing == boxSize || sizing == ownSize       ? ImageWidget::Fit::TopLeft
+                  : sizing == stretched || firstPicture         ? ImageWidget::Fit::Stretched
+                                                                : ImageWidget::Fit::Centred);
     image->setGeometry(box);
     return true;
 }

@@ -74,6 +74,8 @@ TestPageHost::TestPageHost()
     resize(640, 480);
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
+    // Moves over the bare page end the objects' hover looks.
+    setMouseTracking(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Qt::white);
     setPalette(colours);
