@@ -15,7 +15,9 @@ QtVideoDevice::QtVideoDevice(const QString& file, QWidget* parent)
     buildOutput(parent);
     player.setAudioOutput(&audio);
     player.setVideoOutput(picture);
-    QObject::connect(picture->videoSink(), &QVideoSink::videoSizeChanged, outputWidget, [this] { takeFrameSize(); });
+    // Queued: the sink announces the size while it holds the lock its videoSize() takes.
+    QObject::connect(picture->videoSink(), &QVideoSink::videoSizeChanged, outputWidget, [this] { takeFrameSize(); },
+                     Qt::QueuedConnection);
     QObject::connect(&player, &QMediaPlayer::errorOccurred, outputWidget, [this] { fail(); });
     QObject::connect(&player, &QMediaPlayer::mediaStatusChanged, outputWidget, [this](QMediaPlayer::MediaStatus status) {
         if (status == QMediaPlayer::InvalidMedia)
@@ -67,6 +69,14 @@ void QtVideoDevice::buildOutput(QWidget* parent)
             slider->setValue(static_cast<int>(position));
     });
     QObject::connect(slider, &QSlider::sliderMoved, outputWidget, [this](int position) { player.setPosition(position); });
+}
+
+Status QtVideoDevice::stop()
+{
+    if (player.error() != QMediaPlayer::NoError)
+        return Status::CannotPlay;
+    player.pause();
+    return Status::Ok;
 }
 
 int QtVideoDevice::playBarHeight() const

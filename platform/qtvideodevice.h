@@ -21,6 +21,10 @@ public:
     QtVideoDevice(const QString& file, QWidget* parent);
     ~QtVideoDevice() override;
 
+    // A stopped movie keeps showing the frame at its position, as the system's video window does:
+    // the player pauses, which also decodes that frame and so makes the frame size known.
+    Status stop() override;
+
     QWidget* output() const override { return outputWidget; }
     int frameWidth() const override { return frameSize.width(); }
     int frameHeight() const override { return frameSize.height(); }
