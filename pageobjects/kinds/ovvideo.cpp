@@ -124,6 +124,11 @@ void ovVideo::CreateControls(int state, int, bool front)
         if (file.empty()) {
             missing = true;
             device.reset();
+            // The preview shows no red box, so the author is told once.
+            if (!missingReported) {
+                missingReported = true;
+                platform::report(languageText(cannotPlayText));
+            }
         } else if (checkMediaSignature(file) && !device && !openFailed && extension != ".swf") {
             // Flash movies are not played here: their panel stays empty, without a message.
             openPlayer(file);
@@ -265,7 +270,7 @@ void ovVideo::SetProperty(const std::string& tag, const std::string& value)
     const bool newFile = tag == absoluteTag && !value.empty() && value != getTag(props, tag);
     ovObject::SetProperty(tag, value);
     if (newFile)
-        openFailed = false;
+        openFailed = missingReported = false;
 }
 
 void ovVideo::ControlMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
@@ -401,7 +406,7 @@ void ovVideo::GoToHistoryState(std::int32_t n)
     // A step back to another file plays that file, not the one still open.
     if (getTag(props, absoluteTag) != file) {
         closePlayer();
-        openFailed = false;
+        openFailed = missingReported = false;
     }
 }
 

@@ -3,8 +3,8 @@
 // the editor and played in the preview, with the media layer's play bar below the picture when
 // videoShowControls is 1. The movie's frame size arrives after the file is opened; it then
 // becomes the stored size (plus 2, and the play bar's height when that is shown). A file that is
-// not found shows a red box in the editor; one that cannot be played is reported once. Flash
-// movies (".swf") are not played here: their panel stays empty.
+// not found shows a red box in the editor; it and a file that cannot be played are reported once.
+// Flash movies (".swf") are not played here: their panel stays empty, without a message.
 //
 // The frame lies 10 pixels outside the panel, giving the author something to grab; positions
 // passed to the base's families are the frame's.
@@ -53,6 +53,8 @@ public:
     media::VideoDevice* player() const { return device.get(); }
     // Opening the file failed; no new attempt until videoFilePathAbs is set again.
     bool openFailed = false;
+    // The file was not found and the author was told; not again until videoFilePathAbs is set.
+    bool missingReported = false;
 
 protected:
     std::string undoCaption(const std::string& tag) const override;

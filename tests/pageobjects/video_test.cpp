@@ -67,18 +67,21 @@ TEST_F(VideoTest, ANewVideoIsAnEmptyPanelInAClearFrameAndAsksForItsFile)
     EXPECT_EQ(video->player(), nullptr);
 }
 
-// A missing file is shown, not reported; a file that is there but cannot be played is reported
-// once however often the page is laid out, until another file is chosen.
-TEST_F(VideoTest, AMissingFileIsARedBoxAndAnUnplayableOneIsReportedOnce)
+// A missing file is a red box and is reported once; so is a file that is there but cannot be
+// played, however often the page is laid out, until another file is chosen.
+TEST_F(VideoTest, AMissingFileIsARedBoxAndItAndAnUnplayableOneAreReportedOnce)
 {
     ovVideo* missing = loadVideo(videoText("/nowhere/film.avi"));
     EXPECT_EQ(frameOf(missing)->geometry(), QRect(0, 0, 220, 220));
     EXPECT_EQ(frameOf(missing)->brushStyle(), ShapeWidget::BrushStyle::Solid);
     EXPECT_EQ(frameOf(missing)->brushColour(), QColor(Qt::red));
     EXPECT_EQ(missing->player(), nullptr);
+    host->setState(3);
+    host->setState(2);
     EXPECT_EQ(openings(), 0);
-    EXPECT_TRUE(reports.messages.empty());
+    EXPECT_EQ(reports.messages, std::vector<std::string>{"text 226"});
 
+    reports.messages.clear();
     newHost();
     host->filePath = files.path("pages/page.ovq");
     const std::string broken = movie("pages/broken.avi");
