@@ -8,17 +8,11 @@
 #include "hundredths.h"
 #include "inspector.h"
 #include "pagestate.h"
-#include "pagewindow.h"
 #include "qtcolour.h"
 #include "tagescape.h"
 #include "tagtext.h"
 
-#include <QApplication>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTableWidget>
 
 namespace {
 
@@ -28,7 +22,6 @@ constexpr const char* emptyValue = "-empty45646-";
 constexpr const char* lookTags[] = {"FieldFontName", "FieldFontSize", "FieldFontColour",
                                     "FieldBackColour", "FieldFontStyle", "FieldBorder"};
 constexpr int editMaxLength = 300;
-constexpr int memoMaxLength = 1500;
 constexpr int fallbackSize = 20;
 
 bool isNavigationKey(int key)
@@ -177,8 +170,11 @@ std::string ovField::initialValue() const
     return value == emptyValue ? std::string() : value;
 }
 
-void ovField::BuildControls(int state, int, QWidget* parent, const std::string&)
+void ovField::BuildControls(int state, int, QWidget* parent, const std::string& feedbackShown)
 {
+    // A field stands on the page itself, never on a feedback box.
+    if (feedbackShown != "0")
+        return;
     mode = state;
     inTextList = false;
     if (state > pagestate::textList) {

@@ -2,11 +2,11 @@
 // the pasteboard window, typing into the box, marking, and the best, restored and reset answers.
 #include "ovfield.h"
 
+#include "choicelist.h"
 #include "codepage.h"
 #include "editormainwindow.h"
 #include "fieldentry.h"
 #include "fieldmarking.h"
-#include "choicelist.h"
 #include "hundredths.h"
 #include "inspector.h"
 #include "pagestate.h"
