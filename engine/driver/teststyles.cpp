@@ -4,7 +4,8 @@
 #include "filetags.h"
 #include "ovfile.h"
 #include "paths.h"
-#include "stylelooks.h"
+#include "stylefolder.h"
+#include "stylelook.h"
 #include "tagtext.h"
 
 #include <algorithm>
@@ -23,7 +24,7 @@ constexpr int animationStepLimit = 200;
 constexpr std::array<std::string_view, 10> buttonImages{"s1",  "s2",  "s3",  "tf1", "tf2",
                                                         "tf3", "tf4", "tf5", "tf6", "tf7"};
 constexpr std::array<std::string_view, 5> pictureExtensions{".gif", ".jpg", ".jpeg", ".png", ".bmp"};
-constexpr std::array<std::string_view, 5> backgroundTags{"bgFilePathAbs", "bgFilePathRel", "bgPosition", "bgWidth",
+constexpr std::array<const char*, 5> backgroundTags{"bgFilePathAbs", "bgFilePathRel", "bgPosition", "bgWidth",
                                                          "bgHeight"};
 
 // Whether text holds an element of that name (an opening marker with a closing one after it).
@@ -42,12 +43,6 @@ std::vector<std::string> elementsOf(std::string_view text, std::string_view name
     while (values.size() < limit && hasElement(rest, name))
         values.push_back(cutTag(rest, name));
     return values;
-}
-
-// A name that stays inside the folder it is looked up in.
-bool isPlainName(std::string_view name)
-{
-    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string_view::npos;
 }
 
 std::string existingFile(const std::string& base, std::span<const std::string_view> extensions)
@@ -163,11 +158,15 @@ void TestStyles::applyTestStyle(std::string& testStyle, const std::string& pageP
     settings = setTag(settings, "bgColour", getTag(style.text, "bgColour"));
     pageText = "<qSettings>" + settings + "</qSettings>" + pageText;
 
-    std::string background = stylelooks::copyTags(cutTag(pageText, "ovBackground"), style.text, backgroundTags);
+    std::string background = copyLookTags(cutTag(pageText, "ovBackground"), style.text, backgroundTags);
     style.baseFolder = paths::folderOf(pagePath);
     if (resolveFileTags(background, style.baseFolder, "bgFilePathRel", "bgFilePathAbs").empty()) {
         style.baseFolder = folder;
-        resolveFileTags(background, style.baseFolder, "bgFilePathRel", "bgFilePathAbs");
+        // Through the Styles folder the style's path may only reach what lies inside it.
+        std::string inStyles = background;
+        const std::string found = resolveFileTags(inStyles, folder, "bgFilePathRel", "bgFilePathAbs");
+        if (!found.empty() && liesInside(found, folder))
+            background = inStyles;
     }
     pageText = "<ovBackground>" + background + "</ovBackground>" + pageText;
 
@@ -180,18 +179,18 @@ void TestStyles::applyTestStyle(std::string& testStyle, const std::string& pageP
         }
         pageText += collected;
     };
-    const auto copyWhenFollowingPage = [&style](std::string_view choiceTag, std::span<const std::string_view> tags) {
+    const auto copyWhenFollowingPage = [&style](std::string_view choiceTag, std::span<const char* const> tags) {
         return [&style, choiceTag, tags](std::string& object) {
             if (getTag(object, choiceTag) == "0")
-                object = stylelooks::copyTags(object, style.text, tags);
+                object = copyLookTags(object, style.text, tags);
         };
     };
     restyleKind("ovButton", [&](std::string& button) { restyleButton(button, style); });
     restyleKind("ovText", [&](std::string& text) { restyleText(text, style, mode); });
-    restyleKind("ovField", copyWhenFollowingPage("FieldStyle", stylelooks::fieldTags));
-    restyleKind("ovDrag", copyWhenFollowingPage("DragStyle", stylelooks::dragTags));
-    restyleKind("ovMenu", copyWhenFollowingPage("MenuStyle", stylelooks::menuTags));
-    restyleKind("ovShape", copyWhenFollowingPage("SStyle", stylelooks::shapeTags));
+    restyleKind("ovField", copyWhenFollowingPage("FieldStyle", looktags::field));
+    restyleKind("ovDrag", copyWhenFollowingPage("DragStyle", looktags::drag));
+    restyleKind("ovMenu", copyWhenFollowingPage("MenuStyle", looktags::menu));
+    restyleKind("ovShape", copyWhenFollowingPage("SStyle", looktags::shape));
     restyleKind("ovPicture", [&](std::string& picture) { restylePicture(picture, style); });
     restyleKind("ovFeedback", [&](std::string& feedback) { restyleFeedback(feedback, style); });
 }
@@ -270,7 +269,7 @@ void TestStyles::restyleText(std::string& text, const PageStyle& style, int mode
             }
         }
     }
-    text = stylelooks::copyTags(text, sampleText, stylelooks::textTags);
+    text = copyLookTags(text, sampleText, looktags::text);
 }
 
 void TestStyles::restylePicture(std::string& picture, const PageStyle& style) const
@@ -326,5 +325,5 @@ void TestStyles::restyleFeedback(std::string& feedback, PageStyle& style) const
         sample = cutTag(style.text, "ovFeedback");
     else
         return;
-    feedback = stylelooks::copyTags(feedback, sample, stylelooks::feedbackTags);
+    feedback = copyLookTags(feedback, sample, looktags::feedback);
 }

@@ -14,10 +14,11 @@
 
 namespace {
 
-std::string styleText(const std::string& objects, const std::string& colour = "clNavy")
+std::string styleText(const std::string& objects, const std::string& colour = "clNavy",
+                      const std::string& background = "Main/back.gif")
 {
     return "<ovQuestion><qSettings><bgColour>" + colour + "</bgColour><QuestionStyle>1</QuestionStyle></qSettings>"
-           "<ovBackground><bgFilePathAbs>0</bgFilePathAbs><bgFilePathRel>Main/back.gif</bgFilePathRel>"
+           "<ovBackground><bgFilePathAbs>0</bgFilePathAbs><bgFilePathRel>" + background + "</bgFilePathRel>"
            "<bgPosition>5</bgPosition><bgWidth>10</bgWidth><bgHeight>20</bgHeight></ovBackground>"
         + objects + " </ovQuestion>";
 }
@@ -50,7 +51,8 @@ protected:
                    "<ovFeedback><FeedbackName>Two</FeedbackName><FeedbackColor>clOlive</FeedbackColor></ovFeedback>"
                    " </ovQuestion>",
                    "");
-        for (const char* file : {"Styles/Main/back.gif", "Styles/Main/star.gif", "Styles/Main/star.jpg",
+        writeStyle("Escaping", styleText("", "clBlack", "../outside.gif"), "");
+        for (const char* file : {"outside.gif", "Styles/Main/back.gif", "Styles/Main/star.gif", "Styles/Main/star.jpg",
                                  "Styles/Other/star.gif", "buttons/s1.gif", "buttons/s1.jpg", "buttons/tf1.jpg",
                                  "buttons/Blue/s1.gif", "buttons/Blue/s2.jpg", "pages/page.ovq", "Styles/secret.gif"})
             writeFile(file, "GIF89a");
@@ -136,6 +138,15 @@ TEST_F(TestStylesFixture, APageWithoutSettingsOrBackgroundGetsBoth)
     EXPECT_EQ(getTag(background, "bgPosition"), "5");
     EXPECT_EQ(getTag(background, "bgWidth"), "10");
     EXPECT_EQ(getTag(background, "bgHeight"), "20");
+}
+
+TEST_F(TestStylesFixture, AStylesBackgroundCannotReachOutOfTheStylesFolder)
+{
+    pagePath = path("pages/deep/page.ovq"); // where the style's path finds nothing
+    const std::string background =
+        first(styled("<qSettings><QuestionStyle>Escaping</QuestionStyle></qSettings>"), "ovBackground");
+    EXPECT_EQ(getTag(background, "bgFilePathAbs"), "0");
+    EXPECT_EQ(getTag(background, "bgFilePathRel"), "../outside.gif");
 }
 
 // After styling, the page holds its background, its settings, the untouched rest, then the

@@ -1,6 +1,6 @@
 // Copying a style's looks into an object: every listed tag takes the source's value, a tag the
 // source lacks becomes empty, and nothing else of the object changes.
-#include "stylelooks.h"
+#include "stylelook.h"
 
 #include "tagtext.h"
 
@@ -13,7 +13,7 @@ TEST(StyleLooks, CopiesTheListedTagsFromTheFirstSampleOnly)
     const std::string object = "<ShapeLeft>10</ShapeLeft><ShapeColor>clRed</ShapeColor><SStyle>0</SStyle>";
     const std::string style = "<ovShape><ShapeShape>2</ShapeShape><ShapeColor>clTeal</ShapeColor></ovShape>"
                               "<ovShape><ShapeColor>clLime</ShapeColor><ShapePenWidth>4</ShapePenWidth></ovShape>";
-    const std::string styled = stylelooks::copyTags(object, style, stylelooks::shapeTags);
+    const std::string styled = copyLookTags(object, style, looktags::shape);
     EXPECT_EQ(getTag(styled, "ShapeShape"), "2");
     EXPECT_EQ(getTag(styled, "ShapeColor"), "clTeal");
     // getTag finds the first element anywhere: the second shape's pen width counts too.
