@@ -134,6 +134,7 @@ void TMainForm::startCall()
             readStartSettings();
             createChoice = getTagInt(jobText, "CreateChoice", -1);
             processChoice();
+            FormClose();
         }
     }
     applicationend::request();
@@ -176,6 +177,19 @@ bool TMainForm::takeNextJob()
         ovDlg->showMessageBox(noJobFileMessage + jobFile, TovDlg::modeOk, TovDlg::defaultYes);
     }
     return false;
+}
+
+void TMainForm::FormClose()
+{
+    if (!registry.openKey(enginekeys::engine, true))
+        return;
+    registry.writeString("lastBankOutputDir", lastBankOutputDir);
+    registry.writeString("lastWebOutputDir", lastWebOutputDir);
+    registry.writeString("lastActiveWebOutputDir", lastActiveWebOutputDir);
+    registry.writeString("lastScormOutputDir", lastScormOutputDir);
+    if (Scorm)
+        registry.writeString("ScormPosition", std::to_string(Scorm->x()) + "x" + std::to_string(Scorm->y()));
+    registry.closeKey();
 }
 
 void TMainForm::readStartSettings()

@@ -48,6 +48,8 @@ public:
     bool loadLanguage();
     // One form line of the language file on the engine's forms.
     void applyLanguage(const languagefile::ComponentLine& line);
+    // Keeps the output folders the run's jobs chose (and the SCORM dialog's place) for the next run.
+    void FormClose();
 
     // --- State of the run ---
     std::string examProgramPath;

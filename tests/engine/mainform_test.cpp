@@ -60,6 +60,27 @@ TEST_F(Engine, TheFirstShowingReadsItsSettingsAndWritesTheEngineVersion)
     EXPECT_TRUE(applicationend::requested());
 }
 
+// The folders a run's jobs chose are proposed again by the next run.
+TEST_F(Engine, TheOutputFoldersOfARunAreKeptForTheNext)
+{
+    class ChoosingDriver final : public JobDriver {
+    public:
+        bool run(TMainForm& engine, int) override
+        {
+            engine.lastBankOutputDir = "/chosen/banks/";
+            return true;
+        }
+    };
+    writeValue("processfile", jobText(0));
+    writeValue("lastWebOutputDir", "/web/");
+    JobDrivers drivers;
+    drivers.install(DriverName::makeBank, std::make_unique<ChoosingDriver>());
+    form = std::make_unique<TMainForm>(std::move(drivers));
+    form->startCall();
+    EXPECT_EQ(readValue(enginekeys::engine, "lastBankOutputDir"), "/chosen/banks/");
+    EXPECT_EQ(readValue(enginekeys::engine, "lastWebOutputDir"), "/web/");
+}
+
 TEST_F(Engine, AMissingLanguageFileEndsTheEngineBeforeAnyJob)
 {
     QTemporaryDir emptyProgramFolder;
@@ -193,6 +214,11 @@ TEST_F(Engine, TheLanguageFileGivesTextsCaptionsAndDialogTitles)
     EXPECT_EQ(engine.SaveWebDialog->filter, "Web pages|*.htm;*.html");
     EXPECT_EQ(engine.ovDlg->windowTitle(), "Orvandel Engine");
     EXPECT_EQ(engine.ovDlg->DlgYes->text(), "Yes");
+
+    // A question of a bank job as the author sees it, saved for the eye.
+    TovDlg::setModalHook([](TovDlg& dialog) { dialog.grab().save("/tmp/orvandel-engine-question.png"); });
+    engine.ovDlg->showMessageBox(engine.messageText(1149) + "\r\n\r\n/tests/unit 1/q3.ovq, \r\n/tests/pictures/map.png",
+                                 TovDlg::modeYesNo, TovDlg::defaultYes);
 }
 
 TEST_F(Engine, TheLanguageHeaderSetsFontsAndDirection)
