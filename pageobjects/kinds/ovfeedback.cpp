@@ -109,10 +109,7 @@ ovFeedback::~ovFeedback()
 std::unique_ptr<ovFeedback> ovFeedback::CreateDefault(QWidget* parent, int state, std::int32_t position, int slot)
 {
     std::unique_ptr<ovFeedback> box(new ovFeedback);
-    box->initDefault(parent, state, position, defaultProps());
-    // The name closes the default text; it is written in place to keep the text's order.
-    box->props.erase(box->props.rfind("<FeedbackName>"));
-    box->props += "<FeedbackName>" + languageText(boxWord) + " " + std::to_string(slot + 1) + "</FeedbackName>";
+    box->initDefault(parent, state, position, defaultProps(), " " + std::to_string(slot + 1));
     box->BuildControls(state);
     box->highlightNew();
     return box;

@@ -102,13 +102,14 @@ std::unique_ptr<ovPicture> ovPicture::CreateDefault(QWidget* parent, int state, 
                                                     const std::string& feedback)
 {
     std::unique_ptr<ovPicture> picture(new ovPicture);
-    picture->initDefault(parent, state, position, defaultProps(feedback));
-    std::string name = languageText(pictureWord) + " " + std::to_string(number);
-    if (feedback != "0")
-        name = languageText(feedbackWord) + " " + name;
-    // The name closes the default text; it is written in place to keep the text's order.
-    picture->props.erase(picture->props.rfind("<PictureName>"));
-    picture->props += "<PictureName>" + name + "</PictureName>";
+    const std::string name = languageText(pictureWord) + " " + std::to_string(number);
+    picture->initDefault(parent, state, position, defaultProps(feedback), " " + std::to_string(number));
+    if (feedback != "0") {
+        // A picture in a feedback box says so in its name; the name closes the default text and
+        // is rewritten in place to keep the text's order.
+        picture->props.erase(picture->props.rfind("<PictureName>"));
+        picture->props += "<PictureName>" + languageText(feedbackWord) + " " + name + "</PictureName>";
+    }
     picture->soundFile.clear();
     picture->CreateControls(state, -1, true);
     inspector().fillStylePictureList();

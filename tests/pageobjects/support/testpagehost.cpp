@@ -72,6 +72,10 @@ bool isLayerOrStyleTag(const std::string& tag)
 TestPageHost::TestPageHost()
 {
     resize(640, 480);
+    tick = QPixmap(16, 16);
+    tick.fill(Qt::green);
+    cross = QPixmap(16, 16);
+    cross.fill(Qt::red);
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
     // Moves over the bare page end the objects' hover looks.
@@ -88,6 +92,8 @@ TestPageHost::~TestPageHost()
         item.reset();
     for (auto& shape : shapes)
         shape.reset();
+    for (auto& field : fields)
+        field.reset();
     for (auto& picture : pictures)
         picture.reset();
     for (auto& video : videos)
@@ -99,12 +105,13 @@ TestPageHost::~TestPageHost()
 
 void TestPageHost::forEachObject(const std::function<void(ovObject&)>& visit)
 {
-    forEachLayered(visit);
+    forEachLayeredObject(visit);
+    visitTable(fields, visit);
     visitTable(feedbacks, visit);
     visitTable(videos, visit);
 }
 
-void TestPageHost::forEachLayered(const std::function<void(ovObject&)>& visit)
+void TestPageHost::forEachLayeredObject(const std::function<void(ovObject&)>& visit)
 {
     visitTable(items, visit);
     visitTable(shapes, visit);
@@ -117,6 +124,40 @@ void TestPageHost::forEachMember(const std::string& boxId, const std::function<v
         if (getTag(object.props, "feedback") == boxId)
             visit(object);
     });
+}
+
+std::vector<AnswerObject*> TestPageHost::answerObjects()
+{
+    std::vector<AnswerObject*> objects;
+    for (auto& field : fields) {
+        if (field)
+            objects.push_back(field.get());
+    }
+    return objects;
+}
+
+void TestPageHost::MarkAnswer()
+{
+    marks = markAnswers(answerObjects());
+}
+
+void TestPageHost::ResetQuestion()
+{
+    for (AnswerObject* object : answerObjects())
+        object->ResetAnswer();
+    visitTable(feedbacks, [](ovObject& box) { box.DestroyControls(); });
+}
+
+void TestPageHost::ShowAnswers()
+{
+    for (AnswerObject* object : answerObjects())
+        object->ShowBestAnswer();
+}
+
+void TestPageHost::RestoreUserAnswers()
+{
+    for (AnswerObject* object : answerObjects())
+        object->RestoreAnswer();
 }
 
 TestItem* TestPageHost::createNewItem(const std::string& text)
@@ -158,6 +199,13 @@ ovShape* TestPageHost::CreateNewShape()
     shape->SetSelected(true);
     current = shape;
     return shape;
+}
+
+ovShape* TestPageHost::CreateShape(const std::string& text)
+{
+    if (text.size() < shortestElement)
+        return nullptr;
+    return placeInTable(shapes, ovShape::LoadFromProps(this, state, numbers.current(), text, false));
 }
 
 void TestPageHost::openCreationStep(int caption)
@@ -252,11 +300,38 @@ ovVideo* TestPageHost::CreateVideo(const std::string& text)
     return placeInTable(videos, ovVideo::LoadFromProps(this, state, numbers.current(), text, false));
 }
 
-ovShape* TestPageHost::CreateShape(const std::string& text)
+ovField* TestPageHost::CreateNewField()
+{
+    if (state != pagestate::editing)
+        setState(pagestate::editing);
+    int slot = 0;
+    while (slot < tableSize && fields[static_cast<std::size_t>(slot)])
+        ++slot;
+    if (slot == tableSize)
+        return nullptr;
+    addUndoStep(numbers.current() + 1, languageText(8));
+    broadcastHistoryNumber();
+    auto& entry = fields[static_cast<std::size_t>(slot)];
+    entry = ovField::CreateDefault(this, state, numbers.current(), slot);
+    deselectAll();
+    buildObjectsMenu();
+    entry->SetSelected(true);
+    current = entry.get();
+    return entry.get();
+}
+
+ovField* TestPageHost::CreateField(const std::string& text)
 {
     if (text.size() < shortestElement)
         return nullptr;
-    return placeInTable(shapes, ovShape::LoadFromProps(this, state, numbers.current(), text, false));
+    for (int slot = 0; slot < tableSize; ++slot) {
+        auto& entry = fields[static_cast<std::size_t>(slot)];
+        if (!entry) {
+            entry = ovField::LoadFromProps(this, state, numbers.current(), text, false, slot);
+            return entry.get();
+        }
+    }
+    return nullptr;
 }
 
 ovBackground& TestPageHost::createBackground(const std::string& text)
@@ -273,6 +348,8 @@ void TestPageHost::loadPage(const std::string& pageText)
     std::string rest = pageText;
     const std::string backgroundText = cutTag(rest, "ovBackground");
     createBackground(backgroundText);
+    for (std::string text = cutTag(rest, "ovField"); !text.empty(); text = cutTag(rest, "ovField"))
+        CreateField(text);
     for (std::string text = cutTag(rest, "ovShape"); !text.empty(); text = cutTag(rest, "ovShape"))
         CreateShape(text);
     for (std::string text = cutTag(rest, "ovPicture"); !text.empty(); text = cutTag(rest, "ovPicture"))
@@ -300,8 +377,20 @@ void TestPageHost::refreshPageView()
     if (background)
         background->BuildControls(state != pagestate::textList);
     for (int layer = 9; layer >= 0; --layer)
-        forEachLayered([this, layer](ovObject& object) { object.BuildControls(state, layer, this, "0"); });
+        forEachLayeredObject([this, layer](ovObject& object) { object.BuildControls(state, layer, this, "0"); });
     visitTable(videos, [this](ovObject& video) { video.BuildControls(state, -1, this, "0"); });
+    // Fields stand on the page itself, after the layered kinds; in the text list each gets its
+    // entry, 110 pixels below the one before.
+    int listTop = 0;
+    for (auto& field : fields) {
+        if (!field)
+            continue;
+        field->BuildControls(state, -1, this, "0");
+        if (state == pagestate::textList && field->exists && !field->inTextList) {
+            field->AddToTextList(this, listTop, 0, width(), 100);
+            listTop += 110;
+        }
+    }
     for (auto& box : feedbacks) {
         if (!box)
             continue;
@@ -332,6 +421,7 @@ void TestPageHost::freeOrTruncate(std::int32_t openedFrom)
     };
     visitTableOf(items);
     visitTableOf(shapes);
+    visitTableOf(fields);
     visitTableOf(pictures);
     visitTableOf(videos);
     visitTableOf(feedbacks);
@@ -411,6 +501,7 @@ std::string TestPageHost::buildPageText()
 {
     std::string text = background ? background->SaveToText() : std::string();
     const auto save = [&text](ovObject& object) { text += object.SaveToText(); };
+    visitTable(fields, save);
     visitTable(pictures, save);
     visitTable(shapes, save);
     visitTable(feedbacks, save);
