@@ -81,7 +81,7 @@ Status QtVideoDevice::stop()
 
 int QtVideoDevice::playBarHeight() const
 {
-    return playBar->sizeHint().height();
+    return playBar ? playBar->sizeHint().height() : 0;
 }
 
 void QtVideoDevice::takeFrameSize()

@@ -40,9 +40,10 @@ private:
     void fail();
 
     QAudioOutput audio;
+    // The output may go with its parent before the device closes.
     QPointer<QWidget> outputWidget;
     QVideoWidget* picture = nullptr;
-    QWidget* playBar = nullptr;
+    QPointer<QWidget> playBar;
     QToolButton* playButton = nullptr;
     QSlider* slider = nullptr;
     QSize frameSize{0, 0};

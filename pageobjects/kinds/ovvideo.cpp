@@ -216,6 +216,8 @@ void ovVideo::placePanel()
     if (!device)
         return;
     QWidget* output = device->output();
+    if (!output)
+        return;
     // The movie at its own size inside the panel's 1-pixel edge, the play bar below it; without
     // the controls the panel's edge cuts the bar off.
     QSize size = bounds.size() - QSize(2, 2);
