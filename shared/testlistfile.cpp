@@ -121,7 +121,7 @@ std::string newReference(std::string_view pagePath)
     return "<ovFileAbs>" + std::string(pagePath) + "</ovFileAbs><ovFileRel> </ovFileRel>";
 }
 
-std::string listName(std::string_view path)
+std::string shownName(std::string_view path)
 {
     const std::string name = paths::fileName(path);
     return name.substr(0, name.size() < 4 ? 0 : name.size() - 4);
@@ -131,7 +131,7 @@ std::string fileText(List& list, std::string_view path, std::string_view rules)
 {
     std::string& settings = list.settingsText;
     if (getTag(settings, "TestName") == "0")
-        settings = setTag(settings, "TestName", listName(path));
+        settings = setTag(settings, "TestName", shownName(path));
     resolveReferences(list.references, path);
     settings = setTag(settings, "questionFiles", joined(list.references, "ovQuestionRef"));
     settings = setTag(settings, "ovCategories", joined(list.categories, "ovCategory"));

@@ -68,8 +68,8 @@ std::string resolveReference(std::string& reference, std::string_view listPath);
 // "</ovFileAbs><ovFileRel> </ovFileRel>".
 std::string newReference(std::string_view pagePath);
 
-// The list's name as its file gives it: the file name without its last four characters.
-std::string listName(std::string_view path);
+// The name a list or a page is shown by: its file name without the last four characters.
+std::string shownName(std::string_view path);
 
 // Makes the list ready to be written at path and returns the file's text: references resolved
 // from path's folder, questionFiles and ovCategories set from the lists, displayRules set when
