@@ -112,6 +112,14 @@ bool TTest::isReadOnly(int slot) const
     return paths::isExistingFile(path) && isFolderReadOnly(path);
 }
 
+bool TTest::usablePath(const std::string& path) const
+{
+    if (!holdsTagMarker(path))
+        return true;
+    showMessage(text(336) + "\r\n" + path);
+    return false;
+}
+
 std::string TTest::listCaption(int slot) const
 {
     const std::string& path = listSlots[static_cast<std::size_t>(slot)].listPath;

@@ -146,6 +146,8 @@ private:
     // The current list's node selected, its settings, caption, states and menu shown.
     void showCurrentList();
     bool isReadOnly(int slot) const;
+    // False, after a message, for a path that would break the tag text it is stored in.
+    bool usablePath(const std::string& path) const;
     QTreeWidgetItem* listNode(int slot) const;
     std::string listCaption(int slot) const;
     // Writes a list before it is closed; false when it could not and the author keeps it open.

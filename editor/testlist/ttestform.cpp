@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPainter>
+#include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -120,6 +121,9 @@ void TTest::buildForm()
     ExaminerNameLabel = named(new QLabel(QStringLiteral("ExaminerNameLabel"), Questions), "ExaminerNameLabel");
     ExaminerName = named(new QLineEdit(Questions), "ExaminerName");
     ExaminerName->setMaxLength(200);
+    // A typed "<" or ">" could end the element the name is stored in.
+    for (QLineEdit* edit : {TestName, ExaminerName})
+        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^<>]*")), edit));
     SelectCategoriesLabel = named(new QLabel(QStringLiteral("SelectCategoriesLabel"), Questions), "SelectCategoriesLabel");
     SelectedCategories = named(new QListWidget(Questions), "SelectedCategories");
     SelectedCategories->setMaximumHeight(90);

@@ -72,6 +72,8 @@ void TTest::openTestList(const std::string& path, const std::string&)
         showMessage(text(301));
         return;
     }
+    if (!usablePath(path))
+        return;
     LoadTestList(path);
     if (QTreeWidgetItem* node = listNode(currentList))
         node->setExpanded(true);
@@ -196,7 +198,7 @@ std::string TTest::pickListPath(int slot)
     if (proposed == "0")
         proposed = text(305) + " " + std::to_string(slot + 1);
     const std::string chosen = fileDialogs().saveFile({*SaveDialog, host->lastPageFolder(), proposed});
-    if (chosen.empty())
+    if (chosen.empty() || !usablePath(chosen))
         return {};
     const std::string oldPath = list.listPath;
     list.listPath = paths::changeExtension(chosen, ".ovl");

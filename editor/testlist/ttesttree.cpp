@@ -149,7 +149,7 @@ std::string TTest::locateMissingPage(const std::string& reference)
     OpenLDialog->title = codepage::toQString(text(318));
     const std::vector<std::string> chosen = fileDialogs().openFiles(
         {*OpenLDialog, host->lastPageFolder(), paths::fileName(getTag(reference, "ovFileAbs"))}, false);
-    if (chosen.empty())
+    if (chosen.empty() || !usablePath(chosen.front()))
         return {};
     host->setLastPageFolder(paths::folderOf(chosen.front()));
     return chosen.front();
@@ -228,7 +228,7 @@ bool holdsPage(const std::vector<std::string>& references, const std::string& pa
 
 void TTest::addQuestionFile(const std::string& path)
 {
-    if (currentList < 0)
+    if (currentList < 0 || !usablePath(path))
         return;
     ListSlot& slot = listSlots[static_cast<std::size_t>(currentList)];
     auto& references = slot.list.references;
@@ -268,6 +268,8 @@ void TTest::AddQuestions()
         return;
     host->setLastPageFolder(paths::folderOf(chosen.front()));
     for (const std::string& file : chosen) {
+        if (!usablePath(file))
+            continue;
         if (holdsPage(references, file, sel)
             && answer(text(315) + ": " + file + crLf + text(316), MessageBoxes::modeYesNo, 1) != MessageBoxes::resultYes)
             continue;

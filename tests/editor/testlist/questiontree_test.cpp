@@ -282,3 +282,28 @@ TEST_F(TestListWindow, ShowingWherePagesAre)
 }
 
 } // namespace
+
+namespace {
+
+// A "<" or ">" stored in a list would end or open an element: such paths and names are refused.
+TEST_F(TestListWindow, PathsAndNamesThatWouldBreakTheListAreRefused)
+{
+    openListOf("list", "a");
+    const std::string weird = page("we<ird>.ovq");
+    const std::string c = page("c.ovq");
+    dialogs.answers.push_back({weird, c});
+    window->AddQuestions();
+    EXPECT_EQ(boxes.shown, std::vector<std::string>{"T336\r\n" + weird});
+    EXPECT_EQ(pagesOf(0), "ac");
+
+    window->addQuestionFile(weird);
+    EXPECT_EQ(pagesOf(0), "ac");
+    dialogs.answers.push_back({root + "/<list>.ovl"});
+    EXPECT_EQ(window->pickListPath(0), "");
+
+    window->TestName->setFocus();
+    QTest::keyClicks(window->TestName, "a<b>c");
+    EXPECT_EQ(window->TestName->text(), "abc");
+}
+
+} // namespace
