@@ -17,11 +17,7 @@ constexpr std::size_t shortestElementText = 6;
 // Cuts the first element of that name from text; false when there is none left to cut.
 bool cutElement(std::string& text, std::string_view name, std::string& value)
 {
-    if (text.size() < shortestElementText)
-        return false;
-    const std::size_t before = text.size();
-    value = cutTag(text, name);
-    return text.size() != before;
+    return text.size() >= shortestElementText && cutNextTag(text, name, value);
 }
 
 std::vector<std::string> categoriesOf(std::string_view ovCategories)

@@ -281,24 +281,12 @@ void TTest::languageChanged()
     updateListMenu();
 }
 
-namespace {
-
-// Cuts the next element of that name; false when none is left.
-bool cutNext(std::string& text, std::string_view name, std::string& value)
-{
-    const std::size_t before = text.size();
-    value = cutTag(text, name);
-    return text.size() != before;
-}
-
-} // namespace
-
 void TTest::reopenTestLists(const std::string& openLists, int selected)
 {
     std::string rest = openLists;
     std::string path, expanded;
-    for (int i = 0; i < maxLists && cutNext(rest, "f", path); ++i) {
-        cutNext(rest, "e", expanded);
+    for (int i = 0; i < maxLists && cutNextTag(rest, "f", path); ++i) {
+        cutNextTag(rest, "e", expanded);
         // A list never saved leaves an empty entry; the lists after it are still reopened.
         if (path.size() < 3 || !paths::isExistingFile(path))
             continue;

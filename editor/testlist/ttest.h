@@ -157,7 +157,9 @@ private:
     // The positions of the selected question nodes of the current list, in selection order.
     std::vector<std::size_t> selectedPositions() const;
     questionorder::Marks selectedMarks() const;
-    // A missing page found by the author; "" when declined.
+    // The page of the current list's reference at position, found by the author when it is
+    // missing (then the reference names it and the list is modified); "" when not found.
+    std::string pageToOpen(std::size_t position, bool& located);
     std::string locateMissingPage(const std::string& reference);
     void addReferences(int targetSlot, const std::vector<std::string>& references, std::size_t insertAt);
 

@@ -155,6 +155,22 @@ std::string TTest::locateMissingPage(const std::string& reference)
     return chosen.front();
 }
 
+std::string TTest::pageToOpen(std::size_t position, bool& located)
+{
+    ListSlot& slot = listSlots[static_cast<std::size_t>(currentList)];
+    std::string& reference = slot.list.references[position];
+    located = false;
+    if (std::string page = testlistfile::resolveReference(reference, slot.listPath); !page.empty())
+        return page;
+    const std::string page = locateMissingPage(reference);
+    if (page.empty())
+        return {};
+    reference = setTag(reference, "ovFileAbs", page);
+    ++slot.changeCount;
+    located = true;
+    return page;
+}
+
 void TTest::TestTreeDblClick()
 {
     if (currentList < 0 || firstSelectedIndex() < 0 || !TestTree->selectedItems().front()->parent())
@@ -162,20 +178,13 @@ void TTest::TestTreeDblClick()
     const bool wasUpdating = std::exchange(updating, true);
     const std::vector<std::size_t> positions = selectedPositions();
     const questionorder::Marks marks = selectedMarks();
-    const std::string listPath = listSlots[static_cast<std::size_t>(currentList)].listPath;
     for (const std::size_t position : positions) {
-        ListSlot& slot = listSlots[static_cast<std::size_t>(currentList)];
-        std::string& reference = slot.list.references[position];
-        std::string page = testlistfile::resolveReference(reference, listPath);
-        if (page.empty()) {
-            page = locateMissingPage(reference);
-            if (page.empty())
-                continue;
-            reference = setTag(reference, "ovFileAbs", page);
-            ++slot.changeCount;
+        bool located = false;
+        const std::string page = pageToOpen(position, located);
+        if (located)
             fillListTree(marks);
-        }
-        host->openPageFile(page);
+        if (!page.empty())
+            host->openPageFile(page);
     }
     updating = wasUpdating;
 }
@@ -184,20 +193,11 @@ void TTest::OpenAllQuestions()
 {
     if (currentList < 0)
         return;
-    const std::string listPath = listSlots[static_cast<std::size_t>(currentList)].listPath;
     const std::size_t count = listSlots[static_cast<std::size_t>(currentList)].list.references.size();
     for (std::size_t position = 0; position < count; ++position) {
-        ListSlot& slot = listSlots[static_cast<std::size_t>(currentList)];
-        std::string& reference = slot.list.references[position];
-        std::string page = testlistfile::resolveReference(reference, listPath);
-        if (page.empty()) {
-            page = locateMissingPage(reference);
-            if (page.empty())
-                continue;
-            reference = setTag(reference, "ovFileAbs", page);
-            ++slot.changeCount;
-        }
-        host->openPageFile(page);
+        bool located = false;
+        if (const std::string page = pageToOpen(position, located); !page.empty())
+            host->openPageFile(page);
     }
 }
 
