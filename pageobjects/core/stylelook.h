@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+// props with each look tag copied from model (a tag the model lacks becomes empty).
+std::string copyLookTags(std::string_view props, std::string_view model, std::span<const char* const> lookTags);
+
 // props with each look tag copied from the first element named element of styleText (a tag the
 // element lacks becomes empty); props unchanged when the style has no such element or it is
 // empty.

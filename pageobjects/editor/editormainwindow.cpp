@@ -1,5 +1,8 @@
 #include "editormainwindow.h"
 
+#include "accountname.h"
+#include "tovdlg.h"
+
 #include <stdexcept>
 
 std::string EditorMainWindow::styleTextNamed(std::string_view name) const
@@ -11,6 +14,17 @@ std::string EditorMainWindow::styleTextNamed(std::string_view name) const
             return texts[i];
     }
     return {};
+}
+
+std::string EditorMainWindow::userName() const
+{
+    return platform::accountName();
+}
+
+void EditorMainWindow::showLanguageMessage(int n)
+{
+    TovDlg dialog(nullptr, TovDlg::Picture::ByConfiguration);
+    dialog.showLanguageMessage(n, TovDlg::modeOk, 0);
 }
 
 EditorMainWindow& editorMainWindow()

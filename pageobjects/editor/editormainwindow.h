@@ -56,6 +56,14 @@ public:
 
     // The page window being edited; nullptr when none is open.
     virtual PageWindow* activePageWindow() = 0;
+
+    // The person using the editor, as notes name their author; the account's login name unless
+    // the main window knows better.
+    virtual std::string userName() const;
+
+    // Shows language message n with an OK button and waits for it; by default in a message
+    // dialog of its own, which the main window replaces with its one dialog.
+    virtual void showLanguageMessage(int n);
 };
 
 // The installed main window as the editor's. Calling it while no editor main window is installed

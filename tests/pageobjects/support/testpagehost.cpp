@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QRubberBand>
 
+#include <algorithm>
+
 namespace {
 
 // A page element shorter than this makes no object.
@@ -56,6 +58,9 @@ TestPageHost::TestPageHost()
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Qt::white);
     setPalette(colours);
+    textPanel = new QWidget(this);
+    textPanel->setGeometry(rect());
+    textPanel->hide();
 }
 
 TestPageHost::~TestPageHost()
@@ -65,6 +70,8 @@ TestPageHost::~TestPageHost()
         item.reset();
     for (auto& shape : shapes)
         shape.reset();
+    for (auto& text : texts)
+        text.reset();
     background.reset();
 }
 
@@ -77,6 +84,10 @@ void TestPageHost::forEachObject(const std::function<void(ovObject&)>& visit)
     for (auto& shape : shapes) {
         if (shape)
             visit(*shape);
+    }
+    for (auto& text : texts) {
+        if (text)
+            visit(*text);
     }
 }
 
@@ -128,6 +139,51 @@ ovShape* TestPageHost::CreateShape(const std::string& text)
     return placeInTable(shapes, ovShape::LoadFromProps(this, state, numbers.current(), text, false));
 }
 
+ovText* TestPageHost::CreateNewTextArea(QWidget* area, const std::string& boxId)
+{
+    if (state != pagestate::editing)
+        setState(pagestate::editing);
+    addUndoStep(numbers.current() + 1, languageText(9));
+    broadcastHistoryNumber();
+    const auto slot = std::find(texts.begin(), texts.end(), nullptr);
+    if (slot == texts.end())
+        return nullptr;
+    const int number = static_cast<int>(slot - texts.begin()) + 1;
+    *slot = ovText::CreateDefault(area ? area : this, state, numbers.current(), number, boxId);
+    ovText* text = slot->get();
+    deselectAll();
+    text->SetSelected(true);
+    current = text;
+    refreshPageView();
+    buildObjectsMenu();
+    return text;
+}
+
+ovText* TestPageHost::CreateTextArea(const std::string& text, bool select)
+{
+    if (text.size() < shortestElement)
+        return nullptr;
+    return placeInTable(texts, ovText::LoadFromProps(this, state, numbers.current(), text, select));
+}
+
+void TestPageHost::broadcastTextStyle(const std::string& letter)
+{
+    broadcastHistoryNumber();
+    for (auto& text : texts) {
+        if (text)
+            text->FormatCommand(letter);
+    }
+}
+
+void TestPageHost::broadcastTextFont(const std::string& kindLetter, const std::string& value)
+{
+    broadcastHistoryNumber();
+    for (auto& text : texts) {
+        if (text)
+            text->SetFontProperty(kindLetter, value);
+    }
+}
+
 ovBackground& TestPageHost::createBackground(const std::string& text)
 {
     background = std::make_unique<ovBackground>(this, numbers.current());
@@ -142,6 +198,8 @@ void TestPageHost::loadPage(const std::string& pageText)
     std::string rest = pageText;
     const std::string backgroundText = cutTag(rest, "ovBackground");
     createBackground(backgroundText);
+    for (std::string text = cutTag(rest, "ovText"); !text.empty(); text = cutTag(rest, "ovText"))
+        CreateTextArea(text);
     for (std::string text = cutTag(rest, "ovShape"); !text.empty(); text = cutTag(rest, "ovShape"))
         CreateShape(text);
     for (std::string text = cutTag(rest, "ovTestItem"); !text.empty(); text = cutTag(rest, "ovTestItem")) {
@@ -164,6 +222,22 @@ void TestPageHost::refreshPageView()
         background->BuildControls(state != pagestate::textList);
     for (int layer = 9; layer >= 0; --layer)
         forEachObject([this, layer](ovObject& object) { object.BuildControls(state, layer, this, "0"); });
+    textPanel->setVisible(state == pagestate::textList || state == pagestate::feedback);
+    if (state == pagestate::textList)
+        fillTextList();
+}
+
+void TestPageHost::fillTextList()
+{
+    constexpr int memoHeight = 70;
+    constexpr int entryGap = 10;
+    int y = 0;
+    for (auto& text : texts) {
+        if (text && text->exists && !text->inTextList) {
+            text->AddToTextList(textPanel, y, textPanel->width(), memoHeight);
+            y += entryGap;
+        }
+    }
 }
 
 void TestPageHost::freeOrTruncate(std::int32_t openedFrom)
@@ -184,6 +258,7 @@ void TestPageHost::freeOrTruncate(std::int32_t openedFrom)
     };
     visitTable(items);
     visitTable(shapes);
+    visitTable(texts);
     if (background)
         background->truncateHistory();
 }
@@ -259,6 +334,10 @@ void TestPageHost::ovAnimateCall()
 std::string TestPageHost::buildPageText()
 {
     std::string text = background ? background->SaveToText() : std::string();
+    for (auto& each : texts) {
+        if (each)
+            text += each->SaveToText();
+    }
     for (auto& shape : shapes) {
         if (shape)
             text += shape->SaveToText();
@@ -402,4 +481,31 @@ void TestPageHost::paintEvent(QPaintEvent*)
     if (background)
         background->PaintBackground(painter, size());
     broadcastHistoryNumber();
+    if (nextTextRequested) {
+        nextTextRequested = false;
+        moveEditToNextText();
+    }
+}
+
+void TestPageHost::requestNextText()
+{
+    nextTextRequested = true;
+    update();
+}
+
+void TestPageHost::moveEditToNextText()
+{
+    const auto edited = std::find_if(texts.begin(), texts.end(), [](const auto& text) { return text && text->editMemo; });
+    if (edited == texts.end())
+        return;
+    (*edited)->SetSelected(false);
+    const std::size_t from = static_cast<std::size_t>(edited - texts.begin()) + 1;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        ovText* next = texts[(from + i) % texts.size()].get();
+        if (next && next->exists && next->textLabel) {
+            next->SetSelected(true);
+            next->StartInPlaceEdit();
+            return;
+        }
+    }
 }
