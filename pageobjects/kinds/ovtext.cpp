@@ -2,7 +2,6 @@
 // saving, deleting, the selection look around the label, animation and undo captions.
 #include "ovtext.h"
 
-#include "animationsteps.h"
 #include "editormainwindow.h"
 #include "inspector.h"
 #include "ovtextparts.h"
@@ -290,8 +289,7 @@ std::string ovText::SaveToText()
     if (exists) {
         if (editMemo)
             takeOverInPlaceEdit(false);
-        if (listMemo && listMemo->document()->isModified())
-            ListMemoExit();
+        ListMemoExit();
     }
     return ovObject::SaveToText();
 }

@@ -95,7 +95,7 @@ public:
     // Puts the entry (name line, then a memo of memoHeight) at y on parent, width wide; y moves
     // below what was made. Notes have no entry.
     void AddToTextList(QWidget* parent, int& y, int width, int memoHeight);
-    // The entry's memo was left: its text is stored.
+    // The entry's memo was left: what was typed in it is stored.
     void ListMemoExit();
     // A release on the entry's name line or memo drops a text carried from the pasteboard there.
     void ListMouseUp(QWidget* sender);
@@ -135,7 +135,7 @@ private:
     void takeNoteLook();
     // Controls on the page (not the text-list entry).
     void freePageControls();
-    // The text-list entry freed; a memo with typing not yet stored stores it first.
+    // The text-list entry freed; typing not yet stored is stored first.
     void freeTextListEntry();
     // The in-place editor's text stored; with close, the editor goes too.
     void takeOverInPlaceEdit(bool close);

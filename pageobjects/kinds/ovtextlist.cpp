@@ -60,16 +60,18 @@ void ovText::AddToTextList(QWidget* parent, int& y, int width, int memoHeight)
 
 void ovText::ListMemoExit()
 {
-    if (!listMemo)
+    // Only typing is stored; marking it taken first keeps a message about it, which takes the
+    // keyboard from the memo, from leading here again.
+    if (!listMemo || !listMemo->document()->isModified())
         return;
+    listMemo->document()->setModified(false);
     ownerPage().broadcastHistoryNumber();
     std::string typed = listMemo->storedText();
     if (typed.empty())
         typed = languageText(textparts::defaultText);
-    // A refused text stays in the memo, marked as not stored, for the author to mend.
+    // A refused text stays in the memo for the author to mend.
     if (!acceptsAuthorValue(typed))
         return;
-    listMemo->document()->setModified(false);
     selected = true;
     ApplyInspectorEdit("ovString", typed);
     selected = false;
@@ -101,8 +103,7 @@ void ovText::ListMouseUp(QWidget* sender)
 
 void ovText::freeTextListEntry()
 {
-    if (listMemo && listMemo->document()->isModified())
-        ListMemoExit();
+    ListMemoExit();
     delete listNameLabel;
     delete listMemo;
 }

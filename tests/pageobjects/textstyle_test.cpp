@@ -253,7 +253,8 @@ TEST_F(TextStyle, TheTextListShowsNameAndTextAndStoresWhatIsTyped)
     EXPECT_EQ(named->listMemo->height(), 70);
     EXPECT_EQ(fresh->listNameLabel->y(), named->listMemo->geometry().bottom() + 1 + 10);
 
-    named->listMemo->setPlainText("Typed in the list");
+    named->listMemo->selectAll();
+    named->listMemo->insertPlainText("Typed in the list");
     named->ListMemoExit();
     EXPECT_EQ(getTag(named->props, "ovString"), "Typed in the list");
     EXPECT_EQ(host->historyRows.back().second, "text 238");
@@ -266,6 +267,24 @@ TEST_F(TextStyle, TheTextListShowsNameAndTextAndStoresWhatIsTyped)
     host->undo();
     EXPECT_EQ(getTag(fresh->props, "ovString"), "text 400");
     EXPECT_EQ(getTag(named->props, "ovString"), "Typed in the list");
+}
+
+// Saving from a tool button leaves the memo its keyboard, so no exit comes first; the typing must
+// still reach the page file. A refused typing is said once and stays in the memo.
+TEST_F(TextStyle, TypingInTheListIsSavedAndARefusalIsSaidOnce)
+{
+    ovText* text = loadText(textWith({{"ovString", "Before"}}));
+    host->setState(pagestate::textList);
+    text->listMemo->selectAll();
+    text->listMemo->insertPlainText("Saved while typing");
+    EXPECT_NE(host->buildPageText().find("<ovString>Saved while typing</ovString>"), std::string::npos);
+
+    text->listMemo->insertPlainText(" <i>");
+    text->ListMemoExit();
+    text->ListMemoExit();
+    EXPECT_EQ(mainWindow.messages, std::vector<int>{558});
+    EXPECT_EQ(getTag(text->props, "ovString"), "Saved while typing");
+    EXPECT_EQ(text->listMemo->toPlainText(), "Saved while typing <i>");
 }
 
 TEST_F(TextStyle, ACarriedTextDroppedOnTheListNamesOrFillsTheText)
