@@ -1,6 +1,6 @@
 #pragma once
-// What the text object's source files share: the language text of the default text, the look
-// tags a style sets, the in-place editor's extra width, and setting a tag only when it changes.
+// What the text object's source files share: the language text of the default text, the
+// in-place editor's extra width, and setting a tag only when it changes.
 
 #include "tagtext.h"
 
@@ -11,10 +11,6 @@ namespace textparts {
 
 // Language text of a new text, shown for an empty one.
 constexpr int defaultText = 400;
-
-// The eleven tags that make a text's look, in the order a style copies them.
-constexpr const char* lookTags[] = {"ovFontName", "ovFontSize", "ovFontColour", "ovBold", "ovItalic", "ovUnderline",
-                                    "ovAlignment", "textbg", "textbgSpace", "textLineColour", "textbgColour"};
 
 // The in-place editor is this much wider than the label, for its caret at line ends.
 constexpr int editorExtraWidth = 8;

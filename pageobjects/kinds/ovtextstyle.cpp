@@ -79,7 +79,7 @@ void ovText::ApplyInspectorEdit(const std::string& tag, const std::string& value
 
 void ovText::afterInspectorEdit(const std::string& tag)
 {
-    if (isOneOf(tag, textparts::lookTags)) {
+    if (isOneOf(tag, looktags::text)) {
         // The text now has a look of its own, which a later style change leaves alone.
         props = textparts::withTag(props, kind.styleTag, "1");
         inspector().showTextSettings(props);
@@ -165,7 +165,7 @@ void ovText::takeStyle(const std::string& styleText)
     // A style without text models leaves the text's own look as it is.
     const std::string model = textstyle::modelFor(styleText, sub);
     if (!model.empty())
-        props = copyLookTags(props, model, textparts::lookTags);
+        props = copyLookTags(props, model, looktags::text);
 }
 
 void ovText::showLook()
