@@ -1,7 +1,7 @@
 #include "editormainwindow.h"
 
 #include "accountname.h"
-#include "tovdlg.h"
+#include "reporter.h"
 
 #include <stdexcept>
 
@@ -23,8 +23,7 @@ std::string EditorMainWindow::userName() const
 
 void EditorMainWindow::showLanguageMessage(int n)
 {
-    TovDlg dialog(nullptr, TovDlg::Picture::ByConfiguration);
-    dialog.showLanguageMessage(n, TovDlg::modeOk, 0);
+    platform::report(messageText(n));
 }
 
 EditorMainWindow& editorMainWindow()

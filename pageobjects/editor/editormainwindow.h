@@ -61,8 +61,8 @@ public:
     // the main window knows better.
     virtual std::string userName() const;
 
-    // Shows language message n with an OK button and waits for it; by default in a message
-    // dialog of its own, which the main window replaces with its one dialog.
+    // Shows language text n in the message dialog with OK (a refused input, for example). Until
+    // the main window puts its dialog here, the text goes to the reporter.
     virtual void showLanguageMessage(int n);
 };
 

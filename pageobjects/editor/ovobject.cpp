@@ -1,6 +1,6 @@
 #include "ovobject.h"
 
-#include "authorinput.h"
+#include "tagescape.h"
 #include "colourtext.h"
 #include "editormainwindow.h"
 #include "highlight.h"

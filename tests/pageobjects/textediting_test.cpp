@@ -6,8 +6,6 @@
 
 #include "animationsteps.h"
 #include "pagestate.h"
-#include "tovdlg.h"
-#include "tzcolorbtn.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -125,19 +123,6 @@ TEST_F(TextEditing, TypedTextHoldingATagMarkerIsRefusedWithAMessageAndTheStoredT
     host->deselectAll();
     EXPECT_EQ(getTag(text->props, "ovString"), "if a < b then b > a") << "prose with angle brackets is kept";
     EXPECT_EQ(mainWindow.messages.size(), 1u);
-}
-
-// Without a main window of its own the refusal comes up in a message dialog of its own.
-TEST_F(TextEditing, TheRefusalIsShownInTheMessageDialog)
-{
-    std::string shown;
-    TovDlg::setModalHook([&shown](TovDlg& dialog) {
-        shown = dialog.ovMessage->text().toStdString();
-        dialog.DlgOK->click();
-    });
-    mainWindow.EditorMainWindow::showLanguageMessage(558);
-    TovDlg::setModalHook({});
-    EXPECT_EQ(shown, "text 558");
 }
 
 // Texts are stored in the language's code page (Windows-1252 here) and shown in Unicode.

@@ -53,6 +53,10 @@ bool isLayerOrStyleTag(const std::string& tag)
 TestPageHost::TestPageHost()
 {
     resize(640, 480);
+    tick = QPixmap(16, 16);
+    tick.fill(Qt::green);
+    cross = QPixmap(16, 16);
+    cross.fill(Qt::red);
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
     QPalette colours = palette();
@@ -72,10 +76,21 @@ TestPageHost::~TestPageHost()
         shape.reset();
     for (auto& text : texts)
         text.reset();
+    for (auto& field : fields)
+        field.reset();
     background.reset();
 }
 
 void TestPageHost::forEachObject(const std::function<void(ovObject&)>& visit)
+{
+    forEachLayeredObject(visit);
+    for (auto& field : fields) {
+        if (field)
+            visit(*field);
+    }
+}
+
+void TestPageHost::forEachLayeredObject(const std::function<void(ovObject&)>& visit)
 {
     for (auto& item : items) {
         if (item)
@@ -89,6 +104,39 @@ void TestPageHost::forEachObject(const std::function<void(ovObject&)>& visit)
         if (text)
             visit(*text);
     }
+}
+
+std::vector<AnswerObject*> TestPageHost::answerObjects()
+{
+    std::vector<AnswerObject*> objects;
+    for (auto& field : fields) {
+        if (field)
+            objects.push_back(field.get());
+    }
+    return objects;
+}
+
+void TestPageHost::MarkAnswer()
+{
+    marks = markAnswers(answerObjects());
+}
+
+void TestPageHost::ResetQuestion()
+{
+    for (AnswerObject* object : answerObjects())
+        object->ResetAnswer();
+}
+
+void TestPageHost::ShowAnswers()
+{
+    for (AnswerObject* object : answerObjects())
+        object->ShowBestAnswer();
+}
+
+void TestPageHost::RestoreUserAnswers()
+{
+    for (AnswerObject* object : answerObjects())
+        object->RestoreAnswer();
 }
 
 TestItem* TestPageHost::createNewItem(const std::string& text)
@@ -184,6 +232,40 @@ void TestPageHost::broadcastTextFont(const std::string& kindLetter, const std::s
     }
 }
 
+ovField* TestPageHost::CreateNewField()
+{
+    if (state != pagestate::editing)
+        setState(pagestate::editing);
+    int slot = 0;
+    while (slot < tableSize && fields[static_cast<std::size_t>(slot)])
+        ++slot;
+    if (slot == tableSize)
+        return nullptr;
+    addUndoStep(numbers.current() + 1, languageText(8));
+    broadcastHistoryNumber();
+    auto& entry = fields[static_cast<std::size_t>(slot)];
+    entry = ovField::CreateDefault(this, state, numbers.current(), slot);
+    deselectAll();
+    buildObjectsMenu();
+    entry->SetSelected(true);
+    current = entry.get();
+    return entry.get();
+}
+
+ovField* TestPageHost::CreateField(const std::string& text)
+{
+    if (text.size() < shortestElement)
+        return nullptr;
+    for (int slot = 0; slot < tableSize; ++slot) {
+        auto& entry = fields[static_cast<std::size_t>(slot)];
+        if (!entry) {
+            entry = ovField::LoadFromProps(this, state, numbers.current(), text, false, slot);
+            return entry.get();
+        }
+    }
+    return nullptr;
+}
+
 ovBackground& TestPageHost::createBackground(const std::string& text)
 {
     background = std::make_unique<ovBackground>(this, numbers.current());
@@ -198,6 +280,8 @@ void TestPageHost::loadPage(const std::string& pageText)
     std::string rest = pageText;
     const std::string backgroundText = cutTag(rest, "ovBackground");
     createBackground(backgroundText);
+    for (std::string text = cutTag(rest, "ovField"); !text.empty(); text = cutTag(rest, "ovField"))
+        CreateField(text);
     for (std::string text = cutTag(rest, "ovText"); !text.empty(); text = cutTag(rest, "ovText"))
         CreateTextArea(text);
     for (std::string text = cutTag(rest, "ovShape"); !text.empty(); text = cutTag(rest, "ovShape"))
@@ -221,17 +305,28 @@ void TestPageHost::refreshPageView()
     if (background)
         background->BuildControls(state != pagestate::textList);
     for (int layer = 9; layer >= 0; --layer)
-        forEachObject([this, layer](ovObject& object) { object.BuildControls(state, layer, this, "0"); });
+        forEachLayeredObject([this, layer](ovObject& object) { object.BuildControls(state, layer, this, "0"); });
     textPanel->setVisible(state == pagestate::textList || state == pagestate::feedback);
+    // In the text list the texts' entries come first, then each field's, 110 pixels below the one
+    // before.
+    int listTop = 0;
     if (state == pagestate::textList)
-        fillTextList();
+        fillTextList(listTop);
+    for (auto& field : fields) {
+        if (!field)
+            continue;
+        field->BuildControls(state, -1, this, "0");
+        if (state == pagestate::textList && field->exists && !field->inTextList) {
+            field->AddToTextList(this, listTop, 0, width(), 100);
+            listTop += 110;
+        }
+    }
 }
 
-void TestPageHost::fillTextList()
+void TestPageHost::fillTextList(int& y)
 {
     constexpr int memoHeight = 70;
     constexpr int entryGap = 10;
-    int y = 0;
     for (auto& text : texts) {
         if (text && text->exists && !text->inTextList) {
             text->AddToTextList(textPanel, y, textPanel->width(), memoHeight);
@@ -259,6 +354,7 @@ void TestPageHost::freeOrTruncate(std::int32_t openedFrom)
     visitTable(items);
     visitTable(shapes);
     visitTable(texts);
+    visitTable(fields);
     if (background)
         background->truncateHistory();
 }
@@ -334,6 +430,10 @@ void TestPageHost::ovAnimateCall()
 std::string TestPageHost::buildPageText()
 {
     std::string text = background ? background->SaveToText() : std::string();
+    for (auto& field : fields) {
+        if (field)
+            text += field->SaveToText();
+    }
     for (auto& each : texts) {
         if (each)
             text += each->SaveToText();

@@ -1,12 +1,14 @@
 #pragma once
-// A page window for the page objects' tests: the background, tables of texts, shapes and test
-// items, and the text list; the page state, the history numbers with addUndoStep, broadcastHistoryNumber and
-// stepping, changeSetting dispatch, loading and saving page texts, deleting, grouping, the rubber
-// band, hovering, dragging and the arrow keys on the page. Calls the objects make that these
-// tests do not look at are recorded by name only.
+// A page window for the page objects' tests: the background, tables of texts, shapes, answer
+// fields and test items, and the text list; the page state, the history numbers with
+// addUndoStep, broadcastHistoryNumber and stepping, changeSetting dispatch, loading and saving
+// page texts, deleting, grouping, the rubber band, hovering, dragging and the arrow keys on the
+// page. Calls the objects make that these tests do not look at are recorded by name only.
 
+#include "answerrecord.h"
 #include "historynumbers.h"
 #include "ovbackground.h"
+#include "ovfield.h"
 #include "ovshape.h"
 #include "ovtext.h"
 #include "pagewindow.h"
@@ -34,6 +36,7 @@ public:
     std::array<std::unique_ptr<TestItem>, tableSize> items;
     std::array<std::unique_ptr<ovShape>, tableSize> shapes;
     std::array<std::unique_ptr<ovText>, tableSize> texts;
+    std::array<std::unique_ptr<ovField>, tableSize> fields;
     // Made by createBackground; a page without one saves no background element.
     std::unique_ptr<ovBackground> background;
     HistoryNumbers numbers;
@@ -48,6 +51,11 @@ public:
     bool showNotes = false;
     // What the text-copy menu would offer.
     std::string textCopyBuffer;
+    // The pictures a marked answer object shows a copy of: a green and a red square.
+    QPixmap tick;
+    QPixmap cross;
+    // What the page's last marking gave.
+    marking::PageMarks marks;
 
     // --- The page window's own commands ---
     // A new item (one undo step captioned with language text 11), selected and current.
@@ -68,9 +76,15 @@ public:
     // The inspector's formatting buttons and font lists, given to every text.
     void broadcastTextStyle(const std::string& letter);
     void broadcastTextFont(const std::string& kindLetter, const std::string& value);
+    // A new field (one undo step captioned with language text 8) in the first free slot, selected
+    // and current; null when the table is full.
+    ovField* CreateNewField();
+    // A field from an element's property text; a text shorter than 40 characters or a full table
+    // makes none.
+    ovField* CreateField(const std::string& text);
     // The page's background with text as its property text ("" keeps the default).
     ovBackground& createBackground(const std::string& text = "");
-    // The objects of a page text: its ovBackground, ovText, ovShape and ovTestItem elements.
+    // The objects of a page text: its ovBackground, ovField, ovText, ovShape and ovTestItem elements.
     void loadPage(const std::string& pageText);
     // An arrow key pressed in the editing state: every object nudged with the key word.
     void arrowMoveBroadcast(const std::string& key);
@@ -102,8 +116,8 @@ public:
     std::string pageSettingsText() const override { return settings; }
     void setPageSetting(const std::string& tag, const std::string& value) override;
     bool ShowNotes() const override { return showNotes; }
-    QPixmap tickImage() const override { return {}; }
-    QPixmap crossImage() const override { return {}; }
+    QPixmap tickImage() const override { return tick; }
+    QPixmap crossImage() const override { return cross; }
     QWidget* TextPanel() override { return textPanel; }
     QWidget* TabBasePanel() override { return nullptr; }
     // The next paint moves the in-place edit to the next text.
@@ -143,9 +157,17 @@ public:
     void registerDragSelection(ovObject*) override { record("registerDragSelection"); }
     void forgetDragSelection(ovObject*) override { record("forgetDragSelection"); }
     bool dragIntersectsOther(ovObject*, int, int, int, int) override { return false; }
+    void MarkAnswer() override;
+    void ResetQuestion() override;
+    void ShowAnswers() override;
+    void RestoreUserAnswers() override;
 
-    // Every object of the tables (not the background): items, shapes, then texts.
+    // Every object of the tables (not the background): items, shapes, texts, fields.
     void forEachObject(const std::function<void(ovObject&)>& visit);
+    // The objects built layer by layer: items and shapes.
+    void forEachLayeredObject(const std::function<void(ovObject&)>& visit);
+    // The answer objects in marking order.
+    std::vector<AnswerObject*> answerObjects();
 
 protected:
     // The rubber band on the empty page; a move over it ends every object's hover look.
@@ -162,8 +184,8 @@ private:
     void record(std::string call) { calls.push_back(std::move(call)); }
     // Frees, table by table, the objects the new step leaves out of reach; truncates the others.
     void freeOrTruncate(std::int32_t openedFrom);
-    // State 0: an entry in the text list for every text that has none.
-    void fillTextList();
+    // State 0: an entry in the text list for every text that has none, from y down.
+    void fillTextList(int& y);
     // Ends the in-place edit and starts one on the next text that has a label.
     void moveEditToNextText();
 
