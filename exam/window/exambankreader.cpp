@@ -78,7 +78,8 @@ void ExamBankReader::extractMedia(const std::string& fileTable)
 ExamBankReader::PageText ExamBankReader::getQuestionString(int index, int kind, bool keep)
 {
     const bool question = kind == questionPage;
-    if (index < 0 || (!question && kind != preTestPage) || index > (question ? state.lastQuestion : state.lastPreTestPage))
+    const int last = question ? state.lastQuestion : state.lastPreTestPage;
+    if (index < 0 || (!question && kind != preTestPage) || index > last)
         return {};
     PageText page;
     int number = index;

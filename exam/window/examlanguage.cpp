@@ -110,7 +110,8 @@ std::optional<CaptionLine> captionLine(std::string_view line)
     CaptionLine fields;
     fields.component = trimText(rest.substr(0, first));
     fields.property = trimText(afterFirst.substr(0, second));
-    fields.value = second == std::string_view::npos ? std::string() : std::string(trimText(afterFirst.substr(second + 1)));
+    if (second != std::string_view::npos)
+        fields.value = trimText(afterFirst.substr(second + 1));
     if (fields.property.find("Hint") != std::string::npos) {
         fields.hintNumber = number(fields.property.size() > 4 ? std::string_view(fields.property).substr(4) : "")
                                 .value_or(0);

@@ -2,6 +2,7 @@
 
 #include "examstate.h"
 #include "folders.h"
+#include "foldertree.h"
 #include "paths.h"
 
 #include <filesystem>
@@ -40,7 +41,17 @@ std::optional<WorkFolders> makeWorkFolders(bool runningInstance, std::string& er
     const auto secondPhotos = photos ? makeFolder(*runtime.path, "resov698snt" + suffix, error) : std::nullopt;
     if (!secondPhotos)
         return std::nullopt;
-    return WorkFolders{*media, *photos, *secondPhotos};
+    return WorkFolders{*media, *photos, *secondPhotos, !runningInstance};
+}
+
+void removeInstanceFolders(const WorkFolders& folders)
+{
+    const platform::RuntimeFolder runtime = platform::runtimeFolder();
+    if (!folders.ofThisInstance || !runtime.path)
+        return;
+    const std::string root = paths::storedPath(*runtime.path);
+    for (const std::string* folder : {&folders.mediaFolder, &folders.photoFolder, &folders.secondPhotoFolder})
+        deleteFolderTree(*folder, true, true, root);
 }
 
 void clearMediaFolder(const std::string& mediaFolder)

@@ -11,11 +11,16 @@ struct WorkFolders {
     std::string mediaFolder;       // ".../res376ov/"
     std::string photoFolder;       // ".../res87ov4/"
     std::string secondPhotoFolder; // ".../resov698snt/"
+    bool ofThisInstance = false;   // named with the process number
 };
 
 // Makes the folders (mode 0700) when missing; nothing, with the reason in error, when the
 // runtime folder cannot be used.
 std::optional<WorkFolders> makeWorkFolders(bool runningInstance, std::string& error);
+
+// Removes the folders of a further instance with everything in them; the running program's
+// folders stay for its next start.
+void removeInstanceFolders(const WorkFolders& folders);
 
 // Deletes every file of the media folder except the standalone work copy; the folder stays, and
 // links in it are removed, never followed.

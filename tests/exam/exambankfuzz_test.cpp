@@ -36,16 +36,20 @@ public:
     std::vector<std::string> messages;
 };
 
+bool lettersAndDigits(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+// "R" + letters and digits, and an extension of letters and digits.
 bool isSafeName(const std::string& name)
 {
     if (name == standaloneWorkCopy)
         return true;
     const auto dot = name.find('.');
     const std::string stem = name.substr(0, dot);
-    const bool stemSafe = stem.size() > 1 && stem[0] == 'R'
-        && std::all_of(stem.begin() + 1, stem.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
     const std::string extension = dot == std::string::npos ? std::string() : name.substr(dot + 1);
-    return stemSafe && std::all_of(extension.begin(), extension.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+    return stem.size() > 1 && stem[0] == 'R' && lettersAndDigits(stem.substr(1)) && lettersAndDigits(extension);
 }
 
 class MutatedExamBanks : public testing::Test {

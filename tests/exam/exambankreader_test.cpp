@@ -25,7 +25,10 @@ class RecordingHost final : public BankReaderHost {
 public:
     void showPlainMessage(const std::string& text) override { plain.push_back(text); }
     void showNotice(int n) override { notices.push_back(n); }
-    void updateProgress(std::int64_t position, std::int64_t maximum) override { progress.emplace_back(position, maximum); }
+    void updateProgress(std::int64_t position, std::int64_t maximum) override
+    {
+        progress.emplace_back(position, maximum);
+    }
     void setProgressText(int n) override { progressTexts.push_back(n); }
     void hideProgress() override { ++hidden; }
 
@@ -94,7 +97,8 @@ TEST_F(ExamBankReading, ProgressOfReadingAndExtraction)
     EXPECT_EQ(host.progress.front(), std::make_pair(std::int64_t{0}, std::int64_t{10}));
     EXPECT_NE(std::find(host.progress.begin(), host.progress.end(), std::make_pair(std::int64_t{7}, std::int64_t{10})),
               host.progress.end());
-    EXPECT_EQ(host.progress.back().second, static_cast<std::int64_t>(table.size())) << "extraction runs to the table's length";
+    EXPECT_EQ(host.progress.back().second, static_cast<std::int64_t>(table.size()))
+        << "extraction runs to the table's length";
     EXPECT_GT(host.progress.back().first, 0);
     EXPECT_EQ(host.progressTexts, (std::vector<int>{82, 82}));
     EXPECT_EQ(host.hidden, 2);

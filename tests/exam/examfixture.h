@@ -53,7 +53,8 @@ inline WrittenBank writeBank(const banktest::Folder& folder, const std::string& 
     content.preTestList = banktest::encodedList(bank.preTests);
     for (std::size_t i = 0; i < mediumSizes.size(); ++i) {
         bank.media.push_back(banktest::mediumBytes(mediumSizes[i], static_cast<unsigned>(i + 7)));
-        content.media.push_back({folder.write(name + "-medium" + std::to_string(i) + ".png", bank.media.back()), false});
+        const std::string medium = folder.write(name + "-medium" + std::to_string(i) + ".png", bank.media.back());
+        content.media.push_back({medium, false});
     }
     bank.path = folder.path(name);
     EXPECT_TRUE(bankfile::writeBank(bank.path, content).ok);

@@ -30,7 +30,8 @@ TEST(ExamLanguageSection, HeaderLines)
         std::optional<std::string> fontName;
     } rows[] = {
         {"all four, lower-cased and cut at //",
-         section({"CharacterSet\t238\t// Central European", "direction\t1", "FontName\tArial Narrow\t", "fontsize\t10"}),
+         section({"CharacterSet\t238\t// Central European", "direction\t1", "FontName\tArial Narrow\t",
+                  "fontsize\t10"}),
          238, 1, 10, std::string("arial narrow")},
         {"values that are no numbers", section({"characterset\tx", "direction\t9", "fontsize\tbig"}), 1, 0, 8,
          std::nullopt},
@@ -83,7 +84,8 @@ TEST(ExamLanguageSection, CaptionLineFields)
         std::optional<CaptionLine> fields;
     } rows[] = {
         {"FileExitItem\tCaption\t E&xit ", CaptionLine{"FileExitItem", "Caption", "E&xit", std::nullopt}},
-        {"PsePly\tCaption\tPause ovSlash Play // the menu item", CaptionLine{"PsePly", "Caption", "Pause / Play", std::nullopt}},
+        {"PsePly\tCaption\tPause ovSlash Play // the menu item",
+         CaptionLine{"PsePly", "Caption", "Pause / Play", std::nullopt}},
         {"OpenBankButton\tHint4\tOpen a test", CaptionLine{"OpenBankButton", "Hint", "Open a test", 4}},
         {"HelpButton\tHintx\tHelp", CaptionLine{"HelpButton", "Hint", "Help", 0}},
         {"Owl\tCaption", CaptionLine{"Owl", "Caption", "", std::nullopt}},
@@ -122,7 +124,8 @@ TEST(ExamLanguageSection, TheShippedFileGivesEveryExamText)
     }
     EXPECT_EQ(given, used);
     // The video note is written under the tag named by text 85 and marking reads it as "error".
-    EXPECT_NE(std::find(read.texts.begin(), read.texts.end(), std::make_pair(85, std::string("error"))), read.texts.end());
+    const std::pair<int, std::string> videoNote{85, "error"};
+    EXPECT_NE(std::find(read.texts.begin(), read.texts.end(), videoNote), read.texts.end());
 }
 
 } // namespace

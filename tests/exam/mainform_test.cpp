@@ -244,7 +244,8 @@ TEST_F(ExamWindow, StandaloneProgramOpensItsOwnTest)
 {
     const examtest::WrittenBank bank = examtest::writeBank(documents, "own.ovb", settings);
     const std::string program = documents.write("exam-program", "pretend program bytes <tfile>not this</tfile>");
-    const std::string carried = "\r\ncharacterset\t0\r\n175\t\tPages with questions:\r\nFileOpenItem\tCaption\tOpen\r\n";
+    const std::string carried =
+        "\r\ncharacterset\t0\r\n175\t\tPages with questions:\r\nFileOpenItem\tCaption\tOpen\r\n";
     ASSERT_TRUE(standaloneprogram::write(program, carried, bank.path, documents.path("Rivers")).ok);
 
     const auto form = start({}, documents.path("Rivers"));
@@ -257,6 +258,23 @@ TEST_F(ExamWindow, StandaloneProgramOpensItsOwnTest)
     EXPECT_FALSE(form->item("FileOpenItem")->isVisible());
     EXPECT_FALSE(form->aboutBox->isVisible()) << "no splash";
     EXPECT_TRUE(modalMessages.empty()) << "no file-type warning";
+}
+
+// A further instance beside the running program works in folders of its own and removes them
+// when it closes; the running program's folders stay.
+TEST_F(ExamWindow, FurtherInstanceHasWorkFoldersOfItsOwn)
+{
+    registerBankType();
+    const auto running = start();
+    auto further = std::make_unique<TMainForm>(ExamStart{{}, {}, false});
+    const std::string own = further->state.mediaFolder;
+    EXPECT_NE(own, running->state.mediaFolder);
+    EXPECT_TRUE(own.ends_with("res376ov-" + std::to_string(QCoreApplication::applicationPid()) + "/"));
+    filebytes::write(own + "R0.png", "medium");
+    further->close();
+    further.reset();
+    EXPECT_FALSE(std::filesystem::exists(own));
+    EXPECT_TRUE(std::filesystem::is_directory(running->state.mediaFolder));
 }
 
 TEST_F(ExamWindow, WithoutLanguageFilesTheProgramEnds)
