@@ -102,7 +102,6 @@ void ovObject::MouseDownAt(int x, int y, const std::string& group)
     grabY = y - frame->y();
 }
 
-void ovObject::SetSelected(bool) {}
 void ovObject::ShowAnimationStep(int) {}
 void ovObject::SetContentPosition(bool, std::int32_t, std::int32_t, bool) {}
 void ovObject::GetContentPosition(std::int32_t&, std::int32_t&) {}

@@ -14,12 +14,17 @@
 #include "propertyhistory.h"
 #include "shapewidget.h"
 
+#include <QPoint>
 #include <QPointer>
+#include <QRect>
+#include <QSize>
 #include <QWidget>
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 class PageWindow;
@@ -66,6 +71,9 @@ public:
     // --- Virtual operations, in slot order ---
     // Remembers the grab offset when a drag begins on this object or its group.
     virtual void MouseDownAt(int x, int y, const std::string& group);
+    // In the editing state: the frame's selected (solid red) or unselected look, the kind's
+    // inspector tab and settings, the group's frames and, for animated kinds, the step list and
+    // path. An object of a feedback box whose members are not shown asks the page to show them.
     virtual void SetSelected(bool select);
     // Shows the object at animation step (-1: home) in the editor. Animated kinds only.
     virtual void ShowAnimationStep(int step);
@@ -79,8 +87,41 @@ public:
     virtual void SetProperty(const std::string& tag, const std::string& value);
 
     // --- Families the page window calls on every object ---
+    // The bodies here are the shape's, the model kind: a kind that edits like it only fills in its
+    // ObjectKind, builds its content in CreateControls and frees it in DestroyControls.
+
+    // Builds the controls for page state (states 0 and 1 free them) when the object belongs to the
+    // view shown (feedbackShown: the id of the feedback box whose members are shown, "0" for the
+    // page) and lies on layer (-1: any); restores the selection look.
+    virtual void BuildControls(int state, int layer, QWidget* parent, const std::string& feedbackShown);
+    // Lays out the content and, in the editing state, the frame from props; front raises them.
+    virtual void CreateControls(int state, int layer, bool front);
+    // Takes the look from the object's style, or from its own look tags.
+    virtual void ApplyStyle();
+    // Frees the content, the frame and the group frame; the object keeps no parent.
     virtual void DestroyControls() = 0;
-    virtual void ApplyInspectorEdit(const std::string& tag, const std::string& value) = 0;
+    // An edit of the inspector, the keyboard or a tool: the arrow words store a keyboard move,
+    // a tag the object holds is changed with an undo step and the controls follow
+    // (afterInspectorEdit), "anChange" edits the animation steps; anything else is ignored.
+    virtual void ApplyInspectorEdit(const std::string& tag, const std::string& value);
+
+    // --- Editing with the mouse and the keys (state 2) ---
+    // The frame's mouse events: a press selects and chooses the drag by the zone under the
+    // pointer, a move hovers, drags or resizes the frame, a release stores the page's moves.
+    virtual void ControlMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    virtual void ControlMouseMove(Qt::KeyboardModifiers shift, int x, int y);
+    virtual void ControlMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    // The mouse is over the empty page: an unselected object drops its hover look.
+    virtual void EndHover();
+    // Places a selected object, or a member of the dragged group, at the mouse less its grab
+    // offset, snapped to the grid when SnapToGrid is on; a locked object refuses.
+    virtual void DragMoveBy(int x, int y, int xStep, int yStep, const std::string& group);
+    // Stores the box where a drag or resize left it: as one undo step into the home position, or
+    // into the animation step shown.
+    virtual void StoreGeometry(const std::string& group);
+    // Moves a selected object or group member by one pixel ("arrowLeft", "arrowRight",
+    // "arrowUp", "arrowDown"); stored only when the key is released (ApplyInspectorEdit).
+    virtual void NudgeWithArrows(const std::string& key, const std::string& group);
     // Steps the object to history number n (the page steps one number at a time).
     virtual void GoToHistoryState(std::int32_t n);
     // The object's element for the page file, or "" when it does not exist at the current step.
@@ -130,6 +171,41 @@ protected:
     // The caption of a change of tag; the kind's own word and " undefined" unless overridden.
     virtual std::string undoCaption(const std::string& tag) const;
 
+    // --- Hooks of the editing families ---
+    // The control that shows the object and moves with its frame; nullptr when there is none.
+    virtual QWidget* contentControl() const { return nullptr; }
+    // Puts the content, the frame and the group frame (2 pixels outside) at (left, top).
+    virtual void placeControlsAt(int left, int top);
+    // Gives the content and the frame a new size, the group frame 4 pixels more.
+    virtual void resizeControls(int width, int height);
+    // What follows an inspector edit of a tag the object holds: the base moves and resizes for
+    // the box tags and rereads the lock and the layer; a kind adds its own tags and calls this.
+    virtual void afterInspectorEdit(const std::string& tag);
+
+    // --- Helpers for the kinds ---
+    // The common part of a new object: the kind's default text, a new id and the default name;
+    // history position, lock 0 and the default layer. No controls.
+    void initDefault(QWidget* parent, int state, std::int32_t position, const std::string& defaultText);
+    // The red highlight that closes in on a new object's frame.
+    void highlightNew();
+    // The editor controls the base owns freed (frame, group frame), the selection dropped, no
+    // parent; the kind frees its content first.
+    void releaseEditorControls();
+    // The editing frame over bounds, created when missing: transparent, blue when shown, the
+    // hand cursor, its mouse events bound to ControlMouseDown, ControlMouseMove and
+    // ControlMouseUp.
+    ShapeWidget* ensureFrame(const QRect& bounds, bool front);
+    // The box tags' values: the home position, and the size (fallback when a tag is missing).
+    QPoint homePosition() const;
+    QSize storedSize(int fallback) const;
+    // Where the editor shows the object: the home position, or the shown step's position.
+    QPoint shownPosition() const;
+    // The body of ShowAnimationStep of the animated kinds.
+    void showStepOnPage(int step);
+    // The style text for a style value: "0" the page's style, "1" or "" none, else the test
+    // style of that name ("" when there is none).
+    std::string styleTextFor(std::string value);
+
     // The common part of constructing from a stored property text: parent and page, props (an id
     // added when missing), group, selection, history position, lock and layer. No controls.
     void loadFromProps(QWidget* parent, int state, std::int32_t position, const std::string& text, bool select);
@@ -147,6 +223,23 @@ private:
     // lockPosition and layer from their tags: on loading and after every history step, so that
     // undoing a lock frees the object.
     void readLockAndLayer();
+    // A locked object's refusal of a drag or a key: deselected, and the blue rectangle grows from
+    // its frame.
+    void refuseMove();
+    // The keyboard move stored on the key's release: the frame's left or top into the home
+    // position or the step shown.
+    void storeKeyboardMove(bool horizontal);
+    // The shown step's element with the coordinates ("aLeft", "aTop") set, as one undo step.
+    void storeInShownStep(std::initializer_list<std::pair<const char*, int>> coordinates);
+    // Selected, or a member of the group being moved.
+    bool movesWith(const std::string& group) const;
+    bool stepShown() const { return shownStep >= 0 && shownStep < stepCount; }
+    // The inspector's style-list entry as the value to store ("0", "1" or a style name).
+    std::string storedStyleValue(const std::string& entry) const;
+    // The animation path redrawn from the home position.
+    void redrawPath();
+    // The inspector's position or size box of a box tag shows value.
+    void showInBox(const char* tag, int value);
     ShapeWidget* newMarker(int size, const char* colour);
     void resetAnimGrid();
 

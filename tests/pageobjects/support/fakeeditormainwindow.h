@@ -15,6 +15,7 @@ public:
     std::string pasteboard;
     std::vector<std::string> names;
     std::vector<std::string> texts;
+    std::string styles = "Styles";
     std::string pictureFolder;
     std::string videoFolder;
     PageWindow* activePage = nullptr;
@@ -38,7 +39,7 @@ public:
     void setPasteboardText(const std::string& text) override { pasteboard = text; }
     const std::vector<std::string>& styleNames() const override { return names; }
     const std::vector<std::string>& styleTexts() const override { return texts; }
-    std::string stylesFolder() const override { return "Styles"; }
+    std::string stylesFolder() const override { return styles; }
     std::string masterStyleName() const override { return "Master"; }
     bool flashInstalled() const override { return false; }
     std::string lastPictureFolder() const override { return pictureFolder; }

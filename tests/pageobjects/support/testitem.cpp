@@ -11,6 +11,8 @@
 
 const ObjectKind TestItem::kind = {
     "ovTestItem", "X", "Item undefined", "itemLockPosition", "itemLayer", 5, &Inspector::showShapeSettings,
+    &Inspector::hideShapeTab, "s", "itemName", 210, "",
+    {"itemLeft", "itemTop", "itemWidth", "itemHeight"}, 211, 212, true,
 };
 
 std::string TestItem::defaultProps()
@@ -57,9 +59,9 @@ void TestItem::placeControls(const QRect& bounds)
         groupFrame->move(bounds.x() - 2, bounds.y() - 2);
 }
 
-void TestItem::BuildControls(int state)
+void TestItem::BuildControls(int state, int buildLayer, QWidget*, const std::string&)
 {
-    if (!exists)
+    if (!exists || (buildLayer != -1 && buildLayer != layer))
         return;
     enterMode(state);
     if (state < pagestate::editing) {
@@ -122,7 +124,7 @@ void TestItem::ApplyInspectorEdit(const std::string& tag, const std::string& val
     if (!animation::holdsTag(props, tag))
         return;
     SetProperty(tag, value);
-    BuildControls(mode);
+    BuildControls(mode, -1, parentControl, "0");
 }
 
 void TestItem::ShowAnimationStep(int step)

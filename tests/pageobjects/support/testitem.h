@@ -16,7 +16,7 @@ public:
     TestItem(QWidget* parent, int state, std::int32_t position, const std::string& text, bool select);
 
     // The content in states 2 and 3, the frame in state 2; nothing in the others.
-    void BuildControls(int state);
+    void BuildControls(int state, int layer, QWidget* parent, const std::string& feedbackShown) override;
     void DestroyControls() override;
     void ApplyInspectorEdit(const std::string& tag, const std::string& value) override;
     void SetSelected(bool select) override;

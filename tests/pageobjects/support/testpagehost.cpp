@@ -2,17 +2,57 @@
 
 #include "editormainwindow.h"
 #include "pagestate.h"
+#include "screencursor.h"
 #include "settingdispatch.h"
 #include "tagtext.h"
 #include "uniquename.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QRubberBand>
+
+namespace {
+
+// A page element shorter than this makes no object.
+constexpr std::size_t shortestElement = 40;
+
+template <typename Object>
+Object* placeInTable(std::array<std::unique_ptr<Object>, TestPageHost::tableSize>& table, std::unique_ptr<Object> object)
+{
+    for (auto& slot : table) {
+        if (!slot) {
+            slot = std::move(object);
+            return slot.get();
+        }
+    }
+    return nullptr;
+}
+
+std::string arrowWord(int key)
+{
+    switch (key) {
+    case Qt::Key_Left: return "arrowLeft";
+    case Qt::Key_Right: return "arrowRight";
+    case Qt::Key_Up: return "arrowUp";
+    case Qt::Key_Down: return "arrowDown";
+    default: return {};
+    }
+}
+
+bool isLayerOrStyleTag(const std::string& tag)
+{
+    return tag == "TextLayer" || tag == "ShapeLayer" || tag == "PictureLayer" || tag == "ButtonLayer" ||
+           tag == "QuestionStyle";
+}
+
+} // namespace
 
 TestPageHost::TestPageHost()
 {
     resize(640, 480);
     setAutoFillBackground(true);
+    setFocusPolicy(Qt::StrongFocus);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Qt::white);
     setPalette(colours);
@@ -20,22 +60,24 @@ TestPageHost::TestPageHost()
 
 TestPageHost::~TestPageHost()
 {
-    for (auto& item : items) {
-        if (item)
-            item->DestroyControls();
+    forEachObject([](ovObject& object) { object.DestroyControls(); });
+    for (auto& item : items)
         item.reset();
-    }
+    for (auto& shape : shapes)
+        shape.reset();
+    background.reset();
 }
 
-TestItem* TestPageHost::placeInTable(std::unique_ptr<TestItem> item)
+void TestPageHost::forEachObject(const std::function<void(ovObject&)>& visit)
 {
-    for (auto& slot : items) {
-        if (!slot) {
-            slot = std::move(item);
-            return slot.get();
-        }
+    for (auto& item : items) {
+        if (item)
+            visit(*item);
     }
-    return nullptr;
+    for (auto& shape : shapes) {
+        if (shape)
+            visit(*shape);
+    }
 }
 
 TestItem* TestPageHost::createNewItem(const std::string& text)
@@ -44,10 +86,10 @@ TestItem* TestPageHost::createNewItem(const std::string& text)
         setState(pagestate::editing);
     addUndoStep(numbers.current() + 1, languageText(11));
     broadcastHistoryNumber();
-    TestItem* item = placeInTable(std::make_unique<TestItem>(this, state, numbers.current(), text, false));
+    TestItem* item = placeInTable(items, std::make_unique<TestItem>(this, state, numbers.current(), text, false));
     if (!item)
         return nullptr;
-    item->BuildControls(state);
+    item->BuildControls(state, -1, this, "0");
     deselectAll();
     item->SetSelected(true);
     current = item;
@@ -56,10 +98,57 @@ TestItem* TestPageHost::createNewItem(const std::string& text)
 
 TestItem* TestPageHost::createItem(const std::string& text, bool select)
 {
-    TestItem* item = placeInTable(std::make_unique<TestItem>(this, state, numbers.current(), text, select));
+    TestItem* item = placeInTable(items, std::make_unique<TestItem>(this, state, numbers.current(), text, select));
     if (item)
-        item->BuildControls(state);
+        item->BuildControls(state, -1, this, "0");
     return item;
+}
+
+ovShape* TestPageHost::CreateNewShape()
+{
+    if (state != pagestate::editing)
+        setState(pagestate::editing);
+    addUndoStep(numbers.current() + 1, languageText(11));
+    broadcastHistoryNumber();
+    ovShape* shape = placeInTable(shapes, ovShape::CreateDefault(this, state, numbers.current()));
+    if (!shape)
+        return nullptr;
+    deselectAll();
+    refreshPageView();
+    buildObjectsMenu();
+    shape->SetSelected(true);
+    current = shape;
+    return shape;
+}
+
+ovShape* TestPageHost::CreateShape(const std::string& text)
+{
+    if (text.size() < shortestElement)
+        return nullptr;
+    return placeInTable(shapes, ovShape::LoadFromProps(this, state, numbers.current(), text, false));
+}
+
+ovBackground& TestPageHost::createBackground(const std::string& text)
+{
+    background = std::make_unique<ovBackground>(this, numbers.current());
+    if (!text.empty())
+        background->props = text;
+    background->BuildControls(state != pagestate::textList);
+    return *background;
+}
+
+void TestPageHost::loadPage(const std::string& pageText)
+{
+    std::string rest = pageText;
+    const std::string backgroundText = cutTag(rest, "ovBackground");
+    createBackground(backgroundText);
+    for (std::string text = cutTag(rest, "ovShape"); !text.empty(); text = cutTag(rest, "ovShape"))
+        CreateShape(text);
+    for (std::string text = cutTag(rest, "ovTestItem"); !text.empty(); text = cutTag(rest, "ovTestItem")) {
+        if (text.size() >= shortestElement)
+            placeInTable(items, std::make_unique<TestItem>(this, state, numbers.current(), text, false));
+    }
+    refreshPageView();
 }
 
 void TestPageHost::setState(int newState)
@@ -71,36 +160,45 @@ void TestPageHost::setState(int newState)
 void TestPageHost::refreshPageView()
 {
     record("refreshPageView");
-    for (auto& item : items) {
-        if (item)
-            item->BuildControls(state);
-    }
+    if (background)
+        background->BuildControls(state != pagestate::textList);
+    for (int layer = 9; layer >= 0; --layer)
+        forEachObject([this, layer](ovObject& object) { object.BuildControls(state, layer, this, "0"); });
+}
+
+void TestPageHost::freeOrTruncate(std::int32_t openedFrom)
+{
+    const auto visitTable = [this, openedFrom](auto& table) {
+        for (auto& object : table) {
+            if (!object)
+                continue;
+            if (object->outlivedHistory(openedFrom, numbers.newest())) {
+                object->DestroyControls();
+                if (current == object.get())
+                    current = nullptr;
+                object.reset();
+            } else {
+                object->truncateHistory();
+            }
+        }
+    };
+    visitTable(items);
+    visitTable(shapes);
+    if (background)
+        background->truncateHistory();
 }
 
 void TestPageHost::addUndoStep(std::int32_t n, const std::string& caption)
 {
-    const std::int32_t openedFrom = numbers.openStep(n);
-    for (auto& item : items) {
-        if (!item)
-            continue;
-        if (item->outlivedHistory(openedFrom, numbers.newest())) {
-            item->DestroyControls();
-            if (current == item.get())
-                current = nullptr;
-            item.reset();
-        } else {
-            item->truncateHistory();
-        }
-    }
+    freeOrTruncate(numbers.openStep(n));
     historyRows.emplace_back(numbers.current(), caption);
 }
 
 void TestPageHost::broadcastHistoryNumber()
 {
-    for (auto& item : items) {
-        if (item)
-            item->historyPos = numbers.current();
-    }
+    if (background)
+        background->historyPos = numbers.current();
+    forEachObject([this](ovObject& object) { object.historyPos = numbers.current(); });
 }
 
 void TestPageHost::goToHistoryState(std::int32_t n)
@@ -111,10 +209,9 @@ void TestPageHost::goToHistoryState(std::int32_t n)
         setState(pagestate::editing);
     broadcastHistoryNumber();
     numbers.stepTo(n);
-    for (auto& item : items) {
-        if (item)
-            item->GoToHistoryState(n);
-    }
+    if (background)
+        background->GoToHistoryState(n);
+    forEachObject([n](ovObject& object) { object.GoToHistoryState(n); });
     refreshPageView();
     deselectAll();
 }
@@ -125,52 +222,47 @@ void TestPageHost::changeSetting(const std::string& tag, const std::string& valu
     if (namesOneObject(tag) && !all) {
         if (current)
             current->ApplyInspectorEdit(tag, value);
-        return;
+    } else {
+        if (background)
+            background->ApplyInspectorEdit(tag, value);
+        forEachObject([&](ovObject& object) { object.ApplyInspectorEdit(tag, value); });
     }
-    for (auto& item : items) {
-        if (item)
-            item->ApplyInspectorEdit(tag, value);
-    }
+    if (isLayerOrStyleTag(tag))
+        refreshPageView();
 }
 
 void TestPageHost::DeleteObjects()
 {
     bool anySelected = false;
-    for (const auto& item : items)
-        anySelected = anySelected || (item && item->selected);
+    forEachObject([&anySelected](ovObject& object) { anySelected = anySelected || object.selected; });
     if (!anySelected)
         return;
     addUndoStep(numbers.current() + 1, languageText(28));
     broadcastHistoryNumber();
     enableSelectionCommands(false);
-    for (auto& item : items) {
-        if (item)
-            item->DeleteIfSelected();
-    }
+    forEachObject([](ovObject& object) { object.DeleteIfSelected(); });
     refreshPageView();
 }
 
 void TestPageHost::GroupUngroup(const std::string& group)
 {
-    for (auto& item : items) {
-        if (item)
-            item->setGroupID(group);
-    }
+    forEachObject([&group](ovObject& object) { object.setGroupID(group); });
     if (group.empty())
         deselectAll();
 }
 
 void TestPageHost::ovAnimateCall()
 {
-    for (auto& item : items) {
-        if (item)
-            item->animationStep();
-    }
+    forEachObject([](ovObject& object) { object.animationStep(); });
 }
 
 std::string TestPageHost::buildPageText()
 {
-    std::string text;
+    std::string text = background ? background->SaveToText() : std::string();
+    for (auto& shape : shapes) {
+        if (shape)
+            text += shape->SaveToText();
+    }
     for (auto& item : items) {
         if (item)
             text += item->SaveToText();
@@ -208,30 +300,53 @@ void TestPageHost::setPageSetting(const std::string& tag, const std::string& val
 
 void TestPageHost::deselectAll()
 {
-    for (auto& item : items) {
-        if (!item)
-            continue;
-        item->SetSelected(false);
-        item->hideGroupFrame();
-    }
+    forEachObject([](ovObject& object) {
+        object.SetSelected(false);
+        object.hideGroupFrame();
+    });
     current = nullptr;
 }
 
 void TestPageHost::showGroupFrames(const std::string& group)
 {
-    for (auto& item : items) {
-        if (item)
-            item->showGroupFrame(group);
-    }
+    forEachObject([&group](ovObject& object) { object.showGroupFrame(group); });
 }
 
 void TestPageHost::setXYoffsetPriorToDrag(int x, int y, const std::string& group)
 {
     const std::string dragged = group.empty() ? "x" : group;
-    for (auto& item : items) {
-        if (item)
-            item->MouseDownAt(x, y, dragged);
-    }
+    forEachObject([&](ovObject& object) { object.MouseDownAt(x, y, dragged); });
+}
+
+void TestPageHost::mouseDrag(int x, int y, const std::string& group, bool)
+{
+    const std::string dragged = group.empty() ? "x" : group;
+    forEachObject([&](ovObject& object) { object.DragMoveBy(x, y, xSnapStep, ySnapStep, dragged); });
+}
+
+void TestPageHost::storeMovedObjects(const std::string& group)
+{
+    editorMainWindow().setPasteboardText("");
+    resetScreenCursor();
+    if (state != pagestate::editing)
+        return;
+    const std::string moved = group.empty() ? "x" : group;
+    forEachObject([&moved](ovObject& object) { object.StoreGeometry(moved); });
+}
+
+void TestPageHost::arrowMoveBroadcast(const std::string& key)
+{
+    if (state != pagestate::editing)
+        return;
+    std::string group;
+    bool found = false;
+    forEachObject([&](ovObject& object) {
+        if (object.selected && !found) {
+            group = object.groupID;
+            found = true;
+        }
+    });
+    forEachObject([&](ovObject& object) { object.NudgeWithArrows(key, group.empty() ? "x" : group); });
 }
 
 void TestPageHost::mousePressEvent(QMouseEvent* event)
@@ -246,6 +361,7 @@ void TestPageHost::mousePressEvent(QMouseEvent* event)
 
 void TestPageHost::mouseMoveEvent(QMouseEvent* event)
 {
+    forEachObject([](ovObject& object) { object.EndHover(); });
     if (band)
         band->setGeometry(QRect(bandStart, event->position().toPoint()).normalized());
 }
@@ -258,8 +374,32 @@ void TestPageHost::mouseReleaseEvent(QMouseEvent* event)
     delete band;
     band = nullptr;
     const QPoint end = event->position().toPoint();
-    for (auto& item : items) {
-        if (item)
-            item->selectIfInRect(bandStart.x(), bandStart.y(), end.x(), end.y());
-    }
+    forEachObject([&](ovObject& object) { object.selectIfInRect(bandStart.x(), bandStart.y(), end.x(), end.y()); });
+}
+
+void TestPageHost::keyPressEvent(QKeyEvent* event)
+{
+    const std::string word = arrowWord(event->key());
+    if (word.empty())
+        return QWidget::keyPressEvent(event);
+    arrowMoveBroadcast(word);
+}
+
+void TestPageHost::keyReleaseEvent(QKeyEvent* event)
+{
+    const std::string word = arrowWord(event->key());
+    if (word.empty())
+        return QWidget::keyReleaseEvent(event);
+    // A held key repeats its press; only the last release stores the move.
+    if (event->isAutoRepeat() || state != pagestate::editing || (event->modifiers() & Qt::ControlModifier))
+        return;
+    changeSetting(word, "");
+}
+
+void TestPageHost::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (background)
+        background->PaintBackground(painter, size());
+    broadcastHistoryNumber();
 }

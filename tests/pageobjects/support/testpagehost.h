@@ -1,12 +1,17 @@
 #pragma once
-// A page window for the page objects' tests: one table of test items, the page state, the
-// history numbers with addUndoStep, broadcastHistoryNumber and stepping, changeSetting dispatch,
-// deleting, grouping and the rubber band on the empty page. Calls the objects make that these
+// A page window for the page objects' tests: the background, a table of shapes and a table of
+// test items; the page state, the history numbers with addUndoStep, broadcastHistoryNumber and
+// stepping, changeSetting dispatch, loading and saving page texts, deleting, grouping, the rubber
+// band, hovering, dragging and the arrow keys on the page. Calls the objects make that these
 // tests do not look at are recorded by name only.
 
 #include "historynumbers.h"
+#include "ovbackground.h"
+#include "ovshape.h"
 #include "pagewindow.h"
 #include "testitem.h"
+
+#include <functional>
 
 #include <QWidget>
 
@@ -26,7 +31,13 @@ public:
     ~TestPageHost() override;
 
     std::array<std::unique_ptr<TestItem>, tableSize> items;
+    std::array<std::unique_ptr<ovShape>, tableSize> shapes;
+    // Made by createBackground; a page without one saves no background element.
+    std::unique_ptr<ovBackground> background;
     HistoryNumbers numbers;
+    std::string filePath = "/tmp/page.ovq";
+    int xSnapStep = 10;
+    int ySnapStep = 10;
     // The rows of the history window: step number and caption.
     std::vector<std::pair<std::int32_t, std::string>> historyRows;
     std::vector<std::string> calls;
@@ -38,6 +49,18 @@ public:
     TestItem* createNewItem(const std::string& text = TestItem::defaultProps());
     // An item from a stored property text at the current step (loading a page): no undo step.
     TestItem* createItem(const std::string& text, bool select = false);
+    // A new shape (one undo step captioned with language text 11), selected and current; null
+    // when the table is full.
+    ovShape* CreateNewShape();
+    // A shape from an element's property text (loading, pasting); a text shorter than 40
+    // characters or a full table makes none.
+    ovShape* CreateShape(const std::string& text);
+    // The page's background with text as its property text ("" keeps the default).
+    ovBackground& createBackground(const std::string& text = "");
+    // The objects of a page text: its ovBackground, ovShape and ovTestItem elements.
+    void loadPage(const std::string& pageText);
+    // An arrow key pressed in the editing state: every object nudged with the key word.
+    void arrowMoveBroadcast(const std::string& key);
     void setState(int newState);
     void goToHistoryState(std::int32_t n);
     void undo() { goToHistoryState(numbers.current() - 1); }
@@ -55,11 +78,11 @@ public:
     // --- PageWindow ---
     QWidget* pageArea() override { return this; }
     int pageState() const override { return state; }
-    int xSnap() const override { return 10; }
-    int ySnap() const override { return 10; }
+    int xSnap() const override { return xSnapStep; }
+    int ySnap() const override { return ySnapStep; }
     ovObject* currentObject() const override { return current; }
     void setCurrentObject(ovObject* object) override { current = object; }
-    std::string pageFilePath() const override { return "/tmp/page.ovq"; }
+    std::string pageFilePath() const override { return filePath; }
     std::string pageStyle() const override { return style; }
     std::string pageStyleText() const override { return styleText; }
     void setPageStyle(const std::string& newStyle, const std::string& newText) override;
@@ -81,8 +104,8 @@ public:
     void enableSelectionCommands(bool enabled) override { selectionCommandsEnabled = enabled; }
     void showGroupFrames(const std::string& group) override;
     void setXYoffsetPriorToDrag(int x, int y, const std::string& group) override;
-    void mouseDrag(int, int, const std::string&, bool) override { record("mouseDrag"); }
-    void storeMovedObjects(const std::string&) override { record("storeMovedObjects"); }
+    void mouseDrag(int x, int y, const std::string& group, bool shift) override;
+    void storeMovedObjects(const std::string& group) override;
     void refreshPageView() override;
     void buildObjectsMenu() override { record("buildObjectsMenu"); }
     bool selectFeedbackById(const std::string&, bool) override { return false; }
@@ -107,15 +130,24 @@ public:
     void forgetDragSelection(ovObject*) override { record("forgetDragSelection"); }
     bool dragIntersectsOther(ovObject*, int, int, int, int) override { return false; }
 
+    // Every object of the tables (not the background), items first.
+    void forEachObject(const std::function<void(ovObject&)>& visit);
+
 protected:
-    // The rubber band on the empty page.
+    // The rubber band on the empty page; a move over it ends every object's hover look.
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // The arrow keys nudge the selection; their release stores the move.
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    // The background, then the page's own drawing.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void record(std::string call) { calls.push_back(std::move(call)); }
-    TestItem* placeInTable(std::unique_ptr<TestItem> item);
+    // Frees, table by table, the objects the new step leaves out of reach; truncates the others.
+    void freeOrTruncate(std::int32_t openedFrom);
 
     ovObject* current = nullptr;
     std::string style = "1";

@@ -1,0 +1,25 @@
+#include "editzones.h"
+
+namespace editzones {
+
+int dragModeAt(int x, int y, int width, int height)
+{
+    const bool right = x + rightZone > width;
+    const bool bottom = y + bottomZone > height;
+    if (right && bottom)
+        return widthAndHeight;
+    if (right)
+        return editzones::width;
+    if (bottom)
+        return editzones::height;
+    return move;
+}
+
+int snapped(int value, int step, bool snapping)
+{
+    if (!snapping || step <= 0)
+        return value;
+    return value / step * step;
+}
+
+} // namespace editzones

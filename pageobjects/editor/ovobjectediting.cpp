@@ -1,0 +1,225 @@
+// Editing page objects with the mouse and the keys, as the shape has it: selecting on a press,
+// the hover look and the edge zones, dragging with the grid, resizing the frame, nudging with the
+// arrow keys, and storing the result as one undo step in the home position or the step shown.
+#include "ovobject.h"
+
+#include "animationsteps.h"
+#include "editormainwindow.h"
+#include "editzones.h"
+#include "highlight.h"
+#include "inspector.h"
+#include "pagestate.h"
+#include "pagewindow.h"
+#include "screencursor.h"
+#include "tagtext.h"
+
+namespace {
+
+Qt::CursorShape zoneCursor(int dragMode)
+{
+    switch (dragMode) {
+    case editzones::widthAndHeight: return Qt::SizeFDiagCursor;
+    case editzones::width: return Qt::SizeHorCursor;
+    case editzones::height: return Qt::SizeVerCursor;
+    default: return Qt::PointingHandCursor;
+    }
+}
+
+} // namespace
+
+bool ovObject::movesWith(const std::string& group) const
+{
+    // An empty group is no group: ungrouped objects do not move with each other.
+    return selected || (!groupID.empty() && groupID == group);
+}
+
+void ovObject::showInBox(const char* tag, int value)
+{
+    inspector().setControlText(tag, std::to_string(value));
+}
+
+void ovObject::refuseMove()
+{
+    resetScreenCursor();
+    SetSelected(false);
+    dragMode = editzones::none;
+    if (frame) {
+        const QRect bounds = frame->geometry();
+        highlightGrow(bounds.x(), bounds.y(), bounds.width(), bounds.height(), parentControl);
+    }
+}
+
+void ovObject::ControlMouseDown(Qt::MouseButton, Qt::KeyboardModifiers shift, int x, int y)
+{
+    editorMainWindow().setPasteboardText("");
+    resetScreenCursor();
+    if (mode != pagestate::editing || !frame)
+        return;
+    ownerPage().broadcastHistoryNumber();
+
+    bool select = true;
+    if (shift & Qt::ShiftModifier)
+        select = !selected;
+    else if (!selected)
+        ownerPage().deselectAll();
+    SetSelected(select);
+    if (select)
+        ownerPage().setCurrentObject(this);
+    selected = select;
+    if (select) {
+        ownerPage().deselectFeedbackById(getTag(props, "feedback"));
+        if (*kind_.inspectorLetter)
+            inspector().showInspectorTab(kind_.inspectorLetter);
+        if (groupFrame)
+            groupFrame->setPenColour(Qt::red);
+    }
+
+    const QRect bounds = frame->geometry();
+    dragMode = editzones::dragModeAt(x, y, bounds.width(), bounds.height());
+    if (dragMode == editzones::move) {
+        ownerPage().setXYoffsetPriorToDrag(bounds.x() + x, bounds.y() + y, groupID);
+        setScreenCursor(Qt::DragMoveCursor);
+    } else {
+        setScreenCursor(zoneCursor(dragMode));
+    }
+}
+
+void ovObject::ControlMouseMove(Qt::KeyboardModifiers shift, int x, int y)
+{
+    auto* shape = qobject_cast<ShapeWidget*>(frame.data());
+    if (mode != pagestate::editing || !shape)
+        return;
+    if (dragMode == editzones::none) {
+        if (editorMainWindow().ShowEditRollovers())
+            shape->setPenStyle(ShapeWidget::PenStyle::Solid);
+        shape->setCursor(zoneCursor(editzones::dragModeAt(x, y, shape->width(), shape->height())));
+        return;
+    }
+    if (!selected)
+        return;
+    if (dragMode == editzones::move) {
+        ownerPage().mouseDrag(shape->x() + x, shape->y() + y, groupID, shift & Qt::ShiftModifier);
+        if (frame) {
+            showInBox(kind_.box.left, frame->x());
+            showInBox(kind_.box.top, frame->y());
+        }
+        return;
+    }
+    if (lockPosition == 1) {
+        refuseMove();
+        return;
+    }
+    const bool snapping = editorMainWindow().SnapToGrid();
+    if (dragMode == editzones::width || dragMode == editzones::widthAndHeight) {
+        const int width = editzones::snapped(x, ownerPage().xSnap(), snapping);
+        if (width > editzones::smallestSize)
+            shape->resize(width, shape->height());
+        showInBox(kind_.box.width, shape->width());
+    }
+    if (dragMode == editzones::height || dragMode == editzones::widthAndHeight) {
+        const int height = editzones::snapped(y, ownerPage().ySnap(), snapping);
+        if (height > editzones::smallestSize)
+            shape->resize(shape->width(), height);
+        showInBox(kind_.box.height, shape->height());
+    }
+}
+
+void ovObject::ControlMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+{
+    if (mode != pagestate::editing)
+        return;
+    PageWindow& owner = ownerPage();
+    owner.storeMovedObjects(groupID);
+    owner.broadcastHistoryNumber();
+}
+
+void ovObject::EndHover()
+{
+    auto* shape = qobject_cast<ShapeWidget*>(frame.data());
+    if (!selected && shape)
+        shape->setPenStyle(ShapeWidget::PenStyle::Clear);
+}
+
+void ovObject::DragMoveBy(int x, int y, int xStep, int yStep, const std::string& group)
+{
+    if (mode != pagestate::editing || !exists || !frame || !movesWith(group))
+        return;
+    if (lockPosition == 1) {
+        refuseMove();
+        return;
+    }
+    const bool snapping = editorMainWindow().SnapToGrid();
+    placeControlsAt(editzones::snapped(x - grabX, xStep, snapping), editzones::snapped(y - grabY, yStep, snapping));
+}
+
+void ovObject::StoreGeometry(const std::string& group)
+{
+    if (!exists || !movesWith(group))
+        return;
+    if (frame) {
+        const QRect bounds = frame->geometry();
+        if (stepShown()) {
+            storeInShownStep({{"aLeft", bounds.x()}, {"aTop", bounds.y()}});
+        } else {
+            const BoxTags& box = kind_.box;
+            SetPropertyPair({{{box.width, std::to_string(bounds.width())},
+                              {box.height, std::to_string(bounds.height())},
+                              {box.left, std::to_string(bounds.x())},
+                              {box.top, std::to_string(bounds.y())}}},
+                            kind_.sizeCaption, kind_.moveCaption);
+        }
+        if (dragMode != editzones::none)
+            CreateControls(mode, -1, false);
+        if (dragMode == editzones::move)
+            redrawPath();
+    }
+    dragMode = editzones::none;
+}
+
+void ovObject::storeInShownStep(std::initializer_list<std::pair<const char*, int>> coordinates)
+{
+    std::string step = animation::stepText(props, shownStep);
+    if (step.empty())
+        return;
+    for (const auto& [tag, value] : coordinates)
+        step = setTag(step, tag, std::to_string(value));
+    SetProperty(animation::stepTag(shownStep), step);
+}
+
+void ovObject::NudgeWithArrows(const std::string& key, const std::string& group)
+{
+    if (mode != pagestate::editing || !movesWith(group))
+        return;
+    if (lockPosition == 1) {
+        refuseMove();
+        return;
+    }
+    if (!frame)
+        return;
+    QPoint at = frame->pos();
+    if (key == "arrowLeft")
+        at.rx() -= 1;
+    else if (key == "arrowRight")
+        at.rx() += 1;
+    else if (key == "arrowUp")
+        at.ry() -= 1;
+    else if (key == "arrowDown")
+        at.ry() += 1;
+    else
+        return;
+    placeControlsAt(at.x(), at.y());
+    const bool horizontal = key == "arrowLeft" || key == "arrowRight";
+    showInBox(horizontal ? kind_.box.left : kind_.box.top, horizontal ? at.x() : at.y());
+}
+
+void ovObject::storeKeyboardMove(bool horizontal)
+{
+    if (!frame)
+        return;
+    const int value = horizontal ? frame->x() : frame->y();
+    if (stepShown())
+        storeInShownStep({{horizontal ? "aLeft" : "aTop", value}});
+    else
+        SetProperty(horizontal ? kind_.box.left : kind_.box.top, std::to_string(value));
+    redrawPath();
+}

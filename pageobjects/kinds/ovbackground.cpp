@@ -1,0 +1,130 @@
+#include "ovbackground.h"
+
+#include "backgroundlayout.h"
+#include "editormainwindow.h"
+#include "filetags.h"
+#include "inspector.h"
+#include "pagestate.h"
+#include "pagewindow.h"
+#include "paths.h"
+#include "picturefile.h"
+#include "stylefolder.h"
+#include "tagtext.h"
+
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+constexpr const char* absoluteTag = "bgFilePathAbs";
+constexpr const char* relativeTag = "bgFilePathRel";
+
+// Undo captions (language texts).
+constexpr int pictureCaption = 80;
+constexpr int positionCaption = 82;
+
+} // namespace
+
+const ObjectKind ovBackground::kind = {
+    "ovBackground", "", "Background undefined", "", "", 0, nullptr, nullptr, "", "", 0, "",
+    {"", "", "", ""}, 0, 0, false,
+};
+
+std::string ovBackground::defaultProps()
+{
+    return "<bgFilePathAbs>0</bgFilePathAbs><bgFilePathRel></bgFilePathRel><bgPosition>0</bgPosition>"
+           "<bgHeight>0</bgHeight><bgWidth>0</bgWidth>";
+}
+
+ovBackground::ovBackground(QWidget* parent, std::int32_t position)
+    : ovObject(kind)
+{
+    attachTo(parent);
+    props = defaultProps();
+    historyPos = createdAt = position;
+    nextHistoryPos = 0;
+}
+
+void ovBackground::BuildControls(bool shown)
+{
+    mode = shown ? 1 : 0;
+    DestroyControls();
+    PageWindow& owner = ownerPage();
+    inspector().showPageSettings(owner.pageSettingsText() + props);
+    position = getTagInt(props, "bgPosition", 0);
+    if (shown && getTag(props, absoluteTag) != "0") {
+        const std::string file = findPicture();
+        if (file.empty())
+            return;
+        QImage image;
+        loadPictureFile(image, file);
+        pictureControl = std::make_unique<QPixmap>(QPixmap::fromImage(image));
+    }
+    if (QWidget* area = owner.pageArea())
+        area->update();
+}
+
+void ovBackground::BuildControls(int state, int, QWidget*, const std::string&)
+{
+    BuildControls(state != pagestate::textList);
+}
+
+std::string ovBackground::findPicture()
+{
+    const std::string found = resolveFileTags(props, paths::folderOf(ownerPage().pageFilePath()), relativeTag, absoluteTag);
+    if (!found.empty())
+        return found;
+    const std::string styles = editorMainWindow().stylesFolder();
+    std::string withStyles = props;
+    const std::string inStyles = resolveFileTags(withStyles, styles, relativeTag, absoluteTag);
+    // The page names the file; through the Styles folder it may only reach what lies inside it.
+    if (inStyles.empty() || !liesInside(inStyles, styles))
+        return {};
+    props = withStyles;
+    return inStyles;
+}
+
+void ovBackground::DestroyControls()
+{
+    pictureControl.reset();
+}
+
+void ovBackground::PaintBackground(QPainter& canvas, const QSize& area)
+{
+    if (!pictureControl)
+        return;
+    const int width = pictureControl->width();
+    const int height = pictureControl->height();
+    // Written only when they change, so that painting leaves an unchanged page text as it was.
+    for (const auto& [tag, value] : {std::pair{"bgWidth", width}, std::pair{"bgHeight", height}}) {
+        if (getTag(props, tag) != std::to_string(value))
+            props = setTag(props, tag, std::to_string(value));
+    }
+    const background::Layout layout = background::layoutOf(position, width, height, area.width(), area.height());
+    if (layout.columns < 1)
+        return;
+    canvas.drawTiledPixmap(QRect(layout.left, layout.top, layout.columns * width, layout.rows * height), *pictureControl);
+}
+
+void ovBackground::ApplyInspectorEdit(const std::string& tag, const std::string& value)
+{
+    if (getTag(props, tag).empty())
+        return;
+    SetProperty(tag, value);
+    PageWindow& owner = ownerPage();
+    owner.setPageStyle("1", "");
+    owner.setPageSetting("QuestionStyle", "1");
+    if (tag == absoluteTag)
+        props = setTag(props, relativeTag, relativePath(owner.pageFilePath(), value));
+    inspector().showPageSettings(owner.pageSettingsText() + props);
+    BuildControls(mode != pagestate::textList);
+}
+
+std::string ovBackground::undoCaption(const std::string& tag) const
+{
+    if (tag == absoluteTag)
+        return languageText(pictureCaption);
+    if (tag == "bgPosition")
+        return languageText(positionCaption);
+    return ovObject::undoCaption(tag);
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The page's background: an optional picture painted on the page window's canvas at a corner,
+// centred or tiled. Every page has exactly one; it has no id, is never selected, moved or
+// deleted, and takes part in the undo history as the other objects do. The picture is looked up
+// beside the page, then in the Styles folder. Its history is the base's: it is never selected, so
+// a new step keeps only the snapshot it took itself for that step, and its edits undo.
+
+#include "ovobject.h"
+
+#include <QPixmap>
+
+#include <memory>
+
+class QPainter;
+
+class ovBackground : public ovObject {
+public:
+    static const ObjectKind kind;
+
+    // The default property text: no picture, centred.
+    static std::string defaultProps();
+
+    // The page's background at history position, with the default text and no picture. The page
+    // then puts the text of its file's ovBackground element into props, when there is one.
+    ovBackground(QWidget* parent, std::int32_t position);
+
+    // Loads the picture (shown: in every page state but the text list) and repaints the page. The
+    // page builds the background once, before the objects.
+    void BuildControls(bool shown);
+    // The same for page state, so that a walk over every object builds the background too; not
+    // once per layer, since every call loads the picture again.
+    void BuildControls(int state, int layer, QWidget* parent, const std::string& feedbackShown) override;
+    void DestroyControls() override;
+    // Paints the picture on the page's canvas, whose area for it is area; bgWidth and bgHeight
+    // then hold the picture's size (no undo step).
+    void PaintBackground(QPainter& canvas, const QSize& area);
+    // An edit of a tag the background holds with a value: one undo step, and the page leaves its
+    // style (QuestionStyle "1").
+    void ApplyInspectorEdit(const std::string& tag, const std::string& value) override;
+
+    // The bgPosition read when the controls were last built.
+    std::int32_t position = 0;
+    // The loaded picture; null when there is none.
+    const QPixmap* picture() const { return pictureControl.get(); }
+
+protected:
+    std::string undoCaption(const std::string& tag) const override;
+
+private:
+    // The picture file: beside the page, else in the Styles folder (and only inside it); "" when
+    // neither has it. Brings the path tags up to date with what was found.
+    std::string findPicture();
+
+    std::unique_ptr<QPixmap> pictureControl;
+};

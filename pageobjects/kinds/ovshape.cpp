@@ -1,0 +1,230 @@
+#include "ovshape.h"
+
+#include "colourtext.h"
+#include "editormainwindow.h"
+#include "inspector.h"
+#include "pagestate.h"
+#include "qtcolour.h"
+#include "stylelook.h"
+#include "tagtext.h"
+
+#include <array>
+#include <string_view>
+
+namespace {
+
+// The seven tags that make the shape's look, in the order a style copies them.
+constexpr const char* lookTags[] = {"ShapeShape", "ShapePenWidth", "ShapePenColour", "ShapePenStyle",
+                                    "ShapeColor", "ShapeTransparent", "ShapeStyle"};
+
+// The content control takes 20 pixels for a missing size, the frame 200.
+constexpr int contentFallbackSize = 20;
+constexpr int frameFallbackSize = 200;
+
+ShapeWidget::Shape formOf(std::int32_t value)
+{
+    switch (value) {
+    case 1: return ShapeWidget::Shape::RoundRect;
+    case 2: return ShapeWidget::Shape::Ellipse;
+    default: return ShapeWidget::Shape::Rectangle;
+    }
+}
+
+ShapeWidget::PenStyle penStyleOf(std::int32_t value)
+{
+    switch (value) {
+    case 1: return ShapeWidget::PenStyle::Dot;
+    case 2: return ShapeWidget::PenStyle::Dash;
+    case 3: return ShapeWidget::PenStyle::DashDot;
+    case 4: return ShapeWidget::PenStyle::DashDotDot;
+    default: return ShapeWidget::PenStyle::Solid;
+    }
+}
+
+ShapeWidget::BrushStyle fillPatternOf(std::int32_t value)
+{
+    switch (value) {
+    case 1: return ShapeWidget::BrushStyle::BDiagonal;
+    case 2: return ShapeWidget::BrushStyle::FDiagonal;
+    case 3: return ShapeWidget::BrushStyle::Cross;
+    case 4: return ShapeWidget::BrushStyle::DiagCross;
+    case 5: return ShapeWidget::BrushStyle::Horizontal;
+    case 6: return ShapeWidget::BrushStyle::Vertical;
+    default: return ShapeWidget::BrushStyle::Solid;
+    }
+}
+
+bool isLookTag(std::string_view tag)
+{
+    for (std::string_view look : lookTags) {
+        if (tag == look)
+            return true;
+    }
+    return false;
+}
+
+// Undo captions by tag (language texts).
+struct Caption {
+    const char* tag;
+    int text;
+};
+constexpr std::array<Caption, 14> captions{{
+    {"ShapeLeft", 211}, {"ShapeTop", 211}, {"ShapeWidth", 212}, {"ShapeHeight", 212}, {"ShapeLockPosition", 213},
+    {"ShapeLayer", 214}, {"ShapeShape", 215}, {"ShapeTransparent", 216}, {"ShapeColor", 217}, {"ShapeStyle", 218},
+    {"ShapePenColour", 219}, {"ShapePenWidth", 220}, {"ShapePenStyle", 221}, {"SStyle", 468},
+}};
+constexpr int stepCaption = 519;
+
+} // namespace
+
+const ObjectKind ovShape::kind = {
+    "ovShape", "S", "Shape undefined", "ShapeLockPosition", "ShapeLayer", 5,
+    &Inspector::showShapeSettings, &Inspector::hideShapeTab, "s", "ShapeName", 210, "SStyle",
+    {"ShapeLeft", "ShapeTop", "ShapeWidth", "ShapeHeight"}, 211, 212, true,
+};
+
+std::string ovShape::defaultProps()
+{
+    return "<ShapeLayer>5</ShapeLayer><ShapeLeft>10</ShapeLeft><ShapeTop>100</ShapeTop><ShapeWidth>100</ShapeWidth>"
+           "<ShapeHeight>100</ShapeHeight>"
+           "<ShapeShape>0</ShapeShape><ShapePenWidth>1</ShapePenWidth><ShapePenColour>clMaroon</ShapePenColour>"
+           "<ShapePenStyle>0</ShapePenStyle>"
+           "<SStyle>0</SStyle><ShapeColor>0x00A09E5F</ShapeColor><ShapeStyle>0</ShapeStyle>"
+           "<ShapeTransparent>0</ShapeTransparent>"
+           "<ShapeLockPosition>0</ShapeLockPosition><feedback>0</feedback>";
+}
+
+ovShape::ovShape()
+    : ovObject(kind)
+{
+}
+
+std::unique_ptr<ovShape> ovShape::CreateDefault(QWidget* parent, int state, std::int32_t position)
+{
+    std::unique_ptr<ovShape> shape(new ovShape);
+    shape->initDefault(parent, state, position, defaultProps());
+    shape->CreateControls(state, -1, true);
+    shape->highlightNew();
+    return shape;
+}
+
+std::unique_ptr<ovShape> ovShape::LoadFromProps(QWidget* parent, int state, std::int32_t position,
+                                                const std::string& text, bool select)
+{
+    std::unique_ptr<ovShape> shape(new ovShape);
+    shape->loadFromProps(parent, state, position, text, select);
+    return shape;
+}
+
+void ovShape::CreateControls(int state, int buildLayer, bool front)
+{
+    if (!parentControl || (buildLayer != -1 && buildLayer != layer))
+        return;
+    enterMode(state);
+    if (!exists)
+        return;
+    if (!shapeControl_) {
+        shapeControl_ = new ShapeWidget(parentControl);
+        shapeControl_->show();
+    }
+    const QPoint at = shownPosition();
+    shapeControl_->setGeometry(QRect(at, storedSize(contentFallbackSize)));
+    ApplyStyle();
+    if (front)
+        shapeControl_->raise();
+    if (state == pagestate::editing) {
+        ensureFrame(QRect(at, storedSize(frameFallbackSize)), front);
+        if (selected)
+            SetSelected(true);
+    } else {
+        delete frame;
+    }
+}
+
+void ovShape::ApplyStyle()
+{
+    if (!exists)
+        return;
+    const std::string styleText = styleTextFor(getTag(props, kind.styleTag));
+    if (!styleText.empty())
+        props = takeStyleLook(props, styleText, kind.element, lookTags);
+    if (shapeControl_)
+        paintLook();
+}
+
+void ovShape::paintLook()
+{
+    ShapeWidget& shape = *shapeControl_;
+    shape.setShape(formOf(getTagInt(props, "ShapeShape", 0)));
+    // A missing pen width reads as no outline here, though a present outline defaults to 1.
+    if (getTagInt(props, "ShapePenWidth", 0) == 0) {
+        shape.setPenStyle(ShapeWidget::PenStyle::Clear);
+    } else {
+        shape.setPenWidth(getTagInt(props, "ShapePenWidth", 1));
+        shape.setPenColour(toQColor(colourOf(getTag(props, "ShapePenColour"), "clRed")));
+        shape.setPenStyle(penStyleOf(getTagInt(props, "ShapePenStyle", 0)));
+    }
+    shape.setBrushColour(toQColor(colourOf(getTag(props, "ShapeColor"), "clYellow")));
+    if (getTagInt(props, "ShapeTransparent", 0) == 1)
+        shape.setBrushStyle(ShapeWidget::BrushStyle::Clear);
+    else
+        shape.setBrushStyle(fillPatternOf(getTagInt(props, "ShapeStyle", 1)));
+}
+
+void ovShape::DestroyControls()
+{
+    delete shapeControl_;
+    releaseEditorControls();
+}
+
+void ovShape::ShowAnimationStep(int step)
+{
+    showStepOnPage(step);
+}
+
+void ovShape::SetContentPosition(bool move, std::int32_t left, std::int32_t top, bool visible)
+{
+    if (!shapeControl_)
+        return;
+    if (move)
+        shapeControl_->move(left, top);
+    shapeControl_->setVisible(visible);
+}
+
+void ovShape::GetContentPosition(std::int32_t& left, std::int32_t& top)
+{
+    if (!shapeControl_)
+        return;
+    left = shapeControl_->x();
+    top = shapeControl_->y();
+}
+
+void ovShape::AddMoveTo(ShapeWidget* sender, Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+{
+    const QPoint home = homePosition();
+    showMarkerStep(sender, home.x(), home.y());
+}
+
+std::string ovShape::undoCaption(const std::string& tag) const
+{
+    for (const Caption& caption : captions) {
+        if (tag == caption.tag)
+            return languageText(caption.text);
+    }
+    if (tag.find("ovA") != std::string::npos)
+        return languageText(stepCaption);
+    return ovObject::undoCaption(tag);
+}
+
+void ovShape::afterInspectorEdit(const std::string& tag)
+{
+    if (isLookTag(tag)) {
+        // The shape now has a look of its own, which a later style change leaves alone.
+        props = setTag(props, kind.styleTag, "1");
+        CreateControls(mode, -1, false);
+    } else if (tag == kind.styleTag) {
+        CreateControls(mode, -1, false);
+    } else {
+        ovObject::afterInspectorEdit(tag);
+    }
+}
