@@ -1,12 +1,14 @@
 #include "suitekeys.h"
 
-#include "programkeys.h"
+#include "registrykeys.h"
 
 namespace suitekeys {
 
 void ensureKeys(platform::Registry& registry)
 {
-    programkeys::ensureKeys(registry, editor, "Orvandel Editor");
+    registrykeys::ensureKeys(registry, {{suite, "Orvandel Suite"},
+                                        {common, "Orvandel Common Settings"},
+                                        {editor, "Orvandel Editor"}});
 }
 
 } // namespace suitekeys

@@ -5,7 +5,6 @@
 namespace examkeys {
 
 inline constexpr const char* exam = "Software\\Orvandel\\Exam";
-inline constexpr const char* examDefault = "Orvandel Exam";
 inline constexpr const char* recentFiles = "Software\\Orvandel\\Exam\\RecentFiles";
 inline constexpr const char* examVersion = "Software\\Orvandel\\All\\Exam Version";
 
