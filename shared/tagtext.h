@@ -19,6 +19,10 @@ std::string removeTag(std::string_view text, std::string_view name);
 // getTag, then removeTag on text.
 std::string cutTag(std::string& text, std::string_view name);
 
+// cutTag into value; false (text unchanged) when no element of that name is left to cut, so an
+// empty element can be told from the end of a list.
+bool cutNextTag(std::string& text, std::string_view name, std::string& value);
+
 // The value as a whole signed 32-bit integer, or fallback.
 std::int32_t getTagInt(std::string_view text, std::string_view name, std::int32_t fallback);
 

@@ -17,4 +17,6 @@ public:
     virtual int selectedListIndex() const = 0;
     // The language changed: captions and default settings that use language texts.
     virtual void languageChanged() = 0;
+    // Opens a new, unsaved list (NewFile).
+    virtual void NewFile() = 0;
 };

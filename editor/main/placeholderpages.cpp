@@ -92,6 +92,15 @@ std::vector<std::string> PlaceholderPages::filesForReopening() const
     return files;
 }
 
+std::vector<std::string> PlaceholderPages::filePaths() const
+{
+    std::vector<std::string> files;
+    for (const QMdiSubWindow* window : area->subWindowList())
+        if (std::string path = filePathOf(window); !path.empty())
+            files.push_back(std::move(path));
+    return files;
+}
+
 std::vector<QWidget*> PlaceholderPages::windows() const
 {
     std::vector<QWidget*> result;

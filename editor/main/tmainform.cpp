@@ -15,6 +15,7 @@
 #include "programfolder.h"
 #include "reporter.h"
 #include "shellrequests.h"
+#include "showontop.h"
 #include "editorsettings.h"
 #include "startsequence.h"
 #include "ovfile.h"
@@ -101,6 +102,14 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner)
 
     connect(resource.action("HelpAbout1"), &QAction::triggered, this, [this] { aboutBox->exec(); });
     connect(resource.action("FileExit1"), &QAction::triggered, this, &QWidget::close);
+    connect(findChild<QAction*>(QStringLiteral("NewTest1")), &QAction::triggered, this, [this] {
+        if (testList)
+            testList->NewFile();
+    });
+    connect(resource.action("ShowTestInspector"), &QAction::triggered, this, [this] {
+        if (forms.Test)
+            showOnTop(*forms.Test);
+    });
 }
 
 TMainForm::~TMainForm()
@@ -366,6 +375,11 @@ void TMainForm::reopenLastPages(const std::string& lastQFiles)
             aboutBox->setSplashProgress(220 + 9 * i);
         openPageFile(path, false);
     }
+}
+
+void TMainForm::writeRecentFiles()
+{
+    editorsettings::writeRecentFiles(registry, recentPages, recentLists);
 }
 
 void TMainForm::HelpExecute()

@@ -62,6 +62,7 @@ public:
     // --- Opening documents (through the page editor and the test list window) ---
     void openPageFile(const std::string& path, bool asTemplate);
     void reopenLastPages(const std::string& lastQFiles);
+    void writeRecentFiles();
     void showHelpTopic(const std::string& topic);
 
     // The parameters after the program's name; the start sequence carries them out.
