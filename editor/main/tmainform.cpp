@@ -78,7 +78,7 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner)
     legalText = versionresource::legalCopyright;
     setWindowTitle(QString::fromStdString(fileDescription + " " + productVersion));
 
-    aboutBox = new TAboutBox(this, [this] { return configText(); });
+    aboutBox = new TAboutBox(this, TAboutBox::logoPicture("EditorSplash"), [this] { return configText(); });
     forms.AboutBox = aboutBox;
     aboutBox->setSplashProgress(1);
     aboutBox->Version->setText(QString::fromStdString(fileDescription + " " + versionText(fileVersion)));

@@ -1,19 +1,9 @@
 #include "doublepress.h"
 
-#include "clock.h"
-
-namespace {
-
-// 3e-6 of a day in milliseconds, rounded down: presses 259 ms apart still pair, 260 ms do not.
-constexpr std::int64_t pairingMs = 259;
-
-} // namespace
-
-bool DoublePress::isSecondPress()
+bool DoublePress::press(std::int64_t nowMs)
 {
-    const std::int64_t now = platform::clock().elapsedMs();
-    if (lastPressMs && now - *lastPressMs <= pairingMs)
+    if (lastPressTime && nowMs >= *lastPressTime && nowMs - *lastPressTime <= windowMs)
         return true;
-    lastPressMs = now;
+    lastPressTime = nowMs;
     return false;
 }

@@ -15,6 +15,11 @@ int dragModeAt(int x, int y, int width, int height)
     return move;
 }
 
+bool isArrowWord(std::string_view word)
+{
+    return arrowStep(word).has_value();
+}
+
 int snapped(int value, int step, bool snapping)
 {
     if (!snapping || step <= 0)

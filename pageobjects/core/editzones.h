@@ -24,6 +24,10 @@ constexpr int smallestSize = 20;
 // The drag a press at (x, y) inside a box of width × height starts.
 int dragModeAt(int x, int y, int width, int height);
 
+// The key words of the arrow keys ("arrowLeft", "arrowRight", "arrowUp", "arrowDown") that move
+// the selection and, on release, store the move.
+bool isArrowWord(std::string_view word);
+
 // value rounded toward zero to a multiple of step when snapping is on and step is above 0.
 int snapped(int value, int step, bool snapping);
 

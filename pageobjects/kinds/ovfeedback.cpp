@@ -109,7 +109,7 @@ ovFeedback::~ovFeedback()
 std::unique_ptr<ovFeedback> ovFeedback::CreateDefault(QWidget* parent, int state, std::int32_t position, int slot)
 {
     std::unique_ptr<ovFeedback> box(new ovFeedback);
-    box->initDefault(parent, state, position, defaultProps(), " " + std::to_string(slot + 1));
+    box->initDefault(parent, state, position, defaultProps(), languageText(boxWord) + " " + std::to_string(slot + 1));
     box->BuildControls(state);
     box->highlightNew();
     return box;

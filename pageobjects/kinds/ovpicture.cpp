@@ -1,6 +1,7 @@
 #include "ovpicture.h"
 
 #include "animationsteps.h"
+#include "clock.h"
 #include "colourtext.h"
 #include "editormainwindow.h"
 #include "filebytes.h"
@@ -12,7 +13,6 @@
 #include "picture.h"
 #include "picturefile.h"
 #include "qtcolour.h"
-#include "screencursor.h"
 #include "stylefolder.h"
 #include "tagtext.h"
 
@@ -102,14 +102,11 @@ std::unique_ptr<ovPicture> ovPicture::CreateDefault(QWidget* parent, int state, 
                                                     const std::string& feedback)
 {
     std::unique_ptr<ovPicture> picture(new ovPicture);
-    const std::string name = languageText(pictureWord) + " " + std::to_string(number);
-    picture->initDefault(parent, state, position, defaultProps(feedback), " " + std::to_string(number));
-    if (feedback != "0") {
-        // A picture in a feedback box says so in its name; the name closes the default text and
-        // is rewritten in place to keep the text's order.
-        picture->props.erase(picture->props.rfind("<PictureName>"));
-        picture->props += "<PictureName>" + languageText(feedbackWord) + " " + name + "</PictureName>";
-    }
+    // A picture in a feedback box says so in its name.
+    std::string name = languageText(pictureWord) + " " + std::to_string(number);
+    if (feedback != "0")
+        name = languageText(feedbackWord) + " " + name;
+    picture->initDefault(parent, state, position, defaultProps(feedback), name);
     picture->soundFile.clear();
     picture->CreateControls(state, -1, true);
     inspector().fillStylePictureList();
@@ -361,18 +358,12 @@ void ovPicture::GoToHistoryState(std::int32_t n)
     ovObject::GoToHistoryState(n);
 }
 
-void ovPicture::ControlMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
+bool ovPicture::pressTakenOver(Qt::MouseButton, int, int)
 {
-    if (mode == pagestate::editing && frame) {
-        editorMainWindow().setPasteboardText("");
-        resetScreenCursor();
-        ownerPage().broadcastHistoryNumber();
-        if (presses.isSecondPress()) {
-            inspector().AddPicture("picFilePathAbsAdd");
-            return;
-        }
-    }
-    ovObject::ControlMouseDown(button, shift, x, y);
+    if (!presses.press(platform::clock().elapsedMs()))
+        return false;
+    inspector().AddPicture("picFilePathAbsAdd");
+    return true;
 }
 
 void ovPicture::EndHover()

@@ -37,8 +37,6 @@ public:
     void GetContentPosition(std::int32_t& left, std::int32_t& top) override;
     void AddMoveTo(ShapeWidget* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) override;
     void GoToHistoryState(std::int32_t n) override;
-    // A second press soon after the first opens the picture chooser and does nothing else.
-    void ControlMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) override;
     // Also hides the over picture.
     void EndHover() override;
     void ApplyInspectorEdit(const std::string& tag, const std::string& value) override;
@@ -66,6 +64,8 @@ protected:
     void placeControlsAt(int left, int top) override;
     void resizeControls(int width, int height) override;
     void afterInspectorEdit(const std::string& tag) override;
+    // A second press soon after the first opens the picture chooser and does nothing else.
+    bool pressTakenOver(Qt::MouseButton button, int x, int y) override;
 
 private:
     ovPicture();

@@ -1,6 +1,7 @@
 #include "ovvideo.h"
 
 #include "codepage.h"
+#include "clock.h"
 #include "colourtext.h"
 #include "editormainwindow.h"
 #include "editzones.h"
@@ -275,17 +276,16 @@ void ovVideo::SetProperty(const std::string& tag, const std::string& value)
         openFailed = missingReported = false;
 }
 
+bool ovVideo::pressTakenOver(Qt::MouseButton, int, int)
+{
+    if (!presses.press(platform::clock().elapsedMs()))
+        return false;
+    inspector().LoadVideoClick();
+    return true;
+}
+
 void ovVideo::ControlMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
 {
-    if (mode == pagestate::editing && frame) {
-        editorMainWindow().setPasteboardText("");
-        resetScreenCursor();
-        ownerPage().broadcastHistoryNumber();
-        if (presses.isSecondPress()) {
-            inspector().LoadVideoClick();
-            return;
-        }
-    }
     ovObject::ControlMouseDown(button, shift, x, y);
     // A press anywhere moves the video: its size comes from the inspector or the movie.
     if (dragMode != editzones::none && dragMode != editzones::move && frame) {

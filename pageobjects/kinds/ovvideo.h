@@ -37,7 +37,7 @@ public:
     void SetSelected(bool select) override;
     // A new file may be tried again after a failed one.
     void SetProperty(const std::string& tag, const std::string& value) override;
-    // A second press soon after the first opens the video chooser; a press never resizes.
+    // A press never resizes: the size comes from the inspector or the movie.
     void ControlMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) override;
     void ControlMouseMove(Qt::KeyboardModifiers shift, int x, int y) override;
     void NudgeWithArrows(const std::string& key, const std::string& group) override;
@@ -61,6 +61,8 @@ protected:
     // (left, top) is the frame's corner; the panel lies 10 pixels inside it.
     void placeControlsAt(int left, int top) override;
     void afterInspectorEdit(const std::string& tag) override;
+    // A second press soon after the first opens the video chooser and does nothing else.
+    bool pressTakenOver(Qt::MouseButton button, int x, int y) override;
 
 private:
     ovVideo();

@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QRubberBand>
 
+#include <algorithm>
+
 namespace {
 
 // A page element shorter than this makes no object.
@@ -83,6 +85,9 @@ TestPageHost::TestPageHost()
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Qt::white);
     setPalette(colours);
+    textPanel = new QWidget(this);
+    textPanel->setGeometry(rect());
+    textPanel->hide();
 }
 
 TestPageHost::~TestPageHost()
@@ -92,6 +97,8 @@ TestPageHost::~TestPageHost()
         item.reset();
     for (auto& shape : shapes)
         shape.reset();
+    for (auto& text : texts)
+        text.reset();
     for (auto& field : fields)
         field.reset();
     for (auto& picture : pictures)
@@ -115,6 +122,7 @@ void TestPageHost::forEachLayeredObject(const std::function<void(ovObject&)>& vi
 {
     visitTable(items, visit);
     visitTable(shapes, visit);
+    visitTable(texts, visit);
     visitTable(pictures, visit);
 }
 
@@ -300,6 +308,51 @@ ovVideo* TestPageHost::CreateVideo(const std::string& text)
     return placeInTable(videos, ovVideo::LoadFromProps(this, state, numbers.current(), text, false));
 }
 
+ovText* TestPageHost::CreateNewTextArea(QWidget* area, const std::string& boxId)
+{
+    if (state != pagestate::editing)
+        setState(pagestate::editing);
+    addUndoStep(numbers.current() + 1, languageText(9));
+    broadcastHistoryNumber();
+    const auto slot = std::find(texts.begin(), texts.end(), nullptr);
+    if (slot == texts.end())
+        return nullptr;
+    const int number = static_cast<int>(slot - texts.begin()) + 1;
+    *slot = ovText::CreateDefault(area ? area : this, state, numbers.current(), number, boxId);
+    ovText* text = slot->get();
+    deselectAll();
+    text->SetSelected(true);
+    current = text;
+    refreshPageView();
+    buildObjectsMenu();
+    return text;
+}
+
+ovText* TestPageHost::CreateTextArea(const std::string& text, bool select)
+{
+    if (text.size() < shortestElement)
+        return nullptr;
+    return placeInTable(texts, ovText::LoadFromProps(this, state, numbers.current(), text, select));
+}
+
+void TestPageHost::broadcastTextStyle(const std::string& letter)
+{
+    broadcastHistoryNumber();
+    for (auto& text : texts) {
+        if (text)
+            text->FormatCommand(letter);
+    }
+}
+
+void TestPageHost::broadcastTextFont(const std::string& kindLetter, const std::string& value)
+{
+    broadcastHistoryNumber();
+    for (auto& text : texts) {
+        if (text)
+            text->SetFontProperty(kindLetter, value);
+    }
+}
+
 ovField* TestPageHost::CreateNewField()
 {
     if (state != pagestate::editing)
@@ -350,6 +403,8 @@ void TestPageHost::loadPage(const std::string& pageText)
     createBackground(backgroundText);
     for (std::string text = cutTag(rest, "ovField"); !text.empty(); text = cutTag(rest, "ovField"))
         CreateField(text);
+    for (std::string text = cutTag(rest, "ovText"); !text.empty(); text = cutTag(rest, "ovText"))
+        CreateTextArea(text);
     for (std::string text = cutTag(rest, "ovShape"); !text.empty(); text = cutTag(rest, "ovShape"))
         CreateShape(text);
     for (std::string text = cutTag(rest, "ovPicture"); !text.empty(); text = cutTag(rest, "ovPicture"))
@@ -379,9 +434,12 @@ void TestPageHost::refreshPageView()
     for (int layer = 9; layer >= 0; --layer)
         forEachLayeredObject([this, layer](ovObject& object) { object.BuildControls(state, layer, this, "0"); });
     visitTable(videos, [this](ovObject& video) { video.BuildControls(state, -1, this, "0"); });
-    // Fields stand on the page itself, after the layered kinds; in the text list each gets its
-    // entry, 110 pixels below the one before.
+    textPanel->setVisible(state == pagestate::textList || state == pagestate::feedback);
+    // In the text list the texts' entries come first, then each field's, 110 pixels below the one
+    // before.
     int listTop = 0;
+    if (state == pagestate::textList)
+        fillTextList(listTop);
     for (auto& field : fields) {
         if (!field)
             continue;
@@ -399,6 +457,18 @@ void TestPageHost::refreshPageView()
         } else {
             box->DestroyControls();
             box->mode = state;
+        }
+    }
+}
+
+void TestPageHost::fillTextList(int& y)
+{
+    constexpr int memoHeight = 70;
+    constexpr int entryGap = 10;
+    for (auto& text : texts) {
+        if (text && text->exists && !text->inTextList) {
+            text->AddToTextList(textPanel, y, textPanel->width(), memoHeight);
+            y += entryGap;
         }
     }
 }
@@ -421,6 +491,7 @@ void TestPageHost::freeOrTruncate(std::int32_t openedFrom)
     };
     visitTableOf(items);
     visitTableOf(shapes);
+    visitTableOf(texts);
     visitTableOf(fields);
     visitTableOf(pictures);
     visitTableOf(videos);
@@ -502,6 +573,7 @@ std::string TestPageHost::buildPageText()
     std::string text = background ? background->SaveToText() : std::string();
     const auto save = [&text](ovObject& object) { text += object.SaveToText(); };
     visitTable(fields, save);
+    visitTable(texts, save);
     visitTable(pictures, save);
     visitTable(shapes, save);
     visitTable(feedbacks, save);
@@ -577,6 +649,7 @@ void TestPageHost::showFeedbackMembers(const std::string& boxId, QWidget* panel)
         const auto build = [&](ovObject& object) { object.BuildControls(state, layer, panel, boxId); };
         visitTable(pictures, build);
         visitTable(shapes, build);
+        visitTable(texts, build);
     }
     visitTable(videos, [&](ovObject& video) { video.BuildControls(state, -1, panel, boxId); });
 }
@@ -696,4 +769,31 @@ void TestPageHost::paintEvent(QPaintEvent*)
     if (background)
         background->PaintBackground(painter, size());
     broadcastHistoryNumber();
+    if (nextTextRequested) {
+        nextTextRequested = false;
+        moveEditToNextText();
+    }
+}
+
+void TestPageHost::requestNextText()
+{
+    nextTextRequested = true;
+    update();
+}
+
+void TestPageHost::moveEditToNextText()
+{
+    const auto edited = std::find_if(texts.begin(), texts.end(), [](const auto& text) { return text && text->editMemo; });
+    if (edited == texts.end())
+        return;
+    (*edited)->SetSelected(false);
+    const std::size_t from = static_cast<std::size_t>(edited - texts.begin()) + 1;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        ovText* next = texts[(from + i) % texts.size()].get();
+        if (next && next->exists && next->textLabel) {
+            next->SetSelected(true);
+            next->StartInPlaceEdit();
+            return;
+        }
+    }
 }
