@@ -108,6 +108,6 @@ public:
     virtual bool dragIntersectsOther(ovObject* item, int left, int top, int right, int bottom) = 0;
 };
 
-// The page window of an object whose controls go on parent: parent itself when it is a page
-// window, else the main window's active page window.
+// The page window of an object whose controls go on parent: parent or the first of its ancestors
+// that is a page window, else the main window's active page window.
 PageWindow* pageWindowOf(QWidget* parent);

@@ -89,8 +89,8 @@ TEST_F(MainFormTest, SettingsWrittenAtCloseReadBackAtTheNextStart)
         form.showFullPathNames = true;
         form.textEdFontSize = 12;
         form.thumbNailsPerPage = 3;
-        form.lastPageFolder = documents.path().toStdString() + "/";
-        form.masterStyleName = "Exam";
+        form.lastFolders.page = documents.path().toStdString() + "/";
+        form.styles.masterName = "Exam";
         form.rememberedPasswords = "<p>Secret</p>";
         form.close();
     }
@@ -101,8 +101,8 @@ TEST_F(MainFormTest, SettingsWrittenAtCloseReadBackAtTheNextStart)
     EXPECT_EQ(form.textEdFontSize, 12);
     EXPECT_EQ(form.resource.TextEdFontSize->currentText(), "12");
     EXPECT_EQ(form.thumbNailsPerPage, 3);
-    EXPECT_EQ(form.lastPageFolder, documents.path().toStdString() + "/");
-    EXPECT_EQ(form.masterStyleName, "Exam");
+    EXPECT_EQ(form.lastFolders.page, documents.path().toStdString() + "/");
+    EXPECT_EQ(form.styles.masterName, "Exam");
     EXPECT_TRUE(form.passwordRemembered("SECRET"));
     EXPECT_FALSE(form.passwordRemembered("other"));
     // The pages of the last run come back, and no welcome page on a second start.
