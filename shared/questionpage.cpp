@@ -154,8 +154,12 @@ std::string withRelativePaths(std::string settings, std::string_view pageFile)
 {
     const std::pair<const char*, const char*> pairs[] = {
         {"tickFileAbs", "tickFileRel"}, {"crossFileAbs", "crossFileRel"}, {"questionAudioAbs", "questionAudioRel"}};
-    for (const auto& [absoluteTag, relativeTag] : pairs)
-        settings = setTag(settings, relativeTag, relativePath(pageFile, getTag(settings, absoluteTag)));
+    for (const auto& [absoluteTag, relativeTag] : pairs) {
+        // An unchanged pair is left where it stands, so saving an unchanged page gives the same bytes.
+        const std::string relative = relativePath(pageFile, getTag(settings, absoluteTag));
+        if (relative != getTag(settings, relativeTag))
+            settings = setTag(settings, relativeTag, relative);
+    }
     return settings;
 }
 

@@ -12,9 +12,11 @@
 
 namespace {
 
+// The page of a window; nullptr for none, or one that has closed and waits to be destroyed.
 TMDIChild* pageOf(const QMdiSubWindow* window)
 {
-    return window ? qobject_cast<TMDIChild*>(window->widget()) : nullptr;
+    auto* page = window ? qobject_cast<TMDIChild*>(window->widget()) : nullptr;
+    return page && !page->closing ? page : nullptr;
 }
 
 constexpr int okOnly = 0;
@@ -55,7 +57,7 @@ void MdiPages::openPageFile(const std::string& path, bool asTemplate)
         page->applyPageSettings();
         page->resolvePageStyle();
         page->applyPageStyle();
-        page->parentWidget()->show();
+        showPageWindow(page);
         return;
     }
     const QList<QMdiSubWindow*> open = area->subWindowList();
@@ -76,12 +78,19 @@ void MdiPages::openPageFile(const std::string& path, bool asTemplate)
         delete page->parentWidget();
         return;
     }
-    page->parentWidget()->show();
+    showPageWindow(page);
+}
+
+void MdiPages::showPageWindow(TMDIChild* page)
+{
+    auto* window = qobject_cast<QMdiSubWindow*>(page->parentWidget());
+    window->show();
+    area->setActiveSubWindow(window);
 }
 
 int MdiPages::count() const
 {
-    return static_cast<int>(area->subWindowList().size());
+    return static_cast<int>(windows().size());
 }
 
 TMDIChild* MdiPages::activePage() const
@@ -97,8 +106,8 @@ std::string MdiPages::activePagePath() const
 
 void MdiPages::printAndCloseActivePage()
 {
-    if (QMdiSubWindow* active = area->currentSubWindow())
-        active->close();
+    if (TMDIChild* page = activePage())
+        page->parentWidget()->close();
 }
 
 std::vector<std::string> MdiPages::filesForReopening() const
@@ -114,6 +123,7 @@ std::vector<QWidget*> MdiPages::windows() const
 {
     std::vector<QWidget*> result;
     for (QMdiSubWindow* window : area->subWindowList())
-        result.push_back(window->widget());
+        if (TMDIChild* page = pageOf(window))
+            result.push_back(page);
     return result;
 }

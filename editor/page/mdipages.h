@@ -22,6 +22,8 @@ public:
 private:
     // A new page window in the area, not yet shown.
     TMDIChild* newPageWindow();
+    // Shows the page's window and makes it the active one.
+    void showPageWindow(TMDIChild* page);
 
     QMdiArea* area;
     PageEditorHost& host;

@@ -22,7 +22,7 @@ protected:
         environment.insert("XDG_RUNTIME_DIR", runtime.path());
         QFile page(documents.path() + "/handed.ovq");
         ASSERT_TRUE(page.open(QIODevice::WriteOnly));
-        page.write("<ovQuestion><qSettings>x</qSettings></ovQuestion>");
+        page.write("<ovQuestion><qSettings><xSize>640</xSize><ySize>434</ySize></qSettings></ovQuestion>");
     }
 
     void TearDown() override

@@ -33,7 +33,7 @@ protected:
     std::string page(const char* name)
     {
         const QString path = documents.path() + "/" + name;
-        writeFile(path, "<ovQuestion><qSettings>x</qSettings></ovQuestion>");
+        writeFile(path, "<ovQuestion><qSettings><xSize>640</xSize><ySize>434</ySize></qSettings></ovQuestion>");
         return path.toStdString();
     }
 

@@ -15,6 +15,7 @@
 #include "tmdichild.h"
 #include "ttemplatedialog.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -289,12 +290,12 @@ TEST(RecentFiles, FollowTheShiftRule)
         {"the entry of slot 3 moves to the front", {"a", "b", "c", "d", "e"}, "d", {"d", "a", "b", "c", "e"}},
         {"the first again leaves slot 1 empty", {"a", "b", "c", "", ""}, "a", {"a", "", "b", "c", ""}},
         {"a new one fills the first free slot", {"a", "", "b", "", ""}, "n", {"n", "a", "b", "", ""}},
-        {"with all slots full the last drops off", {"a", "b", "c", "d", "e"}, "n", {"n", "a", "b", "c", "d"}},
+        {"with all entries full the last drops off", {"a", "b", "c", "d", "e"}, "n", {"n", "a", "b", "c", "d"}},
     };
     for (const Row& row : rows) {
-        std::array<std::string, 5> slots = row.before;
-        recentfiles::addInFront(slots, row.added);
-        EXPECT_EQ(slots, row.after) << row.name;
+        std::array<std::string, 5> entries = row.before;
+        recentfiles::addInFront(entries, row.added);
+        EXPECT_EQ(entries, row.after) << row.name;
     }
     const std::string files[] = {"/p/Maths.ovq", "/p/Twice.ovq", "", "/q/Twice.ovq", "/p/Twice.ovq"};
     const auto entries = recentfiles::menuEntries(files, 5, false);
