@@ -20,9 +20,8 @@ protected:
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         environment.insert("ORVANDEL_CONFIG_DIR", config.path());
         environment.insert("XDG_RUNTIME_DIR", runtime.path());
-        QFile page(documents.path() + "/handed.ovq");
-        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
-        page.write("<ovQuestion><qSettings><xSize>640</xSize><ySize>434</ySize></qSettings></ovQuestion>");
+        ASSERT_TRUE(saveOvFile("<ovQuestion><qSettings><xSize>640</xSize><ySize>434</ySize></qSettings></ovQuestion>",
+                               (documents.path() + "/handed.ovq").toStdString()));
     }
 
     void TearDown() override

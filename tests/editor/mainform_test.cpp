@@ -5,6 +5,7 @@
 
 #include "codepage.h"
 #include "languagechoice.h"
+#include "ovfile.h"
 #include "recordinglauncher.h"
 #include "shellrequests.h"
 #include "taboutbox.h"
@@ -32,9 +33,9 @@ protected:
     // A question page file on disk (its content is the page editor's business).
     std::string page(const char* name)
     {
-        const QString path = documents.path() + "/" + name;
-        writeFile(path, "<ovQuestion><qSettings><xSize>640</xSize><ySize>434</ySize></qSettings></ovQuestion>");
-        return path.toStdString();
+        const std::string path = (documents.path() + "/" + name).toStdString();
+        EXPECT_TRUE(saveOvFile("<ovQuestion><qSettings><xSize>640</xSize><ySize>434</ySize></qSettings></ovQuestion>", path));
+        return path;
     }
 
     static std::vector<std::string> pageTitles(TMainForm& form)
