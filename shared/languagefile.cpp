@@ -26,16 +26,6 @@ bool startsWith(std::string_view text, std::string_view prefix)
     return text.substr(0, prefix.size()) == prefix;
 }
 
-// The value of a header line: after its first TAB, up to the next TAB.
-std::string headerValue(std::string_view line)
-{
-    const auto first = line.find(tab);
-    if (first == std::string_view::npos)
-        return {};
-    const std::string_view rest = line.substr(first + 1);
-    return std::string(rest.substr(0, rest.find(tab)));
-}
-
 std::optional<int> number(std::string_view text)
 {
     if (text.empty() || text.find_first_not_of("-0123456789") != std::string_view::npos)
@@ -111,6 +101,15 @@ std::vector<std::string> lines(std::string_view sectionText)
 std::string withoutComment(std::string_view line)
 {
     return std::string(line.substr(0, line.find("//")));
+}
+
+std::string headerValue(std::string_view line)
+{
+    const auto first = line.find(tab);
+    if (first == std::string_view::npos)
+        return {};
+    const std::string_view rest = line.substr(first + 1);
+    return std::string(rest.substr(0, rest.find(tab)));
 }
 
 std::string withPlaceholdersReplaced(std::string_view text)

@@ -27,6 +27,9 @@ std::string withoutComment(std::string_view line);
 // "ovReturn " (with its blank) and then "ovReturn" become CR LF; "ovSlash" becomes "//".
 std::string withPlaceholdersReplaced(std::string_view text);
 
+// The value of a header line: the text after its first TAB, up to the next TAB ("" without TAB).
+std::string headerValue(std::string_view line);
+
 // The fields of a component line: the text before the first TAB, between the first and the
 // second TAB, and the rest, each trimmed. A field whose closing TAB is missing is empty.
 struct ComponentLine {

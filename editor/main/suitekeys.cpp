@@ -1,20 +1,14 @@
 #include "suitekeys.h"
 
+#include "registrykeys.h"
+
 namespace suitekeys {
 
 void ensureKeys(platform::Registry& registry)
 {
-    const std::pair<const char*, const char*> keys[] = {
-        {suite, "Orvandel Suite"},
-        {common, "Orvandel Common Settings"},
-        {editor, "Orvandel Editor"},
-    };
-    for (const auto& [key, defaultValue] : keys) {
-        if (registry.keyExists(key) || !registry.openKey(key, true))
-            continue;
-        registry.writeString("", defaultValue);
-        registry.closeKey();
-    }
+    registrykeys::ensureKeys(registry, {{suite, "Orvandel Suite"},
+                                        {common, "Orvandel Common Settings"},
+                                        {editor, "Orvandel Editor"}});
 }
 
 } // namespace suitekeys

@@ -422,10 +422,18 @@ void TMainForm::FileNew1Execute()
 
 void TMainForm::FileOpen1Execute()
 {
-    const auto* dialog = findChild<DialogComponent*>(QStringLiteral("OpenDialog"));
-    const std::vector<std::string> files = modalDialogs().openFileNames(*dialog, lastFolders.page);
-    if (files.empty())
+    auto* dialog = findChild<DialogComponent*>(QStringLiteral("OpenDialog"));
+    dialog->multiSelect = true;
+    dialog->initialDir = QString::fromStdString(codepage::toUtf8(lastFolders.page));
+    dialog->fileName.clear();
+    dialog->fileNames.clear();
+    if (!dialog->execute(this))
         return;
+    std::vector<std::string> files;
+    for (const QString& file : dialog->fileNames)
+        files.push_back(codepage::fromUtf8(file.toStdString()));
+    if (files.empty())
+        files.push_back(codepage::fromUtf8(dialog->fileName.toStdString()));
     lastFolders.page = paths::folderOf(files.front());
     for (const std::string& file : files) {
         const std::string extension = codepage::lowerCase(paths::extension(file));

@@ -1,25 +1,16 @@
 #pragma once
-// The editor's modal choosers behind one seam: the file dialogs of the page windows and the main
-// window, and any modal form (the template chooser). Tests install answers of their own, so no
-// test waits for a person.
+// The editor's modal forms (the template chooser) shown through one seam, so tests answer them
+// and no test waits for a person. File dialogs have their own seam (DialogComponent).
 
-#include <string>
-#include <vector>
-
-class DialogComponent;
 class QDialog;
 
 class ModalDialogs {
 public:
     virtual ~ModalDialogs() = default;
-    // The file chosen in a save dialog that starts in folder; "" when cancelled.
-    virtual std::string saveFileName(const DialogComponent& dialog, const std::string& folder) = 0;
-    // The existing files chosen in an open dialog; none when cancelled.
-    virtual std::vector<std::string> openFileNames(const DialogComponent& dialog, const std::string& folder) = 0;
     // Shows the form modally and returns its result.
     virtual int showModal(QDialog& form) = 0;
 };
 
-// The seam in use: the Qt dialogs unless a test installed others.
+// The seam in use: the form's own exec unless a test installed another.
 ModalDialogs& modalDialogs();
 void setModalDialogs(ModalDialogs* replacement);

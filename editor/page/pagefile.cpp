@@ -3,10 +3,10 @@
 #include "tmdichild.h"
 
 #include "codepage.h"
+#include "dialogcomponent.h"
 #include "editormainwindow.h"
 #include "filetags.h"
 #include "inspector.h"
-#include "modaldialogs.h"
 #include "ovbackground.h"
 #include "ovfile.h"
 #include "pageeditorhost.h"
@@ -192,9 +192,11 @@ bool TMDIChild::SaveQuestion()
 bool TMDIChild::SaveAsQuestion()
 {
     const std::string old = filePath;
-    const std::string chosen = modalDialogs().saveFileName(*SaveDialog1, host.lastPageFolder());
-    if (chosen.empty())
+    SaveDialog1->initialDir = QString::fromStdString(codepage::toUtf8(host.lastPageFolder()));
+    SaveDialog1->fileName.clear();
+    if (!SaveDialog1->execute(this))
         return false;
+    const std::string chosen = codepage::fromUtf8(SaveDialog1->fileName.toStdString());
     host.setLastPageFolder(paths::folderOf(chosen));
     filePath = paths::changeExtension(chosen, ".ovq");
     if (!SaveQuestion()) {

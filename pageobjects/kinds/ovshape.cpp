@@ -13,10 +13,6 @@
 
 namespace {
 
-// The seven tags that make the shape's look, in the order a style copies them.
-constexpr const char* lookTags[] = {"ShapeShape", "ShapePenWidth", "ShapePenColour", "ShapePenStyle",
-                                    "ShapeColor", "ShapeTransparent", "ShapeStyle"};
-
 // The content control takes 20 pixels for a missing size, the frame 200.
 constexpr int contentFallbackSize = 20;
 constexpr int frameFallbackSize = 200;
@@ -56,7 +52,7 @@ ShapeWidget::BrushStyle fillPatternOf(std::int32_t value)
 
 bool isLookTag(std::string_view tag)
 {
-    for (std::string_view look : lookTags) {
+    for (std::string_view look : looktags::shape) {
         if (tag == look)
             return true;
     }
@@ -147,7 +143,7 @@ void ovShape::ApplyStyle()
         return;
     const std::string styleText = styleTextFor(getTag(props, kind.styleTag));
     if (!styleText.empty())
-        props = takeStyleLook(props, styleText, kind.element, lookTags);
+        props = takeStyleLook(props, styleText, kind.element, looktags::shape);
     if (shapeControl_)
         paintLook();
 }

@@ -1,5 +1,6 @@
 // Two real editor processes: the second start hands its file to the first and ends at once;
 // the first one opens it. Only the settings store and the runtime folder connect them.
+#include "ovfile.h"
 #include "registry.h"
 #include "testenvironment.h"
 

@@ -3,6 +3,7 @@
 // a page twice, File New from each template, held arrow keys, and two windows on screen.
 #include "editorfixture.h"
 
+#include "dialogcomponent.h"
 #include "modaldialogs.h"
 #include "ovfile.h"
 #include "ovshape.h"
@@ -27,19 +28,28 @@
 
 namespace {
 
+// The template chooser answered by answerModal; every file dialog by saveAs ("" cancels).
 class AnsweredDialogs final : public ModalDialogs {
 public:
-    AnsweredDialogs() { setModalDialogs(this); }
-    ~AnsweredDialogs() override { setModalDialogs(nullptr); }
-    std::string saveFileName(const DialogComponent&, const std::string&) override { return saveAs; }
-    std::vector<std::string> openFileNames(const DialogComponent&, const std::string&) override { return open; }
+    AnsweredDialogs()
+    {
+        setModalDialogs(this);
+        DialogComponent::setExecuteHook([this](DialogComponent& dialog) {
+            dialog.fileName = QString::fromStdString(saveAs);
+            return !saveAs.empty();
+        });
+    }
+    ~AnsweredDialogs() override
+    {
+        DialogComponent::setExecuteHook({});
+        setModalDialogs(nullptr);
+    }
     int showModal(QDialog& form) override
     {
         answerModal(form);
         return form.result();
     }
     std::string saveAs;
-    std::vector<std::string> open;
     std::function<void(QDialog&)> answerModal = [](QDialog&) {};
 };
 

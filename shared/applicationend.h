@@ -1,5 +1,5 @@
 #pragma once
-// Ending the program as the class library's Terminate does: the request is noted and takes
+// Ending a program as the class library's Terminate does: the request is noted and takes
 // effect when control returns to the event loop, so the steps in progress still run. Tests
 // look at the note instead of ending.
 

@@ -1,0 +1,30 @@
+#include "engineprogram.h"
+
+#include "applicationend.h"
+#include "reporter.h"
+#include "tmainform.h"
+
+#include <QApplication>
+
+#include <exception>
+#include <string>
+
+int WinMain(int argc, char** argv, JobDrivers drivers)
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Engine"));
+    try {
+        TMainForm mainForm(std::move(drivers));
+        mainForm.show();
+        if (!applicationend::requested())
+            QApplication::exec();
+    } catch (const std::exception& error) {
+        platform::report(std::string("ovDm Error in Engine: ") + error.what());
+    }
+    return 0;
+}
+
+JobDrivers standardDrivers()
+{
+    return {};
+}

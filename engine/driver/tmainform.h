@@ -1,0 +1,114 @@
+#pragma once
+// The engine's main form (TMainForm, "MainForm"): a small window that nobody works in. It holds
+// the state of an engine run that the drivers and the exporter read and write, the save dialogs
+// the drivers use, the message dialog and the progress window. Its construction takes the
+// queued jobs from the registry; its first showing (startCall) reads the language, runs the
+// jobs one after the other and ends the program.
+
+#include "dialogcomponent.h"
+#include "enginelanguage.h"
+#include "enginesettings.h"
+#include "jobdriver.h"
+#include "mainwindowservices.h"
+#include "ovexport.h"
+#include "ovsound.h"
+#include "pagepasswords.h"
+#include "registry.h"
+#include "teststyles.h"
+
+#include <QWidget>
+
+#include <array>
+#include <deque>
+#include <optional>
+#include <string>
+
+class TovDlg;
+class TovProg;
+
+class TMainForm : public QWidget, public MainWindowServices {
+    Q_OBJECT
+public:
+    // Construction (the run's state, registry keys, configuration, queued jobs), then the message
+    // dialog and the progress window.
+    explicit TMainForm(JobDrivers drivers, QWidget* owner = nullptr);
+    ~TMainForm() override;
+
+    // Language text n (1000 to 1199); "" for any other number or a text the file lacks.
+    std::string messageText(int n) const override;
+    const std::string& configText() const override { return configurationText; }
+    void HelpExecute() override {} // the engine has no help pages
+    ovSound& soundPlayer() override { return player; }
+
+    // The first showing: language, first job, settings, then every job; ends the program.
+    void startCall();
+    // Runs the job in jobText by createChoice, then each queued job, until the run ends.
+    void processChoice();
+    // Reads the language file; false (after its message) when it does not exist.
+    bool loadLanguage();
+    // One form line of the language file on the engine's forms.
+    void applyLanguage(const languagefile::ComponentLine& line);
+    // Keeps the output folders the run's jobs chose (and the SCORM dialog's place) for the next run.
+    void FormClose();
+
+    // --- State of the run ---
+    std::string examProgramPath;
+    bool examProgramRegistered = false;
+    std::string languageName;
+    std::string htmlLanguageTag;
+    std::string fontName;
+    int fontSize = 0;
+    std::string defaultTestSettings;
+    bool outputChosen = false; // later jobs of the run write beside the first one's output
+    std::string lastBankOutputDir, lastWebOutputDir, lastActiveWebOutputDir, lastScormOutputDir;
+    ovExport exporter;
+    pagepasswords::Remembered rememberedPasswords;
+    bool expertReview = false;
+    int createChoice = 0; // the kind of the first job: every job of the run runs as this kind
+    static constexpr std::size_t questionLimit = 1000;
+    std::array<std::string, questionLimit> questionFiles;
+    std::array<std::string, questionLimit> questionRefs;
+    int questionCount = 0;
+    std::string masterStyleName;
+    std::array<std::string, engineTextCount> messageTexts; // language texts 1000 to 1199
+    std::string fileDescription, productVersion, fileVersion, legalCopyright;
+    std::string jobText;                 // the running job's instructions (a test list's text)
+    std::string jobFile;                 // the job value taken last: a path or a job text
+    std::deque<std::string> jobQueue;    // the job values still to run
+    int charSet = 0;
+    // Where the SCORM details dialog goes (ScormPosition); nothing: centred.
+    std::optional<enginesettings::ScreenPlace> scormPosition;
+    TestStyles testStyles;
+
+    // --- Forms and dialogs ---
+    TovDlg* ovDlg = nullptr;
+    TovProg* ovProg = nullptr;
+    QWidget* Scorm = nullptr; // the SCORM details dialog, once a later release adds it
+    DialogComponent* SaveBankDialog = nullptr;
+    DialogComponent* SaveWebDialog = nullptr;
+    DialogComponent* SaveNetDialog = nullptr;
+    DialogComponent* SavePackageDialog = nullptr;
+    DialogComponent* SaveExportPackage = nullptr;
+
+    platform::Registry registry;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void createDialogs();
+    void readStartSettings();
+    void applyFonts();
+    // The driver of createChoice on the running job; false when the run ends after it.
+    bool runJob();
+    // Takes the next queued job into jobText; false when the queue is empty.
+    bool takeNextJob();
+
+    JobDrivers drivers;
+    std::string configurationText;
+    ovSound player{false};
+    bool started = false;
+};
+
+// The one main form of the engine (set by its constructor).
+extern TMainForm* MainForm;

@@ -1,0 +1,73 @@
+#pragma once
+// An engine run in the test process: its own settings store, the build's program folder (or
+// another), every message answered and noted, every driver run noted.
+
+#include "applicationend.h"
+#include "enginekeys.h"
+#include "programfolder.h"
+#include "recordingdrivers.h"
+#include "registry.h"
+#include "testenvironment.h"
+#include "tmainform.h"
+#include "tovdlg.h"
+
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+class EngineFixture : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        setenv("ORVANDEL_CONFIG_DIR", config.path().toLocal8Bit().constData(), 1);
+        applicationend::reset();
+        TovDlg::setModalHook([this](TovDlg& dialog) { notes.push_back("message " + dialog.ovMessage->text().toStdString()); });
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        TovDlg::setModalHook({});
+        platform::setProgramFolder(testenv::programFolder());
+        applicationend::reset();
+    }
+
+    // Writes string values of the engine's key (or another key) before the engine starts.
+    void writeValue(const char* name, const std::string& value, const char* key = enginekeys::engine)
+    {
+        platform::Registry registry;
+        ASSERT_TRUE(registry.openKey(key, true));
+        registry.writeString(name, value);
+    }
+
+    std::optional<std::string> readValue(const char* key, const char* name)
+    {
+        platform::Registry registry;
+        if (!registry.openKey(key, false))
+            return std::nullopt;
+        return registry.readString(name);
+    }
+
+    TMainForm& start()
+    {
+        form = std::make_unique<TMainForm>(recordingDrivers([this](const std::string& line) { notes.push_back(line); }));
+        return *form;
+    }
+
+    // Starts the engine and runs its first showing.
+    TMainForm& run()
+    {
+        start().startCall();
+        return *form;
+    }
+
+    QTemporaryDir config;
+    std::vector<std::string> notes;
+    std::unique_ptr<TMainForm> form;
+};
