@@ -1,5 +1,7 @@
 #include "editormainwindow.h"
 
+#include "reporter.h"
+
 #include <stdexcept>
 
 std::string EditorMainWindow::styleTextNamed(std::string_view name) const
@@ -11,6 +13,11 @@ std::string EditorMainWindow::styleTextNamed(std::string_view name) const
             return texts[i];
     }
     return {};
+}
+
+void EditorMainWindow::showLanguageMessage(int n)
+{
+    platform::report(messageText(n));
 }
 
 EditorMainWindow& editorMainWindow()

@@ -56,6 +56,10 @@ public:
 
     // The page window being edited; nullptr when none is open.
     virtual PageWindow* activePageWindow() = 0;
+
+    // Shows language text n in the message dialog with OK (a refused input, for example). Until
+    // the main window puts its dialog here, the text goes to the reporter.
+    virtual void showLanguageMessage(int n);
 };
 
 // The installed main window as the editor's. Calling it while no editor main window is installed

@@ -183,9 +183,10 @@ protected:
     virtual void afterInspectorEdit(const std::string& tag);
 
     // --- Helpers for the kinds ---
-    // The common part of a new object: the kind's default text, a new id and the default name;
-    // history position, lock 0 and the default layer. No controls.
-    void initDefault(QWidget* parent, int state, std::int32_t position, const std::string& defaultText);
+    // The common part of a new object: the kind's default text, a new id and the default name
+    // (followed by nameSuffix); history position, lock 0 and the default layer. No controls.
+    void initDefault(QWidget* parent, int state, std::int32_t position, const std::string& defaultText,
+                     const std::string& nameSuffix = {});
     // The red highlight that closes in on a new object's frame.
     void highlightNew();
     // The editor controls the base owns freed (frame, group frame), the selection dropped, no

@@ -29,13 +29,14 @@ bool isArrowWord(const std::string& tag)
 
 } // namespace
 
-void ovObject::initDefault(QWidget* parent, int state, std::int32_t position, const std::string& defaultText)
+void ovObject::initDefault(QWidget* parent, int state, std::int32_t position, const std::string& defaultText,
+                           const std::string& nameSuffix)
 {
     attachTo(parent);
     selected = false;
     const std::string name = kind_.nameTag;
     props = defaultText + "<id>" + uniqueName(kind_.idPrefix) + "</id><" + name + ">" + languageText(kind_.nameText) +
-            "</" + name + ">";
+            nameSuffix + "</" + name + ">";
     grabX = grabY = dragMode = 0;
     mode = state;
     historyPos = createdAt = position;

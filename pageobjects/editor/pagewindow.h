@@ -106,6 +106,15 @@ public:
     virtual void forgetDragSelection(ovObject* item) = 0;
     // True when the rectangle overlaps another drag item of the page.
     virtual bool dragIntersectsOther(ovObject* item, int left, int top, int right, int bottom) = 0;
+    // The page's marking: every field, menu, drag item and button marked in that order with
+    // running sums (markAnswers); the report becomes the page's marking report, the results text
+    // is read by the page's feedback rules.
+    virtual void MarkAnswer() = 0;
+    // ResetAnswer, ShowBestAnswer or RestoreAnswer on every field, menu, drag item and button;
+    // resetting also frees the controls of every feedback box.
+    virtual void ResetQuestion() = 0;
+    virtual void ShowAnswers() = 0;
+    virtual void RestoreUserAnswers() = 0;
 };
 
 // The page window of an object whose controls go on parent: parent or the first of its ancestors

@@ -21,6 +21,8 @@ public:
     PageWindow* activePage = nullptr;
     std::string config;
     int helpCalls = 0;
+    // The language messages shown, by number.
+    std::vector<int> messages;
 
     std::string messageText(int n) const override { return "text " + std::to_string(n); }
     const std::string& configText() const override { return config; }
@@ -47,6 +49,7 @@ public:
     std::string lastVideoFolder() const override { return videoFolder; }
     void setLastVideoFolder(const std::string& folder) override { videoFolder = folder; }
     PageWindow* activePageWindow() override { return activePage; }
+    void showLanguageMessage(int n) override { messages.push_back(n); }
 
 private:
     ovSound player{false};

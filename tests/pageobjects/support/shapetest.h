@@ -19,12 +19,12 @@ protected:
         return shape;
     }
 
-    static ShapeWidget* frameOf(const ovShape* shape) { return qobject_cast<ShapeWidget*>(shape->frame.data()); }
+    static ShapeWidget* frameOf(const ovObject* shape) { return qobject_cast<ShapeWidget*>(shape->frame.data()); }
 
     static int tagInt(const ovObject* object, const char* tag) { return getTagInt(object->props, tag, -1); }
 
     // Presses at (x, y) inside the frame, moves the pointer to each page point in turn and releases.
-    void drag(const ovShape* shape, QPoint pressInFrame, std::initializer_list<QPoint> pagePoints)
+    void drag(const ovObject* shape, QPoint pressInFrame, std::initializer_list<QPoint> pagePoints)
     {
         ShapeWidget* frame = frameOf(shape);
         QTest::mousePress(frame, Qt::LeftButton, Qt::NoModifier, pressInFrame);

@@ -51,6 +51,10 @@ bool isLayerOrStyleTag(const std::string& tag)
 TestPageHost::TestPageHost()
 {
     resize(640, 480);
+    tick = QPixmap(16, 16);
+    tick.fill(Qt::green);
+    cross = QPixmap(16, 16);
+    cross.fill(Qt::red);
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
     QPalette colours = palette();
@@ -65,10 +69,21 @@ TestPageHost::~TestPageHost()
         item.reset();
     for (auto& shape : shapes)
         shape.reset();
+    for (auto& field : fields)
+        field.reset();
     background.reset();
 }
 
 void TestPageHost::forEachObject(const std::function<void(ovObject&)>& visit)
+{
+    forEachLayeredObject(visit);
+    for (auto& field : fields) {
+        if (field)
+            visit(*field);
+    }
+}
+
+void TestPageHost::forEachLayeredObject(const std::function<void(ovObject&)>& visit)
 {
     for (auto& item : items) {
         if (item)
@@ -78,6 +93,39 @@ void TestPageHost::forEachObject(const std::function<void(ovObject&)>& visit)
         if (shape)
             visit(*shape);
     }
+}
+
+std::vector<AnswerObject*> TestPageHost::answerObjects()
+{
+    std::vector<AnswerObject*> objects;
+    for (auto& field : fields) {
+        if (field)
+            objects.push_back(field.get());
+    }
+    return objects;
+}
+
+void TestPageHost::MarkAnswer()
+{
+    marks = markAnswers(answerObjects());
+}
+
+void TestPageHost::ResetQuestion()
+{
+    for (AnswerObject* object : answerObjects())
+        object->ResetAnswer();
+}
+
+void TestPageHost::ShowAnswers()
+{
+    for (AnswerObject* object : answerObjects())
+        object->ShowBestAnswer();
+}
+
+void TestPageHost::RestoreUserAnswers()
+{
+    for (AnswerObject* object : answerObjects())
+        object->RestoreAnswer();
 }
 
 TestItem* TestPageHost::createNewItem(const std::string& text)
@@ -128,6 +176,40 @@ ovShape* TestPageHost::CreateShape(const std::string& text)
     return placeInTable(shapes, ovShape::LoadFromProps(this, state, numbers.current(), text, false));
 }
 
+ovField* TestPageHost::CreateNewField()
+{
+    if (state != pagestate::editing)
+        setState(pagestate::editing);
+    int slot = 0;
+    while (slot < tableSize && fields[static_cast<std::size_t>(slot)])
+        ++slot;
+    if (slot == tableSize)
+        return nullptr;
+    addUndoStep(numbers.current() + 1, languageText(8));
+    broadcastHistoryNumber();
+    auto& entry = fields[static_cast<std::size_t>(slot)];
+    entry = ovField::CreateDefault(this, state, numbers.current(), slot);
+    deselectAll();
+    buildObjectsMenu();
+    entry->SetSelected(true);
+    current = entry.get();
+    return entry.get();
+}
+
+ovField* TestPageHost::CreateField(const std::string& text)
+{
+    if (text.size() < shortestElement)
+        return nullptr;
+    for (int slot = 0; slot < tableSize; ++slot) {
+        auto& entry = fields[static_cast<std::size_t>(slot)];
+        if (!entry) {
+            entry = ovField::LoadFromProps(this, state, numbers.current(), text, false, slot);
+            return entry.get();
+        }
+    }
+    return nullptr;
+}
+
 ovBackground& TestPageHost::createBackground(const std::string& text)
 {
     background = std::make_unique<ovBackground>(this, numbers.current());
@@ -142,6 +224,8 @@ void TestPageHost::loadPage(const std::string& pageText)
     std::string rest = pageText;
     const std::string backgroundText = cutTag(rest, "ovBackground");
     createBackground(backgroundText);
+    for (std::string text = cutTag(rest, "ovField"); !text.empty(); text = cutTag(rest, "ovField"))
+        CreateField(text);
     for (std::string text = cutTag(rest, "ovShape"); !text.empty(); text = cutTag(rest, "ovShape"))
         CreateShape(text);
     for (std::string text = cutTag(rest, "ovTestItem"); !text.empty(); text = cutTag(rest, "ovTestItem")) {
@@ -163,7 +247,19 @@ void TestPageHost::refreshPageView()
     if (background)
         background->BuildControls(state != pagestate::textList);
     for (int layer = 9; layer >= 0; --layer)
-        forEachObject([this, layer](ovObject& object) { object.BuildControls(state, layer, this, "0"); });
+        forEachLayeredObject([this, layer](ovObject& object) { object.BuildControls(state, layer, this, "0"); });
+    // Fields stand on the page itself, after the layered kinds; in the text list each gets its
+    // entry, 110 pixels below the one before.
+    int listTop = 0;
+    for (auto& field : fields) {
+        if (!field)
+            continue;
+        field->BuildControls(state, -1, this, "0");
+        if (state == pagestate::textList && field->exists && !field->inTextList) {
+            field->AddToTextList(this, listTop, 0, width(), 100);
+            listTop += 110;
+        }
+    }
 }
 
 void TestPageHost::freeOrTruncate(std::int32_t openedFrom)
@@ -184,6 +280,7 @@ void TestPageHost::freeOrTruncate(std::int32_t openedFrom)
     };
     visitTable(items);
     visitTable(shapes);
+    visitTable(fields);
     if (background)
         background->truncateHistory();
 }
@@ -259,6 +356,10 @@ void TestPageHost::ovAnimateCall()
 std::string TestPageHost::buildPageText()
 {
     std::string text = background ? background->SaveToText() : std::string();
+    for (auto& field : fields) {
+        if (field)
+            text += field->SaveToText();
+    }
     for (auto& shape : shapes) {
         if (shape)
             text += shape->SaveToText();

@@ -1,12 +1,14 @@
 #pragma once
-// A page window for the page objects' tests: the background, a table of shapes and a table of
+// A page window for the page objects' tests: the background, tables of shapes, answer fields and
 // test items; the page state, the history numbers with addUndoStep, broadcastHistoryNumber and
 // stepping, changeSetting dispatch, loading and saving page texts, deleting, grouping, the rubber
 // band, hovering, dragging and the arrow keys on the page. Calls the objects make that these
 // tests do not look at are recorded by name only.
 
+#include "answerrecord.h"
 #include "historynumbers.h"
 #include "ovbackground.h"
+#include "ovfield.h"
 #include "ovshape.h"
 #include "pagewindow.h"
 #include "testitem.h"
@@ -32,6 +34,7 @@ public:
 
     std::array<std::unique_ptr<TestItem>, tableSize> items;
     std::array<std::unique_ptr<ovShape>, tableSize> shapes;
+    std::array<std::unique_ptr<ovField>, tableSize> fields;
     // Made by createBackground; a page without one saves no background element.
     std::unique_ptr<ovBackground> background;
     HistoryNumbers numbers;
@@ -43,6 +46,11 @@ public:
     std::vector<std::string> calls;
     bool selectionCommandsEnabled = false;
     int state = 2;
+    // The pictures a marked answer object shows a copy of: a green and a red square.
+    QPixmap tick;
+    QPixmap cross;
+    // What the page's last marking gave.
+    marking::PageMarks marks;
 
     // --- The page window's own commands ---
     // A new item (one undo step captioned with language text 11), selected and current.
@@ -55,9 +63,15 @@ public:
     // A shape from an element's property text (loading, pasting); a text shorter than 40
     // characters or a full table makes none.
     ovShape* CreateShape(const std::string& text);
+    // A new field (one undo step captioned with language text 8) in the first free slot, selected
+    // and current; null when the table is full.
+    ovField* CreateNewField();
+    // A field from an element's property text; a text shorter than 40 characters or a full table
+    // makes none.
+    ovField* CreateField(const std::string& text);
     // The page's background with text as its property text ("" keeps the default).
     ovBackground& createBackground(const std::string& text = "");
-    // The objects of a page text: its ovBackground, ovShape and ovTestItem elements.
+    // The objects of a page text: its ovBackground, ovField, ovShape and ovTestItem elements.
     void loadPage(const std::string& pageText);
     // An arrow key pressed in the editing state: every object nudged with the key word.
     void arrowMoveBroadcast(const std::string& key);
@@ -89,8 +103,8 @@ public:
     std::string pageSettingsText() const override { return settings; }
     void setPageSetting(const std::string& tag, const std::string& value) override;
     bool ShowNotes() const override { return false; }
-    QPixmap tickImage() const override { return {}; }
-    QPixmap crossImage() const override { return {}; }
+    QPixmap tickImage() const override { return tick; }
+    QPixmap crossImage() const override { return cross; }
     QWidget* TextPanel() override { return nullptr; }
     QWidget* TabBasePanel() override { return nullptr; }
     void requestNextText() override { record("requestNextText"); }
@@ -129,9 +143,17 @@ public:
     void registerDragSelection(ovObject*) override { record("registerDragSelection"); }
     void forgetDragSelection(ovObject*) override { record("forgetDragSelection"); }
     bool dragIntersectsOther(ovObject*, int, int, int, int) override { return false; }
+    void MarkAnswer() override;
+    void ResetQuestion() override;
+    void ShowAnswers() override;
+    void RestoreUserAnswers() override;
 
-    // Every object of the tables (not the background), items first.
+    // Every object of the tables (not the background): items, shapes, fields.
     void forEachObject(const std::function<void(ovObject&)>& visit);
+    // The objects built layer by layer: items and shapes.
+    void forEachLayeredObject(const std::function<void(ovObject&)>& visit);
+    // The answer objects in marking order.
+    std::vector<AnswerObject*> answerObjects();
 
 protected:
     // The rubber band on the empty page; a move over it ends every object's hover look.

@@ -1,0 +1,30 @@
+#pragma once
+// What the page's preview does with every answer kind (answer field, drop-down menu, drag item,
+// answer button): mark it, offer its outcomes to the feedback-rules editor, show its best answer,
+// bring back what was given and reset it. A kind derives from ovObject and from this; the page
+// window marks its answer objects in one pass with markAnswers.
+
+#include "answerrecord.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class AnswerObject {
+public:
+    virtual ~AnswerObject() = default;
+
+    // In the preview: adds the object's total, max and min (hundredths) to the running sums,
+    // appends its report lines to report and its results record to results.
+    virtual void MarkAnswer(std::int32_t& score, std::int32_t& maxScore, std::int32_t& minScore, std::string& report,
+                            std::string& results) = 0;
+    // The outcome list ("<c>...</c>" entries, entry n for the outcome whose rowMatched is n).
+    virtual std::string ChoiceList() = 0;
+    virtual void ShowBestAnswer() = 0;
+    virtual void RestoreAnswer() = 0;
+    virtual void ResetAnswer() = 0;
+};
+
+// The page's marking: the sums start at 0 and the texts empty, then every object's MarkAnswer
+// runs in the order given (fields, menus, drag items, buttons; each table in its own order).
+marking::PageMarks markAnswers(const std::vector<AnswerObject*>& inMarkingOrder);

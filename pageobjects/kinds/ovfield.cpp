@@ -1,0 +1,348 @@
+// The answer field's life cycle: a new or loaded field, its controls in each page state, its
+// look and styles, and saving.
+#include "ovfield.h"
+
+#include "codepage.h"
+#include "colourtext.h"
+#include "fieldentry.h"
+#include "hundredths.h"
+#include "inspector.h"
+#include "pagestate.h"
+#include "qtcolour.h"
+#include "tagescape.h"
+#include "tagtext.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+constexpr const char* countDownName = "ovCountDown";
+constexpr const char* emptyValue = "-empty45646-";
+// The six tags that make the field's look, in the order a style copies them.
+constexpr const char* lookTags[] = {"FieldFontName", "FieldFontSize", "FieldFontColour",
+                                    "FieldBackColour", "FieldFontStyle", "FieldBorder"};
+constexpr int editMaxLength = 300;
+constexpr int fallbackSize = 20;
+
+bool isNavigationKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: return true;
+    default: return false;
+    }
+}
+
+// The preview box's keys: a character reaches the box only when the field takes it; keys that
+// make no character only move the caret (Delete deletes nothing, Backspace does); pasting, cutting
+// and undoing by key, mouse or drop would bring in what the filter refuses and are not offered.
+class FieldKeys : public QObject {
+public:
+    FieldKeys(ovField& field, QWidget* box)
+        : QObject(box), field(field)
+    {
+        box->installEventFilter(this);
+        box->setContextMenuPolicy(Qt::NoContextMenu);
+        box->setAcceptDrops(false);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)
+            return static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton;
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        return !passes(*static_cast<QKeyEvent*>(event));
+    }
+
+private:
+    bool passes(const QKeyEvent& key)
+    {
+        if (key.matches(QKeySequence::Paste) || key.matches(QKeySequence::Cut) || key.matches(QKeySequence::Undo) ||
+            key.matches(QKeySequence::Redo) || key.key() == Qt::Key_Delete)
+            return false;
+        if (key.key() == Qt::Key_Backspace) {
+            field.EditKeyDown(8);
+            return true;
+        }
+        if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            return key.matches(QKeySequence::Copy) || key.matches(QKeySequence::SelectAll) || isNavigationKey(key.key());
+        if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
+            return field.EditKeyPress('\r');
+        if (key.text().isEmpty() || key.text().at(0) < QChar(' '))
+            return true;
+        const std::string typed = codepage::fromQString(key.text().left(1));
+        return !typed.empty() && field.EditKeyPress(typed[0]);
+    }
+
+    ovField& field;
+};
+
+} // namespace
+
+const ObjectKind ovField::kind = {
+    "ovField", "F", "Field undefined", "FieldLockPosition", "", 0,
+    &Inspector::showFieldSettings, &Inspector::hideFieldTab, "f", "FieldName", 144, "FieldStyle",
+    {"FieldLeft", "FieldTop", "FieldWidth", "FieldHeight"}, 157, 156, false,
+};
+
+std::string ovField::defaultProps()
+{
+    return "<FieldLeft>450</FieldLeft><FieldTop>350</FieldTop><FieldWidth>140</FieldWidth><FieldHeight>25</FieldHeight>"
+           "<FieldFontName>Verdana</FieldFontName>"
+           "<FieldEditType>0</FieldEditType><FieldResultsText>-empty45646-</FieldResultsText>"
+           "<FieldLockPosition>0</FieldLockPosition>"
+           "<FieldMarkIfIncorrect>0</FieldMarkIfIncorrect><FieldMarkIfNotSelected>0</FieldMarkIfNotSelected>"
+           "<fAnswers></fAnswers><FieldInitialValue></FieldInitialValue>"
+           "<FieldStyle>0</FieldStyle><FieldBorder>1</FieldBorder> <FieldFontSize>10</FieldFontSize> "
+           "<FieldFontColour>clBlack</FieldFontColour> <FieldBackColour>clWhite</FieldBackColour>"
+           "<FieldFontStyle>0</FieldFontStyle>";
+}
+
+ovField::ovField()
+    : ovObject(kind)
+{
+}
+
+std::unique_ptr<ovField> ovField::CreateDefault(QWidget* parent, int state, std::int32_t position, int slot)
+{
+    std::unique_ptr<ovField> field(new ovField);
+    field->slotIndex = slot;
+    field->initDefault(parent, state, position, defaultProps(), " " + std::to_string(slot + 1));
+    field->applyEditType();
+    field->BuildControls(state, -1, parent, "0");
+    field->highlightNew();
+    return field;
+}
+
+std::unique_ptr<ovField> ovField::LoadFromProps(QWidget* parent, int state, std::int32_t position,
+                                                const std::string& text, bool select, int slot)
+{
+    std::unique_ptr<ovField> field(new ovField);
+    field->loadFromProps(parent, state, position, text, select);
+    field->slotIndex = slot;
+    field->convertOlderAnswers();
+    field->fillWorkingCopy(true);
+    field->applyEditType();
+    return field;
+}
+
+void ovField::convertOlderAnswers()
+{
+    if (getTag(props, "fAnswers").empty())
+        props = setTag(props, "fAnswers", marking::olderFieldAnswers(props));
+}
+
+void ovField::fillWorkingCopy(bool normaliseMarks)
+{
+    answers = marking::readAnswerList(getTag(props, "fAnswers"), marking::fieldListTags);
+    if (!normaliseMarks)
+        return;
+    for (std::string& mark : answers.marks) {
+        if (!mark.empty())
+            mark = hundredthsShortText(hundredthsOf(mark), 2);
+    }
+}
+
+void ovField::applyEditType()
+{
+    const marking::FieldEditType type = marking::fieldEditTypeOf(props);
+    if (type.fromOlderTag)
+        props = setTag(props, "FieldEditType", std::to_string(type.value));
+    multiLine = type.value == marking::fieldKeywords;
+}
+
+int ovField::editType() const
+{
+    return getTagInt(props, "FieldEditType", 0);
+}
+
+std::string ovField::initialValue() const
+{
+    const std::string value = getTag(props, "FieldInitialValue");
+    return value == emptyValue ? std::string() : value;
+}
+
+void ovField::BuildControls(int state, int, QWidget* parent, const std::string& feedbackShown)
+{
+    // A field stands on the page itself, never on a feedback box.
+    if (feedbackShown != "0")
+        return;
+    mode = state;
+    inTextList = false;
+    if (state > pagestate::textList) {
+        delete listLabel_;
+        delete listGrid_;
+    }
+    if (state < pagestate::editing || !exists) {
+        DestroyControls();
+        attachTo(parent);
+        return;
+    }
+    attachTo(parent);
+    CreateControls(state, -1, true);
+}
+
+void ovField::CreateControls(int state, int, bool front)
+{
+    if (!parentControl)
+        return;
+    mode = state;
+    delete markImage_;
+    if (answersChanged)
+        StoreAnswers();
+    if (!getTag(props, "fAnswers").empty())
+        fillWorkingCopy(false);
+    if (state == pagestate::editing)
+        buildFrame(front);
+    else if (state == pagestate::preview)
+        buildPreviewBox();
+}
+
+void ovField::buildFrame(bool front)
+{
+    delete answerEdit_;
+    delete answerMemo_;
+    if (!exists)
+        return;
+    const bool fresh = !frame;
+    ShapeWidget* shape = ensureFrame(QRect(homePosition(), storedSize(fallbackSize)), front);
+    if (fresh) {
+        // Filled with the field's background; a thin black line until the field is selected,
+        // hovered or left.
+        shape->setBrushStyle(ShapeWidget::BrushStyle::Solid);
+        shape->setPenStyle(ShapeWidget::PenStyle::Solid);
+        shape->setPenColour(Qt::black);
+        shape->setPenWidth(1);
+    }
+    ApplyStyle();
+    setFrameHint(true);
+    if (selected)
+        SetSelected(true);
+    shape->raise();
+}
+
+void ovField::buildPreviewBox()
+{
+    const std::string value = initialValue();
+    delete frame;
+    if (!exists)
+        return;
+    const QRect bounds(homePosition(), storedSize(fallbackSize));
+    QWidget* box = nullptr;
+    if (multiLine) {
+        delete answerEdit_;
+        if (!answerMemo_) {
+            answerMemo_ = new QPlainTextEdit(parentControl);
+            new FieldKeys(*this, answerMemo_);
+        }
+        answerMemo_->setPlainText(codepage::toQString(value));
+        box = answerMemo_;
+    } else {
+        delete answerMemo_;
+        isCountDown = getTag(props, "FieldName") == countDownName;
+        if (!answerEdit_) {
+            answerEdit_ = new QLineEdit(parentControl);
+            answerEdit_->setMaxLength(editMaxLength);
+            if (isCountDown) {
+                if (!parentControl->window()->findChild<QWidget*>(countDownName))
+                    answerEdit_->setObjectName(countDownName);
+                answerEdit_->setReadOnly(true);
+            } else {
+                new FieldKeys(*this, answerEdit_);
+            }
+        }
+        answerEdit_->setText(codepage::toQString(value));
+        box = answerEdit_;
+    }
+    box->setGeometry(bounds);
+    ApplyStyle();
+    box->show();
+}
+
+void ovField::setFrameHint(bool withSlot)
+{
+    if (!frame)
+        return;
+    const std::string name = getTag(props, kind.nameTag);
+    if (!withSlot && name == emptyValue) {
+        frame->setToolTip({});
+        return;
+    }
+    std::string hint = "auto" + name;
+    if (withSlot)
+        hint += ", Tab: " + std::to_string(slotIndex);
+    frame->setToolTip(codepage::toQString(hint));
+}
+
+void ovField::ApplyStyle()
+{
+    if (!exists)
+        return;
+    const std::string styleText = styleTextFor(getTag(props, kind.styleTag));
+    if (!styleText.empty()) {
+        for (const char* tag : lookTags)
+            props = setTag(props, tag, getTag(styleText, tag));
+    }
+    if (answerMemo_)
+        paintLook(answerMemo_, true);
+    else if (answerEdit_)
+        paintLook(answerEdit_, false);
+    if (auto* shape = qobject_cast<ShapeWidget*>(frame.data()))
+        shape->setBrushColour(toQColor(colourOf(getTag(props, "FieldBackColour"), "clWhite")));
+}
+
+void ovField::paintLook(QWidget* box, bool scrollBar)
+{
+    const bool border = getTagInt(props, "FieldBorder", 1) == 1;
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(box)) {
+        memo->setFrameShape(border ? QFrame::Box : QFrame::NoFrame);
+        memo->setVerticalScrollBarPolicy(scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(box)) {
+        edit->setFrame(border);
+    }
+    QPalette colours = box->palette();
+    colours.setColor(QPalette::Base, toQColor(colourOf(getTag(props, "FieldBackColour"), "clWhite")));
+    colours.setColor(QPalette::Text, toQColor(colourOf(getTag(props, "FieldFontColour"), "clBlack")));
+    box->setPalette(colours);
+    const std::string fontName = getTag(props, "FieldFontName");
+    QFont font(codepage::toQString(fontName.empty() ? "Verdana" : fontName));
+    font.setPointSize(getTagInt(props, "FieldFontSize", 10));
+    const int style = getTagInt(props, "FieldFontStyle", 0);
+    font.setBold(style == 1 || style == 4 || style == 5 || style == 7);
+    font.setItalic(style == 2 || style == 4 || style == 6 || style == 7);
+    font.setUnderline(style == 3 || style == 5 || style == 6 || style == 7);
+    box->setFont(font);
+}
+
+QWidget* ovField::contentControl() const
+{
+    if (answerMemo_)
+        return answerMemo_;
+    return answerEdit_;
+}
+
+void ovField::DestroyControls()
+{
+    delete answerEdit_;
+    delete answerMemo_;
+    delete markImage_;
+    releaseEditorControls();
+}
+
+std::string ovField::SaveToText()
+{
+    if (!exists)
+        return {};
+    if (answersChanged)
+        StoreAnswers();
+    props = setTag(props, "userAnswer", escapeTagText(getTag(props, "FieldInitialValue")));
+    return ovObject::SaveToText();
+}

@@ -1,0 +1,164 @@
+#pragma once
+// The answer field: a one-line box, or a multi-line box for longer texts, into which a candidate
+// types an answer. The author gives it up to 200 accepted answers (fAnswers), each a text and a
+// mark, and a mark each for a wrong answer and for no answer. In the editing state it is a plain
+// rectangle, its frame; in the preview a live box the page can mark; in the text list a label
+// and a grid of its answers. It stands on the page itself: no layer, no feedback box, no
+// animation.
+//
+// Its selection, mouse and keyboard editing and history are the base's; the field adds its
+// controls, look, answers and marking. The marking rules themselves are the shared marking
+// library's, which the exam program uses too.
+
+#include "answerlist.h"
+#include "answerobject.h"
+#include "fieldmarking.h"
+#include "ovobject.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTableWidget>
+
+#include <memory>
+
+class ovField : public ovObject, public AnswerObject {
+public:
+    static const ObjectKind kind;
+
+    // The default property text, without id and name.
+    static std::string defaultProps();
+
+    // A new field in table slot (counted from 0): the default text, a new id, the name "<language
+    // text 144> <slot + 1>", controls built and highlighted.
+    static std::unique_ptr<ovField> CreateDefault(QWidget* parent, int state, std::int32_t position, int slot);
+    // A field from a stored property text: an id added when it has none, older answer and edit
+    // type tags converted without an undo step, the working copy filled. No controls yet.
+    static std::unique_ptr<ovField> LoadFromProps(QWidget* parent, int state, std::int32_t position,
+                                                  const std::string& text, bool select, int slot);
+
+    // --- Fields ---
+    // The working copy of the answers (answerTexts and answerMarks), ahead of fAnswers while
+    // answersChanged is set.
+    marking::AnswerSlots answers;
+    bool answersChanged = false;
+    // The field's slot in the page's table of fields, counted from 0.
+    int slotIndex = 0;
+    // The field's text-list entry has been made; cleared by every BuildControls.
+    bool inTextList = false;
+    // What stood in the box before the best answer was shown.
+    std::string savedAnswer;
+    // Edit type 4: a multi-line box, marked by keywords.
+    bool multiLine = false;
+    // Named "ovCountDown": the page's count-down display, neither typed into nor marked.
+    bool isCountDown = false;
+
+    // --- Life cycle ---
+    // State 0 and 1: no controls on the page (the text-list entry is the page window's call,
+    // AddToTextList); state 2 the frame; state 3 the box. Pending answer edits are stored first.
+    void BuildControls(int state, int layer, QWidget* parent, const std::string& feedbackShown) override;
+    void CreateControls(int state, int layer, bool front) override;
+    void ApplyStyle() override;
+    void DestroyControls() override;
+    // Pending answer edits stored, userAnswer set (escaped, as every answer in a tag text), then
+    // the element.
+    std::string SaveToText() override;
+
+    // --- Editing (state 2) ---
+    // Pending answer edits are stored on deselection; the unselected frame is grey; a newly
+    // selected field's answers grid starts at its first row.
+    void SetSelected(bool select) override;
+    void EndHover() override;
+    // A right press stores the answers and offers them to other fields (the targets pop-up);
+    // it starts no drag.
+    void ControlMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) override;
+    // The hint shows at once at the pointer; a hovered unselected frame turns blue.
+    void ControlMouseMove(Qt::KeyboardModifiers shift, int x, int y) override;
+    // A list carried from the pasteboard window is dropped on the field first.
+    void ControlMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) override;
+    // Marks normalised to at most two decimals; text values holding a tag marker refused with a
+    // message; the look tags switch the field to its own look.
+    void ApplyInspectorEdit(const std::string& tag, const std::string& value) override;
+    void GoToHistoryState(std::int32_t n) override;
+
+    // --- Answers ---
+    // The working copy written into fAnswers as one undoable change, when it holds edits.
+    void StoreAnswers();
+    // One edited cell of an answers grid (row 0-199; column 0 the text, else the mark) taken into
+    // the working copy by a selected field below the preview state. A text holding a tag marker
+    // is refused with a message.
+    void SetTargetCell(int row, int column, const std::string& value);
+    // The field's entry in the text list: its name over a grid of its answers.
+    void AddToTextList(QWidget* parent, int top, int left, int width, int height);
+    // The text list's handlers: a cell edited, the grid left, a mouse release on the label or the
+    // grid (a carried pasteboard list dropped: on the label it becomes the name, on the grid the
+    // whole answer list).
+    void ListGridSetEditText(int column, int row, const std::string& value);
+    void ListGridExit();
+    void ListMouseUp(QObject* sender);
+    // The carried pasteboard list replaces all the field's answers.
+    void PasteTargetList();
+
+    // --- Preview (state 3) ---
+    // The box's key handlers: Backspace (key code 8) deletes and drops the tick or cross; a typed
+    // character is taken only when the edit type's filter lets it through (false: refused).
+    void EditKeyDown(int key);
+    bool EditKeyPress(char typed);
+
+    std::string ChoiceList() override;
+    void MarkAnswer(std::int32_t& score, std::int32_t& maxScore, std::int32_t& minScore, std::string& report,
+                    std::string& results) override;
+    void ShowBestAnswer() override;
+    void RestoreAnswer() override;
+    void ResetAnswer() override;
+
+    QLineEdit* answerEdit() const { return answerEdit_; }
+    QPlainTextEdit* answerMemo() const { return answerMemo_; }
+    QLabel* markImage() const { return markImage_; }
+    QLabel* listLabel() const { return listLabel_; }
+    QTableWidget* listGrid() const { return listGrid_; }
+
+protected:
+    std::string undoCaption(const std::string& tag) const override;
+    QWidget* contentControl() const override;
+    void afterInspectorEdit(const std::string& tag) override;
+
+private:
+    ovField();
+    // multiLine from the edit type; an absent or negative FieldEditType is rebuilt from the older
+    // editRestriction, with no undo step.
+    void applyEditType();
+    // fAnswers empty: filled from the older answer tags, with no undo step.
+    void convertOlderAnswers();
+    // The working copy from fAnswers (marks normalised when asked).
+    void fillWorkingCopy(bool normaliseMarks);
+    int editType() const;
+    std::string initialValue() const;
+    // The text of the preview box; "" without one.
+    std::string typedAnswer() const;
+    void setTypedAnswer(const std::string& text);
+    // The editing frame's hint: "auto", the name, ", Tab: " and the slot.
+    void setFrameHint(bool withSlot);
+    void buildFrame(bool front);
+    void buildPreviewBox();
+    void paintLook(QWidget* box, bool scrollBar);
+    // The answers grid of the text list refilled from the working copy.
+    void fillListGrid();
+    void showMark(bool tick);
+    // A value typed by the author that holds a tag marker: refused with a message.
+    bool refusesAuthorText(const std::string& value) const;
+    // The text list's grid handlers act as if the field were selected.
+    template <typename Action>
+    void asSelected(Action action);
+    // The page's marking inputs: edit type, the two marks and the working copy.
+    marking::FieldAnswers markingInput() const;
+
+    QPointer<QLineEdit> answerEdit_;
+    QPointer<QPlainTextEdit> answerMemo_;
+    QPointer<QLabel> markImage_;
+    QPointer<QLabel> listLabel_;
+    QPointer<QTableWidget> listGrid_;
+    // A call of the text list's grid is running (the field counts as selected for it).
+    bool listEditing_ = false;
+};

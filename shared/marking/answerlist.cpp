@@ -1,0 +1,77 @@
+#include "answerlist.h"
+
+#include "integertext.h"
+#include "tagtext.h"
+#include "textoperations.h"
+
+namespace marking {
+
+namespace {
+
+constexpr std::size_t droppedLineLimit = answerSlotCount;
+
+std::string slotTag(const char* prefix, std::size_t slot)
+{
+    return prefix + std::to_string(slot);
+}
+
+// The dropped mark as the decimal text of a whole number; "0" for anything else.
+std::string wholeMark(std::string_view mark)
+{
+    const auto value = readInt32(mark);
+    return std::to_string(value ? *value : 0);
+}
+
+} // namespace
+
+std::string writeAnswerList(const AnswerSlots& answers, ListTags tags)
+{
+    std::string list;
+    for (std::size_t i = 0; i < answers.texts.size(); ++i) {
+        const std::string_view text = trimText(answers.texts[i]);
+        const std::string_view mark = trimText(answers.marks[i]);
+        if (text.empty() && mark.empty())
+            continue;
+        list = setTag(list, slotTag(tags.text, i), text);
+        list = setTag(list, slotTag(tags.mark, i), mark);
+    }
+    return list;
+}
+
+AnswerSlots readAnswerList(std::string_view list, ListTags tags)
+{
+    AnswerSlots answers;
+    for (std::size_t i = 0; i < answers.texts.size(); ++i) {
+        answers.texts[i] = getTag(list, slotTag(tags.text, i));
+        answers.marks[i] = getTag(list, slotTag(tags.mark, i));
+    }
+    return answers;
+}
+
+DroppedList readDroppedList(std::string_view pasteboard, ListTags tags)
+{
+    DroppedList dropped;
+    std::size_t linesRead = 0;
+    std::size_t start = 0;
+    while (start < pasteboard.size() && linesRead < droppedLineLimit) {
+        std::size_t end = pasteboard.find('\n', start);
+        if (end == std::string_view::npos)
+            end = pasteboard.size();
+        const std::string_view line = trimText(pasteboard.substr(start, end - start));
+        start = end + 1;
+        ++linesRead;
+        const std::size_t tab = line.find('\t');
+        const std::string_view text = line.substr(0, tab);
+        if (text.empty())
+            continue;
+        const std::string mark = wholeMark(tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1));
+        const std::size_t slot = dropped.texts.size();
+        dropped.list = setTag(dropped.list, slotTag(tags.text, slot), text);
+        dropped.list = setTag(dropped.list, slotTag(tags.mark, slot), mark);
+        dropped.texts.emplace_back(text);
+        dropped.marks.push_back(mark);
+    }
+    return dropped;
+}
+
+} // namespace marking

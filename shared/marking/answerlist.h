@@ -1,0 +1,53 @@
+#pragma once
+// The answer lists of the answer kinds as stored in their property texts: a tag text with an
+// element for each slot's text and one for its mark, named by a prefix and the slot number
+// (fa0/ft0 of a field's fAnswers, mi0/mt0 of a menu's mItems), at most 200 slots with gaps.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace marking {
+
+constexpr int answerSlotCount = 200;
+
+// An emptied list is stored as one blank: an empty value would be no change, and the old answers
+// would come back. Readers find no slot in it, and a field holding it is not converted from its
+// older answer tags again.
+constexpr std::string_view emptyAnswerList = " ";
+
+// The element names of a kind's list.
+struct ListTags {
+    const char* text; // "fa"
+    const char* mark; // "ft"
+};
+constexpr ListTags fieldListTags{"fa", "ft"};
+
+// The slots of a list: text and mark of each, "" when absent.
+struct AnswerSlots {
+    std::array<std::string, answerSlotCount> texts;
+    std::array<std::string, answerSlotCount> marks;
+};
+
+// The stored list: slots 0 to 199 visited in order, each slot's text and mark trimmed of blanks
+// and control characters, a slot with both empty left out, the others set text then mark with
+// setTag, so the text lists the highest slot first, its mark before its text, each element
+// followed by one blank. "" when every slot is empty.
+std::string writeAnswerList(const AnswerSlots& answers, ListTags tags);
+
+// Each slot fetched by number, as stored.
+AnswerSlots readAnswerList(std::string_view list, ListTags tags);
+
+// A list dropped from the pasteboard window: up to its first 200 lines, each trimmed, the answer
+// text before the first TAB (the whole line without one) and the mark after it as a whole number
+// ("0" when there is none or it is not a whole number). Lines with an empty text are skipped; the
+// others fill slots 0, 1, 2 ... in order.
+struct DroppedList {
+    std::string list;                  // the stored list of the answers taken; "" when none
+    std::vector<std::string> texts;    // slot k's text and mark
+    std::vector<std::string> marks;
+};
+DroppedList readDroppedList(std::string_view pasteboard, ListTags tags);
+
+} // namespace marking

@@ -1,0 +1,61 @@
+#include "answerrecord.h"
+
+#include "integertext.h"
+#include "tagtext.h"
+
+namespace marking {
+
+bool isExcluded(const AnswerRecord& record)
+{
+    return record.min == exclusionMark;
+}
+
+std::string recordText(std::string_view id, const AnswerRecord& record)
+{
+    const std::string name(id);
+    return "<" + name + "><max>" + std::to_string(record.max) + "</max><min>" + std::to_string(record.min) +
+           "</min><total>" + std::to_string(record.total) + "</total><rowMatched>" + record.rowMatched +
+           "</rowMatched></" + name + ">";
+}
+
+bool addRecord(std::int32_t& score, std::int32_t& maxScore, std::int32_t& minScore, std::string& results,
+               std::string_view id, const AnswerRecord& record)
+{
+    if (isExcluded(record))
+        return false;
+    score += record.total;
+    maxScore += record.max;
+    minScore += record.min;
+    results += recordText(id, record);
+    return true;
+}
+
+std::optional<AnswerRecord> readRecord(std::string_view results, std::string_view id)
+{
+    const std::string text = getTag(results, id);
+    if (text.empty())
+        return std::nullopt;
+    AnswerRecord record;
+    record.max = getTagInt(text, "max", 0);
+    record.min = getTagInt(text, "min", 0);
+    record.total = getTagInt(text, "total", 0);
+    record.rowMatched = getTag(text, "rowMatched");
+    return record;
+}
+
+std::vector<int> matchedOutcomes(std::string_view rowMatched)
+{
+    std::vector<int> outcomes;
+    std::size_t start = 0;
+    while (start <= rowMatched.size()) {
+        std::size_t comma = rowMatched.find(',', start);
+        if (comma == std::string_view::npos)
+            comma = rowMatched.size();
+        if (const auto number = readInt32(rowMatched.substr(start, comma - start)))
+            outcomes.push_back(*number);
+        start = comma + 1;
+    }
+    return outcomes;
+}
+
+} // namespace marking

@@ -1,0 +1,81 @@
+#include "fieldentry.h"
+
+#include "answerlist.h"
+#include "tagtext.h"
+
+namespace marking {
+
+namespace {
+
+constexpr int olderAnswerCount = 20;
+constexpr std::string_view emptyValue = "-empty45646-";
+
+std::string olderAnswer(std::string_view props, std::string_view tag)
+{
+    std::string value = getTag(props, tag);
+    return value == emptyValue ? std::string() : value;
+}
+
+bool isNumberType(int editType)
+{
+    return editType == fieldDecimal || editType == fieldWholeNumber;
+}
+
+} // namespace
+
+FieldEditType fieldEditTypeOf(std::string_view props)
+{
+    const int stored = getTagInt(props, "FieldEditType", -1);
+    if (stored >= 0)
+        return {stored, false};
+    const int older = getTagInt(props, "editRestriction", 0);
+    return {older > 0 ? older + 1 : older, true};
+}
+
+std::string olderFieldAnswers(std::string_view props)
+{
+    const std::string mark = getTag(props, "FieldMarkIfCorrect");
+    std::string list;
+    const auto put = [&](int slot, const std::string& text) {
+        list = setTag(list, fieldListTags.text + std::to_string(slot), text);
+        list = setTag(list, fieldListTags.mark + std::to_string(slot), mark);
+    };
+    if (getTagInt(props, "useRange", 0) == 1) {
+        put(0, olderAnswer(props, "FieldAnswer1") + "-" + olderAnswer(props, "FieldAnswer2"));
+        return list;
+    }
+    for (int k = 1; k <= olderAnswerCount; ++k) {
+        const std::string text = olderAnswer(props, "FieldAnswer" + std::to_string(k));
+        if (!text.empty())
+            put(k - 1, text);
+    }
+    return list;
+}
+
+std::string fieldCharFilter(int editType)
+{
+    switch (editType) {
+    case fieldText:
+    case fieldKeywords: return "\"'";
+    case fieldTextNoBlanks: return " \"'";
+    case fieldDecimal: return ".-0123456789";
+    case fieldWholeNumber: return "-0123456789";
+    default: return {};
+    }
+}
+
+bool fieldTakesCharacter(int editType, char typed, std::string_view text, int selectionStart, bool oneLineBox)
+{
+    const bool listed = fieldCharFilter(editType).find(typed) != std::string::npos;
+    if (isNumberType(editType) ? !listed : listed)
+        return false;
+    if (!oneLineBox)
+        return true;
+    if (editType == fieldDecimal && typed == '.')
+        return text.find('.') == std::string_view::npos;
+    if (isNumberType(editType) && typed == '-')
+        return selectionStart == 0 && text.find('-') == std::string_view::npos;
+    return true;
+}
+
+} // namespace marking

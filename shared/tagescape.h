@@ -1,0 +1,18 @@
+#pragma once
+// Outside text in tag texts. Tag text has no escaping of its own, so text from outside the
+// author's hands (a candidate's answer, a server reply, a name from a user list or a bank) is
+// escaped where it enters a tag text and unescaped where it is read back for display, marking or
+// sending. Author input typed into the editor is checked instead: a value holding a tag marker is
+// refused.
+
+#include <string>
+#include <string_view>
+
+// "&" becomes "&amp;", "<" "&lt;" and ">" "&gt;"; nothing else changes.
+std::string escapeTagText(std::string_view text);
+
+// The reverse of escapeTagText; any other "&" sequence stays as it is.
+std::string unescapeTagText(std::string_view text);
+
+// True when text holds "<" or ">", from which a tag marker could be made.
+bool holdsTagMarker(std::string_view text);

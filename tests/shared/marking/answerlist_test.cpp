@@ -1,0 +1,81 @@
+// The stored answer list is read by the editor, the exam program and the web output; its byte
+// order (highest slot first, mark before text, one blank after each element) is a file format.
+#include "answerlist.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using marking::AnswerSlots;
+using marking::fieldListTags;
+
+TEST(AnswerList, WrittenHighestSlotFirstMarkBeforeText)
+{
+    AnswerSlots slots;
+    slots.texts[0] = "Paris";
+    slots.marks[0] = "1";
+    slots.texts[1] = "paris";
+    slots.marks[1] = "0.5";
+    EXPECT_EQ(marking::writeAnswerList(slots, fieldListTags),
+              "<ft1>0.5</ft1> <fa1>paris</fa1> <ft0>1</ft0> <fa0>Paris</fa0> ");
+}
+
+TEST(AnswerList, BlankSlotsAreLeftOutAMarkAloneIsKeptAndValuesTrimmed)
+{
+    AnswerSlots slots;
+    slots.texts[0] = "  Rome\t";
+    slots.marks[0] = " 2 ";
+    slots.texts[1] = "   ";
+    slots.marks[1] = "\t";
+    slots.marks[3] = "1";
+    const std::string list = marking::writeAnswerList(slots, fieldListTags);
+    EXPECT_EQ(list, "<ft3>1</ft3> <fa3></fa3> <ft0>2</ft0> <fa0>Rome</fa0> ");
+    EXPECT_EQ(marking::writeAnswerList(AnswerSlots{}, fieldListTags), "");
+
+    const AnswerSlots read = marking::readAnswerList(list, fieldListTags);
+    EXPECT_EQ(read.texts[0], "Rome");
+    EXPECT_EQ(read.marks[3], "1");
+    EXPECT_EQ(read.texts[1], "") << "a gap reads as empty";
+    EXPECT_EQ(read.texts[199], "");
+}
+
+TEST(AnswerList, AnEmptiedListReadsAsNoSlots)
+{
+    const AnswerSlots read = marking::readAnswerList(marking::emptyAnswerList, fieldListTags);
+    for (const std::string& text : read.texts)
+        EXPECT_EQ(text, "");
+}
+
+TEST(AnswerList, SlotNumbersAreWholeNamesNotPrefixes)
+{
+    // fa1 must not be found inside fa10 or fa12.
+    const AnswerSlots read = marking::readAnswerList("<fa12>x</fa12> <fa10>y</fa10> <fa1>z</fa1> ", fieldListTags);
+    EXPECT_EQ(read.texts[1], "z");
+    EXPECT_EQ(read.texts[10], "y");
+    EXPECT_EQ(read.texts[12], "x");
+}
+
+TEST(DroppedList, LinesBecomeSlotsWithWholeNumberMarks)
+{
+    const marking::DroppedList dropped =
+        marking::readDroppedList("Rome\r\nParis\t2\r\nOslo\t1.5\r\n\t2\r\n\r\n  Bern\t-3\r\n", fieldListTags);
+    const std::vector<std::string> texts{"Rome", "Paris", "Oslo", "2", "Bern"};
+    const std::vector<std::string> marks{"0", "2", "0", "0", "-3"};
+    EXPECT_EQ(dropped.texts, texts) << "an empty line uses no slot; a TAB at the start is trimmed away";
+    EXPECT_EQ(dropped.marks, marks) << "no TAB and a mark that is not whole both give 0";
+    EXPECT_EQ(marking::readAnswerList(dropped.list, fieldListTags).texts[4], "Bern");
+    EXPECT_EQ(marking::readAnswerList(dropped.list, fieldListTags).marks[1], "2");
+}
+
+TEST(DroppedList, OnlyTheFirst200LinesAreRead)
+{
+    std::string text;
+    for (int i = 0; i < 205; ++i)
+        text += "a" + std::to_string(i) + "\n";
+    const marking::DroppedList dropped = marking::readDroppedList(text, fieldListTags);
+    ASSERT_EQ(dropped.texts.size(), 200u);
+    EXPECT_EQ(dropped.texts.back(), "a199");
+    EXPECT_TRUE(marking::readDroppedList("\n \n\t\n", fieldListTags).list.empty()) << "only empty texts: nothing";
+}
+
+} // namespace
