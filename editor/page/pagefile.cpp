@@ -253,9 +253,8 @@ void TMDIChild::resolvePageStyle()
 void TMDIChild::applyPageStyle()
 {
     if (!styleText.empty()) {
-        const KindOrder styled = {KindIndex::text, KindIndex::field, KindIndex::menu, KindIndex::button, KindIndex::shape,
-                                  KindIndex::feedback};
-        for (KindIndex kind : styled)
+        for (KindIndex kind : {KindIndex::text, KindIndex::field, KindIndex::menu, KindIndex::button, KindIndex::shape,
+                               KindIndex::feedback})
             for (auto& object : table(kind))
                 if (object)
                     object->ApplyStyle();

@@ -1,6 +1,7 @@
 #include "pagekinds.h"
 
 #include "inspector.h"
+#include "ovfield.h"
 #include "ovshape.h"
 #include "tagtext.h"
 #include "tmdichild.h"
@@ -40,7 +41,12 @@ bool withoutSelectedMark(const std::string& text)
 }
 
 const std::array<PageKind, kindCount> kinds = {{
-    {"ovField", 100, 40, 8, false, false, {}, {}, {}, {}, {}},
+    {"ovField", 100, 40, 8, false, false,
+     [](const NewObject& made) { return ovField::CreateDefault(made.parent, made.state, made.position, made.slot); },
+     [](const StoredObject& stored) {
+         return ovField::LoadFromProps(stored.parent, stored.state, stored.position, stored.text, stored.select, stored.slot);
+     },
+     {}, {}, {}},
     {"ovMenu", 100, 40, 444, false, false, {}, {}, {}, {}, {}},
     {"ovText", 100, 40, 9, true, true, {}, {}, {}, {}, {}},
     {"ovPicture", 100, 40, 10, true, true, {}, {}, showPictureTab, {}, {}},

@@ -1,5 +1,6 @@
 #include "tmdichild.h"
 
+#include "answerobject.h"
 #include "codepage.h"
 #include "colourtext.h"
 #include "dialogcomponent.h"
@@ -512,4 +513,44 @@ void TMDIChild::keyReleaseEvent(QKeyEvent* event)
     if (event->isAutoRepeat() || state != pagestate::editing || (event->modifiers() & Qt::ControlModifier))
         return;
     changeSetting(word, "");
+}
+
+// --- Marking in the preview ---
+
+std::vector<AnswerObject*> TMDIChild::answerObjects()
+{
+    std::vector<AnswerObject*> objects;
+    for (KindIndex kind : {KindIndex::field, KindIndex::menu, KindIndex::drag, KindIndex::button})
+        for (auto& object : table(kind))
+            if (auto* answer = dynamic_cast<AnswerObject*>(object.get()); answer && object->exists)
+                objects.push_back(answer);
+    return objects;
+}
+
+void TMDIChild::MarkAnswer()
+{
+    const marking::PageMarks marks = markAnswers(answerObjects());
+    markingReport = marks.report;
+    pageResults = marks.results;
+}
+
+void TMDIChild::ResetQuestion()
+{
+    for (AnswerObject* object : answerObjects())
+        object->ResetAnswer();
+    for (auto& box : table(KindIndex::feedback))
+        if (box)
+            box->DestroyControls();
+}
+
+void TMDIChild::ShowAnswers()
+{
+    for (AnswerObject* object : answerObjects())
+        object->ShowBestAnswer();
+}
+
+void TMDIChild::RestoreUserAnswers()
+{
+    for (AnswerObject* object : answerObjects())
+        object->RestoreAnswer();
 }

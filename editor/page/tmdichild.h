@@ -191,6 +191,12 @@ public:
     void registerDragSelection(ovObject* item) override;
     void forgetDragSelection(ovObject* item) override;
     bool dragIntersectsOther(ovObject*, int, int, int, int) override { return false; }
+    void MarkAnswer() override;
+    void ResetQuestion() override;
+    void ShowAnswers() override;
+    void RestoreUserAnswers() override;
+    // The results records of the last marking, read by the page's feedback rules.
+    std::string pageResults;
 
     bool selectionCommandsEnabled = false;
 
@@ -226,6 +232,8 @@ private:
     // Texts named OVFileNameDisplay show the page's file name.
     void showFileNameInTexts(const std::string& name);
     bool changePageSetting(const std::string& tag, const std::string& value);
+    // The answer objects in marking order: fields, menus, drag items, buttons.
+    std::vector<class AnswerObject*> answerObjects();
 
     PageEditorHost& host;
     std::array<Table, kindCount> tables;

@@ -5,6 +5,7 @@
 
 #include "dialogcomponent.h"
 #include "modaldialogs.h"
+#include "ovfield.h"
 #include "ovfile.h"
 #include "ovshape.h"
 #include "paths.h"
@@ -134,7 +135,7 @@ TEST_F(PageWindowTest, EveryKindOfElementSurvivesASave)
 {
     std::string elements = questionpage::element("ovBackground", "<bgFilePathAbs>0</bgFilePathAbs><bgFilePathRel></bgFilePathRel><bgPosition>2</bgPosition><bgHeight>0</bgHeight><bgWidth>0</bgWidth>");
     const std::pair<const char*, const char*> kinds[] = {
-        {"ovField", "<id>F1</id><FieldLeft>10</FieldLeft><FieldTop>20</FieldTop><FieldName>Answer</FieldName>"},
+        {"ovField", nullptr},
         {"ovMenu", "<id>M1</id><MenuLeft>10</MenuLeft><MenuTop>20</MenuTop><MenuName>Choose</MenuName>"},
         {"ovText", "<id>T1</id><textLeft>10</textLeft><textTop>20</textTop><ovString>What is 2 + 2?</ovString>"},
         {"ovPicture", "<id>P1</id><PictureLeft>10</PictureLeft><PictureTop>20</PictureTop><picFilePathAbs>0</picFilePathAbs>"},
@@ -144,9 +145,12 @@ TEST_F(PageWindowTest, EveryKindOfElementSurvivesASave)
         {"ovButton", "<id>B1</id><buttonLeft>10</buttonLeft><buttonMarkIfSelected>1</buttonMarkIfSelected>"},
         {"ovDrag", "<id>D1</id><DragLeft>10</DragLeft><DragTop>20</DragTop><DragName>Item</DragName>"},
     };
+    // The kinds that exist are made from their own default texts.
+    const std::map<std::string, std::string> made = {
+        {"ovShape", ovShape::defaultProps() + "<id>S1</id><ShapeName>Box</ShapeName>"},
+        {"ovField", ovField::defaultProps() + "<id>F1</id><FieldName>Answer</FieldName>"}};
     for (const auto& [kind, props] : kinds)
-        elements += questionpage::element(kind, props ? std::string(props)
-                                                      : ovShape::defaultProps() + "<id>S1</id><ShapeName>Box</ShapeName>");
+        elements += questionpage::element(kind, props ? std::string(props) : made.at(kind));
     const std::string path = documentPath("Every kind.ovq");
     ASSERT_TRUE(saveOvFile(questionpage::pageText(questionpage::newPageSettings, elements), path));
 
@@ -154,6 +158,7 @@ TEST_F(PageWindowTest, EveryKindOfElementSurvivesASave)
     TMDIChild* page = active();
     ASSERT_EQ(page->filePath, path);
     ASSERT_NE(shape(*page, 0), nullptr) << "the shape is a real object on the page";
+    ASSERT_NE(page->table(KindIndex::field)[0], nullptr) << "and so is the field";
     EXPECT_EQ(objectPart(snapshot(*page)), "</qSettings>" + elements + " </ovQuestion>");
 }
 
@@ -169,7 +174,8 @@ TEST_F(PageWindowTest, APageOfANewerVersionIsRefusedAndLeavesNoWindow)
     EXPECT_EQ(form->fileStatusText.find(path), std::string::npos) << "not listed as open";
 }
 
-// Three shapes made, a property changed, a page setting changed, two shapes deleted; the history
+// A shape, a field and a shape made, a property changed, a page setting changed, two objects
+// deleted; the history
 // window then walks back and forth, and every state shows its page text again.
 TEST_F(PageWindowTest, TheHistoryWindowStepsThroughEveryStateAndADiscardedBranchNeverComesBack)
 {
@@ -178,17 +184,19 @@ TEST_F(PageWindowTest, TheHistoryWindowStepsThroughEveryStateAndADiscardedBranch
     ASSERT_EQ(history.shownPage(), page);
     std::map<int, std::string> states;
     states[1] = snapshot(*page);
-    for (int n = 2; n <= 4; ++n) {
-        page->CreateNewShape();
-        states[n] = snapshot(*page);
-    }
+    page->CreateNewShape();
+    states[2] = snapshot(*page);
+    page->CreateNewTextField();
+    states[3] = snapshot(*page);
+    page->CreateNewShape();
+    states[4] = snapshot(*page);
     page->changeSetting("ShapePenWidth", "4");
     states[5] = snapshot(*page);
     page->changeSetting("numSelections", "2");
     states[6] = snapshot(*page);
     page->deselectAll();
     shape(*page, 0)->SetSelected(true);
-    shape(*page, 1)->SetSelected(true);
+    page->table(KindIndex::field)[0]->SetSelected(true);
     page->DeleteObjects();
     states[7] = snapshot(*page);
     ASSERT_EQ(page->numbers.current(), 7);
