@@ -1,7 +1,8 @@
 // The editor program OVE.
 #include "startup.h"
+#include "ttest.h"
 
 int main(int argc, char** argv)
 {
-    return WinMain(argc, argv);
+    return WinMain(argc, argv, [](TMainForm& mainForm) { installTestListWindow(mainForm); });
 }

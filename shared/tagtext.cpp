@@ -85,3 +85,15 @@ std::string setTag(std::string_view text, std::string_view name, std::string_vie
     result.append(openMarker(name)).append(value).append(closeMarker(name)).append(" ").append(rest);
     return result;
 }
+
+bool cutNextTag(std::string& text, std::string_view name, std::string& value)
+{
+    const std::size_t before = text.size();
+    value = cutTag(text, name);
+    return text.size() != before;
+}
+
+bool holdsTagMarker(std::string_view value)
+{
+    return value.find_first_of("<>") != std::string_view::npos;
+}

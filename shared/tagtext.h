@@ -19,8 +19,15 @@ std::string removeTag(std::string_view text, std::string_view name);
 // getTag, then removeTag on text.
 std::string cutTag(std::string& text, std::string_view name);
 
+// cutTag into value; false (text unchanged) when no element of that name is left to cut, so an
+// empty element can be told from the end of a list.
+bool cutNextTag(std::string& text, std::string_view name, std::string& value);
+
 // The value as a whole signed 32-bit integer, or fallback.
 std::int32_t getTagInt(std::string_view text, std::string_view name, std::int32_t fallback);
 
 // The element with its value and one blank, in front of the text without the old element.
 std::string setTag(std::string_view text, std::string_view name, std::string_view value);
+
+// Whether a value holds "<" or ">", with which it could end or open an element when stored.
+bool holdsTagMarker(std::string_view value);

@@ -115,6 +115,18 @@ void readRecentFiles(platform::Registry& registry, std::array<std::string, 20>& 
     registry.closeKey();
 }
 
+void writeRecentFiles(platform::Registry& registry, const std::array<std::string, 20>& pages,
+                      const std::array<std::string, 10>& lists)
+{
+    if (!registry.openKey(suitekeys::recentFiles, true))
+        return;
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        registry.writeString("lastQFile" + std::to_string(i), pages[i]);
+    for (std::size_t i = 0; i < lists.size(); ++i)
+        registry.writeString("lastQList" + std::to_string(i), lists[i]);
+    registry.closeKey();
+}
+
 CommonValues readCommonValues(platform::Registry& registry)
 {
     CommonValues v;

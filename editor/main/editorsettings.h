@@ -78,6 +78,10 @@ CommonValues readCommonValues(platform::Registry& registry);
 void readRecentFiles(platform::Registry& registry, std::array<std::string, 20>& pages,
                      std::array<std::string, 10>& lists);
 
+// Writes both recent lists back to "Editor\Recent Files", empty slots included.
+void writeRecentFiles(platform::Registry& registry, const std::array<std::string, 20>& pages,
+                      const std::array<std::string, 10>& lists);
+
 // Sets the default value of "...\All\Editor Version" to fileVersion.
 void writeEditorVersion(platform::Registry& registry, const std::string& fileVersion);
 

@@ -11,12 +11,12 @@ public:
     virtual void reopenTestLists(const std::string& lists, int selected) = 0;
     // Shows the window and loads the list; mode is "x" or "print".
     virtual void openTestList(const std::string& path, const std::string& mode) = 0;
-    // Converts an old simple set into question pages and a test list.
-    virtual void convertLegacySet(const std::string& path) = 0;
     // Saves the modified lists and remembers the open ones; true lets the editor close.
     virtual bool RememberOpenLists() = 0;
     // The index of the selected open list, -1 when none.
     virtual int selectedListIndex() const = 0;
     // The language changed: captions and default settings that use language texts.
     virtual void languageChanged() = 0;
+    // Opens a new, unsaved list (NewFile).
+    virtual void NewFile() = 0;
 };

@@ -38,13 +38,16 @@ void showPlainMessage(std::string_view message)
                              QString::fromStdString(codepage::toUtf8(message)));
 }
 
-int runEditor(int argc, char** argv, const std::vector<std::string>& parameters)
+int runEditor(int argc, char** argv, const std::vector<std::string>& parameters,
+              const std::function<void(TMainForm&)>& makeForms)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Editor"));
     platform::setReporter(showPlainMessage);
     try {
         TMainForm mainForm;
+        if (makeForms)
+            makeForms(mainForm);
         DialogMessageBoxes dialogBoxes(*mainForm.ovDlg);
         setMessageBoxes(&dialogBoxes);
         mainForm.commandLine = parameters;
@@ -62,7 +65,7 @@ int runEditor(int argc, char** argv, const std::vector<std::string>& parameters)
 
 } // namespace
 
-int WinMain(int argc, char** argv)
+int WinMain(int argc, char** argv, const std::function<void(TMainForm&)>& makeForms)
 {
     std::vector<std::string> parameters;
     for (int i = 1; i < argc; ++i)
@@ -74,5 +77,5 @@ int WinMain(int argc, char** argv)
     }
     if (lock.status() == platform::InstanceLock::Status::Failed)
         platform::report(lock.error() + " Other starts of the editor cannot hand their files over.");
-    return runEditor(argc, argv, parameters);
+    return runEditor(argc, argv, parameters, makeForms);
 }

@@ -116,6 +116,14 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner)
     connect(resource.action("FileOpen1"), &QAction::triggered, this, [this] { FileOpen1Execute(); });
     connect(findChild<QAction*>(QStringLiteral("History1")), &QAction::triggered, this, [this] { showOnTop(*history); });
     connect(resource.action("FileExit1"), &QAction::triggered, this, &QWidget::close);
+    connect(findChild<QAction*>(QStringLiteral("NewTest1")), &QAction::triggered, this, [this] {
+        if (testList)
+            testList->NewFile();
+    });
+    connect(resource.action("ShowTestInspector"), &QAction::triggered, this, [this] {
+        if (forms.Test)
+            showOnTop(*forms.Test);
+    });
 }
 
 TMainForm::~TMainForm()
@@ -387,6 +395,11 @@ void TMainForm::reopenLastPages(const std::string& lastQFiles)
     }
 }
 
+void TMainForm::writeRecentFiles()
+{
+    editorsettings::writeRecentFiles(registry, recentPages, recentLists);
+}
+
 void TMainForm::HelpExecute()
 {
     const QWidget* active = QApplication::activeWindow();
@@ -443,10 +456,6 @@ void TMainForm::FileOpen1Execute()
             openPageFile(file, false);
         } else if (extension == ".ovl" && testList) {
             testList->openTestList(file, "x");
-        } else if (extension == ".ovs" && testList) {
-            testList->convertLegacySet(file);
-            if (forms.Test)
-                showOnTop(*forms.Test);
         }
     }
 }
@@ -494,17 +503,6 @@ void TMainForm::rebuildReopenMenu()
     addItems(recentPages, &TMainForm::FileReopenCall);
     menu->addSeparator();
     addItems(recentLists, &TMainForm::ListReopenCall);
-}
-
-void TMainForm::writeRecentFiles()
-{
-    if (!registry.openKey(suitekeys::recentFiles, true))
-        return;
-    for (std::size_t i = 0; i < recentPages.size(); ++i)
-        registry.writeString("lastQFile" + std::to_string(i), recentPages[i]);
-    for (std::size_t i = 0; i < recentLists.size(); ++i)
-        registry.writeString("lastQList" + std::to_string(i), recentLists[i]);
-    registry.closeKey();
 }
 
 // --- What the page objects and the page windows use of the main window ---

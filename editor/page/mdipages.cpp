@@ -119,6 +119,15 @@ std::vector<std::string> MdiPages::filesForReopening() const
     return files;
 }
 
+std::vector<std::string> MdiPages::filePaths() const
+{
+    std::vector<std::string> files;
+    for (const QMdiSubWindow* window : area->subWindowList())
+        if (const TMDIChild* page = pageOf(window); page && !page->filePath.empty())
+            files.push_back(page->filePath);
+    return files;
+}
+
 std::vector<QWidget*> MdiPages::windows() const
 {
     std::vector<QWidget*> result;

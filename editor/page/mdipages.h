@@ -16,6 +16,7 @@ public:
     std::string activePagePath() const override;
     void printAndCloseActivePage() override;
     std::vector<std::string> filesForReopening() const override;
+    std::vector<std::string> filePaths() const override;
     std::vector<QWidget*> windows() const override;
     TMDIChild* activePage() const override;
 

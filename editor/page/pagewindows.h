@@ -28,6 +28,10 @@ public:
     // the active page comes last (for reopening at the next start).
     virtual std::vector<std::string> filesForReopening() const = 0;
 
+    // The files of the page windows that have one, in window order (a file open in two windows
+    // is listed twice).
+    virtual std::vector<std::string> filePaths() const = 0;
+
     // The page windows, for the language texts.
     virtual std::vector<QWidget*> windows() const = 0;
 

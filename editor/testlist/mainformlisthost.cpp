@@ -1,0 +1,60 @@
+#include "mainformlisthost.h"
+
+#include "tmainform.h"
+
+std::string MainFormListHost::messageText(int n) const
+{
+    return form.messageText(n);
+}
+
+std::string MainFormListHost::configText() const
+{
+    return form.configText();
+}
+
+std::string MainFormListHost::lastPageFolder() const
+{
+    return form.lastFolders.page;
+}
+
+void MainFormListHost::setLastPageFolder(const std::string& folder)
+{
+    form.lastFolders.page = folder;
+}
+
+void MainFormListHost::writeFileStatus(const std::string& oldPath, const std::string& newPath)
+{
+    form.writeFileStatus(oldPath, newPath);
+}
+
+bool MainFormListHost::openInOtherEditor(const std::string& path)
+{
+    return form.openInOtherEditor(path);
+}
+
+void MainFormListHost::openPageFile(const std::string& path)
+{
+    // The page opens in the view of the active page window once page windows have views.
+    form.openPageFile(path, false);
+}
+
+std::vector<std::string> MainFormListHost::pageFilePaths() const
+{
+    return form.pageWindows().filePaths();
+}
+
+std::array<std::string, 10>& MainFormListHost::recentLists()
+{
+    return form.recentLists;
+}
+
+void MainFormListHost::recentListsChanged()
+{
+    form.rebuildReopenMenu();
+    form.writeRecentFiles();
+}
+
+int MainFormListHost::mainWindowTop() const
+{
+    return form.geometry().top();
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The editor's main window as the test list window's host.
+
+#include "testlisthost.h"
+
+class TMainForm;
+
+class MainFormListHost final : public TestListHost {
+public:
+    explicit MainFormListHost(TMainForm& mainForm) : form(mainForm) {}
+
+    std::string messageText(int n) const override;
+    std::string configText() const override;
+    std::string lastPageFolder() const override;
+    void setLastPageFolder(const std::string& folder) override;
+    void writeFileStatus(const std::string& oldPath, const std::string& newPath) override;
+    bool openInOtherEditor(const std::string& path) override;
+    void openPageFile(const std::string& path) override;
+    std::vector<std::string> pageFilePaths() const override;
+    std::array<std::string, 10>& recentLists() override;
+    void recentListsChanged() override;
+    int mainWindowTop() const override;
+
+private:
+    TMainForm& form;
+};

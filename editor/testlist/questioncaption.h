@@ -1,0 +1,20 @@
+#pragma once
+// What the question tree shows of a page reference.
+
+#include <string>
+#include <vector>
+
+namespace questioncaption {
+
+// The categories a reference names: its "cat" elements, trimmed, in order, up to the first
+// empty one, at most 30.
+std::vector<std::string> categoriesOf(const std::string& reference);
+
+// The caption of a question node (refNodeCaption): the page's file name without its last four
+// characters, followed, when there is anything to say, by " (" what is said ")": missingText
+// when the page file does not exist, then each of the reference's categories that the list
+// still has.
+std::string caption(const std::string& reference, const std::vector<std::string>& listCategories,
+                    const std::string& missingText);
+
+} // namespace questioncaption

@@ -1,0 +1,38 @@
+#pragma once
+// What the test list window needs of the editor's main window: language texts, the
+// configuration, the remembered page folder, the open-file record, the page windows and the
+// recent lists. The main window provides it (mainformlisthost.h); tests provide their own.
+
+#include <array>
+#include <string>
+#include <vector>
+
+class TestListHost {
+public:
+    virtual ~TestListHost() = default;
+
+    virtual std::string messageText(int n) const = 0;
+    // The contents of Settings/Config.ovc.
+    virtual std::string configText() const = 0;
+
+    // The folder where the open and save dialogs for pages and lists start (ends in "/").
+    virtual std::string lastPageFolder() const = 0;
+    virtual void setLastPageFolder(const std::string& folder) = 0;
+
+    // The record of open files: old replaced by new ("" for none).
+    virtual void writeFileStatus(const std::string& oldPath, const std::string& newPath) = 0;
+    // True when the simple set editor has the file open.
+    virtual bool openInOtherEditor(const std::string& path) = 0;
+
+    // Opens a page in a page window (an open window showing it comes to the front).
+    virtual void openPageFile(const std::string& path) = 0;
+    // The files of the page windows that have one, in window order.
+    virtual std::vector<std::string> pageFilePaths() const = 0;
+
+    // The ten recent test lists, newest first; recentListsChanged stores them.
+    virtual std::array<std::string, 10>& recentLists() = 0;
+    virtual void recentListsChanged() = 0;
+
+    // The top edge of the main window, where the test list window is placed.
+    virtual int mainWindowTop() const = 0;
+};

@@ -1,0 +1,332 @@
+#include "ttest.h"
+
+#include "codepage.h"
+#include "mainformlisthost.h"
+#include "messageboxes.h"
+#include "paths.h"
+#include "readonlyprobe.h"
+#include "registry.h"
+#include "suitekeys.h"
+#include "tagtext.h"
+#include "tdatreeview.h"
+#include "testlisthost.h"
+#include "textoperations.h"
+#include "tmainform.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTabWidget>
+
+TTest::TTest(std::unique_ptr<TestListHost> listHost, QWidget* owner) : QWidget(owner), host(std::move(listHost))
+{
+    buildForm();
+    connectHandlers();
+    TestPages->setCurrentIndex(0);
+    showQuestionCategories(-1);
+    positionTestInspector();
+    updateTestCaption();
+    updateControlStates();
+    updateListMenu();
+}
+
+TTest::~TTest() = default;
+
+void TTest::connectHandlers()
+{
+    connect(NewTestInsp, &QAction::triggered, this, &TTest::NewFile);
+    connect(OpenTest1, &QAction::triggered, this, &TTest::OpenTest);
+    connect(SaveTest1, &QAction::triggered, this, &TTest::SaveTest);
+    connect(SaveTestAs1, &QAction::triggered, this, &TTest::SaveTestAs);
+    connect(CloseTest1, &QAction::triggered, this, &TTest::CloseFile);
+    connect(LIPSaveMI, &QAction::triggered, this, &TTest::SaveTest);
+    connect(LIPSaveAsMI, &QAction::triggered, this, &TTest::SaveTestAs);
+    connect(LIPCloseMI, &QAction::triggered, this, &TTest::CloseFile);
+    connect(LIPAddQMI, &QAction::triggered, this, &TTest::AddQuestions);
+    connect(LIPOpenAllMI, &QAction::triggered, this, &TTest::OpenAllQuestions);
+    connect(LIOpen, &QAction::triggered, this, &TTest::TestTreeDblClick);
+    connect(LIShowPath, &QAction::triggered, this, &TTest::ShowQPath);
+    connect(LIMoveToTop, &QAction::triggered, this, [this] { MoveToListTopBottom(true); });
+    connect(LIMoveToBottom, &QAction::triggered, this, [this] { MoveToListTopBottom(false); });
+    connect(LIDelete, &QAction::triggered, this, &TTest::DeleteQuestion);
+
+    TestTree->OnMouseDown = [this](Qt::MouseButton button, const QPoint& position) { TestTreeMouseDown(button, position); };
+    TestTree->OnDragNodeEvent = [this](TDATreeView*, QTreeWidgetItem* source, QTreeWidgetItem* destination) {
+        TestTreeDragNodeEvent(source, destination);
+    };
+    connect(TestTree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* node) {
+        if (node && node->parent())
+            TestTreeDblClick();
+    });
+    // A list node shows an open or a closed folder.
+    connect(TestTree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* node) {
+        if (!node->parent())
+            TestTree->setNodeImages(node, 1, 1);
+    });
+    connect(TestTree, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* node) {
+        if (!node->parent())
+            TestTree->setNodeImages(node, 0, 0);
+    });
+
+    for (QLineEdit* edit : {TestName, ExaminerName}) {
+        connect(edit, &QLineEdit::editingFinished, this, &TTest::GrabTextFieldEntries);
+        connect(edit, &QLineEdit::textEdited, this, [this] {
+            if (currentList >= 0 && !updating)
+                ++listSlots[static_cast<std::size_t>(currentList)].changeCount;
+        });
+    }
+}
+
+// --- Texts and questions ---
+
+std::string TTest::text(int n) const
+{
+    return host->messageText(n);
+}
+
+int TTest::answer(const std::string& message, int mode, int defaultButton) const
+{
+    return messageBoxes().showMessageBox(message, mode, defaultButton);
+}
+
+void TTest::showMessage(const std::string& message) const
+{
+    answer(message, MessageBoxes::modeOk, 1);
+}
+
+// --- The current list ---
+
+QTreeWidgetItem* TTest::listNode(int slot) const
+{
+    return slot >= 0 ? TestTree->topLevelItem(slot) : nullptr;
+}
+
+bool TTest::isReadOnly(int slot) const
+{
+    // A list whose file has gone is written again where it was.
+    const std::string& path = listSlots[static_cast<std::size_t>(slot)].listPath;
+    return paths::isExistingFile(path) && isFolderReadOnly(path);
+}
+
+bool TTest::usablePath(const std::string& path) const
+{
+    if (!holdsTagMarker(path))
+        return true;
+    showMessage(text(336) + "\r\n" + path);
+    return false;
+}
+
+std::string TTest::listCaption(int slot) const
+{
+    const std::string& path = listSlots[static_cast<std::size_t>(slot)].listPath;
+    if (path.empty())
+        return text(304);
+    return testlistfile::shownName(path) + (isReadOnly(slot) ? " (" + text(333) + ")" : "");
+}
+
+void TTest::selectList(int index)
+{
+    if (index != currentList && currentList >= 0)
+        ReadSettingsFromControls(currentList);
+    currentList = index;
+    readOnly = index >= 0 && isReadOnly(index);
+}
+
+void TTest::showCurrentList()
+{
+    if (QTreeWidgetItem* node = listNode(currentList)) {
+        const bool wasUpdating = std::exchange(updating, true);
+        TestTree->clearSelection();
+        TestTree->setCurrentItem(node);
+        updating = wasUpdating;
+    }
+    ShowSettings();
+    showQuestionCategories(-1);
+    updateTestCaption();
+    updateControlStates();
+    updateListMenu();
+}
+
+void TTest::positionTestInspector()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int screenWidth = screen ? screen->geometry().width() : 1024;
+    setGeometry(screenWidth - 438, host->mainWindowTop() + 20, 240, 570);
+}
+
+void TTest::updateTestCaption()
+{
+    std::string caption = text(312);
+    if (currentList >= 0) {
+        const std::string& path = listSlots[static_cast<std::size_t>(currentList)].listPath;
+        caption += ": " + (path.empty() ? text(313) : testlistfile::shownName(path));
+        if (readOnly)
+            caption += " (" + text(333) + ")";
+    } else {
+        TestName->clear();
+        ExaminerName->clear();
+    }
+    setWindowTitle(codepage::toQString(caption));
+}
+
+void TTest::updateControlStates()
+{
+    const bool wasUpdating = std::exchange(updating, true);
+    const bool aList = currentList >= 0;
+    const bool writable = aList && !readOnly;
+    if (!aList)
+        TestPages->setCurrentIndex(0);
+    for (QWidget* control : std::initializer_list<QWidget*>{TestPages, TestNameLabel, ExaminerNameLabel})
+        control->setEnabled(aList);
+    for (QAction* command : {SaveTestAs1, CloseTest1, LIPSaveAsMI, LIPCloseMI})
+        command->setEnabled(aList);
+    for (QWidget* edit : std::initializer_list<QWidget*>{TestName, ExaminerName})
+        edit->setEnabled(writable);
+    for (QAction* command : {SaveTest1, LIPSaveMI, LIPAddQMI, LIDelete})
+        command->setEnabled(writable);
+    if (!aList) {
+        SelectCategoriesLabel->setEnabled(false);
+        SelectedCategories->setEnabled(false);
+        SelectedCategories->clear();
+        updateTestCaption();
+    }
+    updating = wasUpdating;
+}
+
+void TTest::updateListMenu()
+{
+    QuestionsMenu->clear();
+    const bool aList = currentList >= 0;
+    const auto command = [&](int textNumber, void (TTest::*handler)()) {
+        QAction* action = QuestionsMenu->addAction(codepage::toQString(text(textNumber)));
+        action->setEnabled(aList);
+        connect(action, &QAction::triggered, this, handler);
+    };
+    command(306, &TTest::AddQuestions);
+    QuestionsMenu->addSeparator();
+    command(49, &TTest::TestTreeDblClick);
+    command(331, &TTest::OpenAllQuestions);
+    QuestionsMenu->addSeparator();
+    command(307, &TTest::DeleteQuestion);
+    if (!aList)
+        return;
+    QuestionsMenu->addSeparator();
+    openPagePaths = host->pageFilePaths();
+    if (openPagePaths.size() > maxLists)
+        openPagePaths.resize(maxLists);
+    const std::vector<std::string>& references = listSlots[static_cast<std::size_t>(currentList)].list.references;
+    for (std::size_t i = 0; i < openPagePaths.size(); ++i) {
+        const std::string& page = openPagePaths[i];
+        const bool held = std::any_of(references.begin(), references.end(),
+                                      [&](const std::string& reference) { return getTag(reference, "ovFileAbs") == page; });
+        if (held)
+            continue;
+        QAction* add = QuestionsMenu->addAction(codepage::toQString(text(308) + " " + testlistfile::shownName(page)));
+        connect(add, &QAction::triggered, this, [this, i] {
+            if (i < openPagePaths.size())
+                addQuestionFile(openPagePaths[i]);
+        });
+    }
+}
+
+// --- The settings on the first tab (the rest of the settings panel fills the other tabs) ---
+
+void TTest::GrabTextFieldEntries()
+{
+    ReadSettingsFromControls(currentList);
+}
+
+void TTest::ShowSettings()
+{
+    if (currentList < 0)
+        return;
+    const bool wasUpdating = std::exchange(updating, true);
+    const ListSlot& slot = listSlots[static_cast<std::size_t>(currentList)];
+    for (QLineEdit* edit : {TestName, ExaminerName}) {
+        const std::string value = getTag(slot.list.settingsText, codepage::fromQString(edit->objectName()));
+        edit->setText(value == "0" ? QString() : codepage::toQString(value));
+    }
+    SelectedCategories->clear();
+    for (const std::string& category : slot.list.categories) {
+        auto* entry = new QListWidgetItem(codepage::toQString(category), SelectedCategories);
+        entry->setFlags(Qt::ItemIsEnabled);
+        entry->setCheckState(Qt::Unchecked);
+    }
+    updating = wasUpdating;
+}
+
+void TTest::ReadSettingsFromControls(int list)
+{
+    if (list < 0 || list >= static_cast<int>(listSlots.size()))
+        return;
+    std::string& settings = listSlots[static_cast<std::size_t>(list)].list.settingsText;
+    for (const QLineEdit* edit : {TestName, ExaminerName}) {
+        std::string value(trimText(codepage::fromQString(edit->text())));
+        if (value.empty())
+            value = "0";
+        settings = setTag(settings, codepage::fromQString(edit->objectName()), stripChars(value, ""));
+    }
+}
+
+// --- Calls of the main window ---
+
+void TTest::languageChanged()
+{
+    DefaultListSettings();
+    updateTestCaption();
+    updateListMenu();
+}
+
+void TTest::reopenTestLists(const std::string& openLists, int selected)
+{
+    std::string rest = openLists;
+    std::string path, expanded;
+    for (int i = 0; i < maxLists && cutNextTag(rest, "f", path); ++i) {
+        cutNextTag(rest, "e", expanded);
+        // A list never saved leaves an empty entry; the lists after it are still reopened.
+        if (path.size() < 3 || !paths::isExistingFile(path))
+            continue;
+        const std::size_t before = listSlots.size();
+        LoadTestList(path);
+        if (listSlots.size() > before && expanded == "1")
+            listNode(static_cast<int>(listSlots.size()) - 1)->setExpanded(true);
+    }
+    updateControlStates();
+    if (selected >= 0 && selected < static_cast<int>(listSlots.size()))
+        selectList(selected);
+    if (currentList >= 0)
+        showCurrentList();
+}
+
+bool TTest::RememberOpenLists()
+{
+    for (int i = 0; i < static_cast<int>(listSlots.size()); ++i) {
+        const ListSlot& slot = listSlots[static_cast<std::size_t>(i)];
+        if (slot.changeCount > 0 && !slot.listPath.empty() && !isReadOnly(i) && !writeBeforeClosing(i))
+            return false;
+    }
+    std::string openLists;
+    for (int i = 0; i < static_cast<int>(listSlots.size()); ++i) {
+        const QTreeWidgetItem* node = listNode(i);
+        openLists += "<f>" + listSlots[static_cast<std::size_t>(i)].listPath + "</f><e>"
+            + (node && !node->isExpanded() ? "0" : "1") + "</e>";
+    }
+    platform::Registry registry;
+    if (registry.openKey(suitekeys::editor, true)) {
+        registry.writeString("lastTestFiles", openLists);
+        registry.closeKey();
+    }
+    return true;
+}
+
+TTest* installTestListWindow(TMainForm& mainForm)
+{
+    auto* window = new TTest(std::make_unique<MainFormListHost>(mainForm), &mainForm);
+    mainForm.forms.Test = window;
+    mainForm.setTestListCalls(window);
+    return window;
+}

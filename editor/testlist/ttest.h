@@ -1,0 +1,172 @@
+#pragma once
+// The test list window (TTest): a tool window beside the main window that keeps up to 100 test
+// lists open. Its tree shows every open list with its pages; one list is current, and its
+// read-only mark, caption and commands follow it. The file format is testlistfile.h; the
+// reordering rules are questionorder.h. Handlers keep their names; the form's controls are
+// built in ttestform.cpp, the list commands are in ttestlists.cpp and the tree's in
+// ttesttree.cpp.
+
+#include "formcalls.h"
+#include "questionorder.h"
+#include "testlistfile.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class DialogComponent;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QTabWidget;
+class QTreeWidgetItem;
+class TDATreeView;
+class TestListHost;
+class TMainForm;
+
+// One open list.
+struct ListSlot {
+    testlistfile::List list;
+    std::string listPath; // "" for a list never saved
+    int changeCount = 0;  // above 0: modified since it was read or written
+};
+
+class TTest : public QWidget, public TestListCalls {
+    Q_OBJECT
+public:
+    static constexpr int maxLists = 100;
+
+    TTest(std::unique_ptr<TestListHost> host, QWidget* owner);
+    ~TTest() override;
+
+    // --- Calls of the main window (TestListCalls) ---
+    void reopenTestLists(const std::string& lists, int selected) override;
+    void openTestList(const std::string& path, const std::string& mode) override;
+    bool RememberOpenLists() override;
+    int selectedListIndex() const override { return currentList; }
+    void languageChanged() override;
+    void NewFile() override;
+
+    // --- Lists (ttestlists.cpp) ---
+    void DefaultListSettings();
+    void OpenTest();
+    void LoadTestList(const std::string& path);
+    bool WriteTestList(int slot);
+    void SaveTest();
+    void SaveTestAs();
+    std::string pickListPath(int slot);
+    void CloseFile();
+    void addRecentList(const std::string& path);
+
+    // --- The window (ttest.cpp) ---
+    void positionTestInspector();
+    void updateTestCaption();
+    void updateControlStates();
+    void updateListMenu();
+    void GrabTextFieldEntries();
+    // The part of the settings panel on the first tab: test name, examiner name, categories.
+    void ShowSettings();
+    void ReadSettingsFromControls(int list);
+
+    // --- The question tree (ttesttree.cpp) ---
+    void TestTreeMouseDown(Qt::MouseButton button, const QPoint& position);
+    void TestTreeDblClick();
+    void OpenAllQuestions();
+    void AddQuestions();
+    void addQuestionFile(const std::string& path);
+    void DeleteQuestion();
+    void MoveToListTopBottom(bool toTop);
+    void CopyQuestions(int targetSlot);
+    void TestTreeDragNodeEvent(QTreeWidgetItem* source, QTreeWidgetItem* destination);
+    void ShowQPath();
+    void fillListTree(const questionorder::Marks& marks);
+    void moveMarkedRefs(std::size_t insertAt, const questionorder::Marks& marks);
+    void showQuestionCategories(int position);
+    int firstSelectedIndex() const;
+
+    // --- State ---
+    const std::vector<ListSlot>& lists() const { return listSlots; }
+    std::vector<ListSlot>& lists() { return listSlots; }
+    int currentList = -1;
+    bool readOnly = false;
+    bool updating = false;
+    std::string defaultSettings;
+    std::vector<std::string> openPagePaths;
+
+    // --- Controls, by their form names ---
+    QMenuBar* MainMenu1 = nullptr;
+    QMenu* TestMenu = nullptr;
+    QAction* NewTestInsp = nullptr;
+    QAction* OpenTest1 = nullptr;
+    QAction* SaveTest1 = nullptr;
+    QAction* SaveTestAs1 = nullptr;
+    QAction* CloseTest1 = nullptr;
+    QMenu* QuestionsMenu = nullptr;
+    QTabWidget* TestPages = nullptr;
+    QWidget* Questions = nullptr;
+    TDATreeView* TestTree = nullptr;
+    QLabel* TestNameLabel = nullptr;
+    QLineEdit* TestName = nullptr;
+    QLabel* ExaminerNameLabel = nullptr;
+    QLineEdit* ExaminerName = nullptr;
+    QLabel* SelectCategoriesLabel = nullptr;
+    QListWidget* SelectedCategories = nullptr;
+    DialogComponent* SaveDialog = nullptr;
+    DialogComponent* OpenTestDialog = nullptr;
+    DialogComponent* OpenLDialog = nullptr;
+    QMenu* ListPopUp = nullptr;
+    QAction* LIOpen = nullptr;
+    QAction* LIShowPath = nullptr;
+    QAction* LIMoveToTop = nullptr;
+    QMenu* CopySrnTo = nullptr;
+    QAction* LIMoveToBottom = nullptr;
+    QAction* LIDelete = nullptr;
+    QMenu* ListParentPopup = nullptr;
+    QAction* LIPSaveMI = nullptr;
+    QAction* LIPSaveAsMI = nullptr;
+    QAction* LIPCloseMI = nullptr;
+    QAction* LIPAddQMI = nullptr;
+    QAction* LIPOpenAllMI = nullptr;
+
+private:
+    void buildForm();
+    void connectHandlers();
+
+    std::string text(int n) const;
+    int answer(const std::string& message, int mode, int defaultButton) const;
+    void showMessage(const std::string& message) const;
+
+    // The current list changes: the edits of the list left are kept, the mark recomputed.
+    void selectList(int index);
+    // The current list's node selected, its settings, caption, states and menu shown.
+    void showCurrentList();
+    bool isReadOnly(int slot) const;
+    // False, after a message, for a path that would break the tag text it is stored in.
+    bool usablePath(const std::string& path) const;
+    QTreeWidgetItem* listNode(int slot) const;
+    std::string listCaption(int slot) const;
+    // Writes a list before it is closed; false when it could not and the author keeps it open.
+    bool writeBeforeClosing(int slot);
+    // After a refused read: the first list is current, or none.
+    void fallBackToFirstList();
+    // The positions of the selected question nodes of the current list, in selection order.
+    std::vector<std::size_t> selectedPositions() const;
+    questionorder::Marks selectedMarks() const;
+    // The page of the current list's reference at position, found by the author when it is
+    // missing (then the reference names it and the list is modified); "" when not found.
+    std::string pageToOpen(std::size_t position, bool& located);
+    std::string locateMissingPage(const std::string& reference);
+    void addReferences(int targetSlot, const std::vector<std::string>& references, std::size_t insertAt);
+
+    std::unique_ptr<TestListHost> host;
+    std::vector<ListSlot> listSlots;
+};
+
+// Makes the test list window of the main window and registers it there (forms.Test and the
+// calls for test lists).
+TTest* installTestListWindow(TMainForm& mainForm);

@@ -1,0 +1,165 @@
+// The test list window's form: its menus, tabs, tree, edits, dialogs and pop-up menus under
+// their form names. Captions here are placeholders; the language file gives the real ones.
+#include "ttest.h"
+
+#include "dialogcomponent.h"
+#include "tdatreeview.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPainter>
+#include <QRegularExpressionValidator>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+template <typename T>
+T* named(T* object, const char* name)
+{
+    object->setObjectName(QString::fromLatin1(name));
+    return object;
+}
+
+QAction* item(QMenu* menu, const char* name)
+{
+    auto* action = named(new QAction(QString::fromLatin1(name), menu), name);
+    menu->addAction(action);
+    return action;
+}
+
+QMenu* menu(QWidget* parent, const char* name)
+{
+    return named(new QMenu(QString::fromLatin1(name), parent), name);
+}
+
+// The tree's images: 0 a closed list, 1 an open list, 2 a page, 3 a selected page.
+std::vector<QIcon> treeIcons()
+{
+    std::vector<QIcon> icons;
+    const auto picture = [](const std::function<void(QPainter&)>& draw) {
+        QPixmap pixmap(16, 16);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        draw(painter);
+        return QIcon(pixmap);
+    };
+    const QColor folder(222, 178, 72), edge(120, 90, 30);
+    icons.push_back(picture([&](QPainter& p) {
+        p.setPen(edge);
+        p.setBrush(folder);
+        p.drawRect(1, 4, 14, 10);
+        p.drawRect(1, 2, 6, 2);
+    }));
+    icons.push_back(picture([&](QPainter& p) {
+        p.setPen(edge);
+        p.setBrush(folder.darker(115));
+        p.drawRect(1, 3, 13, 11);
+        p.setBrush(folder.lighter(120));
+        p.drawPolygon(QPolygon({{3, 7}, {15, 7}, {13, 14}, {1, 14}}));
+    }));
+    for (const QColor& paper : {QColor(Qt::white), QColor(255, 244, 190)})
+        icons.push_back(picture([&](QPainter& p) {
+            p.setPen(QColor(90, 90, 110));
+            p.setBrush(paper);
+            p.drawRect(3, 1, 10, 14);
+            for (int y = 4; y <= 11; y += 3)
+                p.drawLine(5, y, 11, y);
+        }));
+    return icons;
+}
+
+} // namespace
+
+void TTest::buildForm()
+{
+    setObjectName(QStringLiteral("Test"));
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setMinimumSize(240, 350);
+
+    MainMenu1 = named(new QMenuBar(this), "MainMenu1");
+    TestMenu = menu(MainMenu1, "TestMenu");
+    MainMenu1->addMenu(TestMenu);
+    NewTestInsp = item(TestMenu, "NewTestInsp");
+    NewTestInsp->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
+    OpenTest1 = item(TestMenu, "OpenTest1");
+    OpenTest1->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+    TestMenu->addSeparator();
+    SaveTest1 = item(TestMenu, "SaveTest1");
+    SaveTest1->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    SaveTestAs1 = item(TestMenu, "SaveTestAs1");
+    CloseTest1 = item(TestMenu, "CloseTest1");
+    CloseTest1->setShortcut(QKeySequence(QStringLiteral("Ctrl+W")));
+    // The keys work anywhere in this window, not only while its menu is open.
+    addActions({NewTestInsp, OpenTest1, SaveTest1, CloseTest1});
+    QuestionsMenu = menu(MainMenu1, "QuestionsMenu");
+    MainMenu1->addMenu(QuestionsMenu);
+
+    TestPages = named(new QTabWidget(this), "TestPages");
+    TestPages->setTabPosition(QTabWidget::East);
+    Questions = named(new QWidget, "Questions");
+    TestPages->addTab(Questions, QStringLiteral("Questions"));
+
+    TestTree = named(new TDATreeView(Questions), "TestTree");
+    TestTree->setImages(treeIcons());
+    TestTree->setIndentation(20);
+    TestTree->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    TestTree->setSelectionBehavior(QAbstractItemView::SelectRows);
+    TestTree->setSiblingsOnlySelection(true);
+    TestTree->setRootIsDecorated(false);
+    TestTree->setEditTriggers(QAbstractItemView::NoEditTriggers); // TestTreeEditing refuses every edit
+    TestTree->setMouseTracking(true);                              // hot tracking
+    TestTree->setDragDropEnabled(true);
+    TestTree->CustomDragDrop = true;
+
+    TestNameLabel = named(new QLabel(QStringLiteral("TestNameLabel"), Questions), "TestNameLabel");
+    TestName = named(new QLineEdit(Questions), "TestName");
+    TestName->setMaxLength(200);
+    ExaminerNameLabel = named(new QLabel(QStringLiteral("ExaminerNameLabel"), Questions), "ExaminerNameLabel");
+    ExaminerName = named(new QLineEdit(Questions), "ExaminerName");
+    ExaminerName->setMaxLength(200);
+    // A typed "<" or ">" could end the element the name is stored in.
+    for (QLineEdit* edit : {TestName, ExaminerName})
+        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^<>]*")), edit));
+    SelectCategoriesLabel = named(new QLabel(QStringLiteral("SelectCategoriesLabel"), Questions), "SelectCategoriesLabel");
+    SelectedCategories = named(new QListWidget(Questions), "SelectedCategories");
+    SelectedCategories->setMaximumHeight(90);
+
+    auto* questionsLayout = new QVBoxLayout(Questions);
+    questionsLayout->setContentsMargins(4, 4, 4, 4);
+    questionsLayout->addWidget(TestTree, 1);
+    for (QWidget* below : std::initializer_list<QWidget*>{TestNameLabel, TestName, ExaminerNameLabel, ExaminerName,
+                                                          SelectCategoriesLabel, SelectedCategories})
+        questionsLayout->addWidget(below);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setMenuBar(MainMenu1);
+    layout->addWidget(TestPages);
+
+    SaveDialog = new DialogComponent(DialogComponent::Kind::Save, QStringLiteral("SaveDialog"), this);
+    OpenTestDialog = new DialogComponent(DialogComponent::Kind::Open, QStringLiteral("OpenTestDialog"), this);
+    OpenLDialog = new DialogComponent(DialogComponent::Kind::Open, QStringLiteral("OpenLDialog"), this);
+
+    ListPopUp = menu(this, "ListPopUp");
+    LIOpen = item(ListPopUp, "LIOpen");
+    LIShowPath = item(ListPopUp, "LIShowPath");
+    ListPopUp->addSeparator();
+    LIMoveToTop = item(ListPopUp, "LIMoveToTop");
+    CopySrnTo = menu(ListPopUp, "CopySrnTo");
+    ListPopUp->addMenu(CopySrnTo);
+    LIMoveToBottom = item(ListPopUp, "LIMoveToBottom");
+    ListPopUp->addSeparator();
+    LIDelete = item(ListPopUp, "LIDelete");
+
+    ListParentPopup = menu(this, "ListParentPopup");
+    LIPSaveMI = item(ListParentPopup, "LIPSaveMI");
+    LIPSaveAsMI = item(ListParentPopup, "LIPSaveAsMI");
+    LIPCloseMI = item(ListParentPopup, "LIPCloseMI");
+    ListParentPopup->addSeparator();
+    LIPAddQMI = item(ListParentPopup, "LIPAddQMI");
+    LIPOpenAllMI = item(ListParentPopup, "LIPOpenAllMI");
+}

@@ -1,0 +1,274 @@
+#include "tdatreeview.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMouseEvent>
+#include <QPalette>
+
+namespace {
+
+constexpr int imageRole = Qt::UserRole + 1;
+constexpr int selectedImageRole = Qt::UserRole + 2;
+constexpr int cutRole = Qt::UserRole + 3;
+
+// Whether node is ancestor or lies in its subtree.
+bool isWithin(const QTreeWidgetItem* node, const QTreeWidgetItem* ancestor)
+{
+    for (; node; node = node->parent())
+        if (node == ancestor)
+            return true;
+    return false;
+}
+
+} // namespace
+
+TDATreeView::TDATreeView(QWidget* parent) : QTreeWidget(parent)
+{
+    setHeaderHidden(true);
+    setColumnCount(1);
+    setDefaultDropAction(Qt::CopyAction);
+    connect(this, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (siblingsOnly)
+            keepSiblingsOnly();
+    });
+}
+
+void TDATreeView::setDragDropEnabled(bool enabled)
+{
+    dragDropEnabled = enabled;
+    setDragDropMode(QAbstractItemView::DragDrop); // this also switches dragging on
+    setDragEnabled(enabled);
+}
+
+// --- Deleting ---
+
+void TDATreeView::DeleteNode(QTreeWidgetItem* node)
+{
+    if (!node)
+        return;
+    for (int i = node->childCount() - 1; i >= 0; --i)
+        DeleteNode(node->child(i));
+    DeleteNodeContent(node);
+    delete node;
+}
+
+void TDATreeView::ClearAll()
+{
+    std::vector<QTreeWidgetItem*> inTreeOrder;
+    for (QTreeWidgetItemIterator it(this); *it; ++it)
+        inTreeOrder.push_back(*it);
+    // From the last to the first: every descendant of a node is gone before the node itself.
+    for (auto it = inTreeOrder.rbegin(); it != inTreeOrder.rend(); ++it)
+        DeleteNode(*it);
+    clear();
+}
+
+void TDATreeView::DeleteNodeContent(QTreeWidgetItem* node)
+{
+    if (OnDeleteNode)
+        OnDeleteNode(this, node);
+}
+
+// --- Cut and paste ---
+
+QTreeWidgetItem* TDATreeView::nodeAt(const QPersistentModelIndex& index) const
+{
+    return index.isValid() ? itemFromIndex(index) : nullptr;
+}
+
+QPersistentModelIndex TDATreeView::indexOf(QTreeWidgetItem* node) const
+{
+    return node ? QPersistentModelIndex(indexFromItem(node)) : QPersistentModelIndex();
+}
+
+bool TDATreeView::isCut(const QTreeWidgetItem* node)
+{
+    return node && node->data(0, cutRole).toBool();
+}
+
+void TDATreeView::setCutMark(QTreeWidgetItem* node, bool cut)
+{
+    node->setData(0, cutRole, cut);
+    node->setData(0, Qt::ForegroundRole, cut ? QVariant(palette().brush(QPalette::Disabled, QPalette::Text)) : QVariant());
+}
+
+void TDATreeView::CutNodes(const std::vector<QTreeWidgetItem*>& nodes)
+{
+    cutList.clear();
+    for (QTreeWidgetItem* node : nodes) {
+        cutList.push_back(indexOf(node));
+        setCutMark(node, true);
+    }
+    hasCutList = true;
+}
+
+void TDATreeView::CutNode(QTreeWidgetItem* node)
+{
+    if (QTreeWidgetItem* before = nodeAt(cutNode))
+        setCutMark(before, false);
+    cutNode = indexOf(node);
+    if (node)
+        setCutMark(node, true);
+}
+
+void TDATreeView::copySubtree(const QTreeWidgetItem* source, QTreeWidgetItem* target)
+{
+    auto* copy = new QTreeWidgetItem(target);
+    copy->setText(0, source->text(0));
+    copy->setData(0, Qt::UserRole, source->data(0, Qt::UserRole));
+    setNodeImages(copy, imageIndex(source), selectedImageIndex(source));
+    for (int i = 0; i < source->childCount(); ++i)
+        copySubtree(source->child(i), copy);
+}
+
+void TDATreeView::PasteNodeAt(QTreeWidgetItem* target)
+{
+    if (!target)
+        return;
+    if (QTreeWidgetItem* node = nodeAt(cutNode); node && node != target) {
+        if (isWithin(target, node))
+            return; // under its own descendant it would copy itself without end
+        setCutMark(node, false);
+        copySubtree(node, target);
+        DeleteNode(node);
+        cutNode = QPersistentModelIndex();
+        return;
+    }
+    if (!hasCutList)
+        return;
+    // A node that moved with an ancestor earlier in the list is gone by its turn.
+    for (const QPersistentModelIndex& index : cutList)
+        if (QTreeWidgetItem* node = nodeAt(index); node && !isWithin(target, node)) {
+            copySubtree(node, target);
+            DeleteNode(node);
+        }
+    cutList.clear();
+    hasCutList = false;
+}
+
+// --- Dragging ---
+
+QTreeWidgetItem* TDATreeView::draggedNode() const
+{
+    return nodeAt(dragged);
+}
+
+void TDATreeView::mousePressEvent(QMouseEvent* event)
+{
+    QTreeWidget::mousePressEvent(event);
+    const QPoint position = event->position().toPoint();
+    if (OnMouseDown)
+        OnMouseDown(event->button(), position);
+    if (event->button() == Qt::LeftButton)
+        dragged = indexOf(itemAt(position));
+}
+
+void TDATreeView::startDrag(Qt::DropActions)
+{
+    // The drop decides what moves; the view itself must never remove the dragged rows.
+    QTreeWidget::startDrag(Qt::CopyAction);
+}
+
+bool TDATreeView::DragOver(const QObject* source) const
+{
+    return dragDropEnabled && qobject_cast<const QTreeView*>(source);
+}
+
+void TDATreeView::DragDrop(const QObject* source, const QPoint& position)
+{
+    if (!qobject_cast<const QTreeView*>(source))
+        return;
+    QTreeWidgetItem* target = itemAt(position);
+    if (!target)
+        return;
+    QTreeWidgetItem* node = draggedNode();
+    if (CustomDragDrop && OnDragNodeEvent) {
+        OnDragNodeEvent(this, node, target);
+        return;
+    }
+    if (!node)
+        return;
+    CutNode(node);
+    PasteNodeAt(target);
+    // A drop that moved nothing leaves nothing cut: dragging is not cutting.
+    if (QTreeWidgetItem* stillCut = nodeAt(cutNode)) {
+        setCutMark(stillCut, false);
+        cutNode = QPersistentModelIndex();
+    }
+}
+
+void TDATreeView::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (DragOver(event->source())) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void TDATreeView::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (DragOver(event->source())) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void TDATreeView::dropEvent(QDropEvent* event)
+{
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    DragDrop(event->source(), event->position().toPoint());
+}
+
+// --- Images and selection ---
+
+void TDATreeView::setImages(std::vector<QIcon> images)
+{
+    imageList = std::move(images);
+}
+
+void TDATreeView::setNodeImages(QTreeWidgetItem* node, int image, int selectedImage)
+{
+    node->setData(0, imageRole, image);
+    node->setData(0, selectedImageRole, selectedImage);
+    const auto picture = [this](int index) {
+        return index >= 0 && static_cast<std::size_t>(index) < imageList.size() ? imageList[static_cast<std::size_t>(index)]
+                                                                                 : QIcon();
+    };
+    QIcon icon;
+    for (const QSize& size : picture(image).availableSizes())
+        icon.addPixmap(picture(image).pixmap(size), QIcon::Normal);
+    for (const QSize& size : picture(selectedImage).availableSizes())
+        icon.addPixmap(picture(selectedImage).pixmap(size), QIcon::Selected);
+    node->setIcon(0, icon);
+}
+
+int TDATreeView::imageIndex(const QTreeWidgetItem* node)
+{
+    return node->data(0, imageRole).isValid() ? node->data(0, imageRole).toInt() : -1;
+}
+
+int TDATreeView::selectedImageIndex(const QTreeWidgetItem* node)
+{
+    return node->data(0, selectedImageRole).isValid() ? node->data(0, selectedImageRole).toInt() : -1;
+}
+
+void TDATreeView::setSiblingsOnlySelection(bool onlySiblings)
+{
+    siblingsOnly = onlySiblings;
+}
+
+void TDATreeView::keepSiblingsOnly()
+{
+    const QTreeWidgetItem* current = currentItem();
+    if (!current)
+        return;
+    const QSignalBlocker quiet(this);
+    for (QTreeWidgetItem* node : selectedItems())
+        if (node->parent() != current->parent())
+            node->setSelected(false);
+}

@@ -1,0 +1,135 @@
+// The test list window inside the editor: made with the main window, captioned by the language
+// file, reached by the main window's commands and hand-over, and remembering its lists from one
+// start to the next.
+#include "editorfixture.h"
+
+#include "codepage.h"
+#include "filedialogs.h"
+#include "ovfile.h"
+#include "registry.h"
+#include "shellrequests.h"
+#include "tdatreeview.h"
+#include "tmainform.h"
+#include "ttest.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+class MainFormLists : public EditorFixture {
+protected:
+    std::string page(const std::string& name)
+    {
+        const std::string path = documents.path().toStdString() + "/" + name;
+        std::ofstream(path) << "<ovQuestion></ovQuestion>";
+        return path;
+    }
+
+    std::string list(const std::string& name, const std::vector<std::string>& pages)
+    {
+        std::string references;
+        for (const std::string& path : pages)
+            references += "<ovQuestionRef><ovFileAbs>" + path + "</ovFileAbs><ovFileRel> </ovFileRel></ovQuestionRef>";
+        const std::string path = documents.path().toStdString() + "/" + name;
+        EXPECT_TRUE(saveOvFile("<ovTestList> <version>2</version> <TestName>" + name + "</TestName> <questionFiles>"
+                                   + references + "</questionFiles> </ovTestList>",
+                               path));
+        return path;
+    }
+};
+
+TEST_F(MainFormLists, TheWindowIsMadeWithTheMainWindowAndCaptionedByTheLanguage)
+{
+    TMainForm form;
+    TTest* test = installTestListWindow(form);
+    form.show();
+    EXPECT_EQ(form.forms.Test, test);
+    EXPECT_EQ(test->windowTitle(), "Test list");
+    EXPECT_EQ(test->TestMenu->title(), "&Test list");
+    EXPECT_EQ(test->LIDelete->text(), "Remove from the test");
+
+    form.findChild<QAction*>("NewTest1")->trigger();
+    EXPECT_EQ(test->lists().size(), 1u);
+    EXPECT_EQ(test->windowTitle(), "Test list: Unsaved test");
+    EXPECT_EQ(test->TestTree->topLevelItem(0)->text(0), "New test");
+    EXPECT_TRUE(test->isVisible());
+}
+
+TEST_F(MainFormLists, AListHandedOverByAnotherStartOpensInTheWindow)
+{
+    const std::string path = list("handed.ovl", {page("a.ovq")});
+    TMainForm form;
+    TTest* test = installTestListWindow(form);
+    form.show();
+    {
+        platform::Registry registry;
+        shellrequests::queueRequest(registry, "Software\\Orvandel\\Editor", {"openShellCall", path});
+    }
+    form.mainWindowHook();
+    ASSERT_EQ(test->lists().size(), 1u);
+    EXPECT_EQ(test->lists()[0].listPath, path);
+    EXPECT_EQ(form.recentLists[0], path);
+    EXPECT_NE(form.fileStatusText.find(path), std::string::npos);
+    // Opening a page from the tree opens it in a page window of the main window.
+    const int pagesBefore = form.pageWindows().count();
+    const QRect pageRow = test->TestTree->visualItemRect(test->TestTree->topLevelItem(0)->child(0));
+    // A double click, as the system sends it: a click, then the second press as a double click.
+    QTest::mouseClick(test->TestTree->viewport(), Qt::LeftButton, {}, pageRow.center());
+    QTest::mouseDClick(test->TestTree->viewport(), Qt::LeftButton, {}, pageRow.center());
+    EXPECT_EQ(form.pageWindows().count(), pagesBefore + 1);
+    EXPECT_EQ(form.pageWindows().activePagePath(), documents.path().toStdString() + "/a.ovq");
+}
+
+TEST_F(MainFormLists, TheOpenListsComeBackAtTheNextStart)
+{
+    const std::string first = list("first.ovl", {page("a.ovq")});
+    const std::string second = list("second.ovl", {page("b.ovq")});
+    {
+        TMainForm form;
+        TTest* test = installTestListWindow(form);
+        form.show();
+        test->openTestList(first, "x");
+        test->openTestList(second, "x");
+        test->TestTree->topLevelItem(0)->setExpanded(false);
+        form.close();
+    }
+    platform::Registry registry;
+    ASSERT_TRUE(registry.openKey("Software\\Orvandel\\Editor\\Recent Files", false));
+    EXPECT_EQ(registry.readString("lastQList0", ""), second);
+    EXPECT_EQ(registry.readString("lastQList1", ""), first);
+    registry.closeKey();
+
+    TMainForm form;
+    TTest* test = installTestListWindow(form);
+    form.show();
+    ASSERT_EQ(test->lists().size(), 2u);
+    EXPECT_EQ(test->lists()[0].listPath, first);
+    EXPECT_FALSE(test->TestTree->topLevelItem(0)->isExpanded());
+    EXPECT_TRUE(test->TestTree->topLevelItem(1)->isExpanded());
+    EXPECT_EQ(test->currentList, 1); // the list that was current at the close
+}
+
+TEST_F(MainFormLists, ScreenshotOfTheTestListWindow)
+{
+    const std::string list1 = list("Geography.ovl", {page("Rivers.ovq"), page("Mountains.ovq"), page("Capitals.ovq")});
+    const std::string list2 = list("History.ovl", {page("Romans.ovq"), documents.path().toStdString() + "/Vikings.ovq"});
+    TMainForm form;
+    TTest* test = installTestListWindow(form);
+    form.show();
+    test->openTestList(list1, "x");
+    std::filesystem::permissions(list2, std::filesystem::perms::owner_read | std::filesystem::perms::others_read);
+    test->openTestList(list2, "x");
+    test->resize(300, 560);
+    QApplication::processEvents();
+    const QRect pageRow = test->TestTree->visualItemRect(test->TestTree->topLevelItem(0)->child(1));
+    QTest::mouseClick(test->TestTree->viewport(), Qt::LeftButton, {}, pageRow.center());
+    QApplication::processEvents();
+    EXPECT_TRUE(test->grab().save("/tmp/test-list-window.png"));
+}
+
+} // namespace
