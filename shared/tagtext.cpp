@@ -92,8 +92,3 @@ bool cutNextTag(std::string& text, std::string_view name, std::string& value)
     value = cutTag(text, name);
     return text.size() != before;
 }
-
-bool holdsTagMarker(std::string_view value)
-{
-    return value.find_first_of("<>") != std::string_view::npos;
-}

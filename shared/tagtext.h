@@ -28,6 +28,3 @@ std::int32_t getTagInt(std::string_view text, std::string_view name, std::int32_
 
 // The element with its value and one blank, in front of the text without the old element.
 std::string setTag(std::string_view text, std::string_view name, std::string_view value);
-
-// Whether a value holds "<" or ">", with which it could end or open an element when stored.
-bool holdsTagMarker(std::string_view value);

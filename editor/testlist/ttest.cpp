@@ -7,6 +7,7 @@
 #include "readonlyprobe.h"
 #include "registry.h"
 #include "suitekeys.h"
+#include "tagescape.h"
 #include "tagtext.h"
 #include "tdatreeview.h"
 #include "testlisthost.h"
