@@ -7,6 +7,16 @@ namespace {
 
 constexpr std::array<std::pair<char, std::string_view>, 3> entities{{{'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}}};
 
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
 } // namespace
 
 std::string escapeTagText(std::string_view text)
@@ -53,5 +63,16 @@ std::string unescapeTagText(std::string_view text)
 
 bool holdsTagMarker(std::string_view text)
 {
-    return text.find_first_of("<>") != std::string_view::npos;
+    for (std::size_t open = text.find('<'); open != std::string_view::npos; open = text.find('<', open + 1)) {
+        std::size_t at = open + 1;
+        if (at < text.size() && text[at] == '/')
+            ++at;
+        if (at + 1 < text.size() && text[at] == 't' && isDigit(text[at + 1]))
+            return true;
+        while (at < text.size() && text[at] != '>' && text[at] != '<' && !isBlank(text[at]))
+            ++at;
+        if (at < text.size() && text[at] == '>')
+            return true;
+    }
+    return false;
 }

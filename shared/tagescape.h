@@ -14,5 +14,9 @@ std::string escapeTagText(std::string_view text);
 // The reverse of escapeTagText; any other "&" sequence stays as it is.
 std::string unescapeTagText(std::string_view text);
 
-// True when text holds "<" or ">", from which a tag marker could be made.
+// True when text holds a tag marker, so that stored in a tag text it could open, close or stand
+// in for an element: a "<", an optional "/", a run of characters without blanks or angle
+// brackets (possibly none) and a ">" ("<b>", "</ovString>", "<>"); or the start of a compacted
+// marker, "<t" or "</t" and a digit, which the file envelope would expand even without its ">".
+// Prose keeps its angle brackets: "a < b", "x > 3", "<- back", "if a<b and c>d".
 bool holdsTagMarker(std::string_view text);

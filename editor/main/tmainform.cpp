@@ -83,7 +83,7 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner)
     legalText = versionresource::legalCopyright;
     setWindowTitle(QString::fromStdString(fileDescription + " " + productVersion));
 
-    aboutBox = new TAboutBox(this, [this] { return configText(); });
+    aboutBox = new TAboutBox(this, TAboutBox::logoPicture("EditorSplash"), [this] { return configText(); });
     forms.AboutBox = aboutBox;
     aboutBox->setSplashProgress(1);
     aboutBox->Version->setText(QString::fromStdString(fileDescription + " " + versionText(fileVersion)));
@@ -516,6 +516,11 @@ std::string TMainForm::hintText(int n) const
 PageWindow* TMainForm::activePageWindow()
 {
     return pages ? pages->activePage() : nullptr;
+}
+
+void TMainForm::showLanguageMessage(int n)
+{
+    messageBoxes().showMessageBox(messageText(n), MessageBoxes::modeOk, 1);
 }
 
 int TMainForm::showMessageBox(const std::string& text, int mode, int defaultButton)

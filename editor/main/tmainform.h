@@ -78,6 +78,7 @@ public:
     std::string lastVideoFolder() const override { return lastFolders.video; }
     void setLastVideoFolder(const std::string& folder) override { lastFolders.video = folder; }
     PageWindow* activePageWindow() override;
+    void showLanguageMessage(int n) override;
 
     // What the page windows use of the main window.
     int showMessageBox(const std::string& text, int mode, int defaultButton) override;

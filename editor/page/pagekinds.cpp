@@ -3,6 +3,7 @@
 #include "inspector.h"
 #include "ovfield.h"
 #include "ovshape.h"
+#include "ovtext.h"
 #include "tagtext.h"
 #include "tmdichild.h"
 
@@ -48,7 +49,14 @@ const std::array<PageKind, kindCount> kinds = {{
      },
      {}, {}, {}},
     {"ovMenu", 100, 40, 444, false, false, {}, {}, {}, {}, {}},
-    {"ovText", 100, 40, 9, true, true, {}, {}, {}, {}, {}},
+    {"ovText", 100, 40, 9, true, true,
+     [](const NewObject& made) {
+         return ovText::CreateDefault(made.parent, made.state, made.position, made.slot + 1, made.feedbackId);
+     },
+     [](const StoredObject& stored) {
+         return ovText::LoadFromProps(stored.parent, stored.state, stored.position, stored.text, stored.select);
+     },
+     {}, {}, {}},
     {"ovPicture", 100, 40, 10, true, true, {}, {}, showPictureTab, {}, {}},
     {"ovShape", 100, 40, 11, true, true,
      [](const NewObject& made) { return ovShape::CreateDefault(made.parent, made.state, made.position); },

@@ -7,6 +7,7 @@
 #include "editormainwindow.h"
 #include "inspector.h"
 #include "ovbackground.h"
+#include "ovtext.h"
 #include "pageeditorhost.h"
 #include "pagestate.h"
 #include "paths.h"
@@ -207,7 +208,37 @@ void TMDIChild::FormPaint(QPainter& canvas)
 {
     if (background)
         background->PaintBackground(canvas, pageCanvas->size());
-    tabToNextText = false;
+    if (tabToNextText) {
+        tabToNextText = false;
+        moveEditToNextText();
+    }
+}
+
+// Tab in a text's in-place editor: the edit ends there and starts on the next text that shows
+// on the page, wrapping round to the first.
+void TMDIChild::moveEditToNextText()
+{
+    Table& texts = table(KindIndex::text);
+    std::size_t start = 0;
+    for (std::size_t slot = 0; slot < texts.size(); ++slot) {
+        auto* text = dynamic_cast<ovText*>(texts[slot].get());
+        if (text && text->EditState() == 2) {
+            text->SetSelected(false);
+            start = slot + 1 < texts.size() ? slot + 1 : 0;
+            break;
+        }
+    }
+    broadcastHistoryNumber();
+    for (std::size_t pass = 0; pass < 2; ++pass) {
+        for (std::size_t slot = pass == 0 ? start : 0; slot < texts.size(); ++slot) {
+            auto* text = dynamic_cast<ovText*>(texts[slot].get());
+            if (text && text->exists && text->frame) {
+                selectObject(*text);
+                text->StartInPlaceEdit();
+                return;
+            }
+        }
+    }
 }
 
 void TMDIChild::requestNextText()

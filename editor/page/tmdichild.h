@@ -214,6 +214,7 @@ private:
     void buildForm();
     void layOutPage(int width, int height);
     void showPageColour();
+    void moveEditToNextText();
     // The caption from the file name (or the whole path), message 7 for none, " (p)" when the
     // page has a password.
     void showCaption(const std::string& name);

@@ -15,6 +15,11 @@ int dragModeAt(int x, int y, int width, int height)
     return move;
 }
 
+bool isArrowWord(std::string_view word)
+{
+    return word == "arrowLeft" || word == "arrowRight" || word == "arrowUp" || word == "arrowDown";
+}
+
 int snapped(int value, int step, bool snapping)
 {
     if (!snapping || step <= 0)

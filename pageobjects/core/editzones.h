@@ -3,6 +3,8 @@
 // wide) or the bottom zone (7 pixels high) resizes, anywhere else it moves; and how a dragged
 // position or size snaps down to the page's grid.
 
+#include <string_view>
+
 namespace editzones {
 
 // What a drag on an object does (the object's dragMode).
@@ -19,6 +21,10 @@ constexpr int smallestSize = 20;
 
 // The drag a press at (x, y) inside a box of width × height starts.
 int dragModeAt(int x, int y, int width, int height);
+
+// The key words of the arrow keys ("arrowLeft", "arrowRight", "arrowUp", "arrowDown") that move
+// the selection and, on release, store the move.
+bool isArrowWord(std::string_view word);
 
 // value rounded toward zero to a multiple of step when snapping is on and step is above 0.
 int snapped(int value, int step, bool snapping);

@@ -1,5 +1,6 @@
 #include "editormainwindow.h"
 
+#include "accountname.h"
 #include "reporter.h"
 
 #include <stdexcept>
@@ -13,6 +14,11 @@ std::string EditorMainWindow::styleTextNamed(std::string_view name) const
             return texts[i];
     }
     return {};
+}
+
+std::string EditorMainWindow::userName() const
+{
+    return platform::accountName();
 }
 
 void EditorMainWindow::showLanguageMessage(int n)

@@ -57,6 +57,10 @@ public:
     // The page window being edited; nullptr when none is open.
     virtual PageWindow* activePageWindow() = 0;
 
+    // The person using the editor, as notes name their author; the account's login name unless
+    // the main window knows better.
+    virtual std::string userName() const;
+
     // Shows language text n in the message dialog with OK (a refused input, for example). Until
     // the main window puts its dialog here, the text goes to the reporter.
     virtual void showLanguageMessage(int n);

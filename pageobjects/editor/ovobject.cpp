@@ -1,5 +1,6 @@
 #include "ovobject.h"
 
+#include "tagescape.h"
 #include "colourtext.h"
 #include "editormainwindow.h"
 #include "highlight.h"
@@ -14,6 +15,9 @@
 #include <stdexcept>
 
 namespace {
+
+// The editor's language text that refuses a value holding a tag marker.
+constexpr int tagMarkerRefusedText = 558;
 
 // The band's range and the frame's range overlap, ends included.
 bool rangesTouch(int frameStart, int frameEnd, int bandStart, int bandEnd)
@@ -89,6 +93,7 @@ void ovObject::showSelectionLook(bool select)
     if (!shape)
         return;
     shape->setPenStyle(select ? ShapeWidget::PenStyle::Solid : ShapeWidget::PenStyle::Clear);
+    shape->setPenWidth(1);
     shape->setPenColour(toQColor(colourOf(select ? "clRed" : "clBlue", "clBlack")));
 }
 
@@ -98,14 +103,34 @@ void ovObject::MouseDownAt(int x, int y, const std::string& group)
         return;
     if (!selected && group != groupID)
         return;
-    grabX = x - frame->x();
-    grabY = y - frame->y();
+    const QRect box = editBox();
+    grabX = x - box.x();
+    grabY = y - box.y();
 }
 
 void ovObject::ShowAnimationStep(int) {}
 void ovObject::SetContentPosition(bool, std::int32_t, std::int32_t, bool) {}
 void ovObject::GetContentPosition(std::int32_t&, std::int32_t&) {}
 void ovObject::AddMoveTo(ShapeWidget*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
+
+QRect ovObject::editBox() const
+{
+    return frame ? frame->geometry() : QRect();
+}
+
+void ovObject::resizeEditBox(int width, int height)
+{
+    if (frame)
+        frame->resize(width, height);
+}
+
+bool ovObject::acceptsAuthorValue(const std::string& value) const
+{
+    if (!holdsTagMarker(value))
+        return true;
+    editorMainWindow().showLanguageMessage(tagMarkerRefusedText);
+    return false;
+}
 
 std::string ovObject::undoCaption(const std::string&) const
 {

@@ -181,12 +181,28 @@ protected:
     // What follows an inspector edit of a tag the object holds: the base moves and resizes for
     // the box tags and rereads the lock and the layer; a kind adds its own tags and calls this.
     virtual void afterInspectorEdit(const std::string& tag);
+    // The box the author moves and resizes with the mouse and the keys, in page pixels: its size
+    // is measured for the edge zones and stored, its corner is the drag's. The frame's bounds
+    // unless the frame lies around the content with a margin.
+    virtual QRect editBox() const;
+    // Gives the edit box a new size while the mouse resizes it; the frame's by default, the
+    // content following when the object is rebuilt.
+    virtual void resizeEditBox(int width, int height);
+    // How far the page's style shifts the object from its stored position; stored positions are
+    // the edit box's less this.
+    virtual QPoint styleOffset() const { return {}; }
+    // Where the animation list and path start from in the editor.
+    virtual QPoint animationOrigin() const { return homePosition(); }
+    // A press the kind handles itself instead of selecting and dragging (called in the editing
+    // state after the page's history number is copied in); true when it did.
+    virtual bool pressTakenOver(Qt::MouseButton, int, int) { return false; }
 
     // --- Helpers for the kinds ---
     // The common part of a new object: the kind's default text, a new id and the default name
-    // (followed by nameSuffix); history position, lock 0 and the default layer. No controls.
+    // (the kind's language text unless name is given); history position, lock 0 and the default
+    // layer. No controls.
     void initDefault(QWidget* parent, int state, std::int32_t position, const std::string& defaultText,
-                     const std::string& nameSuffix = {});
+                     const std::string& name = {});
     // The red highlight that closes in on a new object's frame.
     void highlightNew();
     // The editor controls the base owns freed (frame, group frame), the selection dropped, no
@@ -219,6 +235,13 @@ protected:
     // The body of AddMoveTo of the animated kinds: shows the marker's step, selects its grid row
     // and shows the animation tab.
     void showMarkerStep(ShapeWidget* marker, std::int32_t homeLeft, std::int32_t homeTop);
+    // The inspector's style-list entry as the value to store ("0", "1" or a style name).
+    std::string storedStyleValue(const std::string& entry) const;
+    // Author input typed into the editor: true when value may be stored; a value holding a tag
+    // marker is refused with the editor's message.
+    bool acceptsAuthorValue(const std::string& value) const;
+    // The animation markers and path drawn again from the animation origin.
+    void redrawPath();
 
 private:
     // lockPosition and layer from their tags: on loading and after every history step, so that
@@ -235,10 +258,6 @@ private:
     // Selected, or a member of the group being moved.
     bool movesWith(const std::string& group) const;
     bool stepShown() const { return shownStep >= 0 && shownStep < stepCount; }
-    // The inspector's style-list entry as the value to store ("0", "1" or a style name).
-    std::string storedStyleValue(const std::string& entry) const;
-    // The animation path redrawn from the home position.
-    void redrawPath();
     // The inspector's position or size box of a box tag shows value.
     void showInBox(const char* tag, int value);
     ShapeWidget* newMarker(int size, const char* colour);

@@ -49,13 +49,15 @@ void ovObject::refuseMove()
     }
 }
 
-void ovObject::ControlMouseDown(Qt::MouseButton, Qt::KeyboardModifiers shift, int x, int y)
+void ovObject::ControlMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
 {
     editorMainWindow().setPasteboardText("");
     resetScreenCursor();
     if (mode != pagestate::editing || !frame)
         return;
     ownerPage().broadcastHistoryNumber();
+    if (pressTakenOver(button, x, y))
+        return;
 
     bool select = true;
     if (shift & Qt::ShiftModifier)
@@ -74,7 +76,7 @@ void ovObject::ControlMouseDown(Qt::MouseButton, Qt::KeyboardModifiers shift, in
             groupFrame->setPenColour(Qt::red);
     }
 
-    const QRect bounds = frame->geometry();
+    const QRect bounds = editBox();
     dragMode = editzones::dragModeAt(x, y, bounds.width(), bounds.height());
     if (dragMode == editzones::move) {
         ownerPage().setXYoffsetPriorToDrag(bounds.x() + x, bounds.y() + y, groupID);
@@ -89,19 +91,21 @@ void ovObject::ControlMouseMove(Qt::KeyboardModifiers shift, int x, int y)
     auto* shape = qobject_cast<ShapeWidget*>(frame.data());
     if (mode != pagestate::editing || !shape)
         return;
+    const QRect box = editBox();
     if (dragMode == editzones::none) {
         if (editorMainWindow().ShowEditRollovers())
             shape->setPenStyle(ShapeWidget::PenStyle::Solid);
-        shape->setCursor(zoneCursor(editzones::dragModeAt(x, y, shape->width(), shape->height())));
+        shape->setCursor(zoneCursor(editzones::dragModeAt(x, y, box.width(), box.height())));
         return;
     }
     if (!selected)
         return;
     if (dragMode == editzones::move) {
-        ownerPage().mouseDrag(shape->x() + x, shape->y() + y, groupID, shift & Qt::ShiftModifier);
+        ownerPage().mouseDrag(box.x() + x, box.y() + y, groupID, shift & Qt::ShiftModifier);
         if (frame) {
-            showInBox(kind_.box.left, frame->x());
-            showInBox(kind_.box.top, frame->y());
+            const QPoint stored = editBox().topLeft() - styleOffset();
+            showInBox(kind_.box.left, stored.x());
+            showInBox(kind_.box.top, stored.y());
         }
         return;
     }
@@ -113,14 +117,14 @@ void ovObject::ControlMouseMove(Qt::KeyboardModifiers shift, int x, int y)
     if (dragMode == editzones::width || dragMode == editzones::widthAndHeight) {
         const int width = editzones::snapped(x, ownerPage().xSnap(), snapping);
         if (width > editzones::smallestSize)
-            shape->resize(width, shape->height());
-        showInBox(kind_.box.width, shape->width());
+            resizeEditBox(width, editBox().height());
+        showInBox(kind_.box.width, editBox().width());
     }
     if (dragMode == editzones::height || dragMode == editzones::widthAndHeight) {
         const int height = editzones::snapped(y, ownerPage().ySnap(), snapping);
         if (height > editzones::smallestSize)
-            shape->resize(shape->width(), height);
-        showInBox(kind_.box.height, shape->height());
+            resizeEditBox(editBox().width(), height);
+        showInBox(kind_.box.height, editBox().height());
     }
 }
 
@@ -157,15 +161,16 @@ void ovObject::StoreGeometry(const std::string& group)
     if (!exists || !movesWith(group))
         return;
     if (frame) {
-        const QRect bounds = frame->geometry();
+        const QRect bounds = editBox();
+        const QPoint at = bounds.topLeft() - styleOffset();
         if (stepShown()) {
-            storeInShownStep({{"aLeft", bounds.x()}, {"aTop", bounds.y()}});
+            storeInShownStep({{"aLeft", at.x()}, {"aTop", at.y()}});
         } else {
             const BoxTags& box = kind_.box;
             SetPropertyPair({{{box.width, std::to_string(bounds.width())},
                               {box.height, std::to_string(bounds.height())},
-                              {box.left, std::to_string(bounds.x())},
-                              {box.top, std::to_string(bounds.y())}}},
+                              {box.left, std::to_string(at.x())},
+                              {box.top, std::to_string(at.y())}}},
                             kind_.sizeCaption, kind_.moveCaption);
         }
         if (dragMode != editzones::none)
@@ -196,7 +201,7 @@ void ovObject::NudgeWithArrows(const std::string& key, const std::string& group)
     }
     if (!frame)
         return;
-    QPoint at = frame->pos();
+    QPoint at = editBox().topLeft();
     if (key == "arrowLeft")
         at.rx() -= 1;
     else if (key == "arrowRight")
@@ -209,14 +214,16 @@ void ovObject::NudgeWithArrows(const std::string& key, const std::string& group)
         return;
     placeControlsAt(at.x(), at.y());
     const bool horizontal = key == "arrowLeft" || key == "arrowRight";
-    showInBox(horizontal ? kind_.box.left : kind_.box.top, horizontal ? at.x() : at.y());
+    const QPoint stored = at - styleOffset();
+    showInBox(horizontal ? kind_.box.left : kind_.box.top, horizontal ? stored.x() : stored.y());
 }
 
 void ovObject::storeKeyboardMove(bool horizontal)
 {
     if (!frame)
         return;
-    const int value = horizontal ? frame->x() : frame->y();
+    const QPoint stored = editBox().topLeft() - styleOffset();
+    const int value = horizontal ? stored.x() : stored.y();
     if (stepShown())
         storeInShownStep({{horizontal ? "aLeft" : "aTop", value}});
     else

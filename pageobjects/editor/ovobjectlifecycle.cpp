@@ -22,21 +22,16 @@ constexpr int noStyleEntry = 44;
 // The pseudo tag of the animation grid's commands.
 constexpr const char* animationCommand = "anChange";
 
-bool isArrowWord(const std::string& tag)
-{
-    return tag == "arrowLeft" || tag == "arrowRight" || tag == "arrowUp" || tag == "arrowDown";
-}
-
 } // namespace
 
 void ovObject::initDefault(QWidget* parent, int state, std::int32_t position, const std::string& defaultText,
-                           const std::string& nameSuffix)
+                           const std::string& name)
 {
     attachTo(parent);
     selected = false;
-    const std::string name = kind_.nameTag;
-    props = defaultText + "<id>" + uniqueName(kind_.idPrefix) + "</id><" + name + ">" + languageText(kind_.nameText) +
-            nameSuffix + "</" + name + ">";
+    const std::string nameTag = kind_.nameTag;
+    props = defaultText + "<id>" + uniqueName(kind_.idPrefix) + "</id><" + nameTag + ">" +
+            (name.empty() ? languageText(kind_.nameText) : name) + "</" + nameTag + ">";
     grabX = grabY = dragMode = 0;
     mode = state;
     historyPos = createdAt = position;
@@ -149,8 +144,8 @@ void ovObject::SetSelected(bool select)
         }
         showSelectionLook(select);
         if (kind_.animated) {
-            const QPoint home = homePosition();
-            showAnimationList(select, false, home.x(), home.y());
+            const QPoint origin = animationOrigin();
+            showAnimationList(select, false, origin.x(), origin.y());
         }
     } else if (select) {
         // A member of a feedback box whose members are not shown: the box shows them, which
@@ -173,7 +168,7 @@ void ovObject::showStepOnPage(int step)
         return;
     shownStep = shown->step;
     if (shown->moves)
-        placeControlsAt(shown->left, shown->top);
+        placeControlsAt(shown->left + styleOffset().x(), shown->top + styleOffset().y());
 }
 
 std::string ovObject::styleTextFor(std::string value)
@@ -202,7 +197,7 @@ void ovObject::ApplyInspectorEdit(const std::string& tag, const std::string& val
 {
     if (!selected && !groupFrame)
         return;
-    if (isArrowWord(tag)) {
+    if (editzones::isArrowWord(tag)) {
         storeKeyboardMove(tag == "arrowLeft" || tag == "arrowRight");
         return;
     }
@@ -221,8 +216,8 @@ void ovObject::ApplyInspectorEdit(const std::string& tag, const std::string& val
         return;
     }
     if (tag == animationCommand && kind_.animated) {
-        const QPoint home = homePosition();
-        addAnimationStep(value, home.x(), home.y());
+        const QPoint origin = animationOrigin();
+        addAnimationStep(value, origin.x(), origin.y());
     }
 }
 
@@ -267,7 +262,7 @@ void ovObject::redrawPath()
 {
     if (!kind_.animated)
         return;
-    const QPoint home = homePosition();
+    const QPoint origin = animationOrigin();
     clearAnimationMarkers(false);
-    drawAnimationPath(home.x(), home.y());
+    drawAnimationPath(origin.x(), origin.y());
 }

@@ -45,7 +45,8 @@ public:
     // The scroll box of the text list (state 0) and the panel of the state tabs.
     virtual QWidget* TextPanel() = 0;
     virtual QWidget* TabBasePanel() = 0;
-    // Set by a text's in-place editor on Tab: the next paint moves the edit to the next text.
+    // Set by a text's in-place editor on Tab: the page repaints, and that paint ends the edit and
+    // starts one on the next text (not inside the editor's own key event, which it frees).
     virtual void requestNextText() = 0;
 
     // --- History ---

@@ -4,6 +4,7 @@
 
 #include "codepage.h"
 #include "colourtext.h"
+#include "editormainwindow.h"
 #include "fieldentry.h"
 #include "hundredths.h"
 #include "inspector.h"
@@ -115,7 +116,7 @@ std::unique_ptr<ovField> ovField::CreateDefault(QWidget* parent, int state, std:
 {
     std::unique_ptr<ovField> field(new ovField);
     field->slotIndex = slot;
-    field->initDefault(parent, state, position, defaultProps(), " " + std::to_string(slot + 1));
+    field->initDefault(parent, state, position, defaultProps(), languageText(kind.nameText) + " " + std::to_string(slot + 1));
     field->applyEditType();
     field->BuildControls(state, -1, parent, "0");
     field->highlightNew();

@@ -12,7 +12,6 @@
 #include "pagestate.h"
 #include "pagewindow.h"
 #include "screencursor.h"
-#include "tagescape.h"
 #include "tagtext.h"
 #include "textoperations.h"
 
@@ -39,7 +38,6 @@ constexpr int markColumnHeader = 41;
 constexpr int noAnswerLine = 161;
 constexpr int answerLine = 162;
 constexpr int markLine = 163;
-constexpr int tagMarkerRefused = 550;
 
 // The tick or cross stands this far above the box's top, at its right edge.
 constexpr int markRaise = 12;
@@ -97,10 +95,7 @@ marking::FieldAnswers ovField::markingInput() const
 
 bool ovField::refusesAuthorText(const std::string& value) const
 {
-    if (!holdsTagMarker(value))
-        return false;
-    editorMainWindow().showLanguageMessage(tagMarkerRefused);
-    return true;
+    return !acceptsAuthorValue(value);
 }
 
 template <typename Action>

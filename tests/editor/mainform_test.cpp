@@ -229,7 +229,7 @@ TEST_F(MainFormTest, TheAboutBoxClosesAtOnceWhenTheConfigurationSaysSo)
 {
     writeFile(program.path() + "/Settings/Config.ovc",
               "<customSettings><showaboutscreen>0</showaboutscreen><abouttext>Our school</abouttext></customSettings>");
-    TAboutBox about(nullptr, [] {
+    TAboutBox about(nullptr, QString(), [] {
         return std::string("<showaboutscreen>0</showaboutscreen><abouttext>Our school</abouttext>");
     });
     EXPECT_EQ(about.Copyright->text(), "Our school");

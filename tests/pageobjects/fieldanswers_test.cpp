@@ -146,7 +146,7 @@ TEST_F(FieldAnswers, GridCellsNormaliseMarksAndRefuseTagMarkers)
 
     field->SetTargetCell(1, 0, "x</fa1><FieldLeft>9</FieldLeft>");
     EXPECT_EQ(field->answers.texts[1], "") << "refused";
-    EXPECT_EQ(mainWindow.messages, std::vector<int>{550});
+    EXPECT_EQ(mainWindow.messages, std::vector<int>{558});
     EXPECT_TRUE(inspectorFake.called("setAnswersGridCell f 2 0")) << "the inspector's cell goes back";
 
     field->SetTargetCell(200, 0, "out of range");

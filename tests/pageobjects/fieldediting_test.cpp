@@ -88,10 +88,10 @@ TEST_F(FieldEditing, ALookEditGivesTheFieldItsOwnLookInTheSameStep)
 TEST_F(FieldEditing, TextValuesHoldingATagMarkerAreRefused)
 {
     host->changeSetting("FieldInitialValue", "<b>");
-    host->changeSetting("FieldName", "a>b", true);
+    host->changeSetting("FieldName", "a<b>", true);
     EXPECT_EQ(getTag(field->props, "FieldInitialValue"), "");
     EXPECT_EQ(getTag(field->props, "FieldName"), "text 144 1");
-    EXPECT_EQ(mainWindow.messages, (std::vector<int>{550, 550}));
+    EXPECT_EQ(mainWindow.messages, (std::vector<int>{558, 558}));
     EXPECT_TRUE(captionsSince(rowsBefore).empty());
 }
 

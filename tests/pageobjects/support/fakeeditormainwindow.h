@@ -1,6 +1,6 @@
 #pragma once
 // The editor main window's services for tests: language text n reads "text n", preferences and
-// styles are plain fields, help calls are counted.
+// styles are plain fields, help calls are counted and language messages recorded.
 
 #include "editormainwindow.h"
 #include "ovsound.h"
@@ -21,6 +21,7 @@ public:
     PageWindow* activePage = nullptr;
     std::string config;
     int helpCalls = 0;
+    std::string user = "tester";
     // The language messages shown, by number.
     std::vector<int> messages;
 
@@ -49,6 +50,7 @@ public:
     std::string lastVideoFolder() const override { return videoFolder; }
     void setLastVideoFolder(const std::string& folder) override { videoFolder = folder; }
     PageWindow* activePageWindow() override { return activePage; }
+    std::string userName() const override { return user; }
     void showLanguageMessage(int n) override { messages.push_back(n); }
 
 private:

@@ -39,7 +39,7 @@ void FakeInspector::clearFeedbackTab() { log("clearFeedbackTab"); }
 void FakeInspector::setControlText(const std::string& name, const std::string& text) { log("setControlText " + name + " " + text); }
 void FakeInspector::setControlColour(const std::string& name, std::int32_t colour) { log("setControlColour " + name + " " + std::to_string(colour)); }
 std::int32_t FakeInspector::controlColour(const std::string&) const { return 0xFFFFFF; }
-bool FakeInspector::isButtonDown(const std::string&) const { return false; }
+bool FakeInspector::isButtonDown(const std::string& name) const { return buttonsDown.count(name) > 0; }
 void FakeInspector::showTargetRow(const std::string& letter, int n) { log("showTargetRow " + letter + " " + std::to_string(n)); }
 void FakeInspector::selectFirstAnswerRow(const std::string& letter) { log("selectFirstAnswerRow " + letter); }
 void FakeInspector::setAnswersGridCell(const std::string& letter, int row, int column, const std::string& text)

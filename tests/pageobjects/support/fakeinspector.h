@@ -5,6 +5,7 @@
 #include "inspector.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,8 @@
 class FakeInspector : public Inspector {
 public:
     std::vector<std::string> calls;
+    // The toggle buttons that are down ("BoldButton", ...).
+    std::set<std::string> buttonsDown;
 
     // The animation tab and grid.
     bool animationTabVisible = false;

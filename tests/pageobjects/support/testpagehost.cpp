@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QRubberBand>
 
+#include <algorithm>
+
 namespace {
 
 // A page element shorter than this makes no object.
@@ -60,6 +62,9 @@ TestPageHost::TestPageHost()
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Qt::white);
     setPalette(colours);
+    textPanel = new QWidget(this);
+    textPanel->setGeometry(rect());
+    textPanel->hide();
 }
 
 TestPageHost::~TestPageHost()
@@ -69,6 +74,8 @@ TestPageHost::~TestPageHost()
         item.reset();
     for (auto& shape : shapes)
         shape.reset();
+    for (auto& text : texts)
+        text.reset();
     for (auto& field : fields)
         field.reset();
     background.reset();
@@ -92,6 +99,10 @@ void TestPageHost::forEachLayeredObject(const std::function<void(ovObject&)>& vi
     for (auto& shape : shapes) {
         if (shape)
             visit(*shape);
+    }
+    for (auto& text : texts) {
+        if (text)
+            visit(*text);
     }
 }
 
@@ -176,6 +187,51 @@ ovShape* TestPageHost::CreateShape(const std::string& text)
     return placeInTable(shapes, ovShape::LoadFromProps(this, state, numbers.current(), text, false));
 }
 
+ovText* TestPageHost::CreateNewTextArea(QWidget* area, const std::string& boxId)
+{
+    if (state != pagestate::editing)
+        setState(pagestate::editing);
+    addUndoStep(numbers.current() + 1, languageText(9));
+    broadcastHistoryNumber();
+    const auto slot = std::find(texts.begin(), texts.end(), nullptr);
+    if (slot == texts.end())
+        return nullptr;
+    const int number = static_cast<int>(slot - texts.begin()) + 1;
+    *slot = ovText::CreateDefault(area ? area : this, state, numbers.current(), number, boxId);
+    ovText* text = slot->get();
+    deselectAll();
+    text->SetSelected(true);
+    current = text;
+    refreshPageView();
+    buildObjectsMenu();
+    return text;
+}
+
+ovText* TestPageHost::CreateTextArea(const std::string& text, bool select)
+{
+    if (text.size() < shortestElement)
+        return nullptr;
+    return placeInTable(texts, ovText::LoadFromProps(this, state, numbers.current(), text, select));
+}
+
+void TestPageHost::broadcastTextStyle(const std::string& letter)
+{
+    broadcastHistoryNumber();
+    for (auto& text : texts) {
+        if (text)
+            text->FormatCommand(letter);
+    }
+}
+
+void TestPageHost::broadcastTextFont(const std::string& kindLetter, const std::string& value)
+{
+    broadcastHistoryNumber();
+    for (auto& text : texts) {
+        if (text)
+            text->SetFontProperty(kindLetter, value);
+    }
+}
+
 ovField* TestPageHost::CreateNewField()
 {
     if (state != pagestate::editing)
@@ -226,6 +282,8 @@ void TestPageHost::loadPage(const std::string& pageText)
     createBackground(backgroundText);
     for (std::string text = cutTag(rest, "ovField"); !text.empty(); text = cutTag(rest, "ovField"))
         CreateField(text);
+    for (std::string text = cutTag(rest, "ovText"); !text.empty(); text = cutTag(rest, "ovText"))
+        CreateTextArea(text);
     for (std::string text = cutTag(rest, "ovShape"); !text.empty(); text = cutTag(rest, "ovShape"))
         CreateShape(text);
     for (std::string text = cutTag(rest, "ovTestItem"); !text.empty(); text = cutTag(rest, "ovTestItem")) {
@@ -248,9 +306,12 @@ void TestPageHost::refreshPageView()
         background->BuildControls(state != pagestate::textList);
     for (int layer = 9; layer >= 0; --layer)
         forEachLayeredObject([this, layer](ovObject& object) { object.BuildControls(state, layer, this, "0"); });
-    // Fields stand on the page itself, after the layered kinds; in the text list each gets its
-    // entry, 110 pixels below the one before.
+    textPanel->setVisible(state == pagestate::textList || state == pagestate::feedback);
+    // In the text list the texts' entries come first, then each field's, 110 pixels below the one
+    // before.
     int listTop = 0;
+    if (state == pagestate::textList)
+        fillTextList(listTop);
     for (auto& field : fields) {
         if (!field)
             continue;
@@ -258,6 +319,18 @@ void TestPageHost::refreshPageView()
         if (state == pagestate::textList && field->exists && !field->inTextList) {
             field->AddToTextList(this, listTop, 0, width(), 100);
             listTop += 110;
+        }
+    }
+}
+
+void TestPageHost::fillTextList(int& y)
+{
+    constexpr int memoHeight = 70;
+    constexpr int entryGap = 10;
+    for (auto& text : texts) {
+        if (text && text->exists && !text->inTextList) {
+            text->AddToTextList(textPanel, y, textPanel->width(), memoHeight);
+            y += entryGap;
         }
     }
 }
@@ -280,6 +353,7 @@ void TestPageHost::freeOrTruncate(std::int32_t openedFrom)
     };
     visitTable(items);
     visitTable(shapes);
+    visitTable(texts);
     visitTable(fields);
     if (background)
         background->truncateHistory();
@@ -359,6 +433,10 @@ std::string TestPageHost::buildPageText()
     for (auto& field : fields) {
         if (field)
             text += field->SaveToText();
+    }
+    for (auto& each : texts) {
+        if (each)
+            text += each->SaveToText();
     }
     for (auto& shape : shapes) {
         if (shape)
@@ -503,4 +581,31 @@ void TestPageHost::paintEvent(QPaintEvent*)
     if (background)
         background->PaintBackground(painter, size());
     broadcastHistoryNumber();
+    if (nextTextRequested) {
+        nextTextRequested = false;
+        moveEditToNextText();
+    }
+}
+
+void TestPageHost::requestNextText()
+{
+    nextTextRequested = true;
+    update();
+}
+
+void TestPageHost::moveEditToNextText()
+{
+    const auto edited = std::find_if(texts.begin(), texts.end(), [](const auto& text) { return text && text->editMemo; });
+    if (edited == texts.end())
+        return;
+    (*edited)->SetSelected(false);
+    const std::size_t from = static_cast<std::size_t>(edited - texts.begin()) + 1;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        ovText* next = texts[(from + i) % texts.size()].get();
+        if (next && next->exists && next->textLabel) {
+            next->SetSelected(true);
+            next->StartInPlaceEdit();
+            return;
+        }
+    }
 }

@@ -1,15 +1,16 @@
 #pragma once
-// A page window for the page objects' tests: the background, tables of shapes, answer fields and
-// test items; the page state, the history numbers with addUndoStep, broadcastHistoryNumber and
-// stepping, changeSetting dispatch, loading and saving page texts, deleting, grouping, the rubber
-// band, hovering, dragging and the arrow keys on the page. Calls the objects make that these
-// tests do not look at are recorded by name only.
+// A page window for the page objects' tests: the background, tables of texts, shapes, answer
+// fields and test items, and the text list; the page state, the history numbers with
+// addUndoStep, broadcastHistoryNumber and stepping, changeSetting dispatch, loading and saving
+// page texts, deleting, grouping, the rubber band, hovering, dragging and the arrow keys on the
+// page. Calls the objects make that these tests do not look at are recorded by name only.
 
 #include "answerrecord.h"
 #include "historynumbers.h"
 #include "ovbackground.h"
 #include "ovfield.h"
 #include "ovshape.h"
+#include "ovtext.h"
 #include "pagewindow.h"
 #include "testitem.h"
 
@@ -34,6 +35,7 @@ public:
 
     std::array<std::unique_ptr<TestItem>, tableSize> items;
     std::array<std::unique_ptr<ovShape>, tableSize> shapes;
+    std::array<std::unique_ptr<ovText>, tableSize> texts;
     std::array<std::unique_ptr<ovField>, tableSize> fields;
     // Made by createBackground; a page without one saves no background element.
     std::unique_ptr<ovBackground> background;
@@ -46,6 +48,9 @@ public:
     std::vector<std::string> calls;
     bool selectionCommandsEnabled = false;
     int state = 2;
+    bool showNotes = false;
+    // What the text-copy menu would offer.
+    std::string textCopyBuffer;
     // The pictures a marked answer object shows a copy of: a green and a red square.
     QPixmap tick;
     QPixmap cross;
@@ -63,6 +68,14 @@ public:
     // A shape from an element's property text (loading, pasting); a text shorter than 40
     // characters or a full table makes none.
     ovShape* CreateShape(const std::string& text);
+    // A new text (one undo step captioned with language text 9), selected and current: on the page,
+    // or on area, the area of the feedback box boxId.
+    ovText* CreateNewTextArea(QWidget* area = nullptr, const std::string& boxId = "0");
+    // A text from an element's property text, as CreateShape.
+    ovText* CreateTextArea(const std::string& text, bool select = false);
+    // The inspector's formatting buttons and font lists, given to every text.
+    void broadcastTextStyle(const std::string& letter);
+    void broadcastTextFont(const std::string& kindLetter, const std::string& value);
     // A new field (one undo step captioned with language text 8) in the first free slot, selected
     // and current; null when the table is full.
     ovField* CreateNewField();
@@ -71,7 +84,7 @@ public:
     ovField* CreateField(const std::string& text);
     // The page's background with text as its property text ("" keeps the default).
     ovBackground& createBackground(const std::string& text = "");
-    // The objects of a page text: its ovBackground, ovField, ovShape and ovTestItem elements.
+    // The objects of a page text: its ovBackground, ovField, ovText, ovShape and ovTestItem elements.
     void loadPage(const std::string& pageText);
     // An arrow key pressed in the editing state: every object nudged with the key word.
     void arrowMoveBroadcast(const std::string& key);
@@ -102,12 +115,13 @@ public:
     void setPageStyle(const std::string& newStyle, const std::string& newText) override;
     std::string pageSettingsText() const override { return settings; }
     void setPageSetting(const std::string& tag, const std::string& value) override;
-    bool ShowNotes() const override { return false; }
+    bool ShowNotes() const override { return showNotes; }
     QPixmap tickImage() const override { return tick; }
     QPixmap crossImage() const override { return cross; }
-    QWidget* TextPanel() override { return nullptr; }
+    QWidget* TextPanel() override { return textPanel; }
     QWidget* TabBasePanel() override { return nullptr; }
-    void requestNextText() override { record("requestNextText"); }
+    // The next paint moves the in-place edit to the next text.
+    void requestNextText() override;
     std::int32_t currentHistoryNumber() const override { return numbers.current(); }
     std::int32_t newestHistoryNumber() const override { return numbers.newest(); }
     void addUndoStep(std::int32_t n, const std::string& caption) override;
@@ -130,7 +144,7 @@ public:
     void deleteFeedbackMembers(const std::string&) override { record("deleteFeedbackMembers"); }
     void deselectFeedbackMembers(const std::string&) override { record("deselectFeedbackMembers"); }
     std::string expandTextReference(const std::string& value) override { return value; }
-    void setTextCopyBuffer(const std::string&) override { record("setTextCopyBuffer"); }
+    void setTextCopyBuffer(const std::string& text) override { textCopyBuffer = text; }
     void buildTextCopyMenu() override { record("buildTextCopyMenu"); }
     void popUpTextCopyMenu(const QPoint&) override { record("popUpTextCopyMenu"); }
     std::string carriedTargets() const override { return carried; }
@@ -148,7 +162,7 @@ public:
     void ShowAnswers() override;
     void RestoreUserAnswers() override;
 
-    // Every object of the tables (not the background): items, shapes, fields.
+    // Every object of the tables (not the background): items, shapes, texts, fields.
     void forEachObject(const std::function<void(ovObject&)>& visit);
     // The objects built layer by layer: items and shapes.
     void forEachLayeredObject(const std::function<void(ovObject&)>& visit);
@@ -170,6 +184,10 @@ private:
     void record(std::string call) { calls.push_back(std::move(call)); }
     // Frees, table by table, the objects the new step leaves out of reach; truncates the others.
     void freeOrTruncate(std::int32_t openedFrom);
+    // State 0: an entry in the text list for every text that has none, from y down.
+    void fillTextList(int& y);
+    // Ends the in-place edit and starts one on the next text that has a label.
+    void moveEditToNextText();
 
     ovObject* current = nullptr;
     std::string style = "1";
@@ -178,4 +196,6 @@ private:
     std::string carried;
     QPoint bandStart;
     QRubberBand* band = nullptr;
+    QWidget* textPanel = nullptr;
+    bool nextTextRequested = false;
 };

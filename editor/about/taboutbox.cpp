@@ -17,17 +17,6 @@ namespace {
 
 constexpr int barWidthLimit = 240;
 
-// The first picture of the Logos folder whose name begins with prefix and ends in ".jpg".
-QString logoPicture(const std::string& prefix)
-{
-    const std::string folder = paths::join(platform::programFolder(), "Logos");
-    for (const std::string& name : paths::listFolder(folder, paths::Entries::Files))
-        if (name.size() > prefix.size() + 4 && name.compare(0, prefix.size(), prefix) == 0
-            && name.compare(name.size() - 4, 4, ".jpg") == 0)
-            return QString::fromStdString(paths::nativePath(paths::join(folder, name)).string());
-    return {};
-}
-
 QFrame* shape(QWidget* parent, const char* name, QRect place, QColor fill)
 {
     auto* frame = new QFrame(parent);
@@ -93,7 +82,17 @@ QPixmap creditsPicture()
 
 } // namespace
 
-TAboutBox::TAboutBox(QWidget* owner, std::function<std::string()> config)
+QString TAboutBox::logoPicture(const std::string& prefix)
+{
+    const std::string folder = paths::join(platform::programFolder(), "Logos");
+    for (const std::string& name : paths::listFolder(folder, paths::Entries::Files))
+        if (name.size() > prefix.size() + 4 && name.compare(0, prefix.size(), prefix) == 0
+            && name.compare(name.size() - 4, 4, ".jpg") == 0)
+            return QString::fromStdString(paths::nativePath(paths::join(folder, name)).string());
+    return {};
+}
+
+TAboutBox::TAboutBox(QWidget* owner, const QString& splashPicture, std::function<std::string()> config)
     : QDialog(owner, Qt::FramelessWindowHint | Qt::Dialog), configText(std::move(config))
 {
     setObjectName(QStringLiteral("AboutBox"));
@@ -112,8 +111,8 @@ TAboutBox::TAboutBox(QWidget* owner, std::function<std::string()> config)
     Splash = new QLabel(Page1);
     Splash->setObjectName(QStringLiteral("Splash"));
     Splash->setGeometry(12, 0, 300, 400);
-    if (const QString picture = logoPicture("EditorSplash"); !picture.isEmpty()) {
-        const QPixmap loaded(picture);
+    if (!splashPicture.isEmpty()) {
+        const QPixmap loaded(splashPicture);
         Splash->setPixmap(loaded);
         Splash->resize(loaded.size());
     }

@@ -1,0 +1,6 @@
+#include "tovcomms.h"
+
+TovComms::TovComms(QWidget* mainForm) : QDialog(mainForm)
+{
+    setObjectName(QStringLiteral("ovComms"));
+}

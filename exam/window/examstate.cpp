@@ -1,0 +1,31 @@
+#include "examstate.h"
+
+#include <numeric>
+
+void ExamState::resetTestState()
+{
+    examState = 0;
+    testSecondsLeft = -1;
+    questionSecondsLeft = -1;
+    pendingBankPath.clear();
+    media.clear();
+    settingsText.clear();
+    questionFileSection.clear();
+    preTestFileSection.clear();
+    questionDecoded.fill(false);
+    std::iota(questionOrder.begin(), questionOrder.end(), 0);
+    finishCount = 0;
+    currentPageText.clear();
+    bankPath.clear();
+    currentPage = -1;
+    lastQuestion = 0;
+    lastPreTestPage = 0;
+}
+
+const std::string& ExamState::text(int n) const
+{
+    static const std::string none;
+    if (n < examcapacity::firstLanguageText || static_cast<std::size_t>(n) >= languageText.size())
+        return none;
+    return languageText[static_cast<std::size_t>(n)];
+}

@@ -1,0 +1,106 @@
+#pragma once
+// The state of the exam window that is not a control: the test in progress, the open bank with
+// its sections, media and decoded pages, the presented order, time limits, results, language
+// texts and the work folders. The window owns one; every part of the exam program works on it.
+
+#include "bankmedia.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace examcapacity {
+
+inline constexpr std::size_t questions = 1000;
+inline constexpr std::size_t preTestPages = 100;
+inline constexpr std::size_t resultsLines = 5000;
+inline constexpr std::size_t recentFiles = 30;
+inline constexpr std::size_t languageTexts = 180; // numbered 9 to 179
+inline constexpr std::size_t hintTexts = 25;
+inline constexpr int firstLanguageText = 9;
+
+} // namespace examcapacity
+
+// The name of the standalone work copy of a carried bank in the media folder.
+inline constexpr const char* standaloneWorkCopy = "ovdft56.ovb";
+
+struct ExamState {
+    ExamState() { resetTestState(); }
+
+    // examState: 0 idle, 1 pre-test pages, 2 test running, 3 exam running, 4 finished,
+    // 5 results saved or a results file shown.
+    int examState = 0;
+    // startState: 0 before the first show, 1 shown with the start-up to run, -1 start-up done.
+    int startState = 0;
+    bool standaloneProgram = false; // the program carries its own bank and language texts
+    bool isContentList = false;
+    bool serverBank = false;        // the server's section names are read
+    bool shuffleChoices = false;
+    bool resultsSavingAvailable = true;
+    bool flashAvailable = false;
+    bool autoPlay = true;
+    bool paused = false;
+    bool controlsLive = false;
+    bool pageShown = false;
+    bool startTestRequested = false;
+    std::string pendingAction;
+    std::string pendingBankPath;
+    std::string currentServerAction;
+
+    // The open bank and its pages.
+    std::string bankPath;
+    std::int32_t bankTextLength = 0;
+    std::string mediaListText;
+    std::string settingsText;
+    std::string questionFileSection;
+    std::string preTestFileSection;
+    std::vector<bankfile::ExtractedMedium> media; // mediaNames and mediaFileNames, in table order
+    std::array<std::string, examcapacity::questions> questionTexts;
+    std::array<bool, examcapacity::questions> questionDecoded{};
+    std::array<std::string, examcapacity::preTestPages> preTestTexts;
+    std::array<bool, examcapacity::preTestPages> preTestDecoded{};
+    std::array<int, examcapacity::questions> questionOrder{};
+    std::array<std::string, examcapacity::questions> questionCategories;
+    std::array<int, examcapacity::questions> failedQuestions{};
+    int failedCount = 0;
+    int finishCount = 0;
+    int currentPage = -1;
+    int lastQuestion = 0;
+    int lastPreTestPage = 0;
+    std::string currentPageText;
+    std::array<std::string, examcapacity::questions> pageFeedbackTexts;
+    std::array<bool, examcapacity::questions> unansweredPages{};
+
+    // Time limits: seconds left, -1 when there is none.
+    int testSecondsLeft = -1;
+    int questionSecondsLeft = -1;
+
+    // Results: lines of at most resultsLines each.
+    std::vector<std::string> resultsLines, correctLines, incorrectLines;
+    int resultsView = 0;
+    std::string cdResultsFolder;
+
+    // Language and look.
+    std::string languageName = "English (UK)";
+    std::array<std::string, examcapacity::languageTexts> languageText;
+    std::array<std::string, examcapacity::hintTexts> hintTexts;
+    std::string fontName = "Tahoma";
+    int fontSize = 8;
+    int languageCharset = 1;
+    int pageCharset = 1;
+    std::string lastAudioMessage;
+
+    // Work folders (each ending in "/") and recent files.
+    std::string mediaFolder;
+    std::string photoFolder;
+    std::string secondPhotoFolder;
+    std::array<std::string, examcapacity::recentFiles> recentBanks, recentResults;
+
+    // Returns every field of the test in progress to its idle value (the window's resetTest
+    // does this and frees what it shows).
+    void resetTestState();
+
+    // Language text n; "" for a number outside 9 to 179 or one the language did not give.
+    const std::string& text(int n) const;
+};

@@ -1,0 +1,19 @@
+#include "storedtext.h"
+
+#include "codepage.h"
+
+QString toShownText(std::string_view stored)
+{
+    QString shown = codepage::toQString(stored);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return shown;
+}
+
+std::string toStoredText(const QString& shown)
+{
+    QString lines = shown;
+    lines.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lines.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return codepage::fromQString(lines);
+}

@@ -1,0 +1,222 @@
+// The text's settings: edits from the inspector, the keyboard and the formatting commands stored
+// as undo steps with their follow-ups, the note look, and the look taken from a test style.
+#include "ovtext.h"
+
+#include "animationsteps.h"
+#include "codepage.h"
+#include "colourtext.h"
+#include "editormainwindow.h"
+#include "editzones.h"
+#include "inspector.h"
+#include "ovtextparts.h"
+#include "pagewindow.h"
+#include "qtcolour.h"
+#include "stylelook.h"
+#include "tagtext.h"
+#include "textstylemodel.h"
+
+#include <algorithm>
+#include <span>
+#include <string_view>
+
+namespace {
+
+constexpr int noteNameText = 488;
+constexpr int defaultFontSize = 12;
+
+// The tags a text may lack and still take from the inspector.
+constexpr const char* optionalTags[] = {"TextLink",    "TextStyle",      "TextLinkNewWindow", "textbg",
+                                        "textbgSpace", "textLineColour", "textbgColour",      "TextSubStyle",
+                                        "TextIsNote",  "ScrollText",     "TextStyleAdjust"};
+
+bool isOneOf(std::string_view tag, std::span<const char* const> tags)
+{
+    return std::any_of(tags.begin(), tags.end(), [tag](const char* candidate) { return tag == candidate; });
+}
+
+bool isBackBoxTag(std::string_view tag)
+{
+    return tag == "textbg" || tag == "textbgSpace" || tag == "textLineColour" || tag == "textbgColour";
+}
+
+Qt::Alignment alignmentOf(std::int32_t value)
+{
+    switch (value) {
+    case 0: return Qt::AlignLeft;
+    case 1: return Qt::AlignHCenter;
+    default: return Qt::AlignRight;
+    }
+}
+
+} // namespace
+
+void ovText::ApplyInspectorEdit(const std::string& tag, const std::string& value)
+{
+    if (!selected && !groupFrame)
+        return;
+    if (editzones::isArrowWord(tag)) {
+        ovObject::ApplyInspectorEdit(tag, value);
+        updateShownPosition();
+        return;
+    }
+    updateShownPosition();
+    if (!selected)
+        return;
+    if (tag == "anChange") {
+        const QPoint origin = homePosition() + styleOffset();
+        addAnimationStep(value, origin.x(), origin.y());
+        return;
+    }
+    const std::string stored = tag == kind.styleTag ? storedStyleValue(value) : value;
+    const std::string current = getTag(props, tag);
+    // A tag the text holds, even empty (an empty text must still take the author's typing).
+    const bool takes = animation::holdsTag(props, tag) || isOneOf(tag, optionalTags);
+    if (!takes || stored.empty() || stored == current || !acceptsAuthorValue(stored))
+        return;
+    SetProperty(tag, stored);
+    afterInspectorEdit(tag);
+}
+
+void ovText::afterInspectorEdit(const std::string& tag)
+{
+    if (isOneOf(tag, looktags::text)) {
+        // The text now has a look of its own, which a later style change leaves alone.
+        props = textparts::withTag(props, kind.styleTag, "1");
+        inspector().showTextSettings(props);
+    } else if (tag == kind.styleTag) {
+        inspector().showTextSettings(props);
+    }
+
+    if (tag == "textLeft" || tag == "textTop") {
+        updateShownPosition();
+        placeControlsAt(shownLeft, shownTop);
+        redrawPath();
+    } else if (tag == "textWidth" || tag == "textHeight") {
+        const QSize size = storedSize(100);
+        const QSize now = editBox().size();
+        resizeControls(tag == "textWidth" ? size.width() : now.width(), tag == "textHeight" ? size.height() : now.height());
+    } else if (isBackBoxTag(tag)) {
+        backMargin = getTagInt(props, "textbgSpace", 0);
+        if (showBackBox()) {
+            inspector().showTextSettings(props);
+            inspector().showInspectorTab("t");
+        }
+    } else if (tag == kind.styleTag || tag == "TextStyleAdjust") {
+        ApplyStyle();
+        inspector().fillTextSubStyles();
+    } else if (tag == "TextSubStyle") {
+        ApplyStyle();
+    } else if (tag == kind.nameTag) {
+        ownerPage().buildObjectsMenu();
+    } else if (tag == "TextIsNote") {
+        if (isNote()) {
+            takeNoteLook();
+            ownerPage().refreshPageView();
+        }
+        ownerPage().buildObjectsMenu();
+    } else {
+        ovObject::afterInspectorEdit(tag);
+    }
+}
+
+void ovText::takeNoteLook()
+{
+    std::string user = editorMainWindow().userName();
+    // Angle brackets would make the name a tag marker.
+    user.erase(std::remove_if(user.begin(), user.end(), [](char c) { return c == '<' || c == '>'; }), user.end());
+    const std::pair<const char*, std::string> look[] = {
+        {"TextStyle", "1"},         {"ovFontName", "Arial"},      {"textName", languageText(noteNameText) + ": " + user},
+        {"ovFontSize", "10"},       {"ovFontColour", "clBlack"}, {"ovBold", "0"},
+        {"ovItalic", "0"},          {"ovUnderline", "0"},        {"ovAlignment", "0"},
+        {"textbg", "2"},            {"textbgSpace", "5"},        {"textLineColour", "clBlack"},
+        {"textbgColour", "clInfoBk"},
+    };
+    for (const auto& [tag, value] : look)
+        props = setTag(props, tag, value);
+}
+
+void ovText::ApplyStyle()
+{
+    if (!exists || noteHidden)
+        return;
+    const std::string styleText = styleTextFor(getTag(props, kind.styleTag));
+    if (!styleText.empty()) {
+        takeStyle(styleText);
+    } else {
+        // Without a style nothing shifts the text; offsets of a style left behind would.
+        styleOffsetX = styleOffsetY = 0;
+        updateShownPosition();
+    }
+    if (textLabel)
+        showLook();
+}
+
+void ovText::takeStyle(const std::string& styleText)
+{
+    std::string sub = getTag(props, "TextSubStyle");
+    if (sub.empty()) {
+        sub = textstyle::matchSubStyle(styleText, getTag(props, kind.nameTag));
+        props = setTag(props, "TextSubStyle", sub);
+    }
+    const textstyle::Offset offset = textstyle::offsetFor(styleText, getTagInt(props, "TextStyleAdjust", 0));
+    styleOffsetX = offset.x;
+    styleOffsetY = offset.y;
+    updateShownPosition();
+    // A style without text models leaves the text's own look as it is.
+    const std::string model = textstyle::modelFor(styleText, sub);
+    if (!model.empty())
+        props = copyLookTags(props, model, looktags::text);
+}
+
+void ovText::showLook()
+{
+    QFont font(codepage::toQString(getTag(props, "ovFontName")));
+    const std::int32_t size = getTagInt(props, "ovFontSize", defaultFontSize);
+    font.setPointSize(size > 0 ? size : defaultFontSize);
+    font.setBold(getTagInt(props, "ovBold", 0) == 1);
+    font.setItalic(getTagInt(props, "ovItalic", 0) == 1);
+    font.setUnderline(getTagInt(props, "ovUnderline", 0) == 1);
+    const QColor colour = toQColor(colourOf(getTag(props, "ovFontColour"), "clWindowText"));
+    const Qt::Alignment alignment = alignmentOf(getTagInt(props, "ovAlignment", 0));
+
+    textLabel->setFont(font);
+    QPalette colours = textLabel->palette();
+    colours.setColor(QPalette::WindowText, colour);
+    textLabel->setPalette(colours);
+    textLabel->setAlignment(alignment | Qt::AlignTop);
+    contentControl()->move(shownLeft, shownTop);
+    backMargin = getTagInt(props, "textbgSpace", 0);
+    if (editMemo) {
+        editMemo->setFont(font);
+        editMemo->setTextColour(colour);
+        editMemo->move(shownLeft, shownTop);
+    }
+    if (frame)
+        frame->setGeometry(frameBoundsAround(editBox()));
+    showBackBox();
+}
+
+bool ovText::showBackBox()
+{
+    const std::int32_t look = getTagInt(props, "textbg", 0);
+    if (look < 1 || !parentControl) {
+        delete backBox;
+        return false;
+    }
+    const bool made = !backBox;
+    if (made) {
+        backBox = new ShapeWidget(parentControl);
+        if (QWidget* content = contentControl())
+            backBox->stackUnder(content);
+        backBox->show();
+    }
+    const int m = backMargin;
+    const QSize size = storedSize(100);
+    backBox->setGeometry(shownLeft - m, shownTop - m, size.width() + 2 * m, size.height() + 2 * m);
+    backBox->setPenWidth(look == 1 ? 1 : look - 1);
+    backBox->setPenStyle(look == 1 ? ShapeWidget::PenStyle::Clear : ShapeWidget::PenStyle::Solid);
+    backBox->setPenColour(toQColor(colourOf(getTag(props, "textLineColour"), "clBlue")));
+    backBox->setBrushColour(toQColor(colourOf(getTag(props, "textbgColour"), "clWhite")));
+    backBox->setBrushStyle(ShapeWidget::BrushStyle::Solid);
+    return made;
+}

@@ -1,0 +1,255 @@
+// The exam program's bank reader on banks the bank writer made: settings, every page and every
+// medium come back equal; pages are decoded once when kept; the presented order and the second
+// pass pick the bank question; damaged headers and sections give the reader's messages; and no
+// media name leads out of the media folder.
+#include "exambankreader.h"
+
+#include "bankformat.h"
+#include "filebytes.h"
+#include "tagtext.h"
+#include "workfolders.h"
+
+#include "bankfixture.h"
+#include "examfixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using banktest::Folder;
+
+// Records what the reader shows and how it moves the progress bar.
+class RecordingHost final : public BankReaderHost {
+public:
+    void showPlainMessage(const std::string& text) override { plain.push_back(text); }
+    void showNotice(int n) override { notices.push_back(n); }
+    void updateProgress(std::int64_t position, std::int64_t maximum) override
+    {
+        progress.emplace_back(position, maximum);
+    }
+    void setProgressText(int n) override { progressTexts.push_back(n); }
+    void hideProgress() override { ++hidden; }
+
+    std::vector<std::string> plain;
+    std::vector<int> notices;
+    std::vector<std::pair<std::int64_t, std::int64_t>> progress;
+    std::vector<int> progressTexts;
+    int hidden = 0;
+};
+
+class ExamBankReading : public testing::Test {
+protected:
+    ExamBankReading() { state.mediaFolder = mediaFolder.path() + "/"; }
+
+    // Opens bankPath as the exam window does: header, text part, and the media.
+    std::string open(const std::string& bankPath)
+    {
+        state.bankPath = bankPath;
+        if (!reader.readBankHeader())
+            return {};
+        std::string table = reader.readInStrings();
+        if (table.size() >= 5)
+            reader.extractMedia(table);
+        return table;
+    }
+
+    Folder files, mediaFolder;
+    ExamState state;
+    RecordingHost host;
+    ExamBankReader reader{state, host};
+};
+
+TEST_F(ExamBankReading, AWrittenBankReadsBackWhole)
+{
+    const std::string settings = banktest::jobText + " <cSet>0</cSet> <TimeLimit>20</TimeLimit>";
+    // Media in memory and streamed (above 500,000 bytes), of every size remainder.
+    const examtest::WrittenBank bank = examtest::writeBank(files, "whole.ovb", settings, 4, {0, 1, 2, 3, 600001});
+    ASSERT_GE(open(bank.path).size(), 5u);
+    EXPECT_TRUE(host.plain.empty());
+    EXPECT_EQ(state.settingsText, settings);
+    EXPECT_EQ(state.bankTextLength, std::stoi(filebytes::read(bank.path)->substr(0, 20)));
+
+    state.lastQuestion = static_cast<int>(bank.questions.size()) - 1;
+    for (int k = 0; k <= state.lastQuestion; ++k) {
+        const ExamBankReader::PageText page = reader.getQuestionString(k, ExamBankReader::questionPage, true);
+        EXPECT_EQ(page.text, bank.questions[static_cast<std::size_t>(k)]) << k;
+        EXPECT_EQ(page.bankNumber, k);
+    }
+    EXPECT_EQ(reader.getQuestionString(0, ExamBankReader::preTestPage, true).text, bank.preTests[0]);
+
+    ASSERT_EQ(state.media.size(), bank.media.size());
+    for (std::size_t k = 0; k < bank.media.size(); ++k) {
+        const std::string path = reader.resolveMediaName("rn" + std::to_string(k) + ".png");
+        EXPECT_EQ(path, state.mediaFolder + "R" + std::to_string(k) + ".png");
+        EXPECT_TRUE(filebytes::read(path) == bank.media[k]) << "medium " << k;
+    }
+}
+
+// The bar gets its maximum before its position, shows language text 82 and is hidden at the end
+// of each reading step.
+TEST_F(ExamBankReading, ProgressOfReadingAndExtraction)
+{
+    const examtest::WrittenBank bank = examtest::writeBank(files, "progress.ovb", banktest::jobText);
+    const std::string table = open(bank.path);
+    ASSERT_FALSE(host.progress.empty());
+    EXPECT_EQ(host.progress.front(), std::make_pair(std::int64_t{0}, std::int64_t{10}));
+    EXPECT_NE(std::find(host.progress.begin(), host.progress.end(), std::make_pair(std::int64_t{7}, std::int64_t{10})),
+              host.progress.end());
+    EXPECT_EQ(host.progress.back().second, static_cast<std::int64_t>(table.size()))
+        << "extraction runs to the table's length";
+    EXPECT_GT(host.progress.back().first, 0);
+    EXPECT_EQ(host.progressTexts, (std::vector<int>{82, 82}));
+    EXPECT_EQ(host.hidden, 2);
+}
+
+// A kept page is decoded once and then carries what was stored into it; one asked for without
+// keeping is decoded afresh at each request.
+TEST_F(ExamBankReading, KeptPagesAreDecodedOnce)
+{
+    const examtest::WrittenBank bank = examtest::writeBank(files, "kept.ovb", banktest::jobText, 2);
+    open(bank.path);
+    state.lastQuestion = 1;
+
+    EXPECT_EQ(reader.getQuestionString(0, ExamBankReader::questionPage, false).text, bank.questions[0]);
+    state.questionTexts[0] += "<userAnswer>1</userAnswer>";
+    EXPECT_EQ(reader.getQuestionString(0, ExamBankReader::questionPage, false).text, bank.questions[0]);
+
+    reader.getQuestionString(1, ExamBankReader::questionPage, true);
+    state.questionTexts[1] += "<userAnswer>1</userAnswer>";
+    EXPECT_EQ(reader.getQuestionString(1, ExamBankReader::questionPage, true).text,
+              bank.questions[1] + "<userAnswer>1</userAnswer>");
+    EXPECT_EQ(reader.getQuestionString(1, ExamBankReader::questionPage, false).text,
+              bank.questions[1] + "<userAnswer>1</userAnswer>");
+}
+
+// Positions map to bank questions through the presented order, or through the failed questions
+// in the second pass; positions and numbers outside the tables give no page and no crash.
+TEST_F(ExamBankReading, PositionsAndBankNumbers)
+{
+    const examtest::WrittenBank bank = examtest::writeBank(files, "order.ovb", banktest::jobText, 3);
+    open(bank.path);
+    state.lastQuestion = 2;
+    state.questionOrder[0] = 2;
+    state.questionOrder[1] = 0;
+    EXPECT_EQ(reader.getQuestionString(0, ExamBankReader::questionPage, true).text, bank.questions[2]);
+    EXPECT_EQ(reader.getQuestionString(1, ExamBankReader::questionPage, true).bankNumber, 0);
+
+    state.finishCount = 2;
+    state.failedQuestions[0] = 1;
+    EXPECT_EQ(reader.getQuestionString(0, ExamBankReader::questionPage, true).text, bank.questions[1]);
+
+    const struct {
+        const char* what;
+        int lastQuestion, index, kind, bankNumber;
+    } outside[] = {
+        {"negative position", 2, -1, 0, 0},
+        {"position past the last question", 2, 3, 0, 0},
+        {"position past the table", 5000, 1200, 0, 0},
+        {"bank number past the table", 2, 0, 0, 7000},
+        {"negative bank number", 2, 0, 0, -5},
+        {"bank number without a page", 2, 0, 0, 40},
+        {"pre-test page past the table", 2, 150, 1, 0},
+        {"unknown kind", 2, 0, 7, 0},
+    };
+    for (const auto& row : outside) {
+        state.lastQuestion = row.lastQuestion;
+        state.lastPreTestPage = 500;
+        state.failedQuestions[0] = row.bankNumber;
+        EXPECT_EQ(reader.getQuestionString(row.index, row.kind, true).text, "") << row.what;
+    }
+    EXPECT_EQ(host.plain.back(), "Question 40 turned out to be empty.");
+}
+
+TEST_F(ExamBankReading, DamagedBanksGiveTheirMessages)
+{
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool headerRead;
+        std::vector<int> notices;
+        std::string plainMessage; // the last one
+    } rows[] = {
+        {"empty file", "", false, {79}, "This Question Bank is too old or invalid.\r\nFile header: "},
+        {"length field of zeros", std::string(20, '0') + "<fh>x</fh>", false, {79}, ""},
+        {"length field no number", "abc00000000000000000<fh>x</fh>", false, {79}, ""},
+        {"text part cut short", bankfile::lengthField(5000) + "<fh>abc</fh>", true, {},
+         "This Question Bank is damaged: it ends inside its text part."},
+        {"no file table", banktest::assembleBank("").replace(20, 4, "<fj>"), true, {},
+         "This file may have been downloaded from a server and cached. It cannot be opened."},
+        {"file table no base64", banktest::assembleBank("").replace(24, 0, "!!!!"), true, {},
+         "ovDm Error in readInStrings: 1"},
+    };
+    for (const auto& row : rows) {
+        host = RecordingHost();
+        state.bankPath = files.write("damaged.ovb", row.bytes);
+        EXPECT_EQ(reader.readBankHeader(), row.headerRead) << row.what;
+        if (row.headerRead) {
+            EXPECT_LT(reader.readInStrings().size(), 5u) << row.what;
+        }
+        EXPECT_EQ(host.notices, row.notices) << row.what;
+        if (!row.plainMessage.empty()) {
+            ASSERT_FALSE(host.plain.empty()) << row.what;
+            EXPECT_EQ(host.plain.back(), row.plainMessage) << row.what;
+        }
+    }
+}
+
+// A header without "000" is shown once and the bank is read all the same.
+TEST_F(ExamBankReading, OldHeaderWarnsOnceAndReadsOn)
+{
+    const examtest::WrittenBank bank = examtest::writeBank(files, "old.ovb", banktest::jobText);
+    std::string bytes = filebytes::read(bank.path).value();
+    const std::string length = std::to_string(std::stoll(bytes.substr(0, 20)));
+    bytes.replace(0, 20, std::string(20 - length.size(), ' ') + length);
+    ASSERT_EQ(bytes.substr(0, 100).find("000"), std::string::npos) << "the fixture's header must lack 000";
+    const std::string table = open(files.write("old.ovb", bytes));
+    EXPECT_GE(table.size(), 5u);
+    ASSERT_EQ(host.plain.size(), 1u);
+    EXPECT_TRUE(host.plain[0].starts_with("This Question Bank is too old or invalid.\r\nFile header: "));
+}
+
+// Section names follow serverBank: a local bank handed over as a server bank is refused, a
+// server bank read with the server's names opens.
+TEST_F(ExamBankReading, ServerAndLocalSectionNames)
+{
+    const examtest::WrittenBank local = examtest::writeBank(files, "local.ovb", banktest::jobText);
+    state.serverBank = true;
+    EXPECT_EQ(open(local.path), "");
+    EXPECT_EQ(host.plain.back(), "This file may have been downloaded from a server and cached. It cannot be opened.");
+
+    bankfile::BankContent content;
+    content.jobText = banktest::jobText;
+    content.questionList = banktest::encodedList({banktest::preparedPage("S0")});
+    content.media.push_back({files.write("s.png", "server medium"), false});
+    content.variant = bankfile::Variant::Server;
+    ASSERT_TRUE(bankfile::writeBank(files.path("content.ovb"), content).ok);
+    EXPECT_GE(open(files.path("content.ovb")).size(), 5u);
+    EXPECT_EQ(reader.getQuestionString(0, ExamBankReader::questionPage, true).text, banktest::preparedPage("S0"));
+    EXPECT_EQ(filebytes::read(reader.resolveMediaName("rn0.png")), "server medium");
+}
+
+// Media names are only looked up: an unknown name, one leading elsewhere, or a name in another
+// case is not found; "0" stays "0"; backslashes are dropped before the lookup.
+TEST_F(ExamBankReading, MediaNamesAreLookedUpNeverJoined)
+{
+    const examtest::WrittenBank bank = examtest::writeBank(files, "names.ovb", banktest::jobText);
+    open(bank.path);
+    EXPECT_EQ(reader.resolveMediaName("0"), "0");
+    EXPECT_EQ(reader.resolveMediaName("\\rn1.png"), state.mediaFolder + "R1.png");
+    for (const char* name : {"../../etc/passwd", "/etc/passwd", "RN1.png", "rn9.png", ""})
+        EXPECT_EQ(reader.resolveMediaName(name), "") << name;
+}
+
+// Extraction empties the media folder first, but keeps a standalone program's work copy.
+TEST_F(ExamBankReading, ExtractionKeepsTheStandaloneWorkCopy)
+{
+    filebytes::write(state.mediaFolder + standaloneWorkCopy, "the carried bank");
+    filebytes::write(state.mediaFolder + "R7.jpg", "a medium of the bank before");
+    const examtest::WrittenBank bank = examtest::writeBank(files, "next.ovb", banktest::jobText, 1, {5});
+    open(bank.path);
+    EXPECT_EQ(mediaFolder.entries(), (std::vector<std::string>{"R0.png", standaloneWorkCopy}));
+}
+
+} // namespace
