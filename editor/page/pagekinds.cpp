@@ -1,6 +1,7 @@
 #include "pagekinds.h"
 
 #include "inspector.h"
+#include "ovdrag.h"
 #include "ovfield.h"
 #include "ovshape.h"
 #include "ovtext.h"
@@ -67,7 +68,12 @@ const std::array<PageKind, kindCount> kinds = {{
     {"ovFeedback", 20, 40, 12, false, false, {}, {}, refillFeedbackList, {}, {}},
     {"ovVideo", 10, 20, 13, true, false, {}, {}, askForVideoFile, {}, {}},
     {"ovButton", 200, 40, 14, false, true, {}, {}, {}, withoutSelectedMark, {}},
-    {"ovDrag", 100, 40, 15, false, false, {}, {}, enableSelection, {}, {}},
+    {"ovDrag", 100, 40, 15, false, false,
+     [](const NewObject& made) { return ovDrag::CreateDefault(made.parent, made.state, made.position, made.slot + 1); },
+     [](const StoredObject& stored) {
+         return ovDrag::LoadFromProps(stored.parent, stored.state, stored.position, stored.text, stored.select);
+     },
+     enableSelection, {}, {}},
 }};
 
 } // namespace

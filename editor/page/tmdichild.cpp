@@ -7,9 +7,11 @@
 #include "editormainwindow.h"
 #include "inspector.h"
 #include "ovbackground.h"
+#include "ovdrag.h"
 #include "ovtext.h"
 #include "pageeditorhost.h"
 #include "pagestate.h"
+#include "placementorder.h"
 #include "paths.h"
 #include "qtcolour.h"
 #include "questionpage.h"
@@ -485,13 +487,27 @@ void TMDIChild::forgetButtonSelection(ovObject* button)
 
 void TMDIChild::registerDragSelection(ovObject* item)
 {
-    forgetDragSelection(item);
-    dragSelectionOrder.push_back(item);
+    constexpr int orderPlaces = 100;
+    ovObject* fallen = placeInOrder(dragSelectionOrder, item, getTagInt(pageSettingsText(), "numSelections", 0), orderPlaces);
+    if (auto* answer = dynamic_cast<AnswerObject*>(fallen))
+        answer->ResetAnswer();
 }
 
 void TMDIChild::forgetDragSelection(ovObject* item)
 {
     std::erase(dragSelectionOrder, item);
+}
+
+bool TMDIChild::dragIntersectsOther(ovObject* item, int left, int top, int right, int bottom)
+{
+    for (auto& object : table(KindIndex::drag)) {
+        auto* other = dynamic_cast<ovDrag*>(object.get());
+        if (!other || other == item || !other->exists)
+            continue;
+        if (other->itemOverlaps({left, top, right, bottom}))
+            return true;
+    }
+    return false;
 }
 
 // --- Mouse and keys on the page ---

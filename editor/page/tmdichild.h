@@ -190,7 +190,7 @@ public:
     void forgetButtonSelection(ovObject* button) override;
     void registerDragSelection(ovObject* item) override;
     void forgetDragSelection(ovObject* item) override;
-    bool dragIntersectsOther(ovObject*, int, int, int, int) override { return false; }
+    bool dragIntersectsOther(ovObject* item, int left, int top, int right, int bottom) override;
     void MarkAnswer() override;
     void ResetQuestion() override;
     void ShowAnswers() override;

@@ -5,6 +5,7 @@
 
 #include "dialogcomponent.h"
 #include "modaldialogs.h"
+#include "ovdrag.h"
 #include "ovfield.h"
 #include "ovfile.h"
 #include "ovshape.h"
@@ -143,12 +144,13 @@ TEST_F(PageWindowTest, EveryKindOfElementSurvivesASave)
         {"ovFeedback", "<id>FB1</id><FeedbackLeft>10</FeedbackLeft><FeedbackName>Well done</FeedbackName>"},
         {"ovVideo", "<id>V1</id><VideoLeft>1</VideoLeft>"},
         {"ovButton", "<id>B1</id><buttonLeft>10</buttonLeft><buttonMarkIfSelected>1</buttonMarkIfSelected>"},
-        {"ovDrag", "<id>D1</id><DragLeft>10</DragLeft><DragTop>20</DragTop><DragName>Item</DragName>"},
+        {"ovDrag", nullptr},
     };
     // The kinds that exist are made from their own default texts.
     const std::map<std::string, std::string> made = {
         {"ovShape", ovShape::defaultProps() + "<id>S1</id><ShapeName>Box</ShapeName>"},
-        {"ovField", ovField::defaultProps() + "<id>F1</id><FieldName>Answer</FieldName>"}};
+        {"ovField", ovField::defaultProps() + "<id>F1</id><FieldName>Answer</FieldName>"},
+        {"ovDrag", ovDrag::defaultProps() + "<id>D1</id><DragName>Item</DragName>"}};
     std::vector<std::string> carried;
     for (const auto& [kind, props] : kinds) {
         elements += questionpage::element(kind, props ? std::string(props) : made.at(kind));

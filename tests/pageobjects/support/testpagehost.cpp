@@ -3,6 +3,7 @@
 #include "editormainwindow.h"
 #include "inspector.h"
 #include "pagestate.h"
+#include "placementorder.h"
 #include "screencursor.h"
 #include "settingdispatch.h"
 #include "tagtext.h"
@@ -105,6 +106,8 @@ TestPageHost::~TestPageHost()
         picture.reset();
     for (auto& video : videos)
         video.reset();
+    for (auto& item : drags)
+        item.reset();
     for (auto& box : feedbacks)
         box.reset();
     background.reset();
@@ -116,6 +119,7 @@ void TestPageHost::forEachObject(const std::function<void(ovObject&)>& visit)
     visitTable(fields, visit);
     visitTable(feedbacks, visit);
     visitTable(videos, visit);
+    visitTable(drags, visit);
 }
 
 void TestPageHost::forEachLayeredObject(const std::function<void(ovObject&)>& visit)
@@ -140,6 +144,10 @@ std::vector<AnswerObject*> TestPageHost::answerObjects()
     for (auto& field : fields) {
         if (field)
             objects.push_back(field.get());
+    }
+    for (auto& item : drags) {
+        if (item && item->exists)
+            objects.push_back(item.get());
     }
     return objects;
 }
@@ -287,6 +295,68 @@ ovVideo* TestPageHost::CreateNewVideo()
     return video;
 }
 
+ovDrag* TestPageHost::CreateNewDrag()
+{
+    openCreationStep(15);
+    const int slot = firstFreeSlot(drags);
+    if (slot < 0)
+        return nullptr;
+    ovDrag* item = placeInTable(drags, ovDrag::CreateDefault(this, state, numbers.current(), slot + 1));
+    deselectAll();
+    item->SetSelected(true);
+    current = item;
+    enableSelectionCommands(true);
+    return item;
+}
+
+ovDrag* TestPageHost::CreateDrag(const std::string& text)
+{
+    if (text.size() < shortestElement)
+        return nullptr;
+    return placeInTable(drags, ovDrag::LoadFromProps(this, state, numbers.current(), text, false));
+}
+
+void TestPageHost::chooseTargetsEntry(const std::string& name)
+{
+    broadcastHistoryNumber();
+    for (auto& item : drags) {
+        if (!item || !item->exists || (!name.empty() && getTag(item->props, "DragName") != name))
+            continue;
+        deselectAll();
+        item->SetSelected(true);
+        current = item.get();
+        item->TakeTargets(carried);
+    }
+    broadcastHistoryNumber();
+    carried.clear();
+}
+
+void TestPageHost::registerDragSelection(ovObject* item)
+{
+    record("registerDragSelection");
+    constexpr int orderPlaces = 100;
+    ovObject* fallen = placeInOrder(dragOrder, item, getTagInt(settings, "numSelections", 0), orderPlaces);
+    if (auto* answer = dynamic_cast<AnswerObject*>(fallen))
+        answer->ResetAnswer();
+}
+
+void TestPageHost::forgetDragSelection(ovObject* item)
+{
+    record("forgetDragSelection");
+    std::erase(dragOrder, item);
+}
+
+bool TestPageHost::dragIntersectsOther(ovObject* item, int left, int top, int right, int bottom)
+{
+    for (auto& other : drags) {
+        if (!other || other.get() == item || !other->exists)
+            continue;
+        if (other->itemOverlaps({left, top, right, bottom}))
+            return true;
+    }
+    return false;
+}
+
 ovPicture* TestPageHost::CreatePicture(const std::string& text)
 {
     if (text.size() < shortestElement)
@@ -413,6 +483,8 @@ void TestPageHost::loadPage(const std::string& pageText)
         CreateFeedback(text);
     for (std::string text = cutTag(rest, "ovVideo"); !text.empty(); text = cutTag(rest, "ovVideo"))
         CreateVideo(text);
+    for (std::string text = cutTag(rest, "ovDrag"); !text.empty(); text = cutTag(rest, "ovDrag"))
+        CreateDrag(text);
     for (std::string text = cutTag(rest, "ovTestItem"); !text.empty(); text = cutTag(rest, "ovTestItem")) {
         if (text.size() >= shortestElement)
             placeInTable(items, std::make_unique<TestItem>(this, state, numbers.current(), text, false));
@@ -446,6 +518,16 @@ void TestPageHost::refreshPageView()
         field->BuildControls(state, -1, this, "0");
         if (state == pagestate::textList && field->exists && !field->inTextList) {
             field->AddToTextList(this, listTop, 0, width(), 100);
+            listTop += 110;
+        }
+    }
+    // Then each drag item's, 110 pixels below the one before.
+    for (auto& item : drags) {
+        if (!item)
+            continue;
+        item->BuildControls(state, -1, this, "0");
+        if (state == pagestate::textList && item->exists && !item->inTextList) {
+            item->AddToTextList(this, listTop, 0, width(), 100);
             listTop += 110;
         }
     }
@@ -495,6 +577,7 @@ void TestPageHost::freeOrTruncate(std::int32_t openedFrom)
     visitTableOf(fields);
     visitTableOf(pictures);
     visitTableOf(videos);
+    visitTableOf(drags);
     visitTableOf(feedbacks);
     if (background)
         background->truncateHistory();
@@ -578,6 +661,7 @@ std::string TestPageHost::buildPageText()
     visitTable(shapes, save);
     visitTable(feedbacks, save);
     visitTable(videos, save);
+    visitTable(drags, save);
     visitTable(items, save);
     return text;
 }

@@ -9,6 +9,7 @@
 #include "answerrecord.h"
 #include "historynumbers.h"
 #include "ovbackground.h"
+#include "ovdrag.h"
 #include "ovfeedback.h"
 #include "ovfield.h"
 #include "ovpicture.h"
@@ -46,6 +47,9 @@ public:
     std::array<std::unique_ptr<ovPicture>, tableSize> pictures;
     std::array<std::unique_ptr<ovFeedback>, feedbackTableSize> feedbacks;
     std::array<std::unique_ptr<ovVideo>, videoTableSize> videos;
+    std::array<std::unique_ptr<ovDrag>, tableSize> drags;
+    // The drag items placed on targets in the preview, newest first (numSelections).
+    std::vector<ovObject*> dragOrder;
     // Made by createBackground; a page without one saves no background element.
     std::unique_ptr<ovBackground> background;
     HistoryNumbers numbers;
@@ -97,6 +101,13 @@ public:
     ovPicture* CreateNewPicture();
     ovFeedback* CreateNewFeedback();
     ovVideo* CreateNewVideo();
+    // A new drag item (one undo step captioned with language text 15) in the first free slot,
+    // selected and current; null when the table is full.
+    ovDrag* CreateNewDrag();
+    ovDrag* CreateDrag(const std::string& text);
+    // The targets pop-up's entry for the drag item named name ("" the every-item entry): the
+    // carried targets copied onto it, then nothing carried.
+    void chooseTargetsEntry(const std::string& name);
     // Objects from an element's property text (loading, pasting); a text shorter than 40
     // characters (20 for a video) or a full table makes none.
     ovPicture* CreatePicture(const std::string& text);
@@ -105,7 +116,7 @@ public:
     // The page's background with text as its property text ("" keeps the default).
     ovBackground& createBackground(const std::string& text = "");
     // The objects of a page text: its ovBackground, ovField, ovText, ovShape, ovPicture,
-    // ovFeedback, ovVideo and ovTestItem elements.
+    // ovFeedback, ovVideo, ovDrag and ovTestItem elements.
     void loadPage(const std::string& pageText);
     // An arrow key pressed in the editing state: every object nudged with the key word.
     void arrowMoveBroadcast(const std::string& key);
@@ -175,16 +186,16 @@ public:
     void popUpTFButtonMenu(const QPoint&) override { record("popUpTFButtonMenu"); }
     void registerButtonSelection(ovObject*) override { record("registerButtonSelection"); }
     void forgetButtonSelection(ovObject*) override { record("forgetButtonSelection"); }
-    void registerDragSelection(ovObject*) override { record("registerDragSelection"); }
-    void forgetDragSelection(ovObject*) override { record("forgetDragSelection"); }
-    bool dragIntersectsOther(ovObject*, int, int, int, int) override { return false; }
+    void registerDragSelection(ovObject* item) override;
+    void forgetDragSelection(ovObject* item) override;
+    bool dragIntersectsOther(ovObject* item, int left, int top, int right, int bottom) override;
     void MarkAnswer() override;
     void ResetQuestion() override;
     void ShowAnswers() override;
     void RestoreUserAnswers() override;
 
     // Every object of the tables (not the background): items, shapes, texts, pictures, fields,
-    // feedback boxes, videos.
+    // feedback boxes, videos, drag items.
     void forEachObject(const std::function<void(ovObject&)>& visit);
     // The objects built layer by layer: items, shapes and pictures.
     void forEachLayeredObject(const std::function<void(ovObject&)>& visit);

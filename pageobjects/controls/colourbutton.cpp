@@ -1,0 +1,82 @@
+#include "colourbutton.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+ColourButton::ColourButton(QWidget* parent)
+    : QWidget(parent)
+{
+    setMouseTracking(true);
+}
+
+void ColourButton::setCaption(const QString& caption)
+{
+    caption_ = caption;
+    update();
+}
+
+QString ColourButton::shownCaption() const
+{
+    QString shown;
+    for (qsizetype i = 0; i < caption_.size(); ++i) {
+        if (caption_[i] == u'&' && ++i >= caption_.size())
+            break;
+        shown += caption_[i];
+    }
+    return shown;
+}
+
+void ColourButton::setFaceColour(const QColor& colour)
+{
+    face_ = colour;
+    update();
+}
+
+void ColourButton::setCaptionColour(const QColor& colour)
+{
+    captionColour_ = colour;
+    update();
+}
+
+void ColourButton::setFramed(bool framed)
+{
+    framed_ = framed;
+    update();
+}
+
+void ColourButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), face_);
+    if (framed_) {
+        // A raised bevel: light top and left, dark bottom and right.
+        const QRect edge = rect().adjusted(0, 0, -1, -1);
+        painter.setPen(face_.lighter(150));
+        painter.drawLine(edge.topLeft(), edge.topRight());
+        painter.drawLine(edge.topLeft(), edge.bottomLeft());
+        painter.setPen(face_.darker(200));
+        painter.drawLine(edge.bottomLeft(), edge.bottomRight());
+        painter.drawLine(edge.topRight(), edge.bottomRight());
+    }
+    painter.setPen(captionColour_);
+    painter.setFont(font());
+    painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine | Qt::TextHideMnemonic, caption_);
+}
+
+void ColourButton::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    emit mousePressed(event->button(), event->modifiers(), at.x(), at.y());
+}
+
+void ColourButton::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    emit mouseMoved(event->buttons(), event->modifiers(), at.x(), at.y());
+}
+
+void ColourButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    emit mouseReleased(event->button(), event->modifiers(), at.x(), at.y());
+}

@@ -1,0 +1,622 @@
+// The drag item's life cycle: a new or loaded item, its button or pictures and frame in each page
+// state, its look and styles, editing with the mouse and the inspector, deleting, history, saving,
+// and turning a text item into a picture item.
+#include "ovdrag.h"
+
+#include "clock.h"
+#include "codepage.h"
+#include "colourtext.h"
+#include "editormainwindow.h"
+#include "filebytes.h"
+#include "filetags.h"
+#include "hundredths.h"
+#include "inspector.h"
+#include "pagestate.h"
+#include "pagewindow.h"
+#include "paths.h"
+#include "picture.h"
+#include "picturefile.h"
+#include "qimageconversion.h"
+#include "qtcolour.h"
+#include "reporter.h"
+#include "screencursor.h"
+#include "sleeper.h"
+#include "tagtext.h"
+
+#include <QToolTip>
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace {
+
+constexpr const char* emptyValue = "-empty45646-";
+// A missing size of the editing frame reads as 200 pixels.
+constexpr int fallbackFrameSize = 200;
+
+// Language texts.
+constexpr int itemWord = 110;
+constexpr int doublePressMessage = 443;
+
+// The six tags of the look a style copies; with DragStyle the seven an edit may add.
+constexpr std::array<std::string_view, 6> lookTags{"DragFontName", "DragFontSize", "DragFontColour",
+                                                   "DragColour",   "DragFontStyle", "DragBorder"};
+// Texts the author types that go into the property text as they are.
+constexpr std::array<std::string_view, 2> authorTextTags{"DragName", "DragResultsText"};
+
+struct Caption {
+    const char* tag;
+    int text;
+};
+constexpr std::array<Caption, 19> captions{{
+    {"DragLeft", 112}, {"DragTop", 112}, {"DragWidth", 113}, {"DragHeight", 113}, {"DragName", 114},
+    {"dragFilePathAbs", 115}, {"dragOverFilePathAbs", 116}, {"dragDownFilePathAbs", 117}, {"targets", 118},
+    {"DragResultsText", 119}, {"DragMarkIfNotSelected", 120}, {"dragCanIntersect", 121},
+    {"DragLockPosition", 122}, {"DragStyle", 373}, {"DragFontName", 391}, {"DragFontStyle", 392},
+    {"DragFontSize", 393}, {"DragFontColour", 394}, {"DragColour", 395},
+}};
+constexpr Caption borderCaption{"DragBorder", 396};
+
+// The picture files of a picture item: normal, over and down, with their labels in the inspector.
+struct PictureTags {
+    const char* absolute;
+    const char* relative;
+    const char* label;
+};
+constexpr PictureTags normalPicture{"dragFilePathAbs", "dragFilePathRel", "DragFileName"};
+constexpr PictureTags overPicture{"dragOverFilePathAbs", "dragOverFilePathRel", "DragOverFileName"};
+constexpr PictureTags downPicture{"dragDownFilePathAbs", "dragDownFilePathRel", "DragDownFileName"};
+
+// The DragName box flashes this many times, with this pause, on a double press.
+constexpr int flashCount = 3;
+constexpr int flashPauseMs = 40;
+
+template <std::size_t N>
+bool isOneOf(const std::array<std::string_view, N>& tags, std::string_view tag)
+{
+    return std::find(tags.begin(), tags.end(), tag) != tags.end();
+}
+
+// The caption shows every "&" as itself, not as the mark of an underlined letter.
+QString captionOf(const std::string& name)
+{
+    return codepage::toQString(name == emptyValue ? std::string() : name).replace("&", "&&");
+}
+
+// A name as part of a file name: separators, colons, control characters and dots that could make
+// "..", removed.
+std::string fileNamePart(std::string_view name)
+{
+    std::string part;
+    for (char c : name) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code < 32 || code == 127 || c == '/' || c == '\\' || c == ':' || c == '.')
+            continue;
+        part += c;
+    }
+    return part;
+}
+
+} // namespace
+
+const ObjectKind ovDrag::kind = {
+    "ovDrag", "D", "Drag undefined", "DragLockPosition", "DragLayer", 6,
+    &Inspector::showDragSettings, &Inspector::hideDragTab, "d", "DragName", itemWord, "DragStyle",
+    {"DragLeft", "DragTop", "DragWidth", "DragHeight"}, 112, 113, false,
+};
+
+std::string ovDrag::defaultProps()
+{
+    return "<DragLeft>450</DragLeft><DragTop>350</DragTop><DragHeight>30</DragHeight><DragWidth>100</DragWidth>"
+           "<dragFilePathAbs>0</dragFilePathAbs><dragFilePathRel></dragFilePathRel>"
+           "<dragOverFilePathAbs>0</dragOverFilePathAbs><dragOverFilePathRel></dragOverFilePathRel>"
+           "<dragDownFilePathAbs>0</dragDownFilePathAbs><dragDownFilePathRel></dragDownFilePathRel>"
+           "<DragMarkIfNotSelected>0</DragMarkIfNotSelected><DragResultsText>-empty45646-</DragResultsText>"
+           "<targets></targets><dragCanIntersect>0</dragCanIntersect><DragLockPosition>0</DragLockPosition>"
+           "<DragStyle>0</DragStyle><DragBorder>1</DragBorder><DragFontStyle>0</DragFontStyle>"
+           "<DragFontName>Verdana</DragFontName>"
+           "<DragColour>clWhite</DragColour><DragFontColour>clBlack</DragFontColour><DragFontSize>12</DragFontSize>";
+}
+
+ovDrag::ovDrag()
+    : ovObject(kind)
+{
+    targetOffsets.fill({notMoving, notMoving});
+}
+
+ovDrag::~ovDrag()
+{
+    ShowTargetShapes(false, false);
+    freePictures();
+    delete itemButton_;
+    delete markImage_;
+    delete listLabel_;
+    delete listGrid_;
+}
+
+std::unique_ptr<ovDrag> ovDrag::CreateDefault(QWidget* parent, int state, std::int32_t position, int number)
+{
+    std::unique_ptr<ovDrag> item(new ovDrag);
+    item->initDefault(parent, state, position, defaultProps(), languageText(itemWord) + " " + std::to_string(number));
+    item->BuildControls(state, -1, parent, "0");
+    item->highlightNew();
+    return item;
+}
+
+std::unique_ptr<ovDrag> ovDrag::LoadFromProps(QWidget* parent, int state, std::int32_t position,
+                                              const std::string& text, bool select)
+{
+    std::unique_ptr<ovDrag> item(new ovDrag);
+    item->loadFromProps(parent, state, position, text, select);
+    return item;
+}
+
+// --- Building ---
+
+void ovDrag::BuildControls(int state, int buildLayer, QWidget* parent, const std::string& feedbackShown)
+{
+    // The item stands on the page itself and comes after the layered kinds: the page's last layer
+    // pass (or a build for any layer).
+    if (feedbackShown != "0" || buildLayer > 0)
+        return;
+    mode = state;
+    inTextList = false;
+    if (state > pagestate::textList) {
+        delete listLabel_;
+        delete listGrid_;
+    }
+    attachTo(parent);
+    if (state < pagestate::editing) {
+        DestroyControls();
+        return;
+    }
+    if (exists)
+        CreateControls(state, -1, true);
+}
+
+void ovDrag::CreateControls(int state, int, bool front)
+{
+    if (!parentControl || !exists)
+        return;
+    mode = state;
+    delete markImage_;
+    if (targetsChanged)
+        StoreTargets();
+    bool missingPicture = false;
+    if (getTag(props, normalPicture.absolute) != "0")
+        missingPicture = !buildPictures(paths::folderOf(ownerPage().pageFilePath()));
+    else
+        buildButton();
+
+    ShowTargetShapes(false, false);
+    marking::readTargets(getTag(props, "targets"), targets);
+    ShowTargetShapes(editorMainWindow().ShowDragTargets(), false);
+
+    if (state == pagestate::preview) {
+        delete frame;
+        previewDragging = false;
+        ShowTargetShapes(false, false);
+        placedMark = 0;
+        placedTarget = -1;
+    } else if (state == pagestate::editing) {
+        buildFrame(missingPicture, front);
+    }
+}
+
+bool ovDrag::buildPictures(const std::string& pageFolder)
+{
+    delete itemButton_;
+    bool missing = false;
+    const auto build = [&](const PictureTags& tags, QPointer<ImageWidget>& image, bool named) {
+        const std::string file = resolveFileTags(props, pageFolder, tags.relative, tags.absolute);
+        QImage loaded;
+        if (file.empty() || (!image && loadPictureFile(loaded, file).status != PictureFileLoad::Status::Loaded)) {
+            delete image;
+            missing = missing || named;
+            return;
+        }
+        if (!image) {
+            image = new ImageWidget(parentControl);
+            image->setPicture(loaded);
+            image->setTransparent(true);
+            image->setCursor(Qt::PointingHandCursor);
+            ImageWidget* control = image;
+            QObject::connect(control, &ImageWidget::mousePressed, control,
+                             [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
+                                 PreviewMouseDown(button, shift, x, y);
+                             });
+            QObject::connect(control, &ImageWidget::mouseMoved, control,
+                             [this](Qt::MouseButtons, Qt::KeyboardModifiers shift, int x, int y) { PreviewMouseMove(shift, x, y); });
+            QObject::connect(control, &ImageWidget::mouseReleased, control,
+                             [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
+                                 PreviewDrop(button, shift, x, y);
+                             });
+        }
+        const QSize size = image->picture().size();
+        image->setGeometry(QRect(homePosition(), size));
+        props = setTag(props, "DragWidth", std::to_string(size.width()));
+        props = setTag(props, "DragHeight", std::to_string(size.height()));
+        image->show();
+        image->raise();
+    };
+    build(normalPicture, itemImage_, true);
+    build(overPicture, overImage_, getTag(props, overPicture.absolute) != "0");
+    build(downPicture, downImage_, getTag(props, downPicture.absolute) != "0");
+    for (ImageWidget* image : {overImage_.data(), downImage_.data()}) {
+        if (image)
+            image->hide();
+    }
+    return !missing;
+}
+
+void ovDrag::buildButton()
+{
+    delete itemImage_;
+    if (!itemButton_) {
+        itemButton_ = new ColourButton(parentControl);
+        ColourButton* button = itemButton_;
+        QObject::connect(button, &ColourButton::mousePressed, button,
+                         [this](Qt::MouseButton pressed, Qt::KeyboardModifiers shift, int x, int y) {
+                             PreviewMouseDown(pressed, shift, x, y);
+                         });
+        QObject::connect(button, &ColourButton::mouseMoved, button,
+                         [this](Qt::MouseButtons, Qt::KeyboardModifiers shift, int x, int y) { PreviewMouseMove(shift, x, y); });
+        QObject::connect(button, &ColourButton::mouseReleased, button,
+                         [this](Qt::MouseButton released, Qt::KeyboardModifiers shift, int x, int y) {
+                             PreviewDrop(released, shift, x, y);
+                         });
+    }
+    itemButton_->setGeometry(getTagInt(props, "DragLeft", 0), getTagInt(props, "DragTop", 0),
+                             getTagInt(props, "DragWidth", 0), getTagInt(props, "DragHeight", 0));
+    itemButton_->setCursor(Qt::PointingHandCursor);
+    itemButton_->setCaption(captionOf(getTag(props, "DragName")));
+    ApplyStyle();
+    itemButton_->show();
+    itemButton_->raise();
+    delete overImage_;
+    delete downImage_;
+}
+
+void ovDrag::buildFrame(bool missingPicture, bool front)
+{
+    ShapeWidget* shape = ensureFrame(QRect(homePosition(), storedSize(fallbackFrameSize)), front);
+    shape->setBrushColour(Qt::red);
+    shape->setBrushStyle(missingPicture ? ShapeWidget::BrushStyle::Solid : ShapeWidget::BrushStyle::Clear);
+    setFrameHint();
+    shape->raise();
+    if (selected)
+        SetSelected(true);
+}
+
+void ovDrag::setFrameHint()
+{
+    if (!frame)
+        return;
+    const std::string name = getTag(props, "DragName");
+    frame->setToolTip(name == emptyValue ? QString() : codepage::toQString("auto" + name));
+}
+
+void ovDrag::ApplyStyle()
+{
+    if (!exists)
+        return;
+    const std::string styleText = styleTextFor(getTag(props, kind.styleTag));
+    if (!styleText.empty()) {
+        for (std::string_view tag : lookTags)
+            props = setTag(props, tag, getTag(styleText, tag));
+    }
+    if (itemButton_)
+        paintButton();
+}
+
+void ovDrag::paintButton()
+{
+    itemButton_->setFramed(getTagInt(props, "DragBorder", 1) != 0);
+    itemButton_->setFaceColour(toQColor(colourOf(getTag(props, "DragColour"), "clWhite")));
+    itemButton_->setCaptionColour(toQColor(colourOf(getTag(props, "DragFontColour"), "clBlack")));
+    const std::string fontName = getTag(props, "DragFontName");
+    QFont font(codepage::toQString(fontName.empty() ? "Verdana" : fontName));
+    font.setPointSize(std::max(1, getTagInt(props, "DragFontSize", 10)));
+    const int style = getTagInt(props, "DragFontStyle", 0);
+    font.setBold(style == 1 || style == 4 || style == 5 || style == 7);
+    font.setItalic(style == 2 || style == 4 || style == 6 || style == 7);
+    font.setUnderline(style == 3 || style == 5 || style == 6 || style == 7);
+    itemButton_->setFont(font);
+}
+
+void ovDrag::freePictures()
+{
+    delete itemImage_;
+    delete overImage_;
+    delete downImage_;
+}
+
+void ovDrag::DestroyControls()
+{
+    freePictures();
+    delete itemButton_;
+    delete frame;
+    delete markImage_;
+    delete groupFrame;
+    delete listLabel_;
+    delete listGrid_;
+    ShowTargetShapes(false, false);
+}
+
+QWidget* ovDrag::contentControl() const
+{
+    return movingControl();
+}
+
+QWidget* ovDrag::movingControl() const
+{
+    if (itemImage_)
+        return itemImage_;
+    return itemButton_;
+}
+
+QRect ovDrag::itemBox() const
+{
+    const QWidget* control = movingControl();
+    return control ? control->geometry() : QRect();
+}
+
+void ovDrag::placeControlsAt(int left, int top)
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{frame, itemButton_, itemImage_, overImage_, downImage_}) {
+        if (control)
+            control->move(left, top);
+    }
+    if (groupFrame)
+        groupFrame->move(left - 2, top - 2);
+}
+
+void ovDrag::resizeControls(int width, int height)
+{
+    // Pictures keep their own size.
+    for (QWidget* control : std::initializer_list<QWidget*>{frame, itemButton_}) {
+        if (control)
+            control->resize(width, height);
+    }
+    if (groupFrame)
+        groupFrame->resize(width + 4, height + 4);
+}
+
+std::string ovDrag::SaveToText()
+{
+    if (!exists)
+        return {};
+    if (targetsChanged)
+        StoreTargets();
+    props = setTag(props, "userAnswer", std::to_string(placedTarget));
+    return ovObject::SaveToText();
+}
+
+// --- Editing ---
+
+void ovDrag::showFrameColour(const char* colour)
+{
+    if (auto* shape = qobject_cast<ShapeWidget*>(frame.data()))
+        shape->setPenColour(toQColor(colourOf(colour, "clBlack")));
+}
+
+void ovDrag::SetSelected(bool select)
+{
+    if (mode != pagestate::editing || !exists || !frame) {
+        selected = select;
+        return;
+    }
+    const bool newlySelected = select && !selected;
+    if (select) {
+        for (QWidget* control : std::initializer_list<QWidget*>{itemButton_, itemImage_, overImage_, downImage_, frame}) {
+            if (control)
+                control->raise();
+        }
+    } else if (targetsChanged) {
+        StoreTargets();
+    }
+    ovObject::SetSelected(select);
+    if (select) {
+        if (newlySelected)
+            inspector().selectFirstAnswerRow(kind.inspectorLetter);
+        ShowTargetShapes(true, true);
+    } else {
+        ShowTargetShapes(editorMainWindow().ShowDragTargets(), false);
+    }
+}
+
+void ovDrag::EndHover()
+{
+    ovObject::EndHover();
+    if (overImage_)
+        overImage_->hide();
+}
+
+bool ovDrag::pressTakenOver(Qt::MouseButton, int, int)
+{
+    if (!presses.press(platform::clock().elapsedMs()) || itemImage_)
+        return false;
+    Inspector& boxes = inspector();
+    const std::int32_t usual = boxes.controlColour("ResultsText");
+    const std::int32_t red = colourOf("clRed", "clBlack");
+    for (int flash = 0; flash < flashCount; ++flash) {
+        boxes.setControlColour("DragName", red);
+        platform::sleepMs(flashPauseMs);
+        boxes.setControlColour("DragName", usual);
+        platform::sleepMs(flashPauseMs);
+    }
+    boxes.setControlColour("DragName", red);
+    editorMainWindow().showLanguageMessage(doublePressMessage);
+    boxes.setControlColour("DragName", usual);
+    return true;
+}
+
+void ovDrag::ControlMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
+{
+    ovObject::ControlMouseDown(button, shift, x, y);
+    if (button != Qt::RightButton || mode != pagestate::editing || !frame)
+        return;
+    // The right button offers the targets to other items; it drags nothing.
+    dragMode = 0;
+    resetScreenCursor();
+    StoreTargets();
+    ownerPage().setCarriedTargets(getTag(props, "targets"));
+    ownerPage().buildTargetsMenu(kind.inspectorLetter);
+}
+
+void ovDrag::ControlMouseMove(Qt::KeyboardModifiers shift, int x, int y)
+{
+    if (mode == pagestate::editing && frame && frame->toolTip().size() > 4)
+        QToolTip::showText(frame->mapToGlobal(QPoint(x, y)), frame->toolTip().mid(4), frame);
+    ovObject::ControlMouseMove(shift, x, y);
+}
+
+void ovDrag::ControlMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
+{
+    if (mode == pagestate::editing && !editorMainWindow().pasteboardText().empty())
+        PasteTargetList();
+    ovObject::ControlMouseUp(button, shift, x, y);
+}
+
+void ovDrag::ApplyInspectorEdit(const std::string& tag, const std::string& value)
+{
+    if (!selected && !groupFrame)
+        return;
+    if (tag.starts_with("arrow") || tag == kind.styleTag) {
+        ovObject::ApplyInspectorEdit(tag, value);
+        return;
+    }
+    if (!selected)
+        return;
+    if (tag == "DragMarkIfNotSelected") {
+        SetProperty(tag, hundredthsShortText(hundredthsOf(value), 2));
+        return;
+    }
+    if (isOneOf(authorTextTags, tag) && !acceptsAuthorValue(value))
+        return;
+    if (getTag(props, tag).empty() && !isOneOf(lookTags, tag))
+        return;
+    SetProperty(tag, value);
+    afterInspectorEdit(tag);
+}
+
+void ovDrag::afterInspectorEdit(const std::string& tag)
+{
+    const auto takeFile = [this](const PictureTags& tags, QPointer<ImageWidget>& image) {
+        const std::string file = getTag(props, tags.absolute);
+        if (file == "0") {
+            inspector().setControlText(tags.label, "");
+            props = setTag(props, tags.relative, "0");
+        } else {
+            inspector().setControlText(tags.label, paths::fileName(file));
+            props = setTag(props, tags.relative, relativePath(ownerPage().pageFilePath(), file));
+        }
+        delete image;
+        rebuild();
+    };
+    if (isOneOf(lookTags, tag)) {
+        // The item now has a look of its own; set first, so that the rebuild keeps the new look.
+        props = setTag(props, kind.styleTag, "1");
+        rebuild();
+    } else if (tag == kind.styleTag || tag == "DragAudioAbs") {
+        rebuild();
+    } else if (tag == "DragName") {
+        if (itemButton_)
+            itemButton_->setCaption(captionOf(getTag(props, tag)));
+        setFrameHint();
+        ownerPage().buildObjectsMenu();
+    } else if (tag == normalPicture.absolute) {
+        takeFile(normalPicture, itemImage_);
+    } else if (tag == overPicture.absolute) {
+        takeFile(overPicture, overImage_);
+    } else if (tag == downPicture.absolute) {
+        takeFile(downPicture, downImage_);
+    } else {
+        ovObject::afterInspectorEdit(tag);
+    }
+}
+
+std::string ovDrag::undoCaption(const std::string& tag) const
+{
+    if (tag == borderCaption.tag)
+        return languageText(borderCaption.text);
+    for (const Caption& caption : captions) {
+        if (tag == caption.tag)
+            return languageText(caption.text);
+    }
+    return ovObject::undoCaption(tag);
+}
+
+void ovDrag::DeleteIfSelected()
+{
+    if (mode != pagestate::editing || !selected)
+        return;
+    if (currentTarget < 0) {
+        Delete();
+        return;
+    }
+    targets.clearSlot(currentTarget);
+    targetsChanged = true;
+    StoreTargets();
+    ShowTargetShapes(editorMainWindow().ShowDragTargets(), true);
+    currentTarget = -1;
+    ownerPage().enableSelectionCommands(true);
+}
+
+void ovDrag::GoToHistoryState(std::int32_t n)
+{
+    const bool restored = existsAt(n);
+    // The next build loads the pictures the restored text names.
+    if (restored)
+        freePictures();
+    ovObject::GoToHistoryState(n);
+    if (!restored)
+        return;
+    // Edits not yet stored belong to no step: the restored value holds from now on.
+    emptyAllSlots();
+    targetsChanged = false;
+    ShowTargetShapes(false, false);
+}
+
+void ovDrag::emptyAllSlots()
+{
+    targets = {};
+    targetOffsets.fill({notMoving, notMoving});
+}
+
+// --- Making a picture of a text item ---
+
+std::string ovDrag::freeImageFileName()
+{
+    const std::string page = ownerPage().pageFilePath();
+    const std::string base = paths::changeExtension(page, "");
+    std::string name = fileNamePart(getTag(props, "DragName"));
+    if (name.empty() || name == fileNamePart(emptyValue))
+        name = fileNamePart(getTag(props, "id"));
+    for (int copy = 1; copy < 1000; ++copy) {
+        const std::string candidate = base + "_" + name + (copy > 1 ? "_" + std::to_string(copy) : "") + "_.gif";
+        if (!paths::isExistingFile(candidate))
+            return candidate;
+    }
+    return {};
+}
+
+void ovDrag::MakeItemImage()
+{
+    if (!itemButton_ || ownerPage().pageFilePath().empty())
+        return;
+    const std::string file = freeImageFileName();
+    if (file.empty())
+        return;
+    if (auto* shape = qobject_cast<ShapeWidget*>(frame.data()))
+        shape->setPenStyle(ShapeWidget::PenStyle::Clear);
+    const picture::Encoded gif = picture::encodeGif(picture::fromQImage(itemButton_->grab().toImage()));
+    const filebytes::WriteResult written = gif.ok ? filebytes::write(file, gif.bytes) : filebytes::WriteResult{false, gif.error};
+    if (!written.ok) {
+        // The item stays a text item: a picture that was never written is not named.
+        platform::report(paths::fileName(file) + ": " + written.error);
+        return;
+    }
+    ApplyInspectorEdit(normalPicture.absolute, file);
+}
