@@ -5,12 +5,16 @@
 // answer the candidate did not give, or loses the author's targets.
 #include "picturefiles.h"
 #include "shapetest.h"
+#include "steppedclock.h"
 
+#include "choicelist.h"
 #include "filebytes.h"
 #include "reporter.h"
 #include "pagestate.h"
 
 #include <QImage>
+
+#include <algorithm>
 #include <QTest>
 
 namespace {
@@ -24,14 +28,13 @@ protected:
     }
 
     // A stored text item at (left, top) of 100 × 30 with the targets value given, its own look.
-    static std::string dragText(const std::string& name, QPoint home, const std::string& targets,
-                                const std::string& extra = "")
+    static std::string dragText(const std::string& name, QPoint home, const std::string& targets)
     {
         std::string text = ovDrag::defaultProps() + "<id>D" + name + "</id><DragName>" + name + "</DragName>";
         text = setTag(text, "DragLeft", std::to_string(home.x()));
         text = setTag(text, "DragTop", std::to_string(home.y()));
         text = setTag(text, "targets", targets);
-        return setTag(text, "DragStyle", "1") + extra;
+        return setTag(text, "DragStyle", "1");
     }
 
     ovDrag* loadDrag(const std::string& text)
@@ -376,6 +379,142 @@ TEST_F(DragTest, DeletingAndCopyingTargets)
     host->undo();
     EXPECT_TRUE(fish->exists);
     EXPECT_EQ(tag(fish, "targets"), " 0,Paris,1,200,200,100,100;");
+}
+
+// A picture item takes the size of its pictures, shows its over picture under the pointer and its
+// down picture while pressed, and drags like a button; choosing "0" as its file makes it a text
+// item again.
+TEST_F(DragTest, APictureItemShowsItsPicturesAndTakesTheirSize)
+{
+    PictureFiles files;
+    host->filePath = files.path("pages/q.ovq");
+    const std::string normal = files.writeGif("pages/item.gif", PictureFiles::filled(40, 20, Qt::blue));
+    const std::string over = files.writeGif("pages/over.gif", PictureFiles::filled(50, 25, Qt::green));
+    const std::string down = files.writeGif("pages/down.gif", PictureFiles::filled(60, 30, Qt::red));
+    std::string text = dragText("pic", {10, 10}, " 0,A,1,200,200,100,100;");
+    text = setTag(text, "dragFilePathAbs", normal);
+    text = setTag(text, "dragOverFilePathAbs", over);
+    text = setTag(text, "dragDownFilePathAbs", down);
+    ovDrag* item = loadDrag(text);
+    ASSERT_NE(item->itemImage(), nullptr);
+    EXPECT_EQ(item->itemButton(), nullptr);
+    EXPECT_EQ(item->itemImage()->geometry(), QRect(10, 10, 40, 20));
+    EXPECT_EQ(tag(item, "DragWidth"), "60") << "the size of the last picture found";
+    EXPECT_EQ(tag(item, "DragHeight"), "30");
+    EXPECT_FALSE(item->overImage()->isVisible());
+    EXPECT_EQ(frameOf(item)->brushStyle(), ShapeWidget::BrushStyle::Clear);
+
+    host->setState(pagestate::preview);
+    ImageWidget* image = item->itemImage();
+    QTest::mouseMove(image, QPoint(5, 5));
+    EXPECT_TRUE(item->overImage()->isVisible());
+    QTest::mousePress(image, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_TRUE(item->downImage()->isVisible());
+    QTest::mouseMove(image, QPoint(205, 215) - image->pos());
+    QTest::mouseRelease(image, Qt::LeftButton, Qt::NoModifier, QPoint(205, 215) - image->pos());
+    EXPECT_FALSE(item->downImage()->isVisible());
+    EXPECT_EQ(item->placedTarget, 0);
+    EXPECT_EQ(image->pos(), QPoint(230, 240)) << "a 40 × 20 picture centred on the target";
+    EXPECT_EQ(item->overImage()->pos(), image->pos());
+
+    host->setState(pagestate::editing);
+    item->SetSelected(true);
+    item->ApplyInspectorEdit("dragFilePathAbs", "0");
+    EXPECT_EQ(tag(item, "dragFilePathRel"), "0");
+    EXPECT_EQ(item->itemImage(), nullptr);
+    ASSERT_NE(item->itemButton(), nullptr) << "a text item again";
+    EXPECT_EQ(item->itemButton()->size(), QSize(60, 30));
+    item->ApplyInspectorEdit("dragFilePathAbs", normal);
+    EXPECT_EQ(tag(item, "dragFilePathRel"), "item.gif");
+    ASSERT_NE(item->itemImage(), nullptr);
+    const auto& calls = inspectorFake.calls;
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "setControlText DragFileName item.gif"), calls.end());
+}
+
+// Excluded items still report their lines but add nothing; an untouched item scores 0 however its
+// not-selected mark reads; the outcome list names every slot.
+TEST_F(DragTest, ExclusionAndUntouchedItemsInTheMarking)
+{
+    ovDrag* excluded = loadDrag(dragText("out", {10, 10}, " 0,A,-9999,200,200,100,100;"));
+    ovDrag* untouched = loadDrag(dragText("idle", {10, 100}, " 0,A,1,400,200,100,100;"));
+    untouched->props = setTag(untouched->props, "DragMarkIfNotSelected", "0.5");
+    host->setState(pagestate::preview);
+    dropAt(excluded, {200, 210});
+    ASSERT_EQ(excluded->placedTarget, 0);
+    host->MarkAnswer();
+    EXPECT_EQ(host->marks.report, "text 123: out\r\ntext 125 A\r\n\r\n"
+                                  "text 123: idle\r\ntext 124\r\ntext 107 0.00\r\n\r\n");
+    EXPECT_EQ(host->marks.results, "<Didle><max>100</max><min>50</min><total>0</total><rowMatched>0</rowMatched></Didle>");
+    EXPECT_EQ(excluded->markImage(), nullptr) << "no tick or cross for an excluded item";
+
+    dropAt(untouched, {10, 400});
+    host->MarkAnswer();
+    EXPECT_EQ(host->marks.score, 50) << "dropped beside the targets: the not-selected mark";
+
+    const std::vector<std::string> entries = marking::choiceListEntries(untouched->ChoiceList());
+    ASSERT_EQ(entries.size(), 201u);
+    EXPECT_EQ(entries[0], "text 482");
+    EXPECT_EQ(entries[1], "A");
+    EXPECT_EQ(entries[200], "");
+}
+
+// Target edits not yet stored belong to no step: undo must bring back the stored targets, not
+// overwrite them with the half-edited copy.
+TEST_F(DragTest, UndoDropsTargetEditsThatWereNeverStored)
+{
+    ovDrag* item = selectedDrag(dragText("item", {10, 10}, " 0,A,1,200,200,100,100;"));
+    item->ApplyInspectorEdit("DragLeft", "40");
+    item->SetTargetCell(0, 0, "", "Changed");
+    host->undo();
+    EXPECT_EQ(tag(item, "DragLeft"), "10");
+    EXPECT_EQ(tag(item, "targets"), " 0,A,1,200,200,100,100;");
+    EXPECT_EQ(item->targets.names[0], "A");
+    host->redo();
+    EXPECT_EQ(tag(item, "DragLeft"), "40") << "the redo step is still there";
+}
+
+// A double press on a text item's frame points the author at the name box instead of dragging.
+TEST_F(DragTest, ADoublePressFlashesTheNameBox)
+{
+    SteppedClock clock;
+    ovDrag* item = selectedDrag(dragText("item", {10, 10}, " "));
+    QTest::mousePress(item->frame, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseRelease(item->frame, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    clock.elapsed += 100;
+    sleeps.clear();
+    QTest::mousePress(item->frame, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseRelease(item->frame, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(mainWindow.messages, (std::vector<int>{443}));
+    EXPECT_EQ(sleeps, (std::vector<int>(6, 40)));
+    EXPECT_EQ(inspectorFake.calls.back(), "setControlColour DragName 16777215") << "its usual colour again";
+}
+
+// Only while the preference is on do unselected items show their targets, grey.
+TEST_F(DragTest, UnselectedItemsShowTheirTargetsOnlyByPreference)
+{
+    ovDrag* item = loadDrag(dragText("item", {10, 10}, " 0,A,1,200,200,100,100;"));
+    EXPECT_EQ(item->targetShape(0), nullptr);
+    item->SetSelected(true);
+    ASSERT_NE(item->targetShape(0), nullptr);
+    EXPECT_EQ(penOf(item, 0), QColor(Qt::blue));
+    item->SetSelected(false);
+    EXPECT_EQ(item->targetShape(0), nullptr);
+    mainWindow.showDragTargets = true;
+    host->refreshPageView();
+    ASSERT_NE(item->targetShape(0), nullptr);
+    host->setState(pagestate::preview);
+    EXPECT_EQ(item->targetShape(0), nullptr) << "the candidate never sees the targets";
+}
+
+// A list carried from the pasteboard window and released on the item becomes its targets.
+TEST_F(DragTest, AListDroppedOnTheItemBecomesItsTargets)
+{
+    ovDrag* item = loadDrag(dragText("item", {10, 10}, " 0,Old,1,0,0,10,10;3,Kept,0,1,1,5,5;"));
+    mainWindow.pasteboard = "Rome, Italy\t2\n\tSpain";
+    item->ControlMouseUp(Qt::LeftButton, Qt::NoModifier, 5, 5);
+    EXPECT_TRUE(item->selected);
+    EXPECT_EQ(tag(item, "targets"), " 0,Rome Italy,2,200,200,100,100;1,Spain,0,200,200,100,100;3,Kept,0,1,1,5,5;");
+    EXPECT_EQ(host->historyRows.back().second, "text 118");
 }
 
 } // namespace
