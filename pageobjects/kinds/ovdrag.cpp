@@ -1,16 +1,14 @@
 // The drag item's life cycle: a new or loaded item, its button or pictures and frame in each page
-// state, its look and styles, editing with the mouse and the inspector, deleting, history, saving,
-// and turning a text item into a picture item.
+// state, its look and styles, saving, and turning a text item into a picture item.
 #include "ovdrag.h"
 
-#include "clock.h"
 #include "codepage.h"
 #include "colourtext.h"
 #include "editormainwindow.h"
 #include "filebytes.h"
 #include "filetags.h"
-#include "hundredths.h"
 #include "inspector.h"
+#include "ovdragparts.h"
 #include "pagestate.h"
 #include "pagewindow.h"
 #include "paths.h"
@@ -19,70 +17,20 @@
 #include "qimageconversion.h"
 #include "qtcolour.h"
 #include "reporter.h"
-#include "screencursor.h"
-#include "sleeper.h"
 #include "tagtext.h"
 
-#include <QToolTip>
-
 #include <algorithm>
-#include <array>
 #include <string_view>
 
 namespace {
 
-constexpr const char* emptyValue = "-empty45646-";
+using namespace dragparts;
+
 // A missing size of the editing frame reads as 200 pixels.
 constexpr int fallbackFrameSize = 200;
 
-// Language texts.
+// Language text of a new item's name.
 constexpr int itemWord = 110;
-constexpr int doublePressMessage = 443;
-
-// The six tags of the look a style copies; with DragStyle the seven an edit may add.
-constexpr std::array<std::string_view, 6> lookTags{"DragFontName", "DragFontSize", "DragFontColour",
-                                                   "DragColour",   "DragFontStyle", "DragBorder"};
-// Texts the author types that go into the property text as they are.
-constexpr std::array<std::string_view, 2> authorTextTags{"DragName", "DragResultsText"};
-
-struct Caption {
-    const char* tag;
-    int text;
-};
-constexpr std::array<Caption, 19> captions{{
-    {"DragLeft", 112}, {"DragTop", 112}, {"DragWidth", 113}, {"DragHeight", 113}, {"DragName", 114},
-    {"dragFilePathAbs", 115}, {"dragOverFilePathAbs", 116}, {"dragDownFilePathAbs", 117}, {"targets", 118},
-    {"DragResultsText", 119}, {"DragMarkIfNotSelected", 120}, {"dragCanIntersect", 121},
-    {"DragLockPosition", 122}, {"DragStyle", 373}, {"DragFontName", 391}, {"DragFontStyle", 392},
-    {"DragFontSize", 393}, {"DragFontColour", 394}, {"DragColour", 395},
-}};
-constexpr Caption borderCaption{"DragBorder", 396};
-
-// The picture files of a picture item: normal, over and down, with their labels in the inspector.
-struct PictureTags {
-    const char* absolute;
-    const char* relative;
-    const char* label;
-};
-constexpr PictureTags normalPicture{"dragFilePathAbs", "dragFilePathRel", "DragFileName"};
-constexpr PictureTags overPicture{"dragOverFilePathAbs", "dragOverFilePathRel", "DragOverFileName"};
-constexpr PictureTags downPicture{"dragDownFilePathAbs", "dragDownFilePathRel", "DragDownFileName"};
-
-// The DragName box flashes this many times, with this pause, on a double press.
-constexpr int flashCount = 3;
-constexpr int flashPauseMs = 40;
-
-template <std::size_t N>
-bool isOneOf(const std::array<std::string_view, N>& tags, std::string_view tag)
-{
-    return std::find(tags.begin(), tags.end(), tag) != tags.end();
-}
-
-// The caption shows every "&" as itself, not as the mark of an underlined letter.
-QString captionOf(const std::string& name)
-{
-    return codepage::toQString(name == emptyValue ? std::string() : name).replace("&", "&&");
-}
 
 // A name as part of a file name: separators, colons, control characters and dots that could make
 // "..", removed.
@@ -391,198 +339,6 @@ std::string ovDrag::SaveToText()
         StoreTargets();
     props = setTag(props, "userAnswer", std::to_string(placedTarget));
     return ovObject::SaveToText();
-}
-
-// --- Editing ---
-
-void ovDrag::showFrameColour(const char* colour)
-{
-    if (auto* shape = qobject_cast<ShapeWidget*>(frame.data()))
-        shape->setPenColour(toQColor(colourOf(colour, "clBlack")));
-}
-
-void ovDrag::SetSelected(bool select)
-{
-    if (mode != pagestate::editing || !exists || !frame) {
-        selected = select;
-        return;
-    }
-    const bool newlySelected = select && !selected;
-    if (select) {
-        for (QWidget* control : std::initializer_list<QWidget*>{itemButton_, itemImage_, overImage_, downImage_, frame}) {
-            if (control)
-                control->raise();
-        }
-    } else if (targetsChanged) {
-        StoreTargets();
-    }
-    ovObject::SetSelected(select);
-    if (select) {
-        if (newlySelected)
-            inspector().selectFirstAnswerRow(kind.inspectorLetter);
-        ShowTargetShapes(true, true);
-    } else {
-        ShowTargetShapes(editorMainWindow().ShowDragTargets(), false);
-    }
-}
-
-void ovDrag::EndHover()
-{
-    ovObject::EndHover();
-    if (overImage_)
-        overImage_->hide();
-}
-
-bool ovDrag::pressTakenOver(Qt::MouseButton, int, int)
-{
-    if (!presses.press(platform::clock().elapsedMs()) || itemImage_)
-        return false;
-    Inspector& boxes = inspector();
-    const std::int32_t usual = boxes.controlColour("ResultsText");
-    const std::int32_t red = colourOf("clRed", "clBlack");
-    for (int flash = 0; flash < flashCount; ++flash) {
-        boxes.setControlColour("DragName", red);
-        platform::sleepMs(flashPauseMs);
-        boxes.setControlColour("DragName", usual);
-        platform::sleepMs(flashPauseMs);
-    }
-    boxes.setControlColour("DragName", red);
-    editorMainWindow().showLanguageMessage(doublePressMessage);
-    boxes.setControlColour("DragName", usual);
-    return true;
-}
-
-void ovDrag::ControlMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
-{
-    ovObject::ControlMouseDown(button, shift, x, y);
-    if (button != Qt::RightButton || mode != pagestate::editing || !frame)
-        return;
-    // The right button offers the targets to other items; it drags nothing.
-    dragMode = 0;
-    resetScreenCursor();
-    StoreTargets();
-    ownerPage().setCarriedTargets(getTag(props, "targets"));
-    ownerPage().buildTargetsMenu(kind.inspectorLetter);
-}
-
-void ovDrag::ControlMouseMove(Qt::KeyboardModifiers shift, int x, int y)
-{
-    if (mode == pagestate::editing && frame && frame->toolTip().size() > 4)
-        QToolTip::showText(frame->mapToGlobal(QPoint(x, y)), frame->toolTip().mid(4), frame);
-    ovObject::ControlMouseMove(shift, x, y);
-}
-
-void ovDrag::ControlMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
-{
-    if (mode == pagestate::editing && !editorMainWindow().pasteboardText().empty())
-        PasteTargetList();
-    ovObject::ControlMouseUp(button, shift, x, y);
-}
-
-void ovDrag::ApplyInspectorEdit(const std::string& tag, const std::string& value)
-{
-    if (!selected && !groupFrame)
-        return;
-    if (tag.starts_with("arrow") || tag == kind.styleTag) {
-        ovObject::ApplyInspectorEdit(tag, value);
-        return;
-    }
-    if (!selected)
-        return;
-    if (tag == "DragMarkIfNotSelected") {
-        SetProperty(tag, hundredthsShortText(hundredthsOf(value), 2));
-        return;
-    }
-    if (isOneOf(authorTextTags, tag) && !acceptsAuthorValue(value))
-        return;
-    if (getTag(props, tag).empty() && !isOneOf(lookTags, tag))
-        return;
-    SetProperty(tag, value);
-    afterInspectorEdit(tag);
-}
-
-void ovDrag::afterInspectorEdit(const std::string& tag)
-{
-    const auto takeFile = [this](const PictureTags& tags, QPointer<ImageWidget>& image) {
-        const std::string file = getTag(props, tags.absolute);
-        if (file == "0") {
-            inspector().setControlText(tags.label, "");
-            props = setTag(props, tags.relative, "0");
-        } else {
-            inspector().setControlText(tags.label, paths::fileName(file));
-            props = setTag(props, tags.relative, relativePath(ownerPage().pageFilePath(), file));
-        }
-        delete image;
-        rebuild();
-    };
-    if (isOneOf(lookTags, tag)) {
-        // The item now has a look of its own; set first, so that the rebuild keeps the new look.
-        props = setTag(props, kind.styleTag, "1");
-        rebuild();
-    } else if (tag == kind.styleTag || tag == "DragAudioAbs") {
-        rebuild();
-    } else if (tag == "DragName") {
-        if (itemButton_)
-            itemButton_->setCaption(captionOf(getTag(props, tag)));
-        setFrameHint();
-        ownerPage().buildObjectsMenu();
-    } else if (tag == normalPicture.absolute) {
-        takeFile(normalPicture, itemImage_);
-    } else if (tag == overPicture.absolute) {
-        takeFile(overPicture, overImage_);
-    } else if (tag == downPicture.absolute) {
-        takeFile(downPicture, downImage_);
-    } else {
-        ovObject::afterInspectorEdit(tag);
-    }
-}
-
-std::string ovDrag::undoCaption(const std::string& tag) const
-{
-    if (tag == borderCaption.tag)
-        return languageText(borderCaption.text);
-    for (const Caption& caption : captions) {
-        if (tag == caption.tag)
-            return languageText(caption.text);
-    }
-    return ovObject::undoCaption(tag);
-}
-
-void ovDrag::DeleteIfSelected()
-{
-    if (mode != pagestate::editing || !selected)
-        return;
-    if (currentTarget < 0) {
-        Delete();
-        return;
-    }
-    targets.clearSlot(currentTarget);
-    targetsChanged = true;
-    StoreTargets();
-    ShowTargetShapes(editorMainWindow().ShowDragTargets(), true);
-    currentTarget = -1;
-    ownerPage().enableSelectionCommands(true);
-}
-
-void ovDrag::GoToHistoryState(std::int32_t n)
-{
-    const bool restored = existsAt(n);
-    // The next build loads the pictures the restored text names.
-    if (restored)
-        freePictures();
-    ovObject::GoToHistoryState(n);
-    if (!restored)
-        return;
-    // Edits not yet stored belong to no step: the restored value holds from now on.
-    emptyAllSlots();
-    targetsChanged = false;
-    ShowTargetShapes(false, false);
-}
-
-void ovDrag::emptyAllSlots()
-{
-    targets = {};
-    targetOffsets.fill({notMoving, notMoving});
 }
 
 // --- Making a picture of a text item ---

@@ -6,6 +6,7 @@
 #include "dragmarking.h"
 #include "editormainwindow.h"
 #include "hundredths.h"
+#include "ovdragparts.h"
 #include "pagestate.h"
 #include "pagewindow.h"
 #include "screencursor.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr const char* emptyValue = "-empty45646-";
+using dragparts::emptyValue;
 constexpr const char* lineEnd = "\r\n";
 
 // Language texts.

@@ -10,6 +10,7 @@
 #include "highlight.h"
 #include "hundredths.h"
 #include "inspector.h"
+#include "ovdragparts.h"
 #include "pagestate.h"
 #include "pagewindow.h"
 #include "qtcolour.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-constexpr const char* emptyValue = "-empty45646-";
+using dragparts::emptyValue;
 
 // Language texts.
 constexpr int newTargetWord = 111;
