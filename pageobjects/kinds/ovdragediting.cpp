@@ -20,6 +20,7 @@
 
 #include <QToolTip>
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
