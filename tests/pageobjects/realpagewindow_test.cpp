@@ -45,4 +45,49 @@ TEST_F(RealPageWindow, AShapeIsMadeChangedUndoneAndSaved)
     EXPECT_EQ(page->pageText.find("<ovShape>"), std::string::npos) << "not there before its creation";
 }
 
+// Pictures, feedback boxes and videos plug into the real window: a new picture is the red
+// placeholder; a box is built with its objects inside and goes and comes back with them in one
+// step; the preview leaves boxes to the rules; a member of a hidden box selected shows the box.
+TEST_F(RealPageWindow, PicturesBoxesAndVideosLiveInTheRealWindow)
+{
+    auto* picture = static_cast<ovPicture*>(page->createNewObject(KindIndex::picture));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(qobject_cast<ShapeWidget*>(picture->frame.data())->brushStyle(), ShapeWidget::BrushStyle::Solid);
+    auto* video = static_cast<ovVideo*>(page->createNewObject(KindIndex::video));
+    ASSERT_NE(video, nullptr);
+    EXPECT_TRUE(inspectorFake.called("LoadVideoClick"));
+
+    auto* box = static_cast<ovFeedback*>(page->createNewObject(KindIndex::feedback));
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->boxPanel(), nullptr);
+    auto* member = static_cast<ovPicture*>(page->createNewObject(KindIndex::picture));
+    ASSERT_EQ(getTag(member->props, "feedback"), getTag(box->props, "id")) << "made in the selected box";
+    EXPECT_EQ(member->frame->parentWidget(), box->boxPanel());
+
+    page->selectObject(*box);
+    const std::int32_t before = page->numbers.current();
+    page->DeleteObjects();
+    EXPECT_FALSE(box->exists);
+    EXPECT_FALSE(member->exists);
+    EXPECT_TRUE(picture->exists);
+    page->UndoClick();
+    EXPECT_EQ(page->numbers.current(), before);
+    EXPECT_TRUE(box->exists);
+    EXPECT_TRUE(member->exists);
+    ASSERT_NE(box->boxPanel(), nullptr);
+    EXPECT_EQ(member->frame->parentWidget(), box->boxPanel());
+
+    page->StateChange(3);
+    EXPECT_EQ(box->boxPanel(), nullptr) << "the preview shows boxes only when the rules pick them";
+    page->StateChange(2);
+    page->selectObject(*box);
+    page->changeSetting("FeedbackShow", "0");
+    page->deselectAll();
+    EXPECT_EQ(member->frame, nullptr);
+    member->SetSelected(true);
+    EXPECT_EQ(getTag(box->props, "FeedbackShow"), "1");
+    EXPECT_TRUE(member->selected);
+    EXPECT_EQ(page->currentObject(), member);
+}
+
 } // namespace
