@@ -1,7 +1,9 @@
 // Page objects in the editor's real page window rather than the test host: made by its creation
 // command, edited, undone and written into its page text.
+#include "fakemediabackend.h"
 #include "fakepageeditorhost.h"
 #include "pageobjectstest.h"
+#include "picturefiles.h"
 #include "tagtext.h"
 #include "tmdichild.h"
 
@@ -88,6 +90,56 @@ TEST_F(RealPageWindow, PicturesBoxesAndVideosLiveInTheRealWindow)
     EXPECT_EQ(getTag(box->props, "FeedbackShow"), "1");
     EXPECT_TRUE(member->selected);
     EXPECT_EQ(page->currentObject(), member);
+}
+
+// A page made in the real window and read back into another: the chosen picture keeps the size
+// it took from its file, the box its member, the video the size its movie gave it; the second
+// window is grabbed for a look (/tmp/real-page-window.png).
+TEST_F(RealPageWindow, PicturesBoxesAndVideosReadBackAsTheyWereMade)
+{
+    PictureFiles files;
+    FakeMediaBackend media;
+    page->filePath = files.path("pages/page.ovq");
+    const std::string sea = files.writeJpeg("pages/pics/sea.jpg", PictureFiles::filled(120, 90, Qt::blue));
+
+    auto* picture = static_cast<ovPicture*>(page->createNewObject(KindIndex::picture));
+    page->changeSetting("picFilePathAbs", sea);
+    ASSERT_NE(picture->mainImage(), nullptr);
+    EXPECT_EQ(picture->frame->geometry(), QRect(10, 80, 120, 90)) << "the picture takes its file's size";
+    page->createNewObject(KindIndex::feedback);
+    auto* member = static_cast<ovPicture*>(page->createNewObject(KindIndex::picture));
+    page->changeSetting("picFilePathAbs", sea);
+    auto* video = static_cast<ovVideo*>(page->createNewObject(KindIndex::video));
+    page->changeSetting("videoFilePathAbs", files.writeBytes("pages/film.avi", "RIFF\x10\0\0\0AVI LIST"));
+    page->changeSetting("VideoLeft", "300");
+    media.deliverFrameSize(160, 120);
+    page->buildPageText();
+
+    TMDIChild reread(pageHost);
+    mainWindow.activePage = &reread;
+    reread.filePath = page->filePath;
+    reread.resize(640, 480);
+    reread.show();
+    reread.createObjectsFromText(page->pageText, true, false);
+    auto* picture2 = static_cast<ovPicture*>(reread.table(KindIndex::picture)[0].get());
+    auto* member2 = static_cast<ovPicture*>(reread.table(KindIndex::picture)[1].get());
+    auto* box2 = static_cast<ovFeedback*>(reread.table(KindIndex::feedback)[0].get());
+    auto* video2 = static_cast<ovVideo*>(reread.table(KindIndex::video)[0].get());
+    ASSERT_TRUE(picture2 && member2 && box2 && video2);
+    EXPECT_EQ(picture2->props, picture->props);
+    ASSERT_NE(picture2->mainImage(), nullptr);
+    EXPECT_EQ(picture2->mainImage()->geometry(), QRect(10, 80, 120, 90));
+    ASSERT_NE(box2->boxPanel(), nullptr);
+    ASSERT_NE(member2->mainImage(), nullptr);
+    EXPECT_EQ(member2->mainImage()->parentWidget(), box2->boxPanel()) << "the member is built inside its box";
+    EXPECT_EQ(getTag(member->props, "feedback"), getTag(box2->props, "id"));
+    EXPECT_EQ(getTag(video->props, "VideoWidth"), "162");
+    ASSERT_NE(video2->videoPanel(), nullptr);
+    EXPECT_EQ(video2->videoPanel()->geometry().topLeft(), QPoint(300, 10));
+    EXPECT_EQ(video2->videoPanel()->width(), 162) << "the stored size holds until the movie tells its own";
+    reread.grab().save("/tmp/real-page-window.png");
+    mainWindow.activePage = nullptr;
+    page.reset(); // its video goes before the media layer it plays on
 }
 
 } // namespace
