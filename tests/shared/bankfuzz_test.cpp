@@ -82,8 +82,9 @@ protected:
                 // A mutated name may be unreachable (a backslash is dropped from the asked name,
                 // "0" means no file); whatever resolves must stay inside the media folder.
                 const auto resolved = bankfile::resolveMediaName(extracted, mediaFolder.path(), medium.name);
-                if (resolved && *resolved != "0")
+                if (resolved && *resolved != "0") {
                     EXPECT_TRUE(resolved->starts_with(mediaFolder.path() + "/")) << medium.name;
+                }
             }
         }
         checkMediaFolder(bytes.size());
