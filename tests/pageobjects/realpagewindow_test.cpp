@@ -58,6 +58,13 @@ TEST_F(RealPageWindow, PicturesBoxesAndVideosLiveInTheRealWindow)
     auto* video = static_cast<ovVideo*>(page->createNewObject(KindIndex::video));
     ASSERT_NE(video, nullptr);
     EXPECT_TRUE(inspectorFake.called("LoadVideoClick"));
+    // With the ten slots used the command makes nothing, and no chooser could put a file into
+    // whichever video happens to be selected.
+    for (int made = 1; made < 10; ++made)
+        ASSERT_NE(page->createNewObject(KindIndex::video), nullptr);
+    inspectorFake.calls.clear();
+    EXPECT_EQ(page->createNewObject(KindIndex::video), nullptr);
+    EXPECT_FALSE(inspectorFake.called("LoadVideoClick"));
 
     auto* box = static_cast<ovFeedback*>(page->createNewObject(KindIndex::feedback));
     ASSERT_NE(box, nullptr);
