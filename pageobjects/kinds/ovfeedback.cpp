@@ -464,7 +464,8 @@ void ovFeedback::GoToHistoryState(std::int32_t n)
 std::string ovFeedback::SaveToText()
 {
     const std::string sound = getTag(props, "FeedbackAudioAbs");
-    if (exists && sound != "0")
+    // A box without a sound keeps its text as stored.
+    if (exists && !sound.empty() && sound != "0")
         props = setTag(props, "FeedbackAudioRel", relativePath(ownerPage().pageFilePath(), sound));
     return ovObject::SaveToText();
 }
