@@ -30,6 +30,7 @@ void TMDIChild::freeOrTruncate(std::int32_t openedFrom)
                 object->DestroyControls();
                 if (current == object.get())
                     current = nullptr;
+                forgetDragSelection(object.get());
                 object.reset();
             } else {
                 object->truncateHistory();

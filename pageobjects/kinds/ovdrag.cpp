@@ -147,6 +147,8 @@ void ovDrag::CreateControls(int state, int, bool front)
         ShowTargetShapes(false, false);
         placedMark = 0;
         placedTarget = -1;
+        // At home with no answer, the item holds no place in the page's order.
+        ownerPage().forgetDragSelection(this);
     } else if (state == pagestate::editing) {
         buildFrame(missingPicture, front);
     }

@@ -87,6 +87,35 @@ TEST_F(RealPageWindow, DragItemsKeepThePageLimitAndDoNotOverlap)
     EXPECT_EQ(first->itemButton()->pos(), QPoint(0, 300));
 }
 
+// An item freed with an abandoned branch of the history must leave the placement order, or the
+// next placement would reset a freed object.
+TEST_F(RealPageWindow, AFreedDragItemLeavesThePlacementOrder)
+{
+    auto* first = dynamic_cast<ovDrag*>(page->createNewObject(KindIndex::drag));
+    auto* second = dynamic_cast<ovDrag*>(page->createNewObject(KindIndex::drag));
+    for (ovDrag* item : {first, second}) {
+        item->props = setTag(item->props, "targets", " 0,A,1,0,100,100,100;");
+        item->props = setTag(item->props, "DragLeft", item == first ? "0" : "200");
+    }
+    page->setPageSetting("numSelections", "1");
+    page->StateChange(pagestate::preview);
+    ColourButton* button = second->itemButton();
+    QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseMove(button, QPoint(5, 110) - button->pos());
+    QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, QPoint(5, 110) - button->pos());
+    ASSERT_EQ(second->placedTarget, 0);
+
+    page->StateChange(pagestate::editing);
+    page->UndoClick();
+    ASSERT_NE(page->createNewObject(KindIndex::shape), nullptr) << "the new step frees the second item";
+    page->StateChange(pagestate::preview);
+    button = first->itemButton();
+    QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseMove(button, QPoint(5, 110) - button->pos());
+    QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, QPoint(5, 110) - button->pos());
+    EXPECT_EQ(first->placedTarget, 0);
+}
+
 // Pictures, feedback boxes and videos plug into the real window: a new picture is the red
 // placeholder; a box is built with its objects inside and goes and comes back with them in one
 // step; the preview leaves boxes to the rules; a member of a hidden box selected shows the box.

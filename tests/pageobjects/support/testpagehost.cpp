@@ -565,6 +565,7 @@ void TestPageHost::freeOrTruncate(std::int32_t openedFrom)
                 object->DestroyControls();
                 if (current == object.get())
                     current = nullptr;
+                std::erase(dragOrder, object.get());
                 object.reset();
             } else {
                 object->truncateHistory();
