@@ -27,6 +27,9 @@ public:
     void printAndCloseActivePage() override;
     std::vector<std::string> filesForReopening() const override;
     std::vector<std::string> filePaths() const override;
+    // A placeholder holds no content, so it has nothing to save.
+    bool hasUnsavedChanges(const std::string&) const override { return false; }
+    void savePage(const std::string&) override {}
     std::vector<QWidget*> windows() const override;
 
 private:
