@@ -14,12 +14,12 @@ std::string MainFormListHost::configText() const
 
 std::string MainFormListHost::lastPageFolder() const
 {
-    return form.lastPageFolder;
+    return form.lastFolders.page;
 }
 
 void MainFormListHost::setLastPageFolder(const std::string& folder)
 {
-    form.lastPageFolder = folder;
+    form.lastFolders.page = folder;
 }
 
 void MainFormListHost::writeFileStatus(const std::string& oldPath, const std::string& newPath)
@@ -62,7 +62,7 @@ std::optional<std::string> MainFormListHost::activePageFile() const
 
 std::string MainFormListHost::masterStyleName() const
 {
-    return form.masterStyleName;
+    return form.masterStyleName();
 }
 
 std::array<std::string, 10>& MainFormListHost::recentLists()
@@ -72,6 +72,7 @@ std::array<std::string, 10>& MainFormListHost::recentLists()
 
 void MainFormListHost::recentListsChanged()
 {
+    form.rebuildReopenMenu();
     form.writeRecentFiles();
 }
 
