@@ -2,9 +2,9 @@
 // screen. Every save dialog is answered with its proposed file name in the output folder, every
 // question with Yes and every message with OK, each printed; programs the engine would start are
 // printed and not started. Used by the run script and by tests.
-//   runengine [--list <test list>] --output <folder>
+//   runengine [--list <test list>] [--program-folder <folder>] --output <folder>
 // With --list the job is first left in the settings store as the editor leaves it. The program
-// folder is "bin/" beside the "tools/" folder of this program.
+// folder is "bin/" beside the "tools/" folder of this program unless another is given.
 #include "codepage.h"
 #include "dialogcomponent.h"
 #include "enginejobs.h"
@@ -45,7 +45,7 @@ public:
 
 int usage()
 {
-    std::cerr << "usage: runengine [--list <test list>] --output <folder>\n";
+    std::cerr << "usage: runengine [--list <test list>] [--program-folder <folder>] --output <folder>\n";
     return 2;
 }
 
@@ -53,21 +53,26 @@ int usage()
 
 int main(int argc, char** argv)
 {
-    std::string list, output;
+    std::string list, output, programFolder;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         if (option == "--list")
             list = argv[i + 1];
         else if (option == "--output")
             output = argv[i + 1];
+        else if (option == "--program-folder")
+            programFolder = argv[i + 1];
         else
             return usage();
     }
     if (output.empty() || argc % 2 == 0)
         return usage();
-    std::error_code ignored;
-    const std::filesystem::path tools = std::filesystem::canonical("/proc/self/exe", ignored).parent_path();
-    platform::setProgramFolder(paths::storedPath(tools.parent_path() / "bin") + "/");
+    if (programFolder.empty()) {
+        std::error_code ignored;
+        const std::filesystem::path tools = std::filesystem::canonical("/proc/self/exe", ignored).parent_path();
+        programFolder = (tools.parent_path() / "bin").string();
+    }
+    platform::setProgramFolder(paths::withTrailingSeparator(codepage::fromUtf8(programFolder)));
     if (!list.empty()) {
         platform::Registry registry;
         if (!enginejobs::write(registry, {codepage::fromUtf8(list), {}, false})) {
