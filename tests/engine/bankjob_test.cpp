@@ -21,6 +21,17 @@ namespace {
 
 using bankjobtest::folderOf;
 
+std::optional<std::string> environmentValue(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+void restoreEnvironment(const char* name, const std::optional<std::string>& value)
+{
+    value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+}
+
 class BankJob : public EngineFixture {
 protected:
     void SetUp() override
@@ -198,8 +209,9 @@ TEST_F(BankJob, WithoutAUsablePageNothingIsMade)
     EXPECT_TRUE(outputFiles().empty());
 }
 
-// Media of 500,000 and 500,001 bytes take the two ways of encoding and come back the same; the
-// output folder, where the bank is built, holds nothing else afterwards.
+// Media of 500,000 and 500,001 bytes take the two ways of encoding and come back the same;
+// neither the output folder, where the bank is built, nor the temporary folders hold anything
+// else afterwards.
 TEST_F(BankJob, MediaAroundTheInMemoryLimitComeBackWhole)
 {
     const bankjobtest::TestFixture fixture(500001);
@@ -209,6 +221,11 @@ TEST_F(BankJob, MediaAroundTheInMemoryLimitComeBackWhole)
                fixture.folder() + "page3.ovq");
     writeValue("processfile", fixture.listPath());
     saveAs = out() + "Large.ovb";
+    const QTemporaryDir temporary, runtime;
+    const std::optional<std::string> savedTemporary = environmentValue("TMPDIR");
+    const std::optional<std::string> savedRuntime = environmentValue("XDG_RUNTIME_DIR");
+    setenv("TMPDIR", temporary.path().toLocal8Bit().constData(), 1);
+    setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 1);
     runJobs();
 
     const bankjobtest::ReadBank bank = bankjobtest::readBank(saveAs);
@@ -220,6 +237,12 @@ TEST_F(BankJob, MediaAroundTheInMemoryLimitComeBackWhole)
     EXPECT_EQ(exporter.mediaEnd[3] - exporter.mediaStart[3], bankfile::blockLength(500001));
     EXPECT_EQ(exporter.mediaEnd[4] - exporter.mediaStart[4], bankfile::blockLength(500000));
     EXPECT_EQ(outputFiles(), std::vector<std::string>{"Large.ovb"}) << "the bank is built beside itself";
+    form.reset();
+    restoreEnvironment("TMPDIR", savedTemporary);
+    restoreEnvironment("XDG_RUNTIME_DIR", savedRuntime);
+    for (const QTemporaryDir* folder : {&temporary, &runtime})
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folderOf(*folder)))
+            EXPECT_FALSE(entry.is_regular_file()) << entry.path();
 }
 
 // The standalone program is the exam program beside the engine with the bank and the language

@@ -10,6 +10,9 @@
 #include "workfolders.h"
 
 #include "bankfixture.h"
+#include "bankjobfixture.h"
+#include "banklayout.h"
+#include "enginetool.h"
 #include "examfixture.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +88,40 @@ TEST_F(ExamBankReading, AWrittenBankReadsBackWhole)
         EXPECT_EQ(path, state.mediaFolder + "R" + std::to_string(k) + ".png");
         EXPECT_TRUE(filebytes::read(path) == bank.media[k]) << "medium " << k;
     }
+}
+
+// The bank the engine makes of a test list of three pages, the first with a picture and the
+// second with a sound, run as the editor leaves the job: the exam program's reader finds every
+// page as the reader of the layout alone finds it, and every medium byte for byte.
+TEST_F(ExamBankReading, ABankOfTheEngineReadsBackWhole)
+{
+    const bankjobtest::TestFixture fixture;
+    const bankjobtest::ProgramFolder program;
+    const enginetool::Run engine = enginetool::run(program.path(), files.path(""), fixture.listPath());
+    ASSERT_TRUE(engine.ended) << engine.output;
+    const std::string bankPath = files.path("Fixture test.ovb");
+    const banklayout::Bank layout = banklayout::read(bankPath);
+    ASSERT_EQ(layout.fault, "");
+
+    ASSERT_GE(open(bankPath).size(), 5u);
+    EXPECT_TRUE(host.plain.empty());
+    EXPECT_EQ(state.settingsText, layout.settings);
+    EXPECT_EQ(getTag(state.settingsText, "TestName"), "Fixture test");
+    ASSERT_EQ(layout.questions.size(), 3u);
+    state.lastQuestion = 2;
+    for (int k = 0; k <= state.lastQuestion; ++k) {
+        const std::string page = reader.getQuestionString(k, ExamBankReader::questionPage, false).text;
+        EXPECT_EQ(page, layout.questions[static_cast<std::size_t>(k)]) << k;
+        EXPECT_EQ(getTag(page, "ovString"), getTag(fixture.pages[static_cast<std::size_t>(k)], "ovString")) << k;
+    }
+    const std::string picture = reader.resolveMediaName(getTag(layout.questions[0], "picFilePathAbs"));
+    const std::string sound = reader.resolveMediaName(getTag(layout.questions[1], "questionAudioAbs"));
+    EXPECT_TRUE(filebytes::read(picture) == fixture.picture) << picture;
+    EXPECT_TRUE(filebytes::read(sound) == fixture.sound) << sound;
+    ASSERT_EQ(state.media.size(), layout.media.size());
+    for (std::size_t k = 0; k < layout.media.size(); ++k)
+        EXPECT_TRUE(filebytes::read(reader.resolveMediaName(layout.media[k].first)) == layout.media[k].second)
+            << layout.media[k].first;
 }
 
 // The bar gets its maximum before its position, shows language text 82 and is hidden at the end
