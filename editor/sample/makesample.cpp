@@ -1,8 +1,10 @@
-// Writes the sample test of the program folder ("Samples/"): a test list, "Sample test.ovl", of
-// a welcome page and three questions (a picture, a sound and shapes, each with an answer field),
-// and the picture and sound in "Samples/media/". Objects start from the page objects' own
-// default texts; pages and the list are written as the editor writes them.
-//   makesample <program folder>
+// Writes the sample test that data/Samples holds (copied into the program folder's "Samples/"):
+// a test list, "Sample test.ovl", of a welcome page and three questions (a picture, a sound and
+// shapes, each with an answer field), and the picture and sound in "media/". Objects start from
+// the page objects' own default texts; pages and the list are written as the editor writes them,
+// with the language and configuration of the program folder.
+//   makesample <program folder> <sample folder>
+// as in: build/tools/makesample build/bin data/Samples
 #include "defaultsettings.h"
 #include "filebytes.h"
 #include "languagechoice.h"
@@ -189,14 +191,14 @@ bool writePage(const std::string& file, const std::string& pageText)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::cerr << "usage: makesample <program folder>\n";
+    if (argc != 3) {
+        std::cerr << "usage: makesample <program folder> <sample folder>\n";
         return 2;
     }
     NoMainWindow mainWindow;
     installMainWindow(&mainWindow);
     const std::string programFolder = paths::withTrailingSeparator(argv[1]);
-    const std::string folder = programFolder + "Samples/";
+    const std::string folder = paths::withTrailingSeparator(paths::storedPath(std::filesystem::absolute(argv[2])));
     std::filesystem::create_directories(paths::nativePath(folder + "media"));
 
     const std::string planet = folder + "media/planet.jpg";
