@@ -124,6 +124,30 @@ TEST_F(ExamBankReading, ABankOfTheEngineReadsBackWhole)
             << layout.media[k].first;
 }
 
+// The sample test that the run script builds (Samples/ of the program folder) makes a bank with
+// its welcome page, its three questions and its picture and sound.
+TEST_F(ExamBankReading, TheSampleTestBuildsIntoABankThatOpens)
+{
+    const bankjobtest::ProgramFolder program;
+    const std::string samples = testenv::programFolder() + "Samples/";
+    const enginetool::Run engine = enginetool::run(program.path(), files.path(""), samples + "Sample test.ovl");
+    ASSERT_TRUE(engine.ended) << engine.output;
+    ASSERT_GE(open(files.path("Sample test.ovb")).size(), 5u);
+    EXPECT_TRUE(host.plain.empty());
+    EXPECT_EQ(getTag(state.settingsText, "TestName"), "Sample test");
+    state.lastQuestion = 2;
+    std::string shown;
+    for (int k = 0; k <= state.lastQuestion; ++k)
+        shown += getTag(reader.getQuestionString(k, ExamBankReader::questionPage, false).text, "ovString") + "|";
+    EXPECT_NE(shown.find("Which planet is the largest"), std::string::npos) << shown;
+    EXPECT_NE(reader.getQuestionString(0, ExamBankReader::preTestPage, false).text.find("Welcome"), std::string::npos);
+    std::vector<std::string> media;
+    for (const bankfile::ExtractedMedium& medium : state.media)
+        media.push_back(filebytes::read(state.mediaFolder + medium.fileName).value_or(""));
+    for (const char* file : {"media/planet.jpg", "media/chime.wav"})
+        EXPECT_NE(std::find(media.begin(), media.end(), filebytes::read(samples + file)), media.end()) << file;
+}
+
 // The bar gets its maximum before its position, shows language text 82 and is hidden at the end
 // of each reading step.
 TEST_F(ExamBankReading, ProgressOfReadingAndExtraction)
