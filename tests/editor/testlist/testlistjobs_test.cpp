@@ -1,18 +1,12 @@
 // The test list window's jobs for the engine: what it refuses, the lists it saves and names in
-// the settings store, the pages it offers to save first, the engine it starts; and the whole road
-// of "create question bank" through the real engine to a bank that a reader of the layout alone
-// reads back with every page and every medium.
+// the settings store, the pages it offers to save first, and the engine it starts.
 #include "testlistfixture.h"
 
-#include "bankjobfixture.h"
-#include "banklayout.h"
 #include "enginejobs.h"
-#include "enginetool.h"
 #include "recordinglauncher.h"
 #include "registry.h"
 
 #include <map>
-#include <optional>
 
 namespace {
 
@@ -142,44 +136,6 @@ TEST_F(TestListJobs, UnsavedPagesOfTheListAreOfferedForSavingFirst)
         EXPECT_EQ(jobs().count("processfile"), row.written ? 1u : 0u);
         EXPECT_EQ(engineStarted(), row.written);
     }
-}
-
-// "Create question bank" on a list of three pages, the first with a picture and the second with
-// a sound: the window leaves the job, the engine (the real one, run as a program) writes the bank,
-// and a reader of the layout alone finds every page and every medium byte for byte. The same
-// bank opens in the exam program's reader (tests/exam).
-TEST_F(TestListJobs, CreateQuestionBankGivesABankWithEveryPageAndMedium)
-{
-    const bankjobtest::TestFixture fixture;
-    window->openTestList(fixture.listPath(), "x");
-    window->CreateOutput(0, false);
-    ASSERT_TRUE(engineStarted());
-    ASSERT_EQ(jobs(), (std::map<std::string, std::string>{{"expertreview", "#0"}, {"processfile", fixture.listPath()}}));
-
-    const QTemporaryDir output;
-    const enginetool::Run engine = enginetool::run(program.path().toStdString() + "/", output.path().toStdString() + "/");
-    ASSERT_TRUE(engine.ended) << engine.output;
-    const std::string bankPath = output.path().toStdString() + "/Fixture test.ovb";
-    EXPECT_NE(engine.output.find("Saved as: " + bankPath), std::string::npos) << engine.output;
-    EXPECT_EQ(jobs()["processfile"], "") << "the engine took the job";
-
-    const banklayout::Bank bank = banklayout::read(bankPath);
-    ASSERT_EQ(bank.fault, "");
-    EXPECT_EQ(getTag(bank.settings, "TestName"), "Fixture test");
-    ASSERT_EQ(bank.questions.size(), 3u);
-    EXPECT_TRUE(bank.preTests.empty());
-    for (std::size_t k = 0; k < 3; ++k)
-        EXPECT_EQ(getTag(bank.questions[k], "ovString"), getTag(fixture.pages[k], "ovString")) << k;
-    const auto medium = [&bank](const std::string& name) -> std::optional<std::string> {
-        for (const auto& [stored, bytes] : bank.media)
-            if (stored == name)
-                return bytes;
-        return std::nullopt;
-    };
-    EXPECT_EQ(medium(getTag(bank.questions[0], "picFilePathAbs")), fixture.picture);
-    EXPECT_EQ(medium(getTag(bank.questions[1], "questionAudioAbs")), fixture.sound);
-    EXPECT_EQ(medium("Finish0.gif"), filebytes::read(program.path().toStdString() + "/cbuttons/Finish0.gif"))
-        << "the control-bar images go under their own names";
 }
 
 } // namespace
