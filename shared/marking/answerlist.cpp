@@ -48,7 +48,15 @@ AnswerSlots readAnswerList(std::string_view list, ListTags tags)
     return answers;
 }
 
-DroppedList readDroppedList(std::string_view pasteboard, ListTags tags)
+std::string storedAnswerList(const AnswerSlots& answers, ListTags tags, std::string_view stored)
+{
+    std::string list = writeAnswerList(answers, tags);
+    if (list.empty() && !trimText(stored).empty())
+        list = emptyAnswerList;
+    return list;
+}
+
+DroppedList readDroppedList(std::string_view pasteboard, ListTags tags, DroppedLines lines)
 {
     DroppedList dropped;
     std::size_t linesRead = 0;
@@ -57,7 +65,11 @@ DroppedList readDroppedList(std::string_view pasteboard, ListTags tags)
         std::size_t end = pasteboard.find('\n', start);
         if (end == std::string_view::npos)
             end = pasteboard.size();
-        const std::string_view line = trimText(pasteboard.substr(start, end - start));
+        std::string_view line = pasteboard.substr(start, end - start);
+        if (lines == DroppedLines::Trimmed)
+            line = trimText(line);
+        else if (line.ends_with('\r'))
+            line.remove_suffix(1);
         start = end + 1;
         ++linesRead;
         const std::size_t tab = line.find('\t');

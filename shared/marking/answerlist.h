@@ -39,15 +39,22 @@ std::string writeAnswerList(const AnswerSlots& answers, ListTags tags);
 // Each slot fetched by number, as stored.
 AnswerSlots readAnswerList(std::string_view list, ListTags tags);
 
-// A list dropped from the pasteboard window: up to its first 200 lines, each trimmed, the answer
-// text before the first TAB (the whole line without one) and the mark after it as a whole number
-// ("0" when there is none or it is not a whole number). Lines with an empty text are skipped; the
-// others fill slots 0, 1, 2 ... in order.
+// The value a kind stores for its edited slots, given the value it holds now: the written list;
+// for slots all emptied, emptyAnswerList when the stored list still holds a slot; "" for no change.
+std::string storedAnswerList(const AnswerSlots& answers, ListTags tags, std::string_view stored);
+
+// A list dropped from the pasteboard window: up to its first 200 lines, the answer text before
+// the first TAB (the whole line without one) and the mark after it as a whole number ("0" when
+// there is none or it is not a whole number). Lines with an empty text are skipped; the others
+// fill slots 0, 1, 2 ... in order. Field and drag item lines are trimmed of blanks and control
+// characters first, so a TAB at either end goes; menu lines lose only their line break, so a
+// line that starts with a TAB has an empty text.
+enum class DroppedLines { Trimmed, AsTyped };
 struct DroppedList {
     std::string list;                  // the stored list of the answers taken; "" when none
     std::vector<std::string> texts;    // slot k's text and mark
     std::vector<std::string> marks;
 };
-DroppedList readDroppedList(std::string_view pasteboard, ListTags tags);
+DroppedList readDroppedList(std::string_view pasteboard, ListTags tags, DroppedLines lines = DroppedLines::Trimmed);
 
 } // namespace marking

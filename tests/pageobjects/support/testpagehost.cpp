@@ -19,8 +19,8 @@ namespace {
 // A page element shorter than this makes no object.
 constexpr std::size_t shortestElement = 40;
 
-template <typename Object>
-Object* placeInTable(std::array<std::unique_ptr<Object>, TestPageHost::tableSize>& table, std::unique_ptr<Object> object)
+template <typename Object, std::size_t N>
+Object* placeInTable(std::array<std::unique_ptr<Object>, N>& table, std::unique_ptr<Object> object)
 {
     for (auto& slot : table) {
         if (!slot) {
@@ -78,6 +78,10 @@ TestPageHost::~TestPageHost()
         text.reset();
     for (auto& field : fields)
         field.reset();
+    for (auto& button : buttons)
+        button.reset();
+    for (auto& menu : menus)
+        menu.reset();
     background.reset();
 }
 
@@ -87,6 +91,10 @@ void TestPageHost::forEachObject(const std::function<void(ovObject&)>& visit)
     for (auto& field : fields) {
         if (field)
             visit(*field);
+    }
+    for (auto& menu : menus) {
+        if (menu)
+            visit(*menu);
     }
 }
 
@@ -99,6 +107,10 @@ void TestPageHost::forEachLayeredObject(const std::function<void(ovObject&)>& vi
     for (auto& shape : shapes) {
         if (shape)
             visit(*shape);
+    }
+    for (auto& button : buttons) {
+        if (button)
+            visit(*button);
     }
     for (auto& text : texts) {
         if (text)
@@ -113,12 +125,27 @@ std::vector<AnswerObject*> TestPageHost::answerObjects()
         if (field)
             objects.push_back(field.get());
     }
+    for (auto& menu : menus) {
+        if (menu)
+            objects.push_back(menu.get());
+    }
+    for (auto& button : buttons) {
+        if (button)
+            objects.push_back(button.get());
+    }
     return objects;
 }
 
 void TestPageHost::MarkAnswer()
 {
-    marks = markAnswers(answerObjects());
+    marks = markAnswers(answerObjects(), getTagInt(settings, "numSelections", 0));
+}
+
+void TestPageHost::registerButtonSelection(ovObject* button)
+{
+    const int limit = getTagInt(settings, "numSelections", 0);
+    if (ovObject* fallsOut = buttonOrder.choose(button, limit))
+        dynamic_cast<AnswerObject&>(*fallsOut).ResetAnswer();
 }
 
 void TestPageHost::ResetQuestion()
@@ -266,6 +293,63 @@ ovField* TestPageHost::CreateField(const std::string& text)
     return nullptr;
 }
 
+ovButton* TestPageHost::CreateNewButton()
+{
+    if (state != pagestate::editing)
+        setState(pagestate::editing);
+    const auto slot = std::find(buttons.begin(), buttons.end(), nullptr);
+    if (slot == buttons.end())
+        return nullptr;
+    addUndoStep(numbers.current() + 1, languageText(14));
+    broadcastHistoryNumber();
+    *slot = ovButton::CreateDefault(this, state, numbers.current(), static_cast<int>(slot - buttons.begin()));
+    deselectAll();
+    (*slot)->SetSelected(true);
+    current = slot->get();
+    refreshPageView();
+    buildObjectsMenu();
+    return slot->get();
+}
+
+ovButton* TestPageHost::CreateButton(const std::string& text)
+{
+    if (text.size() < shortestElement)
+        return nullptr;
+    return placeInTable(buttons, ovButton::LoadFromProps(this, state, numbers.current(), text, false));
+}
+
+ovMenu* TestPageHost::CreateNewMenu()
+{
+    if (state != pagestate::editing)
+        setState(pagestate::editing);
+    const auto slot = std::find(menus.begin(), menus.end(), nullptr);
+    if (slot == menus.end())
+        return nullptr;
+    addUndoStep(numbers.current() + 1, languageText(444));
+    broadcastHistoryNumber();
+    *slot = ovMenu::CreateDefault(this, state, numbers.current(), static_cast<int>(slot - menus.begin()) + 1);
+    deselectAll();
+    (*slot)->SetSelected(true);
+    current = slot->get();
+    buildObjectsMenu();
+    return slot->get();
+}
+
+ovMenu* TestPageHost::CreateMenu(const std::string& text)
+{
+    if (text.size() < shortestElement)
+        return nullptr;
+    return placeInTable(menus, ovMenu::LoadFromProps(this, state, numbers.current(), text, false));
+}
+
+void TestPageHost::buttonPop(const std::string& item)
+{
+    for (auto& button : buttons) {
+        if (button && button->selected)
+            button->ApplyInspectorEdit("buttonPop", item);
+    }
+}
+
 ovBackground& TestPageHost::createBackground(const std::string& text)
 {
     background = std::make_unique<ovBackground>(this, numbers.current());
@@ -282,6 +366,10 @@ void TestPageHost::loadPage(const std::string& pageText)
     createBackground(backgroundText);
     for (std::string text = cutTag(rest, "ovField"); !text.empty(); text = cutTag(rest, "ovField"))
         CreateField(text);
+    for (std::string text = cutTag(rest, "ovMenu"); !text.empty(); text = cutTag(rest, "ovMenu"))
+        CreateMenu(text);
+    for (std::string text = cutTag(rest, "ovButton"); !text.empty(); text = cutTag(rest, "ovButton"))
+        CreateButton(text);
     for (std::string text = cutTag(rest, "ovText"); !text.empty(); text = cutTag(rest, "ovText"))
         CreateTextArea(text);
     for (std::string text = cutTag(rest, "ovShape"); !text.empty(); text = cutTag(rest, "ovShape"))
@@ -310,17 +398,28 @@ void TestPageHost::refreshPageView()
     // In the text list the texts' entries come first, then each field's, 110 pixels below the one
     // before.
     int listTop = 0;
-    if (state == pagestate::textList)
+    if (state == pagestate::textList) {
         fillTextList(listTop);
-    for (auto& field : fields) {
-        if (!field)
-            continue;
-        field->BuildControls(state, -1, this, "0");
-        if (state == pagestate::textList && field->exists && !field->inTextList) {
-            field->AddToTextList(this, listTop, 0, width(), 100);
-            listTop += 110;
+        for (auto& button : buttons) {
+            if (button && button->exists && !button->inTextList) {
+                button->AddToTextList(this, listTop, 0, width() - 24, 70);
+                listTop += 80;
+            }
         }
     }
+    const auto buildWithEntry = [&](auto& table) {
+        for (auto& object : table) {
+            if (!object)
+                continue;
+            object->BuildControls(state, -1, this, "0");
+            if (state == pagestate::textList && object->exists && !object->inTextList) {
+                object->AddToTextList(this, listTop, 0, width(), 100);
+                listTop += 110;
+            }
+        }
+    };
+    buildWithEntry(fields);
+    buildWithEntry(menus);
 }
 
 void TestPageHost::fillTextList(int& y)
@@ -355,6 +454,8 @@ void TestPageHost::freeOrTruncate(std::int32_t openedFrom)
     visitTable(shapes);
     visitTable(texts);
     visitTable(fields);
+    visitTable(buttons);
+    visitTable(menus);
     if (background)
         background->truncateHistory();
 }
@@ -434,6 +535,10 @@ std::string TestPageHost::buildPageText()
         if (field)
             text += field->SaveToText();
     }
+    for (auto& menu : menus) {
+        if (menu)
+            text += menu->SaveToText();
+    }
     for (auto& each : texts) {
         if (each)
             text += each->SaveToText();
@@ -441,6 +546,10 @@ std::string TestPageHost::buildPageText()
     for (auto& shape : shapes) {
         if (shape)
             text += shape->SaveToText();
+    }
+    for (auto& button : buttons) {
+        if (button)
+            text += button->SaveToText();
     }
     for (auto& item : items) {
         if (item)

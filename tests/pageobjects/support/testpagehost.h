@@ -3,15 +3,19 @@
 // fields and test items, and the text list; the page state, the history numbers with
 // addUndoStep, broadcastHistoryNumber and stepping, changeSetting dispatch, loading and saving
 // page texts, deleting, grouping, the rubber band, hovering, dragging and the arrow keys on the
-// page. Calls the objects make that these tests do not look at are recorded by name only.
+// page; buttons and menus with the preview's selection order of select buttons. Calls the objects
+// make that these tests do not look at are recorded by name only.
 
 #include "answerrecord.h"
 #include "historynumbers.h"
 #include "ovbackground.h"
+#include "ovbutton.h"
 #include "ovfield.h"
+#include "ovmenu.h"
 #include "ovshape.h"
 #include "ovtext.h"
 #include "pagewindow.h"
+#include "selectionorder.h"
 #include "testitem.h"
 
 #include <functional>
@@ -29,6 +33,7 @@ class QRubberBand;
 class TestPageHost : public QWidget, public PageWindow {
 public:
     static constexpr int tableSize = 100;
+    static constexpr int buttonTableSize = 200;
 
     TestPageHost();
     ~TestPageHost() override;
@@ -37,6 +42,10 @@ public:
     std::array<std::unique_ptr<ovShape>, tableSize> shapes;
     std::array<std::unique_ptr<ovText>, tableSize> texts;
     std::array<std::unique_ptr<ovField>, tableSize> fields;
+    std::array<std::unique_ptr<ovButton>, buttonTableSize> buttons;
+    std::array<std::unique_ptr<ovMenu>, tableSize> menus;
+    // The select buttons chosen in the preview, the newest first.
+    SelectionOrder<ovObject> buttonOrder{buttonTableSize};
     // Made by createBackground; a page without one saves no background element.
     std::unique_ptr<ovBackground> background;
     HistoryNumbers numbers;
@@ -82,9 +91,20 @@ public:
     // A field from an element's property text; a text shorter than 40 characters or a full table
     // makes none.
     ovField* CreateField(const std::string& text);
+    // A new button or menu (one undo step captioned with language text 14 or 444) in the first free
+    // slot, selected and current; null when the table is full.
+    ovButton* CreateNewButton();
+    ovMenu* CreateNewMenu();
+    // A button or menu from an element's property text, as CreateShape.
+    ovButton* CreateButton(const std::string& text);
+    ovMenu* CreateMenu(const std::string& text);
+    // An item of the buttons' mark pop-ups ("SelectButtonMenuCorrect", ...) given to every selected
+    // button.
+    void buttonPop(const std::string& item);
     // The page's background with text as its property text ("" keeps the default).
     ovBackground& createBackground(const std::string& text = "");
-    // The objects of a page text: its ovBackground, ovField, ovText, ovShape and ovTestItem elements.
+    // The objects of a page text: its ovBackground, ovField, ovMenu, ovText, ovShape, ovButton and
+    // ovTestItem elements.
     void loadPage(const std::string& pageText);
     // An arrow key pressed in the editing state: every object nudged with the key word.
     void arrowMoveBroadcast(const std::string& key);
@@ -152,8 +172,8 @@ public:
     void buildTargetsMenu(const std::string&) override { record("buildTargetsMenu"); }
     void popUpSelectButtonMenu(const QPoint&) override { record("popUpSelectButtonMenu"); }
     void popUpTFButtonMenu(const QPoint&) override { record("popUpTFButtonMenu"); }
-    void registerButtonSelection(ovObject*) override { record("registerButtonSelection"); }
-    void forgetButtonSelection(ovObject*) override { record("forgetButtonSelection"); }
+    void registerButtonSelection(ovObject* button) override;
+    void forgetButtonSelection(ovObject* button) override { buttonOrder.forget(button); }
     void registerDragSelection(ovObject*) override { record("registerDragSelection"); }
     void forgetDragSelection(ovObject*) override { record("forgetDragSelection"); }
     bool dragIntersectsOther(ovObject*, int, int, int, int) override { return false; }
@@ -162,9 +182,9 @@ public:
     void ShowAnswers() override;
     void RestoreUserAnswers() override;
 
-    // Every object of the tables (not the background): items, shapes, texts, fields.
+    // Every object of the tables (not the background): items, shapes, buttons, texts, fields, menus.
     void forEachObject(const std::function<void(ovObject&)>& visit);
-    // The objects built layer by layer: items and shapes.
+    // The objects built layer by layer: items, shapes, buttons and texts.
     void forEachLayeredObject(const std::function<void(ovObject&)>& visit);
     // The answer objects in marking order.
     std::vector<AnswerObject*> answerObjects();

@@ -78,4 +78,27 @@ TEST(DroppedList, OnlyTheFirst200LinesAreRead)
     EXPECT_TRUE(marking::readDroppedList("\n \n\t\n", fieldListTags).list.empty()) << "only empty texts: nothing";
 }
 
+TEST(DroppedList, MenuLinesAreTakenAsTyped)
+{
+    // A menu's line is not trimmed: a TAB at its start leaves an empty text, so it is skipped; a
+    // TAB at its end gives the mark "0". Only the line break goes.
+    const marking::DroppedList dropped = marking::readDroppedList("Red\t2\r\n\t3\r\nBlue\t\r\n",
+                                                                  marking::fieldListTags, marking::DroppedLines::AsTyped);
+    const std::vector<std::string> texts{"Red", "Blue"};
+    const std::vector<std::string> marks{"2", "0"};
+    EXPECT_EQ(dropped.texts, texts);
+    EXPECT_EQ(dropped.marks, marks);
+}
+
+TEST(AnswerList, AllSlotsEmptiedStoresTheEmptiedList)
+{
+    AnswerSlots slots;
+    EXPECT_EQ(marking::storedAnswerList(slots, fieldListTags, "<fa0>a</fa0> "), marking::emptyAnswerList)
+        << "an empty value would be no change, and the old answers would come back";
+    EXPECT_EQ(marking::storedAnswerList(slots, fieldListTags, ""), "") << "nothing stored, nothing to change";
+    EXPECT_EQ(marking::storedAnswerList(slots, fieldListTags, " "), "");
+    slots.texts[0] = "a";
+    EXPECT_EQ(marking::storedAnswerList(slots, fieldListTags, ""), "<ft0></ft0> <fa0>a</fa0> ");
+}
+
 } // namespace
