@@ -125,7 +125,17 @@ void ovMenu::CreateControls(int state, int, bool front)
 {
     mode = state;
     inTextList = false;
-    DestroyControls();
+    if (state != pagestate::editing || !exists) {
+        DestroyControls();
+    } else {
+        // The frame stays: a rebuild may come from the frame's own mouse release (a drop, the end
+        // of a drag), and a control must not be freed inside its own event.
+        delete menuBox_;
+        delete markImage_;
+        delete groupFrame;
+        delete listLabel_;
+        delete listGrid_;
+    }
     if (state < pagestate::editing || !exists || !parentControl)
         return;
     if (itemsChanged)

@@ -283,3 +283,40 @@ TEST_F(ButtonAnswers, PreviewStartsFromNoAnswer)
 }
 
 } // namespace
+
+namespace {
+
+// For the eye: select and true/false buttons of the standard style, "Round" and "Hotspot" (over a
+// shape), and a menu, in the editing state and in the preview with answers given and marked.
+TEST_F(ButtonAnswers, ScreenshotOfAPageInEditingAndPreview)
+{
+    host->resize(520, 300);
+    host->CreateShape("<ShapeLeft>300</ShapeLeft><ShapeTop>20</ShapeTop><ShapeWidth>180</ShapeWidth>"
+                      "<ShapeHeight>110</ShapeHeight><ShapeShape>1</ShapeShape><ShapeColor>$00E8D8C0</ShapeColor>"
+                      "<ShapeLayer>8</ShapeLayer><ShapeStyle>0</ShapeStyle><feedback>0</feedback>");
+    ovButton* first = selectButton("1", "0", 20, 20);
+    selectButton("0", "0", 60, 20);
+    ovButton* round = loadButton(buttonText(0, 100, 20, "<ButtonName>Round</ButtonName>", "Round"));
+    ovButton* hotspot = loadButton(buttonText(0, 350, 50, "<ButtonName>Spot</ButtonName>", "Hotspot"));
+    ovButton* claim = trueFalseButton("1", "0", "0", 20, 80);
+    ovButton* roundClaim = loadButton(buttonText(1, 140, 75, "<buttonMarkIfTrueSelected>0</buttonMarkIfTrueSelected>"
+                                                             "<buttonMarkIfFalseSelected>1</buttonMarkIfFalseSelected>",
+                                                 "Round"));
+    trueFalseButton("1", "0", "0", 20, 130);
+    ovMenu* menu = menuWith("<mt2>1</mt2> <mi2>Paris</mi2> <mt0>0</mt0> <mi0>\"Rome\"</mi0> ", "0", "Capital");
+    host->refreshPageView();
+    host->grab().save("/tmp/buttons-editing.png");
+
+    host->setState(3);
+    click(first);
+    click(round);
+    click(hotspot);
+    click(claim, 10);
+    click(roundClaim, 70);
+    menu->menuBox()->setCurrentIndex(1);
+    host->MarkAnswer();
+    host->grab().save("/tmp/buttons-preview.png");
+    EXPECT_EQ(host->marks.score, 400);
+}
+
+} // namespace
