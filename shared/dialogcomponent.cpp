@@ -36,14 +36,17 @@ bool DialogComponent::execute(QWidget* parent)
         return executeHook()(*this);
     QFileDialog dialog(parent, title, initialDir);
     dialog.setAcceptMode(dialogKind == Kind::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(dialogKind == Kind::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setFileMode(dialogKind == Kind::Save ? QFileDialog::AnyFile
+                       : multiSelect           ? QFileDialog::ExistingFiles
+                                               : QFileDialog::ExistingFile);
     dialog.setNameFilters(nameFilters());
     dialog.setDefaultSuffix(defaultExt);
     if (!fileName.isEmpty())
         dialog.selectFile(QDir(initialDir).filePath(fileName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
-    fileName = dialog.selectedFiles().constFirst();
+    fileNames = dialog.selectedFiles();
+    fileName = fileNames.constFirst();
     return true;
 }
 

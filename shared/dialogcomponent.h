@@ -28,6 +28,8 @@ public:
     QString defaultExt; // without the dot; added to a chosen name that has no extension
     QString initialDir;
     QString fileName; // proposed before execute, the chosen file's full path after OK
+    bool multiSelect = false; // an open dialog that takes several files
+    QStringList fileNames;    // every chosen file after OK, fileName first
 
     // "Description (pattern pattern)" per pair of the filter; empty when the filter is.
     QStringList nameFilters() const;

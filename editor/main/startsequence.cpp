@@ -87,6 +87,7 @@ void StartSequence::run()
     for (std::string& path : form.recentLists)
         if (!isFile(path))
             path.clear();
+    form.rebuildReopenMenu();
     findExamProgram();
     form.alreadyRunning = std::make_unique<platform::MessageListener>("ovEditorAlreadyRunning");
     QObject::connect(form.alreadyRunning.get(), &platform::MessageListener::received, &form,
@@ -104,21 +105,21 @@ void StartSequence::run()
 
 void StartSequence::loadTestStyles()
 {
-    form.stylesFolder = paths::withTrailingSeparator(paths::join(platform::programFolder(), "Styles"));
-    form.styleNames.clear();
-    form.styleTexts.clear();
-    if (!isFolder(form.stylesFolder))
+    form.styles.folder = paths::withTrailingSeparator(paths::join(platform::programFolder(), "Styles"));
+    form.styles.names.clear();
+    form.styles.texts.clear();
+    if (!isFolder(form.styles.folder))
         return;
-    for (const std::string& file : paths::listFolder(form.stylesFolder, paths::Entries::Files)) {
-        if (form.styleNames.size() == styleLimit)
+    for (const std::string& file : paths::listFolder(form.styles.folder, paths::Entries::Files)) {
+        if (form.styles.names.size() == styleLimit)
             break;
         if (lowerExtension(file) == ".ovq")
-            form.styleNames.push_back(file.substr(0, file.size() - 4));
+            form.styles.names.push_back(file.substr(0, file.size() - 4));
     }
-    for (std::size_t i = 0; i < form.styleNames.size(); ++i) {
+    for (std::size_t i = 0; i < form.styles.names.size(); ++i) {
         splash(32 + static_cast<int>(i));
-        const std::string base = form.stylesFolder + form.styleNames[i];
-        form.styleTexts.push_back(ovOpen(base + ".ovq") + ovOpen(base + ".txt"));
+        const std::string base = form.styles.folder + form.styles.names[i];
+        form.styles.texts.push_back(ovOpen(base + ".ovq") + ovOpen(base + ".txt"));
     }
 }
 
@@ -171,7 +172,7 @@ void StartSequence::readSettings()
     form.lastVersionChecked = values.lastVersionChecked;
     form.openTemplateFolders = values.openTFolders;
     if (common.masterStyleName)
-        form.masterStyleName = *common.masterStyleName;
+        form.styles.masterName = *common.masterStyleName;
 }
 
 void StartSequence::applySettings()
@@ -185,11 +186,11 @@ void StartSequence::applySettings()
     form.resource.TextEdFontSize->setCurrentIndex(
         form.resource.TextEdFontSize->findText(QString::number(form.textEdFontSize), Qt::MatchExactly));
     toolwindowsettings::applyAtStart(form.forms, values, common, toolwindowsettings::primaryScreen());
-    form.masterStyleText.clear();
-    if (form.masterStyleName.size() >= 2)
-        for (std::size_t i = 0; i < form.styleNames.size() && !form.styleNames[i].empty(); ++i)
-            if (form.styleNames[i] == form.masterStyleName) {
-                form.masterStyleText = form.styleTexts[i];
+    form.styles.masterText.clear();
+    if (form.styles.masterName.size() >= 2)
+        for (std::size_t i = 0; i < form.styles.names.size() && !form.styles.names[i].empty(); ++i)
+            if (form.styles.names[i] == form.styles.masterName) {
+                form.styles.masterText = form.styles.texts[i];
                 break;
             }
 }
@@ -197,10 +198,10 @@ void StartSequence::applySettings()
 void StartSequence::applyFolders()
 {
     const std::pair<std::string*, const std::optional<std::string>*> folders[] = {
-        {&form.lastPageFolder, &values.lastQuestionDir},
-        {&form.lastPictureFolder, &values.lastPictureDir},
-        {&form.lastSoundFolder, &values.lastSoundDir},
-        {&form.lastVideoFolder, &values.lastVideoDir}};
+        {&form.lastFolders.page, &values.lastQuestionDir},
+        {&form.lastFolders.picture, &values.lastPictureDir},
+        {&form.lastFolders.sound, &values.lastSoundDir},
+        {&form.lastFolders.video, &values.lastVideoDir}};
     for (const auto& [field, stored] : folders)
         *field = stored->has_value() && isFolder(**stored) ? **stored : desktopFolder();
 }

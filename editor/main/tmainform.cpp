@@ -1,18 +1,22 @@
 #include "tmainform.h"
 
+#include "absentinspector.h"
 #include "applicationend.h"
 #include "codepage.h"
+#include "dialogcomponent.h"
 #include "formcalls.h"
 #include "hinttexts.h"
 #include "languagechoice.h"
 #include "languagewindows.h"
 #include "launcher.h"
 #include "messagebroadcast.h"
+#include "mdipages.h"
 #include "messageboxes.h"
+#include "modaldialogs.h"
 #include "openfiles.h"
 #include "paths.h"
-#include "placeholderpages.h"
 #include "programfolder.h"
+#include "recentfiles.h"
 #include "reporter.h"
 #include "shellrequests.h"
 #include "showontop.h"
@@ -22,6 +26,10 @@
 #include "suitekeys.h"
 #include "taboutbox.h"
 #include "tagtext.h"
+#include "textoperations.h"
+#include "thistory.h"
+#include "tmdichild.h"
+#include "ttemplatedialog.h"
 #include "toolwindowsettings.h"
 #include "tovdlg.h"
 #include "tovprog.h"
@@ -32,6 +40,7 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 
+#include <algorithm>
 #include <filesystem>
 
 TMainForm* MainForm = nullptr;
@@ -62,15 +71,11 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner)
     installMainWindow(this);
     setObjectName(QStringLiteral("MainForm"));
     resource = MainFormResource::build(*this);
-    setPageWindows(std::make_unique<PlaceholderPages>(
-        resource.ClientArea,
-        PlaceholderPages::Host{[this](int n) { return messageText(n); },
-                               [this](const std::string& oldText, const std::string& newText) {
-                                   writeFileStatus(oldText, newText);
-                               },
-                               [this](const std::string& path) { return openInOtherEditor(path); },
-                               [](const std::string& text) { messageBoxes().showMessageBox(text, MessageBoxes::modeOk, 1); },
-                               [this] { return showFullPathNames; }}));
+    if (!inspectorInstalled()) {
+        absentInspector = std::make_unique<AbsentInspector>();
+        installInspector(absentInspector.get());
+    }
+    setPageWindows(std::make_unique<MdiPages>(resource.ClientArea, *this));
 
     fileDescription = versionresource::fileDescription;
     productVersion = versionresource::productVersion;
@@ -100,7 +105,16 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner)
     helpFolder = paths::withTrailingSeparator(paths::join(platform::programFolder(), "Help"));
     resource.action("TutorialA")->setVisible(isFile(paths::join(platform::programFolder(), "Tutor")));
 
+    history = new THistory(this);
+    history->positionHistory(y());
+    forms.History = history;
+    templateDialog = new TTemplateDialog(this);
+    forms.TemplateDialog = templateDialog;
+
     connect(resource.action("HelpAbout1"), &QAction::triggered, this, [this] { aboutBox->exec(); });
+    connect(resource.action("FileNew1"), &QAction::triggered, this, [this] { FileNew1Execute(); });
+    connect(resource.action("FileOpen1"), &QAction::triggered, this, [this] { FileOpen1Execute(); });
+    connect(findChild<QAction*>(QStringLiteral("History1")), &QAction::triggered, this, [this] { showOnTop(*history); });
     connect(resource.action("FileExit1"), &QAction::triggered, this, &QWidget::close);
     connect(findChild<QAction*>(QStringLiteral("NewTest1")), &QAction::triggered, this, [this] {
         if (testList)
@@ -115,6 +129,8 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner)
 TMainForm::~TMainForm()
 {
     FormDestroy();
+    if (absentInspector)
+        installInspector(nullptr);
     installMainWindow(nullptr);
     if (MainForm == this)
         MainForm = nullptr;
@@ -200,10 +216,10 @@ void TMainForm::FormClose()
         toolwindowsettings::writeAtClose(registry, forms);
         if (forms.Test && testList)
             registry.writeInteger("selectedTest", testList->selectedListIndex());
-        registry.writeString("lastQuestionDir", lastPageFolder);
-        registry.writeString("lastPictureDir", lastPictureFolder);
-        registry.writeString("lastSoundDir", lastSoundFolder);
-        registry.writeString("lastVideoDir", lastVideoFolder);
+        registry.writeString("lastQuestionDir", lastFolders.page);
+        registry.writeString("lastPictureDir", lastFolders.picture);
+        registry.writeString("lastSoundDir", lastFolders.sound);
+        registry.writeString("lastVideoDir", lastFolders.video);
         registry.writeString("TextEdFontName", textEdFontName);
         registry.writeInteger("TextEdFontSize", textEdFontSize);
         registry.writeInteger("thumbNailsPerPage", thumbNailsPerPage);
@@ -211,7 +227,7 @@ void TMainForm::FormClose()
         registry.closeKey();
     }
     if (registry.openKey(suitekeys::common, true)) {
-        registry.writeString("MasterStyleName", masterStyleName);
+        registry.writeString("MasterStyleName", styles.masterName);
         std::string findStrings, replaceStrings;
         if (toolwindowsettings::findLists(forms, findStrings, replaceStrings)) {
             registry.writeString("FindStrings", findStrings);
@@ -225,7 +241,9 @@ void TMainForm::FormClose()
         storedPasswords.remember(*it);
     storedPasswords.write(registry);
 
-    // Without the template chooser its folders of the last run are kept as they were read.
+    // A chooser not shown in this run keeps the folders of the last run as they were read.
+    if (templateDialog->treeLoaded)
+        openTemplateFolders = templateDialog->expandedFolderList();
     std::string lastQFiles;
     for (const std::string& path : pages->filesForReopening())
         lastQFiles += "<f>" + path + "</f>";
@@ -395,4 +413,147 @@ void TMainForm::showHelpTopic(const std::string& topic)
         platform::launcher().openDocument(page);
     else
         messageBoxes().showMessageBox(messageText(75), MessageBoxes::modeOk, 1);
+}
+
+void TMainForm::FileNew1Execute()
+{
+    if (const TMDIChild* active = pages->activePage())
+        nextPageState = active->pageState();
+    templateDialog->loadTemplates(platform::programFolder(), messageText(290));
+    modalDialogs().showModal(*templateDialog);
+    const std::string& choice = templateDialog->templateChoice;
+    if (choice == TTemplateDialog::cancelled)
+        return;
+    if (choice.empty() || choice == messageText(290)) {
+        openPageFile(messageText(65) + " " + std::to_string(pages->count() + 1), false);
+        return;
+    }
+    const std::string path = paths::join(paths::join(platform::programFolder(), "Templates"), choice + ".ovq");
+    if (isFile(path))
+        openPageFile(path, true);
+}
+
+void TMainForm::FileOpen1Execute()
+{
+    auto* dialog = findChild<DialogComponent*>(QStringLiteral("OpenDialog"));
+    dialog->multiSelect = true;
+    dialog->initialDir = QString::fromStdString(codepage::toUtf8(lastFolders.page));
+    dialog->fileName.clear();
+    dialog->fileNames.clear();
+    if (!dialog->execute(this))
+        return;
+    std::vector<std::string> files;
+    for (const QString& file : dialog->fileNames)
+        files.push_back(codepage::fromUtf8(file.toStdString()));
+    if (files.empty())
+        files.push_back(codepage::fromUtf8(dialog->fileName.toStdString()));
+    lastFolders.page = paths::folderOf(files.front());
+    for (const std::string& file : files) {
+        const std::string extension = codepage::lowerCase(paths::extension(file));
+        if (extension == ".ovq") {
+            if (const TMDIChild* active = pages->activePage())
+                nextPageState = active->pageState();
+            openPageFile(file, false);
+        } else if (extension == ".ovl" && testList) {
+            testList->openTestList(file, "x");
+        }
+    }
+}
+
+void TMainForm::FileReopenCall(int slot)
+{
+    const std::string path = recentPages[static_cast<std::size_t>(slot)];
+    if (!isFile(path)) {
+        messageBoxes().showMessageBox(messageText(74), MessageBoxes::modeOk, 1);
+        return;
+    }
+    if (const TMDIChild* active = pages->activePage())
+        nextPageState = active->pageState();
+    openPageFile(path, false);
+}
+
+void TMainForm::ListReopenCall(int slot)
+{
+    if (testList)
+        testList->openTestList(recentLists[static_cast<std::size_t>(slot)], "x");
+}
+
+void TMainForm::addRecentPage(const std::string& path)
+{
+    if (codepage::lowerCase(paths::extension(path)) == ".ovq")
+        recentfiles::addInFront(recentPages, path);
+    rebuildReopenMenu();
+    writeRecentFiles();
+}
+
+void TMainForm::rebuildReopenMenu()
+{
+    QMenu* menu = resource.Reopen;
+    for (QAction* old : menu->actions()) {
+        menu->removeAction(old);
+        old->deleteLater();
+    }
+    const auto addItems = [this, menu](const auto& cells, void (TMainForm::*open)(int)) {
+        for (const recentfiles::Entry& entry : recentfiles::menuEntries(cells.data(), cells.size(), showFullPathNames)) {
+            QAction* item = menu->addAction(QString::fromStdString(codepage::toUtf8(entry.caption)));
+            item->setData(entry.slot);
+            connect(item, &QAction::triggered, this, [this, open, slot = entry.slot] { (this->*open)(slot); });
+        }
+    };
+    addItems(recentPages, &TMainForm::FileReopenCall);
+    menu->addSeparator();
+    addItems(recentLists, &TMainForm::ListReopenCall);
+}
+
+// --- What the page objects and the page windows use of the main window ---
+
+std::string TMainForm::hintText(int n) const
+{
+    return n >= 0 && static_cast<std::size_t>(n) < language.hintText.size() ? language.hintText[static_cast<std::size_t>(n)]
+                                                                             : std::string();
+}
+
+PageWindow* TMainForm::activePageWindow()
+{
+    return pages ? pages->activePage() : nullptr;
+}
+
+void TMainForm::showLanguageMessage(int n)
+{
+    messageBoxes().showMessageBox(messageText(n), MessageBoxes::modeOk, 1);
+}
+
+int TMainForm::showMessageBox(const std::string& text, int mode, int defaultButton)
+{
+    return messageBoxes().showMessageBox(text, mode, defaultButton);
+}
+
+bool TMainForm::confirmPagePassword(const std::string& password)
+{
+    if (passwordRemembered(password))
+        return true;
+    const std::optional<std::string> typed = messageBoxes().askPassword(messageText(440));
+    if (!typed || codepage::lowerCase(stripChars(*typed, "")) != codepage::lowerCase(password))
+        return false;
+    rememberedPasswords = "<p>" + stripChars(*typed, "") + "</p>" + rememberedPasswords;
+    return true;
+}
+
+void TMainForm::styleSaved(const std::string& styleName, const std::string& pageText)
+{
+    auto named = std::find(styles.names.begin(), styles.names.end(), styleName);
+    if (named != styles.names.end()) {
+        styles.texts[static_cast<std::size_t>(named - styles.names.begin())] = pageText;
+    } else if (styles.names.size() < 50) {
+        styles.names.push_back(styleName);
+        styles.texts.push_back(pageText);
+    }
+    if (styles.masterName == styleName)
+        styles.masterText = pageText;
+}
+
+void TMainForm::pageWindowClosed(TMDIChild&)
+{
+    if (pages->count() < 2)
+        resource.Create1->setEnabled(false);
 }

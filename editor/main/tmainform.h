@@ -6,9 +6,10 @@
 
 #include "editorforms.h"
 #include "editorlanguage.h"
+#include "editormainwindow.h"
 #include "mainformresource.h"
-#include "mainwindowservices.h"
 #include "ovsound.h"
+#include "pageeditorhost.h"
 #include "pagepasswords.h"
 #include "pagewindows.h"
 #include "registry.h"
@@ -19,13 +20,29 @@
 #include <memory>
 #include <string>
 
+class AbsentInspector;
 class HintTexts;
 class TAboutBox;
+class THistory;
+class TTemplateDialog;
 class TovDlg;
 class TestListCalls;
 namespace platform { class MessageListener; }
 
-class TMainForm : public QMainWindow, public MainWindowServices {
+// The test styles of the Styles folder (at most 50) and the master style.
+struct TestStyles {
+    std::string folder;
+    std::vector<std::string> names, texts;
+    std::string masterName = "Comic";
+    std::string masterText;
+};
+
+// The folders the file choosers last used.
+struct LastFolders {
+    std::string page, picture, sound, video;
+};
+
+class TMainForm : public QMainWindow, public EditorMainWindow, public PageEditorHost {
     Q_OBJECT
 public:
     // Builds the window, shows the splash, ensures the registry keys and reads
@@ -39,6 +56,44 @@ public:
     void HelpExecute() override;
     ovSound& soundPlayer() override { return player; }
 
+    // What the page objects use of the editor's main window.
+    std::string hintText(int n) const override;
+    int charSet() const override { return language.languageCharset; }
+    std::string textEditorFontName() const override { return textEdFontName; }
+    int textEditorFontSize() const override { return textEdFontSize; }
+    bool SnapToGrid() const override { return snapToGrid; }
+    bool ShowEditRollovers() const override { return showEditRollovers; }
+    bool PrefAnEndPoints() const override { return prefAnEndPoints; }
+    bool PrefAnPathDots() const override { return prefAnPathDots; }
+    bool ShowDragTargets() const override { return showDragTargets; }
+    std::string pasteboardText() const override { return pendingPasteboardText; }
+    void setPasteboardText(const std::string& text) override { pendingPasteboardText = text; }
+    const std::vector<std::string>& styleNames() const override { return styles.names; }
+    const std::vector<std::string>& styleTexts() const override { return styles.texts; }
+    std::string stylesFolder() const override { return styles.folder; }
+    std::string masterStyleName() const override { return styles.masterName; }
+    bool flashInstalled() const override { return flashAvailable; }
+    std::string lastPictureFolder() const override { return lastFolders.picture; }
+    void setLastPictureFolder(const std::string& folder) override { lastFolders.picture = folder; }
+    std::string lastVideoFolder() const override { return lastFolders.video; }
+    void setLastVideoFolder(const std::string& folder) override { lastFolders.video = folder; }
+    PageWindow* activePageWindow() override;
+    void showLanguageMessage(int n) override;
+
+    // What the page windows use of the main window.
+    int showMessageBox(const std::string& text, int mode, int defaultButton) override;
+    bool showNotesChoice() const override { return showNotes; }
+    bool showGridChoice() const override { return showGrid; }
+    int stateOfNextPage() const override { return nextPageState; }
+    bool fullPathsInCaptions() const override { return showFullPathNames; }
+    std::string lastPageFolder() const override { return lastFolders.page; }
+    void setLastPageFolder(const std::string& folder) override { lastFolders.page = folder; }
+    bool confirmPagePassword(const std::string& password) override;
+    void styleSaved(const std::string& styleName, const std::string& pageText) override;
+    std::string masterStyleText() const override { return styles.masterText; }
+    THistory* historyWindow() override { return history; }
+    void pageWindowClosed(TMDIChild& page) override;
+
     // --- Start and close (handlers of the form's events) ---
     void startCall();          // first OnShow: the start sequence
     void showInspectors();     // OnActivate and later showings: tool windows back on top
@@ -49,19 +104,25 @@ public:
     // --- Hand-over and open-file exclusion ---
     void mainWindowHook();     // another start asked for the window: front, then its requests
     void processShellFiles();
-    void writeFileStatus(const std::string& oldText, const std::string& newText);
-    bool openInOtherEditor(const std::string& path);
+    void writeFileStatus(const std::string& oldText, const std::string& newText) override;
+    bool openInOtherEditor(const std::string& path) override;
 
     // --- Language ---
     bool findLanguageFiles();  // false when no language file exists (the program then ends)
     void chooseLanguage();
     void loadLanguage();
     void LanguageSelection(QAction* item);
-    void applyLanguageToForm(QWidget* form);
+    void applyLanguageToForm(QWidget* form) override;
 
     // --- Opening documents (through the page editor and the test list window) ---
     void openPageFile(const std::string& path, bool asTemplate);
     void reopenLastPages(const std::string& lastQFiles);
+    void FileNew1Execute();
+    void FileOpen1Execute();
+    void FileReopenCall(int slot);
+    void ListReopenCall(int slot);
+    void addRecentPage(const std::string& path) override;
+    void rebuildReopenMenu();
     void writeRecentFiles();
     void showHelpTopic(const std::string& topic);
 
@@ -90,8 +151,7 @@ public:
     bool showFullPathNames = false;
     bool prefAnEndPoints = true;
     bool showEditRollovers = false, prefAnPathDots = false, showDragTargets = false;
-    std::string masterStyleName = "Comic";
-    std::string masterStyleText;
+    TestStyles styles;
     std::string textEdFontName = "Tahoma";
     int textEdFontSize = 8;
     int nextPageState = 2;
@@ -106,10 +166,11 @@ public:
     std::string openTemplateFolders; // the template chooser's expanded folders ("<e>" caption "</e>")
     std::array<std::string, 20> recentPages;
     std::array<std::string, 10> recentLists;
-    std::string lastPageFolder, lastPictureFolder, lastSoundFolder, lastVideoFolder;
+    LastFolders lastFolders;
     std::string lastVersionChecked;
-    std::string stylesFolder;
-    std::vector<std::string> styleNames, styleTexts;
+    std::string pendingPasteboardText;
+    THistory* history = nullptr;
+    TTemplateDialog* templateDialog = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -127,6 +188,7 @@ private:
     TestListCalls* testList = nullptr;
     std::unique_ptr<HintTexts> hints;
     std::unique_ptr<platform::MessageListener> alreadyRunning;
+    std::unique_ptr<AbsentInspector> absentInspector;
     bool started = false;
 };
 

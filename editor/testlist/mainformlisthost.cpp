@@ -14,12 +14,12 @@ std::string MainFormListHost::configText() const
 
 std::string MainFormListHost::lastPageFolder() const
 {
-    return form.lastPageFolder;
+    return form.lastFolders.page;
 }
 
 void MainFormListHost::setLastPageFolder(const std::string& folder)
 {
-    form.lastPageFolder = folder;
+    form.lastFolders.page = folder;
 }
 
 void MainFormListHost::writeFileStatus(const std::string& oldPath, const std::string& newPath)
@@ -50,6 +50,7 @@ std::array<std::string, 10>& MainFormListHost::recentLists()
 
 void MainFormListHost::recentListsChanged()
 {
+    form.rebuildReopenMenu();
     form.writeRecentFiles();
 }
 

@@ -6,7 +6,9 @@
 
 PageWindow* pageWindowOf(QWidget* parent)
 {
-    if (auto* page = dynamic_cast<PageWindow*>(parent))
-        return page;
+    // The controls stand on the page's canvas or a feedback box's panel inside the window.
+    for (QWidget* widget = parent; widget; widget = widget->parentWidget())
+        if (auto* page = dynamic_cast<PageWindow*>(widget))
+            return page;
     return editorMainWindow().activePageWindow();
 }

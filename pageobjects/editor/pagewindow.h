@@ -118,6 +118,6 @@ public:
     virtual void RestoreUserAnswers() = 0;
 };
 
-// The page window of an object whose controls go on parent: parent itself when it is a page
-// window, else the main window's active page window.
+// The page window of an object whose controls go on parent: parent or the first of its ancestors
+// that is a page window, else the main window's active page window.
 PageWindow* pageWindowOf(QWidget* parent);

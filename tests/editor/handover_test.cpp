@@ -1,5 +1,6 @@
 // Two real editor processes: the second start hands its file to the first and ends at once;
 // the first one opens it. Only the settings store and the runtime folder connect them.
+#include "ovfile.h"
 #include "registry.h"
 #include "testenvironment.h"
 
@@ -20,9 +21,8 @@ protected:
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         environment.insert("ORVANDEL_CONFIG_DIR", config.path());
         environment.insert("XDG_RUNTIME_DIR", runtime.path());
-        QFile page(documents.path() + "/handed.ovq");
-        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
-        page.write("<ovQuestion><qSettings>x</qSettings></ovQuestion>");
+        ASSERT_TRUE(saveOvFile("<ovQuestion><qSettings><xSize>640</xSize><ySize>434</ySize></qSettings></ovQuestion>",
+                               (documents.path() + "/handed.ovq").toStdString()));
     }
 
     void TearDown() override

@@ -5,6 +5,7 @@
 
 #include "codepage.h"
 #include "languagechoice.h"
+#include "ovfile.h"
 #include "recordinglauncher.h"
 #include "shellrequests.h"
 #include "taboutbox.h"
@@ -32,9 +33,9 @@ protected:
     // A question page file on disk (its content is the page editor's business).
     std::string page(const char* name)
     {
-        const QString path = documents.path() + "/" + name;
-        writeFile(path, "<ovQuestion><qSettings>x</qSettings></ovQuestion>");
-        return path.toStdString();
+        const std::string path = (documents.path() + "/" + name).toStdString();
+        EXPECT_TRUE(saveOvFile("<ovQuestion><qSettings><xSize>640</xSize><ySize>434</ySize></qSettings></ovQuestion>", path));
+        return path;
     }
 
     static std::vector<std::string> pageTitles(TMainForm& form)
@@ -89,8 +90,8 @@ TEST_F(MainFormTest, SettingsWrittenAtCloseReadBackAtTheNextStart)
         form.showFullPathNames = true;
         form.textEdFontSize = 12;
         form.thumbNailsPerPage = 3;
-        form.lastPageFolder = documents.path().toStdString() + "/";
-        form.masterStyleName = "Exam";
+        form.lastFolders.page = documents.path().toStdString() + "/";
+        form.styles.masterName = "Exam";
         form.rememberedPasswords = "<p>Secret</p>";
         form.close();
     }
@@ -101,8 +102,8 @@ TEST_F(MainFormTest, SettingsWrittenAtCloseReadBackAtTheNextStart)
     EXPECT_EQ(form.textEdFontSize, 12);
     EXPECT_EQ(form.resource.TextEdFontSize->currentText(), "12");
     EXPECT_EQ(form.thumbNailsPerPage, 3);
-    EXPECT_EQ(form.lastPageFolder, documents.path().toStdString() + "/");
-    EXPECT_EQ(form.masterStyleName, "Exam");
+    EXPECT_EQ(form.lastFolders.page, documents.path().toStdString() + "/");
+    EXPECT_EQ(form.styles.masterName, "Exam");
     EXPECT_TRUE(form.passwordRemembered("SECRET"));
     EXPECT_FALSE(form.passwordRemembered("other"));
     // The pages of the last run come back, and no welcome page on a second start.

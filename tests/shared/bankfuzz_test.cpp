@@ -79,8 +79,12 @@ protected:
             }
             extracted = bankfile::extractMedia(path, read.bank.textLength, read.bank.fileTable, mediaFolder.path());
             for (const auto& medium : extracted) {
+                // A mutated name may be unreachable (a backslash is dropped from the asked name,
+                // "0" means no file); whatever resolves must stay inside the media folder.
                 const auto resolved = bankfile::resolveMediaName(extracted, mediaFolder.path(), medium.name);
-                EXPECT_TRUE(resolved && resolved->starts_with(mediaFolder.path() + "/"));
+                if (resolved && *resolved != "0") {
+                    EXPECT_TRUE(resolved->starts_with(mediaFolder.path() + "/")) << medium.name;
+                }
             }
         }
         checkMediaFolder(bytes.size());

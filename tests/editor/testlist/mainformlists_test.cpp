@@ -26,7 +26,7 @@ protected:
     std::string page(const std::string& name)
     {
         const std::string path = documents.path().toStdString() + "/" + name;
-        std::ofstream(path) << "<ovQuestion></ovQuestion>";
+        EXPECT_TRUE(saveOvFile("<ovQuestion><qSettings><xSize>640</xSize><ySize>434</ySize></qSettings> </ovQuestion>", path));
         return path;
     }
 

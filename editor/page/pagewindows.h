@@ -34,4 +34,8 @@ public:
 
     // The page windows, for the language texts.
     virtual std::vector<QWidget*> windows() const = 0;
+
+    // The page window being edited (the active one, or the last active while the main window is
+    // not); nullptr when none is open.
+    virtual class TMDIChild* activePage() const = 0;
 };

@@ -1,0 +1,138 @@
+#include "mdipages.h"
+
+#include "editormainwindow.h"
+#include "pageeditorhost.h"
+#include "paths.h"
+#include "tmdichild.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <filesystem>
+
+namespace {
+
+// The page of a window; nullptr for none, or one that has closed and waits to be destroyed.
+TMDIChild* pageOf(const QMdiSubWindow* window)
+{
+    auto* page = window ? qobject_cast<TMDIChild*>(window->widget()) : nullptr;
+    return page && !page->closing ? page : nullptr;
+}
+
+constexpr int okOnly = 0;
+
+// Two spellings of one file (a link, "..", a doubled separator) name the same page.
+bool sameFile(const std::string& a, const std::string& b)
+{
+    std::error_code error;
+    const bool same = std::filesystem::equivalent(paths::nativePath(a), paths::nativePath(b), error);
+    return error ? paths::samePath(a, b) : same;
+}
+
+} // namespace
+
+MdiPages::MdiPages(QMdiArea* mdiArea, PageEditorHost& pageHost) : area(mdiArea), host(pageHost)
+{
+    QObject::connect(area, &QMdiArea::subWindowActivated, area, [](QMdiSubWindow* window) {
+        if (TMDIChild* page = pageOf(window))
+            page->fActivate();
+    });
+}
+
+TMDIChild* MdiPages::newPageWindow()
+{
+    auto* page = new TMDIChild(host);
+    page->setObjectName(made == 0 ? QStringLiteral("MDIChild") : QStringLiteral("MDIChild_%1").arg(made));
+    ++made;
+    QMdiSubWindow* window = area->addSubWindow(page, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                                         Qt::WindowMinimizeButtonHint);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    return page;
+}
+
+void MdiPages::openPageFile(const std::string& path, bool asTemplate)
+{
+    if (!paths::isExistingFile(path)) {
+        TMDIChild* page = newPageWindow();
+        page->applyPageSettings();
+        page->resolvePageStyle();
+        page->applyPageStyle();
+        showPageWindow(page);
+        return;
+    }
+    const QList<QMdiSubWindow*> open = area->subWindowList();
+    for (auto it = open.rbegin(); it != open.rend(); ++it) {
+        const TMDIChild* shown = pageOf(*it);
+        if (shown && !shown->filePath.empty() && sameFile(shown->filePath, path)) {
+            area->setActiveSubWindow(*it);
+            (*it)->showNormal();
+            return;
+        }
+    }
+    if (!asTemplate && host.openInOtherEditor(path)) {
+        host.showMessageBox(languageText(514) + "\r\n" + path, okOnly, 1);
+        return;
+    }
+    TMDIChild* page = newPageWindow();
+    if (!page->loadPage(path, asTemplate)) {
+        delete page->parentWidget();
+        return;
+    }
+    showPageWindow(page);
+}
+
+void MdiPages::showPageWindow(TMDIChild* page)
+{
+    auto* window = qobject_cast<QMdiSubWindow*>(page->parentWidget());
+    window->show();
+    area->setActiveSubWindow(window);
+}
+
+int MdiPages::count() const
+{
+    return static_cast<int>(windows().size());
+}
+
+TMDIChild* MdiPages::activePage() const
+{
+    return pageOf(area->currentSubWindow());
+}
+
+std::string MdiPages::activePagePath() const
+{
+    const TMDIChild* page = activePage();
+    return page ? page->filePath : std::string();
+}
+
+void MdiPages::printAndCloseActivePage()
+{
+    if (TMDIChild* page = activePage())
+        page->parentWidget()->close();
+}
+
+std::vector<std::string> MdiPages::filesForReopening() const
+{
+    std::vector<std::string> files;
+    for (const QMdiSubWindow* window : area->subWindowList(QMdiArea::ActivationHistoryOrder))
+        if (const TMDIChild* page = pageOf(window); page && !page->filePath.empty())
+            files.push_back(page->filePath);
+    return files;
+}
+
+std::vector<std::string> MdiPages::filePaths() const
+{
+    std::vector<std::string> files;
+    for (const QMdiSubWindow* window : area->subWindowList())
+        if (const TMDIChild* page = pageOf(window); page && !page->filePath.empty())
+            files.push_back(page->filePath);
+    return files;
+}
+
+std::vector<QWidget*> MdiPages::windows() const
+{
+    std::vector<QWidget*> result;
+    for (QMdiSubWindow* window : area->subWindowList())
+        if (TMDIChild* page = pageOf(window))
+            result.push_back(page);
+    return result;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The page windows in the main window's MDI area: opening a page (an open window showing it
+// comes to the front), the active page, the files for reopening at the next start.
+
+#include "pagewindows.h"
+
+class PageEditorHost;
+class QMdiArea;
+
+class MdiPages final : public PageWindows {
+public:
+    MdiPages(QMdiArea* area, PageEditorHost& host);
+
+    void openPageFile(const std::string& path, bool asTemplate) override;
+    int count() const override;
+    std::string activePagePath() const override;
+    void printAndCloseActivePage() override;
+    std::vector<std::string> filesForReopening() const override;
+    std::vector<std::string> filePaths() const override;
+    std::vector<QWidget*> windows() const override;
+    TMDIChild* activePage() const override;
+
+private:
+    // A new page window in the area, not yet shown.
+    TMDIChild* newPageWindow();
+    // Shows the page's window and makes it the active one.
+    void showPageWindow(TMDIChild* page);
+
+    QMdiArea* area;
+    PageEditorHost& host;
+    int made = 0;
+};

@@ -1,0 +1,16 @@
+#pragma once
+// The editor's modal forms (the template chooser) shown through one seam, so tests answer them
+// and no test waits for a person. File dialogs have their own seam (DialogComponent).
+
+class QDialog;
+
+class ModalDialogs {
+public:
+    virtual ~ModalDialogs() = default;
+    // Shows the form modally and returns its result.
+    virtual int showModal(QDialog& form) = 0;
+};
+
+// The seam in use: the form's own exec unless a test installed another.
+ModalDialogs& modalDialogs();
+void setModalDialogs(ModalDialogs* replacement);

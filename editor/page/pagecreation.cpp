@@ -1,0 +1,75 @@
+// Creating page objects: the creation commands (one undo step each) and the makers from stored
+// property texts that loading and pasting use.
+#include "tmdichild.h"
+
+#include "editormainwindow.h"
+#include "pagestate.h"
+#include "tagtext.h"
+
+ovObject* TMDIChild::createNewObject(KindIndex kind)
+{
+    const PageKind& info = pageKind(kind);
+    if (!info.plugged())
+        return nullptr;
+    if (state != pagestate::editing)
+        StateChange(pagestate::editing);
+    addUndoStep(numbers.current() + 1, languageText(info.newCaption));
+    broadcastHistoryNumber();
+
+    QWidget* parent = pageCanvas;
+    std::string feedbackId = kind == KindIndex::text || kind == KindIndex::picture ? "0" : "";
+    if (info.goesInFeedbackBox) {
+        if (const auto [panel, boxId] = feedbackBoxForNewObject(); panel) {
+            parent = panel;
+            feedbackId = boxId;
+        }
+    }
+    ovObject* made = nullptr;
+    Table& cells = table(kind);
+    for (std::size_t slot = 0; slot < cells.size() && !made; ++slot) {
+        if (!cells[slot]) {
+            cells[slot] = info.makeNew({parent, state, numbers.current(), static_cast<int>(slot), feedbackId});
+            made = cells[slot].get();
+        }
+    }
+    if (made) {
+        if (parent != pageCanvas)
+            made->props = setTag(made->props, "feedback", feedbackId);
+        deselectAll();
+        if (info.refreshesViewWhenMade)
+            refreshPageView();
+        buildObjectsMenu();
+        selectObject(*made);
+    }
+    if (info.afterCreation)
+        info.afterCreation(*this, made);
+    return made;
+}
+
+ovObject* TMDIChild::createStoredObject(KindIndex kind, const std::string& text, bool selectNew,
+                                        const std::string& feedbackId)
+{
+    const PageKind& info = pageKind(kind);
+    if (!info.plugged() || text.size() < info.shortestText || (info.refuses && info.refuses(text)))
+        return nullptr;
+    Table& cells = table(kind);
+    for (std::size_t slot = 0; slot < cells.size(); ++slot) {
+        if (!cells[slot]) {
+            cells[slot] = info.makeStored({pageCanvas, state, numbers.current(), text, selectNew, static_cast<int>(slot), feedbackId});
+            return cells[slot].get();
+        }
+    }
+    return nullptr;
+}
+
+std::pair<QWidget*, std::string> TMDIChild::feedbackBoxForNewObject()
+{
+    const PageKind& boxes = pageKind(KindIndex::feedback);
+    if (!boxes.panelOf)
+        return {nullptr, ""};
+    for (auto& box : table(KindIndex::feedback))
+        if (box && box->exists && box->selected && getTag(box->props, "FeedbackShow") != "0")
+            if (QWidget* panel = boxes.panelOf(*box))
+                return {panel, getTag(box->props, "id")};
+    return {nullptr, ""};
+}

@@ -1,0 +1,55 @@
+#pragma once
+// What a page window (TMDIChild) uses of the editor's main window beyond the services every page
+// object uses (EditorMainWindow): the choices new pages start with, the folder of the page
+// choosers, the page passwords, the list of open files, the recent pages, the styles a saved
+// style page updates, and the history window. The main window implements it.
+
+#include <string>
+
+class QWidget;
+class THistory;
+class TMDIChild;
+
+class PageEditorHost {
+public:
+    virtual ~PageEditorHost() = default;
+
+    // The message dialog (modes and results of MessageBoxes: 0 OK, 1 Yes/No/Cancel; 2 Cancel,
+    // 6 Yes, 7 No).
+    virtual int showMessageBox(const std::string& text, int mode, int defaultButton) = 0;
+    // The language texts of the component table put on a form's components.
+    virtual void applyLanguageToForm(QWidget* form) = 0;
+
+    // The choices a new page window takes: its notes shown, the grid drawn.
+    virtual bool showNotesChoice() const = 0;
+    virtual bool showGridChoice() const = 0;
+    // The state a loaded page starts in: 0 the text list, anything else editing.
+    virtual int stateOfNextPage() const = 0;
+    // Captions show the whole path rather than the file name.
+    virtual bool fullPathsInCaptions() const = 0;
+
+    // The folder the page choosers start in (ends in "/").
+    virtual std::string lastPageFolder() const = 0;
+    virtual void setLastPageFolder(const std::string& folder) = 0;
+
+    // True when the author may open a page protected by password: remembered from an earlier
+    // opening, or typed now (then remembered).
+    virtual bool confirmPagePassword(const std::string& password) = 0;
+
+    // The editor's list of open files: oldPath replaced by newPath ("" for none).
+    virtual void writeFileStatus(const std::string& oldPath, const std::string& newPath) = 0;
+    // True when the simple set editor has the file open.
+    virtual bool openInOtherEditor(const std::string& path) = 0;
+    virtual void addRecentPage(const std::string& path) = 0;
+
+    // A page saved in the Styles folder: the style of that name takes its page text.
+    virtual void styleSaved(const std::string& styleName, const std::string& pageText) = 0;
+    // The text of the master style.
+    virtual std::string masterStyleText() const = 0;
+
+    // The undo history window; nullptr when there is none.
+    virtual THistory* historyWindow() = 0;
+
+    // A page window was closed (it is still counted until it is destroyed).
+    virtual void pageWindowClosed(TMDIChild& page) = 0;
+};

@@ -1,0 +1,289 @@
+// The page window's side of the question page file: reading a page into the window, writing it,
+// and applying the page settings and the page's style.
+#include "tmdichild.h"
+
+#include "codepage.h"
+#include "dialogcomponent.h"
+#include "editormainwindow.h"
+#include "filetags.h"
+#include "inspector.h"
+#include "ovbackground.h"
+#include "ovfile.h"
+#include "pageeditorhost.h"
+#include "pagestate.h"
+#include "paths.h"
+#include "picturefile.h"
+#include "programfolder.h"
+#include "questionpage.h"
+#include "readonlyprobe.h"
+#include "tagtext.h"
+#include "uniquename.h"
+
+#include <QImage>
+#include <QScrollArea>
+#include <QTabBar>
+
+namespace {
+
+constexpr int okOnly = 0;
+
+// The file name without its folder and its last four characters (".ovq").
+std::string pageTitle(const std::string& path)
+{
+    const std::string name = paths::fileName(path);
+    return name.size() > 4 ? name.substr(0, name.size() - 4) : std::string();
+}
+
+bool inFolder(const std::string& path, const std::string& folder)
+{
+    return !folder.empty() && paths::withSlashes(path).starts_with(paths::withSlashes(folder));
+}
+
+std::string templatesFolder()
+{
+    return paths::withTrailingSeparator(paths::join(platform::programFolder(), "Templates"));
+}
+
+QPixmap pictureOf(const std::string& path)
+{
+    QImage image;
+    if (path.empty() || loadPictureFile(image, path).status != PictureFileLoad::Status::Loaded)
+        return {};
+    return QPixmap::fromImage(image);
+}
+
+} // namespace
+
+bool TMDIChild::loadPage(const std::string& path, bool asTemplate)
+{
+    filePath = path;
+    if (inFolder(path, editorMainWindow().stylesFolder()))
+        isStylePage = true;
+    const std::string fileText = ovOpen(path);
+    if (questionpage::isNewerVersion(fileText)) {
+        host.showMessageBox(languageText(6), okOnly, 1);
+        return false;
+    }
+    std::string text = questionpage::readableText(fileText);
+    const std::string password = codepage::lowerCase(getTag(text, "ovpsswrd"));
+    if (!password.empty() && !host.confirmPagePassword(password))
+        return false;
+    if (!asTemplate) {
+        host.writeFileStatus("", path);
+        listedAsOpen = true;
+    }
+    const std::string settings = getTag(text, "qSettings");
+    if (settings.size() < questionpage::shortestSettings) {
+        // Not a page this program can read: the window keeps a new page and forgets the file, so
+        // that saving cannot replace it with the empty page.
+        if (listedAsOpen)
+            host.writeFileStatus(path, "");
+        listedAsOpen = false;
+        filePath.clear();
+        return true;
+    }
+    pageSettings = settings;
+    questionpage::convertFeedbackCriteria(text, pageSettings);
+    if (host.stateOfNextPage() == pagestate::textList) {
+        state = pagestate::textList;
+        EditStateTabs->setCurrentIndex(pagestate::textList);
+        textPanel->show();
+    }
+    applyPageSettings();
+    resolvePageStyle();
+    createObjectsFromText(text, true, false);
+    applyPageStyle();
+    linkRulesToBoxes();
+    if (asTemplate) {
+        // The template is brought to the present format where it lies, when it can be.
+        if (!isFolderReadOnly(path))
+            SaveQuestion();
+        filePath.clear();
+        showCaption("");
+    } else {
+        loadTickCrossImages();
+        host.addRecentPage(path);
+        showCaption(pageTitle(path));
+    }
+    if (inspectorInstalled())
+        inspector().showInspectorTab("q");
+    return true;
+}
+
+void TMDIChild::createObjectsFromText(const std::string& text, bool deselectFirst, bool selectNew)
+{
+    if (deselectFirst)
+        deselectAll();
+    if (!background)
+        background = std::make_unique<ovBackground>(pageCanvas, numbers.current());
+    const std::string backgroundText = getTag(text, "ovBackground");
+    if (!backgroundText.empty()) {
+        background->props = backgroundText;
+        background->BuildControls(state != pagestate::textList);
+    }
+    for (questionpage::ObjectElement& element : questionpage::objectElements(removeTag(text, "ovBackground"), uniqueName)) {
+        KindIndex kind{};
+        const PageKind* info = pageKindOf(element.kind, &kind);
+        if (info->plugged())
+            createStoredObject(kind, element.props, selectNew, "0");
+        else if (element.props.size() >= info->shortestText)
+            carriedElements[static_cast<std::size_t>(kind)] += questionpage::element(element.kind, element.props);
+    }
+    fillFeedbackList();
+    refreshPageView();
+    buildObjectsMenu();
+}
+
+void TMDIChild::linkRulesToBoxes()
+{
+    std::vector<questionpage::NamedBox> boxes;
+    for (auto& box : table(KindIndex::feedback))
+        if (box)
+            boxes.push_back({getTag(box->props, "FeedbackName"), getTag(box->props, "id")});
+    pageSettings = setTag(pageSettings, "fbRules", questionpage::rulesWithBoxIds(getTag(pageSettings, "fbRules"), boxes));
+}
+
+std::string TMDIChild::objectElements()
+{
+    std::string elements = background ? background->SaveToText() : std::string();
+    for (KindIndex kind : savedOrder) {
+        for (auto& object : table(kind))
+            if (object)
+                elements += object->SaveToText();
+        elements += carriedElements[static_cast<std::size_t>(kind)];
+    }
+    return elements;
+}
+
+void TMDIChild::buildPageText()
+{
+    pageSettings = questionpage::withRelativePaths(pageSettings, filePath);
+    pageText = questionpage::pageText(pageSettings, objectElements());
+}
+
+bool TMDIChild::SaveQuestion()
+{
+    if (filePath.empty())
+        return SaveAsQuestion();
+    if (paths::isExistingFile(filePath) && isFolderReadOnly(filePath)) {
+        host.showMessageBox(languageText(332) + "\r\n\r\n" + filePath, okOnly, 1);
+        return false;
+    }
+    if (inFolder(filePath, editorMainWindow().stylesFolder()))
+        isStylePage = true;
+    const std::string name = pageTitle(filePath);
+    showCaption(name);
+    showFileNameInTexts(name);
+    buildPageText();
+    // A failed write leaves the old file (saveOvFile replaces it only when complete) and the page
+    // modified: it is reported, never counted as saved.
+    if (!saveOvFile(pageText, filePath)) {
+        host.showMessageBox(languageText(332) + "\r\n\r\n" + filePath, okOnly, 1);
+        return false;
+    }
+    numbers.markSaved();
+    if (!inFolder(filePath, templatesFolder()))
+        host.addRecentPage(filePath);
+    if (isStylePage)
+        host.styleSaved(name, pageText);
+    return true;
+}
+
+bool TMDIChild::SaveAsQuestion()
+{
+    const std::string old = filePath;
+    SaveDialog1->initialDir = QString::fromStdString(codepage::toUtf8(host.lastPageFolder()));
+    SaveDialog1->fileName.clear();
+    if (!SaveDialog1->execute(this))
+        return false;
+    const std::string chosen = codepage::fromUtf8(SaveDialog1->fileName.toStdString());
+    host.setLastPageFolder(paths::folderOf(chosen));
+    filePath = paths::changeExtension(chosen, ".ovq");
+    if (!SaveQuestion()) {
+        filePath = old;
+        showCaption(pageTitle(old));
+        return false;
+    }
+    host.writeFileStatus(listedAsOpen ? old : std::string(), filePath);
+    listedAsOpen = true;
+    return true;
+}
+
+void TMDIChild::showFileNameInTexts(const std::string& name)
+{
+    bool shown = false;
+    for (auto& text : table(KindIndex::text)) {
+        if (text && text->exists && getTag(text->props, "textName") == "OVFileNameDisplay") {
+            text->props = setTag(text->props, "ovString", name);
+            shown = true;
+        }
+    }
+    if (shown)
+        refreshPageView();
+}
+
+void TMDIChild::applyPageSettings()
+{
+    const questionpage::PageSize size = questionpage::pageSize(pageSettings);
+    layOutPage(size.width, size.height);
+    resolveFileTags(pageSettings, paths::folderOf(filePath), "questionAudioRel", "questionAudioAbs");
+    if (inspectorInstalled())
+        inspector().showPageSettings(pageSettings + (background ? background->SaveToText() : std::string()));
+    loadTickCrossImages();
+    styleName = getTag(pageSettings, "QuestionStyle");
+    if (styleName.empty())
+        styleName = "1";
+    snapX = getTagInt(pageSettings, "xSnap", 0);
+    snapY = getTagInt(pageSettings, "ySnap", 0);
+}
+
+void TMDIChild::resolvePageStyle()
+{
+    styleText.clear();
+    if (isStylePage) {
+        styleName = "1";
+        return;
+    }
+    if (styleName == "0")
+        styleText = host.masterStyleText();
+    else if (styleName != "1")
+        styleText = editorMainWindow().styleTextNamed(styleName);
+}
+
+void TMDIChild::applyPageStyle()
+{
+    if (!styleText.empty()) {
+        for (KindIndex kind : {KindIndex::text, KindIndex::field, KindIndex::menu, KindIndex::button, KindIndex::shape,
+                               KindIndex::feedback})
+            for (auto& object : table(kind))
+                if (object)
+                    object->ApplyStyle();
+        pageSettings = setTag(pageSettings, "bgColour", getTag(styleText, "bgColour"));
+        if (background) {
+            for (const char* tag : {"bgFilePathAbs", "bgFilePathRel", "bgPosition"})
+                background->props = setTag(background->props, tag, getTag(styleText, tag));
+            background->BuildControls(state != pagestate::textList);
+        }
+    }
+    showPageColour();
+}
+
+void TMDIChild::loadTickCrossImages()
+{
+    const std::string folder = paths::folderOf(filePath);
+    const auto picture = [&](const char* absoluteTag, const char* relativeTag, const char* builtIn) {
+        if (getTag(pageSettings, absoluteTag) != "0")
+            return pictureOf(resolveFileTags(pageSettings, folder, relativeTag, absoluteTag));
+        return pictureOf(paths::join(platform::programFolder(), builtIn));
+    };
+    tick = picture("tickFileAbs", "tickFileRel", "buttons/tick.gif");
+    cross = picture("crossFileAbs", "crossFileRel", "buttons/cross.gif");
+}
+
+void TMDIChild::resolveQuestionAudio()
+{
+    questionAudioPath = "0";
+    if (getTag(pageSettings, "questionAudioAbs") != "0")
+        questionAudioPath =
+            resolveFileTags(pageSettings, paths::folderOf(filePath), "questionAudioRel", "questionAudioAbs");
+}

@@ -1,0 +1,97 @@
+// The page's undo history: opening steps, jumping between states, the page settings' states.
+#include "tmdichild.h"
+
+#include "ovbackground.h"
+#include "pageeditorhost.h"
+#include "pagestate.h"
+#include "thistory.h"
+
+#include <QAction>
+
+void TMDIChild::addUndoStep(std::int32_t n, const std::string& caption)
+{
+    const std::int32_t openedFrom = numbers.openStep(n);
+    freeOrTruncate(openedFrom);
+    // The settings of the undone steps go with them, as the objects' states do.
+    settingsStates.dropAfter(openedFrom);
+    enableUndoRedo();
+    const int row = historyRows.add(numbers.current(), caption);
+    if (THistory* history = host.historyWindow())
+        history->rowsChanged(this, row);
+}
+
+void TMDIChild::freeOrTruncate(std::int32_t openedFrom)
+{
+    for (KindIndex kind : historyOrder) {
+        for (auto& object : table(kind)) {
+            if (!object)
+                continue;
+            if (object->outlivedHistory(openedFrom, numbers.newest())) {
+                object->DestroyControls();
+                if (current == object.get())
+                    current = nullptr;
+                object.reset();
+            } else {
+                object->truncateHistory();
+            }
+        }
+    }
+    if (background)
+        background->truncateHistory();
+}
+
+void TMDIChild::broadcastHistoryNumber()
+{
+    if (background)
+        background->historyPos = numbers.current();
+    forEachObject(historyOrder, [this](ovObject& object) { object.historyPos = numbers.current(); });
+}
+
+void TMDIChild::goToHistoryState(std::int32_t n)
+{
+    if (!numbers.reachable(n))
+        return;
+    if (state != pagestate::editing)
+        StateChange(pagestate::editing);
+    broadcastHistoryNumber();
+    const std::int32_t left = numbers.current();
+    numbers.stepTo(n);
+    if (background)
+        background->GoToHistoryState(n);
+    forEachObject(historyOrder, [n](ovObject& object) { object.GoToHistoryState(n); });
+    refreshPageView();
+    buildObjectsMenu();
+    deselectAll();
+    restorePageSettings(left);
+    enableUndoRedo();
+    showHistoryPosition();
+}
+
+void TMDIChild::restorePageSettings(std::int32_t left)
+{
+    if (!settingsStates.restore(numbers.current(), left, pageSettings))
+        return;
+    applyPageSettings();
+    resolvePageStyle();
+    applyPageStyle();
+}
+
+void TMDIChild::addPageSettingsUndoStep(const std::string& caption)
+{
+    const std::int32_t k = numbers.current();
+    addUndoStep(k + 1, caption);
+    settingsStates.store(k, pageSettings);
+    broadcastHistoryNumber();
+}
+
+void TMDIChild::enableUndoRedo()
+{
+    Undo->setEnabled(numbers.current() > numbers.oldest());
+    Redo->setEnabled(numbers.canRedo());
+}
+
+void TMDIChild::showHistoryPosition()
+{
+    if (THistory* history = host.historyWindow())
+        history->pageMoved(this);
+}

@@ -1,0 +1,95 @@
+#include "pagekinds.h"
+
+#include "inspector.h"
+#include "ovfield.h"
+#include "ovshape.h"
+#include "ovtext.h"
+#include "tagtext.h"
+#include "tmdichild.h"
+
+
+// A kind plugs in by giving its row makers (and, where its creation command does more,
+// afterCreation). The kinds still without makers wait for their object classes.
+namespace {
+
+void showPictureTab(TMDIChild&, ovObject* made)
+{
+    if (made && inspectorInstalled())
+        inspector().showInspectorTab("p");
+}
+
+void refillFeedbackList(TMDIChild& page, ovObject*)
+{
+    page.fillFeedbackList();
+}
+
+// Only a new video asks for its file: with a full table the file would go to whichever video
+// happens to be selected.
+void askForVideoFile(TMDIChild&, ovObject* made)
+{
+    if (made && inspectorInstalled())
+        inspector().LoadVideoClick();
+}
+
+void enableSelection(TMDIChild& page, ovObject*)
+{
+    page.enableSelectionCommands(true);
+}
+
+bool withoutSelectedMark(const std::string& text)
+{
+    return getTag(text, "buttonMarkIfSelected").empty();
+}
+
+const std::array<PageKind, kindCount> kinds = {{
+    {"ovField", 100, 40, 8, false, false,
+     [](const NewObject& made) { return ovField::CreateDefault(made.parent, made.state, made.position, made.slot); },
+     [](const StoredObject& stored) {
+         return ovField::LoadFromProps(stored.parent, stored.state, stored.position, stored.text, stored.select, stored.slot);
+     },
+     {}, {}, {}},
+    {"ovMenu", 100, 40, 444, false, false, {}, {}, {}, {}, {}},
+    {"ovText", 100, 40, 9, true, true,
+     [](const NewObject& made) {
+         return ovText::CreateDefault(made.parent, made.state, made.position, made.slot + 1, made.feedbackId);
+     },
+     [](const StoredObject& stored) {
+         return ovText::LoadFromProps(stored.parent, stored.state, stored.position, stored.text, stored.select);
+     },
+     {}, {}, {}},
+    {"ovPicture", 100, 40, 10, true, true, {}, {}, showPictureTab, {}, {}},
+    {"ovShape", 100, 40, 11, true, true,
+     [](const NewObject& made) { return ovShape::CreateDefault(made.parent, made.state, made.position); },
+     [](const StoredObject& stored) {
+         return ovShape::LoadFromProps(stored.parent, stored.state, stored.position, stored.text, stored.select);
+     },
+     {}, {}, {}},
+    {"ovFeedback", 20, 40, 12, false, false, {}, {}, refillFeedbackList, {}, {}},
+    {"ovVideo", 10, 20, 13, true, false, {}, {}, askForVideoFile, {}, {}},
+    {"ovButton", 200, 40, 14, false, true, {}, {}, {}, withoutSelectedMark, {}},
+    {"ovDrag", 100, 40, 15, false, false, {}, {}, enableSelection, {}, {}},
+}};
+
+} // namespace
+
+const KindOrder savedOrder = {KindIndex::field,    KindIndex::menu,  KindIndex::text,   KindIndex::picture, KindIndex::shape,
+                              KindIndex::feedback, KindIndex::video, KindIndex::button, KindIndex::drag};
+const KindOrder historyOrder = {KindIndex::picture, KindIndex::shape, KindIndex::video, KindIndex::button,  KindIndex::text,
+                                KindIndex::field,   KindIndex::menu,  KindIndex::drag,  KindIndex::feedback};
+
+const PageKind& pageKind(KindIndex kind)
+{
+    return kinds[static_cast<std::size_t>(kind)];
+}
+
+const PageKind* pageKindOf(std::string_view element, KindIndex* index)
+{
+    for (int k = 0; k < kindCount; ++k) {
+        if (kinds[static_cast<std::size_t>(k)].element == element) {
+            if (index)
+                *index = static_cast<KindIndex>(k);
+            return &kinds[static_cast<std::size_t>(k)];
+        }
+    }
+    return nullptr;
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The nine kinds of page object a page window holds in fixed tables (the background is the
+// tenth, one per page), and what the window needs of each: its element, the size of its table,
+// how it is made new and from a stored text, and what follows its creation command. A kind plugs
+// into the page window by filling in its row in pagekinds.cpp; a kind whose row has no makers
+// yet keeps the elements of a loaded page as they stand, so a save loses none of them.
+
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class ovObject;
+class TMDIChild;
+
+// The tables, in the order a page file holds them (after the background).
+enum class KindIndex { field, menu, text, picture, shape, feedback, video, button, drag };
+constexpr int kindCount = 9;
+
+// What a kind's maker of a new object is given.
+struct NewObject {
+    QWidget* parent;
+    int state;
+    std::int32_t position;   // the history step that creates it
+    int slot;                // 0-based table slot
+    std::string feedbackId;  // the box it is made in ("0" texts and pictures, "" other kinds: none)
+};
+
+// What a kind's maker from a stored property text is given.
+struct StoredObject {
+    QWidget* parent;
+    int state;
+    std::int32_t position;
+    const std::string& text;
+    bool select;
+    int slot;
+    std::string feedbackId;
+};
+
+struct PageKind {
+    std::string_view element;     // "ovShape"
+    int capacity;                 // slots of the table
+    std::size_t shortestText;     // a stored text shorter than this makes no object
+    int newCaption;               // language text of the creation command's undo step
+    bool goesInFeedbackBox;       // made inside a selected, shown feedback box
+    bool refreshesViewWhenMade;   // the creation command rebuilds the page view
+    // Null while the kind is not built.
+    std::function<std::unique_ptr<ovObject>(const NewObject&)> makeNew;
+    std::function<std::unique_ptr<ovObject>(const StoredObject&)> makeStored;
+    // What the creation command does last (made is null when the table was full).
+    std::function<void(TMDIChild&, ovObject* made)> afterCreation;
+    // A stored text the kind refuses beyond its length (a button without its mark); may be null.
+    std::function<bool(const std::string&)> refuses;
+    // Feedback boxes: the panel their members are built in.
+    std::function<QWidget*(ovObject&)> panelOf;
+
+    bool plugged() const { return makeNew && makeStored; }
+};
+
+const PageKind& pageKind(KindIndex kind);
+// The kind of an element name; nullptr for none of the nine.
+const PageKind* pageKindOf(std::string_view element, KindIndex* index = nullptr);
+
+// The orders the page window walks its tables in.
+using KindOrder = std::array<KindIndex, kindCount>;
+// Saving, freeing: fields, menus, texts, pictures, shapes, feedback boxes, videos, buttons, drags.
+extern const KindOrder savedOrder;
+// History steps and jumps: pictures, shapes, videos, buttons, texts, fields, menus, drags, boxes.
+extern const KindOrder historyOrder;

@@ -1,0 +1,125 @@
+#include "thistory.h"
+
+#include "codepage.h"
+#include "tmdichild.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+THistory::THistory(QWidget* owner) : QWidget(owner, Qt::Tool)
+{
+    setObjectName(QStringLiteral("History"));
+    setMinimumSize(180, 350);
+    setMaximumWidth(420);
+    HistoryGrid = new QTableWidget(HistoryRows::rowCount, 2, this);
+    HistoryGrid->setObjectName(QStringLiteral("HistoryGrid"));
+    HistoryGrid->horizontalHeader()->hide();
+    HistoryGrid->verticalHeader()->hide();
+    HistoryGrid->verticalHeader()->setDefaultSectionSize(21);
+    HistoryGrid->setColumnWidth(0, 25);
+    HistoryGrid->setColumnWidth(1, 400);
+    HistoryGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    HistoryGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    HistoryGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    HistoryGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    HistoryGrid->setCursor(Qt::PointingHandCursor);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(HistoryGrid);
+    connect(HistoryGrid, &QTableWidget::cellClicked, this, [this](int row, int) {
+        if (!HistorySelect(row) && page)
+            HistoryPosition(page->numbers.current());
+    });
+    fillGrid();
+}
+
+void THistory::positionHistory(int mainTop)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int screenWidth = screen ? screen->geometry().width() : 1024;
+    setGeometry(screenWidth - 380, mainTop + 20, 180, 563);
+}
+
+void THistory::fillGrid()
+{
+    for (int r = 0; r < HistoryRows::rowCount; ++r) {
+        const HistoryRows::Row empty;
+        const HistoryRows::Row& row = page ? page->historyRows.row(r) : empty;
+        HistoryGrid->setItem(r, 0, new QTableWidgetItem(QString::fromStdString(row.number)));
+        HistoryGrid->setItem(r, 1, new QTableWidgetItem(QString::fromStdString(codepage::toUtf8(row.caption))));
+    }
+}
+
+void THistory::selectRow(int row, int topRow)
+{
+    HistoryGrid->selectRow(row);
+    HistoryGrid->verticalScrollBar()->setValue(std::max(0, topRow));
+}
+
+void THistory::showPage(TMDIChild* shown)
+{
+    page = shown;
+    fillGrid();
+    if (page)
+        HistoryPosition(page->numbers.current());
+}
+
+void THistory::rowsChanged(TMDIChild* changed, int row)
+{
+    if (changed != page)
+        return;
+    fillGrid();
+    selectRow(row, row - 24);
+}
+
+void THistory::pageMoved(TMDIChild* moved)
+{
+    if (moved == page)
+        HistoryPosition(page->numbers.current());
+}
+
+void THistory::forgetPage(TMDIChild* closing)
+{
+    if (closing != page)
+        return;
+    page = nullptr;
+    fillGrid();
+    selectRow(0, 0);
+}
+
+void THistory::HistoryPosition(std::int32_t n)
+{
+    if (!page)
+        return;
+    const int row = page->historyRows.rowOf(n);
+    if (row < 0)
+        return;
+    selectRow(row, std::min(row - 20, 25));
+}
+
+bool THistory::HistorySelect(int row)
+{
+    if (!page)
+        return false;
+    const std::int32_t target = page->historyRows.numberAt(row);
+    if (target < 1)
+        return false;
+    const std::int32_t from = page->numbers.current();
+    if (target == from)
+        return true;
+    const int direction = target > from ? 1 : -1;
+    for (std::int32_t k = from; k != target + direction; k += direction)
+        page->goToHistoryState(k);
+    if (row == HistoryRows::rowCount - 1)
+        page->Redo->setEnabled(false);
+    if (row == 0)
+        page->Undo->setEnabled(false);
+    return true;
+}

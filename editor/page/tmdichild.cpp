@@ -1,0 +1,587 @@
+#include "tmdichild.h"
+
+#include "answerobject.h"
+#include "codepage.h"
+#include "colourtext.h"
+#include "dialogcomponent.h"
+#include "editormainwindow.h"
+#include "inspector.h"
+#include "ovbackground.h"
+#include "ovtext.h"
+#include "pageeditorhost.h"
+#include "pagestate.h"
+#include "paths.h"
+#include "qtcolour.h"
+#include "questionpage.h"
+#include "tagtext.h"
+#include "thistory.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QRubberBand>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QToolButton>
+
+namespace {
+
+constexpr int tabPanelHeight = 24;
+constexpr int yesNoCancel = 1;
+constexpr int resultCancel = 2;
+constexpr int resultYes = 6;
+
+// The page itself: paints the background and hands its mouse events to the window.
+class PageCanvas final : public QWidget {
+public:
+    explicit PageCanvas(TMDIChild& page) : QWidget(&page), page(page)
+    {
+        setObjectName(QStringLiteral("PageCanvas"));
+        setAutoFillBackground(true);
+        setMouseTracking(true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        page.FormPaint(painter);
+    }
+    void mousePressEvent(QMouseEvent* event) override { page.canvasMousePress(event); }
+    void mouseMoveEvent(QMouseEvent* event) override { page.canvasMouseMove(event); }
+    void mouseReleaseEvent(QMouseEvent* event) override { page.canvasMouseRelease(event); }
+
+private:
+    TMDIChild& page;
+};
+
+std::string arrowWord(int key)
+{
+    switch (key) {
+    case Qt::Key_Left: return "arrowLeft";
+    case Qt::Key_Right: return "arrowRight";
+    case Qt::Key_Up: return "arrowUp";
+    case Qt::Key_Down: return "arrowDown";
+    default: return {};
+    }
+}
+
+QToolButton* previewButton(QWidget* panel, const char* name)
+{
+    auto* button = new QToolButton(panel);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setText(QString::fromLatin1(name));
+    button->setAutoRaise(true);
+    button->resize(73, 18);
+    button->hide();
+    return button;
+}
+
+} // namespace
+
+TMDIChild::TMDIChild(PageEditorHost& pageHost, QWidget* owner) : QWidget(owner), host(pageHost)
+{
+    buildForm();
+    makeTables();
+    initNewPage();
+}
+
+TMDIChild::~TMDIChild()
+{
+    if (!closing)
+        freeAllObjects();
+}
+
+void TMDIChild::buildForm()
+{
+    setObjectName(QStringLiteral("MDIChild"));
+    setWindowTitle(QStringLiteral("Question"));
+    setFocusPolicy(Qt::StrongFocus);
+    pageCanvas = new PageCanvas(*this);
+
+    textPanel = new QScrollArea(this);
+    textPanel->setObjectName(QStringLiteral("TextPanel"));
+    textPanel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    textPanel->setWidgetResizable(true);
+    textPanel->setWidget(new QWidget);
+
+    tabBasePanel = new QWidget(this);
+    tabBasePanel->setObjectName(QStringLiteral("TabBasePanel"));
+    EditStateTabs = new QTabBar(tabBasePanel);
+    EditStateTabs->setObjectName(QStringLiteral("EditStateTabs"));
+    EditStateTabs->setShape(QTabBar::RoundedSouth);
+    for (const char* tab : {"Txt", "Fb", "Ed", "Pl"})
+        EditStateTabs->addTab(QString::fromLatin1(tab));
+    showNotesBox = new QCheckBox(QStringLiteral("Notes"), tabBasePanel);
+    showNotesBox->setObjectName(QStringLiteral("ShowNotes"));
+    Approval = new QCheckBox(QStringLiteral("Approved"), tabBasePanel);
+    Approval->setObjectName(QStringLiteral("Approval"));
+    MarkB = previewButton(tabBasePanel, "MarkB");
+    CheatB = previewButton(tabBasePanel, "CheatB");
+    ResetB = previewButton(tabBasePanel, "ResetB");
+
+    Undo = new QAction(QStringLiteral("Undo"), this);
+    Undo->setObjectName(QStringLiteral("Undo"));
+    Redo = new QAction(QStringLiteral("Redo"), this);
+    Redo->setObjectName(QStringLiteral("Redo"));
+    connect(Undo, &QAction::triggered, this, [this] { UndoClick(); });
+    connect(Redo, &QAction::triggered, this, [this] { RedoClick(); });
+    SaveDialog1 = new DialogComponent(DialogComponent::Kind::Save, QStringLiteral("SaveDialog1"), this);
+    SaveDialog1->filter = QStringLiteral("Question page|*.ovq");
+
+    connect(EditStateTabs, &QTabBar::currentChanged, this, [this](int tab) {
+        if (tab != state)
+            StateChange(tab);
+    });
+    connect(showNotesBox, &QCheckBox::toggled, this, [this] { refreshPageView(); });
+}
+
+void TMDIChild::makeTables()
+{
+    for (int k = 0; k < kindCount; ++k)
+        tables[static_cast<std::size_t>(k)].resize(static_cast<std::size_t>(pageKind(static_cast<KindIndex>(k)).capacity));
+}
+
+void TMDIChild::initNewPage()
+{
+    host.applyLanguageToForm(this);
+    state = pagestate::editing;
+    EditStateTabs->setCurrentIndex(pagestate::editing);
+    textPanel->setFont(QFont(QString::fromStdString(codepage::toUtf8(editorMainWindow().textEditorFontName())),
+                             editorMainWindow().textEditorFontSize()));
+    textPanel->hide();
+    showNotesBox->setChecked(host.showNotesChoice());
+    tabToNextText = false;
+    closing = false;
+    isStylePage = false;
+    numbers = HistoryNumbers();
+    copiedText.clear();
+    markingReport.clear();
+    historyRows.start(languageText(5));
+    settingsStates = SettingsHistory();
+    snapX = 30;
+    snapY = 30;
+    filePath.clear();
+    pageSettings = questionpage::newPageSettings;
+    enableSelectionCommands(false);
+    if (!background)
+        background = std::make_unique<ovBackground>(pageCanvas, numbers.current());
+    if (inspectorInstalled()) {
+        inspector().showInspectorTab("q");
+        inspector().fillStylePictureList();
+    }
+    loadTickCrossImages();
+    setWindowTitle(QString::fromStdString(codepage::toUtf8(languageText(7))));
+    layOutPage(640, 434);
+    enableUndoRedo();
+}
+
+void TMDIChild::layOutPage(int width, int height)
+{
+    pageCanvas->setGeometry(0, 0, width, height);
+    textPanel->setGeometry(0, 0, width, height);
+    tabBasePanel->setGeometry(0, height, width, tabPanelHeight);
+    EditStateTabs->setGeometry(0, 0, 4 * 100, tabPanelHeight);
+    showNotesBox->move(410, 3);
+    Approval->move(480, 3);
+    ResetB->move(width - ResetB->width(), 3);
+    CheatB->move(ResetB->x() - CheatB->width(), 3);
+    MarkB->move(CheatB->x() - MarkB->width(), 3);
+    setFixedSize(width, height + tabPanelHeight);
+    if (QWidget* frame = parentWidget())
+        frame->adjustSize();
+}
+
+void TMDIChild::fActivate()
+{
+    if (inspectorInstalled()) {
+        inspector().showPageSettings(pageSettings + (background ? background->SaveToText() : std::string()));
+        inspector().fillStylePictureList();
+    }
+    if (THistory* history = host.historyWindow())
+        history->showPage(this);
+}
+
+void TMDIChild::FormPaint(QPainter& canvas)
+{
+    if (background)
+        background->PaintBackground(canvas, pageCanvas->size());
+    if (tabToNextText) {
+        tabToNextText = false;
+        moveEditToNextText();
+    }
+}
+
+// Tab in a text's in-place editor: the edit ends there and starts on the next text that shows
+// on the page, wrapping round to the first.
+void TMDIChild::moveEditToNextText()
+{
+    Table& texts = table(KindIndex::text);
+    std::size_t start = 0;
+    for (std::size_t slot = 0; slot < texts.size(); ++slot) {
+        auto* text = dynamic_cast<ovText*>(texts[slot].get());
+        if (text && text->EditState() == 2) {
+            text->SetSelected(false);
+            start = slot + 1 < texts.size() ? slot + 1 : 0;
+            break;
+        }
+    }
+    broadcastHistoryNumber();
+    for (std::size_t pass = 0; pass < 2; ++pass) {
+        for (std::size_t slot = pass == 0 ? start : 0; slot < texts.size(); ++slot) {
+            auto* text = dynamic_cast<ovText*>(texts[slot].get());
+            if (text && text->exists && text->frame) {
+                selectObject(*text);
+                text->StartInPlaceEdit();
+                return;
+            }
+        }
+    }
+}
+
+void TMDIChild::requestNextText()
+{
+    tabToNextText = true;
+    pageCanvas->update();
+}
+
+bool TMDIChild::ShowNotes() const
+{
+    return showNotesBox->isChecked();
+}
+
+QWidget* TMDIChild::TextPanel()
+{
+    return textPanel->widget();
+}
+
+void TMDIChild::StateChange(int newState)
+{
+    state = newState;
+    if (EditStateTabs->currentIndex() != newState)
+        EditStateTabs->setCurrentIndex(newState);
+    deselectAll();
+    textPanel->setVisible(state < pagestate::editing);
+    refreshPageView();
+}
+
+void TMDIChild::showPageColour()
+{
+    QPalette colours = pageCanvas->palette();
+    colours.setColor(QPalette::Window, toQColor(colourOf(getTag(pageSettings, "bgColour"), "clWhite")));
+    pageCanvas->setPalette(colours);
+}
+
+void TMDIChild::showCaption(const std::string& name)
+{
+    std::string caption = host.fullPathsInCaptions() && !filePath.empty() ? filePath : name;
+    if (caption.empty())
+        caption = languageText(7);
+    if (!getTag(pageSettings, "ovpsswrd").empty())
+        caption += " (p)";
+    setWindowTitle(QString::fromStdString(codepage::toUtf8(caption)));
+}
+
+// --- Closing ---
+
+void TMDIChild::closeEvent(QCloseEvent* event)
+{
+    if (!closing && !FormCloseSaveChanges()) {
+        event->ignore();
+        return;
+    }
+    if (!closing)
+        FormClose();
+    event->accept();
+}
+
+bool TMDIChild::FormCloseSaveChanges()
+{
+    deselectAll();
+    if (!modified())
+        return true;
+    std::string name = paths::fileName(filePath);
+    name = name.size() > 4 ? name.substr(0, name.size() - 4) : std::string();
+    if (name.empty())
+        name = languageText(2);
+    const std::string after = languageText(4);
+    const std::string question = languageText(3) + " " + name + (after.starts_with(' ') ? "" : " ") + after;
+    const int answer = host.showMessageBox(question, yesNoCancel, 1);
+    if (answer == resultCancel)
+        return false;
+    // A refused, failed or cancelled save keeps the page open rather than losing it.
+    if (answer == resultYes)
+        return SaveQuestion();
+    return true;
+}
+
+void TMDIChild::FormClose()
+{
+    host.pageWindowClosed(*this);
+    setWindowTitle({});
+    closing = true;
+    freeAllObjects();
+    if (listedAsOpen)
+        host.writeFileStatus(filePath, "");
+    listedAsOpen = false;
+}
+
+void TMDIChild::freeAllObjects()
+{
+    if (background) {
+        background->DestroyControls();
+        background.reset();
+    }
+    forEachObject(savedOrder, [](ovObject& object) { object.DestroyControls(); });
+    for (Table& cells : tables)
+        for (auto& object : cells)
+            object.reset();
+    current = nullptr;
+    buttonSelectionOrder.clear();
+    dragSelectionOrder.clear();
+    if (THistory* history = host.historyWindow())
+        history->forgetPage(this);
+}
+
+// --- Tables ---
+
+void TMDIChild::forEachObject(const KindOrder& order, const std::function<void(ovObject&)>& visit)
+{
+    for (KindIndex kind : order)
+        for (auto& object : table(kind))
+            if (object)
+                visit(*object);
+}
+
+void TMDIChild::selectObject(ovObject& object)
+{
+    object.SetSelected(true);
+    current = &object;
+}
+
+void TMDIChild::setPageStyle(const std::string& style, const std::string& text)
+{
+    styleName = style;
+    styleText = text;
+}
+
+void TMDIChild::setPageSetting(const std::string& tag, const std::string& value)
+{
+    pageSettings = setTag(pageSettings, tag, value);
+}
+
+// --- The view ---
+
+void TMDIChild::refreshPageView()
+{
+    if (background)
+        background->BuildControls(state != pagestate::textList);
+    for (int layer = 9; layer >= 0; --layer)
+        forEachObject(savedOrder, [this, layer](ovObject& object) { object.BuildControls(state, layer, pageCanvas, "0"); });
+}
+
+void TMDIChild::deselectAll()
+{
+    forEachObject(savedOrder, [](ovObject& object) {
+        object.SetSelected(false);
+        object.hideGroupFrame();
+    });
+    current = nullptr;
+}
+
+void TMDIChild::showGroupFrames(const std::string& group)
+{
+    forEachObject(savedOrder, [&group](ovObject& object) { object.showGroupFrame(group); });
+}
+
+// --- Feedback box members: the objects whose feedback tag holds the box's id ---
+
+namespace {
+
+bool memberOf(const ovObject& object, const std::string& boxId)
+{
+    return !boxId.empty() && boxId != "0" && getTag(object.props, "feedback") == boxId;
+}
+
+} // namespace
+
+bool TMDIChild::selectFeedbackById(const std::string& id, bool show)
+{
+    for (auto& box : table(KindIndex::feedback)) {
+        if (box && box->exists && getTag(box->props, "id") == id) {
+            if (show && getTag(box->props, "FeedbackShow") == "0")
+                box->ApplyInspectorEdit("FeedbackShow", "1");
+            return true;
+        }
+    }
+    return false;
+}
+
+void TMDIChild::deselectFeedbackById(const std::string& id)
+{
+    for (auto& box : table(KindIndex::feedback))
+        if (box && getTag(box->props, "id") == id)
+            box->SetSelected(false);
+}
+
+void TMDIChild::showFeedbackMembers(const std::string& boxId, QWidget* panel)
+{
+    for (int layer = 9; layer >= 0; --layer)
+        forEachObject(savedOrder, [&](ovObject& object) {
+            if (memberOf(object, boxId))
+                object.BuildControls(state, layer, panel, boxId);
+        });
+}
+
+void TMDIChild::hideFeedbackMembers(const std::string& boxId)
+{
+    forEachObject(savedOrder, [&](ovObject& object) {
+        if (memberOf(object, boxId))
+            object.DestroyControls();
+    });
+}
+
+void TMDIChild::deleteFeedbackMembers(const std::string& boxId)
+{
+    forEachObject(savedOrder, [&](ovObject& object) {
+        if (memberOf(object, boxId) && object.exists)
+            object.Delete();
+    });
+}
+
+void TMDIChild::deselectFeedbackMembers(const std::string& boxId)
+{
+    forEachObject(savedOrder, [&](ovObject& object) {
+        if (memberOf(object, boxId))
+            object.SetSelected(false);
+    });
+}
+
+std::string TMDIChild::expandTextReference(const std::string& value)
+{
+    if (value.size() < 3 || value.front() != '[' || value.back() != ']')
+        return value;
+    const std::string name = value.substr(1, value.size() - 2);
+    for (auto& text : table(KindIndex::text))
+        if (text && text->exists && getTag(text->props, "textName") == name)
+            return getTag(text->props, "ovString");
+    return value;
+}
+
+// --- Preview selections ---
+
+void TMDIChild::registerButtonSelection(ovObject* button)
+{
+    forgetButtonSelection(button);
+    buttonSelectionOrder.push_back(button);
+}
+
+void TMDIChild::forgetButtonSelection(ovObject* button)
+{
+    std::erase(buttonSelectionOrder, button);
+}
+
+void TMDIChild::registerDragSelection(ovObject* item)
+{
+    forgetDragSelection(item);
+    dragSelectionOrder.push_back(item);
+}
+
+void TMDIChild::forgetDragSelection(ovObject* item)
+{
+    std::erase(dragSelectionOrder, item);
+}
+
+// --- Mouse and keys on the page ---
+
+void TMDIChild::canvasMousePress(QMouseEvent* event)
+{
+    editorMainWindow().setPasteboardText("");
+    if (state != pagestate::editing)
+        return;
+    deselectAll();
+    enableSelectionCommands(false);
+    bandStart = event->position().toPoint();
+    band = new QRubberBand(QRubberBand::Rectangle, pageCanvas);
+    band->setGeometry(QRect(bandStart, QSize()));
+    band->show();
+}
+
+void TMDIChild::canvasMouseMove(QMouseEvent* event)
+{
+    forEachObject(savedOrder, [](ovObject& object) { object.EndHover(); });
+    if (band)
+        band->setGeometry(QRect(bandStart, event->position().toPoint()).normalized());
+}
+
+void TMDIChild::canvasMouseRelease(QMouseEvent* event)
+{
+    if (!band)
+        return;
+    delete band;
+    const QPoint end = event->position().toPoint();
+    forEachObject(savedOrder,
+                  [&](ovObject& object) { object.selectIfInRect(bandStart.x(), bandStart.y(), end.x(), end.y()); });
+}
+
+void TMDIChild::keyPressEvent(QKeyEvent* event)
+{
+    const std::string word = arrowWord(event->key());
+    if (word.empty())
+        return QWidget::keyPressEvent(event);
+    arrowMoveBroadcast(word);
+}
+
+void TMDIChild::keyReleaseEvent(QKeyEvent* event)
+{
+    const std::string word = arrowWord(event->key());
+    if (word.empty())
+        return QWidget::keyReleaseEvent(event);
+    // X11 sends a release before every repeated press of a held key: only the real release
+    // stores the move, so a held arrow key makes one undo step.
+    if (event->isAutoRepeat() || state != pagestate::editing || (event->modifiers() & Qt::ControlModifier))
+        return;
+    changeSetting(word, "");
+}
+
+// --- Marking in the preview ---
+
+std::vector<AnswerObject*> TMDIChild::answerObjects()
+{
+    std::vector<AnswerObject*> objects;
+    for (KindIndex kind : {KindIndex::field, KindIndex::menu, KindIndex::drag, KindIndex::button})
+        for (auto& object : table(kind))
+            if (auto* answer = dynamic_cast<AnswerObject*>(object.get()); answer && object->exists)
+                objects.push_back(answer);
+    return objects;
+}
+
+void TMDIChild::MarkAnswer()
+{
+    const marking::PageMarks marks = markAnswers(answerObjects());
+    markingReport = marks.report;
+    pageResults = marks.results;
+}
+
+void TMDIChild::ResetQuestion()
+{
+    for (AnswerObject* object : answerObjects())
+        object->ResetAnswer();
+    for (auto& box : table(KindIndex::feedback))
+        if (box)
+            box->DestroyControls();
+}
+
+void TMDIChild::ShowAnswers()
+{
+    for (AnswerObject* object : answerObjects())
+        object->ShowBestAnswer();
+}
+
+void TMDIChild::RestoreUserAnswers()
+{
+    for (AnswerObject* object : answerObjects())
+        object->RestoreAnswer();
+}

@@ -1,0 +1,256 @@
+#pragma once
+// The page window (TMDIChild): one open question page in the main window's MDI area. It owns
+// the page's settings text, its background and its objects in fixed tables, its undo history
+// and its state (text list, feedback view, editing, preview), and implements what the page
+// objects call back (PageWindow). The rules it follows live in plain classes: the page file
+// (questionpage), the history numbers, the settings states and the history rows.
+
+#include "historynumbers.h"
+#include "historyrows.h"
+#include "ovobject.h"
+#include "pagekinds.h"
+#include "pagewindow.h"
+#include "settingshistory.h"
+
+#include <QPixmap>
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class DialogComponent;
+class PageEditorHost;
+class QAction;
+class QCheckBox;
+class QRubberBand;
+class QScrollArea;
+class QTabBar;
+class QToolButton;
+class ovBackground;
+
+class TMDIChild : public QWidget, public PageWindow {
+    Q_OBJECT
+public:
+    // A new page with the defaults of a new page (initNewPage).
+    explicit TMDIChild(PageEditorHost& host, QWidget* owner = nullptr);
+    ~TMDIChild() override;
+
+    // --- Components, named as the language files and the rest of the editor know them ---
+    QWidget* pageCanvas = nullptr;      // the page itself: the parent of the objects' controls
+    QWidget* tabBasePanel = nullptr;    // "TabBasePanel"
+    QTabBar* EditStateTabs = nullptr;   // tabs Txt, Fb, Ed, Pl
+    QToolButton* MarkB = nullptr;
+    QToolButton* CheatB = nullptr;
+    QToolButton* ResetB = nullptr;
+    QCheckBox* showNotesBox = nullptr;  // "ShowNotes"
+    QCheckBox* Approval = nullptr;
+    QScrollArea* textPanel = nullptr;   // "TextPanel": the text list of the Txt state
+    QAction* Undo = nullptr;
+    QAction* Redo = nullptr;
+    DialogComponent* SaveDialog1 = nullptr;
+
+    // --- The page ---
+    std::unique_ptr<ovBackground> background;
+    std::string questionAudioPath;
+    bool closing = false;
+    bool isStylePage = false;
+    std::string pageSettings;
+    std::string filePath;
+    std::string styleName;
+    std::string styleText;
+    std::string pageText;
+    std::string copiedText;
+    std::string markingReport;
+    HistoryNumbers numbers;          // currentStep, savedStep, newestStep, oldestStep
+    SettingsHistory settingsStates;
+    HistoryRows historyRows;         // the page's copy of the history window's rows
+
+    // The object tables, indexed by KindIndex; a null entry is a free slot.
+    using Table = std::vector<std::unique_ptr<ovObject>>;
+    Table& table(KindIndex kind) { return tables[static_cast<std::size_t>(kind)]; }
+    // Every object of the kinds of order, table by table, each from slot 0.
+    void forEachObject(const KindOrder& order, const std::function<void(ovObject&)>& visit);
+    void forEachObject(const std::function<void(ovObject&)>& visit) { forEachObject(savedOrder, visit); }
+
+    bool modified() const { return numbers.modified(); }
+
+    // --- Form events ---
+    void initNewPage();
+    void fActivate();
+    void FormPaint(QPainter& canvas);
+    // The question asked before a modified page closes; false keeps the window open.
+    bool FormCloseSaveChanges();
+    void FormClose();
+    void freeAllObjects();
+    // The tab of state: the page is rebuilt for it.
+    void StateChange(int state);
+
+    // --- The page file ---
+    // Reads the page file into this new window; false when the window must close again (a page
+    // of a newer version, a refused password).
+    bool loadPage(const std::string& path, bool asTemplate);
+    // True only when the page was written (a read-only place, a failed write or a cancelled
+    // Save As leave it modified).
+    bool SaveQuestion();
+    bool SaveAsQuestion();
+    void buildPageText();
+    void createObjectsFromText(const std::string& text, bool deselectFirst, bool selectNew);
+    void applyPageSettings();
+    void resolvePageStyle();
+    void applyPageStyle();
+    void loadTickCrossImages();
+    void resolveQuestionAudio();
+
+    // --- Creating objects ---
+    void CreateNewTextField() { createNewObject(KindIndex::field); }
+    void CreateNewTextArea() { createNewObject(KindIndex::text); }
+    void CreateNewPicture() { createNewObject(KindIndex::picture); }
+    void CreateNewShape() { createNewObject(KindIndex::shape); }
+    void CreateNewFeedback() { createNewObject(KindIndex::feedback); }
+    void CreateNewVideo() { createNewObject(KindIndex::video); }
+    void CreateNewButton() { createNewObject(KindIndex::button); }
+    void CreateNewDrag() { createNewObject(KindIndex::drag); }
+    void CreateNewMenu() { createNewObject(KindIndex::menu); }
+    // One undo step, then a new object of the kind in the first free slot, selected; returns it
+    // (null with a full table or a kind not yet built).
+    ovObject* createNewObject(KindIndex kind);
+    // An object from a stored property text in the first free slot, without undo step or view
+    // rebuilding; null when the text is refused or the table is full.
+    ovObject* createStoredObject(KindIndex kind, const std::string& text, bool selectNew, const std::string& feedbackId);
+    // Selects the object and makes it the current one.
+    void selectObject(ovObject& object);
+
+    // --- The undo history ---
+    void goToHistoryState(std::int32_t n);
+    void restorePageSettings(std::int32_t left);
+    void addPageSettingsUndoStep(const std::string& caption);
+    void UndoClick() { goToHistoryState(numbers.current() - 1); }
+    void RedoClick() { goToHistoryState(numbers.current() + 1); }
+
+    // --- Editing ---
+    // Deletes the selected objects as one undo step (nothing when none is selected).
+    void DeleteObjects();
+    // An arrow key held in the editing state: every selected object moves one pixel.
+    void arrowMoveBroadcast(const std::string& key);
+
+    // --- PageWindow ---
+    QWidget* pageArea() override { return pageCanvas; }
+    int pageState() const override { return state; }
+    int xSnap() const override { return snapX; }
+    int ySnap() const override { return snapY; }
+    ovObject* currentObject() const override { return current; }
+    void setCurrentObject(ovObject* object) override { current = object; }
+    std::string pageFilePath() const override { return filePath; }
+    std::string pageStyle() const override { return styleName; }
+    std::string pageStyleText() const override { return styleText; }
+    void setPageStyle(const std::string& style, const std::string& text) override;
+    std::string pageSettingsText() const override { return pageSettings; }
+    void setPageSetting(const std::string& tag, const std::string& value) override;
+    bool ShowNotes() const override;
+    QPixmap tickImage() const override { return tick; }
+    QPixmap crossImage() const override { return cross; }
+    QWidget* TextPanel() override;
+    QWidget* TabBasePanel() override { return tabBasePanel; }
+    void requestNextText() override;
+    std::int32_t currentHistoryNumber() const override { return numbers.current(); }
+    std::int32_t newestHistoryNumber() const override { return numbers.newest(); }
+    void addUndoStep(std::int32_t n, const std::string& caption) override;
+    void broadcastHistoryNumber() override;
+    using PageWindow::changeSetting;
+    void changeSetting(const std::string& tag, const std::string& value, bool all) override;
+    void deselectAll() override;
+    void enableSelectionCommands(bool enabled) override { selectionCommandsEnabled = enabled; }
+    void showGroupFrames(const std::string& group) override;
+    void setXYoffsetPriorToDrag(int x, int y, const std::string& group) override;
+    void mouseDrag(int x, int y, const std::string& group, bool shift) override;
+    void storeMovedObjects(const std::string& group) override;
+    void refreshPageView() override;
+    void buildObjectsMenu() override {}
+    bool selectFeedbackById(const std::string& id, bool show) override;
+    void deselectFeedbackById(const std::string& id) override;
+    void fillFeedbackList() override {}
+    void showFeedbackMembers(const std::string& boxId, QWidget* panel) override;
+    void hideFeedbackMembers(const std::string& boxId) override;
+    void deleteFeedbackMembers(const std::string& boxId) override;
+    void deselectFeedbackMembers(const std::string& boxId) override;
+    std::string expandTextReference(const std::string& value) override;
+    void setTextCopyBuffer(const std::string& text) override { copiedText = text; }
+    void buildTextCopyMenu() override {}
+    void popUpTextCopyMenu(const QPoint&) override {}
+    std::string carriedTargets() const override { return copiedAnswers; }
+    void setCarriedTargets(const std::string& list) override { copiedAnswers = list; }
+    void buildTargetsMenu(const std::string&) override {}
+    void popUpSelectButtonMenu(const QPoint&) override {}
+    void popUpTFButtonMenu(const QPoint&) override {}
+    void registerButtonSelection(ovObject* button) override;
+    void forgetButtonSelection(ovObject* button) override;
+    void registerDragSelection(ovObject* item) override;
+    void forgetDragSelection(ovObject* item) override;
+    bool dragIntersectsOther(ovObject*, int, int, int, int) override { return false; }
+    void MarkAnswer() override;
+    void ResetQuestion() override;
+    void ShowAnswers() override;
+    void RestoreUserAnswers() override;
+    // The results records of the last marking, read by the page's feedback rules.
+    std::string pageResults;
+
+    bool selectionCommandsEnabled = false;
+
+    // The page canvas's events.
+    void canvasMousePress(QMouseEvent* event);
+    void canvasMouseMove(QMouseEvent* event);
+    void canvasMouseRelease(QMouseEvent* event);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    void buildForm();
+    void layOutPage(int width, int height);
+    void showPageColour();
+    void moveEditToNextText();
+    // The caption from the file name (or the whole path), message 7 for none, " (p)" when the
+    // page has a password.
+    void showCaption(const std::string& name);
+    // The tables of a new window: every slot free.
+    void makeTables();
+    // Frees, table by table, the objects the new step leaves out of reach; truncates the others.
+    void freeOrTruncate(std::int32_t openedFrom);
+    // The first selected, shown feedback box: its panel and id; none: the page and "".
+    std::pair<QWidget*, std::string> feedbackBoxForNewObject();
+    // The rules of the page with feedback box names replaced by ids.
+    void linkRulesToBoxes();
+    // The element texts of the page's objects, in the saved order.
+    std::string objectElements();
+    void showHistoryPosition();
+    void enableUndoRedo();
+    // Texts named OVFileNameDisplay show the page's file name.
+    void showFileNameInTexts(const std::string& name);
+    bool changePageSetting(const std::string& tag, const std::string& value);
+    // The answer objects in marking order: fields, menus, drag items, buttons.
+    std::vector<class AnswerObject*> answerObjects();
+
+    PageEditorHost& host;
+    std::array<Table, kindCount> tables;
+    // Elements of kinds not yet built, kept as they were read.
+    std::array<std::string, kindCount> carriedElements;
+    int state = 2;
+    int snapX = 30;
+    int snapY = 30;
+    bool tabToNextText = false;
+    bool listedAsOpen = false;
+    ovObject* current = nullptr;
+    std::string copiedAnswers;
+    QPixmap tick;
+    QPixmap cross;
+    std::vector<ovObject*> buttonSelectionOrder;
+    std::vector<ovObject*> dragSelectionOrder;
+    QPoint bandStart;
+    QPointer<QRubberBand> band;
+};

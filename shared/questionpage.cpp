@@ -1,0 +1,166 @@
+#include "questionpage.h"
+
+#include "filetags.h"
+#include "tagtext.h"
+
+#include <set>
+
+namespace questionpage {
+
+const char* const newPageSettings =
+    "<version>2</version><ResultsText>-empty45646-</ResultsText><xSize>640</xSize><ySize>434</ySize>"
+    "<bgColour>clWhite</bgColour><gridColour>clGray</gridColour><numSelections>0</numSelections>"
+    "<QuestionStyle>0</QuestionStyle> <tickFileAbs>0</tickFileAbs><tickFileRel>0</tickFileRel>"
+    "<crossFileAbs>0</crossFileAbs><crossFileRel>0</crossFileRel><qFinish>-2</qFinish>"
+    "<questionAudioAbs>0</questionAudioAbs><questionAudioRel></questionAudioRel><xSnap>30</xSnap><ySnap>30</ySnap>"
+    "<isPreTest>0</isPreTest>";
+
+const std::array<ReadKind, 9> readKinds = {{
+    {"ovButton", 200, 30, "B"},
+    {"ovPicture", 100, 5, "P"},
+    {"ovShape", 100, 5, "S"},
+    {"ovVideo", 10, 5, "V"},
+    {"ovText", 100, 5, "T"},
+    {"ovField", 100, 5, "F"},
+    {"ovMenu", 100, 5, "M"},
+    {"ovDrag", 100, 5, "D"},
+    {"ovFeedback", 20, 5, "FB"},
+}};
+
+std::string pageText(std::string_view settings, std::string_view elements)
+{
+    std::string text = "<ovQuestion><qSettings>";
+    text += settings;
+    text += "</qSettings>";
+    text += elements;
+    text += " </ovQuestion>";
+    return text;
+}
+
+std::string element(std::string_view kind, std::string_view props)
+{
+    std::string text = "<";
+    text += kind;
+    text += ">";
+    text += props;
+    text += "</";
+    text += kind;
+    text += ">\r\n";
+    return text;
+}
+
+bool isNewerVersion(std::string_view fileText)
+{
+    return getTagInt(fileText, "version", 0) > newestVersion;
+}
+
+std::string readableText(std::string_view fileText)
+{
+    return setTag(getTag(fileText, "ovQuestion"), "version", "2");
+}
+
+std::vector<ObjectElement> objectElements(std::string text, const std::function<std::string(std::string_view)>& newId)
+{
+    std::vector<ObjectElement> elements;
+    std::set<std::string> taken;
+    for (const ReadKind& kind : readKinds) {
+        for (int i = 0; i < kind.most; ++i) {
+            std::string props = cutTag(text, kind.element);
+            if (props.size() < kind.stopBelow)
+                break;
+            std::string id = getTag(props, "id");
+            if (!id.empty() && taken.count(id)) {
+                id = newId(kind.idPrefix);
+                props = setTag(props, "id", id);
+            }
+            taken.insert(id);
+            elements.push_back({kind.element, std::move(props)});
+        }
+    }
+    return elements;
+}
+
+namespace {
+
+std::string ruleOfCriterion(const std::string& box)
+{
+    const std::int32_t c = getTagInt(box, "FeedbackCriteria", 0);
+    std::string rule = "<ovrule>";
+    rule += c == 4 ? "<act>2</act>" : c == 5 ? "<act>1</act>" : "<act>0</act>";
+    rule += "<fb>" + getTag(box, "id") + "</fb><ob>0</ob>";
+    if (c == 0)
+        rule += "<crit>0</crit>";
+    else if (c == 1)
+        rule += "<crit>1</crit>";
+    else if (c == 3)
+        rule += "<crit>2</crit><txt>" + getTag(box, "FeedbackScoreMin") + "-" + getTag(box, "FeedbackScoreMax") + "</txt>";
+    else
+        rule += "<crit>2</crit><txt>" + getTag(box, "FeedbackScoreMatch") + "</txt>";
+    return rule + "</ovrule>";
+}
+
+} // namespace
+
+void convertFeedbackCriteria(std::string& text, std::string& settings)
+{
+    if (text.find("FeedbackCriteria") == std::string::npos)
+        return;
+    std::string rules = getTag(settings, "fbRules");
+    std::string tail;
+    for (int i = 0; i < 20; ++i) {
+        const std::string box = cutTag(text, "ovFeedback");
+        if (box.size() < 5)
+            break;
+        rules += ruleOfCriterion(box);
+        tail += "<ovFeedback>" + removeTag(box, "FeedbackCriteria") + "</ovFeedback>";
+    }
+    text += tail;
+    settings = setTag(settings, "fbRules", rules);
+}
+
+std::string rulesWithBoxIds(std::string rules, const std::vector<NamedBox>& boxes)
+{
+    std::string out;
+    for (int i = 0; i < 40; ++i) {
+        std::string rule = cutTag(rules, "ovrule");
+        const std::string name = getTag(rule, "fb");
+        for (const NamedBox& box : boxes) {
+            if (box.name == name) {
+                rule = setTag(rule, "fb", box.id);
+                break;
+            }
+        }
+        out += "<ovrule>" + rule + "</ovrule>";
+    }
+    return out;
+}
+
+PageSize pageSize(std::string& settings)
+{
+    PageSize size{getTagInt(settings, "xSize", -1), getTagInt(settings, "ySize", -1)};
+    if (size.width >= 1 && size.height >= 1)
+        return size;
+    switch (getTagInt(settings, "windowSize", 1)) {
+    case 1: size = {800, 554}; break;
+    case 2: size = {1024, 722}; break;
+    default: size = {640, 434}; break;
+    }
+    settings = setTag(settings, "xSize", std::to_string(size.width));
+    settings = setTag(settings, "ySize", std::to_string(size.height));
+    return size;
+}
+
+std::string withRelativePaths(std::string settings, std::string_view pageFile)
+{
+    const std::pair<const char*, const char*> pairs[] = {
+        {"tickFileAbs", "tickFileRel"}, {"crossFileAbs", "crossFileRel"}, {"questionAudioAbs", "questionAudioRel"}};
+    for (const auto& [absoluteTag, relativeTag] : pairs) {
+        // An unchanged pair is left where it stands, so saving an unchanged page gives the same bytes.
+        const std::string relative = relativePath(pageFile, getTag(settings, absoluteTag));
+        if (relative != getTag(settings, relativeTag))
+            settings = setTag(settings, relativeTag, relative);
+    }
+    return settings;
+}
+
+} // namespace questionpage

@@ -1,0 +1,92 @@
+#pragma once
+// The question page file (".ovq"): the page text that saveOvFile receives and ovOpen returns.
+// Root ovQuestion, the page settings in qSettings, then one element per object: the background
+// first, then the kinds in a fixed order, each kind in the order of its table. The editor writes
+// and reads it; the engine and the simple set editor read it. Widget-free, bytes in and out.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace questionpage {
+
+// A page whose first version element holds more than this is refused.
+constexpr std::int32_t newestVersion = 2;
+
+// The page settings of a new page.
+extern const char* const newPageSettings;
+
+// The object elements in the order a page file holds them.
+constexpr std::array<std::string_view, 10> savedKinds = {"ovBackground", "ovField", "ovMenu", "ovText", "ovPicture",
+                                                         "ovShape", "ovFeedback", "ovVideo", "ovButton", "ovDrag"};
+
+// The kinds in the order a page file is read: how many elements of the kind are taken, the
+// length below which an element ends the kind's reading, and the prefix of a replacement id.
+struct ReadKind {
+    std::string_view element;
+    int most;
+    std::size_t stopBelow;
+    std::string_view idPrefix;
+};
+extern const std::array<ReadKind, 9> readKinds;
+
+// The page text: "<ovQuestion><qSettings>" settings "</qSettings>", the elements as given (each
+// "<kind>props</kind>" CR LF), " </ovQuestion>".
+std::string pageText(std::string_view settings, std::string_view elements);
+
+// "<kind>props</kind>" CR LF.
+std::string element(std::string_view kind, std::string_view props);
+
+// The file text holds a version this program cannot read.
+bool isNewerVersion(std::string_view fileText);
+
+// The page text inside ovQuestion, with the settings' version element taken out and
+// "<version>2</version> " put in front of the whole text.
+std::string readableText(std::string_view fileText);
+
+// The settings text of a page text; a page whose settings are shorter than this is not read.
+constexpr std::size_t shortestSettings = 10;
+
+// An object element read from a page text, its id made unique on the page.
+struct ObjectElement {
+    std::string_view kind;
+    std::string props;
+};
+
+// The object elements of a page text (the background left aside), kind by kind in readKinds
+// order, each kind in file order. An element whose id an earlier element already had (whole ids
+// compared) gets newId(prefix) instead.
+std::vector<ObjectElement> objectElements(std::string text, const std::function<std::string(std::string_view)>& newId);
+
+// Older pages kept a criterion on each feedback box (FeedbackCriteria). When the text holds any,
+// up to 20 boxes are turned into rules appended to the settings' fbRules, and move, without
+// their criterion, to the end of the text.
+void convertFeedbackCriteria(std::string& text, std::string& settings);
+
+// A feedback box's name and id.
+struct NamedBox {
+    std::string name;
+    std::string id;
+};
+
+// Exactly 40 rule elements: the rules in order, each whose fb names a box (exact name) holding
+// that box's id instead, then empty ones.
+std::string rulesWithBoxIds(std::string rules, const std::vector<NamedBox>& boxes);
+
+// The page size from xSize and ySize; a value below 1 takes the preset of windowSize (0: 640 x
+// 434, 1 or missing: 800 x 554, 2: 1024 x 722, else 640 x 434), written into the settings.
+struct PageSize {
+    int width;
+    int height;
+};
+PageSize pageSize(std::string& settings);
+
+// The settings with the relative halves of the tick, cross and question sound pairs made from
+// their absolute halves, as seen from the page file.
+std::string withRelativePaths(std::string settings, std::string_view pageFile);
+
+} // namespace questionpage

@@ -1,0 +1,149 @@
+// The question page file as bytes: its layout, the version rule, ids made unique on reading
+// (whole ids compared), the older feedback criteria turned into rules, rules linked to boxes by
+// name, and the page size presets.
+#include "questionpage.h"
+#include "tagtext.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using questionpage::ObjectElement;
+
+std::string numberedId(std::string_view prefix)
+{
+    static int made = 0;
+    return std::string(prefix) + "new" + std::to_string(++made);
+}
+
+std::string idsOf(const std::vector<ObjectElement>& elements)
+{
+    std::string ids;
+    for (const ObjectElement& element : elements)
+        ids += std::string(element.kind) + ":" + getTag(element.props, "id") + " ";
+    return ids;
+}
+
+TEST(QuestionPage, PageTextWrapsSettingsAndElements)
+{
+    const std::string elements = questionpage::element("ovShape", "<id>S1</id>");
+    EXPECT_EQ(elements, "<ovShape><id>S1</id></ovShape>\r\n");
+    EXPECT_EQ(questionpage::pageText("<xSize>640</xSize>", elements),
+              "<ovQuestion><qSettings><xSize>640</xSize></qSettings><ovShape><id>S1</id></ovShape>\r\n </ovQuestion>");
+}
+
+TEST(QuestionPage, ANewerVersionIsRefusedAndTheVersionMovesOutOfTheSettings)
+{
+    struct Row {
+        const char* text;
+        bool newer;
+    };
+    const Row rows[] = {{"<version>3</version>", true}, {"<version>2</version>", false}, {"", false},
+                        {"<version>x</version>", false}, {"<version>12</version>", true}};
+    for (const Row& row : rows)
+        EXPECT_EQ(questionpage::isNewerVersion(row.text), row.newer) << row.text;
+
+    const std::string read = questionpage::readableText(
+        "<ovQuestion><qSettings><version>2</version><xSize>640</xSize></qSettings> </ovQuestion>");
+    EXPECT_EQ(read, "<version>2</version> <qSettings><xSize>640</xSize></qSettings>");
+    EXPECT_EQ(getTag(getTag(read, "qSettings"), "version"), "") << "a page saved after loading carries no version";
+}
+
+// An id standing inside a longer earlier id ("B1" after "B12") used to count as taken and was
+// renamed, cutting it off from the rules and boxes that name it.
+TEST(QuestionPage, IdsAreComparedWhole)
+{
+    const std::string text = "<ovButton><id>B12</id><buttonMarkIfSelected>1</buttonMarkIfSelected></ovButton>"
+                             "<ovButton><id>B1</id><buttonMarkIfSelected>1</buttonMarkIfSelected></ovButton>"
+                             "<ovShape><id>S2</id><ShapeLeft>1</ShapeLeft></ovShape>"
+                             "<ovField><id>S2</id><FieldLeft>1</FieldLeft></ovField>"
+                             "<ovText><id>T1</id><textLeft>5</textLeft></ovText>"
+                             "<ovText><id>T1</id><textLeft>6</textLeft></ovText>";
+    const auto elements = questionpage::objectElements(text, numberedId);
+    ASSERT_EQ(elements.size(), 6u);
+    const std::string ids = idsOf(elements);
+    EXPECT_NE(ids.find("ovButton:B12 ovButton:B1 "), std::string::npos) << ids;
+    EXPECT_NE(ids.find("ovShape:S2 "), std::string::npos) << "the first keeps its id";
+    EXPECT_NE(ids.find("ovText:T1 ovText:Tnew"), std::string::npos) << "the second of a kind gets its kind's prefix";
+    EXPECT_NE(ids.find("ovField:Fnew"), std::string::npos) << "an id taken by another kind counts too";
+}
+
+TEST(QuestionPage, ElementsAreReadKindByKindUpToTheirLimits)
+{
+    std::string text;
+    for (int i = 0; i < 12; ++i)
+        text += "<ovVideo><id>V" + std::to_string(i) + "</id></ovVideo>";
+    text += "<ovPicture><id>P1</id></ovPicture><ovPicture>ab</ovPicture><ovPicture><id>P3</id></ovPicture>";
+    text += "<ovButton><id>B1</id><a>short</a></ovButton>";
+    const auto elements = questionpage::objectElements(text, numberedId);
+    EXPECT_EQ(idsOf(elements), "ovPicture:P1 " + [] {
+        std::string videos;
+        for (int i = 0; i < 10; ++i)
+            videos += "ovVideo:V" + std::to_string(i) + " ";
+        return videos;
+    }()) << "a button under 30 characters and a picture after a short one stay unread; 10 videos at most";
+}
+
+TEST(QuestionPage, FeedbackCriteriaBecomeRules)
+{
+    struct Row {
+        int criterion;
+        const char* rule;
+    };
+    const Row rows[] = {
+        {0, "<ovrule><act>0</act><fb>FB1</fb><ob>0</ob><crit>0</crit></ovrule>"},
+        {1, "<ovrule><act>0</act><fb>FB1</fb><ob>0</ob><crit>1</crit></ovrule>"},
+        {3, "<ovrule><act>0</act><fb>FB1</fb><ob>0</ob><crit>2</crit><txt>2-5</txt></ovrule>"},
+        {4, "<ovrule><act>2</act><fb>FB1</fb><ob>0</ob><crit>2</crit><txt>7</txt></ovrule>"},
+        {5, "<ovrule><act>1</act><fb>FB1</fb><ob>0</ob><crit>2</crit><txt>7</txt></ovrule>"},
+    };
+    for (const Row& row : rows) {
+        std::string text = "<ovFeedback><id>FB1</id><FeedbackCriteria>" + std::to_string(row.criterion) +
+                           "</FeedbackCriteria><FeedbackScoreMin>2</FeedbackScoreMin><FeedbackScoreMax>5</FeedbackScoreMax>"
+                           "<FeedbackScoreMatch>7</FeedbackScoreMatch></ovFeedback><ovShape><id>S1</id></ovShape>";
+        std::string settings = "<xSize>640</xSize>";
+        questionpage::convertFeedbackCriteria(text, settings);
+        EXPECT_EQ(getTag(settings, "fbRules"), row.rule) << row.criterion;
+        EXPECT_EQ(text.find("FeedbackCriteria"), std::string::npos);
+        EXPECT_EQ(getTag(getTag(text, "ovFeedback"), "id"), "FB1") << "the box moves to the end, kept";
+    }
+    std::string plain = "<ovFeedback><id>FB1</id></ovFeedback>";
+    std::string settings = "<xSize>640</xSize>";
+    questionpage::convertFeedbackCriteria(plain, settings);
+    EXPECT_EQ(settings, "<xSize>640</xSize>") << "pages without criteria are left alone";
+}
+
+TEST(QuestionPage, RulesAreLinkedToBoxesByNameAndFilledToForty)
+{
+    const std::string rules = "<ovrule><act>0</act><fb>Well done</fb></ovrule><ovrule><act>1</act><fb>FB9</fb></ovrule>";
+    const std::string linked = questionpage::rulesWithBoxIds(rules, {{"Try again", "FB2"}, {"Well done", "FB7"}});
+    std::string rest = linked;
+    EXPECT_EQ(getTag(cutTag(rest, "ovrule"), "fb"), "FB7");
+    EXPECT_EQ(getTag(cutTag(rest, "ovrule"), "fb"), "FB9");
+    std::size_t count = 0;
+    for (std::size_t at = linked.find("<ovrule>"); at != std::string::npos; at = linked.find("<ovrule>", at + 1))
+        ++count;
+    EXPECT_EQ(count, 40u);
+}
+
+TEST(QuestionPage, PageSizeFallsBackToThePresets)
+{
+    struct Row {
+        const char* settings;
+        int width, height;
+    };
+    const Row rows[] = {{"<xSize>700</xSize><ySize>500</ySize>", 700, 500},
+                        {"", 800, 554},
+                        {"<xSize>0</xSize><ySize>500</ySize><windowSize>0</windowSize>", 640, 434},
+                        {"<windowSize>2</windowSize>", 1024, 722},
+                        {"<windowSize>7</windowSize>", 640, 434}};
+    for (const Row& row : rows) {
+        std::string settings = row.settings;
+        const questionpage::PageSize size = questionpage::pageSize(settings);
+        EXPECT_EQ(size.width, row.width) << row.settings;
+        EXPECT_EQ(size.height, row.height) << row.settings;
+        EXPECT_EQ(getTagInt(settings, "xSize", -1), row.width) << "written back";
+    }
+}
+
+} // namespace
