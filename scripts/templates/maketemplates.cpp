@@ -49,8 +49,7 @@ TemplateObject shape(const char* id, const char* name, const Values& values)
 TemplateObject text(const char* id, const char* name, const char* shown, int left, int top)
 {
     return {"ovText", withValues(ovText::defaultProps("0", shown), {{"textLeft", std::to_string(left)},
-                                                                     {"textTop", std::to_string(top)},
-                                                                     {"textWidth", std::to_string(600 - left)}}) +
+                                                                     {"textTop", std::to_string(top)}}) +
                           "<id>" + id + "</id><textName>" + name + "</textName>"};
 }
 
