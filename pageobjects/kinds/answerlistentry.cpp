@@ -17,11 +17,11 @@ constexpr int markColumnWidth = 40;
 constexpr int textColumnSpare = 64;
 constexpr int gridRowHeight = 16;
 
-// Calls back on a mouse release over a control and, for a grid, when the focus leaves it for a
-// control outside it.
+// Calls back on a mouse release over a control (given the control) and, for a grid, when the
+// focus leaves it for a control outside it.
 class ListEvents : public QObject {
 public:
-    ListEvents(QWidget* watched, std::function<void()> released, std::function<void()> left = {})
+    ListEvents(QWidget* watched, std::function<void(QObject*)> released, std::function<void()> left = {})
         : QObject(watched), released(std::move(released)), left(std::move(left))
     {
         watched->installEventFilter(this);
@@ -33,7 +33,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::MouseButtonRelease)
-            released();
+            released(parent());
         if (event->type() == QEvent::FocusOut && left && watched == parent()) {
             auto* grid = static_cast<QWidget*>(parent());
             if (!grid->isAncestorOf(QApplication::focusWidget()))
@@ -43,7 +43,7 @@ protected:
     }
 
 private:
-    std::function<void()> released;
+    std::function<void(QObject*)> released;
     std::function<void()> left;
 };
 
@@ -56,21 +56,19 @@ QFont textEditorFont(bool bold)
     return font;
 }
 
-} // namespace
-
-QLabel* makeLabel(QWidget* parent, const std::string& name, int left, int top, int width, std::function<void()> released)
+QLabel* makeLabel(QWidget* parent, const std::string& name, const QRect& bounds, const Handlers& handlers)
 {
     auto* label = new QLabel(parent);
     label->setFont(textEditorFont(true));
     label->setText(codepage::toQString(name == "-empty45646-" ? std::string() : name));
     label->adjustSize();
-    label->setGeometry(left, top, width, label->height());
-    new ListEvents(label, std::move(released));
+    label->setGeometry(bounds.left(), bounds.top(), bounds.width(), label->height());
+    new ListEvents(label, handlers.released);
     label->show();
     return label;
 }
 
-QTableWidget* makeGrid(QWidget* parent, const QRect& bounds, int textHeader, GridHandlers handlers)
+QTableWidget* makeGrid(QWidget* parent, const QRect& bounds, int textHeader, const Handlers& handlers)
 {
     auto* grid = new QTableWidget(marking::answerSlotCount, 2, parent);
     grid->setGeometry(bounds);
@@ -85,9 +83,22 @@ QTableWidget* makeGrid(QWidget* parent, const QRect& bounds, int textHeader, Gri
     QObject::connect(grid, &QTableWidget::itemChanged, grid, [edited = handlers.edited](QTableWidgetItem* item) {
         edited(item->column(), item->row() + 1, codepage::fromQString(item->text()));
     });
-    new ListEvents(grid, std::move(handlers.released), std::move(handlers.left));
+    new ListEvents(grid, handlers.released, handlers.left);
     grid->show();
     return grid;
+}
+
+} // namespace
+
+void make(QPointer<QLabel>& label, QPointer<QTableWidget>& grid, QWidget* parent, const QRect& bounds,
+          const std::string& name, int textHeader, const marking::AnswerSlots& answers, Handlers handlers)
+{
+    if (!label)
+        label = makeLabel(parent, name, bounds, handlers);
+    if (!grid) {
+        grid = makeGrid(parent, bounds.adjusted(0, label->height() + 2, 0, 0), textHeader, handlers);
+        fill(grid, answers);
+    }
 }
 
 void fill(QTableWidget* grid, const marking::AnswerSlots& answers)
@@ -102,12 +113,16 @@ void fill(QTableWidget* grid, const marking::AnswerSlots& answers)
     }
 }
 
-void showText(QTableWidget* grid, int slot, const std::string& text)
+void showRefusedText(QTableWidget* grid, const marking::AnswerSlots& answers, int column, int row, const std::string& typed)
 {
-    if (!grid || slot < 0 || slot >= marking::answerSlotCount)
+    const int slot = row - 1;
+    if (!grid || column != 0 || slot < 0 || slot >= marking::answerSlotCount)
+        return;
+    const std::string& kept = answers.texts[static_cast<std::size_t>(slot)];
+    if (kept == typed)
         return;
     const QSignalBlocker quiet(grid);
-    grid->item(slot, 0)->setText(codepage::toQString(text));
+    grid->item(slot, 0)->setText(codepage::toQString(kept));
 }
 
 } // namespace answerlistentry

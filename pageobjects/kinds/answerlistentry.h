@@ -15,24 +15,26 @@
 
 namespace answerlistentry {
 
-// The name label at (left, top), the given width and its text's height; empty for the empty name.
-QLabel* makeLabel(QWidget* parent, const std::string& name, int left, int top, int width, std::function<void()> released);
-
-struct GridHandlers {
-    std::function<void()> released;
+struct Handlers {
+    // A mouse release on the label or the grid, given the one released on.
+    std::function<void(QObject* part)> released;
+    // The focus left the grid.
     std::function<void()> left;
     // column 0 the text, 1 the mark; row as the grid counts it, 1 for slot 0.
     std::function<void(int column, int row, const std::string& value)> edited;
 };
 
-// The grid in bounds, its text column headed by language text textHeader, the marks' column by
-// language text 41.
-QTableWidget* makeGrid(QWidget* parent, const QRect& bounds, int textHeader, GridHandlers handlers);
+// The entry within bounds, each part unless made already: the name label on top (empty for the
+// empty name), below it the grid filled from answers, its text column headed by language text
+// textHeader and the marks' column by language text 41.
+void make(QPointer<QLabel>& label, QPointer<QTableWidget>& grid, QWidget* parent, const QRect& bounds,
+          const std::string& name, int textHeader, const marking::AnswerSlots& answers, Handlers handlers);
 
 // Every row of the grid from the slots, without reporting edits.
 void fill(QTableWidget* grid, const marking::AnswerSlots& answers);
 
-// The text cell of slot shows text again, without reporting an edit (a refused value).
-void showText(QTableWidget* grid, int slot, const std::string& text);
+// After an edit of the grid's cell (column, row): a typed text the working copy did not take (a
+// refused one) shows the copy's text again, without reporting an edit.
+void showRefusedText(QTableWidget* grid, const marking::AnswerSlots& answers, int column, int row, const std::string& typed);
 
 } // namespace answerlistentry

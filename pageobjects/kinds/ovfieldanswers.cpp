@@ -3,12 +3,12 @@
 #include "ovfield.h"
 
 #include "answerlistentry.h"
+#include "answerreport.h"
 #include "choicelist.h"
 #include "codepage.h"
 #include "editormainwindow.h"
 #include "fieldentry.h"
 #include "fieldmarking.h"
-#include "hundredths.h"
 #include "inspector.h"
 #include "markpicture.h"
 #include "pagestate.h"
@@ -24,15 +24,11 @@
 namespace {
 
 constexpr const char* emptyValue = "-empty45646-";
-constexpr const char* lineEnd = "\r\n";
 constexpr int memoMaxLength = 1500;
 
 // Language texts.
 constexpr int noAnswerEntry = 483;
 constexpr int answerColumnHeader = 466;
-constexpr int noAnswerLine = 161;
-constexpr int answerLine = 162;
-constexpr int markLine = 163;
 
 // The tick or cross stands this far above the box's top, at its right edge.
 constexpr int markRaise = 12;
@@ -70,54 +66,29 @@ void ovField::StoreAnswers()
 
 void ovField::SetTargetCell(int row, int column, const std::string& value)
 {
-    if (mode >= pagestate::preview || !selected || row < 0 || row >= marking::answerSlotCount)
+    if (mode >= pagestate::preview || !selected)
         return;
-    const auto slot = static_cast<std::size_t>(row);
-    if (column == 0) {
-        if (value == answers.texts[slot])
-            return;
-        if (refusesAuthorText(value)) {
-            if (!listEditing_)
-                inspector().setAnswersGridCell(kind.inspectorLetter, row + 1, 0, answers.texts[slot]);
-            return;
-        }
-        answers.texts[slot] = value;
-    } else {
-        if (value == answers.marks[slot])
-            return;
-        answers.marks[slot] = value.empty() ? std::string() : hundredthsShortText(hundredthsOf(value), 2);
-    }
-    answersChanged = true;
+    const marking::CellEdit edit =
+        marking::editCell(answers, row, column, value, [this](const std::string& text) { return !refusesAuthorText(text); });
+    if (edit == marking::CellEdit::refused && !listEditing_)
+        inspector().setAnswersGridCell(kind.inspectorLetter, row + 1, 0, answers.texts[static_cast<std::size_t>(row)]);
+    if (edit == marking::CellEdit::taken)
+        answersChanged = true;
 }
 
 void ovField::AddToTextList(QWidget* parent, int top, int left, int width, int height)
 {
     inTextList = true;
-    if (!listLabel_)
-        listLabel_ = answerlistentry::makeLabel(parent, getTag(props, kind.nameTag), left, top, width,
-                                                [this] { ListMouseUp(listLabel_); });
-    if (!listGrid_) {
-        const int labelSpace = listLabel_->height() + 2;
-        listGrid_ = answerlistentry::makeGrid(
-            parent, QRect(left, top + labelSpace, width, height - labelSpace), answerColumnHeader,
-            {[this] { ListMouseUp(listGrid_); }, [this] { ListGridExit(); },
-             [this](int column, int row, const std::string& value) { ListGridSetEditText(column, row, value); }});
-        fillListGrid();
-    }
-}
-
-void ovField::fillListGrid()
-{
-    answerlistentry::fill(listGrid_, answers);
+    answerlistentry::make(listLabel_, listGrid_, parent, QRect(left, top, width, height), getTag(props, kind.nameTag), answerColumnHeader,
+                          answers,
+                          {[this](QObject* part) { ListMouseUp(part); }, [this] { ListGridExit(); },
+                           [this](int column, int row, const std::string& value) { ListGridSetEditText(column, row, value); }});
 }
 
 void ovField::ListGridSetEditText(int column, int row, const std::string& value)
 {
     asSelected([&] { SetTargetCell(row - 1, column, value); });
-    // A refused text goes back to what the working copy holds.
-    const int slot = row - 1;
-    if (column == 0 && slot >= 0 && slot < marking::answerSlotCount && answers.texts[static_cast<std::size_t>(slot)] != value)
-        answerlistentry::showText(listGrid_, slot, answers.texts[static_cast<std::size_t>(slot)]);
+    answerlistentry::showRefusedText(listGrid_, answers, column, row, value);
 }
 
 void ovField::ListGridExit()
@@ -150,7 +121,7 @@ void ovField::ListMouseUp(QObject* sender)
                 asSelected([&] { ApplyInspectorEdit("fAnswers", dropped.list); });
                 answersChanged = false;
             }
-            fillListGrid();
+            answerlistentry::fill(listGrid_, answers);
         }
     }
     main.setPasteboardText("");
@@ -227,22 +198,11 @@ void ovField::MarkAnswer(std::int32_t& score, std::int32_t& maxScore, std::int32
         return;
     const marking::FieldMark mark = marking::markField(markingInput(), typedAnswer());
     const std::string name = getTag(props, kind.nameTag);
-    const bool named = name != emptyValue;
-    report += languageText(marking::fieldReportHeading(editType(), named));
-    if (named)
-        report += ": " + name;
-    report += lineEnd;
-    const std::string resultsText = getTag(props, "FieldResultsText");
-    if (!resultsText.empty() && resultsText != emptyValue)
-        report += ownerPage().expandTextReference(resultsText) + lineEnd;
-    if (mark.answer.empty())
-        report += languageText(noAnswerLine) + lineEnd;
-    else
-        report += languageText(answerLine) + ": " + mark.answer + lineEnd;
     const bool counted = marking::addRecord(score, maxScore, minScore, results, getTag(props, "id"), mark.record);
-    if (counted)
-        report += languageText(markLine) + ": " + hundredthsText(mark.record.total) + lineEnd;
-    report += lineEnd;
+    report += reportLines({languageText(marking::fieldReportHeading(editType(), name != emptyValue)), name,
+                           getTag(props, "FieldResultsText"), mark.answer,
+                           counted ? std::optional(mark.record.total) : std::nullopt},
+                          ownerPage());
     if (counted && !mark.answer.empty())
         showMark(marking::earnsTick(mark.record));
 }

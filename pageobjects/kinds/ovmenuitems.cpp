@@ -3,10 +3,10 @@
 #include "ovmenu.h"
 
 #include "answerlistentry.h"
+#include "answerreport.h"
 #include "choicelist.h"
 #include "codepage.h"
 #include "editormainwindow.h"
-#include "hundredths.h"
 #include "inspector.h"
 #include "markpicture.h"
 #include "menumarking.h"
@@ -21,16 +21,10 @@
 
 namespace {
 
-constexpr const char* emptyValue = "-empty45646-";
-constexpr const char* lineEnd = "\r\n";
-
 // Language texts.
 constexpr int heading = 445;
 constexpr int itemColumnHeader = 454;
 constexpr int noChoiceEntry = 482;
-constexpr int noAnswerLine = 161;
-constexpr int answerLine = 162;
-constexpr int markLine = 163;
 
 // The tick or cross stands this far above the list's top, at its right edge.
 constexpr int markRaise = 12;
@@ -58,49 +52,29 @@ void ovMenu::StoreItems()
 
 void ovMenu::SetTargetCell(int row, int column, const std::string& value)
 {
-    if (mode >= pagestate::preview || !selected || row < 0 || row >= marking::answerSlotCount)
+    if (mode >= pagestate::preview || !selected)
         return;
-    const auto slot = static_cast<std::size_t>(row);
-    if (column == 0) {
-        if (value == items.texts[slot])
-            return;
-        if (!acceptsAuthorValue(value)) {
-            if (!listEditing_)
-                inspector().setAnswersGridCell(kind.inspectorLetter, row + 1, 0, items.texts[slot]);
-            return;
-        }
-        items.texts[slot] = value;
-    } else {
-        if (value == items.marks[slot])
-            return;
-        items.marks[slot] = value.empty() ? std::string() : hundredthsShortText(hundredthsOf(value), 2);
-    }
-    itemsChanged = true;
+    const marking::CellEdit edit =
+        marking::editCell(items, row, column, value, [this](const std::string& text) { return acceptsAuthorValue(text); });
+    if (edit == marking::CellEdit::refused && !listEditing_)
+        inspector().setAnswersGridCell(kind.inspectorLetter, row + 1, 0, items.texts[static_cast<std::size_t>(row)]);
+    if (edit == marking::CellEdit::taken)
+        itemsChanged = true;
 }
 
 void ovMenu::AddToTextList(QWidget* parent, int top, int left, int width, int height)
 {
     inTextList = true;
-    if (!listLabel_)
-        listLabel_ = answerlistentry::makeLabel(parent, getTag(props, kind.nameTag), left, top, width,
-                                                [this] { ListMouseUp(listLabel_); });
-    if (!listGrid_) {
-        const int labelSpace = listLabel_->height() + 2;
-        listGrid_ = answerlistentry::makeGrid(
-            parent, QRect(left, top + labelSpace, width, height - labelSpace), itemColumnHeader,
-            {[this] { ListMouseUp(listGrid_); }, [this] { ListGridExit(); },
-             [this](int column, int row, const std::string& value) { ListGridSetEditText(column, row, value); }});
-        answerlistentry::fill(listGrid_, items);
-    }
+    answerlistentry::make(listLabel_, listGrid_, parent, QRect(left, top, width, height), getTag(props, kind.nameTag), itemColumnHeader,
+                          items,
+                          {[this](QObject* part) { ListMouseUp(part); }, [this] { ListGridExit(); },
+                           [this](int column, int row, const std::string& value) { ListGridSetEditText(column, row, value); }});
 }
 
 void ovMenu::ListGridSetEditText(int column, int row, const std::string& value)
 {
     asSelected([&] { SetTargetCell(row - 1, column, value); });
-    // A refused text goes back to what the working copy holds.
-    const int slot = row - 1;
-    if (column == 0 && slot >= 0 && slot < marking::answerSlotCount && items.texts[static_cast<std::size_t>(slot)] != value)
-        answerlistentry::showText(listGrid_, slot, items.texts[static_cast<std::size_t>(slot)]);
+    answerlistentry::showRefusedText(listGrid_, items, column, row, value);
 }
 
 void ovMenu::ListGridExit()
@@ -199,22 +173,11 @@ void ovMenu::MarkAnswer(std::int32_t& score, std::int32_t& maxScore, std::int32_
     answerIndex = menuBox_->currentIndex();
     const int slot = marking::slotAt(marking::menuEntries(items), answerIndex);
     const marking::AnswerRecord record = marking::markMenu(items, getTag(props, "MenuMarkIfNotSelected"), slot);
-    const std::string name = getTag(props, kind.nameTag);
-    report += languageText(heading);
-    if (name != emptyValue)
-        report += ": " + name;
-    report += lineEnd;
-    const std::string resultsText = getTag(props, "MenuResultsText");
-    if (!resultsText.empty() && resultsText != emptyValue)
-        report += ownerPage().expandTextReference(resultsText) + lineEnd;
-    if (slot >= 0)
-        report += languageText(answerLine) + ": " + items.texts[static_cast<std::size_t>(slot)] + lineEnd;
-    else
-        report += languageText(noAnswerLine) + lineEnd;
     const bool counted = marking::addRecord(score, maxScore, minScore, results, getTag(props, "id"), record);
-    if (counted)
-        report += languageText(markLine) + ": " + hundredthsText(record.total) + lineEnd;
-    report += lineEnd;
+    report += reportLines({languageText(heading), getTag(props, kind.nameTag), getTag(props, "MenuResultsText"),
+                           slot >= 0 ? items.texts[static_cast<std::size_t>(slot)] : std::string(),
+                           counted ? std::optional(record.total) : std::nullopt},
+                          ownerPage());
     if (counted && slot >= 0)
         showMark(marking::earnsTick(record));
 }

@@ -1,5 +1,6 @@
 #include "answerlist.h"
 
+#include "hundredths.h"
 #include "integertext.h"
 #include "tagtext.h"
 #include "textoperations.h"
@@ -54,6 +55,26 @@ std::string storedAnswerList(const AnswerSlots& answers, ListTags tags, std::str
     if (list.empty() && !trimText(stored).empty())
         list = emptyAnswerList;
     return list;
+}
+
+CellEdit editCell(AnswerSlots& answers, int slot, int column, const std::string& value,
+                  const std::function<bool(const std::string&)>& acceptsText)
+{
+    if (slot < 0 || slot >= answerSlotCount)
+        return CellEdit::unchanged;
+    const auto k = static_cast<std::size_t>(slot);
+    if (column == 0) {
+        if (value == answers.texts[k])
+            return CellEdit::unchanged;
+        if (!acceptsText(value))
+            return CellEdit::refused;
+        answers.texts[k] = value;
+        return CellEdit::taken;
+    }
+    if (value == answers.marks[k])
+        return CellEdit::unchanged;
+    answers.marks[k] = value.empty() ? std::string() : hundredthsShortText(hundredthsOf(value), 2);
+    return CellEdit::taken;
 }
 
 DroppedList readDroppedList(std::string_view pasteboard, ListTags tags, DroppedLines lines)

@@ -4,6 +4,7 @@
 // (fa0/ft0 of a field's fAnswers, mi0/mt0 of a menu's mItems), at most 200 slots with gaps.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,13 @@ AnswerSlots readAnswerList(std::string_view list, ListTags tags);
 // The value a kind stores for its edited slots, given the value it holds now: the written list;
 // for slots all emptied, emptyAnswerList when the stored list still holds a slot; "" for no change.
 std::string storedAnswerList(const AnswerSlots& answers, ListTags tags, std::string_view stored);
+
+// One cell of a working copy edited in an answers grid: slot 0-199; column 0 the text, taken
+// only when acceptsText lets it (asked only for a changed text); any other column the mark,
+// normalised to at most two decimals ("" stays empty).
+enum class CellEdit { unchanged, refused, taken };
+CellEdit editCell(AnswerSlots& answers, int slot, int column, const std::string& value,
+                  const std::function<bool(const std::string&)>& acceptsText);
 
 // A list dropped from the pasteboard window: up to its first 200 lines, the answer text before
 // the first TAB (the whole line without one) and the mark after it as a whole number ("0" when

@@ -101,4 +101,45 @@ TEST(AnswerList, AllSlotsEmptiedStoresTheEmptiedList)
     EXPECT_EQ(marking::storedAnswerList(slots, fieldListTags, ""), "<ft0></ft0> <fa0>a</fa0> ");
 }
 
+// A cell edit of a working copy: the text refused only when it changes and the check says no (the
+// check is asked for nothing else, as refusing shows a message), the mark normalised.
+TEST(AnswerList, ACellEditTakesATextTheCheckAllowsAndNormalisesMarks)
+{
+    using marking::CellEdit;
+    struct Case {
+        const char* name;
+        int slot, column;
+        const char* value;
+        bool allowed;
+        CellEdit edit;
+        const char* text;
+        const char* mark;
+        int checks;
+    };
+    const Case cases[] = {
+        {"text taken", 3, 0, "Blue", true, CellEdit::taken, "Blue", "1", 1},
+        {"text refused", 3, 0, "<b>", false, CellEdit::refused, "Red", "1", 1},
+        {"same text: no check", 3, 0, "Red", false, CellEdit::unchanged, "Red", "1", 0},
+        {"mark cut to two decimals, no check", 3, 1, "1.257", false, CellEdit::taken, "Red", "1.25", 0},
+        {"mark emptied", 3, 1, "", true, CellEdit::taken, "Red", "", 0},
+        {"same mark", 3, 1, "1", true, CellEdit::unchanged, "Red", "1", 0},
+        {"slot out of range", 200, 0, "Blue", true, CellEdit::unchanged, "Red", "1", 0},
+        {"negative slot", -1, 1, "2", true, CellEdit::unchanged, "Red", "1", 0},
+    };
+    for (const Case& c : cases) {
+        AnswerSlots slots;
+        slots.texts[3] = "Red";
+        slots.marks[3] = "1";
+        int checks = 0;
+        const CellEdit edit = marking::editCell(slots, c.slot, c.column, c.value, [&](const std::string&) {
+            ++checks;
+            return c.allowed;
+        });
+        EXPECT_EQ(edit, c.edit) << c.name;
+        EXPECT_EQ(slots.texts[3], c.text) << c.name;
+        EXPECT_EQ(slots.marks[3], c.mark) << c.name;
+        EXPECT_EQ(checks, c.checks) << c.name;
+    }
+}
+
 } // namespace
