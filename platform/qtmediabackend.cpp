@@ -1,16 +1,19 @@
 #include "qtmediabackend.h"
 
 #include "paths.h"
+#include "qtplayercommands.h"
+#include "qtvideodevice.h"
 
 #include <QAudioOutput>
 #include <QFileInfo>
-#include <QMediaPlayer>
 #include <QUrl>
+
+#include <optional>
 
 namespace media {
 namespace {
 
-class QtDevice final : public Device {
+class QtDevice final : public QtPlayerCommands<Device> {
 public:
     explicit QtDevice(const QString& file)
     {
@@ -18,52 +21,38 @@ public:
         player.setSource(QUrl::fromLocalFile(file));
     }
 
-    Mode mode() const override
-    {
-        if (player.error() != QMediaPlayer::NoError)
-            return Mode::Stopped;
-        switch (player.playbackState()) {
-        case QMediaPlayer::PlayingState: return Mode::Playing;
-        case QMediaPlayer::PausedState: return Mode::Paused;
-        case QMediaPlayer::StoppedState: return Mode::Stopped;
-        }
-        return Mode::Stopped;
-    }
-
-    Status play() override
-    {
-        if (player.error() != QMediaPlayer::NoError)
-            return Status::CannotPlay;
-        player.play();
-        return Status::Ok;
-    }
-
-    Status stop() override
-    {
-        player.stop();
-        return Status::Ok;
-    }
-
-    Status seek(std::uint32_t position) override
-    {
-        player.setPosition(position);
-        return Status::Ok;
-    }
+    // The player lets go of the output before either is destroyed.
+    ~QtDevice() override { player.setAudioOutput(nullptr); }
 
 private:
-    // The output outlives the player that uses it.
     QAudioOutput output;
-    QMediaPlayer player;
 };
+
+// The file at path as Qt names it, when it is a readable file.
+std::optional<QString> readableFile(std::string_view path)
+{
+    const QFileInfo file(QString::fromStdString(paths::nativePath(path).string()));
+    if (!file.isFile() || !file.isReadable())
+        return std::nullopt;
+    return file.absoluteFilePath();
+}
 
 } // namespace
 
 Opened QtMediaBackend::open(std::string_view path)
 {
-    const QFileInfo file(QString::fromStdString(paths::nativePath(path).string()));
-    if (!file.isFile() || !file.isReadable())
+    const auto file = readableFile(path);
+    if (!file)
         return {Status::FileNotFound, nullptr};
-    return {Status::Ok, std::make_unique<QtDevice>(file.absoluteFilePath())};
+    return {Status::Ok, std::make_unique<QtDevice>(*file)};
+}
+
+OpenedVideo QtMediaBackend::openVideo(std::string_view path, QWidget* parent)
+{
+    const auto file = readableFile(path);
+    if (!file)
+        return {Status::FileNotFound, nullptr};
+    return {Status::Ok, std::make_unique<QtVideoDevice>(*file, parent)};
 }
 
 } // namespace media

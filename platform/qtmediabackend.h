@@ -1,7 +1,7 @@
 #pragma once
 // The real media backend: Qt Multimedia (QMediaPlayer with an audio output on the default
-// sound device). Loading and decoding run in the background; a file that turns out to be
-// unplayable leaves its device stopped.
+// sound device, and a video widget for movies). Loading and decoding run in the background; a
+// file that turns out to be unplayable leaves its device stopped.
 
 #include "mediabackend.h"
 
@@ -10,6 +10,7 @@ namespace media {
 class QtMediaBackend final : public Backend {
 public:
     Opened open(std::string_view path) override;
+    OpenedVideo openVideo(std::string_view path, QWidget* parent) override;
 };
 
 } // namespace media

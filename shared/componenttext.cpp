@@ -29,11 +29,6 @@ QString qt(std::string_view text)
     return QString::fromStdString(codepage::toUtf8(text));
 }
 
-bool startsWith(std::string_view text, std::string_view prefix)
-{
-    return text.substr(0, prefix.size()) == prefix;
-}
-
 bool hasKind(const QObject* object, const char* kind)
 {
     return object->property("vclKind").toString() == QLatin1String(kind);
@@ -60,7 +55,7 @@ void setFittingCaption(QAbstractButton* button, const QString& text)
 template <typename AddItem, typename Clear>
 void applyItem(std::string_view property, const QString& text, Clear clear, AddItem add)
 {
-    if (!startsWith(property, "Item"))
+    if (!property.starts_with("Item"))
         return;
     if (property == "Item1")
         clear();

@@ -12,20 +12,6 @@ namespace {
 constexpr char tab = '\t';
 constexpr std::size_t headerLineCount = 10;
 
-std::string lowerAscii(std::string_view text)
-{
-    std::string lower(text);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return lower;
-}
-
-bool startsWith(std::string_view text, std::string_view prefix)
-{
-    return text.substr(0, prefix.size()) == prefix;
-}
-
 std::optional<int> number(std::string_view text)
 {
     if (text.empty() || text.find_first_not_of("-0123456789") != std::string_view::npos)
@@ -44,20 +30,20 @@ Header readHeader(std::vector<std::string>& sectionLines)
         const std::string copy = withoutComment(lowerAscii(line));
         // Three values are taken from the line as written, comment included, and trimmed.
         const std::string asWritten(trimText(headerValue(line)));
-        if (startsWith(copy, "characterset")) {
+        if (copy.starts_with("characterset")) {
             header.characterSet = number(trimText(headerValue(copy))).value_or(1);
-        } else if (startsWith(copy, "direction")) {
+        } else if (copy.starts_with("direction")) {
             const int direction = number(trimText(headerValue(copy))).value_or(0);
             header.direction = direction >= 0 && direction <= 3 ? direction : 0;
-        } else if (startsWith(copy, "htmllanguagetag")) {
+        } else if (copy.starts_with("htmllanguagetag")) {
             if (!asWritten.empty())
                 header.htmlLanguageTag = asWritten;
             line.clear();
             break;
-        } else if (startsWith(copy, "fontname")) {
+        } else if (copy.starts_with("fontname")) {
             if (!asWritten.empty())
                 header.fontName = asWritten;
-        } else if (startsWith(copy, "fontsize")) {
+        } else if (copy.starts_with("fontsize")) {
             if (!asWritten.empty())
                 header.fontSize = number(asWritten).value_or(8);
         } else {

@@ -10,6 +10,15 @@ std::string_view trimText(std::string_view text)
     return text;
 }
 
+std::string lowerAscii(std::string_view text)
+{
+    std::string lower(text);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return lower;
+}
+
 std::string stripChars(std::string_view text, std::string_view chars)
 {
     std::string kept;

@@ -12,6 +12,9 @@ std::string_view trimText(std::string_view text);
 // one blank, and blanks and control characters (codes 32 and below) trimmed from both ends.
 std::string stripChars(std::string_view text, std::string_view chars);
 
+// The text with ASCII capitals made small; other bytes as they are (names and keys in files).
+std::string lowerAscii(std::string_view text);
+
 // Every occurrence of from, left to right and without overlap, replaced by to (case-sensitive).
 // An empty from leaves the text as it is.
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);

@@ -2,10 +2,13 @@
 
 #include "inspector.h"
 #include "ovbutton.h"
+#include "ovfeedback.h"
 #include "ovfield.h"
 #include "ovmenu.h"
+#include "ovpicture.h"
 #include "ovshape.h"
 #include "ovtext.h"
+#include "ovvideo.h"
 #include "tagtext.h"
 #include "tmdichild.h"
 
@@ -64,15 +67,32 @@ const std::array<PageKind, kindCount> kinds = {{
          return ovText::LoadFromProps(stored.parent, stored.state, stored.position, stored.text, stored.select);
      },
      {}, {}, {}},
-    {"ovPicture", 100, 40, 10, true, true, {}, {}, showPictureTab, {}, {}},
+    {"ovPicture", 100, 40, 10, true, true,
+     [](const NewObject& made) {
+         return ovPicture::CreateDefault(made.parent, made.state, made.position, made.slot + 1, made.feedbackId);
+     },
+     [](const StoredObject& stored) {
+         return ovPicture::LoadFromProps(stored.parent, stored.state, stored.position, stored.text, stored.select);
+     },
+     showPictureTab, {}, {}},
     {"ovShape", 100, 40, 11, true, true,
      [](const NewObject& made) { return ovShape::CreateDefault(made.parent, made.state, made.position); },
      [](const StoredObject& stored) {
          return ovShape::LoadFromProps(stored.parent, stored.state, stored.position, stored.text, stored.select);
      },
      {}, {}, {}},
-    {"ovFeedback", 20, 40, 12, false, false, {}, {}, refillFeedbackList, {}, {}},
-    {"ovVideo", 10, 20, 13, true, false, {}, {}, askForVideoFile, {}, {}},
+    {"ovFeedback", 20, 40, 12, false, false,
+     [](const NewObject& made) { return ovFeedback::CreateDefault(made.parent, made.state, made.position, made.slot); },
+     [](const StoredObject& stored) {
+         return ovFeedback::LoadFromProps(stored.parent, stored.state, stored.position, stored.text, stored.select);
+     },
+     refillFeedbackList, {}, [](ovObject& box) -> QWidget* { return static_cast<ovFeedback&>(box).boxPanel(); }},
+    {"ovVideo", 10, 20, 13, true, false,
+     [](const NewObject& made) { return ovVideo::CreateDefault(made.parent, made.state, made.position); },
+     [](const StoredObject& stored) {
+         return ovVideo::LoadFromProps(stored.parent, stored.state, stored.position, stored.text, stored.select);
+     },
+     askForVideoFile, {}, {}},
     {"ovButton", 200, 40, 14, false, true,
      [](const NewObject& made) { return ovButton::CreateDefault(made.parent, made.state, made.position, made.slot); },
      [](const StoredObject& stored) {

@@ -378,8 +378,27 @@ void TMDIChild::refreshPageView()
 {
     if (background)
         background->BuildControls(state != pagestate::textList);
+    // The layered kinds from layer 9 down to 0, then the videos, which have no layer; feedback
+    // boxes are built in the editing state only (the preview's rules show them after marking).
     for (int layer = 9; layer >= 0; --layer)
-        forEachObject(savedOrder, [this, layer](ovObject& object) { object.BuildControls(state, layer, pageCanvas, "0"); });
+        for (KindIndex kind : savedOrder)
+            if (kind != KindIndex::video && kind != KindIndex::feedback)
+                for (auto& object : table(kind))
+                    if (object)
+                        object->BuildControls(state, layer, pageCanvas, "0");
+    for (auto& video : table(KindIndex::video))
+        if (video)
+            video->BuildControls(state, -1, pageCanvas, "0");
+    for (auto& box : table(KindIndex::feedback)) {
+        if (!box)
+            continue;
+        if (state == pagestate::editing) {
+            box->BuildControls(state, -1, pageCanvas, "0");
+        } else {
+            box->DestroyControls();
+            box->mode = state;
+        }
+    }
 }
 
 void TMDIChild::deselectAll()
@@ -411,8 +430,11 @@ bool TMDIChild::selectFeedbackById(const std::string& id, bool show)
 {
     for (auto& box : table(KindIndex::feedback)) {
         if (box && box->exists && getTag(box->props, "id") == id) {
-            if (show && getTag(box->props, "FeedbackShow") == "0")
+            deselectAll();
+            box->SetSelected(true);
+            if (show)
                 box->ApplyInspectorEdit("FeedbackShow", "1");
+            current = box.get();
             return true;
         }
     }

@@ -12,20 +12,6 @@ constexpr std::size_t headerLineCount = 10;
 // Lines this short hold neither a text nor a form line.
 constexpr std::size_t shortestLine = 5;
 
-std::string lowerAscii(std::string_view text)
-{
-    std::string lower(text);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return lower;
-}
-
-bool startsWith(std::string_view text, std::string_view prefix)
-{
-    return text.substr(0, prefix.size()) == prefix;
-}
-
 std::optional<int> number(std::string_view text)
 {
     const std::optional<std::int32_t> value = readInt32(trimText(text));
@@ -41,22 +27,22 @@ void readHeader(std::vector<std::string>& lines, EngineLanguage& language)
         std::string& line = lines[i];
         const std::string lower = languagefile::withoutComment(lowerAscii(line));
         const std::string value = languagefile::headerValue(lower);
-        if (startsWith(lower, "characterset")) {
+        if (lower.starts_with("characterset")) {
             language.charSet = number(value).value_or(1);
-        } else if (startsWith(lower, "direction")) {
+        } else if (lower.starts_with("direction")) {
             const int direction = number(value).value_or(0);
             language.direction = direction >= 0 && direction <= 3 ? direction : 0;
-        } else if (startsWith(lower, "htmllanguagetag")) {
+        } else if (lower.starts_with("htmllanguagetag")) {
             const std::string tag(trimText(languagefile::headerValue(line)));
             if (!tag.empty())
                 language.htmlLanguageTag = tag;
             line.clear();
             return;
-        } else if (startsWith(lower, "fontname")) {
+        } else if (lower.starts_with("fontname")) {
             const std::string name(trimText(value));
             if (!name.empty())
                 language.fontName = name;
-        } else if (startsWith(lower, "fontsize")) {
+        } else if (lower.starts_with("fontsize")) {
             const std::string size(trimText(value));
             if (!size.empty())
                 language.fontSize = number(size).value_or(8);

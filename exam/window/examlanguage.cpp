@@ -14,14 +14,6 @@ constexpr std::size_t shortestLine = 6;
 constexpr int firstText = 9;
 constexpr int lastText = 179;
 
-std::string lowerAscii(std::string_view text)
-{
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-    return lower;
-}
-
 // A header line's value: after its first TAB, up to a further TAB.
 std::string_view headerValue(std::string_view line)
 {

@@ -17,7 +17,7 @@ int dragModeAt(int x, int y, int width, int height)
 
 bool isArrowWord(std::string_view word)
 {
-    return word == "arrowLeft" || word == "arrowRight" || word == "arrowUp" || word == "arrowDown";
+    return arrowStep(word).has_value();
 }
 
 int snapped(int value, int step, bool snapping)
@@ -25,6 +25,19 @@ int snapped(int value, int step, bool snapping)
     if (!snapping || step <= 0)
         return value;
     return value / step * step;
+}
+
+std::optional<std::pair<int, int>> arrowStep(std::string_view key)
+{
+    if (key == "arrowLeft")
+        return std::pair{-1, 0};
+    if (key == "arrowRight")
+        return std::pair{1, 0};
+    if (key == "arrowUp")
+        return std::pair{0, -1};
+    if (key == "arrowDown")
+        return std::pair{0, 1};
+    return std::nullopt;
 }
 
 } // namespace editzones

@@ -3,7 +3,9 @@
 // wide) or the bottom zone (7 pixels high) resizes, anywhere else it moves; and how a dragged
 // position or size snaps down to the page's grid.
 
+#include <optional>
 #include <string_view>
+#include <utility>
 
 namespace editzones {
 
@@ -28,5 +30,9 @@ bool isArrowWord(std::string_view word);
 
 // value rounded toward zero to a multiple of step when snapping is on and step is above 0.
 int snapped(int value, int step, bool snapping);
+
+// The one-pixel move of an arrow key word ("arrowLeft", "arrowRight", "arrowUp", "arrowDown") as
+// (x, y); nothing for any other word.
+std::optional<std::pair<int, int>> arrowStep(std::string_view key);
 
 } // namespace editzones

@@ -246,20 +246,21 @@ protected:
     // The animation markers and path drawn again from the animation origin.
     void redrawPath();
 
+    // A locked object's refusal of a drag or a key: deselected, and the blue rectangle grows from
+    // its frame.
+    void refuseMove();
+    // Selected, or a member of the group being moved.
+    bool movesWith(const std::string& group) const;
+
 private:
     // lockPosition and layer from their tags: on loading and after every history step, so that
     // undoing a lock frees the object.
     void readLockAndLayer();
-    // A locked object's refusal of a drag or a key: deselected, and the blue rectangle grows from
-    // its frame.
-    void refuseMove();
     // The keyboard move stored on the key's release: the frame's left or top into the home
     // position or the step shown.
     void storeKeyboardMove(bool horizontal);
     // The shown step's element with the coordinates ("aLeft", "aTop") set, as one undo step.
     void storeInShownStep(std::initializer_list<std::pair<const char*, int>> coordinates);
-    // Selected, or a member of the group being moved.
-    bool movesWith(const std::string& group) const;
     bool stepShown() const { return shownStep >= 0 && shownStep < stepCount; }
     // The inspector's position or size box of a box tag shows value.
     void showInBox(const char* tag, int value);

@@ -13,20 +13,6 @@
 #include "screencursor.h"
 #include "tagtext.h"
 
-namespace {
-
-Qt::CursorShape zoneCursor(int dragMode)
-{
-    switch (dragMode) {
-    case editzones::widthAndHeight: return Qt::SizeFDiagCursor;
-    case editzones::width: return Qt::SizeHorCursor;
-    case editzones::height: return Qt::SizeVerCursor;
-    default: return Qt::PointingHandCursor;
-    }
-}
-
-} // namespace
-
 bool ovObject::movesWith(const std::string& group) const
 {
     // An empty group is no group: ungrouped objects do not move with each other.
@@ -207,17 +193,10 @@ void ovObject::NudgeWithArrows(const std::string& key, const std::string& group)
     }
     if (!frame)
         return;
-    QPoint at = editBox().topLeft();
-    if (key == "arrowLeft")
-        at.rx() -= 1;
-    else if (key == "arrowRight")
-        at.rx() += 1;
-    else if (key == "arrowUp")
-        at.ry() -= 1;
-    else if (key == "arrowDown")
-        at.ry() += 1;
-    else
+    const auto step = editzones::arrowStep(key);
+    if (!step)
         return;
+    const QPoint at = editBox().topLeft() + QPoint(step->first, step->second);
     placeControlsAt(at.x(), at.y());
     const bool horizontal = key == "arrowLeft" || key == "arrowRight";
     const QPoint stored = at - styleOffset();

@@ -1,5 +1,7 @@
 #include "screencursor.h"
 
+#include "editzones.h"
+
 #include <QCursor>
 #include <QGuiApplication>
 
@@ -15,4 +17,14 @@ void resetScreenCursor()
 {
     while (QGuiApplication::overrideCursor())
         QGuiApplication::restoreOverrideCursor();
+}
+
+Qt::CursorShape zoneCursor(int dragMode)
+{
+    switch (dragMode) {
+    case editzones::widthAndHeight: return Qt::SizeFDiagCursor;
+    case editzones::width: return Qt::SizeHorCursor;
+    case editzones::height: return Qt::SizeVerCursor;
+    default: return Qt::PointingHandCursor;
+    }
 }

@@ -7,3 +7,7 @@
 void setScreenCursor(Qt::CursorShape shape);
 // Back to each control's own cursor.
 void resetScreenCursor();
+
+// The cursor that shows what a press at a box's edge zones would do (editzones' drag modes): the
+// sizing cursors in the right and bottom zones, the hand elsewhere.
+Qt::CursorShape zoneCursor(int dragMode);

@@ -1,5 +1,8 @@
 #include "fakemediabackend.h"
 
+#include <QPointer>
+#include <QWidget>
+
 class FakeMediaBackend::Device final : public media::Device {
 public:
     explicit Device(FakeMediaBackend& backend) : backend(backend) {}
@@ -39,6 +42,71 @@ private:
     FakeMediaBackend& backend;
 };
 
+class FakeMediaBackend::VideoDevice final : public media::VideoDevice {
+public:
+    VideoDevice(FakeMediaBackend& backend, QWidget* parent)
+        : backend(backend)
+        , widget(new QWidget(parent))
+    {
+        widget->setAutoFillBackground(true);
+        QPalette colours = widget->palette();
+        colours.setColor(QPalette::Window, QColor(60, 60, 60));
+        widget->setPalette(colours);
+        widget->hide();
+    }
+
+    ~VideoDevice() override
+    {
+        backend.commands.push_back("close");
+        if (backend.currentVideo == this)
+            backend.currentVideo = nullptr;
+        delete widget;
+    }
+
+    media::Mode mode() const override { return currentMode; }
+
+    media::Status play() override
+    {
+        backend.commands.push_back("play");
+        currentMode = media::Mode::Playing;
+        return media::Status::Ok;
+    }
+
+    media::Status stop() override
+    {
+        backend.commands.push_back("stop");
+        currentMode = media::Mode::Stopped;
+        return media::Status::Ok;
+    }
+
+    media::Status seek(std::uint32_t to) override
+    {
+        backend.commands.push_back("seek " + std::to_string(to));
+        return media::Status::Ok;
+    }
+
+    QWidget* output() const override { return widget; }
+    int frameWidth() const override { return width; }
+    int frameHeight() const override { return height; }
+    int playBarHeight() const override { return FakeMediaBackend::playBarHeight; }
+    std::int64_t position() const override { return at; }
+    std::int64_t length() const override { return total; }
+    void onFrameSize(std::function<void()> known) override { frameSizeKnown = std::move(known); }
+    void onFailure(std::function<void()> failed) override { playFailed = std::move(failed); }
+
+    media::Mode currentMode = media::Mode::Stopped;
+    int width = 0;
+    int height = 0;
+    std::int64_t at = 0;
+    std::int64_t total = 0;
+    std::function<void()> frameSizeKnown;
+    std::function<void()> playFailed;
+
+private:
+    FakeMediaBackend& backend;
+    QPointer<QWidget> widget;
+};
+
 FakeMediaBackend::FakeMediaBackend()
 {
     media::setBackend(this);
@@ -68,4 +136,43 @@ void FakeMediaBackend::finishPlaying()
 {
     if (current && current->currentMode == media::Mode::Playing)
         current->currentMode = media::Mode::Stopped;
+}
+
+media::OpenedVideo FakeMediaBackend::openVideo(std::string_view path, QWidget* parent)
+{
+    commands.push_back("open video " + std::string(path));
+    if (const auto found = refused.find(std::string(path)); found != refused.end())
+        return {found->second, nullptr};
+    auto device = std::make_unique<VideoDevice>(*this, parent);
+    currentVideo = device.get();
+    return {media::Status::Ok, std::move(device)};
+}
+
+void FakeMediaBackend::deliverFrameSize(int width, int height)
+{
+    if (!currentVideo)
+        return;
+    currentVideo->width = width;
+    currentVideo->height = height;
+    if (currentVideo->frameSizeKnown)
+        currentVideo->frameSizeKnown();
+}
+
+void FakeMediaBackend::failVideo()
+{
+    if (currentVideo && currentVideo->playFailed)
+        currentVideo->playFailed();
+}
+
+void FakeMediaBackend::setVideoPosition(std::int64_t position, std::int64_t length)
+{
+    if (!currentVideo)
+        return;
+    currentVideo->at = position;
+    currentVideo->total = length;
+}
+
+QWidget* FakeMediaBackend::videoOutput() const
+{
+    return currentVideo ? currentVideo->output() : nullptr;
 }

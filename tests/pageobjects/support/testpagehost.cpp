@@ -1,6 +1,7 @@
 #include "testpagehost.h"
 
 #include "editormainwindow.h"
+#include "inspector.h"
 #include "pagestate.h"
 #include "screencursor.h"
 #include "settingdispatch.h"
@@ -19,16 +20,36 @@ namespace {
 // A page element shorter than this makes no object.
 constexpr std::size_t shortestElement = 40;
 
-template <typename Object, std::size_t N>
-Object* placeInTable(std::array<std::unique_ptr<Object>, N>& table, std::unique_ptr<Object> object)
+// A video element shorter than this makes no video.
+constexpr std::size_t shortestVideoElement = 20;
+
+template <typename Table>
+int firstFreeSlot(const Table& table)
 {
-    for (auto& slot : table) {
-        if (!slot) {
-            slot = std::move(object);
-            return slot.get();
-        }
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (!table[i])
+            return static_cast<int>(i);
     }
-    return nullptr;
+    return -1;
+}
+
+template <typename Object, std::size_t size>
+Object* placeInTable(std::array<std::unique_ptr<Object>, size>& table, std::unique_ptr<Object> object)
+{
+    const int slot = firstFreeSlot(table);
+    if (slot < 0)
+        return nullptr;
+    table[std::size_t(slot)] = std::move(object);
+    return table[std::size_t(slot)].get();
+}
+
+template <typename Table>
+void visitTable(Table& table, const std::function<void(ovObject&)>& visit)
+{
+    for (auto& object : table) {
+        if (object)
+            visit(*object);
+    }
 }
 
 std::string arrowWord(int key)
@@ -59,6 +80,8 @@ TestPageHost::TestPageHost()
     cross.fill(Qt::red);
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
+    // Moves over the bare page end the objects' hover looks.
+    setMouseTracking(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Qt::white);
     setPalette(colours);
@@ -82,40 +105,39 @@ TestPageHost::~TestPageHost()
         button.reset();
     for (auto& menu : menus)
         menu.reset();
+    for (auto& picture : pictures)
+        picture.reset();
+    for (auto& video : videos)
+        video.reset();
+    for (auto& box : feedbacks)
+        box.reset();
     background.reset();
 }
 
 void TestPageHost::forEachObject(const std::function<void(ovObject&)>& visit)
 {
     forEachLayeredObject(visit);
-    for (auto& field : fields) {
-        if (field)
-            visit(*field);
-    }
-    for (auto& menu : menus) {
-        if (menu)
-            visit(*menu);
-    }
+    visitTable(fields, visit);
+    visitTable(menus, visit);
+    visitTable(feedbacks, visit);
+    visitTable(videos, visit);
 }
 
 void TestPageHost::forEachLayeredObject(const std::function<void(ovObject&)>& visit)
 {
-    for (auto& item : items) {
-        if (item)
-            visit(*item);
-    }
-    for (auto& shape : shapes) {
-        if (shape)
-            visit(*shape);
-    }
-    for (auto& button : buttons) {
-        if (button)
-            visit(*button);
-    }
-    for (auto& text : texts) {
-        if (text)
-            visit(*text);
-    }
+    visitTable(items, visit);
+    visitTable(shapes, visit);
+    visitTable(buttons, visit);
+    visitTable(texts, visit);
+    visitTable(pictures, visit);
+}
+
+void TestPageHost::forEachMember(const std::string& boxId, const std::function<void(ovObject&)>& visit)
+{
+    forEachObject([&](ovObject& object) {
+        if (getTag(object.props, "feedback") == boxId)
+            visit(object);
+    });
 }
 
 std::vector<AnswerObject*> TestPageHost::answerObjects()
@@ -152,6 +174,7 @@ void TestPageHost::ResetQuestion()
 {
     for (AnswerObject* object : answerObjects())
         object->ResetAnswer();
+    visitTable(feedbacks, [](ovObject& box) { box.DestroyControls(); });
 }
 
 void TestPageHost::ShowAnswers()
@@ -212,6 +235,98 @@ ovShape* TestPageHost::CreateShape(const std::string& text)
     if (text.size() < shortestElement)
         return nullptr;
     return placeInTable(shapes, ovShape::LoadFromProps(this, state, numbers.current(), text, false));
+}
+
+void TestPageHost::openCreationStep(int caption)
+{
+    if (state != pagestate::editing)
+        setState(pagestate::editing);
+    addUndoStep(numbers.current() + 1, languageText(caption));
+    broadcastHistoryNumber();
+}
+
+std::pair<QWidget*, std::string> TestPageHost::areaForNewObject()
+{
+    for (auto& box : feedbacks) {
+        if (box && box->selected && getTag(box->props, "FeedbackShow") != "0" && box->boxPanel())
+            return {box->boxPanel(), box->id()};
+    }
+    return {this, "0"};
+}
+
+ovPicture* TestPageHost::CreateNewPicture()
+{
+    const auto [parent, box] = areaForNewObject();
+    openCreationStep(10);
+    const int slot = firstFreeSlot(pictures);
+    if (slot < 0)
+        return nullptr;
+    ovPicture* picture =
+        placeInTable(pictures, ovPicture::CreateDefault(parent, state, numbers.current(), slot + 1, box));
+    deselectAll();
+    picture->SetSelected(true);
+    current = picture;
+    enableSelectionCommands(true);
+    refreshPageView();
+    buildObjectsMenu();
+    return picture;
+}
+
+ovFeedback* TestPageHost::CreateNewFeedback()
+{
+    openCreationStep(12);
+    const int slot = firstFreeSlot(feedbacks);
+    if (slot < 0) {
+        fillFeedbackList();
+        return nullptr;
+    }
+    ovFeedback* box = placeInTable(feedbacks, ovFeedback::CreateDefault(this, state, numbers.current(), slot));
+    deselectAll();
+    box->SetSelected(true);
+    current = box;
+    fillFeedbackList();
+    buildObjectsMenu();
+    return box;
+}
+
+ovVideo* TestPageHost::CreateNewVideo()
+{
+    const auto [parent, box] = areaForNewObject();
+    openCreationStep(13);
+    if (firstFreeSlot(videos) < 0)
+        return nullptr;
+    ovVideo* video = placeInTable(videos, ovVideo::CreateDefault(parent, state, numbers.current()));
+    if (box != "0")
+        video->props = setTag(video->props, "feedback", box);
+    deselectAll();
+    video->SetSelected(true);
+    current = video;
+    enableSelectionCommands(true);
+    refreshPageView();
+    buildObjectsMenu();
+    inspector().LoadVideoClick();
+    return video;
+}
+
+ovPicture* TestPageHost::CreatePicture(const std::string& text)
+{
+    if (text.size() < shortestElement)
+        return nullptr;
+    return placeInTable(pictures, ovPicture::LoadFromProps(this, state, numbers.current(), text, false));
+}
+
+ovFeedback* TestPageHost::CreateFeedback(const std::string& text)
+{
+    if (text.size() < shortestElement)
+        return nullptr;
+    return placeInTable(feedbacks, ovFeedback::LoadFromProps(this, state, numbers.current(), text, false));
+}
+
+ovVideo* TestPageHost::CreateVideo(const std::string& text)
+{
+    if (text.size() < shortestVideoElement)
+        return nullptr;
+    return placeInTable(videos, ovVideo::LoadFromProps(this, state, numbers.current(), text, false));
 }
 
 ovText* TestPageHost::CreateNewTextArea(QWidget* area, const std::string& boxId)
@@ -374,6 +489,12 @@ void TestPageHost::loadPage(const std::string& pageText)
         CreateTextArea(text);
     for (std::string text = cutTag(rest, "ovShape"); !text.empty(); text = cutTag(rest, "ovShape"))
         CreateShape(text);
+    for (std::string text = cutTag(rest, "ovPicture"); !text.empty(); text = cutTag(rest, "ovPicture"))
+        CreatePicture(text);
+    for (std::string text = cutTag(rest, "ovFeedback"); !text.empty(); text = cutTag(rest, "ovFeedback"))
+        CreateFeedback(text);
+    for (std::string text = cutTag(rest, "ovVideo"); !text.empty(); text = cutTag(rest, "ovVideo"))
+        CreateVideo(text);
     for (std::string text = cutTag(rest, "ovTestItem"); !text.empty(); text = cutTag(rest, "ovTestItem")) {
         if (text.size() >= shortestElement)
             placeInTable(items, std::make_unique<TestItem>(this, state, numbers.current(), text, false));
@@ -394,6 +515,7 @@ void TestPageHost::refreshPageView()
         background->BuildControls(state != pagestate::textList);
     for (int layer = 9; layer >= 0; --layer)
         forEachLayeredObject([this, layer](ovObject& object) { object.BuildControls(state, layer, this, "0"); });
+    visitTable(videos, [this](ovObject& video) { video.BuildControls(state, -1, this, "0"); });
     textPanel->setVisible(state == pagestate::textList || state == pagestate::feedback);
     // In the text list the texts' entries come first, then each field's, 110 pixels below the one
     // before.
@@ -420,6 +542,16 @@ void TestPageHost::refreshPageView()
     };
     buildWithEntry(fields);
     buildWithEntry(menus);
+    for (auto& box : feedbacks) {
+        if (!box)
+            continue;
+        if (state == pagestate::editing) {
+            box->BuildControls(state);
+        } else {
+            box->DestroyControls();
+            box->mode = state;
+        }
+    }
 }
 
 void TestPageHost::fillTextList(int& y)
@@ -436,7 +568,7 @@ void TestPageHost::fillTextList(int& y)
 
 void TestPageHost::freeOrTruncate(std::int32_t openedFrom)
 {
-    const auto visitTable = [this, openedFrom](auto& table) {
+    const auto visitTableOf = [this, openedFrom](auto& table) {
         for (auto& object : table) {
             if (!object)
                 continue;
@@ -450,12 +582,15 @@ void TestPageHost::freeOrTruncate(std::int32_t openedFrom)
             }
         }
     };
-    visitTable(items);
-    visitTable(shapes);
-    visitTable(texts);
-    visitTable(fields);
-    visitTable(buttons);
-    visitTable(menus);
+    visitTableOf(items);
+    visitTableOf(shapes);
+    visitTableOf(texts);
+    visitTableOf(fields);
+    visitTableOf(buttons);
+    visitTableOf(menus);
+    visitTableOf(pictures);
+    visitTableOf(videos);
+    visitTableOf(feedbacks);
     if (background)
         background->truncateHistory();
 }
@@ -531,30 +666,16 @@ void TestPageHost::ovAnimateCall()
 std::string TestPageHost::buildPageText()
 {
     std::string text = background ? background->SaveToText() : std::string();
-    for (auto& field : fields) {
-        if (field)
-            text += field->SaveToText();
-    }
-    for (auto& menu : menus) {
-        if (menu)
-            text += menu->SaveToText();
-    }
-    for (auto& each : texts) {
-        if (each)
-            text += each->SaveToText();
-    }
-    for (auto& shape : shapes) {
-        if (shape)
-            text += shape->SaveToText();
-    }
-    for (auto& button : buttons) {
-        if (button)
-            text += button->SaveToText();
-    }
-    for (auto& item : items) {
-        if (item)
-            text += item->SaveToText();
-    }
+    const auto save = [&text](ovObject& object) { text += object.SaveToText(); };
+    visitTable(fields, save);
+    visitTable(menus, save);
+    visitTable(texts, save);
+    visitTable(pictures, save);
+    visitTable(shapes, save);
+    visitTable(feedbacks, save);
+    visitTable(videos, save);
+    visitTable(buttons, save);
+    visitTable(items, save);
     return text;
 }
 
@@ -593,6 +714,61 @@ void TestPageHost::deselectAll()
         object.hideGroupFrame();
     });
     current = nullptr;
+}
+
+bool TestPageHost::selectFeedbackById(const std::string& id, bool show)
+{
+    for (auto& box : feedbacks) {
+        if (!box || box->id() != id)
+            continue;
+        deselectAll();
+        box->SetSelected(true);
+        if (show)
+            box->ApplyInspectorEdit("FeedbackShow", "1");
+        current = box.get();
+        return true;
+    }
+    return false;
+}
+
+void TestPageHost::deselectFeedbackById(const std::string& id)
+{
+    record("deselectFeedbackById");
+    for (auto& box : feedbacks) {
+        if (box && box->id() == id)
+            box->SetSelected(false);
+    }
+}
+
+void TestPageHost::showFeedbackMembers(const std::string& boxId, QWidget* panel)
+{
+    for (int layer = 9; layer >= 0; --layer) {
+        const auto build = [&](ovObject& object) { object.BuildControls(state, layer, panel, boxId); };
+        visitTable(pictures, build);
+        visitTable(shapes, build);
+        visitTable(texts, build);
+    }
+    visitTable(videos, [&](ovObject& video) { video.BuildControls(state, -1, panel, boxId); });
+}
+
+void TestPageHost::hideFeedbackMembers(const std::string& boxId)
+{
+    forEachMember(boxId, [](ovObject& object) { object.DestroyControls(); });
+}
+
+void TestPageHost::deleteFeedbackMembers(const std::string& boxId)
+{
+    // A member deleted earlier keeps the step it was deleted at.
+    forEachMember(boxId, [](ovObject& object) {
+        if (object.exists)
+            object.Delete();
+    });
+    buildObjectsMenu();
+}
+
+void TestPageHost::deselectFeedbackMembers(const std::string& boxId)
+{
+    forEachMember(boxId, [](ovObject& object) { object.SetSelected(false); });
 }
 
 void TestPageHost::showGroupFrames(const std::string& group)

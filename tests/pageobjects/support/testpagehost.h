@@ -1,19 +1,23 @@
 #pragma once
 // A page window for the page objects' tests: the background, tables of texts, shapes, answer
-// fields and test items, and the text list; the page state, the history numbers with
-// addUndoStep, broadcastHistoryNumber and stepping, changeSetting dispatch, loading and saving
-// page texts, deleting, grouping, the rubber band, hovering, dragging and the arrow keys on the
-// page; buttons and menus with the preview's selection order of select buttons. Calls the objects
-// make that these tests do not look at are recorded by name only.
+// fields, pictures, feedback boxes, videos, buttons, menus and test items, and the text list, with
+// the members of feedback boxes built, hidden and deleted with their box; the page state, the
+// history numbers with addUndoStep, broadcastHistoryNumber and stepping, changeSetting dispatch,
+// loading and saving page texts, deleting, grouping, the rubber band, hovering, dragging and the
+// arrow keys on the page; the preview's selection order of select buttons. Calls the objects make
+// that these tests do not look at are recorded by name only.
 
 #include "answerrecord.h"
 #include "historynumbers.h"
 #include "ovbackground.h"
 #include "ovbutton.h"
+#include "ovfeedback.h"
 #include "ovfield.h"
 #include "ovmenu.h"
+#include "ovpicture.h"
 #include "ovshape.h"
 #include "ovtext.h"
+#include "ovvideo.h"
 #include "pagewindow.h"
 #include "selectionorder.h"
 #include "testitem.h"
@@ -34,6 +38,8 @@ class TestPageHost : public QWidget, public PageWindow {
 public:
     static constexpr int tableSize = 100;
     static constexpr int buttonTableSize = 200;
+    static constexpr int feedbackTableSize = 20;
+    static constexpr int videoTableSize = 10;
 
     TestPageHost();
     ~TestPageHost() override;
@@ -42,6 +48,9 @@ public:
     std::array<std::unique_ptr<ovShape>, tableSize> shapes;
     std::array<std::unique_ptr<ovText>, tableSize> texts;
     std::array<std::unique_ptr<ovField>, tableSize> fields;
+    std::array<std::unique_ptr<ovPicture>, tableSize> pictures;
+    std::array<std::unique_ptr<ovFeedback>, feedbackTableSize> feedbacks;
+    std::array<std::unique_ptr<ovVideo>, videoTableSize> videos;
     std::array<std::unique_ptr<ovButton>, buttonTableSize> buttons;
     std::array<std::unique_ptr<ovMenu>, tableSize> menus;
     // The select buttons chosen in the preview, the newest first.
@@ -91,6 +100,17 @@ public:
     // A field from an element's property text; a text shorter than 40 characters or a full table
     // makes none.
     ovField* CreateField(const std::string& text);
+    // A new picture, feedback box or video (one undo step captioned with language text 10, 12 or
+    // 13), selected and current; a picture or video goes into the first selected feedback box
+    // that is shown. A new video opens the video chooser. Null when the table is full.
+    ovPicture* CreateNewPicture();
+    ovFeedback* CreateNewFeedback();
+    ovVideo* CreateNewVideo();
+    // Objects from an element's property text (loading, pasting); a text shorter than 40
+    // characters (20 for a video) or a full table makes none.
+    ovPicture* CreatePicture(const std::string& text);
+    ovFeedback* CreateFeedback(const std::string& text);
+    ovVideo* CreateVideo(const std::string& text);
     // A new button or menu (one undo step captioned with language text 14 or 444) in the first free
     // slot, selected and current; null when the table is full.
     ovButton* CreateNewButton();
@@ -103,8 +123,8 @@ public:
     void buttonPop(const std::string& item);
     // The page's background with text as its property text ("" keeps the default).
     ovBackground& createBackground(const std::string& text = "");
-    // The objects of a page text: its ovBackground, ovField, ovMenu, ovText, ovShape, ovButton and
-    // ovTestItem elements.
+    // The objects of a page text: its ovBackground, ovField, ovMenu, ovText, ovShape, ovPicture,
+    // ovFeedback, ovVideo, ovButton and ovTestItem elements.
     void loadPage(const std::string& pageText);
     // An arrow key pressed in the editing state: every object nudged with the key word.
     void arrowMoveBroadcast(const std::string& key);
@@ -156,13 +176,13 @@ public:
     void storeMovedObjects(const std::string& group) override;
     void refreshPageView() override;
     void buildObjectsMenu() override { record("buildObjectsMenu"); }
-    bool selectFeedbackById(const std::string&, bool) override { return false; }
-    void deselectFeedbackById(const std::string&) override { record("deselectFeedbackById"); }
+    bool selectFeedbackById(const std::string& id, bool show) override;
+    void deselectFeedbackById(const std::string& id) override;
     void fillFeedbackList() override { record("fillFeedbackList"); }
-    void showFeedbackMembers(const std::string&, QWidget*) override { record("showFeedbackMembers"); }
-    void hideFeedbackMembers(const std::string&) override { record("hideFeedbackMembers"); }
-    void deleteFeedbackMembers(const std::string&) override { record("deleteFeedbackMembers"); }
-    void deselectFeedbackMembers(const std::string&) override { record("deselectFeedbackMembers"); }
+    void showFeedbackMembers(const std::string& boxId, QWidget* panel) override;
+    void hideFeedbackMembers(const std::string& boxId) override;
+    void deleteFeedbackMembers(const std::string& boxId) override;
+    void deselectFeedbackMembers(const std::string& boxId) override;
     std::string expandTextReference(const std::string& value) override { return value; }
     void setTextCopyBuffer(const std::string& text) override { textCopyBuffer = text; }
     void buildTextCopyMenu() override { record("buildTextCopyMenu"); }
@@ -182,10 +202,13 @@ public:
     void ShowAnswers() override;
     void RestoreUserAnswers() override;
 
-    // Every object of the tables (not the background): items, shapes, buttons, texts, fields, menus.
+    // Every object of the tables (not the background): items, shapes, buttons, texts, pictures,
+    // fields, menus, feedback boxes, videos.
     void forEachObject(const std::function<void(ovObject&)>& visit);
-    // The objects built layer by layer: items, shapes, buttons and texts.
+    // The objects built layer by layer: items, shapes, buttons, texts and pictures.
     void forEachLayeredObject(const std::function<void(ovObject&)>& visit);
+    // Every object of the tables that belongs to the feedback box boxId.
+    void forEachMember(const std::string& boxId, const std::function<void(ovObject&)>& visit);
     // The answer objects in marking order.
     std::vector<AnswerObject*> answerObjects();
 
@@ -202,6 +225,11 @@ protected:
 
 private:
     void record(std::string call) { calls.push_back(std::move(call)); }
+    // Where a new picture or video goes: the panel and id of the first selected feedback box that
+    // is shown, else the page and "0".
+    std::pair<QWidget*, std::string> areaForNewObject();
+    // The page's steps before a new object: the editing state and one undo step.
+    void openCreationStep(int caption);
     // Frees, table by table, the objects the new step leaves out of reach; truncates the others.
     void freeOrTruncate(std::int32_t openedFrom);
     // State 0: an entry in the text list for every text that has none, from y down.
