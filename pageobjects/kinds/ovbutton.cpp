@@ -44,7 +44,10 @@ protected:
         const int x = mouse->position().toPoint().x();
         if (type == QEvent::MouseMove) {
             button.isTrueFalse() ? button.TrueFalseMouseMove(x) : button.PreviewMouseMove();
-        } else if (mouse->button() == Qt::LeftButton) {
+            // In the preview kept from the page, whose own mouse move ends every hover.
+            return button.mode == pagestate::preview;
+        }
+        if (mouse->button() == Qt::LeftButton) {
             if (type == QEvent::MouseButtonPress)
                 button.isTrueFalse() ? button.TrueFalseMouseDown(x) : button.PreviewMouseDown();
             else

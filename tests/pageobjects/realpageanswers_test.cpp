@@ -116,4 +116,19 @@ TEST_F(RealPageAnswers, ThePreviewKeepsTheLimitOnSelectionsAndMarksButtonsAndMen
     EXPECT_EQ(menu->menuBox()->currentText().toStdString(), "Blue");
 }
 
+// The page ends every hover on its own mouse moves: a move over a button's picture must not reach
+// it, or the pointer-over picture would go as soon as it shows.
+TEST_F(RealPageAnswers, ThePointerOverPictureStaysWhileThePointerIsOnTheButton)
+{
+    const std::string text = setTag(setTag(ovButton::defaultProps(), "buttonType", "1"), "buttonTop", "40") +
+                             "<id>B1</id><ButtonName>Claim</ButtonName>";
+    auto* button = dynamic_cast<ovButton*>(page->createStoredObject(KindIndex::button, text, false, "0"));
+    ASSERT_NE(button, nullptr);
+    page->StateChange(pagestate::preview);
+    QTest::mouseMove(button->images[0], QPoint(70, 10));
+    ASSERT_TRUE(button->images[1] && button->images[2]);
+    EXPECT_TRUE(button->images[1]->isVisible()) << "pointer over";
+    EXPECT_TRUE(button->images[2]->isVisible()) << "over the False half";
+}
+
 } // namespace
