@@ -414,6 +414,25 @@ bool Registry::changeString(std::string_view name, const StringChange& change)
     });
 }
 
+bool Registry::writeValues(const std::vector<std::pair<std::string, Value>>& values)
+{
+    return state->call(false, [&] {
+        WriteTransaction transaction(state->db);
+        for (const auto& [name, value] : values) {
+            if (const auto* text = std::get_if<std::string>(&value)) {
+                state->write(name, stringType, std::string_view(*text));
+            } else if (const int* number = std::get_if<int>(&value)) {
+                state->write(name, integerType, static_cast<long long>(*number));
+            } else {
+                Statement remove(state->db, "DELETE FROM registry_values WHERE key = ?1 AND folded = ?2");
+                remove.bind(1, state->currentKey()).bind(2, folded(name)).run();
+            }
+        }
+        transaction.commit();
+        return true;
+    });
+}
+
 std::vector<std::string> Registry::valueNames()
 {
     return state->call(std::vector<std::string>(), [&] {

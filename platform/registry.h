@@ -26,6 +26,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <variant>
 #include <vector>
 
 namespace platform {
@@ -84,6 +86,12 @@ public:
     // value is then unchanged.
     using StringChange = std::function<std::optional<std::string>(const std::optional<std::string>&)>;
     bool changeString(std::string_view name, const StringChange& change);
+
+    // Writes several values of the open key in one step that no other program can come between:
+    // a reader sees all of them or none. Each entry writes a string, an integer, or (nothing)
+    // deletes the value. False when the call failed; then nothing is changed.
+    using Value = std::variant<std::monostate, std::string, int>;
+    bool writeValues(const std::vector<std::pair<std::string, Value>>& values);
 
     // Names of the open key's values (the default value as "") and of its sub-keys, sorted
     // without regard to case.

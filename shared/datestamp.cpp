@@ -85,3 +85,23 @@ std::string dateStampText(std::string_view stamp, int mode)
         return join({hour, ":", minute, " ", day, "/", month, "/", year});
     }
 }
+
+std::string displayDate()
+{
+    static constexpr std::array<const char*, 7> days = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                        "Thursday", "Friday", "Saturday"};
+    static constexpr std::array<const char*, 12> months = {"January", "February", "March",     "April",
+                                                          "May",     "June",     "July",      "August",
+                                                          "September", "October", "November", "December"};
+    const platform::LocalTime t = platform::clock().localNow();
+    // The day of the week by Zeller's rule (0 Saturday), then counted from Sunday.
+    const int year = t.month < 3 ? t.year - 1 : t.year;
+    const int month = t.month < 3 ? t.month + 12 : t.month;
+    const int zeller = (t.day + 13 * (month + 1) / 5 + year + year / 4 - year / 100 + year / 400) % 7;
+    const auto weekday = static_cast<std::size_t>((zeller + 6) % 7);
+    const std::string minute = (t.minute < 10 ? "0" : "") + std::to_string(t.minute);
+    const int hour = t.hour % 12 == 0 ? 12 : t.hour % 12;
+    return join({std::to_string(hour), ":", minute, t.hour >= 12 ? " pm, " : " am, ", days[weekday], " ",
+                 std::to_string(t.day), " ", months[static_cast<std::size_t>((t.month + 11) % 12)], ", ",
+                 std::to_string(t.year)});
+}

@@ -128,6 +128,26 @@ std::vector<std::string> MdiPages::filePaths() const
     return files;
 }
 
+TMDIChild* MdiPages::firstPageShowing(const std::string& path) const
+{
+    for (const QMdiSubWindow* window : area->subWindowList())
+        if (TMDIChild* page = pageOf(window); page && !page->filePath.empty() && sameFile(page->filePath, path))
+            return page;
+    return nullptr;
+}
+
+bool MdiPages::hasUnsavedChanges(const std::string& path) const
+{
+    const TMDIChild* page = firstPageShowing(path);
+    return page && page->modified();
+}
+
+void MdiPages::savePage(const std::string& path)
+{
+    if (TMDIChild* page = firstPageShowing(path))
+        page->SaveQuestion();
+}
+
 std::vector<QWidget*> MdiPages::windows() const
 {
     std::vector<QWidget*> result;

@@ -17,6 +17,8 @@ public:
     void printAndCloseActivePage() override;
     std::vector<std::string> filesForReopening() const override;
     std::vector<std::string> filePaths() const override;
+    bool hasUnsavedChanges(const std::string& path) const override;
+    void savePage(const std::string& path) override;
     std::vector<QWidget*> windows() const override;
     TMDIChild* activePage() const override;
 
@@ -25,6 +27,8 @@ private:
     TMDIChild* newPageWindow();
     // Shows the page's window and makes it the active one.
     void showPageWindow(TMDIChild* page);
+    // The first page window (in window order) showing the file at path; nullptr for none.
+    TMDIChild* firstPageShowing(const std::string& path) const;
 
     QMdiArea* area;
     PageEditorHost& host;

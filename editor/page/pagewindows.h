@@ -32,6 +32,12 @@ public:
     // is listed twice).
     virtual std::vector<std::string> filePaths() const = 0;
 
+    // Whether the first page window (in window order) showing the file at path has changes that
+    // are not saved; false when no window shows it.
+    virtual bool hasUnsavedChanges(const std::string& path) const = 0;
+    // Saves the page of that window (SaveQuestion).
+    virtual void savePage(const std::string& path) = 0;
+
     // The page windows, for the language texts.
     virtual std::vector<QWidget*> windows() const = 0;
 

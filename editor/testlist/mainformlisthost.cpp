@@ -43,6 +43,28 @@ std::vector<std::string> MainFormListHost::pageFilePaths() const
     return form.pageWindows().filePaths();
 }
 
+bool MainFormListHost::pageHasUnsavedChanges(const std::string& path) const
+{
+    return form.pageWindows().hasUnsavedChanges(path);
+}
+
+void MainFormListHost::savePage(const std::string& path)
+{
+    form.pageWindows().savePage(path);
+}
+
+std::optional<std::string> MainFormListHost::activePageFile() const
+{
+    if (form.pageWindows().count() == 0)
+        return std::nullopt;
+    return form.pageWindows().activePagePath();
+}
+
+std::string MainFormListHost::masterStyleName() const
+{
+    return form.masterStyleName();
+}
+
 std::array<std::string, 10>& MainFormListHost::recentLists()
 {
     return form.recentLists;

@@ -17,6 +17,10 @@ public:
     bool openInOtherEditor(const std::string& path) override;
     void openPageFile(const std::string& path) override;
     std::vector<std::string> pageFilePaths() const override;
+    bool pageHasUnsavedChanges(const std::string& path) const override;
+    void savePage(const std::string& path) override;
+    std::optional<std::string> activePageFile() const override;
+    std::string masterStyleName() const override;
     std::array<std::string, 10>& recentLists() override;
     void recentListsChanged() override;
     int mainWindowTop() const override;

@@ -4,6 +4,7 @@
 // recent lists. The main window provides it (mainformlisthost.h); tests provide their own.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,15 @@ public:
     virtual void openPageFile(const std::string& path) = 0;
     // The files of the page windows that have one, in window order.
     virtual std::vector<std::string> pageFilePaths() const = 0;
+    // Whether the first page window showing the file at path has unsaved changes; saves it.
+    virtual bool pageHasUnsavedChanges(const std::string& path) const = 0;
+    virtual void savePage(const std::string& path) = 0;
+    // The file of the active page window: nothing when no page window is open, "" when the
+    // active one has no file yet.
+    virtual std::optional<std::string> activePageFile() const = 0;
+
+    // The name of the test style that a list's TestStyle "0" stands for.
+    virtual std::string masterStyleName() const = 0;
 
     // The ten recent test lists, newest first; recentListsChanged stores them.
     virtual std::array<std::string, 10>& recentLists() = 0;

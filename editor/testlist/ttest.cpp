@@ -12,12 +12,14 @@
 #include "tdatreeview.h"
 #include "testlisthost.h"
 #include "textoperations.h"
+#include "showontop.h"
 #include "tmainform.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -54,6 +56,7 @@ void TTest::connectHandlers()
     connect(LIMoveToTop, &QAction::triggered, this, [this] { MoveToListTopBottom(true); });
     connect(LIMoveToBottom, &QAction::triggered, this, [this] { MoveToListTopBottom(false); });
     connect(LIDelete, &QAction::triggered, this, &TTest::DeleteQuestion);
+    connectJobCommands();
 
     TestTree->OnMouseDown = [this](Qt::MouseButton button, const QPoint& position) { TestTreeMouseDown(button, position); };
     TestTree->OnDragNodeEvent = [this](TDATreeView*, QTreeWidgetItem* source, QTreeWidgetItem* destination) {
@@ -329,5 +332,21 @@ TTest* installTestListWindow(TMainForm& mainForm)
     auto* window = new TTest(std::make_unique<MainFormListHost>(mainForm), &mainForm);
     mainForm.forms.Test = window;
     mainForm.setTestListCalls(window);
+    // The main window's output commands make the output of the current list.
+    const std::pair<const char*, int> outputs[] = {{"CreateBankA", 0},    {"CreateWebPagesA", 1}, {"CreateActWebPagesA", 2},
+                                                   {"CreateScorm12", 3},  {"CreateServerPack", 4}, {"CreateCustomA", 5},
+                                                   {"CreateExeTest", 6}};
+    for (const auto& [name, kind] : outputs)
+        QObject::connect(mainForm.resource.action(name), &QAction::triggered, window, [window, kind = kind] {
+            showOnTop(*window);
+            window->CreateOutput(kind, false);
+        });
+    QObject::connect(mainForm.resource.action("PackageA"), &QAction::triggered, window,
+                     [window] { window->CreateOutput(7, false); });
+    const std::pair<const char*, int> contents[] = {{"CourseBuildWebSimpleA", 101}, {"CourseBuildExamSimpleA", 102},
+                                                    {"CourseBuildWebQuestionA", 103}, {"CourseBuildExamQuestionA", 104}};
+    for (const auto& [name, kind] : contents)
+        QObject::connect(mainForm.resource.action(name), &QAction::triggered, window,
+                         [window, kind = kind] { window->RunEngineJob(kind); });
     return window;
 }

@@ -73,6 +73,22 @@ public:
     void ShowSettings();
     void ReadSettingsFromControls(int list);
 
+    // --- Jobs for the engine (ttestjobs.cpp) ---
+    // Makes the lists ready, saves them, leaves the job for the engine and starts it: the
+    // current list, or with allLists every list from the first up to the first never saved.
+    // Kinds are the engine's (0 question bank, 6 standalone test program, 1 to 5 web outputs,
+    // 7 zip package, 8 version 4 package); any other kind makes a question bank.
+    void CreateOutput(int kind, bool allLists);
+    void ZipTest(bool allLists);
+    void Exportv4Test();
+    // Offers to save the current list's pages that are open with unsaved changes (message is
+    // the question's language text); false when the author cancels.
+    bool checkOpenPagesSaved(int message);
+    // The preview of a page in the browser (job 600).
+    void PreviewFile(const std::string& page);
+    // Contents pages and CD images (jobs 101 to 104); 103 and 104 take the active page.
+    void RunEngineJob(int kind);
+
     // --- The question tree (ttesttree.cpp) ---
     void TestTreeMouseDown(Qt::MouseButton button, const QPoint& position);
     void TestTreeDblClick();
@@ -106,6 +122,9 @@ public:
     QAction* SaveTest1 = nullptr;
     QAction* SaveTestAs1 = nullptr;
     QAction* CloseTest1 = nullptr;
+    QAction* ExportTV4 = nullptr;
+    QAction* TIZipMI = nullptr;
+    QAction* TIZipAllMi = nullptr;
     QMenu* QuestionsMenu = nullptr;
     QTabWidget* TestPages = nullptr;
     QWidget* Questions = nullptr;
@@ -136,6 +155,7 @@ public:
 private:
     void buildForm();
     void connectHandlers();
+    void connectJobCommands();
 
     std::string text(int n) const;
     int answer(const std::string& message, int mode, int defaultButton) const;

@@ -93,6 +93,10 @@ void TTest::buildForm()
     SaveTestAs1 = item(TestMenu, "SaveTestAs1");
     CloseTest1 = item(TestMenu, "CloseTest1");
     CloseTest1->setShortcut(QKeySequence(QStringLiteral("Ctrl+W")));
+    TestMenu->addSeparator();
+    ExportTV4 = item(TestMenu, "ExportTV4");
+    TIZipMI = item(TestMenu, "TIZipMI");
+    TIZipAllMi = item(TestMenu, "TIZipAllMi");
     // The keys work anywhere in this window, not only while its menu is open.
     addActions({NewTestInsp, OpenTest1, SaveTest1, CloseTest1});
     QuestionsMenu = menu(MainMenu1, "QuestionsMenu");

@@ -1,6 +1,7 @@
 #pragma once
 // The registry keys and values the engine reads and writes (HKEY_CURRENT_USER unless said).
 
+#include "enginejobs.h"
 #include "registry.h"
 #include "registrykeys.h"
 
@@ -8,7 +9,7 @@ namespace enginekeys {
 
 using registrykeys::common;
 using registrykeys::suite;
-inline constexpr const char* engine = "Software\\Orvandel\\Engine";
+inline constexpr const char* engine = enginejobs::engineKey;
 inline constexpr const char* engineVersion = "Software\\Orvandel\\All\\Engine Version";
 inline constexpr const char* examVersion = "Software\\Orvandel\\All\\Exam Version";
 // HKEY_CLASSES_ROOT: the command that opens a bank, naming the exam program.

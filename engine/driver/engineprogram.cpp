@@ -1,6 +1,7 @@
 #include "engineprogram.h"
 
 #include "applicationend.h"
+#include "bankjob.h"
 #include "reporter.h"
 #include "tmainform.h"
 
@@ -26,5 +27,7 @@ int WinMain(int argc, char** argv, JobDrivers drivers)
 
 JobDrivers standardDrivers()
 {
-    return {};
+    JobDrivers drivers;
+    drivers.install(DriverName::makeBank, std::make_unique<BankJob>());
+    return drivers;
 }

@@ -1,16 +1,14 @@
 #include "jobqueue.h"
 
+#include "enginejobs.h"
 #include "enginekeys.h"
 
 #include <optional>
 
 namespace jobqueue {
-namespace {
 
-constexpr const char* firstJob = "processfile";
-constexpr int numberedJobs = 100;
-
-} // namespace
+using enginejobs::firstJob;
+using enginejobs::numberedJobs;
 
 Jobs takeJobs(platform::Registry& registry)
 {
@@ -30,7 +28,7 @@ Jobs takeJobs(platform::Registry& registry)
         bool endOfQueue = false;
         std::optional<std::string> further;
         const bool changed = registry.changeString(
-            std::string(firstJob) + std::to_string(n), [&](const std::optional<std::string>& value) -> std::optional<std::string> {
+            enginejobs::numberedJob(n), [&](const std::optional<std::string>& value) -> std::optional<std::string> {
                 if (!value)
                     return std::nullopt;
                 if (value->empty()) {

@@ -1,16 +1,110 @@
 #pragma once
 // The exporter: the one object that writes all output of an engine run. The main form creates
-// it at start and keeps it for the whole run; the page preparation, the bank writer and the web
-// page writers of later releases join it here.
+// it at start and keeps it for the whole run. Each job first prepares its pages (prepareTest,
+// questionpreparation.cpp), which reads every page, applies the test style, registers the media
+// the pages name (mediaregistry.cpp, mediaresolution.cpp) and leaves the prepared page lists
+// here; the writer of the job's output then works on them (writeBank, bankwriting.cpp; the web
+// page writers of later releases join it).
 
+#include "bankwriter.h"
+#include "preparationsources.h"
+
+#include <array>
+#include <cstdint>
 #include <string>
+
+struct PreparationRun;
 
 class ovExport {
 public:
+    // The size of the media registry and of the list of missing media.
+    static constexpr std::size_t mediaLimit = 2000;
+
+    // Modes of prepareTest.
+    static constexpr int wholeTest = 0;
+    static constexpr int singlePage = 1;
+    static constexpr int package = 2;
+
+    // --- Question preparation ---
+
+    // Reads every page of sources in test order into the lists below and registers their media.
+    // listFolder is the folder of the job's test list ("" for a site file's content bank);
+    // bankMode prepares for a question bank (pages encoded, media named later by bankMediaNames);
+    // rename gives web output names to the media (only without bankMode); mode is one of the
+    // three above. jobText receives the counts and, for a bank, the question list rebuilt with
+    // the pre-test pages first. The report: "0" when nothing was refused or missing; else "pf"
+    // and the locked pages, or "mf" and the missing pages and media, or "vf" and the pages too
+    // new, in that order of precedence.
+    std::string prepareTest(const std::string& listFolder, bool bankMode, bool rename, int mode,
+                            std::string& jobText, const PreparationSources& sources);
+
+    // --- Media registration ---
+
+    // Enters a path in the registry (found) or in the missing list (not found). With rename and
+    // without bankMode the path is replaced by its output name ("rn" + number + extension).
+    // noSearch skips looking for an earlier registration of the same path.
+    void registerMedia(bool found, std::string& path, bool keepName, bool rename, bool noSearch);
+
+    // Finds the file that a pair of path tags in page names (absoluteTag, relativeTag; folder is
+    // the page file's folder), registers it and rewrites the pair; the path now named, "" when
+    // the pair names nothing usable. Only an existing regular file of a media kind whose first
+    // bytes fit its extension is taken; anything else is reported missing.
+    std::string resolveMedia(std::string& page, const std::string& folder, bool rename,
+                             const std::string& relativeTag, const std::string& absoluteTag);
+
+    // The page text of a bank page: the relative media tags and the grid settings removed, and
+    // every registered path replaced by its output name.
+    std::string bankMediaNames(std::string page) const;
+
+    // The pixel size of a picture file (outside bank mode also looked for in resourceFolder);
+    // false when it cannot be read as a picture.
+    bool pictureSize(const std::string& path, int& width, int& height) const;
+
+    // The output name of medium n: "rn" + n + the extension of its registered path.
+    std::string outputName(std::size_t n) const;
+
+    // --- The question bank ---
+
+    // Writes the bank at bankPath from the prepared state (local section names, or the server
+    // variant's), jobText as its settings; fills mediaStart and mediaEnd. An existing bank of
+    // that name is replaced only by a complete one.
+    bankfile::WriteResult writeBank(const std::string& bankPath, bool localSections, const std::string& jobText,
+                                    const bankfile::Progress& progress = {});
+
+    // --- Web output ---
+
+    // Each character of the entity table replaced by its HTML entity when htmlCharset is
+    // exactly "ISO-8859-1"; otherwise the text unchanged.
+    std::string toHtmlEntities(std::string_view text) const;
+
+    // --- State of the running job ---
+    std::string resourceFolder; // the folder of a multi-page web output; "" in single-page mode
+    std::array<std::string, mediaLimit> mediaFiles;   // registered paths, by medium number
+    std::array<bool, mediaLimit> keepName{};          // listed under its own file name
+    std::array<bool, mediaLimit> webNamed{};          // the pages name it by its output name
+    std::array<std::string, mediaLimit> missingFiles; // looked for and not found, each once
+    std::array<std::int64_t, mediaLimit> mediaStart{}; // block offsets in a bank's data part; -1
+    std::array<std::int64_t, mediaLimit> mediaEnd{};
+    int mediaCount = 0;   // registrations; entries are stored while it is below mediaLimit
+    int missingCount = 0; // the same for missing media
+    int pageWidth = 0, pageHeight = 0, pageAreaHeight = 0; // of a single page
+    int pageCount = 0;
+    std::string preTestList;  // "<questionFile" k ">" page "</questionFile" k ">" CR LF ...
+    std::string questionList; // the same for the question pages
+    std::string pageList;     // every page in test order, without CR LF
+    std::string pageNames;    // "<questionName" k ">" page file "</questionName" k ">" ...
+    bool surveyMode = false;
+    bool bankMode = false;
+    std::string controlImageFolder; // the control-bar images: cbuttons/ and the control style
     // The text of the test style applied in the running job, for the fonts of the web pages'
     // menus; emptied at the start of every job, filled by the first styled page.
     std::string testStyleText;
+    std::string htmlCharset = "ISO-8859-1";
 
-    // The pixel size of a picture file; false when it cannot be read as a picture.
-    bool pictureSize(const std::string& path, int& width, int& height) const;
+private:
+    void resetJob();
+    void preparePage(std::size_t position, PreparationRun& run);
+    void resolvePageMedia(std::string& page, const std::string& folder, PreparationRun& run);
+    // A bitmap's JPEG beside it, made when missing; "" when there is none and none can be made.
+    std::string jpegOfBitmap(const std::string& bitmap) const;
 };

@@ -73,7 +73,7 @@ protected:
         for (const QFileInfo& entry : source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
             if (entry.isDir())
                 copyFolder(entry.filePath(), to + "/" + entry.fileName());
-            else if (entry.fileName() != "OVE" && entry.fileName() != "tagdump")
+            else if (entry.fileName() != "OVE")
                 QFile::copy(entry.filePath(), to + "/" + entry.fileName());
         }
     }

@@ -128,7 +128,7 @@ TEST(ShippedLanguage, EnglishHasEveryEngineTextInUse)
     const std::string file = ovOpen(testenv::programFolder() + "Languages/English (UK).txt");
     const EngineLanguage english = readEngineLanguage(languagefile::section(file, "output"));
     const int unused[] = {1001, 1012, 1147, 1173};
-    for (int n = 1000; n <= 1184; ++n) {
+    for (int n = 1000; n <= 1187; ++n) {
         if (std::find(std::begin(unused), std::end(unused), n) != std::end(unused))
             continue;
         EXPECT_FALSE(text(english, n).empty()) << "language text " << n;

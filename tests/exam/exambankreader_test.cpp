@@ -10,6 +10,9 @@
 #include "workfolders.h"
 
 #include "bankfixture.h"
+#include "bankjobfixture.h"
+#include "banklayout.h"
+#include "enginetool.h"
 #include "examfixture.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +88,64 @@ TEST_F(ExamBankReading, AWrittenBankReadsBackWhole)
         EXPECT_EQ(path, state.mediaFolder + "R" + std::to_string(k) + ".png");
         EXPECT_TRUE(filebytes::read(path) == bank.media[k]) << "medium " << k;
     }
+}
+
+// The bank the engine makes of a test list of three pages, the first with a picture and the
+// second with a sound, run as the editor leaves the job: the exam program's reader finds every
+// page as the reader of the layout alone finds it, and every medium byte for byte.
+TEST_F(ExamBankReading, ABankOfTheEngineReadsBackWhole)
+{
+    const bankjobtest::TestFixture fixture;
+    const bankjobtest::ProgramFolder program;
+    const enginetool::Run engine = enginetool::run(program.path(), files.path(""), fixture.listPath());
+    ASSERT_TRUE(engine.ended) << engine.output;
+    const std::string bankPath = files.path("Fixture test.ovb");
+    const banklayout::Bank layout = banklayout::read(bankPath);
+    ASSERT_EQ(layout.fault, "");
+
+    ASSERT_GE(open(bankPath).size(), 5u);
+    EXPECT_TRUE(host.plain.empty());
+    EXPECT_EQ(state.settingsText, layout.settings);
+    EXPECT_EQ(getTag(state.settingsText, "TestName"), "Fixture test");
+    ASSERT_EQ(layout.questions.size(), 3u);
+    state.lastQuestion = 2;
+    for (int k = 0; k <= state.lastQuestion; ++k) {
+        const std::string page = reader.getQuestionString(k, ExamBankReader::questionPage, false).text;
+        EXPECT_EQ(page, layout.questions[static_cast<std::size_t>(k)]) << k;
+        EXPECT_EQ(getTag(page, "ovString"), getTag(fixture.pages[static_cast<std::size_t>(k)], "ovString")) << k;
+    }
+    const std::string picture = reader.resolveMediaName(getTag(layout.questions[0], "picFilePathAbs"));
+    const std::string sound = reader.resolveMediaName(getTag(layout.questions[1], "questionAudioAbs"));
+    EXPECT_TRUE(filebytes::read(picture) == fixture.picture) << picture;
+    EXPECT_TRUE(filebytes::read(sound) == fixture.sound) << sound;
+    ASSERT_EQ(state.media.size(), layout.media.size());
+    for (std::size_t k = 0; k < layout.media.size(); ++k)
+        EXPECT_TRUE(filebytes::read(reader.resolveMediaName(layout.media[k].first)) == layout.media[k].second)
+            << layout.media[k].first;
+}
+
+// The sample test that the run script builds (Samples/ of the program folder) makes a bank with
+// its welcome page, its three questions and its picture and sound.
+TEST_F(ExamBankReading, TheSampleTestBuildsIntoABankThatOpens)
+{
+    const bankjobtest::ProgramFolder program;
+    const std::string samples = testenv::programFolder() + "Samples/";
+    const enginetool::Run engine = enginetool::run(program.path(), files.path(""), samples + "Sample test.ovl");
+    ASSERT_TRUE(engine.ended) << engine.output;
+    ASSERT_GE(open(files.path("Sample test.ovb")).size(), 5u);
+    EXPECT_TRUE(host.plain.empty());
+    EXPECT_EQ(getTag(state.settingsText, "TestName"), "Sample test");
+    state.lastQuestion = 2;
+    std::string shown;
+    for (int k = 0; k <= state.lastQuestion; ++k)
+        shown += getTag(reader.getQuestionString(k, ExamBankReader::questionPage, false).text, "ovString") + "|";
+    EXPECT_NE(shown.find("Which planet is the largest"), std::string::npos) << shown;
+    EXPECT_NE(reader.getQuestionString(0, ExamBankReader::preTestPage, false).text.find("Welcome"), std::string::npos);
+    std::vector<std::string> media;
+    for (const bankfile::ExtractedMedium& medium : state.media)
+        media.push_back(filebytes::read(state.mediaFolder + medium.fileName).value_or(""));
+    for (const char* file : {"media/planet.jpg", "media/chime.wav"})
+        EXPECT_NE(std::find(media.begin(), media.end(), filebytes::read(samples + file)), media.end()) << file;
 }
 
 // The bar gets its maximum before its position, shows language text 82 and is hidden at the end

@@ -3,6 +3,8 @@
 // program (the built program with a test appended) opens its own test, also beside a running
 // exam program. What a program opened shows in its media folder: the bank's media, extracted.
 #include "bankfixture.h"
+#include "bankjobfixture.h"
+#include "enginetool.h"
 #include "filebytes.h"
 #include "registry.h"
 #include "standaloneprogram.h"
@@ -139,6 +141,36 @@ TEST_F(ExamProcesses, StandaloneProgramOpensItsOwnTest)
         << standalone.readAllStandardError().toStdString();
     EXPECT_TRUE(holdsMedia(mediaFolder()));
     EXPECT_TRUE(filebytes::read(mediaFolder() + "ovdft56.ovb") == bankBytes);
+}
+
+// The standalone program the engine makes of a test list (the built exam program beside the
+// engine, the test appended) opens its own test: the list's picture and sound are extracted.
+TEST_F(ExamProcesses, AStandaloneProgramOfTheEngineOpensItsOwnTest)
+{
+    const bankjobtest::TestFixture fixture(9000, "<CreateChoice>6</CreateChoice>");
+    const bankjobtest::ProgramFolder folder;
+    std::filesystem::copy_file(examProgram().toStdString(), folder.path() + "OVX");
+    const enginetool::Run engine = enginetool::run(folder.path(), documents.path(""), fixture.listPath());
+    ASSERT_TRUE(engine.ended) << engine.output;
+    const std::string program = documents.path("Fixture test.exe");
+    EXPECT_NE(engine.output.find("The engine would start: " + program), std::string::npos) << engine.output;
+    EXPECT_EQ(documents.entries(), std::vector<std::string>{"Fixture test.exe"});
+
+    ASSERT_TRUE(startListening(standalone, QString::fromStdString(program)))
+        << standalone.readAllStandardError().toStdString();
+    const auto extracted = [this](const std::string& bytes) {
+        return QTest::qWaitFor(
+            [&] {
+                std::error_code error;
+                for (const auto& entry : std::filesystem::directory_iterator(mediaFolder(), error))
+                    if (filebytes::read(entry.path().string()) == bytes)
+                        return true;
+                return false;
+            },
+            60000);
+    };
+    EXPECT_TRUE(extracted(fixture.picture));
+    EXPECT_TRUE(extracted(fixture.sound));
 }
 
 // Beside a running exam program a standalone program runs as a further instance, with work

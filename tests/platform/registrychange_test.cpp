@@ -68,4 +68,22 @@ TEST(RegistryChangeTest, TheChangeSeesTheTypedValueAndNothingLeavesItAlone)
     EXPECT_FALSE(registry.changeString("shellfile", [](const auto&) { return std::optional<std::string>("y"); }));
 }
 
+
+// A job of several values is written in one step: strings and integers are set, and an entry
+// without a value removes one that an earlier writer left.
+TEST(RegistryChangeTest, SeveralValuesAreWrittenTogether)
+{
+    QTemporaryDir folder;
+    Registry registry(folder.path().toStdString() + "/registry.db");
+    ASSERT_TRUE(registry.openKey("Software\\Orvandel\\Engine", true));
+    registry.writeString("processfile7", "/left/over.ovl");
+    ASSERT_TRUE(registry.writeValues({{"processfile", std::string("/a.ovl")},
+                                      {"processfile1", std::string("/b.ovl")},
+                                      {"processfile7", std::monostate()},
+                                      {"expertreview", 1}}));
+    EXPECT_EQ(registry.valueNames(), (std::vector<std::string>{"expertreview", "processfile", "processfile1"}));
+    EXPECT_EQ(registry.readString("processfile1", ""), "/b.ovl");
+    EXPECT_EQ(registry.readInteger("expertreview", 0), 1);
+}
+
 } // namespace

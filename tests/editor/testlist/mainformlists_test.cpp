@@ -1,7 +1,15 @@
 // The test list window inside the editor: made with the main window, captioned by the language
 // file, reached by the main window's commands and hand-over, and remembering its lists from one
-// start to the next.
+// start to the next; and "make a question bank" through the real engine to a bank that a reader
+// of the layout alone reads back with every page and every medium.
 #include "editorfixture.h"
+
+#include "bankjobfixture.h"
+#include "banklayout.h"
+#include "enginejobs.h"
+#include "enginetool.h"
+#include "recordinglauncher.h"
+#include "tmdichild.h"
 
 #include "codepage.h"
 #include "filedialogs.h"
@@ -18,6 +26,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 namespace {
 
@@ -130,6 +139,64 @@ TEST_F(MainFormLists, ScreenshotOfTheTestListWindow)
     QTest::mouseClick(test->TestTree->viewport(), Qt::LeftButton, {}, pageRow.center());
     QApplication::processEvents();
     EXPECT_TRUE(test->grab().save("/tmp/test-list-window.png"));
+}
+
+// The main window's "make a question bank" on a test list of three pages, the first with a
+// picture and the second with a sound, while the second is open in a page window with a new
+// answer field not yet saved: the author saves it when asked, the window leaves the job and starts
+// the engine, and the engine (the real one, run as a program) writes the bank, in which a reader
+// of the layout alone finds every page as saved and every medium byte for byte. The same bank
+// opens in the exam program's reader (tests/exam).
+TEST_F(MainFormLists, MakeAQuestionBankGivesABankWithEveryPageAndMedium)
+{
+    const bankjobtest::TestFixture fixture;
+    testenv::RecordingLauncher launcher;
+    TMainForm form;
+    TTest* test = installTestListWindow(form);
+    form.show();
+    test->openTestList(fixture.listPath(), "x");
+    const std::string changed = fixture.folder() + "page2.ovq";
+    form.pageWindows().openPageFile(changed, false);
+    ASSERT_NE(form.pageWindows().activePage(), nullptr);
+    form.pageWindows().activePage()->CreateNewTextField();
+    boxes.answer = MessageBoxes::resultYes;
+    boxes.shown.clear();
+
+    form.resource.action("CreateBankA")->trigger();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].ends_with("\r\n\r\npage2\r\n")) << boxes.shown[0];
+    EXPECT_FALSE(form.pageWindows().hasUnsavedChanges(changed));
+    ASSERT_EQ(launcher.started.size(), 1u);
+    EXPECT_EQ(launcher.started[0].program, programPath("ovEngine"));
+    {
+        platform::Registry registry;
+        ASSERT_TRUE(registry.openKey(enginejobs::engineKey, false));
+        EXPECT_EQ(registry.readString(enginejobs::firstJob, ""), fixture.listPath());
+    }
+
+    const QTemporaryDir output;
+    const std::string folder = output.path().toStdString() + "/";
+    const enginetool::Run engine = enginetool::run(programPath(""), folder);
+    ASSERT_TRUE(engine.ended) << engine.output;
+    const banklayout::Bank bank = banklayout::read(folder + "Fixture test.ovb");
+    ASSERT_EQ(bank.fault, "");
+    EXPECT_EQ(getTag(bank.settings, "TestName"), "Fixture test");
+    ASSERT_EQ(bank.questions.size(), 3u);
+    EXPECT_TRUE(bank.preTests.empty());
+    for (std::size_t k = 0; k < 3; ++k)
+        EXPECT_EQ(getTag(bank.questions[k], "ovString"), getTag(fixture.pages[k], "ovString")) << k;
+    EXPECT_EQ(getTag(bank.questions[0], "ovField"), "");
+    EXPECT_NE(getTag(bank.questions[1], "ovField"), "") << "the page as the author saved it";
+    const auto medium = [&bank](const std::string& name) -> std::optional<std::string> {
+        for (const auto& [stored, bytes] : bank.media)
+            if (stored == name)
+                return bytes;
+        return std::nullopt;
+    };
+    EXPECT_EQ(medium(getTag(bank.questions[0], "picFilePathAbs")), fixture.picture);
+    EXPECT_EQ(medium(getTag(bank.questions[1], "questionAudioAbs")), fixture.sound);
+    EXPECT_EQ(medium("Finish0.gif"), filebytes::read(programPath("cbuttons/Finish0.gif")))
+        << "the control-bar images go under their own names";
 }
 
 } // namespace

@@ -35,6 +35,14 @@ public:
     bool openInOtherEditor(const std::string& path) override { return inOtherEditor.count(path) != 0; }
     void openPageFile(const std::string& path) override { openedPages.push_back(path); }
     std::vector<std::string> pageFilePaths() const override { return pageWindows; }
+    bool pageHasUnsavedChanges(const std::string& path) const override { return unsavedPages.count(path) != 0; }
+    void savePage(const std::string& path) override
+    {
+        savedPages.push_back(path);
+        unsavedPages.erase(path);
+    }
+    std::optional<std::string> activePageFile() const override { return activePage; }
+    std::string masterStyleName() const override { return masterStyle; }
     std::array<std::string, 10>& recentLists() override { return recent; }
     void recentListsChanged() override { ++recentStored; }
     int mainWindowTop() const override { return 0; }
@@ -42,7 +50,10 @@ public:
     std::string configuration;
     std::string pageFolder;
     std::set<std::string> openFiles, inOtherEditor;
-    std::vector<std::string> openedPages, pageWindows;
+    std::vector<std::string> openedPages, pageWindows, savedPages;
+    std::set<std::string> unsavedPages;
+    std::optional<std::string> activePage;
+    std::string masterStyle = "Master";
     std::array<std::string, 10> recent;
     int recentStored = 0;
 };

@@ -1,0 +1,25 @@
+#pragma once
+// The control-bar style that an output of a test list uses: the list's own button style when
+// its folder exists under "cbuttons/", otherwise the first style folder whose name the test
+// style's name begins with; and the control colour that the style's "color.txt" names.
+
+#include <string>
+#include <vector>
+
+namespace controlstyle {
+
+// The entries of the control style list: firstEntry (the entry that takes the style from the
+// test style), then the style folders of programFolder's "cbuttons/" with names longer than 3
+// characters, sorted, at most 100.
+std::vector<std::string> entries(const std::string& programFolder, const std::string& firstEntry);
+
+struct Choice {
+    std::string actual; // the style folder the output uses ("controlStyleActual"), or "0"
+    std::string colour; // its control colour as a colour text ("ControlColour"), "clWhite" by default
+};
+
+// The choice for a list whose "controlStyle" is listStyle and whose test style is testStyle.
+Choice choose(const std::string& listStyle, const std::string& testStyle, const std::vector<std::string>& entries,
+              const std::string& programFolder);
+
+} // namespace controlstyle

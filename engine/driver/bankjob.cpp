@@ -1,0 +1,296 @@
+#include "bankjob.h"
+
+#include "codepage.h"
+#include "datestamp.h"
+#include "dialogcomponent.h"
+#include "enginekeys.h"
+#include "filebytes.h"
+#include "integertext.h"
+#include "languagechoice.h"
+#include "launcher.h"
+#include "ovfile.h"
+#include "paths.h"
+#include "programfolder.h"
+#include "standaloneprogram.h"
+#include "tagtext.h"
+#include "testlistfile.h"
+#include "tmainform.h"
+#include "tovdlg.h"
+#include "tovprog.h"
+
+#include <filesystem>
+
+namespace {
+
+// The first version of our exam program reads standalone test programs and launch files.
+constexpr int firstExamMajorVersion = 1;
+constexpr const char* examProgramName = "OVX";
+constexpr const char* launchFileName = "OVX.txt";
+
+// Language texts of the engine that these jobs show.
+enum Text {
+    writingBank = 1000,
+    oldExamProgram = 1142,
+    bankTitle = 1143,
+    bankFilter = 1144,
+    programTitle = 1145,
+    programFilter = 1146,
+    nothingToMake = 1148,
+    filesMissing = 1149,
+    pagesTooNew = 1150,
+    useNewestEngine = 1151,
+    pagesLocked = 1152,
+    noMedia = 1153,
+    runProgram = 1154,
+    noExamProgram = 1155,
+    openBank = 1156,
+    bankCaption = 1158,
+    gettingReady = 1159,
+    programCaption = 1160,
+    preparingQuestions = 1161,
+    bankNotWritten = 1185,
+    programNotWritten = 1186,
+    examNotStarted = 1187,
+};
+
+constexpr const char* crLf = "\r\n";
+
+void removeFile(const std::string& path)
+{
+    std::error_code ignored;
+    std::filesystem::remove(paths::nativePath(path), ignored);
+}
+
+class Run {
+public:
+    Run(TMainForm& engine, int kind) : engine(engine), standalone(kind == BankJob::standaloneProgram) {}
+
+    bool makeBank();
+
+private:
+    std::string text(int n) const { return engine.messageText(n); }
+    void show(const std::string& message) const { engine.ovDlg->showMessageBox(message, TovDlg::modeOk, TovDlg::defaultYes); }
+    bool ask(const std::string& message) const
+    {
+        return engine.ovDlg->showMessageBox(message, TovDlg::modeYesNo, TovDlg::defaultYes) != TovDlg::mrNo;
+    }
+
+    int examMajorVersion();
+    bool chooseOutput();
+    void collectPages();
+    bool prepare();
+    void appendSettingsFile();
+    bool writeBank();
+    bool finishProgram();
+    bool offerBank();
+
+    TMainForm& engine;
+    const bool standalone;
+    std::string examProgram; // the exam program beside the engine (standalone programs)
+    std::string output;      // the bank, or for a standalone program its intermediate ".ovz"
+};
+
+int Run::examMajorVersion()
+{
+    std::string version;
+    if (engine.registry.openKey(enginekeys::examVersion, true)) {
+        version = engine.registry.readString("").value_or("");
+        engine.registry.closeKey();
+    }
+    return readInt32(version.substr(0, version.find('.'))).value_or(0);
+}
+
+bool Run::chooseOutput()
+{
+    const std::string name = paths::fileName(engine.jobFile);
+    const char* extension = standalone ? ".ovz" : ".ovb";
+    if (engine.outputChosen) {
+        output = paths::join(engine.lastBankOutputDir, paths::changeExtension(name, extension));
+        return true;
+    }
+    DialogComponent& dialog = *engine.SaveBankDialog;
+    dialog.filter = codepage::toQString(text(standalone ? programFilter : bankFilter));
+    dialog.title = codepage::toQString(text(standalone ? programTitle : bankTitle));
+    dialog.fileName = codepage::toQString(paths::changeExtension(name, standalone ? ".exe" : ".ovb"));
+    dialog.initialDir = codepage::toQString(engine.lastBankOutputDir);
+    if (!dialog.execute(&engine))
+        return false;
+    const std::string chosen = codepage::fromQString(dialog.fileName);
+    engine.lastBankOutputDir = paths::folderOf(chosen);
+    output = paths::changeExtension(chosen, extension);
+    engine.outputChosen = true;
+    return true;
+}
+
+void Run::collectPages()
+{
+    std::vector<std::string> references = testlistfile::referencesOf(getTag(engine.jobText, "questionFiles"));
+    if (references.size() > TMainForm::questionLimit)
+        references.resize(TMainForm::questionLimit);
+    engine.questionCount = static_cast<int>(references.size());
+    for (std::size_t i = 0; i < references.size(); ++i) {
+        engine.questionFiles[i] = testlistfile::resolveReference(references[i], engine.jobFile);
+        engine.questionRefs[i] = references[i];
+    }
+}
+
+// Prepares the pages; false when the author stops at the missing files.
+bool Run::prepare()
+{
+    PreparationSources sources;
+    sources.programFolder = platform::programFolder();
+    sources.questionFiles.assign(engine.questionFiles.begin(), engine.questionFiles.begin() + engine.questionCount);
+    sources.questionRefs.assign(engine.questionRefs.begin(), engine.questionRefs.begin() + engine.questionCount);
+    sources.passwordRemembered = [this](std::string_view password) { return engine.rememberedPasswords.holds(password); };
+    sources.defaultControlStyle = text(1045);
+    sources.applyTestStyle = [this](std::string& style, const std::string& page, std::string& pageText, int mode,
+                                    std::string& styleText) {
+        engine.testStyles.applyTestStyle(style, page, pageText, mode, styleText);
+    };
+    sources.progressCount = [this](int pages) { engine.ovProg->setProgressCount(pages); };
+    const std::string report = engine.exporter.prepareTest(paths::folderOf(engine.jobFile), true, true,
+                                                           ovExport::wholeTest, engine.jobText, sources);
+    const std::string names = report.size() > 2 ? report.substr(2) : std::string();
+    if (report.starts_with("mf"))
+        return ask(text(filesMissing) + crLf + crLf + names);
+    if (report.starts_with("vf"))
+        show(text(pagesTooNew) + crLf + crLf + names + crLf + text(useNewestEngine));
+    else if (report.starts_with("pf"))
+        show(text(pagesLocked) + crLf + crLf + names);
+    return true;
+}
+
+void Run::appendSettingsFile()
+{
+    const std::string folder = paths::folderOf(engine.jobFile);
+    for (const std::string& file : {paths::changeExtension(engine.jobFile, ".txt"), paths::join(folder, "settingsFile.txt"),
+                                    paths::join(folder, "resources/settingsFile.txt")})
+        if (paths::isExistingFile(file)) {
+            engine.jobText += ovOpen(file);
+            return;
+        }
+}
+
+// Writes the bank; false when there is nothing more to do for this job.
+bool Run::writeBank()
+{
+    engine.ovProg->showProgress(0, "", text(writingBank));
+    int lastMaximum = -1;
+    const bankfile::WriteResult written =
+        engine.exporter.writeBank(output, true, engine.jobText, [this, &lastMaximum](int position, int maximum) {
+            if (maximum != lastMaximum) {
+                engine.ovProg->initProgress(position, maximum);
+                lastMaximum = maximum;
+            }
+            engine.ovProg->setProgressPosition(position);
+        });
+    if (!written.ok) {
+        // Nothing was put in place: an older file of that name is as it was, and nothing is offered.
+        show(text(bankNotWritten) + crLf + crLf + output + crLf + written.error);
+        return false;
+    }
+    if (!written.mediaWritten) {
+        if (standalone)
+            removeFile(output);
+        show(text(noMedia));
+        return false;
+    }
+    return true;
+}
+
+bool Run::finishProgram()
+{
+    const std::string program = paths::changeExtension(output, ".exe");
+    const std::string languageFile = languagechoice::languageFile(platform::programFolder(), engine.languageName);
+    const filebytes::WriteResult written =
+        standaloneprogram::write(examProgram, getTag(ovOpen(languageFile), "exam"), output, program);
+    removeFile(output);
+    if (!written.ok) {
+        show(text(programNotWritten) + crLf + crLf + program + crLf + written.error);
+        return true;
+    }
+    if (!engine.jobQueue.empty())
+        return true;
+    if (!ask(text(runProgram)))
+        return false;
+    if (!platform::launcher().startProgram(program, {}, ""))
+        show(text(examNotStarted) + crLf + program);
+    return true;
+}
+
+bool Run::offerBank()
+{
+    engine.ovProg->hide();
+    engine.ovProg->lower();
+    if (!engine.jobQueue.empty())
+        return true;
+    if (engine.examProgramPath.empty()) {
+        show(text(noExamProgram));
+        return true;
+    }
+    if (!ask(text(openBank)))
+        return false;
+    bool started = false;
+    if (engine.examProgramRegistered) {
+        // What the bank file type's open command does.
+        started = platform::launcher().startProgram(engine.examProgramPath, {"openShellCall", output}, "");
+    } else {
+        // The exam program beside the engine reads the launch file from its own folder at start.
+        const std::string launchFile = paths::join(platform::programFolder(), launchFileName);
+        const filebytes::WriteResult written = filebytes::write(launchFile, "<f>" + output + "</f>");
+        if (!written.ok) {
+            show(text(examNotStarted) + crLf + launchFile + crLf + written.error);
+            return true;
+        }
+        started = platform::launcher().startProgram(engine.examProgramPath, {}, "");
+    }
+    if (!started)
+        show(text(examNotStarted) + crLf + engine.examProgramPath);
+    return true;
+}
+
+bool Run::makeBank()
+{
+    if (standalone) {
+        examProgram = paths::join(platform::programFolder(), examProgramName);
+        const bool beside = paths::isExistingFile(examProgram);
+        if (!beside || engine.examProgramPath.empty() || examMajorVersion() < firstExamMajorVersion)
+            show(text(oldExamProgram));
+        // Without the exam program's file there is no program to carry the test.
+        if (!beside)
+            return false;
+    }
+    if (!chooseOutput())
+        return false;
+    engine.ovProg->initProgress(0, 100);
+    engine.ovProg->showProgress(0, text(bankCaption), text(gettingReady));
+    engine.ovProg->showProgress(-1, text(standalone ? programCaption : bankCaption), "");
+    engine.jobText = setTag(engine.jobText, "creationdate", dateStamp());
+    engine.jobText = setTag(engine.jobText, "creationDisplayDate", displayDate());
+
+    collectPages();
+    engine.ovProg->initProgress(0, engine.questionCount);
+    if (engine.questionCount == 0) {
+        show(text(nothingToMake));
+        return true;
+    }
+    engine.ovProg->showProgress(0, "", text(preparingQuestions));
+    if (!prepare())
+        return false;
+    if (getTagInt(engine.jobText, "numQinBank", 0) < 1) {
+        show(text(nothingToMake));
+        return true;
+    }
+    appendSettingsFile();
+    engine.jobText = setTag(engine.jobText, "cSet", std::to_string(engine.charSet));
+    if (!writeBank())
+        return true;
+    return standalone ? finishProgram() : offerBank();
+}
+
+} // namespace
+
+bool BankJob::run(TMainForm& engine, int kind)
+{
+    return Run(engine, kind).makeBank();
+}

@@ -1,0 +1,100 @@
+// runengine: the engine as it runs after the editor asked for an output, with nobody at the
+// screen. Every save dialog is answered with its proposed file name in the output folder, every
+// question with Yes and every message with OK, each printed; programs the engine would start are
+// printed and not started. Used by the run script and by tests.
+//   runengine [--list <test list>] [--program-folder <folder>] --output <folder>
+// With --list the job is first left in the settings store as the editor leaves it. The program
+// folder is "bin/" beside the "tools/" folder of this program unless another is given.
+#include "codepage.h"
+#include "dialogcomponent.h"
+#include "enginejobs.h"
+#include "engineprogram.h"
+#include "launcher.h"
+#include "paths.h"
+#include "programfolder.h"
+#include "registry.h"
+#include "tovdlg.h"
+#include "tzcolorbtn.h"
+
+#include <QLabel>
+#include <QTextEdit>
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+class PrintingLauncher final : public platform::Launcher {
+public:
+    bool openDocument(const std::string& pathOrLink) override
+    {
+        std::cout << "The engine would open: " << codepage::toUtf8(pathOrLink) << "\n";
+        return true;
+    }
+    bool startProgram(const std::string& program, const std::vector<std::string>& arguments, const std::string&) override
+    {
+        std::cout << "The engine would start: " << codepage::toUtf8(program);
+        for (const std::string& argument : arguments)
+            std::cout << " \"" << codepage::toUtf8(argument) << "\"";
+        std::cout << "\n";
+        return true;
+    }
+};
+
+int usage()
+{
+    std::cerr << "usage: runengine [--list <test list>] [--program-folder <folder>] --output <folder>\n";
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string list, output, programFolder;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string option = argv[i];
+        if (option == "--list")
+            list = argv[i + 1];
+        else if (option == "--output")
+            output = argv[i + 1];
+        else if (option == "--program-folder")
+            programFolder = argv[i + 1];
+        else
+            return usage();
+    }
+    if (output.empty() || argc % 2 == 0)
+        return usage();
+    if (programFolder.empty()) {
+        std::error_code ignored;
+        const std::filesystem::path tools = std::filesystem::canonical("/proc/self/exe", ignored).parent_path();
+        programFolder = (tools.parent_path() / "bin").string();
+    }
+    platform::setProgramFolder(paths::withTrailingSeparator(codepage::fromUtf8(programFolder)));
+    if (!list.empty()) {
+        platform::Registry registry;
+        if (!enginejobs::write(registry, {codepage::fromUtf8(list), {}, false})) {
+            std::cerr << "runengine: the job could not be written into the settings store\n";
+            return 1;
+        }
+    }
+
+    const std::string outputFolder = codepage::fromUtf8(output);
+    DialogComponent::setExecuteHook([&outputFolder](DialogComponent& dialog) {
+        dialog.fileName = codepage::toQString(paths::join(outputFolder, codepage::fromQString(dialog.fileName)));
+        std::cout << "Saved as: " << dialog.fileName.toStdString() << "\n";
+        return true;
+    });
+    TovDlg::setModalHook([](TovDlg& dialog) {
+        const QString text = dialog.memo() && dialog.memo()->isVisible() ? dialog.memo()->toPlainText() : dialog.ovMessage->text();
+        std::cout << "Message: " << text.toStdString() << "\n";
+        dialog.ModalCall(dialog.DlgYes->isVisible() ? dialog.DlgYes : dialog.DlgOK);
+    });
+    PrintingLauncher launcher;
+    platform::setLauncher(&launcher);
+    const int result = WinMain(argc, argv, standardDrivers());
+    platform::setLauncher(nullptr);
+    return result;
+}

@@ -1,0 +1,64 @@
+// openbank: the exam program's start with nobody at the screen. It starts as the exam program
+// does (a bank named on the command line, else the launch file OVX.txt that the engine left in
+// the program folder), opens the bank, prints what it loaded and ends. Messages are printed and
+// answered with OK. Used by the run script.
+//   openbank [openShellCall <bank>]
+// The program folder is "bin/" beside the "tools/" folder of this program.
+#include "banksummary.h"
+#include "codepage.h"
+#include "paths.h"
+#include "programfolder.h"
+#include "reporter.h"
+#include "tmainform.h"
+#include "tovdlg.h"
+#include "tzcolorbtn.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTextEdit>
+
+#include <filesystem>
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Exam"));
+    std::error_code ignored;
+    const std::filesystem::path tools = std::filesystem::canonical("/proc/self/exe", ignored).parent_path();
+    const std::string programFolder = paths::storedPath(tools.parent_path() / "bin") + "/";
+    platform::setProgramFolder(programFolder);
+    platform::setReporter([](std::string_view message) { std::cout << "Message: " << message << "\n"; });
+    TovDlg::setModalHook([](TovDlg& dialog) {
+        const QString text = dialog.memo() && dialog.memo()->isVisible() ? dialog.memo()->toPlainText() : dialog.ovMessage->text();
+        std::cout << "Message: " << text.toStdString() << "\n";
+        dialog.ModalCall(dialog.DlgOK->isVisible() ? dialog.DlgOK : dialog.DlgYes);
+    });
+
+    ExamStart start;
+    for (int i = 1; i < argc; ++i)
+        start.commandLine.push_back(codepage::fromUtf8(argv[i]));
+    start.programFile = paths::join(programFolder, "OVX");
+    TMainForm form(start);
+    form.show();
+    form.state.startState = 1;
+    form.startCall();
+    const ExamState& state = form.state;
+    if (state.bankPath.empty() || state.settingsText.empty()) {
+        std::cout << "The exam program opened no bank.\n";
+        return 1;
+    }
+    std::cout << "The exam program opened " << codepage::toUtf8(state.bankPath) << "\n"
+              << codepage::toUtf8(banksummary::text(state)) << "\n";
+    for (const bankfile::ExtractedMedium& medium : state.media) {
+        const std::string file = paths::join(state.mediaFolder, medium.fileName);
+        std::error_code error;
+        const auto size = std::filesystem::file_size(paths::nativePath(file), error);
+        std::cout << "  " << codepage::toUtf8(medium.name) << ": "
+                  << (medium.status == bankfile::MediumStatus::Extracted && !error ? std::to_string(size) + " bytes"
+                                                                                    : std::string("not extracted"))
+                  << "\n";
+    }
+    form.close();
+    return 0;
+}
