@@ -1,9 +1,11 @@
 #include "pagekinds.h"
 
 #include "inspector.h"
+#include "ovbutton.h"
 #include "ovdrag.h"
 #include "ovfeedback.h"
 #include "ovfield.h"
+#include "ovmenu.h"
 #include "ovpicture.h"
 #include "ovshape.h"
 #include "ovtext.h"
@@ -52,7 +54,12 @@ const std::array<PageKind, kindCount> kinds = {{
          return ovField::LoadFromProps(stored.parent, stored.state, stored.position, stored.text, stored.select, stored.slot);
      },
      {}, {}, {}},
-    {"ovMenu", 100, 40, 444, false, false, {}, {}, {}, {}, {}},
+    {"ovMenu", 100, 40, 444, false, false,
+     [](const NewObject& made) { return ovMenu::CreateDefault(made.parent, made.state, made.position, made.slot + 1); },
+     [](const StoredObject& stored) {
+         return ovMenu::LoadFromProps(stored.parent, stored.state, stored.position, stored.text, stored.select);
+     },
+     {}, {}, {}},
     {"ovText", 100, 40, 9, true, true,
      [](const NewObject& made) {
          return ovText::CreateDefault(made.parent, made.state, made.position, made.slot + 1, made.feedbackId);
@@ -87,7 +94,12 @@ const std::array<PageKind, kindCount> kinds = {{
          return ovVideo::LoadFromProps(stored.parent, stored.state, stored.position, stored.text, stored.select);
      },
      askForVideoFile, {}, {}},
-    {"ovButton", 200, 40, 14, false, true, {}, {}, {}, withoutSelectedMark, {}},
+    {"ovButton", 200, 40, 14, false, true,
+     [](const NewObject& made) { return ovButton::CreateDefault(made.parent, made.state, made.position, made.slot); },
+     [](const StoredObject& stored) {
+         return ovButton::LoadFromProps(stored.parent, stored.state, stored.position, stored.text, stored.select);
+     },
+     {}, withoutSelectedMark, {}},
     {"ovDrag", 100, 40, 15, false, false,
      [](const NewObject& made) { return ovDrag::CreateDefault(made.parent, made.state, made.position, made.slot + 1); },
      [](const StoredObject& stored) {

@@ -498,13 +498,13 @@ std::string TMDIChild::expandTextReference(const std::string& value)
 
 void TMDIChild::registerButtonSelection(ovObject* button)
 {
-    forgetButtonSelection(button);
-    buttonSelectionOrder.push_back(button);
+    if (ovObject* fallsOut = buttonSelectionOrder.choose(button, getTagInt(pageSettings, "numSelections", 0)))
+        dynamic_cast<AnswerObject&>(*fallsOut).ResetAnswer();
 }
 
 void TMDIChild::forgetButtonSelection(ovObject* button)
 {
-    std::erase(buttonSelectionOrder, button);
+    buttonSelectionOrder.forget(button);
 }
 
 void TMDIChild::registerDragSelection(ovObject* item)
@@ -598,7 +598,7 @@ std::vector<AnswerObject*> TMDIChild::answerObjects()
 
 void TMDIChild::MarkAnswer()
 {
-    const marking::PageMarks marks = markAnswers(answerObjects());
+    const marking::PageMarks marks = markAnswers(answerObjects(), getTagInt(pageSettings, "numSelections", 0));
     markingReport = marks.report;
     pageResults = marks.results;
 }

@@ -10,6 +10,7 @@
 #include "ovobject.h"
 #include "pagekinds.h"
 #include "pagewindow.h"
+#include "selectionorder.h"
 #include "settingshistory.h"
 
 #include <QPixmap>
@@ -249,7 +250,8 @@ private:
     std::string copiedAnswers;
     QPixmap tick;
     QPixmap cross;
-    std::vector<ovObject*> buttonSelectionOrder;
+    // The select buttons chosen in the preview, newest first, under the page's numSelections.
+    SelectionOrder<ovObject> buttonSelectionOrder{200};
     std::vector<ovObject*> dragSelectionOrder;
     QPoint bandStart;
     QPointer<QRubberBand> band;

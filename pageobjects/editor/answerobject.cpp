@@ -1,9 +1,19 @@
 #include "answerobject.h"
 
-marking::PageMarks markAnswers(const std::vector<AnswerObject*>& inMarkingOrder)
+marking::PageMarks markAnswers(const std::vector<AnswerObject*>& inMarkingOrder, int numSelections)
 {
     marking::PageMarks marks;
-    for (AnswerObject* object : inMarkingOrder)
-        object->MarkAnswer(marks.score, marks.maxScore, marks.minScore, marks.report, marks.results);
+    std::vector<marking::SelectionPair> selectable;
+    for (AnswerObject* object : inMarkingOrder) {
+        marking::SelectionPair selection;
+        object->MarkOnPage(marks.score, marks.maxScore, marks.minScore, marks.report, marks.results, selection);
+        if (marking::countsForSelection(selection))
+            selectable.push_back(selection);
+    }
+    if (!selectable.empty()) {
+        const marking::SelectionBounds bounds = marking::selectionBounds(selectable, numSelections);
+        marks.maxScore += bounds.max;
+        marks.minScore += bounds.min;
+    }
     return marks;
 }

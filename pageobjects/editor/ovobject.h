@@ -185,6 +185,9 @@ protected:
     // is measured for the edge zones and stored, its corner is the drag's. The frame's bounds
     // unless the frame lies around the content with a margin.
     virtual QRect editBox() const;
+    // The drag (editzones) a press at (x, y) on the frame starts: a move, or a resize by the edge
+    // zones of the edit box.
+    virtual int pressZone(int x, int y) const;
     // Gives the edit box a new size while the mouse resizes it; the frame's by default, the
     // content following when the object is rebuilt.
     virtual void resizeEditBox(int width, int height);

@@ -35,6 +35,12 @@ void ovObject::refuseMove()
     }
 }
 
+int ovObject::pressZone(int x, int y) const
+{
+    const QRect box = editBox();
+    return editzones::dragModeAt(x, y, box.width(), box.height());
+}
+
 void ovObject::ControlMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
 {
     editorMainWindow().setPasteboardText("");
@@ -63,7 +69,7 @@ void ovObject::ControlMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers sh
     }
 
     const QRect bounds = editBox();
-    dragMode = editzones::dragModeAt(x, y, bounds.width(), bounds.height());
+    dragMode = pressZone(x, y);
     if (dragMode == editzones::move) {
         ownerPage().setXYoffsetPriorToDrag(bounds.x() + x, bounds.y() + y, groupID);
         setScreenCursor(Qt::DragMoveCursor);
@@ -81,7 +87,7 @@ void ovObject::ControlMouseMove(Qt::KeyboardModifiers shift, int x, int y)
     if (dragMode == editzones::none) {
         if (editorMainWindow().ShowEditRollovers())
             shape->setPenStyle(ShapeWidget::PenStyle::Solid);
-        shape->setCursor(zoneCursor(editzones::dragModeAt(x, y, box.width(), box.height())));
+        shape->setCursor(zoneCursor(pressZone(x, y)));
         return;
     }
     if (!selected)

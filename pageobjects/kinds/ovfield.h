@@ -143,8 +143,6 @@ private:
     void buildFrame(bool front);
     void buildPreviewBox();
     void paintLook(QWidget* box, bool scrollBar);
-    // The answers grid of the text list refilled from the working copy.
-    void fillListGrid();
     void showMark(bool tick);
     // A value typed by the author that holds a tag marker: refused with a message.
     bool refusesAuthorText(const std::string& value) const;

@@ -2,89 +2,36 @@
 // the pasteboard window, typing into the box, marking, and the best, restored and reset answers.
 #include "ovfield.h"
 
+#include "answerlistentry.h"
+#include "answerreport.h"
 #include "choicelist.h"
 #include "codepage.h"
 #include "editormainwindow.h"
 #include "fieldentry.h"
 #include "fieldmarking.h"
-#include "hundredths.h"
 #include "inspector.h"
+#include "markpicture.h"
 #include "pagestate.h"
 #include "pagewindow.h"
 #include "screencursor.h"
 #include "tagtext.h"
-#include "textoperations.h"
 
-#include <QApplication>
-#include <QEvent>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 
-#include <functional>
-
 namespace {
 
 constexpr const char* emptyValue = "-empty45646-";
-constexpr const char* lineEnd = "\r\n";
 constexpr int memoMaxLength = 1500;
 
 // Language texts.
 constexpr int noAnswerEntry = 483;
 constexpr int answerColumnHeader = 466;
-constexpr int markColumnHeader = 41;
-constexpr int noAnswerLine = 161;
-constexpr int answerLine = 162;
-constexpr int markLine = 163;
 
 // The tick or cross stands this far above the box's top, at its right edge.
 constexpr int markRaise = 12;
-
-// The text-list grid: 64 pixels less than the entry's width for the texts, 40 for the marks.
-constexpr int markColumnWidth = 40;
-constexpr int textColumnSpare = 64;
-constexpr int gridRowHeight = 16;
-
-// Calls back on a mouse release over a control and, for a grid, when the focus leaves it for a
-// control outside it.
-class ListEvents : public QObject {
-public:
-    ListEvents(QWidget* watched, std::function<void()> released, std::function<void()> left = {})
-        : QObject(watched), released(std::move(released)), left(std::move(left))
-    {
-        watched->installEventFilter(this);
-        if (auto* grid = qobject_cast<QTableWidget*>(watched))
-            grid->viewport()->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease)
-            released();
-        if (event->type() == QEvent::FocusOut && left && watched == parent()) {
-            auto* grid = static_cast<QWidget*>(parent());
-            if (!grid->isAncestorOf(QApplication::focusWidget()))
-                left();
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> released;
-    std::function<void()> left;
-};
-
-QFont textEditorFont(bool bold)
-{
-    const EditorMainWindow& main = editorMainWindow();
-    QFont font(codepage::toQString(main.textEditorFontName()));
-    font.setPointSize(main.textEditorFontSize());
-    font.setBold(bold);
-    return font;
-}
 
 } // namespace
 
@@ -113,94 +60,35 @@ void ovField::StoreAnswers()
 {
     if (!answersChanged)
         return;
-    const std::string list = marking::writeAnswerList(answers, marking::fieldListTags);
-    if (!list.empty())
-        SetProperty("fAnswers", list);
-    else if (!trimText(getTag(props, "fAnswers")).empty())
-        SetProperty("fAnswers", std::string(marking::emptyAnswerList));
+    SetProperty("fAnswers", marking::storedAnswerList(answers, marking::fieldListTags, getTag(props, "fAnswers")));
     answersChanged = false;
 }
 
 void ovField::SetTargetCell(int row, int column, const std::string& value)
 {
-    if (mode >= pagestate::preview || !selected || row < 0 || row >= marking::answerSlotCount)
+    if (mode >= pagestate::preview || !selected)
         return;
-    const auto slot = static_cast<std::size_t>(row);
-    if (column == 0) {
-        if (value == answers.texts[slot])
-            return;
-        if (refusesAuthorText(value)) {
-            if (!listEditing_)
-                inspector().setAnswersGridCell(kind.inspectorLetter, row + 1, 0, answers.texts[slot]);
-            return;
-        }
-        answers.texts[slot] = value;
-    } else {
-        if (value == answers.marks[slot])
-            return;
-        answers.marks[slot] = value.empty() ? std::string() : hundredthsShortText(hundredthsOf(value), 2);
-    }
-    answersChanged = true;
+    const marking::CellEdit edit =
+        marking::editCell(answers, row, column, value, [this](const std::string& text) { return !refusesAuthorText(text); });
+    if (edit == marking::CellEdit::refused && !listEditing_)
+        inspector().setAnswersGridCell(kind.inspectorLetter, row + 1, 0, answers.texts[static_cast<std::size_t>(row)]);
+    if (edit == marking::CellEdit::taken)
+        answersChanged = true;
 }
 
 void ovField::AddToTextList(QWidget* parent, int top, int left, int width, int height)
 {
     inTextList = true;
-    if (!listLabel_) {
-        listLabel_ = new QLabel(parent);
-        listLabel_->setFont(textEditorFont(true));
-        const std::string name = getTag(props, kind.nameTag);
-        listLabel_->setText(codepage::toQString(name == emptyValue ? std::string() : name));
-        listLabel_->adjustSize();
-        listLabel_->setGeometry(left, top, width, listLabel_->height());
-        QLabel* label = listLabel_;
-        new ListEvents(label, [this, label] { ListMouseUp(label); });
-        listLabel_->show();
-    }
-    if (!listGrid_) {
-        const int labelSpace = listLabel_->height() + 2;
-        listGrid_ = new QTableWidget(marking::answerSlotCount, 2, parent);
-        listGrid_->setGeometry(left, top + labelSpace, width, height - labelSpace);
-        listGrid_->setFont(textEditorFont(false));
-        listGrid_->verticalHeader()->hide();
-        listGrid_->verticalHeader()->setDefaultSectionSize(gridRowHeight);
-        listGrid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        listGrid_->setColumnWidth(0, width - textColumnSpare);
-        listGrid_->setColumnWidth(1, markColumnWidth);
-        listGrid_->setHorizontalHeaderLabels({codepage::toQString(languageText(answerColumnHeader)),
-                                              codepage::toQString(languageText(markColumnHeader))});
-        fillListGrid();
-        QTableWidget* grid = listGrid_;
-        QObject::connect(grid, &QTableWidget::itemChanged, grid, [this](QTableWidgetItem* item) {
-            ListGridSetEditText(item->column(), item->row() + 1, codepage::fromQString(item->text()));
-        });
-        new ListEvents(grid, [this, grid] { ListMouseUp(grid); }, [this] { ListGridExit(); });
-        listGrid_->show();
-    }
-}
-
-void ovField::fillListGrid()
-{
-    if (!listGrid_)
-        return;
-    const QSignalBlocker quiet(listGrid_);
-    for (int row = 0; row < marking::answerSlotCount; ++row) {
-        const auto slot = static_cast<std::size_t>(row);
-        listGrid_->setItem(row, 0, new QTableWidgetItem(codepage::toQString(answers.texts[slot])));
-        listGrid_->setItem(row, 1, new QTableWidgetItem(codepage::toQString(answers.marks[slot])));
-    }
+    answerlistentry::make(listLabel_, listGrid_, parent, QRect(left, top, width, height), getTag(props, kind.nameTag), answerColumnHeader,
+                          answers,
+                          {[this](QObject* part) { ListMouseUp(part); }, [this] { ListGridExit(); },
+                           [this](int column, int row, const std::string& value) { ListGridSetEditText(column, row, value); }});
 }
 
 void ovField::ListGridSetEditText(int column, int row, const std::string& value)
 {
     asSelected([&] { SetTargetCell(row - 1, column, value); });
-    // A refused text goes back to what the working copy holds.
-    const int slot = row - 1;
-    if (column == 0 && listGrid_ && slot >= 0 && slot < marking::answerSlotCount &&
-        answers.texts[static_cast<std::size_t>(slot)] != value) {
-        const QSignalBlocker quiet(listGrid_);
-        listGrid_->item(slot, 0)->setText(codepage::toQString(answers.texts[static_cast<std::size_t>(slot)]));
-    }
+    answerlistentry::showRefusedText(listGrid_, answers, column, row, value);
 }
 
 void ovField::ListGridExit()
@@ -233,7 +121,7 @@ void ovField::ListMouseUp(QObject* sender)
                 asSelected([&] { ApplyInspectorEdit("fAnswers", dropped.list); });
                 answersChanged = false;
             }
-            fillListGrid();
+            answerlistentry::fill(listGrid_, answers);
         }
     }
     main.setPasteboardText("");
@@ -310,24 +198,13 @@ void ovField::MarkAnswer(std::int32_t& score, std::int32_t& maxScore, std::int32
         return;
     const marking::FieldMark mark = marking::markField(markingInput(), typedAnswer());
     const std::string name = getTag(props, kind.nameTag);
-    const bool named = name != emptyValue;
-    report += languageText(marking::fieldReportHeading(editType(), named));
-    if (named)
-        report += ": " + name;
-    report += lineEnd;
-    const std::string resultsText = getTag(props, "FieldResultsText");
-    if (!resultsText.empty() && resultsText != emptyValue)
-        report += ownerPage().expandTextReference(resultsText) + lineEnd;
-    if (mark.answer.empty())
-        report += languageText(noAnswerLine) + lineEnd;
-    else
-        report += languageText(answerLine) + ": " + mark.answer + lineEnd;
     const bool counted = marking::addRecord(score, maxScore, minScore, results, getTag(props, "id"), mark.record);
-    if (counted)
-        report += languageText(markLine) + ": " + hundredthsText(mark.record.total) + lineEnd;
-    report += lineEnd;
+    report += reportLines({languageText(marking::fieldReportHeading(editType(), name != emptyValue)), name,
+                           getTag(props, "FieldResultsText"), mark.answer,
+                           counted ? std::optional(mark.record.total) : std::nullopt},
+                          ownerPage());
     if (counted && !mark.answer.empty())
-        showMark(marking::fieldEarnsTick(mark.record));
+        showMark(marking::earnsTick(mark.record));
 }
 
 void ovField::showMark(bool tick)
@@ -335,15 +212,8 @@ void ovField::showMark(bool tick)
     QWidget* box = contentControl();
     if (!box)
         return;
-    if (!markImage_) {
-        markImage_ = new QLabel(parentControl);
-        markImage_->setAttribute(Qt::WA_TranslucentBackground);
-    }
     const QPixmap picture = tick ? ownerPage().tickImage() : ownerPage().crossImage();
-    markImage_->setPixmap(picture);
-    markImage_->setGeometry(box->x() + box->width(), box->y() - markRaise, picture.width(), picture.height());
-    markImage_->show();
-    markImage_->raise();
+    showMarkPicture(markImage_, parentControl, picture, QPoint(box->x() + box->width(), box->y() - markRaise));
 }
 
 void ovField::ShowBestAnswer()

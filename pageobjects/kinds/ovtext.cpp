@@ -53,13 +53,18 @@ const ObjectKind ovText::kind = {
 
 std::string ovText::defaultProps(const std::string& feedbackId)
 {
+    return defaultProps(feedbackId, languageText(textparts::defaultText));
+}
+
+std::string ovText::defaultProps(const std::string& feedbackId, const std::string& shownText)
+{
     return "<TextLayer>1</TextLayer><textLeft>10</textLeft><textTop>10</textTop><TextStyleAdjust>0</TextStyleAdjust>"
            "<textWidth>-1</textWidth><textHeight>-1</textHeight><TextLink>-empty45646-</TextLink>"
            "<bgColour>clWhite</bgColour><scrollbars>0</scrollbars><TextLockPosition>0</TextLockPosition><feedback>" +
            feedbackId +
            "</feedback><TextIsSubtitle>0</TextIsSubtitle>"
            "<ovString>" +
-           languageText(textparts::defaultText) +
+           shownText +
            "</ovString> <ovAlignment>0</ovAlignment> <ovBold>0</ovBold>"
            "<TextStyle>0</TextStyle><ovItalic>0</ovItalic> <ovUnderline>0</ovUnderline> <ovFontName>Verdana</ovFontName> "
            "<ovFontSize>10</ovFontSize> <ovFontColour>clBlack</ovFontColour>";

@@ -23,8 +23,9 @@ public:
     static const ObjectKind kind;
 
     // The default property text of a new text in the feedback box feedbackId ("0": the page),
-    // without id and name.
+    // without id and name, showing shownText (by default the language's default text).
     static std::string defaultProps(const std::string& feedbackId);
+    static std::string defaultProps(const std::string& feedbackId, const std::string& shownText);
     // The name of new text number (the table entry counted from 1).
     static std::string defaultName(int number, const std::string& feedbackId);
 

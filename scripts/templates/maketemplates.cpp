@@ -5,8 +5,10 @@
 // object made from its kind's default property text with the values that differ. Only kinds
 // that exist can stand in a template.
 #include "ovbackground.h"
+#include "ovbutton.h"
 #include "ovfile.h"
 #include "ovshape.h"
+#include "ovtext.h"
 #include "questionpage.h"
 #include "tagtext.h"
 
@@ -44,9 +46,36 @@ TemplateObject shape(const char* id, const char* name, const Values& values)
     return {"ovShape", withValues(ovShape::defaultProps(), values) + "<id>" + id + "</id><ShapeName>" + name + "</ShapeName>"};
 }
 
-// Waiting for their kinds: "Questions/Multiple choice" (texts and select buttons), "Questions/True
-// or false" (a text and true/false buttons), "Questions/Text entry" (texts and an answer field),
-// "Questions/Drag and drop" (texts and drag items).
+TemplateObject text(const char* id, const char* name, const char* shown, int left, int top)
+{
+    return {"ovText", withValues(ovText::defaultProps("0", shown), {{"textLeft", std::to_string(left)},
+                                                                     {"textTop", std::to_string(top)}}) +
+                          "<id>" + id + "</id><textName>" + name + "</textName>"};
+}
+
+TemplateObject button(const char* id, const char* name, const Values& values)
+{
+    return {"ovButton", withValues(ovButton::defaultProps(), values) + "<id>" + id + "</id><ButtonName>" + name + "</ButtonName>"};
+}
+
+// A select button at the start of answer row k (from 0), right when selected or not.
+TemplateObject choice(int k, bool right)
+{
+    static const char* const ids[] = {"B00000000001", "B00000000002", "B00000000003", "B00000000004"};
+    static const char* const names[] = {"Choice A", "Choice B", "Choice C", "Choice D"};
+    return button(ids[k], names[k], {{"buttonLeft", "30"}, {"buttonTop", std::to_string(90 + 60 * k)},
+                                     {"buttonMarkIfSelected", right ? "1" : "0"}});
+}
+
+TemplateObject answerText(int k)
+{
+    static const char* const ids[] = {"T00000000002", "T00000000003", "T00000000004", "T00000000005"};
+    static const char* const names[] = {"Answer A", "Answer B", "Answer C", "Answer D"};
+    return text(ids[k], names[k], names[k], 70, 92 + 60 * k);
+}
+
+// Waiting for their kinds: "Questions/Text entry" (texts and an answer field), "Questions/Drag and
+// drop" (texts and drag items).
 const std::vector<PageTemplate> templates = {
     {"", "Blank page with frame", {},
      {shape("S00000000001", "Frame",
@@ -57,6 +86,14 @@ const std::vector<PageTemplate> templates = {
             {{"ShapeLeft", "10"}, {"ShapeTop", "10"}, {"ShapeWidth", "620"}, {"ShapeHeight", "50"},
              {"ShapeShape", "1"}, {"ShapePenWidth", "0"}, {"ShapeColor", "clNavy"}, {"ShapeLayer", "8"},
              {"SStyle", "1"}})}},
+    {"Questions", "Multiple choice", {{"numSelections", "1"}},
+     {text("T00000000001", "Question", "Type the question here, and an answer beside each button.", 20, 20),
+      choice(0, true), answerText(0), choice(1, false), answerText(1), choice(2, false), answerText(2),
+      choice(3, false), answerText(3)}},
+    {"Questions", "True or false", {},
+     {text("T00000000001", "Statement", "Type a statement here: the left half of the button says it is true, "
+                                        "the right half that it is false.", 20, 20),
+      button("B00000000001", "True or false", {{"buttonLeft", "30"}, {"buttonTop", "90"}, {"buttonType", "1"}})}},
 };
 
 std::string pageTextOf(const PageTemplate& page)

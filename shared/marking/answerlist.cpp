@@ -1,5 +1,6 @@
 #include "answerlist.h"
 
+#include "hundredths.h"
 #include "integertext.h"
 #include "tagtext.h"
 #include "textoperations.h"
@@ -48,7 +49,35 @@ AnswerSlots readAnswerList(std::string_view list, ListTags tags)
     return answers;
 }
 
-DroppedList readDroppedList(std::string_view pasteboard, ListTags tags)
+std::string storedAnswerList(const AnswerSlots& answers, ListTags tags, std::string_view stored)
+{
+    std::string list = writeAnswerList(answers, tags);
+    if (list.empty() && !trimText(stored).empty())
+        list = emptyAnswerList;
+    return list;
+}
+
+CellEdit editCell(AnswerSlots& answers, int slot, int column, const std::string& value,
+                  const std::function<bool(const std::string&)>& acceptsText)
+{
+    if (slot < 0 || slot >= answerSlotCount)
+        return CellEdit::unchanged;
+    const auto k = static_cast<std::size_t>(slot);
+    if (column == 0) {
+        if (value == answers.texts[k])
+            return CellEdit::unchanged;
+        if (!acceptsText(value))
+            return CellEdit::refused;
+        answers.texts[k] = value;
+        return CellEdit::taken;
+    }
+    if (value == answers.marks[k])
+        return CellEdit::unchanged;
+    answers.marks[k] = value.empty() ? std::string() : hundredthsShortText(hundredthsOf(value), 2);
+    return CellEdit::taken;
+}
+
+DroppedList readDroppedList(std::string_view pasteboard, ListTags tags, DroppedLines lines)
 {
     DroppedList dropped;
     std::size_t linesRead = 0;
@@ -57,7 +86,11 @@ DroppedList readDroppedList(std::string_view pasteboard, ListTags tags)
         std::size_t end = pasteboard.find('\n', start);
         if (end == std::string_view::npos)
             end = pasteboard.size();
-        const std::string_view line = trimText(pasteboard.substr(start, end - start));
+        std::string_view line = pasteboard.substr(start, end - start);
+        if (lines == DroppedLines::Trimmed)
+            line = trimText(line);
+        else if (line.ends_with('\r'))
+            line.remove_suffix(1);
         start = end + 1;
         ++linesRead;
         const std::size_t tab = line.find('\t');

@@ -4,6 +4,7 @@
 // (fa0/ft0 of a field's fAnswers, mi0/mt0 of a menu's mItems), at most 200 slots with gaps.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,15 +40,29 @@ std::string writeAnswerList(const AnswerSlots& answers, ListTags tags);
 // Each slot fetched by number, as stored.
 AnswerSlots readAnswerList(std::string_view list, ListTags tags);
 
-// A list dropped from the pasteboard window: up to its first 200 lines, each trimmed, the answer
-// text before the first TAB (the whole line without one) and the mark after it as a whole number
-// ("0" when there is none or it is not a whole number). Lines with an empty text are skipped; the
-// others fill slots 0, 1, 2 ... in order.
+// The value a kind stores for its edited slots, given the value it holds now: the written list;
+// for slots all emptied, emptyAnswerList when the stored list still holds a slot; "" for no change.
+std::string storedAnswerList(const AnswerSlots& answers, ListTags tags, std::string_view stored);
+
+// One cell of a working copy edited in an answers grid: slot 0-199; column 0 the text, taken
+// only when acceptsText lets it (asked only for a changed text); any other column the mark,
+// normalised to at most two decimals ("" stays empty).
+enum class CellEdit { unchanged, refused, taken };
+CellEdit editCell(AnswerSlots& answers, int slot, int column, const std::string& value,
+                  const std::function<bool(const std::string&)>& acceptsText);
+
+// A list dropped from the pasteboard window: up to its first 200 lines, the answer text before
+// the first TAB (the whole line without one) and the mark after it as a whole number ("0" when
+// there is none or it is not a whole number). Lines with an empty text are skipped; the others
+// fill slots 0, 1, 2 ... in order. Field and drag item lines are trimmed of blanks and control
+// characters first, so a TAB at either end goes; menu lines lose only their line break, so a
+// line that starts with a TAB has an empty text.
+enum class DroppedLines { Trimmed, AsTyped };
 struct DroppedList {
     std::string list;                  // the stored list of the answers taken; "" when none
     std::vector<std::string> texts;    // slot k's text and mark
     std::vector<std::string> marks;
 };
-DroppedList readDroppedList(std::string_view pasteboard, ListTags tags);
+DroppedList readDroppedList(std::string_view pasteboard, ListTags tags, DroppedLines lines = DroppedLines::Trimmed);
 
 } // namespace marking

@@ -10,6 +10,11 @@ bool isExcluded(const AnswerRecord& record)
     return record.min == exclusionMark;
 }
 
+bool earnsTick(const AnswerRecord& record)
+{
+    return record.total == record.max && record.min != record.max;
+}
+
 std::string recordText(std::string_view id, const AnswerRecord& record)
 {
     const std::string name(id);

@@ -37,6 +37,10 @@ struct PageMarks {
 
 bool isExcluded(const AnswerRecord& record);
 
+// A marked answer shows a tick when its total is the highest mark and the marks differ; a cross
+// otherwise.
+bool earnsTick(const AnswerRecord& record);
+
 // "<id><max>m</max><min>n</min><total>t</total><rowMatched>r</rowMatched></id>", without blanks.
 std::string recordText(std::string_view id, const AnswerRecord& record);
 

@@ -167,11 +167,6 @@ FieldMark markField(const FieldAnswers& field, std::string_view typed)
     return result;
 }
 
-bool fieldEarnsTick(const AnswerRecord& record)
-{
-    return record.total == record.max && record.min != record.max;
-}
-
 std::string bestFieldAnswer(const FieldAnswers& field)
 {
     std::string best;

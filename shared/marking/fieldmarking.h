@@ -37,9 +37,6 @@ struct FieldMark {
 // number type; "" when nothing matched).
 FieldMark markField(const FieldAnswers& field, std::string_view typed);
 
-// A tick (else a cross) for a marked answer: the total is the highest mark and the marks differ.
-bool fieldEarnsTick(const AnswerRecord& record);
-
 // The best answer: the lowest slot with the highest mark above both other marks, or for a keyword
 // field a blank and the text of every keyword with a mark above 0; a leading "[CS]" or "DP<d><c>"
 // is removed.

@@ -5,9 +5,11 @@
 
 #include "dialogcomponent.h"
 #include "modaldialogs.h"
+#include "ovbutton.h"
 #include "ovdrag.h"
 #include "ovfield.h"
 #include "ovfile.h"
+#include "ovmenu.h"
 #include "ovshape.h"
 #include "paths.h"
 #include "questionpage.h"
@@ -137,20 +139,22 @@ TEST_F(PageWindowTest, EveryKindOfElementSurvivesASave)
     std::string elements = questionpage::element("ovBackground", "<bgFilePathAbs>0</bgFilePathAbs><bgFilePathRel></bgFilePathRel><bgPosition>2</bgPosition><bgHeight>0</bgHeight><bgWidth>0</bgWidth>");
     const std::pair<const char*, const char*> kinds[] = {
         {"ovField", nullptr},
-        {"ovMenu", "<id>M1</id><MenuLeft>10</MenuLeft><MenuTop>20</MenuTop><MenuName>Choose</MenuName>"},
+        {"ovMenu", nullptr},
         {"ovText", "<id>T1</id><textLeft>10</textLeft><textTop>20</textTop><ovString>What is 2 + 2?</ovString>"},
         {"ovPicture", "<id>P1</id><PictureLeft>10</PictureLeft><PictureTop>20</PictureTop><picFilePathAbs>0</picFilePathAbs>"},
         {"ovShape", nullptr},
         {"ovFeedback", "<id>FB1</id><FeedbackLeft>10</FeedbackLeft><FeedbackName>Well done</FeedbackName>"},
         {"ovVideo", "<id>V1</id><VideoLeft>1</VideoLeft>"},
-        {"ovButton", "<id>B1</id><buttonLeft>10</buttonLeft><buttonMarkIfSelected>1</buttonMarkIfSelected>"},
+        {"ovButton", nullptr},
         {"ovDrag", nullptr},
     };
     // The kinds that exist are made from their own default texts.
     const std::map<std::string, std::string> made = {
         {"ovShape", ovShape::defaultProps() + "<id>S1</id><ShapeName>Box</ShapeName>"},
         {"ovField", ovField::defaultProps() + "<id>F1</id><FieldName>Answer</FieldName>"},
-        {"ovDrag", ovDrag::defaultProps() + "<id>D1</id><DragName>Item</DragName>"}};
+        {"ovDrag", ovDrag::defaultProps() + "<id>D1</id><DragName>Item</DragName>"},
+        {"ovMenu", ovMenu::defaultProps() + "<id>M1</id><MenuName>Choose</MenuName>"},
+        {"ovButton", ovButton::defaultProps() + "<id>B1</id><ButtonName>Pick</ButtonName>"}};
     std::vector<std::string> carried;
     for (const auto& [kind, props] : kinds) {
         elements += questionpage::element(kind, props ? std::string(props) : made.at(kind));

@@ -102,6 +102,10 @@ TestPageHost::~TestPageHost()
         text.reset();
     for (auto& field : fields)
         field.reset();
+    for (auto& button : buttons)
+        button.reset();
+    for (auto& menu : menus)
+        menu.reset();
     for (auto& picture : pictures)
         picture.reset();
     for (auto& video : videos)
@@ -117,6 +121,7 @@ void TestPageHost::forEachObject(const std::function<void(ovObject&)>& visit)
 {
     forEachLayeredObject(visit);
     visitTable(fields, visit);
+    visitTable(menus, visit);
     visitTable(feedbacks, visit);
     visitTable(videos, visit);
     visitTable(drags, visit);
@@ -126,6 +131,7 @@ void TestPageHost::forEachLayeredObject(const std::function<void(ovObject&)>& vi
 {
     visitTable(items, visit);
     visitTable(shapes, visit);
+    visitTable(buttons, visit);
     visitTable(texts, visit);
     visitTable(pictures, visit);
 }
@@ -149,12 +155,27 @@ std::vector<AnswerObject*> TestPageHost::answerObjects()
         if (item && item->exists)
             objects.push_back(item.get());
     }
+    for (auto& menu : menus) {
+        if (menu)
+            objects.push_back(menu.get());
+    }
+    for (auto& button : buttons) {
+        if (button)
+            objects.push_back(button.get());
+    }
     return objects;
 }
 
 void TestPageHost::MarkAnswer()
 {
-    marks = markAnswers(answerObjects());
+    marks = markAnswers(answerObjects(), getTagInt(settings, "numSelections", 0));
+}
+
+void TestPageHost::registerButtonSelection(ovObject* button)
+{
+    const int limit = getTagInt(settings, "numSelections", 0);
+    if (ovObject* fallsOut = buttonOrder.choose(button, limit))
+        dynamic_cast<AnswerObject&>(*fallsOut).ResetAnswer();
 }
 
 void TestPageHost::ResetQuestion()
@@ -457,6 +478,63 @@ ovField* TestPageHost::CreateField(const std::string& text)
     return nullptr;
 }
 
+ovButton* TestPageHost::CreateNewButton()
+{
+    if (state != pagestate::editing)
+        setState(pagestate::editing);
+    const auto slot = std::find(buttons.begin(), buttons.end(), nullptr);
+    if (slot == buttons.end())
+        return nullptr;
+    addUndoStep(numbers.current() + 1, languageText(14));
+    broadcastHistoryNumber();
+    *slot = ovButton::CreateDefault(this, state, numbers.current(), static_cast<int>(slot - buttons.begin()));
+    deselectAll();
+    (*slot)->SetSelected(true);
+    current = slot->get();
+    refreshPageView();
+    buildObjectsMenu();
+    return slot->get();
+}
+
+ovButton* TestPageHost::CreateButton(const std::string& text)
+{
+    if (text.size() < shortestElement)
+        return nullptr;
+    return placeInTable(buttons, ovButton::LoadFromProps(this, state, numbers.current(), text, false));
+}
+
+ovMenu* TestPageHost::CreateNewMenu()
+{
+    if (state != pagestate::editing)
+        setState(pagestate::editing);
+    const auto slot = std::find(menus.begin(), menus.end(), nullptr);
+    if (slot == menus.end())
+        return nullptr;
+    addUndoStep(numbers.current() + 1, languageText(444));
+    broadcastHistoryNumber();
+    *slot = ovMenu::CreateDefault(this, state, numbers.current(), static_cast<int>(slot - menus.begin()) + 1);
+    deselectAll();
+    (*slot)->SetSelected(true);
+    current = slot->get();
+    buildObjectsMenu();
+    return slot->get();
+}
+
+ovMenu* TestPageHost::CreateMenu(const std::string& text)
+{
+    if (text.size() < shortestElement)
+        return nullptr;
+    return placeInTable(menus, ovMenu::LoadFromProps(this, state, numbers.current(), text, false));
+}
+
+void TestPageHost::buttonPop(const std::string& item)
+{
+    for (auto& button : buttons) {
+        if (button && button->selected)
+            button->ApplyInspectorEdit("buttonPop", item);
+    }
+}
+
 ovBackground& TestPageHost::createBackground(const std::string& text)
 {
     background = std::make_unique<ovBackground>(this, numbers.current());
@@ -473,6 +551,10 @@ void TestPageHost::loadPage(const std::string& pageText)
     createBackground(backgroundText);
     for (std::string text = cutTag(rest, "ovField"); !text.empty(); text = cutTag(rest, "ovField"))
         CreateField(text);
+    for (std::string text = cutTag(rest, "ovMenu"); !text.empty(); text = cutTag(rest, "ovMenu"))
+        CreateMenu(text);
+    for (std::string text = cutTag(rest, "ovButton"); !text.empty(); text = cutTag(rest, "ovButton"))
+        CreateButton(text);
     for (std::string text = cutTag(rest, "ovText"); !text.empty(); text = cutTag(rest, "ovText"))
         CreateTextArea(text);
     for (std::string text = cutTag(rest, "ovShape"); !text.empty(); text = cutTag(rest, "ovShape"))
@@ -510,27 +592,29 @@ void TestPageHost::refreshPageView()
     // In the text list the texts' entries come first, then each field's, 110 pixels below the one
     // before.
     int listTop = 0;
-    if (state == pagestate::textList)
+    if (state == pagestate::textList) {
         fillTextList(listTop);
-    for (auto& field : fields) {
-        if (!field)
-            continue;
-        field->BuildControls(state, -1, this, "0");
-        if (state == pagestate::textList && field->exists && !field->inTextList) {
-            field->AddToTextList(this, listTop, 0, width(), 100);
-            listTop += 110;
+        for (auto& button : buttons) {
+            if (button && button->exists && !button->inTextList) {
+                button->AddToTextList(this, listTop, 0, width() - 24, 70);
+                listTop += 80;
+            }
         }
     }
-    // Then each drag item's, 110 pixels below the one before.
-    for (auto& item : drags) {
-        if (!item)
-            continue;
-        item->BuildControls(state, -1, this, "0");
-        if (state == pagestate::textList && item->exists && !item->inTextList) {
-            item->AddToTextList(this, listTop, 0, width(), 100);
-            listTop += 110;
+    const auto buildWithEntry = [&](auto& table) {
+        for (auto& object : table) {
+            if (!object)
+                continue;
+            object->BuildControls(state, -1, this, "0");
+            if (state == pagestate::textList && object->exists && !object->inTextList) {
+                object->AddToTextList(this, listTop, 0, width(), 100);
+                listTop += 110;
+            }
         }
-    }
+    };
+    buildWithEntry(fields);
+    buildWithEntry(menus);
+    buildWithEntry(drags);
     for (auto& box : feedbacks) {
         if (!box)
             continue;
@@ -576,6 +660,8 @@ void TestPageHost::freeOrTruncate(std::int32_t openedFrom)
     visitTableOf(shapes);
     visitTableOf(texts);
     visitTableOf(fields);
+    visitTableOf(buttons);
+    visitTableOf(menus);
     visitTableOf(pictures);
     visitTableOf(videos);
     visitTableOf(drags);
@@ -657,12 +743,14 @@ std::string TestPageHost::buildPageText()
     std::string text = background ? background->SaveToText() : std::string();
     const auto save = [&text](ovObject& object) { text += object.SaveToText(); };
     visitTable(fields, save);
+    visitTable(menus, save);
     visitTable(texts, save);
     visitTable(pictures, save);
     visitTable(shapes, save);
     visitTable(feedbacks, save);
     visitTable(videos, save);
     visitTable(drags, save);
+    visitTable(buttons, save);
     visitTable(items, save);
     return text;
 }

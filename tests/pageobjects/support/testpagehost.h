@@ -1,22 +1,26 @@
 #pragma once
 // A page window for the page objects' tests: the background, tables of texts, shapes, answer
-// fields, pictures, feedback boxes, videos and test items, and the text list, with the members of
-// feedback boxes built, hidden and deleted with their box; the page state, the history numbers
-// with addUndoStep, broadcastHistoryNumber and stepping, changeSetting dispatch, loading and
-// saving page texts, deleting, grouping, the rubber band, hovering, dragging and the arrow keys on
-// the page. Calls the objects make that these tests do not look at are recorded by name only.
+// fields, pictures, feedback boxes, videos, buttons, menus and test items, and the text list, with
+// the members of feedback boxes built, hidden and deleted with their box; the page state, the
+// history numbers with addUndoStep, broadcastHistoryNumber and stepping, changeSetting dispatch,
+// loading and saving page texts, deleting, grouping, the rubber band, hovering, dragging and the
+// arrow keys on the page; the preview's selection order of select buttons. Calls the objects make
+// that these tests do not look at are recorded by name only.
 
 #include "answerrecord.h"
 #include "historynumbers.h"
 #include "ovbackground.h"
+#include "ovbutton.h"
 #include "ovdrag.h"
 #include "ovfeedback.h"
 #include "ovfield.h"
+#include "ovmenu.h"
 #include "ovpicture.h"
 #include "ovshape.h"
 #include "ovtext.h"
 #include "ovvideo.h"
 #include "pagewindow.h"
+#include "selectionorder.h"
 #include "testitem.h"
 
 #include <functional>
@@ -34,6 +38,7 @@ class QRubberBand;
 class TestPageHost : public QWidget, public PageWindow {
 public:
     static constexpr int tableSize = 100;
+    static constexpr int buttonTableSize = 200;
     static constexpr int feedbackTableSize = 20;
     static constexpr int videoTableSize = 10;
 
@@ -50,6 +55,10 @@ public:
     std::array<std::unique_ptr<ovDrag>, tableSize> drags;
     // The drag items placed on targets in the preview, newest first (numSelections).
     std::vector<ovObject*> dragOrder;
+    std::array<std::unique_ptr<ovButton>, buttonTableSize> buttons;
+    std::array<std::unique_ptr<ovMenu>, tableSize> menus;
+    // The select buttons chosen in the preview, the newest first.
+    SelectionOrder<ovObject> buttonOrder{buttonTableSize};
     // Made by createBackground; a page without one saves no background element.
     std::unique_ptr<ovBackground> background;
     HistoryNumbers numbers;
@@ -113,10 +122,20 @@ public:
     ovPicture* CreatePicture(const std::string& text);
     ovFeedback* CreateFeedback(const std::string& text);
     ovVideo* CreateVideo(const std::string& text);
+    // A new button or menu (one undo step captioned with language text 14 or 444) in the first free
+    // slot, selected and current; null when the table is full.
+    ovButton* CreateNewButton();
+    ovMenu* CreateNewMenu();
+    // A button or menu from an element's property text, as CreateShape.
+    ovButton* CreateButton(const std::string& text);
+    ovMenu* CreateMenu(const std::string& text);
+    // An item of the buttons' mark pop-ups ("SelectButtonMenuCorrect", ...) given to every selected
+    // button.
+    void buttonPop(const std::string& item);
     // The page's background with text as its property text ("" keeps the default).
     ovBackground& createBackground(const std::string& text = "");
-    // The objects of a page text: its ovBackground, ovField, ovText, ovShape, ovPicture,
-    // ovFeedback, ovVideo, ovDrag and ovTestItem elements.
+    // The objects of a page text: its ovBackground, ovField, ovMenu, ovText, ovShape, ovPicture,
+    // ovFeedback, ovVideo, ovButton, ovDrag and ovTestItem elements.
     void loadPage(const std::string& pageText);
     // An arrow key pressed in the editing state: every object nudged with the key word.
     void arrowMoveBroadcast(const std::string& key);
@@ -184,8 +203,8 @@ public:
     void buildTargetsMenu(const std::string&) override { record("buildTargetsMenu"); }
     void popUpSelectButtonMenu(const QPoint&) override { record("popUpSelectButtonMenu"); }
     void popUpTFButtonMenu(const QPoint&) override { record("popUpTFButtonMenu"); }
-    void registerButtonSelection(ovObject*) override { record("registerButtonSelection"); }
-    void forgetButtonSelection(ovObject*) override { record("forgetButtonSelection"); }
+    void registerButtonSelection(ovObject* button) override;
+    void forgetButtonSelection(ovObject* button) override { buttonOrder.forget(button); }
     void registerDragSelection(ovObject* item) override;
     void forgetDragSelection(ovObject* item) override;
     bool dragIntersectsOther(ovObject* item, int left, int top, int right, int bottom) override;
@@ -194,10 +213,10 @@ public:
     void ShowAnswers() override;
     void RestoreUserAnswers() override;
 
-    // Every object of the tables (not the background): items, shapes, texts, pictures, fields,
-    // feedback boxes, videos, drag items.
+    // Every object of the tables (not the background): items, shapes, buttons, texts, pictures,
+    // fields, menus, feedback boxes, videos, drag items.
     void forEachObject(const std::function<void(ovObject&)>& visit);
-    // The objects built layer by layer: items, shapes and pictures.
+    // The objects built layer by layer: items, shapes, buttons, texts and pictures.
     void forEachLayeredObject(const std::function<void(ovObject&)>& visit);
     // Every object of the tables that belongs to the feedback box boxId.
     void forEachMember(const std::string& boxId, const std::function<void(ovObject&)>& visit);

@@ -78,4 +78,68 @@ TEST(DroppedList, OnlyTheFirst200LinesAreRead)
     EXPECT_TRUE(marking::readDroppedList("\n \n\t\n", fieldListTags).list.empty()) << "only empty texts: nothing";
 }
 
+TEST(DroppedList, MenuLinesAreTakenAsTyped)
+{
+    // A menu's line is not trimmed: a TAB at its start leaves an empty text, so it is skipped; a
+    // TAB at its end gives the mark "0". Only the line break goes.
+    const marking::DroppedList dropped = marking::readDroppedList("Red\t2\r\n\t3\r\nBlue\t\r\n",
+                                                                  marking::fieldListTags, marking::DroppedLines::AsTyped);
+    const std::vector<std::string> texts{"Red", "Blue"};
+    const std::vector<std::string> marks{"2", "0"};
+    EXPECT_EQ(dropped.texts, texts);
+    EXPECT_EQ(dropped.marks, marks);
+}
+
+TEST(AnswerList, AllSlotsEmptiedStoresTheEmptiedList)
+{
+    AnswerSlots slots;
+    EXPECT_EQ(marking::storedAnswerList(slots, fieldListTags, "<fa0>a</fa0> "), marking::emptyAnswerList)
+        << "an empty value would be no change, and the old answers would come back";
+    EXPECT_EQ(marking::storedAnswerList(slots, fieldListTags, ""), "") << "nothing stored, nothing to change";
+    EXPECT_EQ(marking::storedAnswerList(slots, fieldListTags, " "), "");
+    slots.texts[0] = "a";
+    EXPECT_EQ(marking::storedAnswerList(slots, fieldListTags, ""), "<ft0></ft0> <fa0>a</fa0> ");
+}
+
+// A cell edit of a working copy: the text refused only when it changes and the check says no (the
+// check is asked for nothing else, as refusing shows a message), the mark normalised.
+TEST(AnswerList, ACellEditTakesATextTheCheckAllowsAndNormalisesMarks)
+{
+    using marking::CellEdit;
+    struct Case {
+        const char* name;
+        int slot, column;
+        const char* value;
+        bool allowed;
+        CellEdit edit;
+        const char* text;
+        const char* mark;
+        int checks;
+    };
+    const Case cases[] = {
+        {"text taken", 3, 0, "Blue", true, CellEdit::taken, "Blue", "1", 1},
+        {"text refused", 3, 0, "<b>", false, CellEdit::refused, "Red", "1", 1},
+        {"same text: no check", 3, 0, "Red", false, CellEdit::unchanged, "Red", "1", 0},
+        {"mark cut to two decimals, no check", 3, 1, "1.257", false, CellEdit::taken, "Red", "1.25", 0},
+        {"mark emptied", 3, 1, "", true, CellEdit::taken, "Red", "", 0},
+        {"same mark", 3, 1, "1", true, CellEdit::unchanged, "Red", "1", 0},
+        {"slot out of range", 200, 0, "Blue", true, CellEdit::unchanged, "Red", "1", 0},
+        {"negative slot", -1, 1, "2", true, CellEdit::unchanged, "Red", "1", 0},
+    };
+    for (const Case& c : cases) {
+        AnswerSlots slots;
+        slots.texts[3] = "Red";
+        slots.marks[3] = "1";
+        int checks = 0;
+        const CellEdit edit = marking::editCell(slots, c.slot, c.column, c.value, [&](const std::string&) {
+            ++checks;
+            return c.allowed;
+        });
+        EXPECT_EQ(edit, c.edit) << c.name;
+        EXPECT_EQ(slots.texts[3], c.text) << c.name;
+        EXPECT_EQ(slots.marks[3], c.mark) << c.name;
+        EXPECT_EQ(checks, c.checks) << c.name;
+    }
+}
+
 } // namespace

@@ -157,10 +157,10 @@ TEST(FieldMarking, ExclusionAndTheTick)
     EXPECT_FALSE(marking::isExcluded(marking::markField(keywordExclusion, "a").record))
         << "a keyword's -9999 is left out of the keyword sums";
 
-    EXPECT_TRUE(marking::fieldEarnsTick(marking::markField(paris, "Paris").record));
-    EXPECT_FALSE(marking::fieldEarnsTick(marking::markField(paris, "paris").record));
+    EXPECT_TRUE(marking::earnsTick(marking::markField(paris, "Paris").record));
+    EXPECT_FALSE(marking::earnsTick(marking::markField(paris, "paris").record));
     const FieldAnswers allZero = field(0, {{0, "a", "0"}});
-    EXPECT_FALSE(marking::fieldEarnsTick(marking::markField(allZero, "a").record)) << "min equals max: a cross";
+    EXPECT_FALSE(marking::earnsTick(marking::markField(allZero, "a").record)) << "min equals max: a cross";
 }
 
 TEST(FieldMarking, BestAnswer)

@@ -1,0 +1,128 @@
+#include "answerlistentry.h"
+
+#include "codepage.h"
+#include "editormainwindow.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QHeaderView>
+
+namespace answerlistentry {
+
+namespace {
+
+constexpr int markColumnHeader = 41;
+// The grid: 64 pixels less than the entry's width for the texts, 40 for the marks.
+constexpr int markColumnWidth = 40;
+constexpr int textColumnSpare = 64;
+constexpr int gridRowHeight = 16;
+
+// Calls back on a mouse release over a control (given the control) and, for a grid, when the
+// focus leaves it for a control outside it.
+class ListEvents : public QObject {
+public:
+    ListEvents(QWidget* watched, std::function<void(QObject*)> released, std::function<void()> left = {})
+        : QObject(watched), released(std::move(released)), left(std::move(left))
+    {
+        watched->installEventFilter(this);
+        if (auto* grid = qobject_cast<QTableWidget*>(watched))
+            grid->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease)
+            released(parent());
+        if (event->type() == QEvent::FocusOut && left && watched == parent()) {
+            auto* grid = static_cast<QWidget*>(parent());
+            if (!grid->isAncestorOf(QApplication::focusWidget()))
+                left();
+        }
+        return false;
+    }
+
+private:
+    std::function<void(QObject*)> released;
+    std::function<void()> left;
+};
+
+QFont textEditorFont(bool bold)
+{
+    const EditorMainWindow& main = editorMainWindow();
+    QFont font(codepage::toQString(main.textEditorFontName()));
+    font.setPointSize(main.textEditorFontSize());
+    font.setBold(bold);
+    return font;
+}
+
+QLabel* makeLabel(QWidget* parent, const std::string& name, const QRect& bounds, const Handlers& handlers)
+{
+    auto* label = new QLabel(parent);
+    label->setFont(textEditorFont(true));
+    label->setText(codepage::toQString(name == "-empty45646-" ? std::string() : name));
+    label->adjustSize();
+    label->setGeometry(bounds.left(), bounds.top(), bounds.width(), label->height());
+    new ListEvents(label, handlers.released);
+    label->show();
+    return label;
+}
+
+QTableWidget* makeGrid(QWidget* parent, const QRect& bounds, int textHeader, const Handlers& handlers)
+{
+    auto* grid = new QTableWidget(marking::answerSlotCount, 2, parent);
+    grid->setGeometry(bounds);
+    grid->setFont(textEditorFont(false));
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setDefaultSectionSize(gridRowHeight);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    grid->setColumnWidth(0, bounds.width() - textColumnSpare);
+    grid->setColumnWidth(1, markColumnWidth);
+    grid->setHorizontalHeaderLabels({codepage::toQString(languageText(textHeader)),
+                                     codepage::toQString(languageText(markColumnHeader))});
+    QObject::connect(grid, &QTableWidget::itemChanged, grid, [edited = handlers.edited](QTableWidgetItem* item) {
+        edited(item->column(), item->row() + 1, codepage::fromQString(item->text()));
+    });
+    new ListEvents(grid, handlers.released, handlers.left);
+    grid->show();
+    return grid;
+}
+
+} // namespace
+
+void make(QPointer<QLabel>& label, QPointer<QTableWidget>& grid, QWidget* parent, const QRect& bounds,
+          const std::string& name, int textHeader, const marking::AnswerSlots& answers, Handlers handlers)
+{
+    if (!label)
+        label = makeLabel(parent, name, bounds, handlers);
+    if (!grid) {
+        grid = makeGrid(parent, bounds.adjusted(0, label->height() + 2, 0, 0), textHeader, handlers);
+        fill(grid, answers);
+    }
+}
+
+void fill(QTableWidget* grid, const marking::AnswerSlots& answers)
+{
+    if (!grid)
+        return;
+    const QSignalBlocker quiet(grid);
+    for (int row = 0; row < marking::answerSlotCount; ++row) {
+        const auto slot = static_cast<std::size_t>(row);
+        grid->setItem(row, 0, new QTableWidgetItem(codepage::toQString(answers.texts[slot])));
+        grid->setItem(row, 1, new QTableWidgetItem(codepage::toQString(answers.marks[slot])));
+    }
+}
+
+void showRefusedText(QTableWidget* grid, const marking::AnswerSlots& answers, int column, int row, const std::string& typed)
+{
+    const int slot = row - 1;
+    if (!grid || column != 0 || slot < 0 || slot >= marking::answerSlotCount)
+        return;
+    const std::string& kept = answers.texts[static_cast<std::size_t>(slot)];
+    if (kept == typed)
+        return;
+    const QSignalBlocker quiet(grid);
+    grid->item(slot, 0)->setText(codepage::toQString(kept));
+}
+
+} // namespace answerlistentry

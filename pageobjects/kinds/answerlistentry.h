@@ -1,0 +1,40 @@
+#pragma once
+// The text-list entry of an answer kind that keeps a list of answers (field, menu): its name in
+// bold, and below it a grid of its 200 slots, a text and a mark in each row, in the text editor's
+// font. The kind reacts to a mouse release on either (a list carried from the pasteboard window
+// is dropped there), to an edited cell and to the focus leaving the grid.
+
+#include "answerlist.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QTableWidget>
+
+#include <functional>
+#include <string>
+
+namespace answerlistentry {
+
+struct Handlers {
+    // A mouse release on the label or the grid, given the one released on.
+    std::function<void(QObject* part)> released;
+    // The focus left the grid.
+    std::function<void()> left;
+    // column 0 the text, 1 the mark; row as the grid counts it, 1 for slot 0.
+    std::function<void(int column, int row, const std::string& value)> edited;
+};
+
+// The entry within bounds, each part unless made already: the name label on top (empty for the
+// empty name), below it the grid filled from answers, its text column headed by language text
+// textHeader and the marks' column by language text 41.
+void make(QPointer<QLabel>& label, QPointer<QTableWidget>& grid, QWidget* parent, const QRect& bounds,
+          const std::string& name, int textHeader, const marking::AnswerSlots& answers, Handlers handlers);
+
+// Every row of the grid from the slots, without reporting edits.
+void fill(QTableWidget* grid, const marking::AnswerSlots& answers);
+
+// After an edit of the grid's cell (column, row): a typed text the working copy did not take (a
+// refused one) shows the copy's text again, without reporting an edit.
+void showRefusedText(QTableWidget* grid, const marking::AnswerSlots& answers, int column, int row, const std::string& typed);
+
+} // namespace answerlistentry

@@ -1,0 +1,50 @@
+#include "buttonpictures.h"
+
+#include "paths.h"
+#include "programfolder.h"
+#include "stylefolder.h"
+
+namespace buttonpictures {
+
+namespace {
+
+constexpr std::size_t shortestStyleName = 4;
+constexpr std::size_t mostStyles = 100;
+
+} // namespace
+
+std::string folder()
+{
+    return platform::programFolder() + "buttons/";
+}
+
+std::vector<std::string> styleFolders()
+{
+    std::vector<std::string> styles;
+    for (std::string& name : paths::listFolder(folder(), paths::Entries::Folders)) {
+        if (styles.size() == mostStyles)
+            break;
+        if (name.size() >= shortestStyleName)
+            styles.push_back(std::move(name));
+    }
+    return styles;
+}
+
+std::string standardPicture(std::string_view tag)
+{
+    return folder() + std::string(tag) + ".gif";
+}
+
+std::string stylePicture(std::string_view style, std::string_view tag)
+{
+    if (!style.empty() && !isPlainName(style))
+        return {};
+    const std::string base = paths::join(style.empty() ? folder() : paths::join(folder(), style), tag);
+    for (const char* extension : {".gif", ".jpg"}) {
+        if (paths::isExistingFile(base + extension))
+            return base + extension;
+    }
+    return {};
+}
+
+} // namespace buttonpictures

@@ -1,0 +1,395 @@
+// The drop-down menu's life cycle and editing: a new or loaded menu, its list in each page state,
+// its look and styles, moving and widening it with the mouse, inspector edits and undo captions.
+#include "ovmenu.h"
+
+#include "codepage.h"
+#include "colourtext.h"
+#include "editormainwindow.h"
+#include "editzones.h"
+#include "hundredths.h"
+#include "inspector.h"
+#include "menumarking.h"
+#include "pagestate.h"
+#include "pagewindow.h"
+#include "qtcolour.h"
+#include "screencursor.h"
+#include "stylelook.h"
+#include "tagtext.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <string_view>
+
+namespace {
+
+constexpr int fallbackWidth = 20;
+constexpr int fallbackFontSize = 10;
+constexpr int mostShownEntries = 20;
+
+// Texts the author types that go into the property text as they are.
+constexpr std::array<std::string_view, 2> authorTexts{"MenuName", "MenuResultsText"};
+
+struct Caption {
+    const char* tag;
+    int text;
+};
+constexpr std::array<Caption, 14> captions{{
+    {"MenuLeft", 446}, {"MenuTop", 446}, {"MenuWidth", 447}, {"MenuHeight", 447}, {"MenuName", 448},
+    {"MenuResultsText", 449}, {"MenuLockPosition", 450}, {"MenuFontName", 451}, {"MenuFontSize", 452},
+    {"MenuFontColour", 453}, {"mItems", 455}, {"MenuMarkIfNotSelected", 456}, {"MenuBackColour", 457},
+    {"MenuFontStyle", 464},
+}};
+constexpr int styleCaption = 473;
+
+bool isLookTag(std::string_view tag)
+{
+    return std::find(looktags::menu.begin(), looktags::menu.end(), tag) != looktags::menu.end();
+}
+
+// The drop-down list; it tells when it drops down.
+class MenuBox : public QComboBox {
+public:
+    MenuBox(QWidget* parent, std::function<void()> droppingDown)
+        : QComboBox(parent), droppingDown(std::move(droppingDown))
+    {
+    }
+
+    void showPopup() override
+    {
+        droppingDown();
+        QComboBox::showPopup();
+    }
+
+private:
+    std::function<void()> droppingDown;
+};
+
+} // namespace
+
+const ObjectKind ovMenu::kind = {
+    "ovMenu", "M", "Menu undefined", "MenuLockPosition", "", 0,
+    &Inspector::showMenuSettings, &Inspector::hideMenuTab, "m", "MenuName", 445, "MenuStyle",
+    {"MenuLeft", "MenuTop", "MenuWidth", "MenuHeight"}, 446, 447, false,
+};
+
+std::string ovMenu::defaultProps()
+{
+    return "<MenuLeft>450</MenuLeft><MenuTop>350</MenuTop><MenuWidth>140</MenuWidth>"
+           "<MenuResultsText>-empty45646-</MenuResultsText><MenuLockPosition>0</MenuLockPosition>"
+           "<MenuFontName>Verdana</MenuFontName> <MenuFontSize>10</MenuFontSize> "
+           "<MenuFontColour>clBlack</MenuFontColour> <MenuBackColour>clWhite</MenuBackColour>"
+           "<MenuStyle>0</MenuStyle><MenuFontStyle>0</MenuFontStyle> "
+           "<MenuMarkIfNotSelected>0</MenuMarkIfNotSelected><mItems></mItems>";
+}
+
+ovMenu::ovMenu()
+    : ovObject(kind)
+{
+}
+
+std::unique_ptr<ovMenu> ovMenu::CreateDefault(QWidget* parent, int state, std::int32_t position, int number)
+{
+    std::unique_ptr<ovMenu> menu(new ovMenu);
+    menu->initDefault(parent, state, position, defaultProps(), languageText(kind.nameText) + " " + std::to_string(number));
+    menu->CreateControls(state, -1, true);
+    menu->highlightNew();
+    return menu;
+}
+
+std::unique_ptr<ovMenu> ovMenu::LoadFromProps(QWidget* parent, int state, std::int32_t position,
+                                              const std::string& text, bool select)
+{
+    std::unique_ptr<ovMenu> menu(new ovMenu);
+    menu->loadFromProps(parent, state, position, text, select);
+    // Filled now, so that the outcome list is right before the menu is first built.
+    menu->fillWorkingCopy();
+    return menu;
+}
+
+void ovMenu::fillWorkingCopy()
+{
+    items = marking::readAnswerList(getTag(props, "mItems"), marking::menuListTags);
+}
+
+void ovMenu::BuildControls(int state, int, QWidget* parent, const std::string& feedbackShown)
+{
+    // A menu stands on the page itself, never on a feedback box.
+    if (feedbackShown != "0")
+        return;
+    attachTo(parent);
+    CreateControls(state, -1, true);
+}
+
+void ovMenu::CreateControls(int state, int, bool front)
+{
+    mode = state;
+    inTextList = false;
+    if (state != pagestate::editing || !exists) {
+        DestroyControls();
+    } else {
+        // The frame stays: a rebuild may come from the frame's own mouse release (a drop, the end
+        // of a drag), and a control must not be freed inside its own event.
+        delete menuBox_;
+        delete markImage_;
+        delete groupFrame;
+        delete listLabel_;
+        delete listGrid_;
+    }
+    if (state < pagestate::editing || !exists || !parentControl)
+        return;
+    if (itemsChanged)
+        StoreItems();
+    fillWorkingCopy();
+    menuBox_ = new MenuBox(parentControl, [this] { BoxDropDown(); });
+    menuBox_->setEnabled(state == pagestate::preview);
+    menuBox_->setFocusPolicy(Qt::NoFocus);
+    menuBox_->move(homePosition());
+    menuBox_->resize(getTagInt(props, kind.box.width, fallbackWidth), menuBox_->sizeHint().height());
+    if (state == pagestate::editing) {
+        // The author sees the menu's name; the frame above the list takes the mouse.
+        menuBox_->addItem(codepage::toQString(getTag(props, kind.nameTag)));
+        menuBox_->setCurrentIndex(0);
+        menuBox_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    } else {
+        for (const std::string& entry : shownEntries())
+            menuBox_->addItem(codepage::toQString(entry));
+        menuBox_->setMaxVisibleItems(mostShownEntries);
+        menuBox_->setCurrentIndex(-1);
+    }
+    menuBox_->show();
+    menuBox_->raise();
+    if (state == pagestate::editing) {
+        ensureFrame(menuBox_->geometry().adjusted(-1, -1, 1, 1), front);
+        frame->raise();
+        if (selected)
+            SetSelected(true);
+        else
+            setFramePen("clGray");
+    }
+    ApplyStyle();
+}
+
+std::vector<std::string> ovMenu::shownEntries() const
+{
+    std::vector<std::string> entries;
+    for (marking::MenuEntry& entry : marking::menuEntries(items))
+        entries.push_back(std::move(entry.text));
+    return entries;
+}
+
+void ovMenu::ApplyStyle()
+{
+    if (!exists)
+        return;
+    const std::string styleText = styleTextFor(getTag(props, kind.styleTag));
+    if (!styleText.empty())
+        props = copyLookTags(props, styleText, looktags::menu);
+    if (!menuBox_)
+        return;
+    QPalette colours = menuBox_->palette();
+    const QColor back = toQColor(colourOf(getTag(props, "MenuBackColour"), "clWhite"));
+    const QColor text = toQColor(colourOf(getTag(props, "MenuFontColour"), "clBlack"));
+    colours.setColor(QPalette::Base, back);
+    colours.setColor(QPalette::Button, back);
+    colours.setColor(QPalette::Text, text);
+    colours.setColor(QPalette::ButtonText, text);
+    menuBox_->setPalette(colours);
+    const std::string fontName = getTag(props, "MenuFontName");
+    QFont font(codepage::toQString(fontName.empty() ? "Verdana" : fontName));
+    font.setPointSize(std::max(1, getTagInt(props, "MenuFontSize", fallbackFontSize)));
+    const int style = getTagInt(props, "MenuFontStyle", 0);
+    font.setBold(style == 1 || style == 4 || style == 5 || style == 7);
+    font.setItalic(style == 2 || style == 4 || style == 6 || style == 7);
+    font.setUnderline(style == 3 || style == 5 || style == 6 || style == 7);
+    menuBox_->setFont(font);
+    // The list's height follows its font.
+    menuBox_->resize(menuBox_->width(), menuBox_->sizeHint().height());
+    if (frame)
+        frame->setGeometry(menuBox_->geometry().adjusted(-1, -1, 1, 1));
+}
+
+void ovMenu::DestroyControls()
+{
+    delete menuBox_;
+    delete frame;
+    delete markImage_;
+    delete groupFrame;
+    delete listLabel_;
+    delete listGrid_;
+}
+
+std::string ovMenu::SaveToText()
+{
+    if (!exists)
+        return {};
+    if (itemsChanged)
+        StoreItems();
+    return ovObject::SaveToText();
+}
+
+void ovMenu::setFramePen(const char* colour)
+{
+    if (auto* shape = qobject_cast<ShapeWidget*>(frame.data())) {
+        shape->setPenStyle(ShapeWidget::PenStyle::Solid);
+        shape->setPenColour(toQColor(colourOf(colour, "clBlack")));
+    }
+}
+
+void ovMenu::SetSelected(bool select)
+{
+    if (mode != pagestate::editing || !exists || !frame) {
+        selected = select;
+        return;
+    }
+    if (!select && itemsChanged)
+        StoreItems();
+    const bool newlySelected = select && !selected;
+    if (select)
+        frame->raise();
+    ovObject::SetSelected(select);
+    if (newlySelected)
+        inspector().selectFirstAnswerRow(kind.inspectorLetter);
+    if (!select)
+        setFramePen("clGray");
+}
+
+void ovMenu::EndHover()
+{
+    if (mode == pagestate::editing && !selected)
+        setFramePen("clGray");
+}
+
+QRect ovMenu::editBox() const
+{
+    return menuBox_ ? menuBox_->geometry() : QRect();
+}
+
+void ovMenu::resizeEditBox(int width, int height)
+{
+    if (!menuBox_)
+        return;
+    menuBox_->resize(width, height);
+    if (frame)
+        frame->resize(width + 2, height + 2);
+}
+
+void ovMenu::placeControlsAt(int left, int top)
+{
+    if (menuBox_)
+        menuBox_->move(left, top);
+    if (frame)
+        frame->move(left - 1, top - 1);
+    if (groupFrame)
+        groupFrame->move(left - 3, top - 3);
+}
+
+int ovMenu::pressZone(int x, int) const
+{
+    const int frameWidth = frame ? frame->width() : 0;
+    return x + editzones::rightZone > frameWidth ? editzones::width : editzones::move;
+}
+
+void ovMenu::ControlMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
+{
+    ovObject::ControlMouseDown(button, shift, x, y);
+    if (button != Qt::RightButton || mode != pagestate::editing || !frame)
+        return;
+    // The right button selects and offers the items to other menus; it drags nothing.
+    dragMode = editzones::none;
+    resetScreenCursor();
+    StoreItems();
+    ownerPage().setCarriedTargets(getTag(props, "mItems"));
+    ownerPage().buildTargetsMenu(kind.inspectorLetter);
+}
+
+void ovMenu::ControlMouseMove(Qt::KeyboardModifiers shift, int x, int y)
+{
+    ovObject::ControlMouseMove(shift, x, y);
+    if (mode == pagestate::editing && dragMode == editzones::none && !selected && editorMainWindow().ShowEditRollovers())
+        setFramePen("clBlue");
+}
+
+void ovMenu::ControlMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
+{
+    if (!editorMainWindow().pasteboardText().empty())
+        PasteTargetList();
+    ovObject::ControlMouseUp(button, shift, x, y);
+}
+
+void ovMenu::ApplyInspectorEdit(const std::string& tag, const std::string& value)
+{
+    if (!selected && !groupFrame)
+        return;
+    if (editzones::isArrowWord(tag)) {
+        ovObject::ApplyInspectorEdit(tag, value);
+        return;
+    }
+    if (!selected)
+        return;
+    if (tag == kind.styleTag) {
+        const std::string stored = storedStyleValue(value);
+        if (stored == getTag(props, tag))
+            return;
+        SetProperty(tag, stored);
+        ApplyStyle();
+        inspector().showMenuSettings(props);
+        return;
+    }
+    if (tag == "MenuMarkIfNotSelected") {
+        SetProperty(tag, hundredthsShortText(hundredthsOf(value), 2));
+        return;
+    }
+    if (getTag(props, tag).empty() && tag != "mItems")
+        return;
+    const bool authorText = std::find(authorTexts.begin(), authorTexts.end(), tag) != authorTexts.end();
+    if (authorText && !acceptsAuthorValue(value))
+        return;
+    SetProperty(tag, value);
+    afterInspectorEdit(tag);
+}
+
+void ovMenu::afterInspectorEdit(const std::string& tag)
+{
+    if (tag == kind.box.left || tag == kind.box.top) {
+        const QPoint home = homePosition();
+        const QPoint at = menuBox_ ? menuBox_->pos() : home;
+        placeControlsAt(tag == kind.box.left ? home.x() : at.x(), tag == kind.box.top ? home.y() : at.y());
+    } else if (tag == kind.box.width) {
+        const int width = getTagInt(props, kind.box.width, fallbackWidth);
+        resizeEditBox(width, menuBox_ ? menuBox_->height() : 0);
+        if (groupFrame)
+            groupFrame->resize(width + 6, groupFrame->height());
+    } else if (isLookTag(tag)) {
+        // The menu now has a look of its own, which a later style change leaves alone.
+        props = setTag(props, kind.styleTag, "1");
+        CreateControls(mode, -1, false);
+    } else if (tag == kind.nameTag) {
+        ownerPage().buildObjectsMenu();
+        if (menuBox_) {
+            menuBox_->clear();
+            menuBox_->addItem(codepage::toQString(getTag(props, tag)));
+            menuBox_->setCurrentIndex(0);
+        }
+    } else if (tag == kind.lockTag) {
+        ovObject::afterInspectorEdit(tag);
+    }
+}
+
+std::string ovMenu::undoCaption(const std::string& tag) const
+{
+    if (tag == kind.styleTag)
+        return languageText(styleCaption);
+    for (const Caption& caption : captions) {
+        if (tag == caption.tag)
+            return languageText(caption.text);
+    }
+    return ovObject::undoCaption(tag);
+}
+
+void ovMenu::GoToHistoryState(std::int32_t n)
+{
+    ovObject::GoToHistoryState(n);
+    if (exists && !itemsChanged)
+        fillWorkingCopy();
+}

@@ -1,0 +1,219 @@
+// The drop-down menu's items and its preview: the working copy and its grids, lists dropped from
+// the pasteboard window, sorting, marking, and the best, restored and reset choices.
+#include "ovmenu.h"
+
+#include "answerlistentry.h"
+#include "answerreport.h"
+#include "choicelist.h"
+#include "codepage.h"
+#include "editormainwindow.h"
+#include "inspector.h"
+#include "markpicture.h"
+#include "menumarking.h"
+#include "pagestate.h"
+#include "pagewindow.h"
+#include "screencursor.h"
+#include "tagtext.h"
+
+#include <QCollator>
+
+#include <algorithm>
+
+namespace {
+
+// Language texts.
+constexpr int heading = 445;
+constexpr int itemColumnHeader = 454;
+constexpr int noChoiceEntry = 482;
+
+// The tick or cross stands this far above the list's top, at its right edge.
+constexpr int markRaise = 12;
+
+} // namespace
+
+template <typename Action>
+void ovMenu::asSelected(Action action)
+{
+    const bool wasSelected = selected;
+    selected = true;
+    listEditing_ = true;
+    action();
+    listEditing_ = false;
+    selected = wasSelected;
+}
+
+void ovMenu::StoreItems()
+{
+    if (!itemsChanged)
+        return;
+    SetProperty("mItems", marking::storedAnswerList(items, marking::menuListTags, getTag(props, "mItems")));
+    itemsChanged = false;
+}
+
+void ovMenu::SetTargetCell(int row, int column, const std::string& value)
+{
+    if (mode >= pagestate::preview || !selected)
+        return;
+    const marking::CellEdit edit =
+        marking::editCell(items, row, column, value, [this](const std::string& text) { return acceptsAuthorValue(text); });
+    if (edit == marking::CellEdit::refused && !listEditing_)
+        inspector().setAnswersGridCell(kind.inspectorLetter, row + 1, 0, items.texts[static_cast<std::size_t>(row)]);
+    if (edit == marking::CellEdit::taken)
+        itemsChanged = true;
+}
+
+void ovMenu::AddToTextList(QWidget* parent, int top, int left, int width, int height)
+{
+    inTextList = true;
+    answerlistentry::make(listLabel_, listGrid_, parent, QRect(left, top, width, height), getTag(props, kind.nameTag), itemColumnHeader,
+                          items,
+                          {[this](QObject* part) { ListMouseUp(part); }, [this] { ListGridExit(); },
+                           [this](int column, int row, const std::string& value) { ListGridSetEditText(column, row, value); }});
+}
+
+void ovMenu::ListGridSetEditText(int column, int row, const std::string& value)
+{
+    asSelected([&] { SetTargetCell(row - 1, column, value); });
+    answerlistentry::showRefusedText(listGrid_, items, column, row, value);
+}
+
+void ovMenu::ListGridExit()
+{
+    ownerPage().broadcastHistoryNumber();
+    asSelected([this] { StoreItems(); });
+}
+
+void ovMenu::ListMouseUp(QObject* sender)
+{
+    EditorMainWindow& main = editorMainWindow();
+    const std::string carried = main.pasteboardText();
+    if (carried.empty())
+        return;
+    ownerPage().broadcastHistoryNumber();
+    if (acceptsAuthorValue(carried)) {
+        if (sender == listLabel_) {
+            SetProperty(kind.nameTag, carried);
+            listLabel_->setText(codepage::toQString(carried));
+        } else if (sender == listGrid_) {
+            const marking::DroppedList dropped =
+                marking::readDroppedList(carried, marking::menuListTags, marking::DroppedLines::AsTyped);
+            for (std::size_t k = 0; k < dropped.texts.size(); ++k) {
+                items.texts[k] = dropped.texts[k];
+                items.marks[k] = dropped.marks[k];
+            }
+            ownerPage().broadcastHistoryNumber();
+            itemsChanged = true;
+            StoreItems();
+            answerlistentry::fill(listGrid_, items);
+        }
+    }
+    main.setPasteboardText("");
+    resetScreenCursor();
+}
+
+void ovMenu::PasteTargetList()
+{
+    const std::string carried = editorMainWindow().pasteboardText();
+    if (carried.empty() || !acceptsAuthorValue(carried))
+        return;
+    ownerPage().deselectAll();
+    SetSelected(true);
+    const marking::DroppedList dropped =
+        marking::readDroppedList(carried, marking::menuListTags, marking::DroppedLines::AsTyped);
+    if (!dropped.list.empty()) {
+        ApplyInspectorEdit("mItems", dropped.list);
+        itemsChanged = false;
+    }
+    CreateControls(mode, -1, false);
+    inspector().showMenuSettings(props);
+    resetScreenCursor();
+}
+
+void ovMenu::SortItems()
+{
+    if (mode != pagestate::editing || !menuBox_)
+        return;
+    std::vector<std::size_t> filled;
+    for (std::size_t slot = 0; slot < items.texts.size(); ++slot) {
+        if (!items.texts[slot].empty())
+            filled.push_back(slot);
+    }
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const auto compare = [&](const std::string& a, const std::string& b) {
+        return collator.compare(codepage::toQString(a), codepage::toQString(b));
+    };
+    std::stable_sort(filled.begin(), filled.end(), [&](std::size_t a, std::size_t b) {
+        const int byText = compare(items.texts[a], items.texts[b]);
+        return byText != 0 ? byText < 0 : compare(items.marks[a], items.marks[b]) < 0;
+    });
+    marking::AnswerSlots sorted;
+    for (std::size_t k = 0; k < filled.size(); ++k) {
+        sorted.texts[k] = items.texts[filled[k]];
+        sorted.marks[k] = items.marks[filled[k]];
+    }
+    items = sorted;
+    itemsChanged = true;
+    StoreItems();
+    inspector().showMenuSettings(props);
+}
+
+std::string ovMenu::ChoiceList()
+{
+    std::vector<std::string> entries{languageText(noChoiceEntry)};
+    entries.insert(entries.end(), items.texts.begin(), items.texts.end());
+    return marking::choiceListText(entries);
+}
+
+void ovMenu::MarkAnswer(std::int32_t& score, std::int32_t& maxScore, std::int32_t& minScore, std::string& report,
+                        std::string& results)
+{
+    if (mode != pagestate::preview || !menuBox_)
+        return;
+    answerIndex = menuBox_->currentIndex();
+    const int slot = marking::slotAt(marking::menuEntries(items), answerIndex);
+    const marking::AnswerRecord record = marking::markMenu(items, getTag(props, "MenuMarkIfNotSelected"), slot);
+    const bool counted = marking::addRecord(score, maxScore, minScore, results, getTag(props, "id"), record);
+    report += reportLines({languageText(heading), getTag(props, kind.nameTag), getTag(props, "MenuResultsText"),
+                           slot >= 0 ? items.texts[static_cast<std::size_t>(slot)] : std::string(),
+                           counted ? std::optional(record.total) : std::nullopt},
+                          ownerPage());
+    if (counted && slot >= 0)
+        showMark(marking::earnsTick(record));
+}
+
+void ovMenu::showMark(bool tick)
+{
+    const QPixmap picture = tick ? ownerPage().tickImage() : ownerPage().crossImage();
+    showMarkPicture(markImage_, parentControl, picture,
+                    QPoint(menuBox_->x() + menuBox_->width(), menuBox_->y() - markRaise));
+}
+
+void ovMenu::ShowBestAnswer()
+{
+    if (mode != pagestate::preview || !menuBox_)
+        return;
+    answerIndex = menuBox_->currentIndex();
+    const int best = marking::bestMenuSlot(items, getTag(props, "MenuMarkIfNotSelected"));
+    menuBox_->setCurrentIndex(marking::positionOf(marking::menuEntries(items), best));
+}
+
+void ovMenu::RestoreAnswer()
+{
+    if (menuBox_)
+        menuBox_->setCurrentIndex(answerIndex);
+}
+
+void ovMenu::ResetAnswer()
+{
+    if (mode != pagestate::preview || !menuBox_)
+        return;
+    delete markImage_;
+    menuBox_->setCurrentIndex(-1);
+}
+
+void ovMenu::BoxDropDown()
+{
+    if (mode == pagestate::preview)
+        delete markImage_;
+}

@@ -1,0 +1,116 @@
+#include "buttonmarking.h"
+
+#include "hundredths.h"
+#include "tagtext.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace marking {
+
+namespace {
+
+// Language texts of the report.
+constexpr int selectHeading = 98;
+constexpr int selectHeadingUnnamed = 99;
+constexpr int selectedLine = 100;
+constexpr int notSelectedLine = 101;
+constexpr int trueFalseHeading = 102;
+constexpr int trueFalseHeadingUnnamed = 103;
+constexpr int noChoiceLine = 104;
+constexpr int trueLine = 105;
+constexpr int falseLine = 106;
+
+std::int32_t markOf(std::string_view props, std::string_view tag)
+{
+    return hundredthsOf(getTag(props, tag));
+}
+
+} // namespace
+
+ButtonMarks buttonMarksOf(std::string_view props)
+{
+    ButtonMarks marks;
+    marks.trueFalse = getTagInt(props, "buttonType", 0) != 0;
+    marks.selected = markOf(props, "buttonMarkIfSelected");
+    marks.notSelected = markOf(props, "buttonMarkIfNotSelected");
+    marks.trueMark = markOf(props, "buttonMarkIfTrueSelected");
+    marks.falseMark = markOf(props, "buttonMarkIfFalseSelected");
+    marks.noChoiceMark = markOf(props, "buttonMarkIfNoTFSelection");
+    return marks;
+}
+
+AnswerRecord markButton(const ButtonMarks& marks, int answerState)
+{
+    AnswerRecord record;
+    if (marks.trueFalse) {
+        record.max = std::max({marks.trueMark, marks.falseMark, marks.noChoiceMark});
+        record.min = std::min({marks.trueMark, marks.falseMark, marks.noChoiceMark});
+        record.total = answerState == noChoice ? marks.noChoiceMark
+                       : answerState == trueChosen ? marks.trueMark
+                                                   : marks.falseMark;
+    } else {
+        record.max = std::max(marks.selected, marks.notSelected);
+        record.min = std::min(marks.selected, marks.notSelected);
+        record.total = answerState == trueChosen ? marks.selected : marks.notSelected;
+    }
+    record.rowMatched = std::to_string(answerState);
+    return record;
+}
+
+int trueFalseChoice(int answerState, int x, int splitX)
+{
+    if (x > splitX)
+        return answerState == falseChosen ? noChoice : falseChosen;
+    return answerState == trueChosen ? noChoice : trueChosen;
+}
+
+int bestButtonAnswer(const ButtonMarks& marks)
+{
+    if (!marks.trueFalse)
+        return marks.selected > marks.notSelected ? trueChosen : noChoice;
+    if (marks.trueMark > marks.falseMark)
+        return marks.trueMark < marks.noChoiceMark ? noChoice : trueChosen;
+    return marks.falseMark > marks.noChoiceMark ? falseChosen : noChoice;
+}
+
+bool countsForSelection(const SelectionPair& pair)
+{
+    return pair.selected != exclusionMark && pair.notSelected != exclusionMark;
+}
+
+SelectionBounds selectionBounds(const std::vector<SelectionPair>& pairs, int limit)
+{
+    std::int64_t base = 0;
+    std::vector<std::int64_t> gains;
+    gains.reserve(pairs.size());
+    for (const SelectionPair& pair : pairs) {
+        base += pair.notSelected;
+        gains.push_back(std::int64_t(pair.selected) - pair.notSelected);
+    }
+    const std::size_t chosen = limit < 1 ? gains.size() : std::min(gains.size(), static_cast<std::size_t>(limit));
+    std::sort(gains.begin(), gains.end(), std::greater<>());
+    std::int64_t max = base;
+    std::int64_t min = base;
+    for (std::size_t i = 0; i < chosen; ++i) {
+        max += std::max<std::int64_t>(gains[i], 0);
+        min += std::min<std::int64_t>(gains[gains.size() - 1 - i], 0);
+    }
+    return {static_cast<std::int32_t>(max), static_cast<std::int32_t>(min)};
+}
+
+int buttonReportHeading(bool trueFalse, bool named)
+{
+    if (trueFalse)
+        return named ? trueFalseHeading : trueFalseHeadingUnnamed;
+    return named ? selectHeading : selectHeadingUnnamed;
+}
+
+int buttonOutcomeLine(bool trueFalse, int answerState)
+{
+    if (!trueFalse)
+        return answerState == trueChosen ? selectedLine : notSelectedLine;
+    return answerState == noChoice ? noChoiceLine : answerState == trueChosen ? trueLine : falseLine;
+}
+
+} // namespace marking
