@@ -30,6 +30,8 @@ void TMDIChild::freeOrTruncate(std::int32_t openedFrom)
                 object->DestroyControls();
                 if (current == object.get())
                     current = nullptr;
+                // A freed object must not stay in an order of chosen answers.
+                forgetButtonSelection(object.get());
                 forgetDragSelection(object.get());
                 object.reset();
             } else {

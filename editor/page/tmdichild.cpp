@@ -11,7 +11,6 @@
 #include "ovtext.h"
 #include "pageeditorhost.h"
 #include "pagestate.h"
-#include "placementorder.h"
 #include "paths.h"
 #include "qtcolour.h"
 #include "questionpage.h"
@@ -509,15 +508,13 @@ void TMDIChild::forgetButtonSelection(ovObject* button)
 
 void TMDIChild::registerDragSelection(ovObject* item)
 {
-    constexpr int orderPlaces = 100;
-    ovObject* fallen = placeInOrder(dragSelectionOrder, item, getTagInt(pageSettingsText(), "numSelections", 0), orderPlaces);
-    if (auto* answer = dynamic_cast<AnswerObject*>(fallen))
-        answer->ResetAnswer();
+    if (ovObject* fallsOut = dragSelectionOrder.choose(item, getTagInt(pageSettingsText(), "numSelections", 0)))
+        dynamic_cast<AnswerObject&>(*fallsOut).ResetAnswer();
 }
 
 void TMDIChild::forgetDragSelection(ovObject* item)
 {
-    std::erase(dragSelectionOrder, item);
+    dragSelectionOrder.forget(item);
 }
 
 bool TMDIChild::dragIntersectsOther(ovObject* item, int left, int top, int right, int bottom)

@@ -252,7 +252,8 @@ private:
     QPixmap cross;
     // The select buttons chosen in the preview, newest first, under the page's numSelections.
     SelectionOrder<ovObject> buttonSelectionOrder{200};
-    std::vector<ovObject*> dragSelectionOrder;
+    // The drag items placed on targets in the preview, likewise.
+    SelectionOrder<ovObject> dragSelectionOrder{100};
     QPoint bandStart;
     QPointer<QRubberBand> band;
 };

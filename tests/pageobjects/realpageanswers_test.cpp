@@ -116,6 +116,26 @@ TEST_F(RealPageAnswers, ThePreviewKeepsTheLimitOnSelectionsAndMarksButtonsAndMen
     EXPECT_EQ(menu->menuBox()->currentText().toStdString(), "Blue");
 }
 
+// A button freed with an abandoned branch of the history must leave the selection order, or the
+// next choice over the limit would reset a freed object.
+TEST_F(RealPageAnswers, AFreedButtonLeavesTheSelectionOrder)
+{
+    page->pageSettings = setTag(page->pageSettings, "numSelections", "1");
+    auto* kept = dynamic_cast<ovButton*>(page->createNewObject(KindIndex::button));
+    auto* freed = dynamic_cast<ovButton*>(page->createNewObject(KindIndex::button));
+    ASSERT_TRUE(kept && freed);
+    page->StateChange(pagestate::preview);
+    click(freed);
+    ASSERT_NE(freed->answerState, 0);
+
+    page->StateChange(pagestate::editing);
+    page->UndoClick();
+    ASSERT_NE(page->createNewObject(KindIndex::shape), nullptr) << "the new step frees the second button";
+    page->StateChange(pagestate::preview);
+    click(kept);
+    EXPECT_NE(kept->answerState, 0);
+}
+
 // The page ends every hover on its own mouse moves: a move over a button's picture must not reach
 // it, or the pointer-over picture would go as soon as it shows.
 TEST_F(RealPageAnswers, ThePointerOverPictureStaysWhileThePointerIsOnTheButton)

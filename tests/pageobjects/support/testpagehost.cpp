@@ -3,7 +3,6 @@
 #include "editormainwindow.h"
 #include "inspector.h"
 #include "pagestate.h"
-#include "placementorder.h"
 #include "screencursor.h"
 #include "settingdispatch.h"
 #include "tagtext.h"
@@ -355,16 +354,14 @@ void TestPageHost::chooseTargetsEntry(const std::string& name)
 void TestPageHost::registerDragSelection(ovObject* item)
 {
     record("registerDragSelection");
-    constexpr int orderPlaces = 100;
-    ovObject* fallen = placeInOrder(dragOrder, item, getTagInt(settings, "numSelections", 0), orderPlaces);
-    if (auto* answer = dynamic_cast<AnswerObject*>(fallen))
-        answer->ResetAnswer();
+    if (ovObject* fallsOut = dragOrder.choose(item, getTagInt(settings, "numSelections", 0)))
+        dynamic_cast<AnswerObject&>(*fallsOut).ResetAnswer();
 }
 
 void TestPageHost::forgetDragSelection(ovObject* item)
 {
     record("forgetDragSelection");
-    std::erase(dragOrder, item);
+    dragOrder.forget(item);
 }
 
 bool TestPageHost::dragIntersectsOther(ovObject* item, int left, int top, int right, int bottom)
@@ -649,7 +646,8 @@ void TestPageHost::freeOrTruncate(std::int32_t openedFrom)
                 object->DestroyControls();
                 if (current == object.get())
                     current = nullptr;
-                std::erase(dragOrder, object.get());
+                dragOrder.forget(object.get());
+                buttonOrder.forget(object.get());
                 object.reset();
             } else {
                 object->truncateHistory();

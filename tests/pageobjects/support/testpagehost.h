@@ -54,7 +54,7 @@ public:
     std::array<std::unique_ptr<ovVideo>, videoTableSize> videos;
     std::array<std::unique_ptr<ovDrag>, tableSize> drags;
     // The drag items placed on targets in the preview, newest first (numSelections).
-    std::vector<ovObject*> dragOrder;
+    SelectionOrder<ovObject> dragOrder{tableSize};
     std::array<std::unique_ptr<ovButton>, buttonTableSize> buttons;
     std::array<std::unique_ptr<ovMenu>, tableSize> menus;
     // The select buttons chosen in the preview, the newest first.
