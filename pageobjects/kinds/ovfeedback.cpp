@@ -12,6 +12,7 @@
 #include "qtcolour.h"
 #include "screencursor.h"
 #include "tagtext.h"
+#include "undocaptions.h"
 
 #include <array>
 
@@ -27,11 +28,7 @@ constexpr int subStyleCandidates = 10;
 constexpr int styleBlocks = 20;
 constexpr const char* fallbackSubStyle = "Correct";
 
-struct Caption {
-    const char* tag;
-    int text;
-};
-constexpr std::array<Caption, 11> captions{{
+constexpr std::array<UndoCaption, 11> captions{{
     {"FBStyle", 31}, {"FeedbackLeft", 130}, {"FeedbackTop", 130}, {"FeedbackWidth", 131}, {"FeedbackHeight", 131},
     {"FeedbackLockPosition", 132}, {"FeedbackColor", 133}, {"FeedbackName", 134}, {"FeedbackStyle", 135},
     {"FeedbackAudioAbs", 137}, {"FeedbackSubStyle", 485},
@@ -472,9 +469,7 @@ std::string ovFeedback::SaveToText()
 
 std::string ovFeedback::undoCaption(const std::string& tag) const
 {
-    for (const Caption& caption : captions) {
-        if (tag == caption.tag)
-            return languageText(caption.text);
-    }
+    if (std::optional<std::string> caption = listedUndoCaption(captions, tag))
+        return *caption;
     return ovObject::undoCaption(tag);
 }

@@ -13,6 +13,7 @@
 #include "qtcolour.h"
 #include "screencursor.h"
 #include "tagtext.h"
+#include "undocaptions.h"
 
 #include <QToolTip>
 
@@ -47,11 +48,7 @@ bool isMarkTag(std::string_view tag)
 }
 
 // Undo captions by tag (language texts).
-struct Caption {
-    const char* tag;
-    int text;
-};
-constexpr std::array<Caption, 20> captions{{
+constexpr std::array<UndoCaption, 20> captions{{
     {"FieldLeft", 145}, {"FieldTop", 145}, {"FieldWidth", 146}, {"FieldHeight", 146},
     {"FieldEditType", 147}, {"FieldName", 148}, {"FieldMarkIfIncorrect", 150}, {"FieldMarkIfNotSelected", 151},
     {"useRange", 152}, {"FieldResultsText", 153}, {"fAnswers", 154}, {"FieldLockPosition", 155},
@@ -164,10 +161,8 @@ void ovField::afterInspectorEdit(const std::string& tag)
 
 std::string ovField::undoCaption(const std::string& tag) const
 {
-    for (const Caption& caption : captions) {
-        if (tag == caption.tag)
-            return languageText(caption.text);
-    }
+    if (std::optional<std::string> caption = listedUndoCaption(captions, tag))
+        return *caption;
     return ovObject::undoCaption(tag);
 }
 

@@ -15,6 +15,7 @@
 #include "screencursor.h"
 #include "stylelook.h"
 #include "tagtext.h"
+#include "undocaptions.h"
 
 #include <algorithm>
 #include <array>
@@ -30,11 +31,7 @@ constexpr int mostShownEntries = 20;
 // Texts the author types that go into the property text as they are.
 constexpr std::array<std::string_view, 2> authorTexts{"MenuName", "MenuResultsText"};
 
-struct Caption {
-    const char* tag;
-    int text;
-};
-constexpr std::array<Caption, 14> captions{{
+constexpr std::array<UndoCaption, 14> captions{{
     {"MenuLeft", 446}, {"MenuTop", 446}, {"MenuWidth", 447}, {"MenuHeight", 447}, {"MenuName", 448},
     {"MenuResultsText", 449}, {"MenuLockPosition", 450}, {"MenuFontName", 451}, {"MenuFontSize", 452},
     {"MenuFontColour", 453}, {"mItems", 455}, {"MenuMarkIfNotSelected", 456}, {"MenuBackColour", 457},
@@ -380,10 +377,8 @@ std::string ovMenu::undoCaption(const std::string& tag) const
 {
     if (tag == kind.styleTag)
         return languageText(styleCaption);
-    for (const Caption& caption : captions) {
-        if (tag == caption.tag)
-            return languageText(caption.text);
-    }
+    if (std::optional<std::string> caption = listedUndoCaption(captions, tag))
+        return *caption;
     return ovObject::undoCaption(tag);
 }
 
