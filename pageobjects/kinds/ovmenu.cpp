@@ -12,7 +12,6 @@
 #include "pagestate.h"
 #include "pagewindow.h"
 #include "qtcolour.h"
-#include "screencursor.h"
 #include "stylelook.h"
 #include "tagtext.h"
 #include "undocaptions.h"
@@ -27,6 +26,10 @@ namespace {
 constexpr int fallbackWidth = 20;
 constexpr int fallbackFontSize = 10;
 constexpr int mostShownEntries = 20;
+
+// Language texts: the text list's item column, the outcome list's entry for no choice.
+constexpr int itemColumnHeader = 454;
+constexpr int noChoiceEntry = 482;
 
 // Texts the author types that go into the property text as they are.
 constexpr std::array<std::string_view, 2> authorTexts{"MenuName", "MenuResultsText"};
@@ -81,7 +84,7 @@ std::string ovMenu::defaultProps()
 }
 
 ovMenu::ovMenu()
-    : ovObject(kind)
+    : AnswerListObject(kind, {"mItems", marking::menuListTags, itemColumnHeader, noChoiceEntry})
 {
 }
 
@@ -225,14 +228,6 @@ std::string ovMenu::SaveToText()
     return ovObject::SaveToText();
 }
 
-void ovMenu::setFramePen(const char* colour)
-{
-    if (auto* shape = qobject_cast<ShapeWidget*>(frame.data())) {
-        shape->setPenStyle(ShapeWidget::PenStyle::Solid);
-        shape->setPenColour(toQColor(colourOf(colour, "clBlack")));
-    }
-}
-
 void ovMenu::SetSelected(bool select)
 {
     if (mode != pagestate::editing || !exists || !frame) {
@@ -248,12 +243,6 @@ void ovMenu::SetSelected(bool select)
     if (newlySelected)
         inspector().selectFirstAnswerRow(kind.inspectorLetter);
     if (!select)
-        setFramePen("clGray");
-}
-
-void ovMenu::EndHover()
-{
-    if (mode == pagestate::editing && !selected)
         setFramePen("clGray");
 }
 
@@ -287,31 +276,11 @@ int ovMenu::pressZone(int x, int) const
     return x + editzones::rightZone > frameWidth ? editzones::width : editzones::move;
 }
 
-void ovMenu::ControlMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
-{
-    ovObject::ControlMouseDown(button, shift, x, y);
-    if (button != Qt::RightButton || mode != pagestate::editing || !frame)
-        return;
-    // The right button selects and offers the items to other menus; it drags nothing.
-    dragMode = editzones::none;
-    resetScreenCursor();
-    StoreItems();
-    ownerPage().setCarriedTargets(getTag(props, "mItems"));
-    ownerPage().buildTargetsMenu(kind.inspectorLetter);
-}
-
 void ovMenu::ControlMouseMove(Qt::KeyboardModifiers shift, int x, int y)
 {
     ovObject::ControlMouseMove(shift, x, y);
     if (mode == pagestate::editing && dragMode == editzones::none && !selected && editorMainWindow().ShowEditRollovers())
         setFramePen("clBlue");
-}
-
-void ovMenu::ControlMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
-{
-    if (!editorMainWindow().pasteboardText().empty())
-        PasteTargetList();
-    ovObject::ControlMouseUp(button, shift, x, y);
 }
 
 void ovMenu::ApplyInspectorEdit(const std::string& tag, const std::string& value)
