@@ -3,9 +3,47 @@
 #include <QPointer>
 #include <QWidget>
 
-class FakeMediaBackend::Device final : public media::Device {
+// Play, stop and seek as both fake devices record them.
+template <typename Interface>
+class RecordingTransport : public Interface {
 public:
-    explicit Device(FakeMediaBackend& backend) : backend(backend) {}
+    explicit RecordingTransport(std::vector<std::string>& commands) : commands(commands) {}
+
+    media::Mode mode() const override { return currentMode; }
+
+    media::Status play() override
+    {
+        commands.push_back("play");
+        currentMode = media::Mode::Playing;
+        return media::Status::Ok;
+    }
+
+    media::Status stop() override
+    {
+        commands.push_back("stop");
+        currentMode = media::Mode::Stopped;
+        return media::Status::Ok;
+    }
+
+    media::Status seek(std::uint32_t position) override
+    {
+        commands.push_back("seek " + std::to_string(position));
+        return media::Status::Ok;
+    }
+
+    media::Mode currentMode = media::Mode::Stopped;
+
+private:
+    std::vector<std::string>& commands;
+};
+
+class FakeMediaBackend::Device final : public RecordingTransport<media::Device> {
+public:
+    explicit Device(FakeMediaBackend& backend)
+        : RecordingTransport(backend.commands)
+        , backend(backend)
+    {
+    }
 
     ~Device() override
     {
@@ -14,38 +52,15 @@ public:
             backend.current = nullptr;
     }
 
-    media::Mode mode() const override { return currentMode; }
-
-    media::Status play() override
-    {
-        backend.commands.push_back("play");
-        currentMode = media::Mode::Playing;
-        return media::Status::Ok;
-    }
-
-    media::Status stop() override
-    {
-        backend.commands.push_back("stop");
-        currentMode = media::Mode::Stopped;
-        return media::Status::Ok;
-    }
-
-    media::Status seek(std::uint32_t position) override
-    {
-        backend.commands.push_back("seek " + std::to_string(position));
-        return media::Status::Ok;
-    }
-
-    media::Mode currentMode = media::Mode::Stopped;
-
 private:
     FakeMediaBackend& backend;
 };
 
-class FakeMediaBackend::VideoDevice final : public media::VideoDevice {
+class FakeMediaBackend::VideoDevice final : public RecordingTransport<media::VideoDevice> {
 public:
     VideoDevice(FakeMediaBackend& backend, QWidget* parent)
-        : backend(backend)
+        : RecordingTransport(backend.commands)
+        , backend(backend)
         , widget(new QWidget(parent))
     {
         widget->setAutoFillBackground(true);
@@ -63,28 +78,6 @@ public:
         delete widget;
     }
 
-    media::Mode mode() const override { return currentMode; }
-
-    media::Status play() override
-    {
-        backend.commands.push_back("play");
-        currentMode = media::Mode::Playing;
-        return media::Status::Ok;
-    }
-
-    media::Status stop() override
-    {
-        backend.commands.push_back("stop");
-        currentMode = media::Mode::Stopped;
-        return media::Status::Ok;
-    }
-
-    media::Status seek(std::uint32_t to) override
-    {
-        backend.commands.push_back("seek " + std::to_string(to));
-        return media::Status::Ok;
-    }
-
     QWidget* output() const override { return widget; }
     int frameWidth() const override { return width; }
     int frameHeight() const override { return height; }
@@ -94,7 +87,6 @@ public:
     void onFrameSize(std::function<void()> known) override { frameSizeKnown = std::move(known); }
     void onFailure(std::function<void()> failed) override { playFailed = std::move(failed); }
 
-    media::Mode currentMode = media::Mode::Stopped;
     int width = 0;
     int height = 0;
     std::int64_t at = 0;
