@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QRubberBand>
 #include <QScrollArea>
@@ -127,6 +128,8 @@ void TMDIChild::buildForm()
     Undo->setObjectName(QStringLiteral("Undo"));
     Redo = new QAction(QStringLiteral("Redo"), this);
     Redo->setObjectName(QStringLiteral("Redo"));
+    TargetsButtonMenu = new QMenu(this);
+    TargetsButtonMenu->setObjectName(QStringLiteral("TargetsButtonMenu"));
     connect(Undo, &QAction::triggered, this, [this] { UndoClick(); });
     connect(Redo, &QAction::triggered, this, [this] { RedoClick(); });
     SaveDialog1 = new DialogComponent(DialogComponent::Kind::Save, QStringLiteral("SaveDialog1"), this);

@@ -20,6 +20,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ class DialogComponent;
 class PageEditorHost;
 class QAction;
 class QCheckBox;
+class QMenu;
 class QRubberBand;
 class QScrollArea;
 class QTabBar;
@@ -52,6 +54,7 @@ public:
     QScrollArea* textPanel = nullptr;   // "TextPanel": the text list of the Txt state
     QAction* Undo = nullptr;
     QAction* Redo = nullptr;
+    QMenu* TargetsButtonMenu = nullptr;
     DialogComponent* SaveDialog1 = nullptr;
 
     // --- The page ---
@@ -184,7 +187,9 @@ public:
     void popUpTextCopyMenu(const QPoint&) override {}
     std::string carriedTargets() const override { return copiedAnswers; }
     void setCarriedTargets(const std::string& list) override { copiedAnswers = list; }
-    void buildTargetsMenu(const std::string&) override {}
+    // Fills TargetsButtonMenu for the kind and pops it up at the pointer; its entries are
+    // triggered like any action (tests trigger them).
+    void buildTargetsMenu(const std::string& kindLetter) override;
     void popUpSelectButtonMenu(const QPoint&) override {}
     void popUpTFButtonMenu(const QPoint&) override {}
     void registerButtonSelection(ovObject* button) override;
@@ -236,6 +241,11 @@ private:
     bool changePageSetting(const std::string& tag, const std::string& value);
     // The answer objects in marking order: fields, menus, drag items, buttons.
     std::vector<class AnswerObject*> answerObjects();
+    // The targets pop-up's entries: the carried list copied, in one undo step, onto
+    // every object of the kind named name (every object without a name); the kind's command run
+    // on the selected ones. Both leave nothing carried.
+    void copyCarriedList(KindIndex kind, const std::string& listTag, const std::optional<std::string>& name);
+    void runTargetsCommand(KindIndex kind);
 
     PageEditorHost& host;
     std::array<Table, kindCount> tables;

@@ -249,6 +249,13 @@ protected:
     // A locked object's refusal of a drag or a key: deselected, and the blue rectangle grows from
     // its frame.
     void refuseMove();
+    // The box's four tags from bounds as one step (SetPropertyPair with the kind's captions).
+    void storeBounds(const QRect& bounds);
+    // A keyboard move's result: the box's left from at after a sideways move, else its top.
+    void storePosition(bool horizontal, const QPoint& at);
+    // NudgeWithArrows of a kind drawn on a panel, its frame frameMargin pixels outside: the panel
+    // moves with its controls and the inspector shows its new left or top.
+    void nudgePanel(const QWidget* panel, int frameMargin, const std::string& key, const std::string& group);
     // Selected, or a member of the group being moved.
     bool movesWith(const std::string& group) const;
 
@@ -256,6 +263,9 @@ private:
     // lockPosition and layer from their tags: on loading and after every history step, so that
     // undoing a lock frees the object.
     void readLockAndLayer();
+    // An arrow key may move the object: in the editing state, selected or in the moved group; a
+    // locked object refuses.
+    bool mayMoveByKey(const std::string& group);
     // The keyboard move stored on the key's release: the frame's left or top into the home
     // position or the step shown.
     void storeKeyboardMove(bool horizontal);

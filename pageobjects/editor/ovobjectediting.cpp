@@ -158,12 +158,7 @@ void ovObject::StoreGeometry(const std::string& group)
         if (stepShown()) {
             storeInShownStep({{"aLeft", at.x()}, {"aTop", at.y()}});
         } else {
-            const BoxTags& box = kind_.box;
-            SetPropertyPair({{{box.width, std::to_string(bounds.width())},
-                              {box.height, std::to_string(bounds.height())},
-                              {box.left, std::to_string(at.x())},
-                              {box.top, std::to_string(at.y())}}},
-                            kind_.sizeCaption, kind_.moveCaption);
+            storeBounds(QRect(at, bounds.size()));
         }
         if (dragMode != editzones::none)
             CreateControls(mode, -1, false);
@@ -171,6 +166,21 @@ void ovObject::StoreGeometry(const std::string& group)
             redrawPath();
     }
     dragMode = editzones::none;
+}
+
+void ovObject::storeBounds(const QRect& bounds)
+{
+    const BoxTags& box = kind_.box;
+    SetPropertyPair({{{box.width, std::to_string(bounds.width())},
+                      {box.height, std::to_string(bounds.height())},
+                      {box.left, std::to_string(bounds.x())},
+                      {box.top, std::to_string(bounds.y())}}},
+                    kind_.sizeCaption, kind_.moveCaption);
+}
+
+void ovObject::storePosition(bool horizontal, const QPoint& at)
+{
+    SetProperty(horizontal ? kind_.box.left : kind_.box.top, std::to_string(horizontal ? at.x() : at.y()));
 }
 
 void ovObject::storeInShownStep(std::initializer_list<std::pair<const char*, int>> coordinates)
@@ -183,14 +193,21 @@ void ovObject::storeInShownStep(std::initializer_list<std::pair<const char*, int
     SetProperty(animation::stepTag(shownStep), step);
 }
 
-void ovObject::NudgeWithArrows(const std::string& key, const std::string& group)
+bool ovObject::mayMoveByKey(const std::string& group)
 {
     if (mode != pagestate::editing || !movesWith(group))
-        return;
+        return false;
     if (lockPosition == 1) {
         refuseMove();
-        return;
+        return false;
     }
+    return true;
+}
+
+void ovObject::NudgeWithArrows(const std::string& key, const std::string& group)
+{
+    if (!mayMoveByKey(group))
+        return;
     if (!frame)
         return;
     const auto step = editzones::arrowStep(key);
@@ -203,6 +220,19 @@ void ovObject::NudgeWithArrows(const std::string& key, const std::string& group)
     showInBox(horizontal ? kind_.box.left : kind_.box.top, horizontal ? stored.x() : stored.y());
 }
 
+void ovObject::nudgePanel(const QWidget* panel, int frameMargin, const std::string& key, const std::string& group)
+{
+    if (!mayMoveByKey(group))
+        return;
+    const auto step = editzones::arrowStep(key);
+    if (!panel || !step)
+        return;
+    const QPoint at = panel->pos() + QPoint(step->first, step->second);
+    placeControlsAt(at.x() - frameMargin, at.y() - frameMargin);
+    const bool horizontal = step->first != 0;
+    showInBox(horizontal ? kind_.box.left : kind_.box.top, horizontal ? at.x() : at.y());
+}
+
 void ovObject::storeKeyboardMove(bool horizontal)
 {
     if (!frame)
@@ -212,6 +242,6 @@ void ovObject::storeKeyboardMove(bool horizontal)
     if (stepShown())
         storeInShownStep({{horizontal ? "aLeft" : "aTop", value}});
     else
-        SetProperty(horizontal ? kind_.box.left : kind_.box.top, std::to_string(value));
+        storePosition(horizontal, stored);
     redrawPath();
 }

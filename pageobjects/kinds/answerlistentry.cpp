@@ -2,6 +2,8 @@
 
 #include "codepage.h"
 #include "editormainwindow.h"
+#include "pagewindow.h"
+#include "screencursor.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -56,6 +58,8 @@ QFont textEditorFont(bool bold)
     return font;
 }
 
+} // namespace
+
 QLabel* makeLabel(QWidget* parent, const std::string& name, const QRect& bounds, const Handlers& handlers)
 {
     auto* label = new QLabel(parent);
@@ -68,9 +72,9 @@ QLabel* makeLabel(QWidget* parent, const std::string& name, const QRect& bounds,
     return label;
 }
 
-QTableWidget* makeGrid(QWidget* parent, const QRect& bounds, int textHeader, const Handlers& handlers)
+QTableWidget* makeGrid(QWidget* parent, const QRect& bounds, int rows, int textHeader, const Handlers& handlers)
 {
-    auto* grid = new QTableWidget(marking::answerSlotCount, 2, parent);
+    auto* grid = new QTableWidget(rows, 2, parent);
     grid->setGeometry(bounds);
     grid->setFont(textEditorFont(false));
     grid->verticalHeader()->hide();
@@ -88,15 +92,13 @@ QTableWidget* makeGrid(QWidget* parent, const QRect& bounds, int textHeader, con
     return grid;
 }
 
-} // namespace
-
 void make(QPointer<QLabel>& label, QPointer<QTableWidget>& grid, QWidget* parent, const QRect& bounds,
           const std::string& name, int textHeader, const marking::AnswerSlots& answers, Handlers handlers)
 {
     if (!label)
         label = makeLabel(parent, name, bounds, handlers);
     if (!grid) {
-        grid = makeGrid(parent, bounds.adjusted(0, label->height() + 2, 0, 0), textHeader, handlers);
+        grid = makeGrid(parent, bounds.adjusted(0, label->height() + 2, 0, 0), marking::answerSlotCount, textHeader, handlers);
         fill(grid, answers);
     }
 }
@@ -123,6 +125,27 @@ void showRefusedText(QTableWidget* grid, const marking::AnswerSlots& answers, in
         return;
     const QSignalBlocker quiet(grid);
     grid->item(slot, 0)->setText(codepage::toQString(kept));
+}
+
+void dropCarried(ovObject& owner, QObject* released, QLabel* label, QTableWidget* grid,
+                 const std::function<bool(const std::string&)>& accepts,
+                 const std::function<void(const std::string&)>& dropOnGrid)
+{
+    EditorMainWindow& main = editorMainWindow();
+    const std::string carried = main.pasteboardText();
+    if (carried.empty())
+        return;
+    owner.ownerPage().broadcastHistoryNumber();
+    if (accepts(carried)) {
+        if (released == label) {
+            owner.SetProperty(owner.kind().nameTag, carried);
+            label->setText(codepage::toQString(carried));
+        } else if (released == grid) {
+            dropOnGrid(carried);
+        }
+    }
+    main.setPasteboardText("");
+    resetScreenCursor();
 }
 
 } // namespace answerlistentry

@@ -14,6 +14,7 @@
 #include "pagewindow.h"
 #include "screencursor.h"
 #include "tagtext.h"
+#include "undocaptions.h"
 
 #include <QGridLayout>
 #include <QRadioButton>
@@ -54,11 +55,7 @@ constexpr std::array<PopMarks, 5> popMarks{{
     {"TFButtonMenuNoSelection", {nullptr, nullptr, "0", "0", "1"}},
 }};
 
-struct Caption {
-    const char* tag;
-    int text;
-};
-constexpr std::array<Caption, 14> captions{{
+constexpr std::array<UndoCaption, 14> captions{{
     {"buttonLeft", 84}, {"buttonTop", 84}, {"ButtonName", 85}, {"buttonType", 86}, {"ButtonStyle", 87},
     {"buttonResultsText", 92}, {"ButtonLockPosition", 94}, {"ButtonLayer", 95}, {"ButtonSound1", 96},
     {"ButtonSound2", 96}, {"ButtonSound3", 96}, {"buttonWidth", 97}, {"buttonHeight", 97},
@@ -204,10 +201,8 @@ std::string ovButton::undoCaption(const std::string& tag) const
         return languageText(markCaption);
     if (isPictureTag(tag))
         return languageText(pictureCaption);
-    for (const Caption& caption : captions) {
-        if (tag == caption.tag)
-            return languageText(caption.text);
-    }
+    if (std::optional<std::string> caption = listedUndoCaption(captions, tag))
+        return *caption;
     return ovObject::undoCaption(tag);
 }
 

@@ -17,6 +17,7 @@
 #include "screencursor.h"
 #include "sleeper.h"
 #include "tagtext.h"
+#include "undocaptions.h"
 
 #include <QToolTip>
 
@@ -34,11 +35,7 @@ constexpr int doublePressMessage = 443;
 // Texts the author types that go into the property text as they are.
 constexpr std::array<std::string_view, 2> authorTextTags{"DragName", "DragResultsText"};
 
-struct Caption {
-    const char* tag;
-    int text;
-};
-constexpr std::array<Caption, 20> captions{{
+constexpr std::array<UndoCaption, 20> captions{{
     {"DragLeft", 112}, {"DragTop", 112}, {"DragWidth", 113}, {"DragHeight", 113}, {"DragName", 114},
     {"dragFilePathAbs", 115}, {"dragOverFilePathAbs", 116}, {"dragDownFilePathAbs", 117}, {"targets", 118},
     {"DragResultsText", 119}, {"DragMarkIfNotSelected", 120}, {"dragCanIntersect", 121},
@@ -201,10 +198,8 @@ void ovDrag::afterInspectorEdit(const std::string& tag)
 
 std::string ovDrag::undoCaption(const std::string& tag) const
 {
-    for (const Caption& caption : captions) {
-        if (tag == caption.tag)
-            return languageText(caption.text);
-    }
+    if (std::optional<std::string> caption = listedUndoCaption(captions, tag))
+        return *caption;
     return ovObject::undoCaption(tag);
 }
 

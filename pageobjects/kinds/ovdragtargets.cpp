@@ -3,6 +3,7 @@
 // from the pasteboard window and lists copied from another item.
 #include "ovdrag.h"
 
+#include "answerlistentry.h"
 #include "codepage.h"
 #include "colourtext.h"
 #include "editormainwindow.h"
@@ -10,34 +11,23 @@
 #include "highlight.h"
 #include "hundredths.h"
 #include "inspector.h"
-#include "ovdragparts.h"
 #include "pagestate.h"
 #include "pagewindow.h"
 #include "qtcolour.h"
 #include "screencursor.h"
 #include "tagtext.h"
 
-#include <QApplication>
-#include <QHeaderView>
-
-#include <functional>
-
 namespace {
-
-using dragparts::emptyValue;
 
 // Language texts.
 constexpr int newTargetWord = 111;
 constexpr int nameColumnHeader = 40;
-constexpr int markColumnHeader = 41;
 
 // A rectangle is made no narrower or lower than this with the mouse.
 constexpr int smallestTargetSide = 6;
 
-// The text-list grid: 64 pixels less than the entry's width for the names, 40 for the marks.
-constexpr int markColumnWidth = 40;
-constexpr int nameColumnSpare = 64;
-constexpr int gridRowHeight = 16;
+// The text-list grid takes the height left below the name; with less than shortestGrid left, it
+// is fallbackGridHeight high.
 constexpr int shortestGrid = 20;
 constexpr int fallbackGridHeight = 70;
 
@@ -55,45 +45,6 @@ void paintTarget(ShapeWidget* shape, const char* colour)
 bool isChosen(const ShapeWidget* shape)
 {
     return shape->penColour() == colourNamed("clRed");
-}
-
-// Calls back on a mouse release over a control and, for a grid, when the focus leaves it for a
-// control outside it.
-class ListEvents : public QObject {
-public:
-    ListEvents(QWidget* watched, std::function<void()> released, std::function<void()> left = {})
-        : QObject(watched), released(std::move(released)), left(std::move(left))
-    {
-        watched->installEventFilter(this);
-        if (auto* grid = qobject_cast<QTableWidget*>(watched))
-            grid->viewport()->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease)
-            released();
-        if (event->type() == QEvent::FocusOut && left && watched == parent()) {
-            auto* grid = static_cast<QWidget*>(parent());
-            if (!grid->isAncestorOf(QApplication::focusWidget()))
-                left();
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> released;
-    std::function<void()> left;
-};
-
-QFont textEditorFont(bool bold)
-{
-    const EditorMainWindow& main = editorMainWindow();
-    QFont font(codepage::toQString(main.textEditorFontName()));
-    font.setPointSize(main.textEditorFontSize());
-    font.setBold(bold);
-    return font;
 }
 
 bool validSlot(int slot)
@@ -278,37 +229,17 @@ void ovDrag::SetTargetCell(int row, int column, const std::string& value, const 
 void ovDrag::AddToTextList(QWidget* parent, int top, int left, int width, int height)
 {
     inTextList = true;
-    if (!listLabel_) {
-        listLabel_ = new QLabel(parent);
-        listLabel_->setFont(textEditorFont(true));
-        const std::string name = getTag(props, kind.nameTag);
-        listLabel_->setText(codepage::toQString(name == emptyValue ? std::string() : name));
-        listLabel_->adjustSize();
-        listLabel_->setGeometry(left, top, width, listLabel_->height());
-        QLabel* label = listLabel_;
-        new ListEvents(label, [this, label] { ListMouseUp(label); });
-        listLabel_->show();
-    }
+    const answerlistentry::Handlers handlers{
+        [this](QObject* part) { ListMouseUp(part); }, [this] { ListGridExit(); },
+        [this](int column, int row, const std::string& value) { ListGridSetEditText(column, row, value); }};
+    if (!listLabel_)
+        listLabel_ = answerlistentry::makeLabel(parent, getTag(props, kind.nameTag), QRect(left, top, width, height), handlers);
     if (!listGrid_) {
         const int labelSpace = listLabel_->height() + 2;
         const int gridHeight = height - labelSpace < shortestGrid ? fallbackGridHeight : height - labelSpace;
-        listGrid_ = new QTableWidget(marking::targetSlotCount, 2, parent);
-        listGrid_->setGeometry(left, top + labelSpace, width, gridHeight);
-        listGrid_->setFont(textEditorFont(false));
-        listGrid_->verticalHeader()->hide();
-        listGrid_->verticalHeader()->setDefaultSectionSize(gridRowHeight);
-        listGrid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        listGrid_->setColumnWidth(0, width - nameColumnSpare);
-        listGrid_->setColumnWidth(1, markColumnWidth);
-        listGrid_->setHorizontalHeaderLabels({codepage::toQString(languageText(nameColumnHeader)),
-                                              codepage::toQString(languageText(markColumnHeader))});
+        listGrid_ = answerlistentry::makeGrid(parent, QRect(left, top + labelSpace, width, gridHeight),
+                                              marking::targetSlotCount, nameColumnHeader, handlers);
         fillListGrid();
-        QTableWidget* grid = listGrid_;
-        QObject::connect(grid, &QTableWidget::itemChanged, grid, [this](QTableWidgetItem* item) {
-            ListGridSetEditText(item->column(), item->row() + 1, codepage::fromQString(item->text()));
-        });
-        new ListEvents(grid, [this, grid] { ListMouseUp(grid); }, [this] { ListGridExit(); });
-        listGrid_->show();
     }
 }
 
@@ -356,23 +287,13 @@ void ovDrag::ListGridExit()
 
 void ovDrag::ListMouseUp(QObject* sender)
 {
-    EditorMainWindow& main = editorMainWindow();
-    const std::string carried = main.pasteboardText();
-    if (carried.empty())
-        return;
-    ownerPage().broadcastHistoryNumber();
-    if (acceptsAuthorValue(carried)) {
-        if (sender == listLabel_) {
-            SetProperty(kind.nameTag, carried);
-            listLabel_->setText(codepage::toQString(carried));
-        } else if (sender == listGrid_) {
+    answerlistentry::dropCarried(
+        *this, sender, listLabel_, listGrid_, [this](const std::string& text) { return acceptsAuthorValue(text); },
+        [this](const std::string& carried) {
             marking::readDroppedTargets(carried, targets);
             StoreTargets();
             fillListGrid();
-        }
-    }
-    main.setPasteboardText("");
-    resetScreenCursor();
+        });
 }
 
 void ovDrag::PasteTargetList()

@@ -12,6 +12,7 @@
 #include "qtcolour.h"
 #include "screencursor.h"
 #include "tagtext.h"
+#include "undocaptions.h"
 
 #include <array>
 
@@ -27,11 +28,7 @@ constexpr int subStyleCandidates = 10;
 constexpr int styleBlocks = 20;
 constexpr const char* fallbackSubStyle = "Correct";
 
-struct Caption {
-    const char* tag;
-    int text;
-};
-constexpr std::array<Caption, 11> captions{{
+constexpr std::array<UndoCaption, 11> captions{{
     {"FBStyle", 31}, {"FeedbackLeft", 130}, {"FeedbackTop", 130}, {"FeedbackWidth", 131}, {"FeedbackHeight", 131},
     {"FeedbackLockPosition", 132}, {"FeedbackColor", 133}, {"FeedbackName", 134}, {"FeedbackStyle", 135},
     {"FeedbackAudioAbs", 137}, {"FeedbackSubStyle", 485},
@@ -348,32 +345,13 @@ void ovFeedback::sizePanel(int width, int height)
 
 void ovFeedback::NudgeWithArrows(const std::string& key, const std::string& group)
 {
-    if (mode != pagestate::editing || !movesWith(group))
-        return;
-    if (lockPosition == 1) {
-        refuseMove();
-        return;
-    }
-    const auto step = editzones::arrowStep(key);
-    if (!boxPanel_ || !step)
-        return;
-    const QPoint at = boxPanel_->pos() + QPoint(step->first, step->second);
-    placeControlsAt(at.x() - 1, at.y() - 1);
-    if (step->first != 0)
-        inspector().setControlText("FeedbackLeft", std::to_string(at.x()));
-    else
-        inspector().setControlText("FeedbackTop", std::to_string(at.y()));
+    nudgePanel(boxPanel_, 1, key, group);
 }
 
 void ovFeedback::StoreGeometry(const std::string& group)
 {
     if (exists && movesWith(group) && shownInEditor() && boxPanel_) {
-        const QRect bounds = boxPanel_->geometry();
-        SetPropertyPair({{{kind.box.width, std::to_string(bounds.width())},
-                          {kind.box.height, std::to_string(bounds.height())},
-                          {kind.box.left, std::to_string(bounds.x())},
-                          {kind.box.top, std::to_string(bounds.y())}}},
-                        kind.sizeCaption, kind.moveCaption);
+        storeBounds(boxPanel_->geometry());
         inspector().showFeedbackSettings(props);
     }
     dragMode = editzones::none;
@@ -384,12 +362,8 @@ void ovFeedback::ApplyInspectorEdit(const std::string& tag, const std::string& v
     if (!selected && !groupFrame)
         return;
     if (const auto step = editzones::arrowStep(tag)) {
-        if (boxPanel_) {
-            if (step->first != 0)
-                SetProperty(kind.box.left, std::to_string(boxPanel_->x()));
-            else
-                SetProperty(kind.box.top, std::to_string(boxPanel_->y()));
-        }
+        if (boxPanel_)
+            storePosition(step->first != 0, boxPanel_->pos());
         return;
     }
     if (!selected)
@@ -472,9 +446,7 @@ std::string ovFeedback::SaveToText()
 
 std::string ovFeedback::undoCaption(const std::string& tag) const
 {
-    for (const Caption& caption : captions) {
-        if (tag == caption.tag)
-            return languageText(caption.text);
-    }
+    if (std::optional<std::string> caption = listedUndoCaption(captions, tag))
+        return *caption;
     return ovObject::undoCaption(tag);
 }

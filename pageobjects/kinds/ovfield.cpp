@@ -25,6 +25,10 @@ constexpr const char* lookTags[] = {"FieldFontName", "FieldFontSize", "FieldFont
 constexpr int editMaxLength = 300;
 constexpr int fallbackSize = 20;
 
+// Language texts: the text list's answer column, the outcome list's entry for no answer.
+constexpr int answerColumnHeader = 466;
+constexpr int noAnswerEntry = 483;
+
 bool isNavigationKey(int key)
 {
     switch (key) {
@@ -108,7 +112,7 @@ std::string ovField::defaultProps()
 }
 
 ovField::ovField()
-    : ovObject(kind)
+    : AnswerListObject(kind, {"fAnswers", marking::fieldListTags, answerColumnHeader, noAnswerEntry})
 {
 }
 

@@ -10,20 +10,17 @@
 // controls, look, answers and marking. The marking rules themselves are the shared marking
 // library's, which the exam program uses too.
 
-#include "answerlist.h"
-#include "answerobject.h"
+#include "answerlistobject.h"
 #include "fieldmarking.h"
-#include "ovobject.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QTableWidget>
 
 #include <memory>
 
-class ovField : public ovObject, public AnswerObject {
+class ovField : public AnswerListObject {
 public:
     static const ObjectKind kind;
 
@@ -45,8 +42,6 @@ public:
     bool answersChanged = false;
     // The field's slot in the page's table of fields, counted from 0.
     int slotIndex = 0;
-    // The field's text-list entry has been made; cleared by every BuildControls.
-    bool inTextList = false;
     // What stood in the box before the best answer was shown.
     std::string savedAnswer;
     // Edit type 4: a multi-line box, marked by keywords.
@@ -69,14 +64,8 @@ public:
     // Pending answer edits are stored on deselection; the unselected frame is grey; a newly
     // selected field's answers grid starts at its first row.
     void SetSelected(bool select) override;
-    void EndHover() override;
-    // A right press stores the answers and offers them to other fields (the targets pop-up);
-    // it starts no drag.
-    void ControlMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) override;
     // The hint shows at once at the pointer; a hovered unselected frame turns blue.
     void ControlMouseMove(Qt::KeyboardModifiers shift, int x, int y) override;
-    // A list carried from the pasteboard window is dropped on the field first.
-    void ControlMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) override;
     // Marks normalised to at most two decimals; text values holding a tag marker refused with a
     // message; the look tags switch the field to its own look.
     void ApplyInspectorEdit(const std::string& tag, const std::string& value) override;
@@ -84,21 +73,9 @@ public:
 
     // --- Answers ---
     // The working copy written into fAnswers as one undoable change, when it holds edits.
-    void StoreAnswers();
-    // One edited cell of an answers grid (row 0-199; column 0 the text, else the mark) taken into
-    // the working copy by a selected field below the preview state. A text holding a tag marker
-    // is refused with a message.
-    void SetTargetCell(int row, int column, const std::string& value);
-    // The field's entry in the text list: its name over a grid of its answers.
-    void AddToTextList(QWidget* parent, int top, int left, int width, int height);
-    // The text list's handlers: a cell edited, the grid left, a mouse release on the label or the
-    // grid (a carried pasteboard list dropped: on the label it becomes the name, on the grid the
-    // whole answer list).
-    void ListGridSetEditText(int column, int row, const std::string& value);
-    void ListGridExit();
-    void ListMouseUp(QObject* sender);
+    void StoreAnswers() { storeWorkingCopy(); }
     // The carried pasteboard list replaces all the field's answers.
-    void PasteTargetList();
+    void PasteTargetList() override;
 
     // --- Preview (state 3) ---
     // The box's key handlers: Backspace (key code 8) deletes and drops the tick or cross; a typed
@@ -106,7 +83,6 @@ public:
     void EditKeyDown(int key);
     bool EditKeyPress(char typed);
 
-    std::string ChoiceList() override;
     void MarkAnswer(std::int32_t& score, std::int32_t& maxScore, std::int32_t& minScore, std::string& report,
                     std::string& results) override;
     void ShowBestAnswer() override;
@@ -116,13 +92,15 @@ public:
     QLineEdit* answerEdit() const { return answerEdit_; }
     QPlainTextEdit* answerMemo() const { return answerMemo_; }
     QLabel* markImage() const { return markImage_; }
-    QLabel* listLabel() const { return listLabel_; }
-    QTableWidget* listGrid() const { return listGrid_; }
 
 protected:
     std::string undoCaption(const std::string& tag) const override;
     QWidget* contentControl() const override;
     void afterInspectorEdit(const std::string& tag) override;
+    marking::AnswerSlots& workingCopy() override { return answers; }
+    bool& workingCopyChanged() override { return answersChanged; }
+    // The dropped list replaces all answers, as a drop on the field does.
+    void dropOnGrid(const std::string& carried) override;
 
 private:
     ovField();
@@ -146,17 +124,10 @@ private:
     void showMark(bool tick);
     // A value typed by the author that holds a tag marker: refused with a message.
     bool refusesAuthorText(const std::string& value) const;
-    // The text list's grid handlers act as if the field were selected.
-    template <typename Action>
-    void asSelected(Action action);
     // The page's marking inputs: edit type, the two marks and the working copy.
     marking::FieldAnswers markingInput() const;
 
     QPointer<QLineEdit> answerEdit_;
     QPointer<QPlainTextEdit> answerMemo_;
     QPointer<QLabel> markImage_;
-    QPointer<QLabel> listLabel_;
-    QPointer<QTableWidget> listGrid_;
-    // A call of the text list's grid is running (the field counts as selected for it).
-    bool listEditing_ = false;
 };

@@ -2,9 +2,7 @@
 // the pasteboard window, typing into the box, marking, and the best, restored and reset answers.
 #include "ovfield.h"
 
-#include "answerlistentry.h"
 #include "answerreport.h"
-#include "choicelist.h"
 #include "codepage.h"
 #include "editormainwindow.h"
 #include "fieldentry.h"
@@ -19,16 +17,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTableWidget>
 
 namespace {
 
 constexpr const char* emptyValue = "-empty45646-";
 constexpr int memoMaxLength = 1500;
-
-// Language texts.
-constexpr int noAnswerEntry = 483;
-constexpr int answerColumnHeader = 466;
 
 // The tick or cross stands this far above the box's top, at its right edge.
 constexpr int markRaise = 12;
@@ -45,87 +38,19 @@ bool ovField::refusesAuthorText(const std::string& value) const
     return !acceptsAuthorValue(value);
 }
 
-template <typename Action>
-void ovField::asSelected(Action action)
+void ovField::dropOnGrid(const std::string& carried)
 {
-    const bool wasSelected = selected;
-    selected = true;
-    listEditing_ = true;
-    action();
-    listEditing_ = false;
-    selected = wasSelected;
-}
-
-void ovField::StoreAnswers()
-{
-    if (!answersChanged)
+    const marking::DroppedList dropped = marking::readDroppedList(carried, marking::fieldListTags);
+    if (dropped.texts.empty())
         return;
-    SetProperty("fAnswers", marking::storedAnswerList(answers, marking::fieldListTags, getTag(props, "fAnswers")));
-    answersChanged = false;
-}
-
-void ovField::SetTargetCell(int row, int column, const std::string& value)
-{
-    if (mode >= pagestate::preview || !selected)
-        return;
-    const marking::CellEdit edit =
-        marking::editCell(answers, row, column, value, [this](const std::string& text) { return !refusesAuthorText(text); });
-    if (edit == marking::CellEdit::refused && !listEditing_)
-        inspector().setAnswersGridCell(kind.inspectorLetter, row + 1, 0, answers.texts[static_cast<std::size_t>(row)]);
-    if (edit == marking::CellEdit::taken)
-        answersChanged = true;
-}
-
-void ovField::AddToTextList(QWidget* parent, int top, int left, int width, int height)
-{
-    inTextList = true;
-    answerlistentry::make(listLabel_, listGrid_, parent, QRect(left, top, width, height), getTag(props, kind.nameTag), answerColumnHeader,
-                          answers,
-                          {[this](QObject* part) { ListMouseUp(part); }, [this] { ListGridExit(); },
-                           [this](int column, int row, const std::string& value) { ListGridSetEditText(column, row, value); }});
-}
-
-void ovField::ListGridSetEditText(int column, int row, const std::string& value)
-{
-    asSelected([&] { SetTargetCell(row - 1, column, value); });
-    answerlistentry::showRefusedText(listGrid_, answers, column, row, value);
-}
-
-void ovField::ListGridExit()
-{
-    ownerPage().broadcastHistoryNumber();
-    asSelected([this] { StoreAnswers(); });
-}
-
-void ovField::ListMouseUp(QObject* sender)
-{
-    EditorMainWindow& main = editorMainWindow();
-    const std::string carried = main.pasteboardText();
-    if (carried.empty())
-        return;
-    ownerPage().broadcastHistoryNumber();
-    if (!refusesAuthorText(carried)) {
-        if (sender == listLabel_) {
-            SetProperty(kind.nameTag, carried);
-            listLabel_->setText(codepage::toQString(carried));
-        } else if (sender == listGrid_) {
-            const marking::DroppedList dropped = marking::readDroppedList(carried, marking::fieldListTags);
-            if (!dropped.texts.empty()) {
-                // The dropped list replaces all answers, as a drop on the field does: the grid, the
-                // working copy and fAnswers then hold exactly the dropped lines.
-                answers = {};
-                for (std::size_t k = 0; k < dropped.texts.size(); ++k) {
-                    answers.texts[k] = dropped.texts[k];
-                    answers.marks[k] = dropped.marks[k];
-                }
-                asSelected([&] { ApplyInspectorEdit("fAnswers", dropped.list); });
-                answersChanged = false;
-            }
-            answerlistentry::fill(listGrid_, answers);
-        }
+    // The grid, the working copy and fAnswers then hold exactly the dropped lines.
+    answers = {};
+    for (std::size_t k = 0; k < dropped.texts.size(); ++k) {
+        answers.texts[k] = dropped.texts[k];
+        answers.marks[k] = dropped.marks[k];
     }
-    main.setPasteboardText("");
-    resetScreenCursor();
+    asSelected([&] { ApplyInspectorEdit("fAnswers", dropped.list); });
+    answersChanged = false;
 }
 
 void ovField::PasteTargetList()
@@ -182,13 +107,6 @@ bool ovField::EditKeyPress(char typed)
     if (taken)
         delete markImage_;
     return taken;
-}
-
-std::string ovField::ChoiceList()
-{
-    std::vector<std::string> entries{languageText(noAnswerEntry)};
-    entries.insert(entries.end(), answers.texts.begin(), answers.texts.end());
-    return marking::choiceListText(entries);
 }
 
 void ovField::MarkAnswer(std::int32_t& score, std::int32_t& maxScore, std::int32_t& minScore, std::string& report,

@@ -1,18 +1,15 @@
 // The answer field in the editing state, where it differs from the base's editing families: the
-// grey frame, the answers stored on leaving, the right press that carries the answers, the
-// dropped list, inspector edits and their undo captions.
+// grey frame, the answers stored on leaving, inspector edits and their undo captions.
 #include "ovfield.h"
 
-#include "colourtext.h"
 #include "editormainwindow.h"
 #include "editzones.h"
 #include "hundredths.h"
 #include "inspector.h"
 #include "pagestate.h"
 #include "pagewindow.h"
-#include "qtcolour.h"
-#include "screencursor.h"
 #include "tagtext.h"
+#include "undocaptions.h"
 
 #include <QToolTip>
 
@@ -47,26 +44,13 @@ bool isMarkTag(std::string_view tag)
 }
 
 // Undo captions by tag (language texts).
-struct Caption {
-    const char* tag;
-    int text;
-};
-constexpr std::array<Caption, 20> captions{{
+constexpr std::array<UndoCaption, 20> captions{{
     {"FieldLeft", 145}, {"FieldTop", 145}, {"FieldWidth", 146}, {"FieldHeight", 146},
     {"FieldEditType", 147}, {"FieldName", 148}, {"FieldMarkIfIncorrect", 150}, {"FieldMarkIfNotSelected", 151},
     {"useRange", 152}, {"FieldResultsText", 153}, {"fAnswers", 154}, {"FieldLockPosition", 155},
     {"FieldBorder", 47}, {"FieldInitialValue", 48}, {"FieldFontName", 459}, {"FieldFontSize", 460},
     {"FieldFontColour", 461}, {"FieldBackColour", 462}, {"FieldFontStyle", 465}, {"FieldStyle", 474},
 }};
-
-// The frame's pen, solid, in a colour of the class library's names ("clGray").
-void setPen(QWidget* frame, const char* colour)
-{
-    if (auto* shape = qobject_cast<ShapeWidget*>(frame)) {
-        shape->setPenStyle(ShapeWidget::PenStyle::Solid);
-        shape->setPenColour(toQColor(colourOf(colour, "clBlack")));
-    }
-}
 
 } // namespace
 
@@ -83,26 +67,7 @@ void ovField::SetSelected(bool select)
     if (newlySelected)
         inspector().selectFirstAnswerRow(kind.inspectorLetter);
     if (!select)
-        setPen(frame, "clGray");
-}
-
-void ovField::EndHover()
-{
-    if (mode == pagestate::editing && !selected)
-        setPen(frame, "clGray");
-}
-
-void ovField::ControlMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
-{
-    ovObject::ControlMouseDown(button, shift, x, y);
-    if (button != Qt::RightButton || mode != pagestate::editing || !frame)
-        return;
-    // The right button selects and offers the answers to other fields; it drags nothing.
-    dragMode = editzones::none;
-    resetScreenCursor();
-    StoreAnswers();
-    ownerPage().setCarriedTargets(getTag(props, "fAnswers"));
-    ownerPage().buildTargetsMenu(kind.inspectorLetter);
+        setFramePen("clGray");
 }
 
 void ovField::ControlMouseMove(Qt::KeyboardModifiers shift, int x, int y)
@@ -111,14 +76,7 @@ void ovField::ControlMouseMove(Qt::KeyboardModifiers shift, int x, int y)
         QToolTip::showText(frame->mapToGlobal(QPoint(x, y)), frame->toolTip().mid(4), frame);
     ovObject::ControlMouseMove(shift, x, y);
     if (mode == pagestate::editing && dragMode == editzones::none && !selected && editorMainWindow().ShowEditRollovers())
-        setPen(frame, "clBlue");
-}
-
-void ovField::ControlMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
-{
-    if (!editorMainWindow().pasteboardText().empty())
-        PasteTargetList();
-    ovObject::ControlMouseUp(button, shift, x, y);
+        setFramePen("clBlue");
 }
 
 void ovField::ApplyInspectorEdit(const std::string& tag, const std::string& value)
@@ -164,10 +122,8 @@ void ovField::afterInspectorEdit(const std::string& tag)
 
 std::string ovField::undoCaption(const std::string& tag) const
 {
-    for (const Caption& caption : captions) {
-        if (tag == caption.tag)
-            return languageText(caption.text);
-    }
+    if (std::optional<std::string> caption = listedUndoCaption(captions, tag))
+        return *caption;
     return ovObject::undoCaption(tag);
 }
 

@@ -12,9 +12,9 @@
 #include "pagestate.h"
 #include "pagewindow.h"
 #include "qtcolour.h"
-#include "screencursor.h"
 #include "stylelook.h"
 #include "tagtext.h"
+#include "undocaptions.h"
 
 #include <algorithm>
 #include <array>
@@ -27,14 +27,14 @@ constexpr int fallbackWidth = 20;
 constexpr int fallbackFontSize = 10;
 constexpr int mostShownEntries = 20;
 
+// Language texts: the text list's item column, the outcome list's entry for no choice.
+constexpr int itemColumnHeader = 454;
+constexpr int noChoiceEntry = 482;
+
 // Texts the author types that go into the property text as they are.
 constexpr std::array<std::string_view, 2> authorTexts{"MenuName", "MenuResultsText"};
 
-struct Caption {
-    const char* tag;
-    int text;
-};
-constexpr std::array<Caption, 14> captions{{
+constexpr std::array<UndoCaption, 14> captions{{
     {"MenuLeft", 446}, {"MenuTop", 446}, {"MenuWidth", 447}, {"MenuHeight", 447}, {"MenuName", 448},
     {"MenuResultsText", 449}, {"MenuLockPosition", 450}, {"MenuFontName", 451}, {"MenuFontSize", 452},
     {"MenuFontColour", 453}, {"mItems", 455}, {"MenuMarkIfNotSelected", 456}, {"MenuBackColour", 457},
@@ -84,7 +84,7 @@ std::string ovMenu::defaultProps()
 }
 
 ovMenu::ovMenu()
-    : ovObject(kind)
+    : AnswerListObject(kind, {"mItems", marking::menuListTags, itemColumnHeader, noChoiceEntry})
 {
 }
 
@@ -228,14 +228,6 @@ std::string ovMenu::SaveToText()
     return ovObject::SaveToText();
 }
 
-void ovMenu::setFramePen(const char* colour)
-{
-    if (auto* shape = qobject_cast<ShapeWidget*>(frame.data())) {
-        shape->setPenStyle(ShapeWidget::PenStyle::Solid);
-        shape->setPenColour(toQColor(colourOf(colour, "clBlack")));
-    }
-}
-
 void ovMenu::SetSelected(bool select)
 {
     if (mode != pagestate::editing || !exists || !frame) {
@@ -251,12 +243,6 @@ void ovMenu::SetSelected(bool select)
     if (newlySelected)
         inspector().selectFirstAnswerRow(kind.inspectorLetter);
     if (!select)
-        setFramePen("clGray");
-}
-
-void ovMenu::EndHover()
-{
-    if (mode == pagestate::editing && !selected)
         setFramePen("clGray");
 }
 
@@ -290,31 +276,11 @@ int ovMenu::pressZone(int x, int) const
     return x + editzones::rightZone > frameWidth ? editzones::width : editzones::move;
 }
 
-void ovMenu::ControlMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
-{
-    ovObject::ControlMouseDown(button, shift, x, y);
-    if (button != Qt::RightButton || mode != pagestate::editing || !frame)
-        return;
-    // The right button selects and offers the items to other menus; it drags nothing.
-    dragMode = editzones::none;
-    resetScreenCursor();
-    StoreItems();
-    ownerPage().setCarriedTargets(getTag(props, "mItems"));
-    ownerPage().buildTargetsMenu(kind.inspectorLetter);
-}
-
 void ovMenu::ControlMouseMove(Qt::KeyboardModifiers shift, int x, int y)
 {
     ovObject::ControlMouseMove(shift, x, y);
     if (mode == pagestate::editing && dragMode == editzones::none && !selected && editorMainWindow().ShowEditRollovers())
         setFramePen("clBlue");
-}
-
-void ovMenu::ControlMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
-{
-    if (!editorMainWindow().pasteboardText().empty())
-        PasteTargetList();
-    ovObject::ControlMouseUp(button, shift, x, y);
 }
 
 void ovMenu::ApplyInspectorEdit(const std::string& tag, const std::string& value)
@@ -380,10 +346,8 @@ std::string ovMenu::undoCaption(const std::string& tag) const
 {
     if (tag == kind.styleTag)
         return languageText(styleCaption);
-    for (const Caption& caption : captions) {
-        if (tag == caption.tag)
-            return languageText(caption.text);
-    }
+    if (std::optional<std::string> caption = listedUndoCaption(captions, tag))
+        return *caption;
     return ovObject::undoCaption(tag);
 }
 

@@ -9,18 +9,15 @@
 // controls, look, items and marking. The marking rules are the shared marking library's, which
 // the exam program uses too.
 
-#include "answerlist.h"
-#include "answerobject.h"
-#include "ovobject.h"
+#include "answerlistobject.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>
-#include <QTableWidget>
 
 #include <memory>
 
-class ovMenu : public ovObject, public AnswerObject {
+class ovMenu : public AnswerListObject {
 public:
     static const ObjectKind kind;
 
@@ -38,7 +35,6 @@ public:
     // The working copy of mItems (itemTexts and itemMarks), ahead of it while itemsChanged is set.
     marking::AnswerSlots items;
     bool itemsChanged = false;
-    bool inTextList = false;
     // The list position chosen when the menu was last marked or before the best item was shown.
     std::int32_t answerIndex = -1;
 
@@ -55,35 +51,20 @@ public:
 
     // --- Editing (state 2) ---
     void SetSelected(bool select) override;
-    void EndHover() override;
-    // A right press stores the items and offers them to other menus; no drag.
-    void ControlMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) override;
     void ControlMouseMove(Qt::KeyboardModifiers shift, int x, int y) override;
-    // A list carried from the pasteboard window is dropped on the menu first.
-    void ControlMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) override;
     void ApplyInspectorEdit(const std::string& tag, const std::string& value) override;
     void GoToHistoryState(std::int32_t n) override;
 
     // --- Items ---
     // The working copy written into mItems as one undoable change, when it holds edits.
-    void StoreItems();
-    // One edited cell (row 0-199; column 0 the text, else the mark) taken into the working copy by
-    // a selected menu below the preview state. A text holding a tag marker is refused.
-    void SetTargetCell(int row, int column, const std::string& value);
-    void AddToTextList(QWidget* parent, int top, int left, int width, int height);
-    void ListGridSetEditText(int column, int row, const std::string& value);
-    void ListGridExit();
-    // A carried pasteboard list dropped on the label (the name) or on the grid (the items from
-    // slot 0 on; later slots keep theirs).
-    void ListMouseUp(QObject* sender);
+    void StoreItems() { storeWorkingCopy(); }
     // The carried pasteboard list replaces all items.
-    void PasteTargetList();
+    void PasteTargetList() override;
     // The items in the order of their texts, as the user's language sorts them, ignoring case;
     // slots without a text are dropped and the items close up from slot 0.
     void SortItems();
 
     // --- Preview (state 3) ---
-    std::string ChoiceList() override;
     void MarkAnswer(std::int32_t& score, std::int32_t& maxScore, std::int32_t& minScore, std::string& report,
                     std::string& results) override;
     void ShowBestAnswer() override;
@@ -94,8 +75,6 @@ public:
 
     QComboBox* menuBox() const { return menuBox_; }
     QLabel* markImage() const { return markImage_; }
-    QLabel* listLabel() const { return listLabel_; }
-    QTableWidget* listGrid() const { return listGrid_; }
 
 protected:
     std::string undoCaption(const std::string& tag) const override;
@@ -107,21 +86,18 @@ protected:
     // The 10 rightmost pixels change the width; anywhere else moves. No height.
     int pressZone(int x, int y) const override;
     void afterInspectorEdit(const std::string& tag) override;
+    marking::AnswerSlots& workingCopy() override { return items; }
+    bool& workingCopyChanged() override { return itemsChanged; }
+    // The dropped list fills the items from slot 0 on; later slots keep theirs.
+    void dropOnGrid(const std::string& carried) override;
 
 private:
     ovMenu();
     void fillWorkingCopy();
-    void setFramePen(const char* colour);
     // The list's entries as the candidate sees them.
     std::vector<std::string> shownEntries() const;
     void showMark(bool tick);
-    // The text list's handlers act as if the menu were selected.
-    template <typename Action>
-    void asSelected(Action action);
 
     QPointer<QComboBox> menuBox_;
     QPointer<QLabel> markImage_;
-    QPointer<QLabel> listLabel_;
-    QPointer<QTableWidget> listGrid_;
-    bool listEditing_ = false;
 };

@@ -2,9 +2,7 @@
 // the pasteboard window, sorting, marking, and the best, restored and reset choices.
 #include "ovmenu.h"
 
-#include "answerlistentry.h"
 #include "answerreport.h"
-#include "choicelist.h"
 #include "codepage.h"
 #include "editormainwindow.h"
 #include "inspector.h"
@@ -23,92 +21,23 @@ namespace {
 
 // Language texts.
 constexpr int heading = 445;
-constexpr int itemColumnHeader = 454;
-constexpr int noChoiceEntry = 482;
 
 // The tick or cross stands this far above the list's top, at its right edge.
 constexpr int markRaise = 12;
 
 } // namespace
 
-template <typename Action>
-void ovMenu::asSelected(Action action)
+void ovMenu::dropOnGrid(const std::string& carried)
 {
-    const bool wasSelected = selected;
-    selected = true;
-    listEditing_ = true;
-    action();
-    listEditing_ = false;
-    selected = wasSelected;
-}
-
-void ovMenu::StoreItems()
-{
-    if (!itemsChanged)
-        return;
-    SetProperty("mItems", marking::storedAnswerList(items, marking::menuListTags, getTag(props, "mItems")));
-    itemsChanged = false;
-}
-
-void ovMenu::SetTargetCell(int row, int column, const std::string& value)
-{
-    if (mode >= pagestate::preview || !selected)
-        return;
-    const marking::CellEdit edit =
-        marking::editCell(items, row, column, value, [this](const std::string& text) { return acceptsAuthorValue(text); });
-    if (edit == marking::CellEdit::refused && !listEditing_)
-        inspector().setAnswersGridCell(kind.inspectorLetter, row + 1, 0, items.texts[static_cast<std::size_t>(row)]);
-    if (edit == marking::CellEdit::taken)
-        itemsChanged = true;
-}
-
-void ovMenu::AddToTextList(QWidget* parent, int top, int left, int width, int height)
-{
-    inTextList = true;
-    answerlistentry::make(listLabel_, listGrid_, parent, QRect(left, top, width, height), getTag(props, kind.nameTag), itemColumnHeader,
-                          items,
-                          {[this](QObject* part) { ListMouseUp(part); }, [this] { ListGridExit(); },
-                           [this](int column, int row, const std::string& value) { ListGridSetEditText(column, row, value); }});
-}
-
-void ovMenu::ListGridSetEditText(int column, int row, const std::string& value)
-{
-    asSelected([&] { SetTargetCell(row - 1, column, value); });
-    answerlistentry::showRefusedText(listGrid_, items, column, row, value);
-}
-
-void ovMenu::ListGridExit()
-{
-    ownerPage().broadcastHistoryNumber();
-    asSelected([this] { StoreItems(); });
-}
-
-void ovMenu::ListMouseUp(QObject* sender)
-{
-    EditorMainWindow& main = editorMainWindow();
-    const std::string carried = main.pasteboardText();
-    if (carried.empty())
-        return;
-    ownerPage().broadcastHistoryNumber();
-    if (acceptsAuthorValue(carried)) {
-        if (sender == listLabel_) {
-            SetProperty(kind.nameTag, carried);
-            listLabel_->setText(codepage::toQString(carried));
-        } else if (sender == listGrid_) {
-            const marking::DroppedList dropped =
-                marking::readDroppedList(carried, marking::menuListTags, marking::DroppedLines::AsTyped);
-            for (std::size_t k = 0; k < dropped.texts.size(); ++k) {
-                items.texts[k] = dropped.texts[k];
-                items.marks[k] = dropped.marks[k];
-            }
-            ownerPage().broadcastHistoryNumber();
-            itemsChanged = true;
-            StoreItems();
-            answerlistentry::fill(listGrid_, items);
-        }
+    const marking::DroppedList dropped =
+        marking::readDroppedList(carried, marking::menuListTags, marking::DroppedLines::AsTyped);
+    for (std::size_t k = 0; k < dropped.texts.size(); ++k) {
+        items.texts[k] = dropped.texts[k];
+        items.marks[k] = dropped.marks[k];
     }
-    main.setPasteboardText("");
-    resetScreenCursor();
+    ownerPage().broadcastHistoryNumber();
+    itemsChanged = true;
+    StoreItems();
 }
 
 void ovMenu::PasteTargetList()
@@ -156,13 +85,6 @@ void ovMenu::SortItems()
     itemsChanged = true;
     StoreItems();
     inspector().showMenuSettings(props);
-}
-
-std::string ovMenu::ChoiceList()
-{
-    std::vector<std::string> entries{languageText(noChoiceEntry)};
-    entries.insert(entries.end(), items.texts.begin(), items.texts.end());
-    return marking::choiceListText(entries);
 }
 
 void ovMenu::MarkAnswer(std::int32_t& score, std::int32_t& maxScore, std::int32_t& minScore, std::string& report,

@@ -15,6 +15,7 @@
 #include "qtcolour.h"
 #include "stylefolder.h"
 #include "tagtext.h"
+#include "undocaptions.h"
 
 #include <algorithm>
 #include <array>
@@ -37,11 +38,7 @@ constexpr std::array<const char*, 5> styleExtensions{".gif", ".jpg", ".jpeg", ".
 constexpr std::array<std::string_view, 5> addableTags{"PictureLink", "picturebg", "picturebgColour",
                                                       "PictureLinkNewWindow", "PicStyle"};
 
-struct Caption {
-    const char* tag;
-    int text;
-};
-constexpr std::array<Caption, 16> captions{{
+constexpr std::array<UndoCaption, 16> captions{{
     {"PictureLeft", 196}, {"PictureTop", 196}, {"PictureWidth", 197}, {"PictureHeight", 197},
     {"PictureName", 198}, {"picFilePathAbs", 199}, {"picOverFilePathAbs", 200}, {"picDownFilePathAbs", 201},
     {"picPosition", 202}, {"picAudioAbs", 203}, {"PictureLockPosition", 204}, {"PictureLayer", 205},
@@ -471,10 +468,8 @@ void ovPicture::takeFileEdit(const char* absoluteTag, const char* relativeTag, c
 
 std::string ovPicture::undoCaption(const std::string& tag) const
 {
-    for (const Caption& caption : captions) {
-        if (tag == caption.tag)
-            return languageText(caption.text);
-    }
+    if (std::optional<std::string> caption = listedUndoCaption(captions, tag))
+        return *caption;
     if (tag == "PicStyle")
         return languageText(styleCaption);
     if (tag.find("ovA") != std::string::npos)

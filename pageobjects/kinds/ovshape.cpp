@@ -7,6 +7,7 @@
 #include "qtcolour.h"
 #include "stylelook.h"
 #include "tagtext.h"
+#include "undocaptions.h"
 
 #include <array>
 #include <string_view>
@@ -60,11 +61,7 @@ bool isLookTag(std::string_view tag)
 }
 
 // Undo captions by tag (language texts).
-struct Caption {
-    const char* tag;
-    int text;
-};
-constexpr std::array<Caption, 14> captions{{
+constexpr std::array<UndoCaption, 14> captions{{
     {"ShapeLeft", 211}, {"ShapeTop", 211}, {"ShapeWidth", 212}, {"ShapeHeight", 212}, {"ShapeLockPosition", 213},
     {"ShapeLayer", 214}, {"ShapeShape", 215}, {"ShapeTransparent", 216}, {"ShapeColor", 217}, {"ShapeStyle", 218},
     {"ShapePenColour", 219}, {"ShapePenWidth", 220}, {"ShapePenStyle", 221}, {"SStyle", 468},
@@ -203,10 +200,8 @@ void ovShape::AddMoveTo(ShapeWidget* sender, Qt::MouseButton, Qt::KeyboardModifi
 
 std::string ovShape::undoCaption(const std::string& tag) const
 {
-    for (const Caption& caption : captions) {
-        if (tag == caption.tag)
-            return languageText(caption.text);
-    }
+    if (std::optional<std::string> caption = listedUndoCaption(captions, tag))
+        return *caption;
     if (tag.find("ovA") != std::string::npos)
         return languageText(stepCaption);
     return ovObject::undoCaption(tag);

@@ -326,32 +326,13 @@ void ovVideo::placeControlsAt(int left, int top)
 
 void ovVideo::NudgeWithArrows(const std::string& key, const std::string& group)
 {
-    if (mode != pagestate::editing || !movesWith(group))
-        return;
-    if (lockPosition == 1) {
-        refuseMove();
-        return;
-    }
-    const auto step = editzones::arrowStep(key);
-    if (!videoPanel_ || !step)
-        return;
-    const QPoint at = videoPanel_->pos() + QPoint(step->first, step->second);
-    placeControlsAt(at.x() - margin, at.y() - margin);
-    if (step->first != 0)
-        inspector().setControlText("VideoLeft", std::to_string(at.x()));
-    else
-        inspector().setControlText("VideoTop", std::to_string(at.y()));
+    nudgePanel(videoPanel_, margin, key, group);
 }
 
 void ovVideo::StoreGeometry(const std::string& group)
 {
     if (exists && movesWith(group) && videoPanel_) {
-        const QRect bounds = videoPanel_->geometry();
-        SetPropertyPair({{{kind.box.width, std::to_string(bounds.width())},
-                          {kind.box.height, std::to_string(bounds.height())},
-                          {kind.box.left, std::to_string(bounds.x())},
-                          {kind.box.top, std::to_string(bounds.y())}}},
-                        kind.sizeCaption, kind.moveCaption);
+        storeBounds(videoPanel_->geometry());
         if (dragMode != editzones::none)
             CreateControls(mode, -1, false);
     }
@@ -363,12 +344,8 @@ void ovVideo::ApplyInspectorEdit(const std::string& tag, const std::string& valu
     if (!selected && !groupFrame)
         return;
     if (const auto step = editzones::arrowStep(tag)) {
-        if (videoPanel_) {
-            if (step->first != 0)
-                SetProperty(kind.box.left, std::to_string(videoPanel_->x()));
-            else
-                SetProperty(kind.box.top, std::to_string(videoPanel_->y()));
-        }
+        if (videoPanel_)
+            storePosition(step->first != 0, videoPanel_->pos());
         return;
     }
     if (selected)

@@ -1,0 +1,120 @@
+// The targets pop-up: the answer list carried from a right-pressed field, menu or drag item is
+// copied onto a named object of the same kind or onto all of them; menus and drag items add a
+// command of their own (sorting, the item picture).
+#include "tmdichild.h"
+
+#include "codepage.h"
+#include "editormainwindow.h"
+#include "inspector.h"
+#include "ovdrag.h"
+#include "ovmenu.h"
+#include "tagtext.h"
+
+#include <QCursor>
+#include <QMenu>
+
+#include <array>
+
+namespace {
+
+// What the pop-up offers for one kind of answer object.
+struct AnswerListKind {
+    const char* letter;
+    KindIndex kind;
+    const char* listTag;
+    int copyWord;     // language text before each name
+    int everyObject;  // language text of the every-object entry
+    int command;      // language text of the kind's command; 0 for none
+};
+
+constexpr std::array<AnswerListKind, 3> answerListKinds{{
+    {"f", KindIndex::field, "fAnswers", 50, 340, 0},
+    {"m", KindIndex::menu, "mItems", 55, 339, 57},
+    {"d", KindIndex::drag, "targets", 463, 338, 500},
+}};
+
+// A name the editor gives an object that shows no name; it is never offered.
+constexpr const char* hiddenName = "-empty45646-";
+
+const AnswerListKind* answerListKind(const std::string& letter)
+{
+    for (const AnswerListKind& entry : answerListKinds)
+        if (letter == entry.letter)
+            return &entry;
+    return nullptr;
+}
+
+QString caption(const std::string& text)
+{
+    return QString::fromStdString(codepage::toUtf8(text));
+}
+
+} // namespace
+
+void TMDIChild::buildTargetsMenu(const std::string& kindLetter)
+{
+    TargetsButtonMenu->clear();
+    const AnswerListKind* kind = answerListKind(kindLetter);
+    if (copiedAnswers.empty() || !kind) {
+        TargetsButtonMenu->addAction(caption(languageText(458)));
+    } else {
+        const std::string copyWord = languageText(kind->copyWord) + " ";
+        for (auto& object : table(kind->kind)) {
+            if (!object || !object->exists)
+                continue;
+            const std::string name = getTag(object->props, object->kind().nameTag);
+            if (name == hiddenName)
+                continue;
+            // The entry keeps the name itself: a name that reads like another entry's caption
+            // still reaches only its own object.
+            connect(TargetsButtonMenu->addAction(caption(copyWord + name)), &QAction::triggered, this,
+                    [this, kind, name] { copyCarriedList(kind->kind, kind->listTag, name); });
+        }
+        connect(TargetsButtonMenu->addAction(caption(copyWord + languageText(kind->everyObject))),
+                &QAction::triggered, this, [this, kind] { copyCarriedList(kind->kind, kind->listTag, std::nullopt); });
+        if (kind->command != 0) {
+            TargetsButtonMenu->addSeparator();
+            connect(TargetsButtonMenu->addAction(caption(languageText(kind->command))), &QAction::triggered, this,
+                    [this, kind] { runTargetsCommand(kind->kind); });
+        }
+    }
+    TargetsButtonMenu->popup(QCursor::pos());
+}
+
+void TMDIChild::copyCarriedList(KindIndex kind, const std::string& listTag, const std::optional<std::string>& name)
+{
+    broadcastHistoryNumber();
+    const std::string carried = copiedAnswers;
+    for (auto& object : table(kind)) {
+        if (!object || !object->exists || (name && getTag(object->props, object->kind().nameTag) != *name))
+            continue;
+        deselectAll();
+        selectObject(*object);
+        // A drag item's list names rectangles: its old target slots go before the new list comes.
+        if (auto* item = dynamic_cast<ovDrag*>(object.get())) {
+            item->TakeTargets(carried);
+            continue;
+        }
+        object->SetProperty(listTag, carried);
+        object->BuildControls(state, -1, object->parentControl, "0");
+        if (object->selected && inspectorInstalled())
+            (inspector().*object->kind().showSettings)(object->props);
+    }
+    broadcastHistoryNumber();
+    copiedAnswers.clear();
+}
+
+void TMDIChild::runTargetsCommand(KindIndex kind)
+{
+    broadcastHistoryNumber();
+    for (auto& object : table(kind)) {
+        if (!object || !object->exists || !object->selected)
+            continue;
+        if (auto* item = dynamic_cast<ovDrag*>(object.get()))
+            item->MakeItemImage();
+        else if (auto* menu = dynamic_cast<ovMenu*>(object.get()))
+            menu->SortItems();
+    }
+    broadcastHistoryNumber();
+    copiedAnswers.clear();
+}
