@@ -176,6 +176,38 @@ QSize ovText::sizeToBuild()
     return size;
 }
 
+bool ovText::heightFollowsText() const
+{
+    const QSize stored = storedSize(sizeFallback);
+    return stored.width() >= 1 && stored.height() < 1;
+}
+
+QSize ovText::shownSize() const
+{
+    QSize size = storedSize(sizeFallback);
+    if (heightFollowsText() && textLabel)
+        size.setHeight(std::max(textLabel->heightForWidth(size.width()), 1));
+    return size;
+}
+
+void ovText::fitHeightToText()
+{
+    if (!heightFollowsText() || !textLabel)
+        return;
+    const QSize size = shownSize();
+    if (scrollBox)
+        scrollBox->resize(scrollBox->width(), size.height());
+    resizeControls(size.width(), size.height());
+}
+
+void ovText::showCaption(const std::string& text)
+{
+    if (!textLabel)
+        return;
+    textLabel->setStoredText(text);
+    fitHeightToText();
+}
+
 void ovText::updateShownPosition()
 {
     const QPoint shown = shownPosition() + styleOffset();

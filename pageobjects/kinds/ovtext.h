@@ -120,6 +120,13 @@ private:
     std::string caption() const;
     // The size to build at; a text not sized yet gets its first size, which is stored.
     QSize sizeToBuild();
+    // A stored height below 1 beside a set width means the height follows the words at that width
+    // (the exam program and the web pages read it so); it stays stored as it is.
+    bool heightFollowsText() const;
+    // The stored size, with the height the words take when it follows them.
+    QSize shownSize() const;
+    // The label, and a scrolling text's box, made as high as the words when the height follows them.
+    void fitHeightToText();
     // shownLeft and shownTop from the stored position (or the shown step's) and the offsets.
     void updateShownPosition();
     // The label made anew where the state wants it: in a scrolling box in the preview of a
@@ -127,6 +134,8 @@ private:
     void buildLabel(int state, QSize size);
     // The look tags on the label, the editor, the frame and the box.
     void showLook();
+    // The label's text, its height following it when it should.
+    void showCaption(const std::string& text);
     // The box behind the text as textbg, its margin and colours say; true when it was made now.
     bool showBackBox();
     QRect frameBoundsAround(const QRect& label) const;

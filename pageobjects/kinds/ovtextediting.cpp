@@ -102,8 +102,7 @@ void ovText::ControlMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift,
         ownerPage().deselectAll();
         SetSelected(true);
         ApplyInspectorEdit("ovString", carried);
-        if (textLabel)
-            textLabel->setStoredText(caption());
+        showCaption(caption());
     }
     ovObject::ControlMouseUp(button, shift, x, y);
 }
@@ -165,8 +164,7 @@ void ovText::takeOverInPlaceEdit(bool close)
     selected = true;
     ApplyInspectorEdit("ovString", typed);
     selected = wasSelected;
-    if (textLabel)
-        textLabel->setStoredText(caption());
+    showCaption(caption());
 }
 
 void ovText::FormatCommand(const std::string& letter)
@@ -258,7 +256,7 @@ void ovText::EditMemoMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
     const std::string carried = editorMainWindow().pasteboardText();
     if (!carried.empty()) {
         // The pasteboard window put the carried text on the clipboard too.
-        textLabel->setStoredText(carried);
+        showCaption(carried);
         editMemo->paste();
         ApplyInspectorEdit("ovString", editMemo->storedText());
         dropCarriedText();

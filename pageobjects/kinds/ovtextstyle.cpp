@@ -92,7 +92,7 @@ void ovText::afterInspectorEdit(const std::string& tag)
         placeControlsAt(shownLeft, shownTop);
         redrawPath();
     } else if (tag == "textWidth" || tag == "textHeight") {
-        const QSize size = storedSize(100);
+        const QSize size = shownSize();
         const QSize now = editBox().size();
         resizeControls(tag == "textWidth" ? size.width() : now.width(), tag == "textHeight" ? size.height() : now.height());
     } else if (isBackBoxTag(tag)) {
@@ -191,6 +191,7 @@ void ovText::showLook()
         editMemo->setTextColour(colour);
         editMemo->move(shownLeft, shownTop);
     }
+    fitHeightToText();
     if (frame)
         frame->setGeometry(frameBoundsAround(editBox()));
     showBackBox();
@@ -211,7 +212,7 @@ bool ovText::showBackBox()
         backBox->show();
     }
     const int m = backMargin;
-    const QSize size = storedSize(100);
+    const QSize size = shownSize();
     backBox->setGeometry(shownLeft - m, shownTop - m, size.width() + 2 * m, size.height() + 2 * m);
     backBox->setPenWidth(look == 1 ? 1 : look - 1);
     backBox->setPenStyle(look == 1 ? ShapeWidget::PenStyle::Clear : ShapeWidget::PenStyle::Solid);

@@ -4,8 +4,12 @@
 // A template is one entry of the table below: its folder, name, page settings and objects, each
 // object made from its kind's default property text with the values that differ. Only kinds
 // that exist can stand in a template.
+#include "answerlist.h"
+#include "dragtargets.h"
 #include "ovbackground.h"
 #include "ovbutton.h"
+#include "ovdrag.h"
+#include "ovfield.h"
 #include "ovfile.h"
 #include "ovshape.h"
 #include "ovtext.h"
@@ -46,10 +50,15 @@ TemplateObject shape(const char* id, const char* name, const Values& values)
     return {"ovShape", withValues(ovShape::defaultProps(), values) + "<id>" + id + "</id><ShapeName>" + name + "</ShapeName>"};
 }
 
-TemplateObject text(const char* id, const char* name, const char* shown, int left, int top)
+// Where the longest texts end on the page.
+constexpr int rightEdge = 600;
+
+// A text from left to right whose height follows its words (the default height -1).
+TemplateObject text(const char* id, const char* name, const char* shown, int left, int top, int right)
 {
     return {"ovText", withValues(ovText::defaultProps("0", shown), {{"textLeft", std::to_string(left)},
-                                                                     {"textTop", std::to_string(top)}}) +
+                                                                     {"textTop", std::to_string(top)},
+                                                                     {"textWidth", std::to_string(right - left)}}) +
                           "<id>" + id + "</id><textName>" + name + "</textName>"};
 }
 
@@ -71,11 +80,57 @@ TemplateObject answerText(int k)
 {
     static const char* const ids[] = {"T00000000002", "T00000000003", "T00000000004", "T00000000005"};
     static const char* const names[] = {"Answer A", "Answer B", "Answer C", "Answer D"};
-    return text(ids[k], names[k], names[k], 70, 92 + 60 * k);
+    return text(ids[k], names[k], names[k], 70, 92 + 60 * k, rightEdge);
 }
 
-// Waiting for their kinds: "Questions/Text entry" (texts and an answer field), "Questions/Drag and
-// drop" (texts and drag items).
+// An answer field without answers yet, stored as the field itself stores an empty list.
+TemplateObject field(const char* id, const char* name, const Values& values)
+{
+    const std::string noAnswers = marking::writeAnswerList({}, marking::fieldListTags);
+    Values all = values;
+    all.emplace_back("fAnswers", noAnswers);
+    return {"ovField", withValues(ovField::defaultProps(), all) + "<id>" + id + "</id><FieldName>" + name + "</FieldName>"};
+}
+
+// Row k (from 0) of a drag-and-drop page: its place is a labelled box on the right, the target
+// of the item at the row's start, which scores a mark there.
+constexpr int placeLeft = 380;
+constexpr int rowTop(int k)
+{
+    return 90 + 60 * k;
+}
+
+TemplateObject dragItem(int k)
+{
+    static const char* const ids[] = {"D00000000001", "D00000000002"};
+    static const char* const names[] = {"Item 1", "Item 2"};
+    static const char* const places[] = {"Place 1", "Place 2"};
+    marking::DragTargets targets;
+    targets.names[0] = places[k];
+    targets.marks[0] = "1";
+    targets.rects[0] = {placeLeft, rowTop(k) - 5, 110, 40};
+    return {"ovDrag", withValues(ovDrag::defaultProps(), {{"DragLeft", "30"}, {"DragTop", std::to_string(rowTop(k))},
+                                                          {"targets", marking::writeTargets(targets)}}) +
+                          "<id>" + ids[k] + "</id><DragName>" + names[k] + "</DragName>"};
+}
+
+TemplateObject placeText(int k)
+{
+    static const char* const ids[] = {"T00000000002", "T00000000003"};
+    static const char* const names[] = {"Place 1", "Place 2"};
+    return text(ids[k], names[k], names[k], 300, rowTop(k) + 2, placeLeft - 10);
+}
+
+TemplateObject placeBox(int k)
+{
+    static const char* const ids[] = {"S00000000001", "S00000000002"};
+    static const char* const names[] = {"Place box 1", "Place box 2"};
+    return shape(ids[k], names[k],
+                 {{"ShapeLeft", std::to_string(placeLeft)}, {"ShapeTop", std::to_string(rowTop(k) - 5)},
+                  {"ShapeWidth", "110"}, {"ShapeHeight", "40"}, {"ShapePenColour", "clGray"},
+                  {"ShapeTransparent", "1"}, {"SStyle", "1"}});
+}
+
 const std::vector<PageTemplate> templates = {
     {"", "Blank page with frame", {},
      {shape("S00000000001", "Frame",
@@ -87,13 +142,24 @@ const std::vector<PageTemplate> templates = {
              {"ShapeShape", "1"}, {"ShapePenWidth", "0"}, {"ShapeColor", "clNavy"}, {"ShapeLayer", "8"},
              {"SStyle", "1"}})}},
     {"Questions", "Multiple choice", {{"numSelections", "1"}},
-     {text("T00000000001", "Question", "Type the question here, and an answer beside each button.", 20, 20),
+     {text("T00000000001", "Question", "Type the question here, and an answer beside each button.", 20, 20,
+           rightEdge),
       choice(0, true), answerText(0), choice(1, false), answerText(1), choice(2, false), answerText(2),
       choice(3, false), answerText(3)}},
     {"Questions", "True or false", {},
      {text("T00000000001", "Statement", "Type a statement here: the left half of the button says it is true, "
-                                        "the right half that it is false.", 20, 20),
+                                        "the right half that it is false.",
+           20, 20, rightEdge),
       button("B00000000001", "True or false", {{"buttonLeft", "30"}, {"buttonTop", "90"}, {"buttonType", "1"}})}},
+    {"Questions", "Text entry", {},
+     {text("T00000000001", "Question", "Type the question here, and the answers it accepts in the field's list.", 20,
+           20, rightEdge),
+      text("T00000000002", "Answer label", "Answer:", 30, 92, 95),
+      field("F00000000001", "Answer", {{"FieldLeft", "100"}, {"FieldTop", "90"}, {"FieldWidth", "300"}})}},
+    {"Questions", "Drag and drop", {},
+     {text("T00000000001", "Question", "Type the question here: each item is dragged onto its place.", 20, 20,
+           rightEdge),
+      placeBox(0), placeText(0), dragItem(0), placeBox(1), placeText(1), dragItem(1)}},
 };
 
 std::string pageTextOf(const PageTemplate& page)

@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -347,7 +348,8 @@ TEST(RecentFiles, FollowTheShiftRule)
 }
 
 // File New through the template chooser: every template of the program folder gives an unnamed
-// page holding the template's objects; the blank entry an empty page; cancel nothing.
+// page holding the template's objects, unchanged by opening (a screenshot of each goes to
+// /tmp/template-<name>.png); the blank entry an empty page; cancel nothing.
 TEST_F(PageWindowTest, FileNewStartsFromEachTemplate)
 {
     const std::string templates = programPath("Templates");
@@ -355,7 +357,9 @@ TEST_F(PageWindowTest, FileNewStartsFromEachTemplate)
     for (const auto& entry : std::filesystem::recursive_directory_iterator(templates))
         if (entry.path().extension() == ".ovq")
             names.push_back(std::filesystem::relative(entry.path(), templates).replace_extension().string());
-    ASSERT_FALSE(names.empty()) << "the build writes the templates";
+    for (const char* shipped : {"Blank page with frame", "Questions/Multiple choice", "Questions/True or false",
+                                "Questions/Text entry", "Questions/Drag and drop"})
+        EXPECT_NE(std::find(names.begin(), names.end(), shipped), names.end()) << shipped << " is written by the build";
 
     const auto choose = [this](const std::string& wanted) {
         dialogs.answerModal = [wanted](QDialog& dialog) {
@@ -378,6 +382,9 @@ TEST_F(PageWindowTest, FileNewStartsFromEachTemplate)
         EXPECT_EQ(page->windowTitle().toStdString(), form->messageText(7));
         EXPECT_FALSE(page->modified());
         EXPECT_EQ(objectPart(snapshot(*page)), objectPart(ovOpen(paths::join(templates, name + ".ovq")))) << name;
+        std::string shotName = name;
+        std::replace(shotName.begin(), shotName.end(), '/', '-');
+        page->grab().save(QString::fromStdString("/tmp/template-" + shotName + ".png"));
     }
     const int before = form->pageWindows().count();
     choose(form->messageText(290));

@@ -88,6 +88,41 @@ TEST_F(TextLifeCycle, AStoredSizeBelowOneCountsAsNotSizedYet)
     EXPECT_EQ(missing->textLabel->size(), QSize(100, 100)) << "a missing size reads as 100";
 }
 
+// Pages from the style generator and other writers store a width and the height -1: the height
+// then follows the words at that width, in every state that shows the text, and stays stored as
+// -1 so that the exam program and the web pages size it themselves too.
+TEST_F(TextLifeCycle, AHeightBelowOneBesideASetWidthFollowsTheWords)
+{
+    const std::string words = "Several words that wrap onto a few lines at this width";
+    ovText* text = loadText(textWith({{"textWidth", "120"}, {"textHeight", "-1"}, {"ovString", words},
+                                      {"textbg", "1"}, {"textbgSpace", "5"}}));
+    const int wordsHigh = text->textLabel->heightForWidth(120);
+    ASSERT_GT(wordsHigh, text->textLabel->fontMetrics().height()) << "the words take more than one line";
+    EXPECT_EQ(text->textLabel->geometry(), QRect(10, 10, 120, wordsHigh));
+    EXPECT_EQ(text->backBox->geometry(), QRect(5, 5, 130, wordsHigh + 10));
+    EXPECT_EQ(text->frame->geometry(), QRect(4, 4, 132, wordsHigh + 12));
+    EXPECT_EQ(tagInt(text, "textHeight"), -1);
+    EXPECT_EQ(tagInt(text, "textWidth"), 120);
+
+    // Fewer words after editing in place: the label shrinks to them.
+    text->StartInPlaceEdit();
+    ASSERT_NE(text->editMemo, nullptr);
+    text->editMemo->setPlainText("Few");
+    text->SetSelected(false);
+    EXPECT_EQ(text->textLabel->height(), text->textLabel->heightForWidth(120));
+    EXPECT_LT(text->textLabel->height(), wordsHigh);
+
+    host->setState(pagestate::preview);
+    ASSERT_NE(text->textLabel, nullptr);
+    EXPECT_EQ(text->textLabel->height(), text->textLabel->heightForWidth(120)) << "the preview shows it too";
+
+    ovText* scrolling = loadText(textWith({{"textWidth", "120"}, {"textHeight", "-1"}, {"ovString", words},
+                                           {"ScrollText", "1"}}));
+    host->setState(pagestate::preview);
+    ASSERT_NE(scrolling->scrollBox, nullptr);
+    EXPECT_EQ(scrolling->scrollBox->height(), wordsHigh) << "a box as high as the words: nothing to scroll";
+}
+
 TEST_F(TextLifeCycle, AnEmptyTextShowsTheDefaultTextOnTheLabelOnly)
 {
     ovText* text = loadText(textWith({{"ovString", ""}}));
