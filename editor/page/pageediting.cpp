@@ -7,7 +7,6 @@
 #include "ovbackground.h"
 #include "pagestate.h"
 #include "screencursor.h"
-#include "settingdispatch.h"
 #include "tagtext.h"
 #include "textoperations.h"
 
@@ -33,18 +32,6 @@ constexpr std::array<SettingEdit, 7> settingEdits = {{
     {"bgColour", 22, After::showColour},
 }};
 
-bool rebuildsView(const std::string& tag)
-{
-    return tag == "TextLayer" || tag == "ShapeLayer" || tag == "PictureLayer" || tag == "ButtonLayer" ||
-           tag == "QuestionStyle";
-}
-
-// The group the selection moves with: that of the first selected object, "x" (no group) else.
-std::string draggedGroup(const std::string& group)
-{
-    return group.empty() ? "x" : group;
-}
-
 } // namespace
 
 void TMDIChild::changeSetting(const std::string& tag, const std::string& value, bool all)
@@ -53,15 +40,8 @@ void TMDIChild::changeSetting(const std::string& tag, const std::string& value, 
     broadcastHistoryNumber();
     if (changePageSetting(tag, cleaned))
         return;
-    if (namesOneObject(tag) && !all) {
-        if (current)
-            current->ApplyInspectorEdit(tag, cleaned);
-    } else {
-        if (background)
-            background->ApplyInspectorEdit(tag, cleaned);
-        forEachObject(historyOrder, [&](ovObject& object) { object.ApplyInspectorEdit(tag, cleaned); });
-    }
-    if (rebuildsView(tag))
+    applyEditToObjects(tag, cleaned, all, current, background.get(), objectsIn(historyOrder));
+    if (rebuildsPageView(tag))
         refreshPageView();
 }
 
@@ -106,13 +86,12 @@ void TMDIChild::DeleteObjects()
 
 void TMDIChild::setXYoffsetPriorToDrag(int x, int y, const std::string& group)
 {
-    forEachObject(historyOrder, [&](ovObject& object) { object.MouseDownAt(x, y, draggedGroup(group)); });
+    pressObjectsAt(objectsIn(historyOrder), x, y, group);
 }
 
 void TMDIChild::mouseDrag(int x, int y, const std::string& group, bool)
 {
-    forEachObject(historyOrder,
-                  [&](ovObject& object) { object.DragMoveBy(x, y, snapX, snapY, draggedGroup(group)); });
+    dragObjectsBy(objectsIn(historyOrder), x, y, snapX, snapY, group);
 }
 
 void TMDIChild::storeMovedObjects(const std::string& group)
@@ -121,18 +100,12 @@ void TMDIChild::storeMovedObjects(const std::string& group)
     resetScreenCursor();
     if (state != pagestate::editing)
         return;
-    forEachObject(historyOrder, [&](ovObject& object) { object.StoreGeometry(draggedGroup(group)); });
+    storeObjectGeometry(objectsIn(historyOrder), group);
 }
 
 void TMDIChild::arrowMoveBroadcast(const std::string& key)
 {
     if (state != pagestate::editing)
         return;
-    const ovObject* first = nullptr;
-    forEachObject(historyOrder, [&first](ovObject& object) {
-        if (object.selected && !first)
-            first = &object;
-    });
-    const std::string group = draggedGroup(first ? first->groupID : std::string());
-    forEachObject(historyOrder, [&](ovObject& object) { object.NudgeWithArrows(key, group); });
+    nudgeSelection(objectsIn(historyOrder), key);
 }

@@ -22,32 +22,23 @@ void TMDIChild::addUndoStep(std::int32_t n, const std::string& caption)
 
 void TMDIChild::freeOrTruncate(std::int32_t openedFrom)
 {
-    for (KindIndex kind : historyOrder) {
-        for (auto& object : table(kind)) {
-            if (!object)
-                continue;
-            if (object->outlivedHistory(openedFrom, numbers.newest())) {
-                object->DestroyControls();
-                if (current == object.get())
-                    current = nullptr;
-                // A freed object must not stay in an order of chosen answers.
-                forgetButtonSelection(object.get());
-                forgetDragSelection(object.get());
-                object.reset();
-            } else {
-                object->truncateHistory();
-            }
-        }
-    }
+    const auto forget = [this](ovObject* object) {
+        if (current == object)
+            current = nullptr;
+        // A freed object must not stay in an order of chosen answers.
+        forgetButtonSelection(object);
+        forgetDragSelection(object);
+    };
+    for (KindIndex kind : historyOrder)
+        for (auto& object : table(kind))
+            ::freeOrTruncate(object, openedFrom, numbers.newest(), forget);
     if (background)
         background->truncateHistory();
 }
 
 void TMDIChild::broadcastHistoryNumber()
 {
-    if (background)
-        background->historyPos = numbers.current();
-    forEachObject(historyOrder, [this](ovObject& object) { object.historyPos = numbers.current(); });
+    ::broadcastHistoryNumber(numbers.current(), background.get(), objectsIn(historyOrder));
 }
 
 void TMDIChild::goToHistoryState(std::int32_t n)
@@ -58,10 +49,7 @@ void TMDIChild::goToHistoryState(std::int32_t n)
         StateChange(pagestate::editing);
     broadcastHistoryNumber();
     const std::int32_t left = numbers.current();
-    numbers.stepTo(n);
-    if (background)
-        background->GoToHistoryState(n);
-    forEachObject(historyOrder, [n](ovObject& object) { object.GoToHistoryState(n); });
+    stepObjectsTo(numbers, n, background.get(), objectsIn(historyOrder));
     refreshPageView();
     buildObjectsMenu();
     deselectAll();

@@ -1,6 +1,7 @@
 #include "tmdichild.h"
 
 #include "answerobject.h"
+#include "arrowkeys.h"
 #include "codepage.h"
 #include "colourtext.h"
 #include "dialogcomponent.h"
@@ -23,7 +24,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
-#include <QRubberBand>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QToolButton>
@@ -58,17 +58,6 @@ protected:
 private:
     TMDIChild& page;
 };
-
-std::string arrowWord(int key)
-{
-    switch (key) {
-    case Qt::Key_Left: return "arrowLeft";
-    case Qt::Key_Right: return "arrowRight";
-    case Qt::Key_Up: return "arrowUp";
-    case Qt::Key_Down: return "arrowDown";
-    default: return {};
-    }
-}
 
 QToolButton* previewButton(QWidget* panel, const char* name)
 {
@@ -407,10 +396,7 @@ void TMDIChild::refreshPageView()
 
 void TMDIChild::deselectAll()
 {
-    forEachObject(savedOrder, [](ovObject& object) {
-        object.SetSelected(false);
-        object.hideGroupFrame();
-    });
+    deselectObjects(objectsIn(savedOrder));
     current = nullptr;
 }
 
@@ -541,27 +527,18 @@ void TMDIChild::canvasMousePress(QMouseEvent* event)
         return;
     deselectAll();
     enableSelectionCommands(false);
-    bandStart = event->position().toPoint();
-    band = new QRubberBand(QRubberBand::Rectangle, pageCanvas);
-    band->setGeometry(QRect(bandStart, QSize()));
-    band->show();
+    band.start(pageCanvas, event->position().toPoint());
 }
 
 void TMDIChild::canvasMouseMove(QMouseEvent* event)
 {
-    forEachObject(savedOrder, [](ovObject& object) { object.EndHover(); });
-    if (band)
-        band->setGeometry(QRect(bandStart, event->position().toPoint()).normalized());
+    band.follow(event->position().toPoint(), objectsIn(savedOrder));
 }
 
 void TMDIChild::canvasMouseRelease(QMouseEvent* event)
 {
-    if (!band)
-        return;
-    delete band;
-    const QPoint end = event->position().toPoint();
-    forEachObject(savedOrder,
-                  [&](ovObject& object) { object.selectIfInRect(bandStart.x(), bandStart.y(), end.x(), end.y()); });
+    if (band.active())
+        band.finish(event->position().toPoint(), objectsIn(savedOrder));
 }
 
 void TMDIChild::keyPressEvent(QKeyEvent* event)
@@ -577,11 +554,7 @@ void TMDIChild::keyReleaseEvent(QKeyEvent* event)
     const std::string word = arrowWord(event->key());
     if (word.empty())
         return QWidget::keyReleaseEvent(event);
-    // X11 sends a release before every repeated press of a held key: only the real release
-    // stores the move, so a held arrow key makes one undo step.
-    if (event->isAutoRepeat() || state != pagestate::editing || (event->modifiers() & Qt::ControlModifier))
-        return;
-    changeSetting(word, "");
+    storeArrowMove(*this, *event, word);
 }
 
 // --- Marking in the preview ---

@@ -8,8 +8,10 @@
 #include "historynumbers.h"
 #include "historyrows.h"
 #include "ovobject.h"
+#include "pagebroadcasts.h"
 #include "pagekinds.h"
 #include "pagewindow.h"
+#include "selectionband.h"
 #include "selectionorder.h"
 #include "settingshistory.h"
 
@@ -29,7 +31,6 @@ class PageEditorHost;
 class QAction;
 class QCheckBox;
 class QMenu;
-class QRubberBand;
 class QScrollArea;
 class QTabBar;
 class QToolButton;
@@ -79,6 +80,11 @@ public:
     // Every object of the kinds of order, table by table, each from slot 0.
     void forEachObject(const KindOrder& order, const std::function<void(ovObject&)>& visit);
     void forEachObject(const std::function<void(ovObject&)>& visit) { forEachObject(savedOrder, visit); }
+    // The same objects for the page broadcasts.
+    PageObjects objectsIn(const KindOrder& order)
+    {
+        return [this, &order](const ObjectVisit& visit) { forEachObject(order, visit); };
+    }
 
     bool modified() const { return numbers.modified(); }
 
@@ -264,6 +270,5 @@ private:
     SelectionOrder<ovObject> buttonSelectionOrder{200};
     // The drag items placed on targets in the preview, likewise.
     SelectionOrder<ovObject> dragSelectionOrder{100};
-    QPoint bandStart;
-    QPointer<QRubberBand> band;
+    SelectionBand band;
 };

@@ -1,17 +1,17 @@
 #include "testpagehost.h"
 
+#include "arrowkeys.h"
 #include "editormainwindow.h"
 #include "inspector.h"
+#include "pagebroadcasts.h"
 #include "pagestate.h"
 #include "screencursor.h"
-#include "settingdispatch.h"
 #include "tagtext.h"
 #include "uniquename.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRubberBand>
 
 #include <algorithm>
 
@@ -50,23 +50,6 @@ void visitTable(Table& table, const std::function<void(ovObject&)>& visit)
         if (object)
             visit(*object);
     }
-}
-
-std::string arrowWord(int key)
-{
-    switch (key) {
-    case Qt::Key_Left: return "arrowLeft";
-    case Qt::Key_Right: return "arrowRight";
-    case Qt::Key_Up: return "arrowUp";
-    case Qt::Key_Down: return "arrowDown";
-    default: return {};
-    }
-}
-
-bool isLayerOrStyleTag(const std::string& tag)
-{
-    return tag == "TextLayer" || tag == "ShapeLayer" || tag == "PictureLayer" || tag == "ButtonLayer" ||
-           tag == "QuestionStyle";
 }
 
 } // namespace
@@ -638,21 +621,15 @@ void TestPageHost::fillTextList(int& y)
 
 void TestPageHost::freeOrTruncate(std::int32_t openedFrom)
 {
-    const auto visitTableOf = [this, openedFrom](auto& table) {
-        for (auto& object : table) {
-            if (!object)
-                continue;
-            if (object->outlivedHistory(openedFrom, numbers.newest())) {
-                object->DestroyControls();
-                if (current == object.get())
-                    current = nullptr;
-                dragOrder.forget(object.get());
-                buttonOrder.forget(object.get());
-                object.reset();
-            } else {
-                object->truncateHistory();
-            }
-        }
+    const auto forget = [this](ovObject* object) {
+        if (current == object)
+            current = nullptr;
+        dragOrder.forget(object);
+        buttonOrder.forget(object);
+    };
+    const auto visitTableOf = [&](auto& table) {
+        for (auto& object : table)
+            ::freeOrTruncate(object, openedFrom, numbers.newest(), forget);
     };
     visitTableOf(items);
     visitTableOf(shapes);
@@ -676,9 +653,7 @@ void TestPageHost::addUndoStep(std::int32_t n, const std::string& caption)
 
 void TestPageHost::broadcastHistoryNumber()
 {
-    if (background)
-        background->historyPos = numbers.current();
-    forEachObject([this](ovObject& object) { object.historyPos = numbers.current(); });
+    ::broadcastHistoryNumber(numbers.current(), background.get(), everyObject());
 }
 
 void TestPageHost::goToHistoryState(std::int32_t n)
@@ -688,10 +663,7 @@ void TestPageHost::goToHistoryState(std::int32_t n)
     if (state != pagestate::editing)
         setState(pagestate::editing);
     broadcastHistoryNumber();
-    numbers.stepTo(n);
-    if (background)
-        background->GoToHistoryState(n);
-    forEachObject([n](ovObject& object) { object.GoToHistoryState(n); });
+    stepObjectsTo(numbers, n, background.get(), everyObject());
     refreshPageView();
     deselectAll();
 }
@@ -699,15 +671,8 @@ void TestPageHost::goToHistoryState(std::int32_t n)
 void TestPageHost::changeSetting(const std::string& tag, const std::string& value, bool all)
 {
     broadcastHistoryNumber();
-    if (namesOneObject(tag) && !all) {
-        if (current)
-            current->ApplyInspectorEdit(tag, value);
-    } else {
-        if (background)
-            background->ApplyInspectorEdit(tag, value);
-        forEachObject([&](ovObject& object) { object.ApplyInspectorEdit(tag, value); });
-    }
-    if (isLayerOrStyleTag(tag))
+    applyEditToObjects(tag, value, all, current, background.get(), everyObject());
+    if (rebuildsPageView(tag))
         refreshPageView();
 }
 
@@ -783,10 +748,7 @@ void TestPageHost::setPageSetting(const std::string& tag, const std::string& val
 
 void TestPageHost::deselectAll()
 {
-    forEachObject([](ovObject& object) {
-        object.SetSelected(false);
-        object.hideGroupFrame();
-    });
+    deselectObjects(everyObject());
     current = nullptr;
 }
 
@@ -852,14 +814,12 @@ void TestPageHost::showGroupFrames(const std::string& group)
 
 void TestPageHost::setXYoffsetPriorToDrag(int x, int y, const std::string& group)
 {
-    const std::string dragged = group.empty() ? "x" : group;
-    forEachObject([&](ovObject& object) { object.MouseDownAt(x, y, dragged); });
+    pressObjectsAt(everyObject(), x, y, group);
 }
 
 void TestPageHost::mouseDrag(int x, int y, const std::string& group, bool)
 {
-    const std::string dragged = group.empty() ? "x" : group;
-    forEachObject([&](ovObject& object) { object.DragMoveBy(x, y, xSnapStep, ySnapStep, dragged); });
+    dragObjectsBy(everyObject(), x, y, xSnapStep, ySnapStep, group);
 }
 
 void TestPageHost::storeMovedObjects(const std::string& group)
@@ -868,40 +828,26 @@ void TestPageHost::storeMovedObjects(const std::string& group)
     resetScreenCursor();
     if (state != pagestate::editing)
         return;
-    const std::string moved = group.empty() ? "x" : group;
-    forEachObject([&moved](ovObject& object) { object.StoreGeometry(moved); });
+    storeObjectGeometry(everyObject(), group);
 }
 
 void TestPageHost::arrowMoveBroadcast(const std::string& key)
 {
     if (state != pagestate::editing)
         return;
-    std::string group;
-    bool found = false;
-    forEachObject([&](ovObject& object) {
-        if (object.selected && !found) {
-            group = object.groupID;
-            found = true;
-        }
-    });
-    forEachObject([&](ovObject& object) { object.NudgeWithArrows(key, group.empty() ? "x" : group); });
+    nudgeSelection(everyObject(), key);
 }
 
 void TestPageHost::mousePressEvent(QMouseEvent* event)
 {
     deselectAll();
     enableSelectionCommands(false);
-    bandStart = event->position().toPoint();
-    band = new QRubberBand(QRubberBand::Rectangle, this);
-    band->setGeometry(QRect(bandStart, QSize()));
-    band->show();
+    band.start(this, event->position().toPoint());
 }
 
 void TestPageHost::mouseMoveEvent(QMouseEvent* event)
 {
-    forEachObject([](ovObject& object) { object.EndHover(); });
-    if (band)
-        band->setGeometry(QRect(bandStart, event->position().toPoint()).normalized());
+    band.follow(event->position().toPoint(), everyObject());
 }
 
 void TestPageHost::mouseReleaseEvent(QMouseEvent* event)
@@ -909,10 +855,7 @@ void TestPageHost::mouseReleaseEvent(QMouseEvent* event)
     if (state != pagestate::editing && state != pagestate::preview)
         return;
     editorMainWindow().setPasteboardText("");
-    delete band;
-    band = nullptr;
-    const QPoint end = event->position().toPoint();
-    forEachObject([&](ovObject& object) { object.selectIfInRect(bandStart.x(), bandStart.y(), end.x(), end.y()); });
+    band.finish(event->position().toPoint(), everyObject());
 }
 
 void TestPageHost::keyPressEvent(QKeyEvent* event)
@@ -928,10 +871,7 @@ void TestPageHost::keyReleaseEvent(QKeyEvent* event)
     const std::string word = arrowWord(event->key());
     if (word.empty())
         return QWidget::keyReleaseEvent(event);
-    // A held key repeats its press; only the last release stores the move.
-    if (event->isAutoRepeat() || state != pagestate::editing || (event->modifiers() & Qt::ControlModifier))
-        return;
-    changeSetting(word, "");
+    storeArrowMove(*this, *event, word);
 }
 
 void TestPageHost::paintEvent(QPaintEvent*)

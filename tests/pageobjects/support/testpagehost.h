@@ -19,7 +19,9 @@
 #include "ovshape.h"
 #include "ovtext.h"
 #include "ovvideo.h"
+#include "pagebroadcasts.h"
 #include "pagewindow.h"
+#include "selectionband.h"
 #include "selectionorder.h"
 #include "testitem.h"
 
@@ -216,6 +218,11 @@ public:
     // Every object of the tables (not the background): items, shapes, buttons, texts, pictures,
     // fields, menus, feedback boxes, videos, drag items.
     void forEachObject(const std::function<void(ovObject&)>& visit);
+    // The same objects for the page broadcasts.
+    PageObjects everyObject()
+    {
+        return [this](const ObjectVisit& visit) { forEachObject(visit); };
+    }
     // The objects built layer by layer: items, shapes, buttons, texts and pictures.
     void forEachLayeredObject(const std::function<void(ovObject&)>& visit);
     // Every object of the tables that belongs to the feedback box boxId.
@@ -253,8 +260,7 @@ private:
     std::string styleText;
     std::string settings;
     std::string carried;
-    QPoint bandStart;
-    QRubberBand* band = nullptr;
+    SelectionBand band;
     QWidget* textPanel = nullptr;
     bool nextTextRequested = false;
 };

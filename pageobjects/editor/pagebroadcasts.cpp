@@ -1,0 +1,83 @@
+#include "pagebroadcasts.h"
+
+#include "historynumbers.h"
+#include "ovobject.h"
+#include "settingdispatch.h"
+
+namespace {
+
+// The group that moves: "x" stands for the objects selected without a group.
+std::string movedGroup(const std::string& group)
+{
+    return group.empty() ? "x" : group;
+}
+
+} // namespace
+
+void broadcastHistoryNumber(std::int32_t current, ovObject* background, const PageObjects& objects)
+{
+    if (background)
+        background->historyPos = current;
+    objects([current](ovObject& object) { object.historyPos = current; });
+}
+
+void stepObjectsTo(HistoryNumbers& numbers, std::int32_t n, ovObject* background, const PageObjects& objects)
+{
+    numbers.stepTo(n);
+    if (background)
+        background->GoToHistoryState(n);
+    objects([n](ovObject& object) { object.GoToHistoryState(n); });
+}
+
+void applyEditToObjects(const std::string& tag, const std::string& value, bool all, ovObject* current,
+                        ovObject* background, const PageObjects& objects)
+{
+    if (namesOneObject(tag) && !all) {
+        if (current)
+            current->ApplyInspectorEdit(tag, value);
+        return;
+    }
+    if (background)
+        background->ApplyInspectorEdit(tag, value);
+    objects([&](ovObject& object) { object.ApplyInspectorEdit(tag, value); });
+}
+
+bool rebuildsPageView(const std::string& tag)
+{
+    return tag == "TextLayer" || tag == "ShapeLayer" || tag == "PictureLayer" || tag == "ButtonLayer" ||
+           tag == "QuestionStyle";
+}
+
+void deselectObjects(const PageObjects& objects)
+{
+    objects([](ovObject& object) {
+        object.SetSelected(false);
+        object.hideGroupFrame();
+    });
+}
+
+void pressObjectsAt(const PageObjects& objects, int x, int y, const std::string& group)
+{
+    objects([&](ovObject& object) { object.MouseDownAt(x, y, movedGroup(group)); });
+}
+
+void dragObjectsBy(const PageObjects& objects, int x, int y, int xSnap, int ySnap, const std::string& group)
+{
+    objects([&](ovObject& object) { object.DragMoveBy(x, y, xSnap, ySnap, movedGroup(group)); });
+}
+
+void storeObjectGeometry(const PageObjects& objects, const std::string& group)
+{
+    objects([&](ovObject& object) { object.StoreGeometry(movedGroup(group)); });
+}
+
+void nudgeSelection(const PageObjects& objects, const std::string& key)
+{
+    const ovObject* first = nullptr;
+    objects([&first](ovObject& object) {
+        if (object.selected && !first)
+            first = &object;
+    });
+    const std::string group = movedGroup(first ? first->groupID : std::string());
+    objects([&](ovObject& object) { object.NudgeWithArrows(key, group); });
+}

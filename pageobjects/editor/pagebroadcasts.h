@@ -1,0 +1,59 @@
+#pragma once
+// What a page window does to all its objects at once, shared by every page window: the window
+// passes the objects to visit (its tables in its own order) and keeps the rest of the page to itself.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+class HistoryNumbers;
+class ovObject;
+
+using ObjectVisit = std::function<void(ovObject&)>;
+// Calls the visit on every object of the page, in the window's order.
+using PageObjects = std::function<void(const ObjectVisit&)>;
+
+// Copies the current step number into the historyPos of the background (when there is one) and of
+// every object.
+void broadcastHistoryNumber(std::int32_t current, ovObject* background, const PageObjects& objects);
+
+// Makes step n current and brings the background and every object to their state at n.
+void stepObjectsTo(HistoryNumbers& numbers, std::int32_t n, ovObject* background, const PageObjects& objects);
+
+// What opening a step that started at openedFrom does to one table slot: an object that can no
+// longer come back loses its controls, the page forgets it (forget) and its slot is freed; any other
+// loses the states beyond the current one.
+template <typename Object>
+void freeOrTruncate(std::unique_ptr<Object>& slot, std::int32_t openedFrom, std::int32_t newest,
+                    const std::function<void(ovObject*)>& forget)
+{
+    if (!slot)
+        return;
+    if (slot->outlivedHistory(openedFrom, newest)) {
+        slot->DestroyControls();
+        forget(slot.get());
+        slot.reset();
+    } else {
+        slot->truncateHistory();
+    }
+}
+
+// An edit for the objects: to the current one only when the tag names one object and not all are
+// asked, else to the background and every object.
+void applyEditToObjects(const std::string& tag, const std::string& value, bool all, ovObject* current,
+                        ovObject* background, const PageObjects& objects);
+// True for the tags after whose edit the page view is built again (layers, the question style).
+bool rebuildsPageView(const std::string& tag);
+
+// Unselects every object and hides its group frame.
+void deselectObjects(const PageObjects& objects);
+
+// The relays of dragging the selection with the mouse: group is that of the object pressed (empty
+// for none, when the objects selected without a group move).
+void pressObjectsAt(const PageObjects& objects, int x, int y, const std::string& group);
+void dragObjectsBy(const PageObjects& objects, int x, int y, int xSnap, int ySnap, const std::string& group);
+void storeObjectGeometry(const PageObjects& objects, const std::string& group);
+// Moves the selection by the arrow key word ("arrowLeft", ...): the group of the first selected
+// object moves, or the objects selected without a group.
+void nudgeSelection(const PageObjects& objects, const std::string& key);
