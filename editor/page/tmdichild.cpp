@@ -486,8 +486,7 @@ std::string TMDIChild::expandTextReference(const std::string& value)
 
 void TMDIChild::registerButtonSelection(ovObject* button)
 {
-    if (ovObject* fallsOut = buttonSelectionOrder.choose(button, getTagInt(pageSettings, "numSelections", 0)))
-        dynamic_cast<AnswerObject&>(*fallsOut).ResetAnswer();
+    chooseAnswer(buttonSelectionOrder, button, getTagInt(pageSettings, "numSelections", 0));
 }
 
 void TMDIChild::forgetButtonSelection(ovObject* button)
@@ -497,8 +496,7 @@ void TMDIChild::forgetButtonSelection(ovObject* button)
 
 void TMDIChild::registerDragSelection(ovObject* item)
 {
-    if (ovObject* fallsOut = dragSelectionOrder.choose(item, getTagInt(pageSettingsText(), "numSelections", 0)))
-        dynamic_cast<AnswerObject&>(*fallsOut).ResetAnswer();
+    chooseAnswer(dragSelectionOrder, item, getTagInt(pageSettings, "numSelections", 0));
 }
 
 void TMDIChild::forgetDragSelection(ovObject* item)

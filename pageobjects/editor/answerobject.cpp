@@ -1,5 +1,7 @@
 #include "answerobject.h"
 
+#include "ovobject.h"
+
 marking::PageMarks markAnswers(const std::vector<AnswerObject*>& inMarkingOrder, int numSelections)
 {
     marking::PageMarks marks;
@@ -16,4 +18,10 @@ marking::PageMarks markAnswers(const std::vector<AnswerObject*>& inMarkingOrder,
         marks.minScore += bounds.min;
     }
     return marks;
+}
+
+void chooseAnswer(SelectionOrder<ovObject>& order, ovObject* object, int numSelections)
+{
+    if (ovObject* fallsOut = order.choose(object, numSelections))
+        dynamic_cast<AnswerObject&>(*fallsOut).ResetAnswer();
 }

@@ -6,10 +6,13 @@
 
 #include "answerrecord.h"
 #include "buttonmarking.h"
+#include "selectionorder.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+class ovObject;
 
 class AnswerObject {
 public:
@@ -40,3 +43,7 @@ public:
 // select buttons' marks that count then add to the highest and lowest sums what at most
 // numSelections of them can give (0: no limit).
 marking::PageMarks markAnswers(const std::vector<AnswerObject*>& inMarkingOrder, int numSelections = 0);
+
+// Records object as chosen in the preview under the page's limit of numSelections; the answer
+// object that falls out of the order is reset.
+void chooseAnswer(SelectionOrder<ovObject>& order, ovObject* object, int numSelections);

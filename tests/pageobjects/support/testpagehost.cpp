@@ -155,9 +155,7 @@ void TestPageHost::MarkAnswer()
 
 void TestPageHost::registerButtonSelection(ovObject* button)
 {
-    const int limit = getTagInt(settings, "numSelections", 0);
-    if (ovObject* fallsOut = buttonOrder.choose(button, limit))
-        dynamic_cast<AnswerObject&>(*fallsOut).ResetAnswer();
+    chooseAnswer(buttonOrder, button, getTagInt(settings, "numSelections", 0));
 }
 
 void TestPageHost::ResetQuestion()
@@ -337,8 +335,7 @@ void TestPageHost::chooseTargetsEntry(const std::string& name)
 void TestPageHost::registerDragSelection(ovObject* item)
 {
     record("registerDragSelection");
-    if (ovObject* fallsOut = dragOrder.choose(item, getTagInt(settings, "numSelections", 0)))
-        dynamic_cast<AnswerObject&>(*fallsOut).ResetAnswer();
+    chooseAnswer(dragOrder, item, getTagInt(settings, "numSelections", 0));
 }
 
 void TestPageHost::forgetDragSelection(ovObject* item)
