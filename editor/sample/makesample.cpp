@@ -16,6 +16,7 @@
 #include "ovshape.h"
 #include "ovtext.h"
 #include "paths.h"
+#include "pcmwav.h"
 #include "picture.h"
 #include "tagtext.h"
 #include "testlistfile.h"
@@ -25,6 +26,7 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <vector>
 #include <vector>
 
 namespace {
@@ -137,38 +139,19 @@ picture::Image planetPicture()
     return image;
 }
 
-void appendLittleEndian(std::string& bytes, std::uint32_t value, int count)
-{
-    for (int i = 0; i < count; ++i)
-        bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
-}
-
 // Three rising notes as a 16-bit mono WAV file.
 std::string chimeSound()
 {
     constexpr std::uint32_t rate = 11025;
     constexpr double notes[] = {523.25, 659.25, 783.99};
-    std::string samples;
+    std::vector<std::int16_t> samples;
     for (const double frequency : notes)
         for (std::uint32_t i = 0; i < rate / 4; ++i) {
             const double t = static_cast<double>(i) / rate;
             const double envelope = std::exp(-6.0 * t);
-            const auto sample = static_cast<std::int16_t>(12000 * envelope * std::sin(2 * 3.14159265358979 * frequency * t));
-            appendLittleEndian(samples, static_cast<std::uint16_t>(sample), 2);
+            samples.push_back(static_cast<std::int16_t>(12000 * envelope * std::sin(2 * 3.14159265358979 * frequency * t)));
         }
-    std::string wav = "RIFF";
-    appendLittleEndian(wav, static_cast<std::uint32_t>(36 + samples.size()), 4);
-    wav += "WAVEfmt ";
-    appendLittleEndian(wav, 16, 4);
-    appendLittleEndian(wav, 1, 2); // PCM
-    appendLittleEndian(wav, 1, 2); // mono
-    appendLittleEndian(wav, rate, 4);
-    appendLittleEndian(wav, rate * 2, 4);
-    appendLittleEndian(wav, 2, 2);
-    appendLittleEndian(wav, 16, 2);
-    wav += "data";
-    appendLittleEndian(wav, static_cast<std::uint32_t>(samples.size()), 4);
-    return wav + samples;
+    return pcmwav::mono16(samples, rate);
 }
 
 bool writeBytes(const std::string& file, const std::string& bytes)

@@ -3,34 +3,18 @@
 // preview under the page's limit on selections and marked by the page.
 #include "answerrecord.h"
 #include "buttonpictures.h"
-#include "fakepageeditorhost.h"
 #include "ovbutton.h"
 #include "ovmenu.h"
-#include "pageobjectstest.h"
 #include "pagestate.h"
+#include "realpagetest.h"
 #include "tagtext.h"
-#include "tmdichild.h"
 
 #include <QTest>
 
 namespace {
 
-class RealPageAnswers : public PageObjectsTest {
+class RealPageAnswers : public RealPageTest {
 protected:
-    void SetUp() override
-    {
-        PageObjectsTest::SetUp();
-        page = std::make_unique<TMDIChild>(pageHost);
-        mainWindow.activePage = page.get();
-        page->show();
-    }
-
-    void TearDown() override
-    {
-        page.reset();
-        PageObjectsTest::TearDown();
-    }
-
     ovButton* storedSelectButton(const std::string& id, int top)
     {
         const std::string text = setTag(setTag(ovButton::defaultProps(), "buttonLeft", "20"), "buttonTop", std::to_string(top)) +
@@ -42,9 +26,6 @@ protected:
     {
         QTest::mouseClick(button->images[0], Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     }
-
-    FakePageEditorHost pageHost;
-    std::unique_ptr<TMDIChild> page;
 };
 
 TEST_F(RealPageAnswers, AButtonAndAMenuAreMadeUndoneAndSaved)

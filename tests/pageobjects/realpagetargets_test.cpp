@@ -1,17 +1,15 @@
 // The targets pop-up of the editor's real page window: a right press on a drag item or a field
 // carries its answer list, and the pop-up copies it onto other objects of the kind or, for drag
 // items, makes a picture of the item.
-#include "fakepageeditorhost.h"
 #include "filebytes.h"
 #include "ovdrag.h"
 #include "ovfield.h"
 #include "ovmenu.h"
-#include "pageobjectstest.h"
 #include "picture.h"
 #include "picturefiles.h"
+#include "realpagetest.h"
 #include "steppedclock.h"
 #include "tagtext.h"
-#include "tmdichild.h"
 
 #include <QAction>
 #include <QMenu>
@@ -19,22 +17,8 @@
 
 namespace {
 
-class RealPageTargets : public PageObjectsTest {
+class RealPageTargets : public RealPageTest {
 protected:
-    void SetUp() override
-    {
-        PageObjectsTest::SetUp();
-        page = std::make_unique<TMDIChild>(pageHost);
-        mainWindow.activePage = page.get();
-        page->show();
-    }
-
-    void TearDown() override
-    {
-        page.reset();
-        PageObjectsTest::TearDown();
-    }
-
     // A new object of the kind (its tags start with prefix) named name at (left, top) with list.
     template <class Kind>
     Kind* made(KindIndex kind, const std::string& prefix, const std::string& name, int left, int top,
@@ -88,8 +72,6 @@ protected:
     }
 
     SteppedClock clock;
-    FakePageEditorHost pageHost;
-    std::unique_ptr<TMDIChild> page;
 };
 
 const std::string paris = " 0,Paris,1,200,200,100,100;1,Rome,0,320,200,100,100;";

@@ -1,37 +1,17 @@
 // Page objects in the editor's real page window rather than the test host: made by its creation
 // command, edited, undone and written into its page text.
 #include "fakemediabackend.h"
-#include "fakepageeditorhost.h"
 #include "ovdrag.h"
-#include "pageobjectstest.h"
 #include "pagestate.h"
 #include "picturefiles.h"
+#include "realpagetest.h"
 #include "tagtext.h"
-#include "tmdichild.h"
 
 #include <QTest>
 
 namespace {
 
-class RealPageWindow : public PageObjectsTest {
-protected:
-    void SetUp() override
-    {
-        PageObjectsTest::SetUp();
-        page = std::make_unique<TMDIChild>(pageHost);
-        mainWindow.activePage = page.get();
-        page->show();
-    }
-
-    void TearDown() override
-    {
-        page.reset();
-        PageObjectsTest::TearDown();
-    }
-
-    FakePageEditorHost pageHost;
-    std::unique_ptr<TMDIChild> page;
-};
+using RealPageWindow = RealPageTest;
 
 TEST_F(RealPageWindow, AShapeIsMadeChangedUndoneAndSaved)
 {

@@ -3,6 +3,7 @@
 #include "qtmediabackend.h"
 
 #include "filebytes.h"
+#include "pcmwav.h"
 
 #include <QAudioDevice>
 #include <QMediaDevices>
@@ -22,35 +23,14 @@ extern "C" const char* __lsan_default_suppressions()
 
 namespace {
 
-void appendLittleEndian(std::string& bytes, std::uint32_t value, int size)
-{
-    for (int i = 0; i < size; ++i)
-        bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
-}
-
 // A short 16-bit mono PCM WAV file holding a 440 Hz tone.
 std::string toneWav(int milliseconds)
 {
     const std::uint32_t rate = 8000;
-    const std::uint32_t samples = rate * milliseconds / 1000;
-    std::string data;
-    for (std::uint32_t i = 0; i < samples; ++i) {
-        const double wave = std::sin(2 * std::numbers::pi * 440 * i / rate);
-        appendLittleEndian(data, static_cast<std::uint16_t>(static_cast<std::int16_t>(8000 * wave)), 2);
-    }
-    std::string wav = "RIFF";
-    appendLittleEndian(wav, 36 + data.size(), 4);
-    wav += "WAVEfmt ";
-    appendLittleEndian(wav, 16, 4);
-    appendLittleEndian(wav, 1, 2); // PCM
-    appendLittleEndian(wav, 1, 2); // mono
-    appendLittleEndian(wav, rate, 4);
-    appendLittleEndian(wav, rate * 2, 4);
-    appendLittleEndian(wav, 2, 2);
-    appendLittleEndian(wav, 16, 2);
-    wav += "data";
-    appendLittleEndian(wav, data.size(), 4);
-    return wav + data;
+    std::vector<std::int16_t> samples(rate * milliseconds / 1000);
+    for (std::uint32_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<std::int16_t>(8000 * std::sin(2 * std::numbers::pi * 440 * i / rate));
+    return pcmwav::mono16(samples, rate);
 }
 
 TEST(QtMediaBackend, AMissingFileFailsAtOnce)
