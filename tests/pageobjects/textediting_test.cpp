@@ -148,7 +148,7 @@ TEST_F(TextEditing, TheEdgeZonesAreMeasuredOnTheLabel)
     };
     for (const Row& row : {Row{{w - 9, 10}, 2}, Row{{w - 10, 10}, 1}, Row{{20, h - 6}, 3}, Row{{20, h - 7}, 1},
                            Row{{w - 9, h - 6}, 4}}) {
-        clock.now += 10'000;
+        clock.elapsed += 10'000;
         QTest::mousePress(frameOf(text), Qt::LeftButton, Qt::NoModifier, row.at);
         EXPECT_EQ(text->dragMode, row.dragMode) << row.at.x() << "," << row.at.y();
         QTest::mouseRelease(frameOf(text), Qt::LeftButton, Qt::NoModifier, row.at);
@@ -361,7 +361,7 @@ TEST_F(TextEditing, OverTheEditorACarriedTextIsInsertedAtTheCaret)
 TEST_F(TextEditing, TheRightButtonOffersTheTextForCopyingOnOneLine)
 {
     ovText* text = boxedText("First line\r\nsecond line");
-    clock.now += 10'000;
+    clock.elapsed += 10'000;
     QTest::mousePress(frameOf(text), Qt::RightButton, Qt::NoModifier, {20, 10});
     EXPECT_EQ(host->textCopyBuffer, "First line second line ");
     EXPECT_TRUE(text->selected);

@@ -2,8 +2,8 @@
 // The fixture of the text's tests: the page object fixture with a clock the test moves by hand
 // (double presses), helpers that make texts on the test page, and the mouse on their frames.
 
-#include "clock.h"
-#include "pageobjectstest.h"
+#include "shapetest.h"
+#include "steppedclock.h"
 #include "tagtext.h"
 
 #include <QTest>
@@ -12,27 +12,8 @@
 #include <string>
 #include <utility>
 
-class TextTest : public PageObjectsTest {
+class TextTest : public ShapeTest {
 protected:
-    class SteppedClock final : public platform::Clock {
-    public:
-        std::int64_t now = 1'000'000;
-        platform::LocalTime localNow() const override { return {}; }
-        std::int64_t elapsedMs() const override { return now; }
-    };
-
-    void SetUp() override
-    {
-        PageObjectsTest::SetUp();
-        platform::setClock(&clock);
-    }
-
-    void TearDown() override
-    {
-        platform::setClock(nullptr);
-        PageObjectsTest::TearDown();
-    }
-
     // The text of a new text on the page (feedback "0") as its own look ("1"), with these tags set.
     static std::string textWith(std::initializer_list<std::pair<const char*, std::string>> tags)
     {
@@ -50,41 +31,20 @@ protected:
         return loaded;
     }
 
-    static ShapeWidget* frameOf(const ovText* text) { return qobject_cast<ShapeWidget*>(text->frame.data()); }
-    static int tagInt(const ovObject* object, const char* tag) { return getTagInt(object->props, tag, -1); }
-
     // A left press on the text's frame at (x, y) of the frame, after ms milliseconds.
     void pressAfter(const ovText* text, std::int64_t ms, QPoint at = {20, 10}, Qt::KeyboardModifiers shift = {})
     {
-        clock.now += ms;
+        clock.elapsed += ms;
         QTest::mousePress(frameOf(text), Qt::LeftButton, shift, at);
         if (frameOf(text))
             QTest::mouseRelease(frameOf(text), Qt::LeftButton, shift, at);
     }
 
-    // Presses at (x, y) inside the frame, moves the pointer to each page point in turn and releases.
+    // A drag as the shape's, long enough after the last press never to make a double press.
     void drag(const ovText* text, QPoint pressInFrame, std::initializer_list<QPoint> pagePoints)
     {
-        clock.now += 10'000; // never a double press
-        ShapeWidget* frame = frameOf(text);
-        QTest::mousePress(frame, Qt::LeftButton, Qt::NoModifier, pressInFrame);
-        QPoint last = frame->pos() + pressInFrame;
-        for (QPoint point : pagePoints) {
-            if (!frameOf(text))
-                return;
-            QTest::mouseMove(frame, point - frame->pos());
-            last = point;
-        }
-        if (frameOf(text))
-            QTest::mouseRelease(frame, Qt::LeftButton, Qt::NoModifier, last - frame->pos());
-    }
-
-    std::vector<std::string> captionsSince(std::size_t from) const
-    {
-        std::vector<std::string> result;
-        for (std::size_t i = from; i < host->historyRows.size(); ++i)
-            result.push_back(host->historyRows[i].second);
-        return result;
+        clock.elapsed += 10'000;
+        ShapeTest::drag(text, pressInFrame, pagePoints);
     }
 
     SteppedClock clock;
