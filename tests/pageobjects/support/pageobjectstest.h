@@ -3,7 +3,7 @@
 // effects' pauses recorded instead of waited, and a shown test page host.
 
 #include "fakeeditormainwindow.h"
-#include "fakeinspector.h"
+#include "fakepropertypanel.h"
 #include "inspector.h"
 #include "sleeper.h"
 #include "testpagehost.h"
@@ -41,7 +41,7 @@ protected:
     }
 
     FakeEditorMainWindow mainWindow;
-    FakeInspector inspectorFake;
+    FakePropertyPanel inspectorFake;
     std::vector<int> sleeps;
     std::unique_ptr<TestPageHost> host;
 };

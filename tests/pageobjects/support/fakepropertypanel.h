@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-class FakeInspector : public Inspector {
+class FakePropertyPanel : public Inspector {
 public:
     std::vector<std::string> calls;
     // The toggle buttons that are down ("BoldButton", ...).
