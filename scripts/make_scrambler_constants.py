@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes shared/scramblerconstants.cpp, the tables of the file envelope's scrambler.
+"""Writes shared/envelope/scramblerconstants.cpp, the tables of the file envelope's scrambler.
 
 The scrambler obfuscates the suite's files; it protects nothing. Its tables are part of the file
 format of every stored page, test list, simple set, results and settings file: they were made
@@ -84,7 +84,7 @@ def source(tables):
 
 def main():
     root = pathlib.Path(__file__).resolve().parent.parent
-    output = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else root / "shared" / "scramblerconstants.cpp"
+    output = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else root / "shared" / "envelope" / "scramblerconstants.cpp"
     output.write_text(source(make_tables(random.Random(SEED))), encoding="ascii")
 
 

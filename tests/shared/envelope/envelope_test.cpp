@@ -213,7 +213,7 @@ TEST_F(Envelope, AFileThatCannotBeReadIsReported)
 // tag-name table or the encoding changed, and every stored file with them.
 TEST(EnvelopeFormat, AFileFromTheFirstReleaseStillOpens)
 {
-    const std::string fixture = testenv::testsFolder() + "shared/fixtures/first-release.ovq";
+    const std::string fixture = testenv::testsFolder() + "shared/envelope/fixtures/first-release.ovq";
     ASSERT_TRUE(std::filesystem::exists(fixture));
     EXPECT_EQ(ovOpen(fixture), pageText);
 }

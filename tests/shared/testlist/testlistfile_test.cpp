@@ -23,7 +23,7 @@ using testlistfile::Status;
 
 std::string fixtureText()
 {
-    return filebytes::read(testenv::testsFolder() + "shared/fixtures/testlist/geography.txt").value();
+    return filebytes::read(testenv::testsFolder() + "shared/testlist/fixtures/geography.txt").value();
 }
 
 // The elements at the top level of a tag text, by name (values as they stand).
