@@ -24,9 +24,9 @@ std::string indentFirstElement(std::string& text, int depth)
                + lineEnd;
     if (value.empty()) {
         // Not cut, so its close marker is missing: drop the open marker alone, or the loop
-        // would never end.
+        // would never end. Loose text around it stays.
         if (text.size() == sizeBefore)
-            text.erase(0, text.find('>') + 1);
+            text.erase(open, close - open + 1);
         return indent + "<" + name + ">" + lineEnd;
     }
     return indent + "<" + name + ">" + value + "</" + name + ">" + lineEnd;

@@ -24,6 +24,8 @@ TEST(IndentTags, OneElementPerLineNestedByTabs)
         {"text outside the elements comes last, unindented", "lead<a>1</a>tail", 0, "<a>1</a>\r\nleadtail"},
         {"loose text inside a nested value", "<a>x<b>1</b></a>", 0, "<a>\r\n\t<b>1</b>\r\nx</a>\r\n"},
         {"missing close marker: the open marker alone", "<a>1<b>2</b>", 0, "<a>\r\n<b>2</b>\r\n1"},
+        {"missing close marker after loose text keeps the text", "<b>2</b>x<a>1", 0, "<b>2</b>\r\n<a>\r\nx1"},
+        {"lone open marker after loose text keeps the text", "x <b>", 0, "<b>\r\nx "},
         {"close marker in front of its element", "</a><a>1</a>", 0, "</a>\r\n<a>1</a>\r\n"},
         {"no element: unchanged", "plain text", 0, "plain text"},
         {"close marker before any open one: unchanged", "a>b<c", 1, "a>b<c"},
