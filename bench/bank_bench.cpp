@@ -114,10 +114,5 @@ BENCHMARK(WriteBank)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("bank / plain copy", "WriteBank", "PlainCopy");
-    benchmark::Shutdown();
-    return 0;
+    return bench::runComparison(argc, argv, {"bank / plain copy", "WriteBank", "PlainCopy", 3.0});
 }

@@ -74,10 +74,5 @@ BENCHMARK(EnvelopeSaveAndOpen)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("envelope / plain copy", "EnvelopeSaveAndOpen", "PlainFileCopy");
-    benchmark::Shutdown();
-    return 0;
+    return bench::runComparison(argc, argv, {"envelope / plain copy", "EnvelopeSaveAndOpen", "PlainFileCopy", 5.0});
 }

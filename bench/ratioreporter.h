@@ -1,14 +1,23 @@
 #pragma once
-// The usual benchmark table, remembering each benchmark's time so that main can print how many
-// times one takes against its baseline from the same run.
+// The usual benchmark table, remembering each benchmark's time, so that a benchmark program can
+// say how many times its measured code takes against the baseline from the same run.
 
 #include <benchmark/benchmark.h>
 
-#include <iostream>
+#include <cstdio>
 #include <map>
 #include <string>
 
 namespace bench {
+
+// What a benchmark program compares: its measured benchmark against its baseline, and the most
+// times the measured one may take.
+struct Comparison {
+    std::string label;
+    std::string measured;
+    std::string baseline;
+    double goal;
+};
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -17,20 +26,52 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs)
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            milliseconds[run.benchmark_name()] = run.GetAdjustedRealTime() * toMilliseconds(run.time_unit);
         ConsoleReporter::ReportRuns(runs);
     }
 
-    // Prints "label: N times" when both benchmarks ran.
-    void printRatio(const std::string& label, const std::string& measured, const std::string& baseline) const
+    // "label: N times (goal at most G)", then the same as one line for scripts/bench.sh:
+    // "bench-result<TAB>label<TAB>ours ms<TAB>baseline ms<TAB>ratio<TAB>goal". Nothing when
+    // either benchmark did not run.
+    void printRatio(const Comparison& comparison) const
     {
-        const auto a = times.find(measured), b = times.find(baseline);
-        if (a != times.end() && b != times.end() && b->second > 0)
-            std::cout << label << ": " << a->second / b->second << " times\n";
+        const auto ours = milliseconds.find(comparison.measured);
+        const auto baseline = milliseconds.find(comparison.baseline);
+        if (ours == milliseconds.end() || baseline == milliseconds.end() || baseline->second <= 0)
+            return;
+        const double ratio = ours->second / baseline->second;
+        std::printf("%s: %.2f times (goal at most %.1f)\n", comparison.label.c_str(), ratio, comparison.goal);
+        std::printf("bench-result\t%s\t%.2f\t%.2f\t%.2f\t%.1f\n", comparison.label.c_str(), ours->second,
+                    baseline->second, ratio, comparison.goal);
     }
 
 private:
-    std::map<std::string, double> times;
+    static double toMilliseconds(benchmark::TimeUnit unit)
+    {
+        switch (unit) {
+        case benchmark::kNanosecond:
+            return 1e-6;
+        case benchmark::kMicrosecond:
+            return 1e-3;
+        case benchmark::kMillisecond:
+            return 1.0;
+        default:
+            return 1e3;
+        }
+    }
+
+    std::map<std::string, double> milliseconds;
 };
+
+// The main of a benchmark program: runs its benchmarks and prints the comparison.
+inline int runComparison(int argc, char** argv, const Comparison& comparison)
+{
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatio(comparison);
+    benchmark::Shutdown();
+    return 0;
+}
 
 } // namespace bench

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds the benchmarks optimised, without sanitizers, in build-bench/, runs every benchmark of
+# bench/ and prints one table: benchmark, our time, baseline time, ratio and its goal.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+launcher=()
+if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache); fi
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVANDEL_TESTS=OFF -DORVANDEL_BENCH=ON "${launcher[@]}"
+cmake --build build-bench --parallel "$(nproc)" --target benchmarks
+
+results=()
+for benchmark in build-bench/bench/*_bench; do
+  echo "== $(basename "$benchmark")"
+  output=$("$benchmark")
+  echo "$output"
+  while IFS= read -r line; do results+=("$line"); done < <(grep '^bench-result' <<<"$output" || true)
+done
+
+echo
+printf '%-28s %12s %14s %8s %10s\n' "benchmark" "ours (ms)" "baseline (ms)" "ratio" "goal"
+for line in "${results[@]}"; do
+  IFS=$'\t' read -r _ label ours baseline ratio goal <<<"$line"
+  verdict=$(awk -v r="$ratio" -v g="$goal" 'BEGIN { print (r <= g) ? "" : "  over its goal" }')
+  printf '%-28s %12s %14s %7sx %9sx%s\n' "$label" "$ours" "$baseline" "$ratio" "≤ $goal" "$verdict"
+done
