@@ -16,9 +16,7 @@ display="${DISPLAY:-}${WAYLAND_DISPLAY:-}"
 if [ -z "$display" ]; then export QT_QPA_PLATFORM=offscreen; fi
 
 bank="$output/Sample test.ovb"
-build/tools/runengine --list "$PWD/build/bin/Samples/Sample test.ovl" --output "$output"
+# openbank takes the exam program's place when the engine starts it, with the engine's arguments.
+build/tools/runengine --list "$PWD/build/bin/Samples/Sample test.ovl" --output "$output" --exam build/tools/openbank
 echo "The question bank is $bank"
-# The engine leaves the launch file beside the exam program, or names the bank to it when the
-# bank file type is registered (the editor registers it at its first start).
-if [ -f build/bin/OVX.txt ]; then build/tools/openbank; else build/tools/openbank openShellCall "$bank"; fi
 if [ -n "$display" ]; then build/bin/OVX openShellCall "$bank"; fi

@@ -4,6 +4,7 @@
 #include "datestamp.h"
 #include "dialogcomponent.h"
 #include "enginekeys.h"
+#include "examlaunchfile.h"
 #include "filebytes.h"
 #include "integertext.h"
 #include "languagechoice.h"
@@ -25,7 +26,6 @@ namespace {
 // The first version of our exam program reads standalone test programs and launch files.
 constexpr int firstExamMajorVersion = 1;
 constexpr const char* examProgramName = "OVX";
-constexpr const char* launchFileName = "OVX.txt";
 
 // Language texts of the engine that these jobs show.
 enum Text {
@@ -235,11 +235,10 @@ bool Run::offerBank()
         // What the bank file type's open command does.
         started = platform::launcher().startProgram(engine.examProgramPath, {"openShellCall", output}, "");
     } else {
-        // The exam program beside the engine reads the launch file from its own folder at start.
-        const std::string launchFile = paths::join(platform::programFolder(), launchFileName);
-        const filebytes::WriteResult written = filebytes::write(launchFile, "<f>" + output + "</f>");
-        if (!written.ok) {
-            show(text(examNotStarted) + crLf + launchFile + crLf + written.error);
+        // The exam program beside the engine takes the launch file at start.
+        const examlaunchfile::Left left = examlaunchfile::leave(output);
+        if (!left.ok) {
+            show(text(examNotStarted) + crLf + left.path + crLf + left.error);
             return true;
         }
         started = platform::launcher().startProgram(engine.examProgramPath, {}, "");

@@ -2,9 +2,11 @@
 // screen. Every save dialog is answered with its proposed file name in the output folder, every
 // question with Yes and every message with OK, each printed; programs the engine would start are
 // printed and not started. Used by the run script and by tests.
-//   runengine [--list <test list>] [--program-folder <folder>] --output <folder>
-// With --list the job is first left in the settings store as the editor leaves it. The program
-// folder is "bin/" beside the "tools/" folder of this program unless another is given.
+//   runengine [--list <test list>] [--program-folder <folder>] [--exam <program>] --output <folder>
+// With --list the job is first left in the settings store as the editor leaves it. With --exam,
+// when the engine starts the exam program, the given program (openbank, say) runs in its place
+// with the same arguments, and the engine waits for it. The program folder is "bin/" beside the
+// "tools/" folder of this program unless another is given.
 #include "codepage.h"
 #include "dialogcomponent.h"
 #include "enginejobs.h"
@@ -17,6 +19,7 @@
 #include "tzcolorbtn.h"
 
 #include <QLabel>
+#include <QProcess>
 #include <QTextEdit>
 
 #include <filesystem>
@@ -28,6 +31,8 @@ namespace {
 
 class PrintingLauncher final : public platform::Launcher {
 public:
+    explicit PrintingLauncher(std::string examStandIn) : examStandIn(std::move(examStandIn)) {}
+
     bool openDocument(const std::string& pathOrLink) override
     {
         std::cout << "The engine would open: " << codepage::toUtf8(pathOrLink) << "\n";
@@ -39,13 +44,30 @@ public:
         for (const std::string& argument : arguments)
             std::cout << " \"" << codepage::toUtf8(argument) << "\"";
         std::cout << "\n";
-        return true;
+        if (examStandIn.empty() || paths::fileName(program) != "OVX")
+            return true;
+        std::cout.flush();
+        return runInstead(arguments);
     }
+
+private:
+    bool runInstead(const std::vector<std::string>& arguments) const
+    {
+        QStringList forwarded;
+        for (const std::string& argument : arguments)
+            forwarded << codepage::toQString(argument);
+        QProcess exam;
+        exam.setProcessChannelMode(QProcess::ForwardedChannels);
+        exam.start(QString::fromLocal8Bit(examStandIn.c_str()), forwarded);
+        return exam.waitForFinished(-1) && exam.exitStatus() == QProcess::NormalExit && exam.exitCode() == 0;
+    }
+
+    std::string examStandIn;
 };
 
 int usage()
 {
-    std::cerr << "usage: runengine [--list <test list>] [--program-folder <folder>] --output <folder>\n";
+    std::cerr << "usage: runengine [--list <test list>] [--program-folder <folder>] [--exam <program>] --output <folder>\n";
     return 2;
 }
 
@@ -53,7 +75,7 @@ int usage()
 
 int main(int argc, char** argv)
 {
-    std::string list, output, programFolder;
+    std::string list, output, programFolder, examStandIn;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         if (option == "--list")
@@ -62,6 +84,8 @@ int main(int argc, char** argv)
             output = argv[i + 1];
         else if (option == "--program-folder")
             programFolder = argv[i + 1];
+        else if (option == "--exam")
+            examStandIn = argv[i + 1];
         else
             return usage();
     }
@@ -92,7 +116,7 @@ int main(int argc, char** argv)
         std::cout << "Message: " << text.toStdString() << "\n";
         dialog.ModalCall(dialog.DlgYes->isVisible() ? dialog.DlgYes : dialog.DlgOK);
     });
-    PrintingLauncher launcher;
+    PrintingLauncher launcher(examStandIn);
     platform::setLauncher(&launcher);
     const int result = WinMain(argc, argv, standardDrivers());
     platform::setLauncher(nullptr);

@@ -1,6 +1,6 @@
 // openbank: the exam program's start with nobody at the screen. It starts as the exam program
-// does (a bank named on the command line, else the launch file OVX.txt that the engine left in
-// the program folder), opens the bank, prints what it loaded and ends. Messages are printed and
+// does (a bank named on the command line, else the launch file that the engine left in the
+// private runtime folder), opens the bank, prints what it loaded and ends. Messages are printed and
 // answered with OK. Used by the run script.
 //   openbank [openShellCall <bank>]
 // The program folder is "bin/" beside the "tools/" folder of this program.

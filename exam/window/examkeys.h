@@ -12,8 +12,7 @@ inline constexpr const char* examVersion = "Software\\Orvandel\\All\\Exam Versio
 inline constexpr const char* instanceLock = "ovExamv1Running";
 inline constexpr const char* alreadyRunningMessage = "ovExamAlreadyRunning";
 
-// The launch file beside the program, and the file type banks are registered under.
-inline constexpr const char* launchFile = "OVX.txt";
+// The file type banks are registered under.
 inline constexpr const char* bankFileType = "Orvandel.bank";
 
 } // namespace examkeys

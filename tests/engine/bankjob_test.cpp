@@ -7,6 +7,7 @@
 #include "engineprogram.h"
 
 #include "dialogcomponent.h"
+#include "examlaunchfile.h"
 #include "filebytes.h"
 #include "recordinglauncher.h"
 #include "standaloneprogram.h"
@@ -122,7 +123,7 @@ TEST_F(BankJob, TheBankHoldsEveryPageAndMediumAndOpensInTheExamProgram)
     bankjobtest::expectBankLayout(saveAs);
 
     EXPECT_EQ(notes, std::vector<std::string>{text(1156)});
-    EXPECT_EQ(filebytes::read(program.path() + "OVX.txt"), "<f>" + saveAs + "</f>");
+    EXPECT_EQ(examlaunchfile::take(), saveAs);
     ASSERT_EQ(launcher.started.size(), 1u);
     EXPECT_EQ(launcher.started[0].program, examProgram);
     EXPECT_TRUE(launcher.started[0].arguments.empty());
@@ -140,7 +141,7 @@ TEST_F(BankJob, AFailedWriteIsReportedAndNothingIsOffered)
     ASSERT_EQ(notes.size(), 1u);
     EXPECT_TRUE(notes[0].starts_with(text(1185))) << notes[0];
     EXPECT_NE(notes[0].find(out() + "no such folder/Bank.ovb"), std::string::npos);
-    EXPECT_FALSE(std::filesystem::exists(program.path() + "OVX.txt"));
+    EXPECT_EQ(examlaunchfile::take(), std::nullopt);
     EXPECT_TRUE(launcher.started.empty());
 }
 

@@ -7,6 +7,7 @@
 #include "codepage.h"
 #include "examfixture.h"
 #include "examkeys.h"
+#include "examlaunchfile.h"
 #include "filebytes.h"
 #include "shellrequests.h"
 #include "standaloneprogram.h"
@@ -121,15 +122,16 @@ TEST_F(ExamWindow, LaunchFileIsReadDeletedAndItsBankOpened)
 {
     registerBankType();
     const examtest::WrittenBank bank = examtest::writeBank(documents, "preview.ovb", settings);
-    filebytes::write(programPath("OVX.txt"), "<f>" + bank.path + "</f>");
+    const examlaunchfile::Left left = examlaunchfile::leave(bank.path);
+    ASSERT_TRUE(left.ok) << left.error;
     const auto form = start();
-    EXPECT_FALSE(std::filesystem::exists(programPath("OVX.txt")));
+    EXPECT_FALSE(std::filesystem::exists(left.path));
     EXPECT_EQ(form->state.bankPath, bank.path);
 
     // A launch file without its element still goes to the bank opener, which reports it.
-    filebytes::write(programPath("OVX.txt"), "no element");
+    filebytes::write(left.path, "no element");
     const auto second = start();
-    EXPECT_FALSE(std::filesystem::exists(programPath("OVX.txt")));
+    EXPECT_FALSE(std::filesystem::exists(left.path));
     EXPECT_EQ(second->state.lastAudioMessage, "x71");
     EXPECT_EQ(examtest::shownText(*second->ovDlg), second->state.text(71));
 }

@@ -15,6 +15,8 @@ void prepare()
     setenv("ORVANDEL_CONFIG_DIR", configFolder.path().toLocal8Bit().constData(), 1);
     static QTemporaryDir dataFolder;
     setenv("XDG_DATA_HOME", dataFolder.path().toLocal8Bit().constData(), 1);
+    static QTemporaryDir runtimeFolder;
+    setenv("XDG_RUNTIME_DIR", runtimeFolder.path().toLocal8Bit().constData(), 1);
 }
 
 std::string testsFolder()

@@ -6,8 +6,9 @@
 
 namespace testenv {
 
-// Points the program folder at the build's program folder and the settings store at a fresh
-// temporary folder, so no test touches the user's own settings.
+// Points the program folder at the build's program folder, and the settings store, the data
+// folder and the private runtime folder at fresh temporary folders, so no test touches the
+// user's own files or another test's hand-overs.
 void prepare();
 
 // The folder of the test sources ("tests/"), for fixtures.
