@@ -5,8 +5,10 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -41,7 +43,7 @@ INSERT OR IGNORE INTO registry_keys(id, parent, name, folded) VALUES
 PRAGMA user_version = 1;
 )";
 
-enum class Health { Good, Damaged, Unusable };
+enum class Health { Good, Damaged, Busy, Unusable };
 
 struct Attempt {
     sqlite3* db = nullptr;
@@ -49,10 +51,18 @@ struct Attempt {
     std::string reason;
 };
 
-bool isDamage(int code)
+Health healthOf(int code)
 {
-    const int primary = code & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+    switch (code & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return Health::Damaged;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return Health::Busy;
+    default:
+        return Health::Unusable;
+    }
 }
 
 std::string errorOf(sqlite3* db, int code)
@@ -66,7 +76,7 @@ std::string errorOf(sqlite3* db, int code)
 
 Attempt failed(sqlite3* db, int code)
 {
-    Attempt result{nullptr, isDamage(code) ? Health::Damaged : Health::Unusable, errorOf(db, code)};
+    Attempt result{nullptr, healthOf(code), errorOf(db, code)};
     sqlite3_close(db);
     return result;
 }
@@ -156,23 +166,28 @@ Attempt attempt(const std::filesystem::path& database)
     return {db, Health::Good, {}};
 }
 
-// Only one program sets a damaged store aside; the others wait and then find the new one.
-class RecoveryLock {
+// Opening (creating the file, switching it to the write-ahead log, checking it, writing the
+// schema, setting a damaged store aside) runs in one program at a time. Left to SQLite, two
+// programs switching a fresh store's journal at once would have one of them refused at once
+// rather than kept waiting. The lock goes with the process, so a program that dies while
+// opening holds no one up; one that hangs is waited for no longer than a write would be.
+class OpeningLock {
 public:
-    explicit RecoveryLock(const std::filesystem::path& database)
+    explicit OpeningLock(const std::filesystem::path& database)
         : fd(::open((database.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
     {
-        if (fd >= 0)
-            while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
-            }
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(busyTimeoutMs);
+        while (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0 && (errno == EWOULDBLOCK || errno == EINTR)
+               && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    ~RecoveryLock()
+    ~OpeningLock()
     {
         if (fd >= 0)
             ::close(fd);
     }
-    RecoveryLock(const RecoveryLock&) = delete;
-    RecoveryLock& operator=(const RecoveryLock&) = delete;
+    OpeningLock(const OpeningLock&) = delete;
+    OpeningLock& operator=(const OpeningLock&) = delete;
 
 private:
     int fd;
@@ -214,6 +229,9 @@ std::string unusable(const std::filesystem::path& database, const std::string& r
 
 Opened finish(const std::filesystem::path& database, Attempt attempt)
 {
+    if (attempt.health == Health::Busy)
+        return {nullptr, "The settings store " + database.string() + " is busy: another program held it too long ("
+                             + attempt.reason + "). Settings are neither read nor kept in this run."};
     if (attempt.health != Health::Good)
         return {nullptr, unusable(database, attempt.reason)};
     if (sqlite3_db_readonly(attempt.db, "main") == 1)
@@ -226,24 +244,20 @@ Opened finish(const std::filesystem::path& database, Attempt attempt)
 
 Opened open(const std::filesystem::path& database)
 {
+    const OpeningLock lock(database);
     Attempt first = attempt(database);
     if (first.health != Health::Damaged)
         return finish(database, std::move(first));
 
-    RecoveryLock lock(database);
-    Attempt again = attempt(database);
-    if (again.health != Health::Damaged)
-        return finish(database, std::move(again));
-
     const std::filesystem::path aside = asideName(database);
     if (const std::string error = moveAside(database, aside); !error.empty())
-        return {nullptr, "The settings store " + database.string() + " is damaged (" + again.reason
+        return {nullptr, "The settings store " + database.string() + " is damaged (" + first.reason
                              + ") and cannot be set aside (" + error
                              + "). Settings are neither read nor kept until it is repaired or removed."};
     Attempt fresh = attempt(database);
     if (fresh.health != Health::Good)
-        return {nullptr, unusable(database, fresh.reason)};
-    return {fresh.db, "The settings store " + database.string() + " was damaged (" + again.reason
+        return finish(database, std::move(fresh));
+    return {fresh.db, "The settings store " + database.string() + " was damaged (" + first.reason
                           + "). It was kept as " + aside.string()
                           + " and a new, empty store was started: settings are back to their defaults."};
 }

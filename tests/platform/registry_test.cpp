@@ -421,3 +421,60 @@ TEST_F(RegistryTest, TwoProcessesWritingAtOnceKeepAllTheirValues)
 }
 
 } // namespace
+
+namespace {
+
+// One program starting: opens the store, writes its value and ends. Its exit status counts what
+// went wrong: a message from the store or a value not written.
+[[noreturn]] void startOneProgram(const std::filesystem::path& database, int number, int gate)
+{
+    char go = 0;
+    if (::read(gate, &go, 1) != 1)
+        ::_exit(101);
+    int trouble = 0;
+    platform::setReporter([&trouble](std::string_view) { ++trouble; });
+    Registry registry(database);
+    const bool written = registry.openKey("Software\\Orvandel\\Started", true)
+        && registry.writeInteger("program" + std::to_string(number), number);
+    ::_exit(trouble + (written ? 0 : 1));
+}
+
+} // namespace
+
+// Programs that start at the same moment (the editor starting the engine, a second editor
+// handing over) open a store that may not exist yet: none may find it unusable because another
+// was opening it, and none may lose its value.
+TEST_F(RegistryTest, ProgramsStartingTogetherOnAFreshStoreAllKeepTheirValues)
+{
+    constexpr int rounds = 40;
+    constexpr int programs = 8;
+    for (int round = 0; round < rounds; ++round) {
+        const std::filesystem::path fresh = folder.path().toStdString() + "/round" + std::to_string(round) + ".db";
+        int gate[2];
+        ASSERT_EQ(::pipe(gate), 0);
+        std::vector<pid_t> started;
+        for (int number = 0; number < programs; ++number) {
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0)
+                startOneProgram(fresh, number, gate[0]);
+            started.push_back(child);
+        }
+        const std::string go(programs, 'g');
+        ASSERT_EQ(::write(gate[1], go.data(), go.size()), static_cast<ssize_t>(go.size()));
+        int troubled = 0;
+        for (const pid_t child : started) {
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            troubled += WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1;
+        }
+        ::close(gate[0]);
+        ::close(gate[1]);
+        EXPECT_EQ(troubled, 0) << "round " << round;
+
+        Registry registry(fresh);
+        ASSERT_TRUE(registry.openKey("Software\\Orvandel\\Started", false)) << "round " << round;
+        EXPECT_EQ(registry.valueNames().size(), static_cast<std::size_t>(programs)) << "round " << round;
+    }
+    EXPECT_TRUE(reports.messages.empty()) << shown(reports.messages);
+}
