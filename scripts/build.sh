@@ -1,26 +1,37 @@
 #!/usr/bin/env bash
-# Configures and builds one of the two builds with all cores:
+# Configures and builds one of the builds, with all cores unless ORVANDEL_JOBS says how many:
 #   scripts/build.sh release   -> build/       (the programs; build/bin is the program folder)
 #   scripts/build.sh test      -> build-test/  (tests, with AddressSanitizer and UBSan)
+#   scripts/build.sh bench     -> build-bench/ (the benchmarks alone, optimised, no sanitizers)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 kind="${1:-release}"
 launcher=()
-if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache); fi
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+  # Paths inside the clone are hashed relative to it, so another clone of the repository (CI's)
+  # finds what this one compiled; the cache holds the release and the test build together.
+  export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
+  export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-12G}"
+fi
 
 case "$kind" in
   release)
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANDEL_TESTS=OFF "${launcher[@]}"
-    cmake --build build --parallel "$(nproc)"
+    cmake --build build --parallel "${ORVANDEL_JOBS:-$(nproc)}"
     ;;
   test)
     cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
       -DORVANDEL_SANITIZE=ON -DORVANDEL_WERROR=ON -DORVANDEL_BENCH=ON "${launcher[@]}"
-    cmake --build build-test --parallel "$(nproc)"
+    cmake --build build-test --parallel "${ORVANDEL_JOBS:-$(nproc)}"
+    ;;
+  bench)
+    cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVANDEL_TESTS=OFF -DORVANDEL_BENCH=ON "${launcher[@]}"
+    cmake --build build-bench --parallel "${ORVANDEL_JOBS:-$(nproc)}" --target benchmarks
     ;;
   *)
-    echo "usage: scripts/build.sh release|test" >&2
+    echo "usage: scripts/build.sh release|test|bench" >&2
     exit 2
     ;;
 esac
