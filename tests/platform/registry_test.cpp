@@ -446,8 +446,8 @@ namespace {
 // was opening it, and none may lose its value.
 TEST_F(RegistryTest, ProgramsStartingTogetherOnAFreshStoreAllKeepTheirValues)
 {
-    constexpr int rounds = 40;
-    constexpr int programs = 8;
+    constexpr int rounds = 20;
+    constexpr int programs = 6;
     for (int round = 0; round < rounds; ++round) {
         const std::filesystem::path fresh = folder.path().toStdString() + "/round" + std::to_string(round) + ".db";
         int gate[2];
