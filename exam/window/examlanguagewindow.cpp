@@ -83,7 +83,7 @@ void TMainForm::loadLanguage()
         state.fontSize = *read.fontSize;
     applyFonts();
     for (const auto& [n, text] : read.texts)
-        state.languageText[static_cast<std::size_t>(n)] = text;
+        state.setText(n, text);
     for (const std::string& line : read.captionLines)
         applyLanguage(line);
 }

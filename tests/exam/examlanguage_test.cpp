@@ -56,7 +56,8 @@ TEST(ExamLanguageSection, TextAndCaptionLines)
     const ExamSection read = readExamSection(section({
         "9\t\tThe first text ",
         "179\t\tThe last text",
-        "180\t\tBeyond the table",
+        "180\t\tA later text",
+        "10000\t\tBeyond the table",
         "71\tOne tab only",
         "72\t\tTwo ovReturnlines",
         "73\t\t// not a comment in a text",
@@ -68,6 +69,7 @@ TEST(ExamLanguageSection, TextAndCaptionLines)
     const std::vector<std::pair<int, std::string>> expected = {
         {9, "The first text"},
         {179, "The last text"},
+        {180, "A later text"},
         {71, "1\tOne tab only"}, // without two adjacent TABs only the first character goes
         {72, "Two \r\nlines"},
         {73, "// not a comment in a text"},
