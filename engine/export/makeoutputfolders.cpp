@@ -10,6 +10,7 @@
 #include "paths.h"
 #include "publishablemedia.h"
 #include "tagtext.h"
+#include "webfilename.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -24,15 +25,6 @@ std::string webTestFolder(const std::string& outputPath)
 {
     const std::string name = paths::fileName(outputPath);
     return paths::folderOf(outputPath) + name.substr(0, name.size() - std::min<std::size_t>(name.size(), 4)) + "res";
-}
-
-// The name a medium has in the output folder: no blank and no "%", which web addresses would
-// have to escape.
-std::string webFileName(std::string name)
-{
-    std::replace(name.begin(), name.end(), ' ', '_');
-    std::replace(name.begin(), name.end(), '%', '_');
-    return name;
 }
 
 // Copies source to target unless target exists or source is missing; a failed copy is the
@@ -98,7 +90,7 @@ outputfolder::Result ovExport::fillOutputFolder(const std::string& jobText, cons
 
     for (std::size_t n = 0; n < std::min<std::size_t>(static_cast<std::size_t>(mediaCount), mediaLimit); ++n) {
         const std::string& source = mediaFiles[n];
-        const std::string name = webFileName(webNamed[n] ? outputName(n) : paths::fileName(source));
+        const std::string name = webSafeName(webNamed[n] ? outputName(n) : paths::fileName(source));
         if (source.empty() || name.empty() || name == "." || name == "..")
             continue;
         const std::string target = paths::join(resourceFolder, name);

@@ -174,6 +174,20 @@ TEST_F(OutputFolders, WithOutputNamesTheSoundKeepsItsTwinAndItsSlot)
     EXPECT_EQ(exporter.mediaFiles[3], documents() + "media/sound.mp3");
 }
 
+TEST_F(OutputFolders, OfTwoMediaOfOneNameTheFirstIsCopied)
+{
+    fs::create_directories(documents() + "other");
+    write("other/picture.jpg", bankjobtest::jpegBytes() + "other");
+    const std::string path = documents() + "twins.ovq";
+    const auto picture = [](const std::string& rel) {
+        return element("ovPicture", "<feedback>0</feedback><picFilePathAbs>0x</picFilePathAbs><picFilePathRel>" + rel
+                                        + "</picFilePathRel>");
+    };
+    saveOvFile(pageText("Twins", picture("media/picture.jpg") + picture("other/picture.jpg")), path);
+    ASSERT_TRUE(exportTo(output() + "quiz.htm", {path}, false).ok);
+    EXPECT_EQ(filebytes::read(output() + "quizres/picture.jpg"), bankjobtest::jpegBytes());
+}
+
 TEST_F(OutputFolders, ASecondExportLeavesNothingOfTheFirst)
 {
     ASSERT_TRUE(exportTo(output() + "quiz.htm", {mediaPage()}, false).ok);
