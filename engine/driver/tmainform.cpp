@@ -57,6 +57,7 @@ TMainForm::TMainForm(JobDrivers jobDrivers, QWidget* owner)
     productVersion = versionresource::productVersion;
     fileVersion = versionresource::fileVersion;
     legalCopyright = versionresource::legalCopyright;
+    exporter.versionTexts = {fileDescription, fileVersion, legalCopyright};
 
     enginekeys::ensureKeys(registry);
     configurationText = ovOpen(paths::join(platform::programFolder(), "Settings/Config.ovc"));
