@@ -10,6 +10,7 @@ packages=(
   libsqlite3-dev libjpeg-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
+  chromium chromium-driver php-cli nodejs
 )
 
 missing=()

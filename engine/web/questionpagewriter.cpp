@@ -23,16 +23,18 @@ std::string withoutQuotes(std::string_view text)
     return replaceAll(replaceAll(text, "'", ""), "\"", "");
 }
 
-std::string categoryNamesText(std::string categories, std::vector<std::string>& names)
+// The test's categories: its ovCategory elements without quotes, up to the first empty one, at most 30.
+std::vector<std::string> categoryNamesOf(std::string_view categoriesText)
 {
-    categories = withoutQuotes(categories);
+    std::string categories = withoutQuotes(categoriesText);
+    std::vector<std::string> names;
     for (int n = 0; n < maxCategories; ++n) {
         std::string name = cutTag(categories, "ovCategory");
         if (name.empty())
             break;
         names.push_back(std::move(name));
     }
-    return categories;
+    return names;
 }
 
 // A page's limit of chosen buttons goes into a script array: a whole number or nothing.
@@ -88,7 +90,7 @@ void QuestionPageWriter::startLists(std::string_view testName)
     testLists.qDetailsG = "\"" + scriptString(testName) + "\",\"" + scriptString(testLists.examinerName) + "\",\""
         + scriptString(getTag(job.jobText, "creationDisplayDate")) + "\",";
     if (!exporter.surveyMode)
-        categoryNamesText(getTag(job.jobText, "ovCategories"), testLists.categoryNames);
+        testLists.categoryNames = categoryNamesOf(getTag(job.jobText, "ovCategories"));
 }
 
 void QuestionPageWriter::writePage(ExportRun& run, PageState& page)
