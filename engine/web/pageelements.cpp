@@ -7,12 +7,13 @@
 #include "webescape.h"
 
 #include <cstdint>
+#include <initializer_list>
 
 namespace {
 
 constexpr int animationSteps = 200;
 
-std::string cat(std::initializer_list<std::string_view> parts)
+std::string joined(std::initializer_list<std::string_view> parts)
 {
     std::string text;
     for (const std::string_view part : parts)
@@ -36,30 +37,30 @@ void writeDiv(std::string& output, std::string_view id, bool rollClass, int over
 {
     output += "<div ";
     if (id != "0")
-        output += cat({"id=\"", id, "\" "});
+        output += joined({"id=\"", id, "\" "});
     if (rollClass)
         output += "class=\"roll\" ";
     output += "style=\"position: absolute; ";
     if (overflowMode == -200)
         output += "overflow:scroll; ";
-    output += cat({"top: ", top, "px; left: ", left, "px; width: ", width, "px; height: ", height, "px; "});
+    output += joined({"top: ", top, "px; left: ", left, "px; width: ", width, "px; height: ", height, "px; "});
     if (overflowMode == 0)
-        output += cat({"clip:rect(auto,", width, ",", height, ",auto); "});
-    output += cat({"z-index: ", zIndex, "; "});
+        output += joined({"clip:rect(auto,", width, ",", height, ",auto); "});
+    output += joined({"z-index: ", zIndex, "; "});
     if (background != "0")
-        output += cat({"background-color: #", background, "; "});
-    output += cat({"visibility: ", visibility, "; \">", tail});
+        output += joined({"background-color: #", background, "; "});
+    output += joined({"visibility: ", visibility, "; \">", tail});
 }
 
 void rolloverButton(std::string& output, std::string_view name, std::string_view left, std::string_view width,
                     bool simpleEvents, std::string_view upAction, std::string_view downAction, bool withFourthImage,
                     std::string_view tail, int barHeight)
 {
-    const std::string div = cat({"document.getElementById('", name, "div"});
+    const std::string div = joined({"document.getElementById('", name, "div"});
     const std::string events = simpleEvents
-        ? cat({" onMouseOver=\"", div, "1').style.visibility = 'visible';\" onMouseOut=\"", div,
+        ? joined({" onMouseOver=\"", div, "1').style.visibility = 'visible';\" onMouseOut=\"", div,
                "1').style.visibility = 'hidden'; \" onMouseUp=\"", upAction, "\" onMouseDown=\"", downAction, " \" "})
-        : cat({" onMouseOver=\"", div, "1').style.visibility = 'visible';\"onMouseOut=\"", div,
+        : joined({" onMouseOver=\"", div, "1').style.visibility = 'visible';\"onMouseOut=\"", div,
                "1').style.visibility = 'hidden'; if (", div, "2').style.visibility == 'visible') {", upAction, div,
                "2').style.visibility = 'hidden';  } \" onMouseUp=\"", upAction, div,
                "2').style.visibility = 'hidden'; \" onMouseDown=\"", downAction, div,
@@ -78,13 +79,13 @@ void rolloverButton(std::string& output, std::string_view name, std::string_view
     for (const Layer& layer : layers) {
         if (!layer.withEvents && !withFourthImage)
             break;
-        output += cat({"<div id=\"", name, "div", layer.digit, "\" style=\"position: absolute; top: 2px; left: ", left,
+        output += joined({"<div id=\"", name, "div", layer.digit, "\" style=\"position: absolute; top: 2px; left: ", left,
                        "px; width: ", width, "px; height: ", height, "px; z-index: ", layer.zIndex,
                        "; visibility: ", layer.visibility, ";\">", tail});
-        output += cat({"<img src=\"buttons/", name, layer.digit, ".gif\" alt=\"", name, "\" width=\"", width,
+        output += joined({"<img src=\"buttons/", name, layer.digit, ".gif\" alt=\"", name, "\" width=\"", width,
                        "\" height=\"", height, "\" border=\"0\" cache=\"true\"", layer.withEvents ? events : "", ">",
                        tail});
-        output += cat({"</div>", tail});
+        output += joined({"</div>", tail});
     }
 }
 
@@ -100,7 +101,7 @@ void animationArray(std::string& animationList, std::string_view elementSpec, in
         if (step.empty())
             break;
         if (i == 0)
-            animationList += cat({"[", elementSpec, ",0,-1,"});
+            animationList += joined({"[", elementSpec, ",0,-1,"});
         const std::int64_t csec = getTagInt(step, "csec", 100);
         std::int64_t act = getTagInt(step, "act", 11);
         animationList += "[" + std::to_string(ticks) + ",";
@@ -134,6 +135,6 @@ std::string webFileName(const ovExport& exporter, std::string_view properties, s
 
 std::string audioObject(std::string_view mediaName, std::string_view id)
 {
-    return cat({" <audio id=\"", webescape::htmlAttribute(id), "\" src=\"", webescape::htmlAttribute(mediaName),
+    return joined({" <audio id=\"", webescape::htmlAttribute(id), "\" src=\"", webescape::htmlAttribute(mediaName),
                 "\" autoplay></audio>"});
 }

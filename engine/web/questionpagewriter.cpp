@@ -105,8 +105,8 @@ void QuestionPageWriter::writePage(ExportRun& run, PageState& page)
         ++testLists.preTestPageCount;
     }
     page.pageSettings = getTag(page.pageText, "qSettings");
-    page.pageHead = pageHead();
-    page.pageBody = bodyTag(page);
+    page.pageHead = pageHead(run.multiPage());
+    page.pageBody = bodyTag(page, run.multiPage());
     writeSections(run, page);
     endPage(run, page);
 }
@@ -122,13 +122,13 @@ void QuestionPageWriter::addCategoryFlags(const PageState& page)
     testLists.qCatsG += "[" + trimTrailingComma(flags) + "],";
 }
 
-std::string QuestionPageWriter::pageHead() const
+std::string QuestionPageWriter::pageHead(bool multiPage) const
 {
     std::string head = "<html>" + std::string(eol) + "<head>" + std::string(eol)
         + "<meta http-equiv=\"content-type\" content=\"text/html;charset=" + exporter.htmlCharset + "\">";
     if (job.templates) {
         head += job.templates->generatorTag();
-        if (!exporter.resourceFolder.empty())
+        if (multiPage)
             head += job.templates->scriptBlock('j', "dragjs");
     }
     for (const std::string_view line : {"<style media=\"screen\" type=\"text/css\">",
@@ -138,10 +138,10 @@ std::string QuestionPageWriter::pageHead() const
     return head;
 }
 
-std::string QuestionPageWriter::bodyTag(const PageState& page) const
+std::string QuestionPageWriter::bodyTag(const PageState& page, bool multiPage) const
 {
     std::string body = "<body marginwidth=\"0\" marginheight=\"0\" topmargin=\"0\" leftmargin=\"0\" style=\"overflow:hidden;\" ";
-    if (!exporter.resourceFolder.empty())
+    if (multiPage)
         body += page.isQuestionPage() ? "onLoad=\"parent.control.ovstart();\" " : "onLoad=\"parent.control.checkPreTest();\" ";
     body += "bgcolor=\"#" + ovExport::htmlColour(getTag(page.pageSettings, "bgColour"), "clWhite") + "\"";
     const std::string background = getTag(page.pageText, "ovBackground");

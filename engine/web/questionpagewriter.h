@@ -29,8 +29,8 @@ private:
     void startLists(std::string_view testName);
     void writePage(ExportRun& run, PageState& page);
     void addCategoryFlags(const PageState& page);
-    std::string pageHead() const;
-    std::string bodyTag(const PageState& page) const;
+    std::string pageHead(bool multiPage) const;
+    std::string bodyTag(const PageState& page, bool multiPage) const;
     void writeSections(ExportRun& run, PageState& page);
     void layerPasses(ExportRun& run, PageState& page);
     void endPage(ExportRun& run, PageState& page);
