@@ -12,7 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
   qpdf poppler-utils
-  chromium
+  chromium chromium-driver php-cli nodejs
 )
 
 missing=()

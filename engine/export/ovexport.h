@@ -3,10 +3,10 @@
 // it at start and keeps it for the whole run. Each job first prepares its pages (prepareTest,
 // questionpreparation.cpp), which reads every page, applies the test style, registers the media
 // the pages name (mediaregistry.cpp, mediaresolution.cpp) and leaves the prepared page lists
-// here; the writer of the job's output then works on them (writeBank, bankwriting.cpp; the web
-// page writers of later releases join it). Web output first gets its folder from
-// makeOutputFolders (makeoutputfolders.cpp) and takes its HTML, JavaScript and PHP from
-// scriptBlock (scripttemplates.cpp).
+// here; the writer of the job's output then works on them (writeBank, bankwriting.cpp; the
+// question pages of web output: QuestionPageWriter of engine/web). Web output first gets its
+// folder from makeOutputFolders (makeoutputfolders.cpp) and takes its HTML, JavaScript and PHP
+// from scriptBlock (scripttemplates.cpp).
 
 #include "bankwriter.h"
 #include "outputfolder.h"
@@ -90,8 +90,8 @@ public:
 
     // --- Web output ---
 
-    // Each character of the entity table replaced by its HTML entity when htmlCharset is
-    // exactly "ISO-8859-1"; otherwise the text unchanged.
+    // The double quote, "&", "<" and ">" always as their HTML entities; when htmlCharset is
+    // exactly "ISO-8859-1" also the characters of Windows-1252's upper half that have one.
     std::string toHtmlEntities(std::string_view text) const;
 
     // --- Output folders ---
@@ -133,6 +133,10 @@ public:
     // Values of the php placeholders, set by the test-level page writer.
     std::string resultsFolderName, randomUserlistName, testId, linkBackText, noDataMessage, secBlockedMessage;
     VersionTexts versionTexts; // handed over by the engine's main form
+
+    // The colour that the colour text names, else the fallback's (white when neither is one), a
+    // system colour in its classic scheme value, as six lower-case hexadecimal digits, red first.
+    static std::string htmlColour(std::string_view colour, std::string_view fallback);
 
     // --- State of the running job ---
     std::string resourceFolder; // the folder of a multi-page web output; "" in single-page mode
