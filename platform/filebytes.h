@@ -11,6 +11,10 @@ namespace filebytes {
 // The file's bytes, or nothing when it cannot be read. path is a stored path (code page text).
 std::optional<std::string> read(std::string_view path);
 
+// Appends the file's bytes to out, read straight into it; false, with out as it was, when the
+// file cannot be read.
+bool appendTo(std::string_view path, std::string& out);
+
 struct WriteResult {
     bool ok = false;
     std::string error; // why it failed, for the message

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -89,6 +90,35 @@ TEST(Paths, ListFolderIsSortedAndSplitsFilesFromFolders)
     EXPECT_EQ(paths::listFolder(root, paths::Entries::Folders),
               (std::vector<std::string>{"alpha", "zeta"}));
     EXPECT_TRUE(paths::listFolder(root + "/missing", paths::Entries::Files).empty());
+}
+
+// Walkers go by the kinds: a link to a folder is never taken for a folder, or a loop would
+// never end; a pipe is no file, or reading it would wait for ever.
+TEST(Paths, FolderEntriesTellWhatEachEntryIs)
+{
+    QTemporaryDir dir;
+    const std::string root = dir.path().toStdString();
+    std::ofstream(root + "/file.txt") << "x";
+    std::filesystem::create_directory(root + "/folder");
+    std::filesystem::create_symlink(root + "/file.txt", root + "/link-to-file");
+    std::filesystem::create_directory_symlink(root, root + "/link-to-folder");
+    std::filesystem::create_symlink(root + "/gone", root + "/dangling");
+    ASSERT_EQ(::mkfifo((root + "/pipe").c_str(), 0600), 0);
+
+    using Kind = paths::FolderEntry::Kind;
+    const auto entries = paths::folderEntries(root + "/");
+    ASSERT_TRUE(entries);
+    std::vector<std::pair<std::string, Kind>> seen;
+    for (const paths::FolderEntry& entry : *entries)
+        seen.emplace_back(entry.name, entry.kind);
+    EXPECT_EQ(seen, (std::vector<std::pair<std::string, Kind>>{{"dangling", Kind::Other},
+                                                               {"file.txt", Kind::File},
+                                                               {"folder", Kind::Folder},
+                                                               {"link-to-file", Kind::File},
+                                                               {"link-to-folder", Kind::Other},
+                                                               {"pipe", Kind::Other}}));
+    EXPECT_FALSE(paths::folderEntries(root + "/missing"));
+    EXPECT_FALSE(paths::folderEntries(root + "/file.txt"));
 }
 
 } // namespace
