@@ -4,6 +4,7 @@
 // messages collected, and banks written by the bank writer.
 
 #include "bankfixture.h"
+#include "tmainform.h"
 #include "bankwriter.h"
 #include "programfolder.h"
 #include "registry.h"
@@ -94,6 +95,16 @@ protected:
         registry.setRoot(platform::RegistryRoot::ClassesRoot);
         ASSERT_TRUE(registry.openKey(".ovb", true));
         registry.writeString("", "Orvandel.bank");
+    }
+
+    // Builds the exam window and runs its start-up as the first paint does.
+    static std::unique_ptr<TMainForm> startWindow(std::vector<std::string> commandLine = {}, std::string programFile = {})
+    {
+        auto form = std::make_unique<TMainForm>(ExamStart{std::move(commandLine), std::move(programFile), true});
+        form->show();
+        form->state.startState = 1;
+        form->startCall();
+        return form;
     }
 
     std::string programPath(const std::string& name) const { return program.path().toStdString() + "/" + name; }

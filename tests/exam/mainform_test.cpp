@@ -33,11 +33,7 @@ protected:
     // Builds the window and runs its start-up as the first paint does.
     std::unique_ptr<TMainForm> start(std::vector<std::string> commandLine = {}, std::string programFile = {})
     {
-        auto form = std::make_unique<TMainForm>(ExamStart{std::move(commandLine), std::move(programFile), true});
-        form->show();
-        form->state.startState = 1;
-        form->startCall();
-        return form;
+        return startWindow(std::move(commandLine), std::move(programFile));
     }
 
     std::string examValue(const char* name)
