@@ -57,9 +57,9 @@ std::optional<std::string> read(std::string_view path)
     return bytes;
 }
 
-WriteResult write(std::string_view path, std::string_view bytes)
+WriteResult write(std::string_view path, std::string_view bytes, Access access)
 {
-    SafeWriter writer(path);
+    SafeWriter writer(path, access);
     writer.append(bytes);
     return writer.commit();
 }

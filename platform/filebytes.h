@@ -20,7 +20,11 @@ struct WriteResult {
     std::string error; // why it failed, for the message
 };
 
+// Who may use a written file: as the file it replaces (a new file as usual), or its owner
+// alone, for files that hold personal data.
+enum class Access { Usual, OwnerOnly };
+
 // Writes bytes as the file at path, replacing it only on success.
-WriteResult write(std::string_view path, std::string_view bytes);
+WriteResult write(std::string_view path, std::string_view bytes, Access access = Access::Usual);
 
 } // namespace filebytes

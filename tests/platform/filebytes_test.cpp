@@ -89,4 +89,22 @@ TEST(FileBytes, KeepsThePermissionsOfTheReplacedFile)
     EXPECT_EQ(info.st_mode & 0777, 0640u);
 }
 
+// Personal data (a candidate's photograph) must not become readable by others, neither as a
+// new file under a lax umask nor by replacing a file that was.
+TEST(FileBytes, OwnerOnlyFilesAreKeptFromOthers)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.path().toStdString() + "/private.jpg";
+    const mode_t mask = umask(0);
+    ASSERT_TRUE(filebytes::write(path, "x", filebytes::Access::OwnerOnly).ok);
+    umask(mask);
+    struct stat info {};
+    stat(path.c_str(), &info);
+    EXPECT_EQ(info.st_mode & 0777, 0600u) << "a new file";
+    chmod(path.c_str(), 0644);
+    ASSERT_TRUE(filebytes::write(path, "y", filebytes::Access::OwnerOnly).ok);
+    stat(path.c_str(), &info);
+    EXPECT_EQ(info.st_mode & 0777, 0600u) << "a replaced file";
+}
+
 } // namespace
