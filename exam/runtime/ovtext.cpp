@@ -11,6 +11,8 @@
 
 #include <QScrollArea>
 
+#include <algorithm>
+
 namespace runtime {
 namespace {
 
@@ -60,64 +62,75 @@ void ovText::CreateControls(int buildLayer)
         DestroyControls();
         return;
     }
-    if (getTagInt(props, "textbg", 0) > 0)
-        buildBox();
-    buildLabel();
-    showCaption();
+    const bool boxed = getTagInt(props, "textbg", 0) > 0;
+    if (boxed) {
+        if (!box_)
+            box_ = new ShapeWidget(parent);
+        box_->show();
+        box_->raise();
+    }
+    const QSize size = buildLabel();
+    if (boxed)
+        placeBox(size);
     label_->show();
     label_->raise();
     label_->setVisible(!startsHidden);
 }
 
-void ovText::buildBox()
-{
-    if (!box_)
-        box_ = new ShapeWidget(parent);
-    box_->setGeometry(pixelTag("textLeft", 0) - boxSpace, pixelTag("textTop", 0) - boxSpace,
-                      pixelTag("textWidth", defaultSize) + 2 * boxSpace, pixelTag("textHeight", defaultSize) + 2 * boxSpace);
-    paintTextBox(*box_, props, "clWindowText", "clWindow");
-    box_->show();
-    box_->raise();
-    box_->setVisible(!startsHidden);
-}
-
-void ovText::buildLabel()
+QSize ovText::buildLabel()
 {
     delete label_;
     delete scrollBox_;
-    const int left = pixelTag("textLeft", 0);
-    const int top = pixelTag("textTop", 0);
-    const int width = pixelTag("textWidth", defaultSize);
-    const int height = pixelTag("textHeight", defaultSize);
+    label_ = new TextLabel;
+    QObject::connect(label_, &TextLabel::clicked, label_, [this] { LinkClick(); });
+    if (window.isLinkValid(getTag(props, "TextLink")))
+        label_->setCursor(Qt::PointingHandCursor);
+    std::string caption = getTag(props, "ovString");
+    caption = replaceAll(replaceAll(caption, "<ovLine>", ""), "</ovLine>", "");
+    label_->setText(toShownText(caption, codepage::fromCharacterSet(window.languageCharset())));
+    applyTextLook(*label_, textLookOf(props));
+
+    const QSize size = textSize();
+    const QPoint at(pixelTag("textLeft", 0), pixelTag("textTop", 0));
     if (getTagInt(props, "ScrollText", 0) == 1) {
         scrollBox_ = new QScrollArea(parent);
         scrollBox_->setFrameShape(QFrame::NoFrame);
-        scrollBox_->setGeometry(left, top, width + scrollBarRoom, height);
+        scrollBox_->setGeometry(QRect(at, size + QSize(scrollBarRoom, 0)));
         scrollBox_->setAutoFillBackground(false);
         scrollBox_->viewport()->setAutoFillBackground(false);
-        label_ = new TextLabel;
-        label_->resize(width, height);
+        // As high as its text, to scroll through.
+        label_->resize(size.width(), std::max(label_->heightForWidth(size.width()), 1));
         scrollBox_->setWidget(label_);
         label_->setAutoFillBackground(false); // which setWidget switched on
         scrollBox_->show();
         scrollBox_->raise();
     } else {
-        label_ = new TextLabel(parent);
-        label_->setGeometry(left, top, width, height);
+        label_->setParent(parent);
+        label_->setGeometry(QRect(at, size));
     }
-    QObject::connect(label_, &TextLabel::clicked, label_, [this] { LinkClick(); });
-    if (window.isLinkValid(getTag(props, "TextLink")))
-        label_->setCursor(Qt::PointingHandCursor);
+    return size;
 }
 
-void ovText::showCaption()
+QSize ovText::textSize() const
 {
-    std::string caption = getTag(props, "ovString");
-    caption = replaceAll(replaceAll(caption, "<ovLine>", ""), "</ovLine>", "");
-    label_->setText(toShownText(caption, codepage::fromCharacterSet(window.languageCharset())));
-    applyTextLook(*label_, textLookOf(props));
-    if (scrollBox_) // sized to its text, as wide as the text object
-        label_->resize(label_->width(), std::max(label_->heightForWidth(label_->width()), 1));
+    int width = pixelTag("textWidth", defaultSize);
+    int height = pixelTag("textHeight", defaultSize);
+    // Below 1 the size is automatic, as the editor and the web page show it: the text's own width,
+    // the height of its lines.
+    if (width < 1)
+        width = label_->sizeHint().width();
+    if (height < 1)
+        height = std::max(label_->heightForWidth(width), 1);
+    return {width, height};
+}
+
+void ovText::placeBox(QSize textSize)
+{
+    const QSize margins(2 * boxSpace, 2 * boxSpace);
+    box_->setGeometry(QRect(QPoint(pixelTag("textLeft", 0) - boxSpace, pixelTag("textTop", 0) - boxSpace),
+                            textSize + margins));
+    paintTextBox(*box_, props, "clWindowText", "clWindow");
+    box_->setVisible(!startsHidden);
 }
 
 void ovText::DestroyControls()

@@ -34,9 +34,11 @@ public:
 private:
     ovText(RuntimeWindow& window, QWidget* parent, std::string props);
 
-    void buildBox();
-    void buildLabel();
-    void showCaption();
+    // The label with its caption and look, in the scroll box when it scrolls; its size.
+    QSize buildLabel();
+    // The stored size of the text, automatic where it is below 1.
+    QSize textSize() const;
+    void placeBox(QSize textSize);
 
     QPointer<TextLabel> label_;
     QPointer<ShapeWidget> box_;

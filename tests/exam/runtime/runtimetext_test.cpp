@@ -160,4 +160,22 @@ TEST_F(RuntimeText, UnreadableNumbersTakeTheirDefaults)
     EXPECT_EQ(text.box()->geometry(), QRect(0, 0, 100, 100));
 }
 
+// The editor and the web page show a stored size of -1 as automatic; a label of that size would
+// show nothing at all.
+TEST_F(RuntimeText, SizesBelowOneFollowTheText)
+{
+    runtime::ovText& text = textWith("<textLeft>10</textLeft><textTop>20</textTop><textWidth>90</textWidth>"
+                                     "<textHeight>-1</textHeight><textbg>2</textbg><textbgSpace>3</textbgSpace>"
+                                     "<ovString>one two three four five six seven eight nine ten</ovString>");
+    const TextLabel* label = text.label();
+    EXPECT_EQ(label->width(), 90);
+    EXPECT_EQ(label->height(), label->heightForWidth(90));
+    EXPECT_GT(label->height(), QFontMetrics(label->font()).height()) << "several lines";
+    EXPECT_EQ(text.box()->geometry(), label->geometry().adjusted(-3, -3, 3, 3));
+
+    const TextLabel* free = textWith("<textWidth>-1</textWidth><textHeight>-1</textHeight><ovString>short</ovString>").label();
+    EXPECT_GE(free->width(), QFontMetrics(free->font()).horizontalAdvance("short"));
+    EXPECT_GT(free->height(), 0);
+}
+
 } // namespace
