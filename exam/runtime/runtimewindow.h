@@ -32,7 +32,8 @@ public:
 
     // The path of an extracted medium for a stored file name; "0" (no file) stays "0".
     virtual std::string resolveMediaName(const std::string& name) = 0;
-    // Follows the link of a text or picture, when isLinkValid accepts it.
+    // Follows the link of a text or picture when isLinkValid accepts it; ignores any other
+    // ("-empty45646-", the stored empty link, included).
     virtual void openLink(const std::string& link) = 0;
     virtual bool isLinkValid(const std::string& link) = 0;
     // "0" stops the page's sound; any other path is played from its start.
