@@ -138,8 +138,13 @@ int current()
 
 std::string toUtf8(std::string_view text)
 {
-    const bool singleByte = isSingleByte(currentCodePage);
-    return convert(converter("UTF-8", iconvName(currentCodePage)), text,
+    return toUtf8(text, currentCodePage);
+}
+
+std::string toUtf8(std::string_view text, int codePage)
+{
+    const bool singleByte = isSingleByte(codePage);
+    return convert(converter("UTF-8", iconvName(codePage)), text,
                    [singleByte](std::string_view rest, std::string& out) -> std::size_t {
                        // Bytes the code page leaves undefined keep their value as a control
                        // character, so they survive a trip through a widget.
@@ -171,6 +176,11 @@ std::string fromUtf8(std::string_view utf8)
 QString toQString(std::string_view text)
 {
     return QString::fromStdString(toUtf8(text));
+}
+
+QString toQString(std::string_view text, int codePage)
+{
+    return QString::fromStdString(toUtf8(text, codePage));
 }
 
 std::string fromQString(const QString& text)
