@@ -5,7 +5,7 @@
 #include "editorfixture.h"
 
 #include "ovfile.h"
-#include "pagepassworddigest.h"
+#include "pagepasswords.h"
 #include "tagtext.h"
 #include "tmainform.h"
 #include "tmdichild.h"
@@ -18,6 +18,22 @@ namespace {
 
 class PagePasswords : public EditorFixture {
 protected:
+    void SetUp() override
+    {
+        EditorFixture::SetUp();
+        keepDigestsQuick();
+    }
+
+    // A remembered list of the fewest rounds a page allows, in the present settings store: the
+    // editor makes new digests with the list's count, which keeps these tests quick.
+    static void keepDigestsQuick()
+    {
+        pagepasswords::Remembered quick(pagepasswords::fewestRounds);
+        quick.remember("unused");
+        platform::Registry registry;
+        ASSERT_TRUE(quick.write(registry));
+    }
+
     std::string documentPath(const char* name) const { return (documents.path() + "/" + name).toStdString(); }
 
     std::string pageWith(const char* name, const std::string& settings)
@@ -73,6 +89,7 @@ TEST_F(PagePasswords, AProtectedPageOpensForItsAuthorAfterARestartAndForAColleag
 
     QTemporaryDir colleague;
     setenv("ORVANDEL_CONFIG_DIR", colleague.path().toLocal8Bit().constData(), 1);
+    keepDigestsQuick();
     TMainForm form;
     form.show();
     boxes.password = " SECRET ";
