@@ -26,7 +26,6 @@
 #include "suitekeys.h"
 #include "taboutbox.h"
 #include "tagtext.h"
-#include "textoperations.h"
 #include "thistory.h"
 #include "tmdichild.h"
 #include "ttemplatedialog.h"

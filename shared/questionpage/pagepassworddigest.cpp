@@ -1,6 +1,7 @@
 #include "pagepassworddigest.h"
 
 #include "codepage.h"
+#include "textoperations.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -15,11 +16,6 @@ namespace {
 constexpr std::string_view formName = "pbkdf2-sha256:";
 constexpr std::size_t digestBytes = 32;
 constexpr std::size_t mostSaltBytes = 64;
-
-bool isBlank(char c)
-{
-    return static_cast<unsigned char>(c) <= ' ';
-}
 
 // The bytes of an even run of hex digits; none for anything else.
 std::optional<std::string> bytesOfHex(std::string_view hex)
@@ -59,11 +55,7 @@ std::optional<int> roundsOf(std::string_view text)
 
 std::string comparable(std::string_view password)
 {
-    while (!password.empty() && isBlank(password.front()))
-        password.remove_prefix(1);
-    while (!password.empty() && isBlank(password.back()))
-        password.remove_suffix(1);
-    return codepage::lowerCase(password);
+    return codepage::lowerCase(trimText(password));
 }
 
 std::string derive(std::string_view password, std::string_view salt, int rounds)

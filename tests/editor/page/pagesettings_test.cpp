@@ -35,6 +35,12 @@ struct SettingRow {
     std::function<void(Scene&)> after;                        // what follows; may be empty
 };
 
+// gtest names a row by this in its listings.
+void PrintTo(const SettingRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 std::string title(const TMDIChild& page)
 {
     return page.windowTitle().toStdString();
