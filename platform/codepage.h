@@ -32,4 +32,8 @@ QString toQString(std::string_view text, int codePage);
 std::string lowerCase(std::string_view text);
 std::string upperCase(std::string_view text);
 
+// Orders two texts without regard to letter case, by the characters the code page gives them
+// (not by their bytes, nor by the C locale): below 0 when a comes first, 0 when they are alike.
+int compareIgnoringCase(std::string_view a, std::string_view b);
+
 } // namespace codepage

@@ -1,7 +1,11 @@
 #pragma once
-// Calls of the main window into the test list window (TTest), which another part of the
-// editor builds; it implements this beside its form.
+// Calls of the main window into windows that other parts of the editor build: the test list
+// window (TTest) and the property inspector (TInspector); each implements its interface beside
+// its form.
 
+#include "questionpage.h"
+
+#include <optional>
 #include <string>
 
 class TestListCalls {
@@ -19,4 +23,12 @@ public:
     virtual void languageChanged() = 0;
     // Opens a new, unsaved list (NewFile).
     virtual void NewFile() = 0;
+};
+
+class InspectorCalls {
+public:
+    virtual ~InspectorCalls() = default;
+    // Width and height of entry n of the page-size list (its windowSize box); none for an entry
+    // it lacks.
+    virtual std::optional<questionpage::PageSize> pageSize(int entry) const = 0;
 };
