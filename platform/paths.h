@@ -61,4 +61,9 @@ bool isExistingFile(std::string_view path);
 enum class Entries { Files, Folders };
 std::vector<std::string> listFolder(std::string_view folder, Entries which);
 
+// The path of the file in folder whose name is name without regard to ASCII letter case (a name
+// of exactly that spelling first), "" when the folder holds none. Files made on Windows may be
+// named in any case; only this one folder is searched.
+std::string findFileIgnoringCase(std::string_view folder, std::string_view name);
+
 } // namespace paths

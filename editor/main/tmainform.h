@@ -26,6 +26,7 @@ class TAboutBox;
 class THistory;
 class TTemplateDialog;
 class TovDlg;
+class ExportChoiceCalls;
 class TestListCalls;
 namespace platform { class MessageListener; }
 
@@ -135,6 +136,9 @@ public:
     void setPageWindows(std::unique_ptr<PageWindows> pages);
     PageWindows& pageWindows() { return *pages; }
     void setTestListCalls(TestListCalls* calls) { testList = calls; }
+    // The export choice window, once it is built (nullptr until then).
+    void setExportChoiceCalls(ExportChoiceCalls* calls) { exportChoice = calls; }
+    ExportChoiceCalls* exportChoiceCalls() const { return exportChoice; }
 
     MainFormResource resource;
     TAboutBox* aboutBox = nullptr;
@@ -186,6 +190,7 @@ private:
     ovSound player{false};
     std::unique_ptr<PageWindows> pages;
     TestListCalls* testList = nullptr;
+    ExportChoiceCalls* exportChoice = nullptr;
     std::unique_ptr<HintTexts> hints;
     std::unique_ptr<platform::MessageListener> alreadyRunning;
     std::unique_ptr<AbsentInspector> absentInspector;

@@ -25,6 +25,7 @@ constexpr const char* crLf = "\r\n";
 void TTest::DefaultListSettings()
 {
     defaultSettings = defaultsettings::newListSettings(host->configText(), [this](int n) { return text(n); });
+    fillStyleLists();
 }
 
 void TTest::NewFile()
@@ -133,6 +134,7 @@ void TTest::LoadTestList(const std::string& path)
     updateTestCaption();
     updateControlStates();
     updateListMenu();
+    listSlots[static_cast<std::size_t>(slot)].changeCount = 0; // a list just read is unmodified
 }
 
 bool TTest::WriteTestList(int slot)
