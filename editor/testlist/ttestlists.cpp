@@ -14,6 +14,7 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTableWidget>
 #include <QTabWidget>
 
 namespace {
@@ -235,6 +236,7 @@ void TTest::CloseFile()
     host->writeFileStatus(listSlots[static_cast<std::size_t>(currentList)].listPath, "");
     TestTree->DeleteNode(listNode(currentList));
     listSlots.erase(listSlots.begin() + currentList);
+    QuestionCategories->clearContents();
     SelectedCategories->clear();
     int next = currentList - 1;
     if (next < 0 && !listSlots.empty())

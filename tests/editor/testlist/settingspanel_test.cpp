@@ -316,6 +316,10 @@ TEST_F(SettingsPanel, CategoriesShowCompactedInTheGridAndTheCheckList)
     ASSERT_EQ(window->SelectedCategories->count(), 2);
     EXPECT_EQ(window->SelectedCategories->item(1)->text(), "Seas");
     EXPECT_EQ(window->SelectedCategories->item(1)->checkState(), Qt::Unchecked);
+
+    window->CloseFile(); // the last list: its categories go with it
+    EXPECT_EQ(window->QuestionCategories->item(0, 0), nullptr);
+    EXPECT_EQ(window->SelectedCategories->count(), 0);
 }
 
 TEST_F(SettingsPanel, TheLogoIsFoundByItsRelativePathAndNothingOfAnotherListStays)
