@@ -203,4 +203,21 @@ std::optional<std::vector<FolderEntry>> folderEntries(std::string_view folder)
     return entries;
 }
 
+std::string findFileIgnoringCase(std::string_view folder, std::string_view name)
+{
+    if (name.empty() || name == "." || name == ".." || std::any_of(name.begin(), name.end(), isSeparator))
+        return {};
+    if (const std::string exact = join(folder, name); isExistingFile(exact))
+        return exact;
+    const auto lower = [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); };
+    const auto sameName = [&](std::string_view candidate) {
+        return std::equal(candidate.begin(), candidate.end(), name.begin(), name.end(),
+                          [&](char a, char b) { return lower(static_cast<unsigned char>(a)) == lower(static_cast<unsigned char>(b)); });
+    };
+    for (const std::string& file : listFolder(folder, Entries::Files))
+        if (sameName(file))
+            return join(folder, file);
+    return {};
+}
+
 } // namespace paths

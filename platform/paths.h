@@ -73,4 +73,9 @@ struct FolderEntry {
 // The entries of a folder sorted by name; nothing when the folder cannot be read.
 std::optional<std::vector<FolderEntry>> folderEntries(std::string_view folder);
 
+// The path of the file in folder whose name is name without regard to ASCII letter case (a name
+// of exactly that spelling first), "" when the folder holds none. Files made on Windows may be
+// named in any case; only this one folder is searched.
+std::string findFileIgnoringCase(std::string_view folder, std::string_view name);
+
 } // namespace paths

@@ -26,6 +26,7 @@ class TAboutBox;
 class THistory;
 class TTemplateDialog;
 class TovDlg;
+class ExportChoiceCalls;
 class TestListCalls;
 class InspectorCalls;
 namespace platform { class MessageListener; }
@@ -139,6 +140,9 @@ public:
     PageWindows& pageWindows() { return *pages; }
     void setTestListCalls(TestListCalls* calls) { testList = calls; }
     void setInspectorCalls(InspectorCalls* calls) { inspectorCalls = calls; }
+    // The export choice window, once it is built (nullptr until then).
+    void setExportChoiceCalls(ExportChoiceCalls* calls) { exportChoice = calls; }
+    ExportChoiceCalls* exportChoiceCalls() const { return exportChoice; }
 
     MainFormResource resource;
     TAboutBox* aboutBox = nullptr;
@@ -193,6 +197,7 @@ private:
     std::unique_ptr<PageWindows> pages;
     TestListCalls* testList = nullptr;
     InspectorCalls* inspectorCalls = nullptr;
+    ExportChoiceCalls* exportChoice = nullptr;
     std::unique_ptr<HintTexts> hints;
     std::unique_ptr<platform::MessageListener> alreadyRunning;
     std::unique_ptr<AbsentInspector> absentInspector;

@@ -121,4 +121,22 @@ TEST(Paths, FolderEntriesTellWhatEachEntryIs)
     EXPECT_FALSE(paths::folderEntries(root + "/file.txt"));
 }
 
+// Pictures drawn by our build are capitalised ("Help0.gif") while lists name them in lower case;
+// the lookup must find them, prefer the exact spelling, and never leave the folder.
+TEST(Paths, FindFileIgnoringCaseStaysInItsFolder)
+{
+    QTemporaryDir dir;
+    const std::string root = dir.path().toStdString();
+    std::filesystem::create_directories(root + "/style/sub");
+    for (const char* name : {"style/Help0.gif", "style/back0.gif", "style/BACK0.GIF", "style/sub/mark0.gif", "outside.gif"})
+        std::ofstream(root + "/" + name) << "x";
+    const std::string style = root + "/style";
+    EXPECT_EQ(paths::findFileIgnoringCase(style, "help0.gif"), style + "/Help0.gif");
+    EXPECT_EQ(paths::findFileIgnoringCase(style, "back0.gif"), style + "/back0.gif");
+    EXPECT_EQ(paths::findFileIgnoringCase(style, "Back0.Gif"), style + "/BACK0.GIF");
+    for (const char* absent : {"mark0.gif", "sub", "sub/mark0.gif", "../outside.gif", "..", ""})
+        EXPECT_EQ(paths::findFileIgnoringCase(style, absent), "") << absent;
+    EXPECT_EQ(paths::findFileIgnoringCase(root + "/missing", "help0.gif"), "");
+}
+
 } // namespace
