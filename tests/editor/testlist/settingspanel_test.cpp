@@ -24,6 +24,7 @@
 
 #include <map>
 #include <random>
+#include <set>
 
 namespace {
 
@@ -287,8 +288,13 @@ TEST_F(SettingsPanel, AControlStyleShowsOnlyWhenItsFolderHoldsEveryPicture)
     styleFolder("Partial", std::vector<std::string>(stylePictures.begin(), stylePictures.end() - 1));
     styleFolder("Nopicture", {});
     window->languageChanged();
-    ASSERT_EQ(window->controlStyle->count(), 5);
+    std::set<std::string> offered;
+    for (int i = 1; i < window->controlStyle->count(); ++i)
+        offered.insert(window->controlStyle->itemText(i).toStdString());
     ASSERT_EQ(window->controlStyle->itemText(0).toStdString(), "T45");
+    // Every folder is offered (besides the styles the build ships); completeness counts on choosing.
+    for (const char* folder : {"Complete", "Capitals", "Partial", "Nopicture"})
+        EXPECT_TRUE(offered.contains(folder)) << folder;
     struct Case {
         const char* style;
         const char* entry;
