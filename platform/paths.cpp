@@ -178,4 +178,20 @@ std::vector<std::string> listFolder(std::string_view folder, Entries which)
     return names;
 }
 
+std::string findFileIgnoringCase(std::string_view folder, std::string_view name)
+{
+    if (name.empty() || name.find_first_of("/\\") != std::string_view::npos)
+        return {};
+    const std::vector<std::string> files = listFolder(folder, Entries::Files);
+    const auto sameIgnoringCase = [name](const std::string& file) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        return std::equal(file.begin(), file.end(), name.begin(), name.end(),
+                          [&lower](char a, char b) { return lower(a) == lower(b); });
+    };
+    auto found = std::find(files.begin(), files.end(), name);
+    if (found == files.end())
+        found = std::find_if(files.begin(), files.end(), sameIgnoringCase);
+    return found == files.end() ? std::string() : join(folder, *found);
+}
+
 } // namespace paths

@@ -61,4 +61,9 @@ bool isExistingFile(std::string_view path);
 enum class Entries { Files, Folders };
 std::vector<std::string> listFolder(std::string_view folder, Entries which);
 
+// The path of the file in folder (not below it) named name, ASCII letters compared without regard
+// to case, as a Windows folder does ("Help0.gif" for "help0.gif"); the exact name wins, else the first
+// by name. "" when there is none.
+std::string findFileIgnoringCase(std::string_view folder, std::string_view name);
+
 } // namespace paths

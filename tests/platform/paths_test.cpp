@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -89,6 +90,37 @@ TEST(Paths, ListFolderIsSortedAndSplitsFilesFromFolders)
     EXPECT_EQ(paths::listFolder(root, paths::Entries::Folders),
               (std::vector<std::string>{"alpha", "zeta"}));
     EXPECT_TRUE(paths::listFolder(root + "/missing", paths::Entries::Files).empty());
+}
+
+// Control images are stored "Help0.gif" and asked for as "help0.gif": a case-sensitive file
+// system must still find them, and only as files of that one folder.
+TEST(Paths, FindFileIgnoringCaseStaysInItsFolder)
+{
+    QTemporaryDir dir;
+    const std::string root = dir.path().toStdString();
+    for (const char* name : {"Help0.gif", "help1.GIF", "HELP1.gif", "back0.gif"})
+        std::ofstream(root + "/" + name) << "x";
+    std::filesystem::create_directory(root + "/Forward0.gif");
+    std::filesystem::create_directory(root + "/sub");
+    std::ofstream(root + "/sub/mark0.gif") << "x";
+    const struct {
+        const char* asked;
+        const char* found;
+    } rows[] = {
+        {"help0.gif", "Help0.gif"},
+        {"HELP0.GIF", "Help0.gif"},
+        {"help1.GIF", "help1.GIF"}, // the exact name wins
+        {"help1.gif", "HELP1.gif"}, // else the first by name
+        {"back0.gif", "back0.gif"},
+        {"forward0.gif", ""},       // a folder is no file
+        {"mark0.gif", ""},          // nor is a file below the folder
+        {"sub/mark0.gif", ""},
+        {"../x", ""},
+        {"", ""},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(paths::findFileIgnoringCase(root, row.asked), *row.found ? root + "/" + row.found : "") << row.asked;
+    EXPECT_EQ(paths::findFileIgnoringCase(root + "/missing", "help0.gif"), "");
 }
 
 } // namespace
