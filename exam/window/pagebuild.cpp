@@ -149,8 +149,10 @@ void TMainForm::savePage()
         return;
     std::string& text = state.currentPageText;
     pageblocks::cut(text, "ovButton", pageslots::buttons);
-    for (const char* kind : {"ovField", "ovMenu", "ovDrag", "ovText"})
-        pageblocks::cut(text, kind, pageslots::fields);
+    pageblocks::cut(text, "ovField", pageslots::fields);
+    pageblocks::cut(text, "ovMenu", pageslots::menus);
+    pageblocks::cut(text, "ovDrag", pageslots::dragItems);
+    pageblocks::cut(text, "ovText", pageslots::texts);
     AnswerLists lists(state.text(outsideTargetsText));
     storeBlocks(pageObjects.buttons, text, &lists, AnswerLists::Kind::button);
     storeBlocks(pageObjects.fields, text, &lists, AnswerLists::Kind::field);
@@ -177,8 +179,8 @@ void TMainForm::savePreTestPage()
     if (!state.pageShown || state.currentPage < 0 || state.currentPageText.size() < shortestPageText)
         return;
     std::string& text = state.currentPageText;
-    for (const char* kind : {"ovMenu", "ovField"})
-        pageblocks::cut(text, kind, pageslots::menus);
+    pageblocks::cut(text, "ovMenu", pageslots::menus);
+    pageblocks::cut(text, "ovField", pageslots::fields);
     AnswerLists lists(state.text(outsideTargetsText));
     storeBlocks(pageObjects.menus, text, &lists, AnswerLists::Kind::menu);
     storeBlocks(pageObjects.fields, text, &lists, AnswerLists::Kind::field);

@@ -154,7 +154,8 @@ bool TMainForm::leavesRange(int n)
 void TMainForm::armFinishTimer()
 {
     const int finish = getTagInt(state.currentPageText, "qFinish", noFinish);
-    if (finish == noFinish) {
+    // Below -2 there is no time to wait: taken as no finish, not as a timer that never rests.
+    if (finish <= noFinish) {
         ovTimer->stop();
     } else if (finish == finishAfterAudio) {
         if (getTag(state.currentPageText, "questionAudioAbs") != "0")
@@ -163,7 +164,7 @@ void TMainForm::armFinishTimer()
         if (!pageObjects.videos.empty())
             ovTimer->start(finishTimerStep);
     } else {
-        ovTimer->start(static_cast<int>(std::clamp<std::int64_t>(std::int64_t{finish} * 1000, 0, INT32_MAX)));
+        ovTimer->start(static_cast<int>(std::min<std::int64_t>(std::int64_t{finish} * 1000, INT32_MAX)));
     }
 }
 

@@ -350,6 +350,39 @@ TEST_F(PageChange, TheRefusalsOfThePageChange)
     EXPECT_NE(state.currentPageText.find("Welcome"), std::string::npos);
 }
 
+// The finish timer by the page's qFinish: each row shows a page after one that left the timer
+// running at 9 s, and what the timer does then.
+TEST_F(PageChange, TheFinishTimerFollowsThePage)
+{
+    const std::string video = "<ovVideo><id>V1</id><videoFileAbs>film.mp4</videoFileAbs></ovVideo>";
+    struct Case {
+        std::string settings;
+        std::string blocks;
+        bool active;
+        int interval;
+    };
+    const Case cases[] = {
+        {"", "", false, 9000},
+        {"<qFinish>-2</qFinish>", "", false, 9000},
+        {"<qFinish>-1</qFinish><questionAudioAbs>0</questionAudioAbs>", "", true, 9000},
+        {"<qFinish>-1</qFinish><questionAudioAbs>rn3.mp3</questionAudioAbs>", "", true, 500},
+        {"<qFinish>0</qFinish>", "", true, 9000},
+        {"<qFinish>0</qFinish>", video, true, 500},
+        {"<qFinish>3</qFinish>", "", true, 3000},
+        {"<qFinish>-7</qFinish>", "", false, 9000},
+    };
+    std::vector<std::string> pages;
+    for (const Case& c : cases)
+        pages.push_back(page(fieldBlock + c.blocks, c.settings));
+    open(pages);
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        form->ovTimer->start(9000);
+        form->goToPage(static_cast<int>(k));
+        EXPECT_EQ(form->ovTimer->isActive(), cases[k].active) << cases[k].settings;
+        EXPECT_EQ(form->ovTimer->interval(), cases[k].interval) << cases[k].settings;
+    }
+}
+
 TEST_F(PageChange, TheActionQueueCarriesOutOneRequestPerTick)
 {
     open({page(fieldBlock), page(fieldBlock), page(fieldBlock)});
@@ -436,7 +469,9 @@ TEST_F(PageChange, DamagedSavedTextsNeverBreakThePage)
         page(manyButtons),
         page(manyFields),
         page(replaceAll(textBlock("Huge", 1, 2), "<textLeft>1<", "<textLeft>99999999999<") + "<ovDrag><DragLeft>4294967297</DragLeft><targets> 0,A,1,"
-             "5,5,100,40</targets><userAnswer>99999999999</userAnswer></ovDrag>"),
+             "5,5,100,40</targets><userAnswer>99999999999</userAnswer></ovDrag>"
+             + "<ovDrag><DragCaption>B</DragCaption><targets> 0,A,1,5,5,100,40</targets><userAnswer>0</userAnswer></ovDrag>"
+             + "<ovDrag><DragCaption>C</DragCaption><targets>7</targets><userAnswer>7</userAnswer></ovDrag>"),
         page(menuBlock, "<bgColour>no colour</bgColour><qFinish>99999999999</qFinish>"),
         page(menuBlock, "<bgColour>$</bgColour><qFinish>-7</qFinish>"),
     };
@@ -444,6 +479,7 @@ TEST_F(PageChange, DamagedSavedTextsNeverBreakThePage)
         texts.push_back(answerPage.substr(0, cut));
     ExamState& state = form->state;
     state.shuffleChoices = true;
+    form->ovComms->sessionActive = true;
     testenv::FixedRandom random([](std::uint32_t bound) { return bound - 1; });
     for (const std::string& text : texts) {
         state.questionTexts[0] = text;
