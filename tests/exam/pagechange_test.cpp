@@ -425,6 +425,37 @@ TEST_F(PageChange, TheActionQueueCarriesOutOneRequestPerTick)
     EXPECT_TRUE(form->state.pendingBankPath.empty());
 }
 
+TEST_F(PageChange, AServerMenuActionAsksBeforeItEndsTheTest)
+{
+    open({page(fieldBlock), page(fieldBlock)}, "<allowSaving>1</allowSaving>");
+    form->goToPage(0);
+    form->state.examState = runtime::examstate::exam;
+    form->state.pendingAction = "Course12";
+    form->NextAction();
+    EXPECT_EQ(form->state.currentPage, 0) << "not during an exam";
+    EXPECT_TRUE(form->state.currentServerAction.empty());
+    EXPECT_EQ(form->state.lastAudioMessage, "x105");
+
+    form->state.examState = runtime::examstate::test;
+    modalMessages.clear();
+    TovDlg::setModalHook([this](TovDlg& dialog) {
+        modalMessages.push_back(examtest::shownText(dialog));
+        dialog.ModalCall(dialog.DlgNo);
+    });
+    form->state.pendingAction = "ServerMenu3";
+    form->NextAction();
+    ASSERT_EQ(modalMessages.size(), 1u);
+    EXPECT_EQ(modalMessages[0], form->state.text(107));
+    EXPECT_EQ(form->state.currentPage, 0) << "No keeps the test";
+
+    TovDlg::setModalHook([](TovDlg& dialog) { dialog.ModalCall(dialog.DlgYes); });
+    form->state.pendingAction = "ServerMenu3";
+    form->NextAction();
+    EXPECT_EQ(form->state.currentServerAction, "ServerMenu3");
+    EXPECT_EQ(form->state.currentPage, -1) << "the test is reset";
+    EXPECT_TRUE(form->pageObjects.fields.empty());
+}
+
 TEST_F(PageChange, TheLastPreTestPageOffersTheStartOfTheTest)
 {
     const std::string startPicture = "<ovPicture><id>P1</id><PictureName>  \"STARTtest\" </PictureName>"
@@ -454,6 +485,22 @@ TEST_F(PageChange, TheLastPreTestPageOffersTheStartOfTheTest)
     EXPECT_FALSE(form->StartTestButtonC1->isHidden());
     EXPECT_EQ(form->StartTestButtonC1->geometry().left(), form->Client->width() / 2 - 45);
     EXPECT_EQ(form->StartTestButtonC1->size(), QSize(90, 30));
+}
+
+TEST_F(PageChange, TickAndCrossComeFromThePageOrTheBanksDefaults)
+{
+    PictureFiles files;
+    const std::string own = files.writeGif("owntick.gif", PictureFiles::filled(12, 12, Qt::green));
+    const std::string fallback = files.writeGif("rn0.gif", PictureFiles::filled(10, 10, Qt::darkGreen));
+    open({page(fieldBlock, "<tickFileAbs>owntick.gif</tickFileAbs>"), page(fieldBlock)}, "",
+         {page(textBlock("Welcome", 20, 20))}, {{own, true}, {fallback, true}});
+    form->goToPage(0);
+    EXPECT_EQ(form->tickPicture().size(), QSize(12, 12));
+    EXPECT_TRUE(form->crossPicture().isNull()) << "neither the page's cross nor rn1.gif exists";
+    form->goToPage(1);
+    EXPECT_EQ(form->tickPicture().size(), QSize(10, 10));
+    form->clearPage();
+    EXPECT_TRUE(form->tickPicture().isNull());
 }
 
 // Damaged saved texts build, store and build again.
