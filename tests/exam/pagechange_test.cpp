@@ -6,6 +6,7 @@
 #include "tmainform.h"
 
 #include "examfixture.h"
+#include "fakemediabackend.h"
 #include "fakepageobjects.h"
 #include "fixedrandom.h"
 #include "picturefiles.h"
@@ -501,6 +502,32 @@ TEST_F(PageChange, TickAndCrossComeFromThePageOrTheBanksDefaults)
     EXPECT_EQ(form->tickPicture().size(), QSize(10, 10));
     form->clearPage();
     EXPECT_TRUE(form->tickPicture().isNull());
+}
+
+TEST_F(PageChange, ThePageSoundPlaysWithAutoPlayAndTheBackgroundIsPainted)
+{
+    FakeMediaBackend backend;
+    PictureFiles files;
+    const std::string sound = files.writeBytes("question.wav", "RIFF....WAVEfmt ");
+    const std::string tile = files.writeGif("tile.gif", PictureFiles::filled(40, 30, QColor(200, 220, 240)));
+    const std::string background =
+        "<ovBackground><bgFilePathAbs>tile.gif</bgFilePathAbs><bgPosition>5</bgPosition></ovBackground>\r\n";
+    open({page(background + fieldBlock, "<questionAudioAbs>question.wav</questionAudioAbs>"),
+          page(fieldBlock, "<questionAudioAbs>0</questionAudioAbs>")},
+         "", {page(textBlock("Welcome", 20, 20))}, {{sound, true}, {tile, true}});
+    const std::string opened = "open " + form->resolveMediaName("question.wav");
+    form->goToPage(0);
+    EXPECT_NE(std::find(backend.commands.begin(), backend.commands.end(), opened), backend.commands.end());
+    EXPECT_EQ(backend.commands.back(), "play");
+    EXPECT_EQ(form->Client->grab().toImage().pixelColor(45, 35), QColor(200, 220, 240)) << "the second tile";
+
+    backend.commands.clear();
+    form->goToPage(1);
+    EXPECT_EQ(std::count(backend.commands.begin(), backend.commands.end(), "play"), 0) << "\"0\" is no sound";
+    form->state.autoPlay = false;
+    form->goToPage(0);
+    EXPECT_EQ(std::count(backend.commands.begin(), backend.commands.end(), "play"), 0) << "AutoPlay is off";
+    form.reset(); // its sound player goes before the backend
 }
 
 // Damaged saved texts build, store and build again.
