@@ -178,4 +178,17 @@ std::vector<std::string> listFolder(std::string_view folder, Entries which)
     return names;
 }
 
+std::string fileInFolder(std::string_view folder, std::string_view name)
+{
+    if (name.empty() || name == "." || name == ".." || std::any_of(name.begin(), name.end(), isSeparator))
+        return {};
+    if (const std::string exact = join(folder, name); isExistingFile(exact))
+        return exact;
+    const std::string wanted = codepage::lowerCase(name);
+    for (const std::string& file : listFolder(folder, Entries::Files))
+        if (codepage::lowerCase(file) == wanted)
+            return join(folder, file);
+    return {};
+}
+
 } // namespace paths

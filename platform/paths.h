@@ -61,4 +61,9 @@ bool isExistingFile(std::string_view path);
 enum class Entries { Files, Folders };
 std::vector<std::string> listFolder(std::string_view folder, Entries which);
 
+// The path of the file in folder named name without regard to letter case (in the current code
+// page), as files written on Windows are named: the name as written when that file exists, else
+// the first such file by name; "" when there is none, or when name is not a plain name.
+std::string fileInFolder(std::string_view folder, std::string_view name);
+
 } // namespace paths

@@ -91,4 +91,32 @@ TEST(Paths, ListFolderIsSortedAndSplitsFilesFromFolders)
     EXPECT_TRUE(paths::listFolder(root + "/missing", paths::Entries::Files).empty());
 }
 
+// Files written on Windows are named in any case ("Finish0.gif" asked for as "finish0.gif").
+TEST(Paths, FileInFolderIgnoresLetterCaseButStaysInTheFolder)
+{
+    QTemporaryDir dir;
+    const std::string root = dir.path().toStdString();
+    for (const char* name : {"Finish0.gif", "both.GIF", "Both.gif", "\xC9t\xE9.txt"})
+        std::ofstream(paths::nativePath(root + "/" + name)) << "x";
+    std::filesystem::create_directory(root + "/Folder");
+    std::ofstream(root + "/Folder/inner.txt") << "x";
+    const struct {
+        const char* name;
+        const char* found; // "" for none
+    } rows[] = {
+        {"finish0.gif", "Finish0.gif"},
+        {"FINISH0.GIF", "Finish0.gif"},
+        {"both.GIF", "both.GIF"}, // the name as written wins
+        {"BOTH.gif", "Both.gif"}, // else the first by name
+        {"\xE9T\xC9.TXT", "\xC9t\xE9.txt"}, // letters of the code page's upper half too
+        {"folder", ""},           // a folder is no file
+        {"Folder/inner.txt", ""}, // nor is a path
+        {"../", ""},
+        {"", ""},
+        {"missing.gif", ""},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(paths::fileInFolder(root, row.name), *row.found ? root + "/" + row.found : "") << row.name;
+}
+
 } // namespace
