@@ -207,7 +207,7 @@ void ovExport::setTestPageSize()
     controlBarHeight = defaultBarHeight;
     // Control styles name their pictures in any case ("Finish0.gif").
     int barWidth = 0;
-    if (const std::string finish = paths::fileInFolder(controlImageFolder, "finish0.gif"); !finish.empty())
+    if (const std::string finish = paths::findFileIgnoringCase(controlImageFolder, "finish0.gif"); !finish.empty())
         pictureSize(finish, barWidth, controlBarHeight);
     pageWidth -= 6;
     pageHeight = clampedSum(pageHeight, std::int64_t{controlBarHeight} - 17);

@@ -19,7 +19,6 @@ struct TestLists {
     std::string qCatsG;              // "[" category flags "]," per question page
     std::string qResultsTextG, qFinishG;
     std::string qDetailsG; // test name, examiner and date as script strings
-    std::string qOptionsG; // filled by the test-level writer
 
     // The results specification: five rows of tab-ended values, and one record per page.
     std::string prtextRow = "prtext\t";

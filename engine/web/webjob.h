@@ -1,7 +1,7 @@
 #pragma once
 // What the question page writer takes from the engine's main form and from the script templates:
-// the running job and a way to read template blocks. The engine's web jobs hand these over; tests
-// hand over a fake template store.
+// the running job, the engine's texts and messages, and a way to read template blocks. The
+// engine's web jobs hand these over; tests hand over a fake template store.
 
 #include <functional>
 #include <string>
@@ -23,4 +23,9 @@ struct WebJob {
     int createChoice = 0;  // the kind of the job; 101 to 104 are contents pages
     PageTemplates* templates = nullptr;
     std::function<void(int position)> setProgressCount; // the progress window, once per page
+    std::function<void()> stepProgress;                 // the progress window, one step on
+    std::function<std::string(int n)> messageText;      // the engine's language text n ("" for none)
+    std::string configText;                             // the text of Settings/Config.ovc
+    // A plain message with an OK button, answered before the export goes on.
+    std::function<void(const std::string& message)> showMessage;
 };

@@ -14,24 +14,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 namespace {
 
 using webtest::element;
 using webtest::filesUnder;
 using webtest::preparedPage;
-
-// Compares a written page with its golden file; ORVANDEL_UPDATE_GOLDEN=1 writes the golden file.
-void expectGolden(const std::string& written, const std::string& name)
-{
-    const std::string golden = testenv::testsFolder() + "engine/fixtures/questionpages/" + name;
-    if (std::getenv("ORVANDEL_UPDATE_GOLDEN")) {
-        ASSERT_TRUE(filebytes::write(golden, written).ok);
-        return;
-    }
-    EXPECT_EQ(written, filebytes::read(golden).value_or("(no golden file " + golden + ")")) << name;
-}
 
 // Five pages written as the editor saves them and prepared by prepareTest as a web test prepares
 // them (pre-test pages among the questions, a tiled background picture with a blank in its name),
@@ -78,7 +65,7 @@ TEST(QuestionPageWriter, PreparedPagesGiveTheGoldenFilesAndTheirLists)
     std::vector<std::string> expectedFiles;
     for (const std::string& name : names) {
         expectedFiles.push_back("quizres/" + name);
-        expectGolden(filebytes::read(web.resourceFolder() + name).value_or(""), name);
+        webtest::expectGolden(filebytes::read(web.resourceFolder() + name).value_or(""), "questionpages/" + name);
     }
     EXPECT_EQ(filesUnder(web.outputFolder()), expectedFiles);
 

@@ -6,10 +6,15 @@
 #include "questionpagewriter.h"
 
 #include "bankformat.h"
+#include "filebytes.h"
 #include "paths.h"
+#include "testenvironment.h"
 
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -49,6 +54,18 @@ inline std::string pageList(const std::vector<std::string>& pages)
     for (std::size_t k = 0; k < pages.size(); ++k)
         list += element(bankfile::pageElementName(k), pages[k]) + "\r\n";
     return list;
+}
+
+// Compares written output with its golden file, named by its path under tests/engine/fixtures/;
+// ORVANDEL_UPDATE_GOLDEN=1 writes the golden file instead.
+inline void expectGolden(const std::string& written, const std::string& name)
+{
+    const std::string golden = testenv::testsFolder() + "engine/fixtures/" + name;
+    if (std::getenv("ORVANDEL_UPDATE_GOLDEN")) {
+        ASSERT_TRUE(filebytes::write(golden, written).ok);
+        return;
+    }
+    EXPECT_EQ(written, filebytes::read(golden).value_or("(no golden file " + golden + ")")) << name;
 }
 
 // The names of the files in a folder and its sub-folders, relative to it, sorted.

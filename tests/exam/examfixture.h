@@ -4,6 +4,7 @@
 // messages collected, and banks written by the bank writer.
 
 #include "bankfixture.h"
+#include "tmainform.h"
 #include "bankwriter.h"
 #include "programfolder.h"
 #include "registry.h"
@@ -88,7 +89,7 @@ protected:
     }
 
     // Builds the window and runs its start-up as the first paint does.
-    std::unique_ptr<TMainForm> start(std::vector<std::string> commandLine = {}, std::string programFile = {})
+    static std::unique_ptr<TMainForm> start(std::vector<std::string> commandLine = {}, std::string programFile = {})
     {
         auto form = std::make_unique<TMainForm>(ExamStart{std::move(commandLine), std::move(programFile), true});
         form->show();
