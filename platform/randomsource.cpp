@@ -51,4 +51,21 @@ std::string cryptoRandomBytes(std::size_t count)
     return bytes;
 }
 
+std::uint32_t cryptoRandomBelow(std::uint32_t bound)
+{
+    if (bound == 0)
+        return 0;
+    // Draws above the last whole multiple of bound would favour the low values: drawn again.
+    const std::uint64_t range = std::uint64_t{1} << 32;
+    const std::uint64_t limit = range - range % bound;
+    for (;;) {
+        const std::string bytes = cryptoRandomBytes(4);
+        std::uint64_t value = 0;
+        for (const char byte : bytes)
+            value = value << 8 | static_cast<unsigned char>(byte);
+        if (value < limit)
+            return static_cast<std::uint32_t>(value % bound);
+    }
+}
+
 } // namespace platform

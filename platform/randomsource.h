@@ -22,4 +22,8 @@ void setRandomSource(RandomSource* replacement);
 // count bytes from the operating system's cryptographic source.
 std::string cryptoRandomBytes(std::size_t count);
 
+// A number from 0 to bound - 1 (0 when bound is 0) from the cryptographic source, every value
+// equally likely: for names that guard something.
+std::uint32_t cryptoRandomBelow(std::uint32_t bound);
+
 } // namespace platform

@@ -153,6 +153,14 @@ void TAboutBox::setSplashProgress(int n)
     Bar->repaint();
 }
 
+void TAboutBox::showCopyright(const std::string& legalText)
+{
+    std::string text = legalText;
+    if (!makerWebAddress.empty())
+        text += "\n" + std::string(makerWebAddress);
+    Copyright->setText(codepage::toQString(text));
+}
+
 void TAboutBox::PageControl1MouseUp()
 {
     if (getTagInt(configText(), "showaboutscreen", 1) == 0) {
@@ -169,7 +177,8 @@ void TAboutBox::PageControl1MouseUp()
 
 void TAboutBox::OVLaunch()
 {
-    platform::launcher().openDocument(makerWebAddress);
+    if (!makerWebAddress.empty())
+        platform::launcher().openDocument(std::string(makerWebAddress));
 }
 
 bool TAboutBox::eventFilter(QObject* watched, QEvent* event)

@@ -3,12 +3,15 @@
 // borderless window that is the program's start-up splash (the editor's with a progress bar)
 // and later the About window. A click shows the credits page, the next one closes it (at once
 // when the configuration's "showaboutscreen" is 0); the logo and the two text lines open the
-// maker's web page.
+// project's web page, when the build has its address.
+
+#include "projectaddress.h"
 
 #include <QDialog>
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 class QLabel;
 class QStackedWidget;
@@ -17,7 +20,7 @@ class QFrame;
 class TAboutBox : public QDialog {
     Q_OBJECT
 public:
-    static constexpr const char* makerWebAddress = "https://www.orvandel.example/";
+    static constexpr std::string_view makerWebAddress = projectWebAddress;
 
     // splashPicture is the JPEG file shown on the first page ("" for none); configText gives the
     // main window's configuration text when asked.
@@ -29,6 +32,9 @@ public:
 
     // The progress bar's width in pixels, at most 240, painted at once.
     void setSplashProgress(int n);
+
+    // Shows the program's copyright text, and the web address on a line below it when there is one.
+    void showCopyright(const std::string& legalText);
 
     void PageControl1MouseUp();
     void OVLaunch();

@@ -10,7 +10,9 @@
 namespace {
 
 // An empty value leaves a feature to its default: the about box's own lower line, no custom
-// output command, the built-in settings of a new test list.
+// output command, the built-in settings of a new test list. jsscriptblock goes as it stands into
+// the head of a custom site file's frame page: a site server may put its own script there (a
+// session keep-alive, its statistics); ours only marks the page as one of a site file.
 const char* const configuration =
     "<customSettings> "
     "<abouttext></abouttext>"
@@ -20,6 +22,7 @@ const char* const configuration =
     "<CustomRBLabel></CustomRBLabel>"
     "<CustomSuffix></CustomSuffix>"
     "<CustomMessage></CustomMessage>"
+    "<jsscriptblock>\t\t<script type=\"text/javascript\">var ovSiteFile = true;</script>\r\n</jsscriptblock>"
     " </customSettings>";
 
 } // namespace

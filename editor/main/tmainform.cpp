@@ -86,7 +86,7 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner)
     forms.AboutBox = aboutBox;
     aboutBox->setSplashProgress(1);
     aboutBox->Version->setText(QString::fromStdString(fileDescription + " " + versionText(fileVersion)));
-    aboutBox->Copyright->setText(QString::fromStdString(codepage::toUtf8(legalText) + "\n" + TAboutBox::makerWebAddress));
+    aboutBox->showCopyright(legalText);
     aboutBox->show();
     QApplication::processEvents();
 

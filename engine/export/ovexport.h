@@ -5,17 +5,20 @@
 // the pages name (mediaregistry.cpp, mediaresolution.cpp) and leaves the prepared page lists
 // here; the writer of the job's output then works on them (writeBank, bankwriting.cpp; the
 // question pages of web output: QuestionPageWriter of engine/web). Web output first gets its
-// folder from makeOutputFolders (makeoutputfolders.cpp) and takes its HTML, JavaScript and PHP
-// from scriptBlock (scripttemplates.cpp).
+// folder from makeOutputFolders (makeoutputfolders.cpp) and its test-level pages from
+// writeTestPages (testpages.cpp), and takes its HTML, JavaScript and PHP from scriptBlock
+// (scripttemplates.cpp).
 
 #include "bankwriter.h"
 #include "outputfolder.h"
 #include "preparationsources.h"
+#include "testpagejob.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct PreparationRun;
 
@@ -109,6 +112,18 @@ public:
     outputfolder::Result makeOutputFolders(const std::string& outputPath, const std::string& charset, int kind,
                                            const std::string& jobText, const PreparationSources& sources);
 
+    // --- Test-level pages ---
+
+    // After makeOutputFolders and before the question pages, writes into resourceFolder the blank
+    // page blank.htm, the start page index.html and, unless the job's CreateChoice is 2 (whose
+    // server-script pages take framePageHead and framePageFrameset), the frame page frame.htm;
+    // and at startPagePath the calling page, for any output but a site file, unless that path
+    // contains "index.html". title is the test's title as HTML (with entities); userListSource
+    // is for the server-script pages. Sets the fields of the page size, the opening and the
+    // server-script pages below. The files that could not be written ("" when all were).
+    std::vector<std::string> writeTestPages(const std::string& title, const std::string& startPagePath,
+                                           const std::string& userListSource, const TestPageJob& job);
+
     // --- Script templates ---
 
     // The block name of the script templates (Settings/Scripts/ of the program folder, read once
@@ -148,7 +163,16 @@ public:
     std::array<std::int64_t, mediaLimit> mediaEnd{};
     int mediaCount = 0;   // registrations; entries are stored while it is below mediaLimit
     int missingCount = 0; // the same for missing media
-    int pageWidth = 0, pageHeight = 0, pageAreaHeight = 0; // of a single page
+    // The question page and the whole page with the control bar (writeTestPages; of a single
+    // page, prepareTest), the height of the page without the bar and the bar's.
+    int pageWidth = 0, pageHeight = 0, pageAreaHeight = 0, controlBarHeight = 26;
+    bool popUpMode = false; // the test opens in a window of its own
+    bool autoStart = false; // the calling page starts the test by itself
+    std::string siteSettings; // a site file's window: fullscreen, xsize, ysize, popup, contentkey
+    // The logo element and logo text as the server-script pages write them into PHP strings.
+    std::string serverLogo, serverLogoText;
+    // The frame page in its two pieces, which a web test with server scripts writes by itself.
+    std::string framePageHead, framePageFrameset;
     int pageCount = 0;
     std::string preTestList;  // "<questionFile" k ">" page "</questionFile" k ">" CR LF ...
     std::string questionList; // the same for the question pages
@@ -169,6 +193,10 @@ private:
     void loadScriptTemplates();
     std::string fillCommonPlaceholders(char kind, std::string block) const;
     outputfolder::Result fillOutputFolder(const std::string& jobText, const PreparationSources& sources);
+    struct StartPageFields; // what the start page and the calling page both show
+    void setTestPageSize();
+    std::string callingPage(const StartPageFields& fields, const TestPageJob& job);
+    void setFramePage(const std::string& title, const TestPageJob& job);
     void resetJob();
     void preparePage(std::size_t position, PreparationRun& run);
     void resolvePageMedia(std::string& page, const std::string& folder, PreparationRun& run);

@@ -340,6 +340,7 @@ void ovExport::resetJob()
     preTestList.clear();
     questionList.clear();
     testStyleText.clear();
+    siteSettings.clear();
     pageList.clear();
     pageNames.clear();
     mediaCount = missingCount = pageCount = 0;

@@ -1,6 +1,7 @@
 // The escapers of web output, one per place a value lands in.
 #include "webescape.h"
 
+#include "codepage.h"
 #include "textoperations.h"
 
 namespace webescape {
@@ -52,6 +53,35 @@ std::string scriptString(std::string_view text)
         default: script += c;
         }
     return replaceAll(replaceAll(script, "</", "<\\/"), "<!--", "<\\!--");
+}
+
+std::string phpDoubleQuoted(std::string_view text)
+{
+    std::string php;
+    php.reserve(text.size());
+    for (const char c : text) {
+        if (c == '\\' || c == '"' || c == '$')
+            php += '\\';
+        php += c;
+    }
+    return php;
+}
+
+std::string urlPathSegment(std::string_view name)
+{
+    static constexpr char hexDigits[] = "0123456789ABCDEF";
+    std::string url;
+    for (const char c : codepage::toUtf8(name)) {
+        if (isAsciiLetter(c) || isAsciiDigit(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+            url += c;
+            continue;
+        }
+        const auto byte = static_cast<unsigned char>(c);
+        url += '%';
+        url += hexDigits[byte >> 4];
+        url += hexDigits[byte & 0x0F];
+    }
+    return url;
 }
 
 std::string fileNamePart(std::string_view text)

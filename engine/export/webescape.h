@@ -19,6 +19,14 @@ std::string htmlAttribute(std::string_view text);
 // the script element around it.
 std::string scriptString(std::string_view text);
 
+// The inside of a PHP string literal in double quotes: backslash, double quote and "$" escaped,
+// so the value can neither end the literal nor bring in a variable.
+std::string phpDoubleQuoted(std::string_view text);
+
+// One name of a URL path (a folder or file name in the current code page): letters, digits and
+// "-", ".", "_", "~" kept, every other byte of its UTF-8 form written "%" and two hex digits.
+std::string urlPathSegment(std::string_view name);
+
 // A part of a file name built from page data (object ids): letters, digits, "_" and "-" kept,
 // every other byte "_", so the name stays inside its folder.
 std::string fileNamePart(std::string_view text);

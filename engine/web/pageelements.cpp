@@ -5,6 +5,7 @@
 #include "tagtext.h"
 #include "textoperations.h"
 #include "webescape.h"
+#include "webfilename.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -129,7 +130,7 @@ std::string webFileName(const ovExport& exporter, std::string_view properties, s
         name.erase(0, drive + 1);
     if (name == "." || name == "..")
         name.clear();
-    name = replaceAll(replaceAll(name, " ", "_"), "%", "_");
+    name = webSafeName(name);
     return exporter.resourceFolder.empty() ? std::string(singlePageFolder) + name : name;
 }
 

@@ -39,7 +39,7 @@ void animationArray(std::string& animationList, std::string_view elementSpec, in
                     std::string_view properties);
 
 // The name a page uses for the medium that the tag of properties names: its file name (after the
-// last "\", "/" or ":") with blanks and "%" made "_", as the output folder holds it, in single-page
+// last "\", "/" or ":") made webSafeName, as the output folder holds it, in single-page
 // mode inside singlePageFolder; never "." or "..". A web address stays as it is.
 std::string webFileName(const ovExport& exporter, std::string_view properties, std::string_view tag);
 

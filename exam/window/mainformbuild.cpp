@@ -114,7 +114,7 @@ void TMainForm::buildForm()
     Web->setGeometry(0, 206, clientWidth, 20);
     Web->setAlignment(Qt::AlignCenter);
     Web->setFont(QFont(QStringLiteral("Verdana"), 8));
-    Web->setText(QString::fromLatin1(TAboutBox::makerWebAddress));
+    Web->setText(QString::fromUtf8(TAboutBox::makerWebAddress.data(), static_cast<qsizetype>(TAboutBox::makerWebAddress.size())));
     OpenBankButton = colourButton(Client, "OpenBankButton", QRect(176, 250, 130, 28));
     ConnectToServerButton = colourButton(Client, "ConnectToServerButton", QRect(326, 250, 130, 28));
     StartTestButton = colourButton(Client, "StartTestButton", QRect(251, 300, 130, 28));

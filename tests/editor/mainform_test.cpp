@@ -221,8 +221,12 @@ TEST_F(MainFormTest, TheAboutBoxAsSplashAndAboutWindow)
     EXPECT_FALSE(about.isVisible());
     EXPECT_EQ(about.PageControl1->currentIndex(), 0);
 
+    // The lower lines show and open the project's address as the build has it; a build without
+    // one (the default) shows no address and opens nothing (tests/editor/about: one with it).
+    const std::string address(TAboutBox::makerWebAddress);
+    EXPECT_EQ(about.Copyright->text().toStdString(), address.empty() ? form.legalText : form.legalText + "\n" + address);
     QTest::mouseClick(about.Copyright, Qt::LeftButton);
-    EXPECT_EQ(launcher.opened, (std::vector<std::string>{TAboutBox::makerWebAddress}));
+    EXPECT_EQ(launcher.opened, address.empty() ? std::vector<std::string>{} : std::vector<std::string>{address});
 }
 
 TEST_F(MainFormTest, TheAboutBoxClosesAtOnceWhenTheConfigurationSaysSo)

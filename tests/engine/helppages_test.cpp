@@ -3,8 +3,9 @@
 #include "ovexport.h"
 
 #include "bankjobfixture.h"
-#include "headlessbrowser.h"
+#include "browserharness.h"
 #include "filebytes.h"
+#include "paths.h"
 #include "picture.h"
 
 #include <QTemporaryDir>
@@ -43,7 +44,8 @@ int pixelsOf(const picture::Image& shot, int k, Rgb colour)
 
 class HelpPages : public testing::Test {
 protected:
-    // Makes a web test with the control style and survey setting; the address of its help page.
+    // Makes a web test with the control style and survey setting; the path of its help page in
+    // the output folder.
     std::string helpPageOf(const std::string& style, bool survey)
     {
         std::string jobText = "<controlStyleActual>" + style + "</controlStyleActual><isSurvey>" + (survey ? "1" : "0")
@@ -53,7 +55,7 @@ protected:
         exporter.prepareTest("", false, true, ovExport::wholeTest, jobText, sources);
         const std::string start = out.path().toStdString() + "/" + style + (survey ? " survey" : "") + ".htm";
         EXPECT_TRUE(exporter.makeOutputFolders(start, "windows-1252", ovExport::webTest, jobText, sources).ok);
-        return "file://" + exporter.resourceFolder + "/buttons/Help.htm";
+        return paths::fileName(exporter.resourceFolder) + "/buttons/Help.htm";
     }
 
     // One shot of the pages side by side, as the browser shows them (one start of the browser).
@@ -63,12 +65,12 @@ protected:
         for (const std::string& page : pages)
             sheet += "<iframe src=\"" + page + "\" style=\"border:0;width:" + std::to_string(pageWidth)
                 + "px;height:" + std::to_string(pageHeight) + "px\"></iframe>";
-        const std::string sheetPath = out.path().toStdString() + "/sheet.html";
-        filebytes::write(sheetPath, sheet + "</body></html>");
-        std::string error;
-        const std::optional<std::string> png =
-            testenv::screenshot("file://" + sheetPath, pageWidth * static_cast<int>(pages.size()), pageHeight, error);
-        EXPECT_TRUE(png) << error;
+        filebytes::write(out.path().toStdString() + "/sheet.html", sheet + "</body></html>");
+        testenv::BrowserHarness& browser =
+            testenv::browser(out.path().toStdString(), pageWidth * static_cast<int>(pages.size()), pageHeight);
+        EXPECT_TRUE(browser.load(browser.url("sheet.html"))) << browser.error();
+        const std::optional<std::string> png = browser.screenshot();
+        EXPECT_TRUE(png) << browser.error();
         const picture::Decoded decoded = picture::decode(png.value_or(""));
         EXPECT_EQ(decoded.status, picture::Status::Ok);
         return decoded.image;

@@ -31,7 +31,7 @@ TEST(QuestionPageInBrowser, LoadsWithoutErrorsAndShowsThePageColour)
                                       {"blank.htm", "<html><body></body></html>"}})
         ASSERT_TRUE(filebytes::write(web.resourceFolder() + name, bytes).ok);
 
-    testenv::BrowserHarness browser(web.resourceFolder(), 640, 480);
+    testenv::BrowserHarness& browser = testenv::browser(web.resourceFolder(), 640, 480);
     ASSERT_TRUE(browser.ready()) << browser.error();
     ASSERT_TRUE(browser.load(browser.url("frame.htm"))) << browser.error();
     ASSERT_TRUE(browser.waitFor("window.frames.control.started === 1 && "

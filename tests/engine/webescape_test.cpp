@@ -55,6 +55,42 @@ TEST(WebEscape, ScriptStringsReadBackAsTheValueInEitherQuotes)
     EXPECT_EQ(node.readAllStandardOutput().toStdString(), codesOf(twice));
 }
 
+// The same values in PHP double-quoted literals, run by php: each reads back as the value, with
+// no variable brought in ("$x", "{$x}") and no literal ended early.
+TEST(WebEscape, PhpDoubleQuotedStringsReadBackAsTheValue)
+{
+    std::vector<std::string> values = hostileValues;
+    values.insert(values.end(), {"costs $5", "{$x}", "$x[0]", "ends with \\"});
+    std::string script = "<?php\n$values = [";
+    for (const std::string& value : values)
+        script += "\"" + webescape::phpDoubleQuoted(value) + "\",\n";
+    script += "];\nforeach ($values as $v) echo implode('', array_map(fn($c) => ord($c) . ',', str_split($v))), \"\\n\";\n";
+    QTemporaryDir dir;
+    const std::string file = dir.path().toStdString() + "/values.php";
+    ASSERT_TRUE(filebytes::write(file, script).ok);
+    QProcess php;
+    php.start("php", {"-d", "display_errors=stderr", "-d", "error_reporting=-1", QString::fromStdString(file)});
+    ASSERT_TRUE(php.waitForFinished(30000)) << "php is installed by scripts/install-deps.sh";
+    ASSERT_EQ(php.exitCode(), 0) << php.readAllStandardError().toStdString();
+    EXPECT_EQ(php.readAllStandardError().toStdString(), "") << "no warning of an undefined variable";
+    EXPECT_EQ(php.readAllStandardOutput().toStdString(), codesOf(values));
+}
+
+// A folder name in a link: what would end the path, start a query or fragment, or leave the
+// attribute is written as its UTF-8 bytes in "%" form, so the link reaches that folder.
+TEST(WebEscape, UrlPathSegmentsKeepUnreservedCharactersOnly)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Rivers-1_test.res~", "Rivers-1_test.res~"},
+        {"a b#c?d%e", "a%20b%23c%3Fd%25e"},
+        {"it's \"x\"&<y>", "it%27s%20%22x%22%26%3Cy%3E"},
+        {"../x/y\\z", "..%2Fx%2Fy%5Cz"},
+        {"\xE9t\xE9", "%C3%A9t%C3%A9"}, // Windows-1252 text as UTF-8
+    };
+    for (const auto& [name, url] : cases)
+        EXPECT_EQ(webescape::urlPathSegment(name), url) << name;
+}
+
 TEST(WebEscape, MarkupTextAndAttributesHoldNoMarkupAndDecodeToTheValue)
 {
     for (const std::string& value : hostileValues) {

@@ -1,22 +1,45 @@
 #include "browserharness.h"
 
+#include "testenvironment.h"
+
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTcpServer>
 #include <QTimer>
+
+#include <csignal>
+#include <sys/prctl.h>
 
 namespace testenv {
 
 namespace {
 
 constexpr int startTimeoutMs = 30000;
-constexpr int callTimeoutMs = 60000;
+constexpr int waitTimeoutMs = 60000;
+// Longer than the browser's own time-outs of scripts and page loads, which then answer first.
+constexpr int callTimeoutMs = 90000;
+constexpr int pollIntervalMs = 20;
+
+// The key under which WebDriver names an element.
+constexpr const char* elementKey = "element-6066-11e4-a52e-4f735466cecf";
+
+// Static pages are sent without a charset, as a plain web server does (php's own server would
+// call every page UTF-8); everything else is left to php's server.
+constexpr const char* routerScript = R"(<?php
+$file = $_SERVER['DOCUMENT_ROOT'] . urldecode(parse_url($_SERVER['REQUEST_URI'], PHP_URL_PATH));
+if (preg_match('/\.html?$/i', $file) && is_file($file)) {
+    header('Content-Type: text/html');
+    readfile($file);
+    return true;
+}
+return false;
+)";
 
 int freeLoopbackPort()
 {
@@ -31,38 +54,25 @@ std::string jsonText(const QJsonValue& value)
     return array.mid(1, array.size() - 2).toStdString();
 }
 
+// Lets the event loop run for a moment between two looks at the browser.
+void pause()
+{
+    QEventLoop loop;
+    QTimer::singleShot(pollIntervalMs, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 } // namespace
 
-BrowserHarness::BrowserHarness(const std::string& siteFolder, int width, int height)
-    : network(std::make_unique<QNetworkAccessManager>())
+BrowserHarness::BrowserHarness() : network(std::make_unique<QNetworkAccessManager>())
 {
-    serverPort = freeLoopbackPort();
-    driverPort = freeLoopbackPort();
-    if (!startProcess(server, "php",
-                      {"-S", QString("127.0.0.1:%1").arg(serverPort), "-t", QString::fromStdString(siteFolder)},
-                      "started"))
-        return;
-    if (!startProcess(driver, "chromedriver", {QString("--port=%1").arg(driverPort)}, "started successfully"))
-        return;
-    const QJsonArray arguments = {"--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
-                                  "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                                  "--disable-extensions", "--no-first-run", "--no-default-browser-check",
-                                  "--host-resolver-rules=MAP * ~NOTFOUND , EXCLUDE 127.0.0.1",
-                                  "--user-data-dir=" + profile.path(), QString("--window-size=%1,%2").arg(width).arg(height)};
-    const QJsonObject capabilities{
-        {"browserName", "chrome"},
-        {"goog:chromeOptions", QJsonObject{{"binary", "/usr/bin/chromium"}, {"args", arguments}}},
-        {"goog:loggingPrefs", QJsonObject{{"browser", "ALL"}}}};
-    const QJsonValue reply = call("POST", "", {{"capabilities", QJsonObject{{"alwaysMatch", capabilities}}}});
-    session = reply.toObject().value("sessionId").toString().toStdString();
-    if (session.empty() && failure.empty())
-        failure = "no browser session: " + jsonText(reply);
+    startBrowser();
 }
 
 BrowserHarness::~BrowserHarness()
 {
     if (!session.empty())
-        call("DELETE", "");
+        send("DELETE", "");
     for (QProcess* process : {&driver, &server})
         if (process->state() != QProcess::NotRunning) {
             process->kill();
@@ -74,11 +84,13 @@ bool BrowserHarness::startProcess(QProcess& process, const QString& program, con
                                   const char* startedText)
 {
     process.setProcessChannelMode(QProcess::MergedChannels);
+    // Ends with the test executable, however that ends.
+    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     process.start(program, arguments);
     QByteArray output;
     while (!output.contains(startedText)) {
         if (!process.waitForReadyRead(startTimeoutMs)) {
-            failure = program.toStdString() + " did not start: " + output.toStdString();
+            failure = program.toStdString() + " did not start (scripts/install-deps.sh installs it): " + output.toStdString();
             return false;
         }
         output += process.readAll();
@@ -86,38 +98,157 @@ bool BrowserHarness::startProcess(QProcess& process, const QString& program, con
     return true;
 }
 
-std::string BrowserHarness::url(const std::string& path) const
+void BrowserHarness::startBrowser()
 {
-    return "http://127.0.0.1:" + std::to_string(serverPort) + "/" + path;
+    driverPort = freeLoopbackPort();
+    if (!startProcess(driver, "chromedriver", {QString("--port=%1").arg(driverPort)}, "started successfully"))
+        return;
+    // A large screen, so that no page finds it too small for its test. No --window-size: with it,
+    // every window, a pop-up too, would take that size.
+    const QJsonArray arguments = {"--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
+                                  "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                                  "--disable-extensions", "--disable-default-apps", "--disable-domain-reliability",
+                                  "--disable-breakpad", "--no-pings", "--no-first-run", "--no-default-browser-check",
+                                  "--host-resolver-rules=MAP * ~NOTFOUND , EXCLUDE 127.0.0.1",
+                                  "--user-data-dir=" + work.filePath("profile"), "--screen-info={1600x1200}"};
+    const QJsonObject capabilities{
+        {"browserName", "chrome"},
+        // chromedriver turns the pop-up blocker off by default: on, pages meet it as people do.
+        {"goog:chromeOptions", QJsonObject{{"binary", "/usr/bin/chromium"},
+                                           {"args", arguments},
+                                           {"excludeSwitches", QJsonArray{"disable-popup-blocking"}}}},
+        {"goog:loggingPrefs", QJsonObject{{"browser", "ALL"}}},
+        {"unhandledPromptBehavior", "ignore"},
+        {"timeouts", QJsonObject{{"script", waitTimeoutMs}, {"pageLoad", waitTimeoutMs}}}};
+    const Reply reply = send("POST", "", {{"capabilities", QJsonObject{{"alwaysMatch", capabilities}}}});
+    session = reply.value.toObject().value("sessionId").toString().toStdString();
+    if (session.empty() && failure.empty())
+        failure = "no browser session: " + reply.message;
 }
 
-QJsonValue BrowserHarness::call(const char* method, const std::string& path, const QJsonObject& body)
+bool BrowserHarness::startServer(const std::string& siteFolder)
+{
+    if (server.state() != QProcess::NotRunning) {
+        server.kill();
+        server.waitForFinished(startTimeoutMs);
+    }
+    const QString router = work.filePath("router.php");
+    QFile file(router);
+    if (!file.exists() && !(file.open(QIODevice::WriteOnly) && file.write(routerScript) > 0)) {
+        failure = "cannot write " + router.toStdString();
+        return false;
+    }
+    file.close();
+    serverPort = freeLoopbackPort();
+    return startProcess(server, "php",
+                        {"-d", "default_charset=", "-S", QString("127.0.0.1:%1").arg(serverPort), "-t",
+                         QString::fromStdString(siteFolder), router},
+                        "started");
+}
+
+bool BrowserHarness::serve(const std::string& siteFolder, int width, int height)
+{
+    if (!ready() || !startServer(siteFolder))
+        return false;
+    if (used) {
+        // What an earlier test left: windows, alerts, frames, log entries. A command that an
+        // open alert stops is sent again once the alert is closed.
+        const auto despiteAlert = [this](const char* method, const std::string& path, const QJsonObject& body) {
+            if (send(method, path, body).error == "unexpected alert open") {
+                send("POST", "/alert/dismiss");
+                send(method, path, body);
+            }
+        };
+        const std::vector<std::string> handles = windows();
+        for (std::size_t i = handles.size(); i-- > 1;) {
+            send("POST", "/window", {{"handle", QString::fromStdString(handles[i])}});
+            despiteAlert("DELETE", "/window", {});
+        }
+        if (!handles.empty())
+            send("POST", "/window", {{"handle", QString::fromStdString(handles.front())}});
+        despiteAlert("POST", "/url", {{"url", "about:blank"}});
+        consoleErrors();
+    } else {
+        // A page that goes back goes back to a blank page, not to the browser's own first page.
+        call("POST", "/url", {{"url", "about:blank"}});
+    }
+    used = true;
+    lastError.clear();
+    return setViewport(width, height) && ready();
+}
+
+bool BrowserHarness::setViewport(int width, int height)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const QJsonArray inner =
+            call("POST", "/execute/sync", {{"script", "return [window.innerWidth, window.innerHeight];"}, {"args", QJsonArray{}}})
+                .toArray();
+        const int innerWidth = inner.at(0).toInt(), innerHeight = inner.at(1).toInt();
+        if (innerWidth == width && innerHeight == height)
+            return true;
+        const QJsonObject outer = call("GET", "/window/rect").toObject();
+        call("POST", "/window/rect",
+             {{"width", outer.value("width").toInt() + width - innerWidth},
+              {"height", outer.value("height").toInt() + height - innerHeight}});
+    }
+    lastError = "the page area cannot be made " + std::to_string(width) + " by " + std::to_string(height);
+    return false;
+}
+
+BrowserHarness::Reply BrowserHarness::send(const char* method, const std::string& path, const QJsonObject& body)
 {
     std::string address = "http://127.0.0.1:" + std::to_string(driverPort) + "/session";
     if (!session.empty())
         address += "/" + session;
     QNetworkRequest request(QUrl(QString::fromStdString(address + path)));
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
-    const QByteArray bytes = body.isEmpty() ? QByteArray() : QJsonDocument(body).toJson(QJsonDocument::Compact);
-    QNetworkReply* reply = network->sendCustomRequest(request, method, bytes);
+    const QByteArray bytes = method == std::string_view("POST") ? QJsonDocument(body).toJson(QJsonDocument::Compact)
+                                                                 : QByteArray();
+    QNetworkReply* networkReply = network->sendCustomRequest(request, method, bytes);
     QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(networkReply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QTimer::singleShot(callTimeoutMs, &loop, &QEventLoop::quit);
     loop.exec();
-    if (!reply->isFinished())
+    Reply reply;
+    if (!networkReply->isFinished()) {
         failure = std::string("no answer from the browser to ") + method + " " + path;
-    const QJsonValue value = QJsonDocument::fromJson(reply->readAll()).object().value("value");
-    reply->deleteLater();
-    if (value.isObject() && value.toObject().contains("error"))
-        failure = value.toObject().value("message").toString().toStdString();
-    return value;
+        reply.error = reply.message = failure;
+    } else {
+        reply.value = QJsonDocument::fromJson(networkReply->readAll()).object().value("value");
+        const QJsonObject object = reply.value.toObject();
+        if (object.contains("error")) {
+            reply.error = object.value("error").toString().toStdString();
+            reply.message = reply.error + ": " + object.value("message").toString().toStdString();
+        }
+    }
+    networkReply->deleteLater();
+    return reply;
+}
+
+QJsonValue BrowserHarness::call(const char* method, const std::string& path, const QJsonObject& body)
+{
+    const Reply reply = send(method, path, body);
+    if (!reply.error.empty()) {
+        lastError = reply.message;
+        // The browser is gone: nothing after this can work.
+        if (reply.error == "invalid session id")
+            failure = reply.message;
+    }
+    return reply.value;
+}
+
+std::string BrowserHarness::url(const std::string& path) const
+{
+    return "http://127.0.0.1:" + std::to_string(serverPort) + "/" + path;
 }
 
 bool BrowserHarness::load(const std::string& address)
 {
+    lastError.clear();
     call("POST", "/url", {{"url", QString::fromStdString(address)}});
     // Frames load after their parent: wait until every frame's document has loaded too.
-    return waitFor("(function all(w) { return w.document.readyState === 'complete'"
+    return lastError.empty()
+        && waitFor("(function all(w) { return w.document.readyState === 'complete'"
                    " && Array.from({length: w.frames.length}, (_, i) => w.frames[i]).every(all); })(window)");
 }
 
@@ -126,12 +257,116 @@ bool BrowserHarness::waitFor(const std::string& condition)
     const QString script = "const done = arguments[0];"
                            "const check = () => { try { if (" + QString::fromStdString(condition) + ") return done(true); }"
                            " catch (e) {} setTimeout(check, 10); }; check();";
-    return call("POST", "/execute/async", {{"script", script}, {"args", QJsonArray{}}}).toBool() && ready();
+    return call("POST", "/execute/async", {{"script", script}, {"args", QJsonArray{}}}).toBool();
 }
 
 std::string BrowserHarness::evaluate(const std::string& script)
 {
     return jsonText(call("POST", "/execute/sync", {{"script", QString::fromStdString(script)}, {"args", QJsonArray{}}}));
+}
+
+std::optional<std::string> BrowserHarness::elementId(const std::string& selector)
+{
+    const QJsonValue element =
+        call("POST", "/element", {{"using", "css selector"}, {"value", QString::fromStdString(selector)}});
+    if (!element.toObject().contains(elementKey))
+        return std::nullopt;
+    return element.toObject().value(elementKey).toString().toStdString();
+}
+
+bool BrowserHarness::enterFrame(const std::string& name)
+{
+    const std::string quoted = "\"" + name + "\"";
+    const std::optional<std::string> frame = elementId("frame[name=" + quoted + "], iframe[name=" + quoted + "], frame[id="
+                                                       + quoted + "], iframe[id=" + quoted + "]");
+    if (!frame)
+        return false;
+    lastError.clear();
+    call("POST", "/frame", {{"id", QJsonObject{{elementKey, QString::fromStdString(*frame)}}}});
+    return lastError.empty();
+}
+
+bool BrowserHarness::leaveFrames()
+{
+    lastError.clear();
+    call("POST", "/frame", {{"id", QJsonValue::Null}});
+    return lastError.empty();
+}
+
+bool BrowserHarness::click(const std::string& selector)
+{
+    const std::optional<std::string> element = elementId(selector);
+    if (!element)
+        return false;
+    lastError.clear();
+    call("POST", "/element/" + *element + "/click");
+    return lastError.empty();
+}
+
+bool BrowserHarness::type(const std::string& selector, const std::string& text)
+{
+    const std::optional<std::string> element = elementId(selector);
+    if (!element)
+        return false;
+    lastError.clear();
+    call("POST", "/element/" + *element + "/value", {{"text", QString::fromStdString(text)}});
+    return lastError.empty();
+}
+
+std::vector<std::string> BrowserHarness::windows()
+{
+    std::vector<std::string> handles;
+    for (const QJsonValue handle : call("GET", "/window/handles").toArray())
+        handles.push_back(handle.toString().toStdString());
+    return handles;
+}
+
+bool BrowserHarness::waitForWindows(std::size_t count)
+{
+    const QDeadlineTimer deadline(waitTimeoutMs);
+    while (windows().size() < count) {
+        if (deadline.hasExpired() || !ready())
+            return false;
+        pause();
+    }
+    return true;
+}
+
+bool BrowserHarness::switchToWindow(const std::string& handle)
+{
+    lastError.clear();
+    call("POST", "/window", {{"handle", QString::fromStdString(handle)}});
+    return lastError.empty();
+}
+
+bool BrowserHarness::closeWindow()
+{
+    lastError.clear();
+    const QJsonArray left = call("DELETE", "/window").toArray();
+    return lastError.empty() && !left.isEmpty() && switchToWindow(left.first().toString().toStdString());
+}
+
+std::optional<std::string> BrowserHarness::alertText()
+{
+    const QDeadlineTimer deadline(waitTimeoutMs);
+    for (;;) {
+        const Reply reply = send("GET", "/alert/text");
+        if (reply.error.empty())
+            return reply.value.toString().toStdString();
+        if (reply.error != "no such alert" || deadline.hasExpired())
+            return std::nullopt;
+        pause();
+    }
+}
+
+bool BrowserHarness::acceptAlert()
+{
+    const Reply reply = send("POST", "/alert/accept");
+    // A page that goes elsewhere once its alert is closed is no failure of the closing.
+    if (reply.error.empty() || reply.error == "aborted by navigation")
+        return true;
+    lastError = reply.message;
+    return false;
 }
 
 std::vector<std::string> BrowserHarness::consoleErrors()
@@ -146,11 +381,34 @@ std::vector<std::string> BrowserHarness::consoleErrors()
     return errors;
 }
 
-bool BrowserHarness::saveScreenshot(const std::string& pngPath)
+std::optional<std::string> BrowserHarness::screenshot()
 {
     const QByteArray png = QByteArray::fromBase64(call("GET", "/screenshot").toString().toLatin1());
+    if (png.isEmpty())
+        return std::nullopt;
+    return png.toStdString();
+}
+
+bool BrowserHarness::saveScreenshot(const std::string& pngPath)
+{
+    const std::optional<std::string> png = screenshot();
     QFile file(QString::fromStdString(pngPath));
-    return !png.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(png) == png.size();
+    return png && file.open(QIODevice::WriteOnly)
+        && file.write(png->data(), static_cast<qint64>(png->size())) == static_cast<qint64>(png->size());
+}
+
+BrowserHarness& browser(const std::string& siteFolder, int width, int height)
+{
+    static BrowserHarness* shared = nullptr;
+    if (!shared) {
+        shared = new BrowserHarness;
+        whenTestsEnd([] {
+            delete shared;
+            shared = nullptr;
+        });
+    }
+    shared->serve(siteFolder, width, height);
+    return *shared;
 }
 
 } // namespace testenv

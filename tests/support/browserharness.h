@@ -1,8 +1,29 @@
 #pragma once
-// Generated web output in a real browser: the folder is served on a free loopback port by
-// `php -S` (which also runs generated PHP pages), and Debian's chromium runs headless under
-// chromedriver, spoken to over its WebDriver protocol, with the switches that keep it off the
-// network and a fresh profile. Nothing reaches beyond loopback.
+// Generated web output in a real browser. A folder is served on a free loopback port by `php -S`
+// (which also runs generated PHP pages; static pages go out without a charset, as a plain web
+// server sends them, so each page's own declaration counts), and Debian's chromium runs headless
+// under chromedriver, spoken to over its WebDriver protocol, with a fresh profile, its pop-up
+// blocker on and the switches that keep it off the network. Nothing reaches beyond loopback.
+//
+// One browser serves all tests of a test executable (ctest runs each test in a process of its
+// own, so a test that needs several folders or windows should still use the one browser):
+//
+//     testenv::BrowserHarness& browser = testenv::browser(folder, 1024, 768);
+//     ASSERT_TRUE(browser.ready()) << browser.error();
+//     ASSERT_TRUE(browser.load(browser.url("quiz.htm"))) << browser.error();
+//     ASSERT_TRUE(browser.click("#ovStart"));
+//     ASSERT_TRUE(browser.waitForWindows(2));
+//     browser.switchToWindow(browser.windows().back());
+//     ASSERT_TRUE(browser.waitFor("location.pathname.endsWith('/frame.htm')"));
+//     ASSERT_TRUE(browser.enterFrame("question"));   // frames nest: enter again to go deeper
+//     std::string title = browser.evaluate("return document.title;");   // JSON text: "\"...\""
+//     browser.type("input[name=answer]", "Danube");
+//     browser.leaveFrames();
+//     EXPECT_EQ(browser.consoleErrors(), std::vector<std::string>{});
+//     browser.saveScreenshot(path);   // look at it
+//
+// An alert that a page shows stops the browser until the test reads it with alertText() and
+// closes it with acceptAlert(); load() then returns false without counting as a failure.
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -10,6 +31,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,39 +41,84 @@ namespace testenv {
 
 class BrowserHarness {
 public:
-    // Serves siteFolder and starts the browser with a window of that size; error() says what failed.
-    explicit BrowserHarness(const std::string& siteFolder, int width = 800, int height = 600);
+    BrowserHarness();
     ~BrowserHarness();
     BrowserHarness(const BrowserHarness&) = delete;
     BrowserHarness& operator=(const BrowserHarness&) = delete;
 
-    bool ready() const { return error().empty(); }
-    const std::string& error() const { return failure; }
+    // Whether the browser and the server run; what went wrong: why they do not, else the last
+    // command's error ("no such element: ...", "unexpected alert open: ...").
+    bool ready() const { return failure.empty(); }
+    const std::string& error() const { return failure.empty() ? lastError : failure; }
 
-    // The address of a file of the served folder ("q0.htm").
+    // Serves siteFolder in place of the folder served before, and puts the browser back to a
+    // blank page in one window whose page area is width by height pixels, on its top frame,
+    // with no alert open and no console errors.
+    bool serve(const std::string& siteFolder, int width, int height);
+    // Sets the current window's page area (what a screenshot shows) to width by height pixels.
+    bool setViewport(int width, int height);
+
+    // The address of a file of the served folder ("q0.htm", "NAMEres/index.html").
     std::string url(const std::string& path) const;
-    // Loads the address and waits until the page and its frames have loaded.
+    // Loads the address and waits until the page and all its frames have loaded.
     bool load(const std::string& address);
-    // Waits until the script expression, evaluated in the top page, is true; false after a minute.
+    // Waits until the script expression, evaluated in the current frame, is true; false after a minute.
     bool waitFor(const std::string& condition);
-    // Runs the body of a script function in the top page; its return value as JSON text.
+    // Runs the body of a script function in the current frame; its return value as JSON text.
     std::string evaluate(const std::string& script);
+
+    // Into the frame or iframe of that name (or id) of the current frame; back to the top page.
+    bool enterFrame(const std::string& name);
+    bool leaveFrames();
+
+    // Clicks the element that the CSS selector finds in the current frame, as a person would
+    // (so a window it opens counts as opened by the user); types text into it.
+    bool click(const std::string& selector);
+    bool type(const std::string& selector, const std::string& text);
+
+    // The handles of the open windows, oldest first; the window that commands go to.
+    std::vector<std::string> windows();
+    bool waitForWindows(std::size_t count);
+    bool switchToWindow(const std::string& handle);
+    // Closes the current window; commands then go to the oldest window left.
+    bool closeWindow();
+
+    // The text of the alert that a page shows, once one is open (nothing after a minute).
+    std::optional<std::string> alertText();
+    bool acceptAlert();
+
     // The console errors and uncaught exceptions since the last call.
     std::vector<std::string> consoleErrors();
-    // Saves a PNG screenshot of the window.
+    // A PNG screenshot of the current window's page area; saved to a file.
+    std::optional<std::string> screenshot();
     bool saveScreenshot(const std::string& pngPath);
 
 private:
-    // One WebDriver call: method, path below the session, JSON body; the reply's "value".
+    struct Reply {
+        QJsonValue value;
+        std::string error; // WebDriver's error code ("no such alert"), "" on success
+        std::string message;
+    };
+    // One WebDriver call: method, path below the session, JSON body.
+    Reply send(const char* method, const std::string& path, const QJsonObject& body = {});
+    // The same, with an error remembered as the harness's failure; the reply's value.
     QJsonValue call(const char* method, const std::string& path, const QJsonObject& body = {});
+    std::optional<std::string> elementId(const std::string& selector);
     bool startProcess(QProcess& process, const QString& program, const QStringList& arguments, const char* startedText);
+    bool startServer(const std::string& siteFolder);
+    void startBrowser();
 
-    std::string failure;
-    QTemporaryDir profile;
+    std::string failure, lastError;
+    QTemporaryDir work; // the browser's profile and the server's router
     QProcess server, driver;
     int serverPort = 0, driverPort = 0;
     std::string session;
+    bool used = false; // a test has had the browser
     std::unique_ptr<QNetworkAccessManager> network;
 };
+
+// The browser of this test executable, started at its first use and ended when the tests end;
+// every call serves siteFolder and starts from a blank page of width by height pixels.
+BrowserHarness& browser(const std::string& siteFolder, int width = 800, int height = 600);
 
 } // namespace testenv

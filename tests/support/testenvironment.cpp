@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace testenv {
 
@@ -27,6 +29,30 @@ std::string testsFolder()
 std::string programFolder()
 {
     return std::string(ORVANDEL_PROGRAM_DIR) + "/";
+}
+
+namespace {
+
+std::vector<std::function<void()>>& cleanups()
+{
+    static std::vector<std::function<void()>> registered;
+    return registered;
+}
+
+} // namespace
+
+void whenTestsEnd(std::function<void()> cleanup)
+{
+    cleanups().push_back(std::move(cleanup));
+}
+
+void endTests()
+{
+    while (!cleanups().empty()) {
+        const std::function<void()> cleanup = std::move(cleanups().back());
+        cleanups().pop_back();
+        cleanup();
+    }
 }
 
 } // namespace testenv

@@ -2,6 +2,7 @@
 // What every test executable sets up before its tests: the program folder of the build, a
 // private settings folder, and the paths of the test sources.
 
+#include <functional>
 #include <string>
 
 namespace testenv {
@@ -16,5 +17,12 @@ std::string testsFolder();
 
 // The build's program folder (programs and data/).
 std::string programFolder();
+
+// Runs cleanup once the tests of the executable have run, while the application object still
+// lives (to end a browser that several tests share); the last registered runs first.
+void whenTestsEnd(std::function<void()> cleanup);
+
+// Called by the test mains after the tests: runs what whenTestsEnd registered.
+void endTests();
 
 } // namespace testenv

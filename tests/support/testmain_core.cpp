@@ -9,5 +9,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     testenv::prepare();
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    testenv::endTests();
+    return result;
 }

@@ -1,0 +1,41 @@
+// The browser harness that every web test relies on: it reaches into frames, clicks and types as
+// a person would, and serves pages without a charset of its own, so a page in Windows-1252 shows
+// its letters as the page declares them.
+#include "browserharness.h"
+
+#include "filebytes.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(BrowserHarness, TypesAndClicksInsideFramesAndKeepsThePagesCharset)
+{
+    QTemporaryDir site;
+    const std::string folder = site.path().toStdString() + "/";
+    filebytes::write(folder + "frames.htm", "<html><frameset rows=\"50%,*\"><frame name=\"top\" src=\"blank.htm\">"
+                                            "<frame name=\"answer\" src=\"answer.htm\"></frameset></html>");
+    filebytes::write(folder + "blank.htm", "<html><body></body></html>");
+    filebytes::write(folder + "answer.htm",
+                     "<!DOCTYPE html><html><head><meta charset=\"windows-1252\"></head><body><p id=\"river\">Ile-de-Fran\xE7"
+                     "e</p><input id=\"field\"><button id=\"send\" onclick=\"parent.document.title = "
+                     "document.getElementById('field').value;\">Send</button></body></html>");
+
+    testenv::BrowserHarness& browser = testenv::browser(folder, 640, 480);
+    ASSERT_TRUE(browser.ready()) << browser.error();
+    ASSERT_TRUE(browser.load(browser.url("frames.htm"))) << browser.error();
+    EXPECT_EQ(browser.evaluate("return [innerWidth, innerHeight];"), "[640,480]");
+    EXPECT_FALSE(browser.enterFrame("nowhere"));
+    ASSERT_TRUE(browser.enterFrame("answer")) << browser.error();
+    EXPECT_EQ(browser.evaluate("return document.getElementById('river').textContent;"), "\"Ile-de-Fran\u00e7e\"");
+    ASSERT_TRUE(browser.type("#field", "Seine \"river\"")) << browser.error();
+    ASSERT_TRUE(browser.click("#send")) << browser.error();
+    EXPECT_FALSE(browser.click("#missing"));
+    ASSERT_TRUE(browser.leaveFrames()) << browser.error();
+    EXPECT_EQ(browser.evaluate("return document.title;"), "\"Seine \\\"river\\\"\"");
+    EXPECT_EQ(browser.consoleErrors(), std::vector<std::string>{});
+}
+
+} // namespace
