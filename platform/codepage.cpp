@@ -158,8 +158,13 @@ std::string toUtf8(std::string_view text, int codePage)
 
 std::string fromUtf8(std::string_view utf8)
 {
-    const bool singleByte = isSingleByte(currentCodePage);
-    return convert(converter(iconvName(currentCodePage), "UTF-8"), utf8,
+    return fromUtf8(utf8, currentCodePage);
+}
+
+std::string fromUtf8(std::string_view utf8, int codePage)
+{
+    const bool singleByte = isSingleByte(codePage);
+    return convert(converter(iconvName(codePage), "UTF-8"), utf8,
                    [singleByte](std::string_view rest, std::string& out) -> std::size_t {
                        const auto lead = static_cast<unsigned char>(rest.front());
                        const std::size_t length = utf8Length(lead);
@@ -186,6 +191,11 @@ QString toQString(std::string_view text, int codePage)
 std::string fromQString(const QString& text)
 {
     return fromUtf8(text.toStdString());
+}
+
+std::string fromQString(const QString& text, int codePage)
+{
+    return fromUtf8(text.toStdString(), codePage);
 }
 
 std::string lowerCase(std::string_view text)

@@ -20,13 +20,15 @@ int current();
 // become "?".
 std::string toUtf8(std::string_view text);
 std::string fromUtf8(std::string_view utf8);
-// toUtf8 in the given code page rather than the current one.
+// toUtf8 and fromUtf8 in the given code page rather than the current one.
 std::string toUtf8(std::string_view text, int codePage);
+std::string fromUtf8(std::string_view utf8, int codePage);
 
 // The same for texts that meet a widget.
 QString toQString(std::string_view text);
 std::string fromQString(const QString& text);
 QString toQString(std::string_view text, int codePage);
+std::string fromQString(const QString& text, int codePage);
 
 // Lower case of a text as the code page defines it (not the C locale).
 std::string lowerCase(std::string_view text);

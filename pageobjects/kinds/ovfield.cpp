@@ -5,16 +5,15 @@
 #include "codepage.h"
 #include "colourtext.h"
 #include "editormainwindow.h"
+#include "fieldlook.h"
 #include "fieldentry.h"
 #include "hundredths.h"
 #include "inspector.h"
-#include "kindfont.h"
 #include "pagestate.h"
 #include "qtcolour.h"
 #include "tagescape.h"
 #include "tagtext.h"
 
-#include <QKeyEvent>
 
 namespace {
 
@@ -29,67 +28,6 @@ constexpr int fallbackSize = 20;
 // Language texts: the text list's answer column, the outcome list's entry for no answer.
 constexpr int answerColumnHeader = 466;
 constexpr int noAnswerEntry = 483;
-
-bool isNavigationKey(int key)
-{
-    switch (key) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown: return true;
-    default: return false;
-    }
-}
-
-// The preview box's keys: a character reaches the box only when the field takes it; keys that
-// make no character only move the caret (Delete deletes nothing, Backspace does); pasting, cutting
-// and undoing by key, mouse or drop would bring in what the filter refuses and are not offered.
-class FieldKeys : public QObject {
-public:
-    FieldKeys(ovField& field, QWidget* box)
-        : QObject(box), field(field)
-    {
-        box->installEventFilter(this);
-        box->setContextMenuPolicy(Qt::NoContextMenu);
-        box->setAcceptDrops(false);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)
-            return static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton;
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        return !passes(*static_cast<QKeyEvent*>(event));
-    }
-
-private:
-    bool passes(const QKeyEvent& key)
-    {
-        if (key.matches(QKeySequence::Paste) || key.matches(QKeySequence::Cut) || key.matches(QKeySequence::Undo) ||
-            key.matches(QKeySequence::Redo) || key.key() == Qt::Key_Delete)
-            return false;
-        if (key.key() == Qt::Key_Backspace) {
-            field.EditKeyDown(8);
-            return true;
-        }
-        if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-            return key.matches(QKeySequence::Copy) || key.matches(QKeySequence::SelectAll) || isNavigationKey(key.key());
-        if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
-            return field.EditKeyPress('\r');
-        if (key.text().isEmpty() || key.text().at(0) < QChar(' '))
-            return true;
-        const std::string typed = codepage::fromQString(key.text().left(1));
-        return !typed.empty() && field.EditKeyPress(typed[0]);
-    }
-
-    ovField& field;
-};
 
 } // namespace
 
@@ -247,7 +185,7 @@ void ovField::buildPreviewBox()
         delete answerEdit_;
         if (!answerMemo_) {
             answerMemo_ = new QPlainTextEdit(parentControl);
-            new FieldKeys(*this, answerMemo_);
+            filterKeys(answerMemo_);
         }
         answerMemo_->setPlainText(codepage::toQString(value));
         box = answerMemo_;
@@ -262,7 +200,7 @@ void ovField::buildPreviewBox()
                     answerEdit_->setObjectName(countDownName);
                 answerEdit_->setReadOnly(true);
             } else {
-                new FieldKeys(*this, answerEdit_);
+                filterKeys(answerEdit_);
             }
         }
         answerEdit_->setText(codepage::toQString(value));
@@ -297,28 +235,10 @@ void ovField::ApplyStyle()
         for (const char* tag : lookTags)
             props = setTag(props, tag, getTag(styleText, tag));
     }
-    if (answerMemo_)
-        paintLook(answerMemo_, true);
-    else if (answerEdit_)
-        paintLook(answerEdit_, false);
+    if (QWidget* box = contentControl())
+        paintFieldLook(*box, props);
     if (auto* shape = qobject_cast<ShapeWidget*>(frame.data()))
         shape->setBrushColour(toQColor(colourOf(getTag(props, "FieldBackColour"), "clWhite")));
-}
-
-void ovField::paintLook(QWidget* box, bool scrollBar)
-{
-    const bool border = getTagInt(props, "FieldBorder", 1) == 1;
-    if (auto* memo = qobject_cast<QPlainTextEdit*>(box)) {
-        memo->setFrameShape(border ? QFrame::Box : QFrame::NoFrame);
-        memo->setVerticalScrollBarPolicy(scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
-    } else if (auto* edit = qobject_cast<QLineEdit*>(box)) {
-        edit->setFrame(border);
-    }
-    QPalette colours = box->palette();
-    colours.setColor(QPalette::Base, toQColor(colourOf(getTag(props, "FieldBackColour"), "clWhite")));
-    colours.setColor(QPalette::Text, toQColor(colourOf(getTag(props, "FieldFontColour"), "clBlack")));
-    box->setPalette(colours);
-    box->setFont(kindFont(props, "Field", 10));
 }
 
 QWidget* ovField::contentControl() const

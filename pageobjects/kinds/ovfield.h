@@ -78,11 +78,6 @@ public:
     void PasteTargetList() override;
 
     // --- Preview (state 3) ---
-    // The box's key handlers: Backspace (key code 8) deletes and drops the tick or cross; a typed
-    // character is taken only when the edit type's filter lets it through (false: refused).
-    void EditKeyDown(int key);
-    bool EditKeyPress(char typed);
-
     void MarkAnswer(std::int32_t& score, std::int32_t& maxScore, std::int32_t& minScore, std::string& report,
                     std::string& results) override;
     void ShowBestAnswer() override;
@@ -120,7 +115,8 @@ private:
     void setFrameHint(bool withSlot);
     void buildFrame(bool front);
     void buildPreviewBox();
-    void paintLook(QWidget* box, bool scrollBar);
+    // The preview box types through the edit type's filter; a changed answer drops the tick or cross.
+    void filterKeys(QWidget* box);
     void showMark(bool tick);
     // A value typed by the author that holds a tag marker: refused with a message.
     bool refusesAuthorText(const std::string& value) const;

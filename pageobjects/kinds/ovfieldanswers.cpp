@@ -5,6 +5,7 @@
 #include "answerreport.h"
 #include "codepage.h"
 #include "editormainwindow.h"
+#include "fieldkeys.h"
 #include "fieldentry.h"
 #include "fieldmarking.h"
 #include "inspector.h"
@@ -21,7 +22,6 @@
 namespace {
 
 constexpr const char* emptyValue = "-empty45646-";
-constexpr int memoMaxLength = 1500;
 
 // The tick or cross stands this far above the box's top, at its right edge.
 constexpr int markRaise = 12;
@@ -87,26 +87,9 @@ void ovField::setTypedAnswer(const std::string& text)
         answerMemo_->setPlainText(codepage::toQString(text));
 }
 
-void ovField::EditKeyDown(int key)
+void ovField::filterKeys(QWidget* box)
 {
-    if (key == 8)
-        delete markImage_;
-}
-
-bool ovField::EditKeyPress(char typed)
-{
-    bool taken = false;
-    if (answerEdit_) {
-        const int start = answerEdit_->hasSelectedText() ? answerEdit_->selectionStart() : answerEdit_->cursorPosition();
-        taken = marking::fieldTakesCharacter(editType(), typed, typedAnswer(), start, true);
-    } else if (answerMemo_) {
-        // The multi-line box has no length limit of its own.
-        const bool full = answerMemo_->toPlainText().size() >= memoMaxLength && !answerMemo_->textCursor().hasSelection();
-        taken = !full && marking::fieldTakesCharacter(editType(), typed, typedAnswer(), 0, false);
-    }
-    if (taken)
-        delete markImage_;
-    return taken;
+    new FieldKeys(box, codepage::current(), {[this] { return editType(); }, [this] { delete markImage_; }});
 }
 
 void ovField::MarkAnswer(std::int32_t& score, std::int32_t& maxScore, std::int32_t& minScore, std::string& report,

@@ -3,6 +3,8 @@
 #include "answerlist.h"
 #include "tagtext.h"
 
+#include <limits>
+
 namespace marking {
 
 namespace {
@@ -29,7 +31,10 @@ FieldEditType fieldEditTypeOf(std::string_view props)
     if (stored >= 0)
         return {stored, false};
     const int older = getTagInt(props, "editRestriction", 0);
-    return {older > 0 ? older + 1 : older, true};
+    if (older <= 0)
+        return {fieldText, true};
+    // Any value beyond the older four is free text that matches nothing, however large.
+    return {older == std::numeric_limits<int>::max() ? older : older + 1, true};
 }
 
 std::string olderFieldAnswers(std::string_view props)
@@ -50,6 +55,15 @@ std::string olderFieldAnswers(std::string_view props)
             put(k - 1, text);
     }
     return list;
+}
+
+FieldAnswers storedFieldAnswers(std::string_view props)
+{
+    std::string list = getTag(props, "fAnswers");
+    if (list.empty())
+        list = olderFieldAnswers(props);
+    return {fieldEditTypeOf(props).value, getTag(props, "FieldMarkIfIncorrect"), getTag(props, "FieldMarkIfNotSelected"),
+            readAnswerList(list, fieldListTags)};
 }
 
 std::string fieldCharFilter(int editType)

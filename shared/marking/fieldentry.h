@@ -3,6 +3,8 @@
 // (FieldEditType, or the older editRestriction), the accepted answers held in older tags, and the
 // character filter of each edit type. The editor's preview and the exam program share these.
 
+#include "fieldmarking.h"
+
 #include <string>
 #include <string_view>
 
@@ -16,7 +18,7 @@ constexpr int fieldWholeNumber = 3;   // whole number
 constexpr int fieldKeywords = 4;      // multi-line text, marked by keywords
 
 // The edit type stored in a field's property text, and whether it came from editRestriction
-// (FieldEditType absent, not a number or negative: the older 0, 1, 2, 3 become 0, 2, 3, 4).
+// (FieldEditType absent, not a number or negative: the older 1, 2, 3 become 2, 3, 4; 0 and below become 0).
 struct FieldEditType {
     int value = fieldText;
     bool fromOlderTag = false;
@@ -27,6 +29,10 @@ FieldEditType fieldEditTypeOf(std::string_view props);
 // the one mark FieldMarkIfCorrect, or with useRange 1 the range FieldAnswer1-FieldAnswer2 in
 // slot 0); empty older answers leave their slots empty. "" when there are none.
 std::string olderFieldAnswers(std::string_view props);
+
+// What the marking reads of a stored field: its edit type, its two marks and its accepted answers
+// (fAnswers, or the older answer tags when fAnswers is empty).
+FieldAnswers storedFieldAnswers(std::string_view props);
 
 // The characters the edit type refuses (text types) or alone allows (number types).
 std::string fieldCharFilter(int editType);

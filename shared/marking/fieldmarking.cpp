@@ -28,24 +28,30 @@ std::string withoutBlanks(std::string_view text)
     return result;
 }
 
-// The field's highest and lowest marks.
+// The field's highest and lowest marks. A mark of -9999 anywhere takes the field out of marking,
+// whatever the other marks add up to: its lowest mark is then the exclusion mark itself.
 void markRange(const FieldAnswers& field, AnswerRecord& record)
 {
     const std::int32_t incorrect = hundredthsOf(field.markIfIncorrect);
     const std::int32_t notAnswered = hundredthsOf(field.markIfNotSelected);
     record.max = std::max(incorrect, notAnswered);
     record.min = std::min(incorrect, notAnswered);
+    bool excluded = incorrect == exclusionMark || notAnswered == exclusionMark;
     const bool keywords = field.editType == fieldKeywords;
     for (const std::string& text : field.accepted.marks) {
         const std::int32_t mark = hundredthsOf(text);
-        if (!keywords) {
+        if (mark == exclusionMark) {
+            excluded = true;
+        } else if (!keywords) {
             record.max = std::max(record.max, mark);
             record.min = std::min(record.min, mark);
-        } else if (mark != exclusionMark) {
+        } else {
             // The best answer collects every positive keyword, the worst every negative one.
             (mark < 0 ? record.min : record.max) += mark;
         }
     }
+    if (excluded)
+        record.min = exclusionMark;
 }
 
 // The count of decimals an answer has: the characters after its first point, 0 without one.

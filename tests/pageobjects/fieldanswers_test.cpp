@@ -5,6 +5,7 @@
 
 #include "answerrecord.h"
 #include "choicelist.h"
+#include "fieldkeytable.h"
 #include "tagtext.h"
 
 #include <QApplication>
@@ -45,6 +46,18 @@ TEST_F(FieldAnswers, TypingPassesOnlyWhatTheEditTypeAllows)
     QTest::keyClick(whole->answerEdit(), Qt::Key_End);
     QTest::keyClick(whole->answerEdit(), Qt::Key_Backspace);
     EXPECT_EQ(boxText(whole), "1");
+}
+
+// The table the exam program's field passes too.
+TEST_F(FieldAnswers, TheKeyTablePasses)
+{
+    fieldkeytable::expectKeyTable([this](int editType) -> QWidget* {
+        ovField* field = fieldWith(editType, "");
+        host->setState(3);
+        if (field->answerMemo())
+            return field->answerMemo();
+        return field->answerEdit();
+    });
 }
 
 TEST_F(FieldAnswers, PasteByKeyCannotBringInRefusedCharacters)

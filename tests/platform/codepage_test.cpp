@@ -35,6 +35,8 @@ TEST_F(CodePage, UnrepresentableCharactersBecomeQuestionMarks)
     EXPECT_EQ(codepage::fromUtf8("a\xD0\x96z"), "a?z"); // Cyrillic Zhe is not in 1252
     codepage::setCurrent(1251);
     EXPECT_EQ(codepage::fromUtf8("a\xD0\x96z"), "a\xC6z");
+    EXPECT_EQ(codepage::fromUtf8("a\xD0\x96z", 1252), "a?z") << "a given code page, whatever the current one";
+    EXPECT_EQ(codepage::fromQString(QString::fromUtf8("\xC3\x89"), 1252), "\xC9");
 }
 
 TEST_F(CodePage, CaseFollowsTheCodePage)

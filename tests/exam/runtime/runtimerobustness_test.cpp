@@ -23,7 +23,7 @@ struct Kind {
     std::string tag;
     bool onePerPage;
 };
-const Kind kinds[] = {{"ovBackground", true}, {"ovShape", false}, {"ovText", false}};
+const Kind kinds[] = {{"ovBackground", true}, {"ovShape", false}, {"ovText", false}, {"ovField", false}};
 
 const char* const fixturePages[] = {"robustpage.txt"};
 
@@ -76,6 +76,7 @@ protected:
         for (int tick = 0; tick < 40; ++tick)
             host->animationTick();
         host->paintedPage();
+        host->markPage();
         EXPECT_FALSE(host->savePage().empty());
         host->clearPage();
     }

@@ -75,6 +75,8 @@ void RuntimeTestHost::buildPage(const std::string& pageText)
     for (std::string& block : blocksOf(pageText, "ovText"))
         texts.push_back(runtime::ovText::LoadFromProps(*this, this, std::move(block)));
     buildLayers("0", this);
+    for (std::string& block : blocksOf(pageText, "ovField"))
+        fields.push_back(runtime::ovField::LoadFromProps(*this, this, std::move(block)));
     update();
 }
 
@@ -98,9 +100,11 @@ void RuntimeTestHost::animationTick()
 
 std::string RuntimeTestHost::savePage() const
 {
-    std::string saved = withoutBlocks(currentPageText, "ovText");
+    std::string saved = withoutBlocks(withoutBlocks(currentPageText, "ovText"), "ovField");
     for (const auto& text : texts)
         saved += text->SaveToText();
+    for (const auto& field : fields)
+        saved += field->SaveToText();
     return saved;
 }
 
@@ -114,19 +118,35 @@ QImage RuntimeTestHost::paintedPage()
     return image;
 }
 
+marking::PageMarks RuntimeTestHost::markPage()
+{
+    marking::PageMarks marks;
+    for (auto& field : fields)
+        field->MarkAnswer(marks.score, marks.maxScore, marks.minScore, marks.results);
+    return marks;
+}
+
 void RuntimeTestHost::clearPage()
 {
+    for (auto& field : fields)
+        field->DestroyControls();
     for (auto& text : texts)
         text->DestroyControls();
     for (auto& shape : shapes)
         shape->DestroyControls();
     if (background)
         background->DestroyControls();
+    fields.clear();
     texts.clear();
     shapes.clear();
     background.reset();
     buttonOrder.clear();
     dragOrder.clear();
+}
+
+bool RuntimeTestHost::hasCountDown() const
+{
+    return countDownShown || findChild<QWidget*>("ovCountDown");
 }
 
 void RuntimeTestHost::paintEvent(QPaintEvent*)

@@ -7,7 +7,9 @@
 // backend installed (FakeMediaBackend in tests); language messages appear in the message dialog
 // and are answered at once through its modal hook.
 
+#include "answerrecord.h"
 #include "ovbackground.h"
+#include "ovfield.h"
 #include "ovshape.h"
 #include "ovtext.h"
 #include "ovsound.h"
@@ -35,7 +37,7 @@ public:
 
     // Clears the page shown, then creates the objects of pageText and builds their controls as
     // the exam window does: the background (when the page has a block), then layers 9 to 0 of
-    // the objects on the page itself (feedback "0").
+    // the objects on the page itself (feedback "0"), then the fields.
     void buildPage(const std::string& pageText);
     // One tick of the window's 20 ms animation timer.
     void animationTick();
@@ -45,12 +47,15 @@ public:
     // The window as the candidate sees it, on white: its paint event (the background) and every
     // control.
     QImage paintedPage();
+    // The page's answer objects marked in the window's order, as the Mark button does.
+    marking::PageMarks markPage();
     // DestroyControls, then every object freed.
     void clearPage();
 
     std::unique_ptr<runtime::ovBackground> background;
     std::vector<std::unique_ptr<runtime::ovShape>> shapes;
     std::vector<std::unique_ptr<runtime::ovText>> texts;
+    std::vector<std::unique_ptr<runtime::ovField>> fields;
 
     // --- The window's fields, set by the tests ---
 
@@ -58,6 +63,7 @@ public:
     bool autoPlayOn = true;
     bool subtitlesOn = false;
     int characterSet = 1;
+    // Whether the window has a count-down display of its own (a field may become it otherwise).
     bool countDownShown = false;
     // resolveMediaName: the name without backslashes, in this folder (with its final "/").
     std::string mediaFolder;
@@ -107,7 +113,7 @@ public:
     void requestStartTest() override { ++startTestRequests; }
     const QPixmap& tickPicture() const override { return tick; }
     const QPixmap& crossPicture() const override { return cross; }
-    bool hasCountDown() const override { return countDownShown; }
+    bool hasCountDown() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

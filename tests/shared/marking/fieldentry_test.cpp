@@ -17,6 +17,23 @@ TEST(FieldEntry, OlderAnswersConvertIntoTheirOwnSlotsWithTheOneMark)
     EXPECT_EQ(marking::olderFieldAnswers("<FieldName>a</FieldName>"), "");
 }
 
+TEST(FieldEntry, StoredAnswersComeFromFAnswersElseFromTheOlderTags)
+{
+    const std::string older = "<FieldAnswer2>Oslo</FieldAnswer2><FieldMarkIfCorrect>1.5</FieldMarkIfCorrect>"
+                              "<editRestriction>1</editRestriction><FieldMarkIfIncorrect>-1</FieldMarkIfIncorrect>";
+    const marking::FieldAnswers converted = marking::storedFieldAnswers(older);
+    EXPECT_EQ(converted.editType, marking::fieldDecimal);
+    EXPECT_EQ(converted.markIfIncorrect, "-1");
+    EXPECT_EQ(converted.accepted.texts[1], "Oslo");
+    EXPECT_EQ(converted.accepted.marks[1], "1.5");
+
+    const marking::FieldAnswers current = marking::storedFieldAnswers("<fAnswers><fa150>x</fa150></fAnswers>" + older);
+    EXPECT_EQ(current.accepted.texts[150], "x") << "slots up to 199";
+    EXPECT_EQ(current.accepted.texts[1], "") << "fAnswers wins";
+    const marking::FieldAnswers emptied = marking::storedFieldAnswers("<fAnswers> </fAnswers>" + older);
+    EXPECT_EQ(emptied.accepted.texts[1], "") << "an emptied list does not bring the older answers back";
+}
+
 TEST(FieldEntry, EditTypeComesFromTheOlderTagWhenMissingOrNegative)
 {
     const struct {
@@ -30,6 +47,8 @@ TEST(FieldEntry, EditTypeComesFromTheOlderTagWhenMissingOrNegative)
         {"<FieldEditType>-1</FieldEditType><editRestriction>3</editRestriction>", 4, true},
         {"<FieldEditType>x</FieldEditType>", 0, true},
         {"", 0, true},
+        {"<editRestriction>-3</editRestriction>", 0, true},
+        {"<editRestriction>2147483647</editRestriction>", 2147483647, true},
     };
     for (const auto& c : cases) {
         const marking::FieldEditType type = marking::fieldEditTypeOf(c.props);

@@ -153,9 +153,15 @@ TEST(FieldMarking, ExclusionAndTheTick)
     EXPECT_TRUE(marking::isExcluded(marking::markField(excluded, "a").record));
     const FieldAnswers excludedBySlot = field(0, {{0, "a", "1"}, {1, "b", "-9999"}});
     EXPECT_TRUE(marking::isExcluded(marking::markField(excludedBySlot, "a").record));
-    const FieldAnswers keywordExclusion = field(4, {{0, "a", "1"}, {1, "b", "-9999"}});
-    EXPECT_FALSE(marking::isExcluded(marking::markField(keywordExclusion, "a").record))
-        << "a keyword's -9999 is left out of the keyword sums";
+    // In a keyword field the other marks add up, and must not move the lowest mark off -9999.
+    const FieldAnswers keywordExclusion = field(4, {{0, "a", "1"}, {1, "b", "-9999"}, {2, "c", "-1"}});
+    EXPECT_TRUE(marking::isExcluded(marking::markField(keywordExclusion, "a").record)) << "a keyword's -9999";
+    const FieldAnswers keywordsExcludedByMark = field(4, {{0, "a", "1"}, {1, "c", "-1"}}, "-9999");
+    EXPECT_TRUE(marking::isExcluded(marking::markField(keywordsExcludedByMark, "a").record))
+        << "the incorrect mark -9999 with a negative keyword";
+    const FieldAnswers belowExclusion = field(0, {{0, "a", "-9999"}, {1, "b", "-10000"}});
+    EXPECT_TRUE(marking::isExcluded(marking::markField(belowExclusion, "a").record))
+        << "a lower mark beside -9999 does not bring the field back into marking";
 
     EXPECT_TRUE(marking::earnsTick(marking::markField(paris, "Paris").record));
     EXPECT_FALSE(marking::earnsTick(marking::markField(paris, "paris").record));
