@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 
 namespace marking {
 
@@ -97,6 +98,17 @@ SelectionBounds selectionBounds(const std::vector<SelectionPair>& pairs, int lim
         min += std::min<std::int64_t>(gains[gains.size() - 1 - i], 0);
     }
     return {static_cast<std::int32_t>(max), static_cast<std::int32_t>(min)};
+}
+
+void addSelectionBounds(std::int32_t& maxSum, std::int32_t& minSum, const std::vector<SelectionPair>& pairs, int limit)
+{
+    std::vector<SelectionPair> counted;
+    std::copy_if(pairs.begin(), pairs.end(), std::back_inserter(counted), countsForSelection);
+    if (counted.empty())
+        return;
+    const SelectionBounds bounds = selectionBounds(counted, limit);
+    maxSum += bounds.max;
+    minSum += bounds.min;
 }
 
 int buttonReportHeading(bool trueFalse, bool named)

@@ -62,6 +62,10 @@ struct SelectionBounds {
 };
 SelectionBounds selectionBounds(const std::vector<SelectionPair>& pairs, int limit);
 
+// The page's select buttons marked with sums of their own: the bounds of the pairs that count,
+// under the page's limit, added to the page's highest and lowest sums.
+void addSelectionBounds(std::int32_t& maxSum, std::int32_t& minSum, const std::vector<SelectionPair>& pairs, int limit);
+
 // The language texts of the marking report: the heading of a named or unnamed button, and the
 // line of its outcome.
 int buttonReportHeading(bool trueFalse, bool named);

@@ -72,9 +72,15 @@ void RuntimeTestHost::buildPage(const std::string& pageText)
     }
     for (std::string& block : blocksOf(pageText, "ovShape"))
         shapes.push_back(runtime::ovShape::LoadFromProps(*this, this, std::move(block)));
+    for (std::string& block : blocksOf(pageText, "ovButton")) {
+        if (!getTag(block, "buttonMarkIfSelected").empty())
+            buttons.push_back(runtime::ovButton::LoadFromProps(*this, this, std::move(block)));
+    }
     for (std::string& block : blocksOf(pageText, "ovText"))
         texts.push_back(runtime::ovText::LoadFromProps(*this, this, std::move(block)));
     buildLayers("0", this);
+    for (std::string& block : blocksOf(pageText, "ovMenu"))
+        menus.push_back(runtime::ovMenu::LoadFromProps(*this, this, std::move(block)));
     update();
 }
 
@@ -83,6 +89,10 @@ void RuntimeTestHost::buildLayers(const std::string& feedbackName, QWidget* pare
     for (int layer = 9; layer >= 0; --layer) {
         for (auto& shape : shapes)
             shape->BuildControls(layer, feedbackName, parent);
+        if (feedbackName == "0") {
+            for (auto& button : buttons)
+                button->CreateControls(layer);
+        }
         for (auto& text : texts)
             text->BuildControls(layer, feedbackName, parent);
     }
@@ -98,10 +108,35 @@ void RuntimeTestHost::animationTick()
 
 std::string RuntimeTestHost::savePage() const
 {
-    std::string saved = withoutBlocks(currentPageText, "ovText");
+    std::string saved = withoutBlocks(withoutBlocks(withoutBlocks(currentPageText, "ovText"), "ovButton"), "ovMenu");
     for (const auto& text : texts)
         saved += text->SaveToText();
+    for (const auto& button : buttons)
+        saved += button->SaveToText();
+    for (const auto& menu : menus)
+        saved += menu->SaveToText();
     return saved;
+}
+
+marking::PageMarks RuntimeTestHost::markPage()
+{
+    marking::PageMarks page;
+    for (auto& menu : menus)
+        menu->MarkAnswer(page.score, page.maxScore, page.minScore, page.results);
+    std::vector<marking::SelectionPair> selections;
+    for (auto& button : buttons) {
+        marking::SelectionPair selection;
+        if (button->isTrueFalse()) {
+            button->MarkAnswer(page.score, page.maxScore, page.minScore, page.results, selection);
+            continue;
+        }
+        std::int32_t ownMax = 0;
+        std::int32_t ownMin = 0;
+        button->MarkAnswer(page.score, ownMax, ownMin, page.results, selection);
+        selections.push_back(selection);
+    }
+    marking::addSelectionBounds(page.maxScore, page.minScore, selections, numSelections());
+    return page;
 }
 
 QImage RuntimeTestHost::paintedPage()
@@ -116,12 +151,18 @@ QImage RuntimeTestHost::paintedPage()
 
 void RuntimeTestHost::clearPage()
 {
+    for (auto& menu : menus)
+        menu->DestroyControls();
+    for (auto& button : buttons)
+        button->DestroyControls();
     for (auto& text : texts)
         text->DestroyControls();
     for (auto& shape : shapes)
         shape->DestroyControls();
     if (background)
         background->DestroyControls();
+    menus.clear();
+    buttons.clear();
     texts.clear();
     shapes.clear();
     background.reset();

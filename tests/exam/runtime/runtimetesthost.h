@@ -7,7 +7,10 @@
 // backend installed (FakeMediaBackend in tests); language messages appear in the message dialog
 // and are answered at once through its modal hook.
 
+#include "answerrecord.h"
 #include "ovbackground.h"
+#include "ovbutton.h"
+#include "ovmenu.h"
 #include "ovshape.h"
 #include "ovtext.h"
 #include "ovsound.h"
@@ -35,7 +38,8 @@ public:
 
     // Clears the page shown, then creates the objects of pageText and builds their controls as
     // the exam window does: the background (when the page has a block), then layers 9 to 0 of
-    // the objects on the page itself (feedback "0").
+    // the objects on the page itself (feedback "0") and the buttons (those with a
+    // buttonMarkIfSelected), then the menus.
     void buildPage(const std::string& pageText);
     // One tick of the window's 20 ms animation timer.
     void animationTick();
@@ -47,10 +51,16 @@ public:
     QImage paintedPage();
     // DestroyControls, then every object freed.
     void clearPage();
+    // The page's feedback step: the menus and buttons marked in the window's order, true/false
+    // buttons with the page's sums, select buttons with sums of their own combined under
+    // numSelections.
+    marking::PageMarks markPage();
 
     std::unique_ptr<runtime::ovBackground> background;
     std::vector<std::unique_ptr<runtime::ovShape>> shapes;
     std::vector<std::unique_ptr<runtime::ovText>> texts;
+    std::vector<std::unique_ptr<runtime::ovButton>> buttons;
+    std::vector<std::unique_ptr<runtime::ovMenu>> menus;
 
     // --- The window's fields, set by the tests ---
 
