@@ -66,6 +66,25 @@ int trueFalseChoice(int answerState, int x, int splitX)
     return answerState == trueChosen ? noChoice : trueChosen;
 }
 
+std::vector<std::pair<int, bool>> trueFalseHoverPictures(int answerState, int x, int splitX)
+{
+    constexpr int pointerOver = 2;
+    constexpr int overFalseHalf = 3;
+    constexpr int trueOverFalseHalf = 6;
+    constexpr int falseOverTrueHalf = 7;
+    std::vector<std::pair<int, bool>> pictures{{pointerOver, true}};
+    if (x > splitX) {
+        pictures.insert(pictures.end(), {{overFalseHalf, true}, {falseOverTrueHalf, false}});
+        if (answerState == trueChosen)
+            pictures.emplace_back(trueOverFalseHalf, true);
+    } else {
+        pictures.insert(pictures.end(), {{overFalseHalf, false}, {trueOverFalseHalf, false}});
+        if (answerState == falseChosen)
+            pictures.emplace_back(falseOverTrueHalf, true);
+    }
+    return pictures;
+}
+
 int bestButtonAnswer(const ButtonMarks& marks)
 {
     if (!marks.trueFalse)

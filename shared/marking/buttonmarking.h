@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace marking {
@@ -36,6 +37,12 @@ AnswerRecord markButton(const ButtonMarks& marks, int answerState);
 // The answer a press (or release) at x on a true/false button gives: the True half (x at most
 // splitX) chooses True, the False half False, and the half already chosen takes the choice back.
 int trueFalseChoice(int answerState, int x, int splitX);
+
+// The pictures a true/false button shows (true) or hides (false) as the pointer moves to x in
+// answerState, numbered from 1 as its tf tags are: 2 (pointer over) always; over the False half
+// 3, and 6 when True is chosen, with 7 hidden; over the True half 3 and 6 hidden, and 7 shown
+// when False is chosen. The pictures not listed stay as they are.
+std::vector<std::pair<int, bool>> trueFalseHoverPictures(int answerState, int x, int splitX);
 
 // The best answer: a select button is selected when its selected mark is above its not-selected
 // mark; a true/false button chooses True when T is above F, else False when F is above X, and a
