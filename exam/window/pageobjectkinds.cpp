@@ -1,5 +1,8 @@
 #include "pageobjectkinds.h"
 
+#include "ovbutton.h"
+#include "ovmenu.h"
+
 namespace {
 
 // An object of a kind the program cannot show yet: no controls, and its block written back as read.
@@ -18,9 +21,12 @@ class ProgramObjectKinds : public PageObjectKinds {
 public:
     std::unique_ptr<runtime::ovObject> makeButton(const Context& context, std::string props) override
     {
-        return std::make_unique<KeptBlock>(context, "ovButton", "ButtonLayer", std::move(props));
+        return runtime::ovButton::LoadFromProps(context.window, context.page, std::move(props));
     }
-    void buildButton(runtime::ovObject&, int) override {}
+    void buildButton(runtime::ovObject& button, int layer) override
+    {
+        static_cast<runtime::ovButton&>(button).CreateControls(layer);
+    }
 
     std::unique_ptr<runtime::LayeredObject> makePicture(const Context& context, std::string props) override
     {
@@ -35,7 +41,7 @@ public:
 
     std::unique_ptr<runtime::ovObject> makeMenu(const Context& context, std::string props) override
     {
-        return std::make_unique<KeptBlock>(context, "ovMenu", "MenuLayer", std::move(props));
+        return runtime::ovMenu::LoadFromProps(context.window, context.page, std::move(props));
     }
 
     std::unique_ptr<runtime::ovObject> makeDragItem(const Context& context, std::string props) override

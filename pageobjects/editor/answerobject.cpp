@@ -5,18 +5,13 @@
 marking::PageMarks markAnswers(const std::vector<AnswerObject*>& inMarkingOrder, int numSelections)
 {
     marking::PageMarks marks;
-    std::vector<marking::SelectionPair> selectable;
+    std::vector<marking::SelectionPair> selections;
     for (AnswerObject* object : inMarkingOrder) {
         marking::SelectionPair selection;
         object->MarkOnPage(marks.score, marks.maxScore, marks.minScore, marks.report, marks.results, selection);
-        if (marking::countsForSelection(selection))
-            selectable.push_back(selection);
+        selections.push_back(selection);
     }
-    if (!selectable.empty()) {
-        const marking::SelectionBounds bounds = marking::selectionBounds(selectable, numSelections);
-        marks.maxScore += bounds.max;
-        marks.minScore += bounds.min;
-    }
+    marking::addSelectionBounds(marks.maxScore, marks.minScore, selections, numSelections);
     return marks;
 }
 

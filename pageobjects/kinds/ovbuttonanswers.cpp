@@ -33,7 +33,6 @@ constexpr int markDrop = 5;
 // Picture slots of the roles.
 constexpr int pointerOver = 1;
 constexpr int selectedPicture = 2;
-constexpr int overFalseHalf = 2;
 constexpr int truePicture = 3;
 constexpr int falsePicture = 4;
 constexpr int trueOverFalseHalf = 5;
@@ -84,18 +83,9 @@ void ovButton::TrueFalseMouseMove(int x)
 {
     if (mode != pagestate::preview)
         return;
-    setVisible(pointerOver, true);
-    if (x <= splitX) {
-        setVisible(overFalseHalf, false);
-        setVisible(trueOverFalseHalf, false);
-        if (answerState == marking::falseChosen)
-            setVisible(falseOverTrueHalf, true);
-    } else {
-        setVisible(overFalseHalf, true);
-        if (answerState == marking::trueChosen)
-            setVisible(trueOverFalseHalf, true);
-        setVisible(falseOverTrueHalf, false);
-    }
+    // The rule numbers pictures from 1, as the tf tags do; the slots count from 0.
+    for (const auto& [picture, shown] : marking::trueFalseHoverPictures(answerState, x, splitX))
+        setVisible(picture - 1, shown);
 }
 
 void ovButton::showTrueFalseAnswer(int answer)

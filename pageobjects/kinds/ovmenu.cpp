@@ -3,16 +3,14 @@
 #include "ovmenu.h"
 
 #include "codepage.h"
-#include "colourtext.h"
 #include "editormainwindow.h"
 #include "editzones.h"
 #include "hundredths.h"
 #include "inspector.h"
-#include "kindfont.h"
+#include "menulook.h"
 #include "menumarking.h"
 #include "pagestate.h"
 #include "pagewindow.h"
-#include "qtcolour.h"
 #include "stylelook.h"
 #include "tagtext.h"
 #include "undocaptions.h"
@@ -25,8 +23,6 @@
 namespace {
 
 constexpr int fallbackWidth = 20;
-constexpr int fallbackFontSize = 10;
-constexpr int mostShownEntries = 20;
 
 // Language texts: the text list's item column, the outcome list's entry for no choice.
 constexpr int itemColumnHeader = 454;
@@ -155,7 +151,6 @@ void ovMenu::CreateControls(int state, int, bool front)
     } else {
         for (const std::string& entry : shownEntries())
             menuBox_->addItem(codepage::toQString(entry));
-        menuBox_->setMaxVisibleItems(mostShownEntries);
         menuBox_->setCurrentIndex(-1);
     }
     menuBox_->show();
@@ -188,17 +183,7 @@ void ovMenu::ApplyStyle()
         props = copyLookTags(props, styleText, looktags::menu);
     if (!menuBox_)
         return;
-    QPalette colours = menuBox_->palette();
-    const QColor back = toQColor(colourOf(getTag(props, "MenuBackColour"), "clWhite"));
-    const QColor text = toQColor(colourOf(getTag(props, "MenuFontColour"), "clBlack"));
-    colours.setColor(QPalette::Base, back);
-    colours.setColor(QPalette::Button, back);
-    colours.setColor(QPalette::Text, text);
-    colours.setColor(QPalette::ButtonText, text);
-    menuBox_->setPalette(colours);
-    menuBox_->setFont(kindFont(props, "Menu", fallbackFontSize));
-    // The list's height follows its font.
-    menuBox_->resize(menuBox_->width(), menuBox_->sizeHint().height());
+    applyMenuLook(*menuBox_, props);
     if (frame)
         frame->setGeometry(menuBox_->geometry().adjusted(-1, -1, 1, 1));
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 
 namespace marking {
 
@@ -65,6 +66,25 @@ int trueFalseChoice(int answerState, int x, int splitX)
     return answerState == trueChosen ? noChoice : trueChosen;
 }
 
+std::vector<std::pair<int, bool>> trueFalseHoverPictures(int answerState, int x, int splitX)
+{
+    constexpr int pointerOver = 2;
+    constexpr int overFalseHalf = 3;
+    constexpr int trueOverFalseHalf = 6;
+    constexpr int falseOverTrueHalf = 7;
+    std::vector<std::pair<int, bool>> pictures{{pointerOver, true}};
+    if (x > splitX) {
+        pictures.insert(pictures.end(), {{overFalseHalf, true}, {falseOverTrueHalf, false}});
+        if (answerState == trueChosen)
+            pictures.emplace_back(trueOverFalseHalf, true);
+    } else {
+        pictures.insert(pictures.end(), {{overFalseHalf, false}, {trueOverFalseHalf, false}});
+        if (answerState == falseChosen)
+            pictures.emplace_back(falseOverTrueHalf, true);
+    }
+    return pictures;
+}
+
 int bestButtonAnswer(const ButtonMarks& marks)
 {
     if (!marks.trueFalse)
@@ -97,6 +117,17 @@ SelectionBounds selectionBounds(const std::vector<SelectionPair>& pairs, int lim
         min += std::min<std::int64_t>(gains[gains.size() - 1 - i], 0);
     }
     return {static_cast<std::int32_t>(max), static_cast<std::int32_t>(min)};
+}
+
+void addSelectionBounds(std::int32_t& maxSum, std::int32_t& minSum, const std::vector<SelectionPair>& pairs, int limit)
+{
+    std::vector<SelectionPair> counted;
+    std::copy_if(pairs.begin(), pairs.end(), std::back_inserter(counted), countsForSelection);
+    if (counted.empty())
+        return;
+    const SelectionBounds bounds = selectionBounds(counted, limit);
+    maxSum += bounds.max;
+    minSum += bounds.min;
 }
 
 int buttonReportHeading(bool trueFalse, bool named)

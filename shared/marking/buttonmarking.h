@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace marking {
@@ -37,6 +38,12 @@ AnswerRecord markButton(const ButtonMarks& marks, int answerState);
 // splitX) chooses True, the False half False, and the half already chosen takes the choice back.
 int trueFalseChoice(int answerState, int x, int splitX);
 
+// The pictures a true/false button shows (true) or hides (false) as the pointer moves to x in
+// answerState, numbered from 1 as its tf tags are: 2 (pointer over) always; over the False half
+// 3, and 6 when True is chosen, with 7 hidden; over the True half 3 and 6 hidden, and 7 shown
+// when False is chosen. The pictures not listed stay as they are.
+std::vector<std::pair<int, bool>> trueFalseHoverPictures(int answerState, int x, int splitX);
+
 // The best answer: a select button is selected when its selected mark is above its not-selected
 // mark; a true/false button chooses True when T is above F, else False when F is above X, and a
 // True falls back to no choice when T is below X.
@@ -61,6 +68,10 @@ struct SelectionBounds {
     std::int32_t min = 0;
 };
 SelectionBounds selectionBounds(const std::vector<SelectionPair>& pairs, int limit);
+
+// The page's select buttons marked with sums of their own: the bounds of the pairs that count,
+// under the page's limit, added to the page's highest and lowest sums.
+void addSelectionBounds(std::int32_t& maxSum, std::int32_t& minSum, const std::vector<SelectionPair>& pairs, int limit);
 
 // The language texts of the marking report: the heading of a named or unnamed button, and the
 // line of its outcome.

@@ -23,9 +23,14 @@ struct Kind {
     std::string tag;
     bool onePerPage;
 };
-const Kind kinds[] = {{"ovBackground", true}, {"ovShape", false}, {"ovText", false}, {"ovField", false}};
+const Kind kinds[] = {{"ovBackground", true}, {"ovShape", false}, {"ovText", false},
+                      {"ovButton", false}, {"ovMenu", false},     {"ovField", false}};
 
-const char* const fixturePages[] = {"robustpage.txt"};
+const char* const fixturePages[] = {"robustpage.txt", "robustanswers.txt"};
+
+// Tags whose absence means more than a missing number: the window builds no button without a
+// buttonMarkIfSelected.
+const std::set<std::string> tagsNeeded = {"ovButton.buttonMarkIfSelected"};
 
 // Values a bank may hold where a number or a name belongs.
 const char* const badValues[] = {"", "x!", "-1", "0", "2147483647", "-2147483648", "<ovA0>"};
@@ -162,7 +167,8 @@ TEST_F(RuntimeRobustness, UnreadableNumbersLookAsIfTheirTagWereMissing)
         for (const std::string& original : fixtureBlocks(kind)) {
             for (const std::string& name : namesToChange(kind.tag, original)) {
                 const std::string value = getTag(original, name);
-                if (value.empty() || value.find_first_not_of("-0123456789") != std::string::npos)
+                if (value.empty() || value.find_first_not_of("-0123456789") != std::string::npos ||
+                    tagsNeeded.count(kind.tag + "." + name))
                     continue;
                 host->buildPage(block(kind.tag, withValue(original, name, "n/a")));
                 const QImage unreadable = host->paintedPage();

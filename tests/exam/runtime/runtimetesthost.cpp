@@ -72,9 +72,15 @@ void RuntimeTestHost::buildPage(const std::string& pageText)
     }
     for (std::string& block : blocksOf(pageText, "ovShape"))
         shapes.push_back(runtime::ovShape::LoadFromProps(*this, this, std::move(block)));
+    for (std::string& block : blocksOf(pageText, "ovButton")) {
+        if (!getTag(block, "buttonMarkIfSelected").empty())
+            buttons.push_back(runtime::ovButton::LoadFromProps(*this, this, std::move(block)));
+    }
     for (std::string& block : blocksOf(pageText, "ovText"))
         texts.push_back(runtime::ovText::LoadFromProps(*this, this, std::move(block)));
     buildLayers("0", this);
+    for (std::string& block : blocksOf(pageText, "ovMenu"))
+        menus.push_back(runtime::ovMenu::LoadFromProps(*this, this, std::move(block)));
     for (std::string& block : blocksOf(pageText, "ovField"))
         fields.push_back(runtime::ovField::LoadFromProps(*this, this, std::move(block)));
     update();
@@ -85,6 +91,10 @@ void RuntimeTestHost::buildLayers(const std::string& feedbackName, QWidget* pare
     for (int layer = 9; layer >= 0; --layer) {
         for (auto& shape : shapes)
             shape->BuildControls(layer, feedbackName, parent);
+        if (feedbackName == "0") {
+            for (auto& button : buttons)
+                button->CreateControls(layer);
+        }
         for (auto& text : texts)
             text->BuildControls(layer, feedbackName, parent);
     }
@@ -100,12 +110,40 @@ void RuntimeTestHost::animationTick()
 
 std::string RuntimeTestHost::savePage() const
 {
-    std::string saved = withoutBlocks(withoutBlocks(currentPageText, "ovText"), "ovField");
+    std::string saved = withoutBlocks(
+        withoutBlocks(withoutBlocks(withoutBlocks(currentPageText, "ovText"), "ovButton"), "ovMenu"), "ovField");
     for (const auto& text : texts)
         saved += text->SaveToText();
+    for (const auto& button : buttons)
+        saved += button->SaveToText();
+    for (const auto& menu : menus)
+        saved += menu->SaveToText();
     for (const auto& field : fields)
         saved += field->SaveToText();
     return saved;
+}
+
+marking::PageMarks RuntimeTestHost::markPage()
+{
+    marking::PageMarks page;
+    for (auto& menu : menus)
+        menu->MarkAnswer(page.score, page.maxScore, page.minScore, page.results);
+    std::vector<marking::SelectionPair> selections;
+    for (auto& button : buttons) {
+        marking::SelectionPair selection;
+        if (button->isTrueFalse()) {
+            button->MarkAnswer(page.score, page.maxScore, page.minScore, page.results, selection);
+            continue;
+        }
+        std::int32_t ownMax = 0;
+        std::int32_t ownMin = 0;
+        button->MarkAnswer(page.score, ownMax, ownMin, page.results, selection);
+        selections.push_back(selection);
+    }
+    marking::addSelectionBounds(page.maxScore, page.minScore, selections, numSelections());
+    for (auto& field : fields)
+        field->MarkAnswer(page.score, page.maxScore, page.minScore, page.results);
+    return page;
 }
 
 QImage RuntimeTestHost::paintedPage()
@@ -118,18 +156,14 @@ QImage RuntimeTestHost::paintedPage()
     return image;
 }
 
-marking::PageMarks RuntimeTestHost::markPage()
-{
-    marking::PageMarks marks;
-    for (auto& field : fields)
-        field->MarkAnswer(marks.score, marks.maxScore, marks.minScore, marks.results);
-    return marks;
-}
-
 void RuntimeTestHost::clearPage()
 {
     for (auto& field : fields)
         field->DestroyControls();
+    for (auto& menu : menus)
+        menu->DestroyControls();
+    for (auto& button : buttons)
+        button->DestroyControls();
     for (auto& text : texts)
         text->DestroyControls();
     for (auto& shape : shapes)
@@ -137,6 +171,8 @@ void RuntimeTestHost::clearPage()
     if (background)
         background->DestroyControls();
     fields.clear();
+    menus.clear();
+    buttons.clear();
     texts.clear();
     shapes.clear();
     background.reset();

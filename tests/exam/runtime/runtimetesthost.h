@@ -9,6 +9,8 @@
 
 #include "answerrecord.h"
 #include "ovbackground.h"
+#include "ovbutton.h"
+#include "ovmenu.h"
 #include "ovfield.h"
 #include "ovshape.h"
 #include "ovtext.h"
@@ -37,7 +39,8 @@ public:
 
     // Clears the page shown, then creates the objects of pageText and builds their controls as
     // the exam window does: the background (when the page has a block), then layers 9 to 0 of
-    // the objects on the page itself (feedback "0"), then the fields.
+    // the objects on the page itself (feedback "0") and the buttons (those with a
+    // buttonMarkIfSelected), then the menus, then the fields.
     void buildPage(const std::string& pageText);
     // One tick of the window's 20 ms animation timer.
     void animationTick();
@@ -47,14 +50,18 @@ public:
     // The window as the candidate sees it, on white: its paint event (the background) and every
     // control.
     QImage paintedPage();
-    // The page's answer objects marked in the window's order, as the Mark button does.
-    marking::PageMarks markPage();
     // DestroyControls, then every object freed.
     void clearPage();
+    // The page's feedback step: the menus, buttons and fields marked in the window's order,
+    // true/false buttons with the page's sums, select buttons with sums of their own combined
+    // under numSelections.
+    marking::PageMarks markPage();
 
     std::unique_ptr<runtime::ovBackground> background;
     std::vector<std::unique_ptr<runtime::ovShape>> shapes;
     std::vector<std::unique_ptr<runtime::ovText>> texts;
+    std::vector<std::unique_ptr<runtime::ovButton>> buttons;
+    std::vector<std::unique_ptr<runtime::ovMenu>> menus;
     std::vector<std::unique_ptr<runtime::ovField>> fields;
 
     // --- The window's fields, set by the tests ---

@@ -1,6 +1,7 @@
 #include "answercases.h"
 
 #include "filebytes.h"
+#include "paths.h"
 #include "testenvironment.h"
 
 #include <algorithm>
@@ -70,7 +71,11 @@ std::vector<PageCase> readCases(std::string_view text)
             continue;
         const std::vector<std::string> columns = columnsOf(line);
         if (columns[0] == "case") {
-            cases.push_back({columns.size() > 1 ? columns[1] : "", lineNumber, {}, {}});
+            cases.push_back({"", columns.size() > 1 ? columns[1] : "", lineNumber, "", {}, {}});
+            continue;
+        }
+        if (columns[0] == "page" && columns.size() == 2 && !cases.empty()) {
+            cases.back().pageTags = columns[1];
             continue;
         }
         if (cases.empty() || columns.size() < 3)
@@ -91,11 +96,21 @@ std::vector<PageCase> readCases(std::string_view text)
 
 std::vector<PageCase> fixtureCases(const std::vector<std::string>& kinds)
 {
-    const std::string path = testenv::testsFolder() + "shared/marking/fixtures/answercases.txt";
-    const std::optional<std::string> text = filebytes::read(path);
-    if (!text)
-        throw std::runtime_error("missing fixture " + path);
-    std::vector<PageCase> cases = readCases(*text);
+    const std::string folder = testenv::testsFolder() + "shared/marking/fixtures/";
+    std::vector<PageCase> cases;
+    for (const std::string& name : paths::listFolder(folder, paths::Entries::Files)) {
+        if (!name.ends_with(".txt"))
+            continue;
+        const std::optional<std::string> text = filebytes::read(folder + name);
+        if (!text)
+            throw std::runtime_error("unreadable fixture " + folder + name);
+        for (PageCase& page : readCases(*text)) {
+            page.file = name;
+            cases.push_back(std::move(page));
+        }
+    }
+    if (cases.empty())
+        throw std::runtime_error("no fixture in " + folder);
     std::erase_if(cases, [&](const PageCase& page) {
         return std::any_of(page.objects.begin(), page.objects.end(), [&](const ObjectCase& object) {
             return std::find(kinds.begin(), kinds.end(), object.kind) == kinds.end();
@@ -106,7 +121,7 @@ std::vector<PageCase> fixtureCases(const std::vector<std::string>& kinds)
 
 std::string describe(const PageCase& page)
 {
-    return "case " + page.name + " (line " + std::to_string(page.line) + ")";
+    return "case " + page.name + " (" + (page.file.empty() ? "" : page.file + " ") + "line " + std::to_string(page.line) + ")";
 }
 
 } // namespace answercases

@@ -150,4 +150,17 @@ TEST(SelectionBounds, AtMostTheLimitOfButtonsIsSelected)
     EXPECT_TRUE(marking::countsForSelection({-1000000, 100}));
 }
 
+// The page adds the bounds of its select buttons to its sums; a button with an excluded mark, or
+// one that handed back no marks, must not pull the bounds down to the exclusion mark.
+TEST(SelectionBounds, ThePageAddsOnlyTheButtonsThatCount)
+{
+    std::int32_t max = 10;
+    std::int32_t min = -10;
+    marking::addSelectionBounds(max, min, {{100, 0}, {-999900, 100}, {}, {50, -50}}, 1);
+    EXPECT_EQ(max, 10 + 100 - 50);
+    EXPECT_EQ(min, -10 - 50);
+    marking::addSelectionBounds(max, min, {{}}, 1);
+    EXPECT_EQ(max, 60) << "no counted button: nothing added";
+}
+
 } // namespace

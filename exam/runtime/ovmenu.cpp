@@ -1,0 +1,119 @@
+#include "ovmenu.h"
+
+#include "codepage.h"
+#include "markpicture.h"
+#include "menulook.h"
+#include "runtimewindow.h"
+#include "tagtext.h"
+
+namespace runtime {
+namespace {
+
+constexpr std::int32_t fallbackWidth = 20;
+// Wider than any screen: the style draws a list's whole width, and a damaged bank's width of
+// millions of pixels would stall the page for seconds.
+constexpr std::int32_t widestList = 4000;
+// The tick or cross stands at the list's right edge, this much above its top.
+constexpr int markRaise = 12;
+
+} // namespace
+
+std::unique_ptr<ovMenu> ovMenu::LoadFromProps(RuntimeWindow& window, QWidget* parent, std::string props)
+{
+    std::unique_ptr<ovMenu> menu(new ovMenu(window, parent, std::move(props)));
+    menu->CreateControls();
+    return menu;
+}
+
+ovMenu::ovMenu(RuntimeWindow& window, QWidget* parent, std::string props)
+    : ovObject(window, parent, "ovMenu", std::move(props))
+    , items(marking::readAnswerList(getTag(this->props, "mItems"), marking::menuListTags))
+    , entries(marking::menuEntries(items))
+{
+}
+
+ovMenu::~ovMenu()
+{
+    DestroyControls();
+}
+
+void ovMenu::CreateControls()
+{
+    DestroyControls();
+    if (!parent)
+        return;
+    list_ = new QComboBox(parent);
+    list_->setEditable(false);
+    list_->setEnabled(!answersLocked());
+    list_->setFocusPolicy(Qt::NoFocus);
+    list_->setGeometry(pixelTag("MenuLeft", 0), pixelTag("MenuTop", 0), std::min(widestList, pixelTag("MenuWidth", fallbackWidth)), 1);
+    applyMenuLook(*list_, props);
+    const int codePage = codepage::fromCharacterSet(window.languageCharset());
+    for (const marking::MenuEntry& entry : entries)
+        list_->addItem(codepage::toQString(entry.text, codePage));
+    const int stored = getTagInt(props, "userAnswer", -1);
+    list_->setCurrentIndex(stored >= 0 && stored < list_->count() ? stored : -1);
+    savedIndex = list_->currentIndex();
+    QObject::connect(list_, &QComboBox::activated, list_, [this] { MenuChange(); });
+    list_->show();
+}
+
+void ovMenu::DestroyControls()
+{
+    delete list_;
+    delete tickImage;
+}
+
+void ovMenu::MenuChange()
+{
+    delete tickImage;
+}
+
+int ovMenu::chosenPosition() const
+{
+    return list_ ? list_->currentIndex() : -1;
+}
+
+std::string ovMenu::SaveToText()
+{
+    if (list_)
+        props = setTag(props, "userAnswer", std::to_string(chosenPosition()));
+    return ovObject::SaveToText();
+}
+
+void ovMenu::MarkAnswer(std::int32_t& totalSum, std::int32_t& maxSum, std::int32_t& minSum, std::string& record)
+{
+    if (!list_)
+        return;
+    savedIndex = chosenPosition();
+    const int slot = marking::slotAt(entries, savedIndex);
+    const marking::AnswerRecord marked = marking::markMenu(items, getTag(props, "MenuMarkIfNotSelected"), slot);
+    if (!marking::addRecord(totalSum, maxSum, minSum, record, getTag(props, "id"), marked) || slot < 0)
+        return;
+    const QPixmap& mark = marking::earnsTick(marked) ? window.tickPicture() : window.crossPicture();
+    showMarkPicture(tickImage, parent, mark, QPoint(list_->x() + list_->width(), list_->y() - markRaise));
+}
+
+void ovMenu::ShowBestAnswer()
+{
+    if (!list_)
+        return;
+    savedIndex = chosenPosition();
+    const int best = marking::bestMenuSlot(items, getTag(props, "MenuMarkIfNotSelected"));
+    list_->setCurrentIndex(marking::positionOf(entries, best));
+}
+
+void ovMenu::RestoreAnswer()
+{
+    if (list_)
+        list_->setCurrentIndex(savedIndex);
+}
+
+void ovMenu::ResetAnswer()
+{
+    delete tickImage;
+    if (list_)
+        list_->setCurrentIndex(-1);
+}
+
+} // namespace runtime

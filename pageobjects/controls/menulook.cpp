@@ -1,0 +1,33 @@
+#include "menulook.h"
+
+#include "colourtext.h"
+#include "kindfont.h"
+#include "qtcolour.h"
+#include "tagtext.h"
+
+#include <QComboBox>
+
+namespace {
+
+constexpr int fallbackFontSize = 10;
+constexpr int mostShownEntries = 20;
+
+} // namespace
+
+void applyMenuLook(QComboBox& list, std::string_view props)
+{
+    QPalette colours = list.palette();
+    const QColor back = toQColor(colourOf(getTag(props, "MenuBackColour"), "clWhite"));
+    const QColor text = toQColor(colourOf(getTag(props, "MenuFontColour"), "clBlack"));
+    colours.setColor(QPalette::Base, back);
+    colours.setColor(QPalette::Button, back);
+    colours.setColor(QPalette::Text, text);
+    colours.setColor(QPalette::ButtonText, text);
+    list.setPalette(colours);
+    list.setFont(kindFont(props, "Menu", fallbackFontSize));
+    list.resize(list.width(), list.sizeHint().height());
+    // Styles that open the list over the current entry show every entry; a plain drop-down
+    // keeps to the count.
+    list.setStyleSheet("QComboBox { combobox-popup: 0; }");
+    list.setMaxVisibleItems(mostShownEntries);
+}
