@@ -3,6 +3,7 @@
 // file without widgets (the envelope and the page's elements).
 #include "fakeeditormainwindow.h"
 #include "fakepageeditorhost.h"
+#include "fakepropertypanel.h"
 #include "ovbutton.h"
 #include "ovdrag.h"
 #include "ovfield.h"
@@ -81,6 +82,8 @@ void OpenPageIntoWindow(benchmark::State& state)
 {
     FakeEditorMainWindow mainWindow;
     installMainWindow(&mainWindow);
+    FakePropertyPanel inspector;
+    installInspector(&inspector);
     FakePageEditorHost host;
     for (auto _ : state) {
         auto page = std::make_unique<TMDIChild>(host);
@@ -93,6 +96,7 @@ void OpenPageIntoWindow(benchmark::State& state)
         page.reset();
         state.ResumeTiming();
     }
+    installInspector(nullptr);
     installMainWindow(nullptr);
 }
 
@@ -108,7 +112,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio({"page open / plain read", "OpenPageIntoWindow/iterations:5", "ReadPageWithoutWidgets", 100.0});
+    reporter.printRatio({"page open / plain read", "OpenPageIntoWindow/iterations:5", "ReadPageWithoutWidgets", 3.0});
     if (const auto open = reporter.millisecondsOf("OpenPageIntoWindow/iterations:5"))
         std::printf("page open: %.0f ms (target at most %.0f ms)\n", *open, targetMilliseconds);
     benchmark::Shutdown();
