@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace bench {
@@ -28,6 +29,13 @@ public:
         for (const Run& run : runs)
             milliseconds[run.benchmark_name()] = run.GetAdjustedRealTime() * toMilliseconds(run.time_unit);
         ConsoleReporter::ReportRuns(runs);
+    }
+
+    // The time a benchmark took per iteration, in milliseconds; none when it did not run.
+    std::optional<double> millisecondsOf(const std::string& name) const
+    {
+        const auto found = milliseconds.find(name);
+        return found == milliseconds.end() ? std::nullopt : std::optional<double>(found->second);
     }
 
     // "label: N times (goal at most G)", then the same as one line for scripts/bench.sh:

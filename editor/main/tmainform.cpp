@@ -363,10 +363,14 @@ void TMainForm::LanguageSelection(QAction* item)
     language.selectedLanguage = chosen;
     chooseLanguage();
     loadLanguage();
-    for (QWidget* page : pages->windows())
+    for (TMDIChild* page : pages->windows())
         applyLanguageToForm(page);
     for (const languagefile::ComponentLine& row : language.componentTable)
         languagewindows::setComponentText(this, forms, row);
+    // The pages' own texts (text list entries, captions of their objects) come from the
+    // language as well.
+    for (TMDIChild* page : pages->windows())
+        page->refreshPageView();
 }
 
 void TMainForm::applyLanguageToForm(QWidget* form)
@@ -568,4 +572,9 @@ void TMainForm::pageWindowClosed(TMDIChild&)
 {
     if (pages->count() < 2)
         resource.Create1->setEnabled(false);
+}
+
+std::vector<TMDIChild*> TMainForm::openPageWindows() const
+{
+    return pages ? pages->windows() : std::vector<TMDIChild*>();
 }

@@ -97,6 +97,9 @@ public:
     std::string masterStyleText() const override { return styles.masterText; }
     THistory* historyWindow() override { return history; }
     void pageWindowClosed(TMDIChild& page) override;
+    std::vector<TMDIChild*> openPageWindows() const override;
+    void showToolbarsForState(int state) override;
+    void selectMasterStyle(const std::string& name) override;
 
     // --- Start and close (handlers of the form's events) ---
     void startCall();          // first OnShow: the start sequence

@@ -148,9 +148,9 @@ void MdiPages::savePage(const std::string& path)
         page->SaveQuestion();
 }
 
-std::vector<QWidget*> MdiPages::windows() const
+std::vector<TMDIChild*> MdiPages::windows() const
 {
-    std::vector<QWidget*> result;
+    std::vector<TMDIChild*> result;
     for (QMdiSubWindow* window : area->subWindowList())
         if (TMDIChild* page = pageOf(window))
             result.push_back(page);

@@ -19,7 +19,7 @@ public:
     std::vector<std::string> filePaths() const override;
     bool hasUnsavedChanges(const std::string& path) const override;
     void savePage(const std::string& path) override;
-    std::vector<QWidget*> windows() const override;
+    std::vector<TMDIChild*> windows() const override;
     TMDIChild* activePage() const override;
 
 private:

@@ -5,8 +5,10 @@
 
 #include "codepage.h"
 #include "editormainwindow.h"
+#include "emptymenu.h"
 #include "highlight.h"
 #include "pagestate.h"
+#include "shownastyped.h"
 #include "tagtext.h"
 
 #include <QAction>
@@ -57,12 +59,6 @@ std::string captionOf(const ListedKind& listed, const ovObject& object, int slot
     return word + ": " + getTag(object.props, object.kind().nameTag);
 }
 
-// A menu would take "&" for the mark of a shortcut letter.
-QString shownAsTyped(const std::string& caption)
-{
-    return codepage::toQString(caption).replace(QLatin1Char('&'), QLatin1String("&&"));
-}
-
 } // namespace
 
 void TMDIChild::buildObjectsMenu()
@@ -72,11 +68,7 @@ void TMDIChild::buildObjectsMenu()
         return;
     }
     ObjectsMI->menuAction()->setEnabled(true);
-    // Not deleted at once: the menu is rebuilt from inside its own entries' handlers.
-    for (QAction* item : ObjectsMI->actions()) {
-        ObjectsMI->removeAction(item);
-        item->deleteLater();
-    }
+    emptyMenu(*ObjectsMI);
     for (const ListedKind& listed : listedKinds) {
         std::vector<Entry> entries;
         const Table& cells = table(listed.kind);

@@ -12,7 +12,7 @@ ovObject* TMDIChild::createNewObject(KindIndex kind)
     if (!info.plugged())
         return nullptr;
     if (state != pagestate::editing)
-        StateChange(pagestate::editing);
+        switchToState(pagestate::editing);
     addUndoStep(numbers.current() + 1, languageText(info.newCaption));
     broadcastHistoryNumber();
 

@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class QWidget;
 class THistory;
@@ -63,4 +64,12 @@ public:
 
     // A page window was closed (it is still counted until it is destroyed).
     virtual void pageWindowClosed(TMDIChild& page) = 0;
+
+    // The open page windows, in window order.
+    virtual std::vector<TMDIChild*> openPageWindows() const = 0;
+    // The main window's tool bars and creation and marking buttons follow the active page's
+    // state (0 Txt, 1 Fb, 2 Ed, 3 Pl).
+    virtual void showToolbarsForState(int state) = 0;
+    // The test style of that name becomes the master style (a style without text clears it).
+    virtual void selectMasterStyle(const std::string& name) = 0;
 };

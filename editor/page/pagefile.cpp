@@ -89,7 +89,7 @@ bool TMDIChild::loadPage(const std::string& path, bool asTemplate)
     if (host.stateOfNextPage() == pagestate::textList) {
         state = pagestate::textList;
         EditStateTabs->setCurrentIndex(pagestate::textList);
-        textPanel->show();
+        showControlsForState();
     }
     applyPageSettings();
     resolvePageStyle();

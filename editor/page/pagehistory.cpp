@@ -46,7 +46,7 @@ void TMDIChild::goToHistoryState(std::int32_t n)
     if (!numbers.reachable(n))
         return;
     if (state != pagestate::editing)
-        StateChange(pagestate::editing);
+        switchToState(pagestate::editing);
     broadcastHistoryNumber();
     const std::int32_t left = numbers.current();
     stepObjectsTo(numbers, n, background.get(), objectsIn(historyOrder));

@@ -3,6 +3,7 @@
 #include "tmdichild.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -47,8 +48,22 @@ void TMDIChild::buildQuestionMenu()
     Copy = namedItem(edit, "Copy", QKeySequence(Qt::CTRL | Qt::Key_C));
     Duplicate = namedItem(edit, "Duplicate", QKeySequence(Qt::CTRL | Qt::Key_D));
 
+    Create1 = namedMenu(QuestionMenu, "Create1");
+
+    QMenu* control = namedMenu(QuestionMenu, "Control1");
+    Play1 = namedItem(control, "Play1", QKeySequence(Qt::CTRL | Qt::Key_P));
+    Pause1 = namedItem(control, "Pause1", QKeySequence(Qt::CTRL | Qt::Key_L));
+    FeedbackMIC = namedItem(control, "FeedbackMIC", QKeySequence(Qt::CTRL | Qt::Key_E));
+    Text1 = namedItem(control, "Text1", QKeySequence(Qt::CTRL | Qt::Key_T));
+    control->addSeparator();
+    Mark1 = namedItem(control, "Mark1", QKeySequence(Qt::CTRL | Qt::Key_M));
+    Cheat1 = namedItem(control, "Cheat1", QKeySequence(Qt::CTRL | Qt::Key_B));
+    Reset1 = namedItem(control, "Reset1", QKeySequence(Qt::CTRL | Qt::Key_R));
+
+    TestStylesCW = namedMenu(QuestionMenu, "TestStylesCW");
+    WindowMIC = namedMenu(QuestionMenu, "WindowMIC");
     ObjectsMI = namedMenu(QuestionMenu, "ObjectsMI");
-    for (QMenu* menu : {file, edit, ObjectsMI})
+    for (QMenu* menu : {file, edit, Create1, control, TestStylesCW, WindowMIC, ObjectsMI})
         QuestionMenu->addMenu(menu);
 
     WinPop = namedMenu(this, "WinPop");
@@ -57,4 +72,13 @@ void TMDIChild::buildQuestionMenu()
     connect(Delete1, &QAction::triggered, this, [this] { DeleteObjects(); });
     for (QAction* item : {GroupMC, UngroupMC})
         connect(item, &QAction::triggered, this, [this, item] { GroupUngroup(item); });
+    // One state checked at a time: choosing the checked item again leaves it checked.
+    auto* states = new QActionGroup(this);
+    for (QAction* item : {Play1, Pause1, FeedbackMIC, Text1}) {
+        item->setCheckable(true);
+        states->addAction(item);
+        connect(item, &QAction::triggered, this, [this, item] { StateChange(item); });
+    }
+    connect(Mark1, &QAction::triggered, this, [this] { MarkAnswer(); });
+    connect(Reset1, &QAction::triggered, this, [this] { ResetQuestion(); });
 }

@@ -38,8 +38,8 @@ public:
     // Saves the page of that window (SaveQuestion).
     virtual void savePage(const std::string& path) = 0;
 
-    // The page windows, for the language texts.
-    virtual std::vector<QWidget*> windows() const = 0;
+    // The page windows, in window order.
+    virtual std::vector<class TMDIChild*> windows() const = 0;
 
     // The page window being edited (the active one, or the last active while the main window is
     // not); nullptr when none is open.

@@ -26,6 +26,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -125,10 +126,19 @@ void TMDIChild::buildForm()
     SaveDialog1 = new DialogComponent(DialogComponent::Kind::Save, QStringLiteral("SaveDialog1"), this);
     SaveDialog1->filter = QStringLiteral("Question page|*.ovq");
 
-    connect(EditStateTabs, &QTabBar::currentChanged, this, [this](int tab) {
-        if (tab != state)
-            StateChange(tab);
+    connect(EditStateTabs, &QTabBar::currentChanged, this, [this] { StateChange(EditStateTabs); });
+    // Choosing the tab already chosen changes no index, yet refills the Objects menu.
+    connect(EditStateTabs, &QTabBar::tabBarClicked, this, [this](int tab) {
+        if (tab == EditStateTabs->currentIndex())
+            StateChange(EditStateTabs);
     });
+    ovTimer = new QTimer(this);
+    ovTimer->setObjectName(QStringLiteral("ovTimer"));
+    connect(ovTimer, &QTimer::timeout, this, [this] { ovTimerCall(); });
+    ovAnimationTimer = new QTimer(this);
+    ovAnimationTimer->setObjectName(QStringLiteral("ovAnimationTimer"));
+    ovAnimationTimer->setInterval(20);
+    connect(ovAnimationTimer, &QTimer::timeout, this, [this] { ovAnimateCall(); });
     connect(showNotesBox, &QCheckBox::toggled, this, [this] { refreshPageView(); });
 }
 
@@ -146,6 +156,7 @@ void TMDIChild::initNewPage()
     textPanel->setFont(QFont(QString::fromStdString(codepage::toUtf8(editorMainWindow().textEditorFontName())),
                              editorMainWindow().textEditorFontSize()));
     textPanel->hide();
+    showControlsForState();
     showNotesBox->setChecked(host.showNotesChoice());
     tabToNextText = false;
     closing = false;
@@ -167,6 +178,7 @@ void TMDIChild::initNewPage()
         inspector().fillStylePictureList();
     }
     loadTickCrossImages();
+    fillTestStylesMenu();
     setWindowTitle(QString::fromStdString(codepage::toUtf8(languageText(7))));
     layOutPage(640, 434);
     enableUndoRedo();
@@ -195,6 +207,8 @@ void TMDIChild::fActivate()
         inspector().fillStylePictureList();
     if (THistory* history = host.historyWindow())
         history->showPage(this);
+    fillWindowMenu();
+    host.showToolbarsForState(state);
 }
 
 void TMDIChild::FormPaint(QPainter& canvas)
@@ -248,17 +262,6 @@ bool TMDIChild::ShowNotes() const
 QWidget* TMDIChild::TextPanel()
 {
     return textPanel->widget();
-}
-
-void TMDIChild::StateChange(int newState)
-{
-    state = newState;
-    if (EditStateTabs->currentIndex() != newState)
-        EditStateTabs->setCurrentIndex(newState);
-    deselectAll();
-    textPanel->setVisible(state < pagestate::editing);
-    refreshPageView();
-    buildObjectsMenu();
 }
 
 void TMDIChild::showPageSettingsInInspector()
@@ -370,35 +373,6 @@ void TMDIChild::setPageStyle(const std::string& style, const std::string& text)
 void TMDIChild::setPageSetting(const std::string& tag, const std::string& value)
 {
     pageSettings = setTag(pageSettings, tag, value);
-}
-
-// --- The view ---
-
-void TMDIChild::refreshPageView()
-{
-    if (background)
-        background->BuildControls(state != pagestate::textList);
-    // The layered kinds from layer 9 down to 0, then the videos, which have no layer; feedback
-    // boxes are built in the editing state only (the preview's rules show them after marking).
-    for (int layer = 9; layer >= 0; --layer)
-        for (KindIndex kind : savedOrder)
-            if (kind != KindIndex::video && kind != KindIndex::feedback)
-                for (auto& object : table(kind))
-                    if (object)
-                        object->BuildControls(state, layer, pageCanvas, "0");
-    for (auto& video : table(KindIndex::video))
-        if (video)
-            video->BuildControls(state, -1, pageCanvas, "0");
-    for (auto& box : table(KindIndex::feedback)) {
-        if (!box)
-            continue;
-        if (state == pagestate::editing) {
-            box->BuildControls(state, -1, pageCanvas, "0");
-        } else {
-            box->DestroyControls();
-            box->mode = state;
-        }
-    }
 }
 
 void TMDIChild::showGroupFrames(const std::string& group)

@@ -34,6 +34,7 @@ class QMenu;
 class QMenuBar;
 class QScrollArea;
 class QTabBar;
+class QTimer;
 class QToolButton;
 class ovBackground;
 
@@ -67,12 +68,28 @@ public:
     QAction* UngroupMC = nullptr;
     QAction* PRemoveMIC = nullptr;
     QMenu* ObjectsMI = nullptr;
+    // The object creation menu, disabled in the preview.
+    QMenu* Create1 = nullptr;
+    // The Control menu: the items that choose a state, and the preview's marking commands.
+    QAction* Play1 = nullptr;
+    QAction* Pause1 = nullptr;
+    QAction* FeedbackMIC = nullptr;
+    QAction* Text1 = nullptr;
+    QAction* Mark1 = nullptr;
+    QAction* Cheat1 = nullptr;
+    QAction* Reset1 = nullptr;
+    // The test styles (the master style checked) and the open page windows (this one checked).
+    QMenu* TestStylesCW = nullptr;
+    QMenu* WindowMIC = nullptr;
     // The page's pop-up menu. An item whose handler needs a selection carries the handler's name
     // ("CutClick", "CopyClick", "DuplicateClick") in the property named handlerProperty.
     QMenu* WinPop = nullptr;
     static constexpr const char* handlerProperty = "onClick";
     QMenu* TargetsButtonMenu = nullptr;
     DialogComponent* SaveDialog1 = nullptr;
+    // The preview's finish condition (qFinish) and its animations (every 20 ms).
+    QTimer* ovTimer = nullptr;
+    QTimer* ovAnimationTimer = nullptr;
 
     // --- The page ---
     std::unique_ptr<ovBackground> background;
@@ -115,8 +132,34 @@ public:
     bool FormCloseSaveChanges();
     void FormClose();
     void freeAllObjects();
-    // The tab of state: the page is rebuilt for it.
-    void StateChange(int state);
+
+    // --- The page's states (Txt, Fb, Ed, Pl) ---
+    // The change of the state tab, and the Control menu's state items (Text1, FeedbackMIC,
+    // Pause1, Play1), which choose the tab by their names; any other sender leaves the tab. The
+    // Objects menu is refilled; when the state changes, the page is switched and rebuilt for it.
+    void StateChange(QObject* sender);
+    // Chooses the tab of state, which switches the page (only refills the Objects menu when the
+    // page is in that state already).
+    void switchToState(int newState);
+    // The finish timer's tick: when the page's finish condition is met the timer stops, as the
+    // page finishes once in the exam program.
+    void ovTimerCall();
+    // The animation timer's tick: every picture, shape and text moves on by one step.
+    void ovAnimateCall();
+    // The snap grid on the page, drawn when the editing states are entered while the main
+    // window shows grids, removed for the preview.
+    void drawGrid();
+    void removeGrid();
+
+    // --- Window menus ---
+    // TestStylesCW: one item per test style of the main window, the master style checked; an
+    // item makes its style the master style.
+    void fillTestStylesMenu();
+    // WindowMIC: the captions of the open page windows sorted without regard to case (empty ones
+    // left out), this window's checked; an item brings its window to the front.
+    void fillWindowMenu();
+    // An item of WindowMIC: the first page window captioned as the item comes to the front.
+    void ChangeActiveWindow(QObject* sender);
 
     // --- The page file ---
     // Reads the page file into this new window; false when the window must close again (a page
@@ -207,6 +250,8 @@ public:
     void mouseDrag(int x, int y, const std::string& group, bool shift) override;
     void storeMovedObjects(const std::string& group) override;
     void pasteTargetList(const std::string& gridName) override;
+    // Every object builds its controls for the page's state, in drawing order (what is built
+    // later lies on top); the text list fills TextPanel in Txt, the rules editor in Fb.
     void refreshPageView() override;
     // The Objects menu for the present page state: in the editing state every existing object by
     // kind and name (disabled in the other states, keeping its entries).
@@ -258,6 +303,22 @@ protected:
 
 private:
     void buildForm();
+    // What each state shows, checks and enables.
+    void showControlsForState();
+    // Into the editing states: sound and timers stopped, answers reset, the grid drawn by the
+    // main window's choice. Into the preview: the grid removed, the question audio played, the
+    // timers started.
+    void leavePreview();
+    void enterPreview();
+    // The finish timer by the page's qFinish, and its condition: the question audio stopped
+    // (-1), a video at its end (0), or n seconds gone (n).
+    void startFinishTimer();
+    bool finishConditionMet();
+    // The controls of TextPanel (the rules editor's rows) freed.
+    void freeTextPanelControls();
+    // The text list of the Txt state, and the rules editor of the Fb state, on TextPanel.
+    void fillTextList();
+    void buildRulesEditor();
     // QuestionMenu with the items the page window serves itself, and WinPop.
     void buildQuestionMenu();
     void layOutPage(int width, int height);

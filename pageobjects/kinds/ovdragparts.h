@@ -2,7 +2,7 @@
 // What the drag item's source files share: the empty-name marker, the look tags, the tags of its
 // three pictures and the caption of its button.
 
-#include "codepage.h"
+#include "shownastyped.h"
 
 #include <QString>
 
@@ -39,7 +39,7 @@ constexpr PictureTags downPicture{"dragDownFilePathAbs", "dragDownFilePathRel", 
 // letter.
 inline QString captionOf(const std::string& name)
 {
-    return codepage::toQString(name == emptyValue ? std::string() : name).replace("&", "&&");
+    return shownAsTyped(name == emptyValue ? std::string() : name);
 }
 
 } // namespace dragparts

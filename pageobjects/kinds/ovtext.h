@@ -96,6 +96,11 @@ public:
     // Puts the entry (name line, then a memo of memoHeight) at y on parent, width wide; y moves
     // below what was made. Notes have no entry.
     void AddToTextList(QWidget* parent, int& y, int width, int memoHeight);
+    // The height of the entry's name line at width.
+    int listNameHeight(int width) const;
+    // An author's note (TextIsNote 1): never in the text list, in the editing state only while
+    // the page shows notes.
+    bool isNote() const;
     // The entry's memo was left: what was typed in it is stored.
     void ListMemoExit();
     // A release on the entry's name line or memo drops a text carried from the pasteboard there.
@@ -115,7 +120,8 @@ protected:
 private:
     ovText();
 
-    bool isNote() const;
+    // The entry's name line shows the text's name in the text editor's bold font.
+    void showListName(TextLabel& label) const;
     // ovString, or language text 400 when it is empty.
     std::string caption() const;
     // The size to build at; a text not sized yet gets its first size, which is stored.

@@ -27,6 +27,20 @@ QFont textEditorFont(bool bold)
 
 } // namespace
 
+void ovText::showListName(TextLabel& label) const
+{
+    label.setFont(textEditorFont(true));
+    const std::string name = getTag(props, kind.nameTag);
+    label.setStoredText(name == emptyName ? std::string() : name);
+}
+
+int ovText::listNameHeight(int width) const
+{
+    TextLabel probe;
+    showListName(probe);
+    return probe.heightForWidth(width);
+}
+
 void ovText::AddToTextList(QWidget* parent, int& y, int width, int memoHeight)
 {
     if (isNote())
@@ -34,9 +48,7 @@ void ovText::AddToTextList(QWidget* parent, int& y, int width, int memoHeight)
     inTextList = true;
     if (!listNameLabel) {
         listNameLabel = new TextLabel(parent);
-        listNameLabel->setFont(textEditorFont(true));
-        const std::string name = getTag(props, kind.nameTag);
-        listNameLabel->setStoredText(name == emptyName ? std::string() : name);
+        showListName(*listNameLabel);
         listNameLabel->setGeometry(entryLeft, y, width, listNameLabel->heightForWidth(width));
         QObject::connect(listNameLabel, &TextLabel::mouseReleased, listNameLabel,
                          [this](Qt::MouseButton, Qt::KeyboardModifiers, int, int) { ListMouseUp(listNameLabel); });

@@ -6,10 +6,13 @@
 #include "codepage.h"
 #include "languagechoice.h"
 #include "ovfile.h"
+#include "ovtext.h"
 #include "recordinglauncher.h"
 #include "shellrequests.h"
 #include "taboutbox.h"
+#include "tagtext.h"
 #include "tmainform.h"
+#include "tmdichild.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -172,6 +175,36 @@ TEST_F(MainFormTest, ChoosingALanguageRecaptionsTheOpenWindows)
     EXPECT_TRUE(languages->actions()[1]->isChecked());
     // Texts the new file does not give keep the earlier language's wording.
     EXPECT_EQ(form.findChild<QMenu*>("Edit1")->title(), "&Edit");
+}
+
+// The pages' own texts come from the language too: a text without words shows language text 400,
+// which only a rebuilt page view shows in the new language.
+TEST_F(MainFormTest, ChoosingALanguageRebuildsEveryPageWindow)
+{
+    writeFile(program.path() + "/Languages/Testish.txt", "<editor>\r\ncharacterset\t0\r\n400\t\tNeuer Text\r\n</editor>");
+    {
+        platform::Registry registry;
+        languagechoice::storeChoice(registry, "English (UK)");
+    }
+    TMainForm form;
+    form.show();
+    form.openPageFile(page("Second.ovq"), false);
+    const std::vector<TMDIChild*> windows = form.pageWindows().windows();
+    ASSERT_EQ(windows.size(), 2u);
+    std::vector<ovText*> texts;
+    for (TMDIChild* window : windows) {
+        auto* text = dynamic_cast<ovText*>(window->createNewObject(KindIndex::text));
+        ASSERT_NE(text, nullptr);
+        text->props = setTag(text->props, "ovString", "");
+        window->refreshPageView();
+        ASSERT_NE(text->textLabel->text().toStdString(), "Neuer Text");
+        texts.push_back(text);
+    }
+
+    form.resource.LangChoices->actions()[1]->trigger();
+    QApplication::processEvents();
+    for (const ovText* text : texts)
+        EXPECT_EQ(text->textLabel->text().toStdString(), "Neuer Text");
 }
 
 TEST_F(MainFormTest, HandedOverRequestsOpenInNumberOrderAndOnce)

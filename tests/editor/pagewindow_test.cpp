@@ -429,7 +429,7 @@ TEST_F(PageWindowTest, TwoPageWindowsEditingAndPreview)
     preview->CreateNewShape();
     preview->changeSetting("ShapeShape", "2");
     preview->changeSetting("bgColour", "clAqua");
-    preview->StateChange(3);
+    preview->switchToState(3);
     preview->parentWidget()->move(660, 40);
     editing->parentWidget()->move(10, 10);
     EXPECT_EQ(editing->EditStateTabs->currentIndex(), 2);

@@ -70,7 +70,7 @@ TEST_F(RealPageAnswers, ThePreviewKeepsTheLimitOnSelectionsAndMarksButtonsAndMen
         false, "0"));
     ASSERT_NE(menu, nullptr);
 
-    page->StateChange(pagestate::preview);
+    page->switchToState(pagestate::preview);
     ASSERT_NE(menu->menuBox(), nullptr);
     EXPECT_EQ(menu->menuBox()->count(), 2) << "the gap leaves no entry";
     for (ovButton* button : {first, second, third})
@@ -105,14 +105,14 @@ TEST_F(RealPageAnswers, AFreedButtonLeavesTheSelectionOrder)
     auto* kept = dynamic_cast<ovButton*>(page->createNewObject(KindIndex::button));
     auto* freed = dynamic_cast<ovButton*>(page->createNewObject(KindIndex::button));
     ASSERT_TRUE(kept && freed);
-    page->StateChange(pagestate::preview);
+    page->switchToState(pagestate::preview);
     click(freed);
     ASSERT_NE(freed->answerState, 0);
 
-    page->StateChange(pagestate::editing);
+    page->switchToState(pagestate::editing);
     page->UndoClick();
     ASSERT_NE(page->createNewObject(KindIndex::shape), nullptr) << "the new step frees the second button";
-    page->StateChange(pagestate::preview);
+    page->switchToState(pagestate::preview);
     click(kept);
     EXPECT_NE(kept->answerState, 0);
 }
@@ -125,7 +125,7 @@ TEST_F(RealPageAnswers, ThePointerOverPictureStaysWhileThePointerIsOnTheButton)
                              "<id>B1</id><ButtonName>Claim</ButtonName>";
     auto* button = dynamic_cast<ovButton*>(page->createStoredObject(KindIndex::button, text, false, "0"));
     ASSERT_NE(button, nullptr);
-    page->StateChange(pagestate::preview);
+    page->switchToState(pagestate::preview);
     QTest::mouseMove(button->images[0], QPoint(70, 10));
     ASSERT_TRUE(button->images[1] && button->images[2]);
     EXPECT_TRUE(button->images[1]->isVisible()) << "pointer over";

@@ -47,7 +47,7 @@ TEST_F(RealPageWindow, DragItemsKeepThePageLimitAndDoNotOverlap)
         item->props = setTag(item->props, "DragTop", "300");
     }
     page->setPageSetting("numSelections", "1");
-    page->StateChange(pagestate::preview);
+    page->switchToState(pagestate::preview);
     ASSERT_NE(first->itemButton(), nullptr);
 
     const auto dropAt = [](ovDrag* item, QPoint to) {
@@ -78,17 +78,17 @@ TEST_F(RealPageWindow, AFreedDragItemLeavesThePlacementOrder)
         item->props = setTag(item->props, "DragLeft", item == first ? "0" : "200");
     }
     page->setPageSetting("numSelections", "1");
-    page->StateChange(pagestate::preview);
+    page->switchToState(pagestate::preview);
     ColourButton* button = second->itemButton();
     QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     QTest::mouseMove(button, QPoint(5, 110) - button->pos());
     QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, QPoint(5, 110) - button->pos());
     ASSERT_EQ(second->placedTarget, 0);
 
-    page->StateChange(pagestate::editing);
+    page->switchToState(pagestate::editing);
     page->UndoClick();
     ASSERT_NE(page->createNewObject(KindIndex::shape), nullptr) << "the new step frees the second item";
-    page->StateChange(pagestate::preview);
+    page->switchToState(pagestate::preview);
     button = first->itemButton();
     QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     QTest::mouseMove(button, QPoint(5, 110) - button->pos());
@@ -135,9 +135,9 @@ TEST_F(RealPageWindow, PicturesBoxesAndVideosLiveInTheRealWindow)
     ASSERT_NE(box->boxPanel(), nullptr);
     EXPECT_EQ(member->frame->parentWidget(), box->boxPanel());
 
-    page->StateChange(3);
+    page->switchToState(3);
     EXPECT_EQ(box->boxPanel(), nullptr) << "the preview shows boxes only when the rules pick them";
-    page->StateChange(2);
+    page->switchToState(2);
     page->selectObject(*box);
     page->changeSetting("FeedbackShow", "0");
     page->deselectAll();

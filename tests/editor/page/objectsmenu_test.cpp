@@ -137,11 +137,11 @@ TEST_F(ObjectsMenu, OutsideEditingTheMenuIsDisabledAndKeepsItsEntries)
     const std::vector<std::string> before = entries();
     ASSERT_FALSE(before.empty());
     for (int state : {pagestate::textList, pagestate::feedback, pagestate::preview}) {
-        page->StateChange(state);
+        page->switchToState(state);
         EXPECT_FALSE(page->ObjectsMI->menuAction()->isEnabled()) << state;
         EXPECT_EQ(entries(), before) << state;
     }
-    page->StateChange(pagestate::editing);
+    page->switchToState(pagestate::editing);
     EXPECT_TRUE(page->ObjectsMI->menuAction()->isEnabled());
 }
 

@@ -231,7 +231,7 @@ TEST_F(PageSettingEdits, AStyleChangeRebuildsTheViewOnlyWhileEditingOrPreviewing
         mainWindow.activePage = page.get();
         page->show();
         ovShape* shape = newShape();
-        page->StateChange(state);
+        page->switchToState(state);
         if (shape->shapeControl())
             shape->shapeControl()->move(300, 300);
         const std::int32_t before = page->numbers.current();

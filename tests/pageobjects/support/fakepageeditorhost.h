@@ -54,4 +54,10 @@ public:
     std::string masterStyleText() const override { return {}; }
     THistory* historyWindow() override { return nullptr; }
     void pageWindowClosed(TMDIChild&) override { calls.push_back("pageWindowClosed"); }
+    std::vector<TMDIChild*> openPageWindows() const override { return pages; }
+    void showToolbarsForState(int state) override { calls.push_back("showToolbarsForState " + std::to_string(state)); }
+    void selectMasterStyle(const std::string& name) override { calls.push_back("selectMasterStyle " + name); }
+
+    // The page windows openPageWindows gives.
+    std::vector<TMDIChild*> pages;
 };

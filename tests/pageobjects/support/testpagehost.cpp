@@ -7,6 +7,7 @@
 #include "pagestate.h"
 #include "screencursor.h"
 #include "tagtext.h"
+#include "textlistentries.h"
 #include "uniquename.h"
 
 #include <QKeyEvent>
@@ -566,32 +567,10 @@ void TestPageHost::refreshPageView()
         forEachLayeredObject([this, layer](ovObject& object) { object.BuildControls(state, layer, this, "0"); });
     visitTable(videos, [this](ovObject& video) { video.BuildControls(state, -1, this, "0"); });
     textPanel->setVisible(state == pagestate::textList || state == pagestate::feedback);
-    // In the text list the texts' entries come first, then each field's, 110 pixels below the one
-    // before.
-    int listTop = 0;
-    if (state == pagestate::textList) {
-        fillTextList(listTop);
-        for (auto& button : buttons) {
-            if (button && button->exists && !button->inTextList) {
-                button->AddToTextList(this, listTop, 0, width() - 24, 70);
-                listTop += 80;
-            }
-        }
-    }
-    const auto buildWithEntry = [&](auto& table) {
-        for (auto& object : table) {
-            if (!object)
-                continue;
-            object->BuildControls(state, -1, this, "0");
-            if (state == pagestate::textList && object->exists && !object->inTextList) {
-                object->AddToTextList(this, listTop, 0, width(), 100);
-                listTop += 110;
-            }
-        }
-    };
-    buildWithEntry(fields);
-    buildWithEntry(menus);
-    buildWithEntry(drags);
+    const auto build = [this](ovObject& object) { object.BuildControls(state, -1, this, "0"); };
+    visitTable(fields, build);
+    visitTable(menus, build);
+    visitTable(drags, build);
     for (auto& box : feedbacks) {
         if (!box)
             continue;
@@ -602,18 +581,25 @@ void TestPageHost::refreshPageView()
             box->mode = state;
         }
     }
+    if (state == pagestate::textList)
+        fillTextList();
 }
 
-void TestPageHost::fillTextList(int& y)
+// The page window's rule: the same entries on the same panel.
+void TestPageHost::fillTextList()
 {
-    constexpr int memoHeight = 70;
-    constexpr int entryGap = 10;
-    for (auto& text : texts) {
-        if (text && text->exists && !text->inTextList) {
-            text->AddToTextList(textPanel, y, textPanel->width(), memoHeight);
-            y += entryGap;
-        }
-    }
+    std::vector<ovObject*> listed;
+    const auto add = [&listed](auto& table) {
+        for (auto& object : table)
+            if (object && object->exists)
+                listed.push_back(object.get());
+    };
+    add(texts);
+    add(buttons);
+    add(menus);
+    add(fields);
+    add(drags);
+    ::fillTextList(textPanel, textPanel->width(), listed);
 }
 
 void TestPageHost::freeOrTruncate(std::int32_t openedFrom)

@@ -251,8 +251,8 @@ private:
     void openCreationStep(int caption);
     // Frees, table by table, the objects the new step leaves out of reach; truncates the others.
     void freeOrTruncate(std::int32_t openedFrom);
-    // State 0: an entry in the text list for every text that has none, from y down.
-    void fillTextList(int& y);
+    // State 0: the text list on textPanel, laid out as the page window lays it out.
+    void fillTextList();
     // Ends the in-place edit and starts one on the next text that has a label.
     void moveEditToNextText();
 

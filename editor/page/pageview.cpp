@@ -1,0 +1,69 @@
+// What the page window shows for its state: every object's controls in drawing order, and the
+// text list or the rules editor on TextPanel.
+#include "tmdichild.h"
+
+#include "ovbackground.h"
+#include "pagestate.h"
+#include "textlistentries.h"
+
+#include <QAction>
+#include <QScrollArea>
+
+#include <algorithm>
+
+void TMDIChild::refreshPageView()
+{
+    textPanel->setVisible(state == pagestate::textList || state == pagestate::feedback);
+    if (background)
+        background->BuildControls(state != pagestate::textList);
+    // Each control is raised as it is built: layer 0 ends on top of layer 9, and within a layer
+    // texts lie over buttons, shapes and pictures.
+    for (int layer = 9; layer >= 0; --layer)
+        for (KindIndex kind : {KindIndex::picture, KindIndex::shape, KindIndex::button, KindIndex::text})
+            for (auto& object : table(kind))
+                if (object)
+                    object->BuildControls(state, layer, pageCanvas, "0");
+    for (KindIndex kind : {KindIndex::video, KindIndex::drag, KindIndex::field, KindIndex::menu})
+        for (auto& object : table(kind))
+            if (object)
+                object->BuildControls(state, -1, pageCanvas, "0");
+    // The boxes are built in the editing state only; the preview shows them by its rules.
+    for (auto& box : table(KindIndex::feedback)) {
+        if (!box)
+            continue;
+        if (state == pagestate::editing) {
+            box->BuildControls(state, -1, pageCanvas, "0");
+        } else {
+            box->DestroyControls();
+            box->mode = state;
+        }
+    }
+    tabBasePanel->raise();
+    // Rows already shown are built afresh, never a second time beside themselves.
+    if (state == pagestate::feedback) {
+        freeTextPanelControls();
+        buildRulesEditor();
+    }
+    else if (state == pagestate::textList)
+        fillTextList();
+}
+
+void TMDIChild::fillTextList()
+{
+    Cut->setEnabled(true);
+    Copy->setEnabled(true);
+    std::vector<ovObject*> objects;
+    for (KindIndex kind : {KindIndex::text, KindIndex::button, KindIndex::menu, KindIndex::field, KindIndex::drag})
+        for (auto& object : table(kind))
+            if (object && object->exists)
+                objects.push_back(object.get());
+    const int height = ::fillTextList(TextPanel(), textPanel->width(), objects);
+    TextPanel()->setMinimumHeight(height);
+}
+
+void TMDIChild::freeTextPanelControls()
+{
+    for (QWidget* control : TextPanel()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        delete control;
+    TextPanel()->setMinimumHeight(0);
+}

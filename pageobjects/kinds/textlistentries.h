@@ -1,0 +1,13 @@
+#pragma once
+// The text list of a page in the Txt state: every text, answer button, menu, answer field and
+// drag item given its entry on the list's panel where textlist::layOut places it. The page
+// window and the test page host both fill their lists through it, so the rule exists once.
+
+#include <vector>
+
+class QWidget;
+class ovObject;
+
+// objects: the existing objects of those kinds, each kind's in slot order (other kinds are
+// left out). Returns the height the entries take on panel.
+int fillTextList(QWidget* panel, int panelWidth, const std::vector<ovObject*>& objects);

@@ -1,0 +1,157 @@
+// Damaged page files opened into a real page window under the sanitizers: cut files, cut and
+// unclosed elements, wrong envelope lengths, huge numbers and names holding markers. Each must
+// give a page (perhaps empty) that goes through every state, or a refusal; never a crash.
+#include "realpagetest.h"
+
+#include "envelope.h"
+#include "filebytes.h"
+#include "ovbutton.h"
+#include "ovdrag.h"
+#include "ovfield.h"
+#include "ovfile.h"
+#include "ovmenu.h"
+#include "ovpicture.h"
+#include "ovshape.h"
+#include "ovtext.h"
+#include "ovvideo.h"
+#include "pagestate.h"
+#include "questionpage.h"
+
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <functional>
+#include <string_view>
+
+namespace {
+
+// One object of every kind, each with a name the text list knows.
+std::string everyKindPage()
+{
+    std::string elements;
+    const std::pair<const char*, std::string> objects[] = {
+        {"ovText", ovText::defaultProps("0", "Which one?") + "<id>T1</id><textName>Title</textName>"},
+        {"ovText", ovText::defaultProps("0", "This one") + "<id>T2</id><textName>Choice 1</textName>"},
+        {"ovButton", ovButton::defaultProps() + "<id>B1</id><ButtonName>Button 1</ButtonName>"},
+        {"ovField", ovField::defaultProps() + "<id>F1</id><FieldName>Essay</FieldName>"},
+        {"ovMenu", ovMenu::defaultProps() + "<id>M1</id><MenuName>Menu 2</MenuName>"},
+        {"ovDrag", ovDrag::defaultProps() + "<id>D1</id><DragName>Drag 3</DragName>"},
+        {"ovShape", ovShape::defaultProps() + "<id>S1</id><ShapeName>Box</ShapeName>"},
+        {"ovPicture", ovPicture::defaultProps("0") + "<id>P1</id><PictureName>Photo</PictureName>"},
+        {"ovVideo", ovVideo::defaultProps() + "<id>V1</id>"},
+        {"ovFeedback", "<id>FB1</id><FeedbackLeft>10</FeedbackLeft><FeedbackName>Well done</FeedbackName>"},
+    };
+    for (const auto& [kind, props] : objects)
+        elements += questionpage::element(kind, props);
+    return questionpage::pageText(std::string(questionpage::newPageSettings) + "<qFinish>0</qFinish>", elements);
+}
+
+// The text with every element value that takes() picks replaced by value.
+std::string withValues(const std::string& text, const std::function<bool(std::string_view tag, std::string_view value)>& takes,
+                       const std::string& value)
+{
+    std::string result;
+    std::size_t at = 0;
+    for (std::size_t close = text.find('>'); close != std::string::npos; close = text.find('>', at)) {
+        const std::size_t open = text.find('<', close);
+        if (open == std::string::npos)
+            break;
+        const std::size_t tagStart = text.rfind('<', close);
+        const std::string_view tag = std::string_view(text).substr(tagStart + 1, close - tagStart - 1);
+        const std::string_view old = std::string_view(text).substr(close + 1, open - close - 1);
+        result.append(text, at, close + 1 - at);
+        result += takes(tag, old) ? value : std::string(old);
+        at = open;
+    }
+    return result + text.substr(at);
+}
+
+std::string without(std::string text, const std::string& part)
+{
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at))
+        text.erase(at, part.size());
+    return text;
+}
+
+bool isNumber(std::string_view value)
+{
+    if (value.starts_with('-'))
+        value.remove_prefix(1);
+    return !value.empty() && std::ranges::all_of(value, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+struct Damage {
+    std::string shows;
+    std::string text;
+};
+
+// Page texts damaged in the ways files are: cut anywhere, elements unclosed or cut short, numbers
+// past any integer, names holding tag markers.
+std::vector<Damage> damagedTexts()
+{
+    const std::string page = everyKindPage();
+    std::vector<Damage> damaged;
+    for (std::size_t cut = 0; cut < page.size(); cut += page.size() / 23 + 1)
+        damaged.push_back({"cut at " + std::to_string(cut), page.substr(0, cut)});
+    for (const char* end : {"</ovText>", "</ovButton>", "</qSettings>", "</ovDrag>", "</ovVideo>"})
+        damaged.push_back({std::string("without ") + end, without(page, end)});
+    for (const char* number : {"99999999999999999999", "-2147483649", "2147483647", "-1", "1e309", "0x7fffffff"})
+        damaged.push_back({std::string("every number ") + number,
+                           withValues(page, [](std::string_view, std::string_view value) { return isNumber(value); }, number)});
+    for (const char* name : {"<id>B9</id>", "</ovButton>", "-empty45646-", "<ovText>", "Choice 1&<>"})
+        damaged.push_back({std::string("names ") + name,
+                           withValues(page, [](std::string_view tag, std::string_view) { return tag.ends_with("Name"); }, name)});
+    damaged.push_back({"settings only", questionpage::pageText(questionpage::newPageSettings, "")});
+    damaged.push_back({"no settings", "<ovQuestion><ovText><id>T1</id></ovText></ovQuestion>"});
+    return damaged;
+}
+
+class DamagedPage : public RealPageTest {
+protected:
+    // Opens the file into a new window; a page that opens goes through every state.
+    void open(const std::string& shows)
+    {
+        SCOPED_TRACE(shows);
+        page = std::make_unique<TMDIChild>(pageHost);
+        mainWindow.activePage = page.get();
+        if (!page->loadPage(path, false))
+            return;
+        for (int state : {pagestate::textList, pagestate::feedback, pagestate::preview, pagestate::editing})
+            page->switchToState(state);
+        page->buildPageText();
+        EXPECT_NE(page->pageText.find("<qSettings>"), std::string::npos);
+    }
+
+    QTemporaryDir folder;
+    std::string path = folder.filePath(QStringLiteral("damaged.ovq")).toStdString();
+};
+
+TEST_F(DamagedPage, DamagedPageTextsGiveAPageOrARefusal)
+{
+    for (const Damage& damage : damagedTexts()) {
+        ASSERT_TRUE(saveOvFile(damage.text, path));
+        open(damage.shows);
+    }
+}
+
+// A broken envelope reads as no page: the window keeps a new page and forgets the file, so that
+// saving cannot put the empty page in its place.
+TEST_F(DamagedPage, ABrokenEnvelopeGivesAnEmptyPageThatDoesNotReplaceTheFile)
+{
+    const std::string wrapped = envelope::wrap(everyKindPage(), envelope::fileTypeOf(path));
+    const std::vector<Damage> envelopes = {
+        {"cut in half", wrapped.substr(0, wrapped.size() / 2)},
+        {"a length no base64 has", wrapped.substr(0, wrapped.size() - 1)},
+        {"only the mark", "ov2"},
+        {"empty", ""},
+        {"other bytes", std::string(64, '\xff')},
+    };
+    for (const Damage& damage : envelopes) {
+        ASSERT_TRUE(filebytes::write(path, damage.text).ok);
+        open(damage.shows);
+        EXPECT_TRUE(page->filePath.empty()) << damage.shows;
+        EXPECT_EQ(filebytes::read(path), damage.text) << damage.shows;
+    }
+}
+
+} // namespace
