@@ -1,6 +1,8 @@
 // The first frame of a GIF (87a or 89a): global or local palette, transparency from the graphic
 // control extension, interlaced or not. The canvas has the logical screen's size; what the first
-// frame does not cover is transparent.
+// frame does not cover is transparent, and what of the frame lies outside the canvas is clipped.
+// The frame is painted onto the canvas as it is decompressed, and decompressing stops after the
+// last row that reaches the canvas: a frame's claimed size never decides what is held.
 
 #include "bytereader.h"
 #include "decoders.h"
@@ -62,9 +64,10 @@ private:
     int bitCount_ = 0;
 };
 
-// The frame's colour indices, in the order they are stored; false when the data is damaged or
-// ends before count indices.
-bool decompress(std::string_view data, int minimumCodeSize, std::size_t count, std::vector<std::uint8_t>& indices)
+// Hands the frame's first count colour indices to put, in the order they are stored; false when
+// the data is damaged or ends before count indices.
+template <typename Put>
+bool decompress(std::string_view data, int minimumCodeSize, std::size_t count, Put put)
 {
     if (minimumCodeSize < 2 || minimumCodeSize > 8)
         return false;
@@ -82,9 +85,8 @@ bool decompress(std::string_view data, int minimumCodeSize, std::size_t count, s
     int width = minimumCodeSize + 1;
     int nextCode = end + 1;
     int previous = -1;
-    indices.clear();
-    indices.reserve(count);
-    while (indices.size() < count) {
+    std::size_t produced = 0;
+    while (produced < count) {
         const int code = reader.next(width);
         if (code < 0 || code == end)
             return false;
@@ -97,7 +99,8 @@ bool decompress(std::string_view data, int minimumCodeSize, std::size_t count, s
         if (previous < 0) {
             if (code >= clear)
                 return false;
-            indices.push_back(static_cast<std::uint8_t>(code));
+            put(static_cast<std::uint8_t>(code));
+            ++produced;
             previous = code;
             continue;
         }
@@ -116,8 +119,8 @@ bool decompress(std::string_view data, int minimumCodeSize, std::size_t count, s
             walk = prefix[static_cast<std::size_t>(walk)];
         }
         stack.push_back(static_cast<std::uint8_t>(walk));
-        for (auto it = stack.rbegin(); it != stack.rend() && indices.size() < count; ++it)
-            indices.push_back(*it);
+        for (auto it = stack.rbegin(); it != stack.rend() && produced < count; ++it, ++produced)
+            put(*it);
         if (nextCode < maxCodes) {
             prefix[static_cast<std::size_t>(nextCode)] = static_cast<std::uint16_t>(previous);
             suffix[static_cast<std::size_t>(nextCode)] = firstOfCode;
@@ -147,6 +150,69 @@ int frameRow(int stored, int height, bool interlaced)
     return -1;
 }
 
+struct Frame {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool interlaced = false;
+};
+
+// The count of stored rows up to the last one that lands on a canvas of the given height.
+int storedRowsReachingCanvas(const Frame& frame, int canvasHeight)
+{
+    int count = 0;
+    for (int stored = 0; stored < frame.height; ++stored) {
+        if (frame.top + frameRow(stored, frame.height, frame.interlaced) < canvasHeight)
+            count = stored + 1;
+    }
+    return count;
+}
+
+// Paints a frame's colour indices onto the canvas in their stored order.
+class FramePainter {
+public:
+    FramePainter(Image& canvas, const Palette& palette, int transparent, const Frame& frame)
+        : canvas_(canvas), palette_(palette), transparent_(transparent), frame_(frame)
+    {
+        startRow();
+    }
+
+    void operator()(std::uint8_t index)
+    {
+        const int x = frame_.left + column_;
+        if (rowOnCanvas_ && x < canvas_.width && index != transparent_ && index < palette_.size()) {
+            std::uint8_t* out = canvas_.rgba.data() + (rowStart_ + std::size_t(x)) * 4;
+            out[0] = palette_[index][0];
+            out[1] = palette_[index][1];
+            out[2] = palette_[index][2];
+            out[3] = 255;
+        }
+        if (++column_ == frame_.width) {
+            column_ = 0;
+            ++stored_;
+            startRow();
+        }
+    }
+
+private:
+    void startRow()
+    {
+        const int y = frame_.top + frameRow(stored_, frame_.height, frame_.interlaced);
+        rowOnCanvas_ = y >= 0 && y < canvas_.height;
+        rowStart_ = rowOnCanvas_ ? std::size_t(y) * std::size_t(canvas_.width) : 0;
+    }
+
+    Image& canvas_;
+    const Palette& palette_;
+    int transparent_;
+    Frame frame_;
+    int stored_ = 0;
+    int column_ = 0;
+    bool rowOnCanvas_ = false;
+    std::size_t rowStart_ = 0;
+};
+
 } // namespace
 
 Decoded decodeGif(std::string_view bytes)
@@ -171,11 +237,13 @@ Decoded decodeGif(std::string_view bytes)
         }
         if (block != imageSeparator)
             break;
-        const int left = in.u16le();
-        const int top = in.u16le();
-        const int width = in.u16le();
-        const int height = in.u16le();
+        Frame frame;
+        frame.left = in.u16le();
+        frame.top = in.u16le();
+        frame.width = in.u16le();
+        frame.height = in.u16le();
         const std::uint8_t flags = in.u8();
+        frame.interlaced = flags & 0x40;
         const Palette local = (flags & 0x80) ? readPalette(in, flags) : Palette();
         const int minimumCodeSize = in.u8();
         const std::string data = readSubBlocks(in);
@@ -185,25 +253,11 @@ Decoded decodeGif(std::string_view bytes)
         if (palette.empty())
             return broken("GIF: no palette");
         Decoded result;
-        if (!allocate(result.image, screenWidth, screenHeight) || width == 0 || height == 0)
+        if (!withinPixelLimit(frame.width, frame.height) || !allocate(result.image, screenWidth, screenHeight))
             return broken("GIF: unusable size");
-        std::vector<std::uint8_t> indices;
-        if (!decompress(data, minimumCodeSize, std::size_t(width) * std::size_t(height), indices))
+        const std::size_t count = std::size_t(storedRowsReachingCanvas(frame, screenHeight)) * std::size_t(frame.width);
+        if (!decompress(data, minimumCodeSize, count, FramePainter(result.image, palette, transparent, frame)))
             return broken("GIF: damaged or truncated image data");
-        const bool interlaced = flags & 0x40;
-        for (int stored = 0; stored < height; ++stored) {
-            const int y = top + frameRow(stored, height, interlaced);
-            for (int x = 0; x < width; ++x) {
-                const std::uint8_t index = indices[std::size_t(stored) * std::size_t(width) + std::size_t(x)];
-                if (y >= screenHeight || left + x >= screenWidth || index == transparent || index >= palette.size())
-                    continue;
-                std::uint8_t* out = result.image.rgba.data() + (std::size_t(y) * std::size_t(screenWidth) + std::size_t(left + x)) * 4;
-                out[0] = palette[index][0];
-                out[1] = palette[index][1];
-                out[2] = palette[index][2];
-                out[3] = 255;
-            }
-        }
         return result;
     }
     return broken("GIF: truncated before the first image");
