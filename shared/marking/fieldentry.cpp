@@ -1,6 +1,7 @@
 #include "fieldentry.h"
 
 #include "answerlist.h"
+#include "integertext.h"
 #include "tagtext.h"
 
 namespace marking {
@@ -29,7 +30,7 @@ FieldEditType fieldEditTypeOf(std::string_view props)
     if (stored >= 0)
         return {stored, false};
     const int older = getTagInt(props, "editRestriction", 0);
-    return {older > 0 ? older + 1 : older, true};
+    return {older > 0 ? clampToInt32(std::int64_t(older) + 1) : older, true};
 }
 
 std::string olderFieldAnswers(std::string_view props)
