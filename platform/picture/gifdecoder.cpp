@@ -1,8 +1,8 @@
 // The first frame of a GIF (87a or 89a): global or local palette, transparency from the graphic
 // control extension, interlaced or not. The canvas has the logical screen's size; what the first
 // frame does not cover is transparent, and what of the frame lies outside the canvas is clipped.
-// The frame is painted onto the canvas as it is decompressed, and decompressing stops after the
-// last row that reaches the canvas: a frame's claimed size never decides what is held.
+// Decompressing stops after the last row that reaches the canvas, and the canvas is allocated
+// only once that data has proved sound: a claimed size alone never decides what is held.
 
 #include "bytereader.h"
 #include "decoders.h"
@@ -175,42 +175,36 @@ public:
     FramePainter(Image& canvas, const Palette& palette, int transparent, const Frame& frame)
         : canvas_(canvas), palette_(palette), transparent_(transparent), frame_(frame)
     {
-        startRow();
     }
 
-    void operator()(std::uint8_t index)
+    void paint(const std::vector<std::uint8_t>& indices)
     {
-        const int x = frame_.left + column_;
-        if (rowOnCanvas_ && x < canvas_.width && index != transparent_ && index < palette_.size()) {
-            std::uint8_t* out = canvas_.rgba.data() + (rowStart_ + std::size_t(x)) * 4;
-            out[0] = palette_[index][0];
-            out[1] = palette_[index][1];
-            out[2] = palette_[index][2];
-            out[3] = 255;
-        }
-        if (++column_ == frame_.width) {
-            column_ = 0;
-            ++stored_;
-            startRow();
+        for (std::size_t at = 0; at < indices.size(); at += std::size_t(frame_.width)) {
+            const int stored = static_cast<int>(at / std::size_t(frame_.width));
+            const int y = frame_.top + frameRow(stored, frame_.height, frame_.interlaced);
+            if (y >= canvas_.height)
+                continue;
+            for (int column = 0; column < frame_.width && frame_.left + column < canvas_.width; ++column)
+                put(indices[at + std::size_t(column)], frame_.left + column, y);
         }
     }
 
 private:
-    void startRow()
+    void put(std::uint8_t index, int x, int y)
     {
-        const int y = frame_.top + frameRow(stored_, frame_.height, frame_.interlaced);
-        rowOnCanvas_ = y >= 0 && y < canvas_.height;
-        rowStart_ = rowOnCanvas_ ? std::size_t(y) * std::size_t(canvas_.width) : 0;
+        if (index == transparent_ || index >= palette_.size())
+            return;
+        std::uint8_t* out = canvas_.rgba.data() + (std::size_t(y) * std::size_t(canvas_.width) + std::size_t(x)) * 4;
+        out[0] = palette_[index][0];
+        out[1] = palette_[index][1];
+        out[2] = palette_[index][2];
+        out[3] = 255;
     }
 
     Image& canvas_;
     const Palette& palette_;
     int transparent_;
     Frame frame_;
-    int stored_ = 0;
-    int column_ = 0;
-    bool rowOnCanvas_ = false;
-    std::size_t rowStart_ = 0;
 };
 
 } // namespace
@@ -252,12 +246,15 @@ Decoded decodeGif(std::string_view bytes)
         const Palette& palette = local.empty() ? global : local;
         if (palette.empty())
             return broken("GIF: no palette");
-        Decoded result;
-        if (!withinPixelLimit(frame.width, frame.height) || !allocate(result.image, screenWidth, screenHeight))
+        if (!withinPixelLimit(frame.width, frame.height) || !withinPixelLimit(screenWidth, screenHeight))
             return broken("GIF: unusable size");
         const std::size_t count = std::size_t(storedRowsReachingCanvas(frame, screenHeight)) * std::size_t(frame.width);
-        if (!decompress(data, minimumCodeSize, count, FramePainter(result.image, palette, transparent, frame)))
+        std::vector<std::uint8_t> indices;
+        if (!decompress(data, minimumCodeSize, count, [&indices](std::uint8_t index) { indices.push_back(index); }))
             return broken("GIF: damaged or truncated image data");
+        Decoded result;
+        allocate(result.image, screenWidth, screenHeight);
+        FramePainter(result.image, palette, transparent, frame).paint(indices);
         return result;
     }
     return broken("GIF: truncated before the first image");

@@ -58,6 +58,21 @@ void install(ErrorManager& errors)
     errors.message[0] = '\0';
 }
 
+// Whether the data left after the header can hold the scans of a picture of the claimed size.
+// With Huffman coding a scan spends at least one bit on each block of 8 x 8 samples in a
+// progressive picture's first scan (its DC code) and two in a sequential picture (the DC code and
+// the end of the block). Arithmetic coding has no such floor.
+bool dataCanHoldScans(const jpeg_decompress_struct& info)
+{
+    if (info.arith_code)
+        return true;
+    std::uint64_t blocks = 0;
+    for (int c = 0; c < info.num_components; ++c)
+        blocks += std::uint64_t(info.comp_info[c].width_in_blocks) * info.comp_info[c].height_in_blocks;
+    const std::uint64_t bitsPerBlock = info.progressive_mode ? 1 : 2;
+    return std::uint64_t(info.src->bytes_in_buffer) * 8 >= blocks * bitsPerBlock;
+}
+
 void toRgba(const jpeg_decompress_struct& info, const JSAMPLE* in, std::uint8_t* out)
 {
     for (JDIMENSION x = 0; x < info.output_width; ++x, out += 4) {
@@ -93,6 +108,11 @@ bool decodeInto(std::string_view bytes, Image& image, ErrorManager& errors)
     // Checked before libjpeg allocates its own buffers for the claimed size.
     if (!withinPixelLimit(info.image_width, info.image_height)) {
         fail(errors, "unusable size");
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    if (!dataCanHoldScans(info)) {
+        fail(errors, "the data is too short for the picture's size");
         jpeg_destroy_decompress(&info);
         return false;
     }

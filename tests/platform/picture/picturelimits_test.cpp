@@ -184,12 +184,51 @@ TEST(PictureLimits, JpegWhoseScansEndEarlyIsDamaged)
 }
 
 // libjpeg keeps every coefficient of a progressive picture: 790 bytes claiming 8192 x 8192 in
-// four components made it take about 600 MB and seconds before the pixels were checked.
+// four components made it take about 600 MB and seconds before the pixels were checked. Such a
+// file is too short for the blocks it claims; with enough bytes behind it, libjpeg's own memory
+// is bounded instead.
 TEST(PictureLimits, JpegClaimingAHugeProgressivePictureIsRefusedBeforeLibjpegAllocates)
 {
-    const Measured measured = decodeMeasured(claimingSize(progressiveYcck(16, 16), 8192, 8192));
-    EXPECT_EQ(measured.decoded.status, picture::Status::Broken);
-    expectHeldLessThan(measured, 16 * megabyte, "progressive YCCK claiming 8192 x 8192");
+    const std::string claiming = claimingSize(progressiveYcck(16, 16), 8192, 8192);
+    const struct {
+        const char* label;
+        std::string bytes;
+    } cases[] = {
+        {"progressive YCCK claiming 8192 x 8192", claiming},
+        {"the same with 330 KB behind it", claiming + std::string(330 * 1024, '\0')},
+    };
+    for (const auto& c : cases) {
+        const Measured measured = decodeMeasured(c.bytes);
+        EXPECT_EQ(measured.decoded.status, picture::Status::Broken) << c.label;
+        expectHeldLessThan(measured, 16 * megabyte, c.label);
+    }
+}
+
+// Pictures that claim a size within the pixel limit that their data cannot fill: an 82-byte
+// bitmap claiming 8,388,617 x 5 pixels made the decoder allocate 167 MB (and seconds) before
+// finding its pixel data missing; a JPEG too short for its blocks and a GIF whose frame data
+// breaks off likewise.
+TEST(PictureLimits, ClaimedSizesAreBackedByDataBeforeAllocating)
+{
+    std::string bmp = fixtures::writeBmp(fixtures::indexedPattern(9, 5, 2), 1, fixtures::BmpKind::Indexed, false);
+    const std::uint32_t wide = 8388617;
+    for (int i = 0; i < 4; ++i)
+        bmp[std::size_t(18 + i)] = char(wide >> (8 * i));
+    const struct {
+        const char* label;
+        std::string bytes;
+    } cases[] = {
+        {"1-bit bitmap claiming 8388617 x 5", bmp},
+        {"baseline JPEG of 24 x 16 claiming 8192 x 8192",
+         claimingSize(picture::encodeJpeg(fixtures::photoLike(24, 16, false), 90).bytes, 8192, 8192)},
+        {"GIF of a 4096 x 4096 canvas whose 2 x 2 frame holds one row",
+         fixtures::writeGif(gifFrame(4096, 4096, 0, 0, 2, 2, stripes(2, 2)))},
+    };
+    for (const auto& c : cases) {
+        const Measured measured = decodeMeasured(c.bytes);
+        EXPECT_EQ(measured.decoded.status, picture::Status::Broken) << c.label;
+        expectHeldLessThan(measured, megabyte, c.label);
+    }
 }
 
 std::string pngClaiming(std::uint32_t width, std::uint32_t height)
