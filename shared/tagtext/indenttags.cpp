@@ -1,7 +1,5 @@
 #include "indenttags.h"
 
-#include "textoperations.h"
-
 #include <algorithm>
 #include <unordered_map>
 #include <vector>
@@ -72,7 +70,8 @@ void startLine(std::string& result, int depth)
     result.append(static_cast<std::size_t>(depth > 0 ? depth : 0), '\t');
 }
 
-// text trimmed at both ends, in place.
+// text trimmed of blanks and control characters at both ends, as trimText does, but in place:
+// the loose text of a level grows as its elements are cut.
 void trimInPlace(std::string& text)
 {
     while (!text.empty() && isBlankOrControl(text.back()))

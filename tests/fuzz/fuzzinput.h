@@ -34,6 +34,7 @@ public:
         return taken;
     }
 
+    // All that is left, NULs included.
     std::string_view rest()
     {
         const std::string_view taken = rest_;
