@@ -138,8 +138,13 @@ int current()
 
 std::string toUtf8(std::string_view text)
 {
-    const bool singleByte = isSingleByte(currentCodePage);
-    return convert(converter("UTF-8", iconvName(currentCodePage)), text,
+    return toUtf8(text, currentCodePage);
+}
+
+std::string toUtf8(std::string_view text, int codePage)
+{
+    const bool singleByte = isSingleByte(codePage);
+    return convert(converter("UTF-8", iconvName(codePage)), text,
                    [singleByte](std::string_view rest, std::string& out) -> std::size_t {
                        // Bytes the code page leaves undefined keep their value as a control
                        // character, so they survive a trip through a widget.
@@ -173,6 +178,11 @@ QString toQString(std::string_view text)
     return QString::fromStdString(toUtf8(text));
 }
 
+QString toQString(std::string_view text, int codePage)
+{
+    return QString::fromStdString(toUtf8(text, codePage));
+}
+
 std::string fromQString(const QString& text)
 {
     return fromUtf8(text.toStdString());
@@ -186,6 +196,11 @@ std::string lowerCase(std::string_view text)
 std::string upperCase(std::string_view text)
 {
     return fromUtf8(QString::fromUtf8(toUtf8(text)).toUpper().toUtf8().toStdString());
+}
+
+int compareIgnoringCase(std::string_view a, std::string_view b)
+{
+    return toQString(a).compare(toQString(b), Qt::CaseInsensitive);
 }
 
 } // namespace codepage

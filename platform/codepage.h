@@ -20,13 +20,20 @@ int current();
 // become "?".
 std::string toUtf8(std::string_view text);
 std::string fromUtf8(std::string_view utf8);
+// toUtf8 in the given code page rather than the current one.
+std::string toUtf8(std::string_view text, int codePage);
 
 // The same for texts that meet a widget.
 QString toQString(std::string_view text);
 std::string fromQString(const QString& text);
+QString toQString(std::string_view text, int codePage);
 
 // Lower case of a text as the code page defines it (not the C locale).
 std::string lowerCase(std::string_view text);
 std::string upperCase(std::string_view text);
+
+// Orders two texts without regard to letter case, by the characters the code page gives them
+// (not by their bytes, nor by the C locale): below 0 when a comes first, 0 when they are alike.
+int compareIgnoringCase(std::string_view a, std::string_view b);
 
 } // namespace codepage

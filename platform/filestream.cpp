@@ -16,9 +16,12 @@ std::string systemError(const std::string& what)
     return what + ": " + std::strerror(errno);
 }
 
-// The permissions the new file takes: those of the file it replaces, else the usual ones.
-mode_t modeFor(const std::string& target)
+// The permissions the new file takes: the owner's alone, else those of the file it replaces,
+// else the usual ones.
+mode_t modeFor(const std::string& target, Access access)
 {
+    if (access == Access::OwnerOnly)
+        return 0600;
     struct stat info {};
     if (::stat(target.c_str(), &info) == 0)
         return info.st_mode & 07777;
@@ -97,7 +100,9 @@ std::optional<std::string> InputFile::readAt(std::int64_t offset, std::size_t co
     return bytes;
 }
 
-SafeWriter::SafeWriter(std::string_view path) : target(paths::nativePath(path).string())
+SafeWriter::SafeWriter(std::string_view path, Access access)
+    : target(paths::nativePath(path).string()),
+      access(access)
 {
     temporary = target + ".XXXXXX";
     fd = ::mkstemp(temporary.data());
@@ -144,7 +149,7 @@ bool SafeWriter::append(std::string_view bytes)
 
 WriteResult SafeWriter::commit()
 {
-    if (ok() && (::fchmod(fd, modeFor(target)) != 0 || ::fsync(fd) != 0))
+    if (ok() && (::fchmod(fd, modeFor(target, access)) != 0 || ::fsync(fd) != 0))
         fail("cannot write " + target);
     if (ok()) {
         const int closing = ::close(fd);

@@ -41,7 +41,7 @@ private:
 // commit, it removes what it wrote and leaves the target untouched.
 class SafeWriter {
 public:
-    explicit SafeWriter(std::string_view path);
+    explicit SafeWriter(std::string_view path, Access access = Access::Usual);
     SafeWriter(const SafeWriter&) = delete;
     SafeWriter& operator=(const SafeWriter&) = delete;
     ~SafeWriter();
@@ -49,8 +49,8 @@ public:
     // False once any step failed; error() then says why, and later calls do nothing.
     bool append(std::string_view bytes);
 
-    // Flushes the file to disk and renames it over the target (keeping the old file's
-    // permissions); after a failure of any step nothing is replaced.
+    // Flushes the file to disk and renames it over the target (with the permissions its access
+    // gives); after a failure of any step nothing is replaced.
     WriteResult commit();
 
     bool ok() const { return error_.empty(); }
@@ -61,6 +61,7 @@ private:
     void discard();
 
     std::string target;
+    Access access;
     std::string temporary;
     int fd = -1;
     std::string error_;

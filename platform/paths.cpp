@@ -16,6 +16,16 @@ std::size_t lastSeparator(std::string_view path)
     return std::string_view::npos;
 }
 
+FolderEntry::Kind kindOf(const std::filesystem::directory_entry& entry)
+{
+    std::error_code error; // an entry that cannot be examined is Other
+    if (entry.is_symlink(error))
+        return entry.is_regular_file(error) ? FolderEntry::Kind::File : FolderEntry::Kind::Other;
+    if (entry.is_directory(error))
+        return FolderEntry::Kind::Folder;
+    return entry.is_regular_file(error) ? FolderEntry::Kind::File : FolderEntry::Kind::Other;
+}
+
 } // namespace
 
 std::vector<std::string> parts(std::string_view path)
@@ -176,6 +186,38 @@ std::vector<std::string> listFolder(std::string_view folder, Entries which)
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+std::optional<std::vector<FolderEntry>> folderEntries(std::string_view folder)
+{
+    std::error_code error;
+    std::filesystem::directory_iterator entry(nativePath(folder), error);
+    if (error)
+        return std::nullopt;
+    std::vector<FolderEntry> entries;
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error))
+        entries.push_back({storedPath(entry->path().filename()), kindOf(*entry)});
+    if (error)
+        return std::nullopt;
+    std::sort(entries.begin(), entries.end(), [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
+    return entries;
+}
+
+std::string findFileIgnoringCase(std::string_view folder, std::string_view name)
+{
+    if (name.empty() || name == "." || name == ".." || std::any_of(name.begin(), name.end(), isSeparator))
+        return {};
+    if (const std::string exact = join(folder, name); isExistingFile(exact))
+        return exact;
+    const auto lower = [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); };
+    const auto sameName = [&](std::string_view candidate) {
+        return std::equal(candidate.begin(), candidate.end(), name.begin(), name.end(),
+                          [&](char a, char b) { return lower(static_cast<unsigned char>(a)) == lower(static_cast<unsigned char>(b)); });
+    };
+    for (const std::string& file : listFolder(folder, Entries::Files))
+        if (sameName(file))
+            return join(folder, file);
+    return {};
 }
 
 } // namespace paths

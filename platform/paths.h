@@ -4,6 +4,7 @@
 // texts in the current code page; nativePath turns one into a file system path.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,5 +61,21 @@ bool isExistingFile(std::string_view path);
 // The names of the entries of a folder, sorted by name; files or folders only.
 enum class Entries { Files, Folders };
 std::vector<std::string> listFolder(std::string_view folder, Entries which);
+
+// One entry of a folder and what it is. A link counts as what it points at, except that a link
+// to a folder is Other: a walker that entered it could go round a loop for ever.
+struct FolderEntry {
+    enum class Kind { File, Folder, Other };
+    std::string name;
+    Kind kind = Kind::Other;
+};
+
+// The entries of a folder sorted by name; nothing when the folder cannot be read.
+std::optional<std::vector<FolderEntry>> folderEntries(std::string_view folder);
+
+// The path of the file in folder whose name is name without regard to ASCII letter case (a name
+// of exactly that spelling first), "" when the folder holds none. Files made on Windows may be
+// named in any case; only this one folder is searched.
+std::string findFileIgnoringCase(std::string_view folder, std::string_view name);
 
 } // namespace paths

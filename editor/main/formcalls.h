@@ -1,7 +1,11 @@
 #pragma once
-// Calls of the main window into the test list window (TTest), which another part of the
-// editor builds; it implements this beside its form.
+// Calls into windows that other parts of the editor build, each implemented beside its form: the
+// main window's into the test list window (TTest) and the property inspector (TInspector), and the
+// test list window's into the export choice window (TExportChoice).
 
+#include "questionpage.h"
+
+#include <optional>
 #include <string>
 
 class TestListCalls {
@@ -19,4 +23,20 @@ public:
     virtual void languageChanged() = 0;
     // Opens a new, unsaved list (NewFile).
     virtual void NewFile() = 0;
+};
+
+class InspectorCalls {
+public:
+    virtual ~InspectorCalls() = default;
+    // Width and height of entry n of the page-size list (its windowSize box); none for an entry
+    // it lacks.
+    virtual std::optional<questionpage::PageSize> pageSize(int entry) const = 0;
+};
+
+class ExportChoiceCalls {
+public:
+    virtual ~ExportChoiceCalls() = default;
+    // Shows kind (an output kind of the engine) as the chosen output and returns the kind the
+    // window holds then, which the test list window stores as the list's choice.
+    virtual int setExportChoice(int kind) = 0;
 };

@@ -26,7 +26,6 @@
 #include "suitekeys.h"
 #include "taboutbox.h"
 #include "tagtext.h"
-#include "textoperations.h"
 #include "thistory.h"
 #include "tmdichild.h"
 #include "ttemplatedialog.h"
@@ -151,11 +150,13 @@ void TMainForm::setPageWindows(std::unique_ptr<PageWindows> pageWindows)
     pages = std::move(pageWindows);
 }
 
-bool TMainForm::passwordRemembered(const std::string& password) const
+bool TMainForm::passwordRemembered(const std::string& stored) const
 {
-    const std::string lower = codepage::lowerCase(password);
-    return codepage::lowerCase(rememberedPasswords).find("<p>" + lower + "</p>") != std::string::npos
-        || storedPasswords.holds(password);
+    if (storedPasswords.opens(stored))
+        return true;
+    const std::vector<std::string> typed = pagepasswords::passwordsOf(rememberedPasswords);
+    return std::any_of(typed.begin(), typed.end(),
+                       [&stored](const std::string& password) { return pagepasswords::opens(stored, password); });
 }
 
 // --- Start and close ---
@@ -528,15 +529,26 @@ int TMainForm::showMessageBox(const std::string& text, int mode, int defaultButt
     return messageBoxes().showMessageBox(text, mode, defaultButton);
 }
 
-bool TMainForm::confirmPagePassword(const std::string& password)
+bool TMainForm::confirmPagePassword(const std::string& stored)
 {
-    if (passwordRemembered(password))
+    if (passwordRemembered(stored))
         return true;
     const std::optional<std::string> typed = messageBoxes().askPassword(messageText(440));
-    if (!typed || codepage::lowerCase(stripChars(*typed, "")) != codepage::lowerCase(password))
+    if (!typed || !pagepasswords::opens(stored, *typed))
         return false;
-    rememberedPasswords = "<p>" + stripChars(*typed, "") + "</p>" + rememberedPasswords;
+    storedPasswords.rememberOpening(stored, *typed);
     return true;
+}
+
+std::string TMainForm::pagePasswordValue(const std::string& password)
+{
+    storedPasswords.remember(password);
+    return storedPasswords.pageValue(password);
+}
+
+std::optional<questionpage::PageSize> TMainForm::pageSizeEntry(int n) const
+{
+    return inspectorCalls ? inspectorCalls->pageSize(n) : std::nullopt;
 }
 
 void TMainForm::styleSaved(const std::string& styleName, const std::string& pageText)

@@ -26,7 +26,9 @@ class TAboutBox;
 class THistory;
 class TTemplateDialog;
 class TovDlg;
+class ExportChoiceCalls;
 class TestListCalls;
+class InspectorCalls;
 namespace platform { class MessageListener; }
 
 // The test styles of the Styles folder (at most 50) and the master style.
@@ -88,7 +90,9 @@ public:
     bool fullPathsInCaptions() const override { return showFullPathNames; }
     std::string lastPageFolder() const override { return lastFolders.page; }
     void setLastPageFolder(const std::string& folder) override { lastFolders.page = folder; }
-    bool confirmPagePassword(const std::string& password) override;
+    bool confirmPagePassword(const std::string& stored) override;
+    std::string pagePasswordValue(const std::string& password) override;
+    std::optional<questionpage::PageSize> pageSizeEntry(int n) const override;
     void styleSaved(const std::string& styleName, const std::string& pageText) override;
     std::string masterStyleText() const override { return styles.masterText; }
     THistory* historyWindow() override { return history; }
@@ -135,6 +139,10 @@ public:
     void setPageWindows(std::unique_ptr<PageWindows> pages);
     PageWindows& pageWindows() { return *pages; }
     void setTestListCalls(TestListCalls* calls) { testList = calls; }
+    void setInspectorCalls(InspectorCalls* calls) { inspectorCalls = calls; }
+    // The export choice window, once it is built (nullptr until then).
+    void setExportChoiceCalls(ExportChoiceCalls* calls) { exportChoice = calls; }
+    ExportChoiceCalls* exportChoiceCalls() const { return exportChoice; }
 
     MainFormResource resource;
     TAboutBox* aboutBox = nullptr;
@@ -159,10 +167,12 @@ public:
     bool showNotes = true;
     std::string examProgramPath;
     std::string helpFolder;
-    std::string rememberedPasswords; // "<p>" password "</p>" per password typed in this run
-    pagepasswords::Remembered storedPasswords; // those of earlier runs, as digests
-    // Whether a page password was typed in this run or remembered from an earlier one.
-    bool passwordRemembered(const std::string& password) const;
+    // "<p>" password "</p>" per password the page password window took in this run.
+    std::string rememberedPasswords;
+    // The remembered passwords as digests: those of earlier runs and those typed or set now.
+    pagepasswords::Remembered storedPasswords;
+    // Whether the remembered passwords open a page whose ovpsswrd holds stored.
+    bool passwordRemembered(const std::string& stored) const;
     std::string openTemplateFolders; // the template chooser's expanded folders ("<e>" caption "</e>")
     std::array<std::string, 20> recentPages;
     std::array<std::string, 10> recentLists;
@@ -186,6 +196,8 @@ private:
     ovSound player{false};
     std::unique_ptr<PageWindows> pages;
     TestListCalls* testList = nullptr;
+    InspectorCalls* inspectorCalls = nullptr;
+    ExportChoiceCalls* exportChoice = nullptr;
     std::unique_ptr<HintTexts> hints;
     std::unique_ptr<platform::MessageListener> alreadyRunning;
     std::unique_ptr<AbsentInspector> absentInspector;

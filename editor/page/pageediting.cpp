@@ -1,35 +1,30 @@
 // Edits that reach the page window: changeSetting, the one way in for the inspector, the tools
-// and the keys; deleting the selection; the relays of dragging and the arrow keys.
+// and the keys; a pasteboard list dropped on an answers grid; the relays of dragging and the
+// arrow keys.
 #include "tmdichild.h"
 
+#include "answerlistobject.h"
 #include "editormainwindow.h"
-#include "integertext.h"
 #include "ovbackground.h"
+#include "ovdrag.h"
 #include "pagestate.h"
 #include "screencursor.h"
-#include "tagtext.h"
 #include "textoperations.h"
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 namespace {
 
-// The page settings changed under an undo step of their own, with their caption.
-enum class After { nothing, applySettings, showColour };
-struct SettingEdit {
-    std::string_view tag;
-    int caption;
-    After after;
-};
-constexpr std::array<SettingEdit, 7> settingEdits = {{
-    {"ResultsText", 16, After::nothing},
-    {"isPreTest", 62, After::nothing},
-    {"numSelections", 26, After::nothing},
-    {"ySnap", 23, After::applySettings},
-    {"xSnap", 24, After::applySettings},
-    {"gridColour", 25, After::applySettings},
-    {"bgColour", 22, After::showColour},
+// The inspector's animation grid composes its commands as small tag texts of numbers.
+constexpr const char* animationCommand = "anChange";
+
+// The answers grids of the inspector and the kinds whose lists they show.
+constexpr std::array<std::pair<std::string_view, KindIndex>, 3> answerGrids = {{
+    {"DragTargetGrid", KindIndex::drag},
+    {"FieldTargetGrid", KindIndex::field},
+    {"MenuTargetGrid", KindIndex::menu},
 }};
 
 } // namespace
@@ -37,51 +32,34 @@ constexpr std::array<SettingEdit, 7> settingEdits = {{
 void TMDIChild::changeSetting(const std::string& tag, const std::string& value, bool all)
 {
     const std::string cleaned = stripChars(value, "");
-    broadcastHistoryNumber();
-    if (changePageSetting(tag, cleaned))
+    // Author input may not change the structure of the page text.
+    if (tag != animationCommand && !acceptsAuthorText(cleaned)) {
+        showStoredValues(tag);
         return;
-    applyEditToObjects(tag, cleaned, all, current, background.get(), objectsIn(historyOrder));
+    }
+    broadcastHistoryNumber();
+    if (changePageSetting(tag, cleaned, value))
+        return;
+    applyEditToObjects(tag, cleaned, all, current, background.get(), objectsIn(inspectorEditOrder));
     if (rebuildsPageView(tag))
         refreshPageView();
 }
 
-bool TMDIChild::changePageSetting(const std::string& tag, const std::string& value)
+void TMDIChild::pasteTargetList(const std::string& gridName)
 {
-    const SettingEdit* edit = nullptr;
-    for (const SettingEdit& candidate : settingEdits)
-        if (candidate.tag == tag)
-            edit = &candidate;
-    if (!edit)
-        return false;
-    const bool snap = tag == "xSnap" || tag == "ySnap";
-    if (snap && readInt32(value).value_or(0) < 0) {
-        applyPageSettings();
-        return true;
+    for (const auto& [grid, kind] : answerGrids) {
+        if (grid != gridName)
+            continue;
+        for (auto& object : table(kind)) {
+            if (!object || !object->exists || !object->selected)
+                continue;
+            if (auto* item = dynamic_cast<ovDrag*>(object.get()))
+                item->PasteTargetList();
+            else if (auto* list = dynamic_cast<AnswerListObject*>(object.get()))
+                list->PasteTargetList();
+            return;
+        }
     }
-    const bool colour = tag == "bgColour" || tag == "gridColour";
-    if ((colour && closing) || getTag(pageSettings, tag) == value)
-        return true;
-    addPageSettingsUndoStep(languageText(edit->caption));
-    pageSettings = setTag(pageSettings, tag, value);
-    if (edit->after == After::applySettings)
-        applyPageSettings();
-    else if (edit->after == After::showColour)
-        applyPageStyle();
-    return true;
-}
-
-void TMDIChild::DeleteObjects()
-{
-    bool anySelected = false;
-    forEachObject(historyOrder, [&anySelected](ovObject& object) { anySelected = anySelected || object.selected; });
-    if (!anySelected)
-        return;
-    addUndoStep(numbers.current() + 1, languageText(28));
-    broadcastHistoryNumber();
-    enableSelectionCommands(false);
-    forEachObject(historyOrder, [](ovObject& object) { object.DeleteIfSelected(); });
-    current = nullptr;
-    refreshPageView();
 }
 
 void TMDIChild::setXYoffsetPriorToDrag(int x, int y, const std::string& group)

@@ -1,9 +1,13 @@
 #pragma once
 // What a page window (TMDIChild) uses of the editor's main window beyond the services every page
 // object uses (EditorMainWindow): the choices new pages start with, the folder of the page
-// choosers, the page passwords, the list of open files, the recent pages, the styles a saved
-// style page updates, and the history window. The main window implements it.
+// choosers, the page passwords, the inspector's page sizes, the list of open files, the recent
+// pages, the styles a saved style page updates, and the history window. The main window
+// implements it.
 
+#include "questionpage.h"
+
+#include <optional>
 #include <string>
 
 class QWidget;
@@ -32,9 +36,16 @@ public:
     virtual std::string lastPageFolder() const = 0;
     virtual void setLastPageFolder(const std::string& folder) = 0;
 
-    // True when the author may open a page protected by password: remembered from an earlier
-    // opening, or typed now (then remembered).
-    virtual bool confirmPagePassword(const std::string& password) = 0;
+    // True when the author may open a page whose ovpsswrd holds stored (a digest, or an older
+    // page's plain password): the remembered passwords open it, or the author types one that
+    // does (then remembered).
+    virtual bool confirmPagePassword(const std::string& stored) = 0;
+    // What a page protected by password keeps (a digest under the author's salt); the password
+    // joins the remembered ones, so the author's pages open without asking.
+    virtual std::string pagePasswordValue(const std::string& password) = 0;
+
+    // Width and height of entry n of the inspector's page-size list; none for an entry it lacks.
+    virtual std::optional<questionpage::PageSize> pageSizeEntry(int n) const = 0;
 
     // The editor's list of open files: oldPath replaced by newPath ("" for none).
     virtual void writeFileStatus(const std::string& oldPath, const std::string& newPath) = 0;

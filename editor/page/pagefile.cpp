@@ -10,6 +10,7 @@
 #include "ovbackground.h"
 #include "ovfile.h"
 #include "pageeditorhost.h"
+#include "pagepassworddigest.h"
 #include "pagestate.h"
 #include "paths.h"
 #include "picturefile.h"
@@ -65,9 +66,10 @@ bool TMDIChild::loadPage(const std::string& path, bool asTemplate)
         return false;
     }
     std::string text = questionpage::readableText(fileText);
-    const std::string password = codepage::lowerCase(getTag(text, "ovpsswrd"));
+    const std::string password = getTag(text, "ovpsswrd");
     if (!password.empty() && !host.confirmPagePassword(password))
         return false;
+    PRemoveMIC->setEnabled(!password.empty());
     if (!asTemplate) {
         host.writeFileStatus("", path);
         listedAsOpen = true;
@@ -157,6 +159,10 @@ std::string TMDIChild::objectElements()
 
 void TMDIChild::buildPageText()
 {
+    // An older page's plain password is kept as a digest from its next save on.
+    const std::string password = getTag(pageSettings, "ovpsswrd");
+    if (!password.empty() && !pagepasswords::isDigestForm(password))
+        pageSettings = setTag(pageSettings, "ovpsswrd", host.pagePasswordValue(password));
     pageSettings = questionpage::withRelativePaths(pageSettings, filePath);
     pageText = questionpage::pageText(pageSettings, objectElements());
 }
@@ -182,6 +188,7 @@ bool TMDIChild::SaveQuestion()
         return false;
     }
     numbers.markSaved();
+    changedOutsideHistory = false;
     if (!inFolder(filePath, templatesFolder()))
         host.addRecentPage(filePath);
     if (isStylePage)
@@ -227,8 +234,7 @@ void TMDIChild::applyPageSettings()
     const questionpage::PageSize size = questionpage::pageSize(pageSettings);
     layOutPage(size.width, size.height);
     resolveFileTags(pageSettings, paths::folderOf(filePath), "questionAudioRel", "questionAudioAbs");
-    if (inspectorInstalled())
-        inspector().showPageSettings(pageSettings + (background ? background->SaveToText() : std::string()));
+    showPageSettingsInInspector();
     loadTickCrossImages();
     styleName = getTag(pageSettings, "QuestionStyle");
     if (styleName.empty())

@@ -114,6 +114,9 @@ const KindOrder savedOrder = {KindIndex::field,    KindIndex::menu,  KindIndex::
                               KindIndex::feedback, KindIndex::video, KindIndex::button, KindIndex::drag};
 const KindOrder historyOrder = {KindIndex::picture, KindIndex::shape, KindIndex::video, KindIndex::button,  KindIndex::text,
                                 KindIndex::field,   KindIndex::menu,  KindIndex::drag,  KindIndex::feedback};
+const KindOrder inspectorEditOrder = {KindIndex::picture, KindIndex::shape, KindIndex::feedback,
+                                      KindIndex::video,   KindIndex::button, KindIndex::text,
+                                      KindIndex::field,   KindIndex::menu,  KindIndex::drag};
 
 const PageKind& pageKind(KindIndex kind)
 {

@@ -67,7 +67,11 @@ const PageKind* pageKindOf(std::string_view element, KindIndex* index = nullptr)
 
 // The orders the page window walks its tables in.
 using KindOrder = std::array<KindIndex, kindCount>;
-// Saving, freeing: fields, menus, texts, pictures, shapes, feedback boxes, videos, buttons, drags.
+// Saving, freeing, grouping, deleting: fields, menus, texts, pictures, shapes, feedback boxes, videos, buttons, drags.
 extern const KindOrder savedOrder;
-// History steps and jumps: pictures, shapes, videos, buttons, texts, fields, menus, drags, boxes.
+// History steps and jumps, clearing the selection: pictures, shapes, videos, buttons, texts,
+// fields, menus, drags, boxes.
 extern const KindOrder historyOrder;
+// Edits of the inspector and the tools: pictures, shapes, boxes, videos, buttons, texts, fields,
+// menus, drags.
+extern const KindOrder inspectorEditOrder;

@@ -117,6 +117,7 @@ void TMDIChild::buildForm()
     Undo->setObjectName(QStringLiteral("Undo"));
     Redo = new QAction(QStringLiteral("Redo"), this);
     Redo->setObjectName(QStringLiteral("Redo"));
+    buildQuestionMenu();
     TargetsButtonMenu = new QMenu(this);
     TargetsButtonMenu->setObjectName(QStringLiteral("TargetsButtonMenu"));
     connect(Undo, &QAction::triggered, this, [this] { UndoClick(); });
@@ -189,10 +190,9 @@ void TMDIChild::layOutPage(int width, int height)
 
 void TMDIChild::fActivate()
 {
-    if (inspectorInstalled()) {
-        inspector().showPageSettings(pageSettings + (background ? background->SaveToText() : std::string()));
+    showPageSettingsInInspector();
+    if (inspectorInstalled())
         inspector().fillStylePictureList();
-    }
     if (THistory* history = host.historyWindow())
         history->showPage(this);
 }
@@ -258,6 +258,13 @@ void TMDIChild::StateChange(int newState)
     deselectAll();
     textPanel->setVisible(state < pagestate::editing);
     refreshPageView();
+    buildObjectsMenu();
+}
+
+void TMDIChild::showPageSettingsInInspector()
+{
+    if (inspectorInstalled())
+        inspector().showPageSettings(pageSettings + (background ? background->SaveToText() : std::string()));
 }
 
 void TMDIChild::showPageColour()
@@ -392,12 +399,6 @@ void TMDIChild::refreshPageView()
             box->mode = state;
         }
     }
-}
-
-void TMDIChild::deselectAll()
-{
-    deselectObjects(objectsIn(savedOrder));
-    current = nullptr;
 }
 
 void TMDIChild::showGroupFrames(const std::string& group)

@@ -31,6 +31,7 @@ class PageEditorHost;
 class QAction;
 class QCheckBox;
 class QMenu;
+class QMenuBar;
 class QScrollArea;
 class QTabBar;
 class QToolButton;
@@ -55,6 +56,21 @@ public:
     QScrollArea* textPanel = nullptr;   // "TextPanel": the text list of the Txt state
     QAction* Undo = nullptr;
     QAction* Redo = nullptr;
+    // The window's own menu, which stands in for the main window's while the page is active; not
+    // shown on the page itself.
+    QMenuBar* QuestionMenu = nullptr;
+    QAction* Delete1 = nullptr;
+    QAction* Cut = nullptr;
+    QAction* Copy = nullptr;
+    QAction* Duplicate = nullptr;
+    QAction* GroupMC = nullptr;
+    QAction* UngroupMC = nullptr;
+    QAction* PRemoveMIC = nullptr;
+    QMenu* ObjectsMI = nullptr;
+    // The page's pop-up menu. An item whose handler needs a selection carries the handler's name
+    // ("CutClick", "CopyClick", "DuplicateClick") in the property named handlerProperty.
+    QMenu* WinPop = nullptr;
+    static constexpr const char* handlerProperty = "onClick";
     QMenu* TargetsButtonMenu = nullptr;
     DialogComponent* SaveDialog1 = nullptr;
 
@@ -86,7 +102,10 @@ public:
         return [this, &order](const ObjectVisit& visit) { forEachObject(order, visit); };
     }
 
-    bool modified() const { return numbers.modified(); }
+    // Changes not saved: the history away from the saved step, or a change the history does not
+    // record (grouping, the field order, the find tool's replacements).
+    bool modified() const { return numbers.modified() || changedOutsideHistory; }
+    void markChangedOutsideHistory() { changedOutsideHistory = true; }
 
     // --- Form events ---
     void initNewPage();
@@ -142,8 +161,17 @@ public:
     void RedoClick() { goToHistoryState(numbers.current() + 1); }
 
     // --- Editing ---
-    // Deletes the selected objects as one undo step (nothing when none is selected).
+    // Deletes the selected objects as one undo step (nothing when none is selected), then
+    // rebuilds the Objects menu.
     void DeleteObjects();
+    // The deletion itself: the selection commands off, the selected objects deleted (kept in
+    // their slots for undo), the feedback list and the view rebuilt.
+    void deleteSelectedObjects();
+    // GroupMC joins the selection into a new group; UngroupMC breaks up every group with a
+    // selected member and clears the selection. Any other sender does nothing.
+    void GroupUngroup(QObject* sender);
+    // The inspector shows the page settings, with the background's element.
+    void showPageSettingsInInspector();
     // An arrow key held in the editing state: every selected object moves one pixel.
     void arrowMoveBroadcast(const std::string& key);
 
@@ -173,13 +201,21 @@ public:
     using PageWindow::changeSetting;
     void changeSetting(const std::string& tag, const std::string& value, bool all) override;
     void deselectAll() override;
-    void enableSelectionCommands(bool enabled) override { selectionCommandsEnabled = enabled; }
+    void enableSelectionCommands(bool enabled) override;
     void showGroupFrames(const std::string& group) override;
     void setXYoffsetPriorToDrag(int x, int y, const std::string& group) override;
     void mouseDrag(int x, int y, const std::string& group, bool shift) override;
     void storeMovedObjects(const std::string& group) override;
+    void pasteTargetList(const std::string& gridName) override;
     void refreshPageView() override;
-    void buildObjectsMenu() override {}
+    // The Objects menu for the present page state: in the editing state every existing object by
+    // kind and name (disabled in the other states, keeping its entries).
+    void buildObjectsMenu() override;
+    // Appends an entry that picks the object in slot of kind's table.
+    void addObjectsMenuItem(const std::string& caption, KindIndex kind, int slot);
+    // An entry picked: the object alone selected and flashed (a feedback box shown too); nothing
+    // when the object is gone.
+    void objectsMenuClick(KindIndex kind, int slot);
     bool selectFeedbackById(const std::string& id, bool show) override;
     void deselectFeedbackById(const std::string& id) override;
     void fillFeedbackList() override {}
@@ -210,8 +246,6 @@ public:
     // The results records of the last marking, read by the page's feedback rules.
     std::string pageResults;
 
-    bool selectionCommandsEnabled = false;
-
     // The page canvas's events.
     void canvasMousePress(QMouseEvent* event);
     void canvasMouseMove(QMouseEvent* event);
@@ -224,6 +258,8 @@ protected:
 
 private:
     void buildForm();
+    // QuestionMenu with the items the page window serves itself, and WinPop.
+    void buildQuestionMenu();
     void layOutPage(int width, int height);
     void showPageColour();
     void moveEditToNextText();
@@ -244,7 +280,11 @@ private:
     void enableUndoRedo();
     // Texts named OVFileNameDisplay show the page's file name.
     void showFileNameInTexts(const std::string& name);
-    bool changePageSetting(const std::string& tag, const std::string& value);
+    // A change of one of the page-setting tags (pagesettingedits.cpp); false for any other tag,
+    // and for a style change that goes on to the objects.
+    bool changePageSetting(const std::string& tag, const std::string& value, const std::string& given);
+    // After a refused value the inspector shows what is stored again.
+    void showStoredValues(const std::string& tag);
     // The answer objects in marking order: fields, menus, drag items, buttons.
     std::vector<class AnswerObject*> answerObjects();
     // The targets pop-up's entries: the carried list copied, in one undo step, onto
@@ -262,6 +302,7 @@ private:
     int snapY = 30;
     bool tabToNextText = false;
     bool listedAsOpen = false;
+    bool changedOutsideHistory = false;
     ovObject* current = nullptr;
     std::string copiedAnswers;
     QPixmap tick;

@@ -5,12 +5,28 @@
 #include "paths.h"
 #include "textoperations.h"
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
+#include <string_view>
 
 namespace controlstyle {
 namespace {
 
 constexpr std::size_t maxEntries = 100;
+
+// The pictures a control style must hold.
+constexpr std::array<std::string_view, 26> styleImages{
+    "slideline.gif", "help0.gif",     "help1.gif",      "help2.gif",      "back0.gif",      "back1.gif",
+    "back2.gif",     "slider.gif",    "forward0.gif",   "forward1.gif",   "forward2.gif",   "cheat0.gif",
+    "cheat1.gif",    "cheat2.gif",    "cheat3.gif",     "finish0.gif",    "finish1.gif",    "finish2.gif",
+    "finish3.gif",   "mark0.gif",     "mark1.gif",      "mark2.gif",      "mark3.gif",      "starttest0.gif",
+    "starttest1.gif", "starttest2.gif"};
+
+std::string styleFolder(const std::string& programFolder, const std::string& style)
+{
+    return paths::join(programFolder, "cbuttons/" + style);
+}
 
 // The style's folder, when the name is one folder name and the folder exists.
 bool hasFolder(const std::string& programFolder, const std::string& style)
@@ -18,10 +34,19 @@ bool hasFolder(const std::string& programFolder, const std::string& style)
     if (style.empty() || style == "." || style == ".." || style.find_first_of("/\\") != std::string::npos)
         return false;
     std::error_code error;
-    return std::filesystem::is_directory(paths::nativePath(paths::join(programFolder, "cbuttons/" + style)), error);
+    return std::filesystem::is_directory(paths::nativePath(styleFolder(programFolder, style)), error);
 }
 
 } // namespace
+
+bool isComplete(const std::string& programFolder, const std::string& style)
+{
+    if (!hasFolder(programFolder, style))
+        return false;
+    const std::string folder = styleFolder(programFolder, style);
+    return std::all_of(styleImages.begin(), styleImages.end(),
+                       [&](std::string_view image) { return !paths::findFileIgnoringCase(folder, image).empty(); });
+}
 
 std::vector<std::string> entries(const std::string& programFolder, const std::string& firstEntry)
 {
@@ -54,7 +79,7 @@ Choice choose(const std::string& listStyle, const std::string& testStyle, const 
         choice.actual = style;
     }
     const std::string colourFile = hasFolder(programFolder, style)
-        ? paths::join(programFolder, "cbuttons/" + style + "/color.txt")
+        ? paths::join(styleFolder(programFolder, style), "color.txt")
         : std::string();
     const std::string named = colourFile.empty() ? std::string() : ovOpen(colourFile);
     choice.colour = colourText(colourOf(trimText(named), "clWhite"));

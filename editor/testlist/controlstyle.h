@@ -13,6 +13,10 @@ namespace controlstyle {
 // characters, sorted, at most 100.
 std::vector<std::string> entries(const std::string& programFolder, const std::string& firstEntry);
 
+// Whether the style's folder under programFolder's "cbuttons/" holds every picture of the control
+// bar (names looked up without regard to letter case).
+bool isComplete(const std::string& programFolder, const std::string& style);
+
 struct Choice {
     std::string actual; // the style folder the output uses ("controlStyleActual"), or "0"
     std::string colour; // its control colour as a colour text ("ControlColour"), "clWhite" by default

@@ -65,6 +65,16 @@ std::string MainFormListHost::masterStyleName() const
     return form.masterStyleName();
 }
 
+std::vector<std::string> MainFormListHost::testStyleNames() const
+{
+    return form.styleNames();
+}
+
+ExportChoiceCalls* MainFormListHost::exportChoice() const
+{
+    return form.exportChoiceCalls();
+}
+
 std::array<std::string, 10>& MainFormListHost::recentLists()
 {
     return form.recentLists;

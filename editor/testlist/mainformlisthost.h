@@ -21,6 +21,8 @@ public:
     void savePage(const std::string& path) override;
     std::optional<std::string> activePageFile() const override;
     std::string masterStyleName() const override;
+    std::vector<std::string> testStyleNames() const override;
+    ExportChoiceCalls* exportChoice() const override;
     std::array<std::string, 10>& recentLists() override;
     void recentListsChanged() override;
     int mainWindowTop() const override;

@@ -1,12 +1,14 @@
 #pragma once
 // What the test list window needs of the editor's main window: language texts, the
-// configuration, the remembered page folder, the open-file record, the page windows and the
-// recent lists. The main window provides it (mainformlisthost.h); tests provide their own.
+// configuration, the remembered page folder, the open-file record, the page windows, the test
+// styles, the export choice window and the recent lists. The main window provides it (mainformlisthost.h); tests provide their own.
 
 #include <array>
 #include <optional>
 #include <string>
 #include <vector>
+
+class ExportChoiceCalls;
 
 class TestListHost {
 public:
@@ -38,6 +40,11 @@ public:
 
     // The name of the test style that a list's TestStyle "0" stands for.
     virtual std::string masterStyleName() const = 0;
+    // The names of the test styles, in their order.
+    virtual std::vector<std::string> testStyleNames() const = 0;
+
+    // The export choice window, nullptr while the editor has none.
+    virtual ExportChoiceCalls* exportChoice() const = 0;
 
     // The ten recent test lists, newest first; recentListsChanged stores them.
     virtual std::array<std::string, 10>& recentLists() = 0;

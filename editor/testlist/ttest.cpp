@@ -11,7 +11,6 @@
 #include "tagtext.h"
 #include "tdatreeview.h"
 #include "testlisthost.h"
-#include "textoperations.h"
 #include "showontop.h"
 #include "tmainform.h"
 
@@ -76,13 +75,7 @@ void TTest::connectHandlers()
             TestTree->setNodeImages(node, 0, 0);
     });
 
-    for (QLineEdit* edit : {TestName, ExaminerName}) {
-        connect(edit, &QLineEdit::editingFinished, this, &TTest::GrabTextFieldEntries);
-        connect(edit, &QLineEdit::textEdited, this, [this] {
-            if (currentList >= 0 && !updating)
-                ++listSlots[static_cast<std::size_t>(currentList)].changeCount;
-        });
-    }
+    connectSettingsHandlers();
 }
 
 // --- Texts and questions ---
@@ -234,45 +227,6 @@ void TTest::updateListMenu()
             if (i < openPagePaths.size())
                 addQuestionFile(openPagePaths[i]);
         });
-    }
-}
-
-// --- The settings on the first tab (the rest of the settings panel fills the other tabs) ---
-
-void TTest::GrabTextFieldEntries()
-{
-    ReadSettingsFromControls(currentList);
-}
-
-void TTest::ShowSettings()
-{
-    if (currentList < 0)
-        return;
-    const bool wasUpdating = std::exchange(updating, true);
-    const ListSlot& slot = listSlots[static_cast<std::size_t>(currentList)];
-    for (QLineEdit* edit : {TestName, ExaminerName}) {
-        const std::string value = getTag(slot.list.settingsText, codepage::fromQString(edit->objectName()));
-        edit->setText(value == "0" ? QString() : codepage::toQString(value));
-    }
-    SelectedCategories->clear();
-    for (const std::string& category : slot.list.categories) {
-        auto* entry = new QListWidgetItem(codepage::toQString(category), SelectedCategories);
-        entry->setFlags(Qt::ItemIsEnabled);
-        entry->setCheckState(Qt::Unchecked);
-    }
-    updating = wasUpdating;
-}
-
-void TTest::ReadSettingsFromControls(int list)
-{
-    if (list < 0 || list >= static_cast<int>(listSlots.size()))
-        return;
-    std::string& settings = listSlots[static_cast<std::size_t>(list)].list.settingsText;
-    for (const QLineEdit* edit : {TestName, ExaminerName}) {
-        std::string value(trimText(codepage::fromQString(edit->text())));
-        if (value.empty())
-            value = "0";
-        settings = setTag(settings, codepage::fromQString(edit->objectName()), stripChars(value, ""));
     }
 }
 

@@ -3,8 +3,9 @@
 // lists open. Its tree shows every open list with its pages; one list is current, and its
 // read-only mark, caption and commands follow it. The file format is testlistfile.h; the
 // reordering rules are questionorder.h. Handlers keep their names; the form's controls are
-// built in ttestform.cpp, the list commands are in ttestlists.cpp and the tree's in
-// ttesttree.cpp.
+// built in ttestform.cpp and, for the settings tabs, ttestsettingsform.cpp; the list commands
+// are in ttestlists.cpp, the tree's in ttesttree.cpp and the settings panel in ttestsettings.cpp
+// (the controls stand for the settings as settingsbinding.h says).
 
 #include "formcalls.h"
 #include "questionorder.h"
@@ -16,15 +17,25 @@
 #include <string>
 #include <vector>
 
+class ColourList;
 class DialogComponent;
 class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
 class QMenuBar;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
 class QTabWidget;
+class QToolButton;
 class QTreeWidgetItem;
+class RadioGroup;
 class TDATreeView;
 class TestListHost;
 class TMainForm;
@@ -68,10 +79,15 @@ public:
     void updateTestCaption();
     void updateControlStates();
     void updateListMenu();
-    void GrabTextFieldEntries();
-    // The part of the settings panel on the first tab: test name, examiner name, categories.
+
+    // --- The settings panel (ttestsettings.cpp) ---
+    // Puts the current list's settings into the controls of every tab and sets which are enabled;
+    // nothing is written but the output choice, which counts as one change.
     void ShowSettings();
+    // Takes the text boxes back into the settings of list (nothing for a negative index); a value
+    // holding a tag marker is refused and its box shows the stored value again.
     void ReadSettingsFromControls(int list);
+    void GrabTextFieldEntries();
 
     // --- Jobs for the engine (ttestjobs.cpp) ---
     // Makes the lists ready, saves them, leaves the job for the engine and starts it: the
@@ -135,6 +151,82 @@ public:
     QLineEdit* ExaminerName = nullptr;
     QLabel* SelectCategoriesLabel = nullptr;
     QListWidget* SelectedCategories = nullptr;
+
+    QWidget* LIOptionsTab = nullptr;
+    QLineEdit* NumberOfQuestions = nullptr;
+    QCheckBox* PresentInRandomOrder = nullptr;
+    QLineEdit* BankPassword = nullptr;
+    QCheckBox* isSurvey = nullptr;
+    QCheckBox* popUpWindow = nullptr;
+    QCheckBox* srtAuto = nullptr;
+    QCheckBox* isExam = nullptr;
+    QLineEdit* TimeLimit = nullptr;
+    QLineEdit* TimeLimitPerQ = nullptr;
+    QCheckBox* ShowFeedback = nullptr;
+    QCheckBox* showBackgroundCover = nullptr;
+    QCheckBox* shuffle = nullptr;
+    QCheckBox* representFailedQs = nullptr;
+    QLineEdit* reviewQmin = nullptr;
+    QLineEdit* reviewQmax = nullptr;
+    QLineEdit* representextramins = nullptr;
+    QCheckBox* reviewwipeanswers = nullptr;
+    QComboBox* takephoto = nullptr;
+
+    QWidget* LIButtons = nullptr;
+    QCheckBox* allowMarking = nullptr;
+    QCheckBox* allowCheating = nullptr;
+    QCheckBox* ShowAnswer = nullptr;
+    QCheckBox* helpButton = nullptr;
+    QCheckBox* backButton = nullptr;
+    QCheckBox* resetSButton = nullptr;
+    QCheckBox* finishButton = nullptr;
+    QCheckBox* forwardButton = nullptr;
+    QCheckBox* subTbutton = nullptr;
+    ColourList* BlankPageColour = nullptr;
+    QComboBox* TestStyle = nullptr;
+    QComboBox* sliderStatus = nullptr;
+    QComboBox* controlStyle = nullptr;
+    QCheckBox* unfinishedMenu = nullptr;
+    QCheckBox* timerDisplay = nullptr;
+    QCheckBox* insertCorrectAnswers = nullptr;
+
+    QWidget* ResultsOptions = nullptr;
+    QPushButton* OutputOptionsButton = nullptr;
+    QWidget* LogoPanel = nullptr;
+    QLabel* LogoFile = nullptr;
+    QToolButton* LogoFileAdd = nullptr;
+    QToolButton* LogoFileMin = nullptr;
+    QLabel* LogoFileDisplay = nullptr;
+    QGroupBox* ResultsPriority = nullptr;
+    QRadioButton* ResultsSummaryPriority = nullptr;
+    QRadioButton* ResultsSummaryPriorityOff = nullptr;
+    QCheckBox* showResultsSummary = nullptr;
+    QCheckBox* showResults = nullptr;
+    QCheckBox* allowSaving = nullptr;
+    QCheckBox* allowPrinting = nullptr;
+    QCheckBox* allowFinishedQuestionViewing = nullptr;
+    QCheckBox* UseMinimumAsPercentageBaseline = nullptr;
+    QPlainTextEdit* LogoText = nullptr;
+    QCheckBox* createPDF = nullptr;
+    QComboBox* VerboseResults = nullptr;
+
+    QWidget* Active = nullptr;
+    QLineEdit* ResultsPassword = nullptr;
+    QCheckBox* phpResults = nullptr;
+    QCheckBox* usersLogOn = nullptr;
+    QCheckBox* usersCanRestart = nullptr;
+    QCheckBox* usersCanRetakeTests = nullptr;
+    RadioGroup* loadUserList = nullptr;
+    QLabel* usrLstFileLabel = nullptr;
+    QWidget* userLstPanel = nullptr;
+    QLabel* usrLstFile = nullptr;
+    QToolButton* usrLstFileAdd = nullptr;
+    QToolButton* usrLstFileMin = nullptr;
+    QTableWidget* usrList = nullptr;
+
+    QWidget* Categories = nullptr;
+    QTableWidget* QuestionCategories = nullptr;
+
     DialogComponent* SaveDialog = nullptr;
     DialogComponent* OpenTestDialog = nullptr;
     DialogComponent* OpenLDialog = nullptr;
@@ -154,7 +246,9 @@ public:
 
 private:
     void buildForm();
+    void buildSettingsTabs();
     void connectHandlers();
+    void connectSettingsHandlers();
     void connectJobCommands();
 
     std::string text(int n) const;
@@ -182,6 +276,15 @@ private:
     std::string pageToOpen(std::size_t position, bool& located);
     std::string locateMissingPage(const std::string& reference);
     void addReferences(int targetSlot, const std::vector<std::string>& references, std::size_t insertAt);
+    // The steps of ShowSettings (ttestsettings.cpp).
+    void showOutputChoice(const std::string& settings);
+    void showOwnStep(int step, const std::string& settings);
+    void showControlStyle(const std::string& settings);
+    void showCategories();
+    void showLogo(const std::string& settings);
+    void showExamAndSurvey(const std::string& settings);
+    // Fills the drop-downs whose entries are language texts, test styles and style folders.
+    void fillStyleLists();
 
     std::unique_ptr<TestListHost> host;
     std::vector<ListSlot> listSlots;

@@ -3,6 +3,7 @@
 #include "ttest.h"
 
 #include "dialogcomponent.h"
+#include "namedcontrol.h"
 #include "tdatreeview.h"
 
 #include <QLabel>
@@ -10,18 +11,10 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPainter>
-#include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
-
-template <typename T>
-T* named(T* object, const char* name)
-{
-    object->setObjectName(QString::fromLatin1(name));
-    return object;
-}
 
 QAction* item(QMenu* menu, const char* name)
 {
@@ -125,9 +118,6 @@ void TTest::buildForm()
     ExaminerNameLabel = named(new QLabel(QStringLiteral("ExaminerNameLabel"), Questions), "ExaminerNameLabel");
     ExaminerName = named(new QLineEdit(Questions), "ExaminerName");
     ExaminerName->setMaxLength(200);
-    // A typed "<" or ">" could end the element the name is stored in.
-    for (QLineEdit* edit : {TestName, ExaminerName})
-        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^<>]*")), edit));
     SelectCategoriesLabel = named(new QLabel(QStringLiteral("SelectCategoriesLabel"), Questions), "SelectCategoriesLabel");
     SelectedCategories = named(new QListWidget(Questions), "SelectedCategories");
     SelectedCategories->setMaximumHeight(90);
@@ -143,6 +133,7 @@ void TTest::buildForm()
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setMenuBar(MainMenu1);
     layout->addWidget(TestPages);
+    buildSettingsTabs();
 
     SaveDialog = new DialogComponent(DialogComponent::Kind::Save, QStringLiteral("SaveDialog"), this);
     OpenTestDialog = new DialogComponent(DialogComponent::Kind::Open, QStringLiteral("OpenTestDialog"), this);

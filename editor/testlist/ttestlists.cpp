@@ -14,6 +14,7 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTableWidget>
 #include <QTabWidget>
 
 namespace {
@@ -25,6 +26,7 @@ constexpr const char* crLf = "\r\n";
 void TTest::DefaultListSettings()
 {
     defaultSettings = defaultsettings::newListSettings(host->configText(), [this](int n) { return text(n); });
+    fillStyleLists();
 }
 
 void TTest::NewFile()
@@ -133,6 +135,7 @@ void TTest::LoadTestList(const std::string& path)
     updateTestCaption();
     updateControlStates();
     updateListMenu();
+    listSlots[static_cast<std::size_t>(slot)].changeCount = 0; // a list just read is unmodified
 }
 
 bool TTest::WriteTestList(int slot)
@@ -233,6 +236,7 @@ void TTest::CloseFile()
     host->writeFileStatus(listSlots[static_cast<std::size_t>(currentList)].listPath, "");
     TestTree->DeleteNode(listNode(currentList));
     listSlots.erase(listSlots.begin() + currentList);
+    QuestionCategories->clearContents();
     SelectedCategories->clear();
     int next = currentList - 1;
     if (next < 0 && !listSlots.empty())

@@ -141,7 +141,7 @@ bool Run::prepare()
     sources.programFolder = platform::programFolder();
     sources.questionFiles.assign(engine.questionFiles.begin(), engine.questionFiles.begin() + engine.questionCount);
     sources.questionRefs.assign(engine.questionRefs.begin(), engine.questionRefs.begin() + engine.questionCount);
-    sources.passwordRemembered = [this](std::string_view password) { return engine.rememberedPasswords.holds(password); };
+    sources.passwordRemembered = [this](std::string_view stored) { return engine.rememberedPasswords.opens(stored); };
     sources.defaultControlStyle = text(1045);
     sources.applyTestStyle = [this](std::string& style, const std::string& page, std::string& pageText, int mode,
                                     std::string& styleText) {

@@ -13,6 +13,7 @@
 #include "tagtext.h"
 #include "tovdlg.h"
 #include "tovprog.h"
+#include "tscorm.h"
 #include "versionresource.h"
 
 #include <QApplication>
@@ -57,6 +58,7 @@ TMainForm::TMainForm(JobDrivers jobDrivers, QWidget* owner)
     productVersion = versionresource::productVersion;
     fileVersion = versionresource::fileVersion;
     legalCopyright = versionresource::legalCopyright;
+    exporter.versionTexts = {fileDescription, fileVersion, legalCopyright};
 
     enginekeys::ensureKeys(registry);
     configurationText = ovOpen(paths::join(platform::programFolder(), "Settings/Config.ovc"));
@@ -98,6 +100,7 @@ void TMainForm::createDialogs()
     ovDlg = new TovDlg(this, TovDlg::Picture::AlwaysShown);
     ovProg = new TovProg(this);
     ovDlg->setProgressWindow(ovProg);
+    Scorm = new TScorm(*ovDlg, this);
 }
 
 std::string TMainForm::messageText(int n) const
@@ -258,7 +261,8 @@ void TMainForm::applyFonts()
             font.setPointSize(size);
         return font;
     };
-    for (QWidget* form : {static_cast<QWidget*>(this), static_cast<QWidget*>(ovDlg), static_cast<QWidget*>(ovProg), Scorm})
+    for (QWidget* form : {static_cast<QWidget*>(this), static_cast<QWidget*>(ovDlg), static_cast<QWidget*>(ovProg),
+                           static_cast<QWidget*>(Scorm)})
         if (form)
             form->setFont(withLanguageFont(form->font(), fontSize));
     ovDlg->ovMessage->setFont(withLanguageFont(ovDlg->ovMessage->font(), fontSize > 0 ? fontSize + 2 : 0));

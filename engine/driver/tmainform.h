@@ -25,6 +25,7 @@
 
 class TovDlg;
 class TovProg;
+class TScorm;
 
 class TMainForm : public QWidget, public MainWindowServices {
     Q_OBJECT
@@ -83,7 +84,7 @@ public:
     // --- Forms and dialogs ---
     TovDlg* ovDlg = nullptr;
     TovProg* ovProg = nullptr;
-    QWidget* Scorm = nullptr; // the SCORM details dialog, once a later release adds it
+    TScorm* Scorm = nullptr;
     DialogComponent* SaveBankDialog = nullptr;
     DialogComponent* SaveWebDialog = nullptr;
     DialogComponent* SaveNetDialog = nullptr;

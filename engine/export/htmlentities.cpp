@@ -1,4 +1,5 @@
-// The exporter's table of HTML entities for pages written in ISO-8859-1.
+// The exporter's HTML entities: the markup characters always, the named entities of Windows-1252's
+// upper half for pages written in ISO-8859-1.
 #include "ovexport.h"
 
 #include <array>
@@ -23,13 +24,24 @@ constexpr std::array<const char*, 96> latin1Names{
     "iacute", "icirc", "iuml",   "eth",    "ntilde", "ograve", "oacute", "ocirc",  "otilde", "ouml",   "divide",
     "oslash", "ugrave", "uacute", "ucirc", "uuml",   "yacute", "thorn",  "yuml"};
 
-// The replacement of each byte; empty for a byte that passes unchanged. The markup characters,
-// 22 characters of Windows-1252's 0x80 to 0x9F, and 0xA0 to 0xFF except the soft hyphen.
-std::array<std::string, 256> entityTable()
+constexpr Entity markup[] = {{'"', "&quot;"}, {'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}};
+
+// The replacement of each byte; empty for a byte that passes unchanged. Only the markup
+// characters: the upper half of another character set holds its own letters.
+std::array<std::string, 256> markupTable()
 {
     std::array<std::string, 256> table;
+    for (const Entity& entity : markup)
+        table[entity.character] = entity.name;
+    return table;
+}
+
+// The markup characters, 22 characters of Windows-1252's 0x80 to 0x9F, and 0xA0 to 0xFF except
+// the soft hyphen.
+std::array<std::string, 256> entityTable()
+{
+    std::array<std::string, 256> table = markupTable();
     constexpr Entity named[] = {
-        {'"', "&quot;"},       {'&', "&amp;"},       {'<', "&lt;"},        {'>', "&gt;"},
         {0x83, "&fnof;"},      {0x85, "&#133;"},     {0x86, "&dagger;"},   {0x87, "&Dagger;"},
         {0x88, "&#136;"},      {0x89, "&permil;"},   {0x8A, "&Scaron;"},   {0x8B, "&lsaquo;"},
         {0x8C, "&OElig;"},     {0x91, "&lsquo;"},    {0x92, "&rsquo;"},    {0x93, "&ldquo;"},
@@ -49,9 +61,9 @@ std::array<std::string, 256> entityTable()
 
 std::string ovExport::toHtmlEntities(std::string_view text) const
 {
-    if (htmlCharset != "ISO-8859-1")
-        return std::string(text);
-    static const std::array<std::string, 256> table = entityTable();
+    static const std::array<std::string, 256> latin1 = entityTable();
+    static const std::array<std::string, 256> other = markupTable();
+    const std::array<std::string, 256>& table = htmlCharset == "ISO-8859-1" ? latin1 : other;
     std::string html;
     html.reserve(text.size());
     for (const char c : text) {

@@ -3,15 +3,19 @@
 // it at start and keeps it for the whole run. Each job first prepares its pages (prepareTest,
 // questionpreparation.cpp), which reads every page, applies the test style, registers the media
 // the pages name (mediaregistry.cpp, mediaresolution.cpp) and leaves the prepared page lists
-// here; the writer of the job's output then works on them (writeBank, bankwriting.cpp; the web
-// page writers of later releases join it).
+// here; the writer of the job's output then works on them (writeBank, bankwriting.cpp; the
+// question pages of web output: QuestionPageWriter of engine/web). Web output first gets its
+// folder from makeOutputFolders (makeoutputfolders.cpp) and takes its HTML, JavaScript and PHP
+// from scriptBlock (scripttemplates.cpp).
 
 #include "bankwriter.h"
+#include "outputfolder.h"
 #include "preparationsources.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 struct PreparationRun;
 
@@ -24,6 +28,19 @@ public:
     static constexpr int wholeTest = 0;
     static constexpr int singlePage = 1;
     static constexpr int package = 2;
+
+    // Kinds of web output (outputKind).
+    static constexpr int webTest = 1;
+    static constexpr int scormPackage = 2;
+    static constexpr int siteFile = 3;
+    static constexpr int customSiteFile = 4;
+
+    // The engine's version texts, which the generator tags of web pages name.
+    struct VersionTexts {
+        std::string fileDescription;
+        std::string fileVersion;
+        std::string legalCopyright;
+    };
 
     // --- Question preparation ---
 
@@ -73,9 +90,53 @@ public:
 
     // --- Web output ---
 
-    // Each character of the entity table replaced by its HTML entity when htmlCharset is
-    // exactly "ISO-8859-1"; otherwise the text unchanged.
+    // The double quote, "&", "<" and ">" always as their HTML entities; when htmlCharset is
+    // exactly "ISO-8859-1" also the characters of Windows-1252's upper half that have one.
     std::string toHtmlEntities(std::string_view text) const;
+
+    // --- Output folders ---
+
+    // After prepareTest, fixes where web output goes and fills that place (resourceFolder): a web
+    // test (kind 1) at outputPath "NAME.htm" gets the folder "NAMEres" beside it (no "/" at the
+    // end); a SCORM package (2) the folder of outputPath; a site file (3, 4) "res271203ov/" in the
+    // private runtime folder. The folder is made ready by outputfolder::makeReady (an author's
+    // folder is never emptied) and receives buttons/ (blank.gif, the logo as owl.gif, Help.htm or
+    // SurveyHelp.htm, the 37 control images of the job's control style in lower case) and every
+    // registered medium under its output name, an .mp3 with its .wma twin. Nothing is
+    // overwritten. Sets substitutes (jobText's "ovSubstitutes"), htmlCharset (charset, the
+    // language's HTML language tag), outputKind, outputPath and controlImageFolder. Not ok: the
+    // job stops with outputfolder::message(engine text outputfolder::refusedText, result).
+    outputfolder::Result makeOutputFolders(const std::string& outputPath, const std::string& charset, int kind,
+                                           const std::string& jobText, const PreparationSources& sources);
+
+    // --- Script templates ---
+
+    // The block name of the script templates (Settings/Scripts/ of the program folder, read once
+    // per run; again at every call while the html template is empty), by kind: 'p' php, 'h'
+    // html, 'd' docs, any other letter js. The job's substitutes take the place of the
+    // template's block for every kind but 'd'; an empty substitute counts as none. The common
+    // placeholders of the kind are filled: "[ovslash]" always; for 'h' the generator tag and
+    // the style sheet; for 'p' the copyright, the fields below, the generator tag (quoted), the
+    // style sheet and htmlCharset. "" when no block of that name exists.
+    std::string scriptBlock(char kind, std::string_view name);
+
+    // The last step of every PHP page: the 27 long variable names of the results scripts
+    // replaced by "$ov" + number + "p".
+    static std::string renamePhpVariables(std::string text);
+
+    // The templates' texts, php, html, js, docs; the blocks taken from the html template when
+    // they are loaded.
+    std::array<std::string, 4> scriptTemplates;
+    std::string styleSheetBlock; // "ovMStyleSheet"
+    std::string genTag;          // "ovMGenTag", "[version]" filled
+    std::string genTagQuoted;    // "ovMGenTagQuoted", "[version]" filled
+    // Values of the php placeholders, set by the test-level page writer.
+    std::string resultsFolderName, randomUserlistName, testId, linkBackText, noDataMessage, secBlockedMessage;
+    VersionTexts versionTexts; // handed over by the engine's main form
+
+    // The colour that the colour text names, else the fallback's (white when neither is one), a
+    // system colour in its classic scheme value, as six lower-case hexadecimal digits, red first.
+    static std::string htmlColour(std::string_view colour, std::string_view fallback);
 
     // --- State of the running job ---
     std::string resourceFolder; // the folder of a multi-page web output; "" in single-page mode
@@ -96,12 +157,18 @@ public:
     bool surveyMode = false;
     bool bankMode = false;
     std::string controlImageFolder; // the control-bar images: cbuttons/ and the control style
+    std::string substitutes;        // the job's substitute script blocks
+    int outputKind = 0;             // of the web output: webTest, scormPackage, siteFile, customSiteFile
+    std::string outputPath;         // the output chosen for the job
     // The text of the test style applied in the running job, for the fonts of the web pages'
     // menus; emptied at the start of every job, filled by the first styled page.
     std::string testStyleText;
     std::string htmlCharset = "ISO-8859-1";
 
 private:
+    void loadScriptTemplates();
+    std::string fillCommonPlaceholders(char kind, std::string block) const;
+    outputfolder::Result fillOutputFolder(const std::string& jobText, const PreparationSources& sources);
     void resetJob();
     void preparePage(std::size_t position, PreparationRun& run);
     void resolvePageMedia(std::string& page, const std::string& folder, PreparationRun& run);

@@ -12,8 +12,9 @@ struct PreparationSources {
     std::string programFolder;              // the engine's folder, with "buttons/" and "cbuttons/"
     std::vector<std::string> questionFiles; // page files in test order ("" for a page not found)
     std::vector<std::string> questionRefs;  // the question reference of each page, same positions
-    // Whether a page password (compared lower-cased) was given in the editor.
-    std::function<bool(std::string_view password)> passwordRemembered;
+    // Whether the passwords remembered in the editor open a page whose ovpsswrd holds stored (a
+    // digest, or an older page's plain password).
+    std::function<bool(std::string_view stored)> passwordRemembered;
     // The name of the default control style (engine text 1045): a style of that name is none.
     std::string defaultControlStyle;
     // The test style step: the style name (which it may change for later pages), the page file,

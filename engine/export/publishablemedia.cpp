@@ -42,3 +42,8 @@ bool isPublishableMedium(std::string_view path)
         return looksLikePicture(path) && checkMediaSignature(path);
     return isOneOf(extension, otherMediaKinds) && checkMediaSignature(path);
 }
+
+bool isPublishablePicture(std::string_view path)
+{
+    return isOneOf(codepage::lowerCase(paths::extension(path)), pictureKinds) && isPublishableMedium(path);
+}

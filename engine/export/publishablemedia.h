@@ -8,3 +8,6 @@
 #include <string_view>
 
 bool isPublishableMedium(std::string_view path);
+
+// A medium of a picture kind whose first bytes announce a picture format we can read.
+bool isPublishablePicture(std::string_view path);

@@ -5,6 +5,7 @@
 
 #include "bankformat.h"
 #include "controlimages.h"
+#include "controlstylefolder.h"
 #include "ovfile.h"
 #include "paths.h"
 #include "tagtext.h"
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <functional>
 
 namespace {
@@ -69,18 +69,6 @@ std::string removeEvery(std::string text, std::string_view name)
         text = std::move(without);
     }
     return text;
-}
-
-bool isFolder(const std::string& path)
-{
-    std::error_code error;
-    return std::filesystem::is_directory(paths::nativePath(path), error);
-}
-
-// A control style names one folder of cbuttons/, never a way out of it.
-bool isStyleFolderName(const std::string& name)
-{
-    return name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
 }
 
 // Whether a picture or video belongs to a feedback view ("0", the default, when it does not).
@@ -221,11 +209,8 @@ std::string ovExport::prepareTest(const std::string& listFolder, bool bank, bool
         jobText = removeEvery(removeEvery(jobText, "questionFiles"), "ovQuestionRef");
         jobText = setTag(jobText, "questionFiles", questionFiles);
 
-        controlImageFolder = paths::join(sources.programFolder, "cbuttons/");
-        const std::string style = getTag(jobText, "controlStyleActual");
-        if (style != "0" && !style.empty() && style != sources.defaultControlStyle && isStyleFolderName(style)
-            && isFolder(controlImageFolder + style))
-            controlImageFolder += style + "/";
+        controlImageFolder = controlImageFolderFor(sources.programFolder, getTag(jobText, "controlStyleActual"),
+                                                   sources.defaultControlStyle);
         for (const std::string_view name : controlImages) {
             std::string image = controlImageFolder + std::string(name);
             registerMedia(paths::isExistingFile(image), image, true, false, true);

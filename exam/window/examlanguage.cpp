@@ -1,5 +1,7 @@
 #include "examlanguage.h"
 
+#include "examstate.h"
+
 #include "integertext.h"
 #include "languagefile.h"
 #include "textoperations.h"
@@ -12,7 +14,8 @@ constexpr char tab = '\t';
 constexpr std::size_t headerLineCount = 10;
 constexpr std::size_t shortestLine = 6;
 constexpr int firstText = 9;
-constexpr int lastText = 179;
+// New texts take the next free number; the bound keeps a carried section from asking for a huge table.
+constexpr int lastText = examcapacity::lastLanguageText;
 
 // A header line's value: after its first TAB, up to a further TAB.
 std::string_view headerValue(std::string_view line)

@@ -2,8 +2,8 @@
 // The exam program's reading of its language section: the "exam" element of a language file, or
 // the section a standalone test program carries. Header lines among the first ten (lower-cased,
 // cut at "//"): characterset, direction, fontname, fontsize, the scan ending after fontsize.
-// Text lines: a number from 9 to 179, the text after the first two adjacent TABs. Caption lines:
-// every other line but those numbered 180 or more, "component TAB property TAB value".
+// Text lines: a number from 9 on, the text after the first two adjacent TABs. Caption lines:
+// every other line but those numbered beyond the last text, "component TAB property TAB value".
 // No widgets here: the window applies the caption lines.
 
 #include <optional>

@@ -12,7 +12,9 @@
 #include "programfolder.h"
 #include "tovcomms.h"
 #include "tovdlg.h"
+#include "tovpicdisplay.h"
 #include "tovtransmit.h"
+#include "tovvideocap.h"
 
 #include <QAction>
 #include <QApplication>
@@ -83,7 +85,7 @@ void TMainForm::loadLanguage()
         state.fontSize = *read.fontSize;
     applyFonts();
     for (const auto& [n, text] : read.texts)
-        state.languageText[static_cast<std::size_t>(n)] = text;
+        state.setText(n, text);
     for (const std::string& line : read.captionLines)
         applyLanguage(line);
 }
@@ -91,7 +93,7 @@ void TMainForm::loadLanguage()
 void TMainForm::applyFonts()
 {
     const QFont font(codepage::toQString(state.fontName), state.fontSize);
-    for (QWidget* form : std::initializer_list<QWidget*>{this, ovDlg, ovComms, ovTransmit})
+    for (QWidget* form : std::initializer_list<QWidget*>{this, ovDlg, ovVideoCap, ovPicDisplay, ovComms, ovTransmit})
         form->setFont(font);
     QFont dialogText = font;
     dialogText.setPointSize(state.fontSize + 2);
@@ -105,7 +107,8 @@ void TMainForm::applyLanguage(const std::string& line)
         return;
     if (fields->property == "FormCaption") {
         // The forms the exam program has of those a caption line may name.
-        const std::pair<const char*, QWidget*> forms[] = {{"ovComms", ovComms}, {"ovDlg", ovDlg}};
+        const std::pair<const char*, QWidget*> forms[] = {
+            {"ovComms", ovComms}, {"ovDlg", ovDlg}, {"ovVideoCap", ovVideoCap}, {"ovPicDisplay", ovPicDisplay}};
         for (const auto& [name, form] : forms)
             if (fields->component == name)
                 componenttext::setWindowCaption(form, fields->value);
@@ -114,7 +117,8 @@ void TMainForm::applyLanguage(const std::string& line)
     if (fields->hintNumber && *fields->hintNumber >= 0
         && static_cast<std::size_t>(*fields->hintNumber) < state.hintTexts.size())
         state.hintTexts[static_cast<std::size_t>(*fields->hintNumber)] = fields->value;
-    QObject* component = componenttext::findInWindows({this, ovComms, ovDlg}, fields->component);
+    QObject* component =
+        componenttext::findInWindows({this, ovComms, ovDlg, ovVideoCap, ovPicDisplay}, fields->component);
     componenttext::setComponentProperty(component, fields->property, fields->value);
 }
 

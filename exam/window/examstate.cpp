@@ -22,6 +22,15 @@ void ExamState::resetTestState()
     lastPreTestPage = 0;
 }
 
+void ExamState::setText(int n, std::string text)
+{
+    if (n < examcapacity::firstLanguageText || n > examcapacity::lastLanguageText)
+        return;
+    if (static_cast<std::size_t>(n) >= languageText.size())
+        languageText.resize(static_cast<std::size_t>(n) + 1);
+    languageText[static_cast<std::size_t>(n)] = std::move(text);
+}
+
 const std::string& ExamState::text(int n) const
 {
     static const std::string none;

@@ -16,7 +16,7 @@ inline constexpr std::size_t questions = 1000;
 inline constexpr std::size_t preTestPages = 100;
 inline constexpr std::size_t resultsLines = 5000;
 inline constexpr std::size_t recentFiles = 30;
-inline constexpr std::size_t languageTexts = 180; // numbered 9 to 179
+inline constexpr int lastLanguageText = 9999; // texts are numbered from firstLanguageText up to this
 inline constexpr std::size_t hintTexts = 25;
 inline constexpr int firstLanguageText = 9;
 
@@ -83,7 +83,7 @@ struct ExamState {
 
     // Language and look.
     std::string languageName = "English (UK)";
-    std::array<std::string, examcapacity::languageTexts> languageText;
+    std::vector<std::string> languageText; // by number, as long as the highest number read
     std::array<std::string, examcapacity::hintTexts> hintTexts;
     std::string fontName = "Tahoma";
     int fontSize = 8;
@@ -101,6 +101,8 @@ struct ExamState {
     // does this and frees what it shows).
     void resetTestState();
 
-    // Language text n; "" for a number outside 9 to 179 or one the language did not give.
+    // Language text n; "" for a number the language did not give.
     const std::string& text(int n) const;
+    // Keeps language text n; numbers outside the texts' range are ignored.
+    void setText(int n, std::string text);
 };

@@ -54,6 +54,17 @@ void removeInstanceFolders(const WorkFolders& folders)
         deleteFolderTree(*folder, true, true, root);
 }
 
+void clearPhotoFolders(const WorkFolders& folders)
+{
+    const platform::RuntimeFolder runtime = platform::runtimeFolder();
+    if (!runtime.path)
+        return;
+    const std::string root = paths::storedPath(*runtime.path);
+    for (const std::string* folder : {&folders.photoFolder, &folders.secondPhotoFolder})
+        if (!folder->empty())
+            deleteFolderTree(*folder, false, false, root);
+}
+
 void clearMediaFolder(const std::string& mediaFolder)
 {
     namespace fs = std::filesystem;

@@ -22,6 +22,9 @@ std::optional<WorkFolders> makeWorkFolders(bool runningInstance, std::string& er
 // folders stay for its next start.
 void removeInstanceFolders(const WorkFolders& folders);
 
+// Deletes the files in both photograph folders; links in them are removed, never followed.
+void clearPhotoFolders(const WorkFolders& folders);
+
 // Deletes every file of the media folder except the standalone work copy; the folder stays, and
 // links in it are removed, never followed.
 void clearMediaFolder(const std::string& mediaFolder);

@@ -4,7 +4,12 @@
 
 QString toShownText(std::string_view stored)
 {
-    QString shown = codepage::toQString(stored);
+    return toShownText(stored, codepage::current());
+}
+
+QString toShownText(std::string_view stored, int codePage)
+{
+    QString shown = codepage::toQString(stored, codePage);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return shown;
 }

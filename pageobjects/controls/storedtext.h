@@ -9,5 +9,7 @@
 #include <string_view>
 
 QString toShownText(std::string_view stored);
+// A text stored in codePage rather than the current one.
+QString toShownText(std::string_view stored, int codePage);
 // Qt's paragraph separators (U+2029, as in a selection) count as line ends too.
 std::string toStoredText(const QString& shown);

@@ -3,6 +3,7 @@
 #include "storedtext.h"
 
 #include <QMouseEvent>
+#include <QPointer>
 
 TextLabel::TextLabel(QWidget* parent)
     : QLabel(parent)
@@ -38,5 +39,10 @@ void TextLabel::mouseMoveEvent(QMouseEvent* event)
 void TextLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
+    const bool click = event->button() == Qt::LeftButton && rect().contains(at);
+    // A release handler may free the label.
+    const QPointer<TextLabel> self(this);
     emit mouseReleased(event->button(), event->modifiers(), at.x(), at.y());
+    if (self && click)
+        emit clicked();
 }

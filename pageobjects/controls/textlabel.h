@@ -1,6 +1,7 @@
 #pragma once
 // The label that shows a text object's text: word-wrapped from the top, transparent, "&" shown as
-// it is, with its mouse events as signals like the shape control's.
+// it is, with its mouse events as signals like the shape control's, and a click (a press and a
+// release of the left button inside it).
 
 #include <QLabel>
 
@@ -20,6 +21,7 @@ signals:
     void mousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     void mouseMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y);
     void mouseReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+    void clicked();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

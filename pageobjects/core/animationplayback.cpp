@@ -2,6 +2,7 @@
 
 #include "animationsteps.h"
 #include "easing.h"
+#include "pixels.h"
 #include "tagtext.h"
 
 using namespace animation;
@@ -34,8 +35,8 @@ bool AnimationPlayback::beginStep(std::string_view props, AnimatedContent& conte
         stepAct = actOf(step);
     }
     stepTicks = getTagInt(step, "csec", defaultCsec) / 2;
-    stepTargetLeft = getTagInt(step, "aLeft", 0);
-    stepTargetTop = getTagInt(step, "aTop", 0);
+    stepTargetLeft = pixels::clamped(getTagInt(step, "aLeft", 0));
+    stepTargetTop = pixels::clamped(getTagInt(step, "aTop", 0));
     content.GetContentPosition(stepStartLeft, stepStartTop);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "accountname.h"
 #include "reporter.h"
+#include "tagescape.h"
 
 #include <stdexcept>
 
@@ -32,6 +33,16 @@ EditorMainWindow& editorMainWindow()
     if (!editor)
         throw std::logic_error("the installed main window is not the editor's");
     return *editor;
+}
+
+bool acceptsAuthorText(std::string_view value)
+{
+    // The editor's language text that refuses a value holding a tag marker.
+    constexpr int tagMarkerRefusedText = 558;
+    if (!holdsTagMarker(value))
+        return true;
+    editorMainWindow().showLanguageMessage(tagMarkerRefusedText);
+    return false;
 }
 
 std::string languageText(int n)

@@ -70,6 +70,10 @@ public:
 // is a programming error (std::logic_error).
 EditorMainWindow& editorMainWindow();
 
+// Author input typed into the editor: true when value may be stored; a value holding a tag
+// marker is refused with the editor's message (language text 558).
+bool acceptsAuthorText(std::string_view value);
+
 // Language text n of the running program (0-559 in the editor): undo captions, default names,
 // grid headers.
 std::string languageText(int n);

@@ -1,6 +1,5 @@
 #include "ovobject.h"
 
-#include "tagescape.h"
 #include "colourtext.h"
 #include "editormainwindow.h"
 #include "highlight.h"
@@ -15,9 +14,6 @@
 #include <stdexcept>
 
 namespace {
-
-// The editor's language text that refuses a value holding a tag marker.
-constexpr int tagMarkerRefusedText = 558;
 
 // The band's range and the frame's range overlap, ends included.
 bool rangesTouch(int frameStart, int frameEnd, int bandStart, int bandEnd)
@@ -126,10 +122,7 @@ void ovObject::resizeEditBox(int width, int height)
 
 bool ovObject::acceptsAuthorValue(const std::string& value) const
 {
-    if (!holdsTagMarker(value))
-        return true;
-    editorMainWindow().showLanguageMessage(tagMarkerRefusedText);
-    return false;
+    return acceptsAuthorText(value);
 }
 
 std::string ovObject::undoCaption(const std::string&) const

@@ -32,13 +32,13 @@ void stepObjectsTo(HistoryNumbers& numbers, std::int32_t n, ovObject* background
 void applyEditToObjects(const std::string& tag, const std::string& value, bool all, ovObject* current,
                         ovObject* background, const PageObjects& objects)
 {
+    if (background)
+        background->ApplyInspectorEdit(tag, value);
     if (namesOneObject(tag) && !all) {
         if (current)
             current->ApplyInspectorEdit(tag, value);
         return;
     }
-    if (background)
-        background->ApplyInspectorEdit(tag, value);
     objects([&](ovObject& object) { object.ApplyInspectorEdit(tag, value); });
 }
 
@@ -54,6 +54,24 @@ void deselectObjects(const PageObjects& objects)
         object.SetSelected(false);
         object.hideGroupFrame();
     });
+}
+
+bool anySelected(const PageObjects& objects)
+{
+    bool found = false;
+    objects([&found](ovObject& object) { found = found || object.selected; });
+    return found;
+}
+
+bool setGroupOfSelection(const PageObjects& objects, const std::string& id)
+{
+    bool changed = false;
+    objects([&](ovObject& object) {
+        const std::string before = object.groupID;
+        object.setGroupID(id);
+        changed = changed || object.groupID != before;
+    });
+    return changed;
 }
 
 void pressObjectsAt(const PageObjects& objects, int x, int y, const std::string& group)

@@ -39,8 +39,9 @@ void freeOrTruncate(std::unique_ptr<Object>& slot, std::int32_t openedFrom, std:
     }
 }
 
-// An edit for the objects: to the current one only when the tag names one object and not all are
-// asked, else to the background and every object.
+// An edit for the objects: the background takes it first (it holds no tag that names one object);
+// then the current object only when the tag names one object and not all are asked, else every
+// object.
 void applyEditToObjects(const std::string& tag, const std::string& value, bool all, ovObject* current,
                         ovObject* background, const PageObjects& objects);
 // True for the tags after whose edit the page view is built again (layers, the question style).
@@ -48,6 +49,14 @@ bool rebuildsPageView(const std::string& tag);
 
 // Unselects every object and hides its group frame.
 void deselectObjects(const PageObjects& objects);
+
+// True when any object is selected.
+bool anySelected(const PageObjects& objects);
+
+// Grouping (id not empty): every selected object joins the group id. Ungrouping (id ""): every
+// selected object and every object that shows a group frame leaves its group, which breaks up
+// each group with a selected member. True when any object's group changed; no history step.
+bool setGroupOfSelection(const PageObjects& objects, const std::string& id);
 
 // The relays of dragging the selection with the mouse: group is that of the object pressed (empty
 // for none, when the objects selected without a group move).

@@ -70,6 +70,9 @@ public:
     virtual void setXYoffsetPriorToDrag(int x, int y, const std::string& group) = 0;
     virtual void mouseDrag(int x, int y, const std::string& group, bool shift) = 0;
     virtual void storeMovedObjects(const std::string& group) = 0;
+    // A pasteboard list dropped on the inspector's answers grid gridName ("DragTargetGrid",
+    // "FieldTargetGrid", "MenuTargetGrid") goes to the first selected object of that kind.
+    virtual void pasteTargetList(const std::string& gridName) = 0;
 
     // --- The view ---
     virtual void refreshPageView() = 0;

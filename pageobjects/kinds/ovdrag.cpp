@@ -8,6 +8,7 @@
 #include "filebytes.h"
 #include "filetags.h"
 #include "inspector.h"
+#include "kindfont.h"
 #include "ovdragparts.h"
 #include "pagestate.h"
 #include "pagewindow.h"
@@ -19,7 +20,6 @@
 #include "reporter.h"
 #include "tagtext.h"
 
-#include <algorithm>
 #include <string_view>
 
 namespace {
@@ -265,14 +265,7 @@ void ovDrag::paintButton()
     itemButton_->setFramed(getTagInt(props, "DragBorder", 1) != 0);
     itemButton_->setFaceColour(toQColor(colourOf(getTag(props, "DragColour"), "clWhite")));
     itemButton_->setCaptionColour(toQColor(colourOf(getTag(props, "DragFontColour"), "clBlack")));
-    const std::string fontName = getTag(props, "DragFontName");
-    QFont font(codepage::toQString(fontName.empty() ? "Verdana" : fontName));
-    font.setPointSize(std::max(1, getTagInt(props, "DragFontSize", 10)));
-    const int style = getTagInt(props, "DragFontStyle", 0);
-    font.setBold(style == 1 || style == 4 || style == 5 || style == 7);
-    font.setItalic(style == 2 || style == 4 || style == 6 || style == 7);
-    font.setUnderline(style == 3 || style == 5 || style == 6 || style == 7);
-    itemButton_->setFont(font);
+    itemButton_->setFont(kindFont(props, "Drag", 10));
 }
 
 void ovDrag::freePictures()

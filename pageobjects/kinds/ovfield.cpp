@@ -8,6 +8,7 @@
 #include "fieldentry.h"
 #include "hundredths.h"
 #include "inspector.h"
+#include "kindfont.h"
 #include "pagestate.h"
 #include "qtcolour.h"
 #include "tagescape.h"
@@ -317,14 +318,7 @@ void ovField::paintLook(QWidget* box, bool scrollBar)
     colours.setColor(QPalette::Base, toQColor(colourOf(getTag(props, "FieldBackColour"), "clWhite")));
     colours.setColor(QPalette::Text, toQColor(colourOf(getTag(props, "FieldFontColour"), "clBlack")));
     box->setPalette(colours);
-    const std::string fontName = getTag(props, "FieldFontName");
-    QFont font(codepage::toQString(fontName.empty() ? "Verdana" : fontName));
-    font.setPointSize(getTagInt(props, "FieldFontSize", 10));
-    const int style = getTagInt(props, "FieldFontStyle", 0);
-    font.setBold(style == 1 || style == 4 || style == 5 || style == 7);
-    font.setItalic(style == 2 || style == 4 || style == 6 || style == 7);
-    font.setUnderline(style == 3 || style == 5 || style == 6 || style == 7);
-    box->setFont(font);
+    box->setFont(kindFont(props, "Field", 10));
 }
 
 QWidget* ovField::contentControl() const

@@ -8,6 +8,7 @@
 #include "editzones.h"
 #include "hundredths.h"
 #include "inspector.h"
+#include "kindfont.h"
 #include "menumarking.h"
 #include "pagestate.h"
 #include "pagewindow.h"
@@ -195,14 +196,7 @@ void ovMenu::ApplyStyle()
     colours.setColor(QPalette::Text, text);
     colours.setColor(QPalette::ButtonText, text);
     menuBox_->setPalette(colours);
-    const std::string fontName = getTag(props, "MenuFontName");
-    QFont font(codepage::toQString(fontName.empty() ? "Verdana" : fontName));
-    font.setPointSize(std::max(1, getTagInt(props, "MenuFontSize", fallbackFontSize)));
-    const int style = getTagInt(props, "MenuFontStyle", 0);
-    font.setBold(style == 1 || style == 4 || style == 5 || style == 7);
-    font.setItalic(style == 2 || style == 4 || style == 6 || style == 7);
-    font.setUnderline(style == 3 || style == 5 || style == 6 || style == 7);
-    menuBox_->setFont(font);
+    menuBox_->setFont(kindFont(props, "Menu", fallbackFontSize));
     // The list's height follows its font.
     menuBox_->resize(menuBox_->width(), menuBox_->sizeHint().height());
     if (frame)

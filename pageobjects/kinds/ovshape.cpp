@@ -1,10 +1,9 @@
 #include "ovshape.h"
 
-#include "colourtext.h"
 #include "editormainwindow.h"
 #include "inspector.h"
 #include "pagestate.h"
-#include "qtcolour.h"
+#include "shapelook.h"
 #include "stylelook.h"
 #include "tagtext.h"
 #include "undocaptions.h"
@@ -17,39 +16,6 @@ namespace {
 // The content control takes 20 pixels for a missing size, the frame 200.
 constexpr int contentFallbackSize = 20;
 constexpr int frameFallbackSize = 200;
-
-ShapeWidget::Shape formOf(std::int32_t value)
-{
-    switch (value) {
-    case 1: return ShapeWidget::Shape::RoundRect;
-    case 2: return ShapeWidget::Shape::Ellipse;
-    default: return ShapeWidget::Shape::Rectangle;
-    }
-}
-
-ShapeWidget::PenStyle penStyleOf(std::int32_t value)
-{
-    switch (value) {
-    case 1: return ShapeWidget::PenStyle::Dot;
-    case 2: return ShapeWidget::PenStyle::Dash;
-    case 3: return ShapeWidget::PenStyle::DashDot;
-    case 4: return ShapeWidget::PenStyle::DashDotDot;
-    default: return ShapeWidget::PenStyle::Solid;
-    }
-}
-
-ShapeWidget::BrushStyle fillPatternOf(std::int32_t value)
-{
-    switch (value) {
-    case 1: return ShapeWidget::BrushStyle::BDiagonal;
-    case 2: return ShapeWidget::BrushStyle::FDiagonal;
-    case 3: return ShapeWidget::BrushStyle::Cross;
-    case 4: return ShapeWidget::BrushStyle::DiagCross;
-    case 5: return ShapeWidget::BrushStyle::Horizontal;
-    case 6: return ShapeWidget::BrushStyle::Vertical;
-    default: return ShapeWidget::BrushStyle::Solid;
-    }
-}
 
 bool isLookTag(std::string_view tag)
 {
@@ -147,21 +113,7 @@ void ovShape::ApplyStyle()
 
 void ovShape::paintLook()
 {
-    ShapeWidget& shape = *shapeControl_;
-    shape.setShape(formOf(getTagInt(props, "ShapeShape", 0)));
-    // A missing pen width reads as no outline here, though a present outline defaults to 1.
-    if (getTagInt(props, "ShapePenWidth", 0) == 0) {
-        shape.setPenStyle(ShapeWidget::PenStyle::Clear);
-    } else {
-        shape.setPenWidth(getTagInt(props, "ShapePenWidth", 1));
-        shape.setPenColour(toQColor(colourOf(getTag(props, "ShapePenColour"), "clRed")));
-        shape.setPenStyle(penStyleOf(getTagInt(props, "ShapePenStyle", 0)));
-    }
-    shape.setBrushColour(toQColor(colourOf(getTag(props, "ShapeColor"), "clYellow")));
-    if (getTagInt(props, "ShapeTransparent", 0) == 1)
-        shape.setBrushStyle(ShapeWidget::BrushStyle::Clear);
-    else
-        shape.setBrushStyle(fillPatternOf(getTagInt(props, "ShapeStyle", 1)));
+    paintShapeLook(*shapeControl_, props, "clRed");
 }
 
 void ovShape::DestroyControls()

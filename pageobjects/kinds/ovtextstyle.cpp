@@ -3,16 +3,14 @@
 #include "ovtext.h"
 
 #include "animationsteps.h"
-#include "codepage.h"
-#include "colourtext.h"
 #include "editormainwindow.h"
 #include "editzones.h"
 #include "inspector.h"
 #include "ovtextparts.h"
 #include "pagewindow.h"
-#include "qtcolour.h"
 #include "stylelook.h"
 #include "tagtext.h"
+#include "textlook.h"
 #include "textstylemodel.h"
 
 #include <algorithm>
@@ -22,7 +20,6 @@
 namespace {
 
 constexpr int noteNameText = 488;
-constexpr int defaultFontSize = 12;
 
 // The tags a text may lack and still take from the inspector.
 constexpr const char* optionalTags[] = {"TextLink",    "TextStyle",      "TextLinkNewWindow", "textbg",
@@ -37,15 +34,6 @@ bool isOneOf(std::string_view tag, std::span<const char* const> tags)
 bool isBackBoxTag(std::string_view tag)
 {
     return tag == "textbg" || tag == "textbgSpace" || tag == "textLineColour" || tag == "textbgColour";
-}
-
-Qt::Alignment alignmentOf(std::int32_t value)
-{
-    switch (value) {
-    case 0: return Qt::AlignLeft;
-    case 1: return Qt::AlignHCenter;
-    default: return Qt::AlignRight;
-    }
 }
 
 } // namespace
@@ -170,25 +158,13 @@ void ovText::takeStyle(const std::string& styleText)
 
 void ovText::showLook()
 {
-    QFont font(codepage::toQString(getTag(props, "ovFontName")));
-    const std::int32_t size = getTagInt(props, "ovFontSize", defaultFontSize);
-    font.setPointSize(size > 0 ? size : defaultFontSize);
-    font.setBold(getTagInt(props, "ovBold", 0) == 1);
-    font.setItalic(getTagInt(props, "ovItalic", 0) == 1);
-    font.setUnderline(getTagInt(props, "ovUnderline", 0) == 1);
-    const QColor colour = toQColor(colourOf(getTag(props, "ovFontColour"), "clWindowText"));
-    const Qt::Alignment alignment = alignmentOf(getTagInt(props, "ovAlignment", 0));
-
-    textLabel->setFont(font);
-    QPalette colours = textLabel->palette();
-    colours.setColor(QPalette::WindowText, colour);
-    textLabel->setPalette(colours);
-    textLabel->setAlignment(alignment | Qt::AlignTop);
+    const TextLook look = textLookOf(props);
+    applyTextLook(*textLabel, look);
     contentControl()->move(shownLeft, shownTop);
     backMargin = getTagInt(props, "textbgSpace", 0);
     if (editMemo) {
-        editMemo->setFont(font);
-        editMemo->setTextColour(colour);
+        editMemo->setFont(look.font);
+        editMemo->setTextColour(look.colour);
         editMemo->move(shownLeft, shownTop);
     }
     fitHeightToText();
@@ -214,10 +190,6 @@ bool ovText::showBackBox()
     const int m = backMargin;
     const QSize size = shownSize();
     backBox->setGeometry(shownLeft - m, shownTop - m, size.width() + 2 * m, size.height() + 2 * m);
-    backBox->setPenWidth(look == 1 ? 1 : look - 1);
-    backBox->setPenStyle(look == 1 ? ShapeWidget::PenStyle::Clear : ShapeWidget::PenStyle::Solid);
-    backBox->setPenColour(toQColor(colourOf(getTag(props, "textLineColour"), "clBlue")));
-    backBox->setBrushColour(toQColor(colourOf(getTag(props, "textbgColour"), "clWhite")));
-    backBox->setBrushStyle(ShapeWidget::BrushStyle::Solid);
+    paintTextBox(*backBox, props, "clBlue", "clWhite");
     return made;
 }

@@ -2,6 +2,7 @@
 
 #include "codepage.h"
 #include "dialogcomponent.h"
+#include "radiogroup.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -62,21 +64,32 @@ void applyItem(std::string_view property, const QString& text, Clear clear, AddI
     add(text);
 }
 
-void applyToRadioGroup(QGroupBox* group, std::string_view property, const QString& text)
+void applyToRadioGroup(RadioGroup* group, std::string_view property, const QString& text)
 {
-    if (property == "Hint") {
+    if (property == "Hint")
         group->setToolTip(text);
-    } else if (property == "Caption") {
+    else if (property == "Caption")
         group->setTitle(text);
-    } else {
-        applyItem(
-            property, text, [group] { qDeleteAll(group->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)); },
-            [group](const QString& item) {
-                if (!group->layout())
-                    new QVBoxLayout(group);
-                group->layout()->addWidget(new QRadioButton(item, group));
-            });
-    }
+    else
+        applyItem(property, text, [group] { group->clearItems(); }, [group](const QString& item) { group->addItem(item); });
+}
+
+// A drop-down given its items again keeps its chosen entry; the language changes no choice, so
+// nothing is announced.
+void applyToComboBox(QComboBox* combo, std::string_view property, const QString& text)
+{
+    const QSignalBlocker quiet(combo);
+    applyItem(
+        property, text,
+        [combo] {
+            combo->setProperty("keptIndex", combo->count() > 0 ? combo->currentIndex() : 0);
+            combo->clear();
+        },
+        [combo](const QString& item) {
+            combo->addItem(item);
+            const int kept = combo->property("keptIndex").toInt();
+            combo->setCurrentIndex(kept >= 0 && kept < combo->count() ? kept : 0);
+        });
 }
 
 // The tab widget that shows page as one of its tabs, or nullptr.
@@ -96,22 +109,26 @@ void applyToWidget(QWidget* widget, std::string_view property, const QString& te
                || qobject_cast<QTextEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget)) {
         if (hint)
             widget->setToolTip(text);
+    } else if (auto* radios = qobject_cast<RadioGroup*>(widget)) {
+        applyToRadioGroup(radios, property, text);
     } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
-        if (hasKind(group, "radiogroup"))
-            applyToRadioGroup(group, property, text);
-        else
-            hint ? group->setToolTip(text) : group->setTitle(text);
+        hint ? group->setToolTip(text) : group->setTitle(text);
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         if (hint)
             combo->setToolTip(text);
         else if (!caption)
-            applyItem(property, text, [combo] { combo->clear(); }, [combo](const QString& item) { combo->addItem(item); });
+            applyToComboBox(combo, property, text);
     } else if (widget->inherits("TzColorBtn") || hasKind(widget, "colourbutton")) {
         auto* button = qobject_cast<QAbstractButton*>(widget);
         if (hint)
             widget->setToolTip(text);
         else if (button)
             setFittingCaption(button, text);
+    } else if (auto* push = qobject_cast<QPushButton*>(widget)) {
+        if (hint)
+            push->setToolTip(text);
+        else if (caption)
+            push->setText(text);
     } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {
         hint ? check->setToolTip(text) : check->setText(text);
     } else if (auto* radio = qobject_cast<QRadioButton*>(widget)) {

@@ -9,12 +9,13 @@
 //   edit box        QLineEdit                    memo           QTextEdit, QPlainTextEdit
 //   combo box       QComboBox                    list, grid, tree views  QAbstractItemView
 //   check box       QCheckBox                    radio button   QRadioButton
-//   radio group     QGroupBox with "vclKind" "radiogroup" (its items are QRadioButtons)
+//   radio group     RadioGroup (radiogroup.h)  button         QPushButton
 //   colour button   a class "TzColorBtn", or any widget with "vclKind" "colourbutton"
 //   speed button    QToolButton                  tool bar       QToolBar
 //   tab sheet       a page of a QTabWidget       tab control    QTabBar
 //   open/save dialog  DialogComponent
-// Texts are 8-bit in the current code page.
+// Texts are 8-bit in the current code page. Drop-downs and radio groups given their items again
+// keep their chosen entry.
 
 #include <QObject>
 #include <QWidget>

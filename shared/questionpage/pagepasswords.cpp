@@ -1,13 +1,10 @@
 #include "pagepasswords.h"
 
-#include "codepage.h"
 #include "randomsource.h"
 #include "reporter.h"
 #include "tagtext.h"
 
 #include <QByteArray>
-#include <QCryptographicHash>
-#include <QPasswordDigestor>
 
 #include <algorithm>
 
@@ -34,6 +31,20 @@ bool isHex(const std::string& text)
         && text.find_first_not_of("0123456789abcdef") == std::string::npos;
 }
 
+// Puts entry in front of entries (once; the oldest beyond the capacity dropped).
+void putInFront(std::vector<std::string>& entries, const std::string& entry)
+{
+    entries.erase(std::remove(entries.begin(), entries.end(), entry), entries.end());
+    entries.insert(entries.begin(), entry);
+    if (entries.size() > capacity)
+        entries.resize(capacity);
+}
+
+bool contains(const std::vector<std::string>& entries, const std::string& entry)
+{
+    return std::find(entries.begin(), entries.end(), entry) != entries.end();
+}
+
 } // namespace
 
 Remembered Remembered::read(platform::Registry& registry)
@@ -50,7 +61,7 @@ Remembered Remembered::read(platform::Registry& registry)
     const std::string rounds = cutTag(rest, "rounds");
     const int roundCount = rounds.find_first_not_of("0123456789") == std::string::npos && !rounds.empty()
                                && rounds.size() < 9 ? std::stoi(rounds) : 0;
-    if (!isHex(salt) || roundCount <= 0) {
+    if (!isHex(salt) || roundCount < fewestRounds || roundCount > mostRounds) {
         platform::report("The remembered page passwords could not be read; they are forgotten.");
         return remembered;
     }
@@ -60,34 +71,59 @@ Remembered Remembered::read(platform::Registry& registry)
          digest = cutTag(rest, "d"))
         if (isHex(digest))
             remembered.digests.push_back(digest);
+    for (std::string page = cutTag(rest, "o"); !page.empty() && remembered.otherPages.size() < capacity;
+         page = cutTag(rest, "o"))
+        if (const std::optional<Digest> digest = readDigest(page))
+            remembered.otherPages.push_back(storedForm(*digest));
     return remembered;
 }
 
 std::string Remembered::digestOf(std::string_view password) const
 {
-    const QByteArray lower = QByteArray::fromStdString(codepage::lowerCase(password));
-    return hex(QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, lower,
-                                                  QByteArray::fromStdString(salt), rounds, 32));
+    return hex(QByteArray::fromStdString(derive(password, salt, rounds)));
+}
+
+void Remembered::makeSaltOnFirstUse()
+{
+    if (salt.empty())
+        salt = platform::cryptoRandomBytes(saltBytes);
 }
 
 bool Remembered::holds(std::string_view password) const
 {
-    if (digests.empty())
-        return false;
-    const std::string digest = digestOf(password);
-    return std::find(digests.begin(), digests.end(), digest) != digests.end();
+    return !digests.empty() && contains(digests, digestOf(password));
 }
 
 void Remembered::remember(std::string_view password)
 {
-    if (salt.empty()) {
-        salt = platform::cryptoRandomBytes(saltBytes);
-    }
-    const std::string digest = digestOf(password);
-    digests.erase(std::remove(digests.begin(), digests.end(), digest), digests.end());
-    digests.insert(digests.begin(), digest);
-    if (digests.size() > capacity)
-        digests.resize(capacity);
+    makeSaltOnFirstUse();
+    putInFront(digests, digestOf(password));
+}
+
+std::string Remembered::pageValue(std::string_view password)
+{
+    makeSaltOnFirstUse();
+    return storedForm(password, salt, rounds);
+}
+
+bool Remembered::opens(std::string_view stored) const
+{
+    if (!isDigestForm(stored))
+        return holds(stored);
+    const std::optional<Digest> digest = readDigest(stored);
+    if (!digest)
+        return false;
+    if (digest->salt == salt && digest->rounds == rounds)
+        return contains(digests, hex(QByteArray::fromStdString(digest->digest)));
+    return contains(otherPages, storedForm(*digest));
+}
+
+void Remembered::rememberOpening(std::string_view stored, std::string_view typed)
+{
+    remember(typed);
+    const std::optional<Digest> digest = readDigest(stored);
+    if (digest && (digest->salt != salt || digest->rounds != rounds))
+        putInFront(otherPages, storedForm(*digest));
 }
 
 bool Remembered::write(platform::Registry& registry) const
@@ -98,6 +134,8 @@ bool Remembered::write(platform::Registry& registry) const
                      + std::to_string(rounds) + "</rounds>";
     for (const std::string& digest : digests)
         text += "<d>" + digest + "</d>";
+    for (const std::string& page : otherPages)
+        text += "<o>" + page + "</o>";
     const bool written = registry.writeString(valueName, text);
     registry.closeKey();
     return written;

@@ -2,12 +2,17 @@
 // The page passwords an author has typed, remembered between runs under "UserData1" of
 // "Software\Orvandel\All" so that pages protected by them open without asking again, in the
 // editor, the simple set editor and the engine. Only a salted, deliberately slow one-way
-// digest of each password (lower-cased, as pages compare them) is stored: the stored value can
-// confirm a password typed again but never gives one back.
+// digest of each password (as pages compare them) is stored: the stored value can confirm a
+// password typed again but never gives one back. Pages protected here keep a digest made with
+// this user's salt (pagepassworddigest.h), so the remembered digests open them without any
+// password; a colleague's page, made under another salt, is remembered by its own digest once
+// its password has been typed, so the colleague's other pages with that password open too.
 //
-// The stored text: "<salt>" HEX "</salt><rounds>" N "</rounds>" then "<d>" HEX "</d>" per
-// password, the newest first, at most 20.
+// The stored text: "<salt>" HEX "</salt><rounds>" N "</rounds>", then "<d>" HEX "</d>" per
+// password, then "<o>" stored form "</o>" per page digest of another salt; each run the newest
+// first, at most 20.
 
+#include "pagepassworddigest.h"
 #include "registry.h"
 
 #include <string>
@@ -22,18 +27,27 @@ inline constexpr int defaultRounds = 60000;
 
 class Remembered {
 public:
-    // New digests are made with that many rounds (a stored list keeps its own count).
+    // New digests are made with that many rounds, 10,000 to 1,000,000 (a stored list keeps its
+    // own count).
     explicit Remembered(int rounds = defaultRounds) : rounds(rounds) {}
 
-    // What "UserData1" holds; an empty list when it is missing. A value in another form is
-    // reported and forgotten.
+    // What "UserData1" holds; an empty list when it is missing. A value in another form, or with
+    // rounds outside the pages' range, is reported and forgotten.
     static Remembered read(platform::Registry& registry);
 
-    // Whether password (compared lower-cased) is among the remembered ones.
+    // Whether password (compared as pages compare them) is among the remembered ones.
     bool holds(std::string_view password) const;
 
     // Puts password in front (once; the oldest beyond 20 are dropped).
     void remember(std::string_view password);
+
+    // What a page protected by password keeps: its digest under this user's salt.
+    std::string pageValue(std::string_view password);
+    // Whether the remembered passwords open the page whose ovpsswrd holds stored (a digest, or
+    // an older page's plain password).
+    bool opens(std::string_view stored) const;
+    // typed opened the page holding stored: it is remembered, and a digest of another salt too.
+    void rememberOpening(std::string_view stored, std::string_view typed);
 
     bool empty() const { return digests.empty(); }
 
@@ -42,10 +56,12 @@ public:
 
 private:
     std::string digestOf(std::string_view password) const;
+    void makeSaltOnFirstUse();
 
     std::string salt; // raw bytes; made on first use
     int rounds;
     std::vector<std::string> digests; // hexadecimal, newest first
+    std::vector<std::string> otherPages; // page digests of other salts, stored form, newest first
 };
 
 // The passwords of a run of "<p>" password "</p>" elements (the session's list that the page

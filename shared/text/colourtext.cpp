@@ -19,14 +19,9 @@ constexpr std::int32_t systemColour(int index)
     return systemColourBase | index;
 }
 
-struct NamedColour {
-    std::string_view name;
-    std::int32_t value;
-};
-
 // The class library's colour identifiers, in its order (the first name of a value is the one
 // written back).
-constexpr std::array<NamedColour, 52> namedColours = {{
+constexpr std::array<NamedColour, 52> colourTable = {{
     {"clBlack", 0x000000},
     {"clMaroon", 0x000080},
     {"clGreen", 0x008000},
@@ -135,9 +130,14 @@ bool sameNameIgnoringCase(std::string_view a, std::string_view b)
 
 } // namespace
 
+std::span<const NamedColour> namedColours()
+{
+    return colourTable;
+}
+
 std::optional<std::int32_t> colourFromText(std::string_view text)
 {
-    for (const NamedColour& named : namedColours) {
+    for (const NamedColour& named : colourTable) {
         if (sameNameIgnoringCase(named.name, text))
             return named.value;
     }
@@ -155,7 +155,7 @@ std::int32_t colourOf(std::string_view text, std::string_view fallback)
 
 std::string colourText(std::int32_t colour)
 {
-    for (const NamedColour& named : namedColours) {
+    for (const NamedColour& named : colourTable) {
         if (named.value == colour)
             return std::string(named.name);
     }

@@ -5,10 +5,20 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 constexpr std::int32_t whiteColour = 0xFFFFFF;
+
+struct NamedColour {
+    std::string_view name;
+    std::int32_t value;
+};
+
+// The class library's colour identifiers with their values, in the library's order: the sixteen
+// standard colours, four more, then the system colours with clDefault and clNone among them.
+std::span<const NamedColour> namedColours();
 
 // The colour a colour text names: an identifier of the class library's table (any case) or a
 // whole number in decimal, "$" hex or "0x" hex; nothing when it is neither.

@@ -9,6 +9,7 @@
 #include "dialogcomponent.h"
 #include "examlaunchfile.h"
 #include "filebytes.h"
+#include "pagepasswords.h"
 #include "recordinglauncher.h"
 #include "standaloneprogram.h"
 #include "tzcolorbtn.h"
@@ -208,6 +209,32 @@ TEST_F(BankJob, WithoutAUsablePageNothingIsMade)
     EXPECT_TRUE(notes[0].starts_with(text(1152))) << notes[0];
     EXPECT_EQ(notes[1], text(1148));
     EXPECT_TRUE(outputFiles().empty());
+}
+
+// A page protected in the editor keeps a digest of its author's salt: the engine, reading the
+// author's remembered digests, takes it; a page protected by anyone else is named as protected.
+TEST_F(BankJob, APageWhosePasswordWasRememberedGoesInAndAnotherIsListedAsProtected)
+{
+    const bankjobtest::TestFixture fixture;
+    pagepasswords::Remembered author(pagepasswords::fewestRounds);
+    author.remember("Secret");
+    {
+        platform::Registry registry;
+        ASSERT_TRUE(author.write(registry));
+    }
+    const std::string colleagues = pagepasswords::Remembered(pagepasswords::fewestRounds).pageValue("Secret");
+    saveOvFile(bankjobtest::pageText("Mine", "", "<ovpsswrd>" + author.pageValue("Secret") + "</ovpsswrd>"),
+               fixture.folder() + "page1.ovq");
+    saveOvFile(bankjobtest::pageText("Theirs", "", "<ovpsswrd>" + colleagues + "</ovpsswrd>"),
+               fixture.folder() + "page2.ovq");
+    writeValue("processfile", fixture.listPath());
+    saveAs = out() + "Bank.ovb";
+    runJobs();
+    ASSERT_FALSE(notes.empty());
+    EXPECT_EQ(notes[0], text(1152) + "\r\n\r\npage2.ovq\r\n");
+    const bankjobtest::ReadBank bank = bankjobtest::readBank(saveAs);
+    ASSERT_EQ(bank.questions.size(), 2u);
+    EXPECT_EQ(getTag(bank.questions[0], "ovString"), "Mine");
 }
 
 // Media of 500,000 and 500,001 bytes take the two ways of encoding and come back the same;

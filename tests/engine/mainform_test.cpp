@@ -44,6 +44,16 @@ TEST_F(Engine, ConstructionTakesTheJobsAndLeavesExistingKeysAsTheyAre)
     EXPECT_FALSE(applicationend::requested());
 }
 
+// The exporter does not know the engine: the form hands it the version that web pages name.
+TEST_F(Engine, TheWebPagesGeneratorTagNamesTheEnginesVersion)
+{
+    TMainForm& engine = start();
+    engine.exporter.scriptBlock('h', "ovMStyleSheet");
+    EXPECT_EQ(engine.exporter.genTag, std::string("<meta name=\"generator\" content=\"Orvandel ")
+                                          + versionresource::fileDescription + " " + versionresource::fileVersion + "\">");
+    EXPECT_EQ(engine.exporter.versionTexts.legalCopyright, versionresource::legalCopyright);
+}
+
 TEST_F(Engine, TheFirstShowingReadsItsSettingsAndWritesTheEngineVersion)
 {
     writeValue("processfile", jobText(9));

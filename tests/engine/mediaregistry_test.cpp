@@ -178,14 +178,18 @@ TEST_F(MediaRegistry, ABitmapGoesToTheOutputAsAJpegMadeBesideIt)
     EXPECT_EQ(filebytes::read(kept), bankjobtest::jpegBytes());
 }
 
-// The page writer's entities: only for ISO-8859-1, exactly so named.
-TEST(HtmlEntities, ConvertedOnlyForIso88591)
+// The page writer's entities: the named ones of the upper half only for ISO-8859-1, exactly so
+// named; the markup characters with every character set, so an author's "<" never becomes markup
+// on a page in another language.
+TEST(HtmlEntities, UpperHalfOnlyForIso88591AndMarkupAlways)
 {
     ovExport exporter;
     EXPECT_EQ(exporter.toHtmlEntities("a<b>&\"c\xAD\x84\x85\x80\xE9\xA4"),
               "a&lt;b&gt;&amp;&quot;c\xAD\x84&#133;&euro;&eacute;&curren;");
-    exporter.htmlCharset = "iso-8859-1";
-    EXPECT_EQ(exporter.toHtmlEntities("<\xE9>"), "<\xE9>");
+    for (const char* charset : {"iso-8859-1", "windows-1251", ""}) {
+        exporter.htmlCharset = charset;
+        EXPECT_EQ(exporter.toHtmlEntities("a<b & \xE9\"\x80>"), "a&lt;b &amp; \xE9&quot;\x80&gt;") << charset;
+    }
 }
 
 } // namespace

@@ -4,11 +4,13 @@
 // messages collected, and banks written by the bank writer.
 
 #include "bankfixture.h"
+#include "tmainform.h"
 #include "bankwriter.h"
 #include "programfolder.h"
 #include "registry.h"
 #include "reporter.h"
 #include "testenvironment.h"
+#include "tmainform.h"
 #include "tovdlg.h"
 #include "tzcolorbtn.h"
 
@@ -21,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -83,6 +86,16 @@ protected:
         TovDlg::setModalHook({});
         platform::setReporter({});
         platform::setProgramFolder(testenv::programFolder());
+    }
+
+    // Builds the window and runs its start-up as the first paint does.
+    static std::unique_ptr<TMainForm> start(std::vector<std::string> commandLine = {}, std::string programFile = {})
+    {
+        auto form = std::make_unique<TMainForm>(ExamStart{std::move(commandLine), std::move(programFile), true});
+        form->show();
+        form->state.startState = 1;
+        form->startCall();
+        return form;
     }
 
     platform::Registry store() { return platform::Registry(config.path().toStdString() + "/registry.db"); }

@@ -56,7 +56,8 @@ TEST(ExamLanguageSection, TextAndCaptionLines)
     const ExamSection read = readExamSection(section({
         "9\t\tThe first text ",
         "179\t\tThe last text",
-        "180\t\tBeyond the table",
+        "180\t\tA later text",
+        "10000\t\tBeyond the table",
         "71\tOne tab only",
         "72\t\tTwo ovReturnlines",
         "73\t\t// not a comment in a text",
@@ -68,6 +69,7 @@ TEST(ExamLanguageSection, TextAndCaptionLines)
     const std::vector<std::pair<int, std::string>> expected = {
         {9, "The first text"},
         {179, "The last text"},
+        {180, "A later text"},
         {71, "1\tOne tab only"}, // without two adjacent TABs only the first character goes
         {72, "Two \r\nlines"},
         {73, "// not a comment in a text"},
@@ -116,7 +118,7 @@ TEST(ExamLanguageSection, TheShippedFileGivesEveryExamText)
         55,  57,  59,  60,  61,  62,  64,  68,  70,  71,  72,  73,  74,  75,  77,  79,  82,  83,  85,  86,  87,
         89,  90,  91,  92,  93,  95,  96,  97,  98,  99,  100, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112,
         113, 114, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130, 131, 132, 133, 134,
-        136, 137, 157, 158, 159, 161, 162, 163, 164, 165, 166, 167, 168, 169, 170, 171, 172, 173, 174, 175, 176, 177};
+        136, 137, 157, 158, 159, 161, 162, 163, 164, 165, 166, 167, 168, 169, 170, 171, 172, 173, 174, 175, 176, 177, 178, 179};
     std::set<int> given;
     for (const auto& [n, text] : read.texts) {
         EXPECT_FALSE(text.empty()) << n;

@@ -30,16 +30,6 @@ const std::string settings = banktest::jobText + " <TestName>Rivers of Europe</T
 
 class ExamWindow : public ExamFixture {
 protected:
-    // Builds the window and runs its start-up as the first paint does.
-    std::unique_ptr<TMainForm> start(std::vector<std::string> commandLine = {}, std::string programFile = {})
-    {
-        auto form = std::make_unique<TMainForm>(ExamStart{std::move(commandLine), std::move(programFile), true});
-        form->show();
-        form->state.startState = 1;
-        form->startCall();
-        return form;
-    }
-
     std::string examValue(const char* name)
     {
         platform::Registry registry = store();

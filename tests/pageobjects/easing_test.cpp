@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 struct EaseCase {
@@ -72,6 +74,26 @@ TEST(Easing, StepsShorterThanOneTickLandAtOnce)
         EXPECT_EQ(easeValue(5, 80, 0, type, 0.0), 80) << type;
         EXPECT_EQ(easeValue(5, 80, -3, type, 1.0), 80) << type;
     }
+}
+
+TEST(Easing, EveryCurveStartsAtItsStartAndRunsBothWays)
+{
+    for (int type = 0; type <= 9; ++type)
+        EXPECT_EQ(easeValue(10, 30, 10, type, 0.0), 10) << type;
+    std::vector<std::int32_t> falling;
+    for (int frame = 0; frame <= 10; ++frame)
+        falling.push_back(easeValue(30, 10, 10, 0, frame));
+    EXPECT_EQ(falling, (std::vector<std::int32_t>{30, 28, 26, 24, 22, 20, 18, 16, 14, 12, 10}));
+    EXPECT_EQ(easeValue(10, 30, 10, 0, 5.0), 20);
+}
+
+// Half of -5 is -2 (toward zero), not -3 or -2.5: with -2.5 each of these frames would stand a
+// pixel further on, at -4.
+TEST(Easing, InOutCurvesHalveANegativeOddDistanceTowardZero)
+{
+    EXPECT_EQ(easeValue(0, -5, 10, 3, 9.0), -3) << "sine: 2 x (cos 0.9 pi - 1) = -3.9";
+    EXPECT_EQ(easeValue(0, -5, 10, 6, 8.0), -3) << "cubic: -2 x (-0.064 + 2) = -3.87";
+    EXPECT_EQ(easeValue(0, -5, 10, 9, 8.0), -3) << "quartic: 2 x (0.0256 - 2) = -3.95";
 }
 
 TEST(Easing, ExtremeDistancesStayInRange)

@@ -45,4 +45,17 @@ TEST_F(CodePage, CaseFollowsTheCodePage)
     EXPECT_EQ(codepage::lowerCase("\xC6"), "\xE6");
 }
 
+// Sorting by bytes would put every capital before "a" and the 1252 letters of 0x80-0x9F (such
+// as S caron) before the plain ones.
+TEST_F(CodePage, ComparingIgnoresCaseAndFollowsTheCharacters)
+{
+    EXPECT_EQ(codepage::compareIgnoringCase("Apple", "apple"), 0);
+    EXPECT_LT(codepage::compareIgnoringCase("apple", "Banana"), 0);
+    EXPECT_LT(codepage::compareIgnoringCase("1", "10"), 0);
+    EXPECT_LT(codepage::compareIgnoringCase("10", "2"), 0);
+    EXPECT_LT(codepage::compareIgnoringCase("Zebra", "\x8Aum"), 0); // S caron comes after z
+    codepage::setCurrent(1251);
+    EXPECT_EQ(codepage::compareIgnoringCase("\xC6", "\xE6"), 0);
+}
+
 } // namespace

@@ -30,6 +30,29 @@ TEST(FileBytes, WriteThenReadGivesTheSameBytes)
 TEST(FileBytes, MissingFileReadsAsNothing)
 {
     EXPECT_FALSE(filebytes::read("/nonexistent/folder/file"));
+    std::string out = "kept";
+    EXPECT_FALSE(filebytes::appendTo("/nonexistent/folder/file", out));
+    EXPECT_FALSE(filebytes::appendTo("/", out)); // a folder opens but cannot be read
+    EXPECT_EQ(out, "kept");
+}
+
+// Files are read straight into the text by their size; files whose size the system does not
+// know beforehand (those of /proc say 0) must still come whole.
+TEST(FileBytes, AppendToAddsTheWholeFile)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.path().toStdString() + "/large.bin";
+    std::string bytes(300000, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(i * 7);
+    ASSERT_TRUE(filebytes::write(path, bytes).ok);
+    std::string out = "head";
+    ASSERT_TRUE(filebytes::appendTo(path, out));
+    EXPECT_EQ(out, "head" + bytes);
+
+    std::string arguments;
+    ASSERT_TRUE(filebytes::appendTo("/proc/self/cmdline", arguments));
+    EXPECT_NE(arguments.find("platform_tests"), std::string::npos);
 }
 
 TEST(FileBytes, FailedWriteKeepsTheOldFile)
@@ -64,6 +87,24 @@ TEST(FileBytes, KeepsThePermissionsOfTheReplacedFile)
     struct stat info {};
     stat(path.c_str(), &info);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+// Personal data (a candidate's photograph) must not become readable by others, neither as a
+// new file under a lax umask nor by replacing a file that was.
+TEST(FileBytes, OwnerOnlyFilesAreKeptFromOthers)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.path().toStdString() + "/private.jpg";
+    const mode_t mask = umask(0);
+    ASSERT_TRUE(filebytes::write(path, "x", filebytes::Access::OwnerOnly).ok);
+    umask(mask);
+    struct stat info {};
+    stat(path.c_str(), &info);
+    EXPECT_EQ(info.st_mode & 0777, 0600u) << "a new file";
+    chmod(path.c_str(), 0644);
+    ASSERT_TRUE(filebytes::write(path, "y", filebytes::Access::OwnerOnly).ok);
+    stat(path.c_str(), &info);
+    EXPECT_EQ(info.st_mode & 0777, 0600u) << "a replaced file";
 }
 
 } // namespace

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -89,6 +91,53 @@ TEST(Paths, ListFolderIsSortedAndSplitsFilesFromFolders)
     EXPECT_EQ(paths::listFolder(root, paths::Entries::Folders),
               (std::vector<std::string>{"alpha", "zeta"}));
     EXPECT_TRUE(paths::listFolder(root + "/missing", paths::Entries::Files).empty());
+}
+
+// Walkers go by the kinds: a link to a folder is never taken for a folder, or a loop would
+// never end; a pipe is no file, or reading it would wait for ever.
+TEST(Paths, FolderEntriesTellWhatEachEntryIs)
+{
+    QTemporaryDir dir;
+    const std::string root = dir.path().toStdString();
+    std::ofstream(root + "/file.txt") << "x";
+    std::filesystem::create_directory(root + "/folder");
+    std::filesystem::create_symlink(root + "/file.txt", root + "/link-to-file");
+    std::filesystem::create_directory_symlink(root, root + "/link-to-folder");
+    std::filesystem::create_symlink(root + "/gone", root + "/dangling");
+    ASSERT_EQ(::mkfifo((root + "/pipe").c_str(), 0600), 0);
+
+    using Kind = paths::FolderEntry::Kind;
+    const auto entries = paths::folderEntries(root + "/");
+    ASSERT_TRUE(entries);
+    std::vector<std::pair<std::string, Kind>> seen;
+    for (const paths::FolderEntry& entry : *entries)
+        seen.emplace_back(entry.name, entry.kind);
+    EXPECT_EQ(seen, (std::vector<std::pair<std::string, Kind>>{{"dangling", Kind::Other},
+                                                               {"file.txt", Kind::File},
+                                                               {"folder", Kind::Folder},
+                                                               {"link-to-file", Kind::File},
+                                                               {"link-to-folder", Kind::Other},
+                                                               {"pipe", Kind::Other}}));
+    EXPECT_FALSE(paths::folderEntries(root + "/missing"));
+    EXPECT_FALSE(paths::folderEntries(root + "/file.txt"));
+}
+
+// Pictures drawn by our build are capitalised ("Help0.gif") while lists name them in lower case;
+// the lookup must find them, prefer the exact spelling, and never leave the folder.
+TEST(Paths, FindFileIgnoringCaseStaysInItsFolder)
+{
+    QTemporaryDir dir;
+    const std::string root = dir.path().toStdString();
+    std::filesystem::create_directories(root + "/style/sub");
+    for (const char* name : {"style/Help0.gif", "style/back0.gif", "style/BACK0.GIF", "style/sub/mark0.gif", "outside.gif"})
+        std::ofstream(root + "/" + name) << "x";
+    const std::string style = root + "/style";
+    EXPECT_EQ(paths::findFileIgnoringCase(style, "help0.gif"), style + "/Help0.gif");
+    EXPECT_EQ(paths::findFileIgnoringCase(style, "back0.gif"), style + "/back0.gif");
+    EXPECT_EQ(paths::findFileIgnoringCase(style, "Back0.Gif"), style + "/BACK0.GIF");
+    for (const char* absent : {"mark0.gif", "sub", "sub/mark0.gif", "../outside.gif", "..", ""})
+        EXPECT_EQ(paths::findFileIgnoringCase(style, absent), "") << absent;
+    EXPECT_EQ(paths::findFileIgnoringCase(root + "/missing", "help0.gif"), "");
 }
 
 } // namespace

@@ -123,7 +123,7 @@ TEST_F(TestListWindow, DroppingPagesOnAnotherListAsksAndCopiesThemThere)
     EXPECT_EQ(selectedPages(1), "bc");
     EXPECT_EQ(window->currentList, 1);
     EXPECT_EQ(caption(), "T312: to");
-    EXPECT_EQ(window->lists()[1].changeCount, 1);
+    EXPECT_EQ(window->lists()[1].changeCount, 2); // the copy, and its output choice when shown
 }
 
 TEST_F(TestListWindow, CopyingToAnotherListPutsTheCopiesAtItsTop)
@@ -303,7 +303,10 @@ TEST_F(TestListWindow, PathsAndNamesThatWouldBreakTheListAreRefused)
 
     window->TestName->setFocus();
     QTest::keyClicks(window->TestName, "a<b>c");
-    EXPECT_EQ(window->TestName->text(), "abc");
+    window->GrabTextFieldEntries();
+    EXPECT_EQ(boxes.shown.back(), "T558");
+    EXPECT_EQ(getTag(window->lists()[0].list.settingsText, "TestName"), "0");
+    EXPECT_EQ(window->TestName->text(), "");
 }
 
 } // namespace

@@ -43,6 +43,8 @@ public:
     }
     std::optional<std::string> activePageFile() const override { return activePage; }
     std::string masterStyleName() const override { return masterStyle; }
+    std::vector<std::string> testStyleNames() const override { return styleNames; }
+    ExportChoiceCalls* exportChoice() const override { return exportChoiceWindow; }
     std::array<std::string, 10>& recentLists() override { return recent; }
     void recentListsChanged() override { ++recentStored; }
     int mainWindowTop() const override { return 0; }
@@ -54,6 +56,8 @@ public:
     std::set<std::string> unsavedPages;
     std::optional<std::string> activePage;
     std::string masterStyle = "Master";
+    std::vector<std::string> styleNames;
+    ExportChoiceCalls* exportChoiceWindow = nullptr;
     std::array<std::string, 10> recent;
     int recentStored = 0;
 };

@@ -21,7 +21,7 @@ TEST_F(TestListWindow, ANewListIsUnsavedAndModifiedAndSavedUnderTheNameChosen)
     EXPECT_EQ(window->currentList, 0);
     EXPECT_EQ(caption(), "T312: T313");
     EXPECT_EQ(listNode(0)->text(0), "T304");
-    EXPECT_EQ(window->lists()[0].changeCount, 1);
+    EXPECT_EQ(window->lists()[0].changeCount, 2); // new, and its output choice when shown
     EXPECT_TRUE(window->SaveTest1->isEnabled());
     EXPECT_FALSE(window->readOnly);
 
@@ -52,7 +52,7 @@ TEST_F(TestListWindow, CancellingTheSaveDialogWritesNothing)
     window->NewFile();
     window->SaveTest();
     EXPECT_EQ(window->lists()[0].listPath, "");
-    EXPECT_EQ(window->lists()[0].changeCount, 1);
+    EXPECT_EQ(window->lists()[0].changeCount, 2);
     EXPECT_TRUE(boxes.shown.empty());
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // What a real page window (TMDIChild) needs of the editor's main window, for page object tests
 // that run in one: fixed choices, messages collected and answered with messageAnswer, calls
-// recorded by name.
+// recorded by name, page passwords remembered as the main window does (with the fewest rounds a
+// page allows), the page sizes of pageSizes.
 
 #include "pageeditorhost.h"
+#include "pagepasswords.h"
 
 #include <string>
 #include <vector>
@@ -14,6 +16,9 @@ public:
     int messageAnswer = 1;
     std::vector<std::string> calls;
     std::string pageFolder;
+    pagepasswords::Remembered passwords{pagepasswords::fewestRounds};
+    // The inspector's page-size list: entry 0 the author's own size.
+    std::vector<questionpage::PageSize> pageSizes{{-1, -1}, {800, 554}, {1024, 722}};
 
     int showMessageBox(const std::string& text, int, int) override
     {
@@ -27,7 +32,18 @@ public:
     bool fullPathsInCaptions() const override { return false; }
     std::string lastPageFolder() const override { return pageFolder; }
     void setLastPageFolder(const std::string& folder) override { pageFolder = folder; }
-    bool confirmPagePassword(const std::string&) override { return false; }
+    bool confirmPagePassword(const std::string& stored) override { return passwords.opens(stored); }
+    std::string pagePasswordValue(const std::string& password) override
+    {
+        passwords.remember(password);
+        return passwords.pageValue(password);
+    }
+    std::optional<questionpage::PageSize> pageSizeEntry(int n) const override
+    {
+        if (n < 0 || static_cast<std::size_t>(n) >= pageSizes.size())
+            return std::nullopt;
+        return pageSizes[static_cast<std::size_t>(n)];
+    }
     void writeFileStatus(const std::string& oldPath, const std::string& newPath) override
     {
         calls.push_back("writeFileStatus " + oldPath + " > " + newPath);

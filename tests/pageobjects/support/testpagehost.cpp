@@ -675,9 +675,7 @@ void TestPageHost::changeSetting(const std::string& tag, const std::string& valu
 
 void TestPageHost::DeleteObjects()
 {
-    bool anySelected = false;
-    forEachObject([&anySelected](ovObject& object) { anySelected = anySelected || object.selected; });
-    if (!anySelected)
+    if (!anySelected(everyObject()))
         return;
     addUndoStep(numbers.current() + 1, languageText(28));
     broadcastHistoryNumber();
@@ -688,7 +686,7 @@ void TestPageHost::DeleteObjects()
 
 void TestPageHost::GroupUngroup(const std::string& group)
 {
-    forEachObject([&group](ovObject& object) { object.setGroupID(group); });
+    setGroupOfSelection(everyObject(), group);
     if (group.empty())
         deselectAll();
 }

@@ -189,6 +189,7 @@ public:
     void storeMovedObjects(const std::string& group) override;
     void refreshPageView() override;
     void buildObjectsMenu() override { record("buildObjectsMenu"); }
+    void pasteTargetList(const std::string& gridName) override { record("pasteTargetList " + gridName); }
     bool selectFeedbackById(const std::string& id, bool show) override;
     void deselectFeedbackById(const std::string& id) override;
     void fillFeedbackList() override { record("fillFeedbackList"); }

@@ -1,6 +1,7 @@
 // Language lines name the class library's components and properties; these must land on the
 // right Qt widget and property, and never reach into another window's controls.
 #include "componenttext.h"
+#include "radiogroup.h"
 
 #include "dialogcomponent.h"
 
@@ -13,7 +14,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -56,8 +59,13 @@ TEST(ComponentTextTest, PropertiesByKind)
     EXPECT_EQ(combo->itemText(0), "Small");
     EXPECT_EQ(combo->itemText(1), "Large");
 
-    auto* group = named<QGroupBox>(&form, "Choices");
-    group->setProperty("vclKind", "radiogroup");
+    auto* button = named<QPushButton>(&form, "RulesButton");
+    setComponentProperty(button, "Caption", "Rules...");
+    setComponentProperty(button, "Hint", "9");
+    EXPECT_EQ(button->text(), "Rules...");
+    EXPECT_EQ(button->toolTip(), "9");
+
+    auto* group = named<RadioGroup>(&form, "Choices");
     setComponentProperty(group, "Caption", "Pick one");
     setComponentProperty(group, "Item1", "A");
     setComponentProperty(group, "Item2", "B");
@@ -78,6 +86,37 @@ TEST(ComponentTextTest, PropertiesByKind)
     tabs->addTab(sheet, "placeholder");
     setComponentProperty(sheet, "Caption", "Page");
     EXPECT_EQ(tabs->tabText(0), "Page");
+}
+
+// A language change gives the lists their items again: the chosen entries must stay, silently, or
+// the window would show (and its handlers store) another value than the one stored.
+TEST(ComponentTextTest, ListsKeepTheirChoiceWhenGivenTheirItemsAgain)
+{
+    QWidget form;
+    auto* combo = named<QComboBox>(&form, "Sizes");
+    combo->addItems({"a", "b", "c"});
+    combo->setCurrentIndex(2);
+    auto* group = named<RadioGroup>(&form, "Choices");
+    group->setItemIndex(1); // before its items exist
+    QSignalSpy comboChanges(combo, &QComboBox::currentIndexChanged);
+    QSignalSpy groupChanges(group, &RadioGroup::itemIndexChanged);
+    for (int round = 0; round < 2; ++round)
+        for (const char* item : {"Item1", "Item2", "Item3"}) {
+            setComponentProperty(combo, item, item);
+            setComponentProperty(group, item, item);
+        }
+    EXPECT_EQ(combo->currentIndex(), 2);
+    EXPECT_EQ(combo->currentText(), "Item3");
+    EXPECT_EQ(group->itemCount(), 3);
+    EXPECT_EQ(group->itemIndex(), 1);
+    EXPECT_EQ(comboChanges.count(), 0);
+    EXPECT_EQ(groupChanges.count(), 0);
+
+    group->findChildren<QRadioButton*>().at(2)->click();
+    EXPECT_EQ(group->itemIndex(), 2);
+    group->setItemIndex(7);
+    EXPECT_EQ(group->itemIndex(), -1);
+    EXPECT_EQ(groupChanges.count(), 2);
 }
 
 TEST(ComponentTextTest, MenusActionsAndSpeedButtons)

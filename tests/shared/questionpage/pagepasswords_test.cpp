@@ -12,8 +12,8 @@ namespace {
 
 using pagepasswords::Remembered;
 
-// Few rounds keep the tests quick; the stored value carries its own count.
-constexpr int testRounds = 500;
+// The fewest rounds a page allows keep the tests quick; the stored value carries its own count.
+constexpr int testRounds = pagepasswords::fewestRounds;
 
 class PagePasswordsTest : public testing::Test {
 protected:
@@ -70,18 +70,60 @@ TEST_F(PagePasswordsTest, NothingToRememberWritesNothing)
     EXPECT_EQ(stored(), "kept");
 }
 
+// A list in another form, or one whose rounds a page would refuse (its pages could never open),
+// is not used.
 TEST_F(PagePasswordsTest, AValueInAnotherFormIsReportedAndForgotten)
 {
-    std::vector<std::string> reports;
-    platform::setReporter([&](std::string_view message) { reports.emplace_back(message); });
-    registry.openKey("Software\\Orvandel\\All", true);
-    registry.writeString("UserData1", "<p>clear</p>");
-    registry.closeKey();
-    const Remembered read = Remembered::read(registry);
-    platform::setReporter({});
-    EXPECT_TRUE(read.empty());
-    EXPECT_FALSE(read.holds("clear"));
-    EXPECT_EQ(reports.size(), 1u);
+    const std::string digest = "<d>" + std::string(64, 'a') + "</d>";
+    for (const std::string& value : {std::string("<p>clear</p>"), "<salt>00</salt><rounds>500</rounds>" + digest,
+                                    "<salt>00</salt><rounds>2000000</rounds>" + digest}) {
+        std::vector<std::string> reports;
+        platform::setReporter([&](std::string_view message) { reports.emplace_back(message); });
+        registry.openKey("Software\\Orvandel\\All", true);
+        registry.writeString("UserData1", value);
+        registry.closeKey();
+        const Remembered read = Remembered::read(registry);
+        platform::setReporter({});
+        EXPECT_TRUE(read.empty()) << value;
+        EXPECT_FALSE(read.holds("clear"));
+        EXPECT_EQ(reports.size(), 1u);
+    }
+}
+
+// A page protected here keeps a digest of this user's salt: after a restart the remembered
+// digests open it without the password. A colleague with a salt of their own must type it once;
+// from then on the author's other pages with that password open for the colleague too.
+TEST_F(PagePasswordsTest, RememberedDigestsOpenTheirOwnPagesAndTypedOnesAColleaguesPages)
+{
+    Remembered author(testRounds);
+    author.remember("Secret");
+    const std::string page = author.pageValue(" Secret ");
+    const std::string otherPage = author.pageValue("SECRET");
+    EXPECT_TRUE(pagepasswords::isDigestForm(page));
+    ASSERT_TRUE(author.write(registry));
+    EXPECT_TRUE(Remembered::read(registry).opens(page));
+
+    QTemporaryDir colleagueFolder;
+    platform::Registry colleagueRegistry{colleagueFolder.path().toStdString() + "/registry.db"};
+    Remembered colleague(testRounds);
+    colleague.remember("secret");
+    EXPECT_FALSE(colleague.opens(page)) << "the same password under another salt is another digest";
+    colleague.rememberOpening(page, "secret");
+    ASSERT_TRUE(colleague.write(colleagueRegistry));
+    const Remembered restarted = Remembered::read(colleagueRegistry);
+    EXPECT_TRUE(restarted.opens(page));
+    EXPECT_TRUE(restarted.opens(otherPage));
+    EXPECT_FALSE(restarted.opens(Remembered(testRounds).pageValue("secret"))) << "a third author's page";
+}
+
+TEST_F(PagePasswordsTest, AnOlderPagesPlainPasswordOpensFromTheRememberedDigests)
+{
+    Remembered remembered(testRounds);
+    EXPECT_FALSE(remembered.opens("Secret"));
+    remembered.remember("secret");
+    EXPECT_TRUE(remembered.opens("SECRET"));
+    EXPECT_FALSE(remembered.opens("other"));
+    EXPECT_FALSE(remembered.opens("pbkdf2-sha256:10000:zz:00")) << "a broken digest opens nothing";
 }
 
 TEST(PagePasswordElementsTest, TheSessionListGivesUpToTwentyUntilTheFirstEmpty)

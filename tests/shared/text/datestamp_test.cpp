@@ -3,7 +3,7 @@
 #include "datestamp.h"
 #include "uniquename.h"
 
-#include "clock.h"
+#include "fixedclock.h"
 #include "randomsource.h"
 
 #include <gtest/gtest.h>
@@ -12,13 +12,6 @@
 #include <vector>
 
 namespace {
-
-class FixedClock final : public platform::Clock {
-public:
-    platform::LocalTime time;
-    platform::LocalTime localNow() const override { return time; }
-    std::int64_t elapsedMs() const override { return 0; }
-};
 
 class ScriptedRandom final : public platform::RandomSource {
 public:

@@ -1,6 +1,7 @@
 #pragma once
-// The editor's modal forms (the template chooser) shown through one seam, so tests answer them
-// and no test waits for a person. File dialogs have their own seam (DialogComponent).
+// The programs' own modal forms (the editor's template chooser, the engine's SCORM details) shown
+// through one seam, so tests answer them and no test waits for a person. Message dialogs and
+// file dialogs have their own seams (TovDlg, DialogComponent).
 
 class QDialog;
 

@@ -1,7 +1,8 @@
 #pragma once
-// Rectangles that draw the author's eye: red shrinking onto a new or found object, blue growing
-// from a locked object that refuses to move. They block the user-interface thread while they run;
-// their pauses go through platform::sleepMs.
+// Rectangles that draw the eye: red shrinking onto a new or found object in the editor and onto
+// the Start Test button in the exam program, blue growing from a locked object that refuses to
+// move. They block the user-interface thread while they run; their pauses go through
+// platform::sleepMs.
 
 class QWidget;
 

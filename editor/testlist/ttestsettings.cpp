@@ -1,0 +1,373 @@
+// The test list window's settings panel: the current list's settings shown in the controls of
+// every tab, and the text boxes read back into a list. settingsbinding.h says which control
+// stands for which setting and how.
+#include "ttest.h"
+
+#include "codepage.h"
+#include "colourlist.h"
+#include "colourtext.h"
+#include "controlstyle.h"
+#include "filetags.h"
+#include "formcalls.h"
+#include "paths.h"
+#include "picturefile.h"
+#include "programfolder.h"
+#include "radiogroup.h"
+#include "settingsbinding.h"
+#include "stylelist.h"
+#include "tagescape.h"
+#include "tagtext.h"
+#include "testlisthost.h"
+#include "textoperations.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+
+#include <algorithm>
+#include <functional>
+#include <limits>
+
+using settingsbinding::Form;
+using settingsbinding::Row;
+
+namespace {
+
+enum Text {
+    noStyle = 44,
+    controlStyleFromTestStyle = 45,
+    masterStyle = 475,
+    tagMarkerRefused = 558,
+};
+
+// The steps of ShowSettings that show something of their own (the table gives the others).
+enum Step {
+    firstValueStep = 3,
+    controlStyleStep = 8,
+    testStyleStep = 9,
+    categoriesStep = 10,
+    logoStep = 12,
+    examAndSurveyStep = 18,
+    lastValueStep = 19,
+};
+
+constexpr QSize logoSize(180, 64);
+
+// The output choice without its window: a kind that has no option becomes a web test.
+int exportChoiceWithoutWindow(int kind)
+{
+    return kind >= 0 && kind <= 6 ? kind : 1;
+}
+
+QString shownText(std::string_view value)
+{
+    return value == "0" ? QString() : codepage::toQString(std::string(value));
+}
+
+QString typedText(const QObject* control)
+{
+    if (const auto* edit = qobject_cast<const QLineEdit*>(control))
+        return edit->text();
+    if (const auto* memo = qobject_cast<const QPlainTextEdit*>(control))
+        return memo->toPlainText();
+    return {};
+}
+
+void setTypedText(QObject* control, const QString& text)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->setText(text);
+    else if (auto* memo = qobject_cast<QPlainTextEdit*>(control))
+        memo->setPlainText(text);
+}
+
+// The entry a stored number shows; -1 (no entry) when it lies beyond every entry.
+int entryFor(std::int32_t value, int offset)
+{
+    const std::int64_t entry = std::int64_t{value} + offset;
+    return entry >= 0 && entry <= std::numeric_limits<int>::max() ? static_cast<int>(entry) : -1;
+}
+
+void selectEntry(QObject* control, int entry)
+{
+    if (auto* list = qobject_cast<QComboBox*>(control))
+        list->setCurrentIndex(entry);
+    else if (auto* group = qobject_cast<RadioGroup*>(control))
+        group->setItemIndex(entry);
+}
+
+void setTicked(QObject* control, bool ticked)
+{
+    if (auto* box = qobject_cast<QAbstractButton*>(control))
+        box->setChecked(ticked);
+}
+
+// Shows the stored value of a row whose form needs no step of its own.
+void showValue(QObject* control, const Row& row, std::string_view settings)
+{
+    const auto number = [&] { return getTagInt(settings, row.tag, row.defaultValue); };
+    switch (row.form) {
+    case Form::Text:
+    case Form::Memo:
+        setTypedText(control, shownText(getTag(settings, row.tag)));
+        break;
+    case Form::Number:
+        setTypedText(control, QString::number(number()));
+        break;
+    case Form::Check:
+        setTicked(control, number() != 0);
+        break;
+    case Form::CheckOne:
+        setTicked(control, number() == 1);
+        break;
+    case Form::CheckNotOne:
+        setTicked(control, number() != 1);
+        break;
+    case Form::Entry:
+        selectEntry(control, entryFor(number(), row.entryOffset));
+        break;
+    case Form::Colour:
+        if (auto* colours = qobject_cast<ColourList*>(control))
+            colours->setColour(colourOf(getTag(settings, row.tag), "clWhite"));
+        break;
+    case Form::Own:
+    case Form::Enabling:
+        break;
+    }
+}
+
+template <typename T>
+T* childNamed(const QObject* window, std::string_view name)
+{
+    return window->findChild<T*>(QString::fromLatin1(name.data(), static_cast<int>(name.size())));
+}
+
+bool isEnabledBy(settingsbinding::Enabled rule, bool exam, bool survey)
+{
+    switch (rule) {
+    case settingsbinding::Enabled::NeitherExamNorSurvey:
+        return !exam && !survey;
+    case settingsbinding::Enabled::NotExam:
+        return !exam;
+    case settingsbinding::Enabled::NotSurvey:
+        return !survey;
+    case settingsbinding::Enabled::Always:
+    case settingsbinding::Enabled::ByUserControls:
+        break;
+    }
+    return true;
+}
+
+bool followsExamOrSurvey(settingsbinding::Enabled rule)
+{
+    return rule != settingsbinding::Enabled::Always && rule != settingsbinding::Enabled::ByUserControls;
+}
+
+// Runs a call when its control loses the focus (the class library's OnExit).
+class ExitWatch final : public QObject {
+public:
+    ExitWatch(QObject* watched, std::function<void()> onExit) : QObject(watched), onExit(std::move(onExit))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut)
+            onExit();
+        return false;
+    }
+
+private:
+    std::function<void()> onExit;
+};
+
+} // namespace
+
+void TTest::connectSettingsHandlers()
+{
+    const auto countTyping = [this] {
+        if (currentList >= 0 && !updating)
+            ++listSlots[static_cast<std::size_t>(currentList)].changeCount;
+    };
+    for (QLineEdit* edit : {TestName, ExaminerName, BankPassword, ResultsPassword}) {
+        connect(edit, &QLineEdit::editingFinished, this, &TTest::GrabTextFieldEntries);
+        connect(edit, &QLineEdit::textEdited, this, countTyping);
+    }
+    connect(LogoText, &QPlainTextEdit::textChanged, this, countTyping);
+    new ExitWatch(LogoText, [this] { GrabTextFieldEntries(); });
+}
+
+void TTest::GrabTextFieldEntries()
+{
+    ReadSettingsFromControls(currentList);
+}
+
+// --- Showing ---
+
+void TTest::fillStyleLists()
+{
+    const bool wasUpdating = std::exchange(updating, true);
+    TestStyle->clear();
+    for (const std::string& entry : stylelist::entries(text(masterStyle), text(noStyle), host->testStyleNames()))
+        TestStyle->addItem(codepage::toQString(entry));
+    controlStyle->clear();
+    for (const std::string& entry : controlstyle::entries(platform::programFolder(), text(controlStyleFromTestStyle)))
+        controlStyle->addItem(codepage::toQString(entry));
+    // Refilled lists show the current list's styles again.
+    if (currentList >= 0) {
+        const std::string settings = listSlots[static_cast<std::size_t>(currentList)].list.settingsText;
+        showOwnStep(controlStyleStep, settings);
+        showOwnStep(testStyleStep, settings);
+    }
+    updating = wasUpdating;
+}
+
+void TTest::ShowSettings()
+{
+    if (currentList < 0)
+        return;
+    const bool wasUpdating = std::exchange(updating, true);
+    const std::string settings = listSlots[static_cast<std::size_t>(currentList)].list.settingsText;
+    showOutputChoice(settings);
+    for (int step = firstValueStep; step <= lastValueStep; ++step) {
+        for (const Row& row : settingsbinding::rows())
+            if (row.step == step)
+                if (QObject* control = childNamed<QObject>(this, row.control))
+                    showValue(control, row, settings);
+        showOwnStep(step, settings);
+    }
+    updating = wasUpdating;
+    // The users tab's enabling (updateUserControls) follows here once its handlers exist.
+}
+
+void TTest::showOutputChoice(const std::string& settings)
+{
+    const int stored = getTagInt(settings, "CreateChoice", 0);
+    ExportChoiceCalls* window = host->exportChoice();
+    const int kind = window ? window->setExportChoice(stored) : exportChoiceWithoutWindow(stored);
+    ListSlot& slot = listSlots[static_cast<std::size_t>(currentList)];
+    slot.list.settingsText = setTag(slot.list.settingsText, "CreateChoice", std::to_string(kind));
+    ++slot.changeCount;
+}
+
+void TTest::showOwnStep(int step, const std::string& settings)
+{
+    switch (step) {
+    case controlStyleStep:
+        showControlStyle(settings);
+        break;
+    case testStyleStep:
+        TestStyle->setCurrentIndex(stylelist::entryOf(getTag(settings, "TestStyle"), host->testStyleNames(), 0));
+        break;
+    case categoriesStep:
+        showCategories();
+        break;
+    case logoStep:
+        showLogo(settings);
+        break;
+    case examAndSurveyStep:
+        showExamAndSurvey(settings);
+        break;
+    default:
+        // Steps 7 (users) and 11 (display rules) show what the users tab and the display rules
+        // window hold; until they exist, a list carries those settings through unchanged.
+        break;
+    }
+}
+
+void TTest::showControlStyle(const std::string& settings)
+{
+    const std::string style = getTag(settings, "controlStyle");
+    int entry = 0;
+    if (style != "0" && controlstyle::isComplete(platform::programFolder(), style))
+        entry = std::max(0, controlStyle->findText(codepage::toQString(style), Qt::MatchExactly | Qt::MatchCaseSensitive));
+    controlStyle->setCurrentIndex(entry);
+}
+
+void TTest::showCategories()
+{
+    QuestionCategories->clearContents();
+    SelectedCategories->clear();
+    int row = 0;
+    for (const std::string& category : listSlots[static_cast<std::size_t>(currentList)].list.categories) {
+        const QString name = codepage::toQString(std::string(trimText(category)));
+        if (name.isEmpty() || row >= QuestionCategories->rowCount())
+            continue;
+        QuestionCategories->setItem(row++, 0, new QTableWidgetItem(name));
+        auto* entry = new QListWidgetItem(name, SelectedCategories);
+        entry->setFlags(Qt::ItemIsEnabled);
+        entry->setCheckState(Qt::Unchecked);
+    }
+}
+
+void TTest::showLogo(const std::string& settings)
+{
+    ListSlot& slot = listSlots[static_cast<std::size_t>(currentList)];
+    const bool named = getTag(settings, "LogoFileAbs") != "0";
+    const std::string path =
+        named ? resolveFileTags(slot.list.settingsText, paths::folderOf(slot.listPath), "LogoFileRel", "LogoFileAbs") : "";
+    // A logo that is named but not found shows nothing, not the logo of the list shown before.
+    QImage picture;
+    if (!path.empty())
+        loadPictureFile(picture, path);
+    if (picture.width() > logoSize.width() || picture.height() > logoSize.height())
+        picture = picture.scaled(logoSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    LogoFileDisplay->setPixmap(QPixmap::fromImage(picture));
+    LogoFileDisplay->setVisible(named);
+    LogoFile->setText(codepage::toQString(paths::fileName(path)));
+}
+
+void TTest::showExamAndSurvey(const std::string& settings)
+{
+    const bool surveyMark = getTagInt(settings, "isSurvey", 0) == 1;
+    const bool exam = getTagInt(settings, "isExam", 0) == 1;
+    const bool survey = !exam && surveyMark;
+    isExam->setChecked(exam);
+    // The list's own mark, also while the box is disabled for an exam.
+    isSurvey->setChecked(surveyMark);
+    for (const Row& row : settingsbinding::rows()) {
+        if (!followsExamOrSurvey(row.enabled))
+            continue;
+        if (auto* control = childNamed<QWidget>(this, row.control))
+            control->setEnabled(isEnabledBy(row.enabled, exam, survey));
+    }
+}
+
+// --- Reading back ---
+
+void TTest::ReadSettingsFromControls(int list)
+{
+    if (list < 0 || list >= static_cast<int>(listSlots.size()))
+        return;
+    std::string& settings = listSlots[static_cast<std::size_t>(list)].list.settingsText;
+    bool refused = false;
+    for (const Row& row : settingsbinding::rows()) {
+        if (!settingsbinding::isTyped(row.form))
+            continue;
+        QObject* control = childNamed<QObject>(this, row.control);
+        if (!control)
+            continue;
+        std::string value(trimText(codepage::fromQString(typedText(control))));
+        if (value.empty() && row.form == Form::Text)
+            value = "0";
+        value = stripChars(value, "");
+        if (holdsTagMarker(value)) {
+            // The stored value stays, and the box shows it again.
+            const bool wasUpdating = std::exchange(updating, true);
+            showValue(control, row, settings);
+            updating = wasUpdating;
+            refused = true;
+            continue;
+        }
+        settings = setTag(settings, row.tag, value);
+    }
+    if (refused)
+        showMessage(text(tagMarkerRefused));
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The page element functions: the small pieces of markup that the question page writer, its
+// sections and the control page are made of (with ovExport::toHtmlEntities and htmlColour). Their output is part of the page format, written
+// character for character. Callers pass numbers as their decimal text.
+
+#include <string>
+#include <string_view>
+
+class ovExport;
+
+// Every line the page writer emits ends with a lone carriage return.
+inline constexpr std::string_view eol = "\r";
+
+// The folder beside a single page (a preview or a contents page) that holds its media and the
+// files it refers to.
+inline constexpr std::string_view singlePageFolder = "ovresources/";
+
+// The text without blanks and control characters at either end, and then without one final comma.
+std::string trimTrailingComma(std::string_view text);
+
+// Appends the start tag of an absolutely positioned div. An id or background of "0" is left
+// out; overflowMode -200 makes it scroll, 0 clips it to its size, any other value does neither.
+void writeDiv(std::string& output, std::string_view id, bool rollClass, int overflowMode, std::string_view top,
+              std::string_view left, std::string_view width, std::string_view height, std::string_view zIndex,
+              std::string_view background, std::string_view visibility, std::string_view tail);
+
+// Appends a control-bar button of three stacked images name0-2.gif in buttons/ (rest, mouse over,
+// pressed), and a fourth, name3.gif, on top with withFourthImage; barHeight is the control bar's.
+// simpleEvents only shows the mouse-over image; otherwise the pressed image shows while the
+// button is held, and a press released outside the button still acts.
+void rolloverButton(std::string& output, std::string_view name, std::string_view left, std::string_view width,
+                    bool simpleEvents, std::string_view upAction, std::string_view downAction, bool withFourthImage,
+                    std::string_view tail, int barHeight);
+
+// Appends the animation entry of an element (its steps ovA0 to ovA199 in properties, from its
+// position left, top): "[" elementSpec ",0,-1," then "[start,end,fromLeft,fromTop,toLeft,toTop,act]"
+// per step, times in ticks of 20 ms, then "], ". An element without steps adds nothing.
+void animationArray(std::string& animationList, std::string_view elementSpec, int left, int top,
+                    std::string_view properties);
+
+// The name a page uses for the medium that the tag of properties names: its file name (after the
+// last "\", "/" or ":") with blanks and "%" made "_", as the output folder holds it, in single-page
+// mode inside singlePageFolder; never "." or "..". A web address stays as it is.
+std::string webFileName(const ovExport& exporter, std::string_view properties, std::string_view tag);
+
+// An invisible sound player with that id that plays the medium at once: an HTML5 audio element
+// on one line, without a line end.
+std::string audioObject(std::string_view mediaName, std::string_view id);

@@ -1,0 +1,4 @@
+// Videos on the web page.
+#include "sections.h"
+
+void writeVideos(ExportRun&, PageState&) {}

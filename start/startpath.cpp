@@ -1,0 +1,40 @@
+#include "startpath.h"
+
+namespace startpath {
+namespace {
+
+bool isSeparator(char c)
+{
+    return c == '\\' || c == '/';
+}
+
+} // namespace
+
+std::string copyPathLimited(const std::string& text, std::size_t limit)
+{
+    return text.substr(0, limit);
+}
+
+std::string documentOf(int argc, const char* const* argv)
+{
+    std::string tail;
+    for (int i = 1; i < argc; ++i)
+        tail += (i > 1 ? " " : "") + std::string(argv[i]);
+    if (tail.size() >= 2 && tail.front() == '"' && tail.back() == '"')
+        tail = tail.substr(1, tail.size() - 2);
+    return tail;
+}
+
+std::string stripToFolder(std::string path)
+{
+    const std::size_t last = path.find_last_of("\\/:");
+    if (last == std::string::npos)
+        return ".";
+    path.erase(last + 1);
+    // "X:\" and "/" keep their separator: without it they would name another folder.
+    if (path.size() >= 2 && isSeparator(path.back()) && path[path.size() - 2] != ':')
+        path.pop_back();
+    return path;
+}
+
+} // namespace startpath

@@ -1,0 +1,25 @@
+#pragma once
+// What the start program works out before it opens its document, without touching the system,
+// so that the Linux and the Windows build share it: its own folder, from its own path, as the
+// working folder of the document it opens.
+
+#include <cstddef>
+#include <string>
+
+namespace startpath {
+
+// The longest own path taken; a longer one is cut to this many characters.
+inline constexpr std::size_t pathLimit = 260;
+
+// The first min(length, limit) characters of text.
+std::string copyPathLimited(const std::string& text, std::size_t limit);
+
+// The document named by a command line's arguments: joined by single blanks, as the command line
+// held them; one pair of double quotes around the whole is taken off, as the shell would.
+std::string documentOf(int argc, const char* const* argv);
+
+// The folder of a full file path: cut after the last separator ("\" or "/") or colon; "." when
+// there is none; a final separator removed unless it follows a colon or is the whole root.
+std::string stripToFolder(std::string path);
+
+} // namespace startpath

@@ -1,0 +1,194 @@
+// The selection on the real page window: the commands that need one, deleting as one undo step,
+// grouping and ungrouping, and the close question after changes the history does not record.
+#include "realpagetest.h"
+
+#include "ovfeedback.h"
+#include "ovshape.h"
+#include "tagtext.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTemporaryDir>
+
+namespace {
+
+class SelectionCommands : public RealPageTest {
+protected:
+    ovObject* shape(int slot) { return page->table(KindIndex::shape)[static_cast<std::size_t>(slot)].get(); }
+
+    // Shapes in slots 0 to n - 1, none selected.
+    void makeShapes(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            page->createNewObject(KindIndex::shape);
+        page->deselectAll();
+    }
+
+    void select(std::initializer_list<int> chosen)
+    {
+        for (int slot : chosen)
+            shape(slot)->SetSelected(true);
+    }
+
+    void group() { page->GroupMC->trigger(); }
+    void ungroup() { page->UngroupMC->trigger(); }
+
+    std::string groupOf(int slot) { return shape(slot)->groupID; }
+};
+
+TEST_F(SelectionCommands, SelectingEnablesTheCommandsAndDeletingDisablesThem)
+{
+    QAction* popCut = page->WinPop->addAction("Cut");
+    popCut->setProperty(TMDIChild::handlerProperty, "CutClick");
+    QAction* addToTest = page->WinPop->addAction("Add to test");
+    page->enableSelectionCommands(false); // as a press on the empty page does
+    const std::vector<QAction*> commands = {page->Cut, page->Copy, page->Duplicate, page->GroupMC, page->UngroupMC, popCut};
+    for (QAction* command : commands)
+        EXPECT_FALSE(command->isEnabled()) << command->objectName().toStdString();
+
+    page->createNewObject(KindIndex::shape);
+    for (QAction* command : commands)
+        EXPECT_TRUE(command->isEnabled()) << command->objectName().toStdString();
+
+    page->Delete1->trigger();
+    for (QAction* command : commands)
+        EXPECT_FALSE(command->isEnabled()) << command->objectName().toStdString();
+    EXPECT_TRUE(addToTest->isEnabled()) << "an item that needs no selection is left alone";
+}
+
+TEST_F(SelectionCommands, DeletingThreeIsOneStepAndUndoBringsThemBack)
+{
+    makeShapes(4);
+    const std::int32_t before = page->numbers.current();
+    page->DeleteObjects();
+    EXPECT_EQ(page->numbers.current(), before) << "nothing selected: no row";
+
+    select({0, 2, 3});
+    page->DeleteObjects();
+    EXPECT_EQ(page->numbers.current(), before + 1);
+    EXPECT_EQ(page->historyRows.row(page->historyRows.rowOf(before + 1)).caption, "text 28");
+    for (int slot : {0, 2, 3}) {
+        EXPECT_FALSE(shape(slot)->exists) << slot;
+        EXPECT_EQ(shape(slot)->frame, nullptr) << slot;
+    }
+    EXPECT_TRUE(shape(1)->exists);
+    EXPECT_EQ(page->currentObject(), nullptr);
+
+    page->UndoClick();
+    for (int slot : {0, 2, 3})
+        EXPECT_TRUE(shape(slot)->exists) << slot;
+}
+
+TEST_F(SelectionCommands, DeletingAFeedbackBoxDeletesItsMembersInTheSameStep)
+{
+    auto* box = dynamic_cast<ovFeedback*>(page->createNewObject(KindIndex::feedback));
+    ovObject* text = page->createNewObject(KindIndex::text);
+    box->SetSelected(true);
+    ovObject* picture = page->createNewObject(KindIndex::picture);
+    ASSERT_EQ(getTag(text->props, "feedback"), getTag(box->props, "id"));
+    ASSERT_EQ(getTag(picture->props, "feedback"), getTag(box->props, "id"));
+    page->deselectAll();
+    box->SetSelected(true);
+    const std::int32_t before = page->numbers.current();
+
+    page->DeleteObjects();
+    EXPECT_EQ(page->numbers.current(), before + 1);
+    EXPECT_FALSE(box->exists);
+    EXPECT_FALSE(text->exists);
+    EXPECT_FALSE(picture->exists);
+    page->UndoClick();
+    EXPECT_TRUE(text->exists);
+    EXPECT_TRUE(picture->exists);
+}
+
+TEST_F(SelectionCommands, GroupingGivesTheSelectionANewGroupAndAddsNoRow)
+{
+    makeShapes(4);
+    page->numbers.markSaved();
+    const std::int32_t before = page->numbers.current();
+    group();
+    EXPECT_EQ(groupOf(0), "") << "nothing selected: nothing grouped";
+    EXPECT_FALSE(page->modified()) << "and nothing to save";
+
+    select({0});
+    group();
+    const std::string alone = groupOf(0);
+    EXPECT_TRUE(alone.starts_with("gp") && alone.size() == 13) << alone;
+    EXPECT_EQ(getTag(shape(0)->props, "groupID"), alone);
+    EXPECT_TRUE(shape(0)->selected) << "the selection stays";
+
+    page->deselectAll();
+    select({2, 3});
+    group();
+    const std::string pair = groupOf(2);
+    page->deselectAll();
+    select({0, 2, 1});
+    group();
+    const std::string joined = groupOf(0);
+    EXPECT_NE(joined, alone);
+    EXPECT_EQ(groupOf(1), joined);
+    EXPECT_EQ(groupOf(2), joined);
+    EXPECT_EQ(groupOf(3), pair) << "an unselected member keeps its old group";
+    EXPECT_EQ(page->numbers.current(), before);
+}
+
+TEST_F(SelectionCommands, UngroupingOneMemberBreaksUpItsWholeGroup)
+{
+    makeShapes(3);
+    select({0, 1});
+    group();
+    page->deselectAll();
+    select({0});
+    ASSERT_NE(shape(1)->groupFrame, nullptr) << "selecting a member frames its group";
+    ungroup();
+    for (int slot : {0, 1}) {
+        EXPECT_EQ(groupOf(slot), "") << slot;
+        EXPECT_EQ(getTag(shape(slot)->props, "groupID"), "") << slot;
+        EXPECT_FALSE(shape(slot)->selected) << slot;
+    }
+    EXPECT_EQ(page->currentObject(), nullptr);
+}
+
+TEST_F(SelectionCommands, ClearingTheSelectionLeavesNoCurrentObjectAndNoFrame)
+{
+    makeShapes(2);
+    select({0, 1});
+    group();
+    page->setCurrentObject(shape(1));
+    page->deselectAll();
+    EXPECT_EQ(page->currentObject(), nullptr);
+    for (int slot : {0, 1}) {
+        EXPECT_FALSE(shape(slot)->selected);
+        EXPECT_EQ(shape(slot)->groupFrame, nullptr);
+    }
+}
+
+// Groups are saved with the page but make no history step: without a mark of their own the close
+// question would not come and the groups would be lost.
+TEST_F(SelectionCommands, AfterGroupingClosingAsksToSaveAndASaveEndsTheQuestion)
+{
+    QTemporaryDir folder;
+    page->filePath = (folder.path() + "/grouped.ovq").toStdString();
+    makeShapes(2);
+    ASSERT_TRUE(page->SaveQuestion());
+    pageHost.messageAnswer = 7; // No: the window may close without saving
+
+    select({0, 1});
+    group();
+    EXPECT_TRUE(page->modified());
+    EXPECT_TRUE(page->FormCloseSaveChanges());
+    EXPECT_EQ(pageHost.messages.size(), 1u) << "the close question";
+
+    ASSERT_TRUE(page->SaveQuestion());
+    EXPECT_FALSE(page->modified());
+    page->deselectAll();
+    select({0});
+    ungroup();
+    EXPECT_TRUE(page->modified()) << "ungrouping marks the page too";
+    ASSERT_TRUE(page->SaveQuestion());
+    pageHost.messages.clear();
+    EXPECT_TRUE(page->FormCloseSaveChanges());
+    EXPECT_TRUE(pageHost.messages.empty());
+}
+
+} // namespace

@@ -1,0 +1,116 @@
+// Pages travel between people, so the question page writer must take any page text: truncated and
+// mutated prepared pages never crash it (the test build runs under the sanitizers), every page is
+// still written, and nothing lands outside the output folder. The sections of each object kind add
+// their blocks to the seed page below.
+#include "questionpagewriter.h"
+
+#include "paths.h"
+#include "textoperations.h"
+#include "webjobfixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using webtest::element;
+
+// A question page with every page-level tag the writer reads and a block of each object kind.
+std::string seedPage()
+{
+    const std::string steps = "<ovA0><act>22</act><csec>300</csec><aLeft>5</aLeft><aTop>6</aTop></ovA0>"
+                              "<ovA1><act>1</act><csec>50</csec><aLeft>100</aLeft><aTop>200</aTop></ovA1>";
+    return webtest::preparedPage(
+        "<bgColour>$00FFCC99</bgColour><qFinish>-1</qFinish><fbRules><ovrule><fb>Praise</fb><ob>F1</ob><act>1</act>"
+        "<crit>2</crit><txt>yes</txt><slt>0</slt></ovrule></fbRules>",
+        "<numSelections>2</numSelections><Categories><cat>Rivers</cat><cat>Children's</cat></Categories>"
+        "<ResultsText>Well \"done\"\r\n</ResultsText><questionAudioAbs>C:\\media\\tune 1%.mp3</questionAudioAbs>"
+            + element("ovBackground", "<bgFilePathAbs>rn1.jpg</bgFilePathAbs><bgPosition>5</bgPosition>"
+                                      "<bgWidth>100</bgWidth><bgHeight>50</bgHeight>")
+            + element("ovFeedback", "<id>FB12345678901</id><FeedbackName>Praise</FeedbackName><FeedbackLeft>1"
+                                    "</FeedbackLeft><FeedbackAudioAbs>rn2.mp3</FeedbackAudioAbs>")
+            + element("ovShape", "<id>S1</id><ShapeLayer>3</ShapeLayer><ShapePenWidth>2</ShapePenWidth><feedback>0"
+                                 "</feedback>" + steps)
+            + element("ovText", "<id>T1</id><TextLayer>0</TextLayer><ovString>a < b</ovString><feedback>Praise</feedback>")
+            + element("ovPicture", "<id>P1</id><PictureLayer>9</PictureLayer><picFilePathAbs>rn3.jpg</picFilePathAbs>"
+                                   "<picAudioAbs>rn2.mp3</picAudioAbs><feedback>0</feedback>" + steps)
+            + element("ovVideo", "<id>V1</id><videoFilePathAbs>rn4.avi</videoFilePathAbs><feedback>0</feedback>")
+            + element("ovField", "<id>F1</id><FieldName>F1</FieldName><FieldAnswer1>yes</FieldAnswer1>")
+            + element("ovButton", "<id>B1</id><buttonType>1</buttonType>")
+            + element("ovMenu", "<id>M1</id><mi0>Red</mi0><mt0>1</mt0>")
+            + element("ovDrag", "<id>D1</id><targets>0,t,100,1,2,3,4;</targets>"));
+}
+
+// Deterministic variants of the seed: cut short at many places, single bytes replaced by markup
+// and control characters, tags lost or doubled, and numbers out of every range.
+std::vector<std::string> mutatedPages()
+{
+    const std::string seed = seedPage();
+    std::vector<std::string> pages;
+    for (std::size_t end = 0; end < seed.size(); end += 29)
+        pages.push_back(seed.substr(0, end));
+    const std::string replacements[] = {"<", ">", "/", "\"", "'", "\\", "\r", "\n", std::string(1, '\0'), "\xFF", "0"};
+    for (std::size_t n = 0; n < 80; ++n) {
+        std::string page = seed;
+        page.replace((n * 37) % page.size(), 1, replacements[n % std::size(replacements)]);
+        pages.push_back(page);
+    }
+    for (const char* tag : {"</ovQuestion>", "</qSettings>", "</ovBackground>", "</ovShape>", "</ovPicture>", "<ovText>",
+                            "</cat>", "<ovA0>"}) {
+        pages.push_back(replaceAll(seed, tag, ""));
+        pages.push_back(replaceAll(seed, tag, std::string(tag) + tag));
+    }
+    for (const char* number : {"99999999999", "-2147483648", "2147483647", "-1", "", "x"}) {
+        std::string page;
+        bool inNumber = false;
+        for (const char c : seed) {
+            const bool digit = c >= '0' && c <= '9';
+            if (!digit)
+                page += c;
+            else if (!inNumber)
+                page += number;
+            inNumber = digit;
+        }
+        pages.push_back(page);
+    }
+    for (std::string& page : pages)
+        page += std::string(20, ' '); // every entry long enough to be a page
+    return pages;
+}
+
+TEST(QuestionPageWriterRobustness, MutatedPagesAreAllWrittenInsideTheOutputFolder)
+{
+    const std::vector<std::string> pages = mutatedPages();
+    webtest::WebJobFixture web;
+    web.job.jobText = "<ShowFeedback>1</ShowFeedback><ovCategories><ovCategory>Rivers</ovCategory></ovCategories>";
+    // Pre-test pages take fewer sections: a few variants suffice there, which keeps the test fast.
+    const std::vector<std::string> preTestPages(pages.begin(), pages.begin() + 20);
+    web.setPages(preTestPages, pages);
+    const QuestionPages written = web.write("Test");
+    EXPECT_TRUE(written.unwritten.empty());
+    EXPECT_EQ(web.lists.preTestPageCount, static_cast<int>(preTestPages.size()));
+    EXPECT_EQ(web.lists.questionPageCount, static_cast<int>(pages.size()));
+    const std::vector<std::string> files = webtest::filesUnder(web.outputFolder());
+    for (std::size_t k = 0; k < pages.size(); ++k) {
+        const std::string name = "quizres/q" + std::to_string(k) + ".htm";
+        EXPECT_TRUE(std::binary_search(files.begin(), files.end(), name)) << name;
+    }
+    for (const std::string& file : files)
+        EXPECT_TRUE(file.starts_with("quizres/") && file.find("..") == std::string::npos) << file;
+}
+
+TEST(QuestionPageWriterRobustness, MutatedSinglePagesComeBackWhole)
+{
+    webtest::WebJobFixture web;
+    web.exporter.resourceFolder.clear();
+    for (const std::string& page : mutatedPages()) {
+        web.setPages({}, {page});
+        const QuestionPages written = web.write("");
+        EXPECT_TRUE(written.html.starts_with("<html>") && written.html.ends_with("</html>"));
+        for (const SideFile& file : written.sideFiles)
+            EXPECT_TRUE(file.path.starts_with("ovresources/") && paths::fileName(file.path).find("..") == std::string::npos)
+                << file.path;
+    }
+    EXPECT_TRUE(webtest::filesUnder(web.outputFolder()).empty());
+}
+
+} // namespace

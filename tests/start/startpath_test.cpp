@@ -1,0 +1,58 @@
+// The start program's own folder decides where its document is found: the folder must be right
+// for Windows paths (a CD's drive) and for Linux paths alike.
+#include "startpath.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FolderCase {
+    const char* path;
+    const char* folder;
+};
+
+TEST(StartPath, TheFolderOfTheProgramsOwnPath)
+{
+    const FolderCase cases[] = {
+        {"X:\\CD\\start.exe", "X:\\CD"},
+        {"X:\\start.exe", "X:\\"},
+        {"X:start.exe", "X:"},
+        {"start.exe", "."},
+        {"/media/cd/start", "/media/cd"},
+        {"/start", "/"},
+        {"/media/cd with blanks/start", "/media/cd with blanks"},
+        {"X:\\CD/sub\\start.exe", "X:\\CD/sub"},
+    };
+    for (const FolderCase& c : cases)
+        EXPECT_EQ(startpath::stripToFolder(c.path), c.folder) << c.path;
+}
+
+TEST(StartPath, AnOwnPathLongerThanTheLimitIsCutBeforeTheFolderIsTaken)
+{
+    const std::string folder = "/" + std::string(250, 'a');
+    const std::string own = folder + "/sub/start";
+    ASSERT_GT(own.size(), startpath::pathLimit);
+    const std::string cut = startpath::copyPathLimited(own, startpath::pathLimit);
+    EXPECT_EQ(cut, own.substr(0, 260));
+    EXPECT_EQ(startpath::stripToFolder(cut), folder + "/sub");
+    EXPECT_EQ(startpath::copyPathLimited("short", startpath::pathLimit), "short");
+}
+
+TEST(StartPath, TheDocumentIsTheWholeTailWithoutOnePairOfQuotes)
+{
+    const struct {
+        std::vector<const char*> arguments;
+        const char* document;
+    } cases[] = {
+        {{"start"}, ""},
+        {{"start", "index.htm"}, "index.htm"},
+        {{"start", "My", "Test.htm"}, "My Test.htm"},
+        {{"start", "\"My Test.htm\""}, "My Test.htm"},
+        {{"start", "\"a\"b\""}, "a\"b"},
+        {{"start", "\""}, "\""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(startpath::documentOf(static_cast<int>(c.arguments.size()), c.arguments.data()), c.document);
+}
+
+} // namespace
