@@ -48,6 +48,8 @@ max_len_of() {
 
 # The sanitizer's quarantine of freed memory would count against the 512 MB; keep it small.
 export ASAN_OPTIONS="quarantine_size_mb=16:detect_leaks=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+# Leaks of system libraries that Qt loads are not ours (tests/fuzz/lsan.supp).
+export LSAN_OPTIONS="suppressions=$PWD/tests/fuzz/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 inputs_of() {
   echo "tests/fuzz/corpus/$1"
