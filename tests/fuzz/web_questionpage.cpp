@@ -34,9 +34,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     job.showMessage = [](const std::string&) {};
     job.setProgressCount = [](int) {};
     job.stepProgress = [] {};
-    ovExport exporter;
+    const std::string page(input.rest());
     const std::string element = bankfile::pageElementName(0);
-    exporter.questionList = "<" + element + ">" + std::string(input.rest()) + std::string(20, ' ') + "</" + element + ">\r\n";
+    // Preparation lists pages that it read as pages; one holding the list's own tag would end its
+    // entry early, and a short entry ends the list.
+    if (page.find(element) != std::string::npos)
+        return 0;
+    ovExport exporter;
+    exporter.questionList = "<" + element + ">" + page + std::string(20, ' ') + "</" + element + ">\r\n";
 
     const QuestionPages written = QuestionPageWriter(exporter, job).writeQuestionPages("");
     fuzzing::require(written.html.starts_with("<html>") && written.html.ends_with("</html>"), "the page comes back whole");
