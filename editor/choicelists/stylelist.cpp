@@ -22,4 +22,9 @@ int entryOf(std::string_view value, const std::vector<std::string>& styleNames, 
     return whenNotFound;
 }
 
+std::string valueOf(int entry, std::string_view entryText)
+{
+    return entry < 2 ? std::to_string(entry) : std::string(entryText);
+}
+
 } // namespace stylelist

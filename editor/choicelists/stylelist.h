@@ -21,4 +21,8 @@ std::vector<std::string> entries(std::string_view first, std::string_view second
 // maxStyles) selects entry i + 2, and any other value entry whenNotFound.
 int entryOf(std::string_view value, const std::vector<std::string>& styleNames, int whenNotFound);
 
+// The value entry stores when it is chosen: "0" and "1" for the fixed entries, whatever their
+// texts, else the entry's text (a style's name).
+std::string valueOf(int entry, std::string_view entryText);
+
 } // namespace stylelist

@@ -1,5 +1,6 @@
 #include "mainformlisthost.h"
 
+#include "dialogcomponent.h"
 #include "tmainform.h"
 
 std::string MainFormListHost::messageText(int n) const
@@ -20,6 +21,16 @@ std::string MainFormListHost::lastPageFolder() const
 void MainFormListHost::setLastPageFolder(const std::string& folder)
 {
     form.lastFolders.page = folder;
+}
+
+std::string MainFormListHost::lastPictureFolder() const
+{
+    return form.lastFolders.picture;
+}
+
+void MainFormListHost::setLastPictureFolder(const std::string& folder)
+{
+    form.lastFolders.picture = folder;
 }
 
 void MainFormListHost::writeFileStatus(const std::string& oldPath, const std::string& newPath)
@@ -73,6 +84,18 @@ std::vector<std::string> MainFormListHost::testStyleNames() const
 ExportChoiceCalls* MainFormListHost::exportChoice() const
 {
     return form.exportChoiceCalls();
+}
+
+QWidget* MainFormListHost::outputOptionsWindow() const
+{
+    return form.forms.OutputOptions;
+}
+
+DialogComponent* MainFormListHost::inspectorPictureDialog() const
+{
+    // The inspector's dialog component bears its form name, as the language file finds it.
+    QWidget* inspector = form.forms.Inspector;
+    return inspector ? inspector->findChild<DialogComponent*>(QStringLiteral("OpenPDialog")) : nullptr;
 }
 
 std::array<std::string, 10>& MainFormListHost::recentLists()

@@ -13,6 +13,8 @@ public:
     std::string configText() const override;
     std::string lastPageFolder() const override;
     void setLastPageFolder(const std::string& folder) override;
+    std::string lastPictureFolder() const override;
+    void setLastPictureFolder(const std::string& folder) override;
     void writeFileStatus(const std::string& oldPath, const std::string& newPath) override;
     bool openInOtherEditor(const std::string& path) override;
     void openPageFile(const std::string& path) override;
@@ -23,6 +25,8 @@ public:
     std::string masterStyleName() const override;
     std::vector<std::string> testStyleNames() const override;
     ExportChoiceCalls* exportChoice() const override;
+    QWidget* outputOptionsWindow() const override;
+    DialogComponent* inspectorPictureDialog() const override;
     std::array<std::string, 10>& recentLists() override;
     void recentListsChanged() override;
     int mainWindowTop() const override;

@@ -1,14 +1,18 @@
 #pragma once
 // What the test list window needs of the editor's main window: language texts, the
-// configuration, the remembered page folder, the open-file record, the page windows, the test
-// styles, the export choice window and the recent lists. The main window provides it (mainformlisthost.h); tests provide their own.
+// configuration, the remembered page and picture folders, the open-file record, the page
+// windows, the test styles, the export choice and display rules windows, the inspector's
+// picture dialog and the recent lists. The main window provides it (mainformlisthost.h); tests
+// provide their own.
 
 #include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
+class DialogComponent;
 class ExportChoiceCalls;
+class QWidget;
 
 class TestListHost {
 public:
@@ -21,6 +25,9 @@ public:
     // The folder where the open and save dialogs for pages and lists start (ends in "/").
     virtual std::string lastPageFolder() const = 0;
     virtual void setLastPageFolder(const std::string& folder) = 0;
+    // The folder where the picture dialogs start (ends in "/").
+    virtual std::string lastPictureFolder() const = 0;
+    virtual void setLastPictureFolder(const std::string& folder) = 0;
 
     // The record of open files: old replaced by new ("" for none).
     virtual void writeFileStatus(const std::string& oldPath, const std::string& newPath) = 0;
@@ -45,6 +52,11 @@ public:
 
     // The export choice window, nullptr while the editor has none.
     virtual ExportChoiceCalls* exportChoice() const = 0;
+    // The display rules window, nullptr while the editor has none.
+    virtual QWidget* outputOptionsWindow() const = 0;
+    // The picture dialog of the property inspector, which the results logo is picked with;
+    // nullptr while the editor has none.
+    virtual DialogComponent* inspectorPictureDialog() const = 0;
 
     // The ten recent test lists, newest first; recentListsChanged stores them.
     virtual std::array<std::string, 10>& recentLists() = 0;

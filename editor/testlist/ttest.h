@@ -13,8 +13,11 @@
 
 #include <QWidget>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 class ColourList;
@@ -88,6 +91,45 @@ public:
     // holding a tag marker is refused and its box shows the stored value again.
     void ReadSettingsFromControls(int list);
     void GrabTextFieldEntries();
+
+    // --- The handlers of the settings tabs (ttestoptions.cpp, ttestcategories.cpp,
+    // ttestfilepickers.cpp). Each writes into the current list and counts one change; none does
+    // anything without a current list, and those of ticks, radio buttons, the colour box and the
+    // user list file do nothing while the controls are being filled (updating). ---
+    // A check box that stores its tick under its own name.
+    void OptionClick(QCheckBox* box);
+    void ColourChange();
+    void isExamClick();
+    void isSurveyCall();
+    // The five user options, all stored at every click; then the users tab's enabling.
+    void switchPHP();
+    // Never leave allowCheating and ShowAnswer both ticked.
+    void allowCheatingClick();
+    void ShowAnswerClick();
+    void showResultsDetailedClick();
+    void showResultsSummaryClick();
+    void ResultsSummaryPriorityClick();
+    // The author edited one of the text boxes: only counted, the text is read back later.
+    void actionCountKeyPress();
+    void TestStyleChange();
+    void ControlStyleChange();
+    void sliderStatusChange();
+    void takephotochange();
+    void vResultsChange();
+    void OutputOptionsButtonClick();
+    // The category that row shows takes the row's text.
+    void CategoriesSetEditText(int row);
+    void TestPagesChange();
+    // The ticked categories go into every selected question.
+    void SelectedCategoriesClickCheck();
+    void LogoFileAddCall();
+    void LogoFileMinCall();
+    void usrLstFileAddClick();
+    void usrLstFileMinClick();
+    // Enabling and visibility of the users tab, from usersLogOn, phpResults and loadUserList.
+    void updateUserControls();
+    // The two priority buttons are enabled only while both kinds of results are shown.
+    void updateResultsPriority();
 
     // --- Jobs for the engine (ttestjobs.cpp) ---
     // Makes the lists ready, saves them, leaves the job for the engine and starts it: the
@@ -230,6 +272,9 @@ public:
     DialogComponent* SaveDialog = nullptr;
     DialogComponent* OpenTestDialog = nullptr;
     DialogComponent* OpenLDialog = nullptr;
+    DialogComponent* OpenTextDialog = nullptr;
+    // The logo's picture dialog while the editor has no inspector to lend its own.
+    DialogComponent* OpenPDialog = nullptr;
     QMenu* ListPopUp = nullptr;
     QAction* LIOpen = nullptr;
     QAction* LIShowPath = nullptr;
@@ -249,6 +294,7 @@ private:
     void buildSettingsTabs();
     void connectHandlers();
     void connectSettingsHandlers();
+    void connectOptionHandlers();
     void connectJobCommands();
 
     std::string text(int n) const;
@@ -283,6 +329,25 @@ private:
     void showCategories();
     void showLogo(const std::string& settings);
     void showExamAndSurvey(const std::string& settings);
+    // The category check list refilled from the current list, nothing ticked.
+    void fillCategoryCheckList();
+    // The controls that follow exam and survey mode, enabled as the modes ask.
+    void enableForExamAndSurvey(bool exam, bool survey);
+    // enableForExamAndSurvey for the modes the current list's settings hold.
+    void showModes();
+    // The handlers' frame: the current list's slot, nullptr when there is none or, with
+    // guarded, while the controls are being filled.
+    ListSlot* editedList(bool guarded);
+    // Stores values in the list and counts one change.
+    void storeSettings(ListSlot& slot, std::initializer_list<std::pair<std::string_view, std::string>> values);
+    // Ticks each box as its tag in the current list reads 1; a changed tick runs its handler.
+    void restoreTicks(std::initializer_list<QCheckBox*> boxes);
+    // The file the author picks with dialog, starting in folder; "" when cancelled or refused.
+    std::string pickFile(DialogComponent& dialog, const std::string& folder);
+    // Stores a picked file's path pair in the current list.
+    void storeFilePair(ListSlot& slot, std::string_view absoluteTag, std::string_view relativeTag, const std::string& path);
+    // The logo at path in LogoFileDisplay; nothing when it cannot be loaded.
+    void showLogoPicture(const std::string& path);
     // Fills the drop-downs whose entries are language texts, test styles and style folders.
     void fillStyleLists();
 

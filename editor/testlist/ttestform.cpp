@@ -138,6 +138,11 @@ void TTest::buildForm()
     SaveDialog = new DialogComponent(DialogComponent::Kind::Save, QStringLiteral("SaveDialog"), this);
     OpenTestDialog = new DialogComponent(DialogComponent::Kind::Open, QStringLiteral("OpenTestDialog"), this);
     OpenLDialog = new DialogComponent(DialogComponent::Kind::Open, QStringLiteral("OpenLDialog"), this);
+    OpenTextDialog = new DialogComponent(DialogComponent::Kind::Open, QStringLiteral("OpenTextDialog"), this);
+    OpenPDialog = new DialogComponent(DialogComponent::Kind::Open, QStringLiteral("OpenPDialog"), this);
+    OpenPDialog->title = QStringLiteral("Import Picture...");
+    OpenPDialog->filter = QStringLiteral("All Image Formats|*.jpg;*.jpeg;*.bmp;*.gif|JPEG Image File (*.jpg)|*.jpg|"
+                                         "JPEG Image File (*.jpeg)|*.jpeg|Gif Images (*.gif)|*.gif|Bitmaps (*.bmp)|*.bmp");
 
     ListPopUp = menu(this, "ListPopUp");
     LIOpen = item(ListPopUp, "LIOpen");

@@ -10,7 +10,6 @@
 #include "filetags.h"
 #include "formcalls.h"
 #include "paths.h"
-#include "picturefile.h"
 #include "programfolder.h"
 #include "radiogroup.h"
 #include "settingsbinding.h"
@@ -55,8 +54,6 @@ enum Step {
     examAndSurveyStep = 18,
     lastValueStep = 19,
 };
-
-constexpr QSize logoSize(180, 64);
 
 // The output choice without its window: a kind that has no option becomes a web test.
 int exportChoiceWithoutWindow(int kind)
@@ -192,16 +189,13 @@ private:
 
 void TTest::connectSettingsHandlers()
 {
-    const auto countTyping = [this] {
-        if (currentList >= 0 && !updating)
-            ++listSlots[static_cast<std::size_t>(currentList)].changeCount;
-    };
     for (QLineEdit* edit : {TestName, ExaminerName, BankPassword, ResultsPassword}) {
         connect(edit, &QLineEdit::editingFinished, this, &TTest::GrabTextFieldEntries);
-        connect(edit, &QLineEdit::textEdited, this, countTyping);
+        connect(edit, &QLineEdit::textEdited, this, &TTest::actionCountKeyPress);
     }
-    connect(LogoText, &QPlainTextEdit::textChanged, this, countTyping);
+    connect(LogoText, &QPlainTextEdit::textChanged, this, &TTest::actionCountKeyPress);
     new ExitWatch(LogoText, [this] { GrabTextFieldEntries(); });
+    connectOptionHandlers();
 }
 
 void TTest::GrabTextFieldEntries()
@@ -244,7 +238,7 @@ void TTest::ShowSettings()
         showOwnStep(step, settings);
     }
     updating = wasUpdating;
-    // The users tab's enabling (updateUserControls) follows here once its handlers exist.
+    updateUserControls();
 }
 
 void TTest::showOutputChoice(const std::string& settings)
@@ -293,18 +287,31 @@ void TTest::showControlStyle(const std::string& settings)
 
 void TTest::showCategories()
 {
+    // Row R of the grid stands for category R from here on (CategoriesSetEditText): the
+    // categories emptied since the list was read are dropped, as writing the list drops them.
+    std::vector<std::string>& categories = listSlots[static_cast<std::size_t>(currentList)].list.categories;
+    for (std::string& category : categories)
+        category = std::string(trimText(category));
+    std::erase(categories, std::string());
     QuestionCategories->clearContents();
+    for (std::size_t row = 0; row < categories.size() && row < static_cast<std::size_t>(QuestionCategories->rowCount()); ++row)
+        QuestionCategories->setItem(static_cast<int>(row), 0, new QTableWidgetItem(codepage::toQString(categories[row])));
+    fillCategoryCheckList();
+}
+
+void TTest::fillCategoryCheckList()
+{
+    const bool wasUpdating = std::exchange(updating, true);
     SelectedCategories->clear();
-    int row = 0;
     for (const std::string& category : listSlots[static_cast<std::size_t>(currentList)].list.categories) {
-        const QString name = codepage::toQString(std::string(trimText(category)));
-        if (name.isEmpty() || row >= QuestionCategories->rowCount())
+        const std::string_view name = trimText(category);
+        if (name.empty())
             continue;
-        QuestionCategories->setItem(row++, 0, new QTableWidgetItem(name));
-        auto* entry = new QListWidgetItem(name, SelectedCategories);
-        entry->setFlags(Qt::ItemIsEnabled);
+        auto* entry = new QListWidgetItem(codepage::toQString(std::string(name)), SelectedCategories);
+        entry->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         entry->setCheckState(Qt::Unchecked);
     }
+    updating = wasUpdating;
 }
 
 void TTest::showLogo(const std::string& settings)
@@ -313,13 +320,7 @@ void TTest::showLogo(const std::string& settings)
     const bool named = getTag(settings, "LogoFileAbs") != "0";
     const std::string path =
         named ? resolveFileTags(slot.list.settingsText, paths::folderOf(slot.listPath), "LogoFileRel", "LogoFileAbs") : "";
-    // A logo that is named but not found shows nothing, not the logo of the list shown before.
-    QImage picture;
-    if (!path.empty())
-        loadPictureFile(picture, path);
-    if (picture.width() > logoSize.width() || picture.height() > logoSize.height())
-        picture = picture.scaled(logoSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    LogoFileDisplay->setPixmap(QPixmap::fromImage(picture));
+    showLogoPicture(path);
     LogoFileDisplay->setVisible(named);
     LogoFile->setText(codepage::toQString(paths::fileName(path)));
 }
@@ -332,6 +333,11 @@ void TTest::showExamAndSurvey(const std::string& settings)
     isExam->setChecked(exam);
     // The list's own mark, also while the box is disabled for an exam.
     isSurvey->setChecked(surveyMark);
+    enableForExamAndSurvey(exam, survey);
+}
+
+void TTest::enableForExamAndSurvey(bool exam, bool survey)
+{
     for (const Row& row : settingsbinding::rows()) {
         if (!followsExamOrSurvey(row.enabled))
             continue;

@@ -4,6 +4,7 @@
 #include "ttest.h"
 
 #include "colourlist.h"
+#include "digitsonly.h"
 #include "namedcontrol.h"
 #include "radiogroup.h"
 
@@ -47,11 +48,9 @@ public:
         tabs->addTab(area, QString::fromLatin1(name));
         page = area;
     }
-    ~TabBuilder()
-    {
-        if (!filled)
-            layout->addStretch(1);
-    }
+    // The space left over goes to the filling control, or, while that is hidden (the users grid
+    // when users come from a file), below the controls.
+    ~TabBuilder() { layout->addStretch(filled ? 0 : 1); }
     TabBuilder(const TabBuilder&) = delete;
     TabBuilder& operator=(const TabBuilder&) = delete;
 
@@ -105,9 +104,10 @@ public:
     {
         auto* row = new QHBoxLayout;
         QLabel* caption = captionOf(name);
-        auto* box = named(new QLineEdit(body), name);
+        auto* box = named(new QLineEdit(QStringLiteral("0"), body), name);
         box->setMaxLength(4);
         box->setFixedWidth(numberBoxWidth);
+        acceptDigitsOnly(*box);
         row->addWidget(caption, 1);
         row->addWidget(box);
         layout->addLayout(row);

@@ -1,8 +1,14 @@
 #pragma once
 // The exam program's client of a results and content server ("ovComms", the connection
-// window). For now it holds what the exam window asks of it: whether a session is active.
+// window). For now it holds what the exam window asks of it: whether a session is active, the
+// answer lists of the pages it sends, its idle time-out and the start of a content record.
 
 #include <QDialog>
+
+#include <array>
+#include <string>
+
+class QTimer;
 
 class TovComms : public QDialog {
     Q_OBJECT
@@ -12,4 +18,20 @@ public:
     // A server session is active: files handed over by another start wait, and a bank opened
     // meanwhile came from the server.
     bool sessionActive = false;
+
+    // Answer codes and texts of each page (comma-separated), sent as qalist, qanswers, palist
+    // and panswers: questions by bank question number, pre-test pages by page number.
+    static constexpr std::size_t questionLists = 1000;
+    static constexpr std::size_t preTestLists = 100;
+    std::array<std::string, questionLists> questionAnswerCodes, questionAnswerTexts;
+    std::array<std::string, preTestLists> preTestAnswerCodes, preTestAnswerTexts;
+
+    // The session's idle time-out; restarted (stopped and started) by the exam window's page
+    // changes and server actions while it runs.
+    QTimer* TimeOutTimer;
+    void restartTimeOut();
+
+    // Starts the content record of that id or name. The content list comes with the server
+    // session; until then nothing starts.
+    void StartContent(const std::string&) {}
 };

@@ -72,6 +72,16 @@ struct ExamState {
     std::array<std::string, examcapacity::questions> pageFeedbackTexts;
     std::array<bool, examcapacity::questions> unansweredPages{};
 
+    // The control panel's slider: its track and width, its left edge, whether it is being
+    // dragged, and where a drag began (-1: none).
+    int sliderTrackStart = 0;
+    int sliderTrackEnd = 0;
+    int sliderWidth = 0;
+    int sliderLeft = 0;
+    int sliderStatus = 0;
+    int sliderDragStart = -1;
+    bool panelButtonsEnabled = false;
+
     // Time limits: seconds left, -1 when there is none.
     int testSecondsLeft = -1;
     int questionSecondsLeft = -1;

@@ -1,11 +1,16 @@
 #include "tagescape.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
 namespace {
 
-constexpr std::array<std::pair<char, std::string_view>, 3> entities{{{'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}}};
+using Entity = std::pair<char, std::string_view>;
+
+constexpr std::array<Entity, 3> entities{{{'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}}};
+constexpr std::array<Entity, 5> listEntities{
+    {{'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {',', "&#44;"}, {'\'', "&#39;"}}};
 
 bool isBlank(char c)
 {
@@ -17,48 +22,62 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-} // namespace
-
-std::string escapeTagText(std::string_view text)
+template <std::size_t n>
+std::string escaped(std::string_view text, const std::array<Entity, n>& table)
 {
     std::string result;
     result.reserve(text.size());
     for (char c : text) {
-        bool replaced = false;
-        for (const auto& [plain, entity] : entities) {
-            if (c == plain) {
-                result += entity;
-                replaced = true;
-                break;
-            }
-        }
-        if (!replaced)
+        const auto entity = std::find_if(table.begin(), table.end(), [c](const Entity& e) { return e.first == c; });
+        if (entity == table.end())
             result += c;
+        else
+            result += entity->second;
     }
     return result;
 }
 
-std::string unescapeTagText(std::string_view text)
+template <std::size_t n>
+std::string unescaped(std::string_view text, const std::array<Entity, n>& table)
 {
     std::string result;
     result.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
-        bool replaced = false;
-        if (text[i] == '&') {
-            for (const auto& [plain, entity] : entities) {
-                if (text.substr(i, entity.size()) == entity) {
-                    result += plain;
-                    i += entity.size();
-                    replaced = true;
-                    break;
-                }
-            }
-        }
-        if (!replaced)
+        const auto entity = text[i] != '&'
+            ? table.end()
+            : std::find_if(table.begin(), table.end(),
+                           [&](const Entity& e) { return text.substr(i, e.second.size()) == e.second; });
+        if (entity == table.end()) {
             result += text[i++];
+        } else {
+            result += entity->first;
+            i += entity->second.size();
+        }
     }
     return result;
+}
+
+} // namespace
+
+std::string escapeTagText(std::string_view text)
+{
+    return escaped(text, entities);
+}
+
+std::string unescapeTagText(std::string_view text)
+{
+    return unescaped(text, entities);
+}
+
+std::string escapeListEntry(std::string_view text)
+{
+    return escaped(text, listEntities);
+}
+
+std::string unescapeListEntry(std::string_view text)
+{
+    return unescaped(text, listEntities);
 }
 
 bool holdsTagMarker(std::string_view text)

@@ -14,6 +14,14 @@ std::string escapeTagText(std::string_view text);
 // The reverse of escapeTagText; any other "&" sequence stays as it is.
 std::string unescapeTagText(std::string_view text);
 
+// The form of an entry of a comma-separated answer list (the lists a page sends to a results
+// server): escapeTagText, and "," and "'" written as "&#44;" and "&#39;", so that a list always
+// splits back into its entries at its commas and a quoted entry keeps its quotes.
+std::string escapeListEntry(std::string_view text);
+
+// The reverse of escapeListEntry; any other "&" sequence stays as it is.
+std::string unescapeListEntry(std::string_view text);
+
 // True when text holds a tag marker, so that stored in a tag text it could open, close or stand
 // in for an element: a "<", an optional "/", a run of characters without blanks or angle
 // brackets (possibly none) and a ">" ("<b>", "</ovString>", "<>"); or the start of a compacted

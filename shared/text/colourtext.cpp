@@ -153,14 +153,14 @@ std::int32_t colourOf(std::string_view text, std::string_view fallback)
     return colourFromText(fallback).value_or(whiteColour);
 }
 
-std::string colourText(std::int32_t colour)
+std::string colourText(std::int32_t colour, HexColourForm form)
 {
     for (const NamedColour& named : colourTable) {
         if (named.value == colour)
             return std::string(named.name);
     }
     char text[16];
-    std::snprintf(text, sizeof text, "$%08X", static_cast<unsigned>(colour));
+    std::snprintf(text, sizeof text, form == HexColourForm::Dollar ? "$%08X" : "0x%08X", static_cast<unsigned>(colour));
     return text;
 }
 

@@ -28,9 +28,13 @@ std::optional<std::int32_t> colourFromText(std::string_view text);
 // fallback, and when that is no colour either, white. Never fails.
 std::int32_t colourOf(std::string_view text, std::string_view fallback);
 
-// The colour text to store for a colour: its identifier when the table has one, else "$" and
-// eight upper-case hexadecimal digits ("$00A09E5F").
-std::string colourText(std::int32_t colour);
+// How a colour without an identifier is written: "$00A09E5F" (the inspector's colour lists) or
+// "0x00A09E5F" (the test list window's colour box).
+enum class HexColourForm { Dollar, ZeroX };
+
+// The colour text to store for a colour: its identifier when the table has one, else the hex
+// prefix of form and eight upper-case hexadecimal digits.
+std::string colourText(std::int32_t colour, HexColourForm form = HexColourForm::Dollar);
 
 // Every negative value stands for a system colour; its lowest byte is the system colour's index.
 bool isSystemColour(std::int32_t colour);

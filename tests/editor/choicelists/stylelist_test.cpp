@@ -31,6 +31,15 @@ TEST(StyleList, AStoredValueSelectsByNumberOrByName)
         EXPECT_EQ(stylelist::entryOf(c.value, styles, c.whenNotFound), c.entry) << c.value;
 }
 
+TEST(StyleList, TheFixedEntriesStoreTheirNumberAndAStyleItsName)
+{
+    EXPECT_EQ(stylelist::valueOf(0, "Master style"), "0");
+    EXPECT_EQ(stylelist::valueOf(1, "None"), "1");
+    EXPECT_EQ(stylelist::valueOf(2, "Zinc"), "Zinc");
+    // A stored name reads back as its entry.
+    EXPECT_EQ(stylelist::entryOf(stylelist::valueOf(3, "Amber"), {"Zinc", "Amber"}, 0), 3);
+}
+
 TEST(StyleList, OnlyTheFirstFiftyStylesAreLookedUpByName)
 {
     std::vector<std::string> styles;

@@ -9,6 +9,7 @@
 #include "enginejobs.h"
 #include "enginetool.h"
 #include "recordinglauncher.h"
+#include "testlistfixture.h"
 #include "tmdichild.h"
 
 #include "codepage.h"
@@ -22,6 +23,8 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QToolButton>
+#include <QPushButton>
 #include <QTest>
 
 #include <filesystem>
@@ -67,6 +70,33 @@ TEST_F(MainFormLists, TheWindowIsMadeWithTheMainWindowAndCaptionedByTheLanguage)
     EXPECT_EQ(test->windowTitle(), "Test list: Unsaved test");
     EXPECT_EQ(test->TestTree->topLevelItem(0)->text(0), "New test");
     EXPECT_TRUE(test->isVisible());
+}
+
+// The logo is picked with the inspector's picture dialog once the editor has one, in the main
+// window's picture folder; the display rules button shows the main window's display rules form.
+TEST_F(MainFormLists, TheSettingsTabsUseTheMainWindowsFormsOnceTheyExist)
+{
+    QWidget inspector, rules;
+    auto* inspectorDialog = new DialogComponent(DialogComponent::Kind::Open, "OpenPDialog", &inspector);
+    inspectorDialog->title = "Inspector pictures";
+    AnsweredFileDialogs dialogs;
+    TMainForm form;
+    TTest* test = installTestListWindow(form);
+    test->NewFile();
+    form.lastFolders.picture = "/pictures/";
+    test->LogoFileAdd->click();
+    form.forms.Inspector = &inspector;
+    test->LogoFileAdd->click();
+    ASSERT_EQ(dialogs.asked.size(), 2u);
+    EXPECT_EQ(dialogs.asked[0].title, "Import Picture...");
+    EXPECT_EQ(dialogs.asked[1].title, "Inspector pictures");
+    EXPECT_EQ(dialogs.asked[1].folder, "/pictures/");
+
+    test->OutputOptionsButton->click(); // no such form yet: nothing happens
+    form.forms.OutputOptions = &rules;
+    test->OutputOptionsButton->click();
+    EXPECT_TRUE(rules.isVisible());
+    form.forms.Inspector = form.forms.OutputOptions = nullptr;
 }
 
 TEST_F(MainFormLists, AListHandedOverByAnotherStartOpensInTheWindow)

@@ -1,70 +1,13 @@
 // The settings tabs of the test list window: what a list's settings text shows in each control,
 // what the text boxes store back, and that showing a list never changes more of it than the
 // output choice, the found file paths and the cleaned text boxes.
-#include "testlistfixture.h"
-
-#include "codepage.h"
-#include "colourlist.h"
-#include "colourtext.h"
-#include "formcalls.h"
-#include "languagefile.h"
-#include "languagewindows.h"
-#include "radiogroup.h"
-
-#include <QCheckBox>
-#include <QComboBox>
-#include <QImage>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPlainTextEdit>
-#include <QRadioButton>
-#include <QScrollArea>
-#include <QTableWidget>
+#include "settingspanelfixture.h"
 
 #include <map>
 #include <random>
 #include <set>
 
 namespace {
-
-// The state a control shows, as one text: a box's text, "x" or "-" for a tick, the entry
-// number of a list, the colour text of a colour list.
-std::string stateOf(const QWidget* control)
-{
-    if (const auto* colours = qobject_cast<const ColourList*>(control))
-        return colourText(colours->colour());
-    if (const auto* list = qobject_cast<const QComboBox*>(control))
-        return std::to_string(list->currentIndex());
-    if (const auto* group = qobject_cast<const RadioGroup*>(control))
-        return std::to_string(group->itemIndex());
-    if (const auto* edit = qobject_cast<const QLineEdit*>(control))
-        return codepage::fromQString(edit->text());
-    if (const auto* memo = qobject_cast<const QPlainTextEdit*>(control))
-        return codepage::fromQString(memo->toPlainText());
-    if (const auto* box = qobject_cast<const QAbstractButton*>(control))
-        return box->isChecked() ? "x" : "-";
-    return "?";
-}
-
-// The elements of a tag text by name (the first of each name), whatever their order.
-std::map<std::string, std::string> elementsOf(const std::string& text)
-{
-    std::map<std::string, std::string> elements;
-    std::size_t at = 0;
-    while ((at = text.find('<', at)) != std::string::npos) {
-        const std::size_t nameEnd = text.find('>', at);
-        if (nameEnd == std::string::npos)
-            break;
-        const std::string name = text.substr(at + 1, nameEnd - at - 1);
-        const std::size_t close = text.find("</" + name + ">", nameEnd);
-        if (close == std::string::npos)
-            break;
-        elements.emplace(name, text.substr(nameEnd + 1, close - nameEnd - 1));
-        at = close + name.size() + 3;
-    }
-    return elements;
-}
 
 class RecordingExportChoice final : public ExportChoiceCalls {
 public:
@@ -75,56 +18,6 @@ public:
     }
     std::vector<int> asked;
     int answer = 0;
-};
-
-class SettingsPanel : public TestListWindow {
-protected:
-    void SetUp() override
-    {
-        TestListWindow::SetUp();
-        host->styleNames = {"Alpha", "Beta"};
-        window->languageChanged();
-        const std::string file = ovOpen(programPath("Languages/English (UK).txt"));
-        const languagefile::EditorSection section = languagefile::readEditorSection(languagefile::section(file, "editor"));
-        languagewindows::applyLanguageToForm(window.get(), section.components);
-    }
-
-    QWidget* control(const std::string& name) const
-    {
-        auto* found = window->findChild<QWidget*>(QString::fromStdString(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-
-    std::string state(const std::string& name) const { return stateOf(control(name)); }
-
-    ListSlot& current() { return window->lists()[static_cast<std::size_t>(window->currentList)]; }
-    std::string stored(const char* tag) { return getTag(current().list.settingsText, tag); }
-
-    // A new list holding these settings (and nothing else), shown.
-    void show(const std::string& settings, std::vector<std::string> categories = {})
-    {
-        if (window->currentList < 0)
-            window->NewFile();
-        current().list.settingsText = settings;
-        current().list.categories = std::move(categories);
-        window->ShowSettings();
-    }
-
-    void type(const char* box, const std::string& text)
-    {
-        auto* edit = qobject_cast<QLineEdit*>(control(box));
-        edit->setText(codepage::toQString(text));
-    }
-
-    // A control style folder under the program folder's cbuttons/ holding these pictures.
-    void styleFolder(const std::string& name, const std::vector<std::string>& pictures)
-    {
-        const std::string folder = programPath("cbuttons") + "/" + name;
-        std::filesystem::create_directories(folder);
-        for (const std::string& picture : pictures)
-            std::ofstream(folder + "/" + picture) << "GIF89a";
-    }
 };
 
 const std::vector<std::string> stylePictures{

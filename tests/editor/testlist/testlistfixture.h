@@ -17,7 +17,27 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
+
+// The elements of a tag text by name (the first of each name), whatever their order.
+inline std::map<std::string, std::string> elementsOf(const std::string& text)
+{
+    std::map<std::string, std::string> elements;
+    std::size_t at = 0;
+    while ((at = text.find('<', at)) != std::string::npos) {
+        const std::size_t nameEnd = text.find('>', at);
+        if (nameEnd == std::string::npos)
+            break;
+        const std::string name = text.substr(at + 1, nameEnd - at - 1);
+        const std::size_t close = text.find("</" + name + ">", nameEnd);
+        if (close == std::string::npos)
+            break;
+        elements.emplace(name, text.substr(nameEnd + 1, close - nameEnd - 1));
+        at = close + name.size() + 3;
+    }
+    return elements;
+}
 
 class FakeListHost final : public TestListHost {
 public:
@@ -25,6 +45,8 @@ public:
     std::string configText() const override { return configuration; }
     std::string lastPageFolder() const override { return pageFolder; }
     void setLastPageFolder(const std::string& folder) override { pageFolder = folder; }
+    std::string lastPictureFolder() const override { return pictureFolder; }
+    void setLastPictureFolder(const std::string& folder) override { pictureFolder = folder; }
     void writeFileStatus(const std::string& oldPath, const std::string& newPath) override
     {
         if (!oldPath.empty())
@@ -45,12 +67,14 @@ public:
     std::string masterStyleName() const override { return masterStyle; }
     std::vector<std::string> testStyleNames() const override { return styleNames; }
     ExportChoiceCalls* exportChoice() const override { return exportChoiceWindow; }
+    QWidget* outputOptionsWindow() const override { return outputOptions; }
+    DialogComponent* inspectorPictureDialog() const override { return pictureDialog; }
     std::array<std::string, 10>& recentLists() override { return recent; }
     void recentListsChanged() override { ++recentStored; }
     int mainWindowTop() const override { return 0; }
 
     std::string configuration;
-    std::string pageFolder;
+    std::string pageFolder, pictureFolder;
     std::set<std::string> openFiles, inOtherEditor;
     std::vector<std::string> openedPages, pageWindows, savedPages;
     std::set<std::string> unsavedPages;
@@ -58,6 +82,8 @@ public:
     std::string masterStyle = "Master";
     std::vector<std::string> styleNames;
     ExportChoiceCalls* exportChoiceWindow = nullptr;
+    QWidget* outputOptions = nullptr;
+    DialogComponent* pictureDialog = nullptr;
     std::array<std::string, 10> recent;
     int recentStored = 0;
 };

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 TEST(TagEscape, EscapesTheThreeCharactersAndReadsThemBack)
@@ -35,6 +38,30 @@ TEST(TagEscape, AnEscapedAnswerCannotReplaceATag)
     const std::string props = setTag("<FieldLeft>5</FieldLeft>", "userAnswer", escapeTagText(answer));
     EXPECT_EQ(getTag(props, "FieldLeft"), "5");
     EXPECT_EQ(unescapeTagText(getTag(props, "userAnswer")), answer);
+}
+
+// An answer list is split at its commas and a field's entry is read between its quotes: an entry
+// in the list form holds neither, and reads back as typed.
+TEST(TagEscape, ListEntriesSplitBackAtTheirCommas)
+{
+    const std::vector<std::string> answers = {"a, b's", "", "x</userAnswer>", "&#44;", "'quoted'", "caf\xE9"};
+    std::string list;
+    for (const std::string& answer : answers)
+        list += (list.empty() ? "'" : ",'") + escapeListEntry(answer) + "'";
+    std::vector<std::string> read;
+    std::size_t start = 0;
+    for (std::size_t comma = list.find(','); start <= list.size(); comma = list.find(',', start)) {
+        const std::string entry = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        ASSERT_GE(entry.size(), 2u);
+        EXPECT_EQ(entry.find('\'', 1), entry.size() - 1) << entry;
+        read.push_back(unescapeListEntry(entry.substr(1, entry.size() - 2)));
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    EXPECT_EQ(read, answers);
+    EXPECT_EQ(escapeListEntry("a, b's <c>"), "a&#44; b&#39;s &lt;c&gt;");
+    EXPECT_EQ(unescapeListEntry("&#45; &amp"), "&#45; &amp") << "other sequences stay";
 }
 
 TEST(TagEscape, TagMarkersAreFound)

@@ -55,6 +55,14 @@ TEST(ColourText, ColourTextUsesTheNameElseDollarHex)
     EXPECT_EQ(colourText(systemColour(25)), "$FF000019");
 }
 
+TEST(ColourText, TheZeroXFormChangesOnlyTheHexPrefix)
+{
+    EXPECT_EQ(colourText(0x800000, HexColourForm::ZeroX), "clNavy");
+    EXPECT_EQ(colourText(0x00A09E5F, HexColourForm::ZeroX), "0x00A09E5F");
+    EXPECT_EQ(colourText(systemColour(25), HexColourForm::ZeroX), "0xFF000019");
+    EXPECT_EQ(colourFromText(colourText(0x00A09E5F, HexColourForm::ZeroX)), 0x00A09E5F);
+}
+
 TEST(ColourText, EveryColourTextReadsBackAsItsColour)
 {
     const std::int32_t colours[] = {0, 0xFFFFFF, 0x00A09E5F, 0x123456, systemColour(0), systemColour(8),

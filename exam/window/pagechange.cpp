@@ -1,0 +1,294 @@
+// Moving from page to page: the refusals, saving the page left, building the page shown; the
+// queued requests the action timer carries out.
+#include "tmainform.h"
+
+#include "codepage.h"
+#include "colourtext.h"
+#include "highlight.h"
+#include "paths.h"
+#include "picturefile.h"
+#include "tagtext.h"
+#include "textoperations.h"
+#include "tovcomms.h"
+#include "tovdlg.h"
+#include "tzcolorbtn.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+namespace {
+
+constexpr int finishTimerStep = 500;
+constexpr int noFinish = -2;
+constexpr int finishAfterAudio = -1;
+constexpr int finishAfterVideo = 0;
+constexpr const char* startTestPicture = "StartTest0.gif";
+
+bool isStartTestName(const std::string& pictureName)
+{
+    return codepage::lowerCase(stripChars(pictureName, "")) == "starttest";
+}
+
+} // namespace
+
+void TMainForm::goToPage(int n)
+{
+    // A page change asked for while one runs (from a dialog it shows) is dropped.
+    if (changingPage)
+        return;
+    changingPage = true;
+    ovComms->restartTimeOut();
+    state.paused = false;
+    ovAnimationTimer->stop();
+    changePage(n);
+    changingPage = false;
+}
+
+void TMainForm::changePage(int n)
+{
+    if (n < 0 || n == state.currentPage)
+        return;
+    if (state.questionSecondsLeft >= 0) {
+        if (n < state.currentPage)
+            return;
+        state.questionSecondsLeft = getTagInt(state.settingsText, "TimeLimitPerQ", -1);
+    }
+    const bool finished = state.examState >= runtime::examstate::finished;
+    if (finished && showsResultsPage(n))
+        return;
+    if (finished && getTagInt(state.settingsText, "allowFinishedQuestionViewing", 0) == 0)
+        return;
+    showResultsViews(false);
+    if (leavesRange(n))
+        return;
+
+    if (state.examState == runtime::examstate::preTestPages)
+        savePreTestPage();
+    else if (!finished)
+        savePage();
+    pageObjects.buttonOrder.clear();
+    pageObjects.dragOrder.clear();
+    state.currentPage = finished && state.resultsView != 0 ? n + 1 : n;
+    placeSlider();
+
+    const bool preTest = state.examState == runtime::examstate::preTestPages;
+    state.currentPageText =
+        bankReader.getQuestionString(n, preTest ? ExamBankReader::preTestPage : ExamBankReader::questionPage, true).text;
+    state.controlsLive = true;
+    clearPage();
+    BankSummary->hide();
+    loadMarkImages();
+    QPalette colour = Client->palette();
+    const std::int32_t bgColour = colourOf(getTag(getTag(state.currentPageText, "qSettings"), "bgColour"), "clWhite");
+    const std::int32_t rgb = colourToRgb(bgColour);
+    colour.setColor(QPalette::Window, QColor(rgb & 0xff, (rgb >> 8) & 0xff, (rgb >> 16) & 0xff));
+    Client->setPalette(colour);
+    buildPage(state.currentPageText);
+    Client->update();
+    if (state.autoPlay)
+        playQuestionAudio();
+    if (state.examState <= runtime::examstate::exam)
+        armFinishTimer();
+    ovAnimationTimer->start();
+    for (QWidget* button : {static_cast<QWidget*>(StartTestButton), static_cast<QWidget*>(StartTestButtonC1)}) {
+        if (button->isVisible())
+            button->raise();
+    }
+    if ((state.examState == runtime::examstate::test || state.examState == runtime::examstate::exam)
+        && getTagInt(state.settingsText, "insertCorrectAnswers", 0) == 1)
+        showBestAnswers();
+    if (preTest && n == state.lastPreTestPage)
+        offerStartTest();
+}
+
+bool TMainForm::showsResultsPage(int& n)
+{
+    if (state.resultsView == 0)
+        return false;
+    if (n > 0) {
+        --n;
+        return false;
+    }
+    clearPage();
+    showResultsViews(true);
+    state.currentPage = -1;
+    placeSlider();
+    return true;
+}
+
+void TMainForm::showResultsViews(bool shown)
+{
+    QWidget* only = nullptr;
+    if (shown) {
+        const bool summary = state.resultsView == 1
+            || (state.resultsView != 2 && item("ResultsSummary1")->isChecked());
+        only = summary ? resultsSummaryView : detailedResultsView;
+    }
+    for (QWidget* view : {resultsSummaryView, detailedResultsView}) {
+        if (view)
+            view->setVisible(view == only);
+    }
+}
+
+bool TMainForm::leavesRange(int n)
+{
+    if (state.examState == runtime::examstate::preTestPages)
+        return n > state.lastPreTestPage;
+    if (state.examState <= runtime::examstate::exam) {
+        const bool pastLast = state.finishCount == 2 ? n >= state.failedCount : n > state.lastQuestion;
+        if (pastLast) {
+            FinishButtonClick();
+            return true;
+        }
+    }
+    return n > state.lastQuestion;
+}
+
+void TMainForm::armFinishTimer()
+{
+    const int finish = getTagInt(state.currentPageText, "qFinish", noFinish);
+    // Below -2 there is no time to wait: taken as no finish, not as a timer that never rests.
+    if (finish <= noFinish) {
+        ovTimer->stop();
+    } else if (finish == finishAfterAudio) {
+        if (getTag(state.currentPageText, "questionAudioAbs") != "0")
+            ovTimer->start(finishTimerStep);
+    } else if (finish == finishAfterVideo) {
+        if (!pageObjects.videos.empty())
+            ovTimer->start(finishTimerStep);
+    } else {
+        ovTimer->start(static_cast<int>(std::min<std::int64_t>(std::int64_t{finish} * 1000, INT32_MAX)));
+    }
+}
+
+void TMainForm::offerStartTest()
+{
+    for (const auto& picture : pageObjects.pictures) {
+        if (isStartTestName(getTag(picture->properties(), "PictureName")))
+            return;
+    }
+    QWidget* offered = StartTestButton;
+    const std::string path = resolveStartTestPicture();
+    QImage picture;
+    if (!path.empty() && loadPictureFile(picture, path).status == PictureFileLoad::Status::Loaded) {
+        StartTestButtonC1->setPixmap(QPixmap::fromImage(picture));
+        StartTestButtonC1->setGeometry(Client->width() / 2 - picture.width() / 2, StartTestButton->y(),
+                                       picture.width(), picture.height());
+        offered = StartTestButtonC1;
+    }
+    highlightControl(offered, Client, true);
+    offered->setEnabled(true);
+    offered->show();
+    offered->raise();
+}
+
+std::string TMainForm::resolveStartTestPicture() const
+{
+    for (const bankfile::ExtractedMedium& medium : state.media) {
+        if (medium.name == startTestPicture) {
+            const std::string path = state.mediaFolder + medium.fileName;
+            return paths::isExistingFile(path) ? path : std::string();
+        }
+    }
+    return {};
+}
+
+void TMainForm::clearPage()
+{
+    state.pageShown = false;
+    showResultsViews(false);
+    player.stopMedia();
+    if (pageObjects.background) {
+        pageObjects.background->DestroyControls();
+        pageObjects.background.reset();
+    }
+    pageObjects.fields.clear();
+    pageObjects.menus.clear();
+    pageObjects.texts.clear();
+    pageObjects.pictures.clear();
+    pageObjects.feedbackBoxes.clear();
+    pageObjects.shapes.clear();
+    pageObjects.videos.clear();
+    pageObjects.buttons.clear();
+    pageObjects.dragItems.clear();
+    tickImage = {};
+    crossImage = {};
+    Client->update();
+}
+
+void TMainForm::placeSlider()
+{
+    auto* slider = ControlPanel->findChild<QLabel*>(QStringLiteral("slider"));
+    if (!slider)
+        return;
+    int last = state.finishCount == 2 ? state.failedCount - 1 : state.lastQuestion;
+    if (state.examState >= runtime::examstate::finished && state.resultsView != 0)
+        ++last;
+    if (state.examState == runtime::examstate::preTestPages)
+        last = state.lastPreTestPage;
+    const int position = std::max(state.currentPage, 0);
+    state.sliderLeft = state.sliderTrackStart;
+    if (last > 0) {
+        const int travel = state.sliderTrackEnd - state.sliderTrackStart - state.sliderWidth;
+        const double step = last == 1 ? travel : static_cast<double>(travel) / last;
+        state.sliderLeft = state.sliderTrackStart + static_cast<int>(position * step);
+    }
+    slider->move(state.sliderLeft, slider->y());
+    slider->raise();
+}
+
+// --- The action queue ---
+
+void TMainForm::NextAction()
+{
+    // Qt's timers tick inside a modal dialog's loop too: a request waits until no dialog of the
+    // program is open.
+    if (changingPage || ovDlg->isBusy() || QApplication::activeModalWidget())
+        return;
+    const std::string action = std::exchange(state.pendingAction, {});
+    if (state.startTestRequested)
+        startTest();
+    if (!state.pendingBankPath.empty()) {
+        const std::string path = state.pendingBankPath;
+        resetTest();
+        state.serverBank = false;
+        openBank(path);
+        return;
+    }
+    if (action == "1")
+        goToPage(state.currentPage - 1);
+    else if (action == "2")
+        goToPage(state.currentPage + 1);
+    else if (action.starts_with("Course") || action.starts_with("ServerMenu"))
+        serverMenuAction(action);
+    else if (action.starts_with("Start")) {
+        ovComms->restartTimeOut();
+        ovComms->StartContent(action.substr(5));
+    }
+}
+
+void TMainForm::serverMenuAction(const std::string& action)
+{
+    ovComms->restartTimeOut();
+    if (state.examState == runtime::examstate::exam) {
+        showNotice(105);
+        return;
+    }
+    if (getTagInt(state.settingsText, "allowSaving", 0) == 1 || getTagInt(state.settingsText, "allowPrinting", 0) == 1) {
+        const int question = state.examState == runtime::examstate::preTestPages ? 106 : 107;
+        audioMessage("x" + std::to_string(question));
+        if (ovDlg->showLanguageMessage(question, TovDlg::modeYesNo, TovDlg::defaultYes) != TovDlg::mrYes)
+            return;
+    }
+    enableGoBack(false);
+    state.currentServerAction = action;
+    showServerPage();
+    resetTest();
+}
