@@ -130,11 +130,13 @@ void fillTextReferences(std::string& page)
                                                                  {"ovField", "FieldResultsText"},
                                                                  {"ovMenu", "MenuResultsText"},
                                                                  {"ovDrag", "DragResultsText"}};
-    for (const auto& [name, resultsTag] : answerObjects)
+    for (const auto& [name, tag] : answerObjects) {
+        const char* resultsTag = tag; // clang before 16 cannot capture a structured binding
         eachElement(page, name, [&references, resultsTag](std::string& object) {
             references.fill(object, resultsTag);
             return true;
         });
+    }
 }
 
 // "<cat>" name "</cat>" for each category of a page's reference, quotes removed, at most 30.

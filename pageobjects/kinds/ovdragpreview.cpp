@@ -29,7 +29,7 @@ constexpr int markInset = 20;
 
 marking::Box boxOf(const QRect& rect)
 {
-    return {rect.x(), rect.y(), rect.x() + rect.width(), rect.y() + rect.height()};
+    return {rect.x(), rect.y(), std::int64_t(rect.x()) + rect.width(), std::int64_t(rect.y()) + rect.height()};
 }
 
 } // namespace

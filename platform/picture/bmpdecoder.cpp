@@ -147,13 +147,15 @@ Decoded decodeBmp(std::string_view bytes)
 
     const bool topDown = header.height < 0;
     const std::int64_t height = topDown ? -header.height : header.height;
-    Decoded result;
-    if (!allocate(result.image, header.width, height))
+    if (!withinPixelLimit(header.width, height))
         return broken("BMP: unusable size");
+    // The pixels must be there before the picture is allocated: its size is only claimed.
     const std::size_t stride = static_cast<std::size_t>((header.width * header.bitsPerPixel + 31) / 32 * 4);
     if (pixelOffset < fileHeaderSize || pixelOffset > bytes.size()
         || (bytes.size() - pixelOffset) / stride < static_cast<std::size_t>(height))
         return broken("BMP: truncated pixel data");
+    Decoded result;
+    allocate(result.image, header.width, height);
 
     const Channel red(header.masks[0]), green(header.masks[1]), blue(header.masks[2]), alpha(header.masks[3]);
     const int bits = header.bitsPerPixel;

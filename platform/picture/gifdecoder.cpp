@@ -1,6 +1,8 @@
 // The first frame of a GIF (87a or 89a): global or local palette, transparency from the graphic
 // control extension, interlaced or not. The canvas has the logical screen's size; what the first
-// frame does not cover is transparent.
+// frame does not cover is transparent, and what of the frame lies outside the canvas is clipped.
+// Decompressing stops after the last row that reaches the canvas, and the canvas is allocated
+// only once that data has proved sound: a claimed size alone never decides what is held.
 
 #include "bytereader.h"
 #include "decoders.h"
@@ -62,9 +64,10 @@ private:
     int bitCount_ = 0;
 };
 
-// The frame's colour indices, in the order they are stored; false when the data is damaged or
-// ends before count indices.
-bool decompress(std::string_view data, int minimumCodeSize, std::size_t count, std::vector<std::uint8_t>& indices)
+// Hands the frame's first count colour indices to put, in the order they are stored; false when
+// the data is damaged or ends before count indices.
+template <typename Put>
+bool decompress(std::string_view data, int minimumCodeSize, std::size_t count, Put put)
 {
     if (minimumCodeSize < 2 || minimumCodeSize > 8)
         return false;
@@ -82,9 +85,8 @@ bool decompress(std::string_view data, int minimumCodeSize, std::size_t count, s
     int width = minimumCodeSize + 1;
     int nextCode = end + 1;
     int previous = -1;
-    indices.clear();
-    indices.reserve(count);
-    while (indices.size() < count) {
+    std::size_t produced = 0;
+    while (produced < count) {
         const int code = reader.next(width);
         if (code < 0 || code == end)
             return false;
@@ -97,7 +99,8 @@ bool decompress(std::string_view data, int minimumCodeSize, std::size_t count, s
         if (previous < 0) {
             if (code >= clear)
                 return false;
-            indices.push_back(static_cast<std::uint8_t>(code));
+            put(static_cast<std::uint8_t>(code));
+            ++produced;
             previous = code;
             continue;
         }
@@ -116,8 +119,8 @@ bool decompress(std::string_view data, int minimumCodeSize, std::size_t count, s
             walk = prefix[static_cast<std::size_t>(walk)];
         }
         stack.push_back(static_cast<std::uint8_t>(walk));
-        for (auto it = stack.rbegin(); it != stack.rend() && indices.size() < count; ++it)
-            indices.push_back(*it);
+        for (auto it = stack.rbegin(); it != stack.rend() && produced < count; ++it, ++produced)
+            put(*it);
         if (nextCode < maxCodes) {
             prefix[static_cast<std::size_t>(nextCode)] = static_cast<std::uint16_t>(previous);
             suffix[static_cast<std::size_t>(nextCode)] = firstOfCode;
@@ -147,6 +150,63 @@ int frameRow(int stored, int height, bool interlaced)
     return -1;
 }
 
+struct Frame {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool interlaced = false;
+};
+
+// The count of stored rows up to the last one that lands on a canvas of the given height.
+int storedRowsReachingCanvas(const Frame& frame, int canvasHeight)
+{
+    int count = 0;
+    for (int stored = 0; stored < frame.height; ++stored) {
+        if (frame.top + frameRow(stored, frame.height, frame.interlaced) < canvasHeight)
+            count = stored + 1;
+    }
+    return count;
+}
+
+// Paints a frame's colour indices onto the canvas in their stored order.
+class FramePainter {
+public:
+    FramePainter(Image& canvas, const Palette& palette, int transparent, const Frame& frame)
+        : canvas_(canvas), palette_(palette), transparent_(transparent), frame_(frame)
+    {
+    }
+
+    void paint(const std::vector<std::uint8_t>& indices)
+    {
+        for (std::size_t at = 0; at < indices.size(); at += std::size_t(frame_.width)) {
+            const int stored = static_cast<int>(at / std::size_t(frame_.width));
+            const int y = frame_.top + frameRow(stored, frame_.height, frame_.interlaced);
+            if (y >= canvas_.height)
+                continue;
+            for (int column = 0; column < frame_.width && frame_.left + column < canvas_.width; ++column)
+                put(indices[at + std::size_t(column)], frame_.left + column, y);
+        }
+    }
+
+private:
+    void put(std::uint8_t index, int x, int y)
+    {
+        if (index == transparent_ || index >= palette_.size())
+            return;
+        std::uint8_t* out = canvas_.rgba.data() + (std::size_t(y) * std::size_t(canvas_.width) + std::size_t(x)) * 4;
+        out[0] = palette_[index][0];
+        out[1] = palette_[index][1];
+        out[2] = palette_[index][2];
+        out[3] = 255;
+    }
+
+    Image& canvas_;
+    const Palette& palette_;
+    int transparent_;
+    Frame frame_;
+};
+
 } // namespace
 
 Decoded decodeGif(std::string_view bytes)
@@ -171,11 +231,13 @@ Decoded decodeGif(std::string_view bytes)
         }
         if (block != imageSeparator)
             break;
-        const int left = in.u16le();
-        const int top = in.u16le();
-        const int width = in.u16le();
-        const int height = in.u16le();
+        Frame frame;
+        frame.left = in.u16le();
+        frame.top = in.u16le();
+        frame.width = in.u16le();
+        frame.height = in.u16le();
         const std::uint8_t flags = in.u8();
+        frame.interlaced = flags & 0x40;
         const Palette local = (flags & 0x80) ? readPalette(in, flags) : Palette();
         const int minimumCodeSize = in.u8();
         const std::string data = readSubBlocks(in);
@@ -184,26 +246,15 @@ Decoded decodeGif(std::string_view bytes)
         const Palette& palette = local.empty() ? global : local;
         if (palette.empty())
             return broken("GIF: no palette");
-        Decoded result;
-        if (!allocate(result.image, screenWidth, screenHeight) || width == 0 || height == 0)
+        if (!withinPixelLimit(frame.width, frame.height) || !withinPixelLimit(screenWidth, screenHeight))
             return broken("GIF: unusable size");
+        const std::size_t count = std::size_t(storedRowsReachingCanvas(frame, screenHeight)) * std::size_t(frame.width);
         std::vector<std::uint8_t> indices;
-        if (!decompress(data, minimumCodeSize, std::size_t(width) * std::size_t(height), indices))
+        if (!decompress(data, minimumCodeSize, count, [&indices](std::uint8_t index) { indices.push_back(index); }))
             return broken("GIF: damaged or truncated image data");
-        const bool interlaced = flags & 0x40;
-        for (int stored = 0; stored < height; ++stored) {
-            const int y = top + frameRow(stored, height, interlaced);
-            for (int x = 0; x < width; ++x) {
-                const std::uint8_t index = indices[std::size_t(stored) * std::size_t(width) + std::size_t(x)];
-                if (y >= screenHeight || left + x >= screenWidth || index == transparent || index >= palette.size())
-                    continue;
-                std::uint8_t* out = result.image.rgba.data() + (std::size_t(y) * std::size_t(screenWidth) + std::size_t(left + x)) * 4;
-                out[0] = palette[index][0];
-                out[1] = palette[index][1];
-                out[2] = palette[index][2];
-                out[3] = 255;
-            }
-        }
+        Decoded result;
+        allocate(result.image, screenWidth, screenHeight);
+        FramePainter(result.image, palette, transparent, frame).paint(indices);
         return result;
     }
     return broken("GIF: truncated before the first image");

@@ -14,26 +14,35 @@
 namespace picture {
 namespace {
 
+// What libjpeg may allocate for itself beside the picture: a progressive or multi-scan picture
+// keeps every coefficient of the image, two bytes a pixel for each full-size component. A
+// picture that needs more is refused, so the decode stays bounded by the pixel limit.
+constexpr long workingMemory = long(maxPixels) * 2;
+
 struct ErrorManager {
     jpeg_error_mgr base;
     std::jmp_buf jump;
-    bool truncated;
     char message[JMSG_LENGTH_MAX];
 };
 
 [[noreturn]] void jumpBack(j_common_ptr info)
 {
     auto* errors = reinterpret_cast<ErrorManager*>(info->err);
-    (*info->err->format_message)(info, errors->message);
+    const int code = info->err->msg_code;
+    if (code == JERR_NO_BACKING_STORE || code == JERR_OUT_OF_MEMORY)
+        std::snprintf(errors->message, sizeof errors->message, "too large to decode");
+    else
+        (*info->err->format_message)(info, errors->message);
     std::longjmp(errors->jump, 1);
 }
 
-// Warnings are tolerated, except that the data ended early: that picture is incomplete.
+// Warnings are tolerated, except that the data or a scan ended early: that picture is
+// incomplete, so decoding stops there and the picture is refused as damaged.
 void noteMessage(j_common_ptr info, int level)
 {
-    auto* errors = reinterpret_cast<ErrorManager*>(info->err);
-    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF)
-        errors->truncated = true;
+    const int code = info->err->msg_code;
+    if (level < 0 && (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER))
+        jumpBack(info);
 }
 
 void fail(ErrorManager& errors, const char* message)
@@ -46,8 +55,22 @@ void install(ErrorManager& errors)
     jpeg_std_error(&errors.base);
     errors.base.error_exit = jumpBack;
     errors.base.emit_message = noteMessage;
-    errors.truncated = false;
     errors.message[0] = '\0';
+}
+
+// Whether the data left after the header can hold the scans of a picture of the claimed size.
+// With Huffman coding a scan spends at least one bit on each block of 8 x 8 samples in a
+// progressive picture's first scan (its DC code) and two in a sequential picture (the DC code and
+// the end of the block). Arithmetic coding has no such floor.
+bool dataCanHoldScans(const jpeg_decompress_struct& info)
+{
+    if (info.arith_code)
+        return true;
+    std::uint64_t blocks = 0;
+    for (int c = 0; c < info.num_components; ++c)
+        blocks += std::uint64_t(info.comp_info[c].width_in_blocks) * info.comp_info[c].height_in_blocks;
+    const std::uint64_t bitsPerBlock = info.progressive_mode ? 1 : 2;
+    return std::uint64_t(info.src->bytes_in_buffer) * 8 >= blocks * bitsPerBlock;
 }
 
 void toRgba(const jpeg_decompress_struct& info, const JSAMPLE* in, std::uint8_t* out)
@@ -83,11 +106,17 @@ bool decodeInto(std::string_view bytes, Image& image, ErrorManager& errors)
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
     // Checked before libjpeg allocates its own buffers for the claimed size.
-    if (std::int64_t(info.image_width) * info.image_height > maxPixels) {
+    if (!withinPixelLimit(info.image_width, info.image_height)) {
         fail(errors, "unusable size");
         jpeg_destroy_decompress(&info);
         return false;
     }
+    if (!dataCanHoldScans(info)) {
+        fail(errors, "the data is too short for the picture's size");
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    info.mem->max_memory_to_use = workingMemory;
     info.out_color_space = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK ? JCS_CMYK : JCS_RGB;
     jpeg_start_decompress(&info);
     const bool sized = allocate(image, info.output_width, info.output_height);
@@ -103,13 +132,9 @@ bool decodeInto(std::string_view bytes, Image& image, ErrorManager& errors)
         jpeg_read_scanlines(&info, row, 1);
         toRgba(info, row[0], image.rgba.data() + y * std::size_t(image.width) * 4);
     }
-    const bool truncated = errors.truncated;
-    if (!truncated)
-        jpeg_finish_decompress(&info);
+    jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
-    if (truncated)
-        fail(errors, "truncated");
-    return !truncated;
+    return true;
 }
 
 bool encodeInto(const Image& image, int quality, unsigned char** buffer, unsigned long* size, ErrorManager& errors)

@@ -39,9 +39,14 @@ Decoded broken(std::string error)
     return {Status::Broken, std::move(error), {}};
 }
 
+bool withinPixelLimit(std::int64_t width, std::int64_t height)
+{
+    return width > 0 && height > 0 && width <= maxPixels && height <= maxPixels && width * height <= maxPixels;
+}
+
 bool allocate(Image& image, std::int64_t width, std::int64_t height)
 {
-    if (width <= 0 || height <= 0 || width > maxPixels || height > maxPixels || width * height > maxPixels)
+    if (!withinPixelLimit(width, height))
         return false;
     image.width = static_cast<int>(width);
     image.height = static_cast<int>(height);

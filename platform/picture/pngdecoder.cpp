@@ -80,26 +80,41 @@ std::vector<Pass> passesOf(const Header& header)
     return {adam7.begin(), adam7.end()};
 }
 
-// The filtered rows of every pass, inflated; nothing when the stream is damaged or short.
-std::optional<std::vector<std::uint8_t>> inflateAll(const std::string& compressed, std::size_t expected)
-{
-    std::vector<std::uint8_t> out(expected);
-    z_stream stream{};
-    if (inflateInit(&stream) != Z_OK)
-        return std::nullopt;
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(compressed.data()));
-    stream.avail_in = static_cast<uInt>(compressed.size());
-    stream.next_out = out.data();
-    stream.avail_out = static_cast<uInt>(expected);
-    int status = Z_OK;
-    while (stream.avail_out > 0 && status == Z_OK)
-        status = inflate(&stream, Z_NO_FLUSH);
-    const bool complete = stream.avail_out == 0 && (status == Z_OK || status == Z_STREAM_END || status == Z_BUF_ERROR);
-    inflateEnd(&stream);
-    if (!complete)
-        return std::nullopt;
-    return out;
-}
+// The filtered rows of every pass, inflated a row at a time: only the row and the one above it
+// are held beside the picture, whatever size the header claims.
+class RowInflater {
+public:
+    explicit RowInflater(const std::string& compressed)
+    {
+        stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(compressed.data()));
+        stream_.avail_in = static_cast<uInt>(compressed.size());
+        ready_ = inflateInit(&stream_) == Z_OK;
+    }
+    ~RowInflater()
+    {
+        if (ready_)
+            inflateEnd(&stream_);
+    }
+    RowInflater(const RowInflater&) = delete;
+    RowInflater& operator=(const RowInflater&) = delete;
+
+    // The next bytes, as many as row holds; false when the stream is damaged or ends before them.
+    bool read(std::vector<std::uint8_t>& row)
+    {
+        if (!ready_)
+            return false;
+        stream_.next_out = row.data();
+        stream_.avail_out = static_cast<uInt>(row.size());
+        int status = Z_OK;
+        while (stream_.avail_out > 0 && status == Z_OK)
+            status = inflate(&stream_, Z_NO_FLUSH);
+        return stream_.avail_out == 0 && (status == Z_OK || status == Z_STREAM_END || status == Z_BUF_ERROR);
+    }
+
+private:
+    z_stream stream_{};
+    bool ready_ = false;
+};
 
 std::uint8_t paeth(int a, int b, int c)
 {
@@ -274,7 +289,7 @@ Decoded decodePng(std::string_view bytes)
     if (header.colourType == Indexed && extras.palette.empty())
         return broken("PNG: missing palette");
 
-    if (header.width == 0 || header.height == 0 || std::int64_t(header.width) * header.height > maxPixels)
+    if (!withinPixelLimit(header.width, header.height))
         return broken("PNG: unusable size");
     const std::vector<Pass> passes = passesOf(header);
     std::size_t expected = 0;
@@ -290,29 +305,30 @@ Decoded decodePng(std::string_view bytes)
     Decoded result;
     if (!allocate(result.image, header.width, header.height))
         return broken("PNG: unusable size");
-    auto filtered = inflateAll(compressed, expected);
-    if (!filtered)
-        return broken("PNG: damaged or truncated image data");
 
     const std::size_t bpp = std::max(1, header.bitsPerPixel() / 8);
-    std::uint8_t* cursor = filtered->data();
+    RowInflater inflater(compressed);
     for (const Pass& pass : passes) {
         const std::uint32_t w = passExtent(header.width, pass.x0, pass.dx);
         const std::uint32_t h = passExtent(header.height, pass.y0, pass.dy);
         if (w == 0)
             continue;
+        // Each row is its filter type and its bytes.
         const std::size_t length = header.rowBytes(w);
-        std::vector<std::uint8_t> previous(length, 0);
-        for (std::uint32_t r = 0; r < h; ++r, cursor += 1 + length) {
-            std::uint8_t* row = cursor + 1;
-            if (!unfilter(*cursor, row, previous.data(), length, bpp))
+        std::vector<std::uint8_t> previous(1 + length, 0);
+        std::vector<std::uint8_t> current(1 + length);
+        for (std::uint32_t r = 0; r < h; ++r) {
+            if (!inflater.read(current))
+                return broken("PNG: damaged or truncated image data");
+            std::uint8_t* row = current.data() + 1;
+            if (!unfilter(current[0], row, previous.data() + 1, length, bpp))
                 return broken("PNG: bad row filter");
-            std::copy(row, row + length, previous.begin());
             const std::size_t y = pass.y0 + std::size_t(r) * pass.dy;
             for (std::uint32_t i = 0; i < w; ++i) {
                 const std::size_t x = pass.x0 + std::size_t(i) * pass.dx;
                 putPixel(header, extras, row, i, result.image.rgba.data() + (y * header.width + x) * 4);
             }
+            std::swap(previous, current);
         }
     }
     return result;

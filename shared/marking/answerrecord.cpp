@@ -28,9 +28,9 @@ bool addRecord(std::int32_t& score, std::int32_t& maxScore, std::int32_t& minSco
 {
     if (isExcluded(record))
         return false;
-    score += record.total;
-    maxScore += record.max;
-    minScore += record.min;
+    score = clampToInt32(std::int64_t(score) + record.total);
+    maxScore = clampToInt32(std::int64_t(maxScore) + record.max);
+    minScore = clampToInt32(std::int64_t(minScore) + record.min);
     results += recordText(id, record);
     return true;
 }

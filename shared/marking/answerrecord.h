@@ -44,8 +44,8 @@ bool earnsTick(const AnswerRecord& record);
 // "<id><max>m</max><min>n</min><total>t</total><rowMatched>r</rowMatched></id>", without blanks.
 std::string recordText(std::string_view id, const AnswerRecord& record);
 
-// Unless the record is excluded: total, max and min added to the three sums and the record
-// appended to the results. True when it was counted.
+// Unless the record is excluded: total, max and min added to the three sums (a sum beyond the
+// 32-bit range stays at its end) and the record appended to the results. True when it was counted.
 bool addRecord(std::int32_t& score, std::int32_t& maxScore, std::int32_t& minScore, std::string& results,
                std::string_view id, const AnswerRecord& record);
 

@@ -1,6 +1,7 @@
 #include "buttonmarking.h"
 
 #include "hundredths.h"
+#include "integertext.h"
 #include "tagtext.h"
 
 #include <algorithm>
@@ -116,7 +117,7 @@ SelectionBounds selectionBounds(const std::vector<SelectionPair>& pairs, int lim
         max += std::max<std::int64_t>(gains[i], 0);
         min += std::min<std::int64_t>(gains[gains.size() - 1 - i], 0);
     }
-    return {static_cast<std::int32_t>(max), static_cast<std::int32_t>(min)};
+    return {clampToInt32(max), clampToInt32(min)};
 }
 
 void addSelectionBounds(std::int32_t& maxSum, std::int32_t& minSum, const std::vector<SelectionPair>& pairs, int limit)

@@ -1,6 +1,7 @@
 #include "dragmarking.h"
 
 #include "hundredths.h"
+#include "integertext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +12,7 @@ namespace {
 
 constexpr int longestSlide = 2000;
 
-bool rangesOverlap(std::int32_t low, std::int32_t high, std::int32_t otherLow, std::int32_t otherHigh)
+bool rangesOverlap(std::int64_t low, std::int64_t high, std::int64_t otherLow, std::int64_t otherHigh)
 {
     return (low <= otherLow && otherLow <= high) || (low <= otherHigh && otherHigh <= high) ||
            (otherLow <= low && otherHigh >= high);
@@ -19,7 +20,7 @@ bool rangesOverlap(std::int32_t low, std::int32_t high, std::int32_t otherLow, s
 
 // The step factor of one axis: the ratio of the two distances, at most 1 either way, with the sign
 // of this axis's distance.
-double stepFactor(std::int32_t along, std::int32_t across)
+double stepFactor(std::int64_t along, std::int64_t across)
 {
     if (across == 0)
         return 0;
@@ -40,7 +41,7 @@ void forEachTarget(const DragTargets& targets, Visit visit)
 
 Box boxOf(const TargetRect& rect)
 {
-    return {rect.left, rect.top, rect.left + rect.width, rect.top + rect.height};
+    return {rect.left, rect.top, std::int64_t(rect.left) + rect.width, std::int64_t(rect.top) + rect.height};
 }
 
 bool boxesOverlap(const Box& a, const Box& b)
@@ -60,13 +61,14 @@ int targetHit(const Box& item, const DragTargets& targets)
 
 Point restingPlace(const TargetRect& target, std::int32_t itemWidth, std::int32_t itemHeight)
 {
-    return {target.left + target.width / 2 - itemWidth / 2, target.top + target.height / 2 - itemHeight / 2};
+    return {clampToInt32(std::int64_t(target.left) + target.width / 2 - itemWidth / 2),
+            clampToInt32(std::int64_t(target.top) + target.height / 2 - itemHeight / 2)};
 }
 
 std::vector<Point> slidePath(Point start, Point end)
 {
-    const std::int32_t dx = end.x - start.x;
-    const std::int32_t dy = end.y - start.y;
+    const std::int64_t dx = std::int64_t(end.x) - start.x;
+    const std::int64_t dy = std::int64_t(end.y) - start.y;
     const double kx = stepFactor(dx, dy);
     const double ky = stepFactor(dy, dx);
     std::vector<Point> path;

@@ -12,12 +12,13 @@
 
 namespace marking {
 
-// A box on the page: right = left + width, bottom = top + height.
+// A box on the page: right = left + width, bottom = top + height. In 64 bits, so that a target a
+// page places at the edge of the 32-bit range does not wrap round to the other side.
 struct Box {
-    std::int32_t left = 0;
-    std::int32_t top = 0;
-    std::int32_t right = 0;
-    std::int32_t bottom = 0;
+    std::int64_t left = 0;
+    std::int64_t top = 0;
+    std::int64_t right = 0;
+    std::int64_t bottom = 0;
 };
 
 Box boxOf(const TargetRect& rect);
@@ -35,7 +36,7 @@ struct Point {
 };
 
 // The item's top-left corner when it rests on target: its centre on the target's centre (halves
-// truncated toward zero).
+// truncated toward zero), kept inside the 32-bit range.
 Point restingPlace(const TargetRect& target, std::int32_t itemWidth, std::int32_t itemHeight);
 
 // The positions an item slides through from start toward end, one per repaint: the longer axis

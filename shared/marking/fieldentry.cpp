@@ -1,9 +1,8 @@
 #include "fieldentry.h"
 
 #include "answerlist.h"
+#include "integertext.h"
 #include "tagtext.h"
-
-#include <limits>
 
 namespace marking {
 
@@ -34,7 +33,7 @@ FieldEditType fieldEditTypeOf(std::string_view props)
     if (older <= 0)
         return {fieldText, true};
     // Any value beyond the older four is free text that matches nothing, however large.
-    return {older == std::numeric_limits<int>::max() ? older : older + 1, true};
+    return {clampToInt32(std::int64_t(older) + 1), true};
 }
 
 std::string olderFieldAnswers(std::string_view props)

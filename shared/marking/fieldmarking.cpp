@@ -4,6 +4,7 @@
 #include "decimal12.h"
 #include "fieldentry.h"
 #include "hundredths.h"
+#include "integertext.h"
 #include "textoperations.h"
 
 #include <algorithm>
@@ -34,8 +35,8 @@ void markRange(const FieldAnswers& field, AnswerRecord& record)
 {
     const std::int32_t incorrect = hundredthsOf(field.markIfIncorrect);
     const std::int32_t notAnswered = hundredthsOf(field.markIfNotSelected);
-    record.max = std::max(incorrect, notAnswered);
-    record.min = std::min(incorrect, notAnswered);
+    std::int64_t max = std::max(incorrect, notAnswered);
+    std::int64_t min = std::min(incorrect, notAnswered);
     bool excluded = incorrect == exclusionMark || notAnswered == exclusionMark;
     const bool keywords = field.editType == fieldKeywords;
     for (const std::string& text : field.accepted.marks) {
@@ -43,15 +44,15 @@ void markRange(const FieldAnswers& field, AnswerRecord& record)
         if (mark == exclusionMark) {
             excluded = true;
         } else if (!keywords) {
-            record.max = std::max(record.max, mark);
-            record.min = std::min(record.min, mark);
+            max = std::max<std::int64_t>(max, mark);
+            min = std::min<std::int64_t>(min, mark);
         } else {
             // The best answer collects every positive keyword, the worst every negative one.
-            (mark < 0 ? record.min : record.max) += mark;
+            (mark < 0 ? min : max) += mark;
         }
     }
-    if (excluded)
-        record.min = exclusionMark;
+    record.max = clampToInt32(max);
+    record.min = excluded ? exclusionMark : clampToInt32(min);
 }
 
 // The count of decimals an answer has: the characters after its first point, 0 without one.
@@ -88,7 +89,7 @@ bool numberMatches(std::string_view accepted, std::string_view answer, std::int6
     return matches;
 }
 
-void markNumbers(const FieldAnswers& field, std::string_view answer, std::optional<std::int32_t>& score,
+void markNumbers(const FieldAnswers& field, std::string_view answer, std::optional<std::int64_t>& score,
                  std::string& matched)
 {
     // A lone minus sign or point is no number and matches nothing.
@@ -104,7 +105,7 @@ void markNumbers(const FieldAnswers& field, std::string_view answer, std::option
     }
 }
 
-void markTexts(const FieldAnswers& field, std::string_view answer, std::optional<std::int32_t>& score,
+void markTexts(const FieldAnswers& field, std::string_view answer, std::optional<std::int64_t>& score,
                std::string& matched)
 {
     const bool keywords = field.editType == fieldKeywords;
@@ -155,7 +156,8 @@ FieldMark markField(const FieldAnswers& field, std::string_view typed)
         return result;
     }
     const bool keywords = field.editType == fieldKeywords;
-    std::optional<std::int32_t> score;
+    // Keyword marks are added up in 64 bits, so that extreme marks cannot wrap the total.
+    std::optional<std::int64_t> score;
     if (keywords)
         score = 0;
     switch (field.editType) {
@@ -169,7 +171,7 @@ FieldMark markField(const FieldAnswers& field, std::string_view typed)
     case fieldKeywords: markTexts(field, result.answer, score, record.rowMatched); break;
     default: break;
     }
-    record.total = score ? *score : hundredthsOf(field.markIfIncorrect);
+    record.total = score ? clampToInt32(*score) : hundredthsOf(field.markIfIncorrect);
     return result;
 }
 

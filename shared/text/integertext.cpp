@@ -1,5 +1,7 @@
 #include "integertext.h"
 
+#include <algorithm>
+
 namespace {
 
 std::optional<std::uint64_t> readDigits(std::string_view digits, int base)
@@ -57,4 +59,9 @@ std::optional<std::int32_t> readInt32(std::string_view text)
     if (value < INT32_MIN || value > INT32_MAX)
         return std::nullopt;
     return static_cast<std::int32_t>(value);
+}
+
+std::int32_t clampToInt32(std::int64_t value)
+{
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
 }

@@ -304,8 +304,26 @@ std::string writePng(const PngSpec& spec)
     return out;
 }
 
+void fixPngChecksums(std::string& bytes)
+{
+    std::size_t at = 8;
+    while (at + 12 <= bytes.size()) {
+        const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + at);
+        const std::size_t length = std::size_t(p[0]) << 24 | std::size_t(p[1]) << 16 | std::size_t(p[2]) << 8 | p[3];
+        if (length > bytes.size() - at - 12)
+            return;
+        const std::uint32_t crc = std::uint32_t(crc32(0, p + 4, uInt(length + 4)));
+        for (int i = 0; i < 4; ++i)
+            bytes[at + 8 + length + std::size_t(i)] = char(crc >> (24 - 8 * i));
+        at += length + 12;
+    }
+}
+
 std::string writeGif(const GifSpec& spec)
 {
+    const int frameWidth = spec.frameWidth > 0 ? spec.frameWidth : spec.width;
+    const int frameHeight = spec.frameHeight > 0 ? spec.frameHeight : spec.height;
+    const int rowsGiven = std::min<int>(frameHeight, int(spec.indices.size() / std::size_t(frameWidth)));
     int bits = 1;
     while ((std::size_t(1) << bits) < spec.palette.size())
         ++bits;
@@ -329,12 +347,13 @@ std::string writeGif(const GifSpec& spec)
     std::vector<std::uint8_t> stored;
     const int starts[] = {0, 4, 2, 1}, steps[] = {8, 8, 4, 2};
     for (int pass = 0; pass < (spec.interlaced ? 4 : 1); ++pass)
-        for (int y = spec.interlaced ? starts[pass] : 0; y < spec.height; y += spec.interlaced ? steps[pass] : 1)
-            stored.insert(stored.end(), spec.indices.begin() + y * spec.width, spec.indices.begin() + (y + 1) * spec.width);
+        for (int y = spec.interlaced ? starts[pass] : 0; y < rowsGiven; y += spec.interlaced ? steps[pass] : 1)
+            stored.insert(stored.end(), spec.indices.begin() + y * frameWidth, spec.indices.begin() + (y + 1) * frameWidth);
     out += '\x2C';
-    putLe(out, 0, 4);
-    putLe(out, std::uint32_t(spec.width), 2);
-    putLe(out, std::uint32_t(spec.height), 2);
+    putLe(out, std::uint32_t(spec.frameLeft), 2);
+    putLe(out, std::uint32_t(spec.frameTop), 2);
+    putLe(out, std::uint32_t(frameWidth), 2);
+    putLe(out, std::uint32_t(frameHeight), 2);
     out += char((spec.localPalette ? 0x80 | (bits - 1) : 0) | (spec.interlaced ? 0x40 : 0));
     if (spec.localPalette)
         out += gifPalette(spec.palette, bits);

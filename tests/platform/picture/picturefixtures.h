@@ -51,6 +51,9 @@ struct PngSpec {
 // Rows are filtered with the five filter types in turn.
 std::string writePng(const PngSpec& spec);
 
+// Puts every chunk's checksum right, so that changed bytes reach the decoder.
+void fixPngChecksums(std::string& bytes);
+
 struct GifSpec {
     int width = 0;
     int height = 0;
@@ -60,6 +63,12 @@ struct GifSpec {
     int transparentIndex = -1;
     std::vector<std::uint8_t> indices;
     bool secondFrame = false;       // append a different frame that readers of the first ignore
+    // The first frame's place and size where they differ from the canvas's (0 × 0: the canvas).
+    // Its indices then cover the frame's first rows, as many as they fill.
+    int frameLeft = 0;
+    int frameTop = 0;
+    int frameWidth = 0;
+    int frameHeight = 0;
 };
 std::string writeGif(const GifSpec& spec);
 

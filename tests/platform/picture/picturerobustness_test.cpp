@@ -10,8 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <zlib.h>
-
 #include <random>
 
 namespace {
@@ -70,23 +68,6 @@ TEST(PictureRobustness, EveryTruncationIsAnError)
     }
 }
 
-// PNG chunks carry checksums, so random changes rarely get past them; this puts them right so
-// the changed bytes reach the decoder.
-void fixPngChecksums(std::string& bytes)
-{
-    std::size_t at = 8;
-    while (at + 12 <= bytes.size()) {
-        const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + at);
-        const std::size_t length = std::size_t(p[0]) << 24 | std::size_t(p[1]) << 16 | std::size_t(p[2]) << 8 | p[3];
-        if (length > bytes.size() - at - 12)
-            return;
-        const std::uint32_t crc = std::uint32_t(crc32(0, p + 4, uInt(length + 4)));
-        for (int i = 0; i < 4; ++i)
-            bytes[at + 8 + length + std::size_t(i)] = char(crc >> (24 - 8 * i));
-        at += length + 12;
-    }
-}
-
 std::string mutated(const std::string& original, std::mt19937& random)
 {
     std::string bytes = original;
@@ -112,7 +93,7 @@ std::string mutated(const std::string& original, std::mt19937& random)
         }
     }
     if (bytes.starts_with("\x89PNG") && random() % 4 != 0)
-        fixPngChecksums(bytes);
+        fixtures::fixPngChecksums(bytes);
     return bytes;
 }
 

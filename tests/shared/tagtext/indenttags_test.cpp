@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+
+#include <functional>
+
 namespace {
 
 struct IndentCase {
@@ -36,6 +40,46 @@ TEST(IndentTags, OneElementPerLineNestedByTabs)
         EXPECT_EQ(indentTags(text, c.depth), c.expected) << c.what;
         EXPECT_EQ(text, "") << c.what << ": the text is used up";
     }
+}
+
+// Runs work on a thread with a stack of the given size.
+void onSmallStack(std::size_t stackSize, const std::function<void()>& work)
+{
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, stackSize);
+    const auto run = [](void* data) -> void* {
+        (*static_cast<const std::function<void()>*>(data))();
+        return nullptr;
+    };
+    pthread_t thread;
+    ASSERT_EQ(pthread_create(&thread, &attributes, run, const_cast<std::function<void()>*>(&work)), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+}
+
+// The layout once recursed into every nested element and copied the rest of the text at every
+// level: 20,000 levels overflowed the stack and 500 took seconds. On a stack of 256 KB, 2,000
+// levels overflowed it.
+TEST(IndentTags, DeepNestingNeedsNoDeepStack)
+{
+    constexpr int levels = 2000;
+    std::string text;
+    std::string expected;
+    for (int k = 0; k < levels; ++k) {
+        text += "<e" + std::to_string(k) + ">";
+        expected += std::string(static_cast<std::size_t>(k), '\t') + "<e" + std::to_string(k) + ">" +
+                    (k + 1 < levels ? "\r\n" : "x");
+    }
+    text += "x";
+    for (int k = levels - 1; k >= 0; --k) {
+        text += "</e" + std::to_string(k) + ">";
+        expected += (k + 1 < levels ? std::string(static_cast<std::size_t>(k), '\t') : "") + "</e" +
+                    std::to_string(k) + ">\r\n";
+    }
+    std::string laidOut;
+    onSmallStack(256 * 1024, [&] { laidOut = indentTags(text, 0); });
+    EXPECT_TRUE(laidOut == expected) << "the lines of 2,000 nested elements";
 }
 
 } // namespace

@@ -1,0 +1,19 @@
+// A language file: each program's section taken from it and read by that program's reader (the
+// editor's, the engine's and the exam program's, with each of its caption lines).
+#include "enginelanguage.h"
+#include "examlanguage.h"
+#include "fuzzinput.h"
+#include "languagefile.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    fuzzing::Input input(data, size);
+    const std::string_view file = input.rest();
+    languagefile::readEditorSection(languagefile::section(file, "editor"));
+    readEngineLanguage(languagefile::section(file, "output"));
+    const std::string exam = languagefile::section(file, "exam");
+    readExamSection(exam);
+    for (const std::string& line : languagefile::lines(exam))
+        captionLine(line);
+    return 0;
+}

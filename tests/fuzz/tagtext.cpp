@@ -1,0 +1,42 @@
+// Tag text as pages, lists and settings hold it: compact and expand tags, the XML layout, the
+// escaping of outside text and setting and getting an element. The input is a name, a NUL, a
+// value, a NUL, and the text.
+#include "compacttags.h"
+#include "fuzzinput.h"
+#include "indenttags.h"
+#include "tagescape.h"
+#include "tagtext.h"
+
+namespace {
+
+bool holdsMarkerCharacter(std::string_view text)
+{
+    return text.find_first_of("<>") != std::string_view::npos;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    fuzzing::Input input(data, size);
+    const std::string_view name = input.part();
+    const std::string_view value = input.part();
+    const std::string_view text = input.rest();
+
+    // Values must not hold compact tags: the round trip holds for texts the expander leaves alone.
+    if (expandTags(text) == text)
+        fuzzing::require(expandTags(compactTags(text)) == text, "expanding what was compacted gives the text back");
+
+    std::string layout(text);
+    indentTags(layout, static_cast<int>(name.size() % 4));
+
+    const std::string escaped = escapeTagText(text);
+    fuzzing::require(unescapeTagText(escaped) == text, "unescaping what was escaped gives the text back");
+    fuzzing::require(!holdsTagMarker(escaped), "escaped text holds no tag marker");
+
+    if (!holdsMarkerCharacter(name) && !holdsMarkerCharacter(value))
+        fuzzing::require(getTag(setTag(text, name, value), name) == value, "a value set is the value got");
+    std::string rest(text);
+    cutTag(rest, name);
+    return 0;
+}
