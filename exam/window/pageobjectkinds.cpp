@@ -1,6 +1,7 @@
 #include "pageobjectkinds.h"
 
 #include "ovbutton.h"
+#include "ovfield.h"
 #include "ovmenu.h"
 
 namespace {
@@ -35,9 +36,16 @@ public:
 
     std::unique_ptr<runtime::ovObject> makeField(const Context& context, std::string props) override
     {
-        return std::make_unique<KeptBlock>(context, "ovField", "FieldLayer", std::move(props));
+        return runtime::ovField::LoadFromProps(context.window, context.page, std::move(props));
     }
-    QWidget* focusControl(runtime::ovObject&) override { return nullptr; }
+    QWidget* focusControl(runtime::ovObject& field) override
+    {
+        const auto& ownField = static_cast<runtime::ovField&>(field);
+        for (QWidget* box : {static_cast<QWidget*>(ownField.edit()), static_cast<QWidget*>(ownField.memo())})
+            if (box && box->isEnabled() && box->focusPolicy() != Qt::NoFocus)
+                return box;
+        return nullptr;
+    }
 
     std::unique_ptr<runtime::ovObject> makeMenu(const Context& context, std::string props) override
     {
