@@ -1,0 +1,32 @@
+#include "keyfilter.h"
+
+namespace keyfilter {
+namespace {
+
+bool acceptsOne(Filter filter, QChar typed, QStringView current)
+{
+    const bool numberKey = (typed >= u'0' && typed <= u'9') || typed == u'-' || typed == u'\b';
+    switch (filter) {
+    case Filter::None:
+        return true;
+    case Filter::Free:
+        return typed != u'"' && typed != u'\r' && typed != u'\n';
+    case Filter::Integer:
+        return numberKey;
+    case Filter::Real:
+        return numberKey || (typed == u'.' && !current.contains(u'.'));
+    }
+    return true;
+}
+
+} // namespace
+
+bool accepts(Filter filter, QStringView typed, QStringView current)
+{
+    for (const QChar character : typed)
+        if (!acceptsOne(filter, character, current))
+            return false;
+    return true;
+}
+
+} // namespace keyfilter
