@@ -10,5 +10,5 @@ status=0
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 300 | tee ctest.log || status=$?
 echo "Slowest tests:"
 grep -E '^ *[0-9]+/[0-9]+ Test +#' ctest.log | sed -E 's/^.*Test +#[0-9]+: ([^ ]+) .* ([0-9.]+) sec$/\2 s  \1/' \
-  | sort -rn | head -10
+  | sort -rn | awk 'NR <= 10'  # awk reads to the end: head would cut sort off and fail the run
 exit "$status"
