@@ -147,9 +147,6 @@ bool TInspector::eventFilter(QObject* watched, QEvent* event)
             isMemo(*kindOf(control)) ? TextKeyDown(control) : fKeyDown(control);
             return true;
         }
-        // Shortcuts are not typed characters.
-        if (key->modifiers() & Qt::ControlModifier)
-            break;
         const QString current = codepage::toQString(textOf(control));
         if (!keyfilter::accepts(filterOf(*kindOf(control)), key->text(), current))
             return true;

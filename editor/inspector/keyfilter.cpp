@@ -5,12 +5,18 @@ namespace {
 
 bool acceptsOne(Filter filter, QChar typed, QStringView current)
 {
-    const bool numberKey = (typed >= u'0' && typed <= u'9') || typed == u'-' || typed == u'\b';
+    if (typed == u'\r' || typed == u'\n')
+        return filter == Filter::None;
+    // Backspace, Tab, Escape, Delete and the control keys of shortcuts edit or move; they type
+    // nothing.
+    if (typed < u' ' || typed == u'\x7f')
+        return true;
+    const bool numberKey = (typed >= u'0' && typed <= u'9') || typed == u'-';
     switch (filter) {
     case Filter::None:
         return true;
     case Filter::Free:
-        return typed != u'"' && typed != u'\r' && typed != u'\n';
+        return typed != u'"';
     case Filter::Integer:
         return numberKey;
     case Filter::Real:

@@ -1,7 +1,8 @@
 #pragma once
 // What the inspector's edits let through as typed characters. A refused key never reaches the
-// edit: free text takes anything but a double quote and a line break; whole numbers take digits,
-// the minus sign (anywhere, any number of times) and Backspace; marks take those and one point.
+// edit: free text takes anything but a double quote and a line break; whole numbers take digits
+// and the minus sign (anywhere, any number of times); marks take those and one point. Keys that
+// type nothing (Backspace, Tab, arrows, shortcuts) always pass.
 // Pasted text is not filtered here: the page window cleans and checks every value it takes.
 
 #include <QStringView>

@@ -1,6 +1,7 @@
 #include "pagecontrol.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QEvent>
 #include <QPainter>
 #include <QStackedWidget>
@@ -80,6 +81,11 @@ void PageControl::setCurrentIndex(int index)
     if (index < 0 || index >= count())
         return;
     const bool changed = index != stack->currentIndex();
+    // The focus leaves with its page and stays on the page control, as after a click on a tab;
+    // otherwise it would wander into a control of the new page as if the author had entered it.
+    const QWidget* leaving = stack->currentWidget();
+    if (changed && leaving && leaving->isAncestorOf(QApplication::focusWidget()))
+        setFocus(Qt::OtherFocusReason);
     stack->setCurrentIndex(index);
     for (int i = 0; i < count(); ++i)
         tabs[static_cast<std::size_t>(i)]->setChecked(i == index);
