@@ -2,7 +2,7 @@
 // The inspector's controls as data. Each tab sheet lists its controls in a table: name (the tag
 // the control edits, or the form's name for labels and buttons), kind, place in pixels, and the
 // entries of a drop-down. The kind decides the widget, its maximum length and which input
-// handlers the window binds to it (inspectorinput.h), so a tab's table is all a tab needs.
+// handlers the window binds to it (inspectorinput.cpp), so a tab's table is all a tab needs.
 
 #include <QRect>
 

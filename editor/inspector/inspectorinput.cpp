@@ -134,6 +134,8 @@ void TInspector::bindInput(const inspectorform::Built& built)
 bool TInspector::eventFilter(QObject* watched, QEvent* event)
 {
     auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget)
+        return QWidget::eventFilter(watched, event);
     // A memo's or grid's mouse events arrive at its viewport.
     QWidget* control = kindOf(widget) ? widget : widget->parentWidget();
     switch (event->type()) {

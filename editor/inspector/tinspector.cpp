@@ -32,8 +32,10 @@
 #include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QStackedWidget>
 #include <QTableWidget>
+
+#include <algorithm>
+#include <span>
 
 namespace {
 
