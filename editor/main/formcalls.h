@@ -25,12 +25,47 @@ public:
     virtual void NewFile() = 0;
 };
 
+// The settings text each panel of the inspector showed last (read by the hint texts).
+struct InspectorPanelTexts {
+    std::string shownPageSettings, shownMenuProps, shownPictureProps, shownShapeProps, shownDragProps,
+        shownTextProps, shownFieldProps, shownButtonProps, shownVideoProps, shownFeedbackProps;
+};
+
+class PageWindow;
+class DialogComponent;
+
+// What the main window and the page windows use of the inspector beyond the page objects'
+// interface (inspector.h).
 class InspectorCalls {
 public:
     virtual ~InspectorCalls() = default;
     // Width and height of entry n of the page-size list (its windowSize box); none for an entry
     // it lacks.
     virtual std::optional<questionpage::PageSize> pageSize(int entry) const = 0;
+    // Puts the window back in its place beside the main window.
+    virtual void positionInspector() = 0;
+    // A language was loaded: the grid headings, the lists that carry language texts, the button
+    // styles, the page sizes and the style lists.
+    virtual void fillInspectorLists() = 0;
+    // The style names changed (a style page was saved).
+    virtual void fillStyleLists() = 0;
+    // No page window is active: the page tab greyed and emptied.
+    virtual void clearPageSettings() = 0;
+    // Row row (from 1) of FeedbackList lists the feedback box id with its name and its shown or
+    // hidden mark; an empty id empties the row.
+    virtual void setFeedbackListRow(int row, const std::string& id, const std::string& name,
+                                    const std::string& mark) = 0;
+    // The id of the box listed in row row of FeedbackList; "" for none.
+    virtual std::string feedbackId(int row) const = 0;
+    // Whether the ShowGrid box is ticked.
+    virtual bool showGridChecked() const = 0;
+    // The marking report in the Results tab.
+    virtual void setResultsText(const std::string& report) = 0;
+    virtual const InspectorPanelTexts& panelTexts() const = 0;
+    // A page window closes: the inspector forgets it when it shows that window's settings.
+    virtual void pageWindowClosed(const PageWindow* page) = 0;
+    // The picture dialog (OpenPDialog), which the button image picker uses too.
+    virtual DialogComponent& pictureDialog() = 0;
 };
 
 class ExportChoiceCalls {

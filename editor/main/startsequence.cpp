@@ -11,6 +11,7 @@
 #include "ovfile.h"
 #include "showontop.h"
 #include "taboutbox.h"
+#include "tinspector.h"
 #include "tmainform.h"
 #include "toolwindowsettings.h"
 
@@ -88,6 +89,7 @@ void StartSequence::run()
         if (!isFile(path))
             path.clear();
     form.rebuildReopenMenu();
+    form.inspectorWindow->fillStylePictureList();
     findExamProgram();
     form.alreadyRunning = std::make_unique<platform::MessageListener>("ovEditorAlreadyRunning");
     QObject::connect(form.alreadyRunning.get(), &platform::MessageListener::received, &form,
@@ -242,6 +244,7 @@ void StartSequence::carryOutCommandLine()
 
 void StartSequence::showToolWindows()
 {
+    showOnTop(*form.forms.Inspector);
     splash(300);
     if (values.showTestInspector && form.forms.Test)
         showOnTop(*form.forms.Test);

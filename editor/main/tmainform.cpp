@@ -1,6 +1,5 @@
 #include "tmainform.h"
 
-#include "absentinspector.h"
 #include "applicationend.h"
 #include "codepage.h"
 #include "dialogcomponent.h"
@@ -27,6 +26,7 @@
 #include "taboutbox.h"
 #include "tagtext.h"
 #include "thistory.h"
+#include "tinspector.h"
 #include "tmdichild.h"
 #include "ttemplatedialog.h"
 #include "toolwindowsettings.h"
@@ -70,10 +70,6 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner)
     installMainWindow(this);
     setObjectName(QStringLiteral("MainForm"));
     resource = MainFormResource::build(*this);
-    if (!inspectorInstalled()) {
-        absentInspector = std::make_unique<AbsentInspector>();
-        installInspector(absentInspector.get());
-    }
     setPageWindows(std::make_unique<MdiPages>(resource.ClientArea, *this));
 
     fileDescription = versionresource::fileDescription;
@@ -109,6 +105,11 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner)
     forms.History = history;
     templateDialog = new TTemplateDialog(this);
     forms.TemplateDialog = templateDialog;
+    inspectorWindow = new TInspector(this);
+    forms.Inspector = inspectorWindow;
+    installedInspector = !inspectorInstalled();
+    if (installedInspector)
+        installInspector(inspectorWindow);
 
     connect(resource.action("HelpAbout1"), &QAction::triggered, this, [this] { aboutBox->exec(); });
     connect(resource.action("FileNew1"), &QAction::triggered, this, [this] { FileNew1Execute(); });
@@ -119,6 +120,10 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner)
         if (testList)
             testList->NewFile();
     });
+    connect(resource.action("ShowAllToolbars"), &QAction::triggered, this, [this] {
+        showOnTop(*inspectorWindow);
+        inspectorWindow->positionInspector();
+    });
     connect(resource.action("ShowTestInspector"), &QAction::triggered, this, [this] {
         if (forms.Test)
             showOnTop(*forms.Test);
@@ -128,7 +133,7 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner)
 TMainForm::~TMainForm()
 {
     FormDestroy();
-    if (absentInspector)
+    if (installedInspector)
         installInspector(nullptr);
     installMainWindow(nullptr);
     if (MainForm == this)
@@ -143,6 +148,11 @@ void TMainForm::readConfiguration()
         platform::report("Config information missing. Application will terminate.");
         applicationend::request();
     }
+}
+
+InspectorCalls& TMainForm::inspectorCalls()
+{
+    return *inspectorWindow;
 }
 
 void TMainForm::setPageWindows(std::unique_ptr<PageWindows> pageWindows)
@@ -347,6 +357,7 @@ void TMainForm::loadLanguage()
     for (const languagefile::ComponentLine& line : *lines)
         languagewindows::setComponentText(this, forms, line);
     languagewindows::applyFontAndDirection(language);
+    inspectorWindow->fillInspectorLists();
     if (testList)
         testList->languageChanged();
     const std::string customLabel = getTag(configText(), "CustomMenuLabel");
@@ -552,7 +563,7 @@ std::string TMainForm::pagePasswordValue(const std::string& password)
 
 std::optional<questionpage::PageSize> TMainForm::pageSizeEntry(int n) const
 {
-    return inspectorCalls ? inspectorCalls->pageSize(n) : std::nullopt;
+    return inspectorWindow->pageSize(n);
 }
 
 void TMainForm::styleSaved(const std::string& styleName, const std::string& pageText)
@@ -568,10 +579,29 @@ void TMainForm::styleSaved(const std::string& styleName, const std::string& page
         styles.masterText = pageText;
 }
 
-void TMainForm::pageWindowClosed(TMDIChild&)
+void TMainForm::pageWindowClosed(TMDIChild& page)
 {
-    if (pages->count() < 2)
+    inspectorWindow->pageWindowClosed(&page);
+    if (pages->count() < 2) {
         resource.Create1->setEnabled(false);
+        clearInspector();
+    }
+}
+
+// No page window is left: the inspector shows no page and no object.
+void TMainForm::clearInspector()
+{
+    TInspector& shown = *inspectorWindow;
+    shown.clearPageSettings();
+    shown.hideFieldTab();
+    shown.hideTextTab();
+    shown.hidePictureTab();
+    shown.hideShapeTab();
+    shown.clearFeedbackTab();
+    shown.hideVideoTab();
+    shown.hideButtonTab();
+    shown.hideDragTab();
+    shown.hideMenuTab();
 }
 
 std::vector<TMDIChild*> TMainForm::openPageWindows() const

@@ -20,7 +20,6 @@
 #include <memory>
 #include <string>
 
-class AbsentInspector;
 class HintTexts;
 class TAboutBox;
 class THistory;
@@ -29,6 +28,7 @@ class TovDlg;
 class ExportChoiceCalls;
 class TestListCalls;
 class InspectorCalls;
+class TInspector;
 namespace platform { class MessageListener; }
 
 // The test styles of the Styles folder (at most 50) and the master style.
@@ -142,7 +142,8 @@ public:
     void setPageWindows(std::unique_ptr<PageWindows> pages);
     PageWindows& pageWindows() { return *pages; }
     void setTestListCalls(TestListCalls* calls) { testList = calls; }
-    void setInspectorCalls(InspectorCalls* calls) { inspectorCalls = calls; }
+    // What the main window and the page windows use of the property inspector.
+    InspectorCalls& inspectorCalls();
     // The export choice window, once it is built (nullptr until then).
     void setExportChoiceCalls(ExportChoiceCalls* calls) { exportChoice = calls; }
     ExportChoiceCalls* exportChoiceCalls() const { return exportChoice; }
@@ -184,6 +185,7 @@ public:
     std::string pendingPasteboardText;
     THistory* history = nullptr;
     TTemplateDialog* templateDialog = nullptr;
+    TInspector* inspectorWindow = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -194,16 +196,16 @@ private:
     friend class StartSequence;
 
     void readConfiguration();
+    void clearInspector();
 
     std::string configurationText;
     ovSound player{false};
     std::unique_ptr<PageWindows> pages;
     TestListCalls* testList = nullptr;
-    InspectorCalls* inspectorCalls = nullptr;
     ExportChoiceCalls* exportChoice = nullptr;
     std::unique_ptr<HintTexts> hints;
     std::unique_ptr<platform::MessageListener> alreadyRunning;
-    std::unique_ptr<AbsentInspector> absentInspector;
+    bool installedInspector = false; // the page objects use inspectorWindow (not a test's own)
     bool started = false;
 };
 

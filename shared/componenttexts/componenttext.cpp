@@ -141,6 +141,10 @@ void applyToWidget(QWidget* widget, std::string_view property, const QString& te
             speed->setToolTip(text);
         else if (caption)
             setFittingCaption(speed, text);
+    } else if (hasKind(widget, "tabsheet")) {
+        // A tab sheet of a page control other than QTabWidget: its window title is its caption.
+        if (caption)
+            widget->setWindowTitle(text);
     } else if (auto* tabs = tabWidgetOf(widget)) {
         if (caption)
             tabs->setTabText(tabs->indexOf(widget), text);

@@ -12,7 +12,8 @@
 //   radio group     RadioGroup (radiogroup.h)  button         QPushButton
 //   colour button   a class "TzColorBtn", or any widget with "vclKind" "colourbutton"
 //   speed button    QToolButton                  tool bar       QToolBar
-//   tab sheet       a page of a QTabWidget       tab control    QTabBar
+//   tab sheet       a page of a QTabWidget, or a widget with "vclKind" "tabsheet" (its window title)
+//   tab control     QTabBar
 //   open/save dialog  DialogComponent
 // Texts are 8-bit in the current code page. Drop-downs and radio groups given their items again
 // keep their chosen entry.

@@ -653,6 +653,7 @@ void TestPageHost::goToHistoryState(std::int32_t n)
 
 void TestPageHost::changeSetting(const std::string& tag, const std::string& value, bool all)
 {
+    changedSettings.push_back({tag, value, all});
     broadcastHistoryNumber();
     applyEditToObjects(tag, value, all, current, background.get(), everyObject());
     if (rebuildsPageView(tag))

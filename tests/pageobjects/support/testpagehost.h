@@ -70,6 +70,13 @@ public:
     // The rows of the history window: step number and caption.
     std::vector<std::pair<std::int32_t, std::string>> historyRows;
     std::vector<std::string> calls;
+    // Every changeSetting call, in order.
+    struct ChangedSetting {
+        std::string tag, value;
+        bool all = false;
+        bool operator==(const ChangedSetting&) const = default;
+    };
+    std::vector<ChangedSetting> changedSettings;
     bool selectionCommandsEnabled = false;
     int state = 2;
     bool showNotes = false;

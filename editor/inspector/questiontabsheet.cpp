@@ -1,0 +1,59 @@
+#include "questiontabsheet.h"
+
+#include <array>
+
+namespace {
+
+using inspectorform::Control;
+using K = inspectorform::Kind;
+
+constexpr std::array<std::string_view, 11> selections{"-", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+
+const Control table[] = {
+    {"windowSizeLabel", K::Label, {4, 2, 152, 14}},
+    {"windowSize", K::IndexList, {4, 16, 152, 20}},
+    {"QuestionStyleLabel", K::Label, {4, 40, 152, 14}},
+    {"QuestionStyle", K::IndexList, {4, 54, 152, 20}},
+    {"bgColourLabel", K::Label, {4, 78, 74, 14}},
+    {"bgColour", K::Colour, {4, 92, 74, 20}},
+    {"gridColourLabel", K::Label, {82, 78, 74, 14}},
+    {"gridColour", K::Colour, {82, 92, 74, 20}},
+    {"bgPositionLabel", K::Label, {4, 116, 152, 14}},
+    {"bgPosition", K::IndexList, {4, 130, 152, 20}, {}, 6},
+    {"bgImageLabel", K::Label, {4, 154, 152, 14}},
+    {"bgImageFile", K::FileLabel, {4, 168, 110, 18}},
+    {"bgFilePathAbsAdd", K::FileButton, {116, 168, 20, 18}},
+    {"bgFilePathAbsMin", K::FileButton, {136, 168, 20, 18}},
+    {"TickLabel", K::Label, {4, 190, 152, 14}},
+    {"TickGraphic", K::FileLabel, {4, 204, 110, 18}},
+    {"tickFileAbsAdd", K::FileButton, {116, 204, 20, 18}},
+    {"tickFileAbsMin", K::FileButton, {136, 204, 20, 18}},
+    {"CrossLabel", K::Label, {4, 226, 152, 14}},
+    {"CrossGraphic", K::FileLabel, {4, 240, 110, 18}},
+    {"crossFileAbsAdd", K::FileButton, {116, 240, 20, 18}},
+    {"crossFileAbsMin", K::FileButton, {136, 240, 20, 18}},
+    {"QuestionSoundLabel", K::Label, {4, 262, 152, 14}},
+    {"QuestionSoundFile", K::FileLabel, {4, 276, 110, 18}},
+    {"questionAudioAbsAdd", K::FileButton, {116, 276, 20, 18}},
+    {"questionAudioAbsMin", K::FileButton, {136, 276, 20, 18}},
+    {"numSelectionsLabel", K::Label, {4, 302, 104, 14}},
+    {"numSelections", K::IndexList, {108, 298, 48, 20}, selections},
+    {"qFinishLabel", K::Label, {4, 322, 152, 14}},
+    {"qFinish", K::IndexList, {4, 336, 152, 20}, {}, 6},
+    {"isPreTest", K::Check, {4, 360, 152, 18}},
+    {"ResultsTextLabel", K::Label, {4, 382, 152, 14}},
+    {"ResultsText", K::ResultsMemo, {4, 396, 152, 60}},
+    {"xSnapLabel", K::Label, {4, 464, 40, 14}},
+    {"xSnap", K::NumberEdit, {44, 460, 34, 20}},
+    {"ySnapLabel", K::Label, {82, 464, 40, 14}},
+    {"ySnap", K::NumberEdit, {122, 460, 34, 20}},
+    {"ShowGrid", K::OwnCheck, {4, 484, 152, 18}},
+    {"SnapToGrid", K::OwnCheck, {4, 504, 152, 18}},
+};
+
+} // namespace
+
+QuestionTabSheet::QuestionTabSheet(QWidget* parent) : InspectorTab("QuestionTab", parent)
+{
+    addControls(table);
+}

@@ -1,0 +1,194 @@
+#pragma once
+// The property inspector (TInspector): the editor's tool window that shows the settings of the
+// active page, or of its selected objects, on one tab sheet per kind, and hands every edit made in
+// it to the page window (applyInspectorValue, then the page window's changeSetting). The tab
+// sheets build their controls from tables (inspectortab.h); the window binds the input handlers to
+// each control by its kind. The window's operations are here and in tinspector.cpp, the lists it
+// fills in inspectorlists.cpp, the input in inspectorinput.cpp.
+
+#include "formcalls.h"
+#include "inspector.h"
+#include "inspectorform.h"
+#include "questionpage.h"
+
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class AnimationTabSheet;
+class ButtonTabSheet;
+class DialogComponent;
+class DragTabSheet;
+class FeedbackTabSheet;
+class FieldTabSheet;
+class InspectorTab;
+class MenuTabSheet;
+class PageControl;
+class PictureTabSheet;
+class QComboBox;
+class QTableWidget;
+class QuestionTabSheet;
+class ResultsTabSheet;
+class ShapeTabSheet;
+class TextTabSheet;
+class VideoTabSheet;
+
+class TInspector final : public QWidget, public Inspector, public InspectorCalls {
+    Q_OBJECT
+public:
+    static constexpr int feedbackRows = 20;
+    static constexpr int maxPageSizes = 50;
+    static constexpr int answerRows = 200;
+    static constexpr const char* emptyValue = "-empty45646-";
+
+    // A tool window over owner (the main window, whose top edge places it).
+    explicit TInspector(QWidget* owner);
+    ~TInspector() override;
+
+    // --- The form ---
+    PageControl* Pages;
+    QuestionTabSheet* QuestionTab;
+    FeedbackTabSheet* FeedbackTab;
+    TextTabSheet* TextTab;
+    ShapeTabSheet* ShapeTab;
+    PictureTabSheet* PictureTab;
+    VideoTabSheet* VideoTab;
+    FieldTabSheet* FieldTab;
+    ButtonTabSheet* ButtonTab;
+    DragTabSheet* DragTab;
+    MenuTabSheet* MenuTab;
+    ResultsTabSheet* ResultsTab;
+    AnimationTabSheet* AnimationTab;
+    DialogComponent* OpenSoundDialog;
+    DialogComponent* OpenVideoDialog;
+    DialogComponent* OpenPDialog;
+
+    // The control of that name on any tab sheet; nullptr when there is none.
+    QWidget* control(std::string_view name) const;
+    template <typename T>
+    T* controlAs(std::string_view name) const
+    {
+        return qobject_cast<T*>(control(name));
+    }
+
+    // --- State ---
+    // The page window whose settings are shown; nullptr when none.
+    PageWindow* pageWindow = nullptr;
+    // The feedback box listed in row r of FeedbackList is entry r - 1.
+    std::array<std::string, feedbackRows> feedbackIds;
+    // Entry k is the size of item k of windowSize; entry 0 is (-1, -1) once the size file was read.
+    std::array<questionpage::PageSize, maxPageSizes + 1> pageSizes{};
+    InspectorPanelTexts shown;
+    std::array<std::string, 400> userColourNames;
+    std::array<std::int32_t, 400> userColours{};
+    std::int32_t userColourCount = -1; // -1: not loaded yet
+    // The text of the edit or memo when it received the focus.
+    std::string enterValue;
+
+    // --- Window operations ---
+    void positionInspector() override;
+    void fillInspectorLists() override;
+    void fillStyleLists() override;
+    void fillStylePictureList() override;
+    void showInspectorTab(const std::string& letter) override;
+    void hideTextTab() override;
+    void hidePictureTab() override;
+    void hideShapeTab() override;
+    void hideVideoTab() override;
+    void hideButtonTab() override;
+    void hideDragTab() override;
+    void hideFieldTab() override;
+    void hideMenuTab() override;
+    void clearFeedbackTab() override;
+    void clearPageSettings() override;
+    void FormResize();
+    // A click on the window's free area drops the carried pasteboard text.
+    void FormMouseDown();
+    // The mouse released over control while a pasteboard text is carried.
+    void PasteBoardMouseUp(QWidget* control);
+    // The window lost activation: the focused edit's pending text is sent.
+    void FormDeactivate();
+
+    // --- Input (inspectorinput.cpp) ---
+    void applyInspectorValue(const std::string& tag, const std::string& value) override;
+    // Enter in an edit: straight to the page window for every selected object.
+    void fKeyDown(QWidget* edit);
+    // Enter in a results memo: the text cleaned, the focus moved on.
+    void TextKeyDown(QWidget* memo);
+    void EditFieldEnter(QWidget* field);
+    void EditFieldExit(QWidget* field);
+    void EditFieldEmptyExit(QWidget* field);
+    void CheckBoxChange(QWidget* box);
+    void ComboBoxChange(QComboBox* list);
+    void ComboBoxValueChange(QComboBox* list);
+
+    // --- Panels: the object tabs shown from a property text ---
+    void showPageSettings(const std::string& text) override;
+    void showShapeSettings(const std::string& props) override;
+    void showTextSettings(const std::string& props) override;
+    void showPictureSettings(const std::string& props) override;
+    void showFieldSettings(const std::string& props) override;
+    void showButtonSettings(const std::string& props) override;
+    void showVideoSettings(const std::string& props) override;
+    void showFeedbackSettings(const std::string& props) override;
+    void showMenuSettings(const std::string& props) override;
+    void showDragSettings(const std::string& props) override;
+
+    // --- Controls the page objects write directly ---
+    void setControlText(const std::string& name, const std::string& text) override;
+    void setControlColour(const std::string& name, std::int32_t colour) override;
+    std::int32_t controlColour(const std::string& name) const override;
+    bool isButtonDown(const std::string& name) const override;
+    void showTargetRow(const std::string& letter, int n) override;
+    void selectFirstAnswerRow(const std::string& letter) override;
+    void setAnswersGridCell(const std::string& letter, int row, int column, const std::string& text) override;
+    void fillTextSubStyles() override;
+    void fillFeedbackSubStyles() override;
+    void setAnimationTabVisible(bool visible) override;
+    void hideAnimationEditors() override;
+    void setAnimGridRowCount(int rows) override;
+    void setAnimGridCell(int column, int row, const std::string& text) override;
+    void selectAnimGridRow(int row, bool wholeRows) override;
+    void AddPicture(const std::string& buttonName) override;
+    void LoadVideoClick() override;
+
+    // --- What the main window and the page windows use (InspectorCalls) ---
+    std::optional<questionpage::PageSize> pageSize(int entry) const override;
+    void setFeedbackListRow(int row, const std::string& id, const std::string& name,
+                            const std::string& mark) override;
+    std::string feedbackId(int row) const override;
+    bool showGridChecked() const override;
+    void setResultsText(const std::string& report) override;
+    const InspectorPanelTexts& panelTexts() const override { return shown; }
+    void pageWindowClosed(const PageWindow* page) override;
+    DialogComponent& pictureDialog() override { return *OpenPDialog; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void addTab(InspectorTab* tab);
+    void bindInput(const inspectorform::Built& control);
+    void addEditActions();
+    void makeDialogs();
+    // True while the main window has an active page window and pageWindow is set: most handlers
+    // do nothing otherwise.
+    bool hasPage() const;
+    // Page 0 comes forward, then the tab of sheet is disabled and hidden.
+    void hideTab(QWidget* sheet);
+    // The answers grid of a kind letter ("d", "f", "m"; "e" FeedbackList); nullptr for another.
+    QTableWidget* gridOf(const std::string& letter) const;
+    void fillFontLists();
+    void fillButtonStyles();
+    void readPageSizes();
+
+    std::vector<InspectorTab*> tabs;
+    // While Enter moves the focus on, the edit's exit handler must not send its value again.
+    bool exitSuspended = false;
+};
