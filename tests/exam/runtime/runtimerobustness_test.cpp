@@ -23,7 +23,7 @@ struct Kind {
     std::string tag;
     bool onePerPage;
 };
-const Kind kinds[] = {{"ovBackground", true}, {"ovShape", false}, {"ovText", false}};
+const Kind kinds[] = {{"ovBackground", true}, {"ovShape", false}, {"ovText", false}, {"ovDrag", false}};
 
 const char* const fixturePages[] = {"robustpage.txt"};
 
@@ -75,6 +75,7 @@ protected:
         host->buildPage(page);
         for (int tick = 0; tick < 40; ++tick)
             host->animationTick();
+        host->markPage();
         host->paintedPage();
         EXPECT_FALSE(host->savePage().empty());
         host->clearPage();

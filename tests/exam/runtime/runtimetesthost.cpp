@@ -2,6 +2,7 @@
 
 #include "answerobject.h"
 #include "codepage.h"
+#include "dragmarking.h"
 #include "tagtext.h"
 #include "textoperations.h"
 #include "tzcolorbtn.h"
@@ -75,6 +76,10 @@ void RuntimeTestHost::buildPage(const std::string& pageText)
     for (std::string& block : blocksOf(pageText, "ovText"))
         texts.push_back(runtime::ovText::LoadFromProps(*this, this, std::move(block)));
     buildLayers("0", this);
+    for (std::string& block : blocksOf(pageText, "ovDrag")) {
+        dragItems.push_back(runtime::ovDrag::LoadFromProps(*this, this, std::move(block)));
+        dragItems.back()->CreateControls();
+    }
     update();
 }
 
@@ -98,10 +103,20 @@ void RuntimeTestHost::animationTick()
 
 std::string RuntimeTestHost::savePage() const
 {
-    std::string saved = withoutBlocks(currentPageText, "ovText");
+    std::string saved = withoutBlocks(withoutBlocks(currentPageText, "ovText"), "ovDrag");
     for (const auto& text : texts)
         saved += text->SaveToText();
+    for (const auto& item : dragItems)
+        saved += item->SaveToText();
     return saved;
+}
+
+marking::PageMarks RuntimeTestHost::markPage()
+{
+    marking::PageMarks marks;
+    for (const auto& item : dragItems)
+        item->MarkAnswer(marks.score, marks.maxScore, marks.minScore, marks.results);
+    return marks;
 }
 
 QImage RuntimeTestHost::paintedPage()
@@ -116,12 +131,15 @@ QImage RuntimeTestHost::paintedPage()
 
 void RuntimeTestHost::clearPage()
 {
+    for (auto& item : dragItems)
+        item->DestroyControls();
     for (auto& text : texts)
         text->DestroyControls();
     for (auto& shape : shapes)
         shape->DestroyControls();
     if (background)
         background->DestroyControls();
+    dragItems.clear();
     texts.clear();
     shapes.clear();
     background.reset();
@@ -215,9 +233,16 @@ void RuntimeTestHost::forgetDragSelection(runtime::AnswerObject& item)
     dragOrder.forget(&item);
 }
 
-bool RuntimeTestHost::dragIntersectsOther(const runtime::AnswerObject&, int, int, int, int)
+bool RuntimeTestHost::dragIntersectsOther(const runtime::AnswerObject& item, int x1, int y1, int x2, int y2)
 {
-    // No drag item lies on the pages of these tests yet.
+    const marking::Box area{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+    for (const auto& other : dragItems) {
+        const QRect bounds = other->bounds();
+        if (static_cast<const runtime::AnswerObject*>(other.get()) == &item || bounds.isNull())
+            continue;
+        if (marking::boxesOverlap(area, {bounds.x(), bounds.y(), bounds.x() + bounds.width(), bounds.y() + bounds.height()}))
+            return true;
+    }
     return false;
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 // The exam window for the runtime objects' tests: a plain widget that implements RuntimeWindow.
 // It builds a page text's objects in the exam window's order, ticks their animation, paints the
-// background, shows and hides feedback content, saves the page and keeps the selection orders of
-// buttons and drag items; it records what the objects ask of the window (links, spoken messages,
+// background, shows and hides feedback content, saves and marks the page and keeps the selection
+// orders of buttons and drag items; it records what the objects ask of the window (links, spoken messages,
 // language messages, page notes, start-test requests). Sounds play on the player of the media
 // backend installed (FakeMediaBackend in tests); language messages appear in the message dialog
 // and are answered at once through its modal hook.
 
+#include "answerrecord.h"
 #include "ovbackground.h"
+#include "ovdrag.h"
 #include "ovshape.h"
 #include "ovtext.h"
 #include "ovsound.h"
@@ -47,10 +49,13 @@ public:
     QImage paintedPage();
     // DestroyControls, then every object freed.
     void clearPage();
+    // The page's answer objects marked in the window's order, from empty sums.
+    marking::PageMarks markPage();
 
     std::unique_ptr<runtime::ovBackground> background;
     std::vector<std::unique_ptr<runtime::ovShape>> shapes;
     std::vector<std::unique_ptr<runtime::ovText>> texts;
+    std::vector<std::unique_ptr<runtime::ovDrag>> dragItems;
 
     // --- The window's fields, set by the tests ---
 
