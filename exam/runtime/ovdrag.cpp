@@ -97,6 +97,10 @@ void ovDrag::buildPictures()
 {
     delete button_;
     buildPicture("dragFilePathAbs", picture_, true);
+    if (picture_) {
+        props = setTag(props, "DragWidth", std::to_string(picture_->width()));
+        props = setTag(props, "DragHeight", std::to_string(picture_->height()));
+    }
     buildPicture("dragOverFilePathAbs", overPicture_, false);
     buildPicture("dragDownFilePathAbs", downPicture_, false);
 }
@@ -114,10 +118,7 @@ void ovDrag::buildPicture(const char* fileTag, QPointer<ImageWidget>& image, boo
         image->setCursor(Qt::PointingHandCursor);
         connectHandlers(image.data());
     }
-    const QSize size = image->picture().size();
-    image->setGeometry(QRect(home(), size));
-    props = setTag(props, "DragWidth", std::to_string(size.width()));
-    props = setTag(props, "DragHeight", std::to_string(size.height()));
+    image->setGeometry(QRect(home(), image->picture().size()));
     image->raise();
     image->setVisible(shown);
 }

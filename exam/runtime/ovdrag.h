@@ -62,7 +62,7 @@ private:
 
     void buildPictures();
     // The image of a picture file tag: loaded once, at home with its natural size, hidden
-    // unless shown is set; deleted when the file cannot be loaded.
+    // unless shown is set; none when the file cannot be loaded.
     void buildPicture(const char* fileTag, QPointer<ImageWidget>& image, bool shown);
     void buildButton();
     // The item's handlers on a control: the drag's three, or the refusal after the test.

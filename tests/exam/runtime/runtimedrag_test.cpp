@@ -242,7 +242,7 @@ protected:
         host->mediaFolder = files.root() + "/";
         files.writeGif("main.gif", PictureFiles::filled(40, 20, Qt::blue));
         files.writeGif("over.gif", PictureFiles::filled(40, 20, Qt::yellow));
-        files.writeGif("down.gif", PictureFiles::filled(40, 20, Qt::magenta));
+        files.writeGif("down.gif", PictureFiles::filled(30, 30, Qt::magenta));
     }
 
     static std::string pictureItem(const std::string& main, const std::string& more = {})
@@ -266,6 +266,7 @@ TEST_F(RuntimeDragPictures, APictureItemDragsItsPicturesTogether)
     ASSERT_TRUE(drag.picture() && drag.overPicture() && drag.downPicture());
     EXPECT_EQ(drag.bounds(), QRect(10, 500, 40, 20));
     EXPECT_EQ(getTag(drag.properties(), "DragWidth"), "40");
+    EXPECT_EQ(getTag(drag.properties(), "DragHeight"), "20") << "the main picture's, not the down picture's";
     EXPECT_FALSE(drag.overPicture()->isVisible());
     EXPECT_FALSE(drag.downPicture()->isVisible());
 
