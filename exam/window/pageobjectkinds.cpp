@@ -1,6 +1,7 @@
 #include "pageobjectkinds.h"
 
 #include "ovbutton.h"
+#include "ovdrag.h"
 #include "ovfield.h"
 #include "ovmenu.h"
 
@@ -54,9 +55,14 @@ public:
 
     std::unique_ptr<runtime::ovObject> makeDragItem(const Context& context, std::string props) override
     {
-        return std::make_unique<KeptBlock>(context, "ovDrag", "DragLayer", std::move(props));
+        auto item = runtime::ovDrag::LoadFromProps(context.window, context.page, std::move(props));
+        item->CreateControls();
+        return item;
     }
-    QRect dragItemBounds(const runtime::ovObject&) override { return {}; }
+    QRect dragItemBounds(const runtime::ovObject& item) override
+    {
+        return static_cast<const runtime::ovDrag&>(item).bounds();
+    }
 
     std::unique_ptr<runtime::ovObject> makeVideo(const Context& context, std::string props) override
     {

@@ -1,5 +1,7 @@
 #include "colourbutton.h"
 
+#include "codepage.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -79,4 +81,10 @@ void ColourButton::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
     emit mouseReleased(event->button(), event->modifiers(), at.x(), at.y());
+}
+
+QString captionOf(const std::string& name, int codePage)
+{
+    constexpr const char* emptyName = "-empty45646-";
+    return codepage::toQString(name == emptyName ? std::string() : name, codePage).replace("&", "&&");
 }

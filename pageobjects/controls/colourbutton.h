@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QWidget>
 
+#include <string>
+
 class ColourButton : public QWidget {
     Q_OBJECT
 public:
@@ -40,3 +42,7 @@ private:
     QColor captionColour_ = Qt::black;
     bool framed_ = true;
 };
+
+// The button's caption for a drag item's name stored in codePage: "-empty45646-" shows nothing,
+// and every "&" shows as itself, not as the mark of an underlined letter.
+QString captionOf(const std::string& name, int codePage);

@@ -220,7 +220,7 @@ void ovDrag::buildButton()
     itemButton_->setGeometry(getTagInt(props, "DragLeft", 0), getTagInt(props, "DragTop", 0),
                              getTagInt(props, "DragWidth", 0), getTagInt(props, "DragHeight", 0));
     itemButton_->setCursor(Qt::PointingHandCursor);
-    itemButton_->setCaption(captionOf(getTag(props, "DragName")));
+    itemButton_->setCaption(captionOf(getTag(props, "DragName"), codepage::current()));
     ApplyStyle();
     itemButton_->show();
     itemButton_->raise();

@@ -4,6 +4,7 @@
 #include "ovdrag.h"
 
 #include "clock.h"
+#include "codepage.h"
 #include "colourtext.h"
 #include "editormainwindow.h"
 #include "filetags.h"
@@ -182,7 +183,7 @@ void ovDrag::afterInspectorEdit(const std::string& tag)
         rebuild();
     } else if (tag == "DragName") {
         if (itemButton_)
-            itemButton_->setCaption(captionOf(getTag(props, tag)));
+            itemButton_->setCaption(captionOf(getTag(props, tag), codepage::current()));
         setFrameHint();
         ownerPage().buildObjectsMenu();
     } else if (tag == normalPicture.absolute) {

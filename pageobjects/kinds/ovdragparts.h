@@ -1,10 +1,6 @@
 #pragma once
 // What the drag item's source files share: the empty-name marker, the look tags, the tags of its
-// three pictures and the caption of its button.
-
-#include "shownastyped.h"
-
-#include <QString>
+// three pictures.
 
 #include <algorithm>
 #include <array>
@@ -34,12 +30,5 @@ struct PictureTags {
 constexpr PictureTags normalPicture{"dragFilePathAbs", "dragFilePathRel", "DragFileName"};
 constexpr PictureTags overPicture{"dragOverFilePathAbs", "dragOverFilePathRel", "DragOverFileName"};
 constexpr PictureTags downPicture{"dragDownFilePathAbs", "dragDownFilePathRel", "DragDownFileName"};
-
-// The button's caption for a name: every "&" shows as itself, not as the mark of an underlined
-// letter.
-inline QString captionOf(const std::string& name)
-{
-    return shownAsTyped(name == emptyValue ? std::string() : name);
-}
 
 } // namespace dragparts

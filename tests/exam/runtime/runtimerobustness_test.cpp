@@ -23,8 +23,8 @@ struct Kind {
     std::string tag;
     bool onePerPage;
 };
-const Kind kinds[] = {{"ovBackground", true}, {"ovShape", false}, {"ovText", false},
-                      {"ovButton", false}, {"ovMenu", false},     {"ovField", false}};
+const Kind kinds[] = {{"ovBackground", true}, {"ovShape", false}, {"ovText", false}, {"ovButton", false},
+                      {"ovMenu", false},       {"ovField", false}, {"ovDrag", false}};
 
 const char* const fixturePages[] = {"robustpage.txt", "robustanswers.txt"};
 

@@ -2,6 +2,7 @@
 
 #include "answerobject.h"
 #include "codepage.h"
+#include "dragmarking.h"
 #include "tagtext.h"
 #include "textoperations.h"
 #include "tzcolorbtn.h"
@@ -83,6 +84,10 @@ void RuntimeTestHost::buildPage(const std::string& pageText)
         menus.push_back(runtime::ovMenu::LoadFromProps(*this, this, std::move(block)));
     for (std::string& block : blocksOf(pageText, "ovField"))
         fields.push_back(runtime::ovField::LoadFromProps(*this, this, std::move(block)));
+    for (std::string& block : blocksOf(pageText, "ovDrag")) {
+        dragItems.push_back(runtime::ovDrag::LoadFromProps(*this, this, std::move(block)));
+        dragItems.back()->CreateControls();
+    }
     update();
 }
 
@@ -110,8 +115,9 @@ void RuntimeTestHost::animationTick()
 
 std::string RuntimeTestHost::savePage() const
 {
-    std::string saved = withoutBlocks(
-        withoutBlocks(withoutBlocks(withoutBlocks(currentPageText, "ovText"), "ovButton"), "ovMenu"), "ovField");
+    std::string saved = currentPageText;
+    for (const char* kind : {"ovText", "ovButton", "ovMenu", "ovField", "ovDrag"})
+        saved = withoutBlocks(saved, kind);
     for (const auto& text : texts)
         saved += text->SaveToText();
     for (const auto& button : buttons)
@@ -120,6 +126,8 @@ std::string RuntimeTestHost::savePage() const
         saved += menu->SaveToText();
     for (const auto& field : fields)
         saved += field->SaveToText();
+    for (const auto& item : dragItems)
+        saved += item->SaveToText();
     return saved;
 }
 
@@ -143,6 +151,8 @@ marking::PageMarks RuntimeTestHost::markPage()
     marking::addSelectionBounds(page.maxScore, page.minScore, selections, numSelections());
     for (auto& field : fields)
         field->MarkAnswer(page.score, page.maxScore, page.minScore, page.results);
+    for (const auto& item : dragItems)
+        item->MarkAnswer(page.score, page.maxScore, page.minScore, page.results);
     return page;
 }
 
@@ -158,6 +168,8 @@ QImage RuntimeTestHost::paintedPage()
 
 void RuntimeTestHost::clearPage()
 {
+    for (auto& item : dragItems)
+        item->DestroyControls();
     for (auto& field : fields)
         field->DestroyControls();
     for (auto& menu : menus)
@@ -170,6 +182,7 @@ void RuntimeTestHost::clearPage()
         shape->DestroyControls();
     if (background)
         background->DestroyControls();
+    dragItems.clear();
     fields.clear();
     menus.clear();
     buttons.clear();
@@ -271,9 +284,16 @@ void RuntimeTestHost::forgetDragSelection(runtime::AnswerObject& item)
     dragOrder.forget(&item);
 }
 
-bool RuntimeTestHost::dragIntersectsOther(const runtime::AnswerObject&, int, int, int, int)
+bool RuntimeTestHost::dragIntersectsOther(const runtime::AnswerObject& item, int x1, int y1, int x2, int y2)
 {
-    // No drag item lies on the pages of these tests yet.
+    const marking::Box area{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+    for (const auto& other : dragItems) {
+        const QRect bounds = other->bounds();
+        if (static_cast<const runtime::AnswerObject*>(other.get()) == &item || bounds.isNull())
+            continue;
+        if (marking::boxesOverlap(area, {bounds.x(), bounds.y(), bounds.x() + bounds.width(), bounds.y() + bounds.height()}))
+            return true;
+    }
     return false;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The exam window for the runtime objects' tests: a plain widget that implements RuntimeWindow.
 // It builds a page text's objects in the exam window's order, ticks their animation, paints the
-// background, shows and hides feedback content, saves the page and keeps the selection orders of
-// buttons and drag items; it records what the objects ask of the window (links, spoken messages,
+// background, shows and hides feedback content, saves and marks the page and keeps the selection
+// orders of buttons and drag items; it records what the objects ask of the window (links, spoken messages,
 // language messages, page notes, start-test requests). Sounds play on the player of the media
 // backend installed (FakeMediaBackend in tests); language messages appear in the message dialog
 // and are answered at once through its modal hook.
@@ -12,6 +12,7 @@
 #include "ovbutton.h"
 #include "ovmenu.h"
 #include "ovfield.h"
+#include "ovdrag.h"
 #include "ovshape.h"
 #include "ovtext.h"
 #include "ovsound.h"
@@ -63,6 +64,7 @@ public:
     std::vector<std::unique_ptr<runtime::ovButton>> buttons;
     std::vector<std::unique_ptr<runtime::ovMenu>> menus;
     std::vector<std::unique_ptr<runtime::ovField>> fields;
+    std::vector<std::unique_ptr<runtime::ovDrag>> dragItems;
 
     // --- The window's fields, set by the tests ---
 
