@@ -1,5 +1,9 @@
 #include "pageobjectkinds.h"
 
+#include "ovfeedback.h"
+#include "ovpicture.h"
+#include "ovvideo.h"
+
 namespace {
 
 // An object of a kind the program cannot show yet: no controls, and its block written back as read.
@@ -24,7 +28,7 @@ public:
 
     std::unique_ptr<runtime::LayeredObject> makePicture(const Context& context, std::string props) override
     {
-        return std::make_unique<KeptBlock>(context, "ovPicture", "PictureLayer", std::move(props));
+        return runtime::ovPicture::LoadFromProps(context.window, context.page, std::move(props));
     }
 
     std::unique_ptr<runtime::ovObject> makeField(const Context& context, std::string props) override
@@ -46,13 +50,16 @@ public:
 
     std::unique_ptr<runtime::ovObject> makeVideo(const Context& context, std::string props) override
     {
-        return std::make_unique<KeptBlock>(context, "ovVideo", "VideoLayer", std::move(props));
+        return runtime::ovVideo::LoadFromProps(context.window, context.page, std::move(props));
     }
-    void buildVideo(runtime::ovObject&, const std::string&, QWidget*) override {}
+    void buildVideo(runtime::ovObject& video, const std::string& feedbackName, QWidget* parent) override
+    {
+        static_cast<runtime::ovVideo&>(video).BuildControls(feedbackName, parent);
+    }
 
     std::unique_ptr<runtime::ovObject> makeFeedbackBox(const Context& context, std::string props) override
     {
-        return std::make_unique<KeptBlock>(context, "ovFeedback", "FeedbackLayer", std::move(props));
+        return runtime::ovFeedback::LoadFromProps(context.window, context.page, std::move(props));
     }
 };
 

@@ -23,9 +23,10 @@ struct Kind {
     std::string tag;
     bool onePerPage;
 };
-const Kind kinds[] = {{"ovBackground", true}, {"ovShape", false}, {"ovText", false}};
+const Kind kinds[] = {{"ovBackground", true}, {"ovShape", false},   {"ovText", false},
+                      {"ovPicture", false},   {"ovVideo", false},   {"ovFeedback", false}};
 
-const char* const fixturePages[] = {"robustpage.txt"};
+const char* const fixturePages[] = {"robustpage.txt", "mediapage.txt"};
 
 // Values a bank may hold where a number or a name belongs.
 const char* const badValues[] = {"", "x!", "-1", "0", "2147483647", "-2147483648", "<ovA0>"};
@@ -66,6 +67,10 @@ protected:
         RuntimeTest::SetUp();
         host->mediaFolder = files.root() + "/";
         files.writeGif("tile.gif", PictureFiles::filled(120, 90, Qt::cyan));
+        files.writeGif("over.gif", PictureFiles::filled(60, 40, Qt::blue, true));
+        files.writeGif("down.gif", PictureFiles::filled(60, 40, Qt::green));
+        files.writeBytes("ding.wav", "RIFF....WAVEfmt ");
+        files.writeBytes("film.avi", "RIFF\x10\0\0\0AVI LIST");
     }
 
     // What the window does with a page while it is shown and when it is left.
@@ -75,7 +80,11 @@ protected:
         host->buildPage(page);
         for (int tick = 0; tick < 40; ++tick)
             host->animationTick();
+        for (const auto& feedback : host->feedbackBoxes)
+            feedback->BuildControls();
         host->paintedPage();
+        for (const auto& feedback : host->feedbackBoxes)
+            feedback->DestroyControls();
         EXPECT_FALSE(host->savePage().empty());
         host->clearPage();
     }

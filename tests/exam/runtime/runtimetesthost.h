@@ -8,8 +8,11 @@
 // and are answered at once through its modal hook.
 
 #include "ovbackground.h"
+#include "ovfeedback.h"
+#include "ovpicture.h"
 #include "ovshape.h"
 #include "ovtext.h"
+#include "ovvideo.h"
 #include "ovsound.h"
 #include "runtimewindow.h"
 #include "selectionorder.h"
@@ -35,7 +38,7 @@ public:
 
     // Clears the page shown, then creates the objects of pageText and builds their controls as
     // the exam window does: the background (when the page has a block), then layers 9 to 0 of
-    // the objects on the page itself (feedback "0").
+    // the objects on the page itself (feedback "0"), then its videos; feedback boxes stay hidden.
     void buildPage(const std::string& pageText);
     // One tick of the window's 20 ms animation timer.
     void animationTick();
@@ -51,6 +54,9 @@ public:
     std::unique_ptr<runtime::ovBackground> background;
     std::vector<std::unique_ptr<runtime::ovShape>> shapes;
     std::vector<std::unique_ptr<runtime::ovText>> texts;
+    std::vector<std::unique_ptr<runtime::ovPicture>> pictures;
+    std::vector<std::unique_ptr<runtime::ovVideo>> videos;
+    std::vector<std::unique_ptr<runtime::ovFeedback>> feedbackBoxes;
 
     // --- The window's fields, set by the tests ---
 
@@ -76,6 +82,7 @@ public:
     std::vector<int> languageMessages;       // showMessage numbers, in order
     std::vector<std::string> dialogTexts;    // what the message dialog showed
     int startTestRequests = 0;
+    std::vector<int> pageProblems; // notePageProblem numbers, in order
     // The page's limit on chosen buttons and placed drag items, newest first.
     SelectionOrder<runtime::AnswerObject> buttonOrder{200};
     SelectionOrder<runtime::AnswerObject> dragOrder{100};
@@ -113,7 +120,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // Layers 9 to 0 of the objects that belong to feedbackName, built on parent.
+    // Layers 9 to 0 of the objects that belong to feedbackName, then its videos, built on parent.
     void buildLayers(const std::string& feedbackName, QWidget* parent);
     int numSelections() const;
 
