@@ -1,6 +1,8 @@
 #include "ovobject.h"
 
 #include "animationsteps.h"
+#include "mediasignature.h"
+#include "paths.h"
 #include "pixels.h"
 #include "runtimewindow.h"
 #include "tagtext.h"
@@ -45,6 +47,14 @@ bool ovObject::hiddenUntilAnimated() const
 std::int32_t ovObject::pixelTag(const char* tag, std::int32_t fallback) const
 {
     return pixels::clamped(getTagInt(props, tag, fallback));
+}
+
+std::string ovObject::playableSound(const char* tag) const
+{
+    const std::string path = window.resolveMediaName(getTag(props, tag));
+    if (path == "0" || !paths::isExistingFile(path) || !checkMediaSignature(path))
+        return "0";
+    return path;
 }
 
 bool ovObject::answersLocked() const

@@ -46,6 +46,9 @@ protected:
     // A position or size of the property text (fallback when it is not a number), clamped to
     // what a widget can have.
     std::int32_t pixelTag(const char* tag, std::int32_t fallback) const;
+    // The resolved path of the sound file named by tag when it exists and its first bytes fit its
+    // extension; "0" (no sound) otherwise.
+    std::string playableSound(const char* tag) const;
 
     // After the test (exam state above 3) an answer kind builds one handler only, which refuses
     // the answer with the spoken message "x83" and language message 83.

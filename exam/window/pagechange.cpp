@@ -2,9 +2,9 @@
 // queued requests the action timer carries out.
 #include "tmainform.h"
 
-#include "codepage.h"
 #include "colourtext.h"
 #include "highlight.h"
+#include "ovpicture.h"
 #include "paths.h"
 #include "picturefile.h"
 #include "tagtext.h"
@@ -30,11 +30,6 @@ constexpr int noFinish = -2;
 constexpr int finishAfterAudio = -1;
 constexpr int finishAfterVideo = 0;
 constexpr const char* startTestPicture = "StartTest0.gif";
-
-bool isStartTestName(const std::string& pictureName)
-{
-    return codepage::lowerCase(stripChars(pictureName, "")) == "starttest";
-}
 
 } // namespace
 
@@ -171,7 +166,7 @@ void TMainForm::armFinishTimer()
 void TMainForm::offerStartTest()
 {
     for (const auto& picture : pageObjects.pictures) {
-        if (isStartTestName(getTag(picture->properties(), "PictureName")))
+        if (runtime::isStartTestName(getTag(picture->properties(), "PictureName")))
             return;
     }
     QWidget* offered = StartTestButton;
@@ -212,10 +207,11 @@ void TMainForm::clearPage()
     pageObjects.fields.clear();
     pageObjects.menus.clear();
     pageObjects.texts.clear();
+    // A video shown in a feedback box goes before the box's panel.
+    pageObjects.videos.clear();
     pageObjects.pictures.clear();
     pageObjects.feedbackBoxes.clear();
     pageObjects.shapes.clear();
-    pageObjects.videos.clear();
     pageObjects.buttons.clear();
     pageObjects.dragItems.clear();
     tickImage = {};

@@ -2,8 +2,11 @@
 
 #include "ovbutton.h"
 #include "ovdrag.h"
+#include "ovfeedback.h"
 #include "ovfield.h"
 #include "ovmenu.h"
+#include "ovpicture.h"
+#include "ovvideo.h"
 
 namespace {
 
@@ -32,7 +35,7 @@ public:
 
     std::unique_ptr<runtime::LayeredObject> makePicture(const Context& context, std::string props) override
     {
-        return std::make_unique<KeptBlock>(context, "ovPicture", "PictureLayer", std::move(props));
+        return runtime::ovPicture::LoadFromProps(context.window, context.page, std::move(props));
     }
 
     std::unique_ptr<runtime::ovObject> makeField(const Context& context, std::string props) override
@@ -66,13 +69,16 @@ public:
 
     std::unique_ptr<runtime::ovObject> makeVideo(const Context& context, std::string props) override
     {
-        return std::make_unique<KeptBlock>(context, "ovVideo", "VideoLayer", std::move(props));
+        return runtime::ovVideo::LoadFromProps(context.window, context.page, std::move(props));
     }
-    void buildVideo(runtime::ovObject&, const std::string&, QWidget*) override {}
+    void buildVideo(runtime::ovObject& video, const std::string& feedbackName, QWidget* parent) override
+    {
+        static_cast<runtime::ovVideo&>(video).BuildControls(feedbackName, parent);
+    }
 
     std::unique_ptr<runtime::ovObject> makeFeedbackBox(const Context& context, std::string props) override
     {
-        return std::make_unique<KeptBlock>(context, "ovFeedback", "FeedbackLayer", std::move(props));
+        return runtime::ovFeedback::LoadFromProps(context.window, context.page, std::move(props));
     }
 };
 

@@ -4,14 +4,13 @@
 #include "clock.h"
 #include "colourtext.h"
 #include "editormainwindow.h"
-#include "filebytes.h"
 #include "filetags.h"
 #include "inspector.h"
 #include "pagestate.h"
 #include "pagewindow.h"
 #include "paths.h"
-#include "picture.h"
 #include "picturefile.h"
+#include "picturetransparency.h"
 #include "qtcolour.h"
 #include "stylefolder.h"
 #include "tagtext.h"
@@ -52,16 +51,6 @@ constexpr int boxSize = 0;
 constexpr int ownSize = 1;
 constexpr int stretched = 2;
 constexpr int firstOwnSizeThenStretched = 9;
-
-// A GIF is drawn with its transparent pixels showing through only when its name ends in ".gif"
-// exactly; other formats always draw their transparency.
-bool drawnTransparent(const std::string& file)
-{
-    const auto bytes = filebytes::read(file);
-    if (bytes && picture::sniffFormat(*bytes) != picture::Format::Gif)
-        return true;
-    return paths::extension(file) == ".gif";
-}
 
 } // namespace
 

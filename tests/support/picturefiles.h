@@ -24,6 +24,8 @@ public:
     // folders are made. Returns the full path.
     std::string writeGif(const std::string& relative, const picture::Image& image) const;
     std::string writeJpeg(const std::string& relative, const picture::Image& image) const;
+    // An AVI file of frames JPEG pictures of width × height at 10 frames a second.
+    static std::string mjpegMovie(int width, int height, int frames);
     // A file of the given bytes at root/relative.
     std::string writeBytes(const std::string& relative, const std::string& bytes) const;
 

@@ -23,10 +23,11 @@ struct Kind {
     std::string tag;
     bool onePerPage;
 };
-const Kind kinds[] = {{"ovBackground", true}, {"ovShape", false}, {"ovText", false}, {"ovButton", false},
-                      {"ovMenu", false},       {"ovField", false}, {"ovDrag", false}};
+const Kind kinds[] = {{"ovBackground", true}, {"ovShape", false},   {"ovText", false},   {"ovButton", false},
+                      {"ovMenu", false},       {"ovField", false},   {"ovDrag", false},   {"ovPicture", false},
+                      {"ovVideo", false},      {"ovFeedback", false}};
 
-const char* const fixturePages[] = {"robustpage.txt", "robustanswers.txt"};
+const char* const fixturePages[] = {"robustpage.txt", "robustanswers.txt", "mediapage.txt"};
 
 // Tags whose absence means more than a missing number: the window builds no button without a
 // buttonMarkIfSelected.
@@ -71,6 +72,10 @@ protected:
         RuntimeTest::SetUp();
         host->mediaFolder = files.root() + "/";
         files.writeGif("tile.gif", PictureFiles::filled(120, 90, Qt::cyan));
+        files.writeGif("over.gif", PictureFiles::filled(60, 40, Qt::blue, true));
+        files.writeGif("down.gif", PictureFiles::filled(60, 40, Qt::green));
+        files.writeBytes("ding.wav", "RIFF....WAVEfmt ");
+        files.writeBytes("film.avi", "RIFF\x10\0\0\0AVI LIST");
     }
 
     // What the window does with a page while it is shown and when it is left.
@@ -80,8 +85,12 @@ protected:
         host->buildPage(page);
         for (int tick = 0; tick < 40; ++tick)
             host->animationTick();
+        for (const auto& feedback : host->feedbackBoxes)
+            feedback->BuildControls();
         host->paintedPage();
         host->markPage();
+        for (const auto& feedback : host->feedbackBoxes)
+            feedback->DestroyControls();
         EXPECT_FALSE(host->savePage().empty());
         host->clearPage();
     }

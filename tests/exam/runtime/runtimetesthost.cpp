@@ -71,6 +71,8 @@ void RuntimeTestHost::buildPage(const std::string& pageText)
         background->setProperties(backgroundBlocks.front());
         background->BuildControls(height, width);
     }
+    for (std::string& block : blocksOf(pageText, "ovPicture"))
+        pictures.push_back(runtime::ovPicture::LoadFromProps(*this, this, std::move(block)));
     for (std::string& block : blocksOf(pageText, "ovShape"))
         shapes.push_back(runtime::ovShape::LoadFromProps(*this, this, std::move(block)));
     for (std::string& block : blocksOf(pageText, "ovButton")) {
@@ -79,6 +81,10 @@ void RuntimeTestHost::buildPage(const std::string& pageText)
     }
     for (std::string& block : blocksOf(pageText, "ovText"))
         texts.push_back(runtime::ovText::LoadFromProps(*this, this, std::move(block)));
+    for (std::string& block : blocksOf(pageText, "ovVideo"))
+        videos.push_back(runtime::ovVideo::LoadFromProps(*this, this, std::move(block)));
+    for (std::string& block : blocksOf(pageText, "ovFeedback"))
+        feedbackBoxes.push_back(runtime::ovFeedback::LoadFromProps(*this, this, std::move(block)));
     buildLayers("0", this);
     for (std::string& block : blocksOf(pageText, "ovMenu"))
         menus.push_back(runtime::ovMenu::LoadFromProps(*this, this, std::move(block)));
@@ -94,6 +100,8 @@ void RuntimeTestHost::buildPage(const std::string& pageText)
 void RuntimeTestHost::buildLayers(const std::string& feedbackName, QWidget* parent)
 {
     for (int layer = 9; layer >= 0; --layer) {
+        for (auto& picture : pictures)
+            picture->BuildControls(layer, feedbackName, parent);
         for (auto& shape : shapes)
             shape->BuildControls(layer, feedbackName, parent);
         if (feedbackName == "0") {
@@ -103,10 +111,14 @@ void RuntimeTestHost::buildLayers(const std::string& feedbackName, QWidget* pare
         for (auto& text : texts)
             text->BuildControls(layer, feedbackName, parent);
     }
+    for (auto& video : videos)
+        video->BuildControls(feedbackName, parent);
 }
 
 void RuntimeTestHost::animationTick()
 {
+    for (auto& picture : pictures)
+        picture->animationStep();
     for (auto& shape : shapes)
         shape->animationStep();
     for (auto& text : texts)
@@ -168,6 +180,8 @@ QImage RuntimeTestHost::paintedPage()
 
 void RuntimeTestHost::clearPage()
 {
+    // A video shown in a feedback box goes before the box's panel.
+    videos.clear();
     for (auto& item : dragItems)
         item->DestroyControls();
     for (auto& field : fields)
@@ -188,6 +202,8 @@ void RuntimeTestHost::clearPage()
     buttons.clear();
     texts.clear();
     shapes.clear();
+    pictures.clear();
+    feedbackBoxes.clear();
     background.reset();
     buttonOrder.clear();
     dragOrder.clear();
@@ -247,14 +263,16 @@ void RuntimeTestHost::showFeedbackContent(const std::string& id, QWidget* panel)
 
 void RuntimeTestHost::hideFeedbackContent(const std::string& id)
 {
-    for (auto& shape : shapes) {
-        if (getTag(shape->properties(), "feedback") == id)
-            shape->DestroyControls();
-    }
-    for (auto& text : texts) {
-        if (getTag(text->properties(), "feedback") == id)
-            text->DestroyControls();
-    }
+    const auto destroy = [&id](const auto& objects) {
+        for (const auto& object : objects) {
+            if (getTag(object->properties(), "feedback") == id)
+                object->DestroyControls();
+        }
+    };
+    destroy(pictures);
+    destroy(shapes);
+    destroy(texts);
+    destroy(videos);
 }
 
 int RuntimeTestHost::numSelections() const
@@ -299,5 +317,6 @@ bool RuntimeTestHost::dragIntersectsOther(const runtime::AnswerObject& item, int
 
 void RuntimeTestHost::notePageProblem(int n)
 {
+    pageProblems.push_back(n);
     currentPageText = setTag(currentPageText, languageTexts.messageText(85), languageTexts.messageText(n));
 }

@@ -10,11 +10,14 @@
 #include "answerrecord.h"
 #include "ovbackground.h"
 #include "ovbutton.h"
-#include "ovmenu.h"
-#include "ovfield.h"
 #include "ovdrag.h"
+#include "ovfeedback.h"
+#include "ovfield.h"
+#include "ovmenu.h"
+#include "ovpicture.h"
 #include "ovshape.h"
 #include "ovtext.h"
+#include "ovvideo.h"
 #include "ovsound.h"
 #include "runtimewindow.h"
 #include "selectionorder.h"
@@ -41,7 +44,8 @@ public:
     // Clears the page shown, then creates the objects of pageText and builds their controls as
     // the exam window does: the background (when the page has a block), then layers 9 to 0 of
     // the objects on the page itself (feedback "0") and the buttons (those with a
-    // buttonMarkIfSelected), then the menus, then the fields.
+    // buttonMarkIfSelected), then the menus, the fields and the drag items, then its videos;
+    // feedback boxes stay hidden.
     void buildPage(const std::string& pageText);
     // One tick of the window's 20 ms animation timer.
     void animationTick();
@@ -65,6 +69,9 @@ public:
     std::vector<std::unique_ptr<runtime::ovMenu>> menus;
     std::vector<std::unique_ptr<runtime::ovField>> fields;
     std::vector<std::unique_ptr<runtime::ovDrag>> dragItems;
+    std::vector<std::unique_ptr<runtime::ovPicture>> pictures;
+    std::vector<std::unique_ptr<runtime::ovVideo>> videos;
+    std::vector<std::unique_ptr<runtime::ovFeedback>> feedbackBoxes;
 
     // --- The window's fields, set by the tests ---
 
@@ -91,6 +98,7 @@ public:
     std::vector<int> languageMessages;       // showMessage numbers, in order
     std::vector<std::string> dialogTexts;    // what the message dialog showed
     int startTestRequests = 0;
+    std::vector<int> pageProblems; // notePageProblem numbers, in order
     // The page's limit on chosen buttons and placed drag items, newest first.
     SelectionOrder<runtime::AnswerObject> buttonOrder{200};
     SelectionOrder<runtime::AnswerObject> dragOrder{100};
@@ -128,7 +136,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // Layers 9 to 0 of the objects that belong to feedbackName, built on parent.
+    // Layers 9 to 0 of the objects that belong to feedbackName, then its videos, built on parent.
     void buildLayers(const std::string& feedbackName, QWidget* parent);
     int numSelections() const;
 
