@@ -1,4 +1,4 @@
-// The shared marking cases of answer buttons and menus run through the exam program's objects: each
+// The shared marking cases of answer buttons, menus and drag items run through the exam program's objects: each
 // case's page built on the test host with the answers stored as each object's userAnswer, as a page
 // shown again holds them, then marked as the window's feedback step marks it.
 #include "answercases.h"
@@ -16,15 +16,17 @@ std::string blockOf(const answercases::ObjectCase& object)
     std::string props = setTag(object.tags, "userAnswer", object.answer);
     if (object.kind == "menu")
         return "<ovMenu>" + props + "</ovMenu>";
+    if (object.kind == "drag")
+        return "<ovDrag>" + props + "</ovDrag>";
     const bool trueFalse = getTagInt(props, "buttonType", 0) != 0;
     const std::string first = trueFalse ? "tf1" : "s1";
     return "<ovButton>" + setTag(props, first, first + ".gif") + "</ovButton>";
 }
 
-TEST_F(RuntimeChoiceCases, EveryButtonAndMenuCaseMarksAsWritten)
+TEST_F(RuntimeChoiceCases, EveryButtonMenuAndDragCaseMarksAsWritten)
 {
     host->mediaFolder = testenv::programFolder() + "buttons/";
-    const std::vector<answercases::PageCase> cases = answercases::fixtureCases({"button", "menu"});
+    const std::vector<answercases::PageCase> cases = answercases::fixtureCases({"button", "menu", "drag"});
     ASSERT_FALSE(cases.empty());
     for (const answercases::PageCase& page : cases) {
         const std::string what = answercases::describe(page);

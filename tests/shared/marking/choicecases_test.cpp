@@ -1,9 +1,11 @@
-// The shared marking cases of answer buttons and menus run through the marking library itself:
+// The shared marking cases of answer buttons, menus and drag items run through the marking library itself:
 // the rules that the exam program's objects, the final marking and the web test are held to.
 #include "answercases.h"
 
 #include "answerlist.h"
 #include "buttonmarking.h"
+#include "dragmarking.h"
+#include "hundredths.h"
 #include "menumarking.h"
 #include "tagtext.h"
 
@@ -13,10 +15,23 @@ namespace {
 
 using answercases::ObjectCase;
 
+// A drag item's record for the slot it lies on (-1: at home, where it earns its not-selected mark).
+marking::AnswerRecord markDragItem(const ObjectCase& object, int slot)
+{
+    marking::DragTargets targets;
+    marking::readTargets(getTag(object.tags, "targets"), targets);
+    const std::string notPlaced = getTag(object.tags, "DragMarkIfNotSelected");
+    const std::int32_t placedMark =
+        hundredthsOf(slot < 0 ? std::string_view(notPlaced) : targets.marks.at(static_cast<std::size_t>(slot)));
+    return marking::markDrag(targets, notPlaced, slot, placedMark);
+}
+
 // An object's record for its answer; a select button also hands back its two marks.
 marking::AnswerRecord markObject(const ObjectCase& object, std::vector<marking::SelectionPair>& selections)
 {
     const int answer = std::stoi(object.answer);
+    if (object.kind == "drag")
+        return markDragItem(object, answer);
     if (object.kind == "button") {
         const marking::ButtonMarks marks = marking::buttonMarksOf(object.tags);
         if (!marks.trueFalse)
@@ -36,9 +51,9 @@ void expectRecord(const marking::AnswerRecord& actual, const marking::AnswerReco
     EXPECT_EQ(actual.rowMatched, expected.rowMatched) << what;
 }
 
-TEST(ChoiceCases, EveryButtonAndMenuCaseMarksAsWritten)
+TEST(ChoiceCases, EveryButtonMenuAndDragCaseMarksAsWritten)
 {
-    const std::vector<answercases::PageCase> cases = answercases::fixtureCases({"button", "menu"});
+    const std::vector<answercases::PageCase> cases = answercases::fixtureCases({"button", "menu", "drag"});
     ASSERT_FALSE(cases.empty());
     for (const answercases::PageCase& page : cases) {
         const std::string what = answercases::describe(page);
