@@ -34,6 +34,6 @@ void writeButtons(ExportRun& run, PageState& page); // buttons.cpp: select and t
 void writeMenus(ExportRun& run, PageState& page);   // menus.cpp
 void writeDrags(ExportRun& run, PageState& page);   // drags.cpp
 
-// After the last page in multi-page mode: the control page, the results specification, the
+// After the last page in multi-page mode: the control page, the results layout file, the
 // settings page, a site file or a course package's manifest (testfiles.cpp).
 void writeTestFiles(ExportRun& run);

@@ -1,7 +1,7 @@
 #pragma once
 // The per-test lists of a web output: filled page by page by the question page writer and its
 // sections, then carried by the test's control page as script arrays of the same names and by the
-// results specification. One value that every section receives.
+// results layout file. One value that every section receives.
 
 #include <string>
 #include <vector>
@@ -20,7 +20,7 @@ struct TestLists {
     std::string qResultsTextG, qFinishG;
     std::string qDetailsG; // test name, examiner and date as script strings
 
-    // The results specification: five rows of tab-ended values, and one record per page.
+    // The results layout file: five rows of tab-ended values, and one record per page.
     std::string prtextRow = "prtext\t";
     std::string qelementtypesRow = "qelementtypes\t";
     std::string qresultstextRow = "qresultstext\t";
