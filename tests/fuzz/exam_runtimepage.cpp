@@ -4,6 +4,9 @@
 // names is one small picture, so no name reaches the file system.
 #include "fuzzinput.h"
 #include "ovbackground.h"
+#include "ovdrag.h"
+#include "ovfield.h"
+#include "ovmenu.h"
 #include "ovshape.h"
 #include "ovtext.h"
 #include "picture.h"
@@ -98,6 +101,15 @@ std::vector<std::unique_ptr<Kind>> objectsOf(std::string page, const char* kindT
     return objects;
 }
 
+template <class Kind>
+void saveAndDestroy(std::vector<std::unique_ptr<Kind>>& objects)
+{
+    for (auto& object : objects) {
+        object->SaveToText();
+        object->DestroyControls();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -127,9 +139,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (auto& text : texts)
             text->animationStep();
     }
+    // The answer kinds build their controls as they are made.
+    auto fields = objectsOf<runtime::ovField>(page, "ovField", window);
+    auto menus = objectsOf<runtime::ovMenu>(page, "ovMenu", window);
+    auto dragItems = objectsOf<runtime::ovDrag>(page, "ovDrag", window);
+    for (auto& item : dragItems)
+        item->CreateControls();
     QCoreApplication::sendPostedEvents();
     QImage painted(window.size(), QImage::Format_RGB32);
     window.render(&painted, QPoint(), QRegion(), QWidget::DrawChildren);
+    saveAndDestroy(dragItems);
+    saveAndDestroy(menus);
+    saveAndDestroy(fields);
     for (auto& text : texts) {
         text->SaveToText();
         text->DestroyControls();
