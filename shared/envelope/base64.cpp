@@ -57,32 +57,44 @@ std::uint8_t valueOf(char c)
     return values[static_cast<unsigned char>(c)];
 }
 
-// Decodes whole groups of four characters onto out; "=" may stand only in the last one or two
+// Decodes whole groups of four characters to dest; "=" may stand only in the last one or two
 // places of a group, which must be the last group of the whole text (padded tells that it was).
-bool decodeGroups(std::string_view text, std::string& out, bool& padded)
+// dest may lie inside the text at or before its start: each group is read before its bytes are
+// written, and they never reach the next group. The number of bytes, or nothing when broken.
+std::optional<std::size_t> decodeGroupsTo(std::string_view text, char* dest, bool& padded)
 {
-    std::size_t at = out.size();
-    out.resize(at + text.size() / 4 * 3);
+    std::size_t at = 0;
     for (std::size_t i = 0; i + 4 <= text.size(); i += 4) {
         if (padded)
-            return false;
+            return std::nullopt;
         const std::uint8_t a = valueOf(text[i]), b = valueOf(text[i + 1]);
         const std::uint8_t c = valueOf(text[i + 2]), d = valueOf(text[i + 3]);
         if (a >= padding || b >= padding || c > padding || d > padding || (c == padding && d != padding))
-            return false;
-        out[at++] = static_cast<char>(a << 2 | b >> 4);
+            return std::nullopt;
+        dest[at++] = static_cast<char>(a << 2 | b >> 4);
         if (c == padding) {
             padded = true;
             continue;
         }
-        out[at++] = static_cast<char>((b & 15) << 4 | c >> 2);
+        dest[at++] = static_cast<char>((b & 15) << 4 | c >> 2);
         if (d == padding) {
             padded = true;
             continue;
         }
-        out[at++] = static_cast<char>((c & 3) << 6 | d);
+        dest[at++] = static_cast<char>((c & 3) << 6 | d);
     }
-    out.resize(at);
+    return at;
+}
+
+// decodeGroupsTo onto the end of out.
+bool decodeGroups(std::string_view text, std::string& out, bool& padded)
+{
+    const std::size_t at = out.size();
+    out.resize(at + text.size() / 4 * 3);
+    const auto decoded = decodeGroupsTo(text, out.data() + at, padded);
+    if (!decoded)
+        return false;
+    out.resize(at + *decoded);
     return true;
 }
 
@@ -153,14 +165,19 @@ bool Decoder::finish()
     return !broken && pending.empty();
 }
 
-std::string encode(std::string_view bytes)
+void encodeOnto(std::string_view bytes, std::string& text)
 {
-    std::string text;
-    text.reserve((bytes.size() + 2) / 3 * 4);
+    text.reserve(text.size() + (bytes.size() + 2) / 3 * 4);
     const std::size_t whole = bytes.size() - bytes.size() % 3;
     encodeGroups(bytes.substr(0, whole), text);
     if (whole < bytes.size())
         encodeTail(bytes.substr(whole), text);
+}
+
+std::string encode(std::string_view bytes)
+{
+    std::string text;
+    encodeOnto(bytes, text);
     return text;
 }
 
@@ -171,6 +188,19 @@ std::optional<std::string> decode(std::string_view text)
     if (text.size() % 4 != 0 || !decodeGroups(text, bytes, padded))
         return std::nullopt;
     return bytes;
+}
+
+bool decodeInPlace(std::string& text, std::size_t from)
+{
+    const std::string_view encoded = std::string_view(text).substr(std::min(from, text.size()));
+    bool padded = false;
+    if (encoded.size() % 4 != 0)
+        return false;
+    const auto decoded = decodeGroupsTo(encoded, text.data(), padded);
+    if (!decoded)
+        return false;
+    text.resize(*decoded);
+    return true;
 }
 
 } // namespace base64

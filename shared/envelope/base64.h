@@ -43,7 +43,15 @@ private:
 
 std::string encode(std::string_view bytes);
 
+// Appends the base64 text of bytes to text.
+void encodeOnto(std::string_view bytes, std::string& text);
+
 // The bytes, or nothing when the text is not whole, padded base64.
 std::optional<std::string> decode(std::string_view text);
+
+// decode without a second buffer, for large texts: text becomes the bytes of the base64 text
+// that starts at position from (what stands before it is dropped). On false the text is no base64
+// and its contents are lost.
+bool decodeInPlace(std::string& text, std::size_t from);
 
 } // namespace base64

@@ -14,16 +14,20 @@ namespace {
 constexpr std::string_view currentPrefix = "ov2";
 constexpr std::string_view olderPrefix = "ovv2";
 
-// The base64 text of an "ov2" body, which may have been split into lines by CR LF pairs.
-std::string withoutCrLfPairs(std::string_view text)
+// An "ov2" body's base64 text may have been split into lines by CR LF pairs: drops the pairs
+// from position from on, in place.
+void removeCrLfPairs(std::string& text, std::size_t from)
 {
-    std::string joined;
-    joined.reserve(text.size());
-    std::size_t at = 0;
-    for (std::size_t pair; (pair = text.find("\r\n", at)) != std::string_view::npos; at = pair + 2)
-        joined.append(text.substr(at, pair - at));
-    joined.append(text.substr(at));
-    return joined;
+    std::size_t kept = text.find("\r\n", from);
+    if (kept == std::string::npos)
+        return;
+    for (std::size_t at = kept; at < text.size(); ++at) {
+        if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n')
+            ++at;
+        else
+            text[kept++] = text[at];
+    }
+    text.resize(kept);
 }
 
 int hexDigit(char c)
@@ -65,25 +69,28 @@ std::string wrap(std::string_view text, int type)
 {
     if (!isEnveloped(type))
         return std::string(text);
-    return std::string(currentPrefix) + base64::encode(encryptByType(compactTags(text), type));
+    // Large pages pass through here: each step works on the buffer it is given, as far as it can.
+    std::string body = compactTags(text);
+    encryptInPlaceByType(body, type);
+    std::string stored(currentPrefix);
+    base64::encodeOnto(body, stored);
+    return stored;
 }
 
-Read unwrap(std::string_view bytes, int type)
+Read unwrap(std::string bytes, int type)
 {
     if (type < 0 || type > 5)
-        return {Status::Ok, {}, std::string(bytes)};
+        return {Status::Ok, {}, std::move(bytes)};
     std::string body;
     if (bytes.starts_with(currentPrefix)) {
-        const std::string_view encoded = bytes.substr(currentPrefix.size());
-        auto decoded = encoded.find("\r\n") == std::string_view::npos ? base64::decode(encoded)
-                                                                      : base64::decode(withoutCrLfPairs(encoded));
-        if (!decoded)
+        removeCrLfPairs(bytes, currentPrefix.size());
+        if (!base64::decodeInPlace(bytes, currentPrefix.size()))
             return damaged("the base64 text is broken");
-        body = std::move(*decoded);
+        body = std::move(bytes);
     } else if (bytes.starts_with(olderPrefix)) {
         body = decodeV2Body(bytes);
     } else {
-        body = bytes;
+        body = std::move(bytes);
     }
     Unscrambled unscrambled = unscrambleByType(std::move(body), type);
     switch (unscrambled.status) {

@@ -35,7 +35,7 @@ struct Read {
 // The text stored as bytes in a file of the type. Every known type (0 to 5) is unscrambled:
 // bytes that begin with neither "ov2" nor "ovv2" are tried as a bare scrambled body, and
 // anything no key of the type opens is Damaged. Type -1 gives the bytes back unchanged.
-Read unwrap(std::string_view bytes, int type);
+Read unwrap(std::string bytes, int type);
 
 } // namespace envelope
 

@@ -17,7 +17,7 @@ Read openFile(std::string_view fileName)
             return {Status::Missing, "the file does not exist", {}};
         return {Status::Unreadable, "the file cannot be read", {}};
     }
-    return unwrap(*bytes, fileTypeOf(fileName));
+    return unwrap(std::move(*bytes), fileTypeOf(fileName));
 }
 
 } // namespace envelope

@@ -62,14 +62,20 @@ std::string makeSalt()
 
 std::string encryptByType(std::string_view text, int type)
 {
+    std::string body;
+    body.reserve(markerLength + saltLength + text.size());
+    body.append(text);
+    encryptInPlaceByType(body, type);
+    return body;
+}
+
+void encryptInPlaceByType(std::string& text, int type)
+{
     const std::string salt = makeSalt();
     const std::string& key = keyFor(platform::randomSource().below(alternativeCount), type);
-    std::string body;
-    body.reserve(markerLength + salt.size() + text.size());
-    body.append(versionTwoMarker).append(salt).append(text);
-    encryptTextInPlace(body, markerLength + salt.size(), salt);
-    encryptTextInPlace(body, 0, key);
-    return body;
+    text.insert(0, std::string(versionTwoMarker).append(salt));
+    encryptTextInPlace(text, markerLength + salt.size(), salt);
+    encryptTextInPlace(text, 0, key);
 }
 
 Unscrambled unscrambleByType(std::string text, int type)

@@ -18,6 +18,9 @@ std::string makeSalt();
 // a key of the type chosen at random. type must lie in 0 to 6.
 std::string encryptByType(std::string_view text, int type);
 
+// encryptByType on the text itself, for large texts: it becomes the scrambled body.
+void encryptInPlaceByType(std::string& text, int type);
+
 struct Unscrambled {
     enum class Status {
         Opened,       // text holds what encryptByType was given

@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzing::Input input(data, size);
     const int type = input.byte() % 7 - 1;
     const std::string_view bytes = input.rest();
-    const envelope::Read read = envelope::unwrap(bytes, type);
+    const envelope::Read read = envelope::unwrap(std::string(bytes), type);
     decodeV2Body(bytes);
     if (read.status == envelope::Status::Ok && envelope::isEnveloped(type))
         fuzzing::require(envelope::unwrap(envelope::wrap(read.text, type), type).text == read.text,

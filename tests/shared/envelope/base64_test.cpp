@@ -18,6 +18,9 @@ TEST(Base64, EncodesTheStandardVectors)
     for (const auto& [bytes, text] : vectors) {
         EXPECT_EQ(base64::encode(bytes), text);
         EXPECT_EQ(base64::decode(text), bytes) << text;
+        std::string inPlace = "ov2" + text;
+        EXPECT_TRUE(base64::decodeInPlace(inPlace, 3)) << text;
+        EXPECT_EQ(inPlace, bytes) << text;
     }
 }
 
@@ -28,6 +31,11 @@ TEST(Base64, EveryByteValueRoundTrips)
         bytes += static_cast<char>(i);
     bytes += bytes;
     EXPECT_EQ(base64::decode(base64::encode(bytes)), bytes);
+    std::string stored = "ov2";
+    base64::encodeOnto(bytes, stored);
+    EXPECT_EQ(stored, "ov2" + base64::encode(bytes));
+    EXPECT_TRUE(base64::decodeInPlace(stored, 3));
+    EXPECT_EQ(stored, bytes);
 }
 
 TEST(Base64, RejectsWhatIsNotWholePaddedBase64)
@@ -45,8 +53,11 @@ TEST(Base64, RejectsWhatIsNotWholePaddedBase64)
         {"character outside the alphabet", "Zm9$"},
         {"8-bit character", "Zm9\xE9"},
     };
-    for (const auto& [what, text] : broken)
+    for (const auto& [what, text] : broken) {
         EXPECT_FALSE(base64::decode(text)) << what;
+        std::string inPlace = "ov2" + text;
+        EXPECT_FALSE(base64::decodeInPlace(inPlace, 3)) << what;
+    }
 }
 
 // Splits text into chunks of random sizes, zero included.
