@@ -120,6 +120,11 @@ void animationArray(std::string& animationList, std::string_view elementSpec, in
         animationList = trimTrailingComma(animationList) + "], ";
 }
 
+bool startsHidden(std::string_view properties)
+{
+    return getTag(getTag(properties, "ovA0"), "act") == "20";
+}
+
 std::string webFileName(const ovExport& exporter, std::string_view properties, std::string_view tag)
 {
     const std::string value = getTag(properties, tag);

@@ -38,6 +38,10 @@ void rolloverButton(std::string& output, std::string_view name, std::string_view
 void animationArray(std::string& animationList, std::string_view elementSpec, int left, int top,
                     std::string_view properties);
 
+// Whether an object starts hidden: the act of its first animation step (ovA0) is the text "20"
+// (compared as text, so "020" does not count).
+bool startsHidden(std::string_view properties);
+
 // The name a page uses for the medium that the tag of properties names: its file name (after the
 // last "\", "/" or ":") made webSafeName, as the output folder holds it, in single-page
 // mode inside singlePageFolder; never "." or "..". A web address stays as it is.

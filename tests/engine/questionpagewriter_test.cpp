@@ -56,6 +56,8 @@ TEST(QuestionPageWriter, PreparedPagesGiveTheGoldenFilesAndTheirLists)
                       "</ovCategory><ovCategory>Children's</ovCategory><ovCategory>Mountains</ovCategory></ovCategories>";
     ASSERT_EQ(web.exporter.prepareTest(folder, false, true, ovExport::wholeTest, web.job.jobText, sources), "0");
     web.exporter.resourceFolder = web.resourceFolder();
+    web.exporter.pageWidth = 634; // as the test-level pages set them
+    web.exporter.pageAreaHeight = 434;
     web.job.questionCount = 5;
 
     const QuestionPages written = web.write("Rivers");
@@ -80,7 +82,8 @@ TEST(QuestionPageWriter, PreparedPagesGiveTheGoldenFilesAndTheirLists)
     EXPECT_EQ(lists.userQAnswersG, "[], [], [], ");
     EXPECT_EQ(lists.pUserAnswersG, "[], [], ");
     EXPECT_EQ(lists.qmarkerRow, "qmarker\t0\t0\t0\t");
-    EXPECT_EQ(lists.resultsSpecRecords, "</pqst0>\r\n</pqst1>\r\n</qqst0>\r\n</qqst1>\r\n</qqst2>\r\n");
+    EXPECT_EQ(lists.resultsSpecRecords, "<pqst0></pqst0>\r\n<pqst1></pqst1>\r\n<qqst0><rText></rText></qqst0>\r\n"
+                                        "<qqst1><rText></rText></qqst1>\r\n<qqst2><rText></rText></qqst2>\r\n");
     EXPECT_EQ(web.progress, (std::vector<int>{0, 1, 2, 0, 1, 2, 3})) << "each pass ends at its first missing entry";
 }
 
@@ -166,8 +169,14 @@ TEST(QuestionPageWriter, SinglePageModeReturnsTheLastPageAndWritesNothing)
               "<meta name=\"generator\" content=\"Orvandel test\">\r<style media=\"screen\" type=\"text/css\">\r"
               "p { margin-top: 0px; margin-bottom: 0px; padding-top: 0px; padding-bottom: 0px }\r</style>\r</head>\r"
               "<body marginwidth=\"0\" marginheight=\"0\" topmargin=\"0\" leftmargin=\"0\" style=\"overflow:hidden;\" "
-              "bgcolor=\"#ffff00\" background=\"ovresources/tile_1.jpg\">\r<form name=\"screen\">\r</form>\r</body>\r"
-              "</html>");
+              "bgcolor=\"#ffff00\" background=\"ovresources/tile_1.jpg\">\r<form name=\"screen\">\r"
+              "<div onmouseover=\"var divs = document.getElementsByTagName('div'); for (var c = 0; c < divs.length; c++) "
+              "if (divs[c].className == 'roll') divs[c].style.visibility = 'hidden';\" style=\"position: absolute; "
+              "top: 0px; left: 0px; width: 634px; height: 434px; z-index: 2; visibility: visible;\">\r"
+              "<img src=\"buttons/blank.gif\" width=\"0\" height=\"0\" border=\"0\" cache=\"true\">\r</div>\r"
+              "<div id=\"b\" style=\"position: absolute; top: 0px; left: 0px; width: 1px; height: 1px; z-index: 1; "
+              "visibility: visible;\">\r<iframe src=\"blank.htm\" name=\"bs\" scrolling=\"no\" width=\"1\" height=\"1\" "
+              "marginwidth=\"0\" marginheight=\"0\" frameborder=\"no\"> \r</iframe>\r</div>\r</form>\r</body>\r</html>");
     EXPECT_TRUE(written.sideFiles.empty());
     EXPECT_TRUE(web.templates.requested.empty()) << "no drag script in a single page";
     EXPECT_TRUE(filesUnder(web.outputFolder()).empty());

@@ -2,7 +2,9 @@
 // What the tests of the question page writer share: a fake template store, prepared page lists
 // built by hand, an output folder, and the writer run on them.
 
+#include "exportrun.h"
 #include "ovexport.h"
+#include "pagestate.h"
 #include "questionpagewriter.h"
 
 #include "bankformat.h"
@@ -118,6 +120,25 @@ public:
 
 private:
     QTemporaryDir dir;
+};
+
+// One section of the writer run on its own, on a page of the job's fixture: multi-page mode with a
+// 640 by 434 page area (the whole page with its control bar is taller), question page 0.
+struct SectionRun {
+    SectionRun()
+    {
+        web.exporter.pageWidth = 640;
+        web.exporter.pageAreaHeight = 434;
+        web.exporter.pageHeight = 443;
+        web.exporter.outputKind = ovExport::webTest;
+        page.pass = 1;
+    }
+    void singlePage() { web.exporter.resourceFolder.clear(); }
+
+    WebJobFixture web;
+    QuestionPages output;
+    ExportRun run{web.exporter, web.job, web.lists, output};
+    PageState page;
 };
 
 } // namespace webtest

@@ -30,7 +30,16 @@ std::string seedPage()
                                     "</FeedbackLeft><FeedbackAudioAbs>rn2.mp3</FeedbackAudioAbs>")
             + element("ovShape", "<id>S1</id><ShapeLayer>3</ShapeLayer><ShapePenWidth>2</ShapePenWidth><feedback>0"
                                  "</feedback>" + steps)
+            + element("ovShape", "<id>S2</id><ShapeLayer>0</ShapeLayer><ShapePenWidth>60</ShapePenWidth><ShapeWidth>8"
+                                 "</ShapeWidth><feedback>Praise</feedback><ShapePenColour>$00FF00FF</ShapePenColour>")
             + element("ovText", "<id>T1</id><TextLayer>0</TextLayer><ovString>a < b</ovString><feedback>Praise</feedback>")
+            + element("ovText", "<id>T2</id><TextLayer>1</TextLayer><feedback>0</feedback><textbg>3</textbg><textbgSpace>4"
+                                "</textbgSpace><ScrollText>1</ScrollText><textHeight>-1</textHeight><TextLink>next.ovb"
+                                "</TextLink><textName>Choice 12</textName><ovBold>1</ovBold><ovUnderline>1</ovUnderline>"
+                                "<ovString>Maths\r\n\r\nMock \xE9\r\n</ovString><TextIsSubtitle>1</TextIsSubtitle>" + steps)
+            + element("ovText", "<id>T3</id><TextLayer>2</TextLayer><feedback>0</feedback><ScrollText>0</ScrollText>"
+                                "<textName>OVFileNameDisplay</textName><TextLink>javascript:x</TextLink><ovString>Mm"
+                                "</ovString>")
             + element("ovPicture", "<id>P1</id><PictureLayer>9</PictureLayer><picFilePathAbs>rn3.jpg</picFilePathAbs>"
                                    "<picAudioAbs>rn2.mp3</picAudioAbs><feedback>0</feedback>" + steps)
             + element("ovVideo", "<id>V1</id><videoFilePathAbs>rn4.avi</videoFilePathAbs><feedback>0</feedback>")

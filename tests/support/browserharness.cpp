@@ -104,13 +104,15 @@ void BrowserHarness::startBrowser()
     if (!startProcess(driver, "chromedriver", {QString("--port=%1").arg(driverPort)}, "started successfully"))
         return;
     // A large screen, so that no page finds it too small for its test. No --window-size: with it,
-    // every window, a pop-up too, would take that size.
+    // every window, a pop-up too, would take that size. Sounds play by themselves, as they do for
+    // a candidate who has started the test with a click.
     const QJsonArray arguments = {"--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
                                   "--disable-background-networking", "--disable-component-update", "--disable-sync",
                                   "--disable-extensions", "--disable-default-apps", "--disable-domain-reliability",
                                   "--disable-breakpad", "--no-pings", "--no-first-run", "--no-default-browser-check",
                                   "--host-resolver-rules=MAP * ~NOTFOUND , EXCLUDE 127.0.0.1",
-                                  "--user-data-dir=" + work.filePath("profile"), "--screen-info={1600x1200}"};
+                                  "--user-data-dir=" + work.filePath("profile"), "--screen-info={1600x1200}",
+                                  "--autoplay-policy=no-user-gesture-required"};
     const QJsonObject capabilities{
         {"browserName", "chrome"},
         // chromedriver turns the pop-up blocker off by default: on, pages meet it as people do.
