@@ -295,6 +295,8 @@ void TMainForm::panelImageClick(const QWidget& image, int x)
         goToPage(state.currentPage - 1);
     } else if (button == QLatin1String("Help")) {
         HelpExecute();
+    } else if (button == QLatin1String("Subtitle")) {
+        SubtitlesSwitch();
     } else if (button == QLatin1String("slidelin")) {
         if (state.sliderStatus != 3)
             return;

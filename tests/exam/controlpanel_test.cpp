@@ -6,10 +6,12 @@
 #include "tmainform.h"
 
 #include "examfixture.h"
+#include "examkeys.h"
 #include "filebytes.h"
 #include "imagewidget.h"
 #include "ovfield.h"
 #include "picturefiles.h"
+#include "textlabel.h"
 #include "tagtext.h"
 
 #include <QCheckBox>
@@ -325,6 +327,30 @@ TEST_F(ControlPanelTest, DisabledButtonsIgnoreResetMarkAndFinishButNotTheWayArou
     dynamic_cast<runtime::ovField&>(form->pageObjects.fields[0]).edit()->setText("Paris");
     click(image("Reset0"));
     EXPECT_EQ(fieldText(), "") << "Reset works again";
+}
+
+TEST_F(ControlPanelTest, TheSubtitleButtonSwitchesTheSubtitles)
+{
+    const std::string subtitle = "<ovText><id>T1</id><TextLayer>6</TextLayer><feedback>0</feedback><textLeft>20"
+                                 "</textLeft><textTop>380</textTop><textWidth>300</textWidth><TextIsSubtitle>1"
+                                 "</TextIsSubtitle><ovString>The Rhine rises in the Alps.</ovString></ovText>";
+    build("<subTbutton>1</subTbutton>", styleMedia(defaultStyle()), 1, subtitle);
+    form->goToPage(0);
+    const auto& text = form->pageObjects.texts[0];
+    EXPECT_FALSE(text.label()) << "subtitles are off";
+    click(image("Subtitle0"));
+    EXPECT_TRUE(form->subtitles());
+    ASSERT_TRUE(text.label());
+    EXPECT_TRUE(text.label()->isVisible());
+    EXPECT_TRUE(image("Subtitle2")->isVisible());
+    platform::Registry settings = store();
+    ASSERT_TRUE(settings.openKey(examkeys::exam, false));
+    EXPECT_EQ(settings.readInteger("Subtitles"), 1);
+
+    click(image("Subtitle2"));
+    EXPECT_FALSE(form->subtitles());
+    EXPECT_FALSE(text.label());
+    EXPECT_FALSE(image("Subtitle2")->isVisible());
 }
 
 TEST_F(ControlPanelTest, TheMouseShowsAndHidesTheStatePictures)
