@@ -101,105 +101,68 @@ protected:
     std::unique_ptr<TMainForm> form;
 };
 
-// Each row: the settings and every picture's place (left, top, width, height) with whether it
-// shows; any other picture must be missing. The panel is 632 × 27, the buttons 24 × 24.
+// Each row: the settings, the left edge of every button (its pictures at top 2, 24 × 24, state 0
+// shown), and the slide line's span (none when its ends are equal), with the slider on it or
+// not; any other picture must be missing. The panel is 632 × 27.
 TEST_F(ControlPanelTest, EveryItemGoesWhereTheSettingsPutIt)
 {
-    struct Place {
-        QRect rect;
-        bool shown;
-    };
-    using Places = std::map<std::string, Place>;
-    const auto button = [](Places& places, const std::string& stem, int left, int states) {
-        for (int k = 0; k < states; ++k)
-            places[stem + std::to_string(k)] = {QRect(left, 2, 24, 24), k == 0};
-    };
-    const auto slider = [](Places& places, int x, int right, bool withSlider) {
-        places["slideline"] = {QRect(x, 11, right - x, 4), true};
-        if (withSlider)
-            places["slider"] = {QRect(x, 2, 10, 18), true};
+    struct Button {
+        std::string stem;
+        int left;
     };
     struct Case {
         const char* what;
         std::string settings;
-        Places places;
-        bool timerLabel = false, unfinishedMenu = false;
+        std::vector<Button> buttons;
+        int lineFrom = 0, lineTo = 0;
+        bool slider = false, timerLabel = false, unfinishedMenu = false;
     };
-    std::vector<Case> cases;
-    {
-        Case c{"the defaults", "", {}};
-        button(c.places, "Help", 1, 3);
-        button(c.places, "Back", 26, 3);
-        button(c.places, "Finish", 608, 4);
-        button(c.places, "Cheat", 583, 4);
-        button(c.places, "Mark", 558, 4);
-        button(c.places, "Forward", 533, 3);
-        slider(c.places, 51, 532, true);
-        cases.push_back(c);
-    }
-    {
-        Case c{"everything on",
-               "<subTbutton>1</subTbutton><timerDisplay>1</timerDisplay><unfinishedMenu>1</unfinishedMenu>"
-               "<resetSButton>1</resetSButton>",
-               {}, true, true};
-        button(c.places, "Help", 1, 3);
-        button(c.places, "Subtitle", 26, 3);
-        button(c.places, "Back", 51, 3);
-        button(c.places, "Finish", 608, 4);
-        button(c.places, "Reset", 459, 4);
-        button(c.places, "Cheat", 434, 4);
-        button(c.places, "Mark", 409, 4);
-        button(c.places, "Forward", 384, 3);
-        slider(c.places, 76, 383, true);
-        cases.push_back(c);
-    }
-    {
-        Case c{"help, back, finish, mark and forward off; the line alone",
-               "<helpButton>0</helpButton><backButton>0</backButton><finishButton>0</finishButton>"
-               "<allowMarking>0</allowMarking><forwardButton>0</forwardButton><sliderStatus>1</sliderStatus>",
-               {}};
-        button(c.places, "Cheat", 608, 4);
-        slider(c.places, 1, 607, false);
-        cases.push_back(c);
-    }
-    {
-        Case c{"show answer in place of cheating", "<allowCheating>0</allowCheating><sliderStatus>0</sliderStatus>", {}};
-        button(c.places, "Help", 1, 3);
-        button(c.places, "Back", 26, 3);
-        button(c.places, "Finish", 608, 4);
-        button(c.places, "Cheat", 583, 4);
-        button(c.places, "Mark", 558, 4);
-        button(c.places, "Forward", 533, 3);
-        cases.push_back(c);
-    }
-    {
-        Case c{"neither cheating nor show answer", "<allowCheating>0</allowCheating><ShowAnswer>0</ShowAnswer>"
-                                                   "<sliderStatus>0</sliderStatus>", {}};
-        button(c.places, "Help", 1, 3);
-        button(c.places, "Back", 26, 3);
-        button(c.places, "Finish", 608, 4);
-        button(c.places, "Mark", 583, 4);
-        button(c.places, "Forward", 558, 3);
-        cases.push_back(c);
-    }
-    for (const char* kind : {"<isSurvey>1</isSurvey>", "<isExam>1</isExam>"}) {
-        Case c{kind, std::string(kind) + "<allowCheating>0</allowCheating><sliderStatus>0</sliderStatus>", {}};
-        button(c.places, "Help", 1, 3);
-        button(c.places, "Back", 26, 3);
-        button(c.places, "Finish", 608, 4);
-        button(c.places, "Forward", 583, 3);
-        cases.push_back(c);
-    }
+    const Case cases[] = {
+        {"the defaults", "",
+         {{"Help", 1}, {"Back", 26}, {"Finish", 608}, {"Cheat", 583}, {"Mark", 558}, {"Forward", 533}}, 51, 532, true},
+        {"everything on",
+         "<subTbutton>1</subTbutton><timerDisplay>1</timerDisplay><unfinishedMenu>1</unfinishedMenu>"
+         "<resetSButton>1</resetSButton>",
+         {{"Help", 1}, {"Subtitle", 26}, {"Back", 51}, {"Finish", 608}, {"Reset", 459}, {"Cheat", 434}, {"Mark", 409},
+          {"Forward", 384}},
+         76, 383, true, true, true},
+        {"help, back, finish, mark and forward off; the line alone",
+         "<helpButton>0</helpButton><backButton>0</backButton><finishButton>0</finishButton>"
+         "<allowMarking>0</allowMarking><forwardButton>0</forwardButton><sliderStatus>1</sliderStatus>",
+         {{"Cheat", 608}}, 1, 607},
+        {"show answer in place of cheating", "<allowCheating>0</allowCheating><sliderStatus>0</sliderStatus>",
+         {{"Help", 1}, {"Back", 26}, {"Finish", 608}, {"Cheat", 583}, {"Mark", 558}, {"Forward", 533}}},
+        {"neither cheating nor show answer",
+         "<allowCheating>0</allowCheating><ShowAnswer>0</ShowAnswer><sliderStatus>0</sliderStatus>",
+         {{"Help", 1}, {"Back", 26}, {"Finish", 608}, {"Mark", 583}, {"Forward", 558}}},
+        {"a survey", "<isSurvey>1</isSurvey><allowCheating>0</allowCheating><sliderStatus>0</sliderStatus>",
+         {{"Help", 1}, {"Back", 26}, {"Finish", 608}, {"Forward", 583}}},
+        {"an exam", "<isExam>1</isExam><sliderStatus>0</sliderStatus>",
+         {{"Help", 1}, {"Back", 26}, {"Finish", 608}, {"Forward", 583}}},
+    };
+    // The buttons with the disabled picture 3 besides 0 to 2.
+    const std::set<std::string> fourStates = {"Finish", "Reset", "Cheat", "Mark"};
 
     for (const Case& c : cases) {
         build(c.settings);
+        std::map<std::string, std::pair<QRect, bool>> places;
+        for (const Button& button : c.buttons) {
+            for (int k = 0; k < (fourStates.count(button.stem) ? 4 : 3); ++k)
+                places[button.stem + std::to_string(k)] = {QRect(button.left, 2, 24, 24), k == 0};
+        }
+        if (c.lineTo != c.lineFrom) {
+            places["slideline"] = {QRect(c.lineFrom, 11, c.lineTo - c.lineFrom, 4), true};
+            EXPECT_EQ(form->state.sliderTrackEnd, c.lineTo) << c.what;
+        }
+        if (c.slider)
+            places["slider"] = {QRect(c.lineFrom, 2, 10, 18), true};
         std::set<std::string> expected;
-        for (const auto& [name, place] : c.places) {
+        for (const auto& [name, place] : places) {
             expected.insert(name);
             const ImageWidget* placed = image(name.c_str());
             ASSERT_TRUE(placed) << c.what << ": " << name;
-            EXPECT_EQ(placed->geometry(), place.rect) << c.what << ": " << name;
-            EXPECT_EQ(placed->isVisibleTo(form.get()), place.shown) << c.what << ": " << name;
+            EXPECT_EQ(placed->geometry(), place.first) << c.what << ": " << name;
+            EXPECT_EQ(placed->isVisibleTo(form.get()), place.second) << c.what << ": " << name;
         }
         EXPECT_EQ(imageNames(), expected) << c.what;
         EXPECT_EQ(form->timerLabel != nullptr, c.timerLabel) << c.what;
@@ -207,9 +170,6 @@ TEST_F(ControlPanelTest, EveryItemGoesWhereTheSettingsPutIt)
         EXPECT_TRUE(form->CheatButton->isHidden() && form->HelpButton->isHidden() && form->AutoPlay->isHidden()
                     && form->questionSlider->isHidden())
             << "the standard buttons give way";
-        if (const auto line = c.places.find("slideline"); line != c.places.end()) {
-            EXPECT_EQ(form->state.sliderTrackEnd, line->second.rect.right() + 1) << c.what;
-        }
     }
 }
 
