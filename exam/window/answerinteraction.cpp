@@ -3,11 +3,10 @@
 #include "tmainform.h"
 
 #include "imagewidget.h"
-#include "tagtext.h"
 #include "pixels.h"
+#include "tagtext.h"
 
 #include <QFrame>
-#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
@@ -71,24 +70,26 @@ void TMainForm::clearRollovers()
 
 void TMainForm::showBestAnswers()
 {
-    forEachAnswer(pageObjects.buttons, [](runtime::AnswerObject& answer) { answer.ShowBestAnswer(); });
-    forEachAnswer(pageObjects.fields, [](runtime::AnswerObject& answer) { answer.ShowBestAnswer(); });
-    forEachAnswer(pageObjects.menus, [](runtime::AnswerObject& answer) { answer.ShowBestAnswer(); });
+    const auto showBest = [](runtime::AnswerObject& answer) { answer.ShowBestAnswer(); };
+    forEachAnswer(pageObjects.buttons, showBest);
+    forEachAnswer(pageObjects.fields, showBest);
+    forEachAnswer(pageObjects.menus, showBest);
     pageObjects.dragOrder.clear();
     // Every item goes home first, so that no answer of the candidate's blocks a best place.
     for (const auto& item : pageObjects.dragItems)
         pageKinds->slideDragItem(*item, pixels::clamped(getTagInt(item->properties(), "DragLeft", 0)),
                                  pixels::clamped(getTagInt(item->properties(), "DragTop", 0)));
-    forEachAnswer(pageObjects.dragItems, [](runtime::AnswerObject& answer) { answer.ShowBestAnswer(); });
+    forEachAnswer(pageObjects.dragItems, showBest);
 }
 
 void TMainForm::CheatButtonMouseUp()
 {
-    forEachAnswer(pageObjects.buttons, [](runtime::AnswerObject& answer) { answer.RestoreAnswer(); });
-    forEachAnswer(pageObjects.fields, [](runtime::AnswerObject& answer) { answer.RestoreAnswer(); });
-    forEachAnswer(pageObjects.menus, [](runtime::AnswerObject& answer) { answer.RestoreAnswer(); });
+    const auto restore = [](runtime::AnswerObject& answer) { answer.RestoreAnswer(); };
+    forEachAnswer(pageObjects.buttons, restore);
+    forEachAnswer(pageObjects.fields, restore);
+    forEachAnswer(pageObjects.menus, restore);
     pageObjects.dragOrder.clear();
-    forEachAnswer(pageObjects.dragItems, [](runtime::AnswerObject& answer) { answer.RestoreAnswer(); });
+    forEachAnswer(pageObjects.dragItems, restore);
 }
 
 void TMainForm::ResetButtonClick()
