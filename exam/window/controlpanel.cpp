@@ -141,13 +141,14 @@ int TMainForm::placeRightItem(const std::string& stem, int states, int right)
 
 namespace {
 
-// The navigation bar's font of the test settings, sizeShrink points smaller.
-QFont navigationFont(const std::string& settings, int sizeShrink)
+// The navigation bar's font of the test settings, its name in the pages' character set,
+// sizeShrink points smaller.
+QFont navigationFont(const std::string& settings, int pageCharset, int sizeShrink)
 {
     QFont font;
     const std::string name = getTag(settings, "navbarfontname");
     if (!name.empty())
-        font.setFamily(codepage::toQString(name));
+        font.setFamily(codepage::toQString(name, codepage::fromCharacterSet(pageCharset)));
     font.setPointSize(std::max(1, getTagInt(settings, "navbarfontsize", defaultFontSize) - sizeShrink));
     return font;
 }
@@ -171,7 +172,7 @@ QLabel* TMainForm::makeTimerLabel(int right)
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setGeometry(right - sideWidth, sideTop, sideWidth, ControlPanel->height() - sideTop);
-    label->setFont(navigationFont(state.settingsText, 0));
+    label->setFont(navigationFont(state.settingsText, state.pageCharset, 0));
     setTextColour(*label, state.settingsText);
     label->show();
     return label;
@@ -184,7 +185,7 @@ QComboBox* TMainForm::makeUnfinishedMenu(int right)
     list->addItems({QString(), QStringLiteral("-")});
     list->setEnabled(false);
     list->setFocusPolicy(Qt::NoFocus);
-    list->setFont(navigationFont(state.settingsText, listFontShrink));
+    list->setFont(navigationFont(state.settingsText, state.pageCharset, listFontShrink));
     QPalette colour = list->palette();
     colour.setColor(QPalette::Base, ControlPanel->palette().color(QPalette::Window));
     colour.setColor(QPalette::Button, ControlPanel->palette().color(QPalette::Window));
