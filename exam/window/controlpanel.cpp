@@ -91,11 +91,11 @@ void TMainForm::buildControlPanel()
         if (!on(item.setting, item.fallback))
             continue;
         const bool subtitleShown = std::string_view(item.stem) == "Subtitle" && subtitles();
-        for (int k = 0; k < leftStates; ++k) {
-            const int next = addPanelImage(stateFile(item.stem, k), x, 0, false, k == 0 || (k == 2 && subtitleShown));
-            if (k == leftStates - 1)
-                x = next + 1;
-        }
+        // The next item follows the last state's picture.
+        int next = x;
+        for (int k = 0; k < leftStates; ++k)
+            next = addPanelImage(stateFile(item.stem, k), x, 0, false, k == 0 || (k == 2 && subtitleShown));
+        x = next + 1;
     }
 
     int right = ControlPanel->width();
@@ -111,7 +111,7 @@ void TMainForm::buildControlPanel()
     }
     if (on("resetSButton", 0))
         right = placeRightItem("Reset", rightStates, right);
-    if (!on("isSurvey", 0) && !on("isExam", 0)) {
+    if (getTagInt(settings, "isSurvey", 0) == 0 && getTagInt(settings, "isExam", 0) == 0) {
         if (on("allowCheating", 1))
             right = placeRightItem("Cheat", rightStates, right);
         else if (on("ShowAnswer", 1))
