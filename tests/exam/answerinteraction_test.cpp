@@ -287,6 +287,44 @@ TEST_F(AnswerInteraction, ResetClearsTheAnswersAndHidesTheFeedbackBoxes)
     EXPECT_TRUE(form->pageObjects.dragOrder.order()[0] == nullptr);
 }
 
+// Each row answers page 1 of 2 one way, or not at all, and leaves it: the list of unanswered
+// questions then names page 1 or not.
+TEST_F(AnswerInteraction, EveryAnswerKindCountsForTheUnansweredList)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> answer;
+        bool unanswered;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, true},
+        {"a button chosen", [this] { press(0); }, false},
+        {"a menu item chosen",
+         [this] { dynamic_cast<runtime::ovMenu&>(form->pageObjects.menus[0]).list()->setCurrentIndex(0); }, false},
+        {"a field of blanks", [this] { answerField(0).edit()->setText("  \t "); }, true},
+        {"a field typed in", [this] { answerField(0).edit()->setText(" Bern"); }, false},
+        {"an item dropped on its target",
+         [this] {
+             QWidget* control = drag(0).itemControl();
+             QTest::mousePress(control, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+             QTest::mouseMove(control, QPoint(5, 5) + QPoint(310, 310) - control->pos());
+             QTest::mouseRelease(control, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5) + QPoint(310, 310) - control->pos());
+         },
+         false},
+    };
+    const std::string answers = page(selectButton(1, 40) + oneLineField + menuBlock + dragItem(0, 20, 200));
+    for (const Case& c : cases) {
+        form = openPages({answers, page(oneLineField)}, "<unfinishedMenu>1</unfinishedMenu>", {page("")}, buttonPictures);
+        form->show();
+        form->buildControlPanel();
+        form->state.unansweredPages.fill(false);
+        form->goToPage(0);
+        c.answer();
+        form->goToPage(1);
+        EXPECT_EQ(form->unfinishedMenu->findText("1") >= 0, c.unanswered) << c.what;
+    }
+}
+
 TEST_F(AnswerInteraction, TheMouseOverThePageHidesTheRollovers)
 {
     show({page(selectButton(1, 40))});
