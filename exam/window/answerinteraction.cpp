@@ -22,6 +22,17 @@ void forEachAnswer(const Range& range, Act act)
     }
 }
 
+// Each answer of the page: buttons, fields and menus, then (after beforeDragItems) drag items.
+template <typename Act, typename Between>
+void forEachAnswer(const PageObjects& page, Act act, Between beforeDragItems)
+{
+    forEachAnswer(page.buttons, act);
+    forEachAnswer(page.fields, act);
+    forEachAnswer(page.menus, act);
+    beforeDragItems();
+    forEachAnswer(page.dragItems, act);
+}
+
 bool isMultiLineBox(const QWidget* widget)
 {
     // The key may arrive at the box's viewport.
@@ -70,35 +81,24 @@ void TMainForm::clearRollovers()
 
 void TMainForm::showBestAnswers()
 {
-    const auto showBest = [](runtime::AnswerObject& answer) { answer.ShowBestAnswer(); };
-    forEachAnswer(pageObjects.buttons, showBest);
-    forEachAnswer(pageObjects.fields, showBest);
-    forEachAnswer(pageObjects.menus, showBest);
-    pageObjects.dragOrder.clear();
-    // Every item goes home first, so that no answer of the candidate's blocks a best place.
-    for (const auto& item : pageObjects.dragItems)
-        pageKinds->slideDragItem(*item, pixels::clamped(getTagInt(item->properties(), "DragLeft", 0)),
-                                 pixels::clamped(getTagInt(item->properties(), "DragTop", 0)));
-    forEachAnswer(pageObjects.dragItems, showBest);
+    forEachAnswer(pageObjects, [](runtime::AnswerObject& answer) { answer.ShowBestAnswer(); }, [this] {
+        pageObjects.dragOrder.clear();
+        // Every item goes home first, so that no answer of the candidate's blocks a best place.
+        for (const auto& item : pageObjects.dragItems)
+            pageKinds->slideDragItem(*item, pixels::clamped(getTagInt(item->properties(), "DragLeft", 0)),
+                                     pixels::clamped(getTagInt(item->properties(), "DragTop", 0)));
+    });
 }
 
 void TMainForm::CheatButtonMouseUp()
 {
-    const auto restore = [](runtime::AnswerObject& answer) { answer.RestoreAnswer(); };
-    forEachAnswer(pageObjects.buttons, restore);
-    forEachAnswer(pageObjects.fields, restore);
-    forEachAnswer(pageObjects.menus, restore);
-    pageObjects.dragOrder.clear();
-    forEachAnswer(pageObjects.dragItems, restore);
+    forEachAnswer(pageObjects, [](runtime::AnswerObject& answer) { answer.RestoreAnswer(); },
+                  [this] { pageObjects.dragOrder.clear(); });
 }
 
 void TMainForm::ResetButtonClick()
 {
-    const auto reset = [](runtime::AnswerObject& answer) { answer.ResetAnswer(); };
-    forEachAnswer(pageObjects.buttons, reset);
-    forEachAnswer(pageObjects.fields, reset);
-    forEachAnswer(pageObjects.menus, reset);
-    forEachAnswer(pageObjects.dragItems, reset);
+    forEachAnswer(pageObjects, [](runtime::AnswerObject& answer) { answer.ResetAnswer(); }, [] {});
     for (const auto& box : pageObjects.feedbackBoxes)
         box->DestroyControls();
 }
@@ -106,10 +106,7 @@ void TMainForm::ResetButtonClick()
 bool TMainForm::pageHoldsAnswer() const
 {
     bool answered = false;
-    const auto look = [&answered](runtime::AnswerObject& answer) { answered = answered || answer.holdsAnswer(); };
-    forEachAnswer(pageObjects.menus, look);
-    forEachAnswer(pageObjects.buttons, look);
-    forEachAnswer(pageObjects.fields, look);
-    forEachAnswer(pageObjects.dragItems, look);
+    forEachAnswer(pageObjects, [&answered](runtime::AnswerObject& answer) { answered = answered || answer.holdsAnswer(); },
+                  [] {});
     return answered;
 }
