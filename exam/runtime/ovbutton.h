@@ -44,7 +44,7 @@ public:
     // After the test: the answer is refused and nothing changes.
     void LockedMouseDown();
     // The pointer left: the pointer-over pictures go (a select button's selection stays).
-    void HideRollover();
+    void HideRollover() override;
 
     // userAnswer = the state.
     std::string SaveToText() override;
@@ -56,6 +56,8 @@ public:
     void ShowBestAnswer() override;
     void RestoreAnswer() override;
     void ResetAnswer() override;
+    // Selected, or True or False chosen.
+    bool holdsAnswer() const override { return buttonState != marking::noChoice; }
 
     bool isTrueFalse() const { return buttonType != 0; }
     int state() const { return buttonState; }

@@ -36,7 +36,7 @@ public:
     void PreviewDrop();
     // Slides the item's control to (x, y), repainting it at each step, then puts every picture there.
     void SlideItemTo(int x, int y);
-    void HideRollover();
+    void HideRollover() override;
 
     // Adds the item's marks to the page sums and its record to the results text; a placed item
     // shows its tick or cross. Nothing for an item without a control or one that is not marked.
@@ -44,6 +44,7 @@ public:
     void ShowBestAnswer() override;
     void RestoreAnswer() override;
     void ResetAnswer() override;
+    bool holdsAnswer() const override { return placedTarget_ >= 0; }
 
     // The slot the item lies on; -1 at home.
     int placedTarget() const { return placedTarget_; }

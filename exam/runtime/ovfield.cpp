@@ -8,6 +8,7 @@
 #include "runtimewindow.h"
 #include "tagescape.h"
 #include "tagtext.h"
+#include "textoperations.h"
 
 #include <QEvent>
 
@@ -210,6 +211,11 @@ void ovField::ResetAnswer()
     delete tickImage_;
     setTypedAnswer(shownValue(getTag(props, "FieldInitialValue")));
     props = removeTag(props, "userAnswer");
+}
+
+bool ovField::holdsAnswer() const
+{
+    return !box() || !trimText(typedAnswer()).empty();
 }
 
 } // namespace runtime

@@ -39,6 +39,8 @@ public:
     void RestoreAnswer() override;
     // FieldInitialValue back in the box, the tick or cross gone, userAnswer removed.
     void ResetAnswer() override;
+    // Text that is not blank once trimmed; a field without a box counts as answered.
+    bool holdsAnswer() const override;
 
     bool isCountDown() const { return countDown; }
     // The controls; null when not built.

@@ -116,4 +116,9 @@ void ovMenu::ResetAnswer()
         list_->setCurrentIndex(-1);
 }
 
+bool ovMenu::holdsAnswer() const
+{
+    return getTagInt(props, "userAnswer", -1) >= 0;
+}
+
 } // namespace runtime

@@ -37,6 +37,8 @@ public:
     void RestoreAnswer() override;
     // No choice and no tick; userAnswer stays until the next save.
     void ResetAnswer() override;
+    // The stored choice (userAnswer 0 or more), as the page last saved it.
+    bool holdsAnswer() const override;
 
     QComboBox* list() const { return list_; }
     QLabel* markPicture() const { return tickImage; }

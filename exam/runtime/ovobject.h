@@ -31,6 +31,8 @@ public:
     virtual std::string SaveToText();
     // Frees every control the object made.
     virtual void DestroyControls() = 0;
+    // Hides the object's mouse-over picture; nothing for the kinds that have none.
+    virtual void HideRollover() {}
 
     // One 20 ms frame of the animation steps.
     void animationStep();

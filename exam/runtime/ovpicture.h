@@ -30,7 +30,7 @@ public:
     void SetContentPosition(bool move, std::int32_t left, std::int32_t top, bool visible) override;
     void GetContentPosition(std::int32_t& left, std::int32_t& top) override;
     // The window hides the over picture when the mouse leaves for the page.
-    void HideRollover();
+    void HideRollover() override;
 
     // The controls; null when not built.
     ImageWidget* picture() const;

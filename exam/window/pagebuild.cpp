@@ -14,6 +14,8 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace {
@@ -169,7 +171,7 @@ void TMainForm::savePage()
             keepAnswerLists(lists, false, number);
         }
     }
-    updateUnfinishedMenu();
+    updateUnfinishedMenu(state.currentPage);
     applyFeedbackRules(false);
 }
 
@@ -309,9 +311,24 @@ bool TMainForm::hasCountDown() const
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Client && event->type() == QEvent::Paint && pageObjects.background) {
-        QPainter canvas(Client);
-        pageObjects.background->PaintBackground(canvas);
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        // The window previews the keys of every control it holds.
+        if (auto* control = qobject_cast<QWidget*>(watched); control && control->window() == this)
+            return FormKeyDown(control, static_cast<QKeyEvent*>(event)->key());
+        break;
+    case QEvent::MouseMove:
+        if (watched == Client || watched == ControlPanel)
+            fMouseMove();
+        break;
+    case QEvent::Paint:
+        if (watched == Client && pageObjects.background) {
+            QPainter canvas(Client);
+            pageObjects.background->PaintBackground(canvas);
+        }
+        break;
+    default:
+        break;
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -5,6 +5,7 @@
 #include "colourtext.h"
 #include "highlight.h"
 #include "ovpicture.h"
+#include "panelslider.h"
 #include "paths.h"
 #include "picturefile.h"
 #include "tagtext.h"
@@ -15,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTimer>
@@ -72,6 +74,12 @@ void TMainForm::changePage(int n)
     pageObjects.dragOrder.clear();
     state.currentPage = finished && state.resultsView != 0 ? n + 1 : n;
     placeSlider();
+    if (unfinishedMenu && state.examState > runtime::examstate::preTestPages && unfinishedMenu->count() > 0) {
+        unfinishedMenu->setItemText(0, QString::number(n + 1));
+        unfinishedMenu->setCurrentIndex(0);
+        if (finished)
+            unfinishedMenu->setEnabled(false);
+    }
 
     const bool preTest = state.examState == runtime::examstate::preTestPages;
     state.currentPageText =
@@ -115,6 +123,11 @@ bool TMainForm::showsResultsPage(int& n)
     showResultsViews(true);
     state.currentPage = -1;
     placeSlider();
+    if (unfinishedMenu) {
+        unfinishedMenu->setItemText(0, QString());
+        unfinishedMenu->setEnabled(false);
+        unfinishedMenu->setCurrentIndex(0);
+    }
     return true;
 }
 
@@ -170,7 +183,7 @@ void TMainForm::offerStartTest()
             return;
     }
     QWidget* offered = StartTestButton;
-    const std::string path = resolveStartTestPicture();
+    const std::string path = mediumFile(startTestPicture);
     QImage picture;
     if (!path.empty() && loadPictureFile(picture, path).status == PictureFileLoad::Status::Loaded) {
         StartTestButtonC1->setPixmap(QPixmap::fromImage(picture));
@@ -184,10 +197,10 @@ void TMainForm::offerStartTest()
     offered->raise();
 }
 
-std::string TMainForm::resolveStartTestPicture() const
+std::string TMainForm::mediumFile(const std::string& name) const
 {
     for (const bankfile::ExtractedMedium& medium : state.media) {
-        if (medium.name == startTestPicture) {
+        if (medium.name == name) {
             const std::string path = state.mediaFolder + medium.fileName;
             return paths::isExistingFile(path) ? path : std::string();
         }
@@ -221,21 +234,11 @@ void TMainForm::clearPage()
 
 void TMainForm::placeSlider()
 {
-    auto* slider = ControlPanel->findChild<QLabel*>(QStringLiteral("slider"));
+    QWidget* slider = sliderImage();
     if (!slider)
         return;
-    int last = state.finishCount == 2 ? state.failedCount - 1 : state.lastQuestion;
-    if (state.examState >= runtime::examstate::finished && state.resultsView != 0)
-        ++last;
-    if (state.examState == runtime::examstate::preTestPages)
-        last = state.lastPreTestPage;
-    const int position = std::max(state.currentPage, 0);
-    state.sliderLeft = state.sliderTrackStart;
-    if (last > 0) {
-        const int travel = state.sliderTrackEnd - state.sliderTrackStart - state.sliderWidth;
-        const double step = last == 1 ? travel : static_cast<double>(travel) / last;
-        state.sliderLeft = state.sliderTrackStart + static_cast<int>(position * step);
-    }
+    state.sliderLeft = panelslider::leftOn({state.sliderTrackStart, state.sliderTrackEnd, state.sliderWidth},
+                                           state.currentPage, panelslider::lastPage(state));
     slider->move(state.sliderLeft, slider->y());
     slider->raise();
 }

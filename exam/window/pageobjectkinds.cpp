@@ -66,6 +66,10 @@ public:
     {
         return static_cast<const runtime::ovDrag&>(item).bounds();
     }
+    void slideDragItem(runtime::ovObject& item, int x, int y) override
+    {
+        static_cast<runtime::ovDrag&>(item).SlideItemTo(x, y);
+    }
 
     std::unique_ptr<runtime::ovObject> makeVideo(const Context& context, std::string props) override
     {

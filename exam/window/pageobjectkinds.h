@@ -45,6 +45,8 @@ public:
     virtual std::unique_ptr<runtime::ovObject> makeDragItem(const Context& context, std::string props) = 0;
     // The item's control on the page; empty without one.
     virtual QRect dragItemBounds(const runtime::ovObject& item) = 0;
+    // The item's control slid to (x, y) on the page, its answer unchanged.
+    virtual void slideDragItem(runtime::ovObject& item, int x, int y) = 0;
 
     virtual std::unique_ptr<runtime::ovObject> makeVideo(const Context& context, std::string props) = 0;
     // The video's controls on parent when its feedback tag is feedbackName.

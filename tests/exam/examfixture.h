@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -95,6 +96,32 @@ protected:
         form->show();
         form->state.startState = 1;
         form->startCall();
+        return form;
+    }
+
+    // The window with a bank of these question pages, pre-test pages and media open, the test
+    // running on the given kinds of page objects (the program's when null), and its action timer
+    // stopped so that each test ticks it.
+    std::unique_ptr<TMainForm> openPages(const std::vector<std::string>& questions, const std::string& settings,
+                                         const std::vector<std::string>& preTests,
+                                         std::vector<bankfile::Medium> media = {},
+                                         std::unique_ptr<PageObjectKinds> kinds = nullptr)
+    {
+        bankfile::BankContent content;
+        content.jobText = banktest::jobText + settings;
+        content.questionList = banktest::encodedList(questions);
+        content.preTestList = banktest::encodedList(preTests);
+        content.media = std::move(media);
+        const std::string path = documents.path("pages.ovb");
+        EXPECT_TRUE(bankfile::writeBank(path, content).ok);
+        std::unique_ptr<TMainForm> form = start();
+        form->ActionTimer->stop();
+        if (kinds)
+            form->setPageObjectKinds(std::move(kinds));
+        form->openBank(path);
+        form->state.lastQuestion = static_cast<int>(questions.size()) - 1;
+        form->state.lastPreTestPage = static_cast<int>(preTests.size()) - 1;
+        form->state.examState = runtime::examstate::test;
         return form;
     }
 

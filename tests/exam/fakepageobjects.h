@@ -76,6 +76,7 @@ public:
             box->setText(state ? "X" : "");
     }
     std::string answer() const override { return std::to_string(state); }
+    bool holdsAnswer() const override { return state != 0; }
     int state;
 };
 
@@ -89,6 +90,7 @@ public:
     }
     QLineEdit* edit() const { return qobject_cast<QLineEdit*>(control.data()); }
     std::string answer() const override { return escapeTagText(edit()->text().toLatin1().toStdString()); }
+    bool holdsAnswer() const override { return !edit()->text().trimmed().isEmpty(); }
 };
 
 class FakeMenu : public FakeAnswer {
@@ -104,6 +106,7 @@ public:
     }
     QComboBox* list() const { return qobject_cast<QComboBox*>(control.data()); }
     std::string answer() const override { return std::to_string(list()->currentIndex()); }
+    bool holdsAnswer() const override { return getTagInt(props, "userAnswer", -1) >= 0; }
 };
 
 // A drag item: a label resting where its target slot (userAnswer) says, -1 at home.
@@ -117,6 +120,7 @@ public:
         item->setText(QString::fromLatin1(getTag(this->props, "DragCaption")));
     }
     std::string answer() const override { return std::to_string(slot); }
+    bool holdsAnswer() const override { return slot >= 0; }
     int slot;
 };
 
@@ -154,6 +158,11 @@ public:
     {
         const auto& fake = static_cast<const FakeDrag&>(item);
         return fake.control ? fake.control->geometry() : QRect();
+    }
+    void slideDragItem(runtime::ovObject& item, int x, int y) override
+    {
+        if (QWidget* control = static_cast<FakeDrag&>(item).control)
+            control->move(x, y);
     }
     std::unique_ptr<runtime::ovObject> makeVideo(const Context& context, std::string props) override
     {

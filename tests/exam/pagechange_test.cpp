@@ -110,20 +110,7 @@ protected:
               std::vector<std::string> preTests = {page(textBlock("Welcome", 20, 20))},
               std::vector<bankfile::Medium> media = {})
     {
-        bankfile::BankContent content;
-        content.jobText = banktest::jobText + settings;
-        content.questionList = banktest::encodedList(questions);
-        content.preTestList = banktest::encodedList(preTests);
-        content.media = std::move(media);
-        const std::string path = documents.path("pages.ovb");
-        ASSERT_TRUE(bankfile::writeBank(path, content).ok);
-        form = start();
-        form->ActionTimer->stop();
-        form->setPageObjectKinds(std::make_unique<examtest::FakeKinds>());
-        form->openBank(path);
-        form->state.lastQuestion = static_cast<int>(questions.size()) - 1;
-        form->state.lastPreTestPage = static_cast<int>(preTests.size()) - 1;
-        form->state.examState = runtime::examstate::test;
+        form = openPages(questions, settings, preTests, std::move(media), std::make_unique<examtest::FakeKinds>());
     }
 
     std::string savedText(int bankNumber) const { return form->state.questionTexts[static_cast<std::size_t>(bankNumber)]; }

@@ -142,6 +142,7 @@ public:
     void ShowBestAnswer() override {}
     void RestoreAnswer() override {}
     void ResetAnswer() override { ++*resets; }
+    bool holdsAnswer() const override { return false; }
     // The one handler a locked answer control gets.
     bool pressAnswer()
     {

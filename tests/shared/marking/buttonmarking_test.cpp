@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
+#include <limits>
+#include <random>
+
 namespace {
 
 using marking::ButtonMarks;
@@ -148,6 +153,39 @@ TEST(SelectionBounds, AtMostTheLimitOfButtonsIsSelected)
     EXPECT_FALSE(marking::countsForSelection({}));
     EXPECT_FALSE(marking::countsForSelection({-999900, 100}));
     EXPECT_TRUE(marking::countsForSelection({-1000000, 100}));
+}
+
+// The sort-and-sum rule against every choice of at most the limit of buttons: a slip in the
+// sort order, the limit's edge or the sign of a gain shows on some random page.
+TEST(SelectionBounds, EqualEveryChoiceOfAtMostTheLimit)
+{
+    std::mt19937 random{27};
+    std::uniform_int_distribution<std::int32_t> mark(-300, 300);
+    std::uniform_int_distribution<int> size(0, 12);
+    for (int round = 0; round < 60; ++round) {
+        std::vector<marking::SelectionPair> pairs(static_cast<std::size_t>(size(random)));
+        for (marking::SelectionPair& pair : pairs)
+            pair = {mark(random), mark(random)};
+        const int n = static_cast<int>(pairs.size());
+        for (int limit = 0; limit <= n; ++limit) {
+            const int most = limit < 1 ? n : limit;
+            std::int32_t max = std::numeric_limits<std::int32_t>::min();
+            std::int32_t min = std::numeric_limits<std::int32_t>::max();
+            for (unsigned chosen = 0; chosen < (1u << n); ++chosen) {
+                if (std::popcount(chosen) > most)
+                    continue;
+                std::int32_t total = 0;
+                for (int k = 0; k < n; ++k)
+                    total += (chosen >> k) & 1u ? pairs[static_cast<std::size_t>(k)].selected
+                                                : pairs[static_cast<std::size_t>(k)].notSelected;
+                max = std::max(max, total);
+                min = std::min(min, total);
+            }
+            const marking::SelectionBounds bounds = marking::selectionBounds(pairs, limit);
+            ASSERT_EQ(bounds.max, max) << "round " << round << ", " << n << " buttons, limit " << limit;
+            ASSERT_EQ(bounds.min, min) << "round " << round << ", " << n << " buttons, limit " << limit;
+        }
+    }
 }
 
 // The page adds the bounds of its select buttons to its sums; a button with an excluded mark, or

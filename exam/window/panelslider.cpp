@@ -1,0 +1,35 @@
+#include "panelslider.h"
+
+#include "examstate.h"
+#include "runtimewindow.h"
+
+#include <algorithm>
+
+namespace panelslider {
+
+int lastPage(const ExamState& state)
+{
+    if (state.examState == runtime::examstate::preTestPages)
+        return state.lastPreTestPage;
+    int last = state.finishCount == 2 ? state.failedCount - 1 : state.lastQuestion;
+    if (state.examState >= runtime::examstate::finished && state.resultsView != 0)
+        ++last;
+    return last;
+}
+
+int leftOn(const Track& track, int position, int last)
+{
+    if (last < 1)
+        return track.start;
+    const double step = static_cast<double>(track.end - track.start - track.sliderWidth) / last;
+    return track.start + static_cast<int>(std::max(position, 0) * step);
+}
+
+int dropPage(const Track& track, int left, int last)
+{
+    const double step = std::max(static_cast<double>(track.end - track.start - track.sliderWidth) / last, 2.0);
+    const int page = (static_cast<int>(step / 2) + left - track.start) / static_cast<int>(step);
+    return std::clamp(page, 0, last);
+}
+
+} // namespace panelslider

@@ -1,0 +1,28 @@
+#pragma once
+// The control panel's slider stands for the pages of the test along its track: the page change
+// places it on the page shown, and a drop turns to the page nearest the place it was dropped.
+
+struct ExamState;
+
+namespace panelslider {
+
+// Where the slider can go: its left edge moves from start to end less its width.
+struct Track {
+    int start = 0;
+    int end = 0;
+    int sliderWidth = 0;
+};
+
+// The highest page the slider stands for: the last question (the last failed one in the second
+// pass), one more after finishing when a results page comes first, the last pre-test page during
+// the pre-test.
+int lastPage(const ExamState& state);
+
+// The slider's left edge on page position of 0 ... last.
+int leftOn(const Track& track, int position, int last);
+
+// The page of a slider dropped with its left edge at left, last at least 1: steps of at least 2
+// pixels, half a step rounding up, kept within 0 ... last.
+int dropPage(const Track& track, int left, int last);
+
+} // namespace panelslider
