@@ -87,8 +87,9 @@ public:
     // Puts the current list's settings into the controls of every tab and sets which are enabled;
     // nothing is written but the output choice, which counts as one change.
     void ShowSettings();
-    // Takes the text boxes back into the settings of list (nothing for a negative index); a value
-    // holding a tag marker is refused and its box shows the stored value again.
+    // Takes the text boxes and the users grid back into the settings of list (nothing for a
+    // negative index); a value holding a tag marker is refused and its box shows the stored value
+    // again.
     void ReadSettingsFromControls(int list);
     void GrabTextFieldEntries();
 
