@@ -1,7 +1,8 @@
 #pragma once
 // Calls into windows that other parts of the editor build, each implemented beside its form: the
-// main window's into the test list window (TTest) and the property inspector (TInspector), and the
-// test list window's into the export choice window (TExportChoice).
+// main window's into the test list window (TTest), the property inspector (TInspector) and the
+// display rules window (TOutputOptions), and the test list window's into the export choice window
+// (TExportChoice).
 
 #include "questionpage.h"
 
@@ -74,4 +75,13 @@ public:
     // Shows kind (an output kind of the engine) as the chosen output and returns the kind the
     // window holds then, which the test list window stores as the list's choice.
     virtual int setExportChoice(int kind) = 0;
+};
+
+class OutputOptionsCalls {
+public:
+    virtual ~OutputOptionsCalls() = default;
+    // A language was loaded: the menu captions that carry language texts.
+    virtual void applyOutputLanguage() = 0;
+    // Puts the window back in its place.
+    virtual void positionOutputOptions() = 0;
 };

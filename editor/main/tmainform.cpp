@@ -123,6 +123,8 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner)
     connect(resource.action("ShowAllToolbars"), &QAction::triggered, this, [this] {
         showOnTop(*inspectorWindow);
         inspectorWindow->positionInspector();
+        if (outputOptions)
+            outputOptions->positionOutputOptions();
     });
     connect(resource.action("ShowTestInspector"), &QAction::triggered, this, [this] {
         if (forms.Test)
@@ -360,6 +362,8 @@ void TMainForm::loadLanguage()
     inspectorWindow->fillInspectorLists();
     if (testList)
         testList->languageChanged();
+    if (outputOptions)
+        outputOptions->applyOutputLanguage();
     const std::string customLabel = getTag(configText(), "CustomMenuLabel");
     QAction* custom = resource.action("CreateCustomA");
     custom->setVisible(!customLabel.empty());

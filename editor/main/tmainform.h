@@ -26,6 +26,7 @@ class THistory;
 class TTemplateDialog;
 class TovDlg;
 class ExportChoiceCalls;
+class OutputOptionsCalls;
 class TestListCalls;
 class InspectorCalls;
 class TInspector;
@@ -147,6 +148,8 @@ public:
     // The export choice window, once it is built (nullptr until then).
     void setExportChoiceCalls(ExportChoiceCalls* calls) { exportChoice = calls; }
     ExportChoiceCalls* exportChoiceCalls() const { return exportChoice; }
+    // The display rules window, once it is built.
+    void setOutputOptionsCalls(OutputOptionsCalls* calls) { outputOptions = calls; }
 
     MainFormResource resource;
     TAboutBox* aboutBox = nullptr;
@@ -203,6 +206,7 @@ private:
     std::unique_ptr<PageWindows> pages;
     TestListCalls* testList = nullptr;
     ExportChoiceCalls* exportChoice = nullptr;
+    OutputOptionsCalls* outputOptions = nullptr;
     std::unique_ptr<HintTexts> hints;
     std::unique_ptr<platform::MessageListener> alreadyRunning;
     bool installedInspector = false; // the page objects use inspectorWindow (not a test's own)

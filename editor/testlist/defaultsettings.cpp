@@ -1,5 +1,6 @@
 #include "defaultsettings.h"
 
+#include "displayrules.h"
 #include "tagtext.h"
 
 #include <utility>
@@ -66,12 +67,6 @@ const std::pair<const char*, const char*> builtInValues[] = {
     {"usrLstFileRel", ""},
 };
 
-std::string rule(const std::string& category, const char* comparison, const char* score, const std::string& text)
-{
-    return "<dRule><oEnabled>0</oEnabled><oType>1</oType><oCat>" + category + "</oCat><oComp>" + comparison
-        + "</oComp><oScore>" + score + "</oScore><oText>" + text + "</oText></dRule>";
-}
-
 } // namespace
 
 std::string builtIn()
@@ -88,8 +83,12 @@ std::string newListSettings(std::string_view configurationText, const std::funct
     if (settings.empty())
         settings = builtIn();
     const std::string category = text(295);
-    return settings + "<displayRules>" + rule(category, "<", "40", text(296)) + rule(category, "<=", "70", text(297))
-        + rule(category, ">", "70", text(298)) + "</displayRules>";
+    const auto rule = [&category](const char* comparison, const char* score, const std::string& shown) {
+        return displayrules::Rule{false, displayrules::percentageType, category, comparison, score, shown};
+    };
+    return settings + "<displayRules>"
+        + displayrules::write({rule("<", "40", text(296)), rule("<=", "70", text(297)), rule(">", "70", text(298))})
+        + "</displayRules>";
 }
 
 } // namespace defaultsettings

@@ -2,6 +2,7 @@
 
 #include "dialogcomponent.h"
 #include "tmainform.h"
+#include "toutputoptions.h"
 
 std::string MainFormListHost::messageText(int n) const
 {
@@ -86,9 +87,9 @@ ExportChoiceCalls* MainFormListHost::exportChoice() const
     return form.exportChoiceCalls();
 }
 
-QWidget* MainFormListHost::outputOptionsWindow() const
+TOutputOptions* MainFormListHost::outputOptionsWindow() const
 {
-    return form.forms.OutputOptions;
+    return qobject_cast<TOutputOptions*>(form.forms.OutputOptions);
 }
 
 DialogComponent* MainFormListHost::inspectorPictureDialog() const

@@ -25,7 +25,7 @@ public:
     std::string masterStyleName() const override;
     std::vector<std::string> testStyleNames() const override;
     ExportChoiceCalls* exportChoice() const override;
-    QWidget* outputOptionsWindow() const override;
+    TOutputOptions* outputOptionsWindow() const override;
     DialogComponent* inspectorPictureDialog() const override;
     std::array<std::string, 10>& recentLists() override;
     void recentListsChanged() override;

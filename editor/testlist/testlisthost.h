@@ -12,7 +12,7 @@
 
 class DialogComponent;
 class ExportChoiceCalls;
-class QWidget;
+class TOutputOptions;
 
 class TestListHost {
 public:
@@ -53,7 +53,7 @@ public:
     // The export choice window, nullptr while the editor has none.
     virtual ExportChoiceCalls* exportChoice() const = 0;
     // The display rules window, nullptr while the editor has none.
-    virtual QWidget* outputOptionsWindow() const = 0;
+    virtual TOutputOptions* outputOptionsWindow() const = 0;
     // The picture dialog of the property inspector, which the results logo is picked with;
     // nullptr while the editor has none.
     virtual DialogComponent* inspectorPictureDialog() const = 0;

@@ -13,6 +13,7 @@
 #include "testlisthost.h"
 #include "showontop.h"
 #include "tmainform.h"
+#include "toutputoptions.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -127,8 +128,16 @@ std::string TTest::listCaption(int slot) const
 
 void TTest::selectList(int index)
 {
-    if (index != currentList && currentList >= 0)
+    if (index != currentList && currentList >= 0) {
         ReadSettingsFromControls(currentList);
+        // Rules edited in the display rules window belong to the list left; their edits were
+        // counted as its changes.
+        const TOutputOptions* rules = host->outputOptionsWindow();
+        if (rules && rules->rulesEdited()) {
+            std::string& settings = listSlots[static_cast<std::size_t>(currentList)].list.settingsText;
+            settings = setTag(settings, "displayRules", rules->WriteDisplayRules(currentList));
+        }
+    }
     currentList = index;
     readOnly = index >= 0 && isReadOnly(index);
 }
@@ -286,6 +295,9 @@ TTest* installTestListWindow(TMainForm& mainForm)
     auto* window = new TTest(std::make_unique<MainFormListHost>(mainForm), &mainForm);
     mainForm.forms.Test = window;
     mainForm.setTestListCalls(window);
+    auto* rules = new TOutputOptions(*window, &mainForm);
+    mainForm.forms.OutputOptions = rules;
+    mainForm.setOutputOptionsCalls(rules);
     // The main window's output commands make the output of the current list.
     const std::pair<const char*, int> outputs[] = {{"CreateBankA", 0},    {"CreateWebPagesA", 1}, {"CreateActWebPagesA", 2},
                                                    {"CreateScorm12", 3},  {"CreateServerPack", 4}, {"CreateCustomA", 5},

@@ -87,8 +87,9 @@ public:
     // Puts the current list's settings into the controls of every tab and sets which are enabled;
     // nothing is written but the output choice, which counts as one change.
     void ShowSettings();
-    // Takes the text boxes back into the settings of list (nothing for a negative index); a value
-    // holding a tag marker is refused and its box shows the stored value again.
+    // Takes the text boxes and the users grid back into the settings of list (nothing for a
+    // negative index); a value holding a tag marker is refused and its box shows the stored value
+    // again.
     void ReadSettingsFromControls(int list);
     void GrabTextFieldEntries();
 
@@ -162,6 +163,9 @@ public:
     void moveMarkedRefs(std::size_t insertAt, const questionorder::Marks& marks);
     void showQuestionCategories(int position);
     int firstSelectedIndex() const;
+
+    // Language text n.
+    std::string text(int n) const;
 
     // --- State ---
     const std::vector<ListSlot>& lists() const { return listSlots; }
@@ -297,7 +301,6 @@ private:
     void connectOptionHandlers();
     void connectJobCommands();
 
-    std::string text(int n) const;
     int answer(const std::string& message, int mode, int defaultButton) const;
     void showMessage(const std::string& message) const;
 
@@ -329,6 +332,15 @@ private:
     void showCategories();
     void showLogo(const std::string& settings);
     void showExamAndSurvey(const std::string& settings);
+    // The users grid (ttestusers.cpp): its delegate and events, its title row, the users and the
+    // user list file of the current list shown, and the typed users as a usrList value.
+    void prepareUsersGrid();
+    void titleUsersGrid();
+    void showUsers(const std::string& settings);
+    std::string typedUsers() const;
+    // The display rules window's rules of list (the current one) as its displayRules value, ""
+    // when there is no such window or the list is not current.
+    std::string displayRulesOf(int list) const;
     // The category check list refilled from the current list, nothing ticked.
     void fillCategoryCheckList();
     // The controls that follow exam and survey mode, enabled as the modes ask.
@@ -355,6 +367,6 @@ private:
     std::vector<ListSlot> listSlots;
 };
 
-// Makes the test list window of the main window and registers it there (forms.Test and the
-// calls for test lists).
+// Makes the test list window and the display rules window of the main window and registers them
+// there (forms.Test and forms.OutputOptions and their calls).
 TTest* installTestListWindow(TMainForm& mainForm);

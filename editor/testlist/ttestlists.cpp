@@ -11,6 +11,7 @@
 #include "tagtext.h"
 #include "tdatreeview.h"
 #include "testlisthost.h"
+#include "toutputoptions.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -27,6 +28,7 @@ void TTest::DefaultListSettings()
 {
     defaultSettings = defaultsettings::newListSettings(host->configText(), [this](int n) { return text(n); });
     fillStyleLists();
+    titleUsersGrid();
 }
 
 void TTest::NewFile()
@@ -138,6 +140,12 @@ void TTest::LoadTestList(const std::string& path)
     listSlots[static_cast<std::size_t>(slot)].changeCount = 0; // a list just read is unmodified
 }
 
+std::string TTest::displayRulesOf(int list) const
+{
+    const TOutputOptions* rules = host->outputOptionsWindow();
+    return rules ? rules->WriteDisplayRules(list) : std::string();
+}
+
 bool TTest::WriteTestList(int slot)
 {
     if (slot < 0 || slot >= static_cast<int>(listSlots.size()))
@@ -150,7 +158,7 @@ bool TTest::WriteTestList(int slot)
     ListSlot& list = listSlots[static_cast<std::size_t>(slot)];
     if (slot == currentList)
         ReadSettingsFromControls(slot);
-    const bool saved = testlistfile::save(list.list, list.listPath, "");
+    const bool saved = testlistfile::save(list.list, list.listPath, displayRulesOf(slot));
     listNode(slot)->setText(0, codepage::toQString(testlistfile::shownName(list.listPath)));
     if (slot == currentList) {
         const std::string testName = getTag(list.list.settingsText, "TestName");
@@ -236,6 +244,8 @@ void TTest::CloseFile()
     host->writeFileStatus(listSlots[static_cast<std::size_t>(currentList)].listPath, "");
     TestTree->DeleteNode(listNode(currentList));
     listSlots.erase(listSlots.begin() + currentList);
+    if (TOutputOptions* rules = host->outputOptionsWindow())
+        rules->clearDisplayRules();
     QuestionCategories->clearContents();
     SelectedCategories->clear();
     int next = currentList - 1;

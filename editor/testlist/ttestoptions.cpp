@@ -12,6 +12,7 @@
 #include "stylelist.h"
 #include "tagtext.h"
 #include "testlisthost.h"
+#include "toutputoptions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -302,6 +303,6 @@ void TTest::vResultsChange()
 
 void TTest::OutputOptionsButtonClick()
 {
-    if (QWidget* window = host->outputOptionsWindow())
+    if (TOutputOptions* window = host->outputOptionsWindow())
         showOnTop(*window);
 }

@@ -7,6 +7,7 @@
 #include "colourlist.h"
 #include "colourtext.h"
 #include "controlstyle.h"
+#include "eventwatch.h"
 #include "filetags.h"
 #include "formcalls.h"
 #include "paths.h"
@@ -18,10 +19,10 @@
 #include "tagtext.h"
 #include "testlisthost.h"
 #include "textoperations.h"
+#include "toutputoptions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -29,7 +30,6 @@
 #include <QTableWidget>
 
 #include <algorithm>
-#include <functional>
 #include <limits>
 
 using settingsbinding::Form;
@@ -47,9 +47,11 @@ enum Text {
 // The steps of ShowSettings that show something of their own (the table gives the others).
 enum Step {
     firstValueStep = 3,
+    usersStep = 7,
     controlStyleStep = 8,
     testStyleStep = 9,
     categoriesStep = 10,
+    displayRulesStep = 11,
     logoStep = 12,
     examAndSurveyStep = 18,
     lastValueStep = 19,
@@ -165,26 +167,6 @@ bool followsExamOrSurvey(settingsbinding::Enabled rule)
     return rule != settingsbinding::Enabled::Always && rule != settingsbinding::Enabled::ByUserControls;
 }
 
-// Runs a call when its control loses the focus (the class library's OnExit).
-class ExitWatch final : public QObject {
-public:
-    ExitWatch(QObject* watched, std::function<void()> onExit) : QObject(watched), onExit(std::move(onExit))
-    {
-        watched->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusOut)
-            onExit();
-        return false;
-    }
-
-private:
-    std::function<void()> onExit;
-};
-
 } // namespace
 
 void TTest::connectSettingsHandlers()
@@ -194,7 +176,8 @@ void TTest::connectSettingsHandlers()
         connect(edit, &QLineEdit::textEdited, this, &TTest::actionCountKeyPress);
     }
     connect(LogoText, &QPlainTextEdit::textChanged, this, &TTest::actionCountKeyPress);
-    new ExitWatch(LogoText, [this] { GrabTextFieldEntries(); });
+    new EventWatch(LogoText, QEvent::FocusOut, [this] { GrabTextFieldEntries(); });
+    prepareUsersGrid();
     connectOptionHandlers();
 }
 
@@ -269,9 +252,14 @@ void TTest::showOwnStep(int step, const std::string& settings)
     case examAndSurveyStep:
         showExamAndSurvey(settings);
         break;
+    case usersStep:
+        showUsers(settings);
+        break;
+    case displayRulesStep:
+        if (TOutputOptions* rules = host->outputOptionsWindow())
+            rules->ReadDisplayRules(settings);
+        break;
     default:
-        // Steps 7 (users) and 11 (display rules) show what the users tab and the display rules
-        // window hold; until they exist, a list carries those settings through unchanged.
         break;
     }
 }
@@ -374,6 +362,7 @@ void TTest::ReadSettingsFromControls(int list)
         }
         settings = setTag(settings, row.tag, value);
     }
+    settings = setTag(settings, "usrList", typedUsers());
     if (refused)
         showMessage(text(tagMarkerRefused));
 }

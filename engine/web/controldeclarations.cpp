@@ -46,7 +46,8 @@ std::string displayRuleEntries(std::string_view jobText)
             text = replaceAll(text, dropped, "");
         using webescape::scriptString;
         entries += "['" + scriptString(rule.category) + "'," + std::to_string(rule.type) + ",'"
-            + scriptString(rule.comparison) + "'," + std::to_string(rule.score) + ",'" + scriptString(text) + "'],";
+            + scriptString(rule.comparison) + "'," + std::to_string(displayrules::threshold(rule)) + ",'"
+            + scriptString(text) + "'],";
     }
     return trimTrailingComma(entries);
 }

@@ -19,9 +19,12 @@
 #include "shellrequests.h"
 #include "tdatreeview.h"
 #include "tmainform.h"
+#include "toutputoptions.h"
 #include "ttest.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QMenuBar>
 #include <QToolButton>
 #include <QPushButton>
@@ -64,6 +67,13 @@ TEST_F(MainFormLists, TheWindowIsMadeWithTheMainWindowAndCaptionedByTheLanguage)
     EXPECT_EQ(test->windowTitle(), "Test list");
     EXPECT_EQ(test->TestMenu->title(), "&Test list");
     EXPECT_EQ(test->LIDelete->text(), "Remove from the test");
+    auto* rules = qobject_cast<TOutputOptions*>(form.forms.OutputOptions);
+    ASSERT_NE(rules, nullptr);
+    EXPECT_EQ(rules->windowTitle(), "Results texts");
+    EXPECT_EQ(rules->GreaterEquals->text(), ">= greater than or equal to");
+    EXPECT_EQ(rules->ShowScore->text(), "Show the score");
+    form.resource.action("ShowAllToolbars")->trigger();
+    EXPECT_EQ(rules->geometry(), QRect(100, 120, 444, 300));
 
     form.findChild<QAction*>("NewTest1")->trigger();
     EXPECT_EQ(test->lists().size(), 1u);
@@ -76,7 +86,7 @@ TEST_F(MainFormLists, TheWindowIsMadeWithTheMainWindowAndCaptionedByTheLanguage)
 // window's picture folder; the display rules button shows the main window's display rules form.
 TEST_F(MainFormLists, TheSettingsTabsUseTheMainWindowsFormsOnceTheyExist)
 {
-    QWidget inspector, rules;
+    QWidget inspector;
     auto* inspectorDialog = new DialogComponent(DialogComponent::Kind::Open, "OpenPDialog", &inspector);
     inspectorDialog->title = "Inspector pictures";
     AnsweredFileDialogs dialogs;
@@ -92,11 +102,12 @@ TEST_F(MainFormLists, TheSettingsTabsUseTheMainWindowsFormsOnceTheyExist)
     EXPECT_EQ(dialogs.asked[1].title, "Inspector pictures");
     EXPECT_EQ(dialogs.asked[1].folder, "/pictures/");
 
-    test->OutputOptionsButton->click(); // no such form yet: nothing happens
-    form.forms.OutputOptions = &rules;
+    QWidget* rules = form.forms.OutputOptions;
+    ASSERT_NE(rules, nullptr);
+    EXPECT_FALSE(rules->isVisible());
     test->OutputOptionsButton->click();
-    EXPECT_TRUE(rules.isVisible());
-    form.forms.Inspector = form.forms.OutputOptions = nullptr;
+    EXPECT_TRUE(rules->isVisible());
+    form.forms.Inspector = nullptr;
 }
 
 TEST_F(MainFormLists, AListHandedOverByAnotherStartOpensInTheWindow)

@@ -507,7 +507,7 @@ TEST_F(OptionHandlers, TheLogoIsPickedShownAndAnUnreadableOneShowsNothing)
 TEST_F(OptionHandlers, TheDisplayRulesWindowIsShownAlsoWithoutAList)
 {
     window->OutputOptionsButtonClick(); // not built yet: nothing happens
-    QWidget rules;
+    TOutputOptions rules(*window, nullptr);
     host->outputOptions = &rules;
     start("");
     window->OutputOptionsButton->click();

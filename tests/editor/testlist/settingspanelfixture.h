@@ -13,6 +13,8 @@
 #include "radiogroup.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -40,6 +42,25 @@ inline std::string stateOf(const QWidget* control)
     if (const auto* box = qobject_cast<const QAbstractButton*>(control))
         return box->isChecked() ? "x" : "-";
     return "?";
+}
+
+// Enters text in the open editor of a grid's cell as the author does, typed or pasted from the
+// clipboard, and commits it with Enter. The commit follows the key as an event, and a refusal
+// is told after the commit as another.
+inline void enterInEditor(const QAbstractItemView& grid, const QModelIndex& cell, const QString& text, bool paste)
+{
+    auto* editor = qobject_cast<QLineEdit*>(grid.indexWidget(cell));
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    if (paste) {
+        QGuiApplication::clipboard()->setText(text);
+        editor->paste();
+    } else {
+        QTest::keyClicks(editor, text);
+    }
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents(); // the commit
+    QCoreApplication::processEvents(); // its refusal
 }
 
 class SettingsPanel : public TestListWindow {

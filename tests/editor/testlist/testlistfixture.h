@@ -1,6 +1,7 @@
 #pragma once
-// A test list window on a host of the test's own (language text n reads "T<n>"), with the
-// message boxes and file dialogs answered by the test, and lists and pages made on disk.
+// A test list window on a host of the test's own (language text n reads "T<n>" unless the test
+// sets it), with the message boxes and file dialogs answered by the test, and lists and pages
+// made on disk.
 
 #include "dialogcomponent.h"
 #include "editorfixture.h"
@@ -9,6 +10,7 @@
 #include "tagtext.h"
 #include "tdatreeview.h"
 #include "testlisthost.h"
+#include "toutputoptions.h"
 #include "ttest.h"
 
 #include <QTest>
@@ -41,7 +43,11 @@ inline std::map<std::string, std::string> elementsOf(const std::string& text)
 
 class FakeListHost final : public TestListHost {
 public:
-    std::string messageText(int n) const override { return "T" + std::to_string(n); }
+    std::string messageText(int n) const override
+    {
+        const auto found = texts.find(n);
+        return found != texts.end() ? found->second : "T" + std::to_string(n);
+    }
     std::string configText() const override { return configuration; }
     std::string lastPageFolder() const override { return pageFolder; }
     void setLastPageFolder(const std::string& folder) override { pageFolder = folder; }
@@ -67,12 +73,13 @@ public:
     std::string masterStyleName() const override { return masterStyle; }
     std::vector<std::string> testStyleNames() const override { return styleNames; }
     ExportChoiceCalls* exportChoice() const override { return exportChoiceWindow; }
-    QWidget* outputOptionsWindow() const override { return outputOptions; }
+    TOutputOptions* outputOptionsWindow() const override { return outputOptions; }
     DialogComponent* inspectorPictureDialog() const override { return pictureDialog; }
     std::array<std::string, 10>& recentLists() override { return recent; }
     void recentListsChanged() override { ++recentStored; }
     int mainWindowTop() const override { return 0; }
 
+    std::map<int, std::string> texts; // the texts a test sets; "T<n>" for the others
     std::string configuration;
     std::string pageFolder, pictureFolder;
     std::set<std::string> openFiles, inOtherEditor;
@@ -82,7 +89,7 @@ public:
     std::string masterStyle = "Master";
     std::vector<std::string> styleNames;
     ExportChoiceCalls* exportChoiceWindow = nullptr;
-    QWidget* outputOptions = nullptr;
+    TOutputOptions* outputOptions = nullptr;
     DialogComponent* pictureDialog = nullptr;
     std::array<std::string, 10> recent;
     int recentStored = 0;
