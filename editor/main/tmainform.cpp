@@ -128,6 +128,7 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner)
         if (forms.Test)
             showOnTop(*forms.Test);
     });
+    connectCreationCommands();
 }
 
 TMainForm::~TMainForm()

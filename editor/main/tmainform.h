@@ -196,6 +196,7 @@ private:
     friend class StartSequence;
 
     void readConfiguration();
+    void connectCreationCommands();
     void clearInspector();
 
     std::string configurationText;
