@@ -545,6 +545,11 @@ int TMainForm::showMessageBox(const std::string& text, int mode, int defaultButt
     return messageBoxes().showMessageBox(text, mode, defaultButton);
 }
 
+void TMainForm::setMessageHelpTopic(int topic)
+{
+    ovDlg->helpTopic = topic;
+}
+
 bool TMainForm::confirmPagePassword(const std::string& stored)
 {
     if (passwordRemembered(stored))
