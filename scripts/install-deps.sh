@@ -14,6 +14,7 @@ packages=(
   fonts-dejavu-core fonts-liberation2
   qpdf poppler-utils
   chromium chromium-driver php-cli nodejs
+  xvfb xdotool
 )
 
 missing=()

@@ -38,6 +38,20 @@ const ActionSpec actionSpecs[] = {
     {"DisplayOrvandelHowTos", ""},
 };
 
+struct CreationItem {
+    const char* name;
+    const char* shortcut; // "" where the action gives it
+    const char* action;   // the action the item carries out; "" for an item of its own
+};
+
+// The Create menu: the nine creation commands, Ctrl+1 to Ctrl+9; video and drag item come
+// through their actions, which keep Ctrl+6 and Ctrl+7 while the menu is shut.
+const CreationItem creationItems[] = {
+    {"TextArea1", "Ctrl+1", ""},      {"CreateShape1", "Ctrl+2", ""}, {"CreatePicture1", "Ctrl+3", ""},
+    {"Field1", "Ctrl+4", ""},         {"CreateButton1", "Ctrl+5", ""}, {"Video2", "", "VideoCreate"},
+    {"DragCreate1", "", "DragCreate"}, {"MenuMI", "Ctrl+8", ""},       {"Feedback1", "Ctrl+9", ""},
+};
+
 class Builder {
 public:
     explicit Builder(QMainWindow& window) : window(window) {}
@@ -68,12 +82,13 @@ public:
         in->addAction(made);
     }
 
-    // A menu item with no command in the main window (the page window's menu serves it).
-    void plainItem(QMenu* in, const char* name)
+    // A menu item of its own, with no action behind it.
+    QAction* plainItem(QMenu* in, const char* name)
     {
         auto* made = new QAction(QString::fromLatin1(name), in);
         made->setObjectName(QString::fromLatin1(name));
         in->addAction(made);
+        return made;
     }
 
     void actions(QMenu* in, std::initializer_list<const char*> names)
@@ -172,7 +187,12 @@ private:
         actions(edit, {"FindCallMI", "FindReplaceMI", "FindNextMI", "SpellAct"});
 
         resource.Create1 = menu(bar, "Create1");
-        actions(resource.Create1, {"VideoCreate", "DragCreate"});
+        for (const CreationItem& row : creationItems) {
+            if (*row.action)
+                item(resource.Create1, row.name, resource.action(row.action));
+            else
+                plainItem(resource.Create1, row.name)->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
+        }
         resource.Control1 = menu(bar, "Control1");
         resource.TestStylesM = menu(bar, "TestStylesM");
         menu(bar, "WindowMI");

@@ -8,6 +8,7 @@ void TMainForm::showToolbarsForState(int state)
 {
     if (!resource.PMark || !resource.Create || !resource.TextEd || !pages || !pages->activePage())
         return;
+    resource.Create1->setEnabled(true);
     resource.PMark->setVisible(state == pagestate::preview);
     resource.Create->setVisible(state == pagestate::editing);
     resource.TextEd->setVisible(state == pagestate::textList || state == pagestate::feedback);

@@ -130,6 +130,7 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner)
         if (forms.Test)
             showOnTop(*forms.Test);
     });
+    connectCreationCommands();
 }
 
 TMainForm::~TMainForm()
@@ -546,6 +547,11 @@ void TMainForm::showLanguageMessage(int n)
 int TMainForm::showMessageBox(const std::string& text, int mode, int defaultButton)
 {
     return messageBoxes().showMessageBox(text, mode, defaultButton);
+}
+
+void TMainForm::setMessageHelpTopic(int topic)
+{
+    ovDlg->helpTopic = topic;
 }
 
 bool TMainForm::confirmPagePassword(const std::string& stored)

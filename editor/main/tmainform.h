@@ -85,6 +85,7 @@ public:
 
     // What the page windows use of the main window.
     int showMessageBox(const std::string& text, int mode, int defaultButton) override;
+    void setMessageHelpTopic(int topic) override;
     bool showNotesChoice() const override { return showNotes; }
     bool showGridChoice() const override { return showGrid; }
     int stateOfNextPage() const override { return nextPageState; }
@@ -199,6 +200,7 @@ private:
     friend class StartSequence;
 
     void readConfiguration();
+    void connectCreationCommands();
     void clearInspector();
 
     std::string configurationText;

@@ -1,14 +1,11 @@
 // Edits that reach the page window: changeSetting, the one way in for the inspector, the tools
-// and the keys; a pasteboard list dropped on an answers grid; the relays of dragging and the
-// arrow keys.
+// and the keys; a pasteboard list dropped on an answers grid.
 #include "tmdichild.h"
 
 #include "answerlistobject.h"
 #include "editormainwindow.h"
 #include "ovbackground.h"
 #include "ovdrag.h"
-#include "pagestate.h"
-#include "screencursor.h"
 #include "textoperations.h"
 
 #include <array>
@@ -60,30 +57,4 @@ void TMDIChild::pasteTargetList(const std::string& gridName)
             return;
         }
     }
-}
-
-void TMDIChild::setXYoffsetPriorToDrag(int x, int y, const std::string& group)
-{
-    pressObjectsAt(objectsIn(historyOrder), x, y, group);
-}
-
-void TMDIChild::mouseDrag(int x, int y, const std::string& group, bool)
-{
-    dragObjectsBy(objectsIn(historyOrder), x, y, snapX, snapY, group);
-}
-
-void TMDIChild::storeMovedObjects(const std::string& group)
-{
-    editorMainWindow().setPasteboardText("");
-    resetScreenCursor();
-    if (state != pagestate::editing)
-        return;
-    storeObjectGeometry(objectsIn(historyOrder), group);
-}
-
-void TMDIChild::arrowMoveBroadcast(const std::string& key)
-{
-    if (state != pagestate::editing)
-        return;
-    nudgeSelection(objectsIn(historyOrder), key);
 }

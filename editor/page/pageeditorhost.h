@@ -22,6 +22,8 @@ public:
     // The message dialog (modes and results of MessageBoxes: 0 OK, 1 Yes/No/Cancel; 2 Cancel,
     // 6 Yes, 7 No).
     virtual int showMessageBox(const std::string& text, int mode, int defaultButton) = 0;
+    // The help page (1-4) the message dialog offers for its next message.
+    virtual void setMessageHelpTopic(int topic) = 0;
     // The language texts of the component table put on a form's components.
     virtual void applyLanguageToForm(QWidget* form) = 0;
 

@@ -241,6 +241,8 @@ void TMDIChild::applyPageSettings()
         styleName = "1";
     snapX = getTagInt(pageSettings, "xSnap", 0);
     snapY = getTagInt(pageSettings, "ySnap", 0);
+    if (host.showGridChoice())
+        drawGrid();
 }
 
 void TMDIChild::resolvePageStyle()

@@ -117,6 +117,14 @@ const KindOrder historyOrder = {KindIndex::picture, KindIndex::shape, KindIndex:
 const KindOrder inspectorEditOrder = {KindIndex::picture, KindIndex::shape, KindIndex::feedback,
                                       KindIndex::video,   KindIndex::button, KindIndex::text,
                                       KindIndex::field,   KindIndex::menu,  KindIndex::drag};
+const KindOrder pressOrder = {KindIndex::field, KindIndex::menu,  KindIndex::text, KindIndex::picture, KindIndex::shape,
+                              KindIndex::video, KindIndex::button, KindIndex::drag, KindIndex::feedback};
+const KindOrder dragOrder = inspectorEditOrder;
+const KindOrder helpTopicOrder = {KindIndex::field, KindIndex::menu,  KindIndex::text, KindIndex::button, KindIndex::picture,
+                                  KindIndex::shape, KindIndex::video, KindIndex::drag, KindIndex::feedback};
+const std::array<KindIndex, kindCount - 1> alignmentOrder = {KindIndex::field, KindIndex::menu,  KindIndex::text,
+                                                             KindIndex::picture, KindIndex::video, KindIndex::drag,
+                                                             KindIndex::button,  KindIndex::shape};
 
 const PageKind& pageKind(KindIndex kind)
 {

@@ -75,3 +75,12 @@ extern const KindOrder historyOrder;
 // Edits of the inspector and the tools: pictures, shapes, boxes, videos, buttons, texts, fields,
 // menus, drags.
 extern const KindOrder inspectorEditOrder;
+// Preparing a drag: fields, menus, texts, pictures, shapes, videos, buttons, drags, boxes.
+extern const KindOrder pressOrder;
+// Following a drag and the copies an Alt drag leaves: the inspector's edit order.
+extern const KindOrder dragOrder;
+// The help topic's search: fields, menus, texts, buttons, pictures, shapes, videos, drags, boxes.
+extern const KindOrder helpTopicOrder;
+// Alignment's collection: fields, menus, texts, pictures, videos, drags, buttons, shapes; feedback
+// boxes never take part.
+extern const std::array<KindIndex, kindCount - 1> alignmentOrder;

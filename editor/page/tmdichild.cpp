@@ -1,7 +1,6 @@
 #include "tmdichild.h"
 
 #include "answerobject.h"
-#include "arrowkeys.h"
 #include "codepage.h"
 #include "colourtext.h"
 #include "dialogcomponent.h"
@@ -52,9 +51,9 @@ protected:
         QPainter painter(this);
         page.FormPaint(painter);
     }
-    void mousePressEvent(QMouseEvent* event) override { page.canvasMousePress(event); }
-    void mouseMoveEvent(QMouseEvent* event) override { page.canvasMouseMove(event); }
-    void mouseReleaseEvent(QMouseEvent* event) override { page.canvasMouseRelease(event); }
+    void mousePressEvent(QMouseEvent* event) override { page.fMouseDown(event); }
+    void mouseMoveEvent(QMouseEvent* event) override { page.fMouseMove(event); }
+    void mouseReleaseEvent(QMouseEvent* event) override { page.fMouseUp(event); }
 
 private:
     TMDIChild& page;
@@ -182,6 +181,8 @@ void TMDIChild::initNewPage()
     setWindowTitle(QString::fromStdString(codepage::toUtf8(languageText(7))));
     layOutPage(640, 434);
     enableUndoRedo();
+    if (host.showGridChoice())
+        drawGrid();
 }
 
 void TMDIChild::layOutPage(int width, int height)
@@ -323,6 +324,7 @@ bool TMDIChild::FormCloseSaveChanges()
 void TMDIChild::FormClose()
 {
     host.pageWindowClosed(*this);
+    removeGrid();
     setWindowTitle({});
     closing = true;
     freeAllObjects();
@@ -377,7 +379,7 @@ void TMDIChild::setPageSetting(const std::string& tag, const std::string& value)
 
 void TMDIChild::showGroupFrames(const std::string& group)
 {
-    forEachObject(savedOrder, [&group](ovObject& object) { object.showGroupFrame(group); });
+    forEachObject(historyOrder, [&group](ovObject& object) { object.showGroupFrame(group); });
 }
 
 // --- Feedback box members: the objects whose feedback tag holds the box's id ---
@@ -489,45 +491,6 @@ bool TMDIChild::dragIntersectsOther(ovObject* item, int left, int top, int right
             return true;
     }
     return false;
-}
-
-// --- Mouse and keys on the page ---
-
-void TMDIChild::canvasMousePress(QMouseEvent* event)
-{
-    editorMainWindow().setPasteboardText("");
-    if (state != pagestate::editing)
-        return;
-    deselectAll();
-    enableSelectionCommands(false);
-    band.start(pageCanvas, event->position().toPoint());
-}
-
-void TMDIChild::canvasMouseMove(QMouseEvent* event)
-{
-    band.follow(event->position().toPoint(), objectsIn(savedOrder));
-}
-
-void TMDIChild::canvasMouseRelease(QMouseEvent* event)
-{
-    if (band.active())
-        band.finish(event->position().toPoint(), objectsIn(savedOrder));
-}
-
-void TMDIChild::keyPressEvent(QKeyEvent* event)
-{
-    const std::string word = arrowWord(event->key());
-    if (word.empty())
-        return QWidget::keyPressEvent(event);
-    arrowMoveBroadcast(word);
-}
-
-void TMDIChild::keyReleaseEvent(QKeyEvent* event)
-{
-    const std::string word = arrowWord(event->key());
-    if (word.empty())
-        return QWidget::keyReleaseEvent(event);
-    storeArrowMove(*this, *event, word);
 }
 
 // --- Marking in the preview ---

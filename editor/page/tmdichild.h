@@ -5,7 +5,9 @@
 // objects call back (PageWindow). The rules it follows live in plain classes: the page file
 // (questionpage), the history numbers, the settings states and the history rows.
 
+#include "arrowkeys.h"
 #include "historynumbers.h"
+#include "objectdrag.h"
 #include "historyrows.h"
 #include "ovobject.h"
 #include "pagebroadcasts.h"
@@ -30,6 +32,7 @@ class DialogComponent;
 class PageEditorHost;
 class QAction;
 class QCheckBox;
+class QKeyEvent;
 class QMenu;
 class QMenuBar;
 class QScrollArea;
@@ -146,10 +149,17 @@ public:
     void ovTimerCall();
     // The animation timer's tick: every picture, shape and text moves on by one step.
     void ovAnimateCall();
-    // The snap grid on the page, drawn when the editing states are entered while the main
-    // window shows grids, removed for the preview.
+    // The snap grid on the page: dotted lines every xSnap and ySnap pixels in the gridColour,
+    // behind every object and letting the mouse through to the page. Drawn only in the editing
+    // state (an existing grid stays otherwise); removed for the preview and when the page closes.
     void drawGrid();
     void removeGrid();
+    const std::vector<QPointer<ShapeWidget>>& grid() const { return gridShapes; }
+    // The help page for what the author works on: the current object's kind when it is selected,
+    // else the kind of the last selected object in the search order, else "ovLinks.html".
+    std::string helpTopicForSelection();
+    // Lines up (modes 1-6) or spreads out (7-10) the selected unlocked objects, as one undo step.
+    void alignObjects(int mode);
 
     // --- Window menus ---
     // TestStylesCW: one item per test style of the main window, the master style checked; an
@@ -217,6 +227,15 @@ public:
     void showPageSettingsInInspector();
     // An arrow key held in the editing state: every selected object moves one pixel.
     void arrowMoveBroadcast(const std::string& key);
+    // The keys that reach the page window (left alone while a text is edited in place): arrows,
+    // Ctrl+Up/Down, Delete, Backspace, Enter, and a letter while a text is selected.
+    void shapeKeyDown(QKeyEvent* event);
+    void shapeKeyUp(QKeyEvent* event);
+    // The editing state of the first text, in slot order, whose state is above 0; 0 for none.
+    int textEditingState() const;
+    // Exchanges the first selected field with the next unselected field in direction (-1 or +1)
+    // of the tab order; no history step, but the page counts as changed.
+    void moveFieldInOrder(int direction);
 
     // --- PageWindow ---
     QWidget* pageArea() override { return pageCanvas; }
@@ -247,7 +266,7 @@ public:
     void enableSelectionCommands(bool enabled) override;
     void showGroupFrames(const std::string& group) override;
     void setXYoffsetPriorToDrag(int x, int y, const std::string& group) override;
-    void mouseDrag(int x, int y, const std::string& group, bool shift) override;
+    void mouseDrag(int x, int y, const std::string& group, Qt::KeyboardModifiers keys) override;
     void storeMovedObjects(const std::string& group) override;
     void pasteTargetList(const std::string& gridName) override;
     // Every object builds its controls for the page's state, in drawing order (what is built
@@ -291,10 +310,15 @@ public:
     // The results records of the last marking, read by the page's feedback rules.
     std::string pageResults;
 
-    // The page canvas's events.
-    void canvasMousePress(QMouseEvent* event);
-    void canvasMouseMove(QMouseEvent* event);
-    void canvasMouseRelease(QMouseEvent* event);
+    // The page's own mouse handlers, for the bare page and the grid lines: a press in the editing
+    // state starts the selection band (Shift keeps the selection); moves stretch it, the release
+    // selects what it touches.
+    void fMouseDown(QMouseEvent* event);
+    void fMouseMove(QMouseEvent* event);
+    void fMouseUp(QMouseEvent* event);
+    const SelectionBand& selectionBand() const { return band; }
+    // The drag of the selection in progress.
+    const ObjectDrag& objectDrag() const { return drag; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -373,4 +397,7 @@ private:
     // The drag items placed on targets in the preview, likewise.
     SelectionOrder<ovObject> dragSelectionOrder{100};
     SelectionBand band;
+    ObjectDrag drag;
+    ArrowMoves arrowMoves;
+    std::vector<QPointer<ShapeWidget>> gridShapes;
 };

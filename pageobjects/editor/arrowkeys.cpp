@@ -16,10 +16,10 @@ std::string arrowWord(int key)
     }
 }
 
-void storeArrowMove(PageWindow& page, const QKeyEvent& release, const std::string& word)
+void ArrowMoves::release(PageWindow& page, const QKeyEvent& event, const std::string& word)
 {
-    if (release.isAutoRepeat() || page.pageState() != pagestate::editing ||
-        (release.modifiers() & Qt::ControlModifier))
+    if (event.isAutoRepeat() || !pending || page.pageState() != pagestate::editing)
         return;
+    pending = false;
     page.changeSetting(word, "");
 }

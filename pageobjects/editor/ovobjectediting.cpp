@@ -64,8 +64,6 @@ void ovObject::ControlMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers sh
         ownerPage().deselectFeedbackById(getTag(props, "feedback"));
         if (*kind_.inspectorLetter)
             inspector().showInspectorTab(kind_.inspectorLetter);
-        if (groupFrame)
-            groupFrame->setPenColour(Qt::red);
     }
 
     const QRect bounds = editBox();
@@ -93,7 +91,7 @@ void ovObject::ControlMouseMove(Qt::KeyboardModifiers shift, int x, int y)
     if (!selected)
         return;
     if (dragMode == editzones::move) {
-        ownerPage().mouseDrag(box.x() + x, box.y() + y, groupID, shift & Qt::ShiftModifier);
+        ownerPage().mouseDrag(box.x() + x, box.y() + y, groupID, shift);
         if (frame) {
             const QPoint stored = editBox().topLeft() - styleOffset();
             showInBox(kind_.box.left, stored.x());

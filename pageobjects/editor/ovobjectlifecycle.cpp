@@ -137,8 +137,10 @@ void ovObject::SetSelected(bool select)
             if (kind_.showSettings)
                 (inspector().*kind_.showSettings)(props);
             ownerPage().enableSelectionCommands(true);
-            if (!groupID.empty())
+            if (!groupID.empty()) {
+                selected = true; // so that its own group frame is drawn red, however it was selected
                 ownerPage().showGroupFrames(groupID);
+            }
         } else if (kind_.hideSettings) {
             (inspector().*kind_.hideSettings)();
         }

@@ -91,11 +91,13 @@ void storeObjectGeometry(const PageObjects& objects, const std::string& group)
 
 void nudgeSelection(const PageObjects& objects, const std::string& key)
 {
-    const ovObject* first = nullptr;
-    objects([&first](ovObject& object) {
-        if (object.selected && !first)
-            first = &object;
+    // One group follows: that of the first selected object that has one, even when an ungrouped
+    // object comes before it.
+    std::string group;
+    objects([&group](ovObject& object) {
+        if (object.selected && group.empty())
+            group = object.groupID;
     });
-    const std::string group = movedGroup(first ? first->groupID : std::string());
+    group = movedGroup(group);
     objects([&](ovObject& object) { object.NudgeWithArrows(key, group); });
 }

@@ -63,6 +63,6 @@ bool setGroupOfSelection(const PageObjects& objects, const std::string& id);
 void pressObjectsAt(const PageObjects& objects, int x, int y, const std::string& group);
 void dragObjectsBy(const PageObjects& objects, int x, int y, int xSnap, int ySnap, const std::string& group);
 void storeObjectGeometry(const PageObjects& objects, const std::string& group);
-// Moves the selection by the arrow key word ("arrowLeft", ...): the group of the first selected
-// object moves, or the objects selected without a group.
+// Moves the selection by the arrow key word ("arrowLeft", ...), with the group of the first
+// selected object that has one.
 void nudgeSelection(const PageObjects& objects, const std::string& key);

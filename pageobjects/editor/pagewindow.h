@@ -68,7 +68,8 @@ public:
     virtual void enableSelectionCommands(bool enabled) = 0;
     virtual void showGroupFrames(const std::string& group) = 0;
     virtual void setXYoffsetPriorToDrag(int x, int y, const std::string& group) = 0;
-    virtual void mouseDrag(int x, int y, const std::string& group, bool shift) = 0;
+    // keys: the modifiers held (Shift fixes the axis, Alt leaves copies behind).
+    virtual void mouseDrag(int x, int y, const std::string& group, Qt::KeyboardModifiers keys) = 0;
     virtual void storeMovedObjects(const std::string& group) = 0;
     // A pasteboard list dropped on the inspector's answers grid gridName ("DragTargetGrid",
     // "FieldTargetGrid", "MenuTargetGrid") goes to the first selected object of that kind.

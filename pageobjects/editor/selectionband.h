@@ -1,26 +1,29 @@
 #pragma once
-// The rubber band drawn on the empty page: the objects inside it when the mouse is released become
-// selected. Moves over the page end every object's hover look.
+// The selection band drawn on the empty page while the mouse button is down: a red dotted
+// rectangle, clear inside, stretched from the press to the pointer in whichever direction it goes.
+// The objects it touches when the button is released become selected.
 
 #include "pagebroadcasts.h"
+#include "shapewidget.h"
 
 #include <QPoint>
 #include <QPointer>
-#include <QRubberBand>
 
 class QWidget;
 
 class SelectionBand {
 public:
-    // Shows an empty band at the point pressed on page.
+    // Shows a band of one pixel at the point pressed on page, in front of everything.
     void start(QWidget* page, QPoint at);
-    // Ends the objects' hover looks and stretches the band, while there is one, to the point.
-    void follow(QPoint to, const PageObjects& objects);
+    // Stretches the band, while there is one, to the point.
+    void follow(QPoint to);
     bool active() const { return band != nullptr; }
-    // Removes the band and selects the objects inside the rectangle from its start to end.
+    // Removes the band and selects the objects it touches between its start and end.
     void finish(QPoint end, const PageObjects& objects);
+    // The band while it is drawn (null when there is none).
+    const ShapeWidget* shown() const { return band; }
 
 private:
     QPoint origin;
-    QPointer<QRubberBand> band;
+    QPointer<ShapeWidget> band;
 };

@@ -299,7 +299,7 @@ void ovFeedback::ControlMouseMove(Qt::KeyboardModifiers shift, int x, int y)
     if (!selected)
         return;
     if (dragMode == editzones::move) {
-        ownerPage().mouseDrag(panel.x() + x, panel.y() + y, groupID, shift & Qt::ShiftModifier);
+        ownerPage().mouseDrag(panel.x() + x, panel.y() + y, groupID, shift);
         if (boxPanel_) {
             inspector().setControlText("FeedbackLeft", std::to_string(boxPanel_->x()));
             inspector().setControlText("FeedbackTop", std::to_string(boxPanel_->y()));

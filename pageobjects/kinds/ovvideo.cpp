@@ -307,7 +307,7 @@ void ovVideo::ControlMouseMove(Qt::KeyboardModifiers shift, int x, int y)
     }
     if (!selected || dragMode != editzones::move)
         return;
-    ownerPage().mouseDrag(shape->x() + x, shape->y() + y, groupID, shift & Qt::ShiftModifier);
+    ownerPage().mouseDrag(shape->x() + x, shape->y() + y, groupID, shift);
     if (videoPanel_) {
         inspector().setControlText("VideoLeft", std::to_string(videoPanel_->x()));
         inspector().setControlText("VideoTop", std::to_string(videoPanel_->y()));

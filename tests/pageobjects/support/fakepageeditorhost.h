@@ -25,6 +25,7 @@ public:
         messages.push_back(text);
         return messageAnswer;
     }
+    void setMessageHelpTopic(int topic) override { calls.push_back("setMessageHelpTopic " + std::to_string(topic)); }
     void applyLanguageToForm(QWidget*) override {}
     bool showNotesChoice() const override { return true; }
     bool showGridChoice() const override { return false; }

@@ -799,7 +799,7 @@ void TestPageHost::setXYoffsetPriorToDrag(int x, int y, const std::string& group
     pressObjectsAt(everyObject(), x, y, group);
 }
 
-void TestPageHost::mouseDrag(int x, int y, const std::string& group, bool)
+void TestPageHost::mouseDrag(int x, int y, const std::string& group, Qt::KeyboardModifiers)
 {
     dragObjectsBy(everyObject(), x, y, xSnapStep, ySnapStep, group);
 }
@@ -818,6 +818,7 @@ void TestPageHost::arrowMoveBroadcast(const std::string& key)
     if (state != pagestate::editing)
         return;
     nudgeSelection(everyObject(), key);
+    arrowMoves.nudged();
 }
 
 void TestPageHost::mousePressEvent(QMouseEvent* event)
@@ -829,7 +830,8 @@ void TestPageHost::mousePressEvent(QMouseEvent* event)
 
 void TestPageHost::mouseMoveEvent(QMouseEvent* event)
 {
-    band.follow(event->position().toPoint(), everyObject());
+    everyObject()([](ovObject& object) { object.EndHover(); });
+    band.follow(event->position().toPoint());
 }
 
 void TestPageHost::mouseReleaseEvent(QMouseEvent* event)
@@ -853,7 +855,7 @@ void TestPageHost::keyReleaseEvent(QKeyEvent* event)
     const std::string word = arrowWord(event->key());
     if (word.empty())
         return QWidget::keyReleaseEvent(event);
-    storeArrowMove(*this, *event, word);
+    arrowMoves.release(*this, *event, word);
 }
 
 void TestPageHost::paintEvent(QPaintEvent*)

@@ -8,6 +8,7 @@
 // that these tests do not look at are recorded by name only.
 
 #include "answerrecord.h"
+#include "arrowkeys.h"
 #include "historynumbers.h"
 #include "ovbackground.h"
 #include "ovbutton.h"
@@ -192,7 +193,7 @@ public:
     void enableSelectionCommands(bool enabled) override { selectionCommandsEnabled = enabled; }
     void showGroupFrames(const std::string& group) override;
     void setXYoffsetPriorToDrag(int x, int y, const std::string& group) override;
-    void mouseDrag(int x, int y, const std::string& group, bool shift) override;
+    void mouseDrag(int x, int y, const std::string& group, Qt::KeyboardModifiers keys) override;
     void storeMovedObjects(const std::string& group) override;
     void refreshPageView() override;
     void buildObjectsMenu() override { record("buildObjectsMenu"); }
@@ -269,6 +270,7 @@ private:
     std::string settings;
     std::string carried;
     SelectionBand band;
+    ArrowMoves arrowMoves;
     QWidget* textPanel = nullptr;
     bool nextTextRequested = false;
 };
