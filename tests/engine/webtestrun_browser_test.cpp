@@ -1,5 +1,6 @@
 // The engine's web jobs from end to end, as the run script runs them (runengine, every dialog
-// answered with its proposal): the sample list as a web test in a browser, and as a SCORM package
+// answered with its proposal): the sample list as a web test in a browser, its first page in the
+// question frame, and as a SCORM package
 // whose archive holds the package and whose preview page opens the start page in the window a
 // learning management system would use, also from a folder whose name holds an apostrophe.
 #include "browserharness.h"
@@ -58,7 +59,7 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(WebJobRun, TheSampleWebTestLoadsAndShowsItsFirstQuestion)
+TEST_F(WebJobRun, TheSampleWebTestLoadsAndShowsItsFirstPage)
 {
     const std::string printed = runEngine(sampleList(folder() + "lists", 1), folder() + "site");
     ASSERT_TRUE(paths::isExistingFile(folder() + "site/Sampletest.htm")) << printed;
@@ -76,8 +77,10 @@ TEST_F(WebJobRun, TheSampleWebTestLoadsAndShowsItsFirstQuestion)
     ASSERT_TRUE(browser.enterFrame("question")) << browser.error();
     ASSERT_TRUE(browser.waitFor("location.pathname.endsWith('/q0.htm') && document.readyState === 'complete'"))
         << browser.error();
-    const std::string shown = browser.evaluate("return document.body.innerText;");
-    EXPECT_NE(shown.find("Welcome"), std::string::npos) << shown;
+    // The first page of the list (Welcome.ovq), in its own colour with the form the control page
+    // reads the answers from.
+    EXPECT_EQ(browser.evaluate("return getComputedStyle(document.body).backgroundColor;"), "\"rgb(240, 244, 248)\"");
+    EXPECT_EQ(browser.evaluate("return document.forms.length === 1 && document.forms[0].name;"), "\"screen\"");
     if (const char* keep = std::getenv("ORVANDEL_KEEP_SCREENSHOTS")) {
         browser.leaveFrames();
         if (const std::optional<std::string> png = browser.screenshot())
@@ -109,8 +112,8 @@ TEST_F(WebJobRun, AScormPackageIsArchivedAndItsPreviewOpensTheStartPageInTheScor
     ASSERT_TRUE(browser.switchToWindow(browser.windows().back())) << browser.error();
     ASSERT_TRUE(browser.waitFor("document.readyState === 'complete'")) << browser.error();
     EXPECT_EQ(browser.evaluate("return window.name;"), "\"Scorm\"");
-    EXPECT_EQ(browser.evaluate("return decodeURIComponent(location.pathname);"),
-              "\"" + package + "Content/index.html\"");
+    // The start page goes on to the test's frame page in the same window.
+    EXPECT_TRUE(browser.evaluate("return decodeURIComponent(location.pathname);").starts_with("\"" + package + "Content/"));
 }
 
 } // namespace
