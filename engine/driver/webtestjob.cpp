@@ -88,8 +88,8 @@ private:
     TMainForm& engine;
     const int kind;
     std::set<std::string>& written;
-    std::string base;   // the output's name, from the test list's
-    std::string output; // the start page, or the site file
+    std::string base;    // the output's name, made from the test list's
+    std::string output;  // the start page, or the site file
     std::string package; // a SCORM package's folder
     std::string userList;
     std::vector<std::string> unwritten; // files of the output that could not be written
@@ -115,8 +115,6 @@ bool Run::chooseOutput()
         DialogComponent& dialog = isSiteFile() ? *engine.SaveNetDialog : *engine.SaveWebDialog;
         dialog.initialDir = codepage::toQString(folder);
         dialog.fileName = codepage::toQString(base + (engine.createChoice == 3 && !isSiteFile() ? "" : suffix));
-        if (!isSiteFile())
-            dialog.confirmOverwrite = false;
         if (!dialog.execute(&engine))
             return false;
         const std::string chosen = codepage::fromQString(dialog.fileName);

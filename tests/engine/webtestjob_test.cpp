@@ -132,6 +132,38 @@ TEST_F(WebTestJob, AWebTestGoesWhereChosenAndIsOfferedInTheBrowser)
     EXPECT_EQ(getTag(form->jobText, "creationdate").size(), 14u);
 }
 
+// Each kind starts from its own remembered folder with its own dialog and proposed name; a
+// cancelled dialog ends the run with nothing written.
+TEST_F(WebTestJob, EachKindStartsFromItsRememberedFolder)
+{
+    struct Row {
+        int createChoice;
+        std::string dialog;
+    } rows[] = {
+        {1, "SaveWebDialog /web/: Fixturetest.htm"},
+        {2, "SaveWebDialog /server/: Fixturetest.htm"},
+        {3, "SaveWebDialog /scorm/: Fixturetest"},
+        {4, "SaveNetDialog /scorm/: Fixturetest.ovw"},
+        {5, "SaveNetDialog /scorm/: Fixturetest.ovw"},
+    };
+    for (const Row& row : rows) {
+        const bankjobtest::TestFixture fixture(9000, "<CreateChoice>" + std::to_string(row.createChoice) + "</CreateChoice>");
+        writeValue("lastWebOutputDir", "/web/");
+        writeValue("lastActiveWebOutputDir", "/server/");
+        writeValue("lastScormOutputDir", "/scorm/");
+        std::vector<std::string> asked;
+        DialogComponent::setExecuteHook([&asked](DialogComponent& dialog) {
+            asked.push_back(dialog.objectName().toStdString() + " " + dialog.initialDir.toStdString() + ": "
+                            + dialog.fileName.toStdString());
+            return false;
+        });
+        runJobs({fixture.listPath()});
+        EXPECT_EQ(asked, std::vector<std::string>{row.dialog}) << row.createChoice;
+        EXPECT_EQ(scormAsked, 0);
+        EXPECT_TRUE(notes.empty()) << notes.front();
+    }
+}
+
 // Later lists go beside the first without a dialog; "a b" and "ab" both give the name "ab", and
 // the second never overwrites the first. Only the last job of the run offers its output.
 TEST_F(WebTestJob, QueuedListsGoBesideTheFirstAndACollidingNameGetsANumber)
