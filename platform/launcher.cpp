@@ -21,6 +21,14 @@ QString nativeText(const std::string& path)
     return QString::fromStdString(paths::nativePath(path).string());
 }
 
+QStringList argumentList(const std::vector<std::string>& arguments)
+{
+    QStringList list;
+    for (const std::string& argument : arguments)
+        list << QString::fromStdString(codepage::toUtf8(argument));
+    return list;
+}
+
 class SystemLauncher final : public Launcher {
 public:
     bool openDocument(const std::string& pathOrLink) override
@@ -33,11 +41,25 @@ public:
     bool startProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const std::string& workingFolder) override
     {
-        QStringList list;
-        for (const std::string& argument : arguments)
-            list << QString::fromStdString(codepage::toUtf8(argument));
-        return QProcess::startDetached(nativeText(program), list,
+        return QProcess::startDetached(nativeText(program), argumentList(arguments),
                                        workingFolder.empty() ? QString() : nativeText(workingFolder));
+    }
+
+    RunResult runProgram(const std::string& program, const std::vector<std::string>& arguments,
+                         const std::string& workingFolder) override
+    {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        if (!workingFolder.empty())
+            process.setWorkingDirectory(nativeText(workingFolder));
+        process.start(nativeText(program), argumentList(arguments));
+        if (!process.waitForStarted(-1))
+            return {false, -1, process.errorString().toStdString()};
+        process.waitForFinished(-1);
+        if (process.exitStatus() != QProcess::NormalExit)
+            return {true, -1, process.errorString().toStdString()};
+        const std::string output = process.readAll().trimmed().toStdString();
+        return {true, process.exitCode(), process.exitCode() == 0 ? std::string() : output};
     }
 };
 
@@ -45,10 +67,15 @@ Launcher* replacementLauncher = nullptr;
 
 } // namespace
 
-Launcher& launcher()
+Launcher& systemLauncher()
 {
     static SystemLauncher system;
-    return replacementLauncher ? *replacementLauncher : system;
+    return system;
+}
+
+Launcher& launcher()
+{
+    return replacementLauncher ? *replacementLauncher : systemLauncher();
 }
 
 void setLauncher(Launcher* replacement)

@@ -8,6 +8,14 @@
 
 namespace platform {
 
+// How a program run to its end went.
+struct RunResult {
+    bool started = false; // false: the program could not be started (not found, not executable)
+    int exitCode = -1;    // its exit code when it ended by itself; -1 when it crashed
+    std::string error;    // what went wrong, when anything did
+    bool ok() const { return started && exitCode == 0; }
+};
+
 class Launcher {
 public:
     virtual ~Launcher() = default;
@@ -18,10 +26,17 @@ public:
     // current folder) without waiting; false when it could not be started.
     virtual bool startProgram(const std::string& program, const std::vector<std::string>& arguments,
                               const std::string& workingFolder) = 0;
+    // Runs a program (a stored path, or a bare name looked up on the search path) with its
+    // arguments in workingFolder and waits until it ends.
+    virtual RunResult runProgram(const std::string& program, const std::vector<std::string>& arguments,
+                                 const std::string& workingFolder) = 0;
 };
 
 // The launcher in use: the system's unless a test installed another.
 Launcher& launcher();
+
+// The system's launcher, whatever is installed (for a stand-in that passes some calls on).
+Launcher& systemLauncher();
 
 // Makes launcher() return replacement (not owned) until it is called with nullptr.
 void setLauncher(Launcher* replacement);

@@ -7,6 +7,7 @@
 #include "examlaunchfile.h"
 #include "filebytes.h"
 #include "integertext.h"
+#include "jobpages.h"
 #include "languagechoice.h"
 #include "launcher.h"
 #include "ovfile.h"
@@ -14,7 +15,6 @@
 #include "programfolder.h"
 #include "standaloneprogram.h"
 #include "tagtext.h"
-#include "testlistfile.h"
 #include "tmainform.h"
 #include "tovdlg.h"
 #include "tovprog.h"
@@ -36,10 +36,6 @@ enum Text {
     programTitle = 1145,
     programFilter = 1146,
     nothingToMake = 1148,
-    filesMissing = 1149,
-    pagesTooNew = 1150,
-    useNewestEngine = 1151,
-    pagesLocked = 1152,
     noMedia = 1153,
     runProgram = 1154,
     noExamProgram = 1155,
@@ -77,9 +73,6 @@ private:
 
     int examMajorVersion();
     bool chooseOutput();
-    void collectPages();
-    bool prepare();
-    void appendSettingsFile();
     bool writeBank();
     bool finishProgram();
     bool offerBank();
@@ -120,55 +113,6 @@ bool Run::chooseOutput()
     output = paths::changeExtension(chosen, extension);
     engine.outputChosen = true;
     return true;
-}
-
-void Run::collectPages()
-{
-    std::vector<std::string> references = testlistfile::referencesOf(getTag(engine.jobText, "questionFiles"));
-    if (references.size() > TMainForm::questionLimit)
-        references.resize(TMainForm::questionLimit);
-    engine.questionCount = static_cast<int>(references.size());
-    for (std::size_t i = 0; i < references.size(); ++i) {
-        engine.questionFiles[i] = testlistfile::resolveReference(references[i], engine.jobFile);
-        engine.questionRefs[i] = references[i];
-    }
-}
-
-// Prepares the pages; false when the author stops at the missing files.
-bool Run::prepare()
-{
-    PreparationSources sources;
-    sources.programFolder = platform::programFolder();
-    sources.questionFiles.assign(engine.questionFiles.begin(), engine.questionFiles.begin() + engine.questionCount);
-    sources.questionRefs.assign(engine.questionRefs.begin(), engine.questionRefs.begin() + engine.questionCount);
-    sources.passwordRemembered = [this](std::string_view stored) { return engine.rememberedPasswords.opens(stored); };
-    sources.defaultControlStyle = text(1045);
-    sources.applyTestStyle = [this](std::string& style, const std::string& page, std::string& pageText, int mode,
-                                    std::string& styleText) {
-        engine.testStyles.applyTestStyle(style, page, pageText, mode, styleText);
-    };
-    sources.progressCount = [this](int pages) { engine.ovProg->setProgressCount(pages); };
-    const std::string report = engine.exporter.prepareTest(paths::folderOf(engine.jobFile), true, true,
-                                                           ovExport::wholeTest, engine.jobText, sources);
-    const std::string names = report.size() > 2 ? report.substr(2) : std::string();
-    if (report.starts_with("mf"))
-        return ask(text(filesMissing) + crLf + crLf + names);
-    if (report.starts_with("vf"))
-        show(text(pagesTooNew) + crLf + crLf + names + crLf + text(useNewestEngine));
-    else if (report.starts_with("pf"))
-        show(text(pagesLocked) + crLf + crLf + names);
-    return true;
-}
-
-void Run::appendSettingsFile()
-{
-    const std::string folder = paths::folderOf(engine.jobFile);
-    for (const std::string& file : {paths::changeExtension(engine.jobFile, ".txt"), paths::join(folder, "settingsFile.txt"),
-                                    paths::join(folder, "resources/settingsFile.txt")})
-        if (paths::isExistingFile(file)) {
-            engine.jobText += ovOpen(file);
-            return;
-        }
 }
 
 // Writes the bank; false when there is nothing more to do for this job.
@@ -267,20 +211,20 @@ bool Run::makeBank()
     engine.jobText = setTag(engine.jobText, "creationdate", dateStamp());
     engine.jobText = setTag(engine.jobText, "creationDisplayDate", displayDate());
 
-    collectPages();
+    jobpages::collect(engine);
     engine.ovProg->initProgress(0, engine.questionCount);
     if (engine.questionCount == 0) {
         show(text(nothingToMake));
         return true;
     }
     engine.ovProg->showProgress(0, "", text(preparingQuestions));
-    if (!prepare())
+    if (!jobpages::prepare(engine, true))
         return false;
     if (getTagInt(engine.jobText, "numQinBank", 0) < 1) {
         show(text(nothingToMake));
         return true;
     }
-    appendSettingsFile();
+    jobpages::appendSettingsFile(engine);
     engine.jobText = setTag(engine.jobText, "cSet", std::to_string(engine.charSet));
     if (!writeBank())
         return true;

@@ -4,6 +4,7 @@
 #include "bankjob.h"
 #include "reporter.h"
 #include "tmainform.h"
+#include "webtestjob.h"
 
 #include <QApplication>
 
@@ -29,5 +30,6 @@ JobDrivers standardDrivers()
 {
     JobDrivers drivers;
     drivers.install(DriverName::makeBank, std::make_unique<BankJob>());
+    drivers.install(DriverName::makeWebTest, std::make_unique<WebTestJob>());
     return drivers;
 }

@@ -93,6 +93,7 @@ void TMainForm::createDialogs()
     };
     SaveBankDialog = saveDialog("SaveBankDialog", "ovb", "Question Banks|*.ovb", "Save Question Bank As...");
     SaveWebDialog = saveDialog("SaveWebDialog", "htm", "Web Pages|*.htm;*.html", "Save Web Test As...");
+    SaveWebDialog->confirmOverwrite = false; // a web test is made again over its earlier pages
     SaveNetDialog = saveDialog("SaveNetDialog", "ovw", "Site Files|*.ovw", "Save Site File As...");
     SavePackageDialog = saveDialog("SavePackageDialog", "zip", "Zip files|*.zip", "Save Zip Package As...");
     SaveExportPackage = saveDialog("SaveExportPackage", "ov4", "Version 4 export|*.ov4", "Save Export As...");

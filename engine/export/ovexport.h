@@ -184,6 +184,7 @@ public:
     std::string substitutes;        // the job's substitute script blocks
     int outputKind = 0;             // of the web output: webTest, scormPackage, siteFile, customSiteFile
     std::string outputPath;         // the output chosen for the job
+    std::string siteFilePath;       // a site file's path, chosen by the engine's web job
     // The text of the test style applied in the running job, for the fonts of the web pages'
     // menus; emptied at the start of every job, filled by the first styled page.
     std::string testStyleText;

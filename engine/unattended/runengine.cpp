@@ -1,7 +1,8 @@
 // runengine: the engine as it runs after the editor asked for an output, with nobody at the
 // screen. Every save dialog is answered with its proposed file name in the output folder, every
-// question with Yes and every message with OK, each printed; programs the engine would start are
-// printed and not started. Used by the run script and by tests.
+// question with Yes, every message with OK and the SCORM details with their start values, each
+// printed; programs the engine would start are printed and not started; helpers it waits for
+// (the archiver) are run. Used by the run script and by tests.
 //   runengine [--list <test list>] [--program-folder <folder>] [--exam <program>] --output <folder>
 // With --list the job is first left in the settings store as the editor leaves it. With --exam,
 // when the engine starts the exam program, the given program (openbank, say) runs in its place
@@ -12,10 +13,12 @@
 #include "enginejobs.h"
 #include "engineprogram.h"
 #include "launcher.h"
+#include "modaldialogs.h"
 #include "paths.h"
 #include "programfolder.h"
 #include "registry.h"
 #include "tovdlg.h"
+#include "tscorm.h"
 #include "tzcolorbtn.h"
 
 #include <QLabel>
@@ -49,6 +52,13 @@ public:
         std::cout.flush();
         return runInstead(arguments);
     }
+    // Helpers the engine waits for (the archiver) run for real.
+    platform::RunResult runProgram(const std::string& program, const std::vector<std::string>& arguments,
+                                   const std::string& workingFolder) override
+    {
+        std::cout << "The engine runs: " << codepage::toUtf8(program) << "\n";
+        return platform::systemLauncher().runProgram(program, arguments, workingFolder);
+    }
 
 private:
     bool runInstead(const std::vector<std::string>& arguments) const
@@ -63,6 +73,18 @@ private:
     }
 
     std::string examStandIn;
+};
+
+// The engine's own forms (the SCORM details) are accepted with the values they start with.
+class AcceptingForms final : public ModalDialogs {
+public:
+    int showModal(QDialog& form) override
+    {
+        std::cout << "Form: " << form.objectName().toStdString() << "\n";
+        if (auto* scorm = qobject_cast<TScorm*>(&form))
+            scorm->ScOKClick();
+        return form.result();
+    }
 };
 
 int usage()
@@ -118,7 +140,10 @@ int main(int argc, char** argv)
     });
     PrintingLauncher launcher(examStandIn);
     platform::setLauncher(&launcher);
+    AcceptingForms forms;
+    setModalDialogs(&forms);
     const int result = WinMain(argc, argv, standardDrivers());
+    setModalDialogs(nullptr);
     platform::setLauncher(nullptr);
     return result;
 }

@@ -41,6 +41,7 @@ bool DialogComponent::execute(QWidget* parent)
                                                : QFileDialog::ExistingFile);
     dialog.setNameFilters(nameFilters());
     dialog.setDefaultSuffix(defaultExt);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !confirmOverwrite);
     if (!fileName.isEmpty())
         dialog.selectFile(QDir(initialDir).filePath(fileName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

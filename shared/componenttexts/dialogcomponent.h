@@ -28,6 +28,7 @@ public:
     QString defaultExt; // without the dot; added to a chosen name that has no extension
     QString initialDir;
     QString fileName; // proposed before execute, the chosen file's full path after OK
+    bool confirmOverwrite = true; // a save dialog asks before an existing file is chosen
     bool multiSelect = false; // an open dialog that takes several files
     QStringList fileNames;    // every chosen file after OK, fileName first
 

@@ -1,9 +1,11 @@
 #pragma once
-// A launcher that starts nothing and records what it was asked to open or start; installed for
-// its lifetime.
+// A launcher that starts nothing and records what it was asked to open, start or run; installed
+// for its lifetime. A run ends with exit code 0 unless onRun says otherwise (it may also do
+// what the program would have done).
 
 #include "launcher.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,8 +34,18 @@ public:
         std::vector<std::string> arguments;
         std::string workingFolder;
     };
+
+    platform::RunResult runProgram(const std::string& program, const std::vector<std::string>& arguments,
+                                   const std::string& workingFolder) override
+    {
+        runs.push_back({program, arguments, workingFolder});
+        return onRun ? onRun(runs.back()) : platform::RunResult{true, 0, {}};
+    }
+
     std::vector<std::string> opened;
     std::vector<Start> started;
+    std::vector<Start> runs;
+    std::function<platform::RunResult(const Start&)> onRun;
 };
 
 } // namespace testenv

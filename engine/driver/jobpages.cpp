@@ -1,0 +1,85 @@
+#include "jobpages.h"
+
+#include "ovfile.h"
+#include "paths.h"
+#include "programfolder.h"
+#include "tagtext.h"
+#include "testlistfile.h"
+#include "tmainform.h"
+#include "tovdlg.h"
+#include "tovprog.h"
+
+namespace jobpages {
+namespace {
+
+constexpr const char* crLf = "\r\n";
+
+enum Text {
+    defaultControlStyle = 1045,
+    filesMissing = 1149,
+    pagesTooNew = 1150,
+    useNewestEngine = 1151,
+    pagesLocked = 1152,
+};
+
+} // namespace
+
+void collect(TMainForm& engine)
+{
+    std::vector<std::string> references = testlistfile::referencesOf(getTag(engine.jobText, "questionFiles"));
+    if (references.size() > TMainForm::questionLimit)
+        references.resize(TMainForm::questionLimit);
+    engine.questionCount = static_cast<int>(references.size());
+    for (std::size_t i = 0; i < references.size(); ++i) {
+        engine.questionFiles[i] = testlistfile::resolveReference(references[i], engine.jobFile);
+        engine.questionRefs[i] = references[i];
+    }
+}
+
+PreparationSources sources(TMainForm& engine)
+{
+    PreparationSources sources;
+    sources.programFolder = platform::programFolder();
+    sources.questionFiles.assign(engine.questionFiles.begin(), engine.questionFiles.begin() + engine.questionCount);
+    sources.questionRefs.assign(engine.questionRefs.begin(), engine.questionRefs.begin() + engine.questionCount);
+    sources.passwordRemembered = [&engine](std::string_view stored) { return engine.rememberedPasswords.opens(stored); };
+    sources.defaultControlStyle = engine.messageText(defaultControlStyle);
+    sources.applyTestStyle = [&engine](std::string& style, const std::string& page, std::string& pageText, int mode,
+                                       std::string& styleText) {
+        engine.testStyles.applyTestStyle(style, page, pageText, mode, styleText);
+    };
+    sources.progressCount = [&engine](int pages) { engine.ovProg->setProgressCount(pages); };
+    return sources;
+}
+
+bool prepare(TMainForm& engine, bool bankMode)
+{
+    const std::string report = engine.exporter.prepareTest(paths::folderOf(engine.jobFile), bankMode, true,
+                                                           ovExport::wholeTest, engine.jobText, sources(engine));
+    const std::string names = report.size() > 2 ? report.substr(2) : std::string();
+    const auto show = [&engine](const std::string& message) {
+        engine.ovDlg->showMessageBox(message, TovDlg::modeOk, TovDlg::defaultYes);
+    };
+    if (report.starts_with("mf"))
+        return engine.ovDlg->showMessageBox(engine.messageText(filesMissing) + crLf + crLf + names, TovDlg::modeYesNo,
+                                            TovDlg::defaultYes)
+            != TovDlg::mrNo;
+    if (report.starts_with("vf"))
+        show(engine.messageText(pagesTooNew) + crLf + crLf + names + crLf + engine.messageText(useNewestEngine));
+    else if (report.starts_with("pf"))
+        show(engine.messageText(pagesLocked) + crLf + crLf + names);
+    return true;
+}
+
+void appendSettingsFile(TMainForm& engine)
+{
+    const std::string folder = paths::folderOf(engine.jobFile);
+    for (const std::string& file : {paths::changeExtension(engine.jobFile, ".txt"), paths::join(folder, "settingsFile.txt"),
+                                    paths::join(folder, "resources/settingsFile.txt")})
+        if (paths::isExistingFile(file)) {
+            engine.jobText += ovOpen(file);
+            return;
+        }
+}
+
+} // namespace jobpages

@@ -1,0 +1,30 @@
+#pragma once
+// The steps that every job building a test from its list's pages takes alike: the question
+// references of the job, the exporter's preparation of the pages with the report of the pages
+// left out, and the settings file beside the test list.
+
+#include "preparationsources.h"
+
+#include <string>
+
+class TMainForm;
+
+namespace jobpages {
+
+// Takes the job's question references (at most TMainForm::questionLimit) and their page files
+// into the main form.
+void collect(TMainForm& engine);
+
+// What the exporter takes from the main form to prepare the pages and fill output folders.
+PreparationSources sources(TMainForm& engine);
+
+// Prepares the collected pages (prepareTest, mode wholeTest) and tells the author of the pages
+// left out: newer or protected pages are named; for missing files the author is asked whether to
+// go on. False when the author said No.
+bool prepare(TMainForm& engine, bool bankMode);
+
+// Appends the first settings file found to the job text: the list's own ".txt", else
+// settingsFile.txt beside the list, else resources/settingsFile.txt.
+void appendSettingsFile(TMainForm& engine);
+
+} // namespace jobpages

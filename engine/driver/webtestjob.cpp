@@ -1,0 +1,299 @@
+#include "webtestjob.h"
+
+#include "codepage.h"
+#include "datestamp.h"
+#include "dialogcomponent.h"
+#include "filebytes.h"
+#include "jobpages.h"
+#include "languageoverride.h"
+#include "launcher.h"
+#include "ovfile.h"
+#include "outputfolder.h"
+#include "paths.h"
+#include "programfolder.h"
+#include "questionpagewriter.h"
+#include "scormpreview.h"
+#include "tagtext.h"
+#include "tmainform.h"
+#include "tovdlg.h"
+#include "tovprog.h"
+#include "tscorm.h"
+#include "webtestnames.h"
+#include "ziparchive.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace {
+
+// Language texts of the engine that these jobs show.
+enum Text {
+    nothingToMake = 1148,
+    gettingReady = 1159,
+    webCaption = 1162,
+    preparingPages = 1163,
+    writingPages = 1164,
+    serverTestMade = 1165,
+    siteFileMade = 1166,
+    openTest = 1167,
+    outputNotWritten = 1191,
+    noOutputName = 1192,
+};
+
+constexpr const char* crLf = "\r\n";
+
+// The script templates as the question page writer reads them, from the exporter.
+class ExporterTemplates final : public PageTemplates {
+public:
+    explicit ExporterTemplates(ovExport& exporter) : exporter(exporter) {}
+    std::string scriptBlock(char kind, std::string_view name) override { return exporter.scriptBlock(kind, name); }
+    std::string generatorTag() override { return exporter.genTag; }
+
+private:
+    ovExport& exporter;
+};
+
+// When a file was last written; nothing when there is no file.
+std::optional<std::filesystem::file_time_type> lastWritten(const std::string& path)
+{
+    std::error_code error;
+    const auto time = std::filesystem::last_write_time(paths::nativePath(path), error);
+    return error || !paths::isExistingFile(path) ? std::nullopt : std::optional(time);
+}
+
+class Run {
+public:
+    Run(TMainForm& engine, int kind, std::set<std::string>& written) : engine(engine), kind(kind), written(written) {}
+
+    bool makeWebTest();
+
+private:
+    bool isSiteFile() const { return kind == ovExport::siteFile || kind == ovExport::customSiteFile; }
+    bool isScorm() const { return kind == ovExport::scormPackage; }
+    std::string text(int n) const { return engine.messageText(n); }
+    void show(const std::string& message) const { engine.ovDlg->showMessageBox(message, TovDlg::modeOk, TovDlg::defaultYes); }
+    bool ask(const std::string& message) const
+    {
+        return engine.ovDlg->showMessageBox(message, TovDlg::modeYesNo, TovDlg::defaultYes) != TovDlg::mrNo;
+    }
+
+    std::string& rememberedFolder() const;
+    bool chooseOutput();
+    bool makePackageFolders();
+    void readTestFiles();
+    bool writePages();
+    void packScorm();
+    void close();
+
+    TMainForm& engine;
+    const int kind;
+    std::set<std::string>& written;
+    std::string base;    // the output's name, made from the test list's
+    std::string output;  // the start page, or the site file
+    std::string package; // a SCORM package's folder
+    std::string userList;
+    std::vector<std::string> unwritten; // files of the output that could not be written
+};
+
+std::string& Run::rememberedFolder() const
+{
+    switch (webtestnames::rememberedFolder(engine.createChoice, kind)) {
+    case webtestnames::RememberedFolder::scorm: return engine.lastScormOutputDir;
+    case webtestnames::RememberedFolder::activeWeb: return engine.lastActiveWebOutputDir;
+    case webtestnames::RememberedFolder::web: break;
+    }
+    return engine.lastWebOutputDir;
+}
+
+bool Run::chooseOutput()
+{
+    const std::string suffix = isSiteFile() ? webtestnames::siteFileSuffix(engine.configText(), kind) : ".htm";
+    std::string& folder = rememberedFolder();
+    if (engine.outputChosen) {
+        output = paths::join(folder, base + suffix);
+    } else {
+        DialogComponent& dialog = isSiteFile() ? *engine.SaveNetDialog : *engine.SaveWebDialog;
+        dialog.initialDir = codepage::toQString(folder);
+        dialog.fileName = codepage::toQString(base + (engine.createChoice == 3 && !isSiteFile() ? "" : suffix));
+        if (!dialog.execute(&engine))
+            return false;
+        const std::string chosen = codepage::fromQString(dialog.fileName);
+        folder = paths::folderOf(chosen);
+        output = paths::join(folder, webtestnames::chosenName(chosen, suffix));
+        engine.outputChosen = true;
+    }
+    output = webtestnames::freeOutputPath(output, written);
+    written.insert(output);
+    return true;
+}
+
+// The package folder and its Content folder, both emptied only when an earlier export made
+// them; the output becomes Content/index.html. False when the job cannot go on.
+bool Run::makePackageFolders()
+{
+    package = paths::changeExtension(output, "");
+    if (paths::fileName(package).empty()) {
+        // The chosen folder itself would become the package.
+        show(text(noOutputName) + crLf + crLf + paths::folderOf(output));
+        return false;
+    }
+    for (const std::string& folder : {package, paths::join(package, "Content")}) {
+        const outputfolder::Result ready = outputfolder::makeReady(folder);
+        if (!ready.ok) {
+            show(outputfolder::message(text(outputfolder::refusedText), ready));
+            return false;
+        }
+    }
+    output = paths::join(package, "Content/index.html");
+    return true;
+}
+
+// The test's own files beside its list: settings, the wording of the engine's texts (kept for
+// the rest of the run) and group passwords.
+void Run::readTestFiles()
+{
+    jobpages::appendSettingsFile(engine);
+    for (const std::string& file : {paths::changeExtension(engine.jobFile, ".lang"),
+                                    paths::join(paths::folderOf(engine.jobFile), "settingsFile.lang")})
+        if (paths::isExistingFile(file)) {
+            applyLanguageOverride(filebytes::read(file).value_or(""), engine.messageTexts);
+            break;
+        }
+    const std::string passwords = paths::changeExtension(engine.jobFile, ".gpw");
+    if (paths::isExistingFile(passwords))
+        engine.jobText += "<grppswrds>" + ovOpen(passwords) + "</grppswrds>";
+}
+
+// Writes the test-level and question pages; false when the output folder was refused.
+bool Run::writePages()
+{
+    if (isSiteFile())
+        engine.exporter.siteFilePath = output;
+    const std::optional<std::filesystem::file_time_type> before = lastWritten(output);
+    const outputfolder::Result ready = engine.exporter.makeOutputFolders(output, engine.htmlLanguageTag, kind,
+                                                                         engine.jobText, jobpages::sources(engine));
+    if (!ready.ok) {
+        engine.ovProg->hide();
+        show(outputfolder::message(text(outputfolder::refusedText), ready));
+        return false;
+    }
+    std::string testName = getTag(engine.jobText, "TestName");
+    if (testName == "0")
+        testName = paths::fileName(engine.jobFile);
+    const TestPageJob pageJob{engine.jobText, engine.configText(), [this](int n) { return text(n); }};
+    unwritten = engine.exporter.writeTestPages(engine.exporter.toHtmlEntities(testName), output, userList, pageJob);
+    engine.ovProg->showProgress(0, "", text(writingPages));
+
+    ExporterTemplates templates(engine.exporter);
+    WebJob job;
+    job.jobText = engine.jobText;
+    job.questionCount = engine.questionCount;
+    job.createChoice = engine.createChoice;
+    job.templates = &templates;
+    job.setProgressCount = [this](int position) { engine.ovProg->setProgressCount(position); };
+    job.messageText = [this](int n) { return text(n); };
+    job.configText = engine.configText();
+    job.showMessage = [this](const std::string& message) { show(message); };
+    for (const UnwrittenFile& file : QuestionPageWriter(engine.exporter, job).writeQuestionPages(testName).unwritten)
+        unwritten.push_back(file.path + (file.error.empty() ? "" : ": " + file.error));
+    // A site file counts only when this job wrote it.
+    const std::optional<std::filesystem::file_time_type> after = lastWritten(output);
+    if (isSiteFile() && (!after || after == before))
+        unwritten.push_back(output);
+    return true;
+}
+
+void Run::packScorm()
+{
+    if (!isScorm() || getTagInt(engine.jobText, "ScZip", 1) != 1)
+        return;
+    const std::string archive = package + ".zip";
+    const ziparchive::Result packed = ziparchive::pack(package, ".", archive);
+    if (!packed.ok)
+        show(ziparchive::message(text(ziparchive::failedText), archive, packed));
+}
+
+void Run::close()
+{
+    if (engine.createChoice == 2) {
+        show(text(serverTestMade));
+    } else if (kind == ovExport::siteFile) {
+        show(text(siteFileMade));
+    } else if (kind == ovExport::customSiteFile) {
+        const std::string custom = getTag(engine.configText(), "CustomMessage");
+        show(custom.empty() ? text(siteFileMade) : custom);
+    } else if (ask(text(openTest))) {
+        std::string opened = output;
+        if (isScorm()) {
+            const scormpreview::Result preview = scormpreview::write(output, platform::programFolder());
+            if (!preview.ok) {
+                show(preview.error);
+                return;
+            }
+            opened = preview.page;
+        }
+        platform::launcher().openDocument(opened);
+    }
+}
+
+bool Run::makeWebTest()
+{
+    base = webtestnames::baseName(engine.jobFile);
+    if (!chooseOutput())
+        return false;
+    if (isScorm()) {
+        if (!engine.Scorm->askScormDetails(engine.jobText))
+            return false;
+        if (!makePackageFolders())
+            return true;
+    }
+    userList = webtestnames::userListReference(kind, engine.createChoice, engine.jobText);
+    engine.jobText = setTag(engine.jobText, "creationdate", dateStamp());
+    engine.jobText = setTag(engine.jobText, "creationDisplayDate", displayDate());
+
+    jobpages::collect(engine);
+    engine.ovProg->initProgress(0, engine.questionCount);
+    engine.ovProg->showProgress(0, text(webCaption), text(gettingReady));
+    if (engine.questionCount == 0) {
+        engine.ovProg->hide();
+        show(text(nothingToMake));
+        return true;
+    }
+    engine.ovProg->initProgress(0, engine.questionCount);
+    engine.ovProg->showProgress(0, "", text(preparingPages));
+    if (!jobpages::prepare(engine, false)) {
+        engine.ovProg->hide();
+        return true;
+    }
+    if (getTagInt(engine.jobText, "numQinBank", 0) < 1) {
+        engine.ovProg->hide();
+        show(text(nothingToMake));
+        return true;
+    }
+    if (isScorm())
+        for (const char* tag : {"srtAuto", "popUpWindow", "isExam"})
+            engine.jobText = setTag(engine.jobText, tag, "0");
+    readTestFiles();
+    if (!writePages())
+        return true;
+    engine.ovProg->hide();
+    engine.ovProg->lower();
+    if (!unwritten.empty()) {
+        std::string names;
+        for (const std::string& file : unwritten)
+            names += crLf + file;
+        show(text(outputNotWritten) + crLf + names);
+        return true;
+    }
+    packScorm();
+    if (engine.jobQueue.empty())
+        close();
+    return true;
+}
+
+} // namespace
+
+bool WebTestJob::run(TMainForm& engine, int outputKind)
+{
+    return Run(engine, outputKind, written).makeWebTest();
+}

@@ -1,0 +1,355 @@
+// The web test, SCORM package and site file jobs, run by the engine's main form on real test
+// lists with every dialog answered through its seam: where the output goes in a run of several
+// lists, what the test's own files beside its list change, when a SCORM package's folders may be
+// emptied, how the archive is made and reported, and that an output that was not written is
+// said and never offered.
+#include "bankjobfixture.h"
+#include "enginefixture.h"
+#include "engineprogram.h"
+
+#include "dialogcomponent.h"
+#include "filebytes.h"
+#include "modaldialogs.h"
+#include "paths.h"
+#include "recordinglauncher.h"
+#include "tscorm.h"
+#include "tzcolorbtn.h"
+
+#include <QTextEdit>
+
+#include <deque>
+#include <filesystem>
+
+namespace {
+
+using bankjobtest::folderOf;
+namespace fs = std::filesystem;
+
+constexpr const char* webTest = "<CreateChoice>1</CreateChoice>";
+constexpr const char* scorm = "<CreateChoice>3</CreateChoice>";
+
+std::vector<std::string> namesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class WebTestJob : public EngineFixture, public ModalDialogs {
+protected:
+    void SetUp() override
+    {
+        EngineFixture::SetUp();
+        runtimeBefore = std::getenv("XDG_RUNTIME_DIR") ? std::getenv("XDG_RUNTIME_DIR") : "";
+        setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 1);
+        // Messages are noted; questions are answered from answers (Yes when none is left).
+        TovDlg::setModalHook([this](TovDlg& dialog) {
+            const QString text = dialog.memo() && dialog.memo()->isVisible() ? dialog.memo()->toPlainText()
+                                                                              : dialog.ovMessage->text();
+            notes.push_back(text.toStdString());
+            bool yes = answers.empty() || answers.front();
+            if (!answers.empty())
+                answers.pop_front();
+            dialog.ModalCall(!dialog.DlgYes->isVisible() ? dialog.DlgOK : yes ? dialog.DlgYes : dialog.DlgNo);
+        });
+        // The save dialog is answered with saveAs, or with its proposed name in the output folder.
+        DialogComponent::setExecuteHook([this](DialogComponent& dialog) {
+            proposed.push_back(dialog.objectName().toStdString() + ": " + dialog.fileName.toStdString());
+            confirmsOverwrite = dialog.confirmOverwrite;
+            dialog.fileName = QString::fromStdString(saveAs.empty() ? out() + dialog.fileName.toStdString() : saveAs);
+            return true;
+        });
+        setModalDialogs(this);
+    }
+
+    void TearDown() override
+    {
+        setModalDialogs(nullptr);
+        DialogComponent::setExecuteHook({});
+        runtimeBefore.empty() ? unsetenv("XDG_RUNTIME_DIR") : setenv("XDG_RUNTIME_DIR", runtimeBefore.c_str(), 1);
+        EngineFixture::TearDown();
+    }
+
+    // The SCORM details dialog: OK unless the test cancels it.
+    int showModal(QDialog& shown) override
+    {
+        ++scormAsked;
+        if (cancelScorm)
+            return QDialog::Rejected;
+        static_cast<TScorm&>(shown).ScOKClick();
+        return shown.result();
+    }
+
+    TMainForm& runJobs(const std::vector<std::string>& lists)
+    {
+        writeValue("processfile", lists[0]);
+        for (std::size_t k = 1; k < lists.size(); ++k)
+            writeValue(("processfile" + std::to_string(k)).c_str(), lists[k]);
+        form = std::make_unique<TMainForm>(standardDrivers());
+        form->startCall();
+        return *form;
+    }
+
+    // A copy of the fixture's list under another name, beside it.
+    static std::string listNamed(const bankjobtest::TestFixture& fixture, const std::string& name)
+    {
+        fs::copy_file(fixture.listPath(), fixture.folder() + name, fs::copy_options::overwrite_existing);
+        return fixture.folder() + name;
+    }
+
+    std::string text(int n) const { return form->messageText(n); }
+    std::string out() const { return folderOf(output); }
+    std::string previewFolder() const { return runtime.path().toStdString() + "/orvandel/scormpreview/"; }
+
+    QTemporaryDir output, runtime;
+    std::string runtimeBefore;
+    testenv::RecordingLauncher launcher;
+    std::string saveAs;
+    std::vector<std::string> proposed;
+    bool confirmsOverwrite = true;
+    std::deque<bool> answers;
+    int scormAsked = 0;
+    bool cancelScorm = false;
+};
+
+// The start page and its resources folder go where the author chose; the browser is offered
+// the start page, and the folder is remembered for web tests.
+TEST_F(WebTestJob, AWebTestGoesWhereChosenAndIsOfferedInTheBrowser)
+{
+    const bankjobtest::TestFixture fixture(9000, webTest);
+    saveAs = out() + "My quiz.htm";
+    runJobs({listNamed(fixture, "It's, a test.ovl")});
+
+    EXPECT_EQ(proposed, std::vector<std::string>{"SaveWebDialog: Itsatest.htm"});
+    EXPECT_FALSE(confirmsOverwrite);
+    EXPECT_EQ(namesIn(out()), (std::vector<std::string>{"Myquiz.htm", "Myquizres"}));
+    EXPECT_TRUE(paths::isExistingFile(out() + "Myquizres/index.html"));
+    EXPECT_EQ(notes, std::vector<std::string>{text(1167)});
+    EXPECT_EQ(launcher.opened, std::vector<std::string>{out() + "Myquiz.htm"});
+    EXPECT_EQ(readValue(enginekeys::engine, "lastWebOutputDir"), out());
+    EXPECT_EQ(getTag(form->jobText, "creationdate").size(), 14u);
+}
+
+// Each kind starts from its own remembered folder with its own dialog and proposed name; a
+// cancelled dialog ends the run with nothing written.
+TEST_F(WebTestJob, EachKindStartsFromItsRememberedFolder)
+{
+    struct Row {
+        int createChoice;
+        std::string dialog;
+    } rows[] = {
+        {1, "SaveWebDialog /web/: Fixturetest.htm"},
+        {2, "SaveWebDialog /server/: Fixturetest.htm"},
+        {3, "SaveWebDialog /scorm/: Fixturetest"},
+        {4, "SaveNetDialog /scorm/: Fixturetest.ovw"},
+        {5, "SaveNetDialog /scorm/: Fixturetest.ovw"},
+    };
+    for (const Row& row : rows) {
+        const bankjobtest::TestFixture fixture(9000, "<CreateChoice>" + std::to_string(row.createChoice) + "</CreateChoice>");
+        writeValue("lastWebOutputDir", "/web/");
+        writeValue("lastActiveWebOutputDir", "/server/");
+        writeValue("lastScormOutputDir", "/scorm/");
+        std::vector<std::string> asked;
+        DialogComponent::setExecuteHook([&asked](DialogComponent& dialog) {
+            asked.push_back(dialog.objectName().toStdString() + " " + dialog.initialDir.toStdString() + ": "
+                            + dialog.fileName.toStdString());
+            return false;
+        });
+        runJobs({fixture.listPath()});
+        EXPECT_EQ(asked, std::vector<std::string>{row.dialog}) << row.createChoice;
+        EXPECT_EQ(scormAsked, 0);
+        EXPECT_TRUE(notes.empty()) << notes.front();
+    }
+}
+
+// Later lists go beside the first without a dialog; "a b" and "ab" both give the name "ab", and
+// the second never overwrites the first. Only the last job of the run offers its output.
+TEST_F(WebTestJob, QueuedListsGoBesideTheFirstAndACollidingNameGetsANumber)
+{
+    const bankjobtest::TestFixture fixture(9000, webTest);
+    runJobs({listNamed(fixture, "a b.ovl"), listNamed(fixture, "ab.ovl"), listNamed(fixture, "a,b.ovl")});
+
+    EXPECT_EQ(proposed, std::vector<std::string>{"SaveWebDialog: ab.htm"});
+    EXPECT_EQ(namesIn(out()), (std::vector<std::string>{"ab.htm", "ab_2.htm", "ab_2res", "ab_3.htm", "ab_3res", "abres"}));
+    EXPECT_EQ(notes, std::vector<std::string>{text(1167)});
+    EXPECT_EQ(launcher.opened, std::vector<std::string>{out() + "ab_3.htm"});
+}
+
+// The group passwords beside the list go into the job; its wording file replaces the engine's
+// texts for the rest of the run (here the closing question), comment dropped.
+TEST_F(WebTestJob, TheTestsOwnFilesBesideItsListAreRead)
+{
+    const bankjobtest::TestFixture fixture(9000, webTest);
+    filebytes::write(fixture.folder() + "Fixture test.gpw", "teachers\tapple\r\n");
+    filebytes::write(fixture.folder() + "Fixture test.lang", "1167\t\tOpen it now?ovReturnIn the browser. // asked last\r\n"
+                                                             "999\t\tNot an engine text\r\n");
+    answers = {false};
+    runJobs({fixture.listPath()});
+
+    EXPECT_TRUE(form->jobText.ends_with("<grppswrds>teachers\tapple\r\n</grppswrds>")) << form->jobText.substr(form->jobText.size() - 80);
+    EXPECT_EQ(notes, std::vector<std::string>{"Open it now?\r\nIn the browser."});
+    EXPECT_TRUE(launcher.opened.empty()) << "the author said No";
+}
+
+// Without its files the author may stop this job; the next list of the run is still made.
+TEST_F(WebTestJob, NoToMissingFilesEndsOnlyThatJob)
+{
+    const bankjobtest::TestFixture broken(9000, webTest), whole(9000, webTest);
+    fs::remove(broken.folder() + "media/sound.wav");
+    answers = {false};
+    runJobs({broken.listPath(), listNamed(whole, "Whole.ovl")});
+
+    ASSERT_EQ(notes.size(), 2u);
+    EXPECT_TRUE(notes[0].starts_with(text(1149))) << notes[0];
+    EXPECT_EQ(notes[1], text(1167));
+    EXPECT_EQ(namesIn(out()), (std::vector<std::string>{"Whole.htm", "Wholeres"}));
+}
+
+// A page that cannot be written is named, and nothing is offered to open.
+TEST_F(WebTestJob, AnOutputThatWasNotWrittenIsReportedAndNotOffered)
+{
+    const bankjobtest::TestFixture fixture(9000, webTest);
+    fs::create_directory(out() + "Fixturetest.htm"); // the start page's place is taken by a folder
+    runJobs({fixture.listPath()});
+
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_TRUE(notes[0].starts_with(text(1191))) << notes[0];
+    EXPECT_NE(notes[0].find(out() + "Fixturetest.htm"), std::string::npos) << notes[0];
+    EXPECT_TRUE(launcher.opened.empty());
+}
+
+// A site file goes through the site file dialog under ".ovw" (the configuration's custom suffix
+// is empty) into the remembered SCORM folder; one that was not written is said, never announced.
+TEST_F(WebTestJob, ASiteFileThatWasNotWrittenIsReported)
+{
+    const bankjobtest::TestFixture fixture(9000, "<CreateChoice>5</CreateChoice>");
+    fs::create_directory(out() + "Fixturetest.ovw");
+    runJobs({fixture.listPath()});
+
+    EXPECT_EQ(proposed, std::vector<std::string>{"SaveNetDialog: Fixturetest.ovw"});
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_TRUE(notes[0].starts_with(text(1191))) << notes[0];
+    EXPECT_EQ(readValue(enginekeys::engine, "lastScormOutputDir"), out());
+}
+
+class ScormJob : public WebTestJob {
+protected:
+    std::string package() const { return out() + "Fixturetest/"; }
+};
+
+// With ScZip 0 no archive is made; the package's start page is offered through the preview page
+// in the private runtime folder, whose target.js names it.
+TEST_F(ScormJob, APackageWithoutArchiveIsOfferedThroughThePreviewPage)
+{
+    const bankjobtest::TestFixture fixture(9000, std::string(scorm) + "<ScZip>0</ScZip>");
+    runJobs({fixture.listPath()});
+
+    EXPECT_EQ(proposed, std::vector<std::string>{"SaveWebDialog: Fixturetest"}) << "a package is a folder";
+    EXPECT_EQ(scormAsked, 1);
+    EXPECT_TRUE(launcher.runs.empty());
+    EXPECT_TRUE(paths::isExistingFile(package() + "Content/index.html"));
+    EXPECT_EQ(getTag(form->jobText, "srtAuto") + getTag(form->jobText, "popUpWindow") + getTag(form->jobText, "isExam"), "000");
+    EXPECT_EQ(notes, std::vector<std::string>{text(1167)});
+    EXPECT_EQ(launcher.opened, std::vector<std::string>{previewFolder() + "Preview.html"});
+    EXPECT_NE(filebytes::read(previewFolder() + "target.js").value_or("").find("file://" + package() + "Content/index.html"),
+              std::string::npos);
+    EXPECT_EQ(readValue(enginekeys::engine, "lastScormOutputDir"), out());
+}
+
+// ScZip missing means an archive: zip runs in the package folder with an argument list and
+// writes beside the package under a name of its own, which then becomes the archive.
+TEST_F(ScormJob, ZipRunsInThePackageFolderAndItsArchiveTakesThePackagesName)
+{
+    const bankjobtest::TestFixture fixture(9000, scorm);
+    launcher.onRun = [](const testenv::RecordingLauncher::Start& run) {
+        filebytes::write(run.arguments.at(1), "archive");
+        return platform::RunResult{true, 0, {}};
+    };
+    answers = {false};
+    runJobs({fixture.listPath()});
+
+    ASSERT_EQ(launcher.runs.size(), 1u);
+    const testenv::RecordingLauncher::Start& zip = launcher.runs[0];
+    EXPECT_EQ(zip.program, "zip");
+    EXPECT_EQ(zip.workingFolder, out() + "Fixturetest");
+    ASSERT_EQ(zip.arguments.size(), 3u);
+    EXPECT_EQ(zip.arguments[0], "-r");
+    EXPECT_EQ(paths::folderOf(zip.arguments[1]), out()) << "beside the package, outside what is packed";
+    EXPECT_EQ(zip.arguments[2], ".");
+    EXPECT_EQ(filebytes::read(out() + "Fixturetest.zip"), "archive");
+    EXPECT_EQ(namesIn(out()), (std::vector<std::string>{"Fixturetest", "Fixturetest.zip"}));
+    EXPECT_EQ(notes, std::vector<std::string>{text(1167)});
+}
+
+TEST_F(ScormJob, AFailingZipIsReportedAndTheOlderArchiveStays)
+{
+    const bankjobtest::TestFixture fixture(9000, scorm);
+    filebytes::write(out() + "Fixturetest.zip", "an older archive");
+    launcher.onRun = [](const testenv::RecordingLauncher::Start&) {
+        return platform::RunResult{true, 15, "zip error: Could not create output file"};
+    };
+    answers = {true, false};
+    runJobs({fixture.listPath()});
+
+    ASSERT_EQ(notes.size(), 2u);
+    EXPECT_TRUE(notes[0].starts_with(text(1190))) << notes[0];
+    EXPECT_NE(notes[0].find("Could not create output file"), std::string::npos) << notes[0];
+    EXPECT_EQ(filebytes::read(out() + "Fixturetest.zip"), "an older archive");
+    EXPECT_EQ(notes[1], text(1167));
+}
+
+// Exporting again over the engine's own package replaces it whole; a folder of the same name
+// that holds someone else's files stops the job with every file kept.
+TEST_F(ScormJob, OnlyTheEnginesOwnPackageIsReplaced)
+{
+    const bankjobtest::TestFixture fixture(9000, std::string(scorm) + "<ScZip>0</ScZip>");
+    answers = {false};
+    runJobs({fixture.listPath()});
+    filebytes::write(package() + "Content/stale.htm", "from before");
+    notes.clear();
+    answers = {false};
+    runJobs({fixture.listPath()});
+    EXPECT_FALSE(fs::exists(package() + "Content/stale.htm"));
+    EXPECT_TRUE(paths::isExistingFile(package() + "Content/index.html"));
+    EXPECT_EQ(notes, std::vector<std::string>{text(1167)});
+
+    const std::string theirs = out() + "Theirs/";
+    fs::create_directories(theirs + "Content");
+    filebytes::write(theirs + "notes.txt", "mine");
+    filebytes::write(theirs + "Content/index.html", "my page");
+    notes.clear();
+    runJobs({listNamed(fixture, "Theirs.ovl")});
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_TRUE(notes[0].starts_with(text(1188))) << notes[0];
+    EXPECT_EQ(namesIn(theirs), (std::vector<std::string>{"Content", "notes.txt"}));
+    EXPECT_EQ(filebytes::read(theirs + "Content/index.html"), "my page");
+}
+
+// A list whose name is too short to give a base name (here a queued one, which goes without a
+// dialog) would make the chosen folder the package: the job stops and the folder keeps its files.
+TEST_F(ScormJob, AnEmptyNameLeavesTheChosenFolderUntouched)
+{
+    const bankjobtest::TestFixture fixture(9000, std::string(scorm) + "<ScZip>0</ScZip>");
+    filebytes::write(out() + "keep.txt", "kept");
+    runJobs({fixture.listPath(), listNamed(fixture, "abc")});
+
+    EXPECT_EQ(scormAsked, 2);
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_TRUE(notes[0].starts_with(text(1192))) << notes[0];
+    EXPECT_EQ(namesIn(out()), (std::vector<std::string>{"Fixturetest", "keep.txt"}));
+    EXPECT_EQ(filebytes::read(out() + "keep.txt"), "kept");
+}
+
+TEST_F(ScormJob, CancellingTheDetailsEndsTheRun)
+{
+    const bankjobtest::TestFixture fixture(9000, scorm);
+    cancelScorm = true;
+    runJobs({fixture.listPath(), listNamed(fixture, "Second.ovl")});
+    EXPECT_EQ(scormAsked, 1) << "the queued list is not run";
+    EXPECT_TRUE(notes.empty());
+    EXPECT_TRUE(namesIn(out()).empty());
+}
+
+} // namespace

@@ -1,0 +1,119 @@
+// The engine's web jobs from end to end, as the run script runs them (runengine, every dialog
+// answered with its proposal): the sample list as a web test in a browser, its first page in the
+// question frame, and as a SCORM package
+// whose archive holds the package and whose preview page opens the start page in the window a
+// learning management system would use, also from a folder whose name holds an apostrophe.
+#include "browserharness.h"
+#include "filebytes.h"
+#include "paths.h"
+#include "tagtext.h"
+#include "testenvironment.h"
+#include "testlistfile.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class WebJobRun : public testing::Test {
+protected:
+    // A copy of the sample list and its pages at folder, made a job of createChoice.
+    std::string sampleList(const std::string& folder, int createChoice)
+    {
+        fs::copy(testenv::programFolder() + "Samples", folder, fs::copy_options::recursive);
+        const std::string list = folder + "/Sample test.ovl";
+        testlistfile::Read read = testlistfile::openFile(list);
+        EXPECT_EQ(read.status, testlistfile::Status::Ok) << read.message;
+        read.list.settingsText = setTag(read.list.settingsText, "CreateChoice", std::to_string(createChoice));
+        EXPECT_TRUE(testlistfile::save(read.list, list, ""));
+        return list;
+    }
+
+    // Runs the engine on list into output; what it printed.
+    std::string runEngine(const std::string& list, const std::string& output)
+    {
+        fs::create_directories(output);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        for (const char* name : {"ORVANDEL_CONFIG_DIR", "XDG_RUNTIME_DIR", "XDG_DATA_HOME"})
+            environment.insert(name, QString::fromStdString(user() + name));
+        QProcess engine;
+        engine.setProcessEnvironment(environment);
+        engine.setProcessChannelMode(QProcess::MergedChannels);
+        engine.start(QString::fromStdString(testenv::programFolder() + "../tools/runengine"),
+                     {"--list", QString::fromStdString(list), "--output", QString::fromStdString(output)});
+        EXPECT_TRUE(engine.waitForFinished(300000));
+        EXPECT_EQ(engine.exitCode(), 0);
+        return engine.readAll().toStdString();
+    }
+
+    std::string folder() const { return dir.path().toStdString() + "/"; }
+    std::string user() const { return folder() + "user/"; }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(WebJobRun, TheSampleWebTestLoadsAndShowsItsFirstPage)
+{
+    const std::string printed = runEngine(sampleList(folder() + "lists", 1), folder() + "site");
+    ASSERT_TRUE(paths::isExistingFile(folder() + "site/Sampletest.htm")) << printed;
+    ASSERT_TRUE(paths::isExistingFile(folder() + "site/Sampletestres/q0.htm")) << printed;
+    EXPECT_NE(printed.find("The engine would open: " + folder() + "site/Sampletest.htm"), std::string::npos) << printed;
+
+    testenv::BrowserHarness& browser = testenv::browser(folder() + "site", 1024, 768);
+    ASSERT_TRUE(browser.ready()) << browser.error();
+    ASSERT_TRUE(browser.load(browser.url("Sampletest.htm"))) << browser.error();
+    ASSERT_TRUE(browser.click("#ovStart")) << browser.error();
+    ASSERT_TRUE(browser.waitFor("location.pathname.endsWith('/frame.htm')")) << browser.error();
+    // The control page, which leads through the questions, is written by the test-level files;
+    // the first question page is loaded into its frame here as it will load it.
+    ASSERT_TRUE(browser.evaluate("window.frames.question.location.href = 'q0.htm'; return true;") == "true");
+    ASSERT_TRUE(browser.enterFrame("question")) << browser.error();
+    ASSERT_TRUE(browser.waitFor("location.pathname.endsWith('/q0.htm') && document.readyState === 'complete'"))
+        << browser.error();
+    // The first page of the list (Welcome.ovq), in its own colour with the form the control page
+    // reads the answers from.
+    EXPECT_EQ(browser.evaluate("return getComputedStyle(document.body).backgroundColor;"), "\"rgb(240, 244, 248)\"");
+    EXPECT_EQ(browser.evaluate("return document.forms.length === 1 && document.forms[0].name;"), "\"screen\"");
+    if (const char* keep = std::getenv("ORVANDEL_KEEP_SCREENSHOTS")) {
+        browser.leaveFrames();
+        if (const std::optional<std::string> png = browser.screenshot())
+            filebytes::write(std::string(keep) + "/samplewebtest.png", *png);
+    }
+}
+
+TEST_F(WebJobRun, AScormPackageIsArchivedAndItsPreviewOpensTheStartPageInTheScormWindow)
+{
+    const std::string output = folder() + "Teacher's packages/";
+    const std::string printed = runEngine(sampleList(folder() + "lists", 3), output);
+    const std::string package = output + "Sampletest/";
+    ASSERT_TRUE(paths::isExistingFile(package + "Content/index.html")) << printed;
+
+    QProcess unzip;
+    unzip.start("unzip", {"-l", QString::fromStdString(output + "Sampletest.zip")});
+    ASSERT_TRUE(unzip.waitForFinished(60000));
+    EXPECT_NE(unzip.readAllStandardOutput().toStdString().find("Content/index.html"), std::string::npos) << printed;
+
+    const std::string preview = user() + "XDG_RUNTIME_DIR/orvandel/scormpreview/Preview.html";
+    EXPECT_NE(printed.find("The engine would open: " + preview), std::string::npos) << printed;
+    testenv::BrowserHarness& browser = testenv::browser(output, 1024, 768);
+    ASSERT_TRUE(browser.ready()) << browser.error();
+    browser.load("file://" + preview); // its own start is blocked as a pop-up
+    ASSERT_TRUE(browser.waitFor("document.readyState === 'complete'")) << browser.error();
+    const std::size_t before = browser.windows().size();
+    ASSERT_TRUE(browser.click("button")) << browser.error();
+    ASSERT_TRUE(browser.waitForWindows(before + 1)) << browser.error();
+    ASSERT_TRUE(browser.switchToWindow(browser.windows().back())) << browser.error();
+    ASSERT_TRUE(browser.waitFor("document.readyState === 'complete'")) << browser.error();
+    EXPECT_EQ(browser.evaluate("return window.name;"), "\"Scorm\"");
+    // The start page goes on to the test's frame page in the same window.
+    EXPECT_TRUE(browser.evaluate("return decodeURIComponent(location.pathname);").starts_with("\"" + package + "Content/"));
+}
+
+} // namespace
