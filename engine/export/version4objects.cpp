@@ -42,9 +42,26 @@ std::string mark(std::string_view object, std::string_view tag)
     return std::to_string(hundredthsOf(getTag(object, tag)));
 }
 
+// The package counts layers the other way round.
+std::string layerOf(std::string_view object, std::string_view tag, std::int32_t fallback)
+{
+    return number(11 - std::int64_t{getTagInt(object, tag, fallback)});
+}
+
 std::string styledText(int style, std::string_view text)
 {
     return std::to_string(style) + "<ovs>0<ovs>" + std::string(text);
+}
+
+// An object's place and size as its tags hold them: prefix + "Left", "Top", "Width", "Height".
+struct Box {
+    std::int32_t left, top, width, height;
+};
+
+Box boxOf(std::string_view object, const std::string& prefix, std::int32_t width, std::int32_t height)
+{
+    return {getTagInt(object, prefix + "Left", 0), getTagInt(object, prefix + "Top", 0),
+            getTagInt(object, prefix + "Width", width), getTagInt(object, prefix + "Height", height)};
 }
 
 // One object record: the id's element, its lines indented by a tab, the position block by two.
@@ -60,6 +77,10 @@ public:
         for (const auto& [name, value] : elements)
             element(2, name, number(value));
         text += "\t</position>\n";
+    }
+    void position(const Box& box)
+    {
+        position({{"left", box.left}, {"top", box.top}, {"width", box.width}, {"height", box.height}});
     }
     // The record with its closing line.
     std::string close() { return text + "</" + id + ">\n"; }
@@ -122,7 +143,7 @@ void writeText(Screen& screen, const std::string& object)
     record.line("otype", "1");
     record.line("ovml", styledText(style, shown));
     record.position({{"left", left}, {"top", top}, {"width", getTagInt(object, "textWidth", 100)}});
-    record.line("layer", number(11 - std::int64_t{getTagInt(object, "TextLayer", 1)}));
+    record.line("layer", layerOf(object, "TextLayer", 1));
     if (shown == "M")
         record.line("note", "2");
     screen.record += record.close();
@@ -141,13 +162,12 @@ void addShape(Screen& screen, std::int64_t left, std::int64_t top, std::int64_t 
 void writeShape(Screen& screen, const std::string& object)
 {
     const std::string id = screen.takeId();
-    const std::int64_t left = getTagInt(object, "ShapeLeft", 0), top = getTagInt(object, "ShapeTop", 0);
-    const std::int64_t width = getTagInt(object, "ShapeWidth", 100), height = getTagInt(object, "ShapeHeight", 100);
-    addShape(screen, left, top, left + width, top + height, id, false);
+    const Box box = boxOf(object, "Shape", 100, 100);
+    addShape(screen, box.left, box.top, std::int64_t{box.left} + box.width, std::int64_t{box.top} + box.height, id, false);
     Record record(id);
     record.line("otype", "2");
-    record.position({{"left", left}, {"top", top}, {"width", width}, {"height", height}});
-    record.line("layer", number(11 - std::int64_t{getTagInt(object, "ShapeLayer", 1)}));
+    record.position(box);
+    record.line("layer", layerOf(object, "ShapeLayer", 1));
     // A drag target that matches the shape puts its name here; the rest are emptied at the end.
     record.line("name", id + "_name");
     record.line("style", getTagInt(object, "SStyle", 0) == 0 ? "0" : "1");
@@ -158,11 +178,8 @@ void writePicture(Screen& screen, const std::string& object)
 {
     Record record(screen.takeId());
     record.line("otype", "3");
-    record.position({{"left", getTagInt(object, "PictureLeft", 0)},
-                     {"top", getTagInt(object, "PictureTop", 0)},
-                     {"width", getTagInt(object, "PictureWidth", 100)},
-                     {"height", getTagInt(object, "PictureHeight", 100)}});
-    record.line("layer", number(11 - std::int64_t{getTagInt(object, "PictureLayer", 1)}));
+    record.position(boxOf(object, "Picture", 100, 100));
+    record.line("layer", layerOf(object, "PictureLayer", 1));
     if (const auto image = embeddedPicture(screen, object, "picFilePathRel", "picFilePathAbs"))
         record.line("image", *image);
     screen.record += record.close();
@@ -195,13 +212,20 @@ std::string resultsLink(Screen& screen, Record& owner, const std::string& value,
     return hidden.close();
 }
 
-void writeButton(Screen& screen, const std::string& object)
+// The record of an answer object, begun with its type; the object is listed in the results.
+Record answerRecord(Screen& screen, std::string_view type)
 {
     const std::string id = screen.takeId();
     screen.resultsList += id + ";";
-    const bool select = getTagInt(object, "buttonType", 0) == 0;
     Record record(id);
-    record.line("otype", select ? "4" : "6");
+    record.line("otype", type);
+    return record;
+}
+
+void writeButton(Screen& screen, const std::string& object)
+{
+    const bool select = getTagInt(object, "buttonType", 0) == 0;
+    Record record = answerRecord(screen, select ? "4" : "6");
     if (select) {
         record.line("mark_if_selected", mark(object, "buttonMarkIfSelected"));
         record.line("mark_if_not_selected", mark(object, "buttonMarkIfNotSelected"));
@@ -212,7 +236,7 @@ void writeButton(Screen& screen, const std::string& object)
     }
     const std::int32_t left = getTagInt(object, "buttonLeft", 0), top = getTagInt(object, "buttonTop", 0);
     record.position({{"left", left}, {"top", top}});
-    record.line("layer", number(11 - std::int64_t{getTagInt(object, "ButtonLayer", 9)}));
+    record.line("layer", layerOf(object, "ButtonLayer", 9));
     const std::string hidden = resultsLink(screen, record, getTag(object, "buttonResultsText"), left, top, 9);
     screen.record += record.close() + hidden;
 }
@@ -234,19 +258,13 @@ std::string marksArray(std::string_view object, std::string_view itemTag, std::s
 
 void writeMenu(Screen& screen, const std::string& object)
 {
-    const std::string id = screen.takeId();
-    screen.resultsList += id + ";";
-    Record record(id);
-    record.line("otype", "7");
+    Record record = answerRecord(screen, "7");
     record.line("mark_if_not_selected", mark(object, "MenuMarkIfNotSelected"));
-    const std::int32_t left = getTagInt(object, "MenuLeft", 0), top = getTagInt(object, "MenuTop", 0);
-    record.position({{"left", left},
-                     {"top", top},
-                     {"width", getTagInt(object, "MenuWidth", 100)},
-                     {"height", getTagInt(object, "MenuHeight", 20)}});
-    record.line("layer", number(11 - std::int64_t{getTagInt(object, "MenuLayer", 7)}));
+    const Box box = boxOf(object, "Menu", 100, 20);
+    record.position(box);
+    record.line("layer", layerOf(object, "MenuLayer", 7));
     record.line("marks_array", marksArray(object, "mi", "mt"));
-    const std::string hidden = resultsLink(screen, record, getTag(object, "MenuResultsText"), left, top, 8);
+    const std::string hidden = resultsLink(screen, record, getTag(object, "MenuResultsText"), box.left, box.top, 8);
     screen.record += record.close() + hidden;
 }
 
@@ -263,21 +281,15 @@ std::string fieldType(std::int32_t editType)
 
 void writeField(Screen& screen, const std::string& object)
 {
-    const std::string id = screen.takeId();
-    screen.resultsList += id + ";";
-    Record record(id);
-    record.line("otype", "8");
+    Record record = answerRecord(screen, "8");
     record.line("mark_if_not_selected", mark(object, "FieldMarkIfNotSelected"));
     record.line("mark_if_unmatched", mark(object, "FieldMarkIfIncorrect"));
-    const std::int32_t left = getTagInt(object, "FieldLeft", 0), top = getTagInt(object, "FieldTop", 0);
-    record.position({{"left", left},
-                     {"top", top},
-                     {"width", getTagInt(object, "FieldWidth", 20)},
-                     {"height", getTagInt(object, "FieldHeight", 20)}});
+    const Box box = boxOf(object, "Field", 20, 20);
+    record.position(box);
     record.line("layer", "9");
     record.line("field_type", fieldType(getTagInt(object, "FieldEditType", 0)));
     record.line("marks_array", marksArray(object, "fa", "ft"));
-    const std::string hidden = resultsLink(screen, record, getTag(object, "FieldResultsText"), left, top, 9);
+    const std::string hidden = resultsLink(screen, record, getTag(object, "FieldResultsText"), box.left, box.top, 9);
     screen.record += record.close() + hidden;
 }
 
@@ -348,16 +360,11 @@ void writeDrag(Screen& screen, const std::string& object)
         if (!shape.used)
             add("<sid>" + shape.id + "</sid><mk>0</mk><tg>0</tg>");
 
-    const std::string id = screen.takeId();
-    screen.resultsList += id + ";";
-    Record record(id);
-    record.line("otype", "9");
+    // The item's id comes after those of the target shapes written for it.
+    Record record = answerRecord(screen, "9");
     record.line("ovml", styledText(dragStyle, getTag(object, "DragName")));
     record.line("mark_if_not_selected", mark(object, "DragMarkIfNotSelected"));
-    record.position({{"left", getTagInt(object, "DragLeft", 0)},
-                     {"top", getTagInt(object, "DragTop", 0)},
-                     {"width", getTagInt(object, "DragWidth", 100)},
-                     {"height", getTagInt(object, "DragHeight", 20)}});
+    record.position(boxOf(object, "Drag", 100, 20));
     record.line("layer", "9");
     record.line("marks_array", marks);
     if (const auto image = embeddedPicture(screen, object, "dragFilePathRel", "dragFilePathAbs")) {
