@@ -83,7 +83,7 @@ public:
         position({{"left", box.left}, {"top", box.top}, {"width", box.width}, {"height", box.height}});
     }
     // The record with its closing line.
-    std::string close() { return text + "</" + id + ">\n"; }
+    std::string close() const { return text + "</" + id + ">\n"; }
 
 private:
     void element(int tabs, std::string_view name, std::string_view value)
@@ -113,7 +113,7 @@ std::optional<std::string> embeddedPicture(const Screen& screen, std::string obj
                                            std::string_view absoluteTag)
 {
     const std::string path = resolveFileTags(object, screen.folder, relativeTag, absoluteTag);
-    if (path.empty() || !isPublishableMedium(path))
+    if (path.empty() || !isPublishablePicture(path))
         return std::nullopt;
     const std::optional<std::string> bytes = filebytes::read(path);
     if (!bytes)

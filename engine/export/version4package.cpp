@@ -34,7 +34,8 @@ std::string screenRecord(const std::string& page, int counter, const std::string
           "<min_score_limit>-1000</min_score_limit>\n"
         + "<object_list>\n";
     version4::writeObjectList(screen);
-    // Shapes that no drag target named lose their name placeholder.
+    // Shapes that no drag target named lose their name placeholder. Like the names targets give,
+    // this works on the screen's own record: earlier screens are finished, their texts untouched.
     for (int b = 0; b < screen.objectCounter; ++b)
         screen.record = replaceAll(screen.record, "ov_object-" + std::to_string(b) + "obid_name", "");
     screen.record += "</object_list>\n";

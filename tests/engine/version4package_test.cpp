@@ -327,15 +327,17 @@ TEST_F(Version4Package, FoundPicturesCarryTheirBytes)
 }
 
 // A page may come from anyone and the package is handed on: a picture or drag item that names a
-// file that is no picture (a text file, even under a picture's name), a folder or a device must
-// not bring it into the package, whether the page was prepared or taken as it stands.
+// file that is no picture (a text file, even under a picture's name, or a sound), a folder or a
+// device must not bring it into the package, whether the page was prepared or taken as it stands.
 TEST_F(Version4Package, OnlyPublishablePicturesGoIntoThePackage)
 {
     const std::string secret = "PRIVATE KEY 9f8e7d6c5b4a";
     ASSERT_TRUE(filebytes::write(folder() + "notes.jpg", secret).ok);
     ASSERT_TRUE(filebytes::write(folder() + "notes.txt", secret).ok);
+    ASSERT_TRUE(filebytes::write(folder() + "sound.wav", bankjobtest::wavBytes(200)).ok);
     std::filesystem::create_directories(folder() + "album.jpg");
-    for (const std::string& path : {folder() + "notes.jpg", folder() + "notes.txt", folder() + "album.jpg", std::string("/dev/zero")}) {
+    for (const std::string& path : {folder() + "notes.jpg", folder() + "notes.txt", folder() + "sound.wav", folder() + "album.jpg",
+                                    std::string("/dev/zero")}) {
         const std::string objects = element("ovPicture", element("picFilePathAbs", path))
             + element("ovDrag", element("dragFilePathAbs", path) + element("dragFilePathRel", path));
         for (const Decoded& decoded : {exportPages({objects}), exportFiles({pageFile("page.ovq", objects)})}) {
