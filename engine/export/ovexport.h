@@ -10,9 +10,11 @@
 // (scripttemplates.cpp).
 
 #include "bankwriter.h"
+#include "filebytes.h"
 #include "outputfolder.h"
 #include "preparationsources.h"
 #include "testpagejob.h"
+#include "version4progress.h"
 
 #include <array>
 #include <cstdint>
@@ -90,6 +92,15 @@ public:
     // that name is replaced only by a complete one.
     bankfile::WriteResult writeBank(const std::string& bankPath, bool localSections, const std::string& jobText,
                                     const bankfile::Progress& progress = {});
+
+    // --- The version 4 package ---
+
+    // After prepareTest in package mode, writes the prepared pages as a version 4 package at
+    // outputPath (one screen record per page that is not empty); pictures are looked up from
+    // folder, the folder of the job's test list. An existing file of that name is replaced only
+    // by a complete package; not ok, with the reason, when it could not be written.
+    filebytes::WriteResult writeVersion4Export(const std::string& folder, const std::string& outputPath,
+                                               const Version4Progress& progress);
 
     // --- Web output ---
 

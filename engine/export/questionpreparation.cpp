@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <span>
 
 namespace {
 
@@ -313,8 +314,10 @@ void ovExport::resolvePageMedia(std::string& page, const std::string& folder, Pr
                 const std::string name = (trueFalse ? "tf" : "s") + std::to_string(n);
                 pair(button, name, name + "r");
             }
-        for (const char* sound : trueFalse ? std::initializer_list<const char*>{"ButtonSound2", "ButtonSound3"}
-                                           : std::initializer_list<const char*>{"ButtonSound1"})
+        // Named arrays: a list chosen by ?: would outlive the braced lists it was made from.
+        static constexpr std::array<const char*, 2> trueFalseSounds{"ButtonSound2", "ButtonSound3"};
+        static constexpr std::array<const char*, 1> selectSounds{"ButtonSound1"};
+        for (const char* sound : trueFalse ? std::span<const char* const>(trueFalseSounds) : std::span<const char* const>(selectSounds))
             pair(button, sound, std::string(sound) + "Rel");
         return true;
     });

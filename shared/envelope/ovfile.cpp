@@ -20,14 +20,19 @@ Read openFile(std::string_view fileName)
     return unwrap(std::move(*bytes), fileTypeOf(fileName));
 }
 
+filebytes::WriteResult saveFile(std::string_view text, std::string_view fileName)
+{
+    const int type = fileTypeOf(fileName);
+    if (!isEnveloped(type))
+        return filebytes::write(fileName, text);
+    return filebytes::write(fileName, wrap(text, type));
+}
+
 } // namespace envelope
 
 bool saveOvFile(std::string_view text, std::string_view fileName)
 {
-    const int type = envelope::fileTypeOf(fileName);
-    if (!envelope::isEnveloped(type))
-        return filebytes::write(fileName, text).ok;
-    return filebytes::write(fileName, envelope::wrap(text, type)).ok;
+    return envelope::saveFile(text, fileName).ok;
 }
 
 std::string ovOpen(std::string_view fileName)

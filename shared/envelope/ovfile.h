@@ -2,6 +2,7 @@
 // Saving and opening the suite's files through the file envelope (envelope.h).
 
 #include "envelope.h"
+#include "filebytes.h"
 
 #include <string>
 #include <string_view>
@@ -11,6 +12,9 @@ namespace envelope {
 // Reads and unwraps the file; reports nothing, so the caller can tell a missing file from a
 // damaged one and word its own message.
 Read openFile(std::string_view fileName);
+
+// saveOvFile with the reason of a failure, for callers that word their own message.
+filebytes::WriteResult saveFile(std::string_view text, std::string_view fileName);
 
 } // namespace envelope
 

@@ -45,23 +45,34 @@ void DragTargets::clearSlot(int slot)
     rects[at] = {};
 }
 
-void readTargets(std::string_view text, DragTargets& targets)
+std::vector<TargetEntry> readTargetEntries(std::string_view text)
 {
+    std::vector<TargetEntry> entries;
     while (text.size() > shortestEntryText) {
         const std::size_t end = text.find(';');
-        std::string_view entry = text.substr(0, end);
+        std::string_view rest = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        const std::int32_t slot = intOr(nextField(entry), 0);
-        if (slot < 0 || slot >= targetSlotCount)
+        TargetEntry& entry = entries.emplace_back();
+        entry.slot = intOr(nextField(rest), 0);
+        entry.name = nextField(rest);
+        entry.mark = nextField(rest);
+        entry.rect.left = intOr(nextField(rest), 0);
+        entry.rect.top = intOr(nextField(rest), 0);
+        entry.rect.width = intOr(nextField(rest), 100);
+        entry.rect.height = intOr(rest, 40);
+    }
+    return entries;
+}
+
+void readTargets(std::string_view text, DragTargets& targets)
+{
+    for (const TargetEntry& entry : readTargetEntries(text)) {
+        if (entry.slot < 0 || entry.slot >= targetSlotCount)
             continue;
-        const auto at = static_cast<std::size_t>(slot);
-        targets.names[at] = nextField(entry);
-        targets.marks[at] = nextField(entry);
-        TargetRect& rect = targets.rects[at];
-        rect.left = intOr(nextField(entry), 0);
-        rect.top = intOr(nextField(entry), 0);
-        rect.width = intOr(nextField(entry), 100);
-        rect.height = intOr(entry, 40);
+        const auto at = static_cast<std::size_t>(entry.slot);
+        targets.names[at] = entry.name;
+        targets.marks[at] = entry.mark;
+        targets.rects[at] = entry.rect;
     }
 }
 

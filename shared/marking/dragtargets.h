@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace marking {
 
@@ -39,6 +40,19 @@ constexpr TargetRect newTargetRect{200, 200, 100, 100};
 
 // The stored value of an item without targets.
 constexpr std::string_view noTargets = " ";
+
+// One entry of a stored value as it stands, before its slot number is checked.
+struct TargetEntry {
+    std::int32_t slot = 0; // 0 when the field is not a whole number
+    std::string_view name;
+    std::string_view mark;
+    TargetRect rect; // left and top default to 0, width to 100, height to 40
+};
+
+// The entries of a stored value in order: while more than 3 characters remain, the text up to the
+// next semicolon (a remainder without one is the last entry) split at commas into slot, name,
+// mark, left, top, width and, as the height, the rest of the entry.
+std::vector<TargetEntry> readTargetEntries(std::string_view text);
 
 // Reads a stored value into targets: while more than 3 characters remain, the entry is the text up
 // to the next semicolon. Its slot number (default 0, a leading blank allowed) must lie in 0-199, or

@@ -55,6 +55,23 @@ TEST(DragTargets, EntriesOutsideTheSlotsAreSkippedAndBadNumbersTakeDefaults)
     EXPECT_EQ(shortRest.names[2], "") << "a remainder of 3 characters or fewer is ignored";
 }
 
+// Readers that list the targets as stored (the version 4 package) see every entry in its order,
+// a slot number outside the slots or given twice included.
+TEST(DragTargets, EntriesAreListedInStoredOrderWithoutTheSlotCheck)
+{
+    const std::vector<marking::TargetEntry> entries =
+        marking::readTargetEntries(" 3,C,1,5,6,7,8;250,Far,2,1,1,1,1;3,Again,,x;x,Tail,0.5");
+    ASSERT_EQ(entries.size(), 4u);
+    EXPECT_EQ(entries[0].name, "C");
+    EXPECT_EQ(entries[0].rect, (TargetRect{5, 6, 7, 8}));
+    EXPECT_EQ(entries[1].slot, 250);
+    EXPECT_EQ(entries[2].name, "Again");
+    EXPECT_EQ(entries[2].rect, (TargetRect{0, 0, 100, 40}));
+    EXPECT_EQ(entries[3].slot, 0);
+    EXPECT_EQ(entries[3].mark, "0.5");
+    EXPECT_TRUE(marking::readTargetEntries(" ;;").empty());
+}
+
 TEST(DragTargets, TypedNamesLoseTheSeparatorsThatWouldBreakTheValue)
 {
     EXPECT_EQ(marking::typedTargetName("Paris, France"), "Paris France");
