@@ -11,9 +11,9 @@ namespace {
 
 // Shown only when no style supplies the shape's look; nothing moves when they are hidden.
 constexpr std::string_view lookControls[] = {
-    "ShapeTransparent", "ShapeShapeLabel",     "ShapeShape",     "ShapeColorLabel",    "ShapeColor",
-    "ShapeStyleLabel",  "ShapeStyle",          "ShapePenColourLabel", "ShapePenColour", "ShapePenWidthLabel",
-    "ShapePenWidth",    "ShapeLineStyleLabel", "ShapePenStyle"};
+    "ShapeTransparent", "ShapeShapeLabel", "ShapeShape", "ShapeColorLabel", "ShapeColor",
+    "ShapeStyleLabel", "ShapeStyle", "ShapePenColourLabel", "ShapePenColour", "ShapePenWidthLabel",
+    "ShapePenWidth", "ShapeLineStyleLabel", "ShapePenStyle"};
 
 } // namespace
 

@@ -6,9 +6,9 @@
 #include "editormainwindow.h"
 #include "pagewindow.h"
 #include "panelfiller.h"
-#include "texttabsheet.h"
 #include "panelrules.h"
 #include "tagtext.h"
+#include "texttabsheet.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -19,10 +19,9 @@ namespace {
 
 // Shown only when no style supplies the text's look.
 constexpr std::string_view lookControls[] = {
-    "FontLabel",     "FontName",         "FontSizeLabel",       "FontSize",       "textColourLabel",
-    "TextColour",    "BoldButton",       "ItalicButton",        "UnderlineButton", "LeftAlign",
-    "CenterAlign",   "RightAlign",       "TextBevel2",          "textbg",          "textbgSpaceLabel",
-    "textbgSpace",   "textLineColourLabel", "textLineColour",   "textbgColourLabel", "textbgColour"};
+    "FontLabel", "FontName", "FontSizeLabel", "FontSize", "textColourLabel", "TextColour", "BoldButton",
+    "ItalicButton", "UnderlineButton", "LeftAlign", "CenterAlign", "RightAlign", "TextBevel2", "textbg",
+    "textbgSpaceLabel", "textbgSpace", "textLineColourLabel", "textLineColour", "textbgColourLabel", "textbgColour"};
 
 // The controls below the look controls, at their tops with and without them.
 struct Place {

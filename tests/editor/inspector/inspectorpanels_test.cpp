@@ -367,8 +367,15 @@ TEST_F(InspectorPanelsTest, EditsAndMemosAreFoundWithoutRegardToCase)
 TEST(PanelRulesTest, FileLabels)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"0", ""},           {"", ""},         {"C:\\a\\b.jpg", "b.jpg"}, {"/x/y/z.gif", "z.gif"}, {"D:c.wav", "c.wav"},
-        {"plain.jpg", "plain.jpg"}, {"C:\\folder\\", ""}, {"00", "00"}};
+        {"0", ""},
+        {"", ""},
+        {"00", "00"},
+        {"plain.jpg", "plain.jpg"},
+        {"C:\\a\\b.jpg", "b.jpg"},
+        {"/x/y/z.gif", "z.gif"},
+        {"D:c.wav", "c.wav"},
+        {"C:\\folder\\", ""},
+    };
     for (const auto& [stored, label] : cases)
         EXPECT_EQ(panelrules::fileLabel(stored), label) << stored;
 }
