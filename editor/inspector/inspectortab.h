@@ -1,8 +1,9 @@
 #pragma once
 // A tab sheet of the inspector: a page of the page control whose controls come from a table
-// (inspectorform.h). Each kind's sheet is a class of its own that lists its table, and that
-// kind's panel (the show operation that fills the sheet from a property text) lives in the same
-// class. The sheet's window title is its tab's caption, set by the language file.
+// (inspectorform.h). Each kind's sheet is a class of its own that lists its table; that kind's
+// panel (the show operation that fills the sheet from a property text) is the inspector's, in a
+// file of its own (pagepanel.cpp, textpanel.cpp, ...), since it needs the window's state. The
+// sheet's window title is its tab's caption, set by the language file.
 
 #include "inspectorform.h"
 

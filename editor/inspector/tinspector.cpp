@@ -407,30 +407,7 @@ void TInspector::FormDeactivate()
 
 // --- What the page objects write directly ---
 
-void TInspector::showPageSettings(const std::string& text)
-{
-    shown.shownPageSettings = text;
-    PageWindow* active = editorMainWindow().activePageWindow();
-    if (active == pageWindow)
-        return;
-    // Another page window: its selection and the object tabs of the one before go.
-    pageWindow = active;
-    if (pageWindow)
-        pageWindow->deselectAll();
-    hideTextTab();
-    hidePictureTab();
-    hideShapeTab();
-    hideVideoTab();
-    hideButtonTab();
-    hideDragTab();
-    hideFieldTab();
-    hideMenuTab();
-    clearFeedbackTab();
-}
-
 // The panels fill their tabs; until then the inspector keeps the text each was shown.
-void TInspector::showShapeSettings(const std::string& props) { shown.shownShapeProps = props; }
-void TInspector::showTextSettings(const std::string& props) { shown.shownTextProps = props; }
 void TInspector::showPictureSettings(const std::string& props) { shown.shownPictureProps = props; }
 void TInspector::showFieldSettings(const std::string& props) { shown.shownFieldProps = props; }
 void TInspector::showButtonSettings(const std::string& props) { shown.shownButtonProps = props; }
@@ -506,8 +483,7 @@ void TInspector::setAnswersGridCell(const std::string& letter, int row, int colu
         setCell(*grid, row, column, text);
 }
 
-// The sub-style lists are the text and feedback panels' to fill.
-void TInspector::fillTextSubStyles() {}
+// The feedback panel fills its sub-style list.
 void TInspector::fillFeedbackSubStyles() {}
 
 void TInspector::setAnimationTabVisible(bool visible)

@@ -4,7 +4,8 @@
 // it to the page window (applyInspectorValue, then the page window's changeSetting). The tab
 // sheets build their controls from tables (inspectortab.h); the window binds the input handlers to
 // each control by its kind. The window's operations are here and in tinspector.cpp, the lists it
-// fills in inspectorlists.cpp, the input in inspectorinput.cpp.
+// fills in inspectorlists.cpp, the input in inspectorinput.cpp, each panel in its own file
+// (pagepanel.cpp, textpanel.cpp, shapepanel.cpp) on the rules of panelrules.h.
 
 #include "formcalls.h"
 #include "inspector.h"
@@ -35,6 +36,9 @@ class ResultsTabSheet;
 class ShapeTabSheet;
 class TextTabSheet;
 class VideoTabSheet;
+namespace panelrules {
+struct SubStyleSource;
+}
 
 class TInspector final : public QWidget, public Inspector, public InspectorCalls {
     Q_OBJECT
@@ -125,7 +129,14 @@ public:
     void ComboBoxChange(QComboBox* list);
     void ComboBoxValueChange(QComboBox* list);
 
-    // --- Panels: the object tabs shown from a property text ---
+    // --- Panels: the page tab and the object tabs shown from a property text ---
+    // The edit or memo named tag (letter case aside) shows the tag's value, empty for emptyMarker;
+    // any other control, or none, is left alone.
+    void showTagInEdit(std::string_view props, std::string_view tag, std::string_view emptyMarker);
+    // Refills a sub-style list with the names of the source's elements on the style page that
+    // applies to the object of props, and selects the one props names under selectedTag.
+    void fillSubStyles(QComboBox& list, std::string_view props, std::string_view selectedTag,
+                       const panelrules::SubStyleSource& source);
     void showPageSettings(const std::string& text) override;
     void showShapeSettings(const std::string& props) override;
     void showTextSettings(const std::string& props) override;
@@ -187,6 +198,10 @@ private:
     void fillFontLists();
     void fillButtonStyles();
     void readPageSizes();
+    void showPageSizeEntry(const std::string& settings);
+    // Makes active the page window shown; another one than before loses its selection and the
+    // object tabs close.
+    void showPageWindow(PageWindow* active);
 
     std::vector<InspectorTab*> tabs;
     // While Enter moves the focus on, the edit's exit handler must not send its value again.
