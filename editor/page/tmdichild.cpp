@@ -390,6 +390,15 @@ bool memberOf(const ovObject& object, const std::string& boxId)
     return !boxId.empty() && boxId != "0" && getTag(object.props, "feedback") == boxId;
 }
 
+// Pictures, shapes, texts and videos belong to boxes; the other kinds never do.
+void forEachMember(TMDIChild& page, const std::string& boxId, const std::function<void(ovObject&)>& visit)
+{
+    for (KindIndex kind : {KindIndex::picture, KindIndex::shape, KindIndex::text, KindIndex::video})
+        for (auto& object : page.table(kind))
+            if (object && memberOf(*object, boxId))
+                visit(*object);
+}
+
 } // namespace
 
 bool TMDIChild::selectFeedbackById(const std::string& id, bool show)
@@ -429,16 +438,13 @@ void TMDIChild::showFeedbackMembers(const std::string& boxId, QWidget* panel)
 
 void TMDIChild::hideFeedbackMembers(const std::string& boxId)
 {
-    forEachObject(savedOrder, [&](ovObject& object) {
-        if (memberOf(object, boxId))
-            object.DestroyControls();
-    });
+    forEachMember(*this, boxId, [](ovObject& object) { object.DestroyControls(); });
 }
 
 void TMDIChild::deleteFeedbackMembers(const std::string& boxId)
 {
-    forEachObject(savedOrder, [&](ovObject& object) {
-        if (memberOf(object, boxId) && object.exists)
+    forEachMember(*this, boxId, [](ovObject& object) {
+        if (object.exists)
             object.Delete();
     });
     buildObjectsMenu();
@@ -468,10 +474,7 @@ void TMDIChild::fillFeedbackList()
 
 void TMDIChild::deselectFeedbackMembers(const std::string& boxId)
 {
-    forEachObject(savedOrder, [&](ovObject& object) {
-        if (memberOf(object, boxId))
-            object.SetSelected(false);
-    });
+    forEachMember(*this, boxId, [](ovObject& object) { object.SetSelected(false); });
 }
 
 std::string TMDIChild::expandTextReference(const std::string& value)
