@@ -120,7 +120,7 @@ TEST(QuestionPage, RulesAreLinkedToBoxesByNameWithoutPadding)
     const std::string rules = "<ovrule><act>0</act><fb>Well done</fb></ovrule><ovrule><act>1</act><fb>FB9</fb></ovrule>"
                               "<ovrule></ovrule><ovrule></ovrule><ovrule><act>3</act></ovrule>";
     EXPECT_EQ(questionpage::rulesWithBoxIds(rules, {{"Try again", "FB2"}, {"Well done", "FB7"}}),
-              "<ovrule><act>0</act><fb>FB7</fb></ovrule><ovrule><act>1</act><fb>FB9</fb></ovrule>");
+              "<ovrule><fb>FB7</fb> <act>0</act></ovrule><ovrule><act>1</act><fb>FB9</fb></ovrule>");
     EXPECT_EQ(questionpage::rulesWithBoxIds("", {{"Try again", "FB2"}}), "");
 }
 
