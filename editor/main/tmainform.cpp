@@ -576,6 +576,11 @@ std::optional<questionpage::PageSize> TMainForm::pageSizeEntry(int n) const
     return inspectorWindow->pageSize(n);
 }
 
+void TMainForm::setFeedbackListRow(int row, const std::string& id, const std::string& name, const std::string& mark)
+{
+    inspectorWindow->setFeedbackListRow(row, id, name, mark);
+}
+
 void TMainForm::styleSaved(const std::string& styleName, const std::string& pageText)
 {
     auto named = std::find(styles.names.begin(), styles.names.end(), styleName);

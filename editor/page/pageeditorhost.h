@@ -50,6 +50,11 @@ public:
     // Width and height of entry n of the inspector's page-size list; none for an entry it lacks.
     virtual std::optional<questionpage::PageSize> pageSizeEntry(int n) const = 0;
 
+    // Row row (1 to 20) of the inspector's feedback list: the box id with its name and its shown
+    // or hidden mark; an empty id empties the row.
+    virtual void setFeedbackListRow(int row, const std::string& id, const std::string& name,
+                                    const std::string& mark) = 0;
+
     // The editor's list of open files: oldPath replaced by newPath ("" for none).
     virtual void writeFileStatus(const std::string& oldPath, const std::string& newPath) = 0;
     // True when the simple set editor has the file open.

@@ -206,6 +206,7 @@ void TMDIChild::fActivate()
     showPageSettingsInInspector();
     if (inspectorInstalled())
         inspector().fillStylePictureList();
+    fillFeedbackList();
     if (THistory* history = host.historyWindow())
         history->showPage(this);
     fillWindowMenu();
@@ -391,6 +392,15 @@ bool memberOf(const ovObject& object, const std::string& boxId)
     return !boxId.empty() && boxId != "0" && getTag(object.props, "feedback") == boxId;
 }
 
+// Pictures, shapes, texts and videos belong to boxes; the other kinds never do.
+void forEachMember(TMDIChild& page, const std::string& boxId, const std::function<void(ovObject&)>& visit)
+{
+    for (KindIndex kind : {KindIndex::picture, KindIndex::shape, KindIndex::text, KindIndex::video})
+        for (auto& object : page.table(kind))
+            if (object && memberOf(*object, boxId))
+                visit(*object);
+}
+
 } // namespace
 
 bool TMDIChild::selectFeedbackById(const std::string& id, bool show)
@@ -417,35 +427,56 @@ void TMDIChild::deselectFeedbackById(const std::string& id)
 
 void TMDIChild::showFeedbackMembers(const std::string& boxId, QWidget* panel)
 {
+    // The page's own drawing order: layer by layer pictures, shapes and texts, then the videos.
     for (int layer = 9; layer >= 0; --layer)
-        forEachObject(savedOrder, [&](ovObject& object) {
-            if (memberOf(object, boxId))
-                object.BuildControls(state, layer, panel, boxId);
-        });
+        for (KindIndex kind : {KindIndex::picture, KindIndex::shape, KindIndex::text})
+            for (auto& object : table(kind))
+                if (object && memberOf(*object, boxId))
+                    object->BuildControls(state, layer, panel, boxId);
+    for (auto& video : table(KindIndex::video))
+        if (video && memberOf(*video, boxId))
+            video->BuildControls(state, -1, panel, boxId);
 }
 
 void TMDIChild::hideFeedbackMembers(const std::string& boxId)
 {
-    forEachObject(savedOrder, [&](ovObject& object) {
-        if (memberOf(object, boxId))
-            object.DestroyControls();
-    });
+    forEachMember(*this, boxId, [](ovObject& object) { object.DestroyControls(); });
 }
 
 void TMDIChild::deleteFeedbackMembers(const std::string& boxId)
 {
-    forEachObject(savedOrder, [&](ovObject& object) {
-        if (memberOf(object, boxId) && object.exists)
+    forEachMember(*this, boxId, [](ovObject& object) {
+        if (object.exists)
             object.Delete();
     });
+    buildObjectsMenu();
+}
+
+void TMDIChild::fillFeedbackList()
+{
+    constexpr int shownMark = 29;
+    constexpr int hiddenMark = 30;
+    constexpr int listRows = 20;
+    int row = 0;
+    int selected = -1;
+    for (auto& box : table(KindIndex::feedback)) {
+        if (!box || !box->exists)
+            continue;
+        if (box->selected)
+            selected = row;
+        ++row;
+        host.setFeedbackListRow(row, getTag(box->props, "id"), getTag(box->props, "FeedbackName"),
+                                languageText(getTag(box->props, "FeedbackShow") == "1" ? shownMark : hiddenMark));
+    }
+    while (row < listRows)
+        host.setFeedbackListRow(++row, "", "", "");
+    if (inspectorInstalled())
+        inspector().showTargetRow("e", selected);
 }
 
 void TMDIChild::deselectFeedbackMembers(const std::string& boxId)
 {
-    forEachObject(savedOrder, [&](ovObject& object) {
-        if (memberOf(object, boxId))
-            object.SetSelected(false);
-    });
+    forEachMember(*this, boxId, [](ovObject& object) { object.SetSelected(false); });
 }
 
 std::string TMDIChild::expandTextReference(const std::string& value)

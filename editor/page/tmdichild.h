@@ -13,6 +13,7 @@
 #include "pagebroadcasts.h"
 #include "pagekinds.h"
 #include "pagewindow.h"
+#include "ruleseditor.h"
 #include "selectionband.h"
 #include "selectionorder.h"
 #include "settingshistory.h"
@@ -282,7 +283,9 @@ public:
     void objectsMenuClick(KindIndex kind, int slot);
     bool selectFeedbackById(const std::string& id, bool show) override;
     void deselectFeedbackById(const std::string& id) override;
-    void fillFeedbackList() override {}
+    // The inspector's feedback list: a row per existing box in slot order, the selected box's
+    // row selected (the fixed first row when none is).
+    void fillFeedbackList() override;
     void showFeedbackMembers(const std::string& boxId, QWidget* panel) override;
     void hideFeedbackMembers(const std::string& boxId) override;
     void deleteFeedbackMembers(const std::string& boxId) override;
@@ -400,4 +403,5 @@ private:
     ObjectDrag drag;
     ArrowMoves arrowMoves;
     std::vector<QPointer<ShapeWidget>> gridShapes;
+    RulesEditor rulesEditor{*this};
 };

@@ -1,5 +1,6 @@
 #include "questionpage.h"
 
+#include "feedbackrules.h"
 #include "filetags.h"
 #include "tagtext.h"
 
@@ -85,8 +86,7 @@ namespace {
 std::string ruleOfCriterion(const std::string& box)
 {
     const std::int32_t c = getTagInt(box, "FeedbackCriteria", 0);
-    std::string rule = "<ovrule>";
-    rule += c == 4 ? "<act>2</act>" : c == 5 ? "<act>1</act>" : "<act>0</act>";
+    std::string rule = c == 4 ? "<act>2</act>" : c == 5 ? "<act>1</act>" : "<act>0</act>";
     rule += "<fb>" + getTag(box, "id") + "</fb><ob>0</ob>";
     if (c == 0)
         rule += "<crit>0</crit>";
@@ -96,7 +96,7 @@ std::string ruleOfCriterion(const std::string& box)
         rule += "<crit>2</crit><txt>" + getTag(box, "FeedbackScoreMin") + "-" + getTag(box, "FeedbackScoreMax") + "</txt>";
     else
         rule += "<crit>2</crit><txt>" + getTag(box, "FeedbackScoreMatch") + "</txt>";
-    return rule + "</ovrule>";
+    return feedbackrules::joinRules({rule});
 }
 
 } // namespace
@@ -120,9 +120,8 @@ void convertFeedbackCriteria(std::string& text, std::string& settings)
 
 std::string rulesWithBoxIds(std::string rules, const std::vector<NamedBox>& boxes)
 {
-    std::string out;
-    for (int i = 0; i < 40; ++i) {
-        std::string rule = cutTag(rules, "ovrule");
+    std::vector<std::string> linked = feedbackrules::cutRules(std::move(rules));
+    for (std::string& rule : linked) {
         const std::string name = getTag(rule, "fb");
         for (const NamedBox& box : boxes) {
             if (box.name == name) {
@@ -130,9 +129,8 @@ std::string rulesWithBoxIds(std::string rules, const std::vector<NamedBox>& boxe
                 break;
             }
         }
-        out += "<ovrule>" + rule + "</ovrule>";
     }
-    return out;
+    return feedbackrules::joinRules(linked);
 }
 
 PageSize pageSize(std::string& settings)

@@ -73,8 +73,8 @@ struct NamedBox {
     std::string id;
 };
 
-// Exactly 40 rule elements: the rules in order, each whose fb names a box (exact name) holding
-// that box's id instead, then empty ones.
+// The rules in order (at most 40, up to the first empty one), each whose fb names a box (exact
+// name) holding that box's id instead. Nothing follows them: a rule appended later must be read.
 std::string rulesWithBoxIds(std::string rules, const std::vector<NamedBox>& boxes);
 
 // The page size from xSize and ySize; a value below 1 takes the preset of windowSize (0: 640 x

@@ -1,13 +1,15 @@
 // What the page window shows: the drawing order of its objects (checked by the widget under a
-// point), the text list on TextPanel, the window and styles menus, and screenshots of a
-// multiple-choice page to look at.
+// point), feedback boxes with their members and the inspector's list of boxes, the text list on
+// TextPanel, the window and styles menus, and screenshots of a multiple-choice page to look at.
 #include "realpagetest.h"
 
 #include "ovbutton.h"
+#include "ovfeedback.h"
 #include "ovfield.h"
 #include "ovpicture.h"
 #include "ovshape.h"
 #include "ovtext.h"
+#include "ovvideo.h"
 #include "pagestate.h"
 #include "picturefiles.h"
 #include "tagtext.h"
@@ -17,7 +19,9 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QScrollArea>
+#include <QTest>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -31,10 +35,10 @@ protected:
         return object;
     }
 
-    ovObject* picture(int layer, int left)
+    ovObject* picture(int layer, int left, const std::string& box = "0")
     {
         const std::string file = pictures.writeGif("red.gif", PictureFiles::filled(100, 100, Qt::red));
-        std::string props = ovPicture::defaultProps("0");
+        std::string props = ovPicture::defaultProps(box);
         for (const auto& [tag, value] : {std::pair<const char*, std::string>{"PictureLayer", std::to_string(layer)},
                                          {"PictureLeft", std::to_string(left)}, {"PictureTop", "50"},
                                          {"PictureWidth", "100"}, {"PictureHeight", "100"}, {"picFilePathAbs", file}})
@@ -42,9 +46,9 @@ protected:
         return stored(KindIndex::picture, props);
     }
 
-    ovObject* shape(int layer, int left)
+    ovObject* shape(int layer, int left, const std::string& box = "0")
     {
-        std::string props = ovShape::defaultProps();
+        std::string props = setTag(ovShape::defaultProps(), "feedback", box);
         for (const auto& [tag, value] : {std::pair<const char*, std::string>{"ShapeLayer", std::to_string(layer)},
                                          {"ShapeLeft", std::to_string(left)}, {"ShapeTop", "50"},
                                          {"ShapeWidth", "100"}, {"ShapeHeight", "100"}})
@@ -53,9 +57,9 @@ protected:
     }
 
     ovObject* text(const std::string& name, const std::string& words, int layer = 1, int left = 10, int top = 10,
-                   int width = 100)
+                   int width = 100, const std::string& box = "0")
     {
-        std::string props = ovText::defaultProps("0", words);
+        std::string props = ovText::defaultProps(box, words);
         for (const auto& [tag, value] : {std::pair<const char*, std::string>{"TextLayer", std::to_string(layer)},
                                          {"textLeft", std::to_string(left)}, {"textTop", std::to_string(top)},
                                          {"textWidth", std::to_string(width)}, {"textHeight", "40"}})
@@ -63,14 +67,33 @@ protected:
         return stored(KindIndex::text, props + "<textName>" + name + "</textName>");
     }
 
+    ovFeedback* box(const std::string& id, const std::string& name)
+    {
+        std::string props = setTag(ovFeedback::defaultProps(), "id", id);
+        return static_cast<ovFeedback*>(stored(KindIndex::feedback, setTag(props, "FeedbackName", name)));
+    }
+
     // The left edge of the page's own control under the point (a frame lies a pixel outside its
     // object): which object lies on top there.
     int leftOfTopControlAt(QPoint point) const
     {
-        QWidget* under = page->pageCanvas->childAt(point);
-        while (under && under->parentWidget() != page->pageCanvas)
+        return leftOfTopControlAt(page->pageCanvas, point);
+    }
+    static int leftOfTopControlAt(QWidget* parent, QPoint point)
+    {
+        QWidget* under = parent->childAt(point);
+        while (under && under->parentWidget() != parent)
             under = under->parentWidget();
         return under ? under->x() : -1;
+    }
+
+    std::vector<std::string> objectsMenuEntries() const
+    {
+        std::vector<std::string> entries;
+        for (QAction* item : page->ObjectsMI->actions())
+            if (!item->isSeparator())
+                entries.push_back(item->iconText().toStdString());
+        return entries;
     }
 
     // Saves the window's look where ORVANDEL_SCREENSHOTS points, to look at.
@@ -98,6 +121,102 @@ TEST_F(PageView, LowerLayersLieOnTopAndTextsOverPicturesOfTheirLayer)
         EXPECT_NEAR(leftOfTopControlAt({120, 100}), 40, 2) << "the picture of layer 0 in state " << state;
         EXPECT_NEAR(leftOfTopControlAt({360, 70}), 350, 2) << "the text over its layer's picture in state " << state;
     }
+}
+
+// A box's members are built in its panel in the page's drawing order. Built kind by kind in the
+// saved order (texts first), a picture of the text's own layer covered the text.
+TEST_F(PageView, BoxMembersLieInTheBoxInTheLayerOrderOfThePage)
+{
+    ovFeedback* praise = box("FBpraise", "Praise");
+    ovObject* member = text("Inside", "In the box", 2, 40, 20, 100, "FBpraise");
+    picture(2, 20, "FBpraise");
+    picture(4, 0, "FBpraise");
+    page->refreshPageView();
+    QWidget* panel = praise->boxPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NEAR(leftOfTopControlAt(panel, {50, 30}), 40, 2) << "the text over the picture of its layer";
+    EXPECT_NEAR(leftOfTopControlAt(panel, {10, 30}), 0, 2) << "the picture of layer 4 under the others";
+    EXPECT_EQ(leftOfTopControlAt(page->pageCanvas, {50, 30}), -1) << "the members are not built on the page itself";
+    ASSERT_NE(member, nullptr);
+    EXPECT_TRUE(member->exists);
+}
+
+// Deleting a selected box takes its pictures, shapes, texts and videos along in one step, which
+// one undo brings back; the Objects menu follows both ways.
+TEST_F(PageView, ABoxIsDeletedWithAllItsMembersAndComesBackWithThem)
+{
+    ovFeedback* praise = box("FBpraise", "Praise");
+    std::vector<ovObject*> members{picture(1, 0, "FBpraise"), shape(1, 10, "FBpraise"),
+                                   text("Inside", "In the box", 1, 10, 10, 100, "FBpraise"),
+                                   stored(KindIndex::video, setTag(ovVideo::defaultProps(), "feedback", "FBpraise"))};
+    ovObject* outside = text("Outside", "On the page");
+    page->refreshPageView();
+    page->buildObjectsMenu();
+    const std::vector<std::string> before = objectsMenuEntries();
+    ASSERT_NE(std::ranges::find(before, "text 235: Inside"), before.end());
+
+    page->selectObject(*praise);
+    const std::int32_t step = page->numbers.current();
+    page->DeleteObjects();
+    EXPECT_EQ(page->numbers.current(), step + 1);
+    for (ovObject* member : members)
+        EXPECT_FALSE(member->exists) << member->kind().nameTag;
+    EXPECT_TRUE(outside->exists);
+    EXPECT_EQ(objectsMenuEntries(), std::vector<std::string>{"text 235: Outside"});
+
+    page->UndoClick();
+    for (ovObject* member : members)
+        EXPECT_TRUE(member->exists) << member->kind().nameTag;
+    EXPECT_EQ(objectsMenuEntries(), before);
+}
+
+// Selecting a member deselects its box, and selecting the box its members, by the author's click.
+TEST_F(PageView, ClickingAMemberOrItsBoxDeselectsTheOther)
+{
+    ovFeedback* praise = box("FBpraise", "Praise");
+    auto* member = dynamic_cast<ovText*>(text("Inside", "In the box", 1, 10, 10, 100, "FBpraise"));
+    page->refreshPageView();
+    ASSERT_NE(praise->boxPanel(), nullptr);
+    QWidget* memberControl = praise->boxPanel()->childAt(20, 20);
+    ASSERT_NE(memberControl, nullptr);
+
+    praise->SetSelected(true);
+    QTest::mouseClick(memberControl, Qt::LeftButton, {}, {5, 5});
+    EXPECT_TRUE(member->selected);
+    EXPECT_FALSE(praise->selected);
+
+    QTest::mouseClick(praise->boxPanel(), Qt::LeftButton, {}, {200, 100});
+    EXPECT_TRUE(praise->selected);
+    EXPECT_FALSE(member->selected);
+}
+
+// The inspector's list of boxes: existing boxes only, in slot order, the selected one's row
+// selected; freed slots and deleted boxes leave no gap.
+TEST_F(PageView, TheFeedbackListRowsFollowTheExistingBoxes)
+{
+    const auto row = [this](int r) { return pageHost.feedbackRows[static_cast<std::size_t>(r - 1)]; };
+    page->fillFeedbackList();
+    for (int r = 1; r <= 20; ++r)
+        EXPECT_EQ(row(r), "||") << r;
+    EXPECT_EQ(inspectorFake.calls.back(), "showTargetRow e -1") << "no box: the fixed first row";
+
+    ovFeedback* hidden = box("FB0", "First");
+    hidden->props = setTag(hidden->props, "FeedbackShow", "0");
+    box("FB1", "Gone")->Delete();
+    ovFeedback* third = box("FB2", "Third");
+    page->deselectAll();
+    third->SetSelected(true);
+    page->fillFeedbackList();
+    EXPECT_EQ(row(1), "FB0|First|text 30");
+    EXPECT_EQ(row(2), "FB2|Third|text 29");
+    EXPECT_EQ(row(3), "||");
+    EXPECT_EQ(inspectorFake.calls.back(), "showTargetRow e 1");
+
+    page->table(KindIndex::feedback)[0].reset();
+    page->fillFeedbackList();
+    EXPECT_EQ(row(1), "FB2|Third|text 29");
+    EXPECT_EQ(row(2), "||");
+    EXPECT_EQ(inspectorFake.calls.back(), "showTargetRow e 0") << "a freed slot before it moves the row up";
 }
 
 // The page window lays the text list out with the same rule as the layout class: each choice with

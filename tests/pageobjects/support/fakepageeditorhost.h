@@ -45,6 +45,14 @@ public:
             return std::nullopt;
         return pageSizes[static_cast<std::size_t>(n)];
     }
+    // The inspector's feedback list as the page fills it: row r at feedbackRows[r - 1], as
+    // "id|name|mark" ("||" empty).
+    std::vector<std::string> feedbackRows = std::vector<std::string>(20);
+    void setFeedbackListRow(int row, const std::string& id, const std::string& name, const std::string& mark) override
+    {
+        if (row >= 1 && row <= 20)
+            feedbackRows[static_cast<std::size_t>(row - 1)] = id + "|" + name + "|" + mark;
+    }
     void writeFileStatus(const std::string& oldPath, const std::string& newPath) override
     {
         calls.push_back("writeFileStatus " + oldPath + " > " + newPath);

@@ -113,17 +113,15 @@ TEST(QuestionPage, FeedbackCriteriaBecomeRules)
     EXPECT_EQ(settings, "<xSize>640</xSize>") << "pages without criteria are left alone";
 }
 
-TEST(QuestionPage, RulesAreLinkedToBoxesByNameAndFilledToForty)
+// Older editors padded the rules to 40 elements after a load; a rule added after the padding was
+// never read. The stored rules come back linked, and nothing follows them.
+TEST(QuestionPage, RulesAreLinkedToBoxesByNameWithoutPadding)
 {
-    const std::string rules = "<ovrule><act>0</act><fb>Well done</fb></ovrule><ovrule><act>1</act><fb>FB9</fb></ovrule>";
-    const std::string linked = questionpage::rulesWithBoxIds(rules, {{"Try again", "FB2"}, {"Well done", "FB7"}});
-    std::string rest = linked;
-    EXPECT_EQ(getTag(cutTag(rest, "ovrule"), "fb"), "FB7");
-    EXPECT_EQ(getTag(cutTag(rest, "ovrule"), "fb"), "FB9");
-    std::size_t count = 0;
-    for (std::size_t at = linked.find("<ovrule>"); at != std::string::npos; at = linked.find("<ovrule>", at + 1))
-        ++count;
-    EXPECT_EQ(count, 40u);
+    const std::string rules = "<ovrule><act>0</act><fb>Well done</fb></ovrule><ovrule><act>1</act><fb>FB9</fb></ovrule>"
+                              "<ovrule></ovrule><ovrule></ovrule><ovrule><act>3</act></ovrule>";
+    EXPECT_EQ(questionpage::rulesWithBoxIds(rules, {{"Try again", "FB2"}, {"Well done", "FB7"}}),
+              "<ovrule><fb>FB7</fb> <act>0</act></ovrule><ovrule><act>1</act><fb>FB9</fb></ovrule>");
+    EXPECT_EQ(questionpage::rulesWithBoxIds("", {{"Try again", "FB2"}}), "");
 }
 
 TEST(QuestionPage, PageSizeFallsBackToThePresets)
