@@ -90,7 +90,7 @@ void rolloverButton(std::string& output, std::string_view name, std::string_view
     }
 }
 
-void animationArray(std::string& animationList, std::string_view elementSpec, int left, int top,
+void animationArray(std::string& animationList, std::string_view movingDivs, int left, int top,
                     std::string_view properties)
 {
     // Times add up over 200 steps of any stored length, so they are counted in 64 bits.
@@ -102,7 +102,7 @@ void animationArray(std::string& animationList, std::string_view elementSpec, in
         if (step.empty())
             break;
         if (i == 0)
-            animationList += joined({"[", elementSpec, ",0,-1,"});
+            animationList += joined({"[", movingDivs, ",0,-1,"});
         const std::int64_t csec = getTagInt(step, "csec", 100);
         std::int64_t act = getTagInt(step, "act", 11);
         animationList += "[" + std::to_string(ticks) + ",";

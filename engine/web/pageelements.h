@@ -33,9 +33,9 @@ void rolloverButton(std::string& output, std::string_view name, std::string_view
                     std::string_view tail, int barHeight);
 
 // Appends the animation entry of an element (its steps ovA0 to ovA199 in properties, from its
-// position left, top): "[" elementSpec ",0,-1," then "[start,end,fromLeft,fromTop,toLeft,toTop,act]"
+// position left, top): "[" movingDivs ",0,-1," then "[start,end,fromLeft,fromTop,toLeft,toTop,act]"
 // per step, times in ticks of 20 ms, then "], ". An element without steps adds nothing.
-void animationArray(std::string& animationList, std::string_view elementSpec, int left, int top,
+void animationArray(std::string& animationList, std::string_view movingDivs, int left, int top,
                     std::string_view properties);
 
 // Whether an object starts hidden: the act of its first animation step (ovA0) is the text "20"

@@ -23,7 +23,7 @@ void writeShape(ExportRun&, PageState& page, const std::string& shape)
     const std::string zIndex = std::to_string(page.layerZIndex());
     const std::int64_t pen = getTagInt(shape, "ShapePenWidth", 0);
     std::string markup;
-    std::string spec = "[";
+    std::string movingDivs = "[";
     if (pen >= 1) {
         // The stored texts as they are: a missing tag leaves its value empty.
         writeDiv(markup, htmlAttribute(id + "p"), false, -1, htmlAttribute(getTag(shape, "ShapeTop")),
@@ -31,7 +31,7 @@ void writeShape(ExportRun&, PageState& page, const std::string& shape)
                  htmlAttribute(getTag(shape, "ShapeHeight")), zIndex,
                  ovExport::htmlColour(getTag(shape, "ShapePenColour"), "clRed"), visibility, eol);
         markup.append("</div>").append(eol);
-        spec += "['" + webescape::scriptString(id) + "p',0],";
+        movingDivs += "['" + webescape::scriptString(id) + "p',0],";
     }
     const auto fill = [&shape](const char* tag) -> std::int64_t { return getTagInt(shape, tag, fillDefault); };
     writeDiv(markup, htmlAttribute(id), false, -1, std::to_string(fill("ShapeTop") + pen),
@@ -44,6 +44,6 @@ void writeShape(ExportRun&, PageState& page, const std::string& shape)
     const std::string feedback = getTag(shape, "feedback");
     page.place(feedback, markup);
     if (feedback == "0")
-        animationArray(page.animationList, spec + "['" + webescape::scriptString(id) + "'," + std::to_string(pen) + "]]",
+        animationArray(page.animationList, movingDivs + "['" + webescape::scriptString(id) + "'," + std::to_string(pen) + "]]",
                        getTagInt(shape, "ShapeLeft", 0), getTagInt(shape, "ShapeTop", 0), shape);
 }

@@ -55,9 +55,9 @@ std::vector<std::string> linesOf(std::string rest)
 
 // The box divs of a text with textbg 1 or more: a border div (textbg 2 or more) with a background
 // div textbg - 1 pixels inside it, both textbgSpace pixels out from the text. Appends their
-// entries to the text's element spec.
+// entries to the text's list of moving divs.
 void writeBoxes(const std::string& text, const std::string& id, const std::string& zIndex, const std::string& visibility,
-                std::string& markup, std::string& spec)
+                std::string& markup, std::string& movingDivs)
 {
     const std::int64_t border = getTagInt(text, "textbg", 0);
     if (border < 1)
@@ -73,7 +73,7 @@ void writeBoxes(const std::string& text, const std::string& id, const std::strin
                  zIndex, ovExport::htmlColour(getTag(text, "textLineColour"), "clBlack"), visibility, eol);
         markup.append("</div>").append(eol);
         // "-" and the space; a negative space is written as a plain number, never "--".
-        spec += "['" + scriptId + "bg'," + (pad >= 0 ? "-" + number(pad) : number(-pad)) + "],";
+        movingDivs += "['" + scriptId + "bg'," + (pad >= 0 ? "-" + number(pad) : number(-pad)) + "],";
         left += border - 1;
         top += border - 1;
         width -= 2 * (border - 1);
@@ -82,7 +82,7 @@ void writeBoxes(const std::string& text, const std::string& id, const std::strin
     writeDiv(markup, htmlAttribute(id + "ln"), false, -1, number(top), number(left), number(width), number(height),
              zIndex, ovExport::htmlColour(getTag(text, "textbgColour"), "clWhite"), visibility, eol);
     markup.append("</div>").append(eol);
-    spec += "['" + scriptId + "ln'," + number(border - pad - 1) + "],";
+    movingDivs += "['" + scriptId + "ln'," + number(border - pad - 1) + "],";
 }
 
 // The opening of the link that every line of the text carries; "" for no link. A link whose
@@ -186,8 +186,8 @@ void writeText(ExportRun& run, PageState& page, const std::string& text)
     const std::string visibility = hidden ? "hidden" : "visible";
 
     std::string markup;
-    std::string spec = "[";
-    writeBoxes(text, id, zIndex, visibility, markup, spec);
+    std::string movingDivs = "[";
+    writeBoxes(text, id, zIndex, visibility, markup, movingDivs);
 
     int mode = getTagInt(text, "ScrollText", -1);
     std::int64_t width = getTagInt(text, "textWidth", 100);
@@ -199,13 +199,13 @@ void writeText(ExportRun& run, PageState& page, const std::string& text)
     writeDiv(markup, htmlAttribute(id), false, mode, htmlAttribute(getTag(text, "textTop")),
              htmlAttribute(getTag(text, "textLeft")), number(width), htmlAttribute(getTag(text, "textHeight")), zIndex,
              "0", visibility, eol);
-    spec += "['" + webescape::scriptString(id) + "',0]]";
+    movingDivs += "['" + webescape::scriptString(id) + "',0]]";
     markup += linesMarkup(run, text);
     markup.append("</div>").append(eol);
 
     page.place(feedback, markup);
     if (feedback == "0")
-        animationArray(page.animationList, spec, getTagInt(text, "textLeft", 0), getTagInt(text, "textTop", 0), text);
+        animationArray(page.animationList, movingDivs, getTagInt(text, "textLeft", 0), getTagInt(text, "textTop", 0), text);
     else
         run.lists.resultsSpecRecords += "<rFeedback>" + feedbackRecordText(text) + "</rFeedback>";
 }
