@@ -37,6 +37,9 @@ function(orvandel_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   orvandel_warnings(${name})
+  # Test code is most of what the test build compiles and little of what its tests run:
+  # unoptimised it compiles in about half the time, while the code under test keeps its flags.
+  target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-O0>)
   add_dependencies(${name} programfolder)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
