@@ -24,11 +24,60 @@ function(orvandel_program name)
   add_dependencies(${name} programfolder)
 endfunction()
 
+# Test sources compile a few files to a translation unit: most of a test file's compile time goes
+# on the same headers (GoogleTest, Qt, the code under test), so a batch of eight compiles several
+# times faster than its files one by one. A batch includes its files by a path relative to itself,
+# so that another clone's build (CI's) still finds it in the compiler cache.
+set(ORVANDEL_TEST_BATCH_SIZE 8)
+
+function(orvandel_write_batch folder index text out)
+  set(file ${folder}/batch${index}.cpp)
+  set(old "")
+  if(EXISTS ${file})
+    file(READ ${file} old)
+  endif()
+  if(NOT old STREQUAL text)
+    file(WRITE ${file} "${text}")  # rewritten only on change, so that nothing recompiles needlessly
+  endif()
+  set(${out} ${file} PARENT_SCOPE)
+endfunction()
+
+function(orvandel_test_batches out name)
+  set(folder ${CMAKE_CURRENT_BINARY_DIR}/${name}_batches)
+  set(result)
+  set(text "")
+  set(count 0)
+  set(index 0)
+  foreach(source IN LISTS ARGN)
+    if(NOT source MATCHES "\\.cpp$")
+      list(APPEND result ${source})
+      continue()
+    endif()
+    get_filename_component(path ${source} ABSOLUTE)
+    file(RELATIVE_PATH relative ${folder} ${path})
+    string(APPEND text "#include \"${relative}\"\n")
+    math(EXPR count "${count} + 1")
+    if(count EQUAL ORVANDEL_TEST_BATCH_SIZE)
+      orvandel_write_batch(${folder} ${index} "${text}" batch)
+      list(APPEND result ${batch})
+      set(text "")
+      set(count 0)
+      math(EXPR index "${index} + 1")
+    endif()
+  endforeach()
+  if(count GREATER 0)
+    orvandel_write_batch(${folder} ${index} "${text}" batch)
+    list(APPEND result ${batch})
+  endif()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
 # A test executable: orvandel_test(name [GUI] SOURCES ... LIBS ...). GUI tests get a QApplication
 # on the offscreen platform; every test sees the built program folder.
 function(orvandel_test name)
   cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
+  orvandel_test_batches(batches ${name} ${ARG_SOURCES})
+  add_executable(${name} ${batches})
   if(ARG_GUI)
     target_link_libraries(${name} PRIVATE testsupport_gui)
   else()
@@ -40,6 +89,9 @@ function(orvandel_test name)
   # Test code is most of what the test build compiles and little of what its tests run:
   # unoptimised it compiles in about half the time, while the code under test keeps its flags.
   target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-O0>)
+  # In a batch a test file is an included file, where fixtures in an anonymous namespace draw
+  # a warning meant for headers.
+  target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
   add_dependencies(${name} programfolder)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST

@@ -16,8 +16,6 @@ std::string shape(const std::string& tags)
     return "<id>S1</id><feedback>0</feedback>" + tags;
 }
 
-const std::string moveStep = "<ovA0><act>1</act><csec>50</csec><aLeft>100</aLeft><aTop>200</aTop></ovA0>";
-
 // The fill div lies inside the pen div by the pen width on every side, and the animation moves
 // both, the fill div offset by the pen width.
 TEST(Shapes, PenDivAndFillDivInsetByThePenWidth)
@@ -27,7 +25,7 @@ TEST(Shapes, PenDivAndFillDivInsetByThePenWidth)
                shape("<ShapePenWidth>2</ShapePenWidth><ShapeLeft>10</ShapeLeft><ShapeTop>20</ShapeTop><ShapeWidth>100"
                      "</ShapeWidth><ShapeHeight>50</ShapeHeight><ShapePenColour>clBlack</ShapePenColour><ShapeColor>"
                      "clYellow</ShapeColor>"
-                     + moveStep));
+                     + webtest::moveStep));
     EXPECT_EQ(section.page.pageBody,
               "<div id=\"S1p\" style=\"position: absolute; top: 20px; left: 10px; width: 100px; height: 50px; "
               "z-index: 10; background-color: #000000; visibility: visible; \">\r</div>\r"
@@ -47,7 +45,7 @@ TEST(Shapes, StoredValuesAsTheyCome)
         std::string animation;
     };
     const Case cases[] = {
-        {"no pen", "<ShapePenWidth>0</ShapePenWidth><ShapeLeft>10</ShapeLeft><ShapeTop>20</ShapeTop>" + moveStep,
+        {"no pen", "<ShapePenWidth>0</ShapePenWidth><ShapeLeft>10</ShapeLeft><ShapeTop>20</ShapeTop>" + webtest::moveStep,
          "<div id=\"S1\" style=\"position: absolute; top: 20px; left: 10px; width: 20px; height: 20px; z-index: 10; "
          "background-color: #ffffff; visibility: visible; \">\r</div>\r",
          "[[['S1',0]],0,-1,[0,25,10,20,100,200,1]], "},
@@ -125,9 +123,9 @@ TEST(Shapes, InAFeedbackBoxOrNowhere)
 {
     webtest::SectionRun section;
     section.page.feedbackSlots[0] = {"Praise", "FB12345678901", "fb78901", "<html>"};
-    writeShape(section.run, section.page, "<id>Sbox</id><feedback>Praise</feedback>" + moveStep);
+    writeShape(section.run, section.page, "<id>Sbox</id><feedback>Praise</feedback>" + webtest::moveStep);
     writeShape(section.run, section.page, "<id>Sbyid</id><feedback>FB12345678901</feedback>");
-    writeShape(section.run, section.page, "<id>Slost</id><feedback>Nobody</feedback>" + moveStep);
+    writeShape(section.run, section.page, "<id>Slost</id><feedback>Nobody</feedback>" + webtest::moveStep);
     EXPECT_EQ(section.page.pageBody, "");
     EXPECT_EQ(section.page.animationList, "");
     const std::string& box = section.page.feedbackSlots[0].html;
@@ -142,7 +140,7 @@ TEST(Shapes, IdStaysInsideItsAttributeAndScriptString)
     webtest::SectionRun section;
     writeShape(section.run, section.page,
                "<id>S\"'x</id><feedback>0</feedback><ShapePenWidth>1</ShapePenWidth><ShapeTop>1\" onclick=\"x</ShapeTop>"
-                   + moveStep);
+                   + webtest::moveStep);
     const std::string& body = section.page.pageBody;
     EXPECT_NE(body.find("<div id=\"S&quot;&#39;xp\" style=\"position: absolute; top: 1&quot; onclick=&quot;xpx; "),
               std::string::npos)

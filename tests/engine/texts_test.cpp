@@ -21,8 +21,6 @@ std::string text(const std::string& tags)
     return "<id>T1</id><feedback>0</feedback>" + tags;
 }
 
-const std::string moveStep = "<ovA0><act>1</act><csec>50</csec><aLeft>100</aLeft><aTop>200</aTop></ovA0>";
-
 std::string written(const std::string& tags, const std::function<void(webtest::SectionRun&)>& setUp = {})
 {
     webtest::SectionRun section;
@@ -55,7 +53,7 @@ TEST(Texts, FramedFormattedTextInFull)
                    "<textbgColour>clSilver</textbgColour><ovBold>1</ovBold><ovItalic>1</ovItalic><ovUnderline>1"
                    "</ovUnderline><ovFontName>Verdana</ovFontName><ovFontSize>14</ovFontSize><ovFontColour>clRed"
                    "</ovFontColour><ovAlignment>1</ovAlignment><textName>Q1</textName><ovString>Hello\r\nWorld</ovString>"
-                   + moveStep));
+                   + webtest::moveStep));
     const std::string line = "<div align=\"center\">\r<p><font id=\"Q1\" style=\"font-size: 14pt; font-family: Verdana; "
                              "color: ff0000\"><b><i><u>%</u></i></b></font></p>\r</div>\r";
     EXPECT_EQ(section.page.pageBody,
@@ -90,7 +88,7 @@ TEST(Texts, BoxDivsAndTheirOffsets)
         webtest::SectionRun section;
         writeText(section.run, section.page,
                   text(std::string(c.tags) + "<textLeft>10</textLeft><textTop>20</textTop><textWidth>100</textWidth>"
-                                             "<textHeight>50</textHeight>" + moveStep));
+                                             "<textHeight>50</textHeight>" + webtest::moveStep));
         std::string boxes;
         for (const char* div : c.divs) {
             char id[8];
@@ -258,7 +256,7 @@ TEST(Texts, InAFeedbackBoxWithItsRecord)
     webtest::SectionRun section;
     section.page.feedbackSlots[2] = {"Praise", "FB12345678901", "fb78901", ""};
     writeText(section.run, section.page,
-              "<id>Tbox</id><feedback>FB12345678901</feedback><ovString>  Well\r\ndone  now \r\n</ovString>" + moveStep);
+              "<id>Tbox</id><feedback>FB12345678901</feedback><ovString>  Well\r\ndone  now \r\n</ovString>" + webtest::moveStep);
     writeText(section.run, section.page, "<id>Tlost</id><feedback>Nobody</feedback><ovString>Lost</ovString>");
     EXPECT_EQ(section.page.pageBody, "");
     EXPECT_EQ(section.page.animationList, "");

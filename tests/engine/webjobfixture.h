@@ -23,6 +23,9 @@
 
 namespace webtest {
 
+// An animation of one step that moves its object to (100, 200) in half a second.
+inline const std::string moveStep = "<ovA0><act>1</act><csec>50</csec><aLeft>100</aLeft><aTop>200</aTop></ovA0>";
+
 // Template blocks of our own: a generator tag and a "dragjs" that carries both placeholders.
 class FakeTemplates : public PageTemplates {
 public:

@@ -28,7 +28,7 @@
 
 namespace {
 
-std::string page(const std::string& blocks)
+std::string panelPage(const std::string& blocks)
 {
     return "<ovQuestion><qSettings><bgColour>clWhite</bgColour></qSettings>\r\n" + blocks + "</ovQuestion>";
 }
@@ -68,8 +68,8 @@ protected:
     void build(const std::string& settings, std::vector<bankfile::Medium> media = styleMedia(defaultStyle()),
                int pages = 3, const std::string& blocks = answerField)
     {
-        form = openPages(std::vector<std::string>(static_cast<std::size_t>(pages), page(blocks)), settings,
-                         {page("")}, std::move(media));
+        form = openPages(std::vector<std::string>(static_cast<std::size_t>(pages), panelPage(blocks)), settings,
+                         {panelPage("")}, std::move(media));
         form->show();
         form->buildControlPanel();
     }

@@ -1,19 +1,11 @@
 // The results report as a PDF: the bytes of each page as the report's layout rules give them,
 // measured with fixed-width letters so that the wrap points do not depend on installed fonts.
+#include "fixedmeasurer.h"
 #include "ovpdf.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// Every letter half as wide as the point size.
-class FixedMeasurer final : public ovpdf::TextMeasurer {
-public:
-    int width(std::string_view text, int pointSize) const override
-    {
-        return static_cast<int>(text.size()) * pointSize / 2;
-    }
-};
 
 const FixedMeasurer fixedWidth;
 

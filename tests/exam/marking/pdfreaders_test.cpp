@@ -2,6 +2,7 @@
 // back in order. Candidates' answers reach the report as results lines, so every byte value,
 // and words of the file's own syntax, must stay inside their text.
 #include "filebytes.h"
+#include "fixedmeasurer.h"
 #include "ovpdf.h"
 
 #include <QProcess>
@@ -10,14 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class FixedMeasurer final : public ovpdf::TextMeasurer {
-public:
-    int width(std::string_view text, int pointSize) const override
-    {
-        return static_cast<int>(text.size()) * pointSize / 2;
-    }
-};
 
 struct ToolRun {
     int exitCode = -1;

@@ -4,6 +4,8 @@
 #include "paths.h"
 #include "testenvironment.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -122,6 +124,14 @@ std::vector<PageCase> fixtureCases(const std::vector<std::string>& kinds)
 std::string describe(const PageCase& page)
 {
     return "case " + page.name + " (" + (page.file.empty() ? "" : page.file + " ") + "line " + std::to_string(page.line) + ")";
+}
+
+void expectRecord(const marking::AnswerRecord& actual, const marking::AnswerRecord& expected, const std::string& what)
+{
+    EXPECT_EQ(actual.total, expected.total) << what;
+    EXPECT_EQ(actual.max, expected.max) << what;
+    EXPECT_EQ(actual.min, expected.min) << what;
+    EXPECT_EQ(actual.rowMatched, expected.rowMatched) << what;
 }
 
 } // namespace answercases

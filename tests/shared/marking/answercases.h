@@ -41,4 +41,7 @@ std::vector<PageCase> fixtureCases(const std::vector<std::string>& kinds);
 // "case <name> (<file> line n)", for messages.
 std::string describe(const PageCase& page);
 
+// Expects a record to equal the one written, naming the case on a difference.
+void expectRecord(const marking::AnswerRecord& actual, const marking::AnswerRecord& expected, const std::string& what);
+
 } // namespace answercases

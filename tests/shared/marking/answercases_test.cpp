@@ -21,14 +21,6 @@ const std::map<std::string, std::function<marking::AnswerRecord(const ObjectCase
      }},
 };
 
-void expectRecord(const marking::AnswerRecord& actual, const marking::AnswerRecord& expected, const std::string& what)
-{
-    EXPECT_EQ(actual.total, expected.total) << what;
-    EXPECT_EQ(actual.max, expected.max) << what;
-    EXPECT_EQ(actual.min, expected.min) << what;
-    EXPECT_EQ(actual.rowMatched, expected.rowMatched) << what;
-}
-
 TEST(AnswerCases, EveryCaseOfTheSharedFixtureMarksAsWritten)
 {
     const std::vector<answercases::PageCase> cases = answercases::fixtureCases({"field"});
@@ -42,9 +34,9 @@ TEST(AnswerCases, EveryCaseOfTheSharedFixtureMarksAsWritten)
             const bool counted = marking::addRecord(sums.total, sums.max, sums.min, results, "id", record);
             ASSERT_EQ(counted, object.record.has_value()) << what;
             if (counted)
-                expectRecord(record, *object.record, what);
+                answercases::expectRecord(record, *object.record, what);
         }
-        expectRecord(sums, {page.sums->max, page.sums->min, page.sums->total, ""}, what + ": the sums");
+        answercases::expectRecord(sums, {page.sums->max, page.sums->min, page.sums->total, ""}, what + ": the sums");
     }
 }
 

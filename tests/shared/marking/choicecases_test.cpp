@@ -43,14 +43,6 @@ marking::AnswerRecord markObject(const ObjectCase& object, std::vector<marking::
     return marking::markMenu(items, getTag(object.tags, "MenuMarkIfNotSelected"), slot);
 }
 
-void expectRecord(const marking::AnswerRecord& actual, const marking::AnswerRecord& expected, const std::string& what)
-{
-    EXPECT_EQ(actual.total, expected.total) << what;
-    EXPECT_EQ(actual.max, expected.max) << what;
-    EXPECT_EQ(actual.min, expected.min) << what;
-    EXPECT_EQ(actual.rowMatched, expected.rowMatched) << what;
-}
-
 TEST(ChoiceCases, EveryButtonMenuAndDragCaseMarksAsWritten)
 {
     const std::vector<answercases::PageCase> cases = answercases::fixtureCases({"button", "menu", "drag"});
@@ -70,10 +62,10 @@ TEST(ChoiceCases, EveryButtonMenuAndDragCaseMarksAsWritten)
                                                     results, getTag(object.tags, "id"), record);
             ASSERT_EQ(counted, object.record.has_value()) << what;
             if (counted)
-                expectRecord(record, *object.record, what);
+                answercases::expectRecord(record, *object.record, what);
         }
         marking::addSelectionBounds(sums.max, sums.min, selections, getTagInt(page.pageTags, "numSelections", 0));
-        expectRecord(sums, {page.sums->max, page.sums->min, page.sums->total, ""}, what + ": the sums");
+        answercases::expectRecord(sums, {page.sums->max, page.sums->min, page.sums->total, ""}, what + ": the sums");
     }
 }
 

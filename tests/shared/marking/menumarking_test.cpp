@@ -17,19 +17,19 @@ struct Item {
 
 AnswerSlots items(std::initializer_list<Item> list)
 {
-    AnswerSlots slots;
+    AnswerSlots itemSlots;
     for (const Item& item : list) {
-        slots.texts[static_cast<std::size_t>(item.slot)] = item.text;
-        slots.marks[static_cast<std::size_t>(item.slot)] = item.mark;
+        itemSlots.texts[static_cast<std::size_t>(item.slot)] = item.text;
+        itemSlots.marks[static_cast<std::size_t>(item.slot)] = item.mark;
     }
-    return slots;
+    return itemSlots;
 }
 
 TEST(MenuEntries, EmptyItemsLeaveGapsThatTheListClosesUp)
 {
     // Slot 1 is empty, slot 3 holds only a double quote and blanks: both are not shown.
-    const AnswerSlots slots = items({{0, "Red", "1"}, {2, " \"Green\"  tea ", "0"}, {3, " \" ", "5"}, {4, "Blue", "2"}});
-    const std::vector<marking::MenuEntry> entries = marking::menuEntries(slots);
+    const AnswerSlots itemSlots = items({{0, "Red", "1"}, {2, " \"Green\"  tea ", "0"}, {3, " \" ", "5"}, {4, "Blue", "2"}});
+    const std::vector<marking::MenuEntry> entries = marking::menuEntries(itemSlots);
     ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[1].text, "Green tea") << "cleaned: quotes gone, blanks collapsed and trimmed";
     EXPECT_EQ(marking::slotAt(entries, 0), 0);
@@ -45,7 +45,7 @@ TEST(MenuMarking, RecordOfEachChoice)
 {
     struct Case {
         const char* name;
-        AnswerSlots slots;
+        AnswerSlots itemSlots;
         const char* notChosen;
         int chosenPosition;
         std::int32_t max, min, total;
@@ -60,7 +60,7 @@ TEST(MenuMarking, RecordOfEachChoice)
         {"first item", redBlue, "0", 0, 100, 0, 100, "1", false, true},
         {"second item: a cross", redBlue, "0", 1, 100, 0, 0, "2", false, false},
         {"nothing chosen", redBlue, "0", -1, 100, 0, 0, "0", false, false},
-        {"all marks 1: empty slots keep min at 0", allOne, "0", 1, 100, 0, 100, "2", false, true},
+        {"all marks 1: empty itemSlots keep min at 0", allOne, "0", 1, 100, 0, 100, "2", false, true},
         {"all marks 0: a cross even when chosen", items({{0, "a", "0"}}), "0", 0, 0, 0, 0, "1", false, false},
         {"not chosen mark counts", redBlue, "2", -1, 200, 0, 200, "0", false, true},
         {"exclusion", items({{0, "a", "1"}, {1, "b", "-9999"}}), "0", 0, 100, -999900, 100, "1", true, true},
@@ -69,8 +69,8 @@ TEST(MenuMarking, RecordOfEachChoice)
         {"a mark that is no number counts 0", items({{0, "a", "x"}}), "0", 0, 0, 0, 0, "1", false, false},
     };
     for (const Case& c : cases) {
-        const int slot = marking::slotAt(marking::menuEntries(c.slots), c.chosenPosition);
-        const marking::AnswerRecord record = marking::markMenu(c.slots, c.notChosen, slot);
+        const int slot = marking::slotAt(marking::menuEntries(c.itemSlots), c.chosenPosition);
+        const marking::AnswerRecord record = marking::markMenu(c.itemSlots, c.notChosen, slot);
         EXPECT_EQ(record.max, c.max) << c.name;
         EXPECT_EQ(record.min, c.min) << c.name;
         EXPECT_EQ(record.total, c.total) << c.name;
@@ -84,7 +84,7 @@ TEST(MenuMarking, BestItem)
 {
     struct Case {
         const char* name;
-        AnswerSlots slots;
+        AnswerSlots itemSlots;
         const char* notChosen;
         int bestSlot;
     };
@@ -96,7 +96,7 @@ TEST(MenuMarking, BestItem)
         {"no items", items({}), "0", -1},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(marking::bestMenuSlot(c.slots, c.notChosen), c.bestSlot) << c.name;
+        EXPECT_EQ(marking::bestMenuSlot(c.itemSlots, c.notChosen), c.bestSlot) << c.name;
 }
 
 } // namespace
