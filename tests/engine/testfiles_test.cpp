@@ -2,7 +2,9 @@
 // be written reported, and the author's texts unable to break the control page's script.
 #include "controlpage.h"
 #include "controlscriptfixture.h"
+#include "questionpagewriter.h"
 #include "sections.h"
+#include "testpagesfixture.h"
 #include "webjobfixture.h"
 
 #include "filebytes.h"
@@ -96,6 +98,34 @@ TEST(TestFiles, TheSettingsPageCarriesTheControlPage)
     EXPECT_EQ(settings.substr(0, head.size()), head);
     EXPECT_TRUE(settings.ends_with("</body>\r</html></ovcontrol>"));
     EXPECT_NE(settings.find("<input name=\"tname\" type=\"hidden\" value=\"Rivers\">"), std::string::npos);
+}
+
+class SiteSettings : public testpagestest::TestPagesFixture {};
+
+// A site file as the engine makes one: its settings page starts with the site's window as the
+// test-level pages set it, a content key only when the job has one, then the control page.
+TEST_F(SiteSettings, TheSettingsPageStartsWithTheSitesWindow)
+{
+    const struct {
+        const char* jobText;
+        const char* head;
+    } rows[] = {
+        {"<popUpWindow>0</popUpWindow>", "<xsize>500</xsize><ysize>309</ysize><popup>0</popup><ovcontrol><html>\r"},
+        {"<popUpWindow>1</popUpWindow><isExam>1</isExam><contentkey>k7</contentkey>",
+         "<fullscreen>1</fullscreen><xsize>500</xsize><ysize>309</ysize><popup>1</popup><contentkey>k7</contentkey>"
+         "<ovcontrol><html>\r"},
+    };
+    for (const auto& row : rows) {
+        ASSERT_EQ(exportPages(row.jobText, "<xSize>506</xSize><ySize>300</ySize>", ovExport::siteFile,
+                              folder() + "site.ovw"),
+                  std::vector<std::string>{});
+        WebJob web;
+        web.jobText = job.jobText;
+        web.questionCount = 1;
+        web.createChoice = 4;
+        EXPECT_TRUE(QuestionPageWriter(exporter, web).writeQuestionPages("Rivers").unwritten.empty());
+        EXPECT_TRUE(outputFile("settings.htm").starts_with(row.head)) << outputFile("settings.htm").substr(0, 200);
+    }
 }
 
 // A test-level file that cannot be written (its name taken by a folder) joins the export's
