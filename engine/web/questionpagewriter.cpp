@@ -77,7 +77,7 @@ QuestionPages QuestionPageWriter::writeQuestionPages(std::string_view testName)
         }
     }
     if (run.multiPage())
-        writeTestFiles(run);
+        writeTestFiles(run, testName);
     return output;
 }
 

@@ -8,6 +8,7 @@
 #include "pagestate.h"
 
 #include <string>
+#include <string_view>
 
 // Page-level elements (pagelevel.cpp).
 void writeCoverAndResults(ExportRun& run, PageState& page); // question page, multi-page mode
@@ -36,4 +37,4 @@ void writeDrags(ExportRun& run, PageState& page);   // drags.cpp
 
 // After the last page in multi-page mode: the control page, the results layout file, the
 // settings page, a site file or a course package's manifest (testfiles.cpp).
-void writeTestFiles(ExportRun& run);
+void writeTestFiles(ExportRun& run, std::string_view testName);

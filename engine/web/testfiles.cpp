@@ -1,4 +1,41 @@
-// The test-level files of a multi-page web output, written after the last page.
+// The test-level files of a multi-page web output, written after the last page: the control page,
+// the results layout file a results server reads and, for a site file, its settings page with a
+// copy of the control page. Which of them an output gets depends on its kind.
 #include "sections.h"
 
-void writeTestFiles(ExportRun&) {}
+#include "controlpage.h"
+#include "controlscript.h"
+#include "ovexport.h"
+#include "paths.h"
+#include "testlists.h"
+
+namespace {
+
+// The five rows of tab-ended values, each ended by CR LF, that the results scripts of a web test
+// with server scripts read.
+std::string resultsSpecRows(const TestLists& lists)
+{
+    std::string rows;
+    for (const std::string* row : {&lists.prtextRow, &lists.qelementtypesRow, &lists.qresultstextRow,
+                                   &lists.elementresultstextRow, &lists.qmarkerRow})
+        rows += *row + "\r\n";
+    return rows;
+}
+
+} // namespace
+
+void writeTestFiles(ExportRun& run, std::string_view testName)
+{
+    const ovExport& exporter = run.exporter;
+    const int kind = exporter.outputKind;
+    const bool siteFile = kind == ovExport::siteFile || kind == ovExport::customSiteFile;
+    const std::string page = controlPage(run, writeControlScript(run), testName);
+    if (kind != ovExport::siteFile)
+        run.saveFile("control.htm", page);
+    if (run.job.createChoice == 2)
+        run.saveFile(paths::join(exporter.resultsFolderName, "resultsspec.ovdata"), resultsSpecRows(run.lists));
+    else if (siteFile)
+        run.saveFile("resultsspec.ovdata", run.lists.resultsSpecRecords);
+    if (siteFile)
+        run.saveFile("settings.htm", exporter.siteSettings + "<ovcontrol>" + page + "</ovcontrol>");
+}

@@ -64,7 +64,7 @@ TEST(QuestionPageWriter, PreparedPagesGiveTheGoldenFilesAndTheirLists)
     EXPECT_EQ(written.html, "");
     EXPECT_TRUE(written.unwritten.empty());
     const std::vector<std::string> names = {"p0.htm", "p1.htm", "q0.htm", "q1.htm", "q2.htm"};
-    std::vector<std::string> expectedFiles;
+    std::vector<std::string> expectedFiles = {"quizres/control.htm"}; // its script is drawn anew each time
     for (const std::string& name : names) {
         expectedFiles.push_back("quizres/" + name);
         webtest::expectGolden(filebytes::read(web.resourceFolder() + name).value_or(""), "questionpages/" + name);
@@ -92,7 +92,7 @@ TEST(QuestionPageWriter, AnEntryShorterThanTwentyCharactersEndsItsPass)
     webtest::WebJobFixture web;
     web.setPages({std::string(20, 'x'), std::string(19, 'x'), preparedPage("")}, {preparedPage(""), "<ovQuestion/>", preparedPage("")});
     web.write();
-    EXPECT_EQ(filesUnder(web.outputFolder()), (std::vector<std::string>{"quizres/p0.htm", "quizres/q0.htm"}));
+    EXPECT_EQ(filesUnder(web.outputFolder()), (std::vector<std::string>{"quizres/control.htm", "quizres/p0.htm", "quizres/q0.htm"}));
     EXPECT_EQ(web.lists.preTestPageCount, 1);
     EXPECT_EQ(web.lists.questionPageCount, 1);
     EXPECT_EQ(web.lists.questionNumberListG, "0,");
