@@ -192,6 +192,7 @@ TEST_F(MainFormLists, ClosingOffersToSaveANewListAndTheNextStartReopensEveryList
         TMainForm form;
         TTest* test = installTestListWindow(form);
         form.show();
+        EXPECT_TRUE(std::filesystem::is_directory(listsets::folder())) << "made empty at the first start";
         for (const std::string& path : {a, b, c})
             test->openTestList(path, "x");
         test->TestTree->topLevelItem(1)->setExpanded(false);
