@@ -44,8 +44,9 @@ EditorValues readEditorValues(platform::Registry& registry,
     registry.writeInteger("previousLaunches", 2);
     readNumber(registry, "selectedTest", v.selectedTest);
     v.lastTestFiles = registry.readString("lastTestFiles");
-    if (v.lastTestFiles && testListsRead) {
-        testListsRead(*v.lastTestFiles, v.selectedTest);
+    // Called without the value too: the current list set keeps its lists in a file of its own.
+    if (testListsRead) {
+        testListsRead(v.lastTestFiles.value_or(""), v.selectedTest);
         registry.openKey(suitekeys::editor, true); // the test list window may have used the store
     }
     readText(registry, "OpenTFolders", v.openTFolders);

@@ -60,8 +60,9 @@ struct EditorValues {
 extern const std::vector<std::string> positionNames;
 
 // Reads the editor's key (created when missing) and writes previousLaunches back as 2.
-// testListsRead runs as soon as lastTestFiles has been read (with it and selectedTest), before
-// the values after it, as the test list window reopens the lists of the last run there.
+// testListsRead runs as soon as lastTestFiles has been read (with it, "" when missing, and
+// selectedTest), before the values after it, as the test list window reopens the lists of the
+// last run there.
 EditorValues readEditorValues(platform::Registry& registry,
                               const std::function<void(const std::string&, int)>& testListsRead);
 

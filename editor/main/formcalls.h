@@ -18,8 +18,6 @@ public:
     virtual void openTestList(const std::string& path, const std::string& mode) = 0;
     // Saves the modified lists and remembers the open ones; true lets the editor close.
     virtual bool RememberOpenLists() = 0;
-    // The index of the selected open list, -1 when none.
-    virtual int selectedListIndex() const = 0;
     // The language changed: captions and default settings that use language texts.
     virtual void languageChanged() = 0;
     // Opens a new, unsaved list (NewFile).

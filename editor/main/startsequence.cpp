@@ -3,6 +3,7 @@
 #include "applicationend.h"
 #include "codepage.h"
 #include "formcalls.h"
+#include "listsetsfolder.h"
 #include "messagebroadcast.h"
 #include "messageboxes.h"
 #include "paths.h"
@@ -67,6 +68,7 @@ void StartSequence::run()
     splash(30);
     loadTestStyles();
     splash(40);
+    listsets::makeFolder(); // before the language, whose loading reads the current set
     form.findLanguageFiles();
     splash(100);
     splash(90);

@@ -228,8 +228,6 @@ void TMainForm::FormClose()
     paintState = 1;
     if (registry.openKey(suitekeys::editor, true)) {
         toolwindowsettings::writeAtClose(registry, forms);
-        if (forms.Test && testList)
-            registry.writeInteger("selectedTest", testList->selectedListIndex());
         registry.writeString("lastQuestionDir", lastFolders.page);
         registry.writeString("lastPictureDir", lastFolders.picture);
         registry.writeString("lastSoundDir", lastFolders.sound);

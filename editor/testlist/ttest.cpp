@@ -5,8 +5,6 @@
 #include "messageboxes.h"
 #include "paths.h"
 #include "readonlyprobe.h"
-#include "registry.h"
-#include "suitekeys.h"
 #include "tagescape.h"
 #include "tagtext.h"
 #include "tdatreeview.h"
@@ -51,6 +49,10 @@ void TTest::connectHandlers()
     connect(LIPCloseMI, &QAction::triggered, this, &TTest::CloseFile);
     connect(LIPAddQMI, &QAction::triggered, this, &TTest::AddQuestions);
     connect(LIPOpenAllMI, &QAction::triggered, this, &TTest::OpenAllQuestions);
+    connect(LIPStatsMI, &QAction::triggered, this, &TTest::ShowListStats);
+    connect(LIPSettingsMI, &QAction::triggered, this, &TTest::ShowSettingsFile);
+    connect(LIPcpSettingsMI, &QAction::triggered, this, &TTest::CopyListSettings);
+    connect(LIPpstSettingsMI, &QAction::triggered, this, &TTest::PasteListSettings);
     connect(LIOpen, &QAction::triggered, this, &TTest::TestTreeDblClick);
     connect(LIShowPath, &QAction::triggered, this, &TTest::ShowQPath);
     connect(LIMoveToTop, &QAction::triggered, this, [this] { MoveToListTopBottom(true); });
@@ -246,48 +248,6 @@ void TTest::languageChanged()
     DefaultListSettings();
     updateTestCaption();
     updateListMenu();
-}
-
-void TTest::reopenTestLists(const std::string& openLists, int selected)
-{
-    std::string rest = openLists;
-    std::string path, expanded;
-    for (int i = 0; i < maxLists && cutNextTag(rest, "f", path); ++i) {
-        cutNextTag(rest, "e", expanded);
-        // A list never saved leaves an empty entry; the lists after it are still reopened.
-        if (path.size() < 3 || !paths::isExistingFile(path))
-            continue;
-        const std::size_t before = listSlots.size();
-        LoadTestList(path);
-        if (listSlots.size() > before && expanded == "1")
-            listNode(static_cast<int>(listSlots.size()) - 1)->setExpanded(true);
-    }
-    updateControlStates();
-    if (selected >= 0 && selected < static_cast<int>(listSlots.size()))
-        selectList(selected);
-    if (currentList >= 0)
-        showCurrentList();
-}
-
-bool TTest::RememberOpenLists()
-{
-    for (int i = 0; i < static_cast<int>(listSlots.size()); ++i) {
-        const ListSlot& slot = listSlots[static_cast<std::size_t>(i)];
-        if (slot.changeCount > 0 && !slot.listPath.empty() && !isReadOnly(i) && !writeBeforeClosing(i))
-            return false;
-    }
-    std::string openLists;
-    for (int i = 0; i < static_cast<int>(listSlots.size()); ++i) {
-        const QTreeWidgetItem* node = listNode(i);
-        openLists += "<f>" + listSlots[static_cast<std::size_t>(i)].listPath + "</f><e>"
-            + (node && !node->isExpanded() ? "0" : "1") + "</e>";
-    }
-    platform::Registry registry;
-    if (registry.openKey(suitekeys::editor, true)) {
-        registry.writeString("lastTestFiles", openLists);
-        registry.closeKey();
-    }
-    return true;
 }
 
 TTest* installTestListWindow(TMainForm& mainForm)

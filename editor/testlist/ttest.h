@@ -62,7 +62,6 @@ public:
     void reopenTestLists(const std::string& lists, int selected) override;
     void openTestList(const std::string& path, const std::string& mode) override;
     bool RememberOpenLists() override;
-    int selectedListIndex() const override { return currentList; }
     void languageChanged() override;
     void NewFile() override;
 
@@ -76,6 +75,23 @@ public:
     std::string pickListPath(int slot);
     void CloseFile();
     void addRecentList(const std::string& path);
+
+    // --- Sets of open lists (ttestsets.cpp) ---
+    // A click on a Sets menu item (sender) stores the open lists under the set that was current,
+    // saves and closes them and opens the chosen set's lists; any other sender only rebuilds the
+    // Sets menu.
+    void ChangeSet(QObject* sender);
+
+    // --- Commands of a list node (ttestlistcommands.cpp); none does anything without a current
+    // list. ---
+    // The number of pages and, for each category, of the pages in it.
+    void ShowListStats();
+    // Opens the text file beside the list that the engine takes further settings from.
+    void ShowSettingsFile();
+    // Each saves the list first, as SaveTest does. A paste keeps the list's own name, examiner
+    // and categories and shows the settings.
+    void CopyListSettings();
+    void PasteListSettings();
 
     // --- The window (ttest.cpp) ---
     void positionTestInspector();
@@ -175,6 +191,8 @@ public:
     bool updating = false;
     std::string defaultSettings;
     std::vector<std::string> openPagePaths;
+    std::string currentSetName; // "" when no set is current
+    std::string copiedSettings; // "" until the first copy
 
     // --- Controls, by their form names ---
     QMenuBar* MainMenu1 = nullptr;
@@ -187,6 +205,7 @@ public:
     QAction* ExportTV4 = nullptr;
     QAction* TIZipMI = nullptr;
     QAction* TIZipAllMi = nullptr;
+    QMenu* TISetsMI = nullptr;
     QMenu* QuestionsMenu = nullptr;
     QTabWidget* TestPages = nullptr;
     QWidget* Questions = nullptr;
@@ -292,6 +311,10 @@ public:
     QAction* LIPCloseMI = nullptr;
     QAction* LIPAddQMI = nullptr;
     QAction* LIPOpenAllMI = nullptr;
+    QAction* LIPStatsMI = nullptr;
+    QAction* LIPSettingsMI = nullptr;
+    QAction* LIPcpSettingsMI = nullptr;
+    QAction* LIPpstSettingsMI = nullptr;
 
 private:
     void buildForm();
@@ -315,6 +338,20 @@ private:
     std::string listCaption(int slot) const;
     // Writes a list before it is closed; false when it could not and the author keeps it open.
     bool writeBeforeClosing(int slot);
+    // writeBeforeClosing for a modified list with a writable file; for a list never saved, the
+    // save dialog first. False when the author keeps the list open.
+    bool saveBeforeClosing(int slot);
+    // After lists were taken out: next (or none, -1) becomes current and is shown.
+    void showAfterClosing(int next);
+    // saveBeforeClosing for every list; false as soon as one is kept open.
+    bool saveOpenLists();
+    // The open-lists text: "<f>" path "</f><e>" 1 or 0 "</e>" for each list that has a file.
+    std::string openListsText() const;
+    // The open-lists text in the current set's file, else in lastTestFiles.
+    void storeOpenLists() const;
+    void fillSetsMenu();
+    // Takes every list out of the window without saving.
+    void closeAllLists();
     // After a refused read: the first list is current, or none.
     void fallBackToFirstList();
     // The positions of the selected question nodes of the current list, in selection order.

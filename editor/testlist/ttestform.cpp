@@ -90,6 +90,10 @@ void TTest::buildForm()
     ExportTV4 = item(TestMenu, "ExportTV4");
     TIZipMI = item(TestMenu, "TIZipMI");
     TIZipAllMi = item(TestMenu, "TIZipAllMi");
+    TestMenu->addSeparator();
+    TISetsMI = menu(TestMenu, "TISetsMI");
+    TestMenu->addMenu(TISetsMI);
+    TISetsMI->menuAction()->setVisible(false); // until there is a set
     // The keys work anywhere in this window, not only while its menu is open.
     addActions({NewTestInsp, OpenTest1, SaveTest1, CloseTest1});
     QuestionsMenu = menu(MainMenu1, "QuestionsMenu");
@@ -162,4 +166,10 @@ void TTest::buildForm()
     ListParentPopup->addSeparator();
     LIPAddQMI = item(ListParentPopup, "LIPAddQMI");
     LIPOpenAllMI = item(ListParentPopup, "LIPOpenAllMI");
+    ListParentPopup->addSeparator();
+    LIPStatsMI = item(ListParentPopup, "LIPStatsMI");
+    LIPSettingsMI = item(ListParentPopup, "LIPSettingsMI");
+    LIPcpSettingsMI = item(ListParentPopup, "LIPcpSettingsMI");
+    LIPpstSettingsMI = item(ListParentPopup, "LIPpstSettingsMI");
+    LIPpstSettingsMI->setEnabled(false); // until the first copy
 }

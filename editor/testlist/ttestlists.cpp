@@ -5,6 +5,7 @@
 #include "defaultsettings.h"
 #include "dialogcomponent.h"
 #include "filedialogs.h"
+#include "listsetfiles.h"
 #include "messageboxes.h"
 #include "paths.h"
 #include "showontop.h"
@@ -29,6 +30,8 @@ void TTest::DefaultListSettings()
     defaultSettings = defaultsettings::newListSettings(host->configText(), [this](int n) { return text(n); });
     fillStyleLists();
     titleUsersGrid();
+    currentSetName = listsets::currentSetName();
+    ChangeSet(this);
 }
 
 void TTest::NewFile()
@@ -231,27 +234,38 @@ bool TTest::writeBeforeClosing(int slot)
     return answer(text(334) + crLf + path + crLf + text(335), MessageBoxes::modeYesNo, 2) == MessageBoxes::resultYes;
 }
 
+bool TTest::saveBeforeClosing(int slot)
+{
+    const ListSlot& closing = listSlots[static_cast<std::size_t>(slot)];
+    // A list never saved that holds pages is not lost without a word: the save dialog is
+    // offered once, and Cancel drops it. A new list without pages goes as it is.
+    if (closing.listPath.empty())
+        return closing.list.references.empty() || pickListPath(slot).empty() || writeBeforeClosing(slot);
+    return closing.changeCount <= 0 || isReadOnly(slot) || writeBeforeClosing(slot);
+}
+
 void TTest::CloseFile()
 {
-    if (currentList < 0)
-        return;
-    const ListSlot& closing = listSlots[static_cast<std::size_t>(currentList)];
-    // A list never saved has no file to write and is closed as it is.
-    if (closing.changeCount > 0 && !closing.listPath.empty() && !isReadOnly(currentList)
-        && !writeBeforeClosing(currentList))
+    if (currentList < 0 || !saveBeforeClosing(currentList))
         return;
     updating = true;
     host->writeFileStatus(listSlots[static_cast<std::size_t>(currentList)].listPath, "");
     TestTree->DeleteNode(listNode(currentList));
     listSlots.erase(listSlots.begin() + currentList);
+    int next = currentList - 1;
+    if (next < 0 && !listSlots.empty())
+        next = 0;
+    showAfterClosing(next);
+    updating = false;
+}
+
+void TTest::showAfterClosing(int next)
+{
+    currentList = -1; // the closed list's edits go with it
     if (TOutputOptions* rules = host->outputOptionsWindow())
         rules->clearDisplayRules();
     QuestionCategories->clearContents();
     SelectedCategories->clear();
-    int next = currentList - 1;
-    if (next < 0 && !listSlots.empty())
-        next = 0;
-    currentList = -1; // the closed list's edits go with it
     selectList(next);
     if (currentList >= 0) {
         showCurrentList();
@@ -260,7 +274,6 @@ void TTest::CloseFile()
         updateControlStates();
         updateListMenu();
     }
-    updating = false;
 }
 
 void TTest::addRecentList(const std::string& path)

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,12 @@ protected:
     {
         setenv("ORVANDEL_CONFIG_DIR", config.path().toLocal8Bit().constData(), 1);
         setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 1);
+        // The per-user data (list sets among it) of one test never reaches the next.
+        if (const char* shared = std::getenv("XDG_DATA_HOME"))
+            sharedDataFolder = shared;
+        else
+            sharedDataFolder.reset();
+        setenv("XDG_DATA_HOME", data.path().toLocal8Bit().constData(), 1);
         copyFolder(QString::fromStdString(testenv::programFolder()), program.path());
         platform::setProgramFolder(program.path().toStdString());
         applicationend::reset();
@@ -54,6 +61,10 @@ protected:
         platform::setReporter({});
         platform::setProgramFolder(testenv::programFolder());
         applicationend::reset();
+        if (sharedDataFolder)
+            setenv("XDG_DATA_HOME", sharedDataFolder->c_str(), 1);
+        else
+            unsetenv("XDG_DATA_HOME");
     }
 
     std::string programPath(const char* name) const { return (program.path() + "/" + name).toStdString(); }
@@ -78,7 +89,8 @@ protected:
         }
     }
 
-    QTemporaryDir config, runtime, program, documents;
+    QTemporaryDir config, runtime, data, program, documents;
+    std::optional<std::string> sharedDataFolder;
     AnsweredMessageBoxes boxes;
     std::vector<std::string> reports;
 };

@@ -14,7 +14,10 @@
 
 #include "codepage.h"
 #include "filedialogs.h"
+#include "listsetfiles.h"
+#include "listsetsfolder.h"
 #include "ovfile.h"
+#include "paths.h"
 #include "registry.h"
 #include "shellrequests.h"
 #include "tdatreeview.h"
@@ -25,7 +28,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QToolButton>
 #include <QPushButton>
 #include <QTest>
@@ -162,6 +167,96 @@ TEST_F(MainFormLists, TheOpenListsComeBackAtTheNextStart)
     EXPECT_FALSE(test->TestTree->topLevelItem(0)->isExpanded());
     EXPECT_TRUE(test->TestTree->topLevelItem(1)->isExpanded());
     EXPECT_EQ(test->currentList, 1); // the list that was current at the close
+}
+
+// Three saved lists and one never saved holding a page: closing the editor offers the save
+// dialog once, and the next start reopens all four with their expanded nodes. A list deleted in
+// between is passed over and the next one still opens; a never-saved list whose dialog is
+// cancelled leaves no entry behind.
+TEST_F(MainFormLists, ClosingOffersToSaveANewListAndTheNextStartReopensEveryList)
+{
+    const std::string a = list("a.ovl", {page("a.ovq")});
+    const std::string b = list("b.ovl", {page("b.ovq")});
+    const std::string c = list("c.ovl", {page("c.ovq")});
+    const std::string saved = documents.path().toStdString() + "/new.ovl";
+    AnsweredFileDialogs dialogs;
+    dialogs.answers.push_back({saved});
+    const auto openLists = [](const TTest& test) {
+        std::string shown;
+        for (int i = 0; i < static_cast<int>(test.lists().size()); ++i)
+            shown += paths::fileName(test.lists()[static_cast<std::size_t>(i)].listPath)
+                + (test.TestTree->topLevelItem(i)->isExpanded() ? "+ " : "- ");
+        return shown;
+    };
+    {
+        TMainForm form;
+        TTest* test = installTestListWindow(form);
+        form.show();
+        EXPECT_TRUE(std::filesystem::is_directory(listsets::folder())) << "made empty at the first start";
+        for (const std::string& path : {a, b, c})
+            test->openTestList(path, "x");
+        test->TestTree->topLevelItem(1)->setExpanded(false);
+        test->NewFile();
+        test->addQuestionFile(page("n.ovq"));
+        form.close();
+        EXPECT_EQ(dialogs.asked.size(), 1u);
+    }
+    {
+        TMainForm form;
+        TTest* test = installTestListWindow(form);
+        form.show();
+        EXPECT_EQ(openLists(*test), "a.ovl+ b.ovl- c.ovl+ new.ovl+ ");
+        std::filesystem::remove(b);
+        test->NewFile();
+        test->addQuestionFile(page("m.ovq"));
+        form.close();
+        EXPECT_EQ(dialogs.asked.size(), 2u) << "offered again, and cancelled";
+    }
+    platform::Registry registry;
+    ASSERT_TRUE(registry.openKey("Software\\Orvandel\\Editor", false));
+    EXPECT_EQ(registry.readString("lastTestFiles", "").find("<f></f>"), std::string::npos);
+    registry.closeKey();
+    TMainForm form;
+    TTest* test = installTestListWindow(form);
+    form.show();
+    EXPECT_EQ(openLists(*test), "a.ovl+ c.ovl+ new.ovl+ ");
+    EXPECT_EQ(test->currentList, 2);
+}
+
+// The Sets menu open, with two sets and the current one checked.
+TEST_F(MainFormLists, ScreenshotOfTheSetsMenu)
+{
+    listsets::makeFolder();
+    const std::string spring = list("Geography.ovl", {page("Rivers.ovq"), page("Mountains.ovq")});
+    ASSERT_TRUE(saveOvFile("<f>" + spring + "</f><e>1</e>", listsets::setFile("Spring term")));
+    ASSERT_TRUE(saveOvFile("", listsets::setFile("Autumn term")));
+    listsets::writeCurrentSetName("Spring term");
+    TMainForm form;
+    TTest* test = installTestListWindow(form);
+    form.show();
+    ASSERT_EQ(test->lists().size(), 1u);
+    test->resize(300, 460);
+    QApplication::processEvents();
+    const QPoint origin = test->mapToGlobal(QPoint(0, 0));
+    test->TestMenu->popup(test->MainMenu1->mapToGlobal(test->MainMenu1->actionGeometry(test->TestMenu->menuAction()).bottomLeft()));
+    const QRect setsItem = test->TestMenu->actionGeometry(test->TISetsMI->menuAction());
+    test->TISetsMI->popup(test->TestMenu->mapToGlobal(setsItem.topRight()));
+    QApplication::processEvents();
+    ASSERT_EQ(test->TISetsMI->actions().size(), 2);
+    EXPECT_EQ(test->TISetsMI->title(), "List sets");
+    EXPECT_TRUE(test->TISetsMI->actions()[1]->isChecked());
+    EXPECT_EQ(test->LIPStatsMI->text(), "Statistics");
+
+    QPixmap shot(test->width() + 260, test->height());
+    shot.fill(Qt::darkGray);
+    QPainter painter(&shot);
+    painter.drawPixmap(0, 0, test->grab());
+    for (QMenu* open : {test->TestMenu, test->TISetsMI})
+        painter.drawPixmap(open->mapToGlobal(QPoint(0, 0)) - origin, open->grab());
+    painter.end();
+    EXPECT_TRUE(shot.save("/tmp/test-list-sets-menu.png"));
+    test->TISetsMI->close();
+    test->TestMenu->close();
 }
 
 TEST_F(MainFormLists, ScreenshotOfTheTestListWindow)

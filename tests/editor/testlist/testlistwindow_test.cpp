@@ -331,7 +331,8 @@ TEST_F(TestListWindow, OpenListsAreRememberedAndReopenedPastAnEntryOfANeverSaved
     platform::Registry registry;
     ASSERT_TRUE(registry.openKey("Software\\Orvandel\\Editor", false));
     const std::string remembered = registry.readString("lastTestFiles", "");
-    EXPECT_EQ(remembered, "<f>" + first + "</f><e>0</e><f>" + second + "</f><e>1</e><f></f><e>0</e>");
+    // The never-saved list without pages is dropped: no empty entry.
+    EXPECT_EQ(remembered, "<f>" + first + "</f><e>0</e><f>" + second + "</f><e>1</e>");
 
     // Regression: the empty entry of the never-saved list stopped the reopening of the lists after it.
     const std::string third = listFile("third.ovl", {});
@@ -344,7 +345,6 @@ TEST_F(TestListWindow, OpenListsAreRememberedAndReopenedPastAnEntryOfANeverSaved
     EXPECT_FALSE(listNode(0)->isExpanded());
     EXPECT_TRUE(listNode(1)->isExpanded());
     EXPECT_EQ(window->currentList, 0);
-    EXPECT_EQ(window->selectedListIndex(), 0);
 }
 
 } // namespace
