@@ -96,8 +96,12 @@ TEST(Buttons, SelectButtonHasThreeStatesItsSoundAndItsSigns)
 // The scripts of a true/false button, put together from the pieces they are made of.
 struct TrueFalseScripts {
     std::string key, left, half;
-    std::string show(int k) const { return "document.getElementById('" + key + std::to_string(k) + "div').style.visibility = 'visible'; "; }
-    std::string hide(int k) const { return "document.getElementById('" + key + std::to_string(k) + "div').style.visibility = 'hidden'; "; }
+    std::string set(int k, const char* state) const
+    {
+        return "document.getElementById('" + key + std::to_string(k) + "div').style.visibility = '" + state + "'; ";
+    }
+    std::string show(int k) const { return set(k, "visible"); }
+    std::string hide(int k) const { return set(k, "hidden"); }
     std::string test(int k) const
     {
         return "if (document.getElementById('" + key + std::to_string(k) + "div').style.visibility == 'visible') { ";
@@ -226,8 +230,8 @@ TEST(Buttons, NamesAndResultsTextsAreCleaned)
     };
     const Case cases[] = {
         {"Paris", "-empty45646-", "\"Paris\",", "elementresultstext\t\t", "<erText></erText>"},
-        {"Say \"hi\" \\now", "He said \"no\"\r\nthen\tleft\\", "\"Say hi now\",", "elementresultstext\tHe said 'no' thenleft\t",
-         "<erText>He said 'no' thenleft</erText>"},
+        {"Say \"hi\" \\now", "He said \"no\"\r\nthen\tleft\\", "\"Say hi now\",",
+         "elementresultstext\tHe said 'no' thenleft\t", "<erText>He said 'no' thenleft</erText>"},
         {"a'b</script>", "<b>&</erText>", "\"a\\'b<\\/script>\",", "elementresultstext\t&lt;b&gt;&amp;&lt;/erText&gt;\t",
          "<erText>&lt;b&gt;&amp;&lt;/erText&gt;</erText>"},
     };
@@ -250,8 +254,8 @@ TEST(Buttons, MarksReachTheScriptAsNumbers)
         {"1,5", "15"},  {"2.25x", "2.25"}, {"1];alert(1)//", "11"}, {"-9999", "-9999"},
     };
     for (const auto& [stored, written] : cases) {
-        ButtonsRun run(button("B1", std::string("<buttonMarkIfSelected>") + stored + "</buttonMarkIfSelected>"
-                                                                                      "<buttonMarkIfNotSelected>0</buttonMarkIfNotSelected>"));
+        ButtonsRun run(button("B1", element("buttonMarkIfSelected", stored)
+                                        + "<buttonMarkIfNotSelected>0</buttonMarkIfNotSelected>"));
         EXPECT_EQ(run.web.lists.qMarksListG, std::string("[") + written + ",0], ") << stored;
     }
 }
@@ -273,23 +277,24 @@ TEST(Buttons, StretchDecidesTheSizesAndTheClip)
         std::string image;    // what every picture carries after its name
         int tickTop, tickLeft;
     };
+    const auto sized = [](const char* stretch) {
+        return std::string("<buttonStretch>") + stretch + "</buttonStretch><buttonWidth>90</buttonWidth><buttonHeight>50"
+                                                          "</buttonHeight>";
+    };
     const Case cases[] = {
         {"takes its picture's size", "<buttonStretch>0</buttonStretch><buttonWidth>80</buttonWidth><buttonHeight>30</buttonHeight>",
          "top: 10px; left: 20px; width: 120px; height: 40px; z-index: ", "width=\"120\" height=\"40\" ", 15, 125},
         {"without a size takes its picture's", "", "width: 120px; height: 40px; z-index: ", "width=\"120\" height=\"40\" ",
          15, 125},
-        {"drawn at its size", "<buttonStretch>1</buttonStretch><buttonWidth>90</buttonWidth><buttonHeight>50</buttonHeight>",
-         "width: 90px; height: 50px; z-index: ", "width=\"90\" height=\"50\" ", 25, 95},
-        {"cut to its box", "<buttonStretch>2</buttonStretch><buttonWidth>90</buttonWidth><buttonHeight>50</buttonHeight>",
-         "width: 90px; height: 50px; clip:rect(auto,90,50,auto); z-index: ", "onMouse", 25, 95},
-        {"pictures at their own size", "<buttonStretch>3</buttonStretch><buttonWidth>90</buttonWidth><buttonHeight>50</buttonHeight>",
-         "width: 90px; height: 50px; z-index: ", "onMouse", 25, 95},
+        {"drawn at its size", sized("1"), "width: 90px; height: 50px; z-index: ", "width=\"90\" height=\"50\" ", 25, 95},
+        {"cut to its box", sized("2"), "width: 90px; height: 50px; clip:rect(auto,90,50,auto); z-index: ", "onMouse", 25, 95},
+        {"pictures at their own size", sized("3"), "width: 90px; height: 50px; z-index: ", "onMouse", 25, 95},
     };
     for (const bool trueFalse : {false, true}) {
         for (const Case& c : cases) {
             std::string pictures;
             for (int n = 1; n <= 7; ++n)
-                pictures += trueFalse ? element("tf" + std::to_string(n), "big.gif") : element("s" + std::to_string(n), "big.gif");
+                pictures += element((trueFalse ? "tf" : "s") + std::to_string(n), "big.gif");
             webtest::SectionRun section;
             writeGif(section.web.resourceFolder() + "big.gif", 120, 40);
             section.page.pageText = button("B1", "<buttonLeft>20</buttonLeft><buttonTop>10</buttonTop>" + c.tags + pictures
