@@ -106,5 +106,10 @@ outputfolder::Result ovExport::fillOutputFolder(const std::string& jobText, cons
             && !copied(twin, paths::changeExtension(target, ".wma"), result))
             return result;
     }
+    // The pages name the program's own tick and cross by their own names, whatever output names
+    // the registry gave them.
+    for (const char* sign : {"tick.gif", "cross.gif"})
+        if (!copied(programButtons + sign, paths::join(resourceFolder, sign), result))
+            return result;
     return result;
 }

@@ -1,5 +1,6 @@
 #include "pageelements.h"
 
+#include "hundredths.h"
 #include "ovexport.h"
 #include "paths.h"
 #include "tagtext.h"
@@ -7,6 +8,7 @@
 #include "webescape.h"
 #include "webfilename.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 
@@ -143,4 +145,30 @@ std::string audioObject(std::string_view mediaName, std::string_view id)
 {
     return joined({" <audio id=\"", webescape::htmlAttribute(id), "\" src=\"", webescape::htmlAttribute(mediaName),
                 "\" autoplay></audio>"});
+}
+
+std::string scriptMark(std::string_view mark)
+{
+    std::string_view digits = mark;
+    if (digits.starts_with('-'))
+        digits.remove_prefix(1);
+    const std::size_t point = digits.find('.');
+    const auto allDigits = [](std::string_view part) {
+        return !part.empty() && std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const std::string_view whole = digits.substr(0, point);
+    // A leading zero would make a script read the number as octal.
+    const bool plain = allDigits(whole) && (whole.size() == 1 || whole.front() != '0')
+        && (point == std::string_view::npos || allDigits(digits.substr(point + 1)));
+    return plain ? std::string(mark) : hundredthsShortText(hundredthsOf(mark), 2);
+}
+
+std::string oneLineResultsText(std::string_view text)
+{
+    if (text == "-empty45646-")
+        return "";
+    std::string line = replaceAll(text, "\r\n", " ");
+    line = replaceAll(line, "\\", "");
+    line = replaceAll(line, "\"", "'");
+    return replaceAll(line, "\t", "");
 }

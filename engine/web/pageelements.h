@@ -50,3 +50,12 @@ std::string webFileName(const ovExport& exporter, std::string_view properties, s
 // An invisible sound player with that id that plays the medium at once: an HTML5 audio element
 // on one line, without a line end.
 std::string audioObject(std::string_view mediaName, std::string_view id);
+
+// A mark as the control page's script arrays carry it: the stored text when it is a plain decimal
+// number ("2", "-0.5", no leading zero), else the number that marking reads from it, so that no stored text can
+// change the script.
+std::string scriptMark(std::string_view mark);
+
+// A results text on one line, for the script lists and the results layout: the stored
+// "-empty45646-" as empty, each CR LF as a blank, no backslashes or tabs, double quotes as single.
+std::string oneLineResultsText(std::string_view text);

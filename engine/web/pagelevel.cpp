@@ -5,7 +5,6 @@
 #include "ovexport.h"
 #include "pageelements.h"
 #include "tagtext.h"
-#include "textoperations.h"
 #include "webescape.h"
 
 #include <cstdint>
@@ -13,7 +12,6 @@
 
 namespace {
 
-constexpr std::string_view emptyMarker = "-empty45646-";
 // The bottom and centred background positions keep this strip at the bottom of the page free.
 constexpr std::int64_t backgroundStrip = 25;
 
@@ -28,18 +26,6 @@ std::string blankImage(const ovExport& exporter)
 {
     return "<img src=\"buttons/blank.gif\" width=\"" + number(exporter.pageWidth) + "\" height=\""
         + number(exporter.pageAreaHeight) + "\" border=\"0\" cache=\"true\">" + std::string(eol);
-}
-
-// The page's results text on one line: no line breaks, tabs or backslashes, single quotes only.
-std::string resultsTextOf(const std::string& pageText)
-{
-    std::string text = getTag(pageText, "ResultsText");
-    if (text == emptyMarker)
-        text.clear();
-    text = replaceAll(text, "\r\n", " ");
-    text = replaceAll(text, "\\", "");
-    text = replaceAll(text, "\"", "'");
-    return replaceAll(text, "\t", "");
 }
 
 // The finish mode for the control page; -1 (on the sound's end) and 0 are both written as -2.
@@ -74,7 +60,7 @@ void writeCoverAndResults(ExportRun& run, PageState& page)
              number(exporter.pageAreaHeight - coverTop), "50", "0", "visible", eol);
     page.pageBody.append(blankImage(exporter)).append("</div>").append(eol);
 
-    const std::string results = resultsTextOf(page.pageText);
+    const std::string results = oneLineResultsText(getTag(page.pageText, "ResultsText"));
     run.lists.qResultsTextG += "\"" + webescape::scriptString(results) + "\", ";
     run.lists.qresultstextRow += results + "\t";
     run.lists.resultsSpecRecords += "<qqst" + number(page.pageNumber) + "><rText>" + results + "</rText>";

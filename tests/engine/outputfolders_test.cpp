@@ -167,9 +167,13 @@ TEST_F(OutputFolders, WithOutputNamesTheSoundKeepsItsTwinAndItsSlot)
 {
     ASSERT_TRUE(exportTo(output() + "quiz.htm", {mediaPage()}, true).ok);
     // Registered in this order: the style sheet, tick and cross, the page's sound, its pictures.
+    // The pages name the tick and cross by their own names, so they are there under those too.
     std::set<std::string> expected = sharedFiles();
-    expected.insert({"style.css", "rn1.gif", "rn2.gif", "rn3.mp3", "rn3.wma", "rn4.jpg", "rn5.jpg", "rn6.jpg"});
+    expected.insert({"style.css", "rn1.gif", "rn2.gif", "rn3.mp3", "rn3.wma", "rn4.jpg", "rn5.jpg", "rn6.jpg", "tick.gif",
+                     "cross.gif"});
     EXPECT_EQ(filesUnder(output() + "quizres"), expected);
+    EXPECT_EQ(filebytes::read(output() + "quizres/tick.gif"), programFile("buttons/tick.gif"));
+    EXPECT_EQ(filebytes::read(output() + "quizres/cross.gif"), programFile("buttons/cross.gif"));
     // A site file's bank is written later from the same registry: it must still carry the .mp3.
     EXPECT_EQ(exporter.mediaFiles[3], documents() + "media/sound.mp3");
 }

@@ -6,6 +6,7 @@
 #include "browserharness.h"
 #include "filebytes.h"
 #include "pcmwav.h"
+#include "questionpageframes.h"
 #include "textoperations.h"
 #include "webjobfixture.h"
 
@@ -17,31 +18,12 @@
 
 namespace {
 
-// The frames of a web test in miniature: the control page loads the question page once its own
-// script is there, as the test's start does.
-constexpr const char* framePage =
-    "<html><frameset rows=\"1,*\" frameborder=\"0\"><frame name=\"control\" src=\"control.htm\">"
-    "<frame name=\"question\" src=\"blank.htm\"></frameset></html>";
+using webtest::keepScreenshot;
+using webtest::writeFrames;
+
 constexpr const char* controlPage =
     "<html><head><script>var started = 0; function ovstart() { started++; } function checkPreTest() {}</script></head>"
     "<body onload=\"parent.question.location.replace('q0.htm');\"></body></html>";
-
-// The files of a web test's frames around the question page, with the control page given, and
-// the transparent picture the page's layers are made of.
-void writeFrames(const std::string& folder, const std::string& control)
-{
-    std::filesystem::create_directories(folder + "buttons");
-    for (const auto& [name, bytes] : {std::pair{"frame.htm", std::string(framePage)}, {"control.htm", control},
-                                      {"blank.htm", std::string("<html><body></body></html>")},
-        {"buttons/blank.gif", filebytes::read(testenv::programFolder() + "buttons/blank.gif").value_or("")}})
-        ASSERT_TRUE(filebytes::write(folder + name, bytes).ok);
-}
-
-void keepScreenshot(const std::string& path, const std::string& name)
-{
-    if (const char* keep = std::getenv("ORVANDEL_KEEP_SCREENSHOTS"))
-        filebytes::write(std::string(keep) + "/" + name, filebytes::read(path).value_or(""));
-}
 
 TEST(QuestionPageInBrowser, LoadsWithoutErrorsAndShowsThePageColour)
 {

@@ -44,7 +44,14 @@ std::string seedPage()
                                    "<picAudioAbs>rn2.mp3</picAudioAbs><feedback>0</feedback>" + steps)
             + element("ovVideo", "<id>V1</id><videoFilePathAbs>rn4.avi</videoFilePathAbs><feedback>0</feedback>")
             + element("ovField", "<id>F1</id><FieldName>F1</FieldName><FieldAnswer1>yes</FieldAnswer1>")
-            + element("ovButton", "<id>B1</id><buttonType>1</buttonType>")
+            + element("ovButton", "<id>B1</id><buttonType>1</buttonType><buttonStretch>0</buttonStretch><tf1>rn3.jpg</tf1>"
+                                  "<buttonLeft>10</buttonLeft><buttonWidth>81</buttonWidth><ButtonSound2>rn2.mp3"
+                                  "</ButtonSound2><ButtonSound3>0</ButtonSound3><buttonMarkIfTrueSelected>1.5"
+                                  "</buttonMarkIfTrueSelected>")
+            + element("ovButton", "<id>B7k2x9q1m0ab</id><ButtonName>Paris \"x\"</ButtonName><buttonResultsText>"
+                                  "-empty45646-</buttonResultsText><buttonStretch>2</buttonStretch><s1>C:\\App\\buttons"
+                                  "\\Blue\\s1.gif</s1><s2>/opt/buttons/</s2><ButtonSound1>C:\\a b.wav</ButtonSound1>"
+                                  "<buttonMarkIfSelected>-9999</buttonMarkIfSelected>")
             + element("ovMenu", "<id>M1</id><mi0>Red</mi0><mt0>1</mt0>")
             + element("ovDrag", "<id>D1</id><targets>0,t,100,1,2,3,4;</targets>"));
 }
@@ -64,7 +71,7 @@ std::vector<std::string> mutatedPages()
         pages.push_back(page);
     }
     for (const char* tag : {"</ovQuestion>", "</qSettings>", "</ovBackground>", "</ovShape>", "</ovPicture>", "<ovText>",
-                            "</cat>", "<ovA0>"}) {
+                            "</cat>", "<ovA0>", "</ovButton>"}) {
         pages.push_back(replaceAll(seed, tag, ""));
         pages.push_back(replaceAll(seed, tag, std::string(tag) + tag));
     }

@@ -1,12 +1,14 @@
-// A page as the web export writes it, alone as a preview is: the input is the job's settings, a
-// NUL, then the prepared page (the page text inside ovQuestion), padded as every page entry is
-// long enough to be one. Whatever the page holds, the HTML comes back whole and the files it
-// names lie in the resource folder.
+// A page as the web export writes it, alone as a preview is and as a question page of a web test:
+// the input is the job's settings, a NUL, then the prepared page (the page text inside
+// ovQuestion), padded as every page entry is long enough to be one. Whatever the page holds, the
+// HTML comes back whole and the files it names, or writes, lie in the resource folder.
 #include "bankformat.h"
 #include "fuzzinput.h"
 #include "ovexport.h"
 #include "paths.h"
 #include "questionpagewriter.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -48,5 +50,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const SideFile& file : written.sideFiles)
         fuzzing::require(file.path.starts_with("ovresources/") && paths::fileName(file.path).find("..") == std::string::npos,
                          "the files a page names lie in the resource folder");
+
+    // The same page as the question page of a web test, whose answer elements only it shows.
+    const std::string outputFolder = fuzzing::freshFolder("web");
+    exporter.resourceFolder = paths::join(outputFolder, "quizres");
+    std::filesystem::create_directory(paths::nativePath(exporter.resourceFolder));
+    QuestionPageWriter(exporter, job).writeQuestionPages("");
+    fuzzing::require(paths::isExistingFile(paths::join(exporter.resourceFolder, "q0.htm")), "the question page is written");
+    const std::string inside = paths::nativePath(exporter.resourceFolder).string();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(paths::nativePath(outputFolder)))
+        fuzzing::require(entry.path().string().starts_with(inside), "the files of a question page lie in the resource folder");
     return 0;
 }

@@ -305,6 +305,27 @@ bool BrowserHarness::click(const std::string& selector)
     return lastError.empty();
 }
 
+bool BrowserHarness::mouseActions(const QJsonArray& actions)
+{
+    const QJsonObject mouse{{"type", "pointer"},
+                            {"id", "mouse"},
+                            {"parameters", QJsonObject{{"pointerType", "mouse"}}},
+                            {"actions", actions}};
+    lastError.clear();
+    call("POST", "/actions", {{"actions", QJsonArray{mouse}}});
+    return lastError.empty();
+}
+
+bool BrowserHarness::moveMouse(int x, int y)
+{
+    return mouseActions({QJsonObject{{"type", "pointerMove"}, {"duration", 0}, {"origin", "viewport"}, {"x", x}, {"y", y}}});
+}
+
+bool BrowserHarness::pressMouse()
+{
+    return mouseActions({QJsonObject{{"type", "pointerDown"}, {"button", 0}}, QJsonObject{{"type", "pointerUp"}, {"button", 0}}});
+}
+
 bool BrowserHarness::type(const std::string& selector, const std::string& text)
 {
     const std::optional<std::string> element = elementId(selector);

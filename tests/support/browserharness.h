@@ -25,6 +25,7 @@
 // An alert that a page shows stops the browser until the test reads it with alertText() and
 // closes it with acceptAlert(); load() then returns false without counting as a failure.
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QProcess>
@@ -75,6 +76,10 @@ public:
     // (so a window it opens counts as opened by the user); types text into it.
     bool click(const std::string& selector);
     bool type(const std::string& selector, const std::string& text);
+    // Real mouse input at a point of the window's page area (top frame pixels): the pointer moves
+    // there; pressMouse then presses and releases the left button where the pointer is.
+    bool moveMouse(int x, int y);
+    bool pressMouse();
 
     // The handles of the open windows, oldest first; the window that commands go to.
     std::vector<std::string> windows();
@@ -104,6 +109,7 @@ private:
     // The same, with an error remembered as the harness's failure; the reply's value.
     QJsonValue call(const char* method, const std::string& path, const QJsonObject& body = {});
     std::optional<std::string> elementId(const std::string& selector);
+    bool mouseActions(const QJsonArray& actions);
     bool startProcess(QProcess& process, const QString& program, const QStringList& arguments, const char* startedText);
     bool startServer(const std::string& siteFolder);
     void startBrowser();
