@@ -84,7 +84,8 @@ void PanelFiller::colour(std::string_view list, std::string_view tag, std::strin
 }
 
 void PanelFiller::styleAndLook(std::string_view list, const std::vector<std::string>& styleNames,
-                               std::span<const std::string_view> lookControls, std::span<const LookPlace> placesBelow) const
+                               std::span<const std::string_view> lookControls,
+                               std::span<const LookPlace> placesBelow) const
 {
     const bool ownLook = style(list, styleNames);
     for (const std::string_view name : lookControls)

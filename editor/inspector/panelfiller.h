@@ -45,7 +45,8 @@ public:
     // The style rule, then the look rule: the look controls show only while no style supplies the
     // look, and the controls below them take the places that match.
     void styleAndLook(std::string_view list, const std::vector<std::string>& styleNames,
-                      std::span<const std::string_view> lookControls, std::span<const LookPlace> placesBelow = {}) const;
+                      std::span<const std::string_view> lookControls,
+                      std::span<const LookPlace> placesBelow = {}) const;
     // Every row of an answers grid rewritten from rows (slot k in row k + 1), with row 1 current.
     // A cell being edited is closed first, so that what was typed for the object shown before
     // never lands in this one's rows; nothing is reported as an edit.

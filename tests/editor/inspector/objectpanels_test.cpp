@@ -112,11 +112,11 @@ TEST_F(ObjectPanelsTest, AutoStartIsGreyWithoutControlsAndAChoiceAgainForTheNext
          "<videoShowControls>1</videoShowControls><videoAutoStart>1</videoAutoStart>", "videoAutoStart", "down"},
         {"the next video with controls only", greyVideo, "<videoShowControls>1</videoShowControls>", "videoAutoStart",
          "up"},
-        {"auto start only by 1", greyVideo, "<videoShowControls>1</videoShowControls><videoAutoStart>2</videoAutoStart>",
-         "videoAutoStart", "up"},
+        {"auto start only by 1", greyVideo,
+         "<videoShowControls>1</videoShowControls><videoAutoStart>2</videoAutoStart>", "videoAutoStart", "up"},
         {"controls by 1", "", "<videoShowControls>1</videoShowControls>", "videoShowControls", "down"},
-        {"controls other than 1", "<videoShowControls>1</videoShowControls>", "<videoShowControls>2</videoShowControls>",
-         "videoShowControls", "up"},
+        {"controls other than 1", "<videoShowControls>1</videoShowControls>",
+         "<videoShowControls>2</videoShowControls>", "videoShowControls", "up"},
         {"the video's file name", "", "<videoFilePathAbs>C:\\v\\clip.avi</videoFilePathAbs>", "VideoFileName",
          "clip.avi"},
         {"lock by 1", "", "<VideoLockPosition>1</VideoLockPosition>", "VideoLockPosition", "down"},
@@ -308,8 +308,8 @@ TEST_F(ObjectPanelsTest, AnObjectWithFewerAnswersEmptiesTheRowsOfTheOneBefore)
 TEST_F(ObjectPanelsTest, ACellBeingEditedIsClosedBeforeTheNextObjectIsShown)
 {
     for (const auto& [gridName, show] :
-         {std::pair{"FieldTargetGrid", &TInspector::showFieldSettings}, {"MenuTargetGrid", &TInspector::showMenuSettings},
-          {"DragTargetGrid", &TInspector::showDragSettings}}) {
+         {std::pair{"FieldTargetGrid", &TInspector::showFieldSettings},
+          {"MenuTargetGrid", &TInspector::showMenuSettings}, {"DragTargetGrid", &TInspector::showDragSettings}}) {
         QTableWidget& table = grid(gridName);
         focus(gridName);
         (window.get()->*show)("");
@@ -395,7 +395,8 @@ TEST_F(ObjectPanelsTest, HostilePropertyTextsShowWhatTheyCanAndNeverCrash)
          "<mi200>c</mi200><mi-1>d</mi-1></mItems>"},
         {&TInspector::showButtonSettings,
          "<ButtonName>b</ButtonName><buttonType>1</buttonType><ButtonLayer>4</ButtonLayer><ButtonStyle>2</ButtonStyle>"
-         "<buttonStretch>1</buttonStretch><ButtonSound2>C:\\s.wav</ButtonSound2><buttonMarkIfSelected>1</buttonMarkIfSelected>"},
+         "<buttonStretch>1</buttonStretch><ButtonSound2>C:\\s.wav</ButtonSound2>"
+         "<buttonMarkIfSelected>1</buttonMarkIfSelected>"},
         {&TInspector::showDragSettings,
          "<DragName>d</DragName><DragFontSize>12</DragFontSize><DragStyle>0</DragStyle><DragBorder>1</DragBorder>"
          "<targets> 4294967296,Wrapped,1,0,0,9,9;-4294967297,Neg,1;18446744073709551616,Huge,1,1,1,1,1;"
