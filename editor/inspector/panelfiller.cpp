@@ -10,7 +10,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTableWidget>
 
+#include <algorithm>
 #include <stdexcept>
 
 PanelFiller::PanelFiller(const TInspector& inspector, std::string_view props) : inspector(inspector), props(props) {}
@@ -47,9 +50,10 @@ void PanelFiller::listedEntry(std::string_view list, std::int32_t fallback) cons
     panelrules::selectListedEntry(controlAs<QComboBox>(list), getTagInt(props, list, fallback));
 }
 
-void PanelFiller::entryByText(std::string_view list, std::string_view tag) const
+void PanelFiller::entryByText(std::string_view list, std::string_view tag, std::string_view whenEmpty) const
 {
-    panelrules::selectEntryByText(controlAs<QComboBox>(list), getTag(props, tag));
+    const std::string stored = getTag(props, tag);
+    panelrules::selectEntryByText(controlAs<QComboBox>(list), stored.empty() ? whenEmpty : stored);
 }
 
 bool PanelFiller::style(std::string_view list, const std::vector<std::string>& styleNames) const
@@ -79,8 +83,38 @@ void PanelFiller::colour(std::string_view list, std::string_view tag, std::strin
     panelrules::showColour(controlAs<ColourList>(list), getTag(props, tag), fallback);
 }
 
-void PanelFiller::showControls(std::span<const std::string_view> names, bool visible) const
+void PanelFiller::styleAndLook(std::string_view list, const std::vector<std::string>& styleNames,
+                               std::span<const std::string_view> lookControls,
+                               std::span<const LookPlace> placesBelow) const
 {
-    for (const std::string_view name : names)
-        control(name).setVisible(visible);
+    const bool ownLook = style(list, styleNames);
+    for (const std::string_view name : lookControls)
+        control(name).setVisible(ownLook);
+    for (const LookPlace& place : placesBelow) {
+        QWidget& moved = control(place.name);
+        const int top = ownLook ? place.withLook : place.withoutLook;
+        if (qobject_cast<QTableWidget*>(&moved))
+            moved.setGeometry(moved.x(), top, moved.width(), moved.geometry().bottom() + 1 - top);
+        else
+            moved.move(moved.x(), top);
+    }
+}
+
+void PanelFiller::answerRows(std::string_view grid, const marking::AnswerSlots& rows) const
+{
+    auto& table = controlAs<QTableWidget>(grid);
+    const QSignalBlocker quiet(table);
+    table.setCurrentItem(nullptr);
+    const auto setCell = [&table](int row, int column, const std::string& text) {
+        if (!table.item(row, column))
+            table.setItem(row, column, new QTableWidgetItem);
+        table.item(row, column)->setText(codepage::toQString(text));
+    };
+    const int lastRow = std::min(static_cast<int>(rows.texts.size()), table.rowCount() - 1);
+    for (int row = 1; row <= lastRow; ++row) {
+        const auto slot = static_cast<std::size_t>(row - 1);
+        setCell(row, 0, rows.texts[slot]);
+        setCell(row, 1, rows.marks[slot]);
+    }
+    table.setCurrentCell(1, 0);
 }

@@ -4,6 +4,8 @@
 // Values are read only through the tag text functions, so a missing value or one that is no
 // number shows the rule's default.
 
+#include "answerlist.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -12,6 +14,14 @@
 
 class QWidget;
 class TInspector;
+
+// A control below a panel's look controls: its top edge while they show and while a style hides
+// them. A grid keeps its bottom edge, growing as it moves up.
+struct LookPlace {
+    std::string_view name;
+    int withLook;
+    int withoutLook;
+};
 
 class PanelFiller {
 public:
@@ -23,7 +33,8 @@ public:
     void entry(std::string_view list, std::int32_t fallback, int offset = 0) const;
     // Guarded entry by number: a number outside the list keeps the selection.
     void listedEntry(std::string_view list, std::int32_t fallback) const;
-    void entryByText(std::string_view list, std::string_view tag) const;
+    // Entry by text; an empty stored value counts as whenEmpty.
+    void entryByText(std::string_view list, std::string_view tag, std::string_view whenEmpty = {}) const;
     // The style rule; true when the object shows its own look (entry 1, no style).
     bool style(std::string_view list, const std::vector<std::string>& styleNames) const;
     void checkByOne(std::string_view box) const { checkByOne(box, box); }
@@ -31,7 +42,15 @@ public:
     void checkByNumber(std::string_view box, std::int32_t fallback) const;
     void fileLabel(std::string_view label, std::string_view tag) const;
     void colour(std::string_view list, std::string_view tag, std::string_view fallback) const;
-    void showControls(std::span<const std::string_view> names, bool visible) const;
+    // The style rule, then the look rule: the look controls show only while no style supplies the
+    // look, and the controls below them take the places that match.
+    void styleAndLook(std::string_view list, const std::vector<std::string>& styleNames,
+                      std::span<const std::string_view> lookControls,
+                      std::span<const LookPlace> placesBelow = {}) const;
+    // Every row of an answers grid rewritten from rows (slot k in row k + 1), with row 1 current.
+    // A cell being edited is closed first, so that what was typed for the object shown before
+    // never lands in this one's rows; nothing is reported as an edit.
+    void answerRows(std::string_view grid, const marking::AnswerSlots& rows) const;
 
     // The control of that name; a programming error (std::logic_error) when there is none.
     QWidget& control(std::string_view name) const;

@@ -44,6 +44,6 @@ void TInspector::showShapeSettings(const std::string& props)
     fill.colour("ShapeColor", "ShapeColor", "clYellow");
     fill.colour("ShapePenColour", "ShapePenColour", "clRed");
 
-    fill.showControls(lookControls, fill.style("SStyle", editorMainWindow().styleNames()));
+    fill.styleAndLook("SStyle", editorMainWindow().styleNames(), lookControls);
     ShapeTab->setEnabled(true);
 }

@@ -23,13 +23,7 @@ constexpr std::string_view lookControls[] = {
     "ItalicButton", "UnderlineButton", "LeftAlign", "CenterAlign", "RightAlign", "TextBevel2", "textbg",
     "textbgSpaceLabel", "textbgSpace", "textLineColourLabel", "textLineColour", "textbgColourLabel", "textbgColour"};
 
-// The controls below the look controls, at their tops with and without them.
-struct Place {
-    std::string_view name;
-    int withLook;
-    int withoutLook;
-};
-constexpr Place placesBelowLook[] = {
+constexpr LookPlace placesBelowLook[] = {
     {"ScrollText", 286, 179},        {"TextStyleAdjustLabel", 311, 204}, {"TextStyleAdjust", 329, 222},
     {"TextIsSubtitle", 357, 250},    {"TextIsNote", 357, 250},           {"BevelText3", 482, 268},
     {"TextLinkLabel", 491, 277},     {"TextLink", 489, 275},             {"TextLinkNewWindow", 509, 295}};
@@ -70,12 +64,7 @@ void TInspector::showTextSettings(const std::string& props)
     if (const std::int32_t n = getTagInt(text, "TextStyleAdjust", 0); n < adjust->count())
         panelrules::selectEntry(*adjust, n);
 
-    const bool ownLook = fill.style("TextStyle", editorMainWindow().styleNames());
-    fill.showControls(lookControls, ownLook);
-    for (const Place& place : placesBelowLook) {
-        QWidget& moved = fill.control(place.name);
-        moved.move(moved.x(), ownLook ? place.withLook : place.withoutLook);
-    }
+    fill.styleAndLook("TextStyle", editorMainWindow().styleNames(), lookControls, placesBelowLook);
     fillTextSubStyles();
 
     fill.colour("TextColour", "ovFontColour", "clBlack");

@@ -407,14 +407,8 @@ void TInspector::FormDeactivate()
 
 // --- What the page objects write directly ---
 
-// The panels fill their tabs; until then the inspector keeps the text each was shown.
-void TInspector::showPictureSettings(const std::string& props) { shown.shownPictureProps = props; }
-void TInspector::showFieldSettings(const std::string& props) { shown.shownFieldProps = props; }
-void TInspector::showButtonSettings(const std::string& props) { shown.shownButtonProps = props; }
-void TInspector::showVideoSettings(const std::string& props) { shown.shownVideoProps = props; }
+// The feedback panel fills its tab; until then the inspector keeps the text it was shown.
 void TInspector::showFeedbackSettings(const std::string& props) { shown.shownFeedbackProps = props; }
-void TInspector::showMenuSettings(const std::string& props) { shown.shownMenuProps = props; }
-void TInspector::showDragSettings(const std::string& props) { shown.shownDragProps = props; }
 
 void TInspector::setControlText(const std::string& name, const std::string& text)
 {

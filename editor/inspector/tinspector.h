@@ -5,7 +5,7 @@
 // sheets build their controls from tables (inspectortab.h); the window binds the input handlers to
 // each control by its kind. The window's operations are here and in tinspector.cpp, the lists it
 // fills in inspectorlists.cpp, the input in inspectorinput.cpp, each panel in its own file
-// (pagepanel.cpp, textpanel.cpp, shapepanel.cpp) on the rules of panelrules.h.
+// (pagepanel.cpp, textpanel.cpp, fieldpanel.cpp, ...) on the rules of panelrules.h and panelfiller.h.
 
 #include "formcalls.h"
 #include "inspector.h"

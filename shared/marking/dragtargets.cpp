@@ -45,11 +45,13 @@ void DragTargets::clearSlot(int slot)
     rects[at] = {};
 }
 
-std::vector<TargetEntry> readTargetEntries(std::string_view text)
+std::vector<TargetEntry> readTargetEntries(std::string_view text, UnclosedRemainder remainder)
 {
     std::vector<TargetEntry> entries;
     while (text.size() > shortestEntryText) {
         const std::size_t end = text.find(';');
+        if (end == std::string_view::npos && remainder == UnclosedRemainder::Ignored)
+            break;
         std::string_view rest = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         TargetEntry& entry = entries.emplace_back();
@@ -67,7 +69,7 @@ std::vector<TargetEntry> readTargetEntries(std::string_view text)
 void readTargets(std::string_view text, DragTargets& targets)
 {
     for (const TargetEntry& entry : readTargetEntries(text)) {
-        if (entry.slot < 0 || entry.slot >= targetSlotCount)
+        if (!isTargetSlot(entry.slot))
             continue;
         const auto at = static_cast<std::size_t>(entry.slot);
         targets.names[at] = entry.name;

@@ -49,10 +49,21 @@ struct TargetEntry {
     TargetRect rect; // left and top default to 0, width to 100, height to 40
 };
 
+// Whether a stored slot number names one of the slots.
+constexpr bool isTargetSlot(std::int32_t slot)
+{
+    return slot >= 0 && slot < targetSlotCount;
+}
+
+// What a remainder without a closing semicolon is: the drag item, the exam program and the web
+// output take it as the last entry; the inspector's targets grid shows only closed entries.
+enum class UnclosedRemainder { LastEntry, Ignored };
+
 // The entries of a stored value in order: while more than 3 characters remain, the text up to the
-// next semicolon (a remainder without one is the last entry) split at commas into slot, name,
-// mark, left, top, width and, as the height, the rest of the entry.
-std::vector<TargetEntry> readTargetEntries(std::string_view text);
+// next semicolon split at commas into slot, name, mark, left, top, width and, as the height, the
+// rest of the entry. Every entry is listed, one whose name and rectangle are empty included.
+std::vector<TargetEntry> readTargetEntries(std::string_view text,
+                                           UnclosedRemainder remainder = UnclosedRemainder::LastEntry);
 
 // Reads a stored value into targets: while more than 3 characters remain, the entry is the text up
 // to the next semicolon. Its slot number (default 0, a leading blank allowed) must lie in 0-199, or

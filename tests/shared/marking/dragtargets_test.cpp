@@ -72,6 +72,19 @@ TEST(DragTargets, EntriesAreListedInStoredOrderWithoutTheSlotCheck)
     EXPECT_TRUE(marking::readTargetEntries(" ;;").empty());
 }
 
+// The inspector's targets grid shows only closed entries; every other reader takes the remainder.
+TEST(DragTargets, AnUnclosedRemainderIsTheLastEntryUnlessIgnored)
+{
+    const std::string_view text = " 0,A,1,1,1,1,1;5,Tail,2";
+    ASSERT_EQ(marking::readTargetEntries(text).size(), 2u);
+    const std::vector<marking::TargetEntry> closed =
+        marking::readTargetEntries(text, marking::UnclosedRemainder::Ignored);
+    ASSERT_EQ(closed.size(), 1u);
+    EXPECT_EQ(closed[0].name, "A");
+    EXPECT_TRUE(marking::readTargetEntries("Tail,without,end", marking::UnclosedRemainder::Ignored).empty());
+    EXPECT_EQ(marking::readTargetEntries(" 1,B;2,C;", marking::UnclosedRemainder::Ignored).size(), 2u);
+}
+
 TEST(DragTargets, TypedNamesLoseTheSeparatorsThatWouldBreakTheValue)
 {
     EXPECT_EQ(marking::typedTargetName("Paris, France"), "Paris France");
