@@ -12,6 +12,8 @@
 #include "tagescape.h"
 #include "tagtext.h"
 
+#include <array>
+#include <bitset>
 #include <memory>
 
 namespace testmarking {
@@ -89,7 +91,17 @@ public:
     {
     }
 
-    std::string text(int n) const { return settings.texts ? settings.texts(n) : std::string(); }
+    // Language text n, asked for once a question: a page of 200 buttons shows the same few.
+    const std::string& text(int n)
+    {
+        const auto at = static_cast<std::size_t>(n);
+        if (at >= texts.size())
+            return noText;
+        if (!fetched[at] && settings.texts)
+            texts[at] = settings.texts(n);
+        fetched[at] = true;
+        return texts[at];
+    }
 
     void add(std::string_view shown, std::string_view marks = {})
     {
@@ -120,6 +132,9 @@ public:
 private:
     const ReportSettings& settings;
     std::vector<std::string>& lines;
+    std::array<std::string, keywordField + 1> texts;
+    std::bitset<keywordField + 1> fetched;
+    const std::string noText;
 };
 
 struct QuestionSums {
