@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 class QTimer;
@@ -25,6 +26,13 @@ public:
     static constexpr std::size_t preTestLists = 100;
     std::array<std::string, questionLists> questionAnswerCodes, questionAnswerTexts;
     std::array<std::string, preTestLists> preTestAnswerCodes, preTestAnswerTexts;
+
+    // Written by marking, by bank question number: the mark each question earned and its highest
+    // mark, in hundredths.
+    std::array<std::int32_t, questionLists> questionScores{}, questionMaxima{};
+    // The texts of the display rules chosen for the results, each "<r>" + text + "</r>", sent as
+    // drules.
+    std::string displayRuleResults;
 
     // The session's idle time-out; restarted (stopped and started) by the exam window's page
     // changes and server actions while it runs.

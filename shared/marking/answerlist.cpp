@@ -23,6 +23,31 @@ std::string wholeMark(std::string_view mark)
     return std::to_string(value ? *value : 0);
 }
 
+// Where the first open and the first close marker of each slot's element stand, as getTag finds
+// them: value from the end of the open marker, close where the close marker begins.
+struct SlotMarkers {
+    std::size_t valueStart = std::string_view::npos;
+    std::size_t close = std::string_view::npos;
+};
+
+// The slot a marker name at text[at] gives for prefix (its name is prefix + the slot number as
+// to_string writes it, so "fa07" names none), with end just past its ">"; -1 for none.
+int markedSlot(std::string_view text, std::size_t at, std::string_view prefix, std::size_t& end)
+{
+    if (text.substr(at, prefix.size()) != prefix)
+        return -1;
+    const std::size_t digits = at + prefix.size();
+    std::size_t p = digits;
+    int slot = 0;
+    while (p < text.size() && p - digits < 3 && text[p] >= '0' && text[p] <= '9')
+        slot = slot * 10 + (text[p++] - '0');
+    if (p == digits || p >= text.size() || text[p] != '>' || (text[digits] == '0' && p - digits > 1) ||
+        slot >= answerSlotCount)
+        return -1;
+    end = p + 1;
+    return slot;
+}
+
 } // namespace
 
 std::string writeAnswerList(const AnswerSlots& answers, ListTags tags)
@@ -41,10 +66,33 @@ std::string writeAnswerList(const AnswerSlots& answers, ListTags tags)
 
 AnswerSlots readAnswerList(std::string_view list, ListTags tags)
 {
+    // One pass over the markers instead of a search of the whole list for each of the 400
+    // elements: a test of 1000 pages reads thousands of lists.
+    std::array<std::array<SlotMarkers, answerSlotCount>, 2> markers;
+    const std::array<std::string_view, 2> prefixes{tags.text, tags.mark};
+    for (std::size_t at = list.find('<'); at != std::string_view::npos; at = list.find('<', at + 1)) {
+        const bool closing = at + 1 < list.size() && list[at + 1] == '/';
+        for (std::size_t kind = 0; kind < prefixes.size(); ++kind) {
+            std::size_t end = 0;
+            const int slot = markedSlot(list, at + 1 + (closing ? 1 : 0), prefixes[kind], end);
+            if (slot < 0)
+                continue;
+            SlotMarkers& found = markers[kind][static_cast<std::size_t>(slot)];
+            if (closing && found.close == std::string_view::npos)
+                found.close = at;
+            else if (!closing && found.valueStart == std::string_view::npos)
+                found.valueStart = end;
+        }
+    }
     AnswerSlots answers;
-    for (std::size_t i = 0; i < answers.texts.size(); ++i) {
-        answers.texts[i] = getTag(list, slotTag(tags.text, i));
-        answers.marks[i] = getTag(list, slotTag(tags.mark, i));
+    for (std::size_t kind = 0; kind < prefixes.size(); ++kind) {
+        auto& values = kind == 0 ? answers.texts : answers.marks;
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const SlotMarkers& found = markers[kind][i];
+            if (found.valueStart != std::string_view::npos && found.close != std::string_view::npos &&
+                found.close >= found.valueStart)
+                values[i] = list.substr(found.valueStart, found.close - found.valueStart);
+        }
     }
     return answers;
 }

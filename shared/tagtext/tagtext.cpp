@@ -3,6 +3,8 @@
 #include "integertext.h"
 #include "textoperations.h"
 
+#include <cstring>
+
 namespace {
 
 std::string openMarker(std::string_view name)
@@ -21,16 +23,58 @@ std::string closeMarker(std::string_view name)
     return marker;
 }
 
+// The open or close marker of a name, built on the stack for the usual short names: getTag is
+// called hundreds of thousands of times when a taken test is marked.
+class Marker {
+public:
+    Marker(std::string_view name, bool close)
+    {
+        const std::size_t size = name.size() + (close ? 3 : 2);
+        char* out = small;
+        if (size > sizeof(small)) {
+            large.resize(size);
+            out = large.data();
+        }
+        std::size_t at = 0;
+        out[at++] = '<';
+        if (close)
+            out[at++] = '/';
+        if (!name.empty())
+            std::memcpy(out + at, name.data(), name.size());
+        out[size - 1] = '>';
+        marker = std::string_view(out, size);
+    }
+    Marker(const Marker&) = delete;
+    Marker& operator=(const Marker&) = delete;
+
+    std::string_view text() const { return marker; }
+
+private:
+    char small[64];
+    std::string large;
+    std::string_view marker;
+};
+
+// Where marker first stands in text, as text.find would say, but skipping ahead on a miss instead
+// of stopping at every "<" of the text.
+std::size_t findMarker(std::string_view text, std::string_view marker)
+{
+    if (text.size() < marker.size())
+        return std::string_view::npos;
+    const void* found = ::memmem(text.data(), text.size(), marker.data(), marker.size());
+    return found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) : std::string_view::npos;
+}
+
 } // namespace
 
 std::string getTag(std::string_view text, std::string_view name)
 {
-    const std::string open = openMarker(name);
-    const auto openAt = text.find(open);
+    const Marker open(name, false);
+    const auto openAt = findMarker(text, open.text());
     if (openAt == std::string_view::npos)
         return {};
-    const auto closeAt = text.find(closeMarker(name));
-    const auto start = openAt + open.size();
+    const auto closeAt = findMarker(text, Marker(name, true).text());
+    const auto start = openAt + open.text().size();
     if (closeAt == std::string_view::npos || closeAt < start)
         return {};
     return std::string(text.substr(start, closeAt - start));

@@ -2,6 +2,8 @@
 // order (highest slot first, mark before text, one blank after each element) is a file format.
 #include "answerlist.h"
 
+#include "tagtext.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -53,6 +55,33 @@ TEST(AnswerList, SlotNumbersAreWholeNamesNotPrefixes)
     EXPECT_EQ(read.texts[1], "z");
     EXPECT_EQ(read.texts[10], "y");
     EXPECT_EQ(read.texts[12], "x");
+}
+
+// The list is read in one pass over its markers; every slot must still read as a search for its
+// own element reads it (the first open marker, the first close marker anywhere), whatever the
+// stored text holds.
+TEST(AnswerList, ReadingFindsEachElementAsASearchForItDoes)
+{
+    const std::string lists[] = {
+        "<ft1>0.5</ft1> <fa1>paris</fa1> <ft0>1</ft0> <fa0>Paris</fa0> ",
+        "<fa0>first</fa0><fa0>second</fa0>",
+        "</fa3><fa3>after a stray close</fa3>",
+        "<fa07>leading zero</fa07><fa7>seven</fa7><fa199>last</fa199><fa200>beyond</fa200><fa1999>x</fa1999>",
+        "<fa1>unclosed <fa2>two</fa2>",
+        "<fa1><fa1>nested</fa1></fa1>",
+        "<<fa4>>angles<</fa4>",
+        "<fa5></fa5><ft5></ft5><ft6>-1</ft6><fa><ft>",
+        "<fa12>a</fa1><fa1>b</fa12>",
+        "<fa9>9</fa9",
+        "",
+    };
+    for (const std::string& list : lists) {
+        const AnswerSlots slots = marking::readAnswerList(list, fieldListTags);
+        for (std::size_t i = 0; i < slots.texts.size(); ++i) {
+            EXPECT_EQ(slots.texts[i], getTag(list, "fa" + std::to_string(i))) << list << " slot " << i;
+            EXPECT_EQ(slots.marks[i], getTag(list, "ft" + std::to_string(i))) << list << " slot " << i;
+        }
+    }
 }
 
 TEST(DroppedList, LinesBecomeSlotsWithWholeNumberMarks)

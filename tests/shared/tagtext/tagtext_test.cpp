@@ -27,6 +27,10 @@ TEST(TagText, GetTagFindsFirstOpenAndFirstCloseMarker)
         {"first of several elements", "<a>1</a> <a>2</a>", "a", "1"},
         {"nested element found from outside", "<o><in>5</in></o>", "in", "5"},
         {"names are case-sensitive", "<A>1</A>", "a", ""},
+        {"markers among angle brackets", "<<a>>x<</a>>", "a", ">x<"},
+        {"a close marker cut short", "<a>x</a", "a", ""},
+        {"a close marker of a longer name", "<a>x</ab></a>", "a", "x</ab>"},
+        {"the open marker at the very end", "x<a>", "a", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(getTag(c.text, c.name), c.expected) << c.what;

@@ -1,0 +1,53 @@
+// The exam window's marking of a taken test: the pages of the open bank read in the presented
+// order, their reports appended to the window's lists, the failed questions, the server client's
+// scores by bank question number and one step of the progress strip per page. A fault here loses
+// or misfiles a candidate's result.
+#include "examfixture.h"
+
+#include "tabextprogressbar.h"
+#include "tovcomms.h"
+#include "tovtransmit.h"
+
+namespace {
+
+using examtest::ExamFixture;
+
+std::string selectPage(const std::string& selected, int answer)
+{
+    return "<ovQuestion><ResultsText>-empty45646-</ResultsText><ovButton><buttonType>0</buttonType><buttonMarkIfSelected>" +
+           selected + "</buttonMarkIfSelected><buttonMarkIfNotSelected>0</buttonMarkIfNotSelected><userAnswer>" +
+           std::to_string(answer) + "</userAnswer></ovButton></ovQuestion>";
+}
+
+class MarkTest : public ExamFixture {};
+
+TEST_F(MarkTest, TheWindowKeepsWhatMarkingFound)
+{
+    // Bank questions 0 (earned 1 of 1), 1 (0 of 2) and 2 (3 of 3), presented as 2, 1, 0.
+    std::unique_ptr<TMainForm> form =
+        openPages({selectPage("1", 1), selectPage("2", 0), selectPage("3", 1)}, "<VerboseResults>-1</VerboseResults>", {});
+    form->state.questionOrder[0] = 2;
+    form->state.questionOrder[2] = 0;
+    form->state.correctLines = {"kept from before"};
+    form->ovComms->questionScores[1] = 77;
+    form->ovTransmit->ovBar->SetMaxValue(10);
+    form->ovTransmit->ovBar->SetProgress(0);
+
+    EXPECT_FALSE(form->markTest(true));
+    EXPECT_EQ(form->ovTransmit->ovBar->Progress(), 3);
+    EXPECT_EQ(form->state.failedCount, 1);
+    EXPECT_EQ(form->state.failedQuestions[0], 1);
+    EXPECT_EQ(form->ovComms->questionScores[0], 100);
+    EXPECT_EQ(form->ovComms->questionScores[1], 0);
+    EXPECT_EQ(form->ovComms->questionMaxima[1], 200);
+    EXPECT_EQ(form->ovComms->questionScores[2], 300);
+    ASSERT_EQ(form->state.correctLines.size(), 1u + 12u) << "appended to what the list held";
+    EXPECT_EQ(form->state.correctLines[1], "<line>" + form->state.text(97) + " 1</line><ovBold><size>10</size>")
+        << "page 1 shows bank question 2";
+    EXPECT_EQ(form->state.correctLines[7], "<line>" + form->state.text(97) + " 3</line><ovBold><size>10</size>");
+    ASSERT_EQ(form->state.incorrectLines.size(), 6u);
+    EXPECT_EQ(form->state.incorrectLines[2], "<line>" + form->state.text(39) + "\t0.00 " + form->state.text(40) + " 2.00</line>");
+    EXPECT_EQ(form->state.currentPageText, selectPage("1", 1)) << "the last page marked";
+}
+
+} // namespace
