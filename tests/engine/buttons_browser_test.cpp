@@ -19,7 +19,7 @@ namespace {
 using webtest::element;
 
 // The stub also lifts the cover, which the real control page takes away when the test starts.
-constexpr const char* controlPage =
+constexpr const char* stubControlPage =
     "<html><head><script>var mseXG = 0; var calls = [];"
     " function checkSelections(key) { calls.push('check ' + key); }"
     " function removeSelection(key) { calls.push('remove ' + key); }"
@@ -69,7 +69,7 @@ protected:
                                                           "<ButtonSound3>0</ButtonSound3>" + place + pictures);
         web.setPages({}, {webtest::preparedPage("<bgColour>clWhite</bgColour>", select + trueFalse)});
         ASSERT_TRUE(web.write().unwritten.empty());
-        webtest::writeFrames(folder, controlPage);
+        webtest::writeFrames(folder, stubControlPage);
         for (const char* sign : {"tick.gif", "cross.gif"})
             ASSERT_TRUE(filebytes::write(folder + sign, filebytes::read(testenv::programFolder() + "buttons/" + sign)
                                                             .value_or(""))

@@ -15,7 +15,7 @@
 
 namespace {
 
-using bankjobtest::element;
+using webtest::element;
 
 std::string statePictures(const std::string& prefix, int count, const std::string& folder)
 {
