@@ -579,6 +579,11 @@ void TMainForm::setFeedbackListRow(int row, const std::string& id, const std::st
     inspectorWindow->setFeedbackListRow(row, id, name, mark);
 }
 
+void TMainForm::showMarkingReport(const std::string& report)
+{
+    inspectorWindow->setResultsText(report);
+}
+
 void TMainForm::styleSaved(const std::string& styleName, const std::string& pageText)
 {
     auto named = std::find(styles.names.begin(), styles.names.end(), styleName);

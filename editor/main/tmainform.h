@@ -96,6 +96,7 @@ public:
     std::string pagePasswordValue(const std::string& password) override;
     std::optional<questionpage::PageSize> pageSizeEntry(int n) const override;
     void setFeedbackListRow(int row, const std::string& id, const std::string& name, const std::string& mark) override;
+    void showMarkingReport(const std::string& report) override;
     void styleSaved(const std::string& styleName, const std::string& pageText) override;
     std::string masterStyleText() const override { return styles.masterText; }
     THistory* historyWindow() override { return history; }

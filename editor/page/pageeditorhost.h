@@ -54,6 +54,8 @@ public:
     // or hidden mark; an empty id empties the row.
     virtual void setFeedbackListRow(int row, const std::string& id, const std::string& name,
                                     const std::string& mark) = 0;
+    // The inspector's Results memo shows the report of the preview's last marking ("" empties it).
+    virtual void showMarkingReport(const std::string& report) = 0;
 
     // The editor's list of open files: oldPath replaced by newPath ("" for none).
     virtual void writeFileStatus(const std::string& oldPath, const std::string& newPath) = 0;

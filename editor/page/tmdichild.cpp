@@ -1,13 +1,11 @@
 #include "tmdichild.h"
 
-#include "answerobject.h"
 #include "codepage.h"
 #include "colourtext.h"
 #include "dialogcomponent.h"
 #include "editormainwindow.h"
 #include "inspector.h"
 #include "ovbackground.h"
-#include "ovdrag.h"
 #include "ovtext.h"
 #include "pageeditorhost.h"
 #include "pagestate.h"
@@ -139,6 +137,7 @@ void TMDIChild::buildForm()
     ovAnimationTimer->setInterval(20);
     connect(ovAnimationTimer, &QTimer::timeout, this, [this] { ovAnimateCall(); });
     connect(showNotesBox, &QCheckBox::toggled, this, [this] { refreshPageView(); });
+    connectPreviewButtons();
 }
 
 void TMDIChild::makeTables()
@@ -477,89 +476,4 @@ void TMDIChild::fillFeedbackList()
 void TMDIChild::deselectFeedbackMembers(const std::string& boxId)
 {
     forEachMember(*this, boxId, [](ovObject& object) { object.SetSelected(false); });
-}
-
-std::string TMDIChild::expandTextReference(const std::string& value)
-{
-    if (value.size() < 3 || value.front() != '[' || value.back() != ']')
-        return value;
-    const std::string name = value.substr(1, value.size() - 2);
-    for (auto& text : table(KindIndex::text))
-        if (text && text->exists && getTag(text->props, "textName") == name)
-            return getTag(text->props, "ovString");
-    return value;
-}
-
-// --- Preview selections ---
-
-void TMDIChild::registerButtonSelection(ovObject* button)
-{
-    chooseAnswer(buttonSelectionOrder, button, getTagInt(pageSettings, "numSelections", 0));
-}
-
-void TMDIChild::forgetButtonSelection(ovObject* button)
-{
-    buttonSelectionOrder.forget(button);
-}
-
-void TMDIChild::registerDragSelection(ovObject* item)
-{
-    chooseAnswer(dragSelectionOrder, item, getTagInt(pageSettings, "numSelections", 0));
-}
-
-void TMDIChild::forgetDragSelection(ovObject* item)
-{
-    dragSelectionOrder.forget(item);
-}
-
-bool TMDIChild::dragIntersectsOther(ovObject* item, int left, int top, int right, int bottom)
-{
-    for (auto& object : table(KindIndex::drag)) {
-        auto* other = dynamic_cast<ovDrag*>(object.get());
-        if (!other || other == item || !other->exists)
-            continue;
-        if (other->itemOverlaps({left, top, right, bottom}))
-            return true;
-    }
-    return false;
-}
-
-// --- Marking in the preview ---
-
-std::vector<AnswerObject*> TMDIChild::answerObjects()
-{
-    std::vector<AnswerObject*> objects;
-    for (KindIndex kind : {KindIndex::field, KindIndex::menu, KindIndex::drag, KindIndex::button})
-        for (auto& object : table(kind))
-            if (auto* answer = dynamic_cast<AnswerObject*>(object.get()); answer && object->exists)
-                objects.push_back(answer);
-    return objects;
-}
-
-void TMDIChild::MarkAnswer()
-{
-    const marking::PageMarks marks = markAnswers(answerObjects(), getTagInt(pageSettings, "numSelections", 0));
-    markingReport = marks.report;
-    pageResults = marks.results;
-}
-
-void TMDIChild::ResetQuestion()
-{
-    for (AnswerObject* object : answerObjects())
-        object->ResetAnswer();
-    for (auto& box : table(KindIndex::feedback))
-        if (box)
-            box->DestroyControls();
-}
-
-void TMDIChild::ShowAnswers()
-{
-    for (AnswerObject* object : answerObjects())
-        object->ShowBestAnswer();
-}
-
-void TMDIChild::RestoreUserAnswers()
-{
-    for (AnswerObject* object : answerObjects())
-        object->RestoreAnswer();
 }

@@ -5,7 +5,9 @@
 // objects call back (PageWindow). The rules it follows live in plain classes: the page file
 // (questionpage), the history numbers, the settings states and the history rows.
 
+#include "answerrecord.h"
 #include "arrowkeys.h"
+#include "feedbackevaluation.h"
 #include "historynumbers.h"
 #include "objectdrag.h"
 #include "historyrows.h"
@@ -24,6 +26,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -306,10 +309,18 @@ public:
     void registerDragSelection(ovObject* item) override;
     void forgetDragSelection(ovObject* item) override;
     bool dragIntersectsOther(ovObject* item, int left, int top, int right, int bottom) override;
+    // Marks every answer object, shows the report in the inspector's Results memo and the
+    // feedback boxes the page's rules choose (every other box hidden).
     void MarkAnswer() override;
+    // Every answer back to its start, every box hidden, the report and the memo emptied.
     void ResetQuestion() override;
+    // The best answers, drag items slid home first; RestoreUserAnswers brings back the author's.
     void ShowAnswers() override;
     void RestoreUserAnswers() override;
+    // The cheat button shows the best answers while it is held; the Cheat menu item for a second.
+    void CheatBMouseDown() { ShowAnswers(); }
+    void CheatBMouseUp() { RestoreUserAnswers(); }
+    void Cheat1Click();
     // The results records of the last marking, read by the page's feedback rules.
     std::string pageResults;
 
@@ -373,8 +384,15 @@ private:
     bool changePageSetting(const std::string& tag, const std::string& value, const std::string& given);
     // After a refused value the inspector shows what is stored again.
     void showStoredValues(const std::string& tag);
-    // The answer objects in marking order: fields, menus, drag items, buttons.
-    std::vector<class AnswerObject*> answerObjects();
+    // The existing answer objects of the kinds of order, table by table.
+    std::vector<class AnswerObject*> answerObjects(std::initializer_list<KindIndex> order);
+    // The preview buttons' and the Cheat item's handlers connected.
+    void connectPreviewButtons();
+    // The report of a marking: the page's expanded ResultsText, the objects' lines, the sums.
+    std::string markingReportText(const marking::PageMarks& marks);
+    // The 20 box slots as the feedback rules see them (a free or deleted box: an empty id).
+    std::vector<marking::FeedbackBox> feedbackSlots();
+    void hideFeedbackBoxes();
     // The targets pop-up's entries: the carried list copied, in one undo step, onto
     // every object of the kind named name (every object without a name); the kind's command run
     // on the selected ones. Both leave nothing carried.

@@ -11,7 +11,7 @@ marking::PageMarks markAnswers(const std::vector<AnswerObject*>& inMarkingOrder,
         object->MarkOnPage(marks.score, marks.maxScore, marks.minScore, marks.report, marks.results, selection);
         selections.push_back(selection);
     }
-    marking::addSelectionBounds(marks.maxScore, marks.minScore, selections, numSelections);
+    marking::addSelectionBounds(marks.maxScore, marks.minScore, selections, marking::pageSelectionLimit(numSelections));
     return marks;
 }
 

@@ -41,7 +41,7 @@ public:
 // The page's marking: the sums start at 0 and the texts empty, then every object's MarkOnPage
 // runs in the order given (fields, menus, drag items, buttons; each table in its own order). The
 // select buttons' marks that count then add to the highest and lowest sums what at most
-// numSelections of them can give (0: no limit).
+// numSelections of them can give (0, or 11 and more: every one, marking::pageSelectionLimit).
 marking::PageMarks markAnswers(const std::vector<AnswerObject*>& inMarkingOrder, int numSelections = 0);
 
 // Records object as chosen in the preview under the page's limit of numSelections; the answer

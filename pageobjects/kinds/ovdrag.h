@@ -123,6 +123,12 @@ public:
     void PreviewDrop(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     // Moves the item to (x, y) in visible steps, repainting after each.
     void SlideItemTo(int x, int y);
+    // Slides the item to its own place (DragLeft, DragTop).
+    void slideHome()
+    {
+        const QPoint home = homePosition();
+        SlideItemTo(home.x(), home.y());
+    }
 
     std::string ChoiceList() override;
     void MarkAnswer(std::int32_t& score, std::int32_t& maxScore, std::int32_t& minScore, std::string& report,

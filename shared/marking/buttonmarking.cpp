@@ -120,6 +120,12 @@ SelectionBounds selectionBounds(const std::vector<SelectionPair>& pairs, int lim
     return {clampToInt32(max), clampToInt32(min)};
 }
 
+int pageSelectionLimit(int numSelections)
+{
+    constexpr int countsEveryButton = 11;
+    return numSelections >= countsEveryButton ? 0 : numSelections;
+}
+
 void addSelectionBounds(std::int32_t& maxSum, std::int32_t& minSum, const std::vector<SelectionPair>& pairs, int limit)
 {
     std::vector<SelectionPair> counted;

@@ -69,6 +69,12 @@ struct SelectionBounds {
 };
 SelectionBounds selectionBounds(const std::vector<SelectionPair>& pairs, int limit);
 
+// The limit the page's own sums take for its numSelections when a page is marked on screen (the
+// editor's preview, the exam program's Mark button and feedback rules, the web test): 11 or more
+// counts every button with its better mark, as no limit (0) does. The final marking of a taken
+// test uses numSelections as it stands.
+int pageSelectionLimit(int numSelections);
+
 // The page's select buttons marked with sums of their own: the bounds of the pairs that count,
 // under the page's limit, added to the page's highest and lowest sums.
 void addSelectionBounds(std::int32_t& maxSum, std::int32_t& minSum, const std::vector<SelectionPair>& pairs, int limit);

@@ -118,8 +118,9 @@ TEST_F(ButtonAnswers, TheSelectButtonsOfAPageCountUnderItsLimit)
         {"three buttons 1, 0, 0 with limit 1", {"1", "0", "0"}, "1", 100, 0},
         {"the same without a limit", {"1", "0", "0"}, "0", 100, 0},
         {"wrong choices lower the minimum at most twice", {"-1", "-1", "-1"}, "2", 0, -200},
-        {"fifteen right buttons, limit 11: only 11 can be chosen",
-         std::vector<const char*>(15, "1"), "11", 1100, 0},
+        {"fifteen right buttons, limit 11: from 11 on every button counts",
+         std::vector<const char*>(15, "1"), "11", 1500, 0},
+        {"fifteen right buttons, limit 10: ten count", std::vector<const char*>(15, "1"), "10", 1000, 0},
     };
     for (const Case& c : cases) {
         newHost();

@@ -3,6 +3,7 @@
 // picture made of a text item, and the targets edited in the editor (the grids, the rectangles with
 // the mouse, dropped and copied lists, deleting, undo). A wrong rule here stores or marks an
 // answer the candidate did not give, or loses the author's targets.
+#include "dragdrop.h"
 #include "picturefiles.h"
 #include "shapetest.h"
 #include "steppedclock.h"
@@ -56,11 +57,7 @@ protected:
     // to, and releases.
     static void dropAt(const ovDrag* item, QPoint to)
     {
-        QWidget* control = item->itemImage() ? static_cast<QWidget*>(item->itemImage()) : item->itemButton();
-        const QPoint grab(10, 10);
-        QTest::mousePress(control, Qt::LeftButton, Qt::NoModifier, grab);
-        QTest::mouseMove(control, to + grab - control->pos());
-        QTest::mouseRelease(control, Qt::LeftButton, Qt::NoModifier, to + grab - control->pos());
+        dragControlTo(item->itemImage() ? static_cast<QWidget*>(item->itemImage()) : item->itemButton(), to);
     }
 
     static std::string tag(const ovObject* object, const char* name) { return getTag(object->props, name); }

@@ -53,6 +53,9 @@ public:
         if (row >= 1 && row <= 20)
             feedbackRows[static_cast<std::size_t>(row - 1)] = id + "|" + name + "|" + mark;
     }
+    // The inspector's Results memo as the page fills it.
+    std::string resultsMemo;
+    void showMarkingReport(const std::string& report) override { resultsMemo = report; }
     void writeFileStatus(const std::string& oldPath, const std::string& newPath) override
     {
         calls.push_back("writeFileStatus " + oldPath + " > " + newPath);

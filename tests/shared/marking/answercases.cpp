@@ -10,7 +10,6 @@
 #include <stdexcept>
 
 namespace answercases {
-namespace {
 
 std::vector<std::string> columnsOf(std::string_view line)
 {
@@ -29,6 +28,24 @@ std::vector<std::string> columnsOf(std::string_view line)
     return columns;
 }
 
+void forEachRow(std::string_view text, const std::function<void(int, const std::vector<std::string>&)>& take)
+{
+    int lineNumber = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        if (!line.empty() && !line.starts_with('#'))
+            take(lineNumber, columnsOf(line));
+    }
+}
+
 std::int32_t hundredths(const std::string& column, int line)
 {
     std::size_t used = 0;
@@ -40,6 +57,13 @@ std::int32_t hundredths(const std::string& column, int line)
     }
     throw std::runtime_error("line " + std::to_string(line) + ": \"" + column + "\" is no whole number");
 }
+
+std::string fixtureFolder()
+{
+    return testenv::testsFolder() + "shared/marking/fixtures/";
+}
+
+namespace {
 
 ObjectCase objectOf(const std::vector<std::string>& columns, int line)
 {
@@ -58,27 +82,14 @@ ObjectCase objectOf(const std::vector<std::string>& columns, int line)
 std::vector<PageCase> readCases(std::string_view text)
 {
     std::vector<PageCase> cases;
-    int lineNumber = 0;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        start = end + 1;
-        ++lineNumber;
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
-        if (line.empty() || line.starts_with('#'))
-            continue;
-        const std::vector<std::string> columns = columnsOf(line);
+    forEachRow(text, [&cases](int lineNumber, const std::vector<std::string>& columns) {
         if (columns[0] == "case") {
             cases.push_back({"", columns.size() > 1 ? columns[1] : "", lineNumber, "", {}, {}});
-            continue;
+            return;
         }
         if (columns[0] == "page" && columns.size() == 2 && !cases.empty()) {
             cases.back().pageTags = columns[1];
-            continue;
+            return;
         }
         if (cases.empty() || columns.size() < 3)
             throw std::runtime_error("line " + std::to_string(lineNumber) + ": no case, or too few columns");
@@ -88,7 +99,7 @@ std::vector<PageCase> readCases(std::string_view text)
                          hundredths(columns[1], lineNumber), ""};
         else
             page.objects.push_back(objectOf(columns, lineNumber));
-    }
+    });
     for (const PageCase& page : cases) {
         if (!page.sums)
             throw std::runtime_error(describe(page) + ": no sums line");
@@ -98,7 +109,7 @@ std::vector<PageCase> readCases(std::string_view text)
 
 std::vector<PageCase> fixtureCases(const std::vector<std::string>& kinds)
 {
-    const std::string folder = testenv::testsFolder() + "shared/marking/fixtures/";
+    const std::string folder = fixtureFolder();
     std::vector<PageCase> cases;
     for (const std::string& name : paths::listFolder(folder, paths::Entries::Files)) {
         if (!name.ends_with(".txt"))

@@ -6,6 +6,7 @@
 
 #include "answerrecord.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,15 @@ std::vector<PageCase> readCases(std::string_view text);
 
 // The cases of the shared fixture files whose objects are all of the given kinds.
 std::vector<PageCase> fixtureCases(const std::vector<std::string>& kinds);
+
+// The fixture texts' common ground: columns separated by one TAB, "" for an empty column; take
+// gets the line number and the columns of every line that is neither empty nor a comment ("#").
+std::vector<std::string> columnsOf(std::string_view line);
+void forEachRow(std::string_view text, const std::function<void(int, const std::vector<std::string>&)>& take);
+// A column of hundredths; throws std::runtime_error naming the line when it is no whole number.
+std::int32_t hundredths(const std::string& column, int line);
+// The folder of the fixture files (ends in "/").
+std::string fixtureFolder();
 
 // "case <name> (<file> line n)", for messages.
 std::string describe(const PageCase& page);

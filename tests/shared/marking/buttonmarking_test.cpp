@@ -155,37 +155,73 @@ TEST(SelectionBounds, AtMostTheLimitOfButtonsIsSelected)
     EXPECT_TRUE(marking::countsForSelection({-1000000, 100}));
 }
 
+// The highest and lowest totals over every choice of at most most of the buttons.
+marking::SelectionBounds everyChoice(const std::vector<marking::SelectionPair>& pairs, int most)
+{
+    const int n = static_cast<int>(pairs.size());
+    std::int32_t max = std::numeric_limits<std::int32_t>::min();
+    std::int32_t min = std::numeric_limits<std::int32_t>::max();
+    for (unsigned chosen = 0; chosen < (1u << n); ++chosen) {
+        if (std::popcount(chosen) > most)
+            continue;
+        std::int32_t total = 0;
+        for (int k = 0; k < n; ++k)
+            total += (chosen >> k) & 1u ? pairs[static_cast<std::size_t>(k)].selected
+                                        : pairs[static_cast<std::size_t>(k)].notSelected;
+        max = std::max(max, total);
+        min = std::min(min, total);
+    }
+    return {max, min};
+}
+
+std::vector<marking::SelectionPair> randomPairs(std::mt19937& random, int most)
+{
+    std::uniform_int_distribution<std::int32_t> mark(-300, 300);
+    std::uniform_int_distribution<int> size(0, most);
+    std::vector<marking::SelectionPair> pairs(static_cast<std::size_t>(size(random)));
+    for (marking::SelectionPair& pair : pairs)
+        pair = {mark(random), mark(random)};
+    return pairs;
+}
+
 // The sort-and-sum rule against every choice of at most the limit of buttons: a slip in the
 // sort order, the limit's edge or the sign of a gain shows on some random page.
 TEST(SelectionBounds, EqualEveryChoiceOfAtMostTheLimit)
 {
     std::mt19937 random{27};
-    std::uniform_int_distribution<std::int32_t> mark(-300, 300);
-    std::uniform_int_distribution<int> size(0, 12);
     for (int round = 0; round < 60; ++round) {
-        std::vector<marking::SelectionPair> pairs(static_cast<std::size_t>(size(random)));
-        for (marking::SelectionPair& pair : pairs)
-            pair = {mark(random), mark(random)};
+        const std::vector<marking::SelectionPair> pairs = randomPairs(random, 12);
         const int n = static_cast<int>(pairs.size());
         for (int limit = 0; limit <= n; ++limit) {
-            const int most = limit < 1 ? n : limit;
-            std::int32_t max = std::numeric_limits<std::int32_t>::min();
-            std::int32_t min = std::numeric_limits<std::int32_t>::max();
-            for (unsigned chosen = 0; chosen < (1u << n); ++chosen) {
-                if (std::popcount(chosen) > most)
-                    continue;
-                std::int32_t total = 0;
-                for (int k = 0; k < n; ++k)
-                    total += (chosen >> k) & 1u ? pairs[static_cast<std::size_t>(k)].selected
-                                                : pairs[static_cast<std::size_t>(k)].notSelected;
-                max = std::max(max, total);
-                min = std::min(min, total);
-            }
+            const marking::SelectionBounds expected = everyChoice(pairs, limit < 1 ? n : limit);
             const marking::SelectionBounds bounds = marking::selectionBounds(pairs, limit);
-            ASSERT_EQ(bounds.max, max) << "round " << round << ", " << n << " buttons, limit " << limit;
-            ASSERT_EQ(bounds.min, min) << "round " << round << ", " << n << " buttons, limit " << limit;
+            ASSERT_EQ(bounds.max, expected.max) << "round " << round << ", " << n << " buttons, limit " << limit;
+            ASSERT_EQ(bounds.min, expected.min) << "round " << round << ", " << n << " buttons, limit " << limit;
         }
     }
+}
+
+// The page's own sums under numSelections 0 to 11 for up to 10 buttons: 0 and 11 count every
+// button, 1 to 10 at most that many. A limit passed on unchanged, or 11 read as a limit of its
+// own, shows here only with the brute-force bounds beside it.
+TEST(SelectionBounds, ThePageLimitEqualsEveryChoiceOfAtMostK)
+{
+    std::mt19937 random{41};
+    for (int round = 0; round < 40; ++round) {
+        const std::vector<marking::SelectionPair> pairs = randomPairs(random, 10);
+        const int n = static_cast<int>(pairs.size());
+        for (int k = 0; k <= 11; ++k) {
+            const marking::SelectionBounds expected = everyChoice(pairs, k == 0 ? n : k);
+            std::int32_t max = 0;
+            std::int32_t min = 0;
+            marking::addSelectionBounds(max, min, pairs, marking::pageSelectionLimit(k));
+            ASSERT_EQ(max, expected.max) << "round " << round << ", " << n << " buttons, k " << k;
+            ASSERT_EQ(min, expected.min) << "round " << round << ", " << n << " buttons, k " << k;
+        }
+    }
+    EXPECT_EQ(marking::pageSelectionLimit(10), 10);
+    EXPECT_EQ(marking::pageSelectionLimit(11), 0) << "11 and more count every button";
+    EXPECT_EQ(marking::pageSelectionLimit(200), 0);
 }
 
 // The page adds the bounds of its select buttons to its sums; a button with an excluded mark, or
