@@ -42,4 +42,22 @@ public:
     // Starts the content record of that id or name. The content list comes with the server
     // session; until then nothing starts.
     void StartContent(const std::string&) {}
+
+    // The live result of a resumed attempt (questionPos, qo5, qo6, the answer lists, stime);
+    // empty when there is none.
+    std::string liveRecord;
+    // The test's and the question's time limits in seconds when the test started (-1: none),
+    // from which the results record works out the time used.
+    int testTimeGiven = 0;
+    int questionTimeGiven = 0;
+    // A resumed attempt's pre-test answers rebuilt from liveRecord: true when there was one. The
+    // answer lists are rebuilt with the server session; until then only the answer is given.
+    bool RestorePageAnswers() { return !liveRecord.empty(); }
+    // A resumed attempt's question answers, start time and question list rebuilt from
+    // liveRecord; they come with the server session.
+    void RestoreQuestionAnswers()
+    {
+        testTimeGiven = 0;
+        questionTimeGiven = 0;
+    }
 };

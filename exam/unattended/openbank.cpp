@@ -11,6 +11,7 @@
 #include "reporter.h"
 #include "tmainform.h"
 #include "tovdlg.h"
+#include "tpassword.h"
 #include "tzcolorbtn.h"
 
 #include <QApplication>
@@ -33,6 +34,12 @@ int main(int argc, char** argv)
         const QString text = dialog.memo() && dialog.memo()->isVisible() ? dialog.memo()->toPlainText() : dialog.ovMessage->text();
         std::cout << "Message: " << text.toStdString() << "\n";
         dialog.ModalCall(dialog.DlgOK->isVisible() ? dialog.DlgOK : dialog.DlgYes);
+    });
+
+    // Nobody can type a bank password: the prompt is named and given up.
+    TPassword::setModalHook([](TPassword& prompt) {
+        std::cout << "Password asked: " << prompt.windowTitle().toStdString() << "\n";
+        prompt.PasswordCancelButtonClick();
     });
 
     ExamStart start;

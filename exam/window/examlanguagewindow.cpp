@@ -15,6 +15,7 @@
 #include "tovpicdisplay.h"
 #include "tovtransmit.h"
 #include "tovvideocap.h"
+#include "tpassword.h"
 
 #include <QAction>
 #include <QApplication>
@@ -93,7 +94,8 @@ void TMainForm::loadLanguage()
 void TMainForm::applyFonts()
 {
     const QFont font(codepage::toQString(state.fontName), state.fontSize);
-    for (QWidget* form : std::initializer_list<QWidget*>{this, ovDlg, ovVideoCap, ovPicDisplay, ovComms, ovTransmit})
+    for (QWidget* form :
+         std::initializer_list<QWidget*>{this, ovDlg, ovVideoCap, ovPicDisplay, ovComms, ovTransmit, Password})
         form->setFont(font);
     QFont dialogText = font;
     dialogText.setPointSize(state.fontSize + 2);
@@ -118,7 +120,7 @@ void TMainForm::applyLanguage(const std::string& line)
         && static_cast<std::size_t>(*fields->hintNumber) < state.hintTexts.size())
         state.hintTexts[static_cast<std::size_t>(*fields->hintNumber)] = fields->value;
     QObject* component =
-        componenttext::findInWindows({this, ovComms, ovDlg, ovVideoCap, ovPicDisplay}, fields->component);
+        componenttext::findInWindows({this, ovComms, ovDlg, ovVideoCap, ovPicDisplay, Password}, fields->component);
     componenttext::setComponentProperty(component, fields->property, fields->value);
 }
 

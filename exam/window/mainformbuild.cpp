@@ -15,11 +15,18 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int clientWidth = 632;
 constexpr int clientHeight = 434;
 constexpr int panelHeight = 27;
+// The window's outer size, which the tests' settings give, holds the client area and the
+// borders, caption and menu bar around it.
+constexpr int idleWidth = 640;
+constexpr int idleHeight = 488;
+constexpr int smallestClient = 64;
 
 // The start screen's picture: an owl, drawn, as the program carries no picture file for it.
 QPixmap owlPicture()
@@ -122,15 +129,6 @@ void TMainForm::buildForm()
     StartTestButton->setEnabled(false);
     StartTestButtonC1 = named(new QLabel(Client), "StartTestButtonC1");
     StartTestButtonC1->hide();
-    BankSummary = named(new QLabel(Client), "BankSummary");
-    BankSummary->setGeometry(40, 60, clientWidth - 80, clientHeight - panelHeight - 120);
-    BankSummary->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    BankSummary->setWordWrap(true);
-    BankSummary->setTextFormat(Qt::PlainText);
-    QFont summaryFont = BankSummary->font();
-    summaryFont.setPointSize(11);
-    BankSummary->setFont(summaryFont);
-    BankSummary->hide();
 
     ControlPanel = named(new QFrame(Client), "ControlPanel");
     ControlPanel->setGeometry(0, clientHeight - panelHeight, clientWidth, panelHeight);
@@ -182,6 +180,14 @@ void TMainForm::buildForm()
     OpenDialog = new DialogComponent(DialogComponent::Kind::Open, QStringLiteral("OpenDialog"), this);
     SaveDialog = new DialogComponent(DialogComponent::Kind::Save, QStringLiteral("SaveDialog"), this);
     PDFDialog = new DialogComponent(DialogComponent::Kind::Save, QStringLiteral("PDFDialog"), this);
+}
+
+void TMainForm::sizeWindow(int width, int height)
+{
+    const int clientW = std::max(smallestClient, width - (idleWidth - clientWidth));
+    const int clientH = std::max(smallestClient, height - (idleHeight - clientHeight));
+    Client->setFixedSize(clientW, clientH);
+    ControlPanel->setGeometry(0, clientH - panelHeight, clientW, panelHeight);
 }
 
 QAction* TMainForm::item(const char* name) const

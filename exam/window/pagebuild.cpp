@@ -16,6 +16,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 
 namespace {
@@ -320,6 +321,13 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseMove:
         if (watched == Client || watched == ControlPanel)
             fMouseMove();
+        break;
+    case QEvent::MouseButtonRelease:
+        // The start button's picture starts the test as the button does.
+        if (watched == StartTestButtonC1 && StartTestButtonC1->isVisible()) {
+            startTest();
+            return true;
+        }
         break;
     case QEvent::Paint:
         if (watched == Client && pageObjects.background) {

@@ -86,7 +86,6 @@ void TMainForm::changePage(int n)
         bankReader.getQuestionString(n, preTest ? ExamBankReader::preTestPage : ExamBankReader::questionPage, true).text;
     state.controlsLive = true;
     clearPage();
-    BankSummary->hide();
     loadMarkImages();
     QPalette colour = Client->palette();
     const std::int32_t bgColour = colourOf(getTag(getTag(state.currentPageText, "qSettings"), "bgColour"), "clWhite");
@@ -281,9 +280,7 @@ void TMainForm::serverMenuAction(const std::string& action)
         return;
     }
     if (getTagInt(state.settingsText, "allowSaving", 0) == 1 || getTagInt(state.settingsText, "allowPrinting", 0) == 1) {
-        const int question = state.examState == runtime::examstate::preTestPages ? 106 : 107;
-        audioMessage("x" + std::to_string(question));
-        if (ovDlg->showLanguageMessage(question, TovDlg::modeYesNo, TovDlg::defaultYes) != TovDlg::mrYes)
+        if (!askQuestion(state.examState == runtime::examstate::preTestPages ? 106 : 107))
             return;
     }
     enableGoBack(false);

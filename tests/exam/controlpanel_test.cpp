@@ -28,9 +28,11 @@
 
 namespace {
 
+// A page of the size that keeps the window at its idle size (a client area of 632 by 434).
 std::string panelPage(const std::string& blocks)
 {
-    return "<ovQuestion><qSettings><bgColour>clWhite</bgColour></qSettings>\r\n" + blocks + "</ovQuestion>";
+    return "<ovQuestion><xSize>640</xSize><ySize>433</ySize><qSettings><bgColour>clWhite</bgColour></qSettings>\r\n"
+        + blocks + "</ovQuestion>";
 }
 
 const std::string answerField = "<ovField><id>F1</id><FieldLeft>200</FieldLeft><FieldTop>100</FieldTop><FieldWidth>200"

@@ -119,6 +119,9 @@ protected:
         if (kinds)
             form->setPageObjectKinds(std::move(kinds));
         form->openBank(path);
+        // The bank opened on its first pre-test page: the tests start from no page shown.
+        form->clearPage();
+        form->state.currentPage = -1;
         form->state.lastQuestion = static_cast<int>(questions.size()) - 1;
         form->state.lastPreTestPage = static_cast<int>(preTests.size()) - 1;
         form->state.examState = runtime::examstate::test;

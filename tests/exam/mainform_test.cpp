@@ -12,6 +12,7 @@
 #include "shellrequests.h"
 #include "standaloneprogram.h"
 #include "taboutbox.h"
+#include "tagtext.h"
 #include "tovcomms.h"
 #include "tzcolorbtn.h"
 
@@ -42,7 +43,11 @@ protected:
         return "(none)";
     }
 
-    static std::string summary(const TMainForm& form) { return form.BankSummary->text().toStdString(); }
+    // The words of the page shown ("" when none is).
+    static std::string shownPage(const TMainForm& form)
+    {
+        return form.state.currentPage < 0 ? std::string() : getTag(form.state.currentPageText, "ovString");
+    }
 };
 
 TEST_F(ExamWindow, FirstStartMakesItsKeysAndWarnsOnceAboutTheFileType)
@@ -96,8 +101,8 @@ TEST_F(ExamWindow, CommandLineOpensOrRefusesToPrintABank)
     const examtest::WrittenBank bank = examtest::writeBank(documents, "rivers.ovb", settings);
     auto form = start({"openShellCall", bank.path});
     EXPECT_EQ(form->state.bankPath, bank.path);
-    EXPECT_TRUE(form->BankSummary->isVisible());
-    EXPECT_EQ(summary(*form), "Rivers of Europe\n\nQuestion pages: 3\nPre-test pages: 1\nMedia files: 2");
+    EXPECT_EQ(form->state.examState, runtime::examstate::preTestPages);
+    EXPECT_EQ(shownPage(*form), "Welcome: caf\xE9 \x96 a &lt; b");
     EXPECT_FALSE(form->Owl->isVisible());
     EXPECT_EQ(filebytes::read(form->state.mediaFolder + "R1.png"), bank.media[1]);
 
@@ -176,7 +181,7 @@ TEST_F(ExamWindow, RefusedBanks)
     for (const auto& row : rows) {
         form->openBank(row.path);
         EXPECT_EQ(form->state.lastAudioMessage, row.audio) << row.what;
-        EXPECT_FALSE(form->BankSummary->isVisible()) << row.what;
+        EXPECT_EQ(form->state.currentPage, -1) << row.what;
     }
     ASSERT_FALSE(reports.empty());
     EXPECT_EQ(reports.back(), "This file may have been downloaded from a server and cached. It cannot be opened.");
@@ -191,7 +196,7 @@ TEST_F(ExamWindow, BankBesideTheProgramByItsName)
     std::filesystem::copy_file(documents.path("rel.ovb"), programPath("rel.ovb"));
     form->openBank("rel.ovb");
     EXPECT_EQ(form->state.bankPath, programPath("rel.ovb"));
-    EXPECT_TRUE(form->BankSummary->isVisible());
+    EXPECT_EQ(form->state.examState, runtime::examstate::preTestPages);
 }
 
 TEST_F(ExamWindow, HandOverFromAnotherStart)

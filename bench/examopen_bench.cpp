@@ -1,0 +1,111 @@
+// Opening a test, the exam program's main road: a bank of 1000 question pages with their media
+// categories and references opened by the exam window (offscreen) up to its first question page,
+// against reading the same bank file's bytes.
+#include "bankfixture.h"
+#include "filebytes.h"
+#include "ratioreporter.h"
+#include "tmainform.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr double targetMilliseconds = 300;
+constexpr int questionCount = 1000;
+constexpr int mediumCount = 20;
+constexpr std::size_t mediumSize = 50000;
+
+std::string questionPage(int n)
+{
+    const std::string number = std::to_string(n);
+    return "<ovQuestion><xSize>640</xSize><ySize>433</ySize><qSettings><bgColour>clWhite</bgColour></qSettings>\r\n"
+           "<ovText><id>T" + number + "</id><ovString>Question " + number + ": which river flows through "
+           "the capital?</ovString><textLeft>20</textLeft><textTop>20</textTop></ovText>\r\n"
+           "<ovField><id>F" + number + "</id><FieldLeft>20</FieldLeft><FieldTop>80</FieldTop><FieldWidth>200"
+           "</FieldWidth><fAnswers><ft0>1</ft0> <fa0>Danube</fa0></fAnswers></ovField>\r\n"
+           "<exeBase>/opt/orvandel/buttons/</exeBase></ovQuestion>";
+}
+
+struct Fixture {
+    QTemporaryDir folder;
+    std::string path = folder.filePath(QStringLiteral("large.ovb")).toStdString();
+
+    Fixture()
+    {
+        std::vector<std::string> pages;
+        std::string references = "<questionFiles>";
+        for (int n = 0; n < questionCount; ++n) {
+            pages.push_back(questionPage(n));
+            references += "<ovQuestionRef><Categories><cat>Part " + std::to_string(n % 5)
+                + " (20)</cat></Categories></ovQuestionRef>";
+        }
+        references += "</questionFiles>";
+        bankfile::BankContent content;
+        content.jobText = "<version>1</version><numQinBank>" + std::to_string(questionCount)
+            + "</numQinBank><numPinBank>0</numPinBank><NumberOfQuestions>100</NumberOfQuestions><ovCategories>"
+              "<ovCategory>Part 0 (20)</ovCategory><ovCategory>Part 1 (20)</ovCategory></ovCategories>"
+            + references;
+        content.questionList = banktest::encodedList(pages);
+        for (int k = 0; k < mediumCount; ++k) {
+            const std::string name = folder.filePath(QStringLiteral("medium%1.jpg").arg(k)).toStdString();
+            filebytes::write(name, banktest::mediumBytes(mediumSize, static_cast<unsigned>(k)));
+            content.media.push_back({name, false});
+        }
+        if (!bankfile::writeBank(path, content).ok)
+            std::abort();
+    }
+};
+
+Fixture& fixture()
+{
+    static Fixture made;
+    return made;
+}
+
+void ReadBankBytes(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const std::optional<std::string> bytes = filebytes::read(fixture().path);
+        if (!bytes || bytes->empty())
+            state.SkipWithError("the bank did not read");
+    }
+}
+
+void OpenBankToFirstQuestion(benchmark::State& state)
+{
+    TMainForm form(ExamStart{});
+    form.ActionTimer->stop();
+    form.show();
+    for (auto _ : state) {
+        form.openBank(fixture().path);
+        if (form.state.currentPage != 0 || form.state.lastQuestion != 99)
+            state.SkipWithError("the test did not start");
+    }
+}
+
+BENCHMARK(ReadBankBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenBankToFirstQuestion)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The window's settings and work folders go to folders of this run.
+    QTemporaryDir config, runtime;
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("ORVANDEL_CONFIG_DIR", config.path().toLocal8Bit().constData(), 1);
+    setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 1);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatio({"exam bank open / file read", "OpenBankToFirstQuestion/iterations:5", "ReadBankBytes", 5.0});
+    if (const auto open = reporter.millisecondsOf("OpenBankToFirstQuestion/iterations:5"))
+        std::printf("exam bank open: %.0f ms (target at most %.0f ms)\n", *open, targetMilliseconds);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,194 @@
+// Opening a question bank: the guard of the test that is open, the reset of the window's test
+// state, the bank's settings, the photograph before the test and the bank password.
+#include "tmainform.h"
+
+#include "codepage.h"
+#include "paths.h"
+#include "programfolder.h"
+#include "tagtext.h"
+#include "textoperations.h"
+#include "tovcomms.h"
+#include "tovvideocap.h"
+#include "tpassword.h"
+#include "tzcolorbtn.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollBar>
+
+#include <numeric>
+
+namespace {
+
+constexpr int missingBank = 71;
+constexpr int examRunning = 72;
+constexpr int noQuestions = 77;
+constexpr int newerVersion = 64;
+constexpr int passwordCaption = 100;
+constexpr int newestVersion = 2;
+constexpr int idleWidth = 640;
+constexpr int idleHeight = 488;
+
+// The question that leaving a test with results to keep asks, by the state it is in; 0 for none.
+int leavingQuestion(int examState)
+{
+    switch (examState) {
+    case runtime::examstate::preTestPages: return 73;
+    case runtime::examstate::test: return 74;
+    case runtime::examstate::finished: return 75;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+void TMainForm::openBank(std::string path)
+{
+    state.pendingBankPath.clear();
+    freeServerPage();
+    if (!paths::isExistingFile(path)) {
+        path = paths::join(platform::programFolder(), path);
+        if (!paths::isExistingFile(path)) {
+            showNotice(missingBank);
+            return;
+        }
+    }
+    if (!mayLeaveOpenTest())
+        return;
+    showStartScreen(false);
+    forgetOpenBank(path);
+
+    if (!bankReader.readBankHeader())
+        return;
+    state.mediaListText = bankReader.readInStrings();
+    if (state.mediaListText.size() < 5) {
+        showNotice(noQuestions);
+        return;
+    }
+    const std::string& settings = state.settingsText;
+    if (getTagInt(settings, "version", 0) > newestVersion) {
+        showNotice(newerVersion);
+        return;
+    }
+    state.autoPlay = true;
+    AutoPlay->setChecked(true);
+    AutoPlay->setEnabled(true);
+    setMinimiseIcon(true);
+    if (getTagInt(settings, "questionPreview", 0) == 0 && !state.standaloneProgram)
+        addRecentFile(path);
+    if (const int characterSet = getTagInt(settings, "cSet", -100); characterSet != -100)
+        state.pageCharset = characterSet;
+    const std::string testName = getTag(settings, "TestName");
+    if (state.standaloneProgram) {
+        if (!testName.empty() && testName != "0") {
+            setWindowTitle(codepage::toQString(testName));
+            QGuiApplication::setApplicationDisplayName(codepage::toQString(testName));
+        }
+        const std::string contents = getTag(settings, "contentMenu");
+        if (!contents.empty() && !ContentsMI->menuAction()->isVisible()) {
+            ContentsMI->menuAction()->setVisible(true);
+            buildContentsMenu(contents);
+        }
+    }
+    // A bank from the server was granted to the logged-on candidate: it asks no password.
+    const std::string password = ovComms->sessionActive ? std::string() : stripChars(getTag(settings, "BankPassword"), "");
+    state.shuffleChoices = getTagInt(settings, "shuffle", 0) == 1;
+    if (getTagInt(settings, "takephoto", 0) >= 1)
+        photographCandidate();
+
+    if (password.empty() || password == "0" || Password->remembers(password)) {
+        startPreTest();
+        return;
+    }
+    const std::string named = testName.empty() || testName == "0" ? paths::changeExtension(paths::fileName(path), "") : testName;
+    Password->setWindowTitle(codepage::toQString(state.text(passwordCaption) + ": " + named));
+    if (Password->ShowModal(password) == QDialog::Accepted)
+        startPreTest();
+    else
+        passwordCancelled();
+}
+
+bool TMainForm::mayLeaveOpenTest()
+{
+    // A contents list holds no answers: leaving it asks nothing.
+    if (state.isContentList)
+        return true;
+    if (state.examState == runtime::examstate::exam) {
+        showNotice(examRunning);
+        return false;
+    }
+    const bool resultsToKeep = getTagInt(state.settingsText, "allowSaving", 0) == 1
+        || getTagInt(state.settingsText, "allowPrinting", 0) == 1;
+    const int question = leavingQuestion(state.examState);
+    return !resultsToKeep || question == 0 || askQuestion(question);
+}
+
+void TMainForm::showStartScreen(bool shown)
+{
+    Owl->setVisible(shown);
+    Web->setVisible(shown);
+    for (TzColorBtn* button : {OpenBankButton, ConnectToServerButton, StartTestButton}) {
+        button->setEnabled(shown);
+        button->setVisible(shown);
+    }
+    StartTestButtonC1->hide();
+}
+
+void TMainForm::forgetOpenBank(const std::string& path)
+{
+    state.media.clear();
+    for (const char* name : {"ResultsSummary1", "DetailedResults1"})
+        item(name)->setEnabled(false);
+    state.settingsText.clear();
+    state.questionFileSection.clear();
+    state.preTestFileSection.clear();
+    state.questionDecoded.fill(false);
+    std::iota(state.questionOrder.begin(), state.questionOrder.end(), 0);
+    state.finishCount = 0;
+    state.preTestDecoded.fill(false);
+    state.currentPageText.clear();
+    state.bankPath = path;
+    state.currentPage = -1;
+    state.lastQuestion = 0;
+    state.lastPreTestPage = 0;
+    ovVideoCap->stopPhotoTimer();
+    for (QWidget* control : std::initializer_list<QWidget*>{CheatButton, MarkButton, FinishButton, questionSlider})
+        control->setEnabled(false);
+    clearPage();
+    clearControlPanel();
+}
+
+void TMainForm::setMinimiseIcon(bool on)
+{
+    if (windowFlags().testFlag(Qt::WindowMinimizeButtonHint) == on)
+        return;
+    // Changing a window's flags hides it.
+    const bool shown = isVisible();
+    setWindowFlag(Qt::WindowMinimizeButtonHint, on);
+    if (shown)
+        show();
+}
+
+void TMainForm::photographCandidate()
+{
+    if (state.photoFolder.empty())
+        return;
+    clearPhotoFolders(workFolders);
+    ovVideoCap->OpenCamera(state.photoFolder + "snap");
+    ovVideoCap->ShowModal();
+}
+
+void TMainForm::passwordCancelled()
+{
+    state.settingsText.clear();
+    state.questionFileSection.clear();
+    state.examState = runtime::examstate::idle;
+    sizeWindow(idleWidth, idleHeight);
+    Owl->show();
+    Web->show();
+    if (state.standaloneProgram)
+        endProgram();
+}

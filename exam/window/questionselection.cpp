@@ -1,0 +1,162 @@
+#include "questionselection.h"
+
+#include "integertext.h"
+#include "tagtext.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace questionselection {
+
+namespace {
+
+constexpr std::size_t quotaCharacters = 5;
+constexpr int maxRounds = 1000;
+
+// The elements of one name in order, read forward through the text; a run without its close
+// marker ends the list.
+class ElementCursor {
+public:
+    ElementCursor(std::string_view text, std::string_view name)
+        : text(text), open("<" + std::string(name) + ">"), close("</" + std::string(name) + ">")
+    {
+    }
+
+    bool next(std::string_view& value)
+    {
+        const std::size_t start = text.find(open, position);
+        if (start == std::string_view::npos)
+            return false;
+        const std::size_t valueStart = start + open.size();
+        const std::size_t end = text.find(close, valueStart);
+        if (end == std::string_view::npos)
+            return false;
+        value = text.substr(valueStart, end - valueStart);
+        position = end + close.size();
+        return true;
+    }
+
+private:
+    std::string_view text;
+    std::string open, close;
+    std::size_t position = 0;
+};
+
+int draw(std::vector<int>& list, platform::RandomSource& random)
+{
+    const auto index = random.below(static_cast<std::uint32_t>(list.size()));
+    const int drawn = list[index];
+    list.erase(list.begin() + index);
+    return drawn;
+}
+
+// A drawn question leaves every pool, so a question of two categories is taken once.
+void takeFromPools(Categories& categories, int question)
+{
+    for (Category& slot : categories.list)
+        std::erase(slot.pool, question);
+}
+
+} // namespace
+
+int quotaOf(std::string_view name, bool& marksQuotas)
+{
+    const std::size_t open = name.find('(');
+    const std::size_t close = name.find(')');
+    marksQuotas = open != std::string_view::npos && close != std::string_view::npos && close > open;
+    if (!marksQuotas)
+        return 0;
+    std::string_view digits = name.substr(open + 1, quotaCharacters);
+    digits.remove_suffix(std::min<std::size_t>(1, digits.size()));
+    return std::max(0, readInt32(digits).value_or(0));
+}
+
+Categories readCategories(std::string_view ovCategories)
+{
+    Categories categories;
+    categories.list.push_back({"No Category", 0, {}});
+    ElementCursor cursor(ovCategories, "ovCategory");
+    std::string_view name;
+    while (categories.list.size() < maxSlots && cursor.next(name) && !name.empty()) {
+        bool marksQuotas = false;
+        const int quota = quotaOf(name, marksQuotas);
+        categories.hasQuotas = categories.hasQuotas || marksQuotas;
+        categories.list.push_back({std::string(name), quota, {}});
+    }
+    return categories;
+}
+
+std::vector<std::string> questionCategoryTexts(std::string_view settings, int preTestPages)
+{
+    ElementCursor cursor(settings, "ovQuestionRef");
+    std::string_view reference;
+    for (int k = 0; k < preTestPages; ++k) {
+        if (!cursor.next(reference))
+            return {};
+    }
+    std::vector<std::string> texts;
+    while (texts.size() < static_cast<std::size_t>(maxQuestions) && cursor.next(reference))
+        texts.push_back(getTag(reference, "Categories"));
+    return texts;
+}
+
+void fillPools(Categories& categories, const std::vector<std::string>& categoryTexts, int lastInBank)
+{
+    const int last = std::min(lastInBank, maxQuestions - 1);
+    for (int n = 0; n <= last; ++n) {
+        const auto number = static_cast<std::size_t>(n);
+        const std::string_view text = number < categoryTexts.size() ? std::string_view(categoryTexts[number]) : "";
+        bool named = false;
+        for (std::size_t slot = 1; slot < categories.list.size(); ++slot) {
+            if (text.find("<cat>" + categories.list[slot].name + "</cat>") != std::string_view::npos) {
+                categories.list[slot].pool.push_back(n);
+                named = true;
+            }
+        }
+        if (!named)
+            categories.list[0].pool.push_back(n);
+    }
+}
+
+std::vector<int> chooseQuestions(Categories categories, int lastQuestion, int lastInBank, bool randomOrder,
+                                 platform::RandomSource& random)
+{
+    lastInBank = std::clamp(lastInBank, -1, maxQuestions - 1);
+    lastQuestion = std::clamp(lastQuestion, -1, lastInBank);
+    const auto wanted = static_cast<std::size_t>(lastQuestion + 1);
+    std::vector<int> chosen;
+    if (lastQuestion == lastInBank) {
+        chosen.resize(wanted);
+        std::iota(chosen.begin(), chosen.end(), 0);
+        if (randomOrder) {
+            std::vector<int> left = chosen;
+            for (int& position : chosen)
+                position = draw(left, random);
+        }
+        return chosen;
+    }
+
+    const auto drawFrom = [&](Category& slot) {
+        const int question = draw(slot.pool, random);
+        takeFromPools(categories, question);
+        chosen.push_back(question);
+    };
+    if (categories.hasQuotas) {
+        for (std::size_t s = 1; s < categories.list.size(); ++s) {
+            Category& slot = categories.list[s];
+            for (int taken = 0; taken < slot.quota && !slot.pool.empty() && chosen.size() < wanted; ++taken)
+                drawFrom(slot);
+        }
+    }
+    for (int round = 0; round < maxRounds && chosen.size() < wanted; ++round) {
+        for (Category& slot : categories.list) {
+            if (!slot.pool.empty() && chosen.size() < wanted)
+                drawFrom(slot);
+        }
+    }
+    if (!randomOrder)
+        std::sort(chosen.begin(), chosen.end());
+    return chosen;
+}
+
+} // namespace questionselection

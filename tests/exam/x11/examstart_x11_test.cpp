@@ -1,0 +1,163 @@
+// The exam program as a candidate meets it, on a real X server: started on a bank with a
+// password, it shows the password prompt; the typed password (real key presses through xdotool)
+// opens the first pre-test page; the arrow key turns to the second, whose start button starts
+// the test on its first question. Screenshots of each step are kept for a person to look at
+// (set ORVANDEL_SCREENSHOTS to a folder; /tmp by default). Runs under xvfb-run.
+#include "bankfixture.h"
+#include "registry.h"
+#include "testenvironment.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+std::string page(const std::string& words)
+{
+    return "<ovQuestion><xSize>640</xSize><ySize>433</ySize><qSettings><bgColour>clWhite</bgColour></qSettings>\r\n"
+           "<ovText><id>T1</id><feedback>0</feedback><ovString>" + words + "</ovString><textLeft>40</textLeft><textTop>40</textTop>"
+           "<textWidth>400</textWidth><textHeight>40</textHeight><fontSize>18</fontSize></ovText>\r\n"
+           "<exeBase>/opt/orvandel/buttons/</exeBase></ovQuestion>";
+}
+
+class ExamStartOnX11 : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("ORVANDEL_CONFIG_DIR", config.path());
+        environment.insert("XDG_RUNTIME_DIR", runtime.path());
+        exam.setProcessEnvironment(environment);
+        platform::Registry registry(config.path().toStdString() + "/registry.db");
+        registry.setRoot(platform::RegistryRoot::ClassesRoot);
+        ASSERT_TRUE(registry.openKey(".ovb", true));
+        registry.writeString("", "Orvandel.bank");
+    }
+
+    void TearDown() override
+    {
+        if (exam.state() != QProcess::NotRunning) {
+            exam.kill();
+            exam.waitForFinished(30000);
+        }
+    }
+
+    static QString xdotool(const QStringList& arguments)
+    {
+        QProcess tool;
+        tool.start("xdotool", arguments);
+        tool.waitForFinished(30000);
+        return tool.exitCode() == 0 ? QString::fromUtf8(tool.readAllStandardOutput()).trimmed() : QString();
+    }
+
+    // The first visible window whose title matches, waited for; "" when none came.
+    static QString windowNamed(const QString& title)
+    {
+        QString found;
+        const auto shown = [&] {
+            found = xdotool({"search", "--onlyvisible", "--name", title}).section('\n', 0, 0);
+            return !found.isEmpty();
+        };
+        return QTest::qWaitFor(shown, 60000) ? found : QString();
+    }
+
+    static QImage screen()
+    {
+        return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    }
+
+    static void keep(const QImage& picture, const char* name)
+    {
+        const QString folder = qEnvironmentVariableIsEmpty("ORVANDEL_SCREENSHOTS") ? QStringLiteral("/tmp")
+                                                                                    : qEnvironmentVariable("ORVANDEL_SCREENSHOTS");
+        picture.save(folder + "/" + name);
+    }
+
+    // Waits until the screen differs from before.
+    static QImage changedFrom(const QImage& before)
+    {
+        QImage now;
+        const auto changed = [&] {
+            now = screen();
+            return now != before;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(changed, 30000)) << "the screen changes";
+        return now;
+    }
+
+    QTemporaryDir config, runtime;
+    banktest::Folder documents;
+    QProcess exam;
+};
+
+TEST_F(ExamStartOnX11, PasswordThenPreTestPagesThenTheFirstQuestion)
+{
+    bankfile::BankContent content;
+    content.jobText = "<TestName>Rivers</TestName><version>1</version><BankPassword> Abc </BankPassword>"
+                      "<numQinBank>5</numQinBank><numPinBank>2</numPinBank>";
+    std::vector<std::string> questions;
+    for (int k = 0; k < 5; ++k)
+        questions.push_back(page("Question " + std::to_string(k + 1) + ": which river?"));
+    content.questionList = banktest::encodedList(questions);
+    content.preTestList = banktest::encodedList({page("Welcome to the test"), page("Read each question carefully")});
+    content.media.push_back({documents.write("logo.png", banktest::mediumBytes(60, 1)), false});
+    const std::string bank = documents.path("rivers.ovb");
+    ASSERT_TRUE(bankfile::writeBank(bank, content).ok);
+
+    exam.start(QString::fromStdString(testenv::programFolder()) + "OVX",
+               {"openShellCall", QString::fromStdString(bank)});
+    ASSERT_TRUE(exam.waitForStarted(30000));
+    const QString prompt = windowNamed("Password: Rivers");
+    ASSERT_FALSE(prompt.isEmpty()) << "the password prompt is shown";
+    QTest::qWait(300); // let the prompt paint before the screenshot
+    keep(screen(), "exam-start-password.png");
+
+    const QImage beforePassword = screen();
+    xdotool({"windowactivate", "--sync", prompt});
+    xdotool({"type", "aBC"});
+    xdotool({"key", "Return"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return xdotool({"search", "--onlyvisible", "--name", "Password: Rivers"}).isEmpty(); },
+                                30000))
+        << "the right password closes the prompt";
+    const QImage firstPreTest = changedFrom(beforePassword);
+    keep(firstPreTest, "exam-start-pretest.png");
+
+    const QString mainWindow = windowNamed("Orvandel Exam");
+    ASSERT_FALSE(mainWindow.isEmpty());
+    xdotool({"windowactivate", "--sync", mainWindow});
+    xdotool({"key", "Right"});
+    const QImage secondPreTest = changedFrom(firstPreTest);
+    QTest::qWait(1500); // the start button's highlight ends
+    keep(screen(), "exam-start-pretest2.png");
+
+    // The start button stands centred, 100 pixels above the middle of the page area below the
+    // menu bar.
+    const QString geometry = xdotool({"getwindowgeometry", "--shell", mainWindow});
+    const auto value = [&geometry](const char* name) {
+        for (const QString& line : geometry.split('\n'))
+            if (line.startsWith(QLatin1String(name) + "="))
+                return line.section('=', 1).toInt();
+        return 0;
+    };
+    const int x = value("X") + value("WIDTH") / 2;
+    const int y = value("Y") + 24 + (value("HEIGHT") - 24) / 2 - 100 + 14;
+    const QImage beforeStart = screen();
+    xdotool({"mousemove", "--sync", QString::number(x), QString::number(y), "click", "1"});
+    const QImage firstQuestion = changedFrom(beforeStart);
+    QTest::qWait(300);
+    keep(screen(), "exam-start-question.png");
+    EXPECT_NE(firstQuestion, secondPreTest);
+    EXPECT_EQ(exam.state(), QProcess::Running);
+}
+
+} // namespace
