@@ -74,7 +74,7 @@ TEST(Texts, BoxDivsAndTheirOffsets)
     struct Case {
         const char* tags;
         std::vector<const char*> divs; // id, top, left, width, height
-        const char* spec;
+        const char* movingDivs; // the divs the animation moves, with their offsets
     };
     const Case cases[] = {
         {"<textbg>0</textbg><textbgSpace>4</textbgSpace>", {}, "[['T1',0]]"},
@@ -100,7 +100,7 @@ TEST(Texts, BoxDivsAndTheirOffsets)
                 + (std::string(id) == "T1bg" ? "000000" : "ffffff") + "; visibility: visible; \">\r</div>\r";
         }
         EXPECT_EQ(section.page.pageBody.substr(0, section.page.pageBody.find("<div id=\"T1\"")), boxes) << c.tags;
-        EXPECT_EQ(section.page.animationList, "[" + std::string(c.spec) + ",0,-1,[0,25,10,20,100,200,1]], ") << c.tags;
+        EXPECT_EQ(section.page.animationList, "[" + std::string(c.movingDivs) + ",0,-1,[0,25,10,20,100,200,1]], ") << c.tags;
     }
 }
 
