@@ -9,10 +9,18 @@ endfunction()
 # A library of one source folder: orvandel_library(name SOURCES ... LIBS ...)
 function(orvandel_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
+  orvandel_source_batches(batches ${name} ${ARG_SOURCES})
+  add_library(${name} STATIC ${batches})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   orvandel_warnings(${name})
+  orvandel_batch_options(${name})
+endfunction()
+
+# In a batch a source is an included file, where a class holding a member of an anonymous
+# namespace's type draws a warning meant for headers.
+function(orvandel_batch_options target)
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
 endfunction()
 
 # A program of the suite, built into the program folder.
@@ -24,11 +32,12 @@ function(orvandel_program name)
   add_dependencies(${name} programfolder)
 endfunction()
 
-# Test sources compile a few files to a translation unit: most of a test file's compile time goes
-# on the same headers (GoogleTest, Qt, the code under test), so a batch of eight compiles several
-# times faster than its files one by one. A batch includes its files by a path relative to itself,
-# so that another clone's build (CI's) still finds it in the compiler cache.
-set(ORVANDEL_TEST_BATCH_SIZE 8)
+# Sources compile a few files to a translation unit: most of a file's compile time goes on the
+# same headers (Qt, the standard library, GoogleTest), so a batch of eight compiles several times
+# faster than its files one by one. A batch includes its files by a path relative to itself, so
+# that another clone's build (CI's) still finds it in the compiler cache. File-local names
+# (anonymous namespaces, statics) must therefore differ between the files of one folder.
+set(ORVANDEL_BATCH_SIZE 8)
 
 function(orvandel_write_batch folder index text out)
   set(file ${folder}/batch${index}.cpp)
@@ -42,7 +51,9 @@ function(orvandel_write_batch folder index text out)
   set(${out} ${file} PARENT_SCOPE)
 endfunction()
 
-function(orvandel_test_batches out name)
+# Replaces the .cpp files of a source list by batches; the headers beside them stay listed, so
+# that AUTOMOC, which looks for a source's header beside it, still finds the Q_OBJECT classes.
+function(orvandel_source_batches out name)
   set(folder ${CMAKE_CURRENT_BINARY_DIR}/${name}_batches)
   set(result)
   set(text "")
@@ -54,10 +65,14 @@ function(orvandel_test_batches out name)
       continue()
     endif()
     get_filename_component(path ${source} ABSOLUTE)
+    string(REGEX REPLACE "\\.cpp$" ".h" header ${path})
+    if(EXISTS ${header})
+      list(APPEND result ${header})
+    endif()
     file(RELATIVE_PATH relative ${folder} ${path})
     string(APPEND text "#include \"${relative}\"\n")
     math(EXPR count "${count} + 1")
-    if(count EQUAL ORVANDEL_TEST_BATCH_SIZE)
+    if(count EQUAL ORVANDEL_BATCH_SIZE)
       orvandel_write_batch(${folder} ${index} "${text}" batch)
       list(APPEND result ${batch})
       set(text "")
@@ -76,7 +91,7 @@ endfunction()
 # on the offscreen platform; every test sees the built program folder.
 function(orvandel_test name)
   cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
-  orvandel_test_batches(batches ${name} ${ARG_SOURCES})
+  orvandel_source_batches(batches ${name} ${ARG_SOURCES})
   add_executable(${name} ${batches})
   if(ARG_GUI)
     target_link_libraries(${name} PRIVATE testsupport_gui)
@@ -89,9 +104,7 @@ function(orvandel_test name)
   # Test code is most of what the test build compiles and little of what its tests run:
   # unoptimised it compiles in about half the time, while the code under test keeps its flags.
   target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-O0>)
-  # In a batch a test file is an included file, where fixtures in an anonymous namespace draw
-  # a warning meant for headers.
-  target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  orvandel_batch_options(${name})
   add_dependencies(${name} programfolder)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST

@@ -7,7 +7,7 @@ namespace {
 using inspectorform::Control;
 using K = inspectorform::Kind;
 
-const Control table[] = {
+const Control buttonTable[] = {
     {"ButtonNameLabel", K::Label, {4, 2, 152, 14}},
     {"ButtonName", K::FreeEdit, {4, 16, 152, 20}},
     {"buttonLeftLabel", K::Label, {4, 40, 38, 14}},
@@ -74,7 +74,7 @@ QWidget* optionsPage(const char* name, QStackedWidget* options)
 
 ButtonTabSheet::ButtonTabSheet(QWidget* parent) : InspectorTab("ButtonTab", parent)
 {
-    addControls(table);
+    addControls(buttonTable);
     // A page control without tabs: the button's type picks the page.
     ButtonOptions = new QStackedWidget(this);
     ButtonOptions->setObjectName(QStringLiteral("ButtonOptions"));

@@ -10,12 +10,12 @@
 namespace {
 
 // Shown only when no style supplies the item's look.
-constexpr std::string_view lookControls[] = {
+constexpr std::string_view dragLookControls[] = {
     "DragFontNameLabel", "DragFontName",        "DragFontStyleLabel", "DragFontStyle",
     "DragFontSizeLabel", "DragFontSize",        "DragBorder",         "DragFontColourLabel",
     "DragFontColour",    "DragColourLabel",     "DragColour"};
 
-constexpr LookPlace placesBelowLook[] = {{"DragBevel2", 274, 142}, {"DragTargetGrid", 282, 150}};
+constexpr LookPlace dragPlacesBelowLook[] = {{"DragBevel2", 274, 142}, {"DragTargetGrid", 282, 150}};
 
 } // namespace
 
@@ -45,7 +45,7 @@ void TInspector::showDragSettings(const std::string& props)
     fill.entryByText("DragFontSize", "DragFontSize", "10");
     fill.entry("DragFontStyle", 0);
 
-    fill.styleAndLook("DragStyle", editorMainWindow().styleNames(), lookControls, placesBelowLook);
+    fill.styleAndLook("DragStyle", editorMainWindow().styleNames(), dragLookControls, dragPlacesBelowLook);
 
     fill.colour("DragFontColour", "DragFontColour", "clBlack");
     fill.colour("DragColour", "DragColour", "clWhite");

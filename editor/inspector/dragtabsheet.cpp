@@ -7,7 +7,7 @@ using K = inspectorform::Kind;
 
 // The look controls lie between the tops 140 and 272; DragBevel2 and the grid move up by 132
 // when a style supplies the look.
-const Control table[] = {
+const Control dragTable[] = {
     {"DragNameLabel", K::Label, {4, 2, 152, 14}},
     {"DragName", K::FreeEdit, {4, 16, 152, 20}},
     {"DragLeftLabel", K::Label, {4, 40, 38, 14}},
@@ -57,5 +57,5 @@ const Control table[] = {
 
 DragTabSheet::DragTabSheet(QWidget* parent) : InspectorTab("DragTab", parent)
 {
-    addControls(table);
+    addControls(dragTable);
 }

@@ -5,7 +5,7 @@ namespace {
 using inspectorform::Control;
 using K = inspectorform::Kind;
 
-const Control table[] = {
+const Control feedbackTable[] = {
     {"FeedbackList", K::Grid, {4, 4, 152, 150}},
     {"FeedbackNameLabel", K::Label, {4, 158, 152, 14}},
     {"FeedbackName", K::FreeEdit, {4, 172, 152, 20}},
@@ -36,5 +36,5 @@ const Control table[] = {
 
 FeedbackTabSheet::FeedbackTabSheet(QWidget* parent) : InspectorTab("FeedbackTab", parent)
 {
-    addControls(table);
+    addControls(feedbackTable);
 }

@@ -10,12 +10,12 @@
 namespace {
 
 // Shown only when no style supplies the field's look.
-constexpr std::string_view lookControls[] = {
+constexpr std::string_view fieldLookControls[] = {
     "FieldFontNameLabel", "FieldFontName",   "FieldFontStyleLabel",  "FieldFontStyle",
     "FieldFontSizeLabel", "FieldFontSize",   "FieldFontColourLabel", "FieldFontColour",
     "FieldBackColourLabel", "FieldBackColour", "FieldBorder"};
 
-constexpr LookPlace placesBelowLook[] = {{"FieldBevel2", 278, 144},
+constexpr LookPlace fieldPlacesBelowLook[] = {{"FieldBevel2", 278, 144},
                                          {"FieldEditTypeLabel", 290, 156},
                                          {"FieldEditType", 286, 152},
                                          {"FieldTargetGrid", 314, 180}};
@@ -42,7 +42,7 @@ void TInspector::showFieldSettings(const std::string& props)
     fill.entryByText("FieldFontSize", "FieldFontSize", "10");
     fill.entry("FieldFontStyle", 0);
 
-    fill.styleAndLook("FieldStyle", editorMainWindow().styleNames(), lookControls, placesBelowLook);
+    fill.styleAndLook("FieldStyle", editorMainWindow().styleNames(), fieldLookControls, fieldPlacesBelowLook);
 
     fill.colour("FieldFontColour", "FieldFontColour", "clBlack");
     fill.colour("FieldBackColour", "FieldBackColour", "clWhite");

@@ -11,12 +11,12 @@
 namespace {
 
 // Shown only when no style supplies the menu's look.
-constexpr std::string_view lookControls[] = {
+constexpr std::string_view menuLookControls[] = {
     "MenuFontNameLabel",  "MenuFontName",    "MenuFontSizeLabel",   "MenuFontSize",
     "MenuFontStyleLabel", "MenuFontStyle",   "MenuFontColourLabel", "MenuFontColour",
     "MenuBackColourLabel", "MenuBackColour"};
 
-constexpr LookPlace placesBelowLook[] = {{"MenuBevel2", 279, 148}, {"MenuTargetGrid", 288, 157}};
+constexpr LookPlace menuPlacesBelowLook[] = {{"MenuBevel2", 279, 148}, {"MenuTargetGrid", 288, 157}};
 
 } // namespace
 
@@ -38,7 +38,7 @@ void TInspector::showMenuSettings(const std::string& props)
     fill.entryByText("MenuFontSize", "MenuFontSize");
     fill.entry("MenuFontStyle", 0);
 
-    fill.styleAndLook("MenuStyle", editorMainWindow().styleNames(), lookControls, placesBelowLook);
+    fill.styleAndLook("MenuStyle", editorMainWindow().styleNames(), menuLookControls, menuPlacesBelowLook);
 
     fill.colour("MenuFontColour", "MenuFontColour", "clBlack");
     fill.colour("MenuBackColour", "MenuBackColour", "clWhite");

@@ -9,7 +9,7 @@ using K = inspectorform::Kind;
 
 constexpr std::array<std::string_view, 11> selections{"-", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
 
-const Control table[] = {
+const Control questionTable[] = {
     {"windowSizeLabel", K::Label, {4, 2, 152, 14}},
     {"windowSize", K::IndexList, {4, 16, 152, 20}},
     {"QuestionStyleLabel", K::Label, {4, 40, 152, 14}},
@@ -55,5 +55,5 @@ const Control table[] = {
 
 QuestionTabSheet::QuestionTabSheet(QWidget* parent) : InspectorTab("QuestionTab", parent)
 {
-    addControls(table);
+    addControls(questionTable);
 }

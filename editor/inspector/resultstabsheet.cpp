@@ -5,7 +5,7 @@ namespace {
 using inspectorform::Control;
 using K = inspectorform::Kind;
 
-const Control table[] = {
+const Control resultsTable[] = {
     {"Results", K::ReadOnlyMemo, {4, 4, 152, 536}},
 };
 
@@ -13,5 +13,5 @@ const Control table[] = {
 
 ResultsTabSheet::ResultsTabSheet(QWidget* parent) : InspectorTab("ResultsTab", parent)
 {
-    addControls(table);
+    addControls(resultsTable);
 }

@@ -10,7 +10,7 @@
 namespace {
 
 // Shown only when no style supplies the shape's look; nothing moves when they are hidden.
-constexpr std::string_view lookControls[] = {
+constexpr std::string_view shapeLookControls[] = {
     "ShapeTransparent", "ShapeShapeLabel", "ShapeShape", "ShapeColorLabel", "ShapeColor",
     "ShapeStyleLabel", "ShapeStyle", "ShapePenColourLabel", "ShapePenColour", "ShapePenWidthLabel",
     "ShapePenWidth", "ShapeLineStyleLabel", "ShapePenStyle"};
@@ -44,6 +44,6 @@ void TInspector::showShapeSettings(const std::string& props)
     fill.colour("ShapeColor", "ShapeColor", "clYellow");
     fill.colour("ShapePenColour", "ShapePenColour", "clRed");
 
-    fill.styleAndLook("SStyle", editorMainWindow().styleNames(), lookControls);
+    fill.styleAndLook("SStyle", editorMainWindow().styleNames(), shapeLookControls);
     ShapeTab->setEnabled(true);
 }

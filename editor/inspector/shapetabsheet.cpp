@@ -5,7 +5,7 @@ namespace {
 using inspectorform::Control;
 using K = inspectorform::Kind;
 
-const Control table[] = {
+const Control shapeTable[] = {
     {"ShapeLeftLabel", K::Label, {4, 2, 38, 14}},
     {"ShapeTopLabel", K::Label, {44, 2, 38, 14}},
     {"ShapeWidthLabel", K::Label, {84, 2, 38, 14}},
@@ -38,5 +38,5 @@ const Control table[] = {
 
 ShapeTabSheet::ShapeTabSheet(QWidget* parent) : InspectorTab("ShapeTab", parent)
 {
-    addControls(table);
+    addControls(shapeTable);
 }

@@ -18,12 +18,12 @@
 namespace {
 
 // Shown only when no style supplies the text's look.
-constexpr std::string_view lookControls[] = {
+constexpr std::string_view textLookControls[] = {
     "FontLabel", "FontName", "FontSizeLabel", "FontSize", "textColourLabel", "TextColour", "BoldButton",
     "ItalicButton", "UnderlineButton", "LeftAlign", "CenterAlign", "RightAlign", "TextBevel2", "textbg",
     "textbgSpaceLabel", "textbgSpace", "textLineColourLabel", "textLineColour", "textbgColourLabel", "textbgColour"};
 
-constexpr LookPlace placesBelowLook[] = {
+constexpr LookPlace textPlacesBelowLook[] = {
     {"ScrollText", 286, 179},        {"TextStyleAdjustLabel", 311, 204}, {"TextStyleAdjust", 329, 222},
     {"TextIsSubtitle", 357, 250},    {"TextIsNote", 357, 250},           {"BevelText3", 482, 268},
     {"TextLinkLabel", 491, 277},     {"TextLink", 489, 275},             {"TextLinkNewWindow", 509, 295}};
@@ -64,7 +64,7 @@ void TInspector::showTextSettings(const std::string& props)
     if (const std::int32_t n = getTagInt(text, "TextStyleAdjust", 0); n < adjust->count())
         panelrules::selectEntry(*adjust, n);
 
-    fill.styleAndLook("TextStyle", editorMainWindow().styleNames(), lookControls, placesBelowLook);
+    fill.styleAndLook("TextStyle", editorMainWindow().styleNames(), textLookControls, textPlacesBelowLook);
     fillTextSubStyles();
 
     fill.colour("TextColour", "ovFontColour", "clBlack");

@@ -7,7 +7,7 @@ using K = inspectorform::Kind;
 
 // The look controls lie between the tops 179 and 286; the controls below them move up by 107
 // when a style supplies the look.
-const Control table[] = {
+const Control textTable[] = {
     {"textNameLabel", K::Label, {4, 2, 152, 14}},
     {"textName", K::FreeEdit, {4, 16, 152, 20}},
     {"textLeftLabel", K::Label, {4, 40, 38, 14}},
@@ -60,5 +60,5 @@ const Control table[] = {
 
 TextTabSheet::TextTabSheet(QWidget* parent) : InspectorTab("TextTab", parent)
 {
-    addControls(table);
+    addControls(textTable);
 }

@@ -94,13 +94,13 @@ EditorValues readEditorValues(platform::Registry& registry,
 }
 
 template <std::size_t count>
-void readSlots(platform::Registry& registry, const char* prefix, std::array<std::string, count>& slots)
+void readSlots(platform::Registry& registry, const char* prefix, std::array<std::string, count>& values)
 {
-    slots.fill("");
+    values.fill("");
     for (std::size_t i = 0; i < count; ++i) {
         std::string path = registry.readString(prefix + std::to_string(i), "");
-        if (std::find(slots.begin(), slots.end(), path) == slots.end())
-            slots[i] = std::move(path);
+        if (std::find(values.begin(), values.end(), path) == values.end())
+            values[i] = std::move(path);
     }
 }
 

@@ -33,12 +33,6 @@ bool isFolder(const std::string& path)
     return std::filesystem::is_directory(paths::nativePath(path), ignored);
 }
 
-bool isFile(const std::string& path)
-{
-    std::error_code ignored;
-    return std::filesystem::is_regular_file(paths::nativePath(path), ignored);
-}
-
 std::string lowerExtension(const std::string& path)
 {
     return codepage::lowerCase(paths::extension(path));
@@ -85,10 +79,10 @@ void StartSequence::run()
     applyFolders();
     splash(200);
     for (std::string& path : form.recentPages)
-        if (!isFile(path))
+        if (!paths::isExistingFile(path))
             path.clear();
     for (std::string& path : form.recentLists)
-        if (!isFile(path))
+        if (!paths::isExistingFile(path))
             path.clear();
     form.rebuildReopenMenu();
     form.inspectorWindow->fillStylePictureList();
@@ -213,7 +207,7 @@ void StartSequence::applyFolders()
 void StartSequence::findExamProgram()
 {
     const std::string exam = paths::join(platform::programFolder(), "OVX");
-    form.examProgramPath = isFile(exam) ? exam : std::string();
+    form.examProgramPath = paths::isExistingFile(exam) ? exam : std::string();
     if (form.examProgramPath.empty())
         for (const char* name : {"CreateExeTest", "CourseBuildExamSimpleA", "CourseBuildExamQuestionA"})
             form.resource.action(name)->setEnabled(false);

@@ -46,14 +46,7 @@ TMainForm* MainForm = nullptr;
 
 namespace {
 
-constexpr const char* editorLock = "ovEditorv1Running";
 constexpr const char* lightdeckLock = "ovLightdeckv1Running";
-
-bool isFile(const std::string& path)
-{
-    std::error_code ignored;
-    return std::filesystem::is_regular_file(paths::nativePath(path), ignored);
-}
 
 // "3.0.25.0" shows as "3.0.25".
 std::string versionText(const std::string& version)
@@ -98,7 +91,7 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner)
                                                                                  : std::string();
     });
     helpFolder = paths::withTrailingSeparator(paths::join(platform::programFolder(), "Help"));
-    resource.action("TutorialA")->setVisible(isFile(paths::join(platform::programFolder(), "Tutor")));
+    resource.action("TutorialA")->setVisible(paths::isExistingFile(paths::join(platform::programFolder(), "Tutor")));
 
     history = new THistory(this);
     history->positionHistory(y());
@@ -289,7 +282,7 @@ void TMainForm::processShellFiles()
 {
     const std::string queue = shellrequests::takeQueue(registry, suitekeys::editor);
     for (const shellrequests::Request& request : shellrequests::inNumberOrder(queue)) {
-        if (!isFile(request.path))
+        if (!paths::isExistingFile(request.path))
             continue;
         const std::string extension = codepage::lowerCase(paths::extension(request.path));
         const bool print = request.call == shellrequests::printCall;
@@ -406,7 +399,7 @@ void TMainForm::reopenLastPages(const std::string& lastQFiles)
         const std::string path = cutTag(rest, "f");
         if (path.size() < 3)
             break;
-        if (!isFile(path))
+        if (!paths::isExistingFile(path))
             continue;
         if (aboutBox)
             aboutBox->setSplashProgress(220 + 9 * i);
@@ -428,7 +421,7 @@ void TMainForm::HelpExecute()
 void TMainForm::showHelpTopic(const std::string& topic)
 {
     const std::string page = helpFolder + topic;
-    if (isFile(page))
+    if (paths::isExistingFile(page))
         platform::launcher().openDocument(page);
     else
         messageBoxes().showMessageBox(messageText(75), MessageBoxes::modeOk, 1);
@@ -448,7 +441,7 @@ void TMainForm::FileNew1Execute()
         return;
     }
     const std::string path = paths::join(paths::join(platform::programFolder(), "Templates"), choice + ".ovq");
-    if (isFile(path))
+    if (paths::isExistingFile(path))
         openPageFile(path, true);
 }
 
@@ -482,7 +475,7 @@ void TMainForm::FileOpen1Execute()
 void TMainForm::FileReopenCall(int slot)
 {
     const std::string path = recentPages[static_cast<std::size_t>(slot)];
-    if (!isFile(path)) {
+    if (!paths::isExistingFile(path)) {
         messageBoxes().showMessageBox(messageText(74), MessageBoxes::modeOk, 1);
         return;
     }

@@ -7,6 +7,7 @@
 #include "tagescape.h"
 #include "tagsafecells.h"
 #include "tagtext.h"
+#include "testlisttexts.h"
 #include "textoperations.h"
 #include "ttest.h"
 
@@ -25,7 +26,7 @@
 
 namespace {
 
-enum Text {
+enum OutputOptionsText {
     percentage = 179,
     score = 180,
     typeTitle = 181,
@@ -40,7 +41,6 @@ enum Text {
     ruleOff = 190,
     ifWord = 191,
     newRuleText = 192,
-    tagMarkerRefused = 558,
 };
 
 enum Column { fixedColumn, enabledColumn, ifColumn, typeColumn, ofColumn, categoryColumn, comparisonColumn,

@@ -7,6 +7,7 @@
 #include "tagescape.h"
 #include "tagtext.h"
 #include "tdatreeview.h"
+#include "testlisttexts.h"
 #include "textoperations.h"
 
 #include <QListWidget>
@@ -18,9 +19,8 @@
 
 namespace {
 
-enum Text {
+enum CategoriesText {
     questionMissing = 310,
-    tagMarkerRefused = 558,
 };
 
 } // namespace

@@ -10,15 +10,14 @@
 #include "registry.h"
 #include "tagtext.h"
 #include "testlisthost.h"
+#include "testlisttexts.h"
+#include "textoperations.h"
 
 #include <QAction>
 
 namespace {
 
-constexpr const char* crLf = "\r\n";
-
-enum Text {
-    controlStyleFromTestStyle = 45,
+enum JobsText {
     saveListFirst = 323,
     listReadOnly = 332,
     fileNotFound = 342,

@@ -6,13 +6,12 @@
 #include "launcher.h"
 #include "paths.h"
 #include "tagtext.h"
+#include "textoperations.h"
 
 #include <QAction>
 #include <QTabWidget>
 
 namespace {
-
-constexpr const char* crLf = "\r\n";
 
 // The categories up to the first empty one, each with the number of references that name it
 // (once per reference, however often it is named there).

@@ -12,18 +12,13 @@
 #include "tagtext.h"
 #include "tdatreeview.h"
 #include "testlisthost.h"
+#include "textoperations.h"
 #include "toutputoptions.h"
 
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTableWidget>
 #include <QTabWidget>
-
-namespace {
-
-constexpr const char* crLf = "\r\n";
-
-} // namespace
 
 void TTest::DefaultListSettings()
 {

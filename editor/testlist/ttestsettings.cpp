@@ -18,6 +18,7 @@
 #include "tagescape.h"
 #include "tagtext.h"
 #include "testlisthost.h"
+#include "testlisttexts.h"
 #include "textoperations.h"
 #include "toutputoptions.h"
 
@@ -37,11 +38,9 @@ using settingsbinding::Row;
 
 namespace {
 
-enum Text {
+enum SettingsText {
     noStyle = 44,
-    controlStyleFromTestStyle = 45,
     masterStyle = 475,
-    tagMarkerRefused = 558,
 };
 
 // The steps of ShowSettings that show something of their own (the table gives the others).

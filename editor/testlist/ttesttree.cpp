@@ -11,17 +11,12 @@
 #include "tagtext.h"
 #include "tdatreeview.h"
 #include "testlisthost.h"
+#include "textoperations.h"
 
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QTabWidget>
-
-namespace {
-
-constexpr const char* crLf = "\r\n";
-
-} // namespace
 
 // --- Nodes ---
 

@@ -10,6 +10,7 @@
 #include "tagsafecells.h"
 #include "tagtext.h"
 #include "testlisthost.h"
+#include "testlisttexts.h"
 #include "textoperations.h"
 #include "userrecords.h"
 
@@ -21,12 +22,11 @@
 
 namespace {
 
-enum Text {
+enum UsersText {
     userNameTitle = 438,
     passwordTitle = 440,
     firstNameTitle = 478,
     surnameTitle = 479,
-    tagMarkerRefused = 558,
 };
 
 constexpr int userRows = 200;

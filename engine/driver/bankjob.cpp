@@ -15,6 +15,7 @@
 #include "programfolder.h"
 #include "standaloneprogram.h"
 #include "tagtext.h"
+#include "textoperations.h"
 #include "tmainform.h"
 #include "tovdlg.h"
 #include "tovprog.h"
@@ -28,7 +29,7 @@ constexpr int firstExamMajorVersion = 1;
 constexpr const char* examProgramName = "OVX";
 
 // Language texts of the engine that these jobs show.
-enum Text {
+enum BankText {
     writingBank = 1000,
     oldExamProgram = 1142,
     bankTitle = 1143,
@@ -48,8 +49,6 @@ enum Text {
     programNotWritten = 1186,
     examNotStarted = 1187,
 };
-
-constexpr const char* crLf = "\r\n";
 
 void removeFile(const std::string& path)
 {

@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::size_t headerLineCount = 10;
 // Lines this short hold neither a text nor a form line.
-constexpr std::size_t shortestLine = 5;
+constexpr std::size_t shortestLanguageLine = 5;
 
 std::optional<int> number(std::string_view text)
 {
@@ -70,7 +70,7 @@ EngineLanguage readEngineLanguage(std::string_view sectionText)
     readHeader(lines, language);
     for (const std::string& raw : lines) {
         std::string line = languagefile::withoutComment(raw);
-        if (line.size() <= shortestLine)
+        if (line.size() <= shortestLanguageLine)
             continue;
         const auto tab = line.find('\t');
         const int n = tab == std::string::npos ? -1 : number(std::string_view(line).substr(0, tab)).value_or(-1);

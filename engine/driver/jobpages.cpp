@@ -5,6 +5,7 @@
 #include "programfolder.h"
 #include "tagtext.h"
 #include "testlistfile.h"
+#include "textoperations.h"
 #include "tmainform.h"
 #include "tovdlg.h"
 #include "tovprog.h"
@@ -12,9 +13,7 @@
 namespace jobpages {
 namespace {
 
-constexpr const char* crLf = "\r\n";
-
-enum Text {
+enum PagesText {
     defaultControlStyle = 1045,
     filesMissing = 1149,
     pagesTooNew = 1150,

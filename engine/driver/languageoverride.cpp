@@ -6,7 +6,7 @@
 namespace {
 
 constexpr std::size_t linesRead = 500;
-constexpr std::size_t shortestLine = 4;
+constexpr std::size_t shortestOverrideLine = 4;
 
 // The text of a line: comment dropped, placeholders replaced, what follows the first pair of
 // TABs (without such a pair, the line less its first character), trimmed.
@@ -28,7 +28,7 @@ void applyLanguageOverride(std::string_view fileText, std::array<std::string, en
     for (std::size_t i = 0; i < lines.size() && i < linesRead; ++i) {
         const std::string& line = lines[i];
         const auto tab = line.find('\t');
-        if (line.size() < shortestLine || tab == std::string::npos)
+        if (line.size() < shortestOverrideLine || tab == std::string::npos)
             continue;
         const std::optional<std::int32_t> n = readInt32(std::string_view(line).substr(0, tab));
         if (n && *n >= firstEngineText && *n < firstEngineText + engineTextCount)

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr QSize clientSize(409, 315);
+constexpr QSize scormClientSize(409, 315);
 constexpr int editLength = 200;
 constexpr int keywordColumnWidth = 180;
 constexpr int keywordRowHeight = 18;
@@ -84,7 +84,7 @@ TScorm::TScorm(TovDlg& messages, QWidget* owner)
 {
     setObjectName(QStringLiteral("Scorm"));
     setWindowTitle(QStringLiteral("S"));
-    setFixedSize(clientSize);
+    setFixedSize(scormClientSize);
     buildControls();
     positionScorm();
 }

@@ -7,13 +7,14 @@
 #include "jobpages.h"
 #include "languageoverride.h"
 #include "launcher.h"
-#include "ovfile.h"
 #include "outputfolder.h"
+#include "ovfile.h"
 #include "paths.h"
 #include "programfolder.h"
 #include "questionpagewriter.h"
 #include "scormpreview.h"
 #include "tagtext.h"
+#include "textoperations.h"
 #include "tmainform.h"
 #include "tovdlg.h"
 #include "tovprog.h"
@@ -27,9 +28,9 @@
 namespace {
 
 // Language texts of the engine that these jobs show.
-enum Text {
-    nothingToMake = 1148,
-    gettingReady = 1159,
+enum WebText {
+    nothingForWeb = 1148,
+    webGettingReady = 1159,
     webCaption = 1162,
     preparingPages = 1163,
     writingPages = 1164,
@@ -39,8 +40,6 @@ enum Text {
     outputNotWritten = 1191,
     noOutputName = 1192,
 };
-
-constexpr const char* crLf = "\r\n";
 
 // The script templates as the question page writer reads them, from the exporter.
 class ExporterTemplates final : public PageTemplates {
@@ -61,9 +60,9 @@ std::optional<std::filesystem::file_time_type> lastWritten(const std::string& pa
     return error || !paths::isExistingFile(path) ? std::nullopt : std::optional(time);
 }
 
-class Run {
+class WebTestRun {
 public:
-    Run(TMainForm& engine, int kind, std::set<std::string>& written) : engine(engine), kind(kind), written(written) {}
+    WebTestRun(TMainForm& engine, int kind, std::set<std::string>& written) : engine(engine), kind(kind), written(written) {}
 
     bool makeWebTest();
 
@@ -95,7 +94,7 @@ private:
     std::vector<std::string> unwritten; // files of the output that could not be written
 };
 
-std::string& Run::rememberedFolder() const
+std::string& WebTestRun::rememberedFolder() const
 {
     switch (webtestnames::rememberedFolder(engine.createChoice, kind)) {
     case webtestnames::RememberedFolder::scorm: return engine.lastScormOutputDir;
@@ -105,7 +104,7 @@ std::string& Run::rememberedFolder() const
     return engine.lastWebOutputDir;
 }
 
-bool Run::chooseOutput()
+bool WebTestRun::chooseOutput()
 {
     const std::string suffix = isSiteFile() ? webtestnames::siteFileSuffix(engine.configText(), kind) : ".htm";
     std::string& folder = rememberedFolder();
@@ -129,7 +128,7 @@ bool Run::chooseOutput()
 
 // The package folder and its Content folder, both emptied only when an earlier export made
 // them; the output becomes Content/index.html. False when the job cannot go on.
-bool Run::makePackageFolders()
+bool WebTestRun::makePackageFolders()
 {
     package = paths::changeExtension(output, "");
     if (paths::fileName(package).empty()) {
@@ -150,7 +149,7 @@ bool Run::makePackageFolders()
 
 // The test's own files beside its list: settings, the wording of the engine's texts (kept for
 // the rest of the run) and group passwords.
-void Run::readTestFiles()
+void WebTestRun::readTestFiles()
 {
     jobpages::appendSettingsFile(engine);
     for (const std::string& file : {paths::changeExtension(engine.jobFile, ".lang"),
@@ -165,7 +164,7 @@ void Run::readTestFiles()
 }
 
 // Writes the test-level and question pages; false when the output folder was refused.
-bool Run::writePages()
+bool WebTestRun::writePages()
 {
     if (isSiteFile())
         engine.exporter.siteFilePath = output;
@@ -203,7 +202,7 @@ bool Run::writePages()
     return true;
 }
 
-void Run::packScorm()
+void WebTestRun::packScorm()
 {
     if (!isScorm() || getTagInt(engine.jobText, "ScZip", 1) != 1)
         return;
@@ -213,7 +212,7 @@ void Run::packScorm()
         show(ziparchive::message(text(ziparchive::failedText), archive, packed));
 }
 
-void Run::close()
+void WebTestRun::close()
 {
     if (engine.createChoice == 2) {
         show(text(serverTestMade));
@@ -236,7 +235,7 @@ void Run::close()
     }
 }
 
-bool Run::makeWebTest()
+bool WebTestRun::makeWebTest()
 {
     base = webtestnames::baseName(engine.jobFile);
     if (!chooseOutput())
@@ -253,10 +252,10 @@ bool Run::makeWebTest()
 
     jobpages::collect(engine);
     engine.ovProg->initProgress(0, engine.questionCount);
-    engine.ovProg->showProgress(0, text(webCaption), text(gettingReady));
+    engine.ovProg->showProgress(0, text(webCaption), text(webGettingReady));
     if (engine.questionCount == 0) {
         engine.ovProg->hide();
-        show(text(nothingToMake));
+        show(text(nothingForWeb));
         return true;
     }
     engine.ovProg->initProgress(0, engine.questionCount);
@@ -267,7 +266,7 @@ bool Run::makeWebTest()
     }
     if (getTagInt(engine.jobText, "numQinBank", 0) < 1) {
         engine.ovProg->hide();
-        show(text(nothingToMake));
+        show(text(nothingForWeb));
         return true;
     }
     if (isScorm())
@@ -295,5 +294,5 @@ bool Run::makeWebTest()
 
 bool WebTestJob::run(TMainForm& engine, int outputKind)
 {
-    return Run(engine, outputKind, written).makeWebTest();
+    return WebTestRun(engine, outputKind, written).makeWebTest();
 }

@@ -3,6 +3,7 @@
 #include "filebytes.h"
 #include "foldertree.h"
 #include "paths.h"
+#include "textoperations.h"
 
 #include <filesystem>
 #include <sys/stat.h>
@@ -10,7 +11,6 @@
 namespace outputfolder {
 namespace {
 
-constexpr const char* crLf = "\r\n";
 constexpr std::string_view markerText =
     "This folder was made by the Orvandel engine for an export. The engine empties it when it exports here again.\n";
 

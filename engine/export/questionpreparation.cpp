@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr const char* crLf = "\r\n";
 constexpr std::size_t rememberedTexts = 50;
 constexpr int maxCategories = 30;
 constexpr int maxReferences = 1000;

@@ -2,14 +2,13 @@
 
 #include "launcher.h"
 #include "paths.h"
+#include "textoperations.h"
 
 #include <filesystem>
 #include <unistd.h>
 
 namespace ziparchive {
 namespace {
-
-constexpr const char* crLf = "\r\n";
 
 // A name beside the archive that nothing has yet; zip would add to an archive already there.
 std::string temporaryArchive(const std::string& archivePath)

@@ -9,9 +9,6 @@
 
 namespace {
 
-// The timer display and the unfinished-questions menu are each 60 pixels wide.
-constexpr int menuWidth = 60;
-
 bool isOne(std::string_view jobText, std::string_view name, int fallback)
 {
     return getTagInt(jobText, name, fallback) == 1;

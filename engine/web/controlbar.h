@@ -8,6 +8,9 @@
 
 class ovExport;
 
+// The width of the bar's unfinished-questions menu and of its timer.
+inline constexpr int menuWidth = 60;
+
 struct ControlImageWidths {
     int help = 0, back = 0, forward = 0, finish = 0, reset = 0, mark = 0, cheat = 0, showAnswer = 0, slider = 0,
         subtitle = 0;

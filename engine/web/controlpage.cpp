@@ -1,5 +1,6 @@
 #include "controlpage.h"
 
+#include "controlbar.h"
 #include "ovexport.h"
 #include "pageelements.h"
 #include "tagtext.h"
@@ -10,9 +11,6 @@
 #include <initializer_list>
 
 namespace {
-
-// The timer display and the unfinished-questions menu are each 60 pixels wide.
-constexpr int menuWidth = 60;
 
 // The free part of the bar between the left and the right group of elements.
 struct BarEdges {

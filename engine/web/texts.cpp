@@ -2,6 +2,7 @@
 // and in it one aligned block per line, all lines in the text's one format.
 #include "sections.h"
 
+#include "emptyvalue.h"
 #include "ovexport.h"
 #include "pageelements.h"
 #include "paths.h"
@@ -18,7 +19,6 @@ using webescape::htmlAttribute;
 
 constexpr std::size_t maxLines = 100;
 constexpr int scrollBarWidth = 20;
-constexpr std::string_view emptyMarker = "-empty45646-";
 // An empty line between two others; every one in the written line becomes a line break.
 constexpr std::string_view lineBreakMarker = "ovMbreak";
 // The name of the text object that shows the page's file name.
@@ -90,7 +90,7 @@ void writeBoxes(const std::string& text, const std::string& id, const std::strin
 std::string linkOpening(const ExportRun& run, const std::string& text)
 {
     std::string link = getTag(text, "TextLink");
-    if (link.empty() || link == emptyMarker || link == " ")
+    if (link.empty() || link == emptyValue || link == " ")
         return "";
     if (link.find(".ovb") != std::string::npos)
         link = paths::changeExtension(link, ".html"); // a bank is published as a web test

@@ -7,7 +7,7 @@
 
 namespace {
 
-std::function<void(CameraFormatDialog&)>& modalHook()
+std::function<void(CameraFormatDialog&)>& formatDialogHook()
 {
     static std::function<void(CameraFormatDialog&)> hook;
     return hook;
@@ -39,9 +39,9 @@ std::optional<int> CameraFormatDialog::choose(QWidget* parent, const std::vector
                                               int current, const QString& title)
 {
     CameraFormatDialog dialog(parent, formats, current, title);
-    if (modalHook())
+    if (formatDialogHook())
         QTimer::singleShot(0, &dialog, [&dialog] {
-            const auto hook = modalHook();
+            const auto hook = formatDialogHook();
             hook(dialog);
             if (dialog.isVisible())
                 dialog.reject();
@@ -53,5 +53,5 @@ std::optional<int> CameraFormatDialog::choose(QWidget* parent, const std::vector
 
 void CameraFormatDialog::setModalHook(std::function<void(CameraFormatDialog&)> hook)
 {
-    modalHook() = std::move(hook);
+    formatDialogHook() = std::move(hook);
 }

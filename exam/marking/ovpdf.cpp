@@ -6,7 +6,7 @@
 
 namespace {
 
-const std::string crLf = "\r\n";
+const std::string pdfLineEnd = "\r\n";
 constexpr std::size_t tableSize = 5000;
 constexpr int lineHeight = 14;
 constexpr int lowestLine = 44;
@@ -21,7 +21,7 @@ std::string lines(std::initializer_list<std::string> parts)
 {
     std::string text;
     for (const std::string& part : parts)
-        text += part + crLf;
+        text += part + pdfLineEnd;
     return text;
 }
 
@@ -58,7 +58,7 @@ std::string crossReferences(const std::string& text, int count)
 {
     std::string table = lines({"xref", "0 " + std::to_string(count + 1), "0000000000 65535 f"});
     for (int n = 1; n <= count; ++n) {
-        const std::size_t at = text.find(crLf + std::to_string(n) + " 0 obj" + crLf) + crLf.size();
+        const std::size_t at = text.find(pdfLineEnd + std::to_string(n) + " 0 obj" + pdfLineEnd) + pdfLineEnd.size();
         char entry[32];
         std::snprintf(entry, sizeof entry, "%010zu 00000 n\r\n", at);
         table += entry;
@@ -88,7 +88,7 @@ void ovPDF::AddPage(const std::vector<std::string>& lines, int& nextLine, int& c
 {
     ++pageCount;
     const std::string page = std::to_string(++objectCount);
-    kidsList += " " + page + " 0 R" + crLf;
+    kidsList += " " + page + " 0 R" + pdfLineEnd;
     const std::string contents = std::to_string(++objectCount);
     body += ::lines({page + " 0 obj", "<< /Type /Page", "/Parent 2 0 R", "/Resources << /Font << /F1 3 0 R", "/F2 4 0 R",
                      "/F3 5 0 R", "/F4 6 0 R", ">>", "/ProcSet [/PDF /Text]", ">>",
@@ -96,7 +96,7 @@ void ovPDF::AddPage(const std::vector<std::string>& lines, int& nextLine, int& c
                      "/Contents " + contents + " 0 R", " >>", "endobj", contents + " 0 obj",
                      std::string("<< /Length ") + streamSizeMark + " >>", "stream"});
 
-    std::string stream = "BT" + crLf;
+    std::string stream = "BT" + pdfLineEnd;
     int lineY = mediaHeight - 30;
     for (std::size_t i = static_cast<std::size_t>(nextLine);; ++i) {
         const std::string line = i < lines.size() ? lines[i] : std::string();
@@ -105,14 +105,14 @@ void ovPDF::AddPage(const std::vector<std::string>& lines, int& nextLine, int& c
             break;
         }
         const int size = getTagInt(line, "size", 8);
-        stream += "/" + std::string(fontResource(line)) + " " + std::to_string(size) + " Tf" + crLf;
+        stream += "/" + std::string(fontResource(line)) + " " + std::to_string(size) + " Tf" + pdfLineEnd;
         const int column = columnOf(line);
         const int dx = column - currentIndent;
         currentIndent = column;
         if (i == static_cast<std::size_t>(nextLine))
-            stream += std::to_string(currentIndent + 20) + " " + std::to_string(lineY) + " Td" + crLf;
+            stream += std::to_string(currentIndent + 20) + " " + std::to_string(lineY) + " Td" + pdfLineEnd;
         else
-            stream += std::to_string(dx) + " -14 Td" + crLf;
+            stream += std::to_string(dx) + " -14 Td" + pdfLineEnd;
         stream += showLine(getTag(line, "line"), size, lineY, currentIndent);
         lineY -= lineHeight;
         if (lineY < lowestLine) {
@@ -120,17 +120,17 @@ void ovPDF::AddPage(const std::vector<std::string>& lines, int& nextLine, int& c
             break;
         }
     }
-    stream += "ET" + crLf;
+    stream += "ET" + pdfLineEnd;
     replaceEvery(body, streamSizeMark, std::to_string(stream.size()));
     body += stream + ::lines({"endstream", "endobj"});
 }
 
 std::string ovPDF::showLine(const std::string& text, int size, int& lineY, int& currentIndent)
 {
-    if (const auto lineBreak = text.find(crLf); lineBreak != std::string::npos) {
+    if (const auto lineBreak = text.find(pdfLineEnd); lineBreak != std::string::npos) {
         std::string shown = WrapText(text.substr(0, lineBreak), size, lineY, currentIndent);
-        shown += "0 -14 Td" + crLf;
-        shown += WrapText(text.substr(lineBreak + crLf.size()), size, lineY, currentIndent);
+        shown += "0 -14 Td" + pdfLineEnd;
+        shown += WrapText(text.substr(lineBreak + pdfLineEnd.size()), size, lineY, currentIndent);
         lineY -= lineHeight;
         return shown;
     }
@@ -138,7 +138,7 @@ std::string ovPDF::showLine(const std::string& text, int size, int& lineY, int& 
         std::string second = text.substr(tab);
         std::erase(second, '\t');
         std::string shown = WrapText(text.substr(0, tab), size, lineY, currentIndent);
-        shown += std::to_string(tabColumn - currentIndent) + " 0 Td" + crLf;
+        shown += std::to_string(tabColumn - currentIndent) + " 0 Td" + pdfLineEnd;
         currentIndent = tabColumn;
         return shown + WrapText(second, size, lineY, tabColumn);
     }
@@ -163,7 +163,7 @@ std::string ovPDF::WrapText(const std::string& text, int size, int& lineY, int i
             if (measurer.width(chunk, size) > limit)
                 break;
         }
-        shown += HexTextOp(chunk) + "0 -14 Td" + crLf;
+        shown += HexTextOp(chunk) + "0 -14 Td" + pdfLineEnd;
         lineY -= lineHeight;
     }
     return shown;
@@ -178,7 +178,7 @@ std::string ovPDF::HexTextOp(std::string_view text)
         op += digits[byte >> 4];
         op += digits[byte & 15];
     }
-    return op + "> Tj" + crLf;
+    return op + "> Tj" + pdfLineEnd;
 }
 
 std::string ovPDF::document() const

@@ -3,6 +3,7 @@
 #include "answerblocks.h"
 #include "buttonmarking.h"
 #include "dragmarking.h"
+#include "emptyvalue.h"
 #include "fieldentry.h"
 #include "fieldmarking.h"
 #include "hundredths.h"
@@ -51,7 +52,6 @@ constexpr int buttonSearches = 200;
 constexpr int blockSearches = 100;
 
 // The stored value of an empty name or results text.
-constexpr std::string_view emptyValue = "-empty45646-";
 constexpr std::string_view countDownName = "ovCountDown";
 
 constexpr std::string_view indent = "<ovIndent>";

@@ -28,7 +28,7 @@ namespace {
 constexpr int designWidth = 160;
 constexpr int designHeight = 120;
 
-std::function<void(TovVideoCap&)>& modalHook()
+std::function<void(TovVideoCap&)>& videoCapHook()
 {
     static std::function<void(TovVideoCap&)> hook;
     return hook;
@@ -322,9 +322,9 @@ void TovVideoCap::beginOpeningPhotograph()
 int TovVideoCap::ShowModal()
 {
     beginOpeningPhotograph();
-    if (modalHook())
+    if (videoCapHook())
         QTimer::singleShot(0, this, [this] {
-            const auto hook = modalHook(); // the hook may replace itself
+            const auto hook = videoCapHook(); // the hook may replace itself
             hook(*this);
             if (isVisible())
                 hide();
@@ -336,7 +336,7 @@ int TovVideoCap::ShowModal()
 
 void TovVideoCap::setModalHook(std::function<void(TovVideoCap&)> hook)
 {
-    modalHook() = std::move(hook);
+    videoCapHook() = std::move(hook);
 }
 
 void TovVideoCap::startPhotoTimer(int takePhoto)

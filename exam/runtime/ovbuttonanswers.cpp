@@ -12,7 +12,7 @@ namespace {
 
 // The tick or cross stands 15 pixels into the button from its right edge, its lower edge 5
 // pixels below the button's.
-constexpr int markInset = 15;
+constexpr int buttonMarkInset = 15;
 constexpr int markDrop = 5;
 
 } // namespace
@@ -38,7 +38,7 @@ void ovButton::MarkAnswer(std::int32_t& totalSum, std::int32_t& maxSum, std::int
         return;
     const QPixmap& mark = marking::earnsTick(marked) ? window.tickPicture() : window.crossPicture();
     showMarkPicture(tickImage, parent, mark,
-                    QPoint(first->x() + first->width() - markInset, first->y() + first->height() - mark.height() + markDrop));
+                    QPoint(first->x() + first->width() - buttonMarkInset, first->y() + first->height() - mark.height() + markDrop));
 }
 
 void ovButton::ShowBestAnswer()

@@ -22,7 +22,7 @@ namespace {
 
 constexpr std::int32_t defaultFontSize = 10;
 // The tick or cross stands this far left of the item's right edge, at its top.
-constexpr int markInset = 20;
+constexpr int dragMarkInset = 20;
 
 marking::Box boxOf(const QRect& rect)
 {
@@ -287,7 +287,7 @@ void ovDrag::MarkAnswer(std::int32_t& totalSum, std::int32_t& maxSum, std::int32
     if (!counted || placedTarget_ < 0)
         return;
     const QPixmap& shown = marking::dragEarnsTick(marks) ? window.tickPicture() : window.crossPicture();
-    showMarkPicture(markPicture_, parent, shown, QPoint(control->x() + control->width() - markInset, control->y()));
+    showMarkPicture(markPicture_, parent, shown, QPoint(control->x() + control->width() - dragMarkInset, control->y()));
 }
 
 void ovDrag::ShowBestAnswer()

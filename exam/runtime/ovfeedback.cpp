@@ -9,7 +9,7 @@
 namespace runtime {
 namespace {
 
-constexpr std::int32_t defaultSize = 20;
+constexpr std::int32_t feedbackDefaultSize = 20;
 
 // FeedbackStyle; any other value keeps the panel's own frame.
 void frameBox(PanelWidget& panel, std::int32_t style)
@@ -50,8 +50,8 @@ void ovFeedback::BuildControls()
     const std::string sound = playableSound("FeedbackAudioAbs");
     if (!panel_)
         panel_ = new PanelWidget(parent);
-    panel_->setGeometry(pixelTag("FeedbackLeft", 0), pixelTag("FeedbackTop", 0), pixelTag("FeedbackWidth", defaultSize),
-                        pixelTag("FeedbackHeight", defaultSize));
+    panel_->setGeometry(pixelTag("FeedbackLeft", 0), pixelTag("FeedbackTop", 0), pixelTag("FeedbackWidth", feedbackDefaultSize),
+                        pixelTag("FeedbackHeight", feedbackDefaultSize));
     panel_->setColour(toQColor(colourOf(getTag(props, "FeedbackColor"), "clYellow")));
     frameBox(*panel_, getTagInt(props, "FeedbackStyle", 0));
     panel_->raise();

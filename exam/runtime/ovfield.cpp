@@ -1,6 +1,7 @@
 #include "ovfield.h"
 
 #include "codepage.h"
+#include "emptyvalue.h"
 #include "fieldentry.h"
 #include "fieldkeys.h"
 #include "fieldlook.h"
@@ -18,11 +19,10 @@ namespace runtime {
 namespace {
 
 constexpr const char* countDownName = "ovCountDown";
-constexpr const char* emptyValue = "-empty45646-";
-constexpr std::int32_t defaultSize = 20;
+constexpr std::int32_t fieldDefaultSize = 20;
 constexpr int editMaxLength = 300;
 // The tick or cross stands this far above the box's top, at its right edge.
-constexpr int markRaise = 12;
+constexpr int fieldMarkRaise = 12;
 
 std::string shownValue(const std::string& value)
 {
@@ -112,8 +112,8 @@ QWidget* ovField::buildBox()
         }
         built = edit_;
     }
-    built->setGeometry(pixelTag("FieldLeft", 0), pixelTag("FieldTop", 0), pixelTag("FieldWidth", defaultSize),
-                       pixelTag("FieldHeight", defaultSize));
+    built->setGeometry(pixelTag("FieldLeft", 0), pixelTag("FieldTop", 0), pixelTag("FieldWidth", fieldDefaultSize),
+                       pixelTag("FieldHeight", fieldDefaultSize));
     paintFieldLook(*built, props);
     return built;
 }
@@ -187,7 +187,7 @@ void ovField::MarkAnswer(std::int32_t& totalSum, std::int32_t& maxSum, std::int3
         return;
     }
     const QPixmap& picture = marking::earnsTick(mark.record) ? window.tickPicture() : window.crossPicture();
-    showMarkPicture(tickImage_, parent, picture, QPoint(marked->x() + marked->width(), marked->y() - markRaise));
+    showMarkPicture(tickImage_, parent, picture, QPoint(marked->x() + marked->width(), marked->y() - fieldMarkRaise));
 }
 
 void ovField::ShowBestAnswer()

@@ -14,7 +14,7 @@ constexpr std::int32_t fallbackWidth = 20;
 // millions of pixels would stall the page for seconds.
 constexpr std::int32_t widestList = 4000;
 // The tick or cross stands at the list's right edge, this much above its top.
-constexpr int markRaise = 12;
+constexpr int menuMarkRaise = 12;
 
 } // namespace
 
@@ -91,7 +91,7 @@ void ovMenu::MarkAnswer(std::int32_t& totalSum, std::int32_t& maxSum, std::int32
     if (!marking::addRecord(totalSum, maxSum, minSum, record, getTag(props, "id"), marked) || slot < 0)
         return;
     const QPixmap& mark = marking::earnsTick(marked) ? window.tickPicture() : window.crossPicture();
-    showMarkPicture(tickImage, parent, mark, QPoint(list_->x() + list_->width(), list_->y() - markRaise));
+    showMarkPicture(tickImage, parent, mark, QPoint(list_->x() + list_->width(), list_->y() - menuMarkRaise));
 }
 
 void ovMenu::ShowBestAnswer()

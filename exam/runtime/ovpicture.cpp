@@ -15,7 +15,7 @@
 namespace runtime {
 namespace {
 
-constexpr std::int32_t defaultSize = 20;
+constexpr std::int32_t pictureDefaultSize = 20;
 
 // How a picture fills its box (picPosition); any other value centres it.
 constexpr int boxSize = 0;
@@ -122,16 +122,16 @@ void ovPicture::buildImage(QPointer<ImageWidget>& image, const char* fileTag, bo
     image->setFit(sizing == boxSize || sizing == ownSize ? ImageWidget::Fit::TopLeft
                   : sizing == stretched                  ? ImageWidget::Fit::Stretched
                                                          : ImageWidget::Fit::Centred);
-    image->setGeometry(pixelTag("PictureLeft", 0), pixelTag("PictureTop", 0), pixelTag("PictureWidth", defaultSize),
-                       pixelTag("PictureHeight", defaultSize));
+    image->setGeometry(pixelTag("PictureLeft", 0), pixelTag("PictureTop", 0), pixelTag("PictureWidth", pictureDefaultSize),
+                       pixelTag("PictureHeight", pictureDefaultSize));
 }
 
 void ovPicture::buildFrame()
 {
     if (!frame_)
         frame_ = new ShapeWidget(parent);
-    const QRect box(pixelTag("PictureLeft", 0), pixelTag("PictureTop", 0), pixelTag("PictureWidth", defaultSize),
-                    pixelTag("PictureHeight", defaultSize));
+    const QRect box(pixelTag("PictureLeft", 0), pixelTag("PictureTop", 0), pixelTag("PictureWidth", pictureDefaultSize),
+                    pixelTag("PictureHeight", pictureDefaultSize));
     frame_->setGeometry(box.adjusted(-frameSpace, -frameSpace, frameSpace, frameSpace));
     const QColor colour = toQColor(colourOf(getTag(props, "picturebgColour"), "clWindow"));
     frame_->setPenColour(colour);

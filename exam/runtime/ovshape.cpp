@@ -6,7 +6,7 @@
 namespace runtime {
 namespace {
 
-constexpr std::int32_t defaultSize = 20;
+constexpr std::int32_t shapeDefaultSize = 20;
 
 } // namespace
 
@@ -37,8 +37,8 @@ void ovShape::CreateControls(int buildLayer)
         return;
     if (!shape_)
         shape_ = new ShapeWidget(parent);
-    shape_->setGeometry(pixelTag("ShapeLeft", 0), pixelTag("ShapeTop", 0), pixelTag("ShapeWidth", defaultSize),
-                        pixelTag("ShapeHeight", defaultSize));
+    shape_->setGeometry(pixelTag("ShapeLeft", 0), pixelTag("ShapeTop", 0), pixelTag("ShapeWidth", shapeDefaultSize),
+                        pixelTag("ShapeHeight", shapeDefaultSize));
     // Unlike a new shape in the editor, an unreadable outline colour is black here.
     paintShapeLook(*shape_, props, "clBlack");
     shape_->setVisible(!startsHidden);

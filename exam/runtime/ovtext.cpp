@@ -16,7 +16,7 @@
 namespace runtime {
 namespace {
 
-constexpr std::int32_t defaultSize = 100;
+constexpr std::int32_t textDefaultSize = 100;
 // A scrolling text's box is this much wider than the text, for its scroll bar.
 constexpr int scrollBarRoom = 20;
 
@@ -113,8 +113,8 @@ QSize ovText::buildLabel()
 
 QSize ovText::textSize() const
 {
-    int width = pixelTag("textWidth", defaultSize);
-    int height = pixelTag("textHeight", defaultSize);
+    int width = pixelTag("textWidth", textDefaultSize);
+    int height = pixelTag("textHeight", textDefaultSize);
     // Below 1 the size is automatic, as the editor and the web page show it: the text's own width,
     // the height of its lines.
     if (width < 1)

@@ -14,7 +14,7 @@
 namespace runtime {
 namespace {
 
-constexpr std::int32_t defaultSize = 200;
+constexpr std::int32_t videoDefaultSize = 200;
 // Language texts written into the page text under the tag of text 85.
 constexpr int noFlashText = 86;
 constexpr int cannotPlayText = 87;
@@ -58,8 +58,8 @@ void ovVideo::CreateControls(const std::string& feedbackName)
         panel_->setColour(toQColor(colourOf("clBackground", "clBackground")));
         panel_->setBorder(PanelWidget::Border::None);
     }
-    panel_->setGeometry(pixelTag("VideoLeft", 0), pixelTag("VideoTop", 0), pixelTag("VideoWidth", defaultSize),
-                        pixelTag("VideoHeight", defaultSize));
+    panel_->setGeometry(pixelTag("VideoLeft", 0), pixelTag("VideoTop", 0), pixelTag("VideoWidth", videoDefaultSize),
+                        pixelTag("VideoHeight", videoDefaultSize));
     panel_->show();
 
     const std::string path = window.resolveMediaName(getTag(props, "videoFilePathAbs"));

@@ -1,6 +1,7 @@
 #include "answerlists.h"
 
 #include "dragtargets.h"
+#include "emptyvalue.h"
 #include "menumarking.h"
 #include "tagescape.h"
 #include "tagtext.h"
@@ -9,13 +10,12 @@
 
 namespace {
 
-constexpr std::string_view emptyAnswer = "-empty45646-";
 constexpr const char* noMenuText = ".";
 
 std::string fieldAnswer(std::string_view props)
 {
     const std::string stored = getTag(props, "userAnswer");
-    return stored == emptyAnswer ? std::string() : unescapeTagText(stored);
+    return stored == emptyValue ? std::string() : unescapeTagText(stored);
 }
 
 // The text of the item shown at the menu's list position; "" for none.

@@ -1,6 +1,7 @@
 #include "choiceshuffle.h"
 
 #include "tagtext.h"
+#include "textoperations.h"
 
 #include <optional>
 
@@ -10,17 +11,12 @@ namespace {
 constexpr int lastPairNumber = 20;
 constexpr int mostDraws = 10000;
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 // Whether text holds label + number with no further digit after it.
 bool holdsNumbered(const std::string& text, const std::string& label)
 {
     for (std::size_t at = text.find(label); at != std::string::npos; at = text.find(label, at + 1)) {
         const std::size_t end = at + label.size();
-        if (end == text.size() || !isDigit(text[end]))
+        if (end == text.size() || !isAsciiDigit(text[end]))
             return true;
     }
     return false;

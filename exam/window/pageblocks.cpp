@@ -25,9 +25,9 @@ bool usedBlock(const std::string& value)
     return value.size() >= shortestUsedBlock;
 }
 
-std::vector<std::string> cutUsed(std::string& text, const char* kind, std::size_t slots)
+std::vector<std::string> cutUsed(std::string& text, const char* kind, std::size_t slotCount)
 {
-    return taken(cut(text, kind, slots), usedBlock);
+    return taken(cut(text, kind, slotCount), usedBlock);
 }
 
 } // namespace

@@ -1,18 +1,17 @@
 #include "answerreport.h"
 
 #include "editormainwindow.h"
+#include "emptyvalue.h"
 #include "hundredths.h"
 #include "pagewindow.h"
+#include "textoperations.h"
 
 namespace {
-
-constexpr const char* emptyValue = "-empty45646-";
-constexpr const char* lineEnd = "\r\n";
 
 // Language texts.
 constexpr int noAnswerLine = 161;
 constexpr int answerLine = 162;
-constexpr int markLine = 163;
+constexpr int reportMarkLine = 163;
 
 } // namespace
 
@@ -21,14 +20,14 @@ std::string reportLines(const AnswerReport& lines, PageWindow& page)
     std::string report = lines.heading;
     if (lines.name != emptyValue)
         report += ": " + lines.name;
-    report += lineEnd;
+    report += crLf;
     if (!lines.resultsText.empty() && lines.resultsText != emptyValue)
-        report += page.expandTextReference(lines.resultsText) + lineEnd;
+        report += page.expandTextReference(lines.resultsText) + crLf;
     if (lines.answer.empty())
-        report += languageText(noAnswerLine) + lineEnd;
+        report += languageText(noAnswerLine) + crLf;
     else
-        report += languageText(answerLine) + ": " + lines.answer + lineEnd;
+        report += languageText(answerLine) + ": " + lines.answer + crLf;
     if (lines.mark)
-        report += languageText(markLine) + ": " + hundredthsText(*lines.mark) + lineEnd;
-    return report + lineEnd;
+        report += languageText(reportMarkLine) + ": " + hundredthsText(*lines.mark) + crLf;
+    return report + crLf;
 }

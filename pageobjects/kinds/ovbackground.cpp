@@ -20,7 +20,7 @@ constexpr const char* absoluteTag = "bgFilePathAbs";
 constexpr const char* relativeTag = "bgFilePathRel";
 
 // Undo captions (language texts).
-constexpr int pictureCaption = 80;
+constexpr int backgroundPictureCaption = 80;
 constexpr int positionCaption = 82;
 
 } // namespace
@@ -123,7 +123,7 @@ void ovBackground::ApplyInspectorEdit(const std::string& tag, const std::string&
 std::string ovBackground::undoCaption(const std::string& tag) const
 {
     if (tag == absoluteTag)
-        return languageText(pictureCaption);
+        return languageText(backgroundPictureCaption);
     if (tag == "bgPosition")
         return languageText(positionCaption);
     return ovObject::undoCaption(tag);

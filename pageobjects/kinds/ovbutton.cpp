@@ -5,6 +5,7 @@
 #include "buttonpictures.h"
 #include "codepage.h"
 #include "editormainwindow.h"
+#include "emptyvalue.h"
 #include "filetags.h"
 #include "inspector.h"
 #include "pagestate.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr const char* emptyValue = "-empty45646-";
 constexpr const char* soundTags[] = {"ButtonSound1", "ButtonSound2", "ButtonSound3"};
 
 // The preview's mouse events of a button, taken on its lowest picture, which stays shown: the

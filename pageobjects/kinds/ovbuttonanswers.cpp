@@ -5,6 +5,7 @@
 #include "buttonmarking.h"
 #include "choicelist.h"
 #include "editormainwindow.h"
+#include "emptyvalue.h"
 #include "hundredths.h"
 #include "markpicture.h"
 #include "mediasignature.h"
@@ -12,12 +13,11 @@
 #include "pagewindow.h"
 #include "paths.h"
 #include "tagtext.h"
+#include "textoperations.h"
 
 namespace {
 
-constexpr const char* emptyValue = "-empty45646-";
-constexpr const char* lineEnd = "\r\n";
-constexpr int markLine = 107;
+constexpr int buttonMarkLine = 107;
 
 // Outcome lists (language texts): no choice, then selected, or True and False.
 constexpr int notSelectedEntry = 270;
@@ -27,7 +27,7 @@ constexpr int falseSelectedEntry = 273;
 
 // The tick or cross stands 15 pixels into the button from its right edge, its lower edge 5
 // pixels below the button's.
-constexpr int markInset = 15;
+constexpr int buttonMarkInset = 15;
 constexpr int markDrop = 5;
 
 // Picture slots of the roles.
@@ -141,15 +141,15 @@ void ovButton::MarkAnswer(std::int32_t& score, std::int32_t& maxScore, std::int3
     report += languageText(marking::buttonReportHeading(marks.trueFalse, named));
     if (named)
         report += " " + name;
-    report += lineEnd;
+    report += crLf;
     const std::string resultsText = getTag(props, "buttonResultsText");
     if (!resultsText.empty() && resultsText != emptyValue)
-        report += ownerPage().expandTextReference(resultsText) + lineEnd;
-    report += languageText(marking::buttonOutcomeLine(marks.trueFalse, answerState)) + lineEnd;
+        report += ownerPage().expandTextReference(resultsText) + crLf;
+    report += languageText(marking::buttonOutcomeLine(marks.trueFalse, answerState)) + crLf;
     const bool counted = marking::addRecord(score, maxScore, minScore, results, getTag(props, "id"), record);
     if (counted)
-        report += languageText(markLine) + " " + hundredthsText(record.total) + lineEnd;
-    report += lineEnd;
+        report += languageText(buttonMarkLine) + " " + hundredthsText(record.total) + crLf;
+    report += crLf;
     if (counted && answerState != marking::noChoice)
         showMark(marking::earnsTick(record));
 }
@@ -170,7 +170,7 @@ void ovButton::showMark(bool tick)
 {
     const QLabel* button = images[0];
     const QPixmap picture = tick ? ownerPage().tickImage() : ownerPage().crossImage();
-    const QPoint at(button->x() + button->width() - markInset, button->y() + button->height() + markDrop - picture.height());
+    const QPoint at(button->x() + button->width() - buttonMarkInset, button->y() + button->height() + markDrop - picture.height());
     showMarkPicture(markImage, parentControl, picture, at);
 }
 

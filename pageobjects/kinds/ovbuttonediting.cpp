@@ -1,5 +1,5 @@
 // The answer button in the editor, where it differs from the base's families: its inspector
-// edits and undo captions, the mark pop-up of a right press, history steps that may change its
+// edits and undo buttonCaptions, the mark pop-up of a right press, history steps that may change its
 // kind, and its entry in the text list.
 #include "ovbutton.h"
 
@@ -7,6 +7,7 @@
 #include "codepage.h"
 #include "editormainwindow.h"
 #include "editzones.h"
+#include "emptyvalue.h"
 #include "filetags.h"
 #include "hundredths.h"
 #include "inspector.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr const char* emptyValue = "-empty45646-";
 // The style list's entry of the standard pictures (language text).
 constexpr int standardStyleEntry = 45;
 
@@ -55,14 +55,14 @@ constexpr std::array<PopMarks, 5> popMarks{{
     {"TFButtonMenuNoSelection", {nullptr, nullptr, "0", "0", "1"}},
 }};
 
-constexpr std::array<UndoCaption, 14> captions{{
+constexpr std::array<UndoCaption, 14> buttonCaptions{{
     {"buttonLeft", 84}, {"buttonTop", 84}, {"ButtonName", 85}, {"buttonType", 86}, {"ButtonStyle", 87},
     {"buttonResultsText", 92}, {"ButtonLockPosition", 94}, {"ButtonLayer", 95}, {"ButtonSound1", 96},
     {"ButtonSound2", 96}, {"ButtonSound3", 96}, {"buttonWidth", 97}, {"buttonHeight", 97},
     {"buttonStretch", 480},
 }};
 constexpr int markCaption = 88;
-constexpr int pictureCaption = 93;
+constexpr int buttonPictureCaption = 93;
 
 template <std::size_t N>
 bool isOneOf(const std::array<std::string_view, N>& tags, std::string_view tag)
@@ -200,8 +200,8 @@ std::string ovButton::undoCaption(const std::string& tag) const
     if (isOneOf(markTags, tag))
         return languageText(markCaption);
     if (isPictureTag(tag))
-        return languageText(pictureCaption);
-    if (std::optional<std::string> caption = listedUndoCaption(captions, tag))
+        return languageText(buttonPictureCaption);
+    if (std::optional<std::string> caption = listedUndoCaption(buttonCaptions, tag))
         return *caption;
     return ovObject::undoCaption(tag);
 }

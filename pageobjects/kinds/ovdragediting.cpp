@@ -1,6 +1,6 @@
 // The drag item in the editing state, where it differs from the base's editing families: the
 // targets shown on selection, the double press on a text item, the right press that carries the
-// targets, a dropped list, inspector edits with their undo captions, deleting and history.
+// targets, a dropped list, inspector edits with their undo dragCaptions, deleting and history.
 #include "ovdrag.h"
 
 #include "clock.h"
@@ -34,9 +34,9 @@ using namespace dragparts;
 constexpr int doublePressMessage = 443;
 
 // Texts the author types that go into the property text as they are.
-constexpr std::array<std::string_view, 2> authorTextTags{"DragName", "DragResultsText"};
+constexpr std::array<std::string_view, 2> dragAuthorTextTags{"DragName", "DragResultsText"};
 
-constexpr std::array<UndoCaption, 20> captions{{
+constexpr std::array<UndoCaption, 20> dragCaptions{{
     {"DragLeft", 112}, {"DragTop", 112}, {"DragWidth", 113}, {"DragHeight", 113}, {"DragName", 114},
     {"dragFilePathAbs", 115}, {"dragOverFilePathAbs", 116}, {"dragDownFilePathAbs", 117}, {"targets", 118},
     {"DragResultsText", 119}, {"DragMarkIfNotSelected", 120}, {"dragCanIntersect", 121},
@@ -50,7 +50,7 @@ constexpr int flashPauseMs = 40;
 
 bool isAuthorText(std::string_view tag)
 {
-    return std::find(authorTextTags.begin(), authorTextTags.end(), tag) != authorTextTags.end();
+    return std::find(dragAuthorTextTags.begin(), dragAuthorTextTags.end(), tag) != dragAuthorTextTags.end();
 }
 
 } // namespace
@@ -199,7 +199,7 @@ void ovDrag::afterInspectorEdit(const std::string& tag)
 
 std::string ovDrag::undoCaption(const std::string& tag) const
 {
-    if (std::optional<std::string> caption = listedUndoCaption(captions, tag))
+    if (std::optional<std::string> caption = listedUndoCaption(dragCaptions, tag))
         return *caption;
     return ovObject::undoCaption(tag);
 }

@@ -2,6 +2,8 @@
 // What the drag item's source files share: the empty-name marker, the look tags, the tags of its
 // three pictures.
 
+#include "emptyvalue.h"
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -10,7 +12,6 @@
 namespace dragparts {
 
 // A name or results text of this value means none.
-constexpr const char* emptyValue = "-empty45646-";
 
 // The six tags of the look a style copies.
 constexpr std::array<std::string_view, 6> lookTags{"DragFontName", "DragFontSize", "DragFontColour",

@@ -11,21 +11,19 @@
 #include "pagewindow.h"
 #include "screencursor.h"
 #include "tagtext.h"
+#include "textoperations.h"
 
 namespace {
 
-using dragparts::emptyValue;
-constexpr const char* lineEnd = "\r\n";
-
 // Language texts.
-constexpr int markLine = 107;
+constexpr int dragMarkLine = 107;
 constexpr int itemLine = 123;
 constexpr int noTargetLine = 124;
 constexpr int targetLine = 125;
 constexpr int noTargetEntry = 482;
 
 // The tick or cross stands this far left of the item's right edge, at its top.
-constexpr int markInset = 20;
+constexpr int dragMarkInset = 20;
 
 marking::Box boxOf(const QRect& rect)
 {
@@ -155,18 +153,18 @@ void ovDrag::MarkAnswer(std::int32_t& score, std::int32_t& maxScore, std::int32_
     report += languageText(itemLine);
     if (name != emptyValue)
         report += ": " + name;
-    report += lineEnd;
+    report += crLf;
     const std::string resultsText = getTag(props, "DragResultsText");
     if (!resultsText.empty() && resultsText != emptyValue)
-        report += ownerPage().expandTextReference(resultsText) + lineEnd;
+        report += ownerPage().expandTextReference(resultsText) + crLf;
     if (placedTarget < 0)
-        report += languageText(noTargetLine) + lineEnd;
+        report += languageText(noTargetLine) + crLf;
     else
-        report += languageText(targetLine) + " " + targets.names[static_cast<std::size_t>(placedTarget)] + lineEnd;
+        report += languageText(targetLine) + " " + targets.names[static_cast<std::size_t>(placedTarget)] + crLf;
     const bool counted = marking::addRecord(score, maxScore, minScore, results, getTag(props, "id"), record);
     if (counted)
-        report += languageText(markLine) + " " + hundredthsText(record.total) + lineEnd;
-    report += lineEnd;
+        report += languageText(dragMarkLine) + " " + hundredthsText(record.total) + crLf;
+    report += crLf;
     if (counted && placedTarget >= 0)
         showMark(marking::dragEarnsTick(record));
 }
@@ -180,7 +178,7 @@ void ovDrag::showMark(bool tick)
     }
     const QPixmap picture = tick ? ownerPage().tickImage() : ownerPage().crossImage();
     markImage_->setPixmap(picture);
-    markImage_->setGeometry(control->x() + control->width() - markInset, control->y(), picture.width(), picture.height());
+    markImage_->setGeometry(control->x() + control->width() - dragMarkInset, control->y(), picture.width(), picture.height());
     markImage_->show();
     markImage_->raise();
 }

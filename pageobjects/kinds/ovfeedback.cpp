@@ -19,7 +19,7 @@
 namespace {
 
 // A missing size reads as 20 pixels; a mouse resize keeps sizes above it.
-constexpr int fallbackSize = 20;
+constexpr int feedbackFallbackSize = 20;
 
 constexpr int boxWord = 129;
 
@@ -28,7 +28,7 @@ constexpr int subStyleCandidates = 10;
 constexpr int styleBlocks = 20;
 constexpr const char* fallbackSubStyle = "Correct";
 
-constexpr std::array<UndoCaption, 11> captions{{
+constexpr std::array<UndoCaption, 11> feedbackCaptions{{
     {"FBStyle", 31}, {"FeedbackLeft", 130}, {"FeedbackTop", 130}, {"FeedbackWidth", 131}, {"FeedbackHeight", 131},
     {"FeedbackLockPosition", 132}, {"FeedbackColor", 133}, {"FeedbackName", 134}, {"FeedbackStyle", 135},
     {"FeedbackAudioAbs", 137}, {"FeedbackSubStyle", 485},
@@ -175,7 +175,7 @@ void ovFeedback::BuildControls(int state)
                          });
         boxPanel_->show();
     }
-    boxPanel_->setGeometry(QRect(homePosition(), storedSize(fallbackSize)));
+    boxPanel_->setGeometry(QRect(homePosition(), storedSize(feedbackFallbackSize)));
     ApplyStyle();
     if (state == pagestate::editing)
         boxPanel_->setCursor(Qt::PointingHandCursor);
@@ -386,7 +386,7 @@ void ovFeedback::afterInspectorEdit(const std::string& tag)
         const QPoint now = boxPanel_ ? boxPanel_->pos() : home;
         placeControlsAt((tag == kind.box.left ? home.x() : now.x()) - 1, (tag == kind.box.top ? home.y() : now.y()) - 1);
     } else if (tag == kind.box.width || tag == kind.box.height) {
-        const QSize stored = storedSize(fallbackSize);
+        const QSize stored = storedSize(feedbackFallbackSize);
         const QSize now = boxPanel_ ? boxPanel_->size() : stored;
         sizePanel(tag == kind.box.width ? stored.width() : now.width(), tag == kind.box.height ? stored.height() : now.height());
     } else if (tag == "FeedbackAudioAbs") {
@@ -446,7 +446,7 @@ std::string ovFeedback::SaveToText()
 
 std::string ovFeedback::undoCaption(const std::string& tag) const
 {
-    if (std::optional<std::string> caption = listedUndoCaption(captions, tag))
+    if (std::optional<std::string> caption = listedUndoCaption(feedbackCaptions, tag))
         return *caption;
     return ovObject::undoCaption(tag);
 }

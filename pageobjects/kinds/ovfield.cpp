@@ -5,8 +5,9 @@
 #include "codepage.h"
 #include "colourtext.h"
 #include "editormainwindow.h"
-#include "fieldlook.h"
+#include "emptyvalue.h"
 #include "fieldentry.h"
+#include "fieldlook.h"
 #include "hundredths.h"
 #include "inspector.h"
 #include "pagestate.h"
@@ -14,16 +15,14 @@
 #include "tagescape.h"
 #include "tagtext.h"
 
-
 namespace {
 
 constexpr const char* countDownName = "ovCountDown";
-constexpr const char* emptyValue = "-empty45646-";
 // The six tags that make the field's look, in the order a style copies them.
-constexpr const char* lookTags[] = {"FieldFontName", "FieldFontSize", "FieldFontColour",
+constexpr const char* fieldLookTags[] = {"FieldFontName", "FieldFontSize", "FieldFontColour",
                                     "FieldBackColour", "FieldFontStyle", "FieldBorder"};
 constexpr int editMaxLength = 300;
-constexpr int fallbackSize = 20;
+constexpr int fieldFallbackSize = 20;
 
 // Language texts: the text list's answer column, the outcome list's entry for no answer.
 constexpr int answerColumnHeader = 466;
@@ -157,7 +156,7 @@ void ovField::buildFrame(bool front)
     if (!exists)
         return;
     const bool fresh = !frame;
-    ShapeWidget* shape = ensureFrame(QRect(homePosition(), storedSize(fallbackSize)), front);
+    ShapeWidget* shape = ensureFrame(QRect(homePosition(), storedSize(fieldFallbackSize)), front);
     if (fresh) {
         // Filled with the field's background; a thin black line until the field is selected,
         // hovered or left.
@@ -179,7 +178,7 @@ void ovField::buildPreviewBox()
     delete frame;
     if (!exists)
         return;
-    const QRect bounds(homePosition(), storedSize(fallbackSize));
+    const QRect bounds(homePosition(), storedSize(fieldFallbackSize));
     QWidget* box = nullptr;
     if (multiLine) {
         delete answerEdit_;
@@ -232,7 +231,7 @@ void ovField::ApplyStyle()
         return;
     const std::string styleText = styleTextFor(getTag(props, kind.styleTag));
     if (!styleText.empty()) {
-        for (const char* tag : lookTags)
+        for (const char* tag : fieldLookTags)
             props = setTag(props, tag, getTag(styleText, tag));
     }
     if (QWidget* box = contentControl())

@@ -5,8 +5,9 @@
 #include "answerreport.h"
 #include "codepage.h"
 #include "editormainwindow.h"
-#include "fieldkeys.h"
+#include "emptyvalue.h"
 #include "fieldentry.h"
+#include "fieldkeys.h"
 #include "fieldmarking.h"
 #include "inspector.h"
 #include "markpicture.h"
@@ -21,10 +22,8 @@
 
 namespace {
 
-constexpr const char* emptyValue = "-empty45646-";
-
 // The tick or cross stands this far above the box's top, at its right edge.
-constexpr int markRaise = 12;
+constexpr int fieldMarkRaise = 12;
 
 } // namespace
 
@@ -114,7 +113,7 @@ void ovField::showMark(bool tick)
     if (!box)
         return;
     const QPixmap picture = tick ? ownerPage().tickImage() : ownerPage().crossImage();
-    showMarkPicture(markImage_, parentControl, picture, QPoint(box->x() + box->width(), box->y() - markRaise));
+    showMarkPicture(markImage_, parentControl, picture, QPoint(box->x() + box->width(), box->y() - fieldMarkRaise));
 }
 
 void ovField::ShowBestAnswer()

@@ -1,5 +1,5 @@
 // The answer field in the editing state, where it differs from the base's editing families: the
-// grey frame, the answers stored on leaving, inspector edits and their undo captions.
+// grey frame, the answers stored on leaving, inspector edits and their undo fieldCaptions.
 #include "ovfield.h"
 
 #include "editormainwindow.h"
@@ -26,7 +26,7 @@ constexpr std::array<std::string_view, 9> alwaysTaken{
 constexpr std::array<std::string_view, 6> ownLookTags{
     "FieldFontName", "FieldFontSize", "FieldFontColour", "FieldBackColour", "FieldFontStyle", "FieldBorder"};
 // Texts the author types in the inspector that go into the property text as they are.
-constexpr std::array<std::string_view, 3> authorTextTags{"FieldName", "FieldResultsText", "FieldInitialValue"};
+constexpr std::array<std::string_view, 3> fieldAuthorTextTags{"FieldName", "FieldResultsText", "FieldInitialValue"};
 
 template <std::size_t N>
 bool isOneOf(const std::array<std::string_view, N>& tags, std::string_view tag)
@@ -43,8 +43,8 @@ bool isMarkTag(std::string_view tag)
     return tag == "FieldMarkIfNotSelected" || tag == "FieldMarkIfIncorrect";
 }
 
-// Undo captions by tag (language texts).
-constexpr std::array<UndoCaption, 20> captions{{
+// Undo fieldCaptions by tag (language texts).
+constexpr std::array<UndoCaption, 20> fieldCaptions{{
     {"FieldLeft", 145}, {"FieldTop", 145}, {"FieldWidth", 146}, {"FieldHeight", 146},
     {"FieldEditType", 147}, {"FieldName", 148}, {"FieldMarkIfIncorrect", 150}, {"FieldMarkIfNotSelected", 151},
     {"useRange", 152}, {"FieldResultsText", 153}, {"fAnswers", 154}, {"FieldLockPosition", 155},
@@ -87,7 +87,7 @@ void ovField::ApplyInspectorEdit(const std::string& tag, const std::string& valu
         SetProperty(tag, hundredthsShortText(hundredthsOf(value), 2));
         return;
     }
-    if (selected && isOneOf(authorTextTags, tag) && refusesAuthorText(value))
+    if (selected && isOneOf(fieldAuthorTextTags, tag) && refusesAuthorText(value))
         return;
     if (selected && isOneOf(alwaysTaken, tag)) {
         SetProperty(tag, value);
@@ -122,7 +122,7 @@ void ovField::afterInspectorEdit(const std::string& tag)
 
 std::string ovField::undoCaption(const std::string& tag) const
 {
-    if (std::optional<std::string> caption = listedUndoCaption(captions, tag))
+    if (std::optional<std::string> caption = listedUndoCaption(fieldCaptions, tag))
         return *caption;
     return ovObject::undoCaption(tag);
 }

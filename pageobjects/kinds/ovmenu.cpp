@@ -1,5 +1,5 @@
 // The drop-down menu's life cycle and editing: a new or loaded menu, its list in each page state,
-// its look and styles, moving and widening it with the mouse, inspector edits and undo captions.
+// its look and styles, moving and widening it with the mouse, inspector edits and undo menuCaptions.
 #include "ovmenu.h"
 
 #include "codepage.h"
@@ -31,15 +31,15 @@ constexpr int noChoiceEntry = 482;
 // Texts the author types that go into the property text as they are.
 constexpr std::array<std::string_view, 2> authorTexts{"MenuName", "MenuResultsText"};
 
-constexpr std::array<UndoCaption, 14> captions{{
+constexpr std::array<UndoCaption, 14> menuCaptions{{
     {"MenuLeft", 446}, {"MenuTop", 446}, {"MenuWidth", 447}, {"MenuHeight", 447}, {"MenuName", 448},
     {"MenuResultsText", 449}, {"MenuLockPosition", 450}, {"MenuFontName", 451}, {"MenuFontSize", 452},
     {"MenuFontColour", 453}, {"mItems", 455}, {"MenuMarkIfNotSelected", 456}, {"MenuBackColour", 457},
     {"MenuFontStyle", 464},
 }};
-constexpr int styleCaption = 473;
+constexpr int menuStyleCaption = 473;
 
-bool isLookTag(std::string_view tag)
+bool isMenuLookTag(std::string_view tag)
 {
     return std::find(looktags::menu.begin(), looktags::menu.end(), tag) != looktags::menu.end();
 }
@@ -305,7 +305,7 @@ void ovMenu::afterInspectorEdit(const std::string& tag)
         resizeEditBox(width, menuBox_ ? menuBox_->height() : 0);
         if (groupFrame)
             groupFrame->resize(width + 6, groupFrame->height());
-    } else if (isLookTag(tag)) {
+    } else if (isMenuLookTag(tag)) {
         // The menu now has a look of its own, which a later style change leaves alone.
         props = setTag(props, kind.styleTag, "1");
         CreateControls(mode, -1, false);
@@ -324,8 +324,8 @@ void ovMenu::afterInspectorEdit(const std::string& tag)
 std::string ovMenu::undoCaption(const std::string& tag) const
 {
     if (tag == kind.styleTag)
-        return languageText(styleCaption);
-    if (std::optional<std::string> caption = listedUndoCaption(captions, tag))
+        return languageText(menuStyleCaption);
+    if (std::optional<std::string> caption = listedUndoCaption(menuCaptions, tag))
         return *caption;
     return ovObject::undoCaption(tag);
 }

@@ -23,7 +23,7 @@ namespace {
 constexpr int heading = 445;
 
 // The tick or cross stands this far above the list's top, at its right edge.
-constexpr int markRaise = 12;
+constexpr int menuMarkRaise = 12;
 
 } // namespace
 
@@ -108,7 +108,7 @@ void ovMenu::showMark(bool tick)
 {
     const QPixmap picture = tick ? ownerPage().tickImage() : ownerPage().crossImage();
     showMarkPicture(markImage_, parentControl, picture,
-                    QPoint(menuBox_->x() + menuBox_->width(), menuBox_->y() - markRaise));
+                    QPoint(menuBox_->x() + menuBox_->width(), menuBox_->y() - menuMarkRaise));
 }
 
 void ovMenu::ShowBestAnswer()

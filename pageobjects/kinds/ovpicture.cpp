@@ -23,7 +23,7 @@
 namespace {
 
 // A missing size reads as 200 pixels.
-constexpr int fallbackSize = 200;
+constexpr int pictureFallbackSize = 200;
 
 // Language texts: the none entry of the style picture list, and the words of a new name.
 constexpr int noStylePicture = 44;
@@ -37,14 +37,14 @@ constexpr std::array<const char*, 5> styleExtensions{".gif", ".jpg", ".jpeg", ".
 constexpr std::array<std::string_view, 5> addableTags{"PictureLink", "picturebg", "picturebgColour",
                                                       "PictureLinkNewWindow", "PicStyle"};
 
-constexpr std::array<UndoCaption, 16> captions{{
+constexpr std::array<UndoCaption, 16> pictureCaptions{{
     {"PictureLeft", 196}, {"PictureTop", 196}, {"PictureWidth", 197}, {"PictureHeight", 197},
     {"PictureName", 198}, {"picFilePathAbs", 199}, {"picOverFilePathAbs", 200}, {"picDownFilePathAbs", 201},
     {"picPosition", 202}, {"picAudioAbs", 203}, {"PictureLockPosition", 204}, {"PictureLayer", 205},
     {"picturebg", 18}, {"picturebgColour", 481}, {"PictureLink", 149}, {"PictureLinkNewWindow", 149},
 }};
-constexpr int styleCaption = 486;
-constexpr int stepCaption = 519;
+constexpr int pictureStyleCaption = 486;
+constexpr int pictureStepCaption = 519;
 
 // How a picture fills its box (picPosition).
 constexpr int boxSize = 0;
@@ -147,7 +147,7 @@ void ovPicture::CreateControls(int state, int buildLayer, bool rebuild)
     const std::string overFile = otherFile("picOverFilePathRel", "picOverFilePathAbs", overImage_);
     const std::string downFile = otherFile("picDownFilePathRel", "picDownFilePathAbs", downImage_);
 
-    QRect box(shownPosition(), storedSize(fallbackSize));
+    QRect box(shownPosition(), storedSize(pictureFallbackSize));
     if (mainFile.empty() || !buildImage(mainImage_, mainFile, true, box)) {
         delete mainImage_;
         missing = true;
@@ -406,7 +406,7 @@ void ovPicture::afterInspectorEdit(const std::string& tag)
             inspector().showPictureSettings(props);
             inspector().showInspectorTab("p");
         } else {
-            placeBackBox(QRect(homePosition(), storedSize(fallbackSize)));
+            placeBackBox(QRect(homePosition(), storedSize(pictureFallbackSize)));
         }
     } else if (tag == "picAudioAbs") {
         const std::string value = getTag(props, tag);
@@ -457,11 +457,11 @@ void ovPicture::takeFileEdit(const char* absoluteTag, const char* relativeTag, c
 
 std::string ovPicture::undoCaption(const std::string& tag) const
 {
-    if (std::optional<std::string> caption = listedUndoCaption(captions, tag))
+    if (std::optional<std::string> caption = listedUndoCaption(pictureCaptions, tag))
         return *caption;
     if (tag == "PicStyle")
-        return languageText(styleCaption);
+        return languageText(pictureStyleCaption);
     if (tag.find("ovA") != std::string::npos)
-        return languageText(stepCaption);
+        return languageText(pictureStepCaption);
     return ovObject::undoCaption(tag);
 }

@@ -17,7 +17,7 @@ namespace {
 constexpr int contentFallbackSize = 20;
 constexpr int frameFallbackSize = 200;
 
-bool isLookTag(std::string_view tag)
+bool isShapeLookTag(std::string_view tag)
 {
     for (std::string_view look : looktags::shape) {
         if (tag == look)
@@ -26,13 +26,13 @@ bool isLookTag(std::string_view tag)
     return false;
 }
 
-// Undo captions by tag (language texts).
-constexpr std::array<UndoCaption, 14> captions{{
+// Undo shapeCaptions by tag (language texts).
+constexpr std::array<UndoCaption, 14> shapeCaptions{{
     {"ShapeLeft", 211}, {"ShapeTop", 211}, {"ShapeWidth", 212}, {"ShapeHeight", 212}, {"ShapeLockPosition", 213},
     {"ShapeLayer", 214}, {"ShapeShape", 215}, {"ShapeTransparent", 216}, {"ShapeColor", 217}, {"ShapeStyle", 218},
     {"ShapePenColour", 219}, {"ShapePenWidth", 220}, {"ShapePenStyle", 221}, {"SStyle", 468},
 }};
-constexpr int stepCaption = 519;
+constexpr int shapeStepCaption = 519;
 
 } // namespace
 
@@ -152,16 +152,16 @@ void ovShape::AddMoveTo(ShapeWidget* sender, Qt::MouseButton, Qt::KeyboardModifi
 
 std::string ovShape::undoCaption(const std::string& tag) const
 {
-    if (std::optional<std::string> caption = listedUndoCaption(captions, tag))
+    if (std::optional<std::string> caption = listedUndoCaption(shapeCaptions, tag))
         return *caption;
     if (tag.find("ovA") != std::string::npos)
-        return languageText(stepCaption);
+        return languageText(shapeStepCaption);
     return ovObject::undoCaption(tag);
 }
 
 void ovShape::afterInspectorEdit(const std::string& tag)
 {
-    if (isLookTag(tag)) {
+    if (isShapeLookTag(tag)) {
         // The shape now has a look of its own, which a later style change leaves alone.
         props = setTag(props, kind.styleTag, "1");
         CreateControls(mode, -1, false);

@@ -1,5 +1,5 @@
 // The text's life on the page: its defaults, building its controls for each page state, notes,
-// saving, deleting, the selection look around the label, animation and undo captions.
+// saving, deleting, the selection look around the label, animation and undo textCaptions.
 #include "ovtext.h"
 
 #include "editormainwindow.h"
@@ -26,13 +26,13 @@ constexpr int scrollBarRoom = 20;
 constexpr int textNameText = 235;
 constexpr int feedbackNameText = 129;
 
-struct Caption {
+struct TextCaption {
     const char* tag;
     int text;
 };
-// Undo captions by tag (language texts), tested in this order; then any tag holding "ovA" (an
+// Undo textCaptions by tag (language texts), tested in this order; then any tag holding "ovA" (an
 // animation step, after ovAlignment above) and the font style tags.
-constexpr std::array<Caption, 24> captions{{
+constexpr std::array<TextCaption, 24> textCaptions{{
     {"textLeft", 236},       {"textTop", 236},      {"textWidth", 237},        {"textHeight", 237},
     {"ovString", 238},       {"ovFontColour", 239}, {"TextLockPosition", 240}, {"TextLayer", 241},
     {"TextIsSubtitle", 242}, {"textName", 243},     {"ovAlignment", 244},      {"ovFontName", 245},
@@ -40,7 +40,7 @@ constexpr std::array<Caption, 24> captions{{
     {"ScrollText", 550},     {"textbg", 350},       {"textbgSpace", 351},      {"textLineColour", 352},
     {"textbgColour", 353},   {"TextLink", 51},      {"TextLinkNewWindow", 51}, {"TextStyleAdjust", 330},
 }};
-constexpr int stepCaption = 519;
+constexpr int textStepCaption = 519;
 constexpr int fontStyleCaption = 247;
 
 } // namespace
@@ -393,12 +393,12 @@ void ovText::AddMoveTo(ShapeWidget* sender, Qt::MouseButton, Qt::KeyboardModifie
 
 std::string ovText::undoCaption(const std::string& tag) const
 {
-    for (const Caption& entry : captions) {
+    for (const TextCaption& entry : textCaptions) {
         if (tag == entry.tag)
             return languageText(entry.text);
     }
     if (tag.find("ovA") != std::string::npos)
-        return languageText(stepCaption);
+        return languageText(textStepCaption);
     if (tag == "ovBold" || tag == "ovItalic" || tag == "ovUnderline")
         return languageText(fontStyleCaption);
     return ovObject::undoCaption(tag);

@@ -23,7 +23,7 @@
 namespace {
 
 // The editors take at most this many characters.
-constexpr int memoMaxLength = 4000;
+constexpr int textMemoMaxLength = 4000;
 
 // The pen of the frame while the text is edited in place.
 constexpr int editingFrameWidth = 2;
@@ -126,7 +126,7 @@ void ovText::StartInPlaceEdit()
         editMemo = new TextMemo(parentControl);
         editMemo->setOwnMenu(false);
         editMemo->hideSelectionWithoutFocus();
-        editMemo->setMaxLength(memoMaxLength);
+        editMemo->setMaxLength(textMemoMaxLength);
         QObject::connect(editMemo, &TextMemo::mousePressed, editMemo,
                          [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
                              EditMemoMouseDown(button, shift, x, y);

@@ -4,6 +4,7 @@
 
 #include "codepage.h"
 #include "editormainwindow.h"
+#include "emptyvalue.h"
 #include "ovtextparts.h"
 #include "pagewindow.h"
 #include "screencursor.h"
@@ -13,8 +14,7 @@ namespace {
 
 constexpr int entryLeft = 2;
 constexpr int memoGap = 2;
-constexpr int memoMaxLength = 4000;
-constexpr const char* emptyName = "-empty45646-";
+constexpr int listMemoMaxLength = 4000;
 
 QFont textEditorFont(bool bold)
 {
@@ -31,7 +31,7 @@ void ovText::showListName(TextLabel& label) const
 {
     label.setFont(textEditorFont(true));
     const std::string name = getTag(props, kind.nameTag);
-    label.setStoredText(name == emptyName ? std::string() : name);
+    label.setStoredText(name == emptyValue ? std::string() : name);
 }
 
 int ovText::listNameHeight(int width) const
@@ -60,7 +60,7 @@ void ovText::AddToTextList(QWidget* parent, int& y, int width, int memoHeight)
         listMemo->setGeometry(entryLeft, y, width, memoHeight);
         y += memoHeight;
         listMemo->setFont(textEditorFont(false));
-        listMemo->setMaxLength(memoMaxLength);
+        listMemo->setMaxLength(listMemoMaxLength);
         const std::string text = getTag(props, "ovString");
         listMemo->setStoredText(text == languageText(textparts::defaultText) ? std::string() : text);
         QObject::connect(listMemo, &TextMemo::focusLeft, listMemo, [this] { ListMemoExit(); });

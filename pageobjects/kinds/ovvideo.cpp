@@ -24,7 +24,7 @@ namespace {
 
 // The frame's margin around the panel.
 constexpr int margin = 10;
-constexpr int fallbackSize = 200;
+constexpr int videoFallbackSize = 200;
 
 constexpr const char* absoluteTag = "videoFilePathAbs";
 constexpr const char* relativeTag = "videoFilePathRel";
@@ -32,11 +32,11 @@ constexpr const char* relativeTag = "videoFilePathRel";
 // Language text of a movie that cannot be played.
 constexpr int cannotPlayText = 226;
 
-struct Caption {
+struct VideoCaption {
     const char* tag;
     const char* text;
 };
-constexpr std::array<Caption, 9> captions{{
+constexpr std::array<VideoCaption, 9> videoCaptions{{
     {"VideoLeft", "Move Video"}, {"VideoTop", "Move Video"}, {"VideoWidth", "Resize Video"},
     {"VideoHeight", "Resize Video"}, {absoluteTag, "Import Video"}, {"videoShowControls", "Show Video Controls Change"},
     {"videoStretch", "Video Stretch Change"}, {"videoAutoStart", "Video Start Automatically Change"},
@@ -94,7 +94,7 @@ void ovVideo::CreateControls(int state, int, bool front)
     if (!exists)
         return;
     if (state == pagestate::editing) {
-        const QRect panel(homePosition(), storedSize(fallbackSize));
+        const QRect panel(homePosition(), storedSize(videoFallbackSize));
         ensureFrame(panel.adjusted(-margin, -margin, margin, margin), front);
     } else {
         delete frame;
@@ -210,7 +210,7 @@ void ovVideo::placePanel()
 {
     if (!videoPanel_)
         return;
-    const QRect bounds(homePosition(), storedSize(fallbackSize));
+    const QRect bounds(homePosition(), storedSize(videoFallbackSize));
     videoPanel_->setGeometry(bounds);
     if (frame)
         frame->setGeometry(bounds.adjusted(-margin, -margin, margin, margin));
@@ -360,7 +360,7 @@ void ovVideo::afterInspectorEdit(const std::string& tag)
         placeControlsAt((tag == kind.box.left ? home.x() : now.x()) - margin,
                         (tag == kind.box.top ? home.y() : now.y()) - margin);
     } else if (tag == kind.box.width || tag == kind.box.height) {
-        const QSize stored = storedSize(fallbackSize);
+        const QSize stored = storedSize(videoFallbackSize);
         const QSize now = videoPanel_ ? videoPanel_->size() : stored;
         sizePanel(tag == kind.box.width ? stored.width() : now.width(), tag == kind.box.height ? stored.height() : now.height());
     } else if (tag == "videoShowControls") {
@@ -391,7 +391,7 @@ void ovVideo::GoToHistoryState(std::int32_t n)
 
 std::string ovVideo::undoCaption(const std::string& tag) const
 {
-    for (const Caption& caption : captions) {
+    for (const VideoCaption& caption : videoCaptions) {
         if (tag == caption.tag)
             return caption.text;
     }

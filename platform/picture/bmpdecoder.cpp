@@ -17,7 +17,7 @@ constexpr std::uint32_t uncompressed = 0;
 constexpr std::uint32_t bitFields = 3;
 constexpr std::uint32_t alphaBitFields = 6;
 
-struct Colour {
+struct BmpColour {
     std::uint8_t r = 0, g = 0, b = 0, a = 255;
 };
 
@@ -45,7 +45,7 @@ struct Channel {
     }
 };
 
-struct Header {
+struct BmpHeader {
     std::int64_t width = 0;
     std::int64_t height = 0; // negative: rows from the top
     int bitsPerPixel = 0;
@@ -55,7 +55,7 @@ struct Header {
     bool core = false;                    // OS/2 header: three-byte palette entries
 };
 
-bool readHeader(ByteReader& in, Header& header, std::string& error)
+bool readHeader(ByteReader& in, BmpHeader& header, std::string& error)
 {
     const std::uint32_t size = in.u32le();
     if (size == coreHeaderSize) {
@@ -106,16 +106,16 @@ bool readHeader(ByteReader& in, Header& header, std::string& error)
     return true;
 }
 
-std::vector<Colour> readPalette(ByteReader& in, const Header& header)
+std::vector<BmpColour> readPalette(ByteReader& in, const BmpHeader& header)
 {
-    std::vector<Colour> palette;
+    std::vector<BmpColour> palette;
     if (header.bitsPerPixel > 8)
         return palette;
     std::uint32_t count = 1u << header.bitsPerPixel;
     if (header.coloursUsed > 0 && header.coloursUsed < count)
         count = header.coloursUsed;
     for (std::uint32_t i = 0; i < count && !in.overrun(); ++i) {
-        Colour colour;
+        BmpColour colour;
         colour.b = in.u8();
         colour.g = in.u8();
         colour.r = in.u8();
@@ -126,9 +126,9 @@ std::vector<Colour> readPalette(ByteReader& in, const Header& header)
     return palette;
 }
 
-Colour indexed(const std::vector<Colour>& palette, unsigned index)
+BmpColour indexed(const std::vector<BmpColour>& palette, unsigned index)
 {
-    return index < palette.size() ? palette[index] : Colour{};
+    return index < palette.size() ? palette[index] : BmpColour{};
 }
 
 } // namespace
@@ -137,11 +137,11 @@ Decoded decodeBmp(std::string_view bytes)
 {
     ByteReader in(bytes, 10);
     const std::uint32_t pixelOffset = in.u32le();
-    Header header;
+    BmpHeader header;
     std::string error;
     if (!readHeader(in, header, error))
         return broken(error);
-    const std::vector<Colour> palette = readPalette(in, header);
+    const std::vector<BmpColour> palette = readPalette(in, header);
     if (header.bitsPerPixel <= 8 && palette.empty())
         return broken("BMP: missing palette");
 
@@ -164,7 +164,7 @@ Decoded decodeBmp(std::string_view bytes)
         const auto* line = reinterpret_cast<const std::uint8_t*>(bytes.data()) + pixelOffset + row * stride;
         std::uint8_t* out = result.image.rgba.data() + y * header.width * 4;
         for (std::int64_t x = 0; x < header.width; ++x, out += 4) {
-            Colour c;
+            BmpColour c;
             if (bits <= 8) {
                 const std::int64_t bit = x * bits;
                 const unsigned shift = 8 - bits - static_cast<unsigned>(bit % 8);

@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::size_t maxColours = 256;
 
-struct Colour {
+struct ColourCount {
     std::array<std::uint8_t, 3> rgb;
     std::uint64_t count;
 };
@@ -28,7 +28,7 @@ struct Box {
     std::size_t begin, end;
 };
 
-int widestChannel(const std::vector<Colour>& colours, Box box, int& range)
+int widestChannel(const std::vector<ColourCount>& colours, Box box, int& range)
 {
     std::array<int, 3> low{255, 255, 255}, high{0, 0, 0};
     for (std::size_t i = box.begin; i < box.end; ++i)
@@ -45,7 +45,7 @@ int widestChannel(const std::vector<Colour>& colours, Box box, int& range)
 }
 
 // Splits the boxes, always the one with the widest spread, until there are enough or none can split.
-std::vector<Box> medianCut(std::vector<Colour>& colours, std::size_t wanted)
+std::vector<Box> medianCut(std::vector<ColourCount>& colours, std::size_t wanted)
 {
     std::vector<Box> boxes{{0, colours.size()}};
     while (boxes.size() < wanted) {
@@ -65,7 +65,7 @@ std::vector<Box> medianCut(std::vector<Colour>& colours, std::size_t wanted)
         const std::size_t channel = std::size_t(widestChannel(colours, box, range));
         const auto first = colours.begin() + std::ptrdiff_t(box.begin);
         const auto last = colours.begin() + std::ptrdiff_t(box.end);
-        std::sort(first, last, [channel](const Colour& a, const Colour& b) { return a.rgb[channel] < b.rgb[channel]; });
+        std::sort(first, last, [channel](const ColourCount& a, const ColourCount& b) { return a.rgb[channel] < b.rgb[channel]; });
         std::uint64_t total = 0;
         for (auto it = first; it != last; ++it)
             total += it->count;
@@ -80,7 +80,7 @@ std::vector<Box> medianCut(std::vector<Colour>& colours, std::size_t wanted)
     return boxes;
 }
 
-std::array<std::uint8_t, 3> average(const std::vector<Colour>& colours, Box box)
+std::array<std::uint8_t, 3> average(const std::vector<ColourCount>& colours, Box box)
 {
     std::array<std::uint64_t, 3> sum{};
     std::uint64_t count = 0;
@@ -125,11 +125,11 @@ Quantised quantise(const Image& image)
         else
             anyTransparent = true;
     }
-    std::vector<Colour> colours;
+    std::vector<ColourCount> colours;
     colours.reserve(counts.size());
     for (const auto& [key, count] : counts)
         colours.push_back({{std::uint8_t(key >> 16), std::uint8_t(key >> 8), std::uint8_t(key)}, count});
-    std::sort(colours.begin(), colours.end(), [](const Colour& a, const Colour& b) { return a.rgb < b.rgb; });
+    std::sort(colours.begin(), colours.end(), [](const ColourCount& a, const ColourCount& b) { return a.rgb < b.rgb; });
 
     Quantised result;
     std::unordered_map<std::uint32_t, std::uint8_t> indexOf;
@@ -138,7 +138,7 @@ Quantised quantise(const Image& image)
         if (box.begin != box.end)
             result.palette.push_back(average(colours, box));
     // Each colour takes the nearest entry, which may belong to a neighbouring box.
-    for (const Colour& colour : colours)
+    for (const ColourCount& colour : colours)
         indexOf[keyOf(colour.rgb.data())] = nearest(result.palette, colour.rgb);
     if (anyTransparent) {
         result.transparentIndex = int(result.palette.size());

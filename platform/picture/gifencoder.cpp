@@ -10,7 +10,7 @@
 namespace picture {
 namespace {
 
-constexpr int maxCodes = 4096;
+constexpr int codeLimit = 4096;
 constexpr int maxCodeWidth = 12;
 
 void putU16(std::string& out, int value)
@@ -75,7 +75,7 @@ std::string compress(const std::vector<std::uint8_t>& indices, int minimumCodeSi
         // The reader adds its entry one code later, so it widens one code later too.
         if (nextCode > (1 << width) && width < maxCodeWidth)
             ++width;
-        if (nextCode == maxCodes) {
+        if (nextCode == codeLimit) {
             writer.put(clear, width);
             table.clear();
             width = minimumCodeSize + 1;

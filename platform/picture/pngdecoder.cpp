@@ -18,7 +18,7 @@ constexpr std::string_view signature = "\x89PNG\r\n\x1A\n";
 
 enum ColourType { Grey = 0, Rgb = 2, Indexed = 3, GreyAlpha = 4, Rgba = 6 };
 
-struct Header {
+struct PngHeader {
     std::uint32_t width = 0;
     std::uint32_t height = 0;
     int depth = 0;
@@ -73,7 +73,7 @@ std::uint32_t passExtent(std::uint32_t size, std::uint32_t start, std::uint32_t 
     return size > start ? (size - start + step - 1) / step : 0;
 }
 
-std::vector<Pass> passesOf(const Header& header)
+std::vector<Pass> passesOf(const PngHeader& header)
 {
     if (!header.interlaced)
         return {whole};
@@ -179,7 +179,7 @@ struct Extras {
     std::optional<std::array<std::uint32_t, 3>> colourKey; // grey in [0], or red, green, blue
 };
 
-void putPixel(const Header& header, const Extras& extras, const std::uint8_t* row, std::size_t x, std::uint8_t* out)
+void putPixel(const PngHeader& header, const Extras& extras, const std::uint8_t* row, std::size_t x, std::uint8_t* out)
 {
     const int depth = header.depth;
     const std::size_t first = x * static_cast<std::size_t>(header.channels());
@@ -208,7 +208,7 @@ void putPixel(const Header& header, const Extras& extras, const std::uint8_t* ro
     }
 }
 
-bool readHeader(std::string_view data, Header& header)
+bool readHeader(std::string_view data, PngHeader& header)
 {
     ByteReader in(data);
     header.width = in.u32be();
@@ -222,7 +222,7 @@ bool readHeader(std::string_view data, Header& header)
     return !in.overrun() && validDepth(header.colourType, header.depth) && compression == 0 && filter == 0 && interlace <= 1;
 }
 
-bool readExtras(std::string_view type, std::string_view data, const Header& header, Extras& extras)
+bool readExtras(std::string_view type, std::string_view data, const PngHeader& header, Extras& extras)
 {
     ByteReader in(data);
     if (type == "PLTE") {
@@ -255,7 +255,7 @@ bool readExtras(std::string_view type, std::string_view data, const Header& head
 Decoded decodePng(std::string_view bytes)
 {
     ByteReader in(bytes, signature.size());
-    Header header;
+    PngHeader header;
     Extras extras;
     std::string compressed;
     bool haveHeader = false;

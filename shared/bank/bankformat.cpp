@@ -8,7 +8,6 @@ namespace bankfile {
 namespace {
 
 constexpr int bankType = 3;
-constexpr std::size_t lengthFieldSize = 20;
 
 } // namespace
 

@@ -23,6 +23,9 @@ struct SectionNames {
 };
 SectionNames sectionNames(Variant variant);
 
+// The width of the length field at the start of the file.
+inline constexpr std::size_t lengthFieldSize = 20;
+
 // The size of the media list: a bank holds at most this many media.
 inline constexpr std::size_t maxMedia = 2000;
 

@@ -8,7 +8,6 @@ namespace bankfile {
 namespace {
 
 constexpr std::size_t headerSize = 100;
-constexpr std::size_t lengthFieldSize = 20;
 
 // Steps of reading the text part, for a bar of 10: reading, then six more (three for the
 // file table, two for the settings, one for each list).

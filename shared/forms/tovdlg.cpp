@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr QSize clientSize(339, 167);
+constexpr QSize dialogClientSize(339, 167);
 constexpr QRect messageArea(4, 4, 330, 117);
 constexpr int buttonTop = 128;
 constexpr QSize buttonSize(100, 25);
@@ -76,7 +76,7 @@ TovDlg::TovDlg(QWidget* owner, Picture picture)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName("ovDlg");
-    setFixedSize(clientSize);
+    setFixedSize(dialogClientSize);
     setFont(pixelFont("Tahoma", 11));
 
     DlgYes = makeButton(this, "DlgYes", "Y", 12);
@@ -95,9 +95,9 @@ TovDlg::TovDlg(QWidget* owner, Picture picture)
 
     Background = new QLabel(this);
     Background->setObjectName("Background");
-    Background->setGeometry(QRect(QPoint(0, 0), clientSize));
+    Background->setGeometry(QRect(QPoint(0, 0), dialogClientSize));
     Background->setAlignment(Qt::AlignCenter);
-    Background->setPixmap(messageDialogPicture(clientSize, clientSize.height() - messageArea.bottom() - 1));
+    Background->setPixmap(messageDialogPicture(dialogClientSize, dialogClientSize.height() - messageArea.bottom() - 1));
     Background->lower();
 
     setTabOrder(DlgYes, DlgNo);

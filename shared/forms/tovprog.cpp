@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr QSize clientSize(345, 62);
+constexpr QSize progressClientSize(345, 62);
 constexpr int fullBar = 328;
 
 // The bar darkens what lies beneath it: its colour is combined with the background by AND.
@@ -38,7 +38,7 @@ TovProg::TovProg(QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName("ovProg");
-    setFixedSize(clientSize);
+    setFixedSize(progressClientSize);
     QFont font("Verdana");
     font.setPixelSize(12);
     setFont(font);
@@ -50,8 +50,8 @@ TovProg::TovProg(QWidget* owner)
 
     Background = new QLabel(this);
     Background->setObjectName("Background");
-    Background->setGeometry(QRect(QPoint(0, 0), clientSize));
-    Background->setPixmap(progressWindowPicture(clientSize, QRect(8, 30, 330, 25)));
+    Background->setGeometry(QRect(QPoint(0, 0), progressClientSize));
+    Background->setPixmap(progressWindowPicture(progressClientSize, QRect(8, 30, 330, 25)));
     Background->lower();
 
     PBevel = new QFrame(this);

@@ -1,6 +1,7 @@
 #include "fieldentry.h"
 
 #include "answerlist.h"
+#include "emptyvalue.h"
 #include "integertext.h"
 #include "tagtext.h"
 
@@ -9,7 +10,6 @@ namespace marking {
 namespace {
 
 constexpr int olderAnswerCount = 20;
-constexpr std::string_view emptyValue = "-empty45646-";
 
 std::string olderAnswer(std::string_view props, std::string_view tag)
 {

@@ -1,6 +1,7 @@
 #include "datestamp.h"
 
 #include "clock.h"
+#include "textoperations.h"
 
 #include <array>
 #include <cstdio>
@@ -22,11 +23,6 @@ std::string monthName(std::string_view month)
     return std::string(month);
 }
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 std::string join(std::initializer_list<std::string_view> parts)
 {
     std::string text;
@@ -39,7 +35,7 @@ std::string join(std::initializer_list<std::string_view> parts)
 // An hour that is not two digits is no time: "".
 std::string twelveHourTime(std::string_view hour, std::string_view minute)
 {
-    if (!isDigit(hour[0]) || !isDigit(hour[1]))
+    if (!isAsciiDigit(hour[0]) || !isAsciiDigit(hour[1]))
         return {};
     int h = (hour[0] - '0') * 10 + (hour[1] - '0');
     const bool afternoon = h >= 12;

@@ -1,5 +1,7 @@
 #include "decimal12.h"
 
+#include "textoperations.h"
+
 #include <charconv>
 #include <string>
 
@@ -8,11 +10,6 @@ namespace {
 constexpr std::size_t maxKeptCharacters = 18;
 constexpr std::size_t decimals = 12;
 constexpr int maxLeadingZerosRemoved = 19;
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
 
 // Leading "0"s removed, at most 19 of them, never leaving less than "0".
 void removeLeadingZeros(std::string& text)
@@ -35,7 +32,7 @@ std::int64_t parseDecimal12(std::string_view text)
 
     std::string kept;
     for (char c : source) {
-        if (isDigit(c) || (c == '-' && kept.empty()) || (c == '.' && kept.find('.') == std::string::npos))
+        if (isAsciiDigit(c) || (c == '-' && kept.empty()) || (c == '.' && kept.find('.') == std::string::npos))
             kept.push_back(c);
         if (kept.size() > maxKeptCharacters)
             return decimal12None;

@@ -1,21 +1,13 @@
 #include "hundredths.h"
 
 #include "integertext.h"
-
-namespace {
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-} // namespace
+#include "textoperations.h"
 
 std::int32_t hundredthsOf(std::string_view text)
 {
     std::string kept;
     for (char c : text) {
-        if (isDigit(c) || c == '.' || (c == '-' && kept.empty()))
+        if (isAsciiDigit(c) || c == '.' || (c == '-' && kept.empty()))
             kept.push_back(c);
     }
     auto point = kept.find('.');

@@ -5,6 +5,15 @@
 #include <string>
 #include <string_view>
 
+// The line end of the suite's files and messages.
+inline constexpr char crLf[] = "\r\n";
+
+// Whether c is one of the ASCII digits 0-9 (not locale-dependent, unlike std::isdigit).
+constexpr bool isAsciiDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
 // The text without blanks and control characters (codes 32 and below) at either end.
 std::string_view trimText(std::string_view text);
 
