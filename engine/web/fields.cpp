@@ -39,7 +39,8 @@ constexpr std::string_view enterMovesOn =
 // A refused key is dropped, and the field stays read-only until the key is released, so that its
 // character never arrives. Number fields take backspace, tab, the arrows, digits and minus signs;
 // decimal fields also both points.
-constexpr std::string_view noBlanksFilter = "if (event.keyCode == 32) {event.returnValue = false; this.readOnly = true; }";
+constexpr std::string_view noBlanksFilter =
+    "if (event.keyCode == 32) {event.returnValue = false; this.readOnly = true; }";
 constexpr std::string_view decimalFilter =
     "\tif ((',8,9,37,39,47,48,49,50,51,52,53,54,55,56,57,96,97,98,99,100,101,102,103,104,105,109,110,190,189,')"
     ".search(',' + event.keyCode + ',') < 0) { event.returnValue = false; this.readOnly = true; } ";
@@ -47,12 +48,19 @@ constexpr std::string_view wholeNumberFilter =
     "\tif ((',8,9,37,39,47,48,49,50,51,52,53,54,55,56,57,96,97,98,99,100,101,102,103,104,105,109,189,')"
     ".search(',' + event.keyCode + ',') < 0) { event.returnValue = false; this.readOnly = true; } ";
 
-std::string_view keyFilter(std::int64_t type)
+// As in the exam program, a number takes one point and a minus sign only in front.
+constexpr std::string_view onePoint = "if ((event.keyCode == 110 || event.keyCode == 190) && this.value.indexOf('.') >= 0) "
+                                      "{ event.returnValue = false; this.readOnly = true; } ";
+constexpr std::string_view minusInFront =
+    "if ((event.keyCode == 109 || event.keyCode == 189) && (this.selectionStart > 0 || this.value.indexOf('-') >= 0)) "
+    "{ event.returnValue = false; this.readOnly = true; } ";
+
+std::string keyFilter(std::int64_t type)
 {
     switch (type) {
-    case 4: return noBlanksFilter;
-    case 5: return decimalFilter;
-    case 6: return wholeNumberFilter;
+    case 4: return std::string(noBlanksFilter);
+    case 5: return std::string(decimalFilter) + std::string(onePoint) + std::string(minusInFront);
+    case 6: return std::string(wholeNumberFilter) + std::string(minusInFront);
     default: return {};
     }
 }
@@ -203,7 +211,8 @@ private:
             handling += enterMovesOn;
         handling += keyFilter(type);
         return handling
-            + "\" onfocus=\"document.onselectstart='';\" onblur=\"document.onselectstart=new Function('return false');\" "
+            + "\" onfocus=\"document.onselectstart='';\" "
+              "onblur=\"document.onselectstart=new Function('return false');\" "
               "onpaste=\"return false;\" ondrop=\"return false;\" ";
     }
 

@@ -124,7 +124,8 @@ private:
             targets += "\"" + scriptString(text) + "\",";
             page.pageBody.append("<option>" + text + "</option>").append(eol);
         }
-        (question ? run.lists.qElementTargetNamesG : run.lists.pElementTargetNamesG) += trimTrailingComma(targets) + "], ";
+        std::string& targetNames = question ? run.lists.qElementTargetNamesG : run.lists.pElementTargetNamesG;
+        targetNames += trimTrailingComma(targets) + "], ";
         if (question)
             run.lists.qMarksListG += trimTrailingComma(marks) + "], ";
     }
@@ -142,5 +143,6 @@ private:
 void writeMenus(ExportRun& run, PageState& page)
 {
     int position = 0;
-    page.cutBlocks("ovMenu", maxMenus, [&](const std::string& block) { MenuWriter(run, page, block, position++).write(); });
+    page.cutBlocks("ovMenu", maxMenus,
+                   [&](const std::string& block) { MenuWriter(run, page, block, position++).write(); });
 }

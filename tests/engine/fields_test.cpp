@@ -112,6 +112,12 @@ TEST(Fields, EntryTypes)
                                 "109,110,190,189,').search(',' + event.keyCode + ',') < 0) { event.returnValue = false; "
                                 "this.readOnly = true; } ";
     const std::string noBlanks = "if (event.keyCode == 32) {event.returnValue = false; this.readOnly = true; }";
+    const std::string onePoint = "if ((event.keyCode == 110 || event.keyCode == 190) && this.value.indexOf('.') >= 0) "
+                                 "{ event.returnValue = false; this.readOnly = true; } ";
+    const std::string minusInFront = "if ((event.keyCode == 109 || event.keyCode == 189) && (this.selectionStart > 0 || "
+                                     "this.value.indexOf('-') >= 0)) { event.returnValue = false; this.readOnly = true; } ";
+    const std::string decimalNumber = decimal + onePoint + minusInFront;
+    const std::string wholeNumber = whole + minusInFront;
     struct Case {
         std::string tags;
         const char* type;
@@ -121,10 +127,10 @@ TEST(Fields, EntryTypes)
         {"", "3", ""},
         {"<FieldEditType>0</FieldEditType><editRestriction>2</editRestriction>", "3", ""},
         {"<FieldEditType>1</FieldEditType>", "4", noBlanks},
-        {"<FieldEditType>2</FieldEditType>", "5", decimal},
-        {"<FieldEditType>3</FieldEditType>", "6", whole},
-        {"<editRestriction>1</editRestriction>", "5", decimal},
-        {"<FieldEditType>-1</FieldEditType><editRestriction>2</editRestriction>", "6", whole},
+        {"<FieldEditType>2</FieldEditType>", "5", decimalNumber},
+        {"<FieldEditType>3</FieldEditType>", "6", wholeNumber},
+        {"<editRestriction>1</editRestriction>", "5", decimalNumber},
+        {"<FieldEditType>-1</FieldEditType><editRestriction>2</editRestriction>", "6", wholeNumber},
         {"<editRestriction>0</editRestriction>", "3", ""},
         {"<FieldEditType>9</FieldEditType>", "12", ""},
         {"<FieldEditType>2147483647</FieldEditType>", "2147483650", ""},
@@ -179,6 +185,7 @@ TEST(Fields, AnswerTable)
          "[-1,0,1],"},
         {"no answers", lost, "[],", "[-1,0],"},
         {"marks without answers missing", "", "[],", "[,],"},
+        {"both marks without an answer missing", "<fAnswers><fa0>a</fa0><ft0>1</ft0></fAnswers>", "[\"a\"],", "[,,1],"},
         {"missing mark if incorrect", "<FieldMarkIfNotSelected>0</FieldMarkIfNotSelected><fAnswers><fa0>a</fa0>"
                                       "<ft0>1</ft0></fAnswers>",
          "[\"a\"],", "[,0,1],"},

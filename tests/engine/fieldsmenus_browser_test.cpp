@@ -92,8 +92,8 @@ TEST_F(FieldsAndMenusInBrowser, EachEntryTypeTakesItsKeys)
     } cases[] = {
         {"F0", "Ab c.1-", "\"Ab c.1-\""},
         {"F1", "one word", "\"oneword\""},
-        {"F2", "-1.5e", "\"-1.5\""},
-        {"F3", "12.a5-", "\"125-\""},
+        {"F2", "-1..5-e.", "\"-1.5\""},
+        {"F3", "-12.a5-", "\"-125\""},
         {"F4", "two words", "\"two words\""},
     };
     for (const auto& c : cases) {
