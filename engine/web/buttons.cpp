@@ -4,6 +4,7 @@
 // entries in the per-test lists from which the control page marks the test.
 #include "sections.h"
 
+#include "answersigns.h"
 #include "ovexport.h"
 #include "pageelements.h"
 #include "paths.h"
@@ -221,22 +222,7 @@ private:
             - signAboveBottom;
         const std::int64_t left = std::int64_t{getTagInt(block, "buttonLeft", 0)} + getTagInt(block, "buttonWidth", 0)
             - signLeftOfRight;
-        struct Sign {
-            const char* suffix;
-            const char* pictureTag;
-            const char* builtIn;
-        };
-        for (const Sign sign : {Sign{"tick", "tickFileAbs", "tick.gif"}, Sign{"cross", "crossFileAbs", "cross.gif"}}) {
-            const std::string own = getTag(page.pageText, sign.pictureTag);
-            const std::string picture =
-                own == "0" || own.empty() ? sign.builtIn : webFileName(run.exporter, page.pageText, sign.pictureTag);
-            std::string& body = page.pageBody;
-            body += "<div id=\"" + htmlAttribute(key + sign.suffix) + "\" style=\"position: absolute; top: " + number(top)
-                + "px; left: " + number(left) + "px; width: 40px; height: 40px; z-index: 30; visibility: hidden;\">";
-            body.append(eol);
-            body += "<img src=\"" + htmlAttribute(picture) + "\" width=\"40\" height=\"40\"" + std::string(imageTail);
-            body.append(eol).append("</div>").append(eol);
-        }
+        writeTickAndCross(run, page, key, top, left);
     }
 
     ExportRun& run;

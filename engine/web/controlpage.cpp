@@ -7,9 +7,6 @@
 #include "textoperations.h"
 #include "webescape.h"
 
-#include <algorithm>
-#include <initializer_list>
-
 namespace {
 
 // The free part of the bar between the left and the right group of elements.
@@ -22,19 +19,10 @@ struct BarEdges {
 // settings; the last declaration (the background) is left open for the caller to end.
 std::string menuFontStyle(std::string_view style)
 {
-    const int fontStyle = getTagInt(style, "MenuFontStyle", 0);
-    const auto among = [fontStyle](std::initializer_list<int> values) {
-        return std::find(values.begin(), values.end(), fontStyle) != values.end();
-    };
-    std::string css = "font-size: " + std::to_string(getTagInt(style, "MenuFontSize", 10)) + "pt; "
+    const std::string css = "font-size: " + std::to_string(getTagInt(style, "MenuFontSize", 10)) + "pt; "
         + "font-family: " + webescape::htmlAttribute(getTag(style, "MenuFontName")) + "; "
-        + "color: " + ovExport::htmlColour(getTag(style, "MenuFontColour"), "clBlack") + "; ";
-    if (among({1, 4, 5, 7}))
-        css += "font-weight: bold; ";
-    if (among({2, 4, 6, 7}))
-        css += "font-style: italic; ";
-    if (among({3, 5, 6, 7}))
-        css += "text-decoration: underline; ";
+        + "color: " + ovExport::htmlColour(getTag(style, "MenuFontColour"), "clBlack") + "; "
+        + fontStyleCss(getTagInt(style, "MenuFontStyle", 0));
     return css + "background-color: " + ovExport::htmlColour(getTag(style, "MenuBackColour"), "clBlack");
 }
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 
 namespace {
 
@@ -161,6 +162,29 @@ std::string scriptMark(std::string_view mark)
     const bool plain = allDigits(whole) && (whole.size() == 1 || whole.front() != '0')
         && (point == std::string_view::npos || allDigits(digits.substr(point + 1)));
     return plain ? std::string(mark) : hundredthsShortText(hundredthsOf(mark), 2);
+}
+
+std::string listMark(std::string_view mark)
+{
+    std::string kept;
+    std::copy_if(mark.begin(), mark.end(), std::back_inserter(kept),
+                 [](char c) { return c == '-' || c == '.' || (c >= '0' && c <= '9'); });
+    return kept.empty() ? "0" : scriptMark(kept);
+}
+
+std::string fontStyleCss(int style)
+{
+    const auto among = [style](std::initializer_list<int> values) {
+        return std::find(values.begin(), values.end(), style) != values.end();
+    };
+    std::string css;
+    if (among({1, 4, 5, 7}))
+        css += "font-weight: bold; ";
+    if (among({2, 4, 6, 7}))
+        css += "font-style: italic; ";
+    if (among({3, 5, 6, 7}))
+        css += "text-decoration: underline; ";
+    return css;
 }
 
 std::string oneLineResultsText(std::string_view text)

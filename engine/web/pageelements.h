@@ -56,6 +56,14 @@ std::string audioObject(std::string_view mediaName, std::string_view id);
 // change the script.
 std::string scriptMark(std::string_view mark);
 
+// A mark of an answer list (a field's or a menu's) as the script arrays carry it: the stored text
+// cut to the characters "-", "." and digits ("0" when none is left), then as scriptMark writes it.
+std::string listMark(std::string_view mark);
+
+// The CSS of a stored font style: 1 bold, 2 italic, 3 underline, 4 bold and italic, 5 bold and
+// underline, 6 italic and underline, 7 all three, any other value none; each part ends in a blank.
+std::string fontStyleCss(int style);
+
 // A results text on one line, for the script lists and the results layout: the stored
 // "-empty45646-" as empty, each CR LF as a blank, no backslashes or tabs, double quotes as single.
 std::string oneLineResultsText(std::string_view text);

@@ -12,6 +12,7 @@
 namespace {
 
 using webtest::element;
+using webtest::signDivs;
 
 std::string button(const std::string& id, const std::string& tags)
 {
@@ -40,17 +41,6 @@ std::string clearSigns(const std::string& key)
 {
     return "document.getElementById('" + key + "cross').style.visibility = 'hidden'; document.getElementById('" + key
         + "tick').style.visibility = 'hidden'; ";
-}
-
-std::string signDivs(const std::string& key, int top, int left, const std::string& tick = "tick.gif",
-                     const std::string& cross = "cross.gif")
-{
-    std::string divs;
-    for (const auto& [sign, picture] : {std::pair{"tick", tick}, {"cross", cross}})
-        divs += "<div id=\"" + key + sign + "\" style=\"position: absolute; top: " + std::to_string(top)
-            + "px; left: " + std::to_string(left) + "px; width: 40px; height: 40px; z-index: 30; visibility: hidden;\">\r"
-              "<img src=\"" + picture + "\" width=\"40\" height=\"40\" border=\"0\" cache=\"true\">\r</div>\r";
-    return divs;
 }
 
 TEST(Buttons, SelectButtonHasThreeStatesItsSoundAndItsSigns)

@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace webtest {
@@ -59,6 +60,19 @@ inline std::string pageList(const std::vector<std::string>& pages)
     for (std::size_t k = 0; k < pages.size(); ++k)
         list += element(bankfile::pageElementName(k), pages[k]) + "\r\n";
     return list;
+}
+
+// The hidden tick and cross divs of an answer element's key at top, left, as the page writer
+// writes them.
+inline std::string signDivs(const std::string& key, int top, int left, const std::string& tick = "tick.gif",
+                            const std::string& cross = "cross.gif")
+{
+    std::string divs;
+    for (const auto& [sign, picture] : {std::pair{"tick", tick}, {"cross", cross}})
+        divs += "<div id=\"" + key + sign + "\" style=\"position: absolute; top: " + std::to_string(top)
+            + "px; left: " + std::to_string(left) + "px; width: 40px; height: 40px; z-index: 30; visibility: hidden;\">\r"
+              "<img src=\"" + picture + "\" width=\"40\" height=\"40\" border=\"0\" cache=\"true\">\r</div>\r";
+    return divs;
 }
 
 // Compares written output with its golden file, named by its path under tests/engine/fixtures/;

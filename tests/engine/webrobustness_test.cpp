@@ -44,6 +44,14 @@ std::string seedPage()
                                    "<picAudioAbs>rn2.mp3</picAudioAbs><feedback>0</feedback>" + steps)
             + element("ovVideo", "<id>V1</id><videoFilePathAbs>rn4.avi</videoFilePathAbs><feedback>0</feedback>")
             + element("ovField", "<id>F1</id><FieldName>F1</FieldName><FieldAnswer1>yes</FieldAnswer1>")
+            + element("ovField", "<id>F2</id><FieldName>Sum \"x\"</FieldName><FieldEditType>4</FieldEditType><FieldLeft>5"
+                                 "</FieldLeft><FieldTop>9</FieldTop><FieldWidth>80</FieldWidth><FieldHeight>40</FieldHeight>"
+                                 "<FieldFontStyle>7</FieldFontStyle><FieldBorder>0</FieldBorder><FieldResultsText>a\tb"
+                                 "\r\n</FieldResultsText><FieldInitialValue>-empty45646-</FieldInitialValue><fAnswers>"
+                                 "<fa0>a\"\\</fa0><ft0>1.5</ft0><fa150>b</fa150><ft150>x</ft150></fAnswers>"
+                                 "<FieldMarkIfIncorrect>-1</FieldMarkIfIncorrect>")
+            + element("ovField", "<id>F3</id><FieldName>ovCountDown</FieldName><editRestriction>3</editRestriction>"
+                                 "<useRange>1</useRange><FieldAnswer1>10</FieldAnswer1><FieldAnswer2>20</FieldAnswer2>")
             + element("ovButton", "<id>B1</id><buttonType>1</buttonType><buttonStretch>0</buttonStretch><tf1>rn3.jpg</tf1>"
                                   "<buttonLeft>10</buttonLeft><buttonWidth>81</buttonWidth><ButtonSound2>rn2.mp3"
                                   "</ButtonSound2><ButtonSound3>0</ButtonSound3><buttonMarkIfTrueSelected>1.5"
@@ -53,6 +61,10 @@ std::string seedPage()
                                   "\\Blue\\s1.gif</s1><s2>/opt/buttons/</s2><ButtonSound1>C:\\a b.wav</ButtonSound1>"
                                   "<buttonMarkIfSelected>-9999</buttonMarkIfSelected>")
             + element("ovMenu", "<id>M1</id><mi0>Red</mi0><mt0>1</mt0>")
+            + element("ovMenu", "<id>M2</id><MenuName>Colour \\</MenuName><MenuTop>3</MenuTop><MenuHeight>20</MenuHeight>"
+                                "<MenuFontStyle>4</MenuFontStyle><MenuMarkIfNotSelected>-0.5</MenuMarkIfNotSelected>"
+                                "<mItems><mi0>Red\r\n</mi0><mt0>1</mt0><mi2>  </mi2><mi5>\"B\"</mi5><mt5>2.5</mt5>"
+                                "</mItems><MenuResultsText>-empty45646-</MenuResultsText>")
             + element("ovDrag", "<id>D1</id><targets>0,t,100,1,2,3,4;</targets>"));
 }
 
@@ -71,7 +83,7 @@ std::vector<std::string> mutatedPages()
         pages.push_back(page);
     }
     for (const char* tag : {"</ovQuestion>", "</qSettings>", "</ovBackground>", "</ovShape>", "</ovPicture>", "<ovText>",
-                            "</cat>", "<ovA0>", "</ovButton>"}) {
+                            "</cat>", "<ovA0>", "</ovButton>", "</ovField>", "<fAnswers>", "</ovMenu>", "</mItems>"}) {
         pages.push_back(replaceAll(seed, tag, ""));
         pages.push_back(replaceAll(seed, tag, std::string(tag) + tag));
     }
