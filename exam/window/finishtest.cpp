@@ -150,26 +150,28 @@ void TMainForm::writeResultsHeader()
     resultslines::addResultsLine(lines, " ");
 }
 
-QTextEdit* TMainForm::makeResultsView(bool shown)
+void TMainForm::renderResultsView(QWidget*& view, bool shownWhenMade)
 {
-    auto* view = new QTextEdit(Client);
-    view->setReadOnly(true);
-    view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    view->setGeometry(0, 0, Client->width(), ControlPanel->y());
-    view->setVisible(shown);
-    return view;
+    if (!view) {
+        auto* made = new QTextEdit(Client);
+        made->setReadOnly(true);
+        made->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        made->setGeometry(0, 0, Client->width(), ControlPanel->y());
+        made->setVisible(shownWhenMade);
+        view = made;
+    }
+    auto* edit = qobject_cast<QTextEdit*>(view);
+    renderResultsRtf(edit, state.resultsLines);
+    if (edit)
+        edit->moveCursor(QTextCursor::Start);
 }
 
 void TMainForm::showFinishedResults()
 {
-    if (!resultsSummaryView)
-        resultsSummaryView = makeResultsView(false);
-    renderResultsRtf(qobject_cast<QTextEdit*>(resultsSummaryView), state.resultsLines);
+    renderResultsView(resultsSummaryView, false);
     finishing::addQuestionReports(state.resultsLines, state.incorrectLines, state.correctLines, state.settingsText,
                                   [this](int n) { return state.text(n); });
-    if (!detailedResultsView)
-        detailedResultsView = makeResultsView(false);
-    renderResultsRtf(qobject_cast<QTextEdit*>(detailedResultsView), state.resultsLines);
+    renderResultsView(detailedResultsView, false);
 
     state.currentPage = 0;
     questionSlider->setValue(0);
