@@ -270,7 +270,7 @@ TEST_F(FinishTest, SummaryEntriesKeepTheLinesAroundThem)
 TEST_F(FinishTest, ASurveyGetsItsLineAndCustomTextOnly)
 {
     run(selectPages(2, 1), "<isSurvey>1</isSurvey><customresultstext2>Thanks</customresultstext2>"
-                           "<ovCategories><ovCategory>Maths</ovCategory></ovCategories>");
+                           "<ovCategories><ovCategory>Maths</ovCategory></ovCategories><representFailedQs>1</representFailedQs>");
     form->ovComms->percentText = "kept";
     form->FinishTest();
     EXPECT_TRUE(holds("<line>" + text(126) + "</line><size>12</size><ovBold>"));
@@ -278,6 +278,8 @@ TEST_F(FinishTest, ASurveyGetsItsLineAndCustomTextOnly)
     EXPECT_FALSE(holds("<size>4</size>"));
     EXPECT_FALSE(holds("<line>" + text(46) + "</line><ovBold><size>11</size>"));
     EXPECT_EQ(form->ovComms->percentText, "kept") << "a survey sends no totals";
+    EXPECT_TRUE(modalMessages.empty()) << "no second pass over no questions";
+    EXPECT_EQ(form->state.examState, runtime::examstate::finished);
 }
 
 // The second pass: offered at the first finish, the failed questions alone with their share of
