@@ -7,6 +7,7 @@
 
 #include "answerobject.h"
 #include "editormainwindow.h"
+#include "emptyvalue.h"
 #include "feedbackevaluation.h"
 #include "hundredths.h"
 #include "ovdrag.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr const char* noResultsText = "-empty45646-";
 constexpr int highestSumText = 35;
 constexpr int lowestSumText = 36;
 constexpr int achievedSumText = 37;
@@ -99,7 +99,7 @@ std::string TMDIChild::markingReportText(const marking::PageMarks& marks)
 {
     std::string report;
     const std::string resultsText = getTag(pageSettings, "ResultsText");
-    if (!resultsText.empty() && resultsText != noResultsText)
+    if (!resultsText.empty() && resultsText != emptyValue)
         report = expandTextReference(resultsText) + "\r\n\r\n";
     return report + marks.report + languageText(highestSumText) + " " + hundredthsText(marks.maxScore) + "\r\n" +
            languageText(lowestSumText) + " " + hundredthsText(marks.minScore) + "\r\n" + languageText(achievedSumText) +

@@ -5,6 +5,7 @@
 
 #include "codepage.h"
 #include "editormainwindow.h"
+#include "emptyvalue.h"
 #include "inspector.h"
 #include "ovdrag.h"
 #include "ovmenu.h"
@@ -34,7 +35,6 @@ constexpr std::array<AnswerListKind, 3> answerListKinds{{
 }};
 
 // A name the editor gives an object that shows no name; it is never offered.
-constexpr const char* hiddenName = "-empty45646-";
 
 const AnswerListKind* answerListKind(const std::string& letter)
 {
@@ -63,7 +63,7 @@ void TMDIChild::buildTargetsMenu(const std::string& kindLetter)
             if (!object || !object->exists)
                 continue;
             const std::string name = getTag(object->props, object->kind().nameTag);
-            if (name == hiddenName)
+            if (name == emptyValue)
                 continue;
             // The entry keeps the name itself: a name that reads like another entry's caption
             // still reaches only its own object.

@@ -5,6 +5,7 @@
 #include "sections.h"
 
 #include "answersigns.h"
+#include "emptyvalue.h"
 #include "fieldentry.h"
 #include "ovexport.h"
 #include "pageelements.h"
@@ -22,7 +23,6 @@ using webescape::scriptString;
 
 constexpr int maxFields = 100;
 constexpr std::string_view countDownName = "ovCountDown";
-constexpr std::string_view emptyValue = "-empty45646-";
 constexpr std::int64_t multiLineType = 7;
 // The tick and cross overlap the field's lower right corner.
 constexpr std::int64_t signAboveBottom = 20;

@@ -7,6 +7,7 @@
 #include "sections.h"
 
 #include "answersigns.h"
+#include "emptyvalue.h"
 #include "menumarking.h"
 #include "ovexport.h"
 #include "pageelements.h"
@@ -75,7 +76,7 @@ private:
         const std::string listedName = "\"" + scriptString(name) + "\",";
         if (!question) {
             std::string results = getTag(block, "MenuResultsText");
-            results = results == "-empty45646-" ? "" : replaceAll(replaceAll(results, "\\", ""), "\"", "'");
+            results = results == emptyValue ? "" : replaceAll(replaceAll(results, "\\", ""), "\"", "'");
             lists.pElementsListG += listedKey;
             lists.pUserAnswersG += "0,";
             lists.pElementNamesG += listedName;

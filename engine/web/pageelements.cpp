@@ -1,5 +1,6 @@
 #include "pageelements.h"
 
+#include "emptyvalue.h"
 #include "hundredths.h"
 #include "ovexport.h"
 #include "paths.h"
@@ -189,7 +190,7 @@ std::string fontStyleCss(int style)
 
 std::string oneLineResultsText(std::string_view text)
 {
-    if (text == "-empty45646-")
+    if (text == emptyValue)
         return "";
     std::string line = replaceAll(text, "\r\n", " ");
     line = replaceAll(line, "\\", "");

@@ -36,9 +36,9 @@ std::string_view feedbackOf(const TakenTest& test, int index)
 
 } // namespace
 
-std::vector<std::string> categoryNames(std::string_view settingsText)
+std::vector<std::string> categoryNames(std::string_view ovCategories)
 {
-    std::string categories = getTag(settingsText, "ovCategories");
+    std::string categories(ovCategories);
     std::vector<std::string> names;
     std::string name;
     while (names.size() < categoryCapacity && cutNextTag(categories, "ovCategory", name)) {
@@ -51,7 +51,7 @@ std::vector<std::string> categoryNames(std::string_view settingsText)
 TestMarks markQuestions(const TakenTest& test)
 {
     TestMarks marks;
-    for (std::string& name : categoryNames(test.settingsText))
+    for (std::string& name : categoryNames(getTag(test.settingsText, "ovCategories")))
         marks.categories.push_back({std::move(name), {}, {}, {}, 0});
     if (getTagInt(test.settingsText, "isSurvey", 0) != 0) {
         marks.survey = true;

@@ -67,9 +67,10 @@ struct TestMarks {
     std::vector<QuestionScore> scores;
 };
 
-// The category names of the test setting ovCategories: the non-empty ovCategory values in
-// order, at most categoryCapacity.
-std::vector<std::string> categoryNames(std::string_view settingsText);
+// The category names of a test, from the value of its setting ovCategories: the non-empty
+// ovCategory values in order, at most categoryCapacity. Selection and marking both read them
+// here, so an empty entry hides no category from either.
+std::vector<std::string> categoryNames(std::string_view ovCategories);
 
 TestMarks markQuestions(const TakenTest& test);
 

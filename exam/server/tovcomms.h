@@ -34,6 +34,29 @@ public:
     // drules.
     std::string displayRuleResults;
 
+    // Written by the test's totals: its lowest and highest mark in hundredths, the highest as a
+    // two-decimal text (sent as max) and the percentage as one without "%" (sent as percent).
+    std::int32_t testMinimum = 0;
+    std::int32_t testMaximum = 0;
+    std::string testMaximumText;
+    std::string percentText;
+    // The categories with their names by slot, and of each slot with marked answers its highest
+    // possible total and its percentage base (the highest less the baseline); the earned total is
+    // worked out when the result is sent.
+    struct CategoryScore {
+        std::int32_t highest = 0;
+        std::int64_t base = 0;
+        std::int64_t earned = 0;
+    };
+    static constexpr std::size_t categoryLimit = 30;
+    int categoryCount = 0;
+    std::array<std::string, categoryLimit> categoryNames;
+    std::array<CategoryScore, categoryLimit> categoryScores{};
+
+    // Posts the result of the test with its status ("finished", "incomplete"). It comes with the
+    // server session; until then nothing is sent.
+    void SaveResult(const std::string&) {}
+
     // The session's idle time-out; restarted (stopped and started) by the exam window's page
     // changes and server actions while it runs.
     QTimer* TimeOutTimer;

@@ -12,21 +12,6 @@ namespace {
 
 constexpr const char* noMenuText = ".";
 
-std::string fieldAnswer(std::string_view props)
-{
-    const std::string stored = getTag(props, "userAnswer");
-    return stored == emptyValue ? std::string() : unescapeTagText(stored);
-}
-
-// The text of the item shown at the menu's list position; "" for none.
-std::string menuText(std::string_view props, int position)
-{
-    const auto entries = marking::menuEntries(marking::readAnswerList(getTag(props, "mItems"), marking::menuListTags));
-    return position >= 0 && static_cast<std::size_t>(position) < entries.size()
-        ? entries[static_cast<std::size_t>(position)].text
-        : std::string();
-}
-
 // The name of the drag item's target slot; "" for a slot outside the table.
 std::string targetName(std::string_view props, int slot)
 {
@@ -38,6 +23,27 @@ std::string targetName(std::string_view props, int slot)
 }
 
 } // namespace
+
+namespace pageanswers {
+
+std::string fieldAnswer(std::string_view props)
+{
+    const std::string stored = getTag(props, "userAnswer");
+    return stored == emptyValue ? std::string() : unescapeTagText(stored);
+}
+
+std::string menuText(std::string_view props, int position)
+{
+    const auto entries = marking::menuEntries(marking::readAnswerList(getTag(props, "mItems"), marking::menuListTags));
+    return position >= 0 && static_cast<std::size_t>(position) < entries.size()
+        ? entries[static_cast<std::size_t>(position)].text
+        : std::string();
+}
+
+} // namespace pageanswers
+
+using pageanswers::fieldAnswer;
+using pageanswers::menuText;
 
 void AnswerLists::add(Kind kind, std::string_view props)
 {

@@ -8,6 +8,15 @@
 #include <string>
 #include <string_view>
 
+namespace pageanswers {
+
+// What the candidate typed into a field, as text ("" for no answer), given its property text.
+std::string fieldAnswer(std::string_view props);
+// The text of the item shown at the menu's list position; "" for none.
+std::string menuText(std::string_view props, int position);
+
+} // namespace pageanswers
+
 class AnswerLists {
 public:
     enum class Kind { button, field, menu, dragItem };

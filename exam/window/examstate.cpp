@@ -22,6 +22,7 @@ void ExamState::resetTestState()
     questionDecoded.fill(false);
     std::iota(questionOrder.begin(), questionOrder.end(), 0);
     finishCount = 0;
+    summaryPlaceholder.reset();
     currentPageText.clear();
     bankPath.clear();
     currentPage = -1;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,9 @@ struct ExamState {
     // Results: lines of at most resultsLines each.
     std::vector<std::string> resultsLines, correctLines, incorrectLines;
     int resultsView = 0;
+    // Where the eight placeholders of the summary entries start among resultsLines (none for a
+    // survey, or before a finish wrote them).
+    std::optional<std::size_t> summaryPlaceholder;
     std::string cdResultsFolder;
 
     // Language and look.

@@ -2,6 +2,7 @@
 
 #include "integertext.h"
 #include "tagtext.h"
+#include "testmarking.h"
 
 #include <algorithm>
 #include <numeric>
@@ -75,13 +76,13 @@ Categories readCategories(std::string_view ovCategories)
 {
     Categories categories;
     categories.list.push_back({"No Category", 0, {}});
-    ElementCursor cursor(ovCategories, "ovCategory");
-    std::string_view name;
-    while (categories.list.size() < maxSlots && cursor.next(name) && !name.empty()) {
+    for (std::string& name : testmarking::categoryNames(ovCategories)) {
+        if (categories.list.size() == maxSlots)
+            break;
         bool marksQuotas = false;
         const int quota = quotaOf(name, marksQuotas);
         categories.hasQuotas = categories.hasQuotas || marksQuotas;
-        categories.list.push_back({std::string(name), quota, {}});
+        categories.list.push_back({std::move(name), quota, {}});
     }
     return categories;
 }

@@ -27,7 +27,8 @@ struct Categories {
 inline constexpr std::size_t maxSlots = 30;
 inline constexpr int maxQuestions = 1000;
 
-// The list of the ovCategories text, pools empty; named ones after the 29th are ignored.
+// The list of the ovCategories text (its names as marking reads them), pools empty; named ones
+// after the 29th are ignored.
 Categories readCategories(std::string_view ovCategories);
 
 // The quota written into a category name: the whole number in the bracket that ends the name

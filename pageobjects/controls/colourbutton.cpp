@@ -1,6 +1,7 @@
 #include "colourbutton.h"
 
 #include "codepage.h"
+#include "emptyvalue.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -85,6 +86,5 @@ void ColourButton::mouseReleaseEvent(QMouseEvent* event)
 
 QString captionOf(const std::string& name, int codePage)
 {
-    constexpr const char* emptyName = "-empty45646-";
-    return codepage::toQString(name == emptyName ? std::string() : name, codePage).replace("&", "&&");
+    return codepage::toQString(name == emptyValue ? std::string() : name, codePage).replace("&", "&&");
 }

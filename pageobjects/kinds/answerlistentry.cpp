@@ -2,6 +2,7 @@
 
 #include "codepage.h"
 #include "editormainwindow.h"
+#include "emptyvalue.h"
 #include "pagewindow.h"
 #include "screencursor.h"
 
@@ -64,7 +65,7 @@ QLabel* makeLabel(QWidget* parent, const std::string& name, const QRect& bounds,
 {
     auto* label = new QLabel(parent);
     label->setFont(textEditorFont(true));
-    label->setText(codepage::toQString(name == "-empty45646-" ? std::string() : name));
+    label->setText(codepage::toQString(name == emptyValue ? std::string() : name));
     label->adjustSize();
     label->setGeometry(bounds.left(), bounds.top(), bounds.width(), label->height());
     new ListEvents(label, handlers.released);

@@ -134,8 +134,10 @@ TEST(QuestionSelection, CategoriesAfterThe29thAreIgnored)
     EXPECT_EQ(filled.list[29].pool, std::vector<int>{0});
     EXPECT_EQ(filled.list[0].pool, (std::vector<int>{1, 2}));
 
-    // An empty category ends the list.
-    EXPECT_EQ(readCategories(categoryList({"A", "", "B"})).list.size(), 2u);
+    // An empty entry is no category and hides none after it, as in the results.
+    const Categories skipping = readCategories(categoryList({"A", "", "B"}));
+    ASSERT_EQ(skipping.list.size(), 3u);
+    EXPECT_EQ(skipping.list[2].name, "B");
 }
 
 // 0, missing or too many questions per test take every question: in bank order, or shuffled

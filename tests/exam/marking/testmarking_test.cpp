@@ -157,10 +157,10 @@ TEST(TestMarking, CategoryNames)
     std::string thirtyFive;
     for (int n = 0; n < 35; ++n)
         thirtyFive += "<ovCategory>C" + std::to_string(n) + "</ovCategory>";
-    const std::vector<std::string> names = testmarking::categoryNames("<ovCategories>" + thirtyFive + "</ovCategories>");
+    const std::vector<std::string> names = testmarking::categoryNames(thirtyFive);
     ASSERT_EQ(names.size(), 30u);
     EXPECT_EQ(names.back(), "C29");
-    EXPECT_TRUE(testmarking::categoryNames("<ovCategories>0</ovCategories>").empty());
+    EXPECT_TRUE(testmarking::categoryNames("0").empty());
 }
 
 } // namespace
