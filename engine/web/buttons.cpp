@@ -30,8 +30,8 @@ constexpr std::string_view noSound = "0";
 constexpr int defaultWidth = 80;
 constexpr int defaultHeight = 30;
 // The tick and cross overlap the button's lower right corner.
-constexpr std::int64_t signAboveBottom = 35;
-constexpr std::int64_t signLeftOfRight = 15;
+constexpr std::int64_t buttonSignAboveBottom = 35;
+constexpr std::int64_t buttonSignLeftOfRight = 15;
 constexpr std::string_view imageTail = " border=\"0\" cache=\"true\">";
 constexpr std::size_t keyPrefixOfSoundPages = 6; // characters of the key a sound page's name leaves out
 
@@ -219,9 +219,9 @@ private:
     void writeSigns()
     {
         const std::int64_t top = std::int64_t{getTagInt(block, "buttonTop", 0)} + getTagInt(block, "buttonHeight", 0)
-            - signAboveBottom;
+            - buttonSignAboveBottom;
         const std::int64_t left = std::int64_t{getTagInt(block, "buttonLeft", 0)} + getTagInt(block, "buttonWidth", 0)
-            - signLeftOfRight;
+            - buttonSignLeftOfRight;
         writeTickAndCross(run, page, key, top, left);
     }
 

@@ -17,7 +17,7 @@ constexpr std::string_view ruleLine = "<line>___________________________________
 enum Text {
     scoreText = 31,
     categoryOutOfText = 40,
-    outOfText = 41,
+    outOfTotalText = 41,
     lowestCountedText = 42,
     percentageText = 43,
     answersMarkedText = 45,
@@ -139,7 +139,7 @@ TestTotals sumUp(const TestMarks& marks, std::string_view settingsText, const La
 
     SummaryEntries& entries = totals.entries;
     if (getTagInt(settingsText, "ShowScore", 1) != 0)
-        entries.score = resultslines::line(texts(scoreText) + " " + hundredthsText(total) + " " + texts(outOfText) + " "
+        entries.score = resultslines::line(texts(scoreText) + " " + hundredthsText(total) + " " + texts(outOfTotalText) + " "
                                            + hundredthsText(maximum));
     if (getTagInt(settingsText, "ShowPercentage", 1) != 0)
         entries.percentage = baseline.line(texts, minimum, percent, " ", "<ovBold>");
