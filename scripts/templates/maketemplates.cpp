@@ -196,8 +196,8 @@ constexpr int conversionRowTop(int k)
 
 TemplateObject choiceText(int k, int left, int right)
 {
-    return text(idOf('T', k + 1), "Choice " + std::to_string(k), "Choice " + std::to_string(k), left,
-                          conversionRowTop(k) + 4, right);
+    const std::string name = "Choice " + std::to_string(k);
+    return text(idOf('T', k + 1), name, name, left, conversionRowTop(k) + 4, right);
 }
 
 PageTemplate startTemplate()
@@ -207,41 +207,38 @@ PageTemplate startTemplate()
              styled(text(idOf('T', 2), "ExaminerName", "Examiner name", 40, 210, rightEdge), {{"ovFontSize", "12"}})}};
 }
 
-// "mc" N: a select button at the start of each row with the choice beside it, one to be chosen.
-PageTemplate choiceTemplate(int items)
+// Row k of an "mc" template: a select button with the choice beside it.
+std::vector<TemplateObject> choiceRow(int k)
 {
-    PageTemplate page{conversionTemplates, "mc" + std::to_string(items), {{"numSelections", "1"}}, {titleText()}};
-    for (int k = 1; k <= items; ++k) {
-        page.objects.push_back(button(idOf('B', k), "Button " + std::to_string(k),
-                                      {{"buttonLeft", "30"}, {"buttonTop", std::to_string(conversionRowTop(k))}}));
-        page.objects.push_back(choiceText(k, 70, rightEdge));
-    }
-    return page;
+    return {button(idOf('B', k), "Button " + std::to_string(k),
+                   {{"buttonLeft", "30"}, {"buttonTop", std::to_string(conversionRowTop(k))}}),
+            choiceText(k, 70, rightEdge)};
 }
 
-// "tf" N: each row a statement with its true-or-false button at the end.
-PageTemplate trueFalseTemplate(int items)
+// Row k of a "tf" template: a statement with its true-or-false button at the end.
+std::vector<TemplateObject> trueFalseRow(int k)
 {
-    PageTemplate page{conversionTemplates, "tf" + std::to_string(items), {}, {titleText()}};
-    for (int k = 1; k <= items; ++k) {
-        page.objects.push_back(choiceText(k, 30, 440));
-        page.objects.push_back(button(idOf('B', k), "Button " + std::to_string(k),
-                                      {{"buttonLeft", "460"}, {"buttonTop", std::to_string(conversionRowTop(k))},
-                                       {"buttonType", "1"}}));
-    }
-    return page;
+    return {choiceText(k, 30, 440),
+            button(idOf('B', k), "Button " + std::to_string(k),
+                   {{"buttonLeft", "460"}, {"buttonTop", std::to_string(conversionRowTop(k))}, {"buttonType", "1"}})};
 }
 
-// "tx" N: each row a prompt with its answer field at the end.
-PageTemplate entryTemplate(int items)
+// Row k of a "tx" template: a prompt with its answer field at the end.
+std::vector<TemplateObject> entryRow(int k)
 {
-    PageTemplate page{conversionTemplates, "tx" + std::to_string(items), {}, {titleText()}};
-    for (int k = 1; k <= items; ++k) {
-        page.objects.push_back(choiceText(k, 30, 330));
-        page.objects.push_back(field(idOf('F', k), "Answer " + std::to_string(k),
-                                     {{"FieldLeft", "350"}, {"FieldTop", std::to_string(conversionRowTop(k))},
-                                      {"FieldWidth", "250"}}));
-    }
+    return {choiceText(k, 30, 330),
+            field(idOf('F', k), "Answer " + std::to_string(k),
+                  {{"FieldLeft", "350"}, {"FieldTop", std::to_string(conversionRowTop(k))}, {"FieldWidth", "250"}})};
+}
+
+// The template kind followed by items: the title, then items rows.
+PageTemplate questionTemplate(const std::string& kind, int items, const Values& settings,
+                              std::vector<TemplateObject> (*row)(int k))
+{
+    PageTemplate page{conversionTemplates, kind + std::to_string(items), settings, {titleText()}};
+    for (int k = 1; k <= items; ++k)
+        for (TemplateObject& object : row(k))
+            page.objects.push_back(std::move(object));
     return page;
 }
 
@@ -249,11 +246,11 @@ std::vector<PageTemplate> conversionTemplateTable()
 {
     std::vector<PageTemplate> pages = {startTemplate()};
     for (int items = 2; items <= 4; ++items)
-        pages.push_back(choiceTemplate(items));
-    for (int items = 1; items <= 4; ++items)
-        pages.push_back(trueFalseTemplate(items));
-    for (int items = 1; items <= 4; ++items)
-        pages.push_back(entryTemplate(items));
+        pages.push_back(questionTemplate("mc", items, {{"numSelections", "1"}}, choiceRow));
+    for (int items = 1; items <= 4; ++items) {
+        pages.push_back(questionTemplate("tf", items, {}, trueFalseRow));
+        pages.push_back(questionTemplate("tx", items, {}, entryRow));
+    }
     return pages;
 }
 
