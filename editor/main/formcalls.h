@@ -22,6 +22,8 @@ public:
     virtual void languageChanged() = 0;
     // Opens a new, unsaved list (NewFile).
     virtual void NewFile() = 0;
+    // Converts an old simple set (".ovs") into pages and a list, which then opens.
+    virtual void convertLegacySet(const std::string& path) = 0;
 };
 
 // The settings text each panel of the inspector showed last (read by the hint texts).

@@ -468,6 +468,10 @@ void TMainForm::FileOpen1Execute()
             openPageFile(file, false);
         } else if (extension == ".ovl" && testList) {
             testList->openTestList(file, "x");
+        } else if (extension == ".ovs" && testList) {
+            testList->convertLegacySet(file);
+            if (forms.Test)
+                showOnTop(*forms.Test);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "dialogcomponent.h"
 #include "tmainform.h"
 #include "toutputoptions.h"
+#include "tovprog.h"
 
 std::string MainFormListHost::messageText(int n) const
 {
@@ -113,4 +114,9 @@ void MainFormListHost::recentListsChanged()
 int MainFormListHost::mainWindowTop() const
 {
     return form.geometry().top();
+}
+
+TovProg* MainFormListHost::progressWindow() const
+{
+    return qobject_cast<TovProg*>(form.forms.ovProg);
 }

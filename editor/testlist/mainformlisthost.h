@@ -30,6 +30,7 @@ public:
     std::array<std::string, 10>& recentLists() override;
     void recentListsChanged() override;
     int mainWindowTop() const override;
+    TovProg* progressWindow() const override;
 
 private:
     TMainForm& form;

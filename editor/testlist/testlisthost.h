@@ -13,6 +13,7 @@
 class DialogComponent;
 class ExportChoiceCalls;
 class TOutputOptions;
+class TovProg;
 
 class TestListHost {
 public:
@@ -64,4 +65,7 @@ public:
 
     // The top edge of the main window, where the test list window is placed.
     virtual int mainWindowTop() const = 0;
+
+    // The editor's progress window; nullptr where there is none to show.
+    virtual TovProg* progressWindow() const { return nullptr; }
 };

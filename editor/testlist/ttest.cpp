@@ -41,6 +41,7 @@ void TTest::connectHandlers()
 {
     connect(NewTestInsp, &QAction::triggered, this, &TTest::NewFile);
     connect(OpenTest1, &QAction::triggered, this, &TTest::OpenTest);
+    connect(ConvertLightdeckFile1, &QAction::triggered, this, &TTest::ConvertLightdeckFile);
     connect(SaveTest1, &QAction::triggered, this, &TTest::SaveTest);
     connect(SaveTestAs1, &QAction::triggered, this, &TTest::SaveTestAs);
     connect(CloseTest1, &QAction::triggered, this, &TTest::CloseFile);

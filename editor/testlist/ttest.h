@@ -64,6 +64,8 @@ public:
     bool RememberOpenLists() override;
     void languageChanged() override;
     void NewFile() override;
+    // Converts an old simple set into pages and a list, which then opens here.
+    void convertLegacySet(const std::string& path) override;
 
     // --- Lists (ttestlists.cpp) ---
     void DefaultListSettings();
@@ -75,6 +77,12 @@ public:
     std::string pickListPath(int slot);
     void CloseFile();
     void addRecentList(const std::string& path);
+
+    // --- Old simple sets (ttestconversion.cpp) ---
+    // Converts the sets the author picks, one after the other.
+    void ConvertLightdeckFile();
+    // The list a conversion wrote, loaded and its node expanded.
+    void showConvertedList(const std::string& path);
 
     // --- Sets of open lists (ttestsets.cpp) ---
     // A click on a Sets menu item (sender) stores the open lists under the set that was current,
@@ -206,6 +214,7 @@ public:
     QAction* TIZipMI = nullptr;
     QAction* TIZipAllMi = nullptr;
     QMenu* TISetsMI = nullptr;
+    QAction* ConvertLightdeckFile1 = nullptr;
     QMenu* QuestionsMenu = nullptr;
     QTabWidget* TestPages = nullptr;
     QWidget* Questions = nullptr;
@@ -294,6 +303,7 @@ public:
 
     DialogComponent* SaveDialog = nullptr;
     DialogComponent* OpenTestDialog = nullptr;
+    DialogComponent* OpenLightdeckDialog = nullptr;
     DialogComponent* OpenLDialog = nullptr;
     DialogComponent* OpenTextDialog = nullptr;
     // The logo's picture dialog while the editor has no inspector to lend its own.

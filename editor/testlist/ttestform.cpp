@@ -94,6 +94,7 @@ void TTest::buildForm()
     TISetsMI = menu(TestMenu, "TISetsMI");
     TestMenu->addMenu(TISetsMI);
     TISetsMI->menuAction()->setVisible(false); // until there is a set
+    ConvertLightdeckFile1 = item(TestMenu, "ConvertLightdeckFile1");
     // The keys work anywhere in this window, not only while its menu is open.
     addActions({NewTestInsp, OpenTest1, SaveTest1, CloseTest1});
     QuestionsMenu = menu(MainMenu1, "QuestionsMenu");
@@ -141,6 +142,11 @@ void TTest::buildForm()
 
     SaveDialog = new DialogComponent(DialogComponent::Kind::Save, QStringLiteral("SaveDialog"), this);
     OpenTestDialog = new DialogComponent(DialogComponent::Kind::Open, QStringLiteral("OpenTestDialog"), this);
+    OpenLightdeckDialog = new DialogComponent(DialogComponent::Kind::Open, QStringLiteral("OpenLightdeckDialog"), this);
+    OpenLightdeckDialog->title = QStringLiteral("Select a Lightdeck file to convert...");
+    OpenLightdeckDialog->filter = QStringLiteral("Lightdeck files|*.ovs");
+    OpenLightdeckDialog->defaultExt = QStringLiteral("ovs");
+    OpenLightdeckDialog->multiSelect = true;
     OpenLDialog = new DialogComponent(DialogComponent::Kind::Open, QStringLiteral("OpenLDialog"), this);
     OpenTextDialog = new DialogComponent(DialogComponent::Kind::Open, QStringLiteral("OpenTextDialog"), this);
     OpenPDialog = new DialogComponent(DialogComponent::Kind::Open, QStringLiteral("OpenPDialog"), this);

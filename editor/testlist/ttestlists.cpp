@@ -60,10 +60,13 @@ void TTest::OpenTest()
     if (chosen.empty())
         return;
     host->setLastPageFolder(paths::folderOf(chosen.front()));
-    // Old simple sets (".ovs") are for their conversion; other files are not lists.
-    for (const std::string& path : chosen)
-        if (codepage::lowerCase(paths::extension(path)) == ".ovl")
+    for (const std::string& path : chosen) {
+        const std::string extension = codepage::lowerCase(paths::extension(path));
+        if (extension == ".ovl")
             openTestList(path, "x");
+        else if (extension == ".ovs")
+            convertLegacySet(path);
+    }
 }
 
 void TTest::openTestList(const std::string& path, const std::string&)

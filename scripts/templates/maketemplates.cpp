@@ -1,7 +1,8 @@
-// Writes the page templates of the program folder's "Templates" folder, the pages File New
-// starts from, through the suite's file envelope:
+// Writes the page templates of the program folder through the suite's file envelope: those of
+// the "Templates" folder, the pages File New starts from, and those of "SimpleTemplates/
+// Conversion", the pages old simple sets are converted into:
 //   maketemplates <program folder>
-// A template is one entry of the table below: its folder, name, page settings and objects, each
+// A template is one entry of the tables below: its folder, name, page settings and objects, each
 // object made from its kind's default property text with the values that differ. Only kinds
 // that exist can stand in a template.
 #include "answerlist.h"
@@ -32,8 +33,8 @@ struct TemplateObject {
 };
 
 struct PageTemplate {
-    const char* folder; // "" for the Templates folder itself
-    const char* name;
+    const char* folder; // in the program folder
+    std::string name;
     Values settings;    // changed from a new page's
     std::vector<TemplateObject> objects;
 };
@@ -54,7 +55,8 @@ TemplateObject shape(const char* id, const char* name, const Values& values)
 constexpr int rightEdge = 600;
 
 // A text from left to right whose height follows its words (the default height -1).
-TemplateObject text(const char* id, const char* name, const char* shown, int left, int top, int right)
+TemplateObject text(const std::string& id, const std::string& name, const std::string& shown, int left, int top,
+                    int right)
 {
     return {"ovText", withValues(ovText::defaultProps("0", shown), {{"textLeft", std::to_string(left)},
                                                                      {"textTop", std::to_string(top)},
@@ -62,7 +64,7 @@ TemplateObject text(const char* id, const char* name, const char* shown, int lef
                           "<id>" + id + "</id><textName>" + name + "</textName>"};
 }
 
-TemplateObject button(const char* id, const char* name, const Values& values)
+TemplateObject button(const std::string& id, const std::string& name, const Values& values)
 {
     return {"ovButton", withValues(ovButton::defaultProps(), values) + "<id>" + id + "</id><ButtonName>" + name + "</ButtonName>"};
 }
@@ -84,7 +86,7 @@ TemplateObject answerText(int k)
 }
 
 // An answer field without answers yet, stored as the field itself stores an empty list.
-TemplateObject field(const char* id, const char* name, const Values& values)
+TemplateObject field(const std::string& id, const std::string& name, const Values& values)
 {
     const std::string noAnswers = marking::writeAnswerList({}, marking::fieldListTags);
     Values all = values;
@@ -131,8 +133,12 @@ TemplateObject placeBox(int k)
                   {"ShapeTransparent", "1"}, {"SStyle", "1"}});
 }
 
+constexpr const char* pageTemplates = "Templates";
+constexpr const char* questionTemplates = "Templates/Questions";
+constexpr const char* conversionTemplates = "SimpleTemplates/Conversion";
+
 const std::vector<PageTemplate> templates = {
-    {"", "Blank page with frame", {},
+    {pageTemplates, "Blank page with frame", {},
      {shape("S00000000001", "Frame",
             {{"ShapeLeft", "10"}, {"ShapeTop", "10"}, {"ShapeWidth", "620"}, {"ShapeHeight", "414"},
              {"ShapeShape", "1"}, {"ShapePenWidth", "2"}, {"ShapePenColour", "clNavy"}, {"ShapeStyle", "1"},
@@ -141,26 +147,112 @@ const std::vector<PageTemplate> templates = {
             {{"ShapeLeft", "10"}, {"ShapeTop", "10"}, {"ShapeWidth", "620"}, {"ShapeHeight", "50"},
              {"ShapeShape", "1"}, {"ShapePenWidth", "0"}, {"ShapeColor", "clNavy"}, {"ShapeLayer", "8"},
              {"SStyle", "1"}})}},
-    {"Questions", "Multiple choice", {{"numSelections", "1"}},
+    {questionTemplates, "Multiple choice", {{"numSelections", "1"}},
      {text("T00000000001", "Question", "Type the question here, and an answer beside each button.", 20, 20,
            rightEdge),
       choice(0, true), answerText(0), choice(1, false), answerText(1), choice(2, false), answerText(2),
       choice(3, false), answerText(3)}},
-    {"Questions", "True or false", {},
+    {questionTemplates, "True or false", {},
      {text("T00000000001", "Statement", "Type a statement here: the left half of the button says it is true, "
                                         "the right half that it is false.",
            20, 20, rightEdge),
       button("B00000000001", "True or false", {{"buttonLeft", "30"}, {"buttonTop", "90"}, {"buttonType", "1"}})}},
-    {"Questions", "Text entry", {},
+    {questionTemplates, "Text entry", {},
      {text("T00000000001", "Question", "Type the question here, and the answers it accepts in the field's list.", 20,
            20, rightEdge),
       text("T00000000002", "Answer label", "Answer:", 30, 92, 95),
       field("F00000000001", "Answer", {{"FieldLeft", "100"}, {"FieldTop", "90"}, {"FieldWidth", "300"}})}},
-    {"Questions", "Drag and drop", {},
+    {questionTemplates, "Drag and drop", {},
      {text("T00000000001", "Question", "Type the question here: each item is dragged onto its place.", 20, 20,
            rightEdge),
       placeBox(0), placeText(0), dragItem(0), placeBox(1), placeText(1), dragItem(1)}},
 };
+
+// The conversion's templates. The converter finds their objects by name: the start page's texts
+// "TestName" and "ExaminerName"; on a question page the text "Title", and for each answer row k
+// the text "Choice k" with the button "Button k" or the field "Answer k" (the English editor's
+// text 383: other languages need templates of their own).
+std::string idOf(char prefix, int n)
+{
+    std::string digits = std::to_string(n);
+    return prefix + std::string(11 - digits.size(), '0') + digits;
+}
+
+TemplateObject styled(TemplateObject object, const Values& values)
+{
+    object.props = withValues(std::move(object.props), values);
+    return object;
+}
+
+TemplateObject titleText()
+{
+    return styled(text(idOf('T', 1), "Title", "Title", 20, 20, rightEdge), {{"ovFontSize", "12"}, {"ovBold", "1"}});
+}
+
+constexpr int conversionRowTop(int k)
+{
+    return 90 + 70 * (k - 1);
+}
+
+TemplateObject choiceText(int k, int left, int right)
+{
+    const std::string name = "Choice " + std::to_string(k);
+    return text(idOf('T', k + 1), name, name, left, conversionRowTop(k) + 4, right);
+}
+
+PageTemplate startTemplate()
+{
+    return {conversionTemplates, "pretest", {{"isPreTest", "1"}},
+            {styled(text(idOf('T', 1), "TestName", "Test name", 40, 140, rightEdge), {{"ovFontSize", "20"}, {"ovBold", "1"}}),
+             styled(text(idOf('T', 2), "ExaminerName", "Examiner name", 40, 210, rightEdge), {{"ovFontSize", "12"}})}};
+}
+
+// Row k of an "mc" template: a select button with the choice beside it.
+std::vector<TemplateObject> choiceRow(int k)
+{
+    return {button(idOf('B', k), "Button " + std::to_string(k),
+                   {{"buttonLeft", "30"}, {"buttonTop", std::to_string(conversionRowTop(k))}}),
+            choiceText(k, 70, rightEdge)};
+}
+
+// Row k of a "tf" template: a statement with its true-or-false button at the end.
+std::vector<TemplateObject> trueFalseRow(int k)
+{
+    return {choiceText(k, 30, 440),
+            button(idOf('B', k), "Button " + std::to_string(k),
+                   {{"buttonLeft", "460"}, {"buttonTop", std::to_string(conversionRowTop(k))}, {"buttonType", "1"}})};
+}
+
+// Row k of a "tx" template: a prompt with its answer field at the end.
+std::vector<TemplateObject> entryRow(int k)
+{
+    return {choiceText(k, 30, 330),
+            field(idOf('F', k), "Answer " + std::to_string(k),
+                  {{"FieldLeft", "350"}, {"FieldTop", std::to_string(conversionRowTop(k))}, {"FieldWidth", "250"}})};
+}
+
+// The template kind followed by items: the title, then items rows.
+PageTemplate questionTemplate(const std::string& kind, int items, const Values& settings,
+                              std::vector<TemplateObject> (*row)(int k))
+{
+    PageTemplate page{conversionTemplates, kind + std::to_string(items), settings, {titleText()}};
+    for (int k = 1; k <= items; ++k)
+        for (TemplateObject& object : row(k))
+            page.objects.push_back(std::move(object));
+    return page;
+}
+
+std::vector<PageTemplate> conversionTemplateTable()
+{
+    std::vector<PageTemplate> pages = {startTemplate()};
+    for (int items = 2; items <= 4; ++items)
+        pages.push_back(questionTemplate("mc", items, {{"numSelections", "1"}}, choiceRow));
+    for (int items = 1; items <= 4; ++items) {
+        pages.push_back(questionTemplate("tf", items, {}, trueFalseRow));
+        pages.push_back(questionTemplate("tx", items, {}, entryRow));
+    }
+    return pages;
+}
 
 std::string pageTextOf(const PageTemplate& page)
 {
@@ -178,11 +270,14 @@ int main(int argc, char** argv)
         std::cerr << "usage: maketemplates <program folder>\n";
         return 2;
     }
-    for (const PageTemplate& page : templates) {
-        const std::filesystem::path folder = std::filesystem::path(argv[1]) / "Templates" / page.folder;
+    std::vector<PageTemplate> all = templates;
+    for (PageTemplate& page : conversionTemplateTable())
+        all.push_back(std::move(page));
+    for (const PageTemplate& page : all) {
+        const std::filesystem::path folder = std::filesystem::path(argv[1]) / page.folder;
         std::error_code error;
         std::filesystem::create_directories(folder, error);
-        const std::string file = (folder / (std::string(page.name) + ".ovq")).string();
+        const std::string file = (folder / (page.name + ".ovq")).string();
         if (!saveOvFile(pageTextOf(page), file)) {
             std::cerr << "maketemplates: cannot write " << file << "\n";
             return 1;

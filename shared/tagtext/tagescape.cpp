@@ -22,6 +22,27 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+// The marker that the "<" at open begins: a "<", an optional "/", a run without blanks or angle
+// brackets and a ">" (close is its place); or a compacted start "<t" or "</t" and a digit, which
+// counts without its ">" (close is npos then).
+struct Marker {
+    bool found = false;
+    std::size_t close = std::string_view::npos;
+};
+
+Marker markerAt(std::string_view text, std::size_t open)
+{
+    std::size_t at = open + 1;
+    if (at < text.size() && text[at] == '/')
+        ++at;
+    const bool compacted = at + 1 < text.size() && text[at] == 't' && isDigit(text[at + 1]);
+    while (at < text.size() && text[at] != '>' && text[at] != '<' && !isBlank(text[at]))
+        ++at;
+    if (at < text.size() && text[at] == '>')
+        return {true, at};
+    return {compacted, std::string_view::npos};
+}
+
 template <std::size_t n>
 std::string escaped(std::string_view text, const std::array<Entity, n>& table)
 {
@@ -82,16 +103,33 @@ std::string unescapeListEntry(std::string_view text)
 
 bool holdsTagMarker(std::string_view text)
 {
-    for (std::size_t open = text.find('<'); open != std::string_view::npos; open = text.find('<', open + 1)) {
-        std::size_t at = open + 1;
-        if (at < text.size() && text[at] == '/')
-            ++at;
-        if (at + 1 < text.size() && text[at] == 't' && isDigit(text[at + 1]))
+    for (std::size_t open = text.find('<'); open != std::string_view::npos; open = text.find('<', open + 1))
+        if (markerAt(text, open).found)
             return true;
-        while (at < text.size() && text[at] != '>' && text[at] != '<' && !isBlank(text[at]))
-            ++at;
-        if (at < text.size() && text[at] == '>')
-            return true;
-    }
     return false;
+}
+
+std::string dropTagMarkers(std::string_view text)
+{
+    std::string result(text);
+    // Dropping a marker's brackets can join others into a new marker ("<<b>>" leaves "<b>").
+    while (holdsTagMarker(result)) {
+        std::string pass;
+        pass.reserve(result.size());
+        std::size_t close = std::string::npos;
+        for (std::size_t at = 0; at < result.size(); ++at) {
+            if (at == close)
+                continue;
+            if (result[at] == '<') {
+                const Marker marker = markerAt(result, at);
+                if (marker.found) {
+                    close = marker.close;
+                    continue;
+                }
+            }
+            pass += result[at];
+        }
+        result = std::move(pass);
+    }
+    return result;
 }

@@ -28,3 +28,8 @@ std::string unescapeListEntry(std::string_view text);
 // marker, "<t" or "</t" and a digit, which the file envelope would expand even without its ">".
 // Prose keeps its angle brackets: "a < b", "x > 3", "<- back", "if a<b and c>d".
 bool holdsTagMarker(std::string_view text);
+
+// The text with the "<" and ">" of every tag marker (as holdsTagMarker finds them) dropped and
+// the rest kept, for outside values that can neither be asked about nor shown escaped:
+// "<b>Bold</b> x < 5" becomes "bBold/b x < 5". The result holds no tag marker.
+std::string dropTagMarkers(std::string_view text);

@@ -277,6 +277,55 @@ TEST_F(MainFormLists, ScreenshotOfTheTestListWindow)
     EXPECT_TRUE(test->grab().save("/tmp/test-list-window.png"));
 }
 
+// The main window's open command hands an old set to the conversion (with the editor's own
+// language texts and shipped templates) and brings the test list window forward; a converted
+// page opens in a page window with its objects (the screenshot shows it).
+TEST_F(MainFormLists, AnOldSetOpenedInTheMainWindowIsConverted)
+{
+    const std::string set = documents.path().toStdString() + "/Capitals.ovs";
+    ASSERT_TRUE(saveOvFile("<TestName>Capitals</TestName><ExaminerName>0</ExaminerName><questionFiles><question1>"
+                           "<qType>1</qType><Title>Which is the capital of France?</Title><Text1>Lyon</Text1>"
+                           "<Text2>Paris</Text2><Text3>Nice</Text3><SelectAnswer>1</SelectAnswer></question1><question2>"
+                           "<qType>8</qType><Title>Name the capitals</Title><Text1>of Italy</Text1><Text2>of Spain</Text2>"
+                           "<a10>Rome</a10><a20>Madrid</a20></question2><question3><qType>4</qType><Title>True or false?</Title>"
+                           "<Text1>Paris is in France</Text1><Text2>Rome is in Spain</Text2><tf1>1</tf1></question3>"
+                           "</questionFiles>",
+                           set));
+    boxes.answer = MessageBoxes::resultYes;
+    DialogComponent::setExecuteHook([&set](DialogComponent& dialog) {
+        dialog.fileName = QString::fromStdString(set);
+        return true;
+    });
+    TMainForm form;
+    TTest* test = installTestListWindow(form);
+    form.show();
+    form.FileOpen1Execute();
+    DialogComponent::setExecuteHook({});
+
+    const std::string folder = documents.path().toStdString() + "/Capitals/";
+    ASSERT_EQ(boxes.shown, std::vector<std::string>{form.messageText(385)});
+    ASSERT_EQ(test->lists().size(), 1u);
+    EXPECT_EQ(test->lists()[0].listPath, folder + "Capitals.ovl");
+    EXPECT_TRUE(test->isVisible());
+    EXPECT_TRUE(test->TestTree->topLevelItem(0)->isExpanded());
+    EXPECT_TRUE(paths::isExistingFile(folder + "Question 2.ovq")) << "pages are named by text 2";
+
+    form.resize(1000, 760);
+    const int before = form.pageWindows().count();
+    for (const char* name : {"Start", "Question 1", "Question 2", "Question 3"}) {
+        form.openPageFile(folder + name + ".ovq", false);
+        TMDIChild* page = form.pageWindows().activePage();
+        ASSERT_NE(page, nullptr) << name;
+        EXPECT_EQ(page->filePath, folder + name + ".ovq");
+        QApplication::processEvents();
+        EXPECT_TRUE(page->grab().save(QString("/tmp/converted-%1.png").arg(name)));
+    }
+    EXPECT_EQ(form.pageWindows().count(), before + 4);
+    const std::string field = getTag(ovOpen(folder + "Question 2.ovq"), "ovField");
+    EXPECT_EQ(getTag(field, "FieldName"), "Answer 1");
+    EXPECT_EQ(getTag(field, "fAnswers"), "<fa0>Rome</fa0><ft0>1</ft0>");
+}
+
 // The main window's "make a question bank" on a test list of three pages, the first with a
 // picture and the second with a sound, while the second is open in a page window with a new
 // answer field not yet saved: the author saves it when asked, the window leaves the job and starts

@@ -57,6 +57,7 @@ struct TextCase {
 
 TEST(LanguageFileTest, TextLines)
 {
+    const std::string pastTable = std::to_string(languagefile::editorTextCount) + "\t\tout";
     const TextCase cases[] = {
         {"number, two TABs, text", "12\t\tSave changes?", 12, "Save changes?"},
         {"one TAB is no text line", "12\tSave", 12, "(none)"},
@@ -64,7 +65,7 @@ TEST(LanguageFileTest, TextLines)
         {"a trailing ovReturn is cut", "21\t\tend ovReturn", 21, "end"},
         {"ovSlash is two slashes", "22\t\thttpovSlashexample", 22, "http//example"},
         {"a comment is cut first", "23\t\tvisible // hidden", 23, "visible"},
-        {"numbers past 559 are ignored", "560\t\tout", 560, "(none)"},
+        {"numbers past the editor's table are ignored", pastTable.c_str(), languagefile::editorTextCount, "(none)"},
         {"lines under 4 characters are skipped", "7\t\t", 7, "(none)"},
     };
     for (const TextCase& c : cases)

@@ -97,4 +97,25 @@ TEST(TagEscape, AValueWithoutMarkersCannotDisturbTheElementsAroundIt)
     }
 }
 
+// Outside values are stored with their markers' brackets dropped; a bracket that was prose stays,
+// and brackets that dropping brings together must not form a new marker.
+TEST(TagEscape, DroppingMarkersKeepsTheRestOfTheText)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"<b>Bold</b> x < 5", "bBold/b x < 5"},
+        {"a < b and c > d", "a < b and c > d"},
+        {"</ovString><textLeft>999", "/ovStringtextLeft999"},
+        {"<<b>>", "b"},
+        {"<>", ""},
+        {"</t5 left open", "/t5 left open"},
+        {"<t12>", "t12"},
+        {"<- back", "<- back"},
+        {"plain", "plain"},
+    };
+    for (const auto& [value, dropped] : cases) {
+        EXPECT_EQ(dropTagMarkers(value), dropped) << value;
+        EXPECT_FALSE(holdsTagMarker(dropTagMarkers(value))) << value;
+    }
+}
+
 } // namespace
