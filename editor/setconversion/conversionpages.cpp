@@ -1,5 +1,6 @@
 #include "conversionpages.h"
 
+#include "emptyvalue.h"
 #include "legacyset.h"
 #include "tagescape.h"
 #include "tagtext.h"
@@ -95,7 +96,7 @@ std::string fieldAnswers(std::string_view record, int k)
     std::string answers;
     for (int j = 0; j <= 9; ++j) {
         const std::string answer = dropTagMarkers(stripChars(getTag(record, "a" + std::to_string(k) + std::to_string(j)), ""));
-        if (answer.empty() || answer == " " || answer == "-empty45646-")
+        if (answer.empty() || answer == " " || answer == emptyValue)
             continue;
         const std::string number = std::to_string(j);
         answers += "<fa" + number + ">" + answer + "</fa" + number + "><ft" + number + ">1</ft" + number + ">";

@@ -25,12 +25,12 @@ bool isDigit(char c)
 // The marker that the "<" at open begins: a "<", an optional "/", a run without blanks or angle
 // brackets and a ">" (close is its place); or a compacted start "<t" or "</t" and a digit, which
 // counts without its ">" (close is npos then).
-struct Marker {
+struct TagMarker {
     bool found = false;
     std::size_t close = std::string_view::npos;
 };
 
-Marker markerAt(std::string_view text, std::size_t open)
+TagMarker markerAt(std::string_view text, std::size_t open)
 {
     std::size_t at = open + 1;
     if (at < text.size() && text[at] == '/')
@@ -121,7 +121,7 @@ std::string dropTagMarkers(std::string_view text)
             if (at == close)
                 continue;
             if (result[at] == '<') {
-                const Marker marker = markerAt(result, at);
+                const TagMarker marker = markerAt(result, at);
                 if (marker.found) {
                     close = marker.close;
                     continue;
