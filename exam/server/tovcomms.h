@@ -60,4 +60,8 @@ public:
         testTimeGiven = 0;
         questionTimeGiven = 0;
     }
+
+    // Posts the result so far: "incomplete" while the test runs, "finished" at its end. The
+    // result record comes with the server session; until then nothing is posted.
+    virtual void SaveResult(const std::string& status) { static_cast<void>(status); }
 };
