@@ -68,7 +68,7 @@ std::string applyRules(FeedbackPage& page, const marking::PageMarks& marks, cons
 
 } // namespace
 
-marking::PageMarks markPage(FeedbackPage& page, std::string_view pageText)
+marking::PageMarks markPage(PageAnswers& page, std::string_view pageText)
 {
     marking::PageMarks marks;
     std::vector<marking::SelectionPair> pairs;

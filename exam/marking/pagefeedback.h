@@ -20,10 +20,10 @@
 
 namespace pagefeedback {
 
-// What marking and feedback use of the page on screen.
-class FeedbackPage {
+// The answer objects of the page on screen, as its marking reaches them.
+class PageAnswers {
 public:
-    virtual ~FeedbackPage() = default;
+    virtual ~PageAnswers() = default;
 
     // The answer objects in marking order: every field, then every menu, every drag item and
     // every button, each kind in slot order.
@@ -33,7 +33,11 @@ public:
     // it is not marked; a select button also hands back its two marks.
     virtual void markAnswer(std::size_t answer, std::int32_t& total, std::int32_t& maximum, std::int32_t& minimum,
                             std::string& records, marking::SelectionPair& selection) = 0;
+};
 
+// What marking and feedback use of the page on screen.
+class FeedbackPage : public PageAnswers {
+public:
     // The feedback box slots (id and FeedbackName), in slot order.
     virtual std::vector<marking::FeedbackBox> feedbackBoxes() const = 0;
     // The box shown with its member objects, or hidden.
@@ -69,7 +73,7 @@ Feedback applyFeedbackRules(FeedbackPage& page, const Marking& marking);
 
 // The page's sums and mark records: fields, menus and drag items into all three sums, select
 // buttons into the total only and their highest and lowest sums under the page's limit.
-marking::PageMarks markPage(FeedbackPage& page, std::string_view pageText);
+marking::PageMarks markPage(PageAnswers& page, std::string_view pageText);
 
 // The texts a shown box contributes to the report: every text object's ovString whose feedback
 // names the box, without its line markers, each followed by CR LF.
