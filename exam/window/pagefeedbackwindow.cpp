@@ -82,10 +82,13 @@ public:
         return texts;
     }
 
+    // Only while the test runs: the pages of a finished test are marked again when the candidate
+    // looks at them, and must neither overwrite the scores the test's marking sent nor report the
+    // finished result as incomplete.
     void postPageScore(std::int32_t total) override
     {
         TovComms& comms = *form.ovComms;
-        if (!comms.sessionActive)
+        if (!comms.sessionActive || form.state.examState >= runtime::examstate::finished)
             return;
         if (questionNumber >= 0 && static_cast<std::size_t>(questionNumber) < comms.questionScores.size())
             comms.questionScores[static_cast<std::size_t>(questionNumber)] = total;

@@ -158,7 +158,7 @@ TEST_F(PageFeedbackWindow, AnOlderPageShowsBoxesByTheirCriteriaOnMarkOnly)
 }
 
 // With feedback off the page is still marked, and a server session gets each stored page's
-// score and an "incomplete" result.
+// score and an "incomplete" result while the test runs.
 TEST_F(PageFeedbackWindow, FeedbackOffStillPostsEveryStoredPageInASession)
 {
     const std::string alwaysShown = "<fbRules>" + rule("1", "FB1", "0", "0") + "</fbRules>";
@@ -180,6 +180,14 @@ TEST_F(PageFeedbackWindow, FeedbackOffStillPostsEveryStoredPageInASession)
     EXPECT_EQ(comms->scores[0][2], 100) << "page 0 shows bank question 2";
     EXPECT_EQ(comms->scores[1][2], 100);
     EXPECT_EQ(comms->scores[2][1], 0) << "page 1 left unanswered";
+
+    // The finished test's pages, looked at again, are marked but post nothing.
+    comms->questionScores[2] = 55;
+    form->state.examState = runtime::examstate::finished;
+    form->goToPage(0);
+    form->MarkQuestion();
+    EXPECT_EQ(comms->posts.size(), 3u);
+    EXPECT_EQ(comms->questionScores[2], 55) << "the test's marking keeps the score it sent";
 }
 
 // Twelve select buttons of 1.00 each, all stored as chosen: the page keeps as many chosen as its
