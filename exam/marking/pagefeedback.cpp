@@ -49,12 +49,12 @@ std::vector<int> boxesLeftShown(const std::vector<marking::BoxStep>& steps)
     return shown;
 }
 
-std::string applyRules(FeedbackPage& page, const marking::PageMarks& marks, const Marking& marking)
+std::string applyRules(FeedbackPage& page, const marking::PageMarks& marks, const Request& request)
 {
     const std::vector<marking::FeedbackBox> boxes = page.feedbackBoxes();
     const std::vector<marking::BoxStep> steps =
-        marking::evaluateFeedbackRules(getTag(marking.pageText, "fbRules"), marks, boxes);
-    if (marking.show) {
+        marking::evaluateFeedbackRules(getTag(request.pageText, "fbRules"), marks, boxes);
+    if (request.show) {
         for (const marking::BoxStep& step : steps)
             page.showFeedbackBox(static_cast<std::size_t>(step.box), step.show);
         return {};
@@ -103,21 +103,21 @@ std::string boxTexts(const std::vector<std::string>& textObjects, std::string_vi
     return texts;
 }
 
-Feedback applyFeedbackRules(FeedbackPage& page, const Marking& marking)
+Feedback applyFeedbackRules(FeedbackPage& page, const Request& request)
 {
     Feedback feedback;
-    feedback.marks = markPage(page, marking.pageText);
+    feedback.marks = markPage(page, request.pageText);
     page.postPageScore(feedback.marks.score);
-    if (feedbackSwitchedOff(marking.settingsText))
+    if (feedbackSwitchedOff(request.settingsText))
         return feedback;
     for (std::size_t box = 0; box < page.feedbackBoxes().size(); ++box)
         page.showFeedbackBox(box, false);
-    if (marking.pageText.find(olderFormatMark) != std::string_view::npos) {
-        if (marking.show)
-            showByOwnCriteria(page, feedback.marks, marking.pageText);
+    if (request.pageText.find(olderFormatMark) != std::string_view::npos) {
+        if (request.show)
+            showByOwnCriteria(page, feedback.marks, request.pageText);
         return feedback;
     }
-    feedback.texts = applyRules(page, feedback.marks, marking);
+    feedback.texts = applyRules(page, feedback.marks, request);
     return feedback;
 }
 

@@ -53,7 +53,7 @@ public:
     virtual void postPageScore(std::int32_t total) = 0;
 };
 
-struct Marking {
+struct Request {
     std::string_view pageText;     // the page's text (its settings and rules)
     std::string_view settingsText; // the test's settings
     bool show = true;              // the Mark button; false: the page is being left
@@ -69,7 +69,7 @@ struct Feedback {
 inline constexpr std::size_t maxSelectionPairs = 200;
 
 // Marks the page, posts its score, hides every box and applies the feedback.
-Feedback applyFeedbackRules(FeedbackPage& page, const Marking& marking);
+Feedback applyFeedbackRules(FeedbackPage& page, const Request& request);
 
 // The page's sums and mark records: fields, menus and drag items into all three sums, select
 // buttons into the total only and their highest and lowest sums under the page's limit.
