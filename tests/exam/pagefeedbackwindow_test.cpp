@@ -15,6 +15,9 @@
 
 #include <QLineEdit>
 
+#include <array>
+#include <tuple>
+
 namespace pagefeedbackwindowtest {
 
 std::string feedbackBox(const std::string& id, const std::string& name, int top, const std::string& colour,
