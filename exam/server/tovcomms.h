@@ -53,10 +53,6 @@ public:
     std::array<std::string, categoryLimit> categoryNames;
     std::array<CategoryScore, categoryLimit> categoryScores{};
 
-    // Posts the result of the test with its status ("finished", "incomplete"). It comes with the
-    // server session; until then nothing is sent.
-    void SaveResult(const std::string&) {}
-
     // The session's idle time-out; restarted (stopped and started) by the exam window's page
     // changes and server actions while it runs.
     QTimer* TimeOutTimer;
@@ -83,4 +79,8 @@ public:
         testTimeGiven = 0;
         questionTimeGiven = 0;
     }
+
+    // Posts the result so far: "incomplete" while the test runs, "finished" at its end. The
+    // result record comes with the server session; until then nothing is posted.
+    virtual void SaveResult(const std::string& status) { static_cast<void>(status); }
 };

@@ -163,14 +163,9 @@ void TMainForm::savePage()
     storeBlocks(pageObjects.dragItems, text, &lists, AnswerLists::Kind::dragItem);
     storeBlocks(pageObjects.texts, text, nullptr, AnswerLists::Kind::button);
 
-    const auto index = static_cast<std::size_t>(state.currentPage);
-    const bool secondPass = state.finishCount == 2;
-    if (index < (secondPass ? static_cast<std::size_t>(std::max(state.failedCount, 0)) : examcapacity::questions)) {
-        const int number = secondPass ? state.failedQuestions[index] : state.questionOrder[index];
-        if (number >= 0 && static_cast<std::size_t>(number) < examcapacity::questions) {
-            state.questionTexts[static_cast<std::size_t>(number)] = text;
-            keepAnswerLists(lists, false, number);
-        }
+    if (const int number = shownQuestionNumber(); number >= 0) {
+        state.questionTexts[static_cast<std::size_t>(number)] = text;
+        keepAnswerLists(lists, false, number);
     }
     updateUnfinishedMenu(state.currentPage);
     applyFeedbackRules(false);

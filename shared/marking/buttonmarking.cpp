@@ -133,8 +133,8 @@ void addSelectionBounds(std::int32_t& maxSum, std::int32_t& minSum, const std::v
     if (counted.empty())
         return;
     const SelectionBounds bounds = selectionBounds(counted, limit);
-    maxSum += bounds.max;
-    minSum += bounds.min;
+    maxSum = clampToInt32(std::int64_t(maxSum) + bounds.max);
+    minSum = clampToInt32(std::int64_t(minSum) + bounds.min);
 }
 
 int buttonReportHeading(bool trueFalse, bool named)

@@ -76,7 +76,8 @@ SelectionBounds selectionBounds(const std::vector<SelectionPair>& pairs, int lim
 int pageSelectionLimit(int numSelections);
 
 // The page's select buttons marked with sums of their own: the bounds of the pairs that count,
-// under the page's limit, added to the page's highest and lowest sums.
+// under the page's limit, added to the page's highest and lowest sums (a sum beyond the 32-bit
+// range stays at its end, as addRecord's do).
 void addSelectionBounds(std::int32_t& maxSum, std::int32_t& minSum, const std::vector<SelectionPair>& pairs, int limit);
 
 // The language texts of the marking report: the heading of a named or unnamed button, and the

@@ -3,6 +3,7 @@
 #include "answerobject.h"
 #include "codepage.h"
 #include "dragmarking.h"
+#include "pagefeedback.h"
 #include "tagtext.h"
 #include "textoperations.h"
 #include "tzcolorbtn.h"
@@ -11,6 +12,9 @@
 #include <QLabel>
 #include <QPainter>
 #include <QTextEdit>
+
+#include <type_traits>
+#include <variant>
 
 namespace {
 
@@ -143,29 +147,52 @@ std::string RuntimeTestHost::savePage() const
     return saved;
 }
 
+namespace {
+
+// The host's answer objects in the exam window's order of marking.
+class HostAnswers : public pagefeedback::PageAnswers {
+public:
+    explicit HostAnswers(const RuntimeTestHost& host)
+    {
+        for (const auto& field : host.fields)
+            answers.emplace_back(field.get());
+        for (const auto& menu : host.menus)
+            answers.emplace_back(menu.get());
+        for (const auto& item : host.dragItems)
+            answers.emplace_back(item.get());
+        for (const auto& button : host.buttons)
+            answers.emplace_back(button.get());
+    }
+
+    std::size_t answerCount() const override { return answers.size(); }
+    bool isSelectButton(std::size_t answer) const override
+    {
+        auto* const* button = std::get_if<runtime::ovButton*>(&answers[answer]);
+        return button && !(*button)->isTrueFalse();
+    }
+    void markAnswer(std::size_t answer, std::int32_t& total, std::int32_t& maximum, std::int32_t& minimum,
+                    std::string& records, marking::SelectionPair& selection) override
+    {
+        std::visit(
+            [&](auto* object) {
+                if constexpr (std::is_same_v<decltype(object), runtime::ovButton*>)
+                    object->MarkAnswer(total, maximum, minimum, records, selection);
+                else
+                    object->MarkAnswer(total, maximum, minimum, records);
+            },
+            answers[answer]);
+    }
+
+private:
+    std::vector<std::variant<runtime::ovField*, runtime::ovMenu*, runtime::ovDrag*, runtime::ovButton*>> answers;
+};
+
+} // namespace
+
 marking::PageMarks RuntimeTestHost::markPage()
 {
-    marking::PageMarks page;
-    for (auto& menu : menus)
-        menu->MarkAnswer(page.score, page.maxScore, page.minScore, page.results);
-    std::vector<marking::SelectionPair> selections;
-    for (auto& button : buttons) {
-        marking::SelectionPair selection;
-        if (button->isTrueFalse()) {
-            button->MarkAnswer(page.score, page.maxScore, page.minScore, page.results, selection);
-            continue;
-        }
-        std::int32_t ownMax = 0;
-        std::int32_t ownMin = 0;
-        button->MarkAnswer(page.score, ownMax, ownMin, page.results, selection);
-        selections.push_back(selection);
-    }
-    marking::addSelectionBounds(page.maxScore, page.minScore, selections, numSelections());
-    for (auto& field : fields)
-        field->MarkAnswer(page.score, page.maxScore, page.minScore, page.results);
-    for (const auto& item : dragItems)
-        item->MarkAnswer(page.score, page.maxScore, page.minScore, page.results);
-    return page;
+    HostAnswers answers(*this);
+    return pagefeedback::markPage(answers, currentPageText);
 }
 
 QImage RuntimeTestHost::paintedPage()

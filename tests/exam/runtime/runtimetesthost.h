@@ -57,9 +57,7 @@ public:
     QImage paintedPage();
     // DestroyControls, then every object freed.
     void clearPage();
-    // The page's feedback step: the menus, buttons and fields marked in the window's order,
-    // true/false buttons with the page's sums, select buttons with sums of their own combined
-    // under numSelections.
+    // The page's feedback step: the exam program's page marking on the host's answer objects.
     marking::PageMarks markPage();
 
     std::unique_ptr<runtime::ovBackground> background;
