@@ -235,13 +235,10 @@ TEST_F(InspectorPanelsTest, SubStylesComeFromTheStylePageThatApplies)
         {"no style", "", "<TextStyle>1</TextStyle>", {}, -1},
         {"an unknown style", "", "<TextStyle>Gone</TextStyle>", {}, -1},
     };
-    auto* list = window->controlAs<QComboBox>("TextSubStyle");
     for (const Case& c : cases) {
         window->showPageSettings(c.page);
         window->showTextSettings(c.text);
-        EXPECT_EQ(entries("TextSubStyle"), c.names) << c.why;
-        EXPECT_EQ(list->currentIndex(), c.selected) << c.why;
-        EXPECT_EQ(list->maxVisibleItems(), std::max(1, static_cast<int>(c.names.size()))) << c.why;
+        expectSubStyles("TextSubStyle", c.names, c.selected, c.why);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <algorithm>
 #include <span>
 #include <string>
 
@@ -96,6 +97,15 @@ protected:
             (window.get()->*show)(row.props);
             EXPECT_EQ(shown(row.control), row.shows) << row.why << ": " << row.props;
         }
+    }
+
+    // A sub-style list's entries, its selected entry, and a drop-down of as many lines as entries.
+    void expectSubStyles(const char* listName, const QStringList& names, int selected, const char* why)
+    {
+        const auto* list = window->controlAs<QComboBox>(listName);
+        EXPECT_EQ(entries(listName), names) << why;
+        EXPECT_EQ(list->currentIndex(), selected) << why;
+        EXPECT_EQ(list->maxVisibleItems(), std::max(1, static_cast<int>(names.size()))) << why;
     }
 
     // Cuts the text at every few bytes and swaps every value for a hostile one: a panel must
