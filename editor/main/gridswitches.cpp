@@ -44,10 +44,12 @@ void TMainForm::connectGridActions()
 {
     // A checkable action has taken its new check mark when it reports the trigger.
     connect(resource.action("SwGrid"), &QAction::triggered, this, [this](bool checked) {
-        inspectorWindow->controlAs<QCheckBox>("ShowGrid")->setChecked(checked);
+        auto* box = inspectorWindow->controlAs<QCheckBox>("ShowGrid");
+        box->setChecked(checked);
         inspectorWindow->ShowGridClick();
-        // Without a page window the switch stays, and so does its mark.
+        // Without a page window nothing changes: the switch stays, and so do its mark and its box.
         resource.action("SwGrid")->setChecked(showGrid);
+        box->setChecked(showGrid);
     });
     connect(resource.action("Snap"), &QAction::triggered, this, [this](bool checked) {
         inspectorWindow->controlAs<QCheckBox>("SnapToGrid")->setChecked(checked);

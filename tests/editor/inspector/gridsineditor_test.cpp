@@ -167,6 +167,7 @@ TEST_F(GridsInEditorTest, WithoutAPageWindowOnlySnappingChangesAndBothAreReadAtT
     form->resource.action("SwGrid")->trigger();
     EXPECT_FALSE(form->showGrid);
     EXPECT_FALSE(form->resource.action("SwGrid")->isChecked()) << "the switch stays, and so does its mark";
+    EXPECT_FALSE(box("ShowGrid").isChecked()) << "and its box";
     EXPECT_EQ(stored("ShowGrid"), std::nullopt);
 
     form->resource.action("Snap")->trigger();

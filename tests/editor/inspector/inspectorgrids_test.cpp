@@ -7,6 +7,7 @@
 #include "tagtext.h"
 
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QWheelEvent>
@@ -185,10 +186,10 @@ protected:
         text = makeText();
     }
 
-    ovText* makeText()
+    ovText* makeText(int stepCount = 3)
     {
         std::string props = ovText::defaultProps("0");
-        for (int n = 0; n < 3; ++n)
+        for (int n = 0; n < stepCount; ++n)
             props += "<" + animation::stepTag(n) + "><act>" + std::to_string(n) + "</act><csec>" +
                      std::to_string(50 * (n + 1)) + "</csec><aLeft>" + std::to_string(100 * (n + 1)) +
                      "</aLeft><aTop>40</aTop></" + animation::stepTag(n) + ">";
@@ -341,6 +342,22 @@ TEST_F(AnimationGridTest, AWheelTurnMovesToTheNextOrPreviousStepAndHidesTheLists
               (std::vector<std::string>{"<moveto>2</moveto>", "<moveto>1</moveto>", "<moveto>0</moveto>"}));
     EXPECT_EQ(grid("AnimGrid").currentRow(), 2);
     EXPECT_EQ(position(), QPoint(100, 40));
+}
+
+TEST_F(AnimationGridTest, ShownListsFollowTheirCellsWhenTheGridScrolls)
+{
+    text->SetSelected(false);
+    text = makeText(60);
+    QTableWidget& steps = grid("AnimGrid");
+    press(6);
+    const QPoint before = actions().pos();
+    const int topBefore = steps.visualRect(steps.model()->index(6, 1)).top();
+    steps.verticalScrollBar()->setValue(steps.verticalScrollBar()->value() + 3);
+    const QRect cell = steps.visualRect(steps.model()->index(6, 1));
+    ASSERT_LT(cell.top(), topBefore) << "the row scrolled up";
+    EXPECT_EQ(actions().pos(), steps.viewport()->mapTo(actions().parentWidget(), cell.topLeft()) - QPoint(2, 2));
+    EXPECT_LT(actions().y(), before.y());
+    EXPECT_EQ(seconds().y(), actions().y() + 1);
 }
 
 // The actions keep their numbers when an empty text moves the entries up.
