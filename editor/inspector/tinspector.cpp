@@ -480,8 +480,11 @@ void TInspector::showTargetRow(const std::string& letter, int n)
 
 void TInspector::selectFirstAnswerRow(const std::string& letter)
 {
-    if (QTableWidget* grid = gridOf(letter))
+    // Not a target chosen: a drag item without targets would get one.
+    if (QTableWidget* grid = gridOf(letter)) {
+        const QSignalBlocker quiet(grid);
         grid->setCurrentCell(1, 0);
+    }
 }
 
 void TInspector::setAnswersGridCell(const std::string& letter, int row, int column, const std::string& text)

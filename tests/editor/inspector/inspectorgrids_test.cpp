@@ -104,6 +104,7 @@ TEST_F(InspectorGridsTest, ShowingCellsOrRowsReportsNothing)
     window->setAnswersGridCell("d", 2, 0, "renamed");
     window->setAnswersGridCell("m", 2, 1, "1");
     window->showTargetRow("d", 4);
+    window->selectFirstAnswerRow("d");
     window->showTargetRow("f", 9);
     window->hideMenuTab();
     EXPECT_EQ(takeBroadcasts(), std::vector<std::string>{});

@@ -301,14 +301,7 @@ TEST_F(ObjectPanelsTest, FeedbackSubStylesComeFromTheStylePageThatApplies)
 {
     mainWindow.texts = {feedbackStylePage(), "<ovFeedback><FeedbackName>comic box</FeedbackName></ovFeedback>"};
     host->setPageStyle("0", "<ovFeedback><FeedbackName>master box</FeedbackName></ovFeedback>");
-    struct Case {
-        const char* why;
-        const char* page;
-        const char* box;
-        QStringList names;
-        int selected;
-    };
-    const Case cases[] = {
+    const SubStyleCase cases[] = {
         {"no style", "<QuestionStyle>Blue</QuestionStyle>", "<FBStyle>1</FBStyle>", {}, -1},
         {"the first 10 of 12 boxes, sorted", "", "<FBStyle>Blue</FBStyle><FeedbackSubStyle>d</FeedbackSubStyle>",
          {"b", "c", "d", "e", "f", "g", "h", "i", "j", "k"}, 2},
@@ -317,11 +310,7 @@ TEST_F(ObjectPanelsTest, FeedbackSubStylesComeFromTheStylePageThatApplies)
          "<FBStyle>0</FBStyle><FeedbackSubStyle>master box</FeedbackSubStyle>", {"master box"}, 0},
         {"a box without FBStyle", "<QuestionStyle>Blue</QuestionStyle>", "", {}, -1},
     };
-    for (const Case& c : cases) {
-        window->showPageSettings(c.page);
-        window->showFeedbackSettings(c.box);
-        expectSubStyles("FeedbackSubStyle", c.names, c.selected, c.why);
-    }
+    expectSubStyles(&TInspector::showFeedbackSettings, "FeedbackSubStyle", cases);
 }
 
 TEST_F(ObjectPanelsTest, ABoxShownAfterTheTabWasClearedHasEveryFieldEnabledAgain)

@@ -27,6 +27,15 @@ struct Row {
     const char* shows;
 };
 
+// The page settings, then an object's property text, and the sub-styles its list then offers.
+struct SubStyleCase {
+    const char* why;
+    std::string page;
+    std::string props;
+    QStringList names;
+    int selected;
+};
+
 // The 50 sizes of a full size file: 640 x 434 first, 800 x 554, 1024 x 722, then 46 wide ones and
 // 1900 x 1000 last.
 inline std::string fullSizeFile()
@@ -99,13 +108,18 @@ protected:
         }
     }
 
-    // A sub-style list's entries, its selected entry, and a drop-down of as many lines as entries.
-    void expectSubStyles(const char* listName, const QStringList& names, int selected, const char* why)
+    // For each case, the page settings and then the object shown: the sub-style list's entries,
+    // its selected entry, and a drop-down of as many lines as entries.
+    void expectSubStyles(Show show, const char* listName, std::span<const SubStyleCase> cases)
     {
         const auto* list = window->controlAs<QComboBox>(listName);
-        EXPECT_EQ(entries(listName), names) << why;
-        EXPECT_EQ(list->currentIndex(), selected) << why;
-        EXPECT_EQ(list->maxVisibleItems(), std::max(1, static_cast<int>(names.size()))) << why;
+        for (const SubStyleCase& c : cases) {
+            window->showPageSettings(c.page);
+            (window.get()->*show)(c.props);
+            EXPECT_EQ(entries(listName), c.names) << c.why;
+            EXPECT_EQ(list->currentIndex(), c.selected) << c.why;
+            EXPECT_EQ(list->maxVisibleItems(), std::max(1, static_cast<int>(c.names.size()))) << c.why;
+        }
     }
 
     // Cuts the text at every few bytes and swaps every value for a hostile one: a panel must
