@@ -138,6 +138,8 @@ bool TInspector::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);
     // A memo's or grid's mouse events arrive at its viewport.
     QWidget* control = kindOf(widget) ? widget : widget->parentWidget();
+    if (control->objectName() == QLatin1String("AnimGrid") && animationGridEvent(event))
+        return true;
     switch (event->type()) {
     case QEvent::MouseButtonRelease:
         if (takesPasteboard(control))

@@ -19,6 +19,11 @@
 
 namespace {
 
+// Language texts of the animation actions, and of the entry that deletes a step.
+constexpr int firstActionText = 520;
+constexpr int lastActionText = 542;
+constexpr int deleteStepText = 543;
+
 QString text(int n)
 {
     return codepage::toQString(languageText(n));
@@ -53,6 +58,7 @@ void TInspector::fillInspectorLists()
         {"DragTargetGrid", 40, 41}, {"MenuTargetGrid", 454, 41}, {"FieldTargetGrid", 466, 41}, {"FeedbackList", 42, 43}};
     for (const auto& [name, first, second] : headings) {
         auto* grid = controlAs<QTableWidget>(name);
+        const QSignalBlocker quiet(grid);
         grid->setColumnWidth(0, 100);
         grid->setColumnWidth(1, 40);
         grid->setItem(0, 0, new QTableWidgetItem(text(first)));
@@ -62,12 +68,16 @@ void TInspector::fillInspectorLists()
     for (const auto& [column, width] : {std::pair{0, 15}, {1, 85}, {2, 45}})
         steps->setColumnWidth(column, width);
 
-    QStringList actions;
-    for (int n = 520; n <= 542; ++n)
+    // Each action keeps its number (text 520 + n) as the entry's data, so that an empty text
+    // moving the entries up changes no entry's action; the separator "-" carries none, and the
+    // last entry (text 543) deletes the step.
+    auto* actions = controlAs<QComboBox>("AnPopup");
+    actions->clear();
+    for (int n = firstActionText; n <= lastActionText; ++n)
         if (!languageText(n).empty())
-            actions.append(text(n));
-    actions << QStringLiteral("-") << text(543);
-    setEntries(*controlAs<QComboBox>("AnPopup"), actions);
+            actions->addItem(text(n), n - firstActionText);
+    actions->addItem(QStringLiteral("-"));
+    actions->addItem(text(deleteStepText), -1);
 
     fillButtonStyles();
     readPageSizes();

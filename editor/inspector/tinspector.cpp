@@ -44,11 +44,12 @@ QString qt(std::string_view text)
     return codepage::toQString(text);
 }
 
-// A cell outside the grid is left alone.
+// A cell outside the grid is left alone. Showing a cell is no edit: the grid reports nothing.
 void setCell(QTableWidget& grid, int row, int column, std::string_view text)
 {
     if (row < 0 || row >= grid.rowCount() || column < 0 || column >= grid.columnCount())
         return;
+    const QSignalBlocker quiet(grid);
     if (!grid.item(row, column))
         grid.setItem(row, column, new QTableWidgetItem);
     grid.item(row, column)->setText(qt(text));
@@ -100,6 +101,8 @@ TInspector::TInspector(QWidget* owner)
         setUpGrid(controlAs<QTableWidget>(name), answerRows + 1, 2, false);
     setUpGrid(controlAs<QTableWidget>("FeedbackList"), feedbackRows + 1, 2, true);
     setUpGrid(controlAs<QTableWidget>("AnimGrid"), 2, 3, true);
+    bindGrids();
+    bindAnimationGrid();
 
     makeDialogs();
     addEditActions();
@@ -407,9 +410,6 @@ void TInspector::FormDeactivate()
 
 // --- What the page objects write directly ---
 
-// The feedback panel fills its tab; until then the inspector keeps the text it was shown.
-void TInspector::showFeedbackSettings(const std::string& props) { shown.shownFeedbackProps = props; }
-
 void TInspector::setControlText(const std::string& name, const std::string& text)
 {
     QWidget* target = control(name);
@@ -461,14 +461,30 @@ void TInspector::showTargetRow(const std::string& letter, int n)
     if (!grid)
         return;
     showInspectorTab(letter);
-    grid->setCurrentCell(n + 1, 0);
-    grid->scrollToItem(grid->currentItem());
+    const int row = n + 1;
+    if (row < 0 || row >= grid->rowCount())
+        return;
+    {
+        // A row shown on request is no choice of the author's.
+        const QSignalBlocker quiet(grid);
+        grid->setCurrentCell(row, 0);
+        grid->setRangeSelected(QTableWidgetSelectionRange(row, 0, row, 1), true);
+    }
+    const QRect cell = grid->visualRect(grid->model()->index(row, 0));
+    if (grid->viewport()->rect().contains(cell))
+        return;
+    // A few rows above it stay in sight.
+    const int top = row > 5 ? row - 4 : row;
+    grid->scrollTo(grid->model()->index(top, 0), QAbstractItemView::PositionAtTop);
 }
 
 void TInspector::selectFirstAnswerRow(const std::string& letter)
 {
-    if (QTableWidget* grid = gridOf(letter))
+    // Not a target chosen: a drag item without targets would get one.
+    if (QTableWidget* grid = gridOf(letter)) {
+        const QSignalBlocker quiet(grid);
         grid->setCurrentCell(1, 0);
+    }
 }
 
 void TInspector::setAnswersGridCell(const std::string& letter, int row, int column, const std::string& text)
@@ -477,9 +493,6 @@ void TInspector::setAnswersGridCell(const std::string& letter, int row, int colu
         setCell(*grid, row, column, text);
 }
 
-// The feedback panel fills its sub-style list.
-void TInspector::fillFeedbackSubStyles() {}
-
 void TInspector::setAnimationTabVisible(bool visible)
 {
     const int index = Pages->indexOf(AnimationTab);
@@ -487,12 +500,6 @@ void TInspector::setAnimationTabVisible(bool visible)
         Pages->setCurrentIndex(0);
     AnimationTab->setEnabled(visible);
     Pages->setTabVisible(index, visible);
-}
-
-void TInspector::hideAnimationEditors()
-{
-    control("AnPopup")->hide();
-    control("AnSeconds")->hide();
 }
 
 void TInspector::setAnimGridRowCount(int rows)

@@ -30,6 +30,7 @@ class MenuTabSheet;
 class PageControl;
 class PictureTabSheet;
 class QComboBox;
+class QPoint;
 class QTableWidget;
 class QuestionTabSheet;
 class ResultsTabSheet;
@@ -129,6 +130,35 @@ public:
     void ComboBoxChange(QComboBox* list);
     void ComboBoxValueChange(QComboBox* list);
 
+    // --- Grids (inspectorgrids.cpp): the answers grids, the feedback list, the grid boxes ---
+    // A cell of DragTargetGrid chosen: its row becomes every drag item's current target.
+    void DragTargetSelect(int column, int row);
+    // A cell's new text (grid row row, 1 for the first answer) for every object of the grid's kind.
+    void DragTargetGridSetEditText(int column, int row, const std::string& text);
+    void MenuTargetGridSetEditText(int column, int row, const std::string& text);
+    void FieldTargetGridSetEditText(int column, int row, const std::string& text);
+    // A row of FeedbackList chosen: its box is selected; a click on the mark shows or hides it.
+    void FeedbackListSelectCell(int column, int row);
+    // The ShowGrid box (with a page window only) and the SnapToGrid box, for the main window.
+    void ShowGridClick();
+    void SnapToGridClick();
+    // The main window's switches that those boxes set; none until the main window gives them.
+    GridSwitches* gridSwitches = nullptr;
+
+    // --- The animation grid (animationgrid.cpp) ---
+    // A press at point (in the grid's viewport): the object moves to that row's step, and a step
+    // row gets the action and seconds lists over its cells (the empty last row first gets a step).
+    void AnimGridMouseDown(const QPoint& point);
+    // The grid scrolled: the shown lists follow their cells.
+    void AnimGridTopLeftChanged();
+    // The wheel: the object moves to the step of the row above or below, the lists hide, and the
+    // selection moves by one row.
+    void AnimGridMouseWheelUp();
+    void AnimGridMouseWheelDown();
+    // The change handlers of AnPopup and AnSeconds, attached only while those lists are shown.
+    void AnimChange();
+    void AnimTimeChange();
+
     // --- Panels: the page tab and the object tabs shown from a property text ---
     // The edit or memo named tag (letter case aside) shows the tag's value, empty for emptyMarker;
     // any other control, or none, is left alone.
@@ -185,6 +215,13 @@ protected:
 
 private:
     void addTab(InspectorTab* tab);
+    // The handlers of the grids and the grid boxes, and the animation grid's events.
+    void bindGrids();
+    void bindAnimationGrid();
+    bool animationGridEvent(QEvent* event);
+    // AnPopup and AnSeconds over the cells of the selected row of AnimGrid.
+    void placeAnimationEditors();
+    void moveAnimGridSelection(int by);
     void bindInput(const inspectorform::Built& control);
     void addEditActions();
     void makeDialogs();
@@ -206,4 +243,6 @@ private:
     std::vector<InspectorTab*> tabs;
     // While Enter moves the focus on, the edit's exit handler must not send its value again.
     bool exitSuspended = false;
+    // The change handlers of AnPopup and AnSeconds while they are shown.
+    QMetaObject::Connection animChangeLink, animTimeLink;
 };

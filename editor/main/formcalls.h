@@ -1,8 +1,8 @@
 #pragma once
 // Calls into windows that other parts of the editor build, each implemented beside its form: the
 // main window's into the test list window (TTest), the property inspector (TInspector) and the
-// display rules window (TOutputOptions), and the test list window's into the export choice window
-// (TExportChoice).
+// display rules window (TOutputOptions), the inspector's into the main window's grid switches, and
+// the test list window's into the export choice window (TExportChoice).
 
 #include "questionpage.h"
 
@@ -67,6 +67,18 @@ public:
     virtual void pageWindowClosed(const PageWindow* page) = 0;
     // The picture dialog (OpenPDialog), which the button image picker uses too.
     virtual DialogComponent& pictureDialog() = 0;
+};
+
+// What the inspector's grid boxes change in the main window. The main window's show-grid and
+// snap actions go through the same boxes.
+class GridSwitches {
+public:
+    virtual ~GridSwitches() = default;
+    // The show-grid switch and the check mark of its action; the snap grid drawn (on) or removed
+    // on every open page window, from the last to the first; ShowGrid stored.
+    virtual void showGridOnPages(bool on) = 0;
+    // The snap switch and the check mark of its action; SnapToGrid stored.
+    virtual void setSnapToGrid(bool on) = 0;
 };
 
 class ExportChoiceCalls {

@@ -17,6 +17,7 @@
 #include "toolwindowsettings.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QScreen>
 #include <QStandardPaths>
@@ -177,6 +178,8 @@ void StartSequence::applySettings()
 {
     form.resource.action("SwGrid")->setChecked(form.showGrid);
     form.resource.action("Snap")->setChecked(form.snapToGrid);
+    form.inspectorWindow->controlAs<QCheckBox>("ShowGrid")->setChecked(form.showGrid);
+    form.inspectorWindow->controlAs<QCheckBox>("SnapToGrid")->setChecked(form.snapToGrid);
     if (form.textEdFontName.empty())
         form.textEdFontName = "Tahoma";
     form.resource.TextEdFont->setCurrentIndex(

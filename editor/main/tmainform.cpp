@@ -124,6 +124,8 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner)
             showOnTop(*forms.Test);
     });
     connectCreationCommands();
+    inspectorWindow->gridSwitches = this;
+    connectGridActions();
 }
 
 TMainForm::~TMainForm()

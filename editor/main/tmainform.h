@@ -6,6 +6,7 @@
 
 #include "editorforms.h"
 #include "editorlanguage.h"
+#include "formcalls.h"
 #include "editormainwindow.h"
 #include "mainformresource.h"
 #include "ovsound.h"
@@ -45,7 +46,7 @@ struct LastFolders {
     std::string page, picture, sound, video;
 };
 
-class TMainForm : public QMainWindow, public EditorMainWindow, public PageEditorHost {
+class TMainForm : public QMainWindow, public EditorMainWindow, public PageEditorHost, public GridSwitches {
     Q_OBJECT
 public:
     // Builds the window, shows the splash, ensures the registry keys and reads
@@ -104,6 +105,11 @@ public:
     std::vector<TMDIChild*> openPageWindows() const override;
     void showToolbarsForState(int state) override;
     void selectMasterStyle(const std::string& name) override;
+
+    // The grid switches (gridswitches.cpp), set through the inspector's ShowGrid and SnapToGrid
+    // boxes.
+    void showGridOnPages(bool on) override;
+    void setSnapToGrid(bool on) override;
 
     // --- Start and close (handlers of the form's events) ---
     void startCall();          // first OnShow: the start sequence
@@ -203,6 +209,7 @@ private:
 
     void readConfiguration();
     void connectCreationCommands();
+    void connectGridActions();
     void clearInspector();
 
     std::string configurationText;

@@ -1,5 +1,5 @@
 // Edits that reach the page window: changeSetting, the one way in for the inspector, the tools
-// and the keys; a pasteboard list dropped on an answers grid.
+// and the keys; a pasteboard list dropped on an answers grid, and the answers grids' cells.
 #include "tmdichild.h"
 
 #include "answerlistobject.h"
@@ -57,4 +57,32 @@ void TMDIChild::pasteTargetList(const std::string& gridName)
             return;
         }
     }
+}
+
+void TMDIChild::broadcastDragTargetSelect(int row)
+{
+    for (auto& object : table(KindIndex::drag))
+        if (auto* item = dynamic_cast<ovDrag*>(object.get()))
+            item->SelectTarget(row);
+}
+
+void TMDIChild::broadcastDragTargetEdit(int row, int column, const std::string& column0Text, const std::string& text)
+{
+    for (auto& object : table(KindIndex::drag))
+        if (auto* item = dynamic_cast<ovDrag*>(object.get()))
+            item->SetTargetCell(row, column, text, column0Text);
+}
+
+void TMDIChild::broadcastMenuTargetEdit(int row, int column, const std::string& text)
+{
+    for (auto& object : table(KindIndex::menu))
+        if (auto* list = dynamic_cast<AnswerListObject*>(object.get()))
+            list->SetTargetCell(row, column, text);
+}
+
+void TMDIChild::broadcastFieldTargetEdit(int row, int column, const std::string& text)
+{
+    for (auto& object : table(KindIndex::field))
+        if (auto* list = dynamic_cast<AnswerListObject*>(object.get()))
+            list->SetTargetCell(row, column, text);
 }

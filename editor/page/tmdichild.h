@@ -273,6 +273,10 @@ public:
     void mouseDrag(int x, int y, const std::string& group, Qt::KeyboardModifiers keys) override;
     void storeMovedObjects(const std::string& group) override;
     void pasteTargetList(const std::string& gridName) override;
+    void broadcastDragTargetSelect(int row) override;
+    void broadcastDragTargetEdit(int row, int column, const std::string& column0Text, const std::string& text) override;
+    void broadcastMenuTargetEdit(int row, int column, const std::string& text) override;
+    void broadcastFieldTargetEdit(int row, int column, const std::string& text) override;
     // Every object builds its controls for the page's state, in drawing order (what is built
     // later lies on top); the text list fills TextPanel in Txt, the rules editor in Fb.
     void refreshPageView() override;

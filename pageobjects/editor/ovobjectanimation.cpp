@@ -9,6 +9,7 @@
 #include "hundredths.h"
 #include "inspector.h"
 #include "pagestate.h"
+#include "pagewindow.h"
 #include "qtcolour.h"
 #include "tagtext.h"
 
@@ -54,6 +55,12 @@ void ovObject::addAnimationStep(const std::string& command, std::int32_t left, s
 
     const bool deleting = holdsTag(command, "act") && getTagInt(command, "act", defaultAct) == deleteAct;
     if (deleting) {
+        if (n >= animation::stepCount(props))
+            return;
+        // A deletion is one undo step of its own, as adding and changing a step are: without it the
+        // next undo would take back the deletion together with the edit before it.
+        pushHistoryState();
+        ownerPage().addUndoStep(nextHistoryPos, undoCaption(stepTag(n)));
         props = deleteStep(props, n);
     } else {
         std::int32_t contentLeft = 0;

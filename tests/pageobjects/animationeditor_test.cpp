@@ -80,20 +80,31 @@ TEST_F(AnimationEditor, AddingAStepTakesTheCurrentPositionAndMakesAnUndoStep)
     EXPECT_EQ(getTagInt(animation::stepText(host->items[0]->props, 0), "act", -1), 0);
 }
 
-TEST_F(AnimationEditor, DeletingStepTwoOfFiveRenumbersWithoutAnUndoStep)
+// The deletion is an undo step of its own: without one, the next undo took it back together with
+// the edit before it.
+TEST_F(AnimationEditor, DeletingStepTwoOfFiveRenumbersInAnUndoStepOfItsOwn)
 {
     std::string props = home;
     for (int i = 0; i < 5; ++i)
         props += moveStep(i, 0, 100, 100 + i, 50);
     TestItem& item = select(props);
+    command("<act>7</act><s>0</s>");
     command("<act>-1</act><s>2</s>");
     EXPECT_EQ(animation::stepCount(item.props), 4);
     EXPECT_EQ(getTag(animation::stepText(item.props, 2), "aLeft"), "103");
     EXPECT_EQ(getTag(animation::stepText(item.props, 3), "aLeft"), "104");
-    EXPECT_TRUE(host->historyRows.empty());
+    ASSERT_EQ(host->historyRows.size(), 2u);
+    EXPECT_EQ(host->historyRows[1].second, "text 519");
     EXPECT_EQ(inspectorFake.animGridRows, 7) << "the list is built again";
     EXPECT_EQ(inspectorFake.animCell(0, 5), "4");
     EXPECT_EQ(item.stepMarkers.size(), 4u);
+
+    command("<act>-1</act><s>4</s>");
+    EXPECT_EQ(host->historyRows.size(), 2u) << "a missing step: no change, no step";
+
+    host->undo();
+    EXPECT_EQ(animation::stepCount(host->items[0]->props), 5);
+    EXPECT_EQ(getTagInt(animation::stepText(host->items[0]->props, 0), "act", -1), 7) << "the edit before stays";
 }
 
 TEST_F(AnimationEditor, MarkersAndDotsFollowThePreferences)

@@ -3,7 +3,7 @@
 // in the inspector switches the tab's page through the page window (and back with undo), the last
 // page window closing greys the page tab, and the language file captions every tab. Set
 // ORVANDEL_SCREENSHOTS to a folder to keep a picture of each object tab.
-#include "editorfixture.h"
+#include "inspectorineditorfixture.h"
 
 #include "buttontabsheet.h"
 #include "componenttext.h"
@@ -40,46 +40,6 @@
 #include <cstdlib>
 
 namespace {
-
-// The backend outlives the main window's sound player, which holds one of its devices.
-struct WithFakeMedia {
-    FakeMediaBackend media;
-};
-
-class InspectorInEditorTest : public WithFakeMedia, public EditorFixture {
-protected:
-    void SetUp() override
-    {
-        EditorFixture::SetUp();
-        form = std::make_unique<TMainForm>();
-        form->show();
-        inspector = form->inspectorWindow;
-    }
-
-    void TearDown() override
-    {
-        form.reset();
-        EditorFixture::TearDown();
-    }
-
-    QString currentTab() const { return inspector->Pages->page(inspector->Pages->currentIndex())->objectName(); }
-
-    bool tabShown(QWidget* sheet) const { return inspector->Pages->isTabVisible(inspector->Pages->indexOf(sheet)); }
-
-    void activate(TMDIChild* page)
-    {
-        form->resource.ClientArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(page->parentWidget()));
-        QApplication::processEvents();
-    }
-
-    std::string shownText(const char* edit) const
-    {
-        return inspector->controlAs<QLineEdit>(edit)->text().toStdString();
-    }
-
-    std::unique_ptr<TMainForm> form;
-    TInspector* inspector = nullptr;
-};
 
 TEST_F(InspectorInEditorTest, TheMainWindowInstallsTheInspector)
 {
@@ -217,14 +177,6 @@ protected:
     std::string buttonPage() const
     {
         return inspector->ButtonTab->ButtonOptions->currentWidget()->objectName().toStdString();
-    }
-
-    void keepScreenshot(const char* name)
-    {
-        if (const char* folder = std::getenv("ORVANDEL_SCREENSHOTS")) {
-            QApplication::processEvents();
-            inspector->grab().save(QString::fromLocal8Bit(folder) + "/inspector-" + name + ".png");
-        }
     }
 
     TMDIChild* page = nullptr;

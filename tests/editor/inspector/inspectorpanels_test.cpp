@@ -209,17 +209,10 @@ TEST_F(InspectorPanelsTest, SubStylesComeFromTheStylePageThatApplies)
     mainWindow.texts = {stylePage(30, "b") + "<ovText><textName>a</textName></ovText>",
                         "<ovText><textName>comic</textName></ovText><ovText><textName>Bold</textName></ovText>"};
     host->setPageStyle("0", "<ovText><textName>master</textName></ovText>");
-    struct Case {
-        const char* why;
-        std::string page;
-        std::string text;
-        QStringList names;
-        int selected;
-    };
     QStringList thirty;
     for (int i = 0; i < 30; ++i)
         thirty.append("b" + QString::number(10 + i));
-    const Case cases[] = {
+    const SubStyleCase cases[] = {
         {"a page style on a page without style", "<QuestionStyle>1</QuestionStyle>",
          "<TextStyle>0</TextStyle><TextSubStyle>b10</TextSubStyle>", {}, -1},
         {"30 of 31 texts, sorted", "", "<TextStyle>Blue</TextStyle><TextSubStyle>b12</TextSubStyle>", thirty, 2},
@@ -235,14 +228,7 @@ TEST_F(InspectorPanelsTest, SubStylesComeFromTheStylePageThatApplies)
         {"no style", "", "<TextStyle>1</TextStyle>", {}, -1},
         {"an unknown style", "", "<TextStyle>Gone</TextStyle>", {}, -1},
     };
-    auto* list = window->controlAs<QComboBox>("TextSubStyle");
-    for (const Case& c : cases) {
-        window->showPageSettings(c.page);
-        window->showTextSettings(c.text);
-        EXPECT_EQ(entries("TextSubStyle"), c.names) << c.why;
-        EXPECT_EQ(list->currentIndex(), c.selected) << c.why;
-        EXPECT_EQ(list->maxVisibleItems(), std::max(1, static_cast<int>(c.names.size()))) << c.why;
-    }
+    expectSubStyles(&TInspector::showTextSettings, "TextSubStyle", cases);
 }
 
 TEST_F(InspectorPanelsTest, TheMasterStyleNeedsAnActivePageWindow)

@@ -262,6 +262,74 @@ TEST_F(ObjectPanelsTest, DragSettingsShowAsTheRulesSay)
     expectRows(&TInspector::showDragSettings, rows);
 }
 
+TEST_F(ObjectPanelsTest, FeedbackSettingsShowAsTheRulesSay)
+{
+    const Row rows[] = {
+        {"a position as stored", "", "<FeedbackLeft>12</FeedbackLeft>", "FeedbackLeft", "12"},
+        {"a missing size", "<FeedbackHeight>80</FeedbackHeight>", "", "FeedbackHeight", ""},
+        {"the empty name", "<FeedbackName>Old</FeedbackName>", "<FeedbackName>-empty45646-</FeedbackName>",
+         "FeedbackName", ""},
+        {"a name", "", "<FeedbackName>Well done</FeedbackName>", "FeedbackName", "Well done"},
+        {"no style: entry 0", "<FeedbackStyle>2</FeedbackStyle>", "", "FeedbackStyle", "#0"},
+        {"style 3", "", "<FeedbackStyle>3</FeedbackStyle>", "FeedbackStyle", "#3"},
+        {"no colour: yellow", "<FeedbackColor>clNavy</FeedbackColor>", "", "FeedbackColor", "clYellow"},
+        {"a colour", "", "<FeedbackColor>clLime</FeedbackColor>", "FeedbackColor", "clLime"},
+        {"no test style", "", "<FBStyle>1</FBStyle>", "FBStyle", "#1"},
+        {"a test style by name", "", "<FBStyle>Comic</FBStyle>", "FBStyle", "#3"},
+        {"a sound file", "", "<FeedbackAudioAbs>C:\\snd\\ding.wav</FeedbackAudioAbs>", "FeedbackSoundFile",
+         "ding.wav"},
+        {"no sound file", "<FeedbackAudioAbs>/a.wav</FeedbackAudioAbs>", "<FeedbackAudioAbs>0</FeedbackAudioAbs>",
+         "FeedbackSoundFile", ""},
+        {"locked by 1", "", "<FeedbackLockPosition>1</FeedbackLockPosition>", "FeedbackLockPosition", "down"},
+        {"locked only by 1", "", "<FeedbackLockPosition>2</FeedbackLockPosition>", "FeedbackLockPosition", "up"},
+    };
+    expectRows(&TInspector::showFeedbackSettings, rows);
+    EXPECT_TRUE(host->changedSettings.empty());
+}
+
+// Feedback boxes named in page order k, j, ... b, then a2 and a1, which would come first when
+// sorted: the limit of 10 must drop them.
+std::string feedbackStylePage()
+{
+    std::string page = "<qSettings></qSettings><ovText><textName>a0</textName></ovText>";
+    for (const char* name : {"k", "j", "i", "h", "g", "f", "e", "d", "c", "b", "a2", "a1"})
+        page += std::string("<ovFeedback><FeedbackName>") + name + "</FeedbackName></ovFeedback>";
+    return page;
+}
+
+TEST_F(ObjectPanelsTest, FeedbackSubStylesComeFromTheStylePageThatApplies)
+{
+    mainWindow.texts = {feedbackStylePage(), "<ovFeedback><FeedbackName>comic box</FeedbackName></ovFeedback>"};
+    host->setPageStyle("0", "<ovFeedback><FeedbackName>master box</FeedbackName></ovFeedback>");
+    const SubStyleCase cases[] = {
+        {"no style", "<QuestionStyle>Blue</QuestionStyle>", "<FBStyle>1</FBStyle>", {}, -1},
+        {"the first 10 of 12 boxes, sorted", "", "<FBStyle>Blue</FBStyle><FeedbackSubStyle>d</FeedbackSubStyle>",
+         {"b", "c", "d", "e", "f", "g", "h", "i", "j", "k"}, 2},
+        {"the page's style", "<QuestionStyle>Comic</QuestionStyle>", "<FBStyle>0</FBStyle>", {"comic box"}, -1},
+        {"the page window's style page", "<QuestionStyle>0</QuestionStyle>",
+         "<FBStyle>0</FBStyle><FeedbackSubStyle>master box</FeedbackSubStyle>", {"master box"}, 0},
+        {"a box without FBStyle", "<QuestionStyle>Blue</QuestionStyle>", "", {}, -1},
+    };
+    expectSubStyles(&TInspector::showFeedbackSettings, "FeedbackSubStyle", cases);
+}
+
+TEST_F(ObjectPanelsTest, ABoxShownAfterTheTabWasClearedHasEveryFieldEnabledAgain)
+{
+    static constexpr const char* fields[] = {
+        "FeedbackName", "FeedbackNameLabel", "FeedbackLeft", "FeedbackLeftLabel", "FeedbackTop", "FeedbackTopLabel",
+        "FeedbackWidth", "FeedbackWidthLabel", "FeedbackHeight", "FeedbackHeightLabel", "FeedbackLockPosition",
+        "FeedbackColor", "FeedbackColorLabel", "FBStyle", "FBStyleLabel", "FeedbackStyle", "FeedbackStyleLabel",
+        "FeedbackSubStyle", "FeedbackSubStyleLabel", "FeedbackSoundLabel", "FeedbackAudioAbsAdd",
+        "FeedbackAudioAbsMin"};
+    window->clearFeedbackTab();
+    for (const char* name : fields)
+        ASSERT_FALSE(window->control(name)->isEnabled()) << name;
+    window->showFeedbackSettings("<FeedbackName>Box</FeedbackName>");
+    for (const char* name : fields)
+        EXPECT_TRUE(window->control(name)->isEnabled()) << name;
+    EXPECT_EQ(window->shown.shownFeedbackProps, "<FeedbackName>Box</FeedbackName>");
+}
+
 std::string fieldAnswers(int count)
 {
     std::string answers;
@@ -397,6 +465,10 @@ TEST_F(ObjectPanelsTest, HostilePropertyTextsShowWhatTheyCanAndNeverCrash)
          "<ButtonName>b</ButtonName><buttonType>1</buttonType><ButtonLayer>4</ButtonLayer><ButtonStyle>2</ButtonStyle>"
          "<buttonStretch>1</buttonStretch><ButtonSound2>C:\\s.wav</ButtonSound2>"
          "<buttonMarkIfSelected>1</buttonMarkIfSelected>"},
+        {&TInspector::showFeedbackSettings,
+         "<FeedbackName>f</FeedbackName><FeedbackLeft>1</FeedbackLeft><FeedbackStyle>2</FeedbackStyle>"
+         "<FBStyle>Blue</FBStyle><FeedbackSubStyle>b</FeedbackSubStyle><FeedbackAudioAbs>C:</FeedbackAudioAbs>"
+         "<FeedbackLockPosition>1</FeedbackLockPosition><FeedbackColor>$FFFFFFFF</FeedbackColor>"},
         {&TInspector::showDragSettings,
          "<DragName>d</DragName><DragFontSize>12</DragFontSize><DragStyle>0</DragStyle><DragBorder>1</DragBorder>"
          "<targets> 4294967296,Wrapped,1,0,0,9,9;-4294967297,Neg,1;18446744073709551616,Huge,1,1,1,1,1;"
@@ -409,7 +481,7 @@ TEST_F(ObjectPanelsTest, HostilePropertyTextsShowWhatTheyCanAndNeverCrash)
     for (std::size_t length = 0; length <= longField.size(); length += 397)
         window->showFieldSettings(longField.substr(0, length));
 
-    window->showDragSettings(shows[5].second);
+    window->showDragSettings(shows[6].second);
     EXPECT_EQ(row("DragTargetGrid", 1), "|0") << "the last entry for slot 0, an empty one";
     EXPECT_EQ(row("DragTargetGrid", 200), "Last|0");
     EXPECT_EQ(row("DragTargetGrid", 4), "|") << "the unclosed remainder is ignored";

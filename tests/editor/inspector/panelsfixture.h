@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <algorithm>
 #include <span>
 #include <string>
 
@@ -24,6 +25,15 @@ struct Row {
     const char* props;
     const char* control;
     const char* shows;
+};
+
+// The page settings, then an object's property text, and the sub-styles its list then offers.
+struct SubStyleCase {
+    const char* why;
+    std::string page;
+    std::string props;
+    QStringList names;
+    int selected;
 };
 
 // The 50 sizes of a full size file: 640 x 434 first, 800 x 554, 1024 x 722, then 46 wide ones and
@@ -95,6 +105,20 @@ protected:
             (window.get()->*show)(row.before);
             (window.get()->*show)(row.props);
             EXPECT_EQ(shown(row.control), row.shows) << row.why << ": " << row.props;
+        }
+    }
+
+    // For each case, the page settings and then the object shown: the sub-style list's entries,
+    // its selected entry, and a drop-down of as many lines as entries.
+    void expectSubStyles(Show show, const char* listName, std::span<const SubStyleCase> cases)
+    {
+        const auto* list = window->controlAs<QComboBox>(listName);
+        for (const SubStyleCase& c : cases) {
+            window->showPageSettings(c.page);
+            (window.get()->*show)(c.props);
+            EXPECT_EQ(entries(listName), c.names) << c.why;
+            EXPECT_EQ(list->currentIndex(), c.selected) << c.why;
+            EXPECT_EQ(list->maxVisibleItems(), std::max(1, static_cast<int>(c.names.size()))) << c.why;
         }
     }
 

@@ -198,6 +198,20 @@ public:
     void refreshPageView() override;
     void buildObjectsMenu() override { record("buildObjectsMenu"); }
     void pasteTargetList(const std::string& gridName) override { record("pasteTargetList " + gridName); }
+    void broadcastDragTargetSelect(int row) override { record("broadcastDragTargetSelect " + std::to_string(row)); }
+    void broadcastDragTargetEdit(int row, int column, const std::string& column0Text, const std::string& text) override
+    {
+        record("broadcastDragTargetEdit " + std::to_string(row) + " " + std::to_string(column) + " " + column0Text + "|"
+               + text);
+    }
+    void broadcastMenuTargetEdit(int row, int column, const std::string& text) override
+    {
+        record("broadcastMenuTargetEdit " + std::to_string(row) + " " + std::to_string(column) + " " + text);
+    }
+    void broadcastFieldTargetEdit(int row, int column, const std::string& text) override
+    {
+        record("broadcastFieldTargetEdit " + std::to_string(row) + " " + std::to_string(column) + " " + text);
+    }
     bool selectFeedbackById(const std::string& id, bool show) override;
     void deselectFeedbackById(const std::string& id) override;
     void fillFeedbackList() override { record("fillFeedbackList"); }
