@@ -22,6 +22,8 @@ public:
     virtual void languageChanged() = 0;
     // Opens a new, unsaved list (NewFile).
     virtual void NewFile() = 0;
+    // Appends the page file to the open list; asks when it is there already.
+    virtual void addQuestionFile(const std::string& path) = 0;
 };
 
 // The settings text each panel of the inspector showed last (read by the hint texts).

@@ -104,6 +104,11 @@ public:
     std::vector<TMDIChild*> openPageWindows() const override;
     void showToolbarsForState(int state) override;
     void selectMasterStyle(const std::string& name) override;
+    std::string objectClipboard() const override { return copiedObjects; }
+    void setObjectClipboard(const std::string& text) override { copiedObjects = text; }
+    QWidget* pasteboardWindow() override { return forms.Simple; }
+    QAction* mainAction(const char* name) override { return resource.action(name); }
+    void addQuestionFile(const std::string& path) override;
 
     // --- Start and close (handlers of the form's events) ---
     void startCall();          // first OnShow: the start sequence
@@ -189,6 +194,8 @@ public:
     LastFolders lastFolders;
     std::string lastVersionChecked;
     std::string pendingPasteboardText;
+    // The page objects last copied or cut in any page window (objectClipboard).
+    std::string copiedObjects;
     THistory* history = nullptr;
     TTemplateDialog* templateDialog = nullptr;
     TInspector* inspectorWindow = nullptr;

@@ -78,6 +78,7 @@ void TMDIChild::buildTargetsMenu(const std::string& kindLetter)
                     [this, kind] { runTargetsCommand(kind->kind); });
         }
     }
+    appendEditCommands(TargetsButtonMenu);
     TargetsButtonMenu->popup(QCursor::pos());
 }
 

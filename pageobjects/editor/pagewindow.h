@@ -75,6 +75,17 @@ public:
     // "FieldTargetGrid", "MenuTargetGrid") goes to the first selected object of that kind.
     virtual void pasteTargetList(const std::string& gridName) = 0;
 
+    // --- Relays of the inspector and the tools to the objects of one kind (objectbroadcasts.h) ---
+    // Grid rows count from 0 (the inspector's row less one); the text relays first bring every
+    // object to the current step.
+    virtual void broadcastDragTargetSelect(int index) = 0;
+    virtual void broadcastDragTargetEdit(int index, int column, const std::string& rowText,
+                                         const std::string& value) = 0;
+    virtual void broadcastMenuTargetEdit(int index, int column, const std::string& value) = 0;
+    virtual void broadcastFieldTargetEdit(int index, int column, const std::string& value) = 0;
+    virtual void broadcastTextStyle(const std::string& letter) = 0;
+    virtual void broadcastTextFont(const std::string& letter, const std::string& value) = 0;
+
     // --- The view ---
     virtual void refreshPageView() = 0;
     virtual void buildObjectsMenu() = 0;

@@ -1,9 +1,12 @@
 #pragma once
-// The editor main window's services for tests: language text n reads "text n", preferences and
-// styles are plain fields, help calls are counted and language messages recorded.
+// The editor main window's services for tests: language text n reads "text n" unless a test words
+// it, preferences and styles are plain fields, help calls are counted and language messages
+// recorded.
 
 #include "editormainwindow.h"
 #include "ovsound.h"
+
+#include <map>
 
 class FakeEditorMainWindow : public EditorMainWindow {
 public:
@@ -25,7 +28,14 @@ public:
     // The language messages shown, by number.
     std::vector<int> messages;
 
-    std::string messageText(int n) const override { return "text " + std::to_string(n); }
+    // Texts a test words itself, by number.
+    std::map<int, std::string> wordedTexts;
+
+    std::string messageText(int n) const override
+    {
+        const auto worded = wordedTexts.find(n);
+        return worded != wordedTexts.end() ? worded->second : "text " + std::to_string(n);
+    }
     const std::string& configText() const override { return config; }
     void HelpExecute() override { ++helpCalls; }
     ovSound& soundPlayer() override { return player; }
