@@ -113,6 +113,28 @@ std::string keptInside(std::string block, const PastedKind& pasted, std::pair<in
     return block;
 }
 
+// Where pasted pictures, shapes, videos and texts go: the selected shown box ("0" the page) and
+// its size, and the boxes pasted along (old id, new id).
+struct PasteTarget {
+    std::string boxId;
+    bool inBox;
+    std::pair<int, int> boxSize;
+    std::vector<std::pair<std::string, std::string>> renamedBoxes;
+};
+
+// The block's feedback: the new id of its own box when that comes along, else the target, which
+// keeps it inside.
+std::string placedForBox(std::string block, const PastedKind& pasted, const PasteTarget& target)
+{
+    const std::string ownBox = getTag(block, "feedback");
+    for (const auto& [oldId, newId] : target.renamedBoxes)
+        if (!oldId.empty() && oldId == ownBox)
+            return setTag(block, "feedback", newId);
+    if (target.inBox)
+        block = keptInside(std::move(block), pasted, target.boxSize);
+    return setTag(block, "feedback", target.boxId);
+}
+
 // The control a routed command goes to: an edit box or a memo.
 bool runEditCommand(QWidget* control, EditCommand command, bool liftReadOnly)
 {
@@ -259,10 +281,10 @@ void TMDIChild::SelectAllClick()
 bool TMDIChild::pasteObjects(const std::string& text)
 {
     const auto [targetPanel, targetId] = feedbackBoxForNewObject();
-    std::pair<int, int> targetSize{0, 0};
+    PasteTarget target{targetId.empty() ? "0" : targetId, targetPanel != nullptr, {0, 0}, {}};
     for (auto& box : table(KindIndex::feedback))
-        if (box && !targetId.empty() && getTag(box->props, "id") == targetId)
-            targetSize = {getTagInt(box->props, "FeedbackWidth", 0), getTagInt(box->props, "FeedbackHeight", 0)};
+        if (box && target.inBox && getTag(box->props, "id") == targetId)
+            target.boxSize = {getTagInt(box->props, "FeedbackWidth", 0), getTagInt(box->props, "FeedbackHeight", 0)};
     deselectAll();
 
     std::string working = text;
@@ -272,10 +294,18 @@ bool TMDIChild::pasteObjects(const std::string& text)
         blocks.push_back(cutBlocks(working, pasted));
         taken = taken || !blocks.back().empty();
     }
-    // A box pasted with objects that belonged to it takes them along under its new id.
-    std::vector<std::pair<std::string, std::string>> renamedBoxes;
-    for (const std::string& box : blocks.back())
-        renamedBoxes.emplace_back(getTag(box, "id"), uniqueName("FB"));
+    // A box pasted with objects that belonged to it takes them along under its new id; a box that
+    // finds no free slot takes none.
+    const Table& boxes = table(KindIndex::feedback);
+    auto freeBoxSlots = static_cast<std::size_t>(std::count(boxes.begin(), boxes.end(), nullptr));
+    std::vector<std::string> boxIds;
+    for (const std::string& box : blocks.back()) {
+        boxIds.push_back(uniqueName("FB"));
+        if (freeBoxSlots > 0 && box.size() >= pageKind(KindIndex::feedback).shortestText) {
+            target.renamedBoxes.emplace_back(getTag(box, "id"), boxIds.back());
+            --freeBoxSlots;
+        }
+    }
 
     for (std::size_t k = 0; k < std::size(pastedKinds); ++k) {
         const PastedKind& pasted = pastedKinds[k];
@@ -285,24 +315,13 @@ bool TMDIChild::pasteObjects(const std::string& text)
             if (pasted.leftTag)
                 block = movedAsideFromTwin(table(pasted.kind), pasted, block, snapX, snapY);
             if (pasted.kind == KindIndex::feedback) {
-                block = setTag(block, "id", renamedBoxes[b].second);
-                createStoredObject(pasted.kind, block, true, "");
-                continue;
+                createStoredObject(pasted.kind, setTag(block, "id", boxIds[b]), true, "");
+            } else if (info.goesInFeedbackBox) {
+                block = placedForBox(setTag(block, "id", uniqueName(pasted.idPrefix)), pasted, target);
+                createStoredObject(pasted.kind, block, true, getTag(block, "feedback"));
+            } else {
+                createStoredObject(pasted.kind, setTag(block, "id", uniqueName(pasted.idPrefix)), true, "");
             }
-            block = setTag(block, "id", uniqueName(pasted.idPrefix));
-            std::string box = targetId.empty() ? "0" : targetId;
-            if (info.goesInFeedbackBox) {
-                const std::string ownBox = getTag(block, "feedback");
-                const auto renamed = std::find_if(renamedBoxes.begin(), renamedBoxes.end(),
-                                                  [&ownBox](const auto& ids) { return ids.first == ownBox; });
-                if (renamed != renamedBoxes.end()) {
-                    box = renamed->second;
-                } else if (targetPanel) {
-                    block = keptInside(std::move(block), pasted, targetSize);
-                }
-                block = setTag(block, "feedback", box);
-            }
-            createStoredObject(pasted.kind, block, true, info.goesInFeedbackBox ? box : "");
         }
     }
     fillFeedbackList();

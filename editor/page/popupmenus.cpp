@@ -4,12 +4,12 @@
 // kind and name itself, so a caption that reads like another entry's reaches only its own objects.
 #include "tmdichild.h"
 
-#include "codepage.h"
 #include "editormainwindow.h"
 #include "inspector.h"
 #include "objectbroadcasts.h"
 #include "ovtext.h"
 #include "pageeditorhost.h"
+#include "shownastyped.h"
 #include "tagtext.h"
 #include "textoperations.h"
 
@@ -38,11 +38,6 @@ constexpr ResultsTextKind resultsTextKinds[] = {
     {KindIndex::button, "buttonResultsText"},
     {KindIndex::drag, "DragResultsText"},
 };
-
-QString caption(const std::string& text)
-{
-    return QString::fromStdString(codepage::toUtf8(text));
-}
 
 std::string nameOf(const ovObject& object)
 {
@@ -143,7 +138,7 @@ void TMDIChild::buildTextCopyMenu()
         return;
     TextCopyPopUp->clear();
     const auto entry = [this](const std::string& text, std::function<void()> chosen) {
-        connect(TextCopyPopUp->addAction(caption(text)), &QAction::triggered, this,
+        connect(TextCopyPopUp->addAction(shownAsTyped(text)), &QAction::triggered, this,
                 [this, chosen = std::move(chosen)] { textCopyMenuClick(chosen); });
     };
     entry(languageText(pageResultsEntry), [this] {

@@ -34,12 +34,12 @@ protected:
         return made;
     }
 
-    // The entries as shown ("--" a separator, a submenu by its title).
+    // The entries as shown ("--" a separator, a submenu by its title; "&&" shows one "&").
     static std::vector<std::string> entries(const QMenu* menu)
     {
         std::vector<std::string> shown;
         for (QAction* item : menu->actions())
-            shown.push_back(item->isSeparator() ? "--" : item->text().toStdString());
+            shown.push_back(item->isSeparator() ? "--" : item->iconText().toStdString());
         return shown;
     }
 
@@ -54,7 +54,7 @@ protected:
     void choose(QMenu* menu, const std::string& caption)
     {
         for (QAction* item : menu->actions())
-            if (item->text().toStdString() == caption) {
+            if (item->iconText().toStdString() == caption) {
                 item->trigger();
                 return;
             }
