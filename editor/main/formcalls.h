@@ -24,6 +24,8 @@ public:
     virtual void NewFile() = 0;
     // Converts an old simple set (".ovs") into pages and a list, which then opens.
     virtual void convertLegacySet(const std::string& path) = 0;
+    // Appends the page file to the open list; asks when it is there already.
+    virtual void addQuestionFile(const std::string& path) = 0;
 };
 
 // The settings text each panel of the inspector showed last (read by the hint texts).

@@ -126,6 +126,10 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner)
     connectCreationCommands();
     inspectorWindow->gridSwitches = this;
     connectGridActions();
+    connect(resource.action("EditPaste1"), &QAction::triggered, this, [this] {
+        if (TMDIChild* page = pages ? pages->activePage() : nullptr)
+            page->pasteIntoPage();
+    });
 }
 
 TMainForm::~TMainForm()
@@ -529,6 +533,12 @@ std::string TMainForm::hintText(int n) const
 {
     return n >= 0 && static_cast<std::size_t>(n) < language.hintText.size() ? language.hintText[static_cast<std::size_t>(n)]
                                                                              : std::string();
+}
+
+void TMainForm::addQuestionFile(const std::string& path)
+{
+    if (testList)
+        testList->addQuestionFile(path);
 }
 
 PageWindow* TMainForm::activePageWindow()

@@ -105,6 +105,11 @@ public:
     std::vector<TMDIChild*> openPageWindows() const override;
     void showToolbarsForState(int state) override;
     void selectMasterStyle(const std::string& name) override;
+    std::string objectClipboard() const override { return copiedObjects; }
+    void setObjectClipboard(const std::string& text) override { copiedObjects = text; }
+    QWidget* pasteboardWindow() override { return forms.Simple; }
+    QAction* mainAction(const char* name) override { return resource.action(name); }
+    void addQuestionFile(const std::string& path) override;
 
     // The grid switches (gridswitches.cpp), set through the inspector's ShowGrid and SnapToGrid
     // boxes.
@@ -195,6 +200,8 @@ public:
     LastFolders lastFolders;
     std::string lastVersionChecked;
     std::string pendingPasteboardText;
+    // The page objects last copied or cut in any page window (objectClipboard).
+    std::string copiedObjects;
     THistory* history = nullptr;
     TTemplateDialog* templateDialog = nullptr;
     TInspector* inspectorWindow = nullptr;

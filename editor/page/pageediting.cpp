@@ -58,31 +58,3 @@ void TMDIChild::pasteTargetList(const std::string& gridName)
         }
     }
 }
-
-void TMDIChild::broadcastDragTargetSelect(int row)
-{
-    for (auto& object : table(KindIndex::drag))
-        if (auto* item = dynamic_cast<ovDrag*>(object.get()))
-            item->SelectTarget(row);
-}
-
-void TMDIChild::broadcastDragTargetEdit(int row, int column, const std::string& column0Text, const std::string& text)
-{
-    for (auto& object : table(KindIndex::drag))
-        if (auto* item = dynamic_cast<ovDrag*>(object.get()))
-            item->SetTargetCell(row, column, text, column0Text);
-}
-
-void TMDIChild::broadcastMenuTargetEdit(int row, int column, const std::string& text)
-{
-    for (auto& object : table(KindIndex::menu))
-        if (auto* list = dynamic_cast<AnswerListObject*>(object.get()))
-            list->SetTargetCell(row, column, text);
-}
-
-void TMDIChild::broadcastFieldTargetEdit(int row, int column, const std::string& text)
-{
-    for (auto& object : table(KindIndex::field))
-        if (auto* list = dynamic_cast<AnswerListObject*>(object.get()))
-            list->SetTargetCell(row, column, text);
-}

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class QAction;
 class QWidget;
 class THistory;
 class TMDIChild;
@@ -81,4 +82,14 @@ public:
     virtual void showToolbarsForState(int state) = 0;
     // The test style of that name becomes the master style (a style without text clears it).
     virtual void selectMasterStyle(const std::string& name) = 0;
+
+    // The page objects last copied or cut in any page window, as stored blocks.
+    virtual std::string objectClipboard() const = 0;
+    virtual void setObjectClipboard(const std::string& text) = 0;
+    // The pasteboard window (TSimple, with its memo PasteBoard); nullptr while there is none.
+    virtual QWidget* pasteboardWindow() = 0;
+    // The main window's action of that name (EditPaste1, MAlignLeft, Help, ...); nullptr for none.
+    virtual QAction* mainAction(const char* name) = 0;
+    // The page file joins the open test list (which asks when it is there already).
+    virtual void addQuestionFile(const std::string& path) = 0;
 };

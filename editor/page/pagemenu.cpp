@@ -1,5 +1,5 @@
-// The page window's own menu QuestionMenu and its pop-up menu WinPop: the items whose handlers
-// the page window serves itself. Captions come from the language file.
+// The page window's own menu QuestionMenu and its pop-up menus: the items whose handlers the
+// page window serves itself. Captions come from the language file.
 #include "tmdichild.h"
 
 #include <QAction>
@@ -47,6 +47,7 @@ void TMDIChild::buildQuestionMenu()
     Cut = namedItem(edit, "Cut", QKeySequence(Qt::CTRL | Qt::Key_X));
     Copy = namedItem(edit, "Copy", QKeySequence(Qt::CTRL | Qt::Key_C));
     Duplicate = namedItem(edit, "Duplicate", QKeySequence(Qt::CTRL | Qt::Key_D));
+    SelectAll = namedItem(edit, "SelectAll", QKeySequence(Qt::CTRL | Qt::Key_A));
 
     Create1 = namedMenu(QuestionMenu, "Create1");
 
@@ -67,9 +68,14 @@ void TMDIChild::buildQuestionMenu()
         QuestionMenu->addMenu(menu);
 
     WinPop = namedMenu(this, "WinPop");
+    buildPopUpMenus();
 
     connect(PRemoveMIC, &QAction::triggered, this, [this] { changeSetting("ovpsswrdremove", ""); });
     connect(Delete1, &QAction::triggered, this, [this] { DeleteObjects(); });
+    connect(Cut, &QAction::triggered, this, [this] { CutClick(); });
+    connect(Copy, &QAction::triggered, this, [this] { CopyClick(); });
+    connect(Duplicate, &QAction::triggered, this, [this] { DuplicateClick(); });
+    connect(SelectAll, &QAction::triggered, this, [this] { SelectAllClick(); });
     for (QAction* item : {GroupMC, UngroupMC})
         connect(item, &QAction::triggered, this, [this, item] { GroupUngroup(item); });
     // One state checked at a time: choosing the checked item again leaves it checked.

@@ -7,10 +7,15 @@
 #include "pagestate.h"
 #include "screencursor.h"
 
+#include <QMenu>
 #include <QMouseEvent>
 
 void TMDIChild::fMouseDown(QMouseEvent* event)
 {
+    if (event->button() == Qt::RightButton) {
+        WinPop->popup(event->globalPosition().toPoint());
+        return;
+    }
     if (state != pagestate::editing || event->button() != Qt::LeftButton)
         return;
     if (!(event->modifiers() & Qt::ShiftModifier)) {

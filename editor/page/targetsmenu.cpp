@@ -3,12 +3,12 @@
 // command of their own (sorting, the item picture).
 #include "tmdichild.h"
 
-#include "codepage.h"
 #include "editormainwindow.h"
 #include "emptyvalue.h"
 #include "inspector.h"
 #include "ovdrag.h"
 #include "ovmenu.h"
+#include "shownastyped.h"
 #include "tagtext.h"
 
 #include <QCursor>
@@ -44,11 +44,6 @@ const AnswerListKind* answerListKind(const std::string& letter)
     return nullptr;
 }
 
-QString caption(const std::string& text)
-{
-    return QString::fromStdString(codepage::toUtf8(text));
-}
-
 } // namespace
 
 void TMDIChild::buildTargetsMenu(const std::string& kindLetter)
@@ -56,7 +51,7 @@ void TMDIChild::buildTargetsMenu(const std::string& kindLetter)
     TargetsButtonMenu->clear();
     const AnswerListKind* kind = answerListKind(kindLetter);
     if (copiedAnswers.empty() || !kind) {
-        TargetsButtonMenu->addAction(caption(languageText(458)));
+        TargetsButtonMenu->addAction(shownAsTyped(languageText(458)));
     } else {
         const std::string copyWord = languageText(kind->copyWord) + " ";
         for (auto& object : table(kind->kind)) {
@@ -67,17 +62,18 @@ void TMDIChild::buildTargetsMenu(const std::string& kindLetter)
                 continue;
             // The entry keeps the name itself: a name that reads like another entry's caption
             // still reaches only its own object.
-            connect(TargetsButtonMenu->addAction(caption(copyWord + name)), &QAction::triggered, this,
+            connect(TargetsButtonMenu->addAction(shownAsTyped(copyWord + name)), &QAction::triggered, this,
                     [this, kind, name] { copyCarriedList(kind->kind, kind->listTag, name); });
         }
-        connect(TargetsButtonMenu->addAction(caption(copyWord + languageText(kind->everyObject))),
+        connect(TargetsButtonMenu->addAction(shownAsTyped(copyWord + languageText(kind->everyObject))),
                 &QAction::triggered, this, [this, kind] { copyCarriedList(kind->kind, kind->listTag, std::nullopt); });
         if (kind->command != 0) {
             TargetsButtonMenu->addSeparator();
-            connect(TargetsButtonMenu->addAction(caption(languageText(kind->command))), &QAction::triggered, this,
+            connect(TargetsButtonMenu->addAction(shownAsTyped(languageText(kind->command))), &QAction::triggered, this,
                     [this, kind] { runTargetsCommand(kind->kind); });
         }
     }
+    appendEditCommands(TargetsButtonMenu);
     TargetsButtonMenu->popup(QCursor::pos());
 }
 

@@ -35,6 +35,7 @@
 class DialogComponent;
 class PageEditorHost;
 class QAction;
+class QImage;
 class QCheckBox;
 class QKeyEvent;
 class QMenu;
@@ -44,6 +45,9 @@ class QTabBar;
 class QTimer;
 class QToolButton;
 class ovBackground;
+
+// The edit commands as the in-place editor of a text numbers them.
+enum class EditCommand { copy = 1, cut = 2, paste = 3, selectAll = 4 };
 
 class TMDIChild : public QWidget, public PageWindow {
     Q_OBJECT
@@ -71,6 +75,7 @@ public:
     QAction* Cut = nullptr;
     QAction* Copy = nullptr;
     QAction* Duplicate = nullptr;
+    QAction* SelectAll = nullptr;
     QAction* GroupMC = nullptr;
     QAction* UngroupMC = nullptr;
     QAction* PRemoveMIC = nullptr;
@@ -93,6 +98,13 @@ public:
     QMenu* WinPop = nullptr;
     static constexpr const char* handlerProperty = "onClick";
     QMenu* TargetsButtonMenu = nullptr;
+    QAction* AddToTest = nullptr;
+    QMenu* SelectButtonMenu = nullptr;
+    QMenu* TFButtonMenu = nullptr;
+    QMenu* TextCopyPopUp = nullptr;
+    // The alignment and spreading submenus of every pop-up, holding the main window's actions.
+    QMenu* AlgnM = nullptr;
+    QMenu* DistM = nullptr;
     DialogComponent* SaveDialog1 = nullptr;
     // The preview's finish condition (qFinish) and its animations (every 20 ms).
     QTimer* ovTimer = nullptr;
@@ -210,6 +222,34 @@ public:
     // Selects the object and makes it the current one.
     void selectObject(ovObject& object);
 
+    // --- Copy, cut, paste, duplicate and select all ---
+    // The commands go first to the pasteboard window when it is active, to an edit box of the
+    // text list, to an answer box of the preview (paste only) or to a text edited in place; else
+    // they work on the selected objects, shared with every page window through the main window's
+    // object clipboard. Cut, paste and duplicate are one undo step each, even with nothing to do.
+    void CopyClick();
+    void CutClick();
+    // A picture on the system clipboard (put there after the last object copy) becomes a new
+    // picture object with its JPEG beside the page; else the object clipboard is pasted.
+    void pasteIntoPage();
+    void DuplicateClick();
+    void SelectAllClick();
+    // The selected objects as stored blocks, their groups completed under new group ids.
+    std::string buildSelectionText();
+    // Objects made from stored blocks, selected, with new ids, moved aside by the snap steps from
+    // an object of their kind at the same place; true when any block was taken.
+    bool pasteObjects(const std::string& text);
+
+    // --- Pop-up menus ---
+    // The edit commands, alignment, spreading and help appended to a pop-up menu.
+    void appendEditCommands(QMenu* menu);
+    // AddToTest: the page joins the open test list; a page never saved gets message 58.
+    void WinPopCall();
+    // An item of SelectButtonMenu or TFButtonMenu: the selected buttons take its marks.
+    void buttonPop(QObject* sender);
+    // The objects of one table, for the relays.
+    PageObjects objectsOf(KindIndex kind);
+
     // --- The undo history ---
     void goToHistoryState(std::int32_t n);
     void restorePageSettings(std::int32_t left);
@@ -273,10 +313,6 @@ public:
     void mouseDrag(int x, int y, const std::string& group, Qt::KeyboardModifiers keys) override;
     void storeMovedObjects(const std::string& group) override;
     void pasteTargetList(const std::string& gridName) override;
-    void broadcastDragTargetSelect(int row) override;
-    void broadcastDragTargetEdit(int row, int column, const std::string& column0Text, const std::string& text) override;
-    void broadcastMenuTargetEdit(int row, int column, const std::string& text) override;
-    void broadcastFieldTargetEdit(int row, int column, const std::string& text) override;
     // Every object builds its controls for the page's state, in drawing order (what is built
     // later lies on top); the text list fills TextPanel in Txt, the rules editor in Fb.
     void refreshPageView() override;
@@ -299,15 +335,23 @@ public:
     void deselectFeedbackMembers(const std::string& boxId) override;
     std::string expandTextReference(const std::string& value) override;
     void setTextCopyBuffer(const std::string& text) override { copiedText = text; }
-    void buildTextCopyMenu() override {}
-    void popUpTextCopyMenu(const QPoint&) override {}
+    // TextCopyPopUp from copiedText: the page's results text, the answer objects' results texts,
+    // the drag items' names and the other texts, by name; nothing changes with no text copied.
+    void buildTextCopyMenu() override;
+    void popUpTextCopyMenu(const QPoint& screenPoint) override;
     std::string carriedTargets() const override { return copiedAnswers; }
     void setCarriedTargets(const std::string& list) override { copiedAnswers = list; }
     // Fills TargetsButtonMenu for the kind and pops it up at the pointer; its entries are
     // triggered like any action (tests trigger them).
     void buildTargetsMenu(const std::string& kindLetter) override;
-    void popUpSelectButtonMenu(const QPoint&) override {}
-    void popUpTFButtonMenu(const QPoint&) override {}
+    void popUpSelectButtonMenu(const QPoint& screenPoint) override;
+    void popUpTFButtonMenu(const QPoint& screenPoint) override;
+    void broadcastDragTargetSelect(int index) override;
+    void broadcastDragTargetEdit(int index, int column, const std::string& rowText, const std::string& value) override;
+    void broadcastMenuTargetEdit(int index, int column, const std::string& value) override;
+    void broadcastFieldTargetEdit(int index, int column, const std::string& value) override;
+    void broadcastTextStyle(const std::string& letter) override;
+    void broadcastTextFont(const std::string& letter, const std::string& value) override;
     void registerButtonSelection(ovObject* button) override;
     void forgetButtonSelection(ovObject* button) override;
     void registerDragSelection(ovObject* item) override;
@@ -402,6 +446,18 @@ private:
     // on the selected ones. Both leave nothing carried.
     void copyCarriedList(KindIndex kind, const std::string& listTag, const std::optional<std::string>& name);
     void runTargetsCommand(KindIndex kind);
+    // The pop-up menus made once with the window, each ending with the edit commands.
+    void buildPopUpMenus();
+    // An entry of TextCopyPopUp chosen: copiedText cleaned, then the entry's change.
+    void textCopyMenuClick(const std::function<void()>& chosen);
+    // The names of the existing objects of kind that have one, in slot order.
+    std::vector<std::string> offeredNames(KindIndex kind);
+    // Every existing object of kind named name takes the value, shown again where selected.
+    void setPropertyOfNamed(KindIndex kind, const std::string& name, const std::string& tag, const std::string& value);
+    // True when a command went to a window or control other than the page's objects.
+    bool routedElsewhere(EditCommand command);
+    void takeIntoObjectClipboard(const std::string& text);
+    void pastePicture(const QImage& image);
 
     PageEditorHost& host;
     std::array<Table, kindCount> tables;

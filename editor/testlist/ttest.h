@@ -177,7 +177,7 @@ public:
     void TestTreeDblClick();
     void OpenAllQuestions();
     void AddQuestions();
-    void addQuestionFile(const std::string& path);
+    void addQuestionFile(const std::string& path) override;
     void DeleteQuestion();
     void MoveToListTopBottom(bool toTop);
     void CopyQuestions(int targetSlot);

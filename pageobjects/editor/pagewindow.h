@@ -74,15 +74,19 @@ public:
     // A pasteboard list dropped on the inspector's answers grid gridName ("DragTargetGrid",
     // "FieldTargetGrid", "MenuTargetGrid") goes to the first selected object of that kind.
     virtual void pasteTargetList(const std::string& gridName) = 0;
-    // An answers grid's cell chosen or edited in the inspector, passed to every object of the
-    // grid's kind (each acts only while selected). row is the data row (the grid's row less one),
-    // column 0 the answer's text and 1 its mark; a drag item also takes the text of column 0 of
-    // that row.
-    virtual void broadcastDragTargetSelect(int row) = 0;
-    virtual void broadcastDragTargetEdit(int row, int column, const std::string& column0Text,
-                                         const std::string& text) = 0;
-    virtual void broadcastMenuTargetEdit(int row, int column, const std::string& text) = 0;
-    virtual void broadcastFieldTargetEdit(int row, int column, const std::string& text) = 0;
+
+    // --- Relays of the inspector and the tools to the objects of one kind (objectbroadcasts.h) ---
+    // Grid rows count from 0 (the inspector's row less one); an answers grid's cell goes to every
+    // object of the grid's kind, each acting only while selected (column 0 the answer's text, 1 its
+    // mark; a drag item also takes the text of column 0 of that row). The text relays first bring
+    // every object to the current step.
+    virtual void broadcastDragTargetSelect(int index) = 0;
+    virtual void broadcastDragTargetEdit(int index, int column, const std::string& rowText,
+                                         const std::string& value) = 0;
+    virtual void broadcastMenuTargetEdit(int index, int column, const std::string& value) = 0;
+    virtual void broadcastFieldTargetEdit(int index, int column, const std::string& value) = 0;
+    virtual void broadcastTextStyle(const std::string& letter) = 0;
+    virtual void broadcastTextFont(const std::string& letter, const std::string& value) = 0;
 
     // --- The view ---
     virtual void refreshPageView() = 0;

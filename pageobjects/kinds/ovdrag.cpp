@@ -2,6 +2,7 @@
 // state, its look and styles, saving, and turning a text item into a picture item.
 #include "ovdrag.h"
 
+#include "besidepagefile.h"
 #include "codepage.h"
 #include "colourtext.h"
 #include "editormainwindow.h"
@@ -31,20 +32,6 @@ constexpr int fallbackFrameSize = 200;
 
 // Language text of a new item's name.
 constexpr int itemWord = 110;
-
-// A name as part of a file name: separators, colons, control characters and dots that could make
-// "..", removed.
-std::string fileNamePart(std::string_view name)
-{
-    std::string part;
-    for (char c : name) {
-        const auto code = static_cast<unsigned char>(c);
-        if (code < 32 || code == 127 || c == '/' || c == '\\' || c == ':' || c == '.')
-            continue;
-        part += c;
-    }
-    return part;
-}
 
 } // namespace
 
@@ -345,12 +332,8 @@ std::string ovDrag::freeImageFileName()
     std::string name = fileNamePart(getTag(props, "DragName"));
     if (name.empty() || name == fileNamePart(emptyValue))
         name = fileNamePart(getTag(props, "id"));
-    for (int copy = 1; copy < 1000; ++copy) {
-        const std::string candidate = base + "_" + name + (copy > 1 ? "_" + std::to_string(copy) : "") + "_.gif";
-        if (!paths::isExistingFile(candidate))
-            return candidate;
-    }
-    return {};
+    return firstFreeFileName(
+        [&](int copy) { return base + "_" + name + (copy > 1 ? "_" + std::to_string(copy) : "") + "_.gif"; });
 }
 
 void ovDrag::MakeItemImage()

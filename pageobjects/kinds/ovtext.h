@@ -86,6 +86,9 @@ public:
     void FormatCommand(const std::string& letter);
     // "c" colour, "f" font name, "s" size: the text leaves its style; only for a selected text.
     void SetFontProperty(const std::string& kindLetter, const std::string& value);
+    // A text chosen in the page's text-copy pop-up: stored with its undo step, shown by the label
+    // and by the in-place editor.
+    void takeCopiedText(const std::string& text);
     // 1 copy, 2 cut, 3 paste, 4 select all, inside the in-place editor.
     void EditorClipboard(int command);
     void EditMemoKeyUp(int key, Qt::KeyboardModifiers shift);

@@ -219,6 +219,14 @@ void ovText::SetFontProperty(const std::string& kindLetter, const std::string& v
     }
 }
 
+void ovText::takeCopiedText(const std::string& text)
+{
+    SetProperty("ovString", text);
+    showCaption(caption());
+    if (editMemo)
+        editMemo->setStoredText(text);
+}
+
 void ovText::EditorClipboard(int command)
 {
     if (!editMemo)

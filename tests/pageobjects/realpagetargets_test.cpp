@@ -46,11 +46,13 @@ protected:
         QTest::mouseRelease(frame, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
     }
 
+    // The entries before the edit commands every pop-up ends with (a separator, then Cut).
     std::vector<QString> entries() const
     {
         std::vector<QString> captions;
-        for (QAction* action : page->TargetsButtonMenu->actions())
-            captions.push_back(action->isSeparator() ? QStringLiteral("--") : action->text());
+        const QList<QAction*> items = page->TargetsButtonMenu->actions();
+        for (qsizetype n = 0; n < items.size() && !(n + 1 < items.size() && items[n + 1] == page->Cut); ++n)
+            captions.push_back(items[n]->isSeparator() ? QStringLiteral("--") : items[n]->text());
         return captions;
     }
 
@@ -105,6 +107,8 @@ TEST_F(RealPageTargets, ADragItemsTargetsAreCopiedToAnotherItem)
     choose("text 463 text 338");
     EXPECT_EQ(getTag(fish->props, "targets"), paris);
     EXPECT_EQ(getTag(hidden->props, "targets"), paris);
+    EXPECT_TRUE(hidden->selected) << "each item selected in turn: the last of the table stays";
+    EXPECT_FALSE(fish->selected);
     page->UndoClick();
     EXPECT_EQ(getTag(fish->props, "targets"), " 0,Old,1,0,0,10,10;");
     EXPECT_EQ(getTag(hidden->props, "targets"), " 0,Hid,1,0,300,10,10;");

@@ -7,6 +7,8 @@
 #include "pageeditorhost.h"
 #include "pagepasswords.h"
 
+#include <QAction>
+
 #include <string>
 #include <vector>
 
@@ -72,4 +74,23 @@ public:
 
     // The page windows openPageWindows gives.
     std::vector<TMDIChild*> pages;
+
+    // The main window's object clipboard, its pasteboard window and its actions (made on first
+    // use, owned by actionOwner).
+    std::string copiedObjects;
+    std::string objectClipboard() const override { return copiedObjects; }
+    void setObjectClipboard(const std::string& text) override { copiedObjects = text; }
+    QWidget* pasteboard = nullptr;
+    QWidget* pasteboardWindow() override { return pasteboard; }
+    QObject actionOwner;
+    QAction* mainAction(const char* name) override
+    {
+        const QString wanted = QString::fromLatin1(name);
+        if (auto* made = actionOwner.findChild<QAction*>(wanted))
+            return made;
+        auto* action = new QAction(wanted, &actionOwner);
+        action->setObjectName(wanted);
+        return action;
+    }
+    void addQuestionFile(const std::string& path) override { calls.push_back("addQuestionFile " + path); }
 };

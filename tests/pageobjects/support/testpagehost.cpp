@@ -3,6 +3,7 @@
 #include "arrowkeys.h"
 #include "editormainwindow.h"
 #include "inspector.h"
+#include "objectbroadcasts.h"
 #include "pagebroadcasts.h"
 #include "pagestate.h"
 #include "screencursor.h"
@@ -404,22 +405,40 @@ ovText* TestPageHost::CreateTextArea(const std::string& text, bool select)
     return placeInTable(texts, ovText::LoadFromProps(this, state, numbers.current(), text, select));
 }
 
+void TestPageHost::broadcastDragTargetSelect(int index)
+{
+    record("broadcastDragTargetSelect " + std::to_string(index));
+    relayDragTargetSelect(everyObject(), index);
+}
+
+void TestPageHost::broadcastDragTargetEdit(int index, int column, const std::string& rowText, const std::string& value)
+{
+    record("broadcastDragTargetEdit " + std::to_string(index) + " " + std::to_string(column) + " " + rowText + "|" + value);
+    relayDragTargetEdit(everyObject(), index, column, rowText, value);
+}
+
+void TestPageHost::broadcastMenuTargetEdit(int index, int column, const std::string& value)
+{
+    record("broadcastMenuTargetEdit " + std::to_string(index) + " " + std::to_string(column) + " " + value);
+    relayMenuTargetEdit(everyObject(), index, column, value);
+}
+
+void TestPageHost::broadcastFieldTargetEdit(int index, int column, const std::string& value)
+{
+    record("broadcastFieldTargetEdit " + std::to_string(index) + " " + std::to_string(column) + " " + value);
+    relayFieldTargetEdit(everyObject(), index, column, value);
+}
+
 void TestPageHost::broadcastTextStyle(const std::string& letter)
 {
     broadcastHistoryNumber();
-    for (auto& text : texts) {
-        if (text)
-            text->FormatCommand(letter);
-    }
+    relayTextStyle(everyObject(), letter);
 }
 
-void TestPageHost::broadcastTextFont(const std::string& kindLetter, const std::string& value)
+void TestPageHost::broadcastTextFont(const std::string& letter, const std::string& value)
 {
     broadcastHistoryNumber();
-    for (auto& text : texts) {
-        if (text)
-            text->SetFontProperty(kindLetter, value);
-    }
+    relayTextFont(everyObject(), letter, value);
 }
 
 ovField* TestPageHost::CreateNewField()
@@ -507,10 +526,7 @@ ovMenu* TestPageHost::CreateMenu(const std::string& text)
 
 void TestPageHost::buttonPop(const std::string& item)
 {
-    for (auto& button : buttons) {
-        if (button && button->selected)
-            button->ApplyInspectorEdit("buttonPop", item);
-    }
+    relayButtonPop(everyObject(), item);
 }
 
 ovBackground& TestPageHost::createBackground(const std::string& text)

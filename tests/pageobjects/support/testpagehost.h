@@ -105,9 +105,6 @@ public:
     ovText* CreateNewTextArea(QWidget* area = nullptr, const std::string& boxId = "0");
     // A text from an element's property text, as CreateShape.
     ovText* CreateTextArea(const std::string& text, bool select = false);
-    // The inspector's formatting buttons and font lists, given to every text.
-    void broadcastTextStyle(const std::string& letter);
-    void broadcastTextFont(const std::string& kindLetter, const std::string& value);
     // A new field (one undo step captioned with language text 8) in the first free slot, selected
     // and current; null when the table is full.
     ovField* CreateNewField();
@@ -195,23 +192,15 @@ public:
     void setXYoffsetPriorToDrag(int x, int y, const std::string& group) override;
     void mouseDrag(int x, int y, const std::string& group, Qt::KeyboardModifiers keys) override;
     void storeMovedObjects(const std::string& group) override;
+    void broadcastDragTargetSelect(int index) override;
+    void broadcastDragTargetEdit(int index, int column, const std::string& rowText, const std::string& value) override;
+    void broadcastMenuTargetEdit(int index, int column, const std::string& value) override;
+    void broadcastFieldTargetEdit(int index, int column, const std::string& value) override;
+    void broadcastTextStyle(const std::string& letter) override;
+    void broadcastTextFont(const std::string& letter, const std::string& value) override;
     void refreshPageView() override;
     void buildObjectsMenu() override { record("buildObjectsMenu"); }
     void pasteTargetList(const std::string& gridName) override { record("pasteTargetList " + gridName); }
-    void broadcastDragTargetSelect(int row) override { record("broadcastDragTargetSelect " + std::to_string(row)); }
-    void broadcastDragTargetEdit(int row, int column, const std::string& column0Text, const std::string& text) override
-    {
-        record("broadcastDragTargetEdit " + std::to_string(row) + " " + std::to_string(column) + " " + column0Text + "|"
-               + text);
-    }
-    void broadcastMenuTargetEdit(int row, int column, const std::string& text) override
-    {
-        record("broadcastMenuTargetEdit " + std::to_string(row) + " " + std::to_string(column) + " " + text);
-    }
-    void broadcastFieldTargetEdit(int row, int column, const std::string& text) override
-    {
-        record("broadcastFieldTargetEdit " + std::to_string(row) + " " + std::to_string(column) + " " + text);
-    }
     bool selectFeedbackById(const std::string& id, bool show) override;
     void deselectFeedbackById(const std::string& id) override;
     void fillFeedbackList() override { record("fillFeedbackList"); }

@@ -1,0 +1,201 @@
+// The page window's pop-up menus: the edit commands every one of them ends with, the page's own
+// menu WinPop, the answer buttons' mark menus and the menu that puts a text object's text into
+// a results text, a drag item's name or another text. An entry that names objects carries their
+// kind and name itself, so a caption that reads like another entry's reaches only its own objects.
+#include "tmdichild.h"
+
+#include "editormainwindow.h"
+#include "inspector.h"
+#include "objectbroadcasts.h"
+#include "ovtext.h"
+#include "pageeditorhost.h"
+#include "shownastyped.h"
+#include "tagtext.h"
+#include "textoperations.h"
+
+#include <QCursor>
+#include <QMenu>
+
+namespace {
+
+constexpr int pageResultsEntry = 38;
+constexpr int resultsTextWord = 39;
+constexpr int dragNameWord = 66;
+constexpr int otherTextWord = 469;
+constexpr int saveFirstMessage = 58;
+constexpr int linkCreateTestTopic = 1;
+constexpr const char* hiddenName = "-empty45646-";
+
+// The answer objects whose results text an entry sets, in the menu's order.
+struct ResultsTextKind {
+    KindIndex kind;
+    const char* resultsTag;
+};
+
+constexpr ResultsTextKind resultsTextKinds[] = {
+    {KindIndex::field, "FieldResultsText"},
+    {KindIndex::menu, "MenuResultsText"},
+    {KindIndex::button, "buttonResultsText"},
+    {KindIndex::drag, "DragResultsText"},
+};
+
+std::string nameOf(const ovObject& object)
+{
+    return getTag(object.props, object.kind().nameTag);
+}
+
+QMenu* namedPopUp(QWidget* owner, const char* name)
+{
+    auto* menu = new QMenu(QString::fromLatin1(name), owner);
+    menu->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+} // namespace
+
+void TMDIChild::buildPopUpMenus()
+{
+    AddToTest = WinPop->addAction(QStringLiteral("AddToTest"));
+    AddToTest->setObjectName(QStringLiteral("AddToTest"));
+    connect(AddToTest, &QAction::triggered, this, [this] { WinPopCall(); });
+
+    SelectButtonMenu = namedPopUp(this, "SelectButtonMenu");
+    TFButtonMenu = namedPopUp(this, "TFButtonMenu");
+    const auto markItems = [this](QMenu* menu, std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            QAction* item = menu->addAction(QString::fromLatin1(name));
+            item->setObjectName(QString::fromLatin1(name));
+            connect(item, &QAction::triggered, this, [this, item] { buttonPop(item); });
+        }
+    };
+    markItems(SelectButtonMenu, {"SelectButtonMenuCorrect", "SelectButtonMenuWrong"});
+    markItems(TFButtonMenu, {"TFButtonMenuTrue", "TFButtonMenuFalse", "TFButtonMenuNoSelection"});
+    TextCopyPopUp = namedPopUp(this, "TextCopyPopUp");
+
+    // One submenu of each serves every pop-up, so the language file names it once.
+    AlgnM = namedPopUp(this, "AlgnM");
+    DistM = namedPopUp(this, "DistM");
+    for (const char* name : {"MAlignLeft", "MAlignCentre", "MAlignRight", "MAlignTop", "MAlignMiddle", "MAlignBottom"})
+        if (QAction* action = host.mainAction(name))
+            AlgnM->addAction(action);
+    for (const char* name : {"MDistHoz", "MDistHozSpace", "MDistVert", "MDistVertSpace"})
+        if (QAction* action = host.mainAction(name))
+            DistM->addAction(action);
+    for (QMenu* menu : {WinPop, SelectButtonMenu, TFButtonMenu})
+        appendEditCommands(menu);
+}
+
+void TMDIChild::appendEditCommands(QMenu* menu)
+{
+    // The items are the page window's and the main window's own actions: each shortcut exists
+    // once, and every menu follows their captions and enabled states.
+    menu->addSeparator();
+    menu->addAction(Cut);
+    menu->addAction(Copy);
+    if (QAction* paste = host.mainAction("EditPaste1"))
+        menu->addAction(paste);
+    menu->addAction(Duplicate);
+    menu->addAction(SelectAll);
+    menu->addSeparator();
+    menu->addMenu(AlgnM);
+    menu->addMenu(DistM);
+    menu->addSeparator();
+    if (QAction* help = host.mainAction("Help"))
+        menu->addAction(help);
+}
+
+void TMDIChild::popUpSelectButtonMenu(const QPoint& screenPoint)
+{
+    SelectButtonMenu->popup(screenPoint);
+}
+
+void TMDIChild::popUpTFButtonMenu(const QPoint& screenPoint)
+{
+    TFButtonMenu->popup(screenPoint);
+}
+
+void TMDIChild::buttonPop(QObject* sender)
+{
+    if (const auto* item = qobject_cast<QAction*>(sender))
+        relayButtonPop(objectsOf(KindIndex::button), item->objectName().toStdString());
+}
+
+void TMDIChild::WinPopCall()
+{
+    if (filePath.empty()) {
+        host.setMessageHelpTopic(linkCreateTestTopic);
+        host.showMessageBox(languageText(saveFirstMessage), 0, 1);
+        return;
+    }
+    host.addQuestionFile(filePath);
+}
+
+// --- The text-copy pop-up ---
+
+void TMDIChild::buildTextCopyMenu()
+{
+    if (copiedText.empty())
+        return;
+    TextCopyPopUp->clear();
+    const auto entry = [this](const std::string& text, std::function<void()> chosen) {
+        connect(TextCopyPopUp->addAction(shownAsTyped(text)), &QAction::triggered, this,
+                [this, chosen = std::move(chosen)] { textCopyMenuClick(chosen); });
+    };
+    entry(languageText(pageResultsEntry), [this] {
+        changeSetting("ResultsText", copiedText);
+        showPageSettingsInInspector();
+    });
+    TextCopyPopUp->addSeparator();
+    for (const ResultsTextKind& results : resultsTextKinds)
+        for (const std::string& name : offeredNames(results.kind))
+            entry(languageText(resultsTextWord) + " " + name, [this, results, name] {
+                setPropertyOfNamed(results.kind, name, results.resultsTag, copiedText);
+            });
+    TextCopyPopUp->addSeparator();
+    for (const std::string& name : offeredNames(KindIndex::drag))
+        entry(languageText(dragNameWord) + " " + name,
+              [this, name] { setPropertyOfNamed(KindIndex::drag, name, "DragName", copiedText); });
+    TextCopyPopUp->addSeparator();
+    for (const std::string& name : offeredNames(KindIndex::text))
+        entry(languageText(otherTextWord) + " " + name, [this, name] {
+            for (auto& object : table(KindIndex::text))
+                if (auto* text = dynamic_cast<ovText*>(object.get()); text && text->exists && nameOf(*text) == name)
+                    text->takeCopiedText(copiedText);
+        });
+    appendEditCommands(TextCopyPopUp);
+}
+
+void TMDIChild::popUpTextCopyMenu(const QPoint& screenPoint)
+{
+    TextCopyPopUp->popup(screenPoint);
+}
+
+void TMDIChild::textCopyMenuClick(const std::function<void()>& chosen)
+{
+    copiedText = stripChars(copiedText, "");
+    broadcastHistoryNumber();
+    chosen();
+    broadcastHistoryNumber();
+}
+
+std::vector<std::string> TMDIChild::offeredNames(KindIndex kind)
+{
+    std::vector<std::string> names;
+    for (auto& object : table(kind))
+        if (object && object->exists && nameOf(*object) != hiddenName)
+            names.push_back(nameOf(*object));
+    return names;
+}
+
+void TMDIChild::setPropertyOfNamed(KindIndex kind, const std::string& name, const std::string& tag,
+                                   const std::string& value)
+{
+    for (auto& object : table(kind)) {
+        if (!object || !object->exists || nameOf(*object) != name)
+            continue;
+        object->SetProperty(tag, value);
+        object->BuildControls(state, -1, object->parentControl, "0");
+        if (object->selected && inspectorInstalled())
+            (inspector().*object->kind().showSettings)(object->props);
+    }
+}
