@@ -142,3 +142,8 @@ const PageKind* pageKindOf(std::string_view element, KindIndex* index)
     }
     return nullptr;
 }
+
+std::string nameOf(const ovObject& object)
+{
+    return getTag(object.props, object.kind().nameTag);
+}

@@ -84,3 +84,6 @@ extern const KindOrder helpTopicOrder;
 // Alignment's collection: fields, menus, texts, pictures, videos, drags, buttons, shapes; feedback
 // boxes never take part.
 extern const std::array<KindIndex, kindCount - 1> alignmentOrder;
+
+// The object's name: the value of its kind's name tag.
+std::string nameOf(const ovObject& object);

@@ -39,11 +39,6 @@ constexpr ResultsTextKind resultsTextKinds[] = {
     {KindIndex::drag, "DragResultsText"},
 };
 
-std::string nameOf(const ovObject& object)
-{
-    return getTag(object.props, object.kind().nameTag);
-}
-
 QMenu* namedPopUp(QWidget* owner, const char* name)
 {
     auto* menu = new QMenu(QString::fromLatin1(name), owner);

@@ -54,8 +54,6 @@ std::string bytes(const QString& text) { return codepage::fromQString(text); }
 
 std::string rowName(int row, const char* part) { return "R" + std::to_string(row) + part; }
 
-std::string nameOf(const ovObject& object) { return getTag(object.props, object.kind().nameTag); }
-
 // The text after a list item's leading word (language text word and sep characters more).
 std::string afterWord(const std::string& item, int word, std::size_t sep)
 {
