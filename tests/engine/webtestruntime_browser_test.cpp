@@ -47,11 +47,11 @@ std::string text(const std::string& id, const std::string& shown, int top, bool 
                                    "</ovFontSize><TextIsSubtitle>" + (subtitle ? "1" : "0") + "</TextIsSubtitle>");
 }
 
-// A select button of 120 by 40 at (30, 100), pictures in folder.
-std::string selectButton(const std::string& folder)
+// A select button of 120 by 40 at (left, 100), pictures in folder.
+std::string selectButton(const std::string& folder, const std::string& id, int left)
 {
-    return element("ovButton", "<id>B1</id><ButtonName>Choice</ButtonName><buttonType>0</buttonType><buttonLeft>30"
-                               "</buttonLeft><buttonTop>100</buttonTop><buttonWidth>120</buttonWidth><buttonHeight>40"
+    return element("ovButton", "<id>" + id + "</id><ButtonName>Choice</ButtonName><buttonType>0</buttonType><buttonLeft>"
+                                   + std::to_string(left) + "</buttonLeft><buttonTop>100</buttonTop><buttonWidth>120</buttonWidth><buttonHeight>40"
                                "</buttonHeight><buttonStretch>1</buttonStretch><s1>" + folder + "s1.gif</s1><s2>"
                                    + folder + "s2.gif</s2><s3>" + folder + "s3.gif</s3><ButtonSound1>0</ButtonSound1>"
                                               "<buttonMarkIfSelected>1</buttonMarkIfSelected>");
@@ -75,7 +75,8 @@ std::string menu(const std::string& id, int top)
 class WebTestInBrowser : public testing::Test {
 protected:
     // A pre-test page with a field and a menu, and three questions A, B and C, each with a select
-    // button, a field and a menu; A has a subtitle, B finishes by itself after 5 seconds. The test
+    // button, a field and a menu; A has a subtitle, B finishes by itself after 5 seconds, C has a
+    // second select button and takes one choice at most. The test
     // has a time limit of one minute, the subtitle button and the unfinished-questions menu.
     static void SetUpTestSuite()
     {
@@ -90,13 +91,14 @@ protected:
                                                      static_cast<std::uint8_t>(colours[n].blue()), 255});
             ASSERT_TRUE(filebytes::write(folder + "s" + std::to_string(n + 1) + ".gif", picture::encodeGif(image).bytes).ok);
         }
-        const std::string answers = selectButton(folder) + field("F1", 180) + menu("M1", 230);
+        const std::string answers = selectButton(folder, "B1", 30) + field("F1", 180) + menu("M1", 230);
         const std::vector<std::pair<std::string, std::string>> pages = {
             {"Details.ovq", page("<isPreTest>1</isPreTest>", text("T1", "Your details", 20, false) + field("N1", 80)
                                                                   + menu("C1", 130))},
             {"A.ovq", page("", text("T2", "Question A", 20, false) + text("T3", "A subtitle", 300, true) + answers)},
             {"B.ovq", page("<qFinish>5</qFinish>", text("T4", "Question B", 20, false) + answers)},
-            {"C.ovq", page("", text("T5", "Question C", 20, false) + answers)},
+            {"C.ovq", page("<numSelections>1</numSelections>", text("T5", "Question C", 20, false) + answers
+                                                                   + selectButton(folder, "B2", 200))},
         };
         testlistfile::List list;
         for (const auto& [name, pageText] : pages) {
@@ -236,7 +238,14 @@ TEST_F(WebTestInBrowser, FiveExportsEachRunFromStartToTheEndOfTheirTime)
         ASSERT_TRUE(shows("q2.htm"));
         EXPECT_EQ(control("questionPos"), "2");
 
-        // The unfinished menu lists B and C (A has its choice); B is chosen by key.
+        // C takes one choice: the second (B2, its second button: key B21) takes the first back.
+        press("question", "#B100div img");
+        press("question", "#B210div img");
+        EXPECT_EQ(visibility("question", "B102div"), "\"hidden\"");
+        EXPECT_EQ(visibility("question", "B212div"), "\"visible\"");
+
+        // The unfinished menu lists B and C (A has its choice, C's is not kept before C is left);
+        // B is chosen by key.
         EXPECT_EQ(browser->evaluate("return Array.from(window.frames.control.document.getElementById('unfinished')"
                                     ".options).map(o => o.text).join(' ');"),
                   "\"3 - 2 3\"");
@@ -267,19 +276,27 @@ TEST_F(WebTestInBrowser, FiveExportsEachRunFromStartToTheEndOfTheirTime)
     }
 }
 
-TEST_F(WebTestInBrowser, TwoOfThreeQuestionsInRandomOrderThenTheFinishQuestion)
+// With a time limit per question, the time up on a question moves on and no move goes back.
+TEST_F(WebTestInBrowser, TwoOfThreeQuestionsInRandomOrderEachWithItsOwnTimeThenTheFinishQuestion)
 {
-    ASSERT_NO_FATAL_FAILURE(exportAndOpen("two", {{"NumberOfQuestions", "2"}, {"PresentInRandomOrder", "1"}}));
+    ASSERT_NO_FATAL_FAILURE(exportAndOpen("two", {{"NumberOfQuestions", "2"}, {"PresentInRandomOrder", "1"},
+                                                  {"TimeLimit", "0"}, {"TimeLimitPerQ", "30"}}));
     ASSERT_NO_FATAL_FAILURE(startTest());
+    const auto showsPosition = [this](int n) {
+        return browser->waitFor("window.frames.control.questionPos == " + std::to_string(n)
+                                + " && /q[0-2][.]htm$/.test(window.frames.question.location.pathname)")
+            && shows(shown().substr(1, shown().size() - 2));
+    };
     std::set<std::string> seen;
-    for (int n = 0; n < 2; ++n) {
-        ASSERT_TRUE(browser->waitFor("window.frames.control.questionPos == " + std::to_string(n)
-                                     + " && /q[0-2][.]htm$/.test(window.frames.question.location.pathname)"));
-        ASSERT_TRUE(shows(shown().substr(1, shown().size() - 2)));
-        seen.insert(shown());
-        pressBar("forward");
-    }
+    ASSERT_TRUE(showsPosition(0));
+    seen.insert(shown());
+    advance(31000);
+    ASSERT_TRUE(showsPosition(1));
+    seen.insert(shown());
+    pressBar("back");
+    EXPECT_EQ(control("questionPos"), "1") << "no move back under a time limit per question";
     EXPECT_EQ(seen.size(), 2u);
+    pressBar("forward");
     const std::optional<std::string> question = browser->alertText();
     ASSERT_TRUE(question) << "a move past the last question asks to finish";
     EXPECT_EQ(*question, "Do you want to finish the test now? Your answers can no longer be changed afterwards.");
