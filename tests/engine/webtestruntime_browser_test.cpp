@@ -14,6 +14,7 @@
 #include "testenvironment.h"
 #include "testlistfile.h"
 
+#include <QColor>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
@@ -35,7 +36,7 @@ std::string element(const std::string& name, const std::string& value)
 std::string page(const std::string& settings, const std::string& objects)
 {
     return element("ovQuestion", element("qSettings", "<version>2</version><xSize>640</xSize><ySize>400</ySize>"
-                                                          "<bgColour>clWhite</bgColour>" + settings)
+                                                          "<bgColour>clWhite</bgColour><QuestionStyle>0</QuestionStyle>" + settings)
                                      + element("ovBackground", "<bgFilePathAbs>0</bgFilePathAbs>") + objects);
 }
 
@@ -276,7 +277,8 @@ TEST_F(WebTestInBrowser, FiveExportsEachRunFromStartToTheEndOfTheirTime)
     }
 }
 
-// With a time limit per question, the time up on a question moves on and no move goes back.
+// With a time limit per question, the time up on a question moves on and no move goes back; a
+// move past the last question asks to finish.
 TEST_F(WebTestInBrowser, TwoOfThreeQuestionsInRandomOrderEachWithItsOwnTimeThenTheFinishQuestion)
 {
     ASSERT_NO_FATAL_FAILURE(exportAndOpen("two", {{"NumberOfQuestions", "2"}, {"PresentInRandomOrder", "1"},
@@ -302,6 +304,12 @@ TEST_F(WebTestInBrowser, TwoOfThreeQuestionsInRandomOrderEachWithItsOwnTimeThenT
     EXPECT_EQ(*question, "Do you want to finish the test now? Your answers can no longer be changed afterwards.");
     ASSERT_TRUE(browser->acceptAlert());
     EXPECT_TRUE(browser->waitFor("window.frames.control.examStatus == 2"));
+
+    // The control page opened by itself, outside the test's frames, says so.
+    ASSERT_TRUE(browser->load(browser->url("Riversres/control.htm"))) << browser->error();
+    EXPECT_TRUE(browser->waitFor("document.body.textContent.includes("
+                                 "'The test has not started yet. Please start it from its start page.')"));
+    EXPECT_EQ(browser->consoleErrors(), std::vector<std::string>{});
 }
 
 // Typed and chosen answers of fields and menus survive leaving a page, on the pre-test page too.
