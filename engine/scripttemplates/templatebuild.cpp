@@ -5,6 +5,7 @@
 #include "paths.h"
 #include "tagtext.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -13,15 +14,13 @@ namespace {
 
 constexpr const char* templateNames[] = {"php", "html", "js", "docs"};
 
+// Letters, digits and "_": the control script's blocks are named "0a", "10a", "17bServer".
 bool isPlainTagWord(const std::string& name)
 {
-    const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
-    if (name.empty() || !letter(name.front()))
-        return false;
-    for (const char c : name)
-        if (!letter(c) && !(c >= '0' && c <= '9') && c != '_')
-            return false;
-    return true;
+    const auto wordCharacter = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    };
+    return !name.empty() && std::all_of(name.begin(), name.end(), wordCharacter);
 }
 
 // The block name of a source file: its name without the extension.
@@ -48,7 +47,7 @@ Built buildTemplate(const std::string& folder)
         const std::string file = paths::join(folder, fileName);
         const std::string name = blockName(fileName);
         if (!isPlainTagWord(name))
-            return refused(file + ": \"" + name + "\" is not a plain tag word (a letter, then letters, digits and _)");
+            return refused(file + ": \"" + name + "\" is not a plain tag word (letters, digits and _)");
         if (!names.insert(name).second)
             return refused(file + ": a second file of the block " + name);
         const std::optional<std::string> text = filebytes::read(file);

@@ -24,7 +24,7 @@ struct Built {
 };
 
 // The template of the block files in folder (files whose names begin with "." are not blocks).
-// Refused: a name that is not a plain tag word (a letter, then letters, digits and "_"), two
+// Refused: a name that is not a plain tag word (letters, digits and "_"), two
 // files of one block name, a file that cannot be read, a block holding a tag of a block name.
 Built buildTemplate(const std::string& folder);
 

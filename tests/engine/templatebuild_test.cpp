@@ -67,7 +67,7 @@ TEST(TemplateBuild, BadSourcesAreRefusedNamingTheFile)
         {"php/ovMEditAmend.php", "text</ovMEditAmend>more", "holds a tag of the block name ovMEditAmend"},
         {"php/ovMEdit.txt", "again", "a second file of the block ovMEdit"},
         {"php/my block.php", "x", "is not a plain tag word"},
-        {"php/1st.php", "x", "is not a plain tag word"},
+        {"php/ov-M.php", "x", "is not a plain tag word"},
         {"php/a.b.php", "x", "is not a plain tag word"},
     };
     for (const auto& row : rows) {

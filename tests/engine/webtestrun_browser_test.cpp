@@ -6,6 +6,7 @@
 #include "browserharness.h"
 #include "filebytes.h"
 #include "paths.h"
+#include "runengineprocess.h"
 #include "tagtext.h"
 #include "testenvironment.h"
 #include "testlistfile.h"
@@ -35,22 +36,9 @@ protected:
         return list;
     }
 
-    // Runs the engine on list into output; what it printed.
     std::string runEngine(const std::string& list, const std::string& output)
     {
-        fs::create_directories(output);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        for (const char* name : {"ORVANDEL_CONFIG_DIR", "XDG_RUNTIME_DIR", "XDG_DATA_HOME"})
-            environment.insert(name, QString::fromStdString(user() + name));
-        QProcess engine;
-        engine.setProcessEnvironment(environment);
-        engine.setProcessChannelMode(QProcess::MergedChannels);
-        engine.start(QString::fromStdString(testenv::programFolder() + "../tools/runengine"),
-                     {"--list", QString::fromStdString(list), "--output", QString::fromStdString(output)});
-        EXPECT_TRUE(engine.waitForFinished(300000));
-        EXPECT_EQ(engine.exitCode(), 0);
-        return engine.readAll().toStdString();
+        return webtest::runEngine(list, output, user());
     }
 
     std::string folder() const { return dir.path().toStdString() + "/"; }

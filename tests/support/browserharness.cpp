@@ -326,6 +326,13 @@ bool BrowserHarness::pressMouse()
     return mouseActions({QJsonObject{{"type", "pointerDown"}, {"button", 0}}, QJsonObject{{"type", "pointerUp"}, {"button", 0}}});
 }
 
+bool BrowserHarness::dragMouse(int x, int y)
+{
+    return mouseActions({QJsonObject{{"type", "pointerDown"}, {"button", 0}},
+                         QJsonObject{{"type", "pointerMove"}, {"duration", 100}, {"origin", "viewport"}, {"x", x}, {"y", y}},
+                         QJsonObject{{"type", "pointerUp"}, {"button", 0}}});
+}
+
 bool BrowserHarness::type(const std::string& selector, const std::string& text)
 {
     const std::optional<std::string> element = elementId(selector);

@@ -80,6 +80,8 @@ public:
     // there; pressMouse then presses and releases the left button where the pointer is.
     bool moveMouse(int x, int y);
     bool pressMouse();
+    // Presses the left button where the pointer is, moves the pointer to (x, y) and releases it there.
+    bool dragMouse(int x, int y);
 
     // The handles of the open windows, oldest first; the window that commands go to.
     std::vector<std::string> windows();

@@ -1,0 +1,27 @@
+/* The finish button: after the candidate confirms, the test is finished. */
+function cnz6ka() {
+	if (examStatus != 1)
+		return;
+	if (confirm(finishQuestionG))
+		finishTest();
+}
+
+/* Finishing (also when time is up): the answers of the page shown are kept, the clock and the
+   buttons stop, the page is covered, and the results code marks, sends and shows the results. */
+function finishTest() {
+	if (examStatus != 1)
+		return;
+	getUserAnswers();
+	examStatus = 2;
+	endDate = new Date();
+	stopTimeLimits();
+	enableBarButtons(false);
+	setVisible(shownPage(), 'cover', true);
+	positionSlider();
+	if (typeof calcResult == 'function')
+		calcResult();
+	if (typeof savedata == 'function')
+		savedata();
+	if (typeof writeResults == 'function')
+		writeResults();
+}

@@ -1,0 +1,53 @@
+/* Moving between pages, as the exam program does: before the start among the pre-test pages;
+   during the test among the questions presented, where a move past the last asks to finish and,
+   with a time limit per question, no move goes back; after finishing only when finished
+   questions may be viewed. The answers of the page left are kept first. */
+function qMove(position) {
+	position = parseInt(position, 10);
+	if (isNaN(position))
+		return;
+	var count = positionCount();
+	if (position < 0 || position == questionPos)
+		return;
+	if (examStatus == 0) {
+		if (position >= count)
+			return;
+	} else if (examStatus == 1) {
+		if (questionSecsLeftG >= 0 && position < questionPos)
+			return;
+		if (position >= count) {
+			cnz6ka();
+			return;
+		}
+		if (qOptionsG[4] > 0)
+			questionSecsLeftG = qOptionsG[4];
+	} else {
+		if (qOptionsG[0] != 1 || position >= count)
+			return;
+	}
+	getUserAnswers();
+	questionPos = position;
+	showPage();
+}
+
+/* Loads the page of questionPos into the question frame; the page calls back when it has
+   loaded (checkPreTest, ovstart). */
+function showPage() {
+	questionLoadedG = false;
+	ovCancel(qFinishTimeoutG);
+	var file;
+	if (examStatus == 0)
+		file = 'p' + questionPos + '.htm';
+	else {
+		questionNumG = questionNumberListG[questionPos];
+		file = 'q' + questionNumG + '.htm';
+	}
+	positionSlider();
+	parent.question.location.replace(file);
+}
+
+/* Whether the candidate's answers are shown on a finished question: not when the test wipes
+   them for the review. */
+function showsAnswers() {
+	return examStatus != 2 || qOptionsG[10] != 1;
+}

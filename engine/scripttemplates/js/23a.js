@@ -1,0 +1,90 @@
+/* Helpers shared by the other parts. */
+
+/* The test's clock. Every part reads the time through ovNow and schedules its ticks through
+   ovAfter, so ovAdvance can move the clock on and run, in time order, every tick that falls due
+   on the way (a minute of a time limit passes without a minute's wait). */
+var ovTimersG = [];
+var ovTimeShiftG = 0;
+var ovTimerCountG = 0;
+function ovNow() {
+	return new Date().getTime() + ovTimeShiftG;
+}
+function ovAfter(ms, action) {
+	var timer = { due: ovNow() + ms, action: action, id: ++ovTimerCountG };
+	timer.handle = setTimeout(function () { ovFire(timer.id); }, ms);
+	ovTimersG.push(timer);
+	return timer.id;
+}
+function ovCancel(id) {
+	for (var i = 0; i < ovTimersG.length; i++)
+		if (ovTimersG[i].id == id) {
+			clearTimeout(ovTimersG[i].handle);
+			ovTimersG.splice(i, 1);
+			return;
+		}
+}
+function ovFire(id) {
+	for (var i = 0; i < ovTimersG.length; i++)
+		if (ovTimersG[i].id == id) {
+			var timer = ovTimersG[i];
+			ovCancel(id);
+			timer.action();
+			return;
+		}
+}
+function ovAdvance(ms) {
+	var target = ovNow() + ms;
+	for (;;) {
+		var next = null;
+		for (var i = 0; i < ovTimersG.length; i++)
+			if (ovTimersG[i].due <= target && (next == null || ovTimersG[i].due < next.due))
+				next = ovTimersG[i];
+		if (next == null)
+			break;
+		ovTimeShiftG = next.due - new Date().getTime();
+		ovFire(next.id);
+	}
+	ovTimeShiftG = target - new Date().getTime();
+}
+
+/* The page shown in the question frame, once it has loaded; null before. */
+function shownPage() {
+	if (!questionLoadedG || !parent.question)
+		return null;
+	return parent.question.document;
+}
+function setVisible(page, id, visible) {
+	var div = page ? page.getElementById(id) : null;
+	if (div)
+		div.style.visibility = visible ? 'visible' : 'hidden';
+}
+function isVisible(page, id) {
+	var div = page.getElementById(id);
+	return div != null && div.style.visibility == 'visible';
+}
+/* How many positions the slider and the moves go through: the pre-test pages before the test
+   starts, else the questions presented. */
+function positionCount() {
+	return examStatus == 0 ? pLength : questionNumberListG.length;
+}
+/* The buttons of the bar that act only during the test (finish, reset, mark, cheat): their
+   fourth picture covers them while they are off. */
+function enableBarButtons(on) {
+	for (var i = 0; i < aButtonsG.length; i++)
+		setVisible(document, aButtonsG[i] + 'div3', !on);
+}
+
+/* An answer as the candidate saw it: a menu's item, a button's choice, a field's text, and for
+   a drag item left where it was the words that savedata sets (17a). */
+var dragNotMovedTextG = '';
+function answerText(type, answer, targets) {
+	if (type == 12)
+		return answer > 0 && targets ? String(targets[answer]) : '';
+	if (type == 1)
+		return answer == 1 ? 'x' : '';
+	if (type == 2)
+		return answer == 1 ? 'T' : (answer == 2 ? 'F' : '');
+	if (type >= 8 && type <= 11)
+		return answer >= 0 && targets && targets[answer] !== undefined ? String(targets[answer]) : dragNotMovedTextG;
+	return String(answer);
+}

@@ -1,0 +1,143 @@
+// The control script as the shipped templates make it: for every combination of settings that
+// chooses its blocks it is whole JavaScript (node parses it) with every placeholder filled, and
+// the renaming of its identifiers can reach nothing that lives outside it.
+#include "controlscript.h"
+#include "controlscriptfixture.h"
+#include "identifierreplacement.h"
+
+#include "filebytes.h"
+#include "ovfile.h"
+#include "paths.h"
+#include "tagtext.h"
+#include "testenvironment.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+
+namespace {
+
+// The blocks of the program folder's templates, as the engine reads them.
+class ShippedBlocks : public PageTemplates {
+public:
+    explicit ShippedBlocks(ovExport& exporter) : exporter(exporter) {}
+    std::string scriptBlock(char kind, std::string_view name) override { return exporter.scriptBlock(kind, name); }
+    std::string generatorTag() override { return ""; }
+
+private:
+    ovExport& exporter;
+};
+
+// A pre-test page with a field and a menu, and three question pages: buttons, a field, a menu.
+void fillLists(TestLists& lists)
+{
+    lists.preTestPageCount = 1;
+    lists.questionPageCount = 3;
+    lists.pElementsListG = "['N0', 'M0'], ";
+    lists.pTypesListG = "[3, 12], ";
+    lists.pUserAnswersG = "['',0], ";
+    lists.pElementTargetNamesG = "[0, [\"\",\"Red\",\"Blue\"]], ";
+    lists.qElementsListG = "['B0', 'B1'], ['F0'], ['M0'], ";
+    lists.qTypesListG = "[1, 2], [3], [12], ";
+    lists.qMarksListG = "[[1,0], [1,0,0]], [[0,0,1]], [[0,1,0]], ";
+    lists.userQAnswersG = "[0,0], ['start'], [0], ";
+    lists.qElementTargetNamesG = "[0, 0], [0], [[\"\",\"Rhine\",\"Nile\"]], ";
+    lists.questionNumberListG = "0,1,2,";
+    lists.qMaxSelectionsG = "1,,,";
+    lists.qFinishG = "-2,5,-2,";
+}
+
+std::string nodeCheck(const std::string& script)
+{
+    QTemporaryDir dir;
+    const std::string file = dir.path().toStdString() + "/control.js";
+    if (!filebytes::write(file, script).ok)
+        return "cannot write " + file;
+    QProcess node;
+    node.setProcessChannelMode(QProcess::MergedChannels);
+    node.start("node", {"--check", QString::fromStdString(file)});
+    if (!node.waitForFinished(60000))
+        return "node did not finish";
+    return node.exitCode() == 0 ? "" : node.readAll().toStdString();
+}
+
+TEST(ControlRuntime, EveryCombinationOfBlocksIsWholeScriptWithItsPlaceholdersFilled)
+{
+    const struct {
+        int kind;
+        bool survey;
+        const char* settings;
+    } rows[] = {
+        {ovExport::webTest, false, ""},
+        {ovExport::scormPackage, false, ""},
+        {ovExport::siteFile, false, ""},
+        {ovExport::customSiteFile, false, ""},
+        {ovExport::webTest, true, "<resetSButton>1</resetSButton><subTbutton>1</subTbutton>"},
+        {ovExport::webTest, false, "<usersLogOn>1</usersLogOn><resetSButton>1</resetSButton>"},
+        {ovExport::webTest, false, "<subTbutton>1</subTbutton><sliderStatus>0</sliderStatus><unfinishedMenu>1</unfinishedMenu>"},
+        {ovExport::webTest, false, "<sliderStatus>2</sliderStatus><timerDisplay>1</timerDisplay><TimeLimit>1</TimeLimit>"},
+        {ovExport::webTest, false, "<allowCheating>1</allowCheating><allowMarking>1</allowMarking>"},
+        {ovExport::webTest, false, "<ShowAnswer>1</ShowAnswer><insertCorrectAnswers>1</insertCorrectAnswers>"},
+        // The call of the best answers is written, but the block defining it is not.
+        {ovExport::webTest, false, "<insertCorrectAnswers>2</insertCorrectAnswers>"},
+        {ovExport::scormPackage, true, "<usersLogOn>1</usersLogOn><timerDisplay>1</timerDisplay><unfinishedMenu>1</unfinishedMenu>"},
+    };
+    for (const auto& row : rows) {
+        webtest::ControlScriptFixture fixture(row.kind);
+        ShippedBlocks shipped(fixture.exporter);
+        fixture.job.templates = &shipped;
+        fixture.job.jobText = row.settings;
+        fixture.exporter.surveyMode = row.survey;
+        fillLists(fixture.lists);
+        const std::string script = writeControlScript(fixture.run).script;
+        const std::string which = std::to_string(row.kind) + (row.survey ? " survey " : " ") + row.settings;
+        EXPECT_NE(script.find("function qMove("), std::string::npos) << which;
+        EXPECT_EQ(script.find("[ovM "), std::string::npos) << which;
+        EXPECT_EQ(nodeCheck(script), "") << which;
+    }
+}
+
+// The blocks of the shipped js template.
+std::vector<std::string> shippedBlocks()
+{
+    const std::string js = ovOpen(testenv::programFolder() + "Settings/Scripts/js.ovc");
+    std::vector<std::string> blocks;
+    for (const std::string name : {"0a", "0c", "0e", "1a", "2a", "3d", "4a", "5a", "5b", "6a", "8a", "9a", "10a", "12a",
+                                   "13a", "14a", "15a", "17a", "23a"})
+        blocks.push_back(getTag(js, name));
+    return blocks;
+}
+
+std::string listedIn(const std::string& name)
+{
+    for (const std::string_view listed : replacedIdentifiers)
+        if (name.find(listed) != std::string::npos)
+            return std::string(listed);
+    return "";
+}
+
+// The renaming ignores word boundaries, so a listed name inside a DOM name, a quoted text or a
+// name called from outside the script would break the test in the browser.
+TEST(ControlRuntime, NoRenamedIdentifierReachesWhatLivesOutsideTheScript)
+{
+    std::set<std::string> outside{"startContent", "qMove",        "questionPos",     "examStatus", "subStatus",
+                                  "subSwitch",    "ovstart",      "checkPreTest",    "startTest",  "mseXG",
+                                  "checkSelections", "removeSelection", "cnz6ka",    "cn5f73",     "cn92h",
+                                  "cnk26",        "ovra",         "cny39a",          "sliderMMove", "sliderfinish",
+                                  "ovAdvance",    "positionSlider"};
+    const std::regex member(R"(\.([A-Za-z_][A-Za-z0-9_]*))"), quoted(R"('([^'\n]*)')");
+    for (const std::string& block : shippedBlocks()) {
+        ASSERT_FALSE(block.empty());
+        for (const std::regex* pattern : {&member, &quoted})
+            for (std::sregex_iterator found(block.begin(), block.end(), *pattern), end; found != end; ++found)
+                outside.insert((*found)[1]);
+    }
+    for (const std::string& name : outside)
+        EXPECT_EQ(listedIn(name), "") << name;
+}
+
+} // namespace

@@ -1,0 +1,34 @@
+#pragma once
+// The engine's run script on a test list (runengine, every dialog answered with its proposal), in
+// a process of its own whose configuration, runtime and data folders lie in a folder of the test.
+
+#include "testenvironment.h"
+
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace webtest {
+
+// Runs the engine on list into output; what it printed.
+inline std::string runEngine(const std::string& list, const std::string& output, const std::string& userFolder)
+{
+    std::filesystem::create_directories(output);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    for (const char* name : {"ORVANDEL_CONFIG_DIR", "XDG_RUNTIME_DIR", "XDG_DATA_HOME"})
+        environment.insert(name, QString::fromStdString(userFolder + name));
+    QProcess engine;
+    engine.setProcessEnvironment(environment);
+    engine.setProcessChannelMode(QProcess::MergedChannels);
+    engine.start(QString::fromStdString(testenv::programFolder() + "../tools/runengine"),
+                 {"--list", QString::fromStdString(list), "--output", QString::fromStdString(output)});
+    EXPECT_TRUE(engine.waitForFinished(300000));
+    EXPECT_EQ(engine.exitCode(), 0);
+    return engine.readAll().toStdString();
+}
+
+} // namespace webtest
