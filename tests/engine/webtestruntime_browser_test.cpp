@@ -316,8 +316,6 @@ TEST_F(WebTestInBrowser, TwoOfThreeQuestionsInRandomOrderEachWithItsOwnTimeThenT
 TEST_F(WebTestInBrowser, TypedAndChosenAnswersSurviveLeavingAPage)
 {
     ASSERT_NO_FATAL_FAILURE(exportAndOpen("fields"));
-    if (browser->evaluate("return window.frames.question.document.getElementsByName('N10').length;") == "0")
-        GTEST_SKIP() << "the engine writes no answer fields yet";
     ASSERT_TRUE(browser->enterFrame("question"));
     ASSERT_TRUE(browser->type("input[name=N10]", "Ann"));
     ASSERT_TRUE(browser->type("select[name=C10]", "Blue"));
