@@ -10,6 +10,10 @@
 #include <string>
 #include <string_view>
 
+// Where a field's or a menu's tick and cross sit: over the element's lower right corner.
+inline constexpr std::int64_t boxSignAboveBottom = 20;
+inline constexpr std::int64_t boxSignLeftOfRight = 10;
+
 // Appends the tick's div and then the cross's, each 40 by 40 at top, left with z-index 30: the
 // page's own pictures (tickFileAbs, crossFileAbs) or, where those are "0" or empty, the program's
 // tick.gif and cross.gif.

@@ -24,9 +24,6 @@ using webescape::scriptString;
 constexpr int maxFields = 100;
 constexpr std::string_view countDownName = "ovCountDown";
 constexpr std::int64_t multiLineType = 7;
-// The tick and cross overlap the field's lower right corner.
-constexpr std::int64_t fieldSignAboveBottom = 20;
-constexpr std::int64_t fieldSignLeftOfRight = 10;
 
 // Enter moves on to the next control of the form, as Tab does. A script cannot change the key an
 // event carries, so the handler moves the focus itself and ends there: no filter after it sees
@@ -107,9 +104,9 @@ public:
         if (!run.isSurvey())
             writeTickAndCross(run, page, key,
                               std::int64_t{getTagInt(block, "FieldTop", 0)} + getTagInt(block, "FieldHeight", 0)
-                                  - fieldSignAboveBottom,
+                                  - boxSignAboveBottom,
                               std::int64_t{getTagInt(block, "FieldLeft", 0)} + getTagInt(block, "FieldWidth", 0)
-                                  - fieldSignLeftOfRight);
+                                  - boxSignLeftOfRight);
     }
 
 private:

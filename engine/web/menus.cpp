@@ -25,9 +25,6 @@ using webescape::scriptString;
 
 constexpr int maxMenus = 100;
 constexpr std::string_view menuType = "12";
-// The tick and cross overlap the menu's lower right corner.
-constexpr std::int64_t menuSignAboveBottom = 20;
-constexpr std::int64_t menuSignLeftOfRight = 10;
 
 class MenuWriter {
 public:
@@ -61,9 +58,9 @@ public:
         if (withSigns)
             writeTickAndCross(run, page, key,
                               std::int64_t{getTagInt(block, "MenuTop", 0)} + getTagInt(block, "MenuHeight", 0)
-                                  - menuSignAboveBottom,
+                                  - boxSignAboveBottom,
                               std::int64_t{getTagInt(block, "MenuLeft", 0)} + getTagInt(block, "MenuWidth", 0)
-                                  - menuSignLeftOfRight);
+                                  - boxSignLeftOfRight);
     }
 
 private:

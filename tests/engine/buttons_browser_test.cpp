@@ -70,10 +70,7 @@ protected:
         web.setPages({}, {webtest::preparedPage("<bgColour>clWhite</bgColour>", select + trueFalse)});
         ASSERT_TRUE(web.write().unwritten.empty());
         webtest::writeFrames(folder, stubControlPage);
-        for (const char* sign : {"tick.gif", "cross.gif"})
-            ASSERT_TRUE(filebytes::write(folder + sign, filebytes::read(testenv::programFolder() + "buttons/" + sign)
-                                                            .value_or(""))
-                            .ok);
+        ASSERT_NO_FATAL_FAILURE(webtest::writeSigns(folder));
 
         browser = &testenv::browser(folder, 640, 480);
         ASSERT_TRUE(browser->ready()) << browser->error();

@@ -55,10 +55,7 @@ protected:
         ASSERT_TRUE(web.write().unwritten.empty());
         const std::string folder = web.resourceFolder();
         webtest::writeFrames(folder, coverLiftingControlPage);
-        for (const char* sign : {"tick.gif", "cross.gif"})
-            ASSERT_TRUE(filebytes::write(folder + sign, filebytes::read(testenv::programFolder() + "buttons/" + sign)
-                                                            .value_or(""))
-                            .ok);
+        ASSERT_NO_FATAL_FAILURE(webtest::writeSigns(folder));
         browser = &testenv::browser(folder, 640, 480);
         ASSERT_TRUE(browser->ready()) << browser->error();
         ASSERT_TRUE(browser->load(browser->url("frame.htm"))) << browser->error();

@@ -29,6 +29,15 @@ inline void writeFrames(const std::string& folder, const std::string& control)
         ASSERT_TRUE(filebytes::write(folder + name, bytes).ok);
 }
 
+// The program's tick and cross beside the pages, where the pages' sign divs look for them.
+inline void writeSigns(const std::string& folder)
+{
+    for (const char* sign : {"tick.gif", "cross.gif"})
+        ASSERT_TRUE(filebytes::write(folder + sign, filebytes::read(testenv::programFolder() + "buttons/" + sign)
+                                                        .value_or(""))
+                        .ok);
+}
+
 // Keeps a screenshot for a person to look at, in the folder ORVANDEL_KEEP_SCREENSHOTS names.
 inline void keepScreenshot(const std::string& path, const std::string& name)
 {
