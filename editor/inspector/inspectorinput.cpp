@@ -82,7 +82,7 @@ std::string nameOf(const QObject* control)
 
 std::string orEmptyValue(const std::string& text)
 {
-    return trimText(text).empty() ? TInspector::emptyValue : text;
+    return trimText(text).empty() ? emptyValue : text;
 }
 
 // A focus change that belongs to the window as a whole (activation, a pop-up) is no edit's end.

@@ -7,6 +7,7 @@
 // fills in inspectorlists.cpp, the input in inspectorinput.cpp, each panel in its own file
 // (pagepanel.cpp, textpanel.cpp, fieldpanel.cpp, ...) on the rules of panelrules.h and panelfiller.h.
 
+#include "emptyvalue.h"
 #include "formcalls.h"
 #include "inspector.h"
 #include "inspectorform.h"
@@ -47,7 +48,6 @@ public:
     static constexpr int feedbackRows = 20;
     static constexpr int maxPageSizes = 50;
     static constexpr int answerRows = 200;
-    static constexpr const char* emptyValue = "-empty45646-";
 
     // A tool window over owner (the main window, whose top edge places it).
     explicit TInspector(QWidget* owner);

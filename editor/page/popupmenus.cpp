@@ -5,6 +5,7 @@
 #include "tmdichild.h"
 
 #include "editormainwindow.h"
+#include "emptyvalue.h"
 #include "inspector.h"
 #include "objectbroadcasts.h"
 #include "ovtext.h"
@@ -24,7 +25,6 @@ constexpr int dragNameWord = 66;
 constexpr int otherTextWord = 469;
 constexpr int saveFirstMessage = 58;
 constexpr int linkCreateTestTopic = 1;
-constexpr const char* hiddenName = "-empty45646-";
 
 // The answer objects whose results text an entry sets, in the menu's order.
 struct ResultsTextKind {
@@ -177,7 +177,7 @@ std::vector<std::string> TMDIChild::offeredNames(KindIndex kind)
 {
     std::vector<std::string> names;
     for (auto& object : table(kind))
-        if (object && object->exists && nameOf(*object) != hiddenName)
+        if (object && object->exists && nameOf(*object) != emptyValue)
             names.push_back(nameOf(*object));
     return names;
 }

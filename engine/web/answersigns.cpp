@@ -26,6 +26,15 @@ void writeTickAndCross(ExportRun& run, PageState& page, std::string_view key, st
     }
 }
 
+void writeCornerTickAndCross(ExportRun& run, PageState& page, std::string_view key, std::string_view block,
+                             std::string_view prefix)
+{
+    constexpr std::int64_t aboveBottom = 20, leftOfRight = 10;
+    const auto value = [&](const char* name) { return std::int64_t{getTagInt(block, std::string(prefix) + name, 0)}; };
+    writeTickAndCross(run, page, key, value("Top") + value("Height") - aboveBottom,
+                      value("Left") + value("Width") - leftOfRight);
+}
+
 std::string hideTickAndCross(std::string_view scriptKey)
 {
     const std::string key(scriptKey);

@@ -103,9 +103,7 @@ private:
     void addKindEntries(std::string_view type, std::initializer_list<const char*> markTags)
     {
         TestLists& lists = run.lists;
-        lists.qTypesListG += std::string(type) + ", ";
-        lists.qelementtypesRow += std::string(type) + "\t";
-        lists.resultsSpecRecords += "<qType>" + std::string(type) + "</qType>";
+        lists.addElementType(type);
         std::string marks;
         for (const char* tag : markTags)
             marks += (marks.empty() ? "" : ",") + scriptMark(getTag(block, tag));

@@ -1,6 +1,7 @@
 #include "controlpage.h"
 
 #include "controlbar.h"
+#include "emptyvalue.h"
 #include "ovexport.h"
 #include "pageelements.h"
 #include "tagtext.h"
@@ -185,5 +186,5 @@ std::string controlPage(const ExportRun& run, const ControlScript& script, std::
         + webescape::htmlAttribute(testName) + "\"> </form>" + std::string(eol);
     page += controlBarMarkup(run, script.bar);
     page += "</body>" + std::string(eol) + "</html>";
-    return replaceAll(page, "-empty45646-", "");
+    return replaceAll(page, emptyValue, "");
 }

@@ -98,15 +98,9 @@ public:
         }
         if (countDown)
             return;
-        lists.qTypesListG += typeText + ", ";
-        lists.qelementtypesRow += typeText + "\t";
-        lists.resultsSpecRecords += "<qType>" + typeText + "</qType>";
+        lists.addElementType(typeText);
         if (!run.isSurvey())
-            writeTickAndCross(run, page, key,
-                              std::int64_t{getTagInt(block, "FieldTop", 0)} + getTagInt(block, "FieldHeight", 0)
-                                  - boxSignAboveBottom,
-                              std::int64_t{getTagInt(block, "FieldLeft", 0)} + getTagInt(block, "FieldWidth", 0)
-                                  - boxSignLeftOfRight);
+            writeCornerTickAndCross(run, page, key, block, "Field");
     }
 
 private:

@@ -52,15 +52,9 @@ public:
             lists.pTypesListG += std::string(menuType) + ", ";
             return;
         }
-        lists.qTypesListG += std::string(menuType) + ", ";
-        lists.qelementtypesRow += std::string(menuType) + "\t";
-        lists.resultsSpecRecords += "<qType>" + std::string(menuType) + "</qType>";
+        lists.addElementType(menuType);
         if (withSigns)
-            writeTickAndCross(run, page, key,
-                              std::int64_t{getTagInt(block, "MenuTop", 0)} + getTagInt(block, "MenuHeight", 0)
-                                  - boxSignAboveBottom,
-                              std::int64_t{getTagInt(block, "MenuLeft", 0)} + getTagInt(block, "MenuWidth", 0)
-                                  - boxSignLeftOfRight);
+            writeCornerTickAndCross(run, page, key, block, "Menu");
     }
 
 private:

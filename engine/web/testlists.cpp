@@ -22,3 +22,10 @@ void TestLists::closePage(int pass)
     for (std::string* list : pageLists(pass))
         *list = trimTrailingComma(*list) + "], ";
 }
+
+void TestLists::addElementType(std::string_view type)
+{
+    qTypesListG += std::string(type) + ", ";
+    qelementtypesRow += std::string(type) + "\t";
+    resultsSpecRecords += "<qType>" + std::string(type) + "</qType>";
+}

@@ -4,6 +4,7 @@
 // results layout file. One value that every section receives.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct TestLists {
@@ -39,4 +40,6 @@ struct TestLists {
     void openPage(int pass);
     // Each list of the pass without its trailing comma and with "], ", at a page's end.
     void closePage(int pass);
+    // A question element's type code, to the script's type list and the results layout.
+    void addElementType(std::string_view type);
 };

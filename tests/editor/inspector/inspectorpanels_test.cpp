@@ -249,12 +249,12 @@ TEST_F(InspectorPanelsTest, AnEmptyTextEndsTheSubStyles)
 
 TEST_F(InspectorPanelsTest, EditsAndMemosAreFoundWithoutRegardToCase)
 {
-    window->showTagInEdit("<RESULTSTEXT>Shown</RESULTSTEXT>", "RESULTSTEXT", TInspector::emptyValue);
+    window->showTagInEdit("<RESULTSTEXT>Shown</RESULTSTEXT>", "RESULTSTEXT", emptyValue);
     EXPECT_EQ(shown("ResultsText"), "Shown");
-    window->showTagInEdit("<textname>-empty45646-</textname>", "textname", TInspector::emptyValue);
+    window->showTagInEdit("<textname>-empty45646-</textname>", "textname", emptyValue);
     EXPECT_EQ(shown("textName"), "");
     window->showPageSettings("<QuestionStyle>1</QuestionStyle>");
-    window->showTagInEdit("<QuestionStyle>2</QuestionStyle>", "QuestionStyle", TInspector::emptyValue);
+    window->showTagInEdit("<QuestionStyle>2</QuestionStyle>", "QuestionStyle", emptyValue);
     EXPECT_EQ(shown("QuestionStyle"), "#1") << "a list is left alone";
 }
 
