@@ -181,7 +181,10 @@ void QuestionPageWriter::writeSections(ExportRun& run, PageState& page)
         writeFields(run, page);
         writeMenus(run, page);
         writeDrags(run, page);
-        testLists.qmarkerRow += std::to_string(page.markedElementCount) + "\t";
+        // One entry per marked element, the first "1"; a page without any still gets the "1".
+        testLists.qmarkerRow += "1\t";
+        for (int element = 1; element < page.markedElementCount; ++element)
+            testLists.qmarkerRow += "0\t";
     }
 }
 

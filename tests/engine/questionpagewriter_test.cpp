@@ -81,7 +81,7 @@ TEST(QuestionPageWriter, PreparedPagesGiveTheGoldenFilesAndTheirLists)
     EXPECT_EQ(lists.qElementsListG, "[], [], [], ");
     EXPECT_EQ(lists.userQAnswersG, "[], [], [], ");
     EXPECT_EQ(lists.pUserAnswersG, "[], [], ");
-    EXPECT_EQ(lists.qmarkerRow, "qmarker\t0\t0\t0\t");
+    EXPECT_EQ(lists.qmarkerRow, "qmarker\t1\t1\t1\t") << "a page without answer elements still gets its \"1\"";
     EXPECT_EQ(lists.resultsSpecRecords, "<pqst0></pqst0>\r\n<pqst1></pqst1>\r\n<qqst0><rText></rText></qqst0>\r\n"
                                         "<qqst1><rText></rText></qqst1>\r\n<qqst2><rText></rText></qqst2>\r\n");
     EXPECT_EQ(web.progress, (std::vector<int>{0, 1, 2, 0, 1, 2, 3})) << "each pass ends at its first missing entry";

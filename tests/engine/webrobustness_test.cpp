@@ -65,7 +65,16 @@ std::string seedPage()
                                 "<MenuFontStyle>4</MenuFontStyle><MenuMarkIfNotSelected>-0.5</MenuMarkIfNotSelected>"
                                 "<mItems><mi0>Red\r\n</mi0><mt0>1</mt0><mi2>  </mi2><mi5>\"B\"</mi5><mt5>2.5</mt5>"
                                 "</mItems><MenuResultsText>-empty45646-</MenuResultsText>")
-            + element("ovDrag", "<id>D1</id><targets>0,t,100,1,2,3,4;</targets>"));
+            + element("ovDrag", "<id>D1</id><targets>0,t,100,1,2,3,4;</targets>")
+            + element("ovDrag", "<id>D2</id><DragName>Paris \"x\" \\</DragName><DragLeft>40</DragLeft><DragTop>60</DragTop>"
+                                "<DragWidth>120</DragWidth><DragHeight>30</DragHeight><dragFilePathAbs>C:\\m\\a.gif"
+                                "</dragFilePathAbs><dragOverFilePathAbs>b.gif</dragOverFilePathAbs><dragDownFilePathAbs>"
+                                "c.gif</dragDownFilePathAbs><DragMarkIfNotSelected>-1.5</DragMarkIfNotSelected>"
+                                "<targets> 0,A,1,10,20,30,40;2,B,x,4294967296,-5,0,0;250,C,1,1,1,1,1;-3,D,1;5,E,2,1"
+                                "</targets>")
+            + element("ovDrag", "<id>D3</id><dragFilePathAbs>0</dragFilePathAbs><DragFontStyle>7</DragFontStyle>"
+                                "<DragBorder>0</DragBorder><dragCanIntersect>0</dragCanIntersect><targets>199,Z,9,"
+                                "2147483647,2147483647,2147483647,-2147483648;</targets>"));
 }
 
 // Deterministic variants of the seed: cut short at many places, single bytes replaced by markup
@@ -83,7 +92,8 @@ std::vector<std::string> mutatedPages()
         pages.push_back(page);
     }
     for (const char* tag : {"</ovQuestion>", "</qSettings>", "</ovBackground>", "</ovShape>", "</ovPicture>", "<ovText>",
-                            "</cat>", "<ovA0>", "</ovButton>", "</ovField>", "<fAnswers>", "</ovMenu>", "</mItems>"}) {
+                            "</cat>", "<ovA0>", "</ovButton>", "</ovField>", "<fAnswers>", "</ovMenu>", "</mItems>",
+                            "</ovDrag>", "<targets>", ";"}) {
         pages.push_back(replaceAll(seed, tag, ""));
         pages.push_back(replaceAll(seed, tag, std::string(tag) + tag));
     }
