@@ -5,6 +5,7 @@
 #include "filebytes.h"
 #include "ovfile.h"
 #include "paths.h"
+#include "picture.h"
 #include "runengineprocess.h"
 #include "testenvironment.h"
 #include "testlistfile.h"
@@ -47,6 +48,16 @@ std::string item(const std::string& id, int left, const char* overlap, const std
 // and slot 5 at 100, 100 (number 1).
 const std::string sideBySide = " 2,Right,1,200,100,100,40;5,Left,2,100,100,100,40;";
 
+// A picture item of 40 by 20 at home (20, 300) with its mouse-over and pressed pictures in folder.
+std::string pictureItem(const std::string& folder)
+{
+    return element("ovDrag", "<id>P1</id><DragLeft>20</DragLeft><DragTop>300</DragTop><DragWidth>40</DragWidth>"
+                             "<DragHeight>20</DragHeight><dragFilePathAbs>" + folder + "p0.gif</dragFilePathAbs>"
+                             "<dragOverFilePathAbs>" + folder + "p1.gif</dragOverFilePathAbs><dragDownFilePathAbs>"
+                             + folder + "p2.gif</dragDownFilePathAbs><dragCanIntersect>0</dragCanIntersect><targets>"
+                             + sideBySide + "</targets>");
+}
+
 struct Point {
     int x = 0, y = 0;
     bool operator==(const Point&) const = default;
@@ -54,16 +65,25 @@ struct Point {
 
 class DragsInBrowser : public testing::Test {
 protected:
-    // Question A: items D1 and D3 may not overlap others, D2 may; B takes one placed item of E1 and E2.
+    // Question A: items D1 and D3 may not overlap others, D2 may; B takes one placed item of E1 and
+    // E2; C has a picture item of three layers, each a picture of one colour.
     static void SetUpTestSuite()
     {
         files = new QTemporaryDir;
         const std::string folder = files->path().toStdString() + "/";
+        const std::uint8_t shades[] = {60, 120, 180};
+        for (int n = 0; n < 3; ++n) {
+            picture::Image image{40, 20, {}};
+            for (int i = 0; i < 40 * 20; ++i)
+                image.rgba.insert(image.rgba.end(), {shades[n], 0, 0, 255});
+            ASSERT_TRUE(filebytes::write(folder + "p" + std::to_string(n) + ".gif", picture::encodeGif(image).bytes).ok);
+        }
         const std::vector<std::pair<std::string, std::string>> pages = {
             {"A.ovq", page("", item("D1", 20, "0", "clYellow", sideBySide) + item("D2", 80, "1", "clAqua", sideBySide)
                                    + item("D3", 140, "0", "clLime", sideBySide))},
             {"B.ovq", page("<numSelections>1</numSelections>", item("E1", 20, "1", "clYellow", sideBySide)
                                                                    + item("E2", 80, "1", "clAqua", sideBySide))},
+            {"C.ovq", page("", pictureItem(folder))},
         };
         testlistfile::List list;
         for (const auto& [name, pageText] : pages) {
@@ -225,6 +245,23 @@ TEST_F(DragsInBrowser, PlacedItemsSurviveLeavingThePageAndKeepItsLimit)
     ASSERT_TRUE(shows("q1.htm"));
     EXPECT_EQ(at("E10"), (Point{20, 300}));
     EXPECT_EQ(at("E21"), onRight);
+    EXPECT_EQ(browser->consoleErrors(), std::vector<std::string>{});
+}
+
+// The picture's mouse-over and pressed layers travel with it and are hidden once it is let go.
+TEST_F(DragsInBrowser, APictureItemMovesWithItsLayers)
+{
+    pressBar("forward");
+    ASSERT_TRUE(shows("q1.htm"));
+    pressBar("forward");
+    ASSERT_TRUE(shows("q2.htm"));
+    drag("P10", {90, 95});
+    EXPECT_EQ(placed("P10"), "1");
+    const QJsonArray layers = json("var d = window.frames.question.document; return ['0div', '1div', '2div'].map(n =>"
+                                   " { var s = d.getElementById('P10' + n).style; return [parseInt(s.left), "
+                                   "parseInt(s.top), s.visibility]; });");
+    EXPECT_EQ(QJsonDocument(layers).toJson(QJsonDocument::Compact).toStdString(),
+              "[[130,110,\"visible\"],[130,110,\"hidden\"],[130,110,\"hidden\"]]");
     EXPECT_EQ(browser->consoleErrors(), std::vector<std::string>{});
 }
 
