@@ -30,9 +30,9 @@ void rtfWriterText(std::string& out, const std::string& text)
             out += c;
         } else if (c == '\t') {
             out += "\\tab ";
-        } else if (byte >= 0x80 || c == '<' || c == '>') {
+        } else if (byte >= 0x80 || byte < 0x20 || c == '<' || c == '>') {
             rtfWriterHex(out, byte);
-        } else if (byte >= 0x20) {
+        } else {
             out += c;
         }
     }

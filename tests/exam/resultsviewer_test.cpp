@@ -2,23 +2,18 @@
 // shows the same reports, photographs and marked answers; what Save Results refuses and how a
 // failed save keeps the results to save; the viewer's messages; broken files; printing. A fault
 // here loses a candidate's results or shows them wrongly.
-#include "examfixture.h"
+#include "finishingfixture.h"
 
-#include "dialogcomponent.h"
 #include "filebytes.h"
-#include "fixedclock.h"
 #include "fixedrandom.h"
 #include "ovbutton.h"
 #include "ovfile.h"
 #include "paths.h"
-#include "picturefiles.h"
 #include "resultsdocument.h"
 #include "resultsfile.h"
 #include "resultsprinter.h"
 #include "rtfwriter.h"
-#include "sleeper.h"
 #include "tagtext.h"
-#include "tovvideocap.h"
 #include "unprivileged.h"
 
 #include <QAction>
@@ -59,31 +54,12 @@ std::string plainText(QWidget* view)
     return edit ? edit->toPlainText().toStdString() : "(no view)";
 }
 
-class ResultsFiles : public examtest::ExamFixture {
+class ResultsFiles : public examtest::FinishingFixture {
 protected:
-    void SetUp() override
-    {
-        ExamFixture::SetUp();
-        registerBankType();
-        clock.time = {2026, 3, 5, 14, 30, 7, 250};
-        platform::setClock(&clock);
-        platform::setSleeper([](int) {});
-        TovVideoCap::setModalHook([](TovVideoCap& shown) { shown.close(); });
-        for (int k = 1; k <= 3; ++k)
-            media.push_back({pictures.writeGif("s" + std::to_string(k) + ".gif",
-                                               PictureFiles::filled(24, 24, QColor(40 * k, 90, 200 - 40 * k))),
-                             true});
-    }
-
     void TearDown() override
     {
-        form.reset();
         resultsprinter::setDialogHook({});
-        DialogComponent::setExecuteHook({});
-        TovVideoCap::setModalHook({});
-        platform::setSleeper({});
-        platform::setClock(nullptr);
-        ExamFixture::TearDown();
+        FinishingFixture::TearDown();
     }
 
     // A bank of select-button questions at path.
@@ -154,10 +130,6 @@ protected:
         }
     }
 
-    FixedClock clock;
-    PictureFiles pictures;
-    std::vector<bankfile::Medium> media;
-    std::unique_ptr<TMainForm> form;
 };
 
 // The whole road: a test finished with two photographs, saved (a ".txt" name becomes ".ovr"),
