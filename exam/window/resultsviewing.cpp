@@ -51,11 +51,12 @@ void TMainForm::viewResults(const std::string& path)
     setAutoPlay(false);
     if (!mayLeaveOpenTest(examRunning, firstLeavingQuestion))
         return;
+    // A test left for the results must not run out of time behind them.
+    stopTestControls();
     showStartScreen(false);
     forgetOpenBank("");
     AutoPlay->setEnabled(true);
     setMinimiseIcon(true);
-    state.media.clear();
     state.examState = runtime::examstate::resultsShown;
     // The views of the results left go with them.
     for (QWidget** view : {&detailedResultsView, &resultsSummaryView}) {

@@ -354,6 +354,8 @@ TEST_F(ResultsFiles, TheViewersMessages)
         form = start();
         form->state.settingsText = "<allowSaving>1</allowSaving>";
         form->state.examState = c.examState;
+        form->state.testSecondsLeft = 60;
+        form->UserTimer->start();
         modalMessages.clear();
         form->viewResults(folder.path(c.file));
         EXPECT_EQ(notice(), c.notice ? text(c.notice) : "") << c.name;
@@ -367,6 +369,8 @@ TEST_F(ResultsFiles, TheViewersMessages)
             EXPECT_FALSE(form->questionSlider->isEnabled()) << c.name;
             EXPECT_TRUE(form->item("SaveResults1")->isEnabled()) << c.name;
             EXPECT_EQ(form->state.examState, runtime::examstate::resultsShown) << c.name;
+            EXPECT_FALSE(form->UserTimer->isActive()) << c.name << ": the test left runs out of time no more";
+            EXPECT_EQ(form->state.testSecondsLeft, -1) << c.name;
         } else {
             EXPECT_EQ(form->resultsSummaryView, nullptr) << c.name;
         }
@@ -385,6 +389,7 @@ TEST_F(ResultsFiles, TheViewersMessages)
     form->viewResults(folder.path("shown.ovr"));
     EXPECT_EQ(modalMessages, std::vector<std::string>{text(60)});
     EXPECT_EQ(form->state.examState, runtime::examstate::preTestPages);
+    EXPECT_EQ(form->state.settingsText, "<allowPrinting>1</allowPrinting>");
 }
 
 // Results files are outside input: question numbers beyond the bank, empty and cut-short
