@@ -9,64 +9,107 @@
 #include <QTextEdit>
 #include <QTextList>
 
+#include <cmath>
+
 namespace {
 
-constexpr double firstTabStop = 240;
-constexpr double secondTabStop = 241;
+double pointsOf(int twips)
+{
+    return twips / static_cast<double>(richtext::twipsPerPoint);
+}
 
-QTextBlockFormat paragraphFormat(int indent)
+int twipsOf(double points)
+{
+    return static_cast<int>(std::lround(points * richtext::twipsPerPoint));
+}
+
+QTextBlockFormat paragraphFormat(const richtext::Paragraph& paragraph)
 {
     QTextBlockFormat format;
-    format.setTabPositions({QTextOption::Tab(firstTabStop, QTextOption::LeftTab),
-                            QTextOption::Tab(secondTabStop, QTextOption::LeftTab)});
-    format.setLeftMargin(indent);
-    format.setTextIndent(0);
+    QList<QTextOption::Tab> tabs;
+    for (const int stop : paragraph.tabStops)
+        tabs.append(QTextOption::Tab(pointsOf(stop), QTextOption::LeftTab));
+    format.setTabPositions(tabs);
+    format.setLeftMargin(pointsOf(paragraph.leftIndent));
+    format.setTextIndent(pointsOf(paragraph.firstIndent));
     return format;
 }
 
-QTextCharFormat characterFormat(const resultslines::Format& line)
+QTextCharFormat characterFormat(const richtext::Run& run)
 {
     QTextCharFormat format;
     format.setFontFamilies({QString::fromLatin1(resultsFont)});
-    format.setFontPointSize(line.size);
-    format.setFontWeight(line.bold ? QFont::Bold : QFont::Normal);
-    format.setFontItalic(line.italic);
+    format.setFontPointSize(run.halfPoints / 2.0);
+    format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(run.italic);
     return format;
+}
+
+richtext::Run plainRun()
+{
+    return {"", resultslines::defaultSize * 2, false, false};
 }
 
 } // namespace
 
-void renderResultsRtf(QTextEdit* view, const std::vector<std::string>& lines)
+void showRichText(QTextEdit* view, const richtext::Document& document)
 {
     if (!view)
         return;
     view->clear();
-    QTextDocument* document = view->document();
+    QTextDocument* shown = view->document();
     QFont font(QString::fromLatin1(resultsFont));
     font.setPointSize(resultslines::defaultSize);
-    document->setDefaultFont(font);
+    shown->setDefaultFont(font);
 
-    QTextCursor cursor(document);
-    cursor.setBlockFormat(paragraphFormat(0));
-    cursor.insertText(QStringLiteral(" "), characterFormat({}));
+    QTextCursor cursor(shown);
     QTextList* bullets = nullptr;
-    for (const std::string& line : lines) {
-        if (line.empty())
-            break;
-        const resultslines::Format format = resultslines::formatOf(line);
-        const QTextBlockFormat paragraph = paragraphFormat(format.indent);
-        const QTextCharFormat characters = characterFormat(format);
-        const QStringList parts = codepage::toQString(format.text).split(QStringLiteral("\r\n"));
-        for (const QString& part : parts) {
-            cursor.insertBlock(paragraph, characters);
-            cursor.insertText(part, characters);
-            if (!format.bullet) {
-                bullets = nullptr;
-            } else if (bullets) {
-                bullets->add(cursor.block());
-            } else {
-                bullets = cursor.createList(QTextListFormat::ListDisc);
-            }
+    bool first = true;
+    for (const richtext::Paragraph& paragraph : document.paragraphs) {
+        const QTextCharFormat opening = characterFormat(paragraph.runs.empty() ? plainRun() : paragraph.runs.front());
+        if (first) {
+            cursor.setBlockFormat(paragraphFormat(paragraph));
+            cursor.setBlockCharFormat(opening);
+            first = false;
+        } else {
+            cursor.insertBlock(paragraphFormat(paragraph), opening);
         }
+        for (const richtext::Run& run : paragraph.runs)
+            cursor.insertText(codepage::toQString(run.text), characterFormat(run));
+        if (!paragraph.bullet)
+            bullets = nullptr;
+        else if (bullets)
+            bullets->add(cursor.block());
+        else
+            bullets = cursor.createList(QTextListFormat::ListDisc);
     }
+}
+
+void renderResultsRtf(QTextEdit* view, const std::vector<std::string>& lines)
+{
+    showRichText(view, resultsDocument(lines));
+}
+
+richtext::Document richTextOf(const QTextDocument& document)
+{
+    richtext::Document read;
+    const double defaultPoints = document.defaultFont().pointSizeF();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        richtext::Paragraph paragraph;
+        const QTextBlockFormat format = block.blockFormat();
+        paragraph.leftIndent = twipsOf(format.leftMargin());
+        paragraph.firstIndent = twipsOf(format.textIndent());
+        paragraph.bullet = block.textList() != nullptr;
+        for (const QTextOption::Tab& tab : format.tabPositions())
+            paragraph.tabStops.push_back(twipsOf(tab.position));
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextCharFormat characters = fragment.fragment().charFormat();
+            const double points = characters.fontPointSize() > 0 ? characters.fontPointSize() : defaultPoints;
+            paragraph.runs.push_back({codepage::fromQString(fragment.fragment().text()),
+                                      static_cast<int>(std::lround(points * 2)),
+                                      characters.fontWeight() > QFont::Medium, characters.fontItalic()});
+        }
+        read.paragraphs.push_back(std::move(paragraph));
+    }
+    return read;
 }

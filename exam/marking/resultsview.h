@@ -1,16 +1,22 @@
 #pragma once
-// The results report shown in a rich text view: each results line becomes a paragraph in Verdana
-// with its size, bold, italic, indent and bullet, under two tab stops at 240 and 241. Sizes,
-// indents and tab stops are kept in points in the document, so that whatever writes it out (rich
-// text, printing, PDF) finds them as the report gives them.
+// The results report shown in a rich text view: each paragraph in Verdana with its size, bold,
+// italic, indents, bullet and tab stops. Sizes, indents and tab stops are kept in points in the
+// view's document, so that whatever writes it out (rich text, printing, PDF) finds them as the
+// report gives them; the view's content read back gives the same report.
+
+#include "resultsdocument.h"
 
 #include <string>
 #include <vector>
 
+class QTextDocument;
 class QTextEdit;
 
-inline constexpr const char* resultsFont = "Verdana";
+// Replaces what view shows by the document. Nothing happens without a view.
+void showRichText(QTextEdit* view, const richtext::Document& document);
 
-// Replaces what view shows by the lines, up to the first empty one, after one paragraph " ".
-// Nothing happens without a view.
+// Replaces what view shows by the results lines (resultsDocument).
 void renderResultsRtf(QTextEdit* view, const std::vector<std::string>& lines);
+
+// What a view's document holds, texts in the language's code page.
+richtext::Document richTextOf(const QTextDocument& document);

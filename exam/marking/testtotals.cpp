@@ -89,8 +89,8 @@ void addCategories(TestTotals& totals, const TestMarks& marks, std::string_view 
     lines.emplace_back(" ");
     lines.push_back(resultslines::line(texts(byCategoryText), "<ovBold><size>11</size>"));
     lines.emplace_back(" ");
-    const std::size_t slots = std::min(marks.categories.size(), categoryCapacity);
-    for (std::size_t slot = 0; slot < slots; ++slot) {
+    const std::size_t slotCount = std::min(marks.categories.size(), categoryCapacity);
+    for (std::size_t slot = 0; slot < slotCount; ++slot) {
         if (!marks.categories[slot].name.empty())
             addCategory(totals, slot, marks.categories[slot], settingsText, texts, baseline);
     }

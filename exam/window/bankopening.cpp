@@ -24,7 +24,6 @@
 namespace {
 
 constexpr int missingBank = 71;
-constexpr int examRunning = 72;
 constexpr int noQuestions = 77;
 constexpr int newerVersion = 64;
 constexpr int passwordCaption = 100;
@@ -32,14 +31,15 @@ constexpr int newestVersion = 2;
 constexpr int idleWidth = 640;
 constexpr int idleHeight = 488;
 
-// The question that leaving a test with results to keep asks, by the state it is in; 0 for none.
+// Which of the three leaving questions a test with results to keep asks, by the state it is in;
+// -1 for none.
 int leavingQuestion(int examState)
 {
     switch (examState) {
-    case runtime::examstate::preTestPages: return 73;
-    case runtime::examstate::test: return 74;
-    case runtime::examstate::finished: return 75;
-    default: return 0;
+    case runtime::examstate::preTestPages: return 0;
+    case runtime::examstate::test: return 1;
+    case runtime::examstate::finished: return 2;
+    default: return -1;
     }
 }
 
@@ -111,19 +111,19 @@ void TMainForm::openBank(std::string path)
         passwordCancelled();
 }
 
-bool TMainForm::mayLeaveOpenTest()
+bool TMainForm::mayLeaveOpenTest(int examRunningNotice, int firstLeavingQuestion)
 {
     // A contents list holds no answers: leaving it asks nothing.
     if (state.isContentList)
         return true;
     if (state.examState == runtime::examstate::exam) {
-        showNotice(examRunning);
+        showNotice(examRunningNotice);
         return false;
     }
     const bool resultsToKeep = getTagInt(state.settingsText, "allowSaving", 0) == 1
         || getTagInt(state.settingsText, "allowPrinting", 0) == 1;
     const int question = leavingQuestion(state.examState);
-    return !resultsToKeep || question == 0 || askQuestion(question);
+    return !resultsToKeep || question < 0 || askQuestion(firstLeavingQuestion + question);
 }
 
 void TMainForm::showStartScreen(bool shown)

@@ -150,7 +150,7 @@ void TMainForm::writeResultsHeader()
     resultslines::addResultsLine(lines, " ");
 }
 
-void TMainForm::renderResultsView(QWidget*& view, bool shownWhenMade)
+QTextEdit* TMainForm::resultsViewMade(QWidget*& view, bool shownWhenMade)
 {
     if (!view) {
         auto* made = new QTextEdit(Client);
@@ -160,7 +160,12 @@ void TMainForm::renderResultsView(QWidget*& view, bool shownWhenMade)
         made->setVisible(shownWhenMade);
         view = made;
     }
-    auto* edit = qobject_cast<QTextEdit*>(view);
+    return qobject_cast<QTextEdit*>(view);
+}
+
+void TMainForm::renderResultsView(QWidget*& view, bool shownWhenMade)
+{
+    QTextEdit* edit = resultsViewMade(view, shownWhenMade);
     renderResultsRtf(edit, state.resultsLines);
     if (edit)
         edit->moveCursor(QTextCursor::Start);
@@ -180,7 +185,31 @@ void TMainForm::showFinishedResults()
     hideBackCover();
     showPhotographs();
     questionSlider->setEnabled(false);
+    arrangeResultsViews();
+    const bool reviewing = getTagInt(state.settingsText, "allowFinishedQuestionViewing", 0) != 0;
+    if (state.resultsView == 0 && !reviewing)
+        showNotice(finishedNotice);
+    saveCdResults();
+    if (getTagInt(state.settingsText, "createPDF", 0) == 1)
+        offerResultsReport(*this);
+    ovTransmit->HideStrip();
+    placeSlider();
+    if (ovComms->sessionActive && state.serverBank)
+        ovComms->SaveResult("finished");
+    state.serverBank = false;
+    if (reviewing) {
+        state.currentPage = -1;
+        for (TzColorBtn* button : {FinishButton, CheatButton, MarkButton})
+            button->setEnabled(false);
+        if (state.resultsView == 0)
+            showPageAfterFinish(0);
+        enableGoBack(true);
+        showNotice(reviewNotice);
+    }
+}
 
+void TMainForm::arrangeResultsViews()
+{
     const int view = state.resultsView;
     const bool both = view == 3 || view == 4;
     if (view == 0 || view == 2) {
@@ -204,26 +233,9 @@ void TMainForm::showFinishedResults()
             resultsSummaryView->setVisible(view == 1 || view == 3);
         if (detailedResultsView)
             detailedResultsView->setVisible(view == 2 || view == 4);
-    }
-    const bool reviewing = getTagInt(state.settingsText, "allowFinishedQuestionViewing", 0) != 0;
-    if (view == 0 && !reviewing)
-        showNotice(finishedNotice);
-    saveCdResults();
-    if (getTagInt(state.settingsText, "createPDF", 0) == 1)
-        offerResultsReport(*this);
-    ovTransmit->HideStrip();
-    placeSlider();
-    if (ovComms->sessionActive && state.serverBank)
-        ovComms->SaveResult("finished");
-    state.serverBank = false;
-    if (reviewing) {
-        state.currentPage = -1;
-        for (TzColorBtn* button : {FinishButton, CheatButton, MarkButton})
-            button->setEnabled(false);
-        if (view == 0)
-            showPageAfterFinish(0);
-        enableGoBack(true);
-        showNotice(reviewNotice);
+    } else {
+        for (const char* name : {"ResultsSummary1", "DetailedResults1"})
+            item(name)->setEnabled(false);
     }
 }
 
@@ -243,10 +255,14 @@ void TMainForm::saveCdResults()
     }
     filebytes::WriteResult written{false, "every name tried is taken"};
     if (!taken)
-        written = writeResults ? writeResults(path) : filebytes::WriteResult{false, "results files cannot be written yet"};
+        written = writeResults(path);
     if (!written.ok)
-        ovDlg->showMessageBox(state.text(notSavedText) + "\r\n" + path + "\r\n" + written.error, TovDlg::modeOk,
-                              TovDlg::defaultYes);
+        reportResultsNotSaved(path, written.error);
+}
+
+void TMainForm::reportResultsNotSaved(const std::string& path, const std::string& reason)
+{
+    ovDlg->showMessageBox(state.text(notSavedText) + "\r\n" + path + "\r\n" + reason, TovDlg::modeOk, TovDlg::defaultYes);
 }
 
 void TMainForm::showPageAfterFinish(int n)

@@ -1,7 +1,7 @@
 // Finishing a test in the exam window: the results lines around the marking, the results views,
 // the PDF report, the second pass over the failed questions, the automatic save of a CD run and
 // exam mode. A fault here loses a candidate's result or shows the wrong one.
-#include "examfixture.h"
+#include "finishingfixture.h"
 
 #include "dialogcomponent.h"
 #include "filebytes.h"
@@ -64,32 +64,8 @@ std::string questionRefs(int preTests, const std::vector<std::string>& categorie
 const std::string rivers = "<TestName>Rivers</TestName><ExaminerName>Ann Lee</ExaminerName>"
                            "<creationDisplayDate>1 May</creationDisplayDate>";
 
-class FinishTest : public examtest::ExamFixture {
+class FinishTest : public examtest::FinishingFixture {
 protected:
-    void SetUp() override
-    {
-        ExamFixture::SetUp();
-        registerBankType();
-        clock.time = {2026, 3, 5, 14, 30, 7, 250};
-        platform::setClock(&clock);
-        platform::setSleeper([](int) {});
-        TovVideoCap::setModalHook([](TovVideoCap& shown) { shown.close(); });
-        for (int k = 1; k <= 3; ++k)
-            media.push_back({pictures.writeGif("s" + std::to_string(k) + ".gif",
-                                               PictureFiles::filled(24, 24, QColor(40 * k, 90, 200 - 40 * k))),
-                             true});
-    }
-
-    void TearDown() override
-    {
-        form.reset();
-        DialogComponent::setExecuteHook({});
-        TovVideoCap::setModalHook({});
-        platform::setSleeper({});
-        platform::setClock(nullptr);
-        ExamFixture::TearDown();
-    }
-
     // The window with a test of these question pages running, its pages as the candidate left
     // them.
     void run(const std::vector<std::string>& questions, const std::string& settings)
@@ -128,11 +104,6 @@ protected:
     }
 
     std::string text(int n) const { return form->state.text(n); }
-
-    FixedClock clock;
-    PictureFiles pictures;
-    std::vector<bankfile::Medium> media;
-    std::unique_ptr<TMainForm> form;
 };
 
 // A bank opened, its pre-test page and questions answered through the page objects, finished:

@@ -1,12 +1,17 @@
 // Real exam program processes, connected only by a settings store and a runtime folder of their
 // own: a second start hands its bank to the running program and ends at once; a standalone test
 // program (the built program with a test appended) opens its own test, also beside a running
-// exam program. What a program opened shows in its media folder: the bank's media, extracted.
+// exam program; a results file printed from the command line. What a program opened shows in its
+// media folder: the bank's media, extracted.
 #include "bankfixture.h"
 #include "bankjobfixture.h"
 #include "enginetool.h"
 #include "filebytes.h"
+#include "ovfile.h"
 #include "registry.h"
+#include "resultsdocument.h"
+#include "resultsfile.h"
+#include "rtfwriter.h"
 #include "standaloneprogram.h"
 #include "testenvironment.h"
 
@@ -193,6 +198,36 @@ TEST_F(ExamProcesses, StandaloneProgramBesideTheRunningOne)
     EXPECT_TRUE(holdsMedia(ownFolder)) << standalone.readAllStandardError().toStdString();
     EXPECT_EQ(first.state(), QProcess::Running);
     EXPECT_TRUE(std::filesystem::exists(mediaFolder() + "R0.jpg")) << "the running program's media stay";
+}
+
+// "printShellCall" with a results file: a start of its own prints it and ends; the same request
+// handed to a running program prints it and leaves the program open. Without a display the
+// printer writes the PDF file that ORVANDEL_PRINT_PDF names.
+TEST_F(ExamProcesses, AResultsFileIsPrintedFromTheCommandLine)
+{
+    resultsfile::Content content;
+    content.summaryRtf = rtf::write(resultsDocument({"<line>Printed from the command line</line><ovBold>"}), 1252);
+    content.settingsText = "<showResultsSummary>1</showResultsSummary><allowPrinting>1</allowPrinting>";
+    const std::string results = documents.path("printed.ovr");
+    ASSERT_TRUE(saveOvFile(resultsfile::write(content), results));
+    const auto printedText = [](const std::string& pdf) {
+        QProcess pdftotext;
+        pdftotext.start("pdftotext", {QString::fromStdString(pdf), "-"});
+        pdftotext.waitForFinished();
+        return pdftotext.readAllStandardOutput().toStdString();
+    };
+
+    const std::string alone = documents.path("alone.pdf");
+    environment.insert("ORVANDEL_PRINT_PDF", QString::fromStdString(alone));
+    EXPECT_EQ(runSecond({"printShellCall", QString::fromStdString(results)}), 0);
+    EXPECT_NE(printedText(alone).find("Printed from the command line"), std::string::npos);
+
+    const std::string handed = documents.path("handed.pdf");
+    environment.insert("ORVANDEL_PRINT_PDF", QString::fromStdString(handed));
+    ASSERT_TRUE(startListening(first, examProgram())) << first.readAllStandardError().toStdString();
+    EXPECT_EQ(runSecond({"printShellCall", QString::fromStdString(results)}), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return printedText(handed).find("Printed from") != std::string::npos; }, 60000));
+    EXPECT_EQ(first.state(), QProcess::Running);
 }
 
 } // namespace

@@ -1,0 +1,113 @@
+// Saving the results of a finished test as a results file, and printing them.
+#include "tmainform.h"
+
+#include "codepage.h"
+#include "dialogcomponent.h"
+#include "filetags.h"
+#include "ovfile.h"
+#include "paths.h"
+#include "resultsprinter.h"
+#include "resultsview.h"
+#include "rtfwriter.h"
+
+#include <QAction>
+#include <QPrinter>
+#include <QTextEdit>
+
+namespace {
+
+constexpr int testStillRunning = 22;
+constexpr const char* printedTitle = "Results";
+
+// The rich text of a results view; "" when there is none.
+std::string resultsWritingRtf(QWidget* view)
+{
+    const auto* edit = qobject_cast<QTextEdit*>(view);
+    return edit ? rtf::write(richTextOf(*edit->document()), codepage::current()) : std::string();
+}
+
+// The results view shown, if any: the summary before the detailed view.
+QTextEdit* resultsWritingShownView(QWidget* summary, QWidget* detailed)
+{
+    for (QWidget* view : {summary, detailed})
+        if (view && view->isVisible())
+            if (auto* edit = qobject_cast<QTextEdit*>(view))
+                return edit;
+    return nullptr;
+}
+
+} // namespace
+
+void TMainForm::connectResultsCommands()
+{
+    writeResults = [this](const std::string& path) { return writeResultsFile(path); };
+    connect(item("SaveResults1"), &QAction::triggered, this, &TMainForm::SaveResults1Click);
+    connect(item("PrintSetup1"), &QAction::triggered, this, &TMainForm::PrintSetup1Click);
+    connect(item("Print1"), &QAction::triggered, this, &TMainForm::Print1Click);
+}
+
+filebytes::WriteResult TMainForm::writeResultsFile(const std::string& path)
+{
+    resultsfile::Content content;
+    content.detailedRtf = resultsWritingRtf(detailedResultsView);
+    content.summaryRtf = resultsWritingRtf(resultsSummaryView);
+    content.bankPathAbs = state.bankPath;
+    content.bankPathRel = relativePath(path, state.bankPath);
+    content.settingsText = state.settingsText;
+    for (int n = 0; n < resultsfile::maxQuestions; ++n)
+        if (state.questionDecoded[static_cast<std::size_t>(n)])
+            content.questionPages.emplace(n, state.questionTexts[static_cast<std::size_t>(n)]);
+    for (int n = 0; n < resultsfile::maxPreTestPages; ++n)
+        if (state.preTestDecoded[static_cast<std::size_t>(n)])
+            content.preTestPages.emplace(n, state.preTestTexts[static_cast<std::size_t>(n)]);
+    for (int position = 0; position <= state.lastQuestion && position < resultsfile::maxQuestions; ++position)
+        content.questionOrder.push_back(state.questionOrder[static_cast<std::size_t>(position)]);
+    for (const std::string& file : resultsfile::photographFiles(state.secondPhotoFolder, state.photoFolder))
+        if (std::optional<std::string> photograph = filebytes::read(file); photograph && !photograph->empty())
+            content.photographs.push_back(std::move(*photograph));
+    filebytes::WriteResult written = envelope::saveFile(resultsfile::write(content), path);
+    if (written.ok)
+        state.examState = runtime::examstate::resultsShown;
+    return written;
+}
+
+void TMainForm::SaveResults1Click()
+{
+    if (!state.resultsSavingAvailable)
+        return;
+    if (state.examState <= runtime::examstate::exam) {
+        showNotice(testStillRunning);
+        return;
+    }
+    SaveDialog->title = QStringLiteral("Save results as...");
+    SaveDialog->filter = QStringLiteral("Orvandel Results|*.ovr");
+    SaveDialog->defaultExt = QStringLiteral("ovr");
+    SaveDialog->confirmOverwrite = true;
+    if (!SaveDialog->execute(this))
+        return;
+    const std::string path = paths::changeExtension(codepage::fromQString(SaveDialog->fileName), ".ovr");
+    const filebytes::WriteResult written = writeResults(path);
+    if (written.ok)
+        addRecentFile(path);
+    else
+        reportResultsNotSaved(path, written.error);
+}
+
+void TMainForm::PrintSetup1Click()
+{
+    if (!printer)
+        printer = std::make_shared<QPrinter>();
+    resultsprinter::askPageSetup(*printer, this);
+}
+
+void TMainForm::Print1Click()
+{
+    if (!printer)
+        printer = std::make_shared<QPrinter>();
+    if (!resultsprinter::askPrinter(*printer, this))
+        return;
+    if (QTextEdit* shown = resultsWritingShownView(resultsSummaryView, detailedResultsView))
+        resultsprinter::printDocument(*printer, *shown->document(), printedTitle);
+    else
+        resultsprinter::printWidget(*printer, *this);
+}
