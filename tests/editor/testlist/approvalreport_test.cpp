@@ -104,14 +104,14 @@ protected:
         return lines;
     }
 
-    // The lines pdftotext reads from the printed file, empty ones left out.
+    // The lines pdftotext reads from the printed file, empty ones and page breaks left out.
     std::vector<std::string> printedLines() const
     {
         const ToolRun text = runTool("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
         EXPECT_EQ(text.exitCode, 0) << text.output;
         std::vector<std::string> lines;
-        for (const std::string& line : reportLinesOf(text.output)) {
-            const std::size_t end = line.find_last_not_of(" \f");
+        for (const std::string& line : reportLinesOf(replaceAll(text.output, "\f", ""))) {
+            const std::size_t end = line.find_last_not_of(' ');
             if (end != std::string::npos)
                 lines.push_back(line.substr(0, end + 1));
         }
@@ -219,6 +219,44 @@ TEST_F(ApprovalReport, TheFirstLineStandsOneInchFromThePapersCorner)
         ASSERT_TRUE(word.hasMatch()) << boxes.output;
         EXPECT_NEAR(word.captured(1).toDouble(), 72, 1);
         EXPECT_NEAR(word.captured(2).toDouble(), 72, 1);
+    }
+}
+
+// A report longer than a page goes on over the following pages: every line printed once, in
+// order, each page's text within one inch of the top and bottom edges (the margins are alike at
+// top and bottom), so no line is cut off, printed twice or shifted at a page break.
+TEST_F(ApprovalReport, ALongReportGoesOnOverPagesWithinTheSameRectangle)
+{
+    std::vector<std::string> pages;
+    for (int i = 0; i < 40; ++i)
+        pages.push_back(pageFile("page" + std::to_string(i) + ".ovq",
+                                 approvalPage("Title " + std::to_string(i), "<Approval>20260703140500</Approval>")));
+    openList(pages);
+    window->PrintApprovalReport();
+
+    std::vector<std::string> composed;
+    for (const std::string& line : composedLines())
+        if (!line.empty())
+            composed.push_back(replaceAll(line, "  ", " "));
+    EXPECT_EQ(printedLines(), composed);
+
+    const ToolRun boxes = runTool("pdftotext", {"-bbox", QString::fromStdString(pdf), "-"});
+    const QStringList printedPages = QString::fromStdString(boxes.output).split(QStringLiteral("<page "));
+    ASSERT_GE(printedPages.size(), 3) << "at least two pages";
+    const QRegularExpression word(QStringLiteral("<word xMin=\"[0-9.]+\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\""));
+    for (qsizetype page = 1; page < printedPages.size(); ++page) {
+        SCOPED_TRACE(page);
+        const double height = QRegularExpression(QStringLiteral("height=\"([0-9.]+)\""))
+                                  .match(printedPages[page]).captured(1).toDouble();
+        double top = height, bottom = 0;
+        for (const QRegularExpressionMatch& match : word.globalMatch(printedPages[page])) {
+            top = std::min(top, match.captured(1).toDouble());
+            bottom = std::max(bottom, match.captured(2).toDouble());
+        }
+        // A page may begin with a block's empty line, so its first word stands a line lower.
+        EXPECT_GE(top, 71);
+        EXPECT_LE(top, 72 + 2 * 12);
+        EXPECT_LE(bottom, height - 72 + 1);
     }
 }
 
