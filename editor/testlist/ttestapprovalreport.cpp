@@ -31,6 +31,7 @@ enum ApprovalReportText {
     reportApprovedBy = 494,
     reportApprovedOn = 495,
     reportPrintedWord = 496,
+    reportNotPrinted = 566,
 };
 
 QTextCharFormat approvalReportFormat(approvalreport::Emphasis emphasis, const QFont& plain)
@@ -75,14 +76,17 @@ void TTest::PrintApprovalReport()
     if (!choosePrinter(PrinterTL))
         return;
 
-    ListSlot& slot = listSlots[static_cast<std::size_t>(currentList)];
-    const int count = static_cast<int>(std::min(slot.list.references.size(), testlistfile::maxReferences));
+    const int count = static_cast<int>(
+        std::min(listSlots[static_cast<std::size_t>(currentList)].list.references.size(), testlistfile::maxReferences));
     TovProg* progress = host->progressWindow();
     if (progress) {
         progress->initProgress(0, count);
         progress->showProgress(0, text(reportCaption), text(reportPageWord));
     }
-    QCoreApplication::processEvents();
+    // The progress window is drawn before the work starts; the author's input waits, so the list
+    // stays as it is.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    ListSlot& slot = listSlots[static_cast<std::size_t>(currentList)];
 
     const approvalreport::Texts texts{text(reportPageWord),   text(reportTestWord),   text(reportTitleWord),
                                       text(reportApprovedBy), text(reportApprovedOn), text(reportPrintedWord)};
@@ -103,7 +107,10 @@ void TTest::PrintApprovalReport()
             lines.push_back(std::move(line));
     }
     fillApprovalReport(*PrintArea, lines, font());
-    printDocument(*PrintArea, printer, oneInchPageRect(printer), QStringLiteral("Orvandel: ") + codepage::toQString(testName));
+    const bool printed =
+        printDocument(*PrintArea, printer, oneInchPageRect(printer), QStringLiteral("Orvandel: ") + codepage::toQString(testName));
     if (progress)
         progress->hide();
+    if (!printed)
+        showMessage(text(reportNotPrinted));
 }

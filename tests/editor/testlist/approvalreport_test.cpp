@@ -298,6 +298,18 @@ TEST_F(ApprovalReport, CancelPrintsNothingAndKeepsTheLastReport)
     }
 }
 
+// A printer that cannot start the job (here a file in a folder that does not exist) is told to
+// the author instead of passing for a printed report.
+TEST_F(ApprovalReport, APrinterThatCannotStartIsReported)
+{
+    openList({});
+    editorPrinter().setOutputFileName(QString::fromStdString(root + "/no such folder/report.pdf"));
+    window->PrintApprovalReport();
+    EXPECT_EQ(boxes.shown, std::vector<std::string>{"T566"});
+    EXPECT_EQ(composedLines().front(), "T491: Biology");
+    EXPECT_FALSE(progress.isVisible());
+}
+
 // Finding a page whose absolute path went stale through its relative one brings the reference up
 // to date in the list held in memory, without counting a change of the list.
 TEST_F(ApprovalReport, FindingAPageUpdatesItsReferenceWithoutChangingTheList)
