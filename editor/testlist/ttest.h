@@ -36,6 +36,7 @@ class QPushButton;
 class QRadioButton;
 class QTableWidget;
 class QTabWidget;
+class QTextDocument;
 class QToolButton;
 class QTreeWidgetItem;
 class RadioGroup;
@@ -172,6 +173,11 @@ public:
     // Contents pages and CD images (jobs 101 to 104); 103 and 104 take the active page.
     void RunEngineJob(int kind);
 
+    // --- The approval report (ttestapprovalreport.cpp) ---
+    // Prints every page of the current list with its title and approvals; nothing without a
+    // current list or when the author cancels the save question or the print dialog.
+    void PrintApprovalReport();
+
     // --- The question tree (ttesttree.cpp) ---
     void TestTreeMouseDown(Qt::MouseButton button, const QPoint& position);
     void TestTreeDblClick();
@@ -214,6 +220,7 @@ public:
     QAction* TIZipMI = nullptr;
     QAction* TIZipAllMi = nullptr;
     QMenu* TISetsMI = nullptr;
+    QAction* PrintApprovalReportMI = nullptr;
     QAction* ConvertLightdeckFile1 = nullptr;
     QMenu* QuestionsMenu = nullptr;
     QTabWidget* TestPages = nullptr;
@@ -308,6 +315,8 @@ public:
     DialogComponent* OpenTextDialog = nullptr;
     // The logo's picture dialog while the editor has no inspector to lend its own.
     DialogComponent* OpenPDialog = nullptr;
+    // The last approval report, kept until the next one is composed.
+    QTextDocument* PrintArea = nullptr;
     QMenu* ListPopUp = nullptr;
     QAction* LIOpen = nullptr;
     QAction* LIShowPath = nullptr;

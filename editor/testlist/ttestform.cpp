@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace {
@@ -94,6 +95,8 @@ void TTest::buildForm()
     TISetsMI = menu(TestMenu, "TISetsMI");
     TestMenu->addMenu(TISetsMI);
     TISetsMI->menuAction()->setVisible(false); // until there is a set
+    PrintApprovalReportMI = item(TestMenu, "PrintApprovalReportMI");
+    TestMenu->addSeparator();
     ConvertLightdeckFile1 = item(TestMenu, "ConvertLightdeckFile1");
     // The keys work anywhere in this window, not only while its menu is open.
     addActions({NewTestInsp, OpenTest1, SaveTest1, CloseTest1});
@@ -153,6 +156,9 @@ void TTest::buildForm()
     OpenPDialog->title = QStringLiteral("Import Picture...");
     OpenPDialog->filter = QStringLiteral("All Image Formats|*.jpg;*.jpeg;*.bmp;*.gif|JPEG Image File (*.jpg)|*.jpg|"
                                          "JPEG Image File (*.jpeg)|*.jpeg|Gif Images (*.gif)|*.gif|Bitmaps (*.bmp)|*.bmp");
+
+    PrintArea = new QTextDocument(this);
+    PrintArea->setObjectName(QStringLiteral("PrintArea"));
 
     ListPopUp = menu(this, "ListPopUp");
     LIOpen = item(ListPopUp, "LIOpen");

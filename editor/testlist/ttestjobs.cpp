@@ -39,6 +39,7 @@ void TTest::connectJobCommands()
     connect(TIZipMI, &QAction::triggered, this, [this] { ZipTest(false); });
     connect(TIZipAllMi, &QAction::triggered, this, [this] { ZipTest(true); });
     connect(ExportTV4, &QAction::triggered, this, &TTest::Exportv4Test);
+    connect(PrintApprovalReportMI, &QAction::triggered, this, &TTest::PrintApprovalReport);
 }
 
 void TTest::ZipTest(bool allLists)

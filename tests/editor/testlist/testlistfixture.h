@@ -78,6 +78,7 @@ public:
     std::array<std::string, 10>& recentLists() override { return recent; }
     void recentListsChanged() override { ++recentStored; }
     int mainWindowTop() const override { return 0; }
+    TovProg* progressWindow() const override { return progress; }
 
     std::map<int, std::string> texts; // the texts a test sets; "T<n>" for the others
     std::string configuration;
@@ -93,6 +94,7 @@ public:
     DialogComponent* pictureDialog = nullptr;
     std::array<std::string, 10> recent;
     int recentStored = 0;
+    TovProg* progress = nullptr; // none unless the test shows one
 };
 
 class AnsweredFileDialogs final : public FileDialogs {

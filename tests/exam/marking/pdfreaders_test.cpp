@@ -4,30 +4,13 @@
 #include "filebytes.h"
 #include "fixedmeasurer.h"
 #include "ovpdf.h"
+#include "toolrun.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-struct ToolRun {
-    int exitCode = -1;
-    std::string output;
-};
-
-ToolRun run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    ToolRun result;
-    if (process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit)
-        result.exitCode = process.exitCode();
-    result.output = process.readAll().toStdString();
-    return result;
-}
 
 class PdfReaders : public testing::Test {
 protected:
@@ -42,7 +25,7 @@ protected:
 
     static void expectStrictlyValid(const std::string& path)
     {
-        const ToolRun check = run("qpdf", {"--check", QString::fromStdString(path)});
+        const ToolRun check = runTool("qpdf", {"--check", QString::fromStdString(path)});
         EXPECT_EQ(check.exitCode, 0) << check.output;
         EXPECT_EQ(check.output.find("WARNING"), std::string::npos) << check.output;
         EXPECT_NE(check.output.find("No syntax or stream encoding errors found"), std::string::npos) << check.output;
@@ -58,7 +41,7 @@ TEST_F(PdfReaders, ReportsOfOneTwoAndAHundredPagesPassTheStrictCheck)
     expectStrictlyValid(write("two.pdf", std::vector<std::string>(60, "<ovIndent><line>Question</line>")));
     const std::string hundred = write("hundred.pdf", std::vector<std::string>(26 * 101, "<line>a\r\nb</line>"));
     expectStrictlyValid(hundred);
-    EXPECT_NE(run("qpdf", {"--show-npages", QString::fromStdString(hundred)}).output.find("100"), std::string::npos);
+    EXPECT_NE(runTool("qpdf", {"--show-npages", QString::fromStdString(hundred)}).output.find("100"), std::string::npos);
 }
 
 TEST_F(PdfReaders, EveryByteOfAnAnswerStaysText)
@@ -71,7 +54,7 @@ TEST_F(PdfReaders, EveryByteOfAnAnswerStaysText)
                                                   "<line>( ) \\ %%EOF endstream endobj trailer</line>",
                                                   "<line>Last</line>"});
     expectStrictlyValid(path);
-    const ToolRun text = run("pdftotext", {"-layout", QString::fromStdString(path), "-"});
+    const ToolRun text = runTool("pdftotext", {"-layout", QString::fromStdString(path), "-"});
     ASSERT_EQ(text.exitCode, 0) << text.output;
     const std::size_t first = text.output.find("First");
     const std::size_t syntax = text.output.find("( ) \\ %%EOF endstream endobj trailer");
@@ -86,7 +69,7 @@ TEST_F(PdfReaders, TextComesBackInItsOrderAcrossPages)
     std::vector<std::string> lines;
     for (int i = 0; i < 70; ++i)
         lines.push_back("<line>Line " + std::to_string(i) + "</line>");
-    const ToolRun text = run("pdftotext", {QString::fromStdString(write("order.pdf", lines)), "-"});
+    const ToolRun text = runTool("pdftotext", {QString::fromStdString(write("order.pdf", lines)), "-"});
     ASSERT_EQ(text.exitCode, 0) << text.output;
     std::size_t at = 0;
     for (int i = 0; i < 70; ++i) {
