@@ -2,8 +2,9 @@
 // test, and the animation of the page's objects.
 //
 // Qt's timers tick inside a modal dialog's loop too (a message, the Finish question). A time
-// limit still ends the test on time from there, but a page change or a finish that is already
-// running is never entered again: the tick leaves the limit at 0 and the next one tries again.
+// limit still ends the test on time from there, but neither a finish nor a page change is entered
+// while a finish runs (FinishTest and goToPage refuse to run twice at once): the limit stays at 0
+// and the next tick tries again.
 #include "tmainform.h"
 
 #include "pagefinish.h"
@@ -53,21 +54,17 @@ void TMainForm::ovTimerCall()
 
 void TMainForm::UserTimerCall()
 {
-    const bool pageWorkRunning = changingPage || finishingTest;
     int shown = -1;
     if (state.questionSecondsLeft >= 0) {
-        if (state.questionSecondsLeft == 0) {
-            if (!pageWorkRunning)
-                questionTimeUp();
-        } else {
+        if (state.questionSecondsLeft == 0)
+            questionTimeUp();
+        else
             --state.questionSecondsLeft;
-        }
         shown = state.questionSecondsLeft;
     }
     if (state.testSecondsLeft >= 0) {
         if (state.testSecondsLeft == 0) {
-            if (!pageWorkRunning)
-                FinishTest();
+            FinishTest();
         } else {
             if (state.testSecondsLeft == fiveMinutesLeft)
                 showNotice(fiveMinutesMessage);
@@ -84,7 +81,7 @@ void TMainForm::questionTimeUp()
     const int next = state.currentPage + 1;
     if (isPastLastPage(next))
         FinishTest();
-    else
+    else if (!finishingTest)
         goToPage(next);
 }
 

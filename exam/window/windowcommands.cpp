@@ -27,6 +27,13 @@ namespace {
 constexpr int firstWebText = 130; // the web items' texts are 131 to 134
 constexpr int webItemCount = 4;
 constexpr int finishQuestion = 23;
+// The messages of Connect: an exam running, and the questions before it ends the pre-test pages
+// or a test; without a server session and in one.
+struct ConnectMessages {
+    int examRunning, endsPreTest, endsTest;
+};
+constexpr ConnectMessages connectOffline{105, 106, 107};
+constexpr ConnectMessages connectInSession{172, 173, 174};
 // The window keeps its size when it is within this many pixels of the idle size.
 constexpr int idleSizeSlack = 10;
 
@@ -71,8 +78,9 @@ void TMainForm::FileOpenItemClick()
 void TMainForm::OpenServerWindow()
 {
     const bool session = ovComms->sessionActive;
+    const ConnectMessages& messages = session ? connectInSession : connectOffline;
     if (state.examState == runtime::examstate::exam) {
-        showNotice(session ? 172 : 105);
+        showNotice(messages.examRunning);
         return;
     }
     const bool resultsToLose =
@@ -80,8 +88,7 @@ void TMainForm::OpenServerWindow()
     const bool running =
         state.examState == runtime::examstate::preTestPages || state.examState == runtime::examstate::test;
     if (resultsToLose && running) {
-        const int question = state.examState == runtime::examstate::preTestPages ? (session ? 173 : 106) : (session ? 174 : 107);
-        if (!askQuestion(question))
+        if (!askQuestion(state.examState == runtime::examstate::preTestPages ? messages.endsPreTest : messages.endsTest))
             return;
     }
     resetTest();
@@ -185,13 +192,9 @@ void TMainForm::FinishButtonClick()
 {
     if (ovDlg->isBusy())
         return;
-    // A time limit may finish the test (and start a second pass) while the question is open: the
-    // answer then belongs to a test that is over.
-    const int finishesBefore = state.finishCount;
     audioMessage("x" + std::to_string(finishQuestion));
-    const bool finish =
-        ovDlg->showLanguageMessage(finishQuestion, TovDlg::modeYesNo, TovDlg::defaultNo) != TovDlg::mrNo;
-    if (finish && state.finishCount == finishesBefore)
+    // A time limit may finish the test while the question is open; FinishTest then does nothing.
+    if (ovDlg->showLanguageMessage(finishQuestion, TovDlg::modeYesNo, TovDlg::defaultNo) != TovDlg::mrNo)
         FinishTest();
 }
 

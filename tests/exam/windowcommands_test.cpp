@@ -1,14 +1,22 @@
 // The exam window's commands: the recent-files lists and the Reopen menu, the close question,
 // the Finish and Open commands, the server connection, the web items, the spoken messages with
-// Tell Me, F2 and hints, Auto Play, the results views and the screen saver. A fault here loses a
-// candidate's test on closing, opens what it should not, or keeps silent when asked to speak.
+// Tell Me, F2 and hints, Auto Play, the results views and the screen saver; the spoken messages
+// the build makes. A fault here loses a candidate's test on closing, opens what it should not, or
+// keeps silent when asked to speak.
 #include "examfixture.h"
 
 #include "closequestion.h"
 #include "dialogcomponent.h"
 #include "examkeys.h"
+#include "examlanguage.h"
 #include "fakemediabackend.h"
 #include "fakepageobjects.h"
+#include "languagefile.h"
+#include "mediasignature.h"
+#include "ovfile.h"
+#include "ovsound.h"
+#include "paths.h"
+#include "qtmediabackend.h"
 #include "filebytes.h"
 #include "picturefiles.h"
 #include "recentfiles.h"
@@ -19,8 +27,10 @@
 #include "tovpicdisplay.h"
 
 #include <QAction>
+#include <QAudioDevice>
 #include <QCheckBox>
 #include <QHelpEvent>
+#include <QMediaDevices>
 #include <QMenu>
 #include <QStandardPaths>
 #include <QTest>
@@ -535,3 +545,48 @@ TEST_F(WindowCommands, TheScreenSaverIsHeldAwayDuringATest)
 }
 
 } // namespace
+
+namespace spokenfiles {
+
+std::string exSounds()
+{
+    return testenv::programFolder() + "ExSounds/";
+}
+
+// The build speaks every text of the exam section, the hints and the help pages.
+TEST(SpokenMessageFiles, EveryExamTextHasItsSpokenMessage)
+{
+    if (!QDir(QString::fromStdString(exSounds())).exists())
+        GTEST_SKIP() << "espeak-ng was not found at build time, so the program has no spoken messages";
+    const ExamSection read = readExamSection(
+        languagefile::section(ovOpen(testenv::programFolder() + "Languages/English (UK).txt"), "exam"));
+    std::vector<std::string> names = {"xh0", "xh1", "xh2", "xh3", "xh4", "Hint1", "Hint6"};
+    for (const auto& [n, text] : read.texts)
+        if (!text.empty())
+            names.push_back("x" + std::to_string(n));
+    ASSERT_GT(names.size(), 100u);
+    for (const std::string& name : names) {
+        const std::string file = exSounds() + name + ".wav";
+        EXPECT_TRUE(paths::isExistingFile(file) && checkMediaSignature(file)) << name;
+    }
+    EXPECT_FALSE(paths::isExistingFile(exSounds() + "x131.wav")) << "an empty text is not spoken";
+}
+
+TEST(SpokenMessageFiles, AMessagePlaysThroughTheRealMediaBackend)
+{
+    if (!paths::isExistingFile(exSounds() + "x23.wav"))
+        GTEST_SKIP() << "espeak-ng was not found at build time, so the program has no spoken messages";
+    if (QMediaDevices::audioOutputs().isEmpty())
+        GTEST_SKIP() << "no sound output device on this machine, so a message cannot be heard";
+    media::QtMediaBackend qt;
+    media::setBackend(&qt);
+    {
+        ovSound player(false);
+        player.openMedia(exSounds() + "x23.wav");
+        EXPECT_TRUE(player.playMedia());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return player.checkMediaMode(3); }, 20000)) << "it plays to its end";
+    }
+    media::setBackend(nullptr);
+}
+
+} // namespace spokenfiles
