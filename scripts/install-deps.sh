@@ -12,7 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-liberation2
-  qpdf poppler-utils zip unzip unrtf
+  qpdf poppler-utils zip unzip unrtf espeak-ng
   chromium chromium-driver php-cli nodejs
   xvfb xdotool
 )

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class QTimer;
@@ -80,7 +81,19 @@ public:
         questionTimeGiven = 0;
     }
 
+    // Ends the session. Mode 1 stays in the program; mode 2 closes it once the log-off is done
+    // (loggedOff tells the exam window the mode). Without a server link the session ends at once.
+    virtual void LogOff(int mode);
+    // The log-on window shown modally, with empty user name and password.
+    void showLogOn();
+    // Called with the window once it is on screen modally, so tests log on or cancel without
+    // waiting; a hook that leaves it open has it closed. An empty function removes the hook.
+    static void setModalHook(std::function<void(TovComms&)> hook);
+
     // Posts the result so far: "incomplete" while the test runs, "finished" at its end. The
     // result record comes with the server session; until then nothing is posted.
     virtual void SaveResult(const std::string& status) { static_cast<void>(status); }
+
+signals:
+    void loggedOff(int mode);
 };

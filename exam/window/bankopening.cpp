@@ -6,6 +6,7 @@
 #include "paths.h"
 #include "programfolder.h"
 #include "tagtext.h"
+#include "testwindowsize.h"
 #include "textoperations.h"
 #include "tovcomms.h"
 #include "tovvideocap.h"
@@ -28,8 +29,6 @@ constexpr int noQuestions = 77;
 constexpr int newerVersion = 64;
 constexpr int passwordCaption = 100;
 constexpr int newestVersion = 2;
-constexpr int idleWidth = 640;
-constexpr int idleHeight = 488;
 
 // Which of the three leaving questions a test with results to keep asks, by the state it is in;
 // -1 for none.
@@ -186,7 +185,7 @@ void TMainForm::passwordCancelled()
     state.settingsText.clear();
     state.questionFileSection.clear();
     state.examState = runtime::examstate::idle;
-    sizeWindow(idleWidth, idleHeight);
+    sizeWindow(idleWindowWidth, idleWindowHeight);
     Owl->show();
     Web->show();
     if (state.standaloneProgram)

@@ -65,12 +65,16 @@ void TMainForm::loadLanguage()
             section = standaloneprogram::readLanguageSection(*own, *payload).value_or("");
     } else {
         const std::string path = languagechoice::languageFile(platform::programFolder(), state.languageName);
-        if (!paths::isExistingFile(path))
-            return;
-        section = languagefile::section(ovOpen(path), "exam");
+        if (paths::isExistingFile(path))
+            section = languagefile::section(ovOpen(path), "exam");
     }
-    if (section.empty())
-        return;
+    if (!section.empty())
+        applyLanguageSection(section);
+    enableWebJumps(state.examState != runtime::examstate::exam);
+}
+
+void TMainForm::applyLanguageSection(const std::string& section)
+{
     const ExamSection read = readExamSection(section);
     if (read.characterSet) {
         if (state.pageCharset == state.languageCharset)

@@ -23,7 +23,9 @@ inline constexpr int firstLanguageText = 9;
 
 } // namespace examcapacity
 
-// The name of the standalone work copy of a carried bank in the media folder.
+// The name of the standalone work copy of a carried bank in the media folder; no other file
+// takes the part before its extension.
+inline constexpr const char* standaloneWorkCopyName = "ovdft56";
 inline constexpr const char* standaloneWorkCopy = "ovdft56.ovb";
 
 struct ExamState {

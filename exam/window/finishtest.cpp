@@ -40,7 +40,6 @@ enum Text {
     notSavedText = 180,
 };
 
-constexpr const char* webItems[] = {"ovWebJump1", "ovWebJump2", "ovWebJump3", "ovWebJump4"};
 // Tries at a results name that no file has yet; the time stamp alone makes a clash unlikely.
 constexpr int nameTries = 100;
 
@@ -112,8 +111,7 @@ void TMainForm::unlockMenus()
     Reopen->setEnabled(!ovComms->sessionActive);
     ContentsMI->setEnabled(true);
     setMinimiseIcon(true);
-    for (const char* name : webItems)
-        item(name)->setEnabled(true);
+    enableWebJumps(true);
 }
 
 void TMainForm::enterExamMode()
@@ -127,8 +125,7 @@ void TMainForm::enterExamMode()
     CheatButton->hide();
     showBackCover();
     setMinimiseIcon(false);
-    for (const char* name : webItems)
-        item(name)->setEnabled(false);
+    enableWebJumps(false);
 }
 
 void TMainForm::writeResultsHeader()

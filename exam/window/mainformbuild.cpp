@@ -4,6 +4,7 @@
 
 #include "dialogcomponent.h"
 #include "taboutbox.h"
+#include "testwindowsize.h"
 #include "tzcolorbtn.h"
 
 #include <QAction>
@@ -22,10 +23,7 @@ namespace {
 constexpr int clientWidth = 632;
 constexpr int clientHeight = 434;
 constexpr int panelHeight = 27;
-// The window's outer size, which the tests' settings give, holds the client area and the
-// borders, caption and menu bar around it.
-constexpr int idleWidth = 640;
-constexpr int idleHeight = 488;
+// The window's outer size holds the client area and the borders, caption and menu bar around it.
 constexpr int smallestClient = 64;
 
 // The start screen's picture: an owl, drawn, as the program carries no picture file for it.
@@ -184,8 +182,8 @@ void TMainForm::buildForm()
 
 void TMainForm::sizeWindow(int width, int height)
 {
-    const int clientW = std::max(smallestClient, width - (idleWidth - clientWidth));
-    const int clientH = std::max(smallestClient, height - (idleHeight - clientHeight));
+    const int clientW = std::max(smallestClient, width - (idleWindowWidth - clientWidth));
+    const int clientH = std::max(smallestClient, height - (idleWindowHeight - clientHeight));
     Client->setFixedSize(clientW, clientH);
     ControlPanel->setGeometry(0, clientH - panelHeight, clientW, panelHeight);
 }

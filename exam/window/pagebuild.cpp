@@ -6,6 +6,7 @@
 #include "choiceshuffle.h"
 #include "dragmarking.h"
 #include "pageblocks.h"
+#include "pagefinish.h"
 #include "paths.h"
 #include "picturefile.h"
 #include "randomsource.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr int topLayer = 9;
 constexpr const char* onPage = "0";
-constexpr const char* countDownName = "ovCountDown";
 constexpr std::size_t shortestPageText = 11;
 constexpr int outsideTargetsText = 44;
 constexpr int pageNoteTag = 85;
@@ -99,7 +99,7 @@ void TMainForm::buildPage(const std::string& pageText)
 void TMainForm::focusFirstField()
 {
     for (const auto& field : pageObjects.fields) {
-        if (field->properties().find(countDownName) != std::string::npos)
+        if (field->properties().find(pagefinish::countDownName) != std::string::npos)
             continue;
         if (QWidget* control = pageKinds->focusControl(*field))
             control->setFocus();
@@ -302,7 +302,7 @@ void TMainForm::notePageProblem(int n)
 
 bool TMainForm::hasCountDown() const
 {
-    return findChild<QWidget*>(QString::fromLatin1(countDownName)) != nullptr;
+    return findChild<QWidget*>(QString::fromLatin1(pagefinish::countDownName)) != nullptr;
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
@@ -312,6 +312,11 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
         // The window previews the keys of every control it holds.
         if (auto* control = qobject_cast<QWidget*>(watched); control && control->window() == this)
             return FormKeyDown(control, static_cast<QKeyEvent*>(event)->key());
+        break;
+    case QEvent::ToolTip:
+        // The hint about to show becomes the message Tell Me says.
+        if (auto* control = qobject_cast<QWidget*>(watched); control && !control->toolTip().isEmpty())
+            hintAudio(control->toolTip());
         break;
     case QEvent::MouseMove:
         if (watched == Client || watched == ControlPanel)

@@ -5,6 +5,7 @@
 #include "colourtext.h"
 #include "highlight.h"
 #include "ovpicture.h"
+#include "pagefinish.h"
 #include "panelslider.h"
 #include "paths.h"
 #include "picturefile.h"
@@ -27,10 +28,6 @@
 
 namespace {
 
-constexpr int finishTimerStep = 500;
-constexpr int noFinish = -2;
-constexpr int finishAfterAudio = -1;
-constexpr int finishAfterVideo = 0;
 constexpr const char* startTestPicture = "StartTest0.gif";
 
 } // namespace
@@ -148,28 +145,30 @@ bool TMainForm::leavesRange(int n)
 {
     if (state.examState == runtime::examstate::preTestPages)
         return n > state.lastPreTestPage;
-    if (state.examState <= runtime::examstate::exam) {
-        const bool pastLast = state.finishCount == 2 ? n >= state.failedCount : n > state.lastQuestion;
-        if (pastLast) {
-            FinishButtonClick();
-            return true;
-        }
+    if (state.examState <= runtime::examstate::exam && isPastLastPage(n)) {
+        FinishButtonClick();
+        return true;
     }
     return n > state.lastQuestion;
 }
 
+bool TMainForm::isPastLastPage(int n) const
+{
+    return state.finishCount == 2 ? n >= state.failedCount : n > state.lastQuestion;
+}
+
 void TMainForm::armFinishTimer()
 {
-    const int finish = getTagInt(state.currentPageText, "qFinish", noFinish);
+    const int finish = getTagInt(state.currentPageText, "qFinish", pagefinish::never);
     // Below -2 there is no time to wait: taken as no finish, not as a timer that never rests.
-    if (finish <= noFinish) {
+    if (finish <= pagefinish::never) {
         ovTimer->stop();
-    } else if (finish == finishAfterAudio) {
+    } else if (finish == pagefinish::afterQuestionSound) {
         if (getTag(state.currentPageText, "questionAudioAbs") != "0")
-            ovTimer->start(finishTimerStep);
-    } else if (finish == finishAfterVideo) {
+            ovTimer->start(pagefinish::watchInterval);
+    } else if (finish == pagefinish::afterVideo) {
         if (!pageObjects.videos.empty())
-            ovTimer->start(finishTimerStep);
+            ovTimer->start(pagefinish::watchInterval);
     } else {
         ovTimer->start(static_cast<int>(std::min<std::int64_t>(std::int64_t{finish} * 1000, INT32_MAX)));
     }

@@ -79,6 +79,14 @@ public:
     {
         static_cast<runtime::ovVideo&>(video).BuildControls(feedbackName, parent);
     }
+    bool videoFinished(const runtime::ovObject& video) override
+    {
+        return static_cast<const runtime::ovVideo&>(video).IsFinished();
+    }
+    void playOrPauseVideo(runtime::ovObject& video, bool play) override
+    {
+        static_cast<runtime::ovVideo&>(video).PlayOrPause(play);
+    }
 
     std::unique_ptr<runtime::ovObject> makeFeedbackBox(const Context& context, std::string props) override
     {

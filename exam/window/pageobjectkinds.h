@@ -51,6 +51,10 @@ public:
     virtual std::unique_ptr<runtime::ovObject> makeVideo(const Context& context, std::string props) = 0;
     // The video's controls on parent when its feedback tag is feedbackName.
     virtual void buildVideo(runtime::ovObject& video, const std::string& feedbackName, QWidget* parent) = 0;
+    // The video has played to its end.
+    virtual bool videoFinished(const runtime::ovObject& video) = 0;
+    // The video plays on, or stops where it is.
+    virtual void playOrPauseVideo(runtime::ovObject& video, bool play) = 0;
 
     virtual std::unique_ptr<runtime::ovObject> makeFeedbackBox(const Context& context, std::string props) = 0;
 };

@@ -39,24 +39,8 @@ const std::string answerField = "<ovField><id>F1</id><FieldLeft>200</FieldLeft><
                                 "</FieldWidth><FieldEditType>0</FieldEditType><fAnswers><ft0>1</ft0> <fa0>Bern</fa0> "
                                 "</fAnswers></ovField>\r\n";
 
-// The pictures of a control style folder as bank media under their own names, but for those
-// whose file replace gives (an empty path leaves the picture out).
-std::vector<bankfile::Medium> styleMedia(const std::string& folder, const std::map<std::string, std::string>& replace = {})
-{
-    std::vector<bankfile::Medium> media;
-    for (const QString& name : QDir(QString::fromStdString(folder)).entryList({"*.gif"}, QDir::Files, QDir::Name)) {
-        const auto replaced = replace.find(name.toStdString());
-        const std::string path = replaced == replace.end() ? folder + name.toStdString() : replaced->second;
-        if (!path.empty())
-            media.push_back({path, true});
-    }
-    return media;
-}
-
-std::string defaultStyle()
-{
-    return testenv::programFolder() + "cbuttons/";
-}
+using examtest::defaultStyle;
+using examtest::styleMedia;
 
 class ControlPanelTest : public examtest::ExamFixture {
 protected:

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +64,27 @@ inline WrittenBank writeBank(const banktest::Folder& folder, const std::string& 
     bank.path = folder.path(name);
     EXPECT_TRUE(bankfile::writeBank(bank.path, content).ok);
     return bank;
+}
+
+// The pictures of a control style folder as bank media under their own names, but for those
+// whose file replace gives (an empty path leaves the picture out).
+inline std::vector<bankfile::Medium> styleMedia(const std::string& folder,
+                                                const std::map<std::string, std::string>& replace = {})
+{
+    std::vector<bankfile::Medium> media;
+    for (const QString& name : QDir(QString::fromStdString(folder)).entryList({"*.gif"}, QDir::Files, QDir::Name)) {
+        const auto replaced = replace.find(name.toStdString());
+        const std::string path = replaced == replace.end() ? folder + name.toStdString() : replaced->second;
+        if (!path.empty())
+            media.push_back({path, true});
+    }
+    return media;
+}
+
+// The program folder's standard control style.
+inline std::string defaultStyle()
+{
+    return testenv::programFolder() + "cbuttons/";
 }
 
 class ExamFixture : public testing::Test {

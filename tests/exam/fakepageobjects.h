@@ -124,6 +124,19 @@ public:
     int slot;
 };
 
+// A video that ends and plays when the test says so.
+class FakeVideo : public runtime::ovObject {
+public:
+    FakeVideo(const PageObjectKinds::Context& context, std::string props)
+        : ovObject(context.window, context.page, "ovVideo", std::move(props))
+    {
+    }
+    void DestroyControls() override {}
+
+    bool finished = false;
+    bool playing = true;
+};
+
 // Pictures are kept as read and build nothing; everything else is made by the test's kinds.
 class FakeKinds : public PageObjectKinds {
 public:
@@ -166,9 +179,11 @@ public:
     }
     std::unique_ptr<runtime::ovObject> makeVideo(const Context& context, std::string props) override
     {
-        return std::make_unique<Picture>(context, std::move(props));
+        return std::make_unique<FakeVideo>(context, std::move(props));
     }
     void buildVideo(runtime::ovObject&, const std::string&, QWidget*) override {}
+    bool videoFinished(const runtime::ovObject& video) override { return static_cast<const FakeVideo&>(video).finished; }
+    void playOrPauseVideo(runtime::ovObject& video, bool play) override { static_cast<FakeVideo&>(video).playing = play; }
     std::unique_ptr<runtime::ovObject> makeFeedbackBox(const Context& context, std::string props) override
     {
         return std::make_unique<Picture>(context, std::move(props));

@@ -333,6 +333,28 @@ TEST_F(FinishTest, FinishingRunsOnce)
     EXPECT_EQ(form->state.resultsLines, results);
 }
 
+// The ticks of the time limits while the test finishes (its second-pass question open) move no
+// page.
+TEST_F(FinishTest, TicksWhileTheTestFinishesMoveNoPage)
+{
+    run(selectPages(3, 2), "<representFailedQs>1</representFailedQs>");
+    form->goToPage(1);
+    TovDlg::setModalHook([this](TovDlg& dialog) {
+        modalMessages.push_back(examtest::shownText(dialog));
+        const int page = form->state.currentPage;
+        form->state.questionSecondsLeft = 0;
+        form->UserTimerCall();
+        form->ovTimerCall();
+        EXPECT_EQ(form->state.currentPage, page);
+        dialog.ModalCall(dialog.DlgYes);
+    });
+    form->FinishTest();
+    EXPECT_EQ(modalMessages, std::vector<std::string>{text(91)});
+    EXPECT_EQ(form->state.finishCount, 2);
+    EXPECT_EQ(form->state.examState, runtime::examstate::test) << "the second pass goes on";
+    EXPECT_EQ(form->state.currentPage, 0);
+}
+
 // Every finished test of a CD run is saved under a name of its own in the run's folder; a
 // failed save is said.
 TEST_F(FinishTest, EveryTestOfACdRunIsSaved)
@@ -397,10 +419,12 @@ TEST_F(FinishTest, ExamModeAndItsUndoing)
     EXPECT_TRUE(form->CheatButton->isHidden());
     EXPECT_FALSE(form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
 
+    form->state.setText(131, "www.example.org/");
     form->FinishTest();
     EXPECT_EQ(form->state.examState, runtime::examstate::finished);
-    for (const char* name : {"FileOpenItem", "FileExitItem", "ConnectMI", "ovWebJump1", "ovWebJump4"})
+    for (const char* name : {"FileOpenItem", "FileExitItem", "ConnectMI", "ovWebJump1"})
         EXPECT_TRUE(form->item(name)->isEnabled()) << name;
+    EXPECT_FALSE(form->item("ovWebJump4")->isEnabled()) << "its text is no web address";
     EXPECT_TRUE(form->Reopen->isEnabled());
     EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_TRUE(form->MarkButton->isHidden());

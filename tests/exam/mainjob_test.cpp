@@ -2,6 +2,7 @@
 // root: the engine builds the sample test into a bank and starts the exam program, which opens it
 // through the launch file in the user's private runtime folder. The programs write only to the
 // user's own folders.
+#include "filebytes.h"
 #include "testenvironment.h"
 
 #include <QProcess>
@@ -98,6 +99,11 @@ protected:
         environment.insert("XDG_DATA_HOME", QString::fromStdString((user / "data").string()));
         environment.insert("XDG_RUNTIME_DIR", QString::fromStdString((user / "runtime").string()));
         environment.insert("TMPDIR", QString::fromStdString((user / "temporary").string()));
+        // The exam program speaks its first message through the sound system's client, which keeps
+        // its context to the end of the process.
+        const std::string suppressions = base.path().toStdString() + "/lsan.supp";
+        filebytes::write(suppressions, "leak:libpulse.so\n");
+        environment.insert("LSAN_OPTIONS", QString::fromStdString("suppressions=" + suppressions));
         QProcess engine;
         engine.setProcessEnvironment(environment);
         engine.setProcessChannelMode(QProcess::MergedChannels);

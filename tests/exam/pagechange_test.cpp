@@ -306,8 +306,14 @@ TEST_F(PageChange, TheRefusalsOfThePageChange)
     EXPECT_EQ(state.currentPage, 2);
     EXPECT_EQ(state.questionSecondsLeft, 30) << "the limit starts again";
     EXPECT_EQ(slider->x(), 10 + 190);
+    TovDlg::setModalHook([this](TovDlg& dialog) {
+        modalMessages.push_back(examtest::shownText(dialog));
+        dialog.ModalCall(dialog.DlgNo);
+    });
     form->goToPage(3);
     EXPECT_EQ(state.currentPage, 2) << "past the last question finishing is asked for instead";
+    EXPECT_EQ(modalMessages.back(), state.text(23));
+    EXPECT_EQ(state.examState, runtime::examstate::test) << "No keeps the test";
     EXPECT_TRUE(form->ovAnimationTimer->isActive() == false);
 
     state.questionSecondsLeft = -1;

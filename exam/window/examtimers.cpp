@@ -1,0 +1,105 @@
+// The exam window's timers: the page's own finish, the time limits of the question and of the
+// test, and the animation of the page's objects.
+//
+// Qt's timers tick inside a modal dialog's loop too (a message, the Finish question). A time
+// limit still ends the test on time from there, but neither a finish nor a page change is entered
+// while a finish runs (FinishTest and goToPage refuse to run twice at once): the limit stays at 0
+// and the next tick tries again.
+#include "tmainform.h"
+
+#include "pagefinish.h"
+#include "tagtext.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace {
+
+constexpr int fiveMinutesLeft = 300;
+constexpr int fiveMinutesMessage = 130;
+
+// "m:ss": whole minutes without leading zeros, then two digits of seconds.
+QString countDownText(int seconds)
+{
+    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+void TMainForm::ovTimerCall()
+{
+    if (state.examState >= runtime::examstate::finished || state.paused || finishingTest)
+        return;
+    const int finish = getTagInt(state.currentPageText, "qFinish", pagefinish::never);
+    if (finish <= pagefinish::never) {
+        ovTimer->stop();
+        return;
+    }
+    if (finish == pagefinish::afterQuestionSound) {
+        const bool soundEnded =
+            getTag(state.currentPageText, "questionAudioAbs") != "0" && player.checkMediaMode(3);
+        if (!soundEnded)
+            return;
+    } else if (finish == pagefinish::afterVideo) {
+        bool anyEnded = false;
+        for (const auto& video : pageObjects.videos)
+            anyEnded = anyEnded || pageKinds->videoFinished(*video);
+        if (!anyEnded)
+            return;
+    }
+    ovTimer->stop();
+    goToPage(state.currentPage + 1);
+}
+
+void TMainForm::UserTimerCall()
+{
+    int shown = -1;
+    if (state.questionSecondsLeft >= 0) {
+        if (state.questionSecondsLeft == 0)
+            questionTimeUp();
+        else
+            --state.questionSecondsLeft;
+        shown = state.questionSecondsLeft;
+    }
+    if (state.testSecondsLeft >= 0) {
+        if (state.testSecondsLeft == 0) {
+            FinishTest();
+        } else {
+            if (state.testSecondsLeft == fiveMinutesLeft)
+                showNotice(fiveMinutesMessage);
+            --state.testSecondsLeft;
+        }
+        shown = state.testSecondsLeft;
+    }
+    if (shown >= 0)
+        showCountDown(shown);
+}
+
+void TMainForm::questionTimeUp()
+{
+    const int next = state.currentPage + 1;
+    if (isPastLastPage(next))
+        FinishTest();
+    else if (!finishingTest)
+        goToPage(next);
+}
+
+void TMainForm::showCountDown(int seconds)
+{
+    const QString text = countDownText(seconds);
+    if (auto* field = findChild<QLineEdit*>(QString::fromLatin1(pagefinish::countDownName)))
+        field->setText(text);
+    if (timerLabel)
+        timerLabel->setText(text);
+}
+
+void TMainForm::ovAnimateCall()
+{
+    for (const auto& picture : pageObjects.pictures)
+        picture->animationStep();
+    for (const auto& shape : pageObjects.shapes)
+        shape->animationStep();
+    for (const auto& text : pageObjects.texts)
+        text->animationStep();
+}

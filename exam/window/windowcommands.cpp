@@ -1,0 +1,247 @@
+// The exam window's menu and button commands: opening files, the server connection, the web
+// items, the results views, pause, the spoken messages, the Finish button, the close question
+// and the screen saver.
+#include "tmainform.h"
+
+#include "closequestion.h"
+#include "codepage.h"
+#include "dialogcomponent.h"
+#include "examkeys.h"
+#include "launcher.h"
+#include "paths.h"
+#include "screensaver.h"
+#include "tagtext.h"
+#include "testwindowsize.h"
+#include "tovcomms.h"
+#include "tovtransmit.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QUrl>
+
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+constexpr int firstWebText = 130; // the web items' texts are 131 to 134
+constexpr int webItemCount = 4;
+constexpr int finishQuestion = 23;
+// The messages of Connect: an exam running, and the questions before it ends the pre-test pages
+// or a test; without a server session and in one.
+struct ConnectMessages {
+    int examRunning, endsPreTest, endsTest;
+};
+constexpr ConnectMessages connectOffline{105, 106, 107};
+constexpr ConnectMessages connectInSession{172, 173, 174};
+// The window keeps its size when it is within this many pixels of the idle size.
+constexpr int idleSizeSlack = 10;
+
+// A web item's text makes a link only when "http://" + text is a whole web address.
+std::optional<QUrl> windowCommandsWebLink(const std::string& text)
+{
+    if (text.empty())
+        return std::nullopt;
+    const QUrl link(QStringLiteral("http://") + codepage::toQString(text), QUrl::StrictMode);
+    if (!link.isValid() || link.host().isEmpty() || !link.userInfo().isEmpty())
+        return std::nullopt;
+    return link;
+}
+
+QAction* windowCommandsWebItem(const TMainForm& form, int n)
+{
+    return form.item(("ovWebJump" + std::to_string(n)).c_str());
+}
+
+} // namespace
+
+// --- Files ---
+
+void TMainForm::FileOpenItemClick()
+{
+    OpenDialog->filter = QStringLiteral("All Question Formats|*.ovb;*.ovr|Question Banks|*.ovb|Orvandel Results|*.ovr");
+    OpenDialog->defaultExt = QStringLiteral("ovb");
+    if (!OpenDialog->execute(this))
+        return;
+    const std::string path = codepage::fromQString(OpenDialog->fileName);
+    const std::string extension = codepage::lowerCase(paths::extension(path));
+    if (extension == ".ovb") {
+        state.serverBank = false;
+        openBank(path);
+    } else if (extension == ".ovr") {
+        viewResults(path);
+    }
+}
+
+// --- The server ---
+
+void TMainForm::OpenServerWindow()
+{
+    const bool session = ovComms->sessionActive;
+    const ConnectMessages& messages = session ? connectInSession : connectOffline;
+    if (state.examState == runtime::examstate::exam) {
+        showNotice(messages.examRunning);
+        return;
+    }
+    const bool resultsToLose =
+        getTagInt(state.settingsText, "allowSaving", 0) == 1 || getTagInt(state.settingsText, "allowPrinting", 0) == 1;
+    const bool running =
+        state.examState == runtime::examstate::preTestPages || state.examState == runtime::examstate::test;
+    if (resultsToLose && running) {
+        if (!askQuestion(state.examState == runtime::examstate::preTestPages ? messages.endsPreTest : messages.endsTest))
+            return;
+    }
+    resetTest();
+    if (!session) {
+        ovComms->showLogOn();
+        return;
+    }
+    ovComms->LogOff(1);
+    // The outer size, with the window's frame, is what the idle size gives.
+    const QSize outer = frameGeometry().size();
+    if (std::abs(outer.width() - idleWindowWidth) > idleSizeSlack
+        || std::abs(outer.height() - idleWindowHeight) > idleSizeSlack) {
+        placeCentred(idleWindowWidth, idleWindowHeight);
+        repaint();
+        if (ovTransmit->isVisible())
+            ovTransmit->PlaceAndShow();
+    }
+}
+
+void TMainForm::loggedOff(int mode)
+{
+    if (mode != 2)
+        return;
+    closingAfterLogOff = true;
+    close();
+}
+
+// --- Help ---
+
+void TMainForm::WebJump(int n)
+{
+    if (const std::optional<QUrl> link = windowCommandsWebLink(state.text(firstWebText + n)))
+        platform::launcher().openDocument(link->toString().toStdString());
+}
+
+void TMainForm::enableWebJumps(bool on)
+{
+    for (int n = 1; n <= webItemCount; ++n)
+        windowCommandsWebItem(*this, n)->setEnabled(on && windowCommandsWebLink(state.text(firstWebText + n)));
+}
+
+// --- Options ---
+
+void TMainForm::ResultsToggle(QAction* sender)
+{
+    if (!detailedResultsView || !resultsSummaryView || !sender)
+        return;
+    goToPage(0);
+    const bool summary = sender->objectName() == QLatin1String("ResultsSummary1");
+    resultsSummaryView->setVisible(summary);
+    detailedResultsView->setVisible(!summary);
+    item("ResultsSummary1")->setChecked(summary);
+    item("DetailedResults1")->setChecked(!summary);
+}
+
+void TMainForm::PausePlay()
+{
+    state.paused = !state.paused;
+    for (const auto& video : pageObjects.videos)
+        pageKinds->playOrPauseVideo(*video, !state.paused);
+    if (state.paused) {
+        player.stopMedia();
+        ovAnimationTimer->stop();
+    } else {
+        player.playMedia();
+        ovAnimationTimer->start();
+    }
+}
+
+// --- Spoken messages ---
+
+void TMainForm::AudioMessagesClick()
+{
+    const bool on = item("AudioMessages")->isChecked();
+    spoken.switchedOn = on;
+    if (!on)
+        spoken.playSound("0");
+    if (registry.openKey(examkeys::exam, true)) {
+        registry.writeInteger("AudioMessages", on ? 1 : 0);
+        registry.closeKey();
+    }
+}
+
+void TMainForm::hintAudio(const QString& hint)
+{
+    // A hint's long part follows its short part after "|"; a hint without one is both.
+    const std::string longPart = codepage::fromQString(hint.section(QLatin1Char('|'), -1));
+    if (longPart.size() <= 1)
+        return;
+    for (std::size_t n = 1; n < state.hintTexts.size(); ++n) {
+        if (state.hintTexts[n] == longPart) {
+            state.lastAudioMessage = "Hint" + std::to_string(n);
+            return;
+        }
+    }
+}
+
+// --- Finishing and closing ---
+
+void TMainForm::FinishButtonClick()
+{
+    if (ovDlg->isBusy())
+        return;
+    audioMessage("x" + std::to_string(finishQuestion));
+    // A time limit may finish the test while the question is open; FinishTest then does nothing.
+    if (ovDlg->showLanguageMessage(finishQuestion, TovDlg::modeYesNo, TovDlg::defaultNo) != TovDlg::mrNo)
+        FinishTest();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    bool canClose = true;
+    FormCloseQuery(canClose);
+    if (!canClose) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    event->accept();
+}
+
+void TMainForm::FormCloseQuery(bool& canClose)
+{
+    if (closingAfterLogOff || ended) {
+        canClose = true;
+        return;
+    }
+    const closequestion::Decision decision = closequestion::decide({
+        getTagInt(state.settingsText, "questionPreview", 0) == 1,
+        ovComms->sessionActive,
+        state.isContentList,
+        state.examState,
+        getTagInt(state.settingsText, "allowSaving", 0) == 1,
+        getTagInt(state.settingsText, "allowPrinting", 0) == 1,
+    });
+    closequestion::Outcome outcome = decision.outcome;
+    if (decision.question) {
+        if (!askQuestion(decision.message, decision.defaultNo ? TovDlg::defaultNo : TovDlg::defaultYes))
+            outcome = decision.afterNo;
+    } else if (decision.message != 0) {
+        showNotice(decision.message);
+    }
+    canClose = outcome == closequestion::Outcome::Close;
+    if (outcome == closequestion::Outcome::LogOffThenClose)
+        ovComms->LogOff(2);
+}
+
+void TMainForm::suppressScreenSaver()
+{
+    const bool working = state.examState >= runtime::examstate::preTestPages && state.examState <= runtime::examstate::exam
+        && !closed;
+    if (working == screenSaverHeld)
+        return;
+    screenSaverHeld = working;
+    platform::holdScreenSaver(working);
+}
