@@ -1,5 +1,7 @@
 #include "codepage.h"
 
+#include <algorithm>
+
 #include <QString>
 
 #include <iconv.h>
@@ -200,6 +202,14 @@ std::string fromQString(const QString& text, int codePage)
 
 std::string lowerCase(std::string_view text)
 {
+    // Plain ASCII, as most answers are, is the same in every code page: its capitals are A-Z. The
+    // marking of a test compares thousands of answers this way.
+    if (std::all_of(text.begin(), text.end(), [](char c) { return c > 0; })) {
+        std::string lower(text);
+        for (char& c : lower)
+            c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        return lower;
+    }
     return fromUtf8(QString::fromUtf8(toUtf8(text)).toLower().toUtf8().toStdString());
 }
 

@@ -100,9 +100,10 @@ std::optional<std::string> InputFile::readAt(std::int64_t offset, std::size_t co
     return bytes;
 }
 
-SafeWriter::SafeWriter(std::string_view path, Access access)
+SafeWriter::SafeWriter(std::string_view path, Access access, Durability durability)
     : target(paths::nativePath(path).string()),
-      access(access)
+      access(access),
+      durability(durability)
 {
     temporary = target + ".XXXXXX";
     fd = ::mkstemp(temporary.data());
@@ -149,7 +150,8 @@ bool SafeWriter::append(std::string_view bytes)
 
 WriteResult SafeWriter::commit()
 {
-    if (ok() && (::fchmod(fd, modeFor(target, access)) != 0 || ::fsync(fd) != 0))
+    if (ok() && (::fchmod(fd, modeFor(target, access)) != 0
+                 || (durability == Durability::OnDisk && ::fsync(fd) != 0)))
         fail("cannot write " + target);
     if (ok()) {
         const int closing = ::close(fd);

@@ -37,11 +37,18 @@ private:
     int fd = -1;
 };
 
+// Whether commit waits until the bytes are on the disk. A file the user keeps always does; a
+// working copy that is made again from its source whenever it is needed (media taken out of a
+// bank into a private work folder) need not outlive a crash of the machine, and skips the wait.
+// Either way the target is replaced only by a whole file.
+enum class Durability { OnDisk, WorkingCopy };
+
 // Builds a file by appending and puts it in place with commit. Destroyed before a successful
 // commit, it removes what it wrote and leaves the target untouched.
 class SafeWriter {
 public:
-    explicit SafeWriter(std::string_view path, Access access = Access::Usual);
+    explicit SafeWriter(std::string_view path, Access access = Access::Usual,
+                        Durability durability = Durability::OnDisk);
     SafeWriter(const SafeWriter&) = delete;
     SafeWriter& operator=(const SafeWriter&) = delete;
     ~SafeWriter();
@@ -49,7 +56,7 @@ public:
     // False once any step failed; error() then says why, and later calls do nothing.
     bool append(std::string_view bytes);
 
-    // Flushes the file to disk and renames it over the target (with the permissions its access
+    // Flushes the file to disk (unless it is a working copy) and renames it over the target (with the permissions its access
     // gives); after a failure of any step nothing is replaced.
     WriteResult commit();
 
@@ -62,6 +69,7 @@ private:
 
     std::string target;
     Access access;
+    Durability durability;
     std::string temporary;
     int fd = -1;
     std::string error_;

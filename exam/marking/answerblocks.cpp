@@ -1,5 +1,7 @@
 #include "answerblocks.h"
 
+#include "tagtext.h"
+
 namespace testmarking {
 
 AnswerBlocks::AnswerBlocks(std::string_view text, std::string_view kind)
@@ -11,17 +13,16 @@ AnswerBlocks::AnswerBlocks(std::string_view text, std::string_view kind)
 
 bool AnswerBlocks::next(std::string_view& value)
 {
-    const std::size_t openAt = text.find(open, from);
+    const std::size_t openAt = findMarker(text, open, from);
     if (openAt == std::string_view::npos)
         return false;
     const std::size_t start = openAt + open.size();
-    std::size_t closeAt = text.find(close, from);
     // Cutting leaves a close marker that stood in front of the open one in the text, where the
-    // first search for the close marker finds it from then on.
-    if (closeAt < start) {
+    // first search for the close marker finds it from then on. Only the stretch up to the open
+    // marker is searched for one, so the text is read once.
+    if (findMarker(text.substr(0, start), close, from) != std::string_view::npos)
         strayClose = true;
-        closeAt = text.find(close, start);
-    }
+    const std::size_t closeAt = findMarker(text, close, start);
     if (closeAt == std::string_view::npos)
         return false;
     value = strayClose ? std::string_view() : text.substr(start, closeAt - start);

@@ -11,6 +11,7 @@
 #include "menumarking.h"
 #include "resultslines.h"
 #include "tagescape.h"
+#include "tagreader.h"
 #include "tagtext.h"
 
 #include <array>
@@ -74,22 +75,56 @@ int fieldNameText(int editType)
     }
 }
 
-// What one answer object writes into the report.
+// What one answer object writes into the report, kept until the question's mark says how many of
+// its lines are wanted. name and resultsText are views into the page text.
 struct ObjectReport {
     int nameText = -1; // -1: no name line
-    std::string name;
-    std::string resultsText;
+    std::string_view name;
+    std::string_view resultsText;
     std::string answerLine;
-    const marking::AnswerRecord* marked = nullptr; // none when the object is not marked
+    bool marked = false; // with the marks below
+    std::int32_t max = 0;
+    std::int32_t min = 0;
+    std::int32_t total = 0;
+};
+
+ObjectReport objectReport(int nameText, std::string_view name, std::string_view resultsText, std::string answerLine,
+                          const marking::AnswerRecord& record)
+{
+    const bool marked = !marking::isExcluded(record);
+    return {nameText, name, resultsText, std::move(answerLine), marked, record.max, record.min, record.total};
+}
+
+// The lines of one question, as many as its list of the test still takes: lines beyond those are
+// not built.
+class QuestionLines {
+public:
+    QuestionLines(std::vector<std::string>& lines, std::size_t room)
+        : lines(lines)
+        , room(std::min(room, resultslines::capacity))
+    {
+    }
+
+    // A line whose visible text is made of parts, built in one string.
+    void add(std::initializer_list<std::string_view> shown, std::string_view marks = {})
+    {
+        if (lines.size() < room)
+            lines.push_back(resultslines::line(shown, marks));
+    }
+    void blank()
+    {
+        if (lines.size() < room)
+            lines.emplace_back(" ");
+    }
+
+private:
+    std::vector<std::string>& lines;
+    std::size_t room;
 };
 
 class QuestionReport {
 public:
-    QuestionReport(const ReportSettings& settings, std::vector<std::string>& lines)
-        : settings(settings)
-        , lines(lines)
-    {
-    }
+    explicit QuestionReport(const ReportSettings& settings) : settings(settings) {}
 
     // Language text n, asked for once a question: a page of 200 buttons shows the same few.
     const std::string& text(int n)
@@ -103,35 +138,53 @@ public:
         return texts[at];
     }
 
-    void add(std::string_view shown, std::string_view marks = {})
-    {
-        resultslines::addResultsLine(lines, resultslines::line(shown, marks));
-    }
-    void blank() { resultslines::addResultsLine(lines, " "); }
-
     bool showsObjects() const { return settings.verboseResults >= objectLines; }
 
-    void object(const ObjectReport& report)
+    // An object's lines when the report shows objects, then a blank line when blankAfter.
+    void object(ObjectReport report, bool blankAfter)
     {
-        if (!showsObjects())
-            return;
-        if (report.nameText >= 0)
-            add(isEmptyValue(report.name) ? text(report.nameText) : text(report.nameText) + ": " + report.name, indent);
-        if (!isEmptyValue(report.resultsText))
-            add(report.resultsText, "<ovIndent2><ovItalic>");
-        add(report.answerLine, deepIndent);
-        if (!report.marked)
-            return;
-        if (settings.verboseResults >= objectLinesWithBounds) {
-            add(text(highestMarkLine) + "\t" + hundredthsText(report.marked->max), deepIndent);
-            add(text(lowestMarkLine) + "\t" + hundredthsText(report.marked->min), deepIndent);
+        if (showsObjects() || blankAfter)
+            objects.push_back({std::move(report), blankAfter});
+    }
+
+    void writeObjects(QuestionLines& out)
+    {
+        for (const KeptObject& kept : objects) {
+            if (showsObjects())
+                writeObject(kept.report, out);
+            if (kept.blankAfter)
+                out.blank();
         }
-        add(text(markLine) + "\t\t" + hundredthsText(report.marked->total), deepIndent);
     }
 
 private:
+    struct KeptObject {
+        ObjectReport report;
+        bool blankAfter;
+    };
+
+    void writeObject(const ObjectReport& report, QuestionLines& out)
+    {
+        if (report.nameText >= 0) {
+            if (isEmptyValue(report.name))
+                out.add({text(report.nameText)}, indent);
+            else
+                out.add({text(report.nameText), ": ", report.name}, indent);
+        }
+        if (!isEmptyValue(report.resultsText))
+            out.add({report.resultsText}, "<ovIndent2><ovItalic>");
+        out.add({report.answerLine}, deepIndent);
+        if (!report.marked)
+            return;
+        if (settings.verboseResults >= objectLinesWithBounds) {
+            out.add({text(highestMarkLine), "\t", hundredthsText(report.max)}, deepIndent);
+            out.add({text(lowestMarkLine), "\t", hundredthsText(report.min)}, deepIndent);
+        }
+        out.add({text(markLine), "\t\t", hundredthsText(report.total)}, deepIndent);
+    }
+
     const ReportSettings& settings;
-    std::vector<std::string>& lines;
+    std::vector<KeptObject> objects;
     std::array<std::string, keywordField + 1> texts;
     std::bitset<keywordField + 1> fetched;
     const std::string noText;
@@ -165,8 +218,9 @@ void markButtons(std::string_view page, int numSelections, QuestionReport& repor
         if (props.size() < shortestButton)
             continue;
         sums.hasAnswerObject = true;
-        const int state = getTagInt(props, "userAnswer", marking::noChoice);
-        const marking::ButtonMarks marks = marking::buttonMarksOf(props);
+        const TagReader tags(props);
+        const int state = tags.getInt("userAnswer", marking::noChoice);
+        const marking::ButtonMarks marks = marking::buttonMarksOf(tags);
         const marking::AnswerRecord record = marking::markButton(marks, state);
         const marking::AnswerRecord* marked = markedRecord(record);
         int answer = 0;
@@ -187,10 +241,9 @@ void markButtons(std::string_view page, int numSelections, QuestionReport& repor
                 ++sums.counts.selectButtons;
             }
         }
-        report.object({marks.trueFalse ? trueFalseButtonName : selectButtonName, getTag(props, "ButtonName"),
-                       getTag(props, "buttonResultsText"), report.text(answer), marked});
-        if (report.showsObjects())
-            report.blank();
+        report.object(objectReport(marks.trueFalse ? trueFalseButtonName : selectButtonName, tags.value("ButtonName"),
+                                   tags.value("buttonResultsText"), report.text(answer), record),
+                      report.showsObjects());
     }
     if (!kept.empty()) {
         const marking::SelectionBounds bounds = marking::selectionBounds(kept, numSelections);
@@ -206,23 +259,23 @@ void markFields(std::string_view page, QuestionReport& report, QuestionSums& sum
     AnswerBlocks blocks(page, "ovField");
     std::string_view props;
     for (int search = 0; search < blockSearches && blocks.next(props) && props.size() >= shortestBlock; ++search) {
-        if (getTag(props, "FieldName") == countDownName)
+        const TagReader tags(props);
+        if (tags.value("FieldName") == countDownName)
             continue;
         sums.hasAnswerObject = true;
         const marking::FieldAnswers field = marking::storedFieldAnswers(props);
         // Candidates' answers are stored escaped, so that they cannot hold tags of the page.
-        const marking::FieldMark mark = marking::markField(field, unescapeTagText(getTag(props, "userAnswer")));
+        const marking::FieldMark mark = marking::markField(field, unescapeTagText(tags.value("userAnswer")));
         const marking::AnswerRecord* marked = markedRecord(mark.record);
         if (marked) {
             sums.add(mark.record);
             ++sums.counts.fields;
         }
-        const std::string answer = isEmptyValue(mark.answer) ? report.text(noAnswerGivenLine)
-                                                             : report.text(answerGivenLine) + " " + mark.answer;
-        report.object({fieldNameText(field.editType), getTag(props, "FieldName"), getTag(props, "FieldResultsText"), answer,
-                       marked});
-        if (report.showsObjects())
-            report.blank();
+        std::string answer = isEmptyValue(mark.answer) ? report.text(noAnswerGivenLine)
+                                                       : report.text(answerGivenLine) + " " + mark.answer;
+        report.object(objectReport(fieldNameText(field.editType), tags.value("FieldName"), tags.value("FieldResultsText"),
+                                   std::move(answer), mark.record),
+                      report.showsObjects());
     }
 }
 
@@ -232,29 +285,29 @@ void markMenus(std::string_view page, QuestionReport& report, QuestionSums& sums
     std::string_view props;
     for (int search = 0; search < blockSearches && blocks.next(props) && props.size() >= shortestBlock; ++search) {
         sums.hasAnswerObject = true;
-        const marking::AnswerSlots items = marking::readAnswerList(getTag(props, "mItems"), marking::menuListTags);
+        const TagReader tags(props);
+        const marking::AnswerSlots items = marking::readAnswerList(tags.value("mItems"), marking::menuListTags);
         // The stored answer is the list position the candidate chose; one outside the list (from
         // a damaged file) is no answer.
-        const int slot = marking::slotAt(marking::menuEntries(items), getTagInt(props, "userAnswer", -1));
-        const marking::AnswerRecord record = marking::markMenu(items, getTag(props, "MenuMarkIfNotSelected"), slot);
+        const int slot = marking::slotAt(marking::menuEntries(items), tags.getInt("userAnswer", -1));
+        const marking::AnswerRecord record = marking::markMenu(items, tags.value("MenuMarkIfNotSelected"), slot);
         const marking::AnswerRecord* marked = markedRecord(record);
         if (marked) {
             sums.add(record);
             ++sums.counts.menus;
         }
-        const std::string answer = slot < 0 ? report.text(noAnswerGivenLine)
-                                            : report.text(answerGivenLine) + " " + items.texts[static_cast<std::size_t>(slot)];
-        report.object({menuName, getTag(props, "MenuName"), getTag(props, "MenuResultsText"), answer, marked});
-        if (report.showsObjects())
-            report.blank();
+        std::string answer = slot < 0 ? report.text(noAnswerGivenLine)
+                                      : report.text(answerGivenLine) + " " + items.texts[static_cast<std::size_t>(slot)];
+        report.object(objectReport(menuName, tags.value("MenuName"), tags.value("MenuResultsText"), std::move(answer), record),
+                      report.showsObjects());
     }
 }
 
 // The target slot a stored drag answer names; -1 for none, for a slot outside the item's slots
 // and for a slot that holds no target.
-int placedTarget(std::string_view props, const marking::DragTargets& targets)
+int placedTarget(const TagReader& props, const marking::DragTargets& targets)
 {
-    const std::int32_t slot = getTagInt(props, "userAnswer", -1);
+    const std::int32_t slot = props.getInt("userAnswer", -1);
     if (slot < 0 || slot >= marking::targetSlotCount || !targets.rects[static_cast<std::size_t>(slot)].holdsTarget())
         return -1;
     return slot;
@@ -267,10 +320,11 @@ void markDragItems(std::string_view page, int numSelections, QuestionReport& rep
     auto targets = std::make_unique<marking::DragTargets>();
     for (int search = 0; search < blockSearches && blocks.next(props) && props.size() >= shortestBlock; ++search) {
         sums.hasAnswerObject = true;
+        const TagReader tags(props);
         *targets = marking::DragTargets();
-        marking::readTargets(getTag(props, "targets"), *targets);
-        const int placed = placedTarget(props, *targets);
-        const std::string notPlaced = getTag(props, "DragMarkIfNotSelected");
+        marking::readTargets(tags.value("targets"), *targets);
+        const int placed = placedTarget(tags, *targets);
+        const std::string_view notPlaced = tags.value("DragMarkIfNotSelected");
         const std::int32_t placedMark =
             hundredthsOf(placed < 0 ? notPlaced : targets->marks[static_cast<std::size_t>(placed)]);
         const marking::AnswerRecord record = marking::markDrag(*targets, notPlaced, placed, placedMark);
@@ -279,10 +333,11 @@ void markDragItems(std::string_view page, int numSelections, QuestionReport& rep
             sums.add(record);
             ++sums.counts.dragItems;
         }
-        const std::string answer = placed < 0 ? report.text(noAnswerLine)
-                                              : report.text(placedOnLine) + " " + targets->names[static_cast<std::size_t>(placed)];
-        report.object({dragItemName, getTag(props, "DragName"), getTag(props, "DragResultsText"), answer, marked});
-        report.blank();
+        std::string answer = placed < 0 ? report.text(noAnswerLine)
+                                        : report.text(placedOnLine) + " " + targets->names[static_cast<std::size_t>(placed)];
+        // A drag item's blank line stands even when objects are not shown.
+        report.object(objectReport(dragItemName, tags.value("DragName"), tags.value("DragResultsText"), std::move(answer), record),
+                      true);
     }
     if (numSelections > 0 && numSelections < sums.counts.dragItems)
         sums.counts.dragItems = numSelections;
@@ -291,44 +346,45 @@ void markDragItems(std::string_view page, int numSelections, QuestionReport& rep
 } // namespace
 
 QuestionMarks markQuestion(std::string_view pageText, int pageIndex, std::string_view feedbackText,
-                           const ReportSettings& settings)
+                           const ReportSettings& settings, LineRoom room)
 {
     QuestionMarks marks;
     if (pageText.size() < shortestPage)
         return marks;
-    QuestionReport report(settings, marks.lines);
-    const std::string resultsText = getTag(pageText, "ResultsText");
-    std::string heading = report.text(questionHeading) + " " + std::to_string(pageIndex + 1);
-    if (!isEmptyValue(resultsText))
-        heading += ": " + resultsText;
-    report.add(heading, "<ovBold><size>10</size>");
-    const std::string error = getTag(pageText, "error");
-    if (error.size() > 2)
-        report.add(error);
-    report.blank();
-
+    QuestionReport report(settings);
     const int numSelections = getTagInt(pageText, "numSelections", 0);
     QuestionSums sums;
     markButtons(pageText, numSelections, report, sums);
     markFields(pageText, report, sums);
     markMenus(pageText, report, sums);
     markDragItems(pageText, numSelections, report, sums);
-    if (!feedbackText.empty())
-        report.add(feedbackText, "<ovBold>");
-    if (!sums.hasAnswerObject) {
-        marks.lines.clear();
+    if (!sums.hasAnswerObject)
         return marks;
-    }
 
     marks.marked = true;
     marks.total = sums.total.value();
     marks.maximum = sums.maximum.value();
     marks.minimum = sums.minimum.value();
     marks.counts = sums.counts;
-    report.add(report.text(questionMarkLine) + "\t" + hundredthsText(marks.total) + " " + report.text(outOfText) + " " +
-               hundredthsText(marks.maximum));
+
+    QuestionLines out(marks.lines, marks.total == marks.maximum ? room.ifCorrect : room.ifIncorrect);
+    const std::string_view resultsText = getTagView(pageText, "ResultsText");
+    const std::string number = std::to_string(pageIndex + 1);
+    if (isEmptyValue(resultsText))
+        out.add({report.text(questionHeading), " ", number}, "<ovBold><size>10</size>");
+    else
+        out.add({report.text(questionHeading), " ", number, ": ", resultsText}, "<ovBold><size>10</size>");
+    const std::string_view error = getTagView(pageText, "error");
+    if (error.size() > 2)
+        out.add({error});
+    out.blank();
+    report.writeObjects(out);
+    if (!feedbackText.empty())
+        out.add({feedbackText}, "<ovBold>");
+    out.add({report.text(questionMarkLine), "\t", hundredthsText(marks.total), " ", report.text(outOfText), " ",
+             hundredthsText(marks.maximum)});
     for (int i = 0; i < 3; ++i)
-        report.blank();
+        out.blank();
     return marks;
 }
 

@@ -5,6 +5,8 @@
 // mark and the count of objects marked of each kind. A pure function of the text, so that the
 // exam window, the tests and the benchmark all mark the same way.
 
+#include "resultslines.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -47,10 +49,17 @@ struct QuestionMarks {
     ObjectCounts counts;
 };
 
+// How many more lines the test's list of correct and of incorrect questions takes: lines of the
+// question beyond what its list takes would be dropped, and are not built.
+struct LineRoom {
+    std::size_t ifCorrect = resultslines::capacity;
+    std::size_t ifIncorrect = resultslines::capacity;
+};
+
 // The question at pageIndex (0 for the first page) with its saved page text and the feedback its
 // page's rules chose ("" for none). A text of 10 characters or fewer cannot be a page and is not
 // marked.
 QuestionMarks markQuestion(std::string_view pageText, int pageIndex, std::string_view feedbackText,
-                           const ReportSettings& settings);
+                           const ReportSettings& settings, LineRoom room = {});
 
 } // namespace testmarking

@@ -18,9 +18,22 @@ bool holds(std::string_view line, std::string_view mark)
 
 std::string line(std::string_view text, std::string_view marks)
 {
+    return line({text}, marks);
+}
+
+std::string line(std::initializer_list<std::string_view> textParts, std::string_view marks)
+{
+    constexpr std::string_view open = "<line>";
+    constexpr std::string_view close = "</line>";
+    std::size_t size = open.size() + close.size() + marks.size();
+    for (const std::string_view part : textParts)
+        size += part.size();
     std::string result;
-    result.reserve(text.size() + marks.size() + 13);
-    result.append("<line>").append(text).append("</line>").append(marks);
+    result.reserve(size);
+    result.append(open);
+    for (const std::string_view part : textParts)
+        result.append(part);
+    result.append(close).append(marks);
     return result;
 }
 

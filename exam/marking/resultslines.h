@@ -6,6 +6,7 @@
 // markers shows as an empty paragraph; CR LF in the visible text breaks it into paragraphs of the
 // same format.
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,8 @@ inline constexpr int deepIndentPoints = 60;
 
 // "<line>" + text + "</line>" + marks.
 std::string line(std::string_view text, std::string_view marks = {});
+// The same with the visible text in parts, joined without a copy of its own.
+std::string line(std::initializer_list<std::string_view> textParts, std::string_view marks = {});
 
 // Adds text to lines unless they already hold capacity lines.
 void addResultsLine(std::vector<std::string>& lines, std::string text);

@@ -3,6 +3,8 @@
 #include "resultslines.h"
 #include "tagtext.h"
 
+#include <algorithm>
+
 namespace testmarking {
 namespace {
 
@@ -22,10 +24,10 @@ void addTo(CategoryMarks& category, const QuestionMarks& question)
     category.objectsCounted += question.counts.total();
 }
 
-void append(std::vector<std::string>& lines, const std::vector<std::string>& question)
+void append(std::vector<std::string>& lines, std::vector<std::string>&& question)
 {
-    for (const std::string& line : question)
-        resultslines::addResultsLine(lines, line);
+    for (std::string& line : question)
+        resultslines::addResultsLine(lines, std::move(line));
 }
 
 std::string_view feedbackOf(const TakenTest& test, int index)
@@ -62,7 +64,9 @@ TestMarks markQuestions(const TakenTest& test)
         if (test.stepProgress)
             test.stepProgress();
         const QuestionPage page = test.page(index);
-        const QuestionMarks question = markQuestion(page.text, index, feedbackOf(test, index), settings);
+        const LineRoom room{resultslines::capacity - std::min(resultslines::capacity, marks.correctLines.size()),
+                            resultslines::capacity - std::min(resultslines::capacity, marks.incorrectLines.size())};
+        QuestionMarks question = markQuestion(page.text, index, feedbackOf(test, index), settings, room);
         if (!question.marked)
             continue;
         marks.scores.push_back({page.bankNumber, question.total, question.maximum});
@@ -75,9 +79,9 @@ TestMarks markQuestions(const TakenTest& test)
                 addTo(category, question);
         }
         if (question.total == question.maximum) {
-            append(marks.correctLines, question.lines);
+            append(marks.correctLines, std::move(question.lines));
         } else {
-            append(marks.incorrectLines, question.lines);
+            append(marks.incorrectLines, std::move(question.lines));
             marks.failedQuestions.push_back(page.bankNumber);
         }
     }

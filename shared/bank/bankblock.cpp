@@ -16,11 +16,13 @@ constexpr std::int64_t shortestBlock = 10;
 constexpr std::int64_t windowMargin = 100;
 constexpr std::size_t readPiece = 64 * 1024;
 
-// The content of one block on its way into the target file: base64 in, bytes out.
+// The content of one block on its way into the target file: base64 in, bytes out. The target is
+// a working copy: the media folder is private, emptied before every extraction and filled again
+// from the bank, so the file need not wait for the disk (a test opens hundreds of media).
 class BlockContent {
 public:
     explicit BlockContent(std::string_view target)
-        : out(target), decoder([this](std::string_view bytes) { out.append(bytes); })
+        : out(target, filebytes::Access::Usual, filebytes::Durability::WorkingCopy), decoder([this](std::string_view bytes) { out.append(bytes); })
     {
     }
 

@@ -32,7 +32,8 @@ struct ExtractedMedium {
 // Extracts every element of the decoded file table (at most maxMedia) from the bank into folder,
 // each block found in the window from 100 bytes before START + L to 100 bytes after END + L.
 // An element whose name is already taken by a file that cannot be removed or moved aside gets
-// "R" + random + "ov" + k + extension. Progress runs to the table's length.
+// "R" + random + "ov" + k + extension. Progress runs to the table's length. folder is a work
+// folder: each file appears whole or not at all, but is not waited for until it is on the disk.
 std::vector<ExtractedMedium> extractMedia(std::string_view bankPath, std::int32_t textLength,
                                           std::string_view fileTable, std::string_view folder,
                                           const Progress& progress = {});

@@ -64,7 +64,22 @@ std::uint8_t valueOf(char c)
 std::optional<std::size_t> decodeGroupsTo(std::string_view text, char* dest, bool& padded)
 {
     std::size_t at = 0;
-    for (std::size_t i = 0; i + 4 <= text.size(); i += 4) {
+    std::size_t i = 0;
+    // Groups of four digits, nearly all of them, with one test each; the checks for "=" and
+    // broken text begin at the first other group.
+    if (!padded) {
+        const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+        for (; i + 4 <= text.size(); i += 4, at += 3) {
+            const std::uint32_t a = values[in[i]], b = values[in[i + 1]], c = values[in[i + 2]], d = values[in[i + 3]];
+            if ((a | b | c | d) >= padding)
+                break;
+            const std::uint32_t group = a << 18 | b << 12 | c << 6 | d;
+            dest[at] = static_cast<char>(group >> 16);
+            dest[at + 1] = static_cast<char>(group >> 8 & 0xFF);
+            dest[at + 2] = static_cast<char>(group & 0xFF);
+        }
+    }
+    for (; i + 4 <= text.size(); i += 4) {
         if (padded)
             return std::nullopt;
         const std::uint8_t a = valueOf(text[i]), b = valueOf(text[i + 1]);

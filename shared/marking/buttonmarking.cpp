@@ -2,7 +2,7 @@
 
 #include "hundredths.h"
 #include "integertext.h"
-#include "tagtext.h"
+#include "tagreader.h"
 
 #include <algorithm>
 #include <functional>
@@ -23,17 +23,22 @@ constexpr int noChoiceLine = 104;
 constexpr int trueLine = 105;
 constexpr int falseLine = 106;
 
-std::int32_t markOf(std::string_view props, std::string_view tag)
+std::int32_t markOf(const TagReader& props, std::string_view tag)
 {
-    return hundredthsOf(getTag(props, tag));
+    return hundredthsOf(props.value(tag));
 }
 
 } // namespace
 
 ButtonMarks buttonMarksOf(std::string_view props)
 {
+    return buttonMarksOf(TagReader(props));
+}
+
+ButtonMarks buttonMarksOf(const TagReader& props)
+{
     ButtonMarks marks;
-    marks.trueFalse = getTagInt(props, "buttonType", 0) != 0;
+    marks.trueFalse = props.getInt("buttonType", 0) != 0;
     marks.selected = markOf(props, "buttonMarkIfSelected");
     marks.notSelected = markOf(props, "buttonMarkIfNotSelected");
     marks.trueMark = markOf(props, "buttonMarkIfTrueSelected");

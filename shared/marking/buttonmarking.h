@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+class TagReader;
+
 namespace marking {
 
 // answerState: 0 not selected or no choice, 1 selected or True, 2 False. It is also the
@@ -29,6 +31,7 @@ struct ButtonMarks {
     std::int32_t noChoiceMark = 0;   // buttonMarkIfNoTFSelection
 };
 ButtonMarks buttonMarksOf(std::string_view props);
+ButtonMarks buttonMarksOf(const TagReader& props);
 
 // The record of the button in answerState: max and min over the marks of its kind, the total of
 // the outcome, rowMatched the answerState.

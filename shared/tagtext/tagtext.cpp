@@ -5,6 +5,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 std::string openMarker(std::string_view name)
@@ -55,19 +59,55 @@ private:
     std::string_view marker;
 };
 
-// Where marker first stands in text, as text.find would say, but skipping ahead on a miss instead
-// of stopping at every "<" of the text.
-std::size_t findMarker(std::string_view text, std::string_view marker)
+// Where marker (3 characters or more) first stands in text. Two inner characters of the marker
+// are compared with 16 places of the text at once, and only places where both match are
+// compared whole: markers begin with "<" and end with ">", which text full of elements holds
+// everywhere, and base64 sections hold no "<" for hundreds of bytes, so neither a search by the
+// first character nor a general substring search is fast on both.
+std::size_t findLongMarker(std::string_view text, std::string_view marker)
 {
-    if (text.size() < marker.size())
+    const std::size_t size = marker.size();
+    if (text.size() < size)
         return std::string_view::npos;
-    const void* found = ::memmem(text.data(), text.size(), marker.data(), marker.size());
-    return found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) : std::string_view::npos;
+    // A close marker's "/" says little: its name's first character says more.
+    const std::size_t one = marker[1] == '/' && size > 4 ? 2 : 1;
+    const std::size_t two = size - 2;
+    const char* const data = text.data();
+    std::size_t at = 0;
+#if defined(__SSE2__)
+    const __m128i wantOne = _mm_set1_epi8(marker[one]);
+    const __m128i wantTwo = _mm_set1_epi8(marker[two]);
+    for (; at + size + 15 <= text.size(); at += 16) {
+        const __m128i placesOne = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at + one));
+        const __m128i placesTwo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at + two));
+        auto both = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(placesOne, wantOne), _mm_cmpeq_epi8(placesTwo, wantTwo))));
+        for (; both != 0; both &= both - 1) {
+            const std::size_t candidate = at + static_cast<std::size_t>(__builtin_ctz(both));
+            if (std::memcmp(data + candidate, marker.data(), size) == 0)
+                return candidate;
+        }
+    }
+#endif
+    for (; at + size <= text.size(); ++at) {
+        if (data[at + one] == marker[one] && std::memcmp(data + at, marker.data(), size) == 0)
+            return at;
+    }
+    return std::string_view::npos;
 }
 
 } // namespace
 
-std::string getTag(std::string_view text, std::string_view name)
+std::size_t findMarker(std::string_view text, std::string_view marker, std::size_t from)
+{
+    if (from > text.size() || text.size() - from < marker.size())
+        return std::string_view::npos;
+    const std::string_view rest = text.substr(from);
+    const std::size_t found = marker.size() < 3 ? rest.find(marker) : findLongMarker(rest, marker);
+    return found == std::string_view::npos ? found : from + found;
+}
+
+std::string_view getTagView(std::string_view text, std::string_view name)
 {
     const Marker open(name, false);
     const auto openAt = findMarker(text, open.text());
@@ -77,7 +117,12 @@ std::string getTag(std::string_view text, std::string_view name)
     const auto start = openAt + open.text().size();
     if (closeAt == std::string_view::npos || closeAt < start)
         return {};
-    return std::string(text.substr(start, closeAt - start));
+    return text.substr(start, closeAt - start);
+}
+
+std::string getTag(std::string_view text, std::string_view name)
+{
+    return std::string(getTagView(text, name));
 }
 
 std::string getTagByPrefix(std::string_view text, std::string& prefix)

@@ -9,6 +9,12 @@
 
 // The value of the element, or "" when it is missing or its close marker stands before it.
 std::string getTag(std::string_view text, std::string_view name);
+// getTag's value as a view into text.
+std::string_view getTagView(std::string_view text, std::string_view name);
+
+// Where marker first stands in text from from on, as text.find says, but fast both on text full
+// of elements and on long runs without any (base64 sections).
+std::size_t findMarker(std::string_view text, std::string_view marker, std::size_t from = 0);
 
 // The value of the first element whose name begins with prefix; prefix receives the full name.
 std::string getTagByPrefix(std::string_view text, std::string& prefix);

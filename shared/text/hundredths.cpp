@@ -5,6 +5,9 @@
 
 std::int32_t hundredthsOf(std::string_view text)
 {
+    // Most answer slots hold no mark: a marked page reads hundreds of empty ones.
+    if (text.empty())
+        return 0;
     std::string kept;
     for (char c : text) {
         if (isAsciiDigit(c) || c == '.' || (c == '-' && kept.empty()))

@@ -47,6 +47,20 @@ TEST_F(CodePage, CaseFollowsTheCodePage)
     EXPECT_EQ(codepage::lowerCase("\xC6"), "\xE6");
 }
 
+TEST_F(CodePage, PlainTextLowersAsThroughTheCodePage)
+{
+    // Text of ASCII alone is lowered without the conversion; one letter of the code page added
+    // sends the same characters through it, and both must agree.
+    std::string ascii;
+    for (int c = 1; c < 0x80; ++c)
+        ascii += static_cast<char>(c);
+    for (const int page : {1252, 1251, 932}) {
+        codepage::setCurrent(page);
+        const std::string through = codepage::lowerCase(ascii + "\xC0");
+        EXPECT_EQ(codepage::lowerCase(ascii), through.substr(0, ascii.size())) << "code page " << page;
+    }
+}
+
 // Sorting by bytes would put every capital before "a" and the 1252 letters of 0x80-0x9F (such
 // as S caron) before the plain ones.
 TEST_F(CodePage, ComparingIgnoresCaseAndFollowsTheCharacters)

@@ -49,6 +49,26 @@ TEST_F(FileStream, UncommittedStreamLeavesTheOldFileAndNothingElse)
     EXPECT_EQ(entries(), 1u);
 }
 
+TEST_F(FileStream, WorkingCopyAppearsWholeOrNotAtAll)
+{
+    // Not waiting for the disk must not give up the temporary file and the rename.
+    const std::string target = path("R0.jpg");
+    {
+        filebytes::SafeWriter unfinished(target, filebytes::Access::Usual, filebytes::Durability::WorkingCopy);
+        EXPECT_TRUE(unfinished.append("half"));
+    }
+    EXPECT_FALSE(std::filesystem::exists(target));
+    EXPECT_EQ(entries(), 0u);
+    {
+        filebytes::SafeWriter writer(target, filebytes::Access::Usual, filebytes::Durability::WorkingCopy);
+        EXPECT_TRUE(writer.append("whole"));
+        EXPECT_FALSE(std::filesystem::exists(target)) << "nothing under the name before the commit";
+        EXPECT_TRUE(writer.commit().ok);
+    }
+    EXPECT_EQ(filebytes::read(target), "whole");
+    EXPECT_EQ(entries(), 1u);
+}
+
 TEST_F(FileStream, StreamIntoAMissingFolderFailsAtEveryStep)
 {
     filebytes::SafeWriter writer(path("no-such-folder/a.bin"));

@@ -2,6 +2,7 @@
 // categories' sums, the correct and incorrect reports, the failed questions and the scores by
 // bank question number. A fault here misreports a candidate's result or presents the wrong
 // questions again.
+#include "resultslines.h"
 #include "takentestpages.h"
 #include "testmarking.h"
 
@@ -150,6 +151,36 @@ TEST(TestMarking, ReportListsKeepAtMost5000Lines)
     const testmarking::TestMarks marks = test.mark();
     EXPECT_EQ(marks.correctLines.size(), 5000u);
     EXPECT_EQ(marks.total.value(), 7 * 200 * 100);
+}
+
+TEST(TestMarking, FullListsTakeTheSameLinesAsQuestionsMarkedAlone)
+{
+    // A question's lines beyond what its list still takes are never built: the lists must still
+    // hold exactly the lines of each question marked on its own and cut at 5000, in order, while
+    // correct and incorrect questions of about 800 lines take turns and fill the two lists at
+    // different pages.
+    TestFixture test;
+    test.settings = "<VerboseResults>1</VerboseResults>";
+    std::string correct, incorrect;
+    for (int n = 0; n < 200; ++n) {
+        correct += selectButton("1", "0", 1, "c" + std::to_string(n));
+        incorrect += selectButton("1", "0", n % 2, "i" + std::to_string(n));
+    }
+    for (int n = 0; n < 16; ++n)
+        test.pages.push_back({page(n % 3 == 0 ? correct : incorrect), n});
+    const testmarking::TestMarks marks = test.mark();
+
+    std::vector<std::string> correctLines, incorrectLines;
+    for (std::size_t n = 0; n < test.pages.size(); ++n) {
+        const testmarking::QuestionMarks alone =
+            testmarking::markQuestion(test.pages[n].text, static_cast<int>(n), "", report(testmarking::objectLinesWithBounds));
+        for (const std::string& line : alone.lines)
+            resultslines::addResultsLine(alone.total == alone.maximum ? correctLines : incorrectLines, line);
+    }
+    ASSERT_EQ(incorrectLines.size(), 5000u);
+    ASSERT_GT(correctLines.size(), 4000u);
+    EXPECT_EQ(marks.correctLines, correctLines);
+    EXPECT_EQ(marks.incorrectLines, incorrectLines);
 }
 
 TEST(TestMarking, CategoryNames)

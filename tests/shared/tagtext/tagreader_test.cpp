@@ -1,0 +1,86 @@
+// Reading many elements of one text through its marker list, and the fast marker search, must
+// give exactly what the plain searches give: stored pages are marked with them, and a value that
+// differs by one marker would change a candidate's mark.
+#include "tagreader.h"
+#include "tagtext.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+namespace {
+
+// Texts made of the few characters that markers are built from, so that markers, near misses,
+// nesting, stray close markers and cut-off markers all turn up often.
+std::string randomTagText(std::mt19937& random, std::size_t length)
+{
+    static constexpr std::string_view pieces[] = {"<", ">", "/", "a", "b", "ab", "<a>", "</a>", "<b>", "</b>", "<ab>", "x"};
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
+    std::string text;
+    while (text.size() < length)
+        text += pieces[pick(random)];
+    return text;
+}
+
+TEST(TagReader, GivesGetTagsValueForEveryName)
+{
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"empty text", ""},
+        {"elements in a row", "<a>1</a><b>2</b><ab>3</ab>"},
+        {"close marker before the open marker", "</a><a>x</a>"},
+        {"first close marker ends the value", "<a><a>x</a>y</a>"},
+        {"markers among angle brackets", "<<a>>x<</a>>"},
+        {"a marker cut short at the end", "<a>x</a"},
+        {"an open marker without its end", "<b>1</b><a"},
+        {"empty names", "<>v</> <a></a>"},
+        {"a name beginning with a slash", "<//a>v</a> <a>w</a>"},
+    };
+    const std::string names[] = {"a", "b", "ab", "", "/a", "x", "a>"};
+    for (const auto& c : cases) {
+        const TagReader reader(c.text);
+        for (const std::string& name : names)
+            EXPECT_EQ(reader.value(name), getTag(c.text, name)) << c.what << ", name " << name;
+    }
+
+    // The same over many generated texts, short and long.
+    std::mt19937 random(20261214);
+    for (int n = 0; n < 3000; ++n) {
+        const std::string text = randomTagText(random, n % 40 + (n % 100 == 0 ? 600 : 0));
+        const TagReader reader(text);
+        for (const std::string& name : names)
+            ASSERT_EQ(reader.value(name), getTag(text, name)) << "text " << text << ", name " << name;
+    }
+}
+
+TEST(TagReader, ReadsNumbersAsGetTagIntDoes)
+{
+    const std::string text = "<n>42</n><bad>4x</bad><big>99999999999</big><neg> -7</neg>";
+    const TagReader reader(text);
+    for (const char* name : {"n", "bad", "big", "neg", "missing"})
+        EXPECT_EQ(reader.getInt(name, -5), getTagInt(text, name, -5)) << name;
+}
+
+TEST(FindMarker, FindsWhatFindFindsFromAnyStart)
+{
+    // Long texts take the search over sixteen places at once, and the places near the end the
+    // search one by one: markers are put at every distance from both ends.
+    std::mt19937 random(1214);
+    const std::string markers[] = {"<a>", "</a>", "<ab>", "</ab>", "<>", "a", "", "<questionFile12>"};
+    for (int n = 0; n < 2000; ++n) {
+        std::string text = randomTagText(random, static_cast<std::size_t>(n % 90));
+        if (n % 7 == 0)
+            text = std::string(static_cast<std::size_t>(n % 50), 'Q') + "<questionFile12>" + std::string(static_cast<std::size_t>(n % 33), 'Q');
+        for (const std::string& marker : markers) {
+            for (std::size_t from : {std::size_t(0), std::size_t(1), text.size() / 2, text.size(), text.size() + 1})
+                ASSERT_EQ(findMarker(text, marker, from), std::string_view(text).find(marker, from))
+                    << "text " << text << ", marker " << marker << ", from " << from;
+        }
+    }
+}
+
+} // namespace
