@@ -3,11 +3,7 @@
 // do nothing without an active page window; a tool window not built yet is passed over.
 #include "tmainform.h"
 
-#include "launcher.h"
 #include "modaldialogs.h"
-#include "paths.h"
-#include "programfolder.h"
-#include "showontop.h"
 #include "taboutbox.h"
 #include "tmdichild.h"
 
@@ -95,8 +91,7 @@ const NamedCommand actionCommands[] = {
     {"SwGrid", [](TMainForm& form) { form.SwGridExecute(); }},
     {"ShowTestInspector", toolWindow<testListWindow>},
     {"ShowAllToolbars", [](TMainForm& form) { form.showAllTools(); }},
-    {"TutorialA",
-     [](TMainForm&) { platform::launcher().startProgram(paths::join(platform::programFolder(), "Tutor"), {}, platform::programFolder()); }},
+    {"TutorialA", [](TMainForm& form) { form.startTutorial(); }},
     {"UnZipA", [](TMainForm& form) { form.unzipArchive(); }},
     {"CourseBuildWebSimpleA", courseJob<101>},
     {"CourseBuildExamSimpleA", courseJob<102>},

@@ -1,5 +1,5 @@
 // Commands that hand work to programs outside the editor: the project's web pages in the
-// browser, and unpacking a zip archive.
+// browser, the tutorial, and unpacking a zip archive.
 #include "tmainform.h"
 
 #include "archiveunpack.h"
@@ -9,12 +9,18 @@
 #include "messageboxes.h"
 #include "paths.h"
 #include "projectaddress.h"
+#include "programfolder.h"
 #include "projectlinks.h"
 
 void TMainForm::openProjectLink(int n)
 {
     if (const std::optional<std::string> link = projectlinks::linkTo(projectWebAddress, messageText(n)))
         platform::launcher().openDocument(*link);
+}
+
+void TMainForm::startTutorial()
+{
+    platform::launcher().startProgram(paths::join(platform::programFolder(), "Tutor"), {}, platform::programFolder());
 }
 
 void TMainForm::unzipArchive()

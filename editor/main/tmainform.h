@@ -152,6 +152,8 @@ public:
     void TextEdFontSizeChange();
     // The project's page of language text n; nothing without a project address.
     void openProjectLink(int n);
+    // Starts the tutorial program of the program folder (its command shows only when it is there).
+    void startTutorial();
     // Unpacks a zip archive the author picks into its folder.
     void unzipArchive();
     TestListCalls* testListCalls() const { return testList; }

@@ -387,6 +387,16 @@ TEST_F(MainMenuCommands, CommandsOfTheMainWindowItself)
     EXPECT_FALSE(form->isVisible());
 }
 
+// Help over the page windows opens the topic of the object the author works on.
+TEST_F(MainMenuCommands, HelpOpensTheTopicOfTheSelectedObject)
+{
+    writeFile(program.path() + "/Help/ovLinkShapes.html", "<html></html>");
+    page->createNewObject(KindIndex::shape)->SetSelected(true);
+    fire("Help");
+    ASSERT_EQ(launcher.opened.size(), 1u);
+    EXPECT_TRUE(launcher.opened[0].ends_with("Help/ovLinkShapes.html")) << launcher.opened[0];
+}
+
 TEST_F(MainMenuCommands, UnknownNamesAndOtherSendersDoNothing)
 {
     const std::string pageBefore = page->pageSettings;
