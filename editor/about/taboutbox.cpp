@@ -86,7 +86,7 @@ QString TAboutBox::logoPicture(const std::string& prefix)
 {
     const std::string folder = paths::join(platform::programFolder(), "Logos");
     for (const std::string& name : paths::listFolder(folder, paths::Entries::Files))
-        if (name.size() > prefix.size() + 4 && name.compare(0, prefix.size(), prefix) == 0
+        if (name.size() >= prefix.size() + 4 && name.compare(0, prefix.size(), prefix) == 0
             && name.compare(name.size() - 4, 4, ".jpg") == 0)
             return QString::fromStdString(paths::nativePath(paths::join(folder, name)).string());
     return {};

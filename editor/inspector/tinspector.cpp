@@ -11,6 +11,7 @@
 #include "fieldtabsheet.h"
 #include "menutabsheet.h"
 #include "pagecontrol.h"
+#include "pagestate.h"
 #include "pagewindow.h"
 #include "picturetabsheet.h"
 #include "qtcolour.h"
@@ -322,6 +323,17 @@ void TInspector::clearFeedbackTab()
         const QSignalBlocker quiet(list);
         list->setCurrentIndex(-1);
     }
+}
+
+void TInspector::showTabsForState(int state)
+{
+    Pages->setTabVisible(Pages->indexOf(FeedbackTab), state == pagestate::editing);
+    if (state == pagestate::editing)
+        Pages->setCurrentIndex(Pages->indexOf(FeedbackTab));
+    Pages->setTabVisible(Pages->indexOf(ResultsTab), state == pagestate::preview);
+    // The preview shows the marking report in place of the page's settings.
+    Pages->setTabVisible(Pages->indexOf(QuestionTab), state != pagestate::preview);
+    Pages->setCurrentIndex(Pages->indexOf(state == pagestate::preview ? static_cast<QWidget*>(ResultsTab) : QuestionTab));
 }
 
 void TInspector::clearPageSettings()

@@ -206,6 +206,7 @@ public:
     const InspectorPanelTexts& panelTexts() const override { return shown; }
     void pageWindowClosed(const PageWindow* page) override;
     DialogComponent& pictureDialog() override { return *OpenPDialog; }
+    void showTabsForState(int state) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -26,6 +26,16 @@ public:
     virtual void convertLegacySet(const std::string& path) = 0;
     // Appends the page file to the open list; asks when it is there already.
     virtual void addQuestionFile(const std::string& path) = 0;
+    // Makes output kind (0-7) of the current list, or of every open list.
+    virtual void CreateOutput(int kind, bool allLists) = 0;
+    // Runs the engine's course job (101-104) on the current list.
+    virtual void RunEngineJob(int kind) = 0;
+    // Writes the list of that slot (0-99) to its file; an empty slot writes nothing.
+    virtual bool WriteTestList(int slot) = 0;
+    // Puts the window back in its place beside the main window.
+    virtual void positionTestInspector() = 0;
+    // The settings text of the list selected in the window; "" while no list is open.
+    virtual std::string currentListSettings() const = 0;
 };
 
 // The settings text each panel of the inspector showed last (read by the hint texts).
@@ -69,6 +79,9 @@ public:
     virtual void pageWindowClosed(const PageWindow* page) = 0;
     // The picture dialog (OpenPDialog), which the button image picker uses too.
     virtual DialogComponent& pictureDialog() = 0;
+    // The tabs follow the active page's state (0 Txt, 1 Fb, 2 Ed, 3 Pl): the feedback tab in
+    // editing, the results tab in the preview, the page tab in every other state.
+    virtual void showTabsForState(int state) = 0;
 };
 
 // What the inspector's grid boxes change in the main window. The main window's show-grid and

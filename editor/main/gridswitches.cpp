@@ -40,19 +40,23 @@ void TMainForm::setSnapToGrid(bool on)
     storeFlag(registry, "SnapToGrid", on);
 }
 
-void TMainForm::connectGridActions()
+// A checkable action has taken its new check mark when it runs.
+void TMainForm::SwGridExecute()
 {
-    // A checkable action has taken its new check mark when it reports the trigger.
-    connect(resource.action("SwGrid"), &QAction::triggered, this, [this](bool checked) {
-        auto* box = inspectorWindow->controlAs<QCheckBox>("ShowGrid");
-        box->setChecked(checked);
-        inspectorWindow->ShowGridClick();
-        // Without a page window nothing changes: the switch stays, and so do its mark and its box.
-        resource.action("SwGrid")->setChecked(showGrid);
-        box->setChecked(showGrid);
-    });
-    connect(resource.action("Snap"), &QAction::triggered, this, [this](bool checked) {
-        inspectorWindow->controlAs<QCheckBox>("SnapToGrid")->setChecked(checked);
-        inspectorWindow->SnapToGridClick();
-    });
+    if (!inspectorWindow)
+        return;
+    auto* box = inspectorWindow->controlAs<QCheckBox>("ShowGrid");
+    box->setChecked(resource.action("SwGrid")->isChecked());
+    inspectorWindow->ShowGridClick();
+    // Without a page window nothing changes: the switch stays, and so do its mark and its box.
+    resource.action("SwGrid")->setChecked(showGrid);
+    box->setChecked(showGrid);
+}
+
+void TMainForm::SnapExecute()
+{
+    if (!inspectorWindow)
+        return;
+    inspectorWindow->controlAs<QCheckBox>("SnapToGrid")->setChecked(resource.action("Snap")->isChecked());
+    inspectorWindow->SnapToGridClick();
 }

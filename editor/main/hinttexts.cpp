@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int hintCount = 390;
 constexpr int hintPause = 2000;
 constexpr int hintShown = 12000;
 
@@ -27,8 +26,8 @@ public:
 
 } // namespace
 
-HintTexts::HintTexts(std::function<std::string(int)> texts, QObject* parent)
-    : QObject(parent), hintText(std::move(texts))
+HintTexts::HintTexts(std::function<HintSources()> hintSources, QObject* parent)
+    : QObject(parent), sources(std::move(hintSources))
 {
     QApplication::setStyle(new HintPauseStyle);
     qApp->installEventFilter(this);
@@ -41,13 +40,8 @@ HintTexts::~HintTexts()
 
 QString HintTexts::resolveHint(const QString& hint) const
 {
-    bool isNumber = false;
-    const int n = hint.toInt(&isNumber);
-    if (isNumber && n >= 0 && n < hintCount)
-        return QString::fromStdString(codepage::toUtf8(hintText(n)));
-    if (hint.startsWith(QLatin1String("auto")))
-        return hint.mid(4);
-    return hint;
+    const std::string shown = ::resolveHint(codepage::fromUtf8(hint.toStdString()), sources());
+    return QString::fromStdString(codepage::toUtf8(shown)).replace(QLatin1String("\r\n"), QLatin1String("\n"));
 }
 
 bool HintTexts::eventFilter(QObject* watched, QEvent* event)

@@ -1,7 +1,8 @@
 #pragma once
-// Hints by number: a control whose hint is a number from 0 to 389 shows that hint text of the
-// language when its hint appears; a hint beginning with "auto" shows without those letters;
-// any other hint shows as it is. Hints appear after 2 seconds and stay for 12.
+// Hints by number, resolved when a hint appears (hintresolution.h). Hints appear after 2 seconds
+// and stay for 12.
+
+#include "hintresolution.h"
 
 #include <QObject>
 
@@ -11,8 +12,9 @@
 class HintTexts : public QObject {
     Q_OBJECT
 public:
-    // hintText gives hint text n (8-bit); the filter is installed on the application.
-    explicit HintTexts(std::function<std::string(int)> hintText, QObject* parent = nullptr);
+    // sources gives what the hints draw on at the moment; the filter is installed on the
+    // application.
+    explicit HintTexts(std::function<HintSources()> sources, QObject* parent = nullptr);
     ~HintTexts() override;
 
     // The text shown for a control's hint H (resolveHint).
@@ -22,5 +24,5 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    std::function<std::string(int)> hintText;
+    std::function<HintSources()> sources;
 };

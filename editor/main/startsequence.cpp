@@ -74,7 +74,7 @@ void StartSequence::run()
     editorsettings::readRecentFiles(form.registry, form.recentPages, form.recentLists);
     splash(145);
     readSettings();
-    form.resource.TextEd->setVisible(true);
+    form.showAllTools();
     applySettings();
     splash(180);
     applyFolders();
@@ -92,6 +92,7 @@ void StartSequence::run()
     QObject::connect(form.alreadyRunning.get(), &platform::MessageListener::received, &form,
                      &TMainForm::mainWindowHook);
     splash(220);
+    form.disableObjectTools();
     carryOutCommandLine();
     if (values.previousLaunches < 2)
         form.openPageFile(paths::join(platform::programFolder(), "Examples/Welcome to Orvandel Editor.ovq"), false);

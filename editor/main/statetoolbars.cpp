@@ -1,8 +1,20 @@
-// The main window's tool bars follow the state of the active page: the marking buttons in the
-// preview, the creation buttons in editing, the text list's fonts in the text and rules states.
+// The main window's tool bars and tool windows follow the active page: the marking buttons in the
+// preview, the creation buttons in editing, the text list's fonts in the text and rules states;
+// the inspector's tabs and the history, find and spelling windows follow along.
 #include "tmainform.h"
 
 #include "pagestate.h"
+#include "showontop.h"
+#include "thistory.h"
+#include "tinspector.h"
+#include "tmdichild.h"
+#include "tovdlg.h"
+#include "ttemplatedialog.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QScreen>
+#include <QTableWidget>
 
 void TMainForm::showToolbarsForState(int state)
 {
@@ -16,4 +28,81 @@ void TMainForm::showToolbarsForState(int state)
         button->setEnabled(state == pagestate::editing);
     for (QToolButton* button : resource.markingButtons)
         button->setEnabled(state == pagestate::preview);
+    if (inspectorWindow)
+        inspectorCalls().showTabsForState(state);
+    const bool previewing = state == pagestate::preview;
+    if (history) {
+        history->HistoryGrid->setEnabled(!previewing);
+        QPalette colours = history->HistoryGrid->palette();
+        colours.setColor(QPalette::Text, previewing ? QApplication::palette().color(QPalette::Disabled, QPalette::Text)
+                                                    : QColor(Qt::black));
+        history->HistoryGrid->setPalette(colours);
+    }
+    for (QWidget* tool : forms.named({"ovFind", "ovSpell"}))
+        if (tool)
+            tool->setEnabled(!previewing);
+}
+
+void TMainForm::showAllTools()
+{
+    const TMDIChild* page = pages ? pages->activePage() : nullptr;
+    const int state = page ? page->pageState() : pagestate::feedback;
+    QToolBar* shown = state == pagestate::preview ? resource.PMark
+        : state == pagestate::editing             ? resource.Create
+                                                  : resource.TextEd;
+    shown->setVisible(true);
+    if (inspectorWindow) {
+        showOnTop(*inspectorWindow);
+        inspectorWindow->positionInspector();
+    }
+    if (testList)
+        testList->positionTestInspector();
+    if (history)
+        history->positionHistory(y());
+    if (templateDialog)
+        templateDialog->positionTDialog();
+    if (QWidget* choice = forms.ExportChoice) {
+        const QRect screen = choice->screen()->availableGeometry();
+        choice->move(screen.center() - choice->rect().center());
+    }
+    if (outputOptions)
+        outputOptions->positionOutputOptions();
+    if (ovDlg)
+        ovDlg->hide();
+    showInspectors();
+}
+
+void TMainForm::disableObjectTools()
+{
+    if (!pages || !pages->activePage())
+        return;
+    for (QToolButton* button : resource.creationButtons)
+        button->setEnabled(false);
+    for (QToolButton* button : resource.markingButtons)
+        button->setEnabled(false);
+    if (!inspectorWindow)
+        return;
+    TInspector& shown = *inspectorWindow;
+    shown.clearPageSettings();
+    shown.hideFieldTab();
+    shown.hideTextTab();
+    shown.hidePictureTab();
+    shown.hideShapeTab();
+    shown.clearFeedbackTab();
+    shown.hideVideoTab();
+    shown.hideButtonTab();
+    shown.hideDragTab();
+    shown.hideMenuTab();
+}
+
+void TMainForm::showHistoryWindow()
+{
+    if (history)
+        showOnTop(*history);
+}
+
+void TMainForm::toolWindowOnTop(std::string_view name)
+{
+    if (QWidget* tool = forms.form(name))
+        showOnTop(*tool);
 }

@@ -86,10 +86,7 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner)
     auto* progress = new TovProg(this);
     forms.ovProg = progress;
     ovDlg->setProgressWindow(progress);
-    hints = std::make_unique<HintTexts>([this](int n) {
-        return n >= 0 && static_cast<std::size_t>(n) < language.hintText.size() ? language.hintText[static_cast<std::size_t>(n)]
-                                                                                 : std::string();
-    });
+    hints = std::make_unique<HintTexts>([this] { return hintSources(); });
     helpFolder = paths::withTrailingSeparator(paths::join(platform::programFolder(), "Help"));
     resource.action("TutorialA")->setVisible(paths::isExistingFile(paths::join(platform::programFolder(), "Tutor")));
 
@@ -104,32 +101,9 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner)
     if (installedInspector)
         installInspector(inspectorWindow);
 
-    connect(resource.action("HelpAbout1"), &QAction::triggered, this, [this] { aboutBox->exec(); });
-    connect(resource.action("FileNew1"), &QAction::triggered, this, [this] { FileNew1Execute(); });
-    connect(resource.action("FileOpen1"), &QAction::triggered, this, [this] { FileOpen1Execute(); });
-    connect(findChild<QAction*>(QStringLiteral("History1")), &QAction::triggered, this, [this] { showOnTop(*history); });
-    connect(resource.action("FileExit1"), &QAction::triggered, this, &QWidget::close);
-    connect(findChild<QAction*>(QStringLiteral("NewTest1")), &QAction::triggered, this, [this] {
-        if (testList)
-            testList->NewFile();
-    });
-    connect(resource.action("ShowAllToolbars"), &QAction::triggered, this, [this] {
-        showOnTop(*inspectorWindow);
-        inspectorWindow->positionInspector();
-        if (outputOptions)
-            outputOptions->positionOutputOptions();
-    });
-    connect(resource.action("ShowTestInspector"), &QAction::triggered, this, [this] {
-        if (forms.Test)
-            showOnTop(*forms.Test);
-    });
-    connectCreationCommands();
     inspectorWindow->gridSwitches = this;
-    connectGridActions();
-    connect(resource.action("EditPaste1"), &QAction::triggered, this, [this] {
-        if (TMDIChild* page = pages ? pages->activePage() : nullptr)
-            page->pasteIntoPage();
-    });
+    connectGeneralMenuCall();
+    watchBackground();
 }
 
 TMainForm::~TMainForm()
@@ -225,6 +199,7 @@ void TMainForm::closeEvent(QCloseEvent* event)
 void TMainForm::FormClose()
 {
     paintState = 1;
+    logoImage.reset();
     if (registry.openKey(suitekeys::editor, true)) {
         toolwindowsettings::writeAtClose(registry, forms);
         registry.writeString("lastQuestionDir", lastFolders.page);
@@ -421,7 +396,11 @@ void TMainForm::writeRecentFiles()
 void TMainForm::HelpExecute()
 {
     const QWidget* active = QApplication::activeWindow();
-    showHelpTopic(active && active == ovDlg ? ovDlg->helpPage() : std::string("ovLinks.html"));
+    if (active && active == ovDlg)
+        return showHelpTopic(ovDlg->helpPage());
+    // Over the page windows: the topic of what the author works on.
+    TMDIChild* page = pages ? pages->activePage() : nullptr;
+    showHelpTopic(page && (!active || active == this) ? page->helpTopicForSelection() : std::string("ovLinks.html"));
 }
 
 void TMainForm::showHelpTopic(const std::string& topic)
@@ -535,6 +514,18 @@ std::string TMainForm::hintText(int n) const
                                                                              : std::string();
 }
 
+HintSources TMainForm::hintSources() const
+{
+    HintSources sources{[this](int n) { return hintText(n); }, {}, {}, {}, messageText(310)};
+    if (inspectorWindow)
+        sources.shown = inspectorWindow->panelTexts();
+    if (testList)
+        sources.listSettings = testList->currentListSettings();
+    if (const TMDIChild* page = pages ? pages->activePage() : nullptr)
+        sources.pageSettings = page->pageSettingsText();
+    return sources;
+}
+
 void TMainForm::addQuestionFile(const std::string& path)
 {
     if (testList)
@@ -611,24 +602,8 @@ void TMainForm::pageWindowClosed(TMDIChild& page)
     inspectorWindow->pageWindowClosed(&page);
     if (pages->count() < 2) {
         resource.Create1->setEnabled(false);
-        clearInspector();
+        disableObjectTools();
     }
-}
-
-// No page window is left: the inspector shows no page and no object.
-void TMainForm::clearInspector()
-{
-    TInspector& shown = *inspectorWindow;
-    shown.clearPageSettings();
-    shown.hideFieldTab();
-    shown.hideTextTab();
-    shown.hidePictureTab();
-    shown.hideShapeTab();
-    shown.clearFeedbackTab();
-    shown.hideVideoTab();
-    shown.hideButtonTab();
-    shown.hideDragTab();
-    shown.hideMenuTab();
 }
 
 std::vector<TMDIChild*> TMainForm::openPageWindows() const

@@ -7,6 +7,7 @@
 #include "editorforms.h"
 #include "editorlanguage.h"
 #include "formcalls.h"
+#include "hintresolution.h"
 #include "editormainwindow.h"
 #include "mainformresource.h"
 #include "ovsound.h"
@@ -16,9 +17,11 @@
 #include "registry.h"
 
 #include <QMainWindow>
+#include <QPixmap>
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 class HintTexts;
@@ -62,6 +65,9 @@ public:
 
     // What the page objects use of the editor's main window.
     std::string hintText(int n) const override;
+    // What the hints draw on now: the inspector's last shown settings, the current test list's
+    // settings, the active page's settings.
+    HintSources hintSources() const;
     int charSet() const override { return language.languageCharset; }
     std::string textEditorFontName() const override { return textEdFontName; }
     int textEditorFontSize() const override { return textEdFontSize; }
@@ -116,12 +122,53 @@ public:
     void showGridOnPages(bool on) override;
     void setSnapToGrid(bool on) override;
 
+    // --- Commands of the menus, tool bars and combo boxes (generalmenucall.cpp and beside) ---
+    // Runs the command of the sender's class and name; an unknown one does nothing.
+    void GeneralMenuCall(QObject* sender);
+    void SwGridExecute();
+    void SnapExecute();
+    // The find window in find or replace mode, on top, the focus in its FindString box.
+    void showFindWindow(bool replace);
+    // Ctrl+V: into the find window's focused box, else into the active page.
+    void PasteMainCall();
+    // The correct answers show while CheatButton is held down.
+    void CheatButtonMouseDown();
+    void CheatButtonMouseUp();
+    // The tool bar of the active page's state, and every tool window at its home place.
+    void showAllTools();
+    // The creation and marking buttons disabled and the inspector emptied (no page to serve).
+    void disableObjectTools();
+    void showHistoryWindow();
+    // The tool window of that form name on top; nothing while it is not built.
+    void toolWindowOnTop(std::string_view name);
+    // Every page saved, then every open test list written.
+    void saveAll();
+    // Protects the active page (or every open page) with a password the author types, or
+    // removes the protection.
+    void protectPages(bool allOpen);
+    void removePageProtection(bool allOpen);
+    // The text panel's font and size from the TextEd tool bar, on every page window.
+    void TextEdFontChange();
+    void TextEdFontSizeChange();
+    // The project's page of language text n; nothing without a project address.
+    void openProjectLink(int n);
+    // Starts the tutorial program of the program folder (its command shows only when it is there).
+    void startTutorial();
+    // Unpacks a zip archive the author picks into its folder.
+    void unzipArchive();
+    TestListCalls* testListCalls() const { return testList; }
+
     // --- Start and close (handlers of the form's events) ---
     void startCall();          // first OnShow: the start sequence
     void showInspectors();     // OnActivate and later showings: tool windows back on top
     bool FormCloseQuery();     // the test list window saves its lists
     void FormClose();          // writes the settings back
     void FormDestroy();        // stops hearing other starts
+
+    // --- The logo behind the page windows (backgroundlogo.cpp) ---
+    void FormPaint();
+    void FormBackgroundResize();
+    void FormBackgroundPaint();
 
     // --- Hand-over and open-file exclusion ---
     void mainWindowHook();     // another start asked for the window: front, then its requests
@@ -174,7 +221,9 @@ public:
     // Members other parts of the editor read, with their start values.
     std::string fileDescription, productVersion, fileVersion, legalText;
     std::string fileStatusText;
+    // 0 before the first paint, 2 while the logo is painted, 1 when there is none (or at close).
     int paintState = 0;
+    std::optional<QPixmap> logoImage; // loaded at the first background paint
     bool snapToGrid = false, showGrid = false;
     bool flashAvailable = false;
     bool showFullPathNames = false;
@@ -209,15 +258,15 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     friend class StartSequence;
 
     void readConfiguration();
-    void connectCreationCommands();
-    void connectGridActions();
-    void clearInspector();
+    void connectGeneralMenuCall();
+    void watchBackground();
 
     std::string configurationText;
     ovSound player{false};

@@ -9,7 +9,6 @@
 #include "tagtext.h"
 #include "tdatreeview.h"
 #include "testlisthost.h"
-#include "showontop.h"
 #include "tmainform.h"
 #include "toutputoptions.h"
 
@@ -251,6 +250,13 @@ void TTest::languageChanged()
     updateListMenu();
 }
 
+std::string TTest::currentListSettings() const
+{
+    if (currentList < 0 || currentList >= static_cast<int>(listSlots.size()))
+        return {};
+    return listSlots[static_cast<std::size_t>(currentList)].list.settingsText;
+}
+
 TTest* installTestListWindow(TMainForm& mainForm)
 {
     auto* window = new TTest(std::make_unique<MainFormListHost>(mainForm), &mainForm);
@@ -259,21 +265,5 @@ TTest* installTestListWindow(TMainForm& mainForm)
     auto* rules = new TOutputOptions(*window, &mainForm);
     mainForm.forms.OutputOptions = rules;
     mainForm.setOutputOptionsCalls(rules);
-    // The main window's output commands make the output of the current list.
-    const std::pair<const char*, int> outputs[] = {{"CreateBankA", 0},    {"CreateWebPagesA", 1}, {"CreateActWebPagesA", 2},
-                                                   {"CreateScorm12", 3},  {"CreateServerPack", 4}, {"CreateCustomA", 5},
-                                                   {"CreateExeTest", 6}};
-    for (const auto& [name, kind] : outputs)
-        QObject::connect(mainForm.resource.action(name), &QAction::triggered, window, [window, kind = kind] {
-            showOnTop(*window);
-            window->CreateOutput(kind, false);
-        });
-    QObject::connect(mainForm.resource.action("PackageA"), &QAction::triggered, window,
-                     [window] { window->CreateOutput(7, false); });
-    const std::pair<const char*, int> contents[] = {{"CourseBuildWebSimpleA", 101}, {"CourseBuildExamSimpleA", 102},
-                                                    {"CourseBuildWebQuestionA", 103}, {"CourseBuildExamQuestionA", 104}};
-    for (const auto& [name, kind] : contents)
-        QObject::connect(mainForm.resource.action(name), &QAction::triggered, window,
-                         [window, kind = kind] { window->RunEngineJob(kind); });
     return window;
 }

@@ -67,12 +67,13 @@ public:
     void NewFile() override;
     // Converts an old simple set into pages and a list, which then opens here.
     void convertLegacySet(const std::string& path) override;
+    std::string currentListSettings() const override;
 
     // --- Lists (ttestlists.cpp) ---
     void DefaultListSettings();
     void OpenTest();
     void LoadTestList(const std::string& path);
-    bool WriteTestList(int slot);
+    bool WriteTestList(int slot) override;
     void SaveTest();
     void SaveTestAs();
     std::string pickListPath(int slot);
@@ -103,7 +104,7 @@ public:
     void PasteListSettings();
 
     // --- The window (ttest.cpp) ---
-    void positionTestInspector();
+    void positionTestInspector() override;
     void updateTestCaption();
     void updateControlStates();
     void updateListMenu();
@@ -162,7 +163,7 @@ public:
     // current list, or with allLists every list from the first up to the first never saved.
     // Kinds are the engine's (0 question bank, 6 standalone test program, 1 to 5 web outputs,
     // 7 zip package, 8 version 4 package); any other kind makes a question bank.
-    void CreateOutput(int kind, bool allLists);
+    void CreateOutput(int kind, bool allLists) override;
     void ZipTest(bool allLists);
     void Exportv4Test();
     // Offers to save the current list's pages that are open with unsaved changes (message is
@@ -171,7 +172,7 @@ public:
     // The preview of a page in the browser (job 600).
     void PreviewFile(const std::string& page);
     // Contents pages and CD images (jobs 101 to 104); 103 and 104 take the active page.
-    void RunEngineJob(int kind);
+    void RunEngineJob(int kind) override;
 
     // --- The approval report (ttestapprovalreport.cpp) ---
     // Prints every page of the current list with its title and approvals; nothing without a

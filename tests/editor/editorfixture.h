@@ -3,11 +3,14 @@
 // the message boxes answered by the test and reports collected.
 
 #include "applicationend.h"
+#include "dialogcomponent.h"
 #include "messageboxes.h"
+#include "modaldialogs.h"
 #include "programfolder.h"
 #include "reporter.h"
 #include "testenvironment.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +40,32 @@ public:
     std::vector<std::string> shown;
     int answer = resultOk;
     std::optional<std::string> password; // nothing: the author cancels
+};
+
+// Modal forms (the template chooser, the about box) answered by answerModal; every file dialog by
+// saveAs ("" cancels).
+class AnsweredDialogs final : public ModalDialogs {
+public:
+    AnsweredDialogs()
+    {
+        setModalDialogs(this);
+        DialogComponent::setExecuteHook([this](DialogComponent& dialog) {
+            dialog.fileName = QString::fromStdString(saveAs);
+            return !saveAs.empty();
+        });
+    }
+    ~AnsweredDialogs() override
+    {
+        DialogComponent::setExecuteHook({});
+        setModalDialogs(nullptr);
+    }
+    int showModal(QDialog& form) override
+    {
+        answerModal(form);
+        return form.result();
+    }
+    std::string saveAs;
+    std::function<void(QDialog&)> answerModal = [](QDialog&) {};
 };
 
 class EditorFixture : public testing::Test {

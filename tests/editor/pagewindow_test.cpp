@@ -33,31 +33,6 @@
 
 namespace {
 
-// The template chooser answered by answerModal; every file dialog by saveAs ("" cancels).
-class AnsweredDialogs final : public ModalDialogs {
-public:
-    AnsweredDialogs()
-    {
-        setModalDialogs(this);
-        DialogComponent::setExecuteHook([this](DialogComponent& dialog) {
-            dialog.fileName = QString::fromStdString(saveAs);
-            return !saveAs.empty();
-        });
-    }
-    ~AnsweredDialogs() override
-    {
-        DialogComponent::setExecuteHook({});
-        setModalDialogs(nullptr);
-    }
-    int showModal(QDialog& form) override
-    {
-        answerModal(form);
-        return form.result();
-    }
-    std::string saveAs;
-    std::function<void(QDialog&)> answerModal = [](QDialog&) {};
-};
-
 // The object elements of a page text: what follows the settings.
 std::string objectPart(const std::string& pageText)
 {
