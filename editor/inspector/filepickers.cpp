@@ -12,20 +12,28 @@
 
 namespace {
 
-std::string folderOfFile(const std::string& path)
+// Where the main window keeps the folder a chooser starts in.
+struct RememberedFolder {
+    std::string (EditorMainWindow::*get)() const;
+    void (EditorMainWindow::*set)(const std::string&);
+};
+constexpr RememberedFolder soundFolder{&EditorMainWindow::lastSoundFolder, &EditorMainWindow::setLastSoundFolder};
+constexpr RememberedFolder pictureFolder{&EditorMainWindow::lastPictureFolder, &EditorMainWindow::setLastPictureFolder};
+constexpr RememberedFolder videoFolder{&EditorMainWindow::lastVideoFolder, &EditorMainWindow::setLastVideoFolder};
+
+// The file chosen in dialog, which starts in the remembered folder; the chosen file's folder is
+// remembered then. Nothing, and nothing remembered, when the author cancels.
+std::optional<std::string> pickFile(const DialogComponent& dialog, const RememberedFolder& folder)
 {
-    return paths::withTrailingSeparator(paths::folderOf(path));
+    EditorMainWindow& main = editorMainWindow();
+    const std::vector<std::string> chosen = fileDialogs().openFiles({dialog, (main.*folder.get)(), ""}, false);
+    if (chosen.empty())
+        return std::nullopt;
+    (main.*folder.set)(paths::withTrailingSeparator(paths::folderOf(chosen.front())));
+    return chosen.front();
 }
 
 } // namespace
-
-std::optional<std::string> TInspector::pickFile(const DialogComponent& dialog, const std::string& folder)
-{
-    const std::vector<std::string> chosen = fileDialogs().openFiles({dialog, folder, ""}, false);
-    if (chosen.empty())
-        return std::nullopt;
-    return chosen.front();
-}
 
 std::string TInspector::fileButtonTag(const std::string& buttonName) const
 {
@@ -39,12 +47,8 @@ void TInspector::AddSound(const std::string& buttonName)
     const std::string tag = fileButtonTag(buttonName);
     if (!hasPage() || tag.empty())
         return;
-    EditorMainWindow& main = editorMainWindow();
-    const std::optional<std::string> path = pickFile(*OpenSoundDialog, main.lastSoundFolder());
-    if (!path)
-        return;
-    main.setLastSoundFolder(folderOfFile(*path));
-    applyInspectorValue(tag, *path);
+    if (const std::optional<std::string> path = pickFile(*OpenSoundDialog, soundFolder))
+        applyInspectorValue(tag, *path);
 }
 
 void TInspector::AddPicture(const std::string& buttonName)
@@ -52,22 +56,15 @@ void TInspector::AddPicture(const std::string& buttonName)
     const std::string tag = fileButtonTag(buttonName);
     if (!hasPage() || tag.empty())
         return;
-    EditorMainWindow& main = editorMainWindow();
-    const std::optional<std::string> path = pickFile(*OpenPDialog, main.lastPictureFolder());
-    if (!path)
-        return;
-    main.setLastPictureFolder(folderOfFile(*path));
-    applyInspectorValue(tag, *path);
+    if (const std::optional<std::string> path = pickFile(*OpenPDialog, pictureFolder))
+        applyInspectorValue(tag, *path);
 }
 
+// The dialog opens without a page window too; the file then only moves the remembered folder.
 void TInspector::LoadVideoClick()
 {
-    EditorMainWindow& main = editorMainWindow();
-    const std::optional<std::string> path = pickFile(*OpenVideoDialog, main.lastVideoFolder());
-    if (!path)
-        return;
-    main.setLastVideoFolder(folderOfFile(*path));
-    applyInspectorValue("videoFilePathAbs", *path);
+    if (const std::optional<std::string> path = pickFile(*OpenVideoDialog, videoFolder))
+        applyInspectorValue("videoFilePathAbs", *path);
 }
 
 void TInspector::RemoveFile(const std::string& buttonName)

@@ -20,7 +20,7 @@ constexpr std::pair<std::string_view, const char*> formattingButtons[] = {
     {"LeftAlign", "l"},  {"CenterAlign", "c"},  {"RightAlign", "r"}};
 
 // The font letter each font list of the Text tab sends.
-constexpr std::pair<std::string_view, const char*> textFontLists[] = {{"FontName", "f"}, {"FontSize", "s"}};
+constexpr std::pair<std::string_view, const char*> textFontLetters[] = {{"FontName", "f"}, {"FontSize", "s"}};
 
 template <std::size_t N>
 const char* letterOf(const std::pair<std::string_view, const char*> (&table)[N], const QString& name)
@@ -42,7 +42,7 @@ void TInspector::TextEditCall(QWidget* sender)
         return;
     if (const char* letter = letterOf(formattingButtons, sender->objectName()))
         pageWindow->broadcastTextStyle(letter);
-    else if (const char* fontLetter = letterOf(textFontLists, sender->objectName()))
+    else if (const char* fontLetter = letterOf(textFontLetters, sender->objectName()))
         pageWindow->broadcastTextFont(fontLetter,
                                       codepage::fromQString(static_cast<QComboBox*>(sender)->currentText()));
     showInspectorTab("t");
@@ -70,6 +70,7 @@ void TInspector::ColourChange(ColourList* list)
 
 std::optional<ColourList::UserColour> TInspector::UserColours(int index)
 {
+    static_assert(usercolours::maxColours == std::tuple_size_v<decltype(userColours)>);
     if (userColourCount < 0) {
         const std::vector<usercolours::Entry> loaded = usercolours::load();
         userColourCount = static_cast<std::int32_t>(loaded.size());

@@ -254,8 +254,6 @@ private:
     void bindPicker(const inspectorform::Built& control);
     // The tag of a file button (its name less "Add" or "Min"); "" when buttonName is none.
     std::string fileButtonTag(const std::string& buttonName) const;
-    // The file chosen in dialog, which starts in folder; nothing when the author cancels.
-    static std::optional<std::string> pickFile(const DialogComponent& dialog, const std::string& folder);
     void addEditActions();
     void makeDialogs();
     // True while the main window has an active page window and pageWindow is set: most handlers
