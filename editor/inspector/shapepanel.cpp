@@ -3,7 +3,9 @@
 
 #include "editormainwindow.h"
 #include "panelfiller.h"
+#include "panelrules.h"
 #include "shapetabsheet.h"
+#include "tagtext.h"
 
 #include <QComboBox>
 
@@ -17,6 +19,18 @@ constexpr std::string_view shapeLookControls[] = {
 
 } // namespace
 
+void TInspector::showLineStyle()
+{
+    // A line style exists only for a pen one pixel wide.
+    auto* lineStyle = controlAs<QComboBox>("ShapePenStyle");
+    const bool thinPen = controlAs<QComboBox>("ShapePenWidth")->currentIndex() == 1;
+    if (thinPen)
+        panelrules::selectEntry(*lineStyle, getTagInt(shown.shownShapeProps, "ShapePenStyle", 0));
+    else
+        lineStyle->setCurrentIndex(-1);
+    lineStyle->setEnabled(thinPen);
+}
+
 void TInspector::showShapeSettings(const std::string& props)
 {
     shown.shownShapeProps = props;
@@ -27,14 +41,7 @@ void TInspector::showShapeSettings(const std::string& props)
     fill.entry("ShapeShape", 0);
     fill.entry("ShapeStyle", 0);
     fill.entry("ShapePenWidth", 0);
-    // A line style exists only for a pen one pixel wide.
-    auto* lineStyle = controlAs<QComboBox>("ShapePenStyle");
-    const bool thinPen = controlAs<QComboBox>("ShapePenWidth")->currentIndex() == 1;
-    if (thinPen)
-        fill.entry("ShapePenStyle", 0);
-    else
-        lineStyle->setCurrentIndex(-1);
-    lineStyle->setEnabled(thinPen);
+    showLineStyle();
 
     for (const char* edit : {"ShapeLeft", "ShapeTop", "ShapeWidth", "ShapeHeight"})
         fill.storedText(edit);

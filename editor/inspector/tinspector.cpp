@@ -119,8 +119,10 @@ void TInspector::addTab(InspectorTab* tab)
     tab->setWindowTitle(tab->objectName().chopped(3));
     Pages->addPage(tab);
     tabs.push_back(tab);
-    for (const inspectorform::Built& built : tab->controls())
+    for (const inspectorform::Built& built : tab->controls()) {
         bindInput(built);
+        bindPicker(built);
+    }
 }
 
 void TInspector::makeDialogs()
@@ -530,10 +532,6 @@ void TInspector::selectAnimGridRow(int row, bool wholeRows)
     grid->setSelectionBehavior(wholeRows ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
     grid->setCurrentCell(row, 0);
 }
-
-// The file pickers belong to the picker handlers of the tabs.
-void TInspector::AddPicture(const std::string&) {}
-void TInspector::LoadVideoClick() {}
 
 // --- What the main window and the page windows use ---
 

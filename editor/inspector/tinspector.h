@@ -7,6 +7,7 @@
 // fills in inspectorlists.cpp, the input in inspectorinput.cpp, each panel in its own file
 // (pagepanel.cpp, textpanel.cpp, fieldpanel.cpp, ...) on the rules of panelrules.h and panelfiller.h.
 
+#include "colourlist.h"
 #include "emptyvalue.h"
 #include "formcalls.h"
 #include "inspector.h"
@@ -169,6 +170,9 @@ public:
                        const panelrules::SubStyleSource& source);
     void showPageSettings(const std::string& text) override;
     void showShapeSettings(const std::string& props) override;
+    // ShapePenStyle for the chosen pen width: the shown shape's line style for width 1, else
+    // empty and disabled.
+    void showLineStyle();
     void showTextSettings(const std::string& props) override;
     void showPictureSettings(const std::string& props) override;
     void showFieldSettings(const std::string& props) override;
@@ -193,8 +197,31 @@ public:
     void setAnimGridRowCount(int rows) override;
     void setAnimGridCell(int column, int row, const std::string& text) override;
     void selectAnimGridRow(int row, bool wholeRows) override;
+
+    // --- File pickers (filepickers.cpp): buttonName is the clicked "...Add" or "...Min" button ---
+    void AddSound(const std::string& buttonName);
     void AddPicture(const std::string& buttonName) override;
     void LoadVideoClick() override;
+    void RemoveFile(const std::string& buttonName);
+
+    // --- Text, font and colour pickers (textpickers.cpp) ---
+    // A formatting button or the FontName or FontSize list of the Text tab.
+    void TextEditCall(QWidget* sender);
+    // The font lists of the field, drag and menu tabs.
+    void FontCall(QComboBox* list);
+    void ColourChange(ColourList* list);
+    // User colour index (from 0) for a colour list; the colour file is read on the first request
+    // after userColourCount became -1.
+    std::optional<ColourList::UserColour> UserColours(int index);
+    // UserColours for a colour list outside this window (the test list window's).
+    ColourList::UserColours userColourProvider();
+
+    // --- The shape, button and video pickers (objectpickers.cpp) ---
+    void ShapePenWidthChange();
+    void ButtonCustomImagesClick();
+    void videoShowControlsMouseUp();
+    // The main window's button image picker; none until the main window gives one.
+    ButtonPicturePicker* buttonPictures = nullptr;
 
     // --- What the main window and the page windows use (InspectorCalls) ---
     std::optional<questionpage::PageSize> pageSize(int entry) const override;
@@ -224,6 +251,10 @@ private:
     void placeAnimationEditors();
     void moveAnimGridSelection(int by);
     void bindInput(const inspectorform::Built& control);
+    // The handlers of the file buttons, the formatting buttons and the lists with a picker.
+    void bindPicker(const inspectorform::Built& control);
+    // The tag of a file button (its name less "Add" or "Min"); "" when buttonName is none.
+    std::string fileButtonTag(const std::string& buttonName) const;
     void addEditActions();
     void makeDialogs();
     // True while the main window has an active page window and pageWindow is set: most handlers

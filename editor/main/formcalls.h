@@ -46,6 +46,7 @@ struct InspectorPanelTexts {
 
 class PageWindow;
 class DialogComponent;
+class QDialog;
 
 // What the main window and the page windows use of the inspector beyond the page objects'
 // interface (inspector.h).
@@ -82,6 +83,18 @@ public:
     // The tabs follow the active page's state (0 Txt, 1 Fb, 2 Ed, 3 Pl): the feedback tab in
     // editing, the results tab in the preview, the page tab in every other state.
     virtual void showTabsForState(int state) = 0;
+};
+
+// The main window's button image picker (TOKBottomDlg) as the inspector opens it: the page of a
+// button type comes forward, the inspector fills the labels named after the button's picture
+// properties and shows the form through the modal seam. The picker takes its picture dialog from
+// the inspector (InspectorCalls::pictureDialog).
+class ButtonPicturePicker {
+public:
+    virtual ~ButtonPicturePicker() = default;
+    // Brings the page "Select" or "TrueFalse" to the front.
+    virtual void showPage(const std::string& page) = 0;
+    virtual QDialog& form() = 0;
 };
 
 // What the inspector's grid boxes change in the main window. The main window's show-grid and

@@ -87,6 +87,8 @@ public:
     void setLastPictureFolder(const std::string& folder) override { lastFolders.picture = folder; }
     std::string lastVideoFolder() const override { return lastFolders.video; }
     void setLastVideoFolder(const std::string& folder) override { lastFolders.video = folder; }
+    std::string lastSoundFolder() const override { return lastFolders.sound; }
+    void setLastSoundFolder(const std::string& folder) override { lastFolders.sound = folder; }
     PageWindow* activePageWindow() override;
     void showLanguageMessage(int n) override;
 

@@ -1,6 +1,7 @@
 #include "mainformlisthost.h"
 
 #include "dialogcomponent.h"
+#include "formcalls.h"
 #include "tmainform.h"
 #include "toutputoptions.h"
 #include "tovprog.h"
@@ -95,9 +96,7 @@ TOutputOptions* MainFormListHost::outputOptionsWindow() const
 
 DialogComponent* MainFormListHost::inspectorPictureDialog() const
 {
-    // The inspector's dialog component bears its form name, as the language file finds it.
-    QWidget* inspector = form.forms.Inspector;
-    return inspector ? inspector->findChild<DialogComponent*>(QStringLiteral("OpenPDialog")) : nullptr;
+    return &form.inspectorCalls().pictureDialog();
 }
 
 std::array<std::string, 10>& MainFormListHost::recentLists()

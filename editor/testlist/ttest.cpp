@@ -8,6 +8,7 @@
 #include "tagescape.h"
 #include "tagtext.h"
 #include "tdatreeview.h"
+#include "tinspector.h"
 #include "testlisthost.h"
 #include "tmainform.h"
 #include "toutputoptions.h"
@@ -262,6 +263,8 @@ TTest* installTestListWindow(TMainForm& mainForm)
     auto* window = new TTest(std::make_unique<MainFormListHost>(mainForm), &mainForm);
     mainForm.forms.Test = window;
     mainForm.setTestListCalls(window);
+    // The list's blank page colour offers the author's colours, as the inspector's lists do.
+    window->BlankPageColour->setUserColours(mainForm.inspectorWindow->userColourProvider());
     auto* rules = new TOutputOptions(*window, &mainForm);
     mainForm.forms.OutputOptions = rules;
     mainForm.setOutputOptionsCalls(rules);

@@ -48,11 +48,13 @@ public:
     // Flash movies are never played here; kept so that videos take their "not installed" path.
     virtual bool flashInstalled() const = 0;
 
-    // The folders the picture and video choosers start in.
+    // The folders the picture, sound and video choosers start in.
     virtual std::string lastPictureFolder() const = 0;
     virtual void setLastPictureFolder(const std::string& folder) = 0;
     virtual std::string lastVideoFolder() const = 0;
     virtual void setLastVideoFolder(const std::string& folder) = 0;
+    virtual std::string lastSoundFolder() const = 0;
+    virtual void setLastSoundFolder(const std::string& folder) = 0;
 
     // The page window being edited; nullptr when none is open.
     virtual PageWindow* activePageWindow() = 0;

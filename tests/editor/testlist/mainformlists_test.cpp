@@ -21,9 +21,11 @@
 #include "registry.h"
 #include "shellrequests.h"
 #include "tdatreeview.h"
+#include "tinspector.h"
 #include "tmainform.h"
 #include "toutputoptions.h"
 #include "ttest.h"
+#include "usercolours.h"
 
 #include <QAction>
 #include <QApplication>
@@ -87,32 +89,34 @@ TEST_F(MainFormLists, TheWindowIsMadeWithTheMainWindowAndCaptionedByTheLanguage)
     EXPECT_TRUE(test->isVisible());
 }
 
-// The logo is picked with the inspector's picture dialog once the editor has one, in the main
-// window's picture folder; the display rules button shows the main window's display rules form.
-TEST_F(MainFormLists, TheSettingsTabsUseTheMainWindowsFormsOnceTheyExist)
+// The logo is picked with the inspector's picture dialog, in the main window's picture folder;
+// the blank page colour offers the author's colours as the inspector's lists do; the display rules
+// button shows the main window's display rules form.
+TEST_F(MainFormLists, TheSettingsTabsUseTheMainWindowsForms)
 {
-    QWidget inspector;
-    auto* inspectorDialog = new DialogComponent(DialogComponent::Kind::Open, "OpenPDialog", &inspector);
-    inspectorDialog->title = "Inspector pictures";
     AnsweredFileDialogs dialogs;
     TMainForm form;
+    const std::string colours = usercolours::userFile();
+    ASSERT_TRUE(saveOvFile("<col><cn>Zinc</cn><c>clGray</c></col><col><cn>Amber</cn><c>clRed</c></col>", colours));
+    form.inspectorWindow->userColourCount = -1;
     TTest* test = installTestListWindow(form);
+    std::filesystem::remove(colours);
+    EXPECT_EQ(test->BlankPageColour->itemText(0), "Amber");
+    EXPECT_EQ(test->BlankPageColour->itemText(1), "Zinc");
+
     test->NewFile();
     form.lastFolders.picture = "/pictures/";
+    form.inspectorWindow->OpenPDialog->title = "Inspector pictures";
     test->LogoFileAdd->click();
-    form.forms.Inspector = &inspector;
-    test->LogoFileAdd->click();
-    ASSERT_EQ(dialogs.asked.size(), 2u);
-    EXPECT_EQ(dialogs.asked[0].title, "Import Picture...");
-    EXPECT_EQ(dialogs.asked[1].title, "Inspector pictures");
-    EXPECT_EQ(dialogs.asked[1].folder, "/pictures/");
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].title, "Inspector pictures");
+    EXPECT_EQ(dialogs.asked[0].folder, "/pictures/");
 
     QWidget* rules = form.forms.OutputOptions;
     ASSERT_NE(rules, nullptr);
     EXPECT_FALSE(rules->isVisible());
     test->OutputOptionsButton->click();
     EXPECT_TRUE(rules->isVisible());
-    form.forms.Inspector = nullptr;
 }
 
 TEST_F(MainFormLists, AListHandedOverByAnotherStartOpensInTheWindow)

@@ -3,9 +3,9 @@
 // sets it), with the message boxes and file dialogs answered by the test, and lists and pages
 // made on disk.
 
+#include "answeredfiledialogs.h"
 #include "dialogcomponent.h"
 #include "editorfixture.h"
-#include "filedialogs.h"
 #include "ovfile.h"
 #include "tagtext.h"
 #include "tdatreeview.h"
@@ -95,46 +95,6 @@ public:
     std::array<std::string, 10> recent;
     int recentStored = 0;
     TovProg* progress = nullptr; // none unless the test shows one
-};
-
-class AnsweredFileDialogs final : public FileDialogs {
-public:
-    AnsweredFileDialogs() { setFileDialogs(this); }
-    ~AnsweredFileDialogs() override { setFileDialogs(nullptr); }
-
-    struct Asked {
-        std::string title, filter, folder, fileName;
-    };
-
-    std::vector<std::string> openFiles(const Request& request, bool) override
-    {
-        record(request);
-        return next();
-    }
-    std::string saveFile(const Request& request) override
-    {
-        record(request);
-        const std::vector<std::string> chosen = next();
-        return chosen.empty() ? std::string() : chosen.front();
-    }
-
-    std::deque<std::vector<std::string>> answers; // one per dialog; none left: cancelled
-    std::vector<Asked> asked;
-
-private:
-    void record(const Request& request)
-    {
-        asked.push_back({request.dialog.title.toStdString(), request.dialog.filter.toStdString(), request.folder,
-                         request.fileName});
-    }
-    std::vector<std::string> next()
-    {
-        if (answers.empty())
-            return {};
-        std::vector<std::string> chosen = answers.front();
-        answers.pop_front();
-        return chosen;
-    }
 };
 
 class TestListWindow : public EditorFixture {

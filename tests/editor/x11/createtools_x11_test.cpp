@@ -3,6 +3,7 @@
 // the active page, and the saved page holds them all. Runs under xvfb-run.
 #include "editorfixture.h"
 
+#include "answeredfiledialogs.h"
 #include "ovfile.h"
 #include "pagekinds.h"
 #include "tmainform.h"
@@ -46,6 +47,9 @@ protected:
             made += object && object->exists ? 1 : 0;
         return made;
     }
+
+    // A new video asks for its file: the author cancels.
+    AnsweredFileDialogs dialogs;
 
     static int elements(const std::string& text, KindIndex kind)
     {

@@ -21,6 +21,7 @@ public:
     std::string styles = "Styles";
     std::string pictureFolder;
     std::string videoFolder;
+    std::string soundFolder;
     PageWindow* activePage = nullptr;
     std::string config;
     int helpCalls = 0;
@@ -59,6 +60,8 @@ public:
     void setLastPictureFolder(const std::string& folder) override { pictureFolder = folder; }
     std::string lastVideoFolder() const override { return videoFolder; }
     void setLastVideoFolder(const std::string& folder) override { videoFolder = folder; }
+    std::string lastSoundFolder() const override { return soundFolder; }
+    void setLastSoundFolder(const std::string& folder) override { soundFolder = folder; }
     PageWindow* activePageWindow() override { return activePage; }
     std::string userName() const override { return user; }
     void showLanguageMessage(int n) override { messages.push_back(n); }
