@@ -176,17 +176,11 @@ TEST(Fields, AnswerTable)
         std::string marks;
     };
     // One entry per slot up to the last one used, so that the control page marks by slot.
-    const auto times = [](int count, const std::string& piece) {
-        std::string pieces;
-        for (int i = 0; i < count; ++i)
-            pieces += piece;
-        return pieces;
-    };
     const Case cases[] = {
         {"decimal mark", lost + "<fAnswers><fa0>12</fa0><ft0>1.5</ft0></fAnswers>", "[\"12\"],", "[-1,0,1.5],"},
         {"line break", lost + "<fAnswers><fa0>two\r\nlines</fa0><ft0>1</ft0></fAnswers>", "[\"two lines\"],", "[-1,0,1],"},
         {"slot 150 after a gap", lost + "<fAnswers><fa2>a</fa2><ft2>1</ft2><fa150>b</fa150><ft150>2</ft150></fAnswers>",
-         "[\"\",\"\",\"a\"," + times(147, "\"\",") + "\"b\"],", "[-1,0,0,0,1," + times(147, "0,") + "2],"},
+         "[\"\",\"\",\"a\"," + webtest::repeated("\"\",", 147) + "\"b\"],", "[-1,0,0,0,1," + webtest::repeated("0,", 147) + "2],"},
         {"marks cleaned", lost + "<fAnswers><fa0>a</fa0><fa1>b</fa1><ft1>x2]y</ft1><fa2>c</fa2><ft2>1.2.3</ft2>"
                                  "<fa3>d</fa3><ft3>007</ft3></fAnswers>",
          "[\"a\",\"b\",\"c\",\"d\"],", "[-1,0,0,2,0,7],"},
@@ -201,7 +195,7 @@ TEST(Fields, AnswerTable)
         {"older answers", lost + "<FieldAnswer1>red</FieldAnswer1><FieldAnswer2>-empty45646-</FieldAnswer2><FieldAnswer3>"
                                  "blue</FieldAnswer3><FieldAnswer20>last</FieldAnswer20><FieldAnswer0>none</FieldAnswer0>"
                                  "<FieldMarkIfCorrect>2</FieldMarkIfCorrect>",
-         "[\"red\",\"\",\"blue\"," + times(16, "\"\",") + "\"last\"],", "[-1,0,2,0,2," + times(16, "0,") + "2],"},
+         "[\"red\",\"\",\"blue\"," + webtest::repeated("\"\",", 16) + "\"last\"],", "[-1,0,2,0,2," + webtest::repeated("0,", 16) + "2],"},
         {"older decimal mark", lost + "<FieldAnswer1>red</FieldAnswer1><FieldMarkIfCorrect>1.5</FieldMarkIfCorrect>",
          "[\"red\"],", "[-1,0,1.5],"},
         {"older answer without a mark", lost + "<FieldAnswer1>red</FieldAnswer1>", "[\"red\"],", "[-1,0,0],"},

@@ -103,12 +103,6 @@ TEST(Menus, OptionsLineUpWithTheExamProgramsList)
         std::string marks;
     };
     // The lists hold one entry per slot up to the last one used, "" for an item not shown.
-    const auto times = [](int count, const std::string& piece) {
-        std::string pieces;
-        for (int i = 0; i < count; ++i)
-            pieces += piece;
-        return pieces;
-    };
     const Case cases[] = {
         {"items 0 and 5", menuItems("<mi0>Nile</mi0><mt0>2</mt0><mi5>Rhine</mi5><mt5>-1.25</mt5>"),
          "<option>Nile</option>\r<option>Rhine</option>\r", "[\"\",\"Nile\",\"\",\"\",\"\",\"\",\"Rhine\"], ", "[0,2,0,0,0,0,-1.25], "},
@@ -129,7 +123,7 @@ TEST(Menus, OptionsLineUpWithTheExamProgramsList)
          "<option>a</option>\r", "[\"\",\"a\"], ", "[-1.5,1], "},
         {"no items", "<MenuMarkIfNotSelected>2</MenuMarkIfNotSelected>", "", "[\"\"], ", "[2], "},
         {"slot 199", menuItems("<mi199>last</mi199><mt199>3</mt199>"), "<option>last</option>\r",
-         "[\"\"," + times(199, "\"\",") + "\"last\"], ", "[0," + times(199, "0,") + "3], "},
+         "[\"\"," + webtest::repeated("\"\",", 199) + "\"last\"], ", "[0," + webtest::repeated("0,", 199) + "3], "},
     };
     for (const Case& c : cases) {
         MenusRun written(menuBlock("M1", placedMenu + c.tags));

@@ -5,6 +5,7 @@
 // reset clears the question, and a survey marks nothing.
 #include "browserharness.h"
 #include "filebytes.h"
+#include "framepointer.h"
 #include "ovfile.h"
 #include "paths.h"
 #include "picture.h"
@@ -13,8 +14,6 @@
 #include "testenvironment.h"
 #include "testlistfile.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -166,22 +165,8 @@ protected:
         ASSERT_TRUE(filebytes::write(site + "control.htm", control).ok);
     }
 
-    std::pair<int, int> centre(const std::string& frame, const std::string& selector)
-    {
-        const std::string json = browser->evaluate(
-            "var f = window.frames." + frame + "; var r = f.frameElement.getBoundingClientRect();"
-            " var e = f.document.querySelector(\"" + selector + "\").getBoundingClientRect();"
-            " return [Math.round(r.left + e.left + e.width / 4), Math.round(r.top + e.top + e.height / 2)];");
-        const QJsonArray point = QJsonDocument::fromJson(QByteArray::fromStdString(json)).array();
-        return {point.at(0).toInt(), point.at(1).toInt()};
-    }
-    // A press as a person makes it, on the left quarter of the element (a true/false button's true half).
-    void press(const std::string& frame, const std::string& selector)
-    {
-        const auto [x, y] = centre(frame, selector);
-        ASSERT_TRUE(browser->moveMouse(x, y)) << selector << ": " << browser->error();
-        ASSERT_TRUE(browser->pressMouse()) << selector << ": " << browser->error();
-    }
+    // A press on the left quarter of the element (a true/false button's true half).
+    void press(const std::string& frame, const std::string& selector) { webtest::pressIn(*browser, frame, selector, 0.25); }
     void type(const std::string& selector, const std::string& text)
     {
         ASSERT_TRUE(browser->enterFrame("question")) << browser->error();

@@ -231,7 +231,7 @@ function ovObjectId(key, place) {
 /* One question's marking: its sums (score, max, min), the records by object id and by element.
    Select buttons add their totals; their max and min count through the limit on selections. */
 function ovMarkQuestion(q, limit) {
-	var marks = { score: 0, max: 0, min: 0, records: {}, elements: [] }, pairs = [], places = {};
+	var marks = { score: 0, max: 0, min: 0, records: Object.create(null), elements: [] }, pairs = [], places = {};
 	var keys = qElementsListG[q] || [];
 	for (var i = 0; i < keys.length; i++) {
 		var type = qTypesListG[q][i];

@@ -33,15 +33,20 @@ function ovHundredths(value) {
 		if ((c >= '0' && c <= '9') || c == '.' || (c == '-' && kept == ''))
 			kept += c;
 	}
+	return ovInt32Text(ovScaledDigits(kept, 2)) || 0;
+}
+
+/* Kept characters as a count of 10^-decimals: the first point removed, the decimals after it
+   cut or filled with zeros. */
+function ovScaledDigits(kept, decimals) {
 	var point = kept.indexOf('.');
 	if (point < 0) {
 		point = kept.length;
 		kept += '.';
 	}
-	while (kept.length < point + 3)
+	while (kept.length < point + 1 + decimals)
 		kept += '0';
-	kept = kept.substring(0, point) + kept.substring(point + 1, point + 3);
-	return ovInt32Text(kept) || 0;
+	return kept.substring(0, point) + kept.substring(point + 1, point + 1 + decimals);
 }
 
 function ovClampInt32(value) {
@@ -70,14 +75,7 @@ function ovDecimal12(value) {
 		if (kept.length > 18)
 			return ovNoDecimal;
 	}
-	var point = kept.indexOf('.');
-	if (point < 0) {
-		point = kept.length;
-		kept += '.';
-	}
-	while (kept.length < point + 13)
-		kept += '0';
-	kept = ovWithoutLeadingZeros(kept.substring(0, point) + kept.substring(point + 1, point + 13));
+	kept = ovWithoutLeadingZeros(ovScaledDigits(kept, 12));
 	if (!/^-?[0-9]+$/.test(kept))
 		return ovNoDecimal;
 	var number = BigInt(kept);

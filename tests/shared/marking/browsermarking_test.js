@@ -233,10 +233,29 @@ test('every shared marking case marks in the browser as written', () => {
     }
 });
 
+// Marks reach the script as numbers, which must read as the stored decimal texts read: never
+// through floating point, a third decimal cut, beyond 32 bits nothing, as hundredthsOf does.
+test('marks and typed numbers read as exact decimals', () => {
+    const context = markingContext();
+    const hundredths = [
+        [0.29, 29], [1.239, 123], [-0.5, -50], [-9999, -999900], [21474836.47, 2147483647], [21474836.48, 0],
+        [1e-7, 0], [1e21, 0], ['abc1.5', 150], ['1.2.3', 0], ['1-2', 1200], ['a-1', -100], ['', 0], [undefined, 0],
+    ];
+    for (const [mark, expected] of hundredths)
+        assert.strictEqual(context.ovHundredths(mark), expected, `hundredths of ${mark}`);
+    const none = context.ovNoDecimal;
+    const decimals = [
+        ['3.14', 3140000000000n], ['0.1', 100000000000n], ['-0.30', -300000000000n], ['007', 7000000000000n],
+        ['1.2.3', 1230000000000n], ['', none], ['1234567890123456789', none], ['abc', 0n],
+    ];
+    for (const [text, expected] of decimals)
+        assert.strictEqual(context.ovDecimal12(text), expected, `units of ${text}`);
+});
+
 // --- The cases of a page marked on screen ---
 
 function recordsOf(results) {
-    const records = {};
+    const records = Object.create(null);
     for (const match of results.matchAll(/<([^<>\/]*)><max>(-?[0-9]+)<\/max><min>(-?[0-9]+)<\/min><total>(-?[0-9]+)<\/total><rowMatched>([^<]*)<\/rowMatched><\/\1>/g))
         if (!(match[1] in records))
             records[match[1]] = { max: Number(match[2]), min: Number(match[3]), total: Number(match[4]), row: match[5] };
