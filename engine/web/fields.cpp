@@ -45,6 +45,10 @@ constexpr std::string_view wholeNumberFilter =
     "\tif ((',8,9,37,39,47,48,49,50,51,52,53,54,55,56,57,96,97,98,99,100,101,102,103,104,105,109,189,')"
     ".search(',' + event.keyCode + ',') < 0) { event.returnValue = false; this.readOnly = true; } ";
 
+// As in the exam program, a text takes no double or single quote: the character of the key is
+// refused before it arrives.
+constexpr std::string_view quotesRefused = "onkeypress=\"return event.charCode != 34 && event.charCode != 39;\" ";
+
 // As in the exam program, a number takes one point and a minus sign only in front.
 constexpr std::string_view onePoint = "if ((event.keyCode == 110 || event.keyCode == 190) && this.value.indexOf('.') >= 0) "
                                       "{ event.returnValue = false; this.readOnly = true; } ";
@@ -137,17 +141,16 @@ private:
 
     // The accepted answers as the exam program reads them (fAnswers, else the older answer tags),
     // each as stored but for its line breaks, with its mark; the two marks without an answer first.
+    // One entry per slot up to the last one used, so that the control page marks by slot as the
+    // exam program does: its rows name the slot, and a mark without an answer counts for the
+    // field's highest and lowest marks.
     void addAnswers()
     {
         const marking::FieldAnswers stored = marking::storedFieldAnswers(block);
         std::string answers = "[";
         std::string marks = "[" + givenMark(stored.markIfIncorrect) + "," + givenMark(stored.markIfNotSelected) + ",";
-        for (int slot = 0; slot < marking::answerSlotCount; ++slot) {
-            const auto i = static_cast<std::size_t>(slot);
-            const std::string answer = replaceAll(stored.accepted.texts[i], "\r\n", " ");
-            if (answer.empty())
-                continue;
-            answers += "\"" + scriptString(answer) + "\",";
+        for (std::size_t i = 0; i < marking::usedSlotCount(stored.accepted); ++i) {
+            answers += "\"" + scriptString(replaceAll(stored.accepted.texts[i], "\r\n", " ")) + "\",";
             marks += listMark(stored.accepted.marks[i]) + ",";
         }
         run.lists.correctAnswersG += trimTrailingComma(answers) + "],";
@@ -192,7 +195,8 @@ private:
     }
 
     // The key filter of the entry type, the tick and cross hidden at every key, text selectable
-    // while the field has the focus, and no text pasted or dropped in that typing could not give.
+    // while the field has the focus, no text pasted or dropped in that typing could not give, and
+    // no quotes in a text.
     std::string keyHandling() const
     {
         std::string handling = "onkeydown=\"";
@@ -204,7 +208,8 @@ private:
         return handling
             + "\" onfocus=\"document.onselectstart='';\" "
               "onblur=\"document.onselectstart=new Function('return false');\" "
-              "onpaste=\"return false;\" ondrop=\"return false;\" ";
+              "onpaste=\"return false;\" ondrop=\"return false;\" "
+            + (type == 3 || type == 4 || type == multiLineType ? std::string(quotesRefused) : std::string());
     }
 
     ExportRun& run;

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -100,20 +101,28 @@ private:
     }
 
     // One option per item the exam program's list shows, in slot order: the stored text without
-    // backslashes and double quotes (on question pages also on one line and as HTML), and its mark.
+    // backslashes and double quotes (on question pages also on one line and as HTML). The lists
+    // hold one entry per slot up to the last one used, "" for an item the list does not show, so
+    // that the control page marks by slot as the exam program does (every item's mark counts for
+    // the highest and lowest marks); option k is the k-th entry that is not "".
     void writeOptions()
     {
         const marking::AnswerSlots items = marking::readAnswerList(getTag(block, "mItems"), marking::menuListTags);
+        const std::vector<marking::MenuEntry> entries = marking::menuEntries(items);
         std::string targets = "[\"\",";
         std::string marks = "[" + listMark(getTag(block, "MenuMarkIfNotSelected")) + ",";
-        for (const marking::MenuEntry& entry : marking::menuEntries(items)) {
-            const auto slot = static_cast<std::size_t>(entry.slot);
-            std::string text = replaceAll(replaceAll(items.texts[slot], "\\", ""), "\"", "");
-            if (question) {
-                text = run.exporter.toHtmlEntities(replaceAll(text, "\r\n", " "));
+        for (std::size_t slot = 0; slot < marking::usedSlotCount(items); ++slot) {
+            if (question)
                 marks += listMark(items.marks[slot]) + ",";
+            if (marking::positionOf(entries, static_cast<int>(slot)) < 0) {
+                targets += "\"\",";
+                continue;
             }
-            targets += "\"" + scriptString(text) + "\",";
+            std::string text = replaceAll(replaceAll(items.texts[slot], "\\", ""), "\"", "");
+            if (question)
+                text = run.exporter.toHtmlEntities(replaceAll(text, "\r\n", " "));
+            // A shown item never stands as "" (its text may be only backslashes).
+            targets += "\"" + (text.empty() ? std::string(" ") : scriptString(text)) + "\",";
             page.pageBody.append("<option>" + text + "</option>").append(eol);
         }
         std::string& targetNames = question ? run.lists.qElementTargetNamesG : run.lists.pElementTargetNamesG;

@@ -155,4 +155,12 @@ DroppedList readDroppedList(std::string_view pasteboard, ListTags tags, DroppedL
     return dropped;
 }
 
+std::size_t usedSlotCount(const AnswerSlots& answers)
+{
+    std::size_t count = answerSlotCount;
+    while (count > 0 && answers.texts[count - 1].empty() && answers.marks[count - 1].empty())
+        --count;
+    return count;
+}
+
 } // namespace marking

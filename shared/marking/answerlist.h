@@ -40,6 +40,9 @@ std::string writeAnswerList(const AnswerSlots& answers, ListTags tags);
 // Each slot fetched by number, as stored.
 AnswerSlots readAnswerList(std::string_view list, ListTags tags);
 
+// The slots up to and including the last one that holds a text or a mark; 0 when none does.
+std::size_t usedSlotCount(const AnswerSlots& answers);
+
 // The value a kind stores for its edited slots, given the value it holds now: the written list;
 // for slots all emptied, emptyAnswerList when the stored list still holds a slot; "" for no change.
 std::string storedAnswerList(const AnswerSlots& answers, ListTags tags, std::string_view stored);

@@ -106,8 +106,8 @@ std::vector<std::string> shippedBlocks()
 {
     const std::string js = ovOpen(testenv::programFolder() + "Settings/Scripts/js.ovc");
     std::vector<std::string> blocks;
-    for (const std::string name : {"0a", "0c", "0e", "1a", "2a", "3d", "4a", "5a", "5b", "6a", "8a", "9a", "10a", "12a",
-                                   "13a", "14a", "15a", "17a", "23a"})
+    for (const std::string name : {"0a", "0c", "0e", "1a", "2a", "3d", "4a", "5a", "5b", "6a", "8a", "9a", "10a", "10b",
+                                   "10c", "11a", "11b", "11c", "12a", "13a", "14a", "15a", "16a", "17a", "22a", "23a"})
         blocks.push_back(getTag(js, name));
     return blocks;
 }

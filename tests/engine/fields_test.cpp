@@ -46,6 +46,7 @@ const std::string enterMovesOn =
     "i++; if (i < c.length) c[i].focus(); return false; } ";
 const std::string focusAndPaste = "\" onfocus=\"document.onselectstart='';\" onblur=\"document.onselectstart="
                                   "new Function('return false');\" onpaste=\"return false;\" ondrop=\"return false;\" ";
+const std::string quotesRefused = "onkeypress=\"return event.charCode != 34 && event.charCode != 39;\" ";
 const std::string inputEnd = "onkeyup=\"this.readOnly = false;\" type=\"text\" value=\"\">\r";
 const std::string fieldDiv = "<div id=\"F300div\" style=\"position: absolute; top: 50px; left: 100px; width: 120px; "
                              "height: 24px; z-index: 20; visibility: visible; \">\r";
@@ -62,7 +63,7 @@ TEST(Fields, QuestionFieldHasItsControlAnswersMarksAndSigns)
     EXPECT_EQ(written.body(),
               fieldDiv + "<input maxlength=\"300\" name=\"F30\" style=\"width:120px; font-size: 10pt; font-weight: bold; "
                          "text-decoration: underline; font-family: Arial; color: #ff0000; background: #ffffff; "
-                         "border: 0px solid; \" onkeydown=\"" + hideSigns + enterMovesOn + focusAndPaste + inputEnd
+                         "border: 0px solid; \" onkeydown=\"" + hideSigns + enterMovesOn + focusAndPaste + quotesRefused + inputEnd
                   + "</div>\r" + signDivs("F30", 54, 210));
     const TestLists& lists = written.lists();
     EXPECT_EQ(lists.qElementsListG, "'F30', ");
@@ -87,7 +88,7 @@ TEST(Fields, PreTestFieldCollectsADetailWithoutMarking)
                       0);
     EXPECT_EQ(written.body(), fieldDiv + "<input name=\"F30\" style=\"width:120px; font-size: 10pt; font-family: Arial; "
                                          "color: #000000; background: #ffffff; border: 0px; \" onkeydown=\""
-                                  + enterMovesOn + focusAndPaste + inputEnd + "</div>\r");
+                                  + enterMovesOn + focusAndPaste + quotesRefused + inputEnd + "</div>\r");
     const TestLists& lists = written.lists();
     EXPECT_EQ(lists.pElementsListG, "'F30', ");
     EXPECT_EQ(lists.pUserAnswersG, "'',");
@@ -122,18 +123,19 @@ TEST(Fields, EntryTypes)
         std::string tags;
         const char* type;
         std::string filter;
+        std::string quotes; // texts refuse quotes
     };
     const Case cases[] = {
-        {"", "3", ""},
-        {"<FieldEditType>0</FieldEditType><editRestriction>2</editRestriction>", "3", ""},
-        {"<FieldEditType>1</FieldEditType>", "4", noBlanks},
-        {"<FieldEditType>2</FieldEditType>", "5", decimalNumber},
-        {"<FieldEditType>3</FieldEditType>", "6", wholeNumber},
-        {"<editRestriction>1</editRestriction>", "5", decimalNumber},
-        {"<FieldEditType>-1</FieldEditType><editRestriction>2</editRestriction>", "6", wholeNumber},
-        {"<editRestriction>0</editRestriction>", "3", ""},
-        {"<FieldEditType>9</FieldEditType>", "12", ""},
-        {"<FieldEditType>2147483647</FieldEditType>", "2147483650", ""},
+        {"", "3", "", quotesRefused},
+        {"<FieldEditType>0</FieldEditType><editRestriction>2</editRestriction>", "3", "", quotesRefused},
+        {"<FieldEditType>1</FieldEditType>", "4", noBlanks, quotesRefused},
+        {"<FieldEditType>2</FieldEditType>", "5", decimalNumber, ""},
+        {"<FieldEditType>3</FieldEditType>", "6", wholeNumber, ""},
+        {"<editRestriction>1</editRestriction>", "5", decimalNumber, ""},
+        {"<FieldEditType>-1</FieldEditType><editRestriction>2</editRestriction>", "6", wholeNumber, ""},
+        {"<editRestriction>0</editRestriction>", "3", "", quotesRefused},
+        {"<FieldEditType>9</FieldEditType>", "12", "", ""},
+        {"<FieldEditType>2147483647</FieldEditType>", "2147483650", "", ""},
     };
     for (const Case& c : cases) {
         FieldsRun written(fieldBlock("F3", placedField + c.tags));
@@ -141,7 +143,7 @@ TEST(Fields, EntryTypes)
         EXPECT_NE(written.body().find("<input maxlength=\"300\" name=\"F30\" style=\"width:120px; font-size"),
                   std::string::npos)
             << c.tags;
-        EXPECT_NE(written.body().find("onkeydown=\"" + hideSigns + enterMovesOn + c.filter + focusAndPaste + inputEnd),
+        EXPECT_NE(written.body().find("onkeydown=\"" + hideSigns + enterMovesOn + c.filter + focusAndPaste + c.quotes + inputEnd),
                   std::string::npos)
             << c.tags;
     }
@@ -155,7 +157,7 @@ TEST(Fields, EntryTypes)
                                       + std::string(height) + "px; font-size: 10pt; "),
                   std::string::npos)
             << tags;
-        EXPECT_NE(written.body().find("onkeydown=\"" + hideSigns + focusAndPaste + "></textarea>\r</div>\r"),
+        EXPECT_NE(written.body().find("onkeydown=\"" + hideSigns + focusAndPaste + quotesRefused + "></textarea>\r</div>\r"),
                   std::string::npos)
             << tags;
         EXPECT_EQ(written.lists().qTypesListG, "7, ");
@@ -170,19 +172,20 @@ TEST(Fields, AnswerTable)
     struct Case {
         const char* name;
         std::string tags;
-        const char* answers;
-        const char* marks;
+        std::string answers;
+        std::string marks;
     };
+    // One entry per slot up to the last one used, so that the control page marks by slot.
     const Case cases[] = {
         {"decimal mark", lost + "<fAnswers><fa0>12</fa0><ft0>1.5</ft0></fAnswers>", "[\"12\"],", "[-1,0,1.5],"},
         {"line break", lost + "<fAnswers><fa0>two\r\nlines</fa0><ft0>1</ft0></fAnswers>", "[\"two lines\"],", "[-1,0,1],"},
         {"slot 150 after a gap", lost + "<fAnswers><fa2>a</fa2><ft2>1</ft2><fa150>b</fa150><ft150>2</ft150></fAnswers>",
-         "[\"a\",\"b\"],", "[-1,0,1,2],"},
+         "[\"\",\"\",\"a\"," + webtest::repeated("\"\",", 147) + "\"b\"],", "[-1,0,0,0,1," + webtest::repeated("0,", 147) + "2],"},
         {"marks cleaned", lost + "<fAnswers><fa0>a</fa0><fa1>b</fa1><ft1>x2]y</ft1><fa2>c</fa2><ft2>1.2.3</ft2>"
                                  "<fa3>d</fa3><ft3>007</ft3></fAnswers>",
          "[\"a\",\"b\",\"c\",\"d\"],", "[-1,0,0,2,0,7],"},
-        {"a mark without an answer", lost + "<fAnswers><ft0>5</ft0><fa1>a</fa1><ft1>1</ft1></fAnswers>", "[\"a\"],",
-         "[-1,0,1],"},
+        {"a mark without an answer", lost + "<fAnswers><ft0>5</ft0><fa1>a</fa1><ft1>1</ft1></fAnswers>", "[\"\",\"a\"],",
+         "[-1,0,5,1],"},
         {"no answers", lost, "[],", "[-1,0],"},
         {"marks without answers missing", "", "[],", "[,],"},
         {"both marks without an answer missing", "<fAnswers><fa0>a</fa0><ft0>1</ft0></fAnswers>", "[\"a\"],", "[,,1],"},
@@ -192,7 +195,7 @@ TEST(Fields, AnswerTable)
         {"older answers", lost + "<FieldAnswer1>red</FieldAnswer1><FieldAnswer2>-empty45646-</FieldAnswer2><FieldAnswer3>"
                                  "blue</FieldAnswer3><FieldAnswer20>last</FieldAnswer20><FieldAnswer0>none</FieldAnswer0>"
                                  "<FieldMarkIfCorrect>2</FieldMarkIfCorrect>",
-         "[\"red\",\"blue\",\"last\"],", "[-1,0,2,2,2],"},
+         "[\"red\",\"\",\"blue\"," + webtest::repeated("\"\",", 16) + "\"last\"],", "[-1,0,2,0,2," + webtest::repeated("0,", 16) + "2],"},
         {"older decimal mark", lost + "<FieldAnswer1>red</FieldAnswer1><FieldMarkIfCorrect>1.5</FieldMarkIfCorrect>",
          "[\"red\"],", "[-1,0,1.5],"},
         {"older answer without a mark", lost + "<FieldAnswer1>red</FieldAnswer1>", "[\"red\"],", "[-1,0,0],"},

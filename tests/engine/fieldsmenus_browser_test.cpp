@@ -1,6 +1,6 @@
 // Answer fields and drop-down menus in a current browser, driven by real key and mouse input: what
-// each entry type lets through, Enter moving on, paste and drop refused, and a press on a menu
-// hiding its tick and cross. A stub control page lifts the cover as the real one does.
+// each entry type lets through (no quotes in a text), Enter moving on, paste and drop refused, and
+// a press on a menu hiding its tick and cross. A stub control page lifts the cover as the real one does.
 #include "questionpagewriter.h"
 
 #include "browserharness.h"
@@ -87,11 +87,11 @@ TEST_F(FieldsAndMenusInBrowser, EachEntryTypeTakesItsKeys)
         const char* keys;
         const char* taken;
     } cases[] = {
-        {"F0", "Ab c.1-", "\"Ab c.1-\""},
-        {"F1", "one word", "\"oneword\""},
+        {"F0", "Ab \"c'.1-", "\"Ab c.1-\""},
+        {"F1", "one 'word\"", "\"oneword\""},
         {"F2", "-1..5-e.", "\"-1.5\""},
         {"F3", "-12.a5-", "\"-125\""},
-        {"F4", "two words", "\"two words\""},
+        {"F4", "two \"words'", "\"two words\""},
     };
     for (const auto& c : cases) {
         type(c.name, c.keys);

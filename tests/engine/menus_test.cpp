@@ -84,7 +84,7 @@ TEST(Menus, PreTestMenuCollectsADetailWithoutMarking)
     EXPECT_EQ(lists.pElementResultsTextG, "\"Group \\'a\\'\\r\\nb\",");
     EXPECT_EQ(lists.prtextRow, "prtext\tGroup 'a'\r\nb\t");
     EXPECT_EQ(lists.resultsSpecRecords, "<erText>Group 'a'\r\nb</erText>");
-    EXPECT_EQ(lists.pElementTargetNamesG, "[\"\",\"One\\r\\ntwo\",\"Three\"], ");
+    EXPECT_EQ(lists.pElementTargetNamesG, "[\"\",\"One\\r\\ntwo\",\"\",\"\",\"Three\"], ");
     EXPECT_EQ(lists.pTypesListG, "12, ");
     EXPECT_EQ(written.page.markedElementCount, 0);
     for (const std::string* list : {&lists.qElementsListG, &lists.qMarksListG, &lists.correctAnswersG, &lists.userQAnswersG})
@@ -92,26 +92,27 @@ TEST(Menus, PreTestMenuCollectsADetailWithoutMarking)
 }
 
 // Option k stands for the k-th item the exam program's list shows: items with no text once
-// cleaned leave no option, and every mark stays with its item.
+// cleaned leave no option (and a "" entry in the lists), and every mark stays with its slot.
 TEST(Menus, OptionsLineUpWithTheExamProgramsList)
 {
     struct Case {
         const char* name;
         std::string tags;
         const char* options; // the option lines after the blank one
-        const char* targets;
-        const char* marks;
+        std::string targets;
+        std::string marks;
     };
+    // The lists hold one entry per slot up to the last one used, "" for an item not shown.
     const Case cases[] = {
         {"items 0 and 5", menuItems("<mi0>Nile</mi0><mt0>2</mt0><mi5>Rhine</mi5><mt5>-1.25</mt5>"),
-         "<option>Nile</option>\r<option>Rhine</option>\r", "[\"\",\"Nile\",\"Rhine\"], ", "[0,2,-1.25], "},
+         "<option>Nile</option>\r<option>Rhine</option>\r", "[\"\",\"Nile\",\"\",\"\",\"\",\"\",\"Rhine\"], ", "[0,2,0,0,0,0,-1.25], "},
         {"blanks and quotes only", menuItems("<mi0>a</mi0><mt0>1</mt0><mi1>  </mi1><mt1>5</mt1><mi2>\"\"</mi2><mt2>6</mt2>"
                                          "<mi3>b</mi3><mt3>2</mt3>"),
-         "<option>a</option>\r<option>b</option>\r", "[\"\",\"a\",\"b\"], ", "[0,1,2], "},
+         "<option>a</option>\r<option>b</option>\r", "[\"\",\"a\",\"\",\"\",\"b\"], ", "[0,1,5,6,2], "},
         {"a mark without an item", menuItems("<mt0>9</mt0><mi1>a</mi1><mt1>1</mt1>"), "<option>a</option>\r",
-         "[\"\",\"a\"], ", "[0,1], "},
+         "[\"\",\"\",\"a\"], ", "[0,9,1], "},
         {"a backslash stays a position", menuItems("<mi0>\\</mi0><mt0>1</mt0><mi1>b</mi1><mt1>2</mt1>"),
-         "<option></option>\r<option>b</option>\r", "[\"\",\"\",\"b\"], ", "[0,1,2], "},
+         "<option></option>\r<option>b</option>\r", "[\"\",\" \",\"b\"], ", "[0,1,2], "},
         {"line break and markup", menuItems("<mi0>up\r\n<b>&down</mi0><mt0>1</mt0>"), "<option>up &lt;b&gt;&amp;down</option>\r",
          "[\"\",\"up &lt;b&gt;&amp;down\"], ", "[0,1], "},
         {"quotes and script", menuItems("<mi0>it's \"x\" </script></mi0>"), "<option>it's x &lt;/script&gt;</option>\r",
@@ -121,8 +122,8 @@ TEST(Menus, OptionsLineUpWithTheExamProgramsList)
         {"not selected as a decimal", "<MenuMarkIfNotSelected>-1.5</MenuMarkIfNotSelected>" + menuItems("<mi0>a</mi0><mt0>1</mt0>"),
          "<option>a</option>\r", "[\"\",\"a\"], ", "[-1.5,1], "},
         {"no items", "<MenuMarkIfNotSelected>2</MenuMarkIfNotSelected>", "", "[\"\"], ", "[2], "},
-        {"slot 199", menuItems("<mi199>last</mi199><mt199>3</mt199>"), "<option>last</option>\r", "[\"\",\"last\"], ",
-         "[0,3], "},
+        {"slot 199", menuItems("<mi199>last</mi199><mt199>3</mt199>"), "<option>last</option>\r",
+         "[\"\"," + webtest::repeated("\"\",", 199) + "\"last\"], ", "[0," + webtest::repeated("0,", 199) + "3], "},
     };
     for (const Case& c : cases) {
         MenusRun written(menuBlock("M1", placedMenu + c.tags));

@@ -62,6 +62,15 @@ inline std::string pageList(const std::vector<std::string>& pages)
     return list;
 }
 
+// A run of count list entries alike ("\"\"," for slots without text).
+inline std::string repeated(const std::string& entry, int count)
+{
+    std::string entries;
+    for (int i = 0; i < count; ++i)
+        entries += entry;
+    return entries;
+}
+
 // The hidden tick and cross divs of an answer element's key at top, left, as the page writer
 // writes them.
 inline std::string signDivs(const std::string& key, int top, int left, const std::string& tick = "tick.gif",

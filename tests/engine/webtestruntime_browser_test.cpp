@@ -6,6 +6,7 @@
 // its parts afresh, so the whole walk is repeated on five exports of the same test.
 #include "browserharness.h"
 #include "filebytes.h"
+#include "framepointer.h"
 #include "ovfile.h"
 #include "paths.h"
 #include "picture.h"
@@ -15,8 +16,6 @@
 #include "testlistfile.h"
 
 #include <QColor>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -163,23 +162,12 @@ protected:
                                  + "'); return e ? e.style.visibility : 'none';");
     }
 
-    // The centre of an element of a frame, in the window's pixels.
+    // The centre of an element of a frame, in the window's pixels; a press there.
     std::pair<int, int> centre(const std::string& frame, const std::string& selector)
     {
-        const std::string json = browser->evaluate(
-            "var f = window.frames." + frame + "; var r = f.frameElement.getBoundingClientRect();"
-            " var e = f.document.querySelector(\"" + selector + "\").getBoundingClientRect();"
-            " return [Math.round(r.left + e.left + e.width / 2), Math.round(r.top + e.top + e.height / 2)];");
-        const QJsonArray point = QJsonDocument::fromJson(QByteArray::fromStdString(json)).array();
-        return {point.at(0).toInt(), point.at(1).toInt()};
+        return webtest::pointIn(*browser, frame, selector);
     }
-    // A press of the mouse on an element, as a person makes it: the pointer comes, then presses.
-    void press(const std::string& frame, const std::string& selector)
-    {
-        const auto [x, y] = centre(frame, selector);
-        ASSERT_TRUE(browser->moveMouse(x, y)) << selector << ": " << browser->error();
-        ASSERT_TRUE(browser->pressMouse()) << selector << ": " << browser->error();
-    }
+    void press(const std::string& frame, const std::string& selector) { webtest::pressIn(*browser, frame, selector); }
     void pressBar(const std::string& button) { press("control", "#" + button + "div0 img"); }
     // The start button of the last pre-test page. Until the engine writes it (with the page's
     // pictures), the test starts as its mouse-up would start it.

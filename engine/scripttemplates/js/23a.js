@@ -74,12 +74,15 @@ function enableBarButtons(on) {
 		setVisible(document, aButtonsG[i] + 'div3', !on);
 }
 
-/* An answer as the candidate saw it: a menu's item, a button's choice, a field's text, and for
-   a drag item left where it was the words that savedata sets (17a). */
+/* An answer as the candidate saw it: a menu's item (its list holds an entry per slot, 22a), a
+   button's choice, a field's text, and for a drag item left where it was the words that
+   savedata sets (17a). */
 var dragNotMovedTextG = '';
 function answerText(type, answer, targets) {
-	if (type == 12)
-		return answer > 0 && targets ? String(targets[answer]) : '';
+	if (type == 12) {
+		var slots = ovMenuSlots(targets);
+		return answer > 0 && answer <= slots.length ? String(targets[slots[answer - 1] + 1]) : '';
+	}
 	if (type == 1)
 		return answer == 1 ? 'x' : '';
 	if (type == 2)

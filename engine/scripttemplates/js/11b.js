@@ -1,0 +1,2 @@
+	ovHideMarkSigns(shownPage(), questionNumG);
+	ovHideFeedbackBoxes(shownPage());

@@ -1,0 +1,3 @@
+	getUserAnswers();
+	positionSlider();
+}
