@@ -3,6 +3,7 @@
 // for the test list window, the tool windows and the launcher; unknown names and commands without
 // a page do nothing; the find window's modes, paste, page passwords, save all and the text
 // editor's font.
+#include "answeredfiledialogs.h"
 #include "editorfixture.h"
 
 #include "formcalls.h"
@@ -172,6 +173,8 @@ protected:
     RecordingTestList lists;
     testenv::RecordingLauncher launcher;
     AnsweredDialogs dialogs;
+    // A new video asks for its file: the author cancels.
+    AnsweredFileDialogs fileDialogs;
     std::map<std::string, std::unique_ptr<QWidget>> tools;
     std::unique_ptr<TMainForm> form;
     TMDIChild* page = nullptr;

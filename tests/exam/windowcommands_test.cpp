@@ -296,7 +296,7 @@ TEST_F(WindowCommands, ReopenOpensTheBankOfItsEntry)
     EXPECT_EQ(form->state.recentBanks[0], bank) << "opened again, it goes on top";
 }
 
-// A bank opens; a results file is handed on; any other file is ignored.
+// A bank opens; a results file is handed to the results viewer; any other file is ignored.
 TEST_F(WindowCommands, FileOpenOpensBanks)
 {
     const std::string bank = examtest::writeBank(documents, "Chosen.ovb", banktest::jobText).path;
@@ -308,7 +308,7 @@ TEST_F(WindowCommands, FileOpenOpensBanks)
         dialog.fileName = QString::fromStdString(chosen);
         return !chosen.empty();
     });
-    for (const std::string& ignored : {documents.write("Ann.ovr", "x"), documents.write("notes.txt", "x"), std::string()}) {
+    for (const std::string& ignored : {documents.write("notes.txt", "x"), std::string()}) {
         chosen = ignored;
         form->item("FileOpenItem")->trigger();
         EXPECT_EQ(form->state.bankPath, "") << ignored;
@@ -323,6 +323,10 @@ TEST_F(WindowCommands, FileOpenOpensBanks)
     form->OpenBankButton->click();
     EXPECT_EQ(form->state.bankPath, bank);
     EXPECT_FALSE(form->state.serverBank);
+    chosen = documents.write("Ann.ovr", "x");
+    form->item("FileOpenItem")->trigger();
+    EXPECT_EQ(form->state.examState, runtime::examstate::resultsShown);
+    EXPECT_EQ(form->state.bankPath, "") << "the bank is left for the results";
 }
 
 TEST_F(WindowCommands, ClosingDuringATestAsksAndNoKeepsIt)
