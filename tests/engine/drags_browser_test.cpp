@@ -3,6 +3,7 @@
 // on placed items, and the control page keeping each item's target while its page is left.
 #include "browserharness.h"
 #include "filebytes.h"
+#include "framepointer.h"
 #include "ovfile.h"
 #include "paths.h"
 #include "picture.h"
@@ -58,10 +59,7 @@ std::string pictureItem(const std::string& folder)
                              + sideBySide + "</targets>");
 }
 
-struct Point {
-    int x = 0, y = 0;
-    bool operator==(const Point&) const = default;
-};
+using webtest::Point;
 
 class DragsInBrowser : public testing::Test {
 protected:
@@ -118,36 +116,14 @@ protected:
                                 "window.frames.question.document.getElementById('cover').style.visibility == 'hidden'");
     }
 
-    // Where the item's div lies in the question page.
-    Point at(const std::string& key)
-    {
-        const QJsonArray point = json("var s = window.frames.question.document.getElementById('" + key
-                                      + "0div').style; return [parseInt(s.left), parseInt(s.top)];");
-        return {point.at(0).toInt(), point.at(1).toInt()};
-    }
+    Point at(const std::string& key) { return webtest::dragItemAt(*browser, key); }
     std::string placed(const std::string& key)
     {
         return browser->evaluate("return window.frames.question.ovDragPlaced('" + key + "');");
     }
 
-    // The item taken 5 pixels right and 5 down of its top-left corner and let go where that
-    // corner comes to (left, top) of the question page.
-    void drag(const std::string& key, Point to)
-    {
-        const Point from = at(key);
-        const Point frame = frameCorner();
-        const int dx = frame.x + 5, dy = frame.y + 5;
-        ASSERT_TRUE(browser->moveMouse(from.x + dx, from.y + dy)) << browser->error();
-        ASSERT_TRUE(browser->dragMouse(to.x + dx, to.y + dy)) << browser->error();
-    }
-
-    // The question frame's top-left corner in the window.
-    Point frameCorner()
-    {
-        const QJsonArray corner = json("var r = window.frames.question.frameElement.getBoundingClientRect();"
-                                       " return [Math.round(r.left), Math.round(r.top)];");
-        return {corner.at(0).toInt(), corner.at(1).toInt()};
-    }
+    void drag(const std::string& key, Point to) { webtest::dragItem(*browser, key, to); }
+    Point frameCorner() { return webtest::questionFrameCorner(*browser); }
 
     void pressBar(const std::string& button)
     {
@@ -159,10 +135,7 @@ protected:
         ASSERT_TRUE(browser->pressMouse()) << browser->error();
     }
 
-    QJsonArray json(const std::string& script)
-    {
-        return QJsonDocument::fromJson(QByteArray::fromStdString(browser->evaluate(script))).array();
-    }
+    QJsonArray json(const std::string& script) { return webtest::jsonArray(*browser, script); }
 
     static QTemporaryDir* files;
     testenv::BrowserHarness* browser = nullptr;

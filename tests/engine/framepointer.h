@@ -1,6 +1,7 @@
 #pragma once
 // Real pointer input on the frames of a web test in the browser: where an element of a frame lies
-// in the window's pixels, and a press there as a person makes it (the pointer comes, then presses).
+// in the window's pixels, a press there as a person makes it (the pointer comes, then presses),
+// and a drag item of the question page taken and let go elsewhere.
 
 #include "browserharness.h"
 
@@ -33,6 +34,44 @@ inline void pressIn(testenv::BrowserHarness& browser, const std::string& frame, 
     const auto [x, y] = pointIn(browser, frame, selector, across);
     ASSERT_TRUE(browser.moveMouse(x, y)) << selector << ": " << browser.error();
     ASSERT_TRUE(browser.pressMouse()) << selector << ": " << browser.error();
+}
+
+// A place in the question page's pixels.
+struct Point {
+    int x = 0, y = 0;
+    bool operator==(const Point&) const = default;
+};
+
+inline QJsonArray jsonArray(testenv::BrowserHarness& browser, const std::string& script)
+{
+    return QJsonDocument::fromJson(QByteArray::fromStdString(browser.evaluate(script))).array();
+}
+
+// Where the drag item's div lies in the question page.
+inline Point dragItemAt(testenv::BrowserHarness& browser, const std::string& key)
+{
+    const QJsonArray point = jsonArray(browser, "var s = window.frames.question.document.getElementById('" + key
+                                                    + "0div').style; return [parseInt(s.left), parseInt(s.top)];");
+    return {point.at(0).toInt(), point.at(1).toInt()};
+}
+
+// The question frame's top-left corner in the window.
+inline Point questionFrameCorner(testenv::BrowserHarness& browser)
+{
+    const QJsonArray corner = jsonArray(browser, "var r = window.frames.question.frameElement.getBoundingClientRect();"
+                                                 " return [Math.round(r.left), Math.round(r.top)];");
+    return {corner.at(0).toInt(), corner.at(1).toInt()};
+}
+
+// The item taken 5 pixels right and 5 down of its top-left corner and let go where that corner
+// comes to (left, top) of the question page.
+inline void dragItem(testenv::BrowserHarness& browser, const std::string& key, Point to)
+{
+    const Point from = dragItemAt(browser, key);
+    const Point frame = questionFrameCorner(browser);
+    const int dx = frame.x + 5, dy = frame.y + 5;
+    ASSERT_TRUE(browser.moveMouse(from.x + dx, from.y + dy)) << browser.error();
+    ASSERT_TRUE(browser.dragMouse(to.x + dx, to.y + dy)) << browser.error();
 }
 
 } // namespace webtest
