@@ -56,7 +56,9 @@ std::string fieldAt(const std::string& id, int top, int editType, const std::str
 
 // Select buttons B1 (1 if chosen) and B2 (0 if chosen, 1 if not), a true/false button B3 (true
 // 1); a field F1 taking "Paris" (1) in slot 0 and "Rome" (0.5) in slot 2; a keyword field F2
-// (alpha 0.1, beta 0.2); a menu M1 whose empty item in slot 1 carries the mark 2.
+// (alpha 0.1, beta 0.2); a menu M1 whose empty item in slot 1 carries the mark 2; a drag item D1
+// of 40 by 20 at home (460, 250) whose target "Low" in slot 1 (first in its lists) is worth 0
+// and "High" in slot 4 is worth 1.
 std::string everyKind(const std::string& pictures)
 {
     std::string select, trueFalse;
@@ -71,7 +73,12 @@ std::string everyKind(const std::string& pictures)
         + fieldAt("F2", 200, 4, "<fa0>alpha</fa0><ft0>0.1</ft0><fa1>beta</fa1><ft1>0.2</ft1>")
         + tagged("ovMenu", "<id>M1</id><MenuName>Colour</MenuName><MenuLeft>300</MenuLeft><MenuTop>150</MenuTop>"
                            "<MenuWidth>120</MenuWidth><MenuHeight>24</MenuHeight><mItems><mi0>Red</mi0><mt0>1</mt0>"
-                           "<mi1></mi1><mt1>2</mt1><mi2>Blue</mi2><mt2>0</mt2></mItems>");
+                           "<mi1></mi1><mt1>2</mt1><mi2>Blue</mi2><mt2>0</mt2></mItems>")
+        + tagged("ovDrag", "<id>D1</id><DragName>D1</DragName><DragLeft>460</DragLeft><DragTop>250</DragTop>"
+                           "<DragWidth>40</DragWidth><DragHeight>20</DragHeight><dragFilePathAbs>0</dragFilePathAbs>"
+                           "<DragFontSize>8</DragFontSize><DragColour>clYellow</DragColour><dragCanIntersect>1"
+                           "</dragCanIntersect><DragMarkIfNotSelected>0</DragMarkIfNotSelected><targets> "
+                           "1,Low,0,440,140,80,40;4,High,1,530,140,80,40;</targets>");
 }
 
 // The box that the feedback rule shows, as the page's feedback boxes are written: a hidden div
@@ -185,7 +192,14 @@ protected:
                                  " return e ? e.style.visibility == 'visible' : false; };"
                                  " return [shown('B102div'), shown('B212div'), shown('B323div'), shown('B324div'),"
                                  " d.getElementsByName('F10')[0].value, d.getElementsByName('F21')[0].value,"
-                                 " d.getElementsByName('M10')[0].selectedIndex];");
+                                 " d.getElementsByName('M10')[0].selectedIndex, window.frames.question.ovDragPlaced('D10')];");
+    }
+    webtest::Point dragItemAt() { return webtest::dragItemAt(*browser, "D10"); }
+    webtest::Point signAt(const std::string& id)
+    {
+        const QJsonArray point = webtest::jsonArray(*browser, "var s = window.frames.question.document.getElementById('"
+                                                                  + id + "').style; return [parseInt(s.left), parseInt(s.top)];");
+        return {point.at(0).toInt(), point.at(1).toInt()};
     }
     std::string boxShown() { return browser->evaluate("return window.frames.question.document.getElementById('fbAAAAAdiv').style.visibility;"); }
 
@@ -196,6 +210,9 @@ protected:
 
 QTemporaryDir* WebTestMarkingInBrowser::lists = nullptr;
 
+const webtest::Point onLow{460, 150}; // D1 centred on its targets
+const webtest::Point onHigh{550, 150};
+
 TEST_F(WebTestMarkingInBrowser, MarkCheatAndResetShowWhatTheExamProgramShows)
 {
     ASSERT_NO_FATAL_FAILURE(exportAndStart(false));
@@ -205,15 +222,18 @@ TEST_F(WebTestMarkingInBrowser, MarkCheatAndResetShowWhatTheExamProgramShows)
     type("[name=F10]", "rome");
     type("[name=F21]", "Alpha and beta");
     type("[name=M10]", "Red");
-    EXPECT_EQ(answers(), "[true,true,true,false,\"rome\",\"Alpha and beta\",1]");
+    ASSERT_NO_FATAL_FAILURE(webtest::dragItem(*browser, "D10", {450, 150}));
+    EXPECT_EQ(dragItemAt(), onLow);
+    EXPECT_EQ(answers(), "[true,true,true,false,\"rome\",\"Alpha and beta\",1,0]");
     EXPECT_EQ(signs(), "\"\"");
 
     press("control", "#markdiv0 img");
     // B1 chosen at its best; B2 chosen below its best; the true/false button right; Rome half
     // of Paris; the keywords' 0.1 + 0.2 exactly their best 0.3; Red's 1 below the 2 of the
-    // menu's empty item.
+    // menu's empty item; D1 on the target worth 0 of its best 1.
     EXPECT_TRUE(browser->waitFor("window.frames.question.document.getElementById('B10tick').style.visibility == 'visible'"));
-    EXPECT_EQ(signs(), "\"B10tick B21cross B32tick F10cross F21tick M10cross\"");
+    EXPECT_EQ(signs(), "\"B10tick B21cross B32tick D10cross F10cross F21tick M10cross\"");
+    EXPECT_EQ(signAt("D10cross"), (webtest::Point{onLow.x + 20, onLow.y})) << "at the item's top, 20 left of its right";
     ASSERT_TRUE(browser->waitFor("window.frames.question.frames.fbAAAAAframe.location.pathname.endsWith('/q0fbAAAAA.htm')"
                                  " && window.frames.question.frames.fbAAAAAframe.document.getElementById('said')"))
         << "the rule on F1's slot 2 shows the box's page";
@@ -231,15 +251,26 @@ TEST_F(WebTestMarkingInBrowser, MarkCheatAndResetShowWhatTheExamProgramShows)
 
     // The cheat button shows the best answers while it is held; released, the candidate's return.
     browser->evaluate("window.frames.control.cnk26(); return 0;");
-    EXPECT_EQ(answers(), "[true,false,true,false,\"Paris\",\" alpha beta\",1]") << "B2 is best left alone";
+    EXPECT_EQ(answers(), "[true,false,true,false,\"Paris\",\" alpha beta\",1,1]") << "B2 is best left alone";
+    EXPECT_EQ(dragItemAt(), onHigh);
     browser->evaluate("window.frames.control.ovra(); return 0;");
-    EXPECT_EQ(answers(), "[true,true,true,false,\"rome\",\"Alpha and beta gamma\",1]");
+    EXPECT_EQ(answers(), "[true,true,true,false,\"rome\",\"Alpha and beta gamma\",1,0]");
+    EXPECT_EQ(dragItemAt(), onLow);
 
     press("control", "#resetdiv0 img");
     EXPECT_TRUE(browser->waitFor("window.frames.question.document.getElementsByName('F10')[0].value == ''"));
-    EXPECT_EQ(answers(), "[false,false,false,false,\"\",\"\",0]");
+    EXPECT_EQ(answers(), "[false,false,false,false,\"\",\"\",0,-1]");
+    EXPECT_EQ(dragItemAt(), (webtest::Point{460, 250})) << "the item goes home";
     EXPECT_EQ(signs(), "\"\"");
     EXPECT_EQ(boxShown(), "\"hidden\"");
+
+    // On the target worth its best, the item earns a tick; nothing else is answered.
+    ASSERT_NO_FATAL_FAILURE(webtest::dragItem(*browser, "D10", {540, 150}));
+    EXPECT_EQ(dragItemAt(), onHigh);
+    press("control", "#markdiv0 img");
+    EXPECT_TRUE(browser->waitFor("window.frames.question.document.getElementById('D10tick').style.visibility == 'visible'"));
+    EXPECT_EQ(signs(), "\"D10tick\"");
+    EXPECT_EQ(signAt("D10tick"), (webtest::Point{onHigh.x + 20, onHigh.y}));
     EXPECT_EQ(browser->consoleErrors(), std::vector<std::string>{});
 }
 

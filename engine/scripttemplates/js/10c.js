@@ -276,9 +276,28 @@ function ovShowMarkSigns(page, q, marks) {
 	for (var i = 0; i < keys.length; i++) {
 		var record = marks.elements[i], shown = record && ovAnswered(qTypesListG[q][i], userQAnswersG[q][i]);
 		var tick = shown && record.total == record.max && record.min != record.max;
+		if (shown && ovElementKind(qTypesListG[q][i]) == 'drag')
+			ovPlaceDragSigns(page, keys[i]);
 		setVisible(page, keys[i] + 'tick', shown && tick);
 		setVisible(page, keys[i] + 'cross', shown && !tick);
 	}
+}
+
+/* A drag item's signs stand where the item lies now (its page writes them by its home): at its
+   top, 20 pixels left of its right edge, as the exam program shows them. */
+function ovPlaceDragSigns(page, key) {
+	var item = page.getElementById(key + '0div');
+	if (!item)
+		return;
+	var left = (parseInt(item.style.left, 10) || 0) + (parseInt(item.style.width, 10) || item.offsetWidth) - 20;
+	var top = parseInt(item.style.top, 10) || 0;
+	['tick', 'cross'].forEach(function (sign) {
+		var div = page.getElementById(key + sign);
+		if (div) {
+			div.style.left = left + 'px';
+			div.style.top = top + 'px';
+		}
+	});
 }
 
 function ovHideMarkSigns(page, q) {
