@@ -16,6 +16,7 @@
 #include "paths.h"
 #include "programfolder.h"
 #include "recentfiles.h"
+#include "recentlist.h"
 #include "reporter.h"
 #include "shellrequests.h"
 #include "showontop.h"
@@ -482,7 +483,7 @@ void TMainForm::ListReopenCall(int slot)
 void TMainForm::addRecentPage(const std::string& path)
 {
     if (codepage::lowerCase(paths::extension(path)) == ".ovq")
-        recentfiles::addInFront(recentPages, path);
+        recentlist::addInFront(recentPages, path);
     rebuildReopenMenu();
     writeRecentFiles();
 }

@@ -3,7 +3,6 @@
 #include "paths.h"
 
 #include <filesystem>
-#include <utility>
 
 namespace recentfiles {
 namespace {
@@ -13,21 +12,6 @@ constexpr std::size_t longestRecentPath = 4096;
 constexpr std::size_t extensionLength = 4;
 
 } // namespace
-
-void putOnTop(List& list, const std::string& path)
-{
-    for (std::string& entry : list)
-        if (entry == path)
-            entry.clear();
-    std::string carried = list[0];
-    for (std::size_t n = 1; n < list.size(); ++n) {
-        const bool wasEmpty = list[n].empty();
-        carried = std::exchange(list[n], carried);
-        if (wasEmpty)
-            break;
-    }
-    list[0] = path;
-}
 
 std::optional<std::string> menuCaption(const std::string& path)
 {

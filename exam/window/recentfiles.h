@@ -12,10 +12,6 @@ namespace recentfiles {
 
 using List = std::array<std::string, examcapacity::recentFiles>;
 
-// Puts path on top: entries equal to it are emptied first, then the entries move down one each
-// until the first empty slot takes up the shift (without one, the oldest drops out).
-void putOnTop(List& list, const std::string& path);
-
 // The caption of an entry: its file name without the folder and the last four characters.
 // Nothing for an entry the menu does not show: empty, no file name left, a folder, a value
 // longer than a path can be, or one holding tag markers (no program of ours stores those).

@@ -6,6 +6,7 @@
 #include "examkeys.h"
 #include "paths.h"
 #include "recentfiles.h"
+#include "recentlist.h"
 #include "tovcomms.h"
 
 #include <QAction>
@@ -27,9 +28,9 @@ void TMainForm::addRecentFile(const std::string& path)
         return;
     const std::string extension = codepage::lowerCase(paths::extension(path));
     if (extension == ".ovb")
-        recentfiles::putOnTop(state.recentBanks, path);
+        recentlist::addInFront(state.recentBanks, path);
     else if (extension == ".ovr")
-        recentfiles::putOnTop(state.recentResults, path);
+        recentlist::addInFront(state.recentResults, path);
     rebuildReopenMenu();
     saveRecentFiles();
 }

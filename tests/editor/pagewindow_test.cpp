@@ -14,6 +14,7 @@
 #include "paths.h"
 #include "questionpage.h"
 #include "recentfiles.h"
+#include "recentlist.h"
 #include "tagtext.h"
 #include "thistory.h"
 #include "tmainform.h"
@@ -310,7 +311,7 @@ TEST(RecentFiles, FollowTheShiftRule)
     };
     for (const Row& row : rows) {
         std::array<std::string, 5> entries = row.before;
-        recentfiles::addInFront(entries, row.added);
+        recentlist::addInFront(entries, row.added);
         EXPECT_EQ(entries, row.after) << row.name;
     }
     const std::string files[] = {"/p/Maths.ovq", "/p/Twice.ovq", "", "/q/Twice.ovq", "/p/Twice.ovq"};

@@ -20,6 +20,7 @@
 #include "filebytes.h"
 #include "picturefiles.h"
 #include "recentfiles.h"
+#include "recentlist.h"
 #include "recordinglauncher.h"
 #include "screensaver.h"
 #include "sleeper.h"
@@ -80,14 +81,14 @@ TEST(RecentFiles, APathGoesOnTopAndTheOthersMoveDownIntoTheFirstGap)
     };
     for (const auto& row : rows) {
         recentfiles::List list = row.before;
-        recentfiles::putOnTop(list, row.path);
+        recentlist::addInFront(list, row.path);
         EXPECT_EQ(used(list), row.after) << row.what;
     }
 
     recentfiles::List full;
     for (std::size_t n = 0; n < full.size(); ++n)
         full[n] = "p" + std::to_string(n);
-    recentfiles::putOnTop(full, "new");
+    recentlist::addInFront(full, "new");
     EXPECT_EQ(full[0], "new");
     EXPECT_EQ(full[1], "p0");
     EXPECT_EQ(full[29], "p28") << "the oldest drops out";
