@@ -14,12 +14,12 @@
 #include "resultsprinter.h"
 #include "rtfwriter.h"
 #include "tagtext.h"
+#include "toolrun.h"
 #include "unprivileged.h"
 
 #include <QAction>
 #include <QDir>
 #include <QPrinter>
-#include <QProcess>
 #include <QScrollBar>
 #include <QTextEdit>
 
@@ -450,16 +450,14 @@ TEST_F(ResultsFiles, PrintingTheResults)
     form->PrintSetup1Click();
     form->item("Print1")->trigger();
     EXPECT_EQ(asked, (std::vector<resultsprinter::Dialog>{resultsprinter::Dialog::PageSetup, resultsprinter::Dialog::Print}));
-    QProcess pdftotext;
-    pdftotext.start("pdftotext", {QString::fromStdString(pdf), "-"});
-    ASSERT_TRUE(pdftotext.waitForFinished());
-    const std::string printed = pdftotext.readAllStandardOutput().toStdString();
+    const ToolRun pdftotext = runTool("pdftotext", {QString::fromStdString(pdf), "-"});
+    ASSERT_EQ(pdftotext.exitCode, 0) << pdftotext.output;
+    const std::string& printed = pdftotext.output;
     EXPECT_NE(printed.find("Rivers"), std::string::npos) << printed;
     EXPECT_NE(printed.find(text(31) + " 2.00 " + text(41) + " 3.00"), std::string::npos) << printed;
-    QProcess info;
-    info.start("pdfinfo", {QString::fromStdString(pdf)});
-    ASSERT_TRUE(info.waitForFinished());
-    EXPECT_TRUE(info.readAllStandardOutput().contains("Results"));
+    const ToolRun info = runTool("pdfinfo", {QString::fromStdString(pdf)});
+    ASSERT_EQ(info.exitCode, 0) << info.output;
+    EXPECT_NE(info.output.find("Results"), std::string::npos) << info.output;
 
     form->resultsSummaryView->hide();
     pdf = folder.path("window.pdf");

@@ -5,10 +5,10 @@
 #include "resultsdocument.h"
 #include "rtfreader.h"
 #include "rtfwriter.h"
+#include "toolrun.h"
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <fstream>
@@ -53,11 +53,10 @@ TEST(RichText, AnOutsideConverterReadsTheSameText)
     const std::string path = folder.path().toStdString() + "/report.rtf";
     const richtext::Document report = resultsDocument(reportLines);
     std::ofstream(path, std::ios::binary) << rtf::write(report, westernCodePage);
-    QProcess unrtf;
-    unrtf.start("unrtf", {"--text", "--nopict", QString::fromStdString(path)});
-    ASSERT_TRUE(unrtf.waitForFinished(30000)) << "unrtf is installed by scripts/install-deps.sh";
+    const ToolRun unrtf = runTool("unrtf", {"--text", "--nopict", QString::fromStdString(path)});
+    ASSERT_EQ(unrtf.exitCode, 0) << "unrtf is installed by scripts/install-deps.sh";
     // unrtf writes the document's code page bytes as they stand.
-    const std::string text = unrtf.readAllStandardOutput().toStdString();
+    const std::string& text = unrtf.output;
     std::size_t from = 0;
     for (const richtext::Paragraph& paragraph : report.paragraphs) {
         const std::string line = paragraph.text();
