@@ -1,32 +1,32 @@
 #include "answerblocks.h"
 
-#include "tagtext.h"
-
 namespace testmarking {
 
-AnswerBlocks::AnswerBlocks(std::string_view text, std::string_view kind)
-    : text(text)
+AnswerBlocks::AnswerBlocks(const TagReader& page, std::string_view kind)
+    : page(page)
+    , kind(kind)
 {
-    open.append("<").append(kind).append(">");
-    close.append("</").append(kind).append(">");
 }
 
 bool AnswerBlocks::next(std::string_view& value)
 {
-    const std::size_t openAt = findMarker(text, open, from);
+    const std::size_t openAt = page.markerAt(kind, false, from);
     if (openAt == std::string_view::npos)
         return false;
-    const std::size_t start = openAt + open.size();
+    start = openAt + kind.size() + 2;
     // Cutting leaves a close marker that stood in front of the open one in the text, where the
-    // first search for the close marker finds it from then on. Only the stretch up to the open
-    // marker is searched for one, so the text is read once.
-    if (findMarker(text.substr(0, start), close, from) != std::string_view::npos)
+    // first search for the close marker finds it from then on. A close marker cannot overlap the
+    // open one, so the first after from is either such a stray one or the element's own.
+    std::size_t closeAt = page.markerAt(kind, true, from);
+    if (closeAt < openAt) {
         strayClose = true;
-    const std::size_t closeAt = findMarker(text, close, start);
+        closeAt = page.markerAt(kind, true, start);
+    }
     if (closeAt == std::string_view::npos)
         return false;
-    value = strayClose ? std::string_view() : text.substr(start, closeAt - start);
-    from = closeAt + close.size();
+    end = strayClose ? start : closeAt;
+    value = page.text().substr(start, end - start);
+    from = closeAt + kind.size() + 3;
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "tagreader.h"
 #include "tagtext.h"
 
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <memory>
@@ -116,6 +117,7 @@ public:
         if (lines.size() < room)
             lines.emplace_back(" ");
     }
+    bool full() const { return lines.size() >= room; }
 
 private:
     std::vector<std::string>& lines;
@@ -124,7 +126,11 @@ private:
 
 class QuestionReport {
 public:
-    explicit QuestionReport(const ReportSettings& settings) : settings(settings) {}
+    QuestionReport(const ReportSettings& settings, LineRoom room)
+        : settings(settings)
+        , objectRoom(std::max(room.ifCorrect, room.ifIncorrect))
+    {
+    }
 
     // Language text n, asked for once a question: a page of 200 buttons shows the same few.
     const std::string& text(int n)
@@ -140,16 +146,20 @@ public:
 
     bool showsObjects() const { return settings.verboseResults >= objectLines; }
 
-    // An object's lines when the report shows objects, then a blank line when blankAfter.
+    // An object's lines when the report shows objects, then a blank line when blankAfter. Each
+    // kept object writes a line at least, so no more are kept than the test's lists still take.
     void object(ObjectReport report, bool blankAfter)
     {
-        if (showsObjects() || blankAfter)
+        if (objects.size() < objectRoom && (showsObjects() || blankAfter))
             objects.push_back({std::move(report), blankAfter});
     }
 
     void writeObjects(QuestionLines& out)
     {
         for (const KeptObject& kept : objects) {
+            // A page of many objects soon fills the lists; the rest would be formatted for nothing.
+            if (out.full())
+                return;
             if (showsObjects())
                 writeObject(kept.report, out);
             if (kept.blankAfter)
@@ -184,6 +194,7 @@ private:
     }
 
     const ReportSettings& settings;
+    const std::size_t objectRoom;
     std::vector<KeptObject> objects;
     std::array<std::string, keywordField + 1> texts;
     std::bitset<keywordField + 1> fetched;
@@ -209,7 +220,7 @@ const marking::AnswerRecord* markedRecord(const marking::AnswerRecord& record)
     return marking::isExcluded(record) ? nullptr : &record;
 }
 
-void markButtons(std::string_view page, int numSelections, QuestionReport& report, QuestionSums& sums)
+void markButtons(const TagReader& page, int numSelections, QuestionReport& report, QuestionSums& sums)
 {
     std::vector<marking::SelectionPair> kept;
     AnswerBlocks blocks(page, "ovButton");
@@ -218,7 +229,7 @@ void markButtons(std::string_view page, int numSelections, QuestionReport& repor
         if (props.size() < shortestButton)
             continue;
         sums.hasAnswerObject = true;
-        const TagReader tags(props);
+        const TagReader tags = blocks.block();
         const int state = tags.getInt("userAnswer", marking::noChoice);
         const marking::ButtonMarks marks = marking::buttonMarksOf(tags);
         const marking::AnswerRecord record = marking::markButton(marks, state);
@@ -254,12 +265,12 @@ void markButtons(std::string_view page, int numSelections, QuestionReport& repor
         sums.counts.selectButtons = numSelections;
 }
 
-void markFields(std::string_view page, QuestionReport& report, QuestionSums& sums)
+void markFields(const TagReader& page, QuestionReport& report, QuestionSums& sums)
 {
     AnswerBlocks blocks(page, "ovField");
     std::string_view props;
     for (int search = 0; search < blockSearches && blocks.next(props) && props.size() >= shortestBlock; ++search) {
-        const TagReader tags(props);
+        const TagReader tags = blocks.block();
         if (tags.value("FieldName") == countDownName)
             continue;
         sums.hasAnswerObject = true;
@@ -279,13 +290,13 @@ void markFields(std::string_view page, QuestionReport& report, QuestionSums& sum
     }
 }
 
-void markMenus(std::string_view page, QuestionReport& report, QuestionSums& sums)
+void markMenus(const TagReader& page, QuestionReport& report, QuestionSums& sums)
 {
     AnswerBlocks blocks(page, "ovMenu");
     std::string_view props;
     for (int search = 0; search < blockSearches && blocks.next(props) && props.size() >= shortestBlock; ++search) {
         sums.hasAnswerObject = true;
-        const TagReader tags(props);
+        const TagReader tags = blocks.block();
         const marking::AnswerSlots items = marking::readAnswerList(tags.value("mItems"), marking::menuListTags);
         // The stored answer is the list position the candidate chose; one outside the list (from
         // a damaged file) is no answer.
@@ -313,14 +324,14 @@ int placedTarget(const TagReader& props, const marking::DragTargets& targets)
     return slot;
 }
 
-void markDragItems(std::string_view page, int numSelections, QuestionReport& report, QuestionSums& sums)
+void markDragItems(const TagReader& page, int numSelections, QuestionReport& report, QuestionSums& sums)
 {
     AnswerBlocks blocks(page, "ovDrag");
     std::string_view props;
     auto targets = std::make_unique<marking::DragTargets>();
     for (int search = 0; search < blockSearches && blocks.next(props) && props.size() >= shortestBlock; ++search) {
         sums.hasAnswerObject = true;
-        const TagReader tags(props);
+        const TagReader tags = blocks.block();
         *targets = marking::DragTargets();
         marking::readTargets(tags.value("targets"), *targets);
         const int placed = placedTarget(tags, *targets);
@@ -351,13 +362,14 @@ QuestionMarks markQuestion(std::string_view pageText, int pageIndex, std::string
     QuestionMarks marks;
     if (pageText.size() < shortestPage)
         return marks;
-    QuestionReport report(settings);
-    const int numSelections = getTagInt(pageText, "numSelections", 0);
+    QuestionReport report(settings, room);
+    const TagReader page(pageText);
+    const int numSelections = page.getInt("numSelections", 0);
     QuestionSums sums;
-    markButtons(pageText, numSelections, report, sums);
-    markFields(pageText, report, sums);
-    markMenus(pageText, report, sums);
-    markDragItems(pageText, numSelections, report, sums);
+    markButtons(page, numSelections, report, sums);
+    markFields(page, report, sums);
+    markMenus(page, report, sums);
+    markDragItems(page, numSelections, report, sums);
     if (!sums.hasAnswerObject)
         return marks;
 
@@ -368,13 +380,13 @@ QuestionMarks markQuestion(std::string_view pageText, int pageIndex, std::string
     marks.counts = sums.counts;
 
     QuestionLines out(marks.lines, marks.total == marks.maximum ? room.ifCorrect : room.ifIncorrect);
-    const std::string_view resultsText = getTagView(pageText, "ResultsText");
+    const std::string_view resultsText = page.value("ResultsText");
     const std::string number = std::to_string(pageIndex + 1);
     if (isEmptyValue(resultsText))
         out.add({report.text(questionHeading), " ", number}, "<ovBold><size>10</size>");
     else
         out.add({report.text(questionHeading), " ", number, ": ", resultsText}, "<ovBold><size>10</size>");
-    const std::string_view error = getTagView(pageText, "error");
+    const std::string_view error = page.value("error");
     if (error.size() > 2)
         out.add({error});
     out.blank();

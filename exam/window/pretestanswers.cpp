@@ -28,7 +28,8 @@ void addPreTestAnswers(std::vector<std::string>& lines, const std::vector<std::s
 {
     bool answered = false;
     std::string_view props;
-    for (const std::string& page : preTestPages) {
+    for (const std::string& pageText : preTestPages) {
+        const TagReader page(pageText);
         testmarking::AnswerBlocks fields(page, "ovField");
         for (int search = 0; search < blockSearches && fields.next(props) && props.size() >= shortestBlock; ++search) {
             if (!answered)

@@ -10,9 +10,28 @@
 #include <emmintrin.h>
 #endif
 
+namespace {
+
+// Sizes first, then the first character: most names differ in one of them, and then no call
+// compares the rest.
+bool sameName(std::string_view listed, std::string_view name)
+{
+    return listed.size() == name.size() &&
+           (name.empty() || (listed.front() == name.front() && std::memcmp(listed.data(), name.data(), name.size()) == 0));
+}
+
+} // namespace
+
+TagReader::TagReader(std::string_view text, std::span<const Marker> markers, std::size_t offset)
+    : whole(text)
+    , markers(markers)
+    , offset(offset)
+{
+}
+
 TagReader::TagReader(std::string_view text) : whole(text)
 {
-    markers.reserve(32);
+    listed.reserve(std::max<std::size_t>(32, text.size() / 16));
     const char* const data = text.data();
     const std::size_t size = text.size();
     // Every "<" starts a marker candidate, even one inside another candidate, so that "<<a>"
@@ -31,7 +50,7 @@ TagReader::TagReader(std::string_view text) : whole(text)
         const bool close = !name.empty() && name.front() == '/';
         if (close)
             name.remove_prefix(1);
-        markers.push_back({name, open, close});
+        listed.push_back({name, open, close});
         return true;
     };
     std::size_t at = 0;
@@ -42,15 +61,18 @@ TagReader::TagReader(std::string_view text) : whole(text)
         auto opens = static_cast<unsigned>(
             _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at)), open)));
         for (; opens != 0; opens &= opens - 1) {
-            if (!take(at + static_cast<std::size_t>(__builtin_ctz(opens))))
+            if (!take(at + static_cast<std::size_t>(__builtin_ctz(opens)))) {
+                markers = listed;
                 return;
+            }
         }
     }
 #endif
     for (; at < size; ++at) {
         if (data[at] == '<' && !take(at))
-            return;
+            break;
     }
+    markers = listed;
 }
 
 std::string_view TagReader::value(std::string_view name) const
@@ -61,8 +83,7 @@ std::string_view TagReader::value(std::string_view name) const
         return getTagView(whole, name);
     const Marker* open = nullptr;
     for (const Marker& marker : markers) {
-        // Sizes first: most names differ in size, and then no characters need comparing.
-        if (marker.name.size() != name.size() || std::memcmp(marker.name.data(), name.data(), name.size()) != 0)
+        if (!sameName(marker.name, name))
             continue;
         if (!open) {
             // A close marker in front of the first open marker: getTag finds no value.
@@ -70,8 +91,8 @@ std::string_view TagReader::value(std::string_view name) const
                 return {};
             open = &marker;
         } else if (marker.close) {
-            const std::size_t start = open->at + name.size() + 2;
-            return whole.substr(start, marker.at - start);
+            const std::size_t start = open->at - offset + name.size() + 2;
+            return whole.substr(start, marker.at - offset - start);
         }
     }
     return {};
@@ -80,4 +101,36 @@ std::string_view TagReader::value(std::string_view name) const
 std::int32_t TagReader::getInt(std::string_view name, std::int32_t fallback) const
 {
     return readInt32(value(name)).value_or(fallback);
+}
+
+const TagReader::Marker* TagReader::firstFrom(std::size_t place) const
+{
+    return std::lower_bound(markers.data(), markers.data() + markers.size(), place,
+                            [](const Marker& marker, std::size_t at) { return marker.at < at; });
+}
+
+TagReader TagReader::part(std::size_t from, std::size_t to) const
+{
+    to = std::min(to, whole.size());
+    from = std::min(from, to);
+    const Marker* first = firstFrom(offset + from);
+    const Marker* last = firstFrom(offset + to);
+    // Markers whose ">" lies beyond the part end there without one, as the part's own reading
+    // would find them; they are the last ones, as they all share that ">".
+    while (last != first) {
+        const Marker& marker = *(last - 1);
+        if (marker.at + marker.name.size() + (marker.close ? 2 : 1) < offset + to)
+            break;
+        --last;
+    }
+    return TagReader(whole.substr(from, to - from), {first, last}, offset + from);
+}
+
+std::size_t TagReader::markerAt(std::string_view name, bool close, std::size_t from) const
+{
+    for (const Marker* marker = firstFrom(offset + from); marker != markers.data() + markers.size(); ++marker) {
+        if (marker->close == close && sameName(marker->name, name))
+            return marker->at - offset;
+    }
+    return std::string_view::npos;
 }

@@ -4,6 +4,7 @@
 // of searching the text again. Every value is what getTag gives for the same text and name.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,8 +13,23 @@ class TagReader {
 public:
     // text must outlive the reader.
     explicit TagReader(std::string_view text);
+    // A part reader points into the markers of the reader it came from.
+    TagReader(const TagReader&) = delete;
+    TagReader& operator=(const TagReader&) = delete;
+    TagReader(TagReader&&) = default;
+    TagReader& operator=(TagReader&&) = default;
 
     std::string_view text() const { return whole; }
+
+    // The reader of text().substr(from, to - from), made from this reader's markers instead of
+    // reading the text again: the elements of a page's objects are listed in one pass over the
+    // page. This reader must outlive the part.
+    TagReader part(std::size_t from, std::size_t to) const;
+
+    // Where the first open (or close) marker of name stands at or after from, as findMarker
+    // finds "<name>" (or "</name>") in text(); npos when there is none. name holds no "<", ">"
+    // and does not begin with "/".
+    std::size_t markerAt(std::string_view name, bool close, std::size_t from) const;
 
     // getTag's value, as a view into the text.
     std::string_view value(std::string_view name) const;
@@ -30,6 +46,13 @@ private:
         bool close;
     };
 
+    TagReader(std::string_view text, std::span<const Marker> markers, std::size_t offset);
+    // The first marker at or after place (counted as Marker::at is).
+    const Marker* firstFrom(std::size_t place) const;
+
     std::string_view whole;
-    std::vector<Marker> markers;
+    std::vector<Marker> listed;
+    // The markers of whole, at places counted from the start of the text first read (offset).
+    std::span<const Marker> markers;
+    std::size_t offset = 0;
 };

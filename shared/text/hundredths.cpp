@@ -3,11 +3,36 @@
 #include "integertext.h"
 #include "textoperations.h"
 
+#include <algorithm>
+
+namespace {
+
+// A whole mark as most pages store it ("2", "-1"): its hundredths without building a text. False
+// for anything else, which the general reading below takes.
+bool readWholeMark(std::string_view text, std::int32_t& hundredths)
+{
+    const bool negative = !text.empty() && text.front() == '-';
+    const std::string_view digits = negative ? text.substr(1) : text;
+    // Seven digits times a hundred still fit in 32 bits.
+    if (digits.empty() || digits.size() > 7 || !std::all_of(digits.begin(), digits.end(), isAsciiDigit))
+        return false;
+    std::int32_t whole = 0;
+    for (const char c : digits)
+        whole = whole * 10 + (c - '0');
+    hundredths = (negative ? -whole : whole) * 100;
+    return true;
+}
+
+} // namespace
+
 std::int32_t hundredthsOf(std::string_view text)
 {
     // Most answer slots hold no mark: a marked page reads hundreds of empty ones.
     if (text.empty())
         return 0;
+    std::int32_t whole = 0;
+    if (readWholeMark(text, whole))
+        return whole;
     std::string kept;
     for (char c : text) {
         if (isAsciiDigit(c) || c == '.' || (c == '-' && kept.empty()))

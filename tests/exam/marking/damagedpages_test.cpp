@@ -27,7 +27,8 @@ std::vector<std::string> byCutting(std::string text, const std::string& kind)
 std::vector<std::string> byReading(const std::string& text, const std::string& kind)
 {
     std::vector<std::string> values;
-    testmarking::AnswerBlocks blocks(text, kind);
+    const TagReader page(text);
+    testmarking::AnswerBlocks blocks(page, kind);
     std::string_view value;
     for (int n = 0; n < 300 && blocks.next(value); ++n)
         values.emplace_back(value);

@@ -223,6 +223,30 @@ TEST(QuestionMarking, TheReportShowsEachObjectInTheKindsOrder)
     EXPECT_EQ(marks.minimum, -100);
 }
 
+// When the test's lists are nearly full, a question builds only the lines they still take: the
+// first lines of its whole report, and its marks unchanged.
+TEST(QuestionMarking, ALittleRoomGivesTheFirstLinesOfTheReport)
+{
+    const std::string objects = trueFalseButton("1", "0", "-1", 1, "Claim") + field(0, paris, "Paris") +
+                                dragItem(" 0,A,1,1,1,5,5;", "-1") + dragItem(" 0,A,1,1,1,5,5;", "0");
+    const std::string pageText = page(objects, "Capitals");
+    for (const int verbose : {testmarking::noObjectLines, testmarking::objectLinesWithBounds}) {
+        const testmarking::QuestionMarks whole = testmarking::markQuestion(pageText, 0, "", report(verbose));
+        for (std::size_t room = 0; room <= whole.lines.size(); ++room) {
+            // The question is correct or not: only the room of its own list counts.
+            for (const testmarking::LineRoom rooms : {testmarking::LineRoom{room, 0}, testmarking::LineRoom{0, room},
+                                                      testmarking::LineRoom{room, room}}) {
+                const testmarking::QuestionMarks cut = testmarking::markQuestion(pageText, 0, "", report(verbose), rooms);
+                const std::size_t taken = whole.total == whole.maximum ? rooms.ifCorrect : rooms.ifIncorrect;
+                const Lines first(whole.lines.begin(), whole.lines.begin() + static_cast<std::ptrdiff_t>(taken));
+                ASSERT_EQ(cut.lines, first) << "verbose " << verbose << ", room " << room;
+                ASSERT_EQ(cut.total, whole.total);
+                ASSERT_EQ(cut.maximum, whole.maximum);
+            }
+        }
+    }
+}
+
 TEST(QuestionMarking, HowMuchOfEachObjectTheReportShows)
 {
     const std::string objects = field(0, paris, "x") + dragItem(" 0,A,1,1,1,5,5;", "-1") + dragItem(" 0,A,1,1,1,5,5;", "-1");

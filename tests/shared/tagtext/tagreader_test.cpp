@@ -83,4 +83,37 @@ TEST(FindMarker, FindsWhatFindFindsFromAnyStart)
     }
 }
 
+TEST(TagReader, APartReadsAsTheTextOfThePartDoes)
+{
+    // Parts cut through markers, start inside names and end before a marker's ">"; each must list
+    // exactly the markers the part's own reading lists, and find markers as findMarker does.
+    std::mt19937 random(141226);
+    const std::string names[] = {"a", "b", "ab", "", "x"};
+    for (int n = 0; n < 1500; ++n) {
+        const std::string text = randomTagText(random, static_cast<std::size_t>(n % 60));
+        const TagReader whole(text);
+        std::uniform_int_distribution<std::size_t> place(0, text.size());
+        std::size_t from = place(random);
+        std::size_t to = place(random);
+        if (from > to)
+            std::swap(from, to);
+        const std::string part = text.substr(from, to - from);
+        const TagReader read = whole.part(from, to);
+        // A part of a part, as the blocks of a page's objects are read.
+        const TagReader inner = read.part(part.size() / 3, part.size() - part.size() / 4);
+        const std::string innerText = part.substr(part.size() / 3, part.size() - part.size() / 4 - part.size() / 3);
+        ASSERT_EQ(read.text(), part);
+        for (const std::string& name : names) {
+            ASSERT_EQ(read.value(name), getTag(part, name)) << "part " << part << " of " << text << ", name " << name;
+            ASSERT_EQ(inner.value(name), getTag(innerText, name)) << "part " << innerText << " of " << text << ", name " << name;
+            for (const bool close : {false, true}) {
+                const std::string marker = (close ? "</" : "<") + name + ">";
+                for (std::size_t start : {std::size_t(0), part.size() / 2, part.size()})
+                    ASSERT_EQ(read.markerAt(name, close, start), findMarker(part, marker, start))
+                        << "part " << part << ", marker " << marker << ", from " << start;
+            }
+        }
+    }
+}
+
 } // namespace

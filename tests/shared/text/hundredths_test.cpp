@@ -38,6 +38,11 @@ TEST(Hundredths, HundredthsOfKeepsDigitsPointAndLeadingMinus)
         {"smallest count", "-21474836.48", INT32_MIN},
         {"beyond 32 bits", "21474836.48", 0},
         {"leading zeros", "007.5", 750},
+        {"negative whole number", "-7", -700},
+        {"negative zero", "-0", 0},
+        {"largest seven-digit whole", "9999999", 999999900},
+        {"eight-digit whole", "21474836", 2147483600},
+        {"whole beyond 32 bits", "21474837", 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(hundredthsOf(c.text), c.expected) << c.what;
