@@ -51,6 +51,8 @@ void fillLists(TestLists& lists)
     lists.qFinishG = "-2,5,-2,";
 }
 
+// The script compiled as the browser compiles a page's script (node --check would take it as a
+// module body, where a stray top-level return passes).
 std::string nodeCheck(const std::string& script)
 {
     QTemporaryDir dir;
@@ -59,7 +61,8 @@ std::string nodeCheck(const std::string& script)
         return "cannot write " + file;
     QProcess node;
     node.setProcessChannelMode(QProcess::MergedChannels);
-    node.start("node", {"--check", QString::fromStdString(file)});
+    node.start("node", {"-e", "new (require('vm').Script)(require('fs').readFileSync(process.argv[1], 'latin1'))",
+                        QString::fromStdString(file)});
     if (!node.waitForFinished(60000))
         return "node did not finish";
     return node.exitCode() == 0 ? "" : node.readAll().toStdString();

@@ -1,4 +1,3 @@
-[representFailedQs]
 /* The results page. At the end of the test writeResults puts it together from the parts that
    follow (18b to 18f: the heading, the report of each question, the candidate's details, the
    summary) and shows it (19a). The logo lines that come after 18f run when the script loads and

@@ -12,15 +12,16 @@ function ovResultsRow(label, valueHtml) {
 }
 
 /* A row of the results by category: the name, its score and maximum, its percentage; dashes for
-   a category without marked answers; its display rule's text below it. */
+   a category without marked answers; its display rule's text below it (the whole test's, whose
+   sum has no name, stands above the table). */
 function ovCategoryRow(nameHtml, sum, showScore, showPercentage) {
-	var empty = sum.name != '' && sum.counted == 0, cells = [nameHtml];
+	var category = sum.name != '', empty = category && sum.counted == 0, cells = [nameHtml];
 	if (showScore)
 		cells.push(empty ? '&ndash;' : ovHundredthsText(sum.score), empty ? '&ndash;' : ovHundredthsText(sum.max));
 	if (showPercentage)
 		cells.push(empty ? '&ndash;' : ovHtml(sum.percentText));
 	var row = '<tr><td>' + cells.join('</td><td class="ovNumber">') + '</td></tr>';
-	if (sum.rule != null)
+	if (category && sum.rule != null)
 		row += '<tr><td></td><td class="ovRule" colspan="' + (cells.length - 1) + '">' + ovShownRuleText(sum.rule) + '</td></tr>';
 	return row;
 }
