@@ -29,6 +29,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <set>
 
 namespace {
@@ -255,14 +256,17 @@ protected:
                                  + "')).map(e => e.textContent.trim());");
     }
 
-    // The exam program's marking of the bank's pages with the same answers.
+    // The exam program's marking of the pages of the test's bank (made at the first call, with the
+    // display rules given then) with the same answers.
     ExamResult examMarks(const Answers& given, const std::string& rules = "")
     {
-        const std::string printed = webtest::runEngine(writeList("bank", "", 0, rules), folder() + "bank", folder() + "user/");
-        const bankjobtest::ReadBank bank = bankjobtest::readBank(folder() + "bank/Four.ovb");
-        EXPECT_EQ(bank.status, bankfile::Status::Ok) << printed;
-        EXPECT_EQ(bank.questions.size(), 4u) << printed;
-        std::vector<std::string> pages = bank.questions;
+        if (!bank) {
+            const std::string printed = webtest::runEngine(writeList("bank", "", 0, rules), folder() + "bank", folder() + "user/");
+            bank = bankjobtest::readBank(folder() + "bank/Four.ovb");
+            EXPECT_EQ(bank->status, bankfile::Status::Ok) << printed;
+            EXPECT_EQ(bank->questions.size(), 4u) << printed;
+        }
+        std::vector<std::string> pages = bank->questions;
         pages.resize(4);
         pages[0] = answeredPage(pages[0], "ovField", {given.field});
         pages[1] = answeredPage(pages[1], "ovButton", {given.button == 1 ? "1" : "0", given.button == 2 ? "1" : "0",
@@ -276,14 +280,14 @@ protected:
         testmarking::TakenTest test;
         test.lastQuestion = 3;
         test.page = [&pages](int n) { return testmarking::QuestionPage{pages[static_cast<std::size_t>(n)], n}; };
-        test.settingsText = bank.settings;
+        test.settingsText = bank->settings;
         test.questionCategories = categories;
         test.pageFeedbackTexts = feedback;
         test.texts = [](int n) { return "t" + std::to_string(n); };
         test.stepProgress = [] {};
         ExamResult result;
         result.marks = testmarking::markQuestions(test);
-        result.totals = testmarking::sumUp(result.marks, bank.settings, test.texts);
+        result.totals = testmarking::sumUp(result.marks, bank->settings, test.texts);
         result.scoreLine = testmarking::hundredthsText64(result.marks.total.value()) + " out of "
             + testmarking::hundredthsText64(result.marks.maximum.value());
         result.percentText = result.totals.server.percentText + " %";
@@ -292,6 +296,7 @@ protected:
 
     QTemporaryDir dir;
     std::string site = "site";
+    std::optional<bankjobtest::ReadBank> bank;
     testenv::BrowserHarness* browser = nullptr;
     static QTemporaryDir* lists;
 };
@@ -360,7 +365,9 @@ TEST_F(ResultsInBrowser, CategoriesAndDisplayRulesAsTheExamProgramGivesThem)
         Rule{true, displayrules::scoreType, "Nature", ">=", "3", "Nature mostly right"},
     });
     const Answers given{"Paris", 1, 0, 0};
-    ASSERT_NO_FATAL_FAILURE(exportAndStart("<showResultsSummary>1</showResultsSummary>", rules));
+    ASSERT_NO_FATAL_FAILURE(exportAndStart("<showResultsSummary>1</showResultsSummary><classifyResults>classification = "
+                                           "percentage >= 90 ? 'Group A' : 'Group B';</classifyResults>",
+                                           rules));
     ASSERT_NO_FATAL_FAILURE(answerAll(given));
     ASSERT_NO_FATAL_FAILURE(finish());
     const ExamResult exam = examMarks(given, rules);
@@ -390,8 +397,10 @@ TEST_F(ResultsInBrowser, CategoriesAndDisplayRulesAsTheExamProgramGivesThem)
 
     const std::string testRule = examRuleText(*exam.totals.entries.rules);
     EXPECT_EQ(testRule, "Well done\r\nkeep going\r\n");
-    EXPECT_EQ(browser->evaluate("return window.frames.results.document.querySelector('p.ovRule').innerText;"),
-              "\"Well done\\nkeep going\"");
+    EXPECT_EQ(browser->evaluate("return Array.from(window.frames.results.document.querySelectorAll('p.ovRule'))"
+                                ".map(p => p.innerText);"),
+              "[\"Well done\\nkeep going\",\"Group A\"]")
+        << "the test's rule, then the author's classification of 92.68 %";
     EXPECT_EQ(browser->evaluate("return window.frames.control.ovResultsG.rules;"),
               "\"" + exam.totals.server.displayRuleResults + "\"")
         << "the server gets the texts whole, as the exam program sends them";
@@ -426,6 +435,8 @@ TEST_F(ResultsInBrowser, TheFailedQuestionsComeBackOnceWithTheirTimeAndTheWholeT
                                            "<reviewQmin>0</reviewQmin><reviewQmax>100</reviewQmax>"
                                            "<representextramins>3</representextramins><TimeLimit>10</TimeLimit>"));
     ASSERT_NO_FATAL_FAILURE(answerAll({"Paris", 1, 0, 0}));
+    browser->evaluate("var control = window.frames.control; control.sentScores = [];"
+                      " control.ovSendResults = function (results) { control.sentScores.push(results.score); }; return 0;");
     browser->evaluate("window.frames.control.finishTest(); return 0;");
     const std::optional<std::string> offer = browser->alertText();
     ASSERT_TRUE(offer.has_value()) << "the second try is offered";
@@ -446,6 +457,7 @@ TEST_F(ResultsInBrowser, TheFailedQuestionsComeBackOnceWithTheirTimeAndTheWholeT
     EXPECT_EQ(exam.scoreLine, "7.50 out of 7.50");
     EXPECT_EQ(resultsTexts(".ovScore").find("Score: 0.25"), std::string::npos) << "every question marked again";
     EXPECT_NE(resultsTexts(".ovHead td").find("\"2\""), std::string::npos) << "the second attempt";
+    EXPECT_EQ(browser->evaluate("return window.frames.control.sentScores;"), "[750]") << "only the final result is sent";
     EXPECT_EQ(browser->consoleErrors(), std::vector<std::string>{});
 }
 
