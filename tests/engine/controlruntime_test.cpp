@@ -51,6 +51,8 @@ void fillLists(TestLists& lists)
     lists.qFinishG = "-2,5,-2,";
 }
 
+// The script compiled as the browser compiles a page's script (node --check would take it as a
+// module body, where a stray top-level return passes).
 std::string nodeCheck(const std::string& script)
 {
     QTemporaryDir dir;
@@ -59,7 +61,8 @@ std::string nodeCheck(const std::string& script)
         return "cannot write " + file;
     QProcess node;
     node.setProcessChannelMode(QProcess::MergedChannels);
-    node.start("node", {"--check", QString::fromStdString(file)});
+    node.start("node", {"-e", "new (require('vm').Script)(require('fs').readFileSync(process.argv[1], 'latin1'))",
+                        QString::fromStdString(file)});
     if (!node.waitForFinished(60000))
         return "node did not finish";
     return node.exitCode() == 0 ? "" : node.readAll().toStdString();
@@ -85,6 +88,13 @@ TEST(ControlRuntime, EveryCombinationOfBlocksIsWholeScriptWithItsPlaceholdersFil
         // The call of the best answers is written, but the block defining it is not.
         {ovExport::webTest, false, "<insertCorrectAnswers>2</insertCorrectAnswers>"},
         {ovExport::scormPackage, true, "<usersLogOn>1</usersLogOn><timerDisplay>1</timerDisplay><unfinishedMenu>1</unfinishedMenu>"},
+        // The results code: every heading, the second try, the author's classification, a
+        // site file whose results show in the test's window.
+        {ovExport::webTest, false, "<representFailedQs>1</representFailedQs><showResults>1</showResults>"
+                                   "<classifyResults>if (percentage > 50) classification = 'pass';</classifyResults>"},
+        {ovExport::webTest, false, "<showResultsSummary>1</showResultsSummary><representFailedQs>1</representFailedQs>"},
+        {ovExport::siteFile, false, "<popUpWindow>1</popUpWindow><representFailedQs>1</representFailedQs>"},
+        {ovExport::customSiteFile, true, "<representFailedQs>1</representFailedQs>"},
     };
     for (const auto& row : rows) {
         webtest::ControlScriptFixture fixture(row.kind);
@@ -92,11 +102,13 @@ TEST(ControlRuntime, EveryCombinationOfBlocksIsWholeScriptWithItsPlaceholdersFil
         fixture.job.templates = &shipped;
         fixture.job.jobText = row.settings;
         fixture.exporter.surveyMode = row.survey;
+        fixture.exporter.popUpMode = std::string(row.settings).find("<showResults>1") != std::string::npos;
         fillLists(fixture.lists);
         const std::string script = writeControlScript(fixture.run).script;
         const std::string which = std::to_string(row.kind) + (row.survey ? " survey " : " ") + row.settings;
         EXPECT_NE(script.find("function qMove("), std::string::npos) << which;
-        EXPECT_EQ(script.find("[ovM "), std::string::npos) << which;
+        for (const char* mark : {"[ovM ", "[represent", "[customresultstext"})
+            EXPECT_EQ(script.find(mark), std::string::npos) << which << " " << mark;
         EXPECT_EQ(nodeCheck(script), "") << which;
     }
 }
@@ -107,8 +119,20 @@ std::vector<std::string> shippedBlocks()
     const std::string js = ovOpen(testenv::programFolder() + "Settings/Scripts/js.ovc");
     std::vector<std::string> blocks;
     for (const std::string name : {"0a", "0c", "0e", "1a", "2a", "3d", "4a", "5a", "5b", "6a", "8a", "9a", "10a", "10b",
-                                   "10c", "11a", "11b", "11c", "12a", "13a", "14a", "15a", "16a", "17a", "22a", "23a"})
+                                   "10c", "11a", "11b", "11c", "12a", "13a", "14a", "15a", "16a", "17a", "22a", "23a",
+                                   "3a", "3c", "18a", "18b", "18c", "18d", "18e", "18enoresultshown", "18represent_a",
+                                   "18f", "18fserver", "18g", "18represent_b", "19a", "20a", "21a", "21b", "21c"})
         blocks.push_back(getTag(js, name));
+    return blocks;
+}
+
+// The results page's html blocks, which stand as they are inside the script's strings.
+std::vector<std::string> shippedResultsPageBlocks()
+{
+    const std::string html = ovOpen(testenv::programFolder() + "Settings/Scripts/html.ovc");
+    std::vector<std::string> blocks;
+    for (int n = 1; n <= 6; ++n)
+        blocks.push_back(getTag(html, "ovRSS" + std::to_string(n)));
     return blocks;
 }
 
@@ -135,6 +159,12 @@ TEST(ControlRuntime, NoRenamedIdentifierReachesWhatLivesOutsideTheScript)
         for (const std::regex* pattern : {&member, &quoted})
             for (std::sregex_iterator found(block.begin(), block.end(), *pattern), end; found != end; ++found)
                 outside.insert((*found)[1]);
+    }
+    const std::regex word(R"([A-Za-z_][A-Za-z0-9_]*)");
+    for (const std::string& block : shippedResultsPageBlocks()) {
+        ASSERT_FALSE(block.empty());
+        for (std::sregex_iterator found(block.begin(), block.end(), word), end; found != end; ++found)
+            outside.insert(found->str());
     }
     for (const std::string& name : outside)
         EXPECT_EQ(listedIn(name), "") << name;

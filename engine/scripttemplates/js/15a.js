@@ -18,6 +18,9 @@ function finishTest() {
 	enableBarButtons(false);
 	setVisible(shownPage(), 'cover', true);
 	positionSlider();
+	/* After a second try at some questions the whole test is marked again. */
+	if (typeof ovEndSecondPass == 'function')
+		ovEndSecondPass();
 	if (typeof calcResult == 'function')
 		calcResult();
 	if (typeof savedata == 'function')

@@ -1,0 +1,1 @@
+[ovM classifyCod ovM]
