@@ -12,12 +12,14 @@
 #include "bankwriter.h"
 #include "filebytes.h"
 #include "outputfolder.h"
+#include "placeholderfill.h"
 #include "preparationsources.h"
 #include "testpagejob.h"
 #include "version4progress.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -135,6 +137,9 @@ public:
     std::vector<std::string> writeTestPages(const std::string& title, const std::string& startPagePath,
                                            const std::string& userListSource, const TestPageJob& job);
 
+    // Writes text to the file at path, noting a failure.
+    using SaveFile = std::function<void(const std::string& text, const std::string& path)>;
+
     // --- Script templates ---
 
     // The block name of the script templates (Settings/Scripts/ of the program folder, read once
@@ -209,6 +214,13 @@ private:
     void setTestPageSize();
     std::string callingPage(const StartPageFields& fields, const TestPageJob& job);
     void setFramePage(const std::string& title, const TestPageJob& job);
+    // A web test with server scripts (serverpages.cpp): the administrator's log-on page beside
+    // the calling page; the pieces, PHP pages and data files of its resources folder.
+    std::string adminPage(const std::string& title, const TestPageJob& job);
+    void writeServerPages(const std::string& title, const std::string& userListSource, const TestPageJob& job,
+                          const SaveFile& save);
+    // A PHP page of the templates: the shared functions put in, fills, then the variables renamed.
+    std::string phpPage(std::string_view block, std::initializer_list<PlaceholderFill> fills, const TestPageJob& job);
     void resetJob();
     void preparePage(std::size_t position, PreparationRun& run);
     void resolvePageMedia(std::string& page, const std::string& folder, PreparationRun& run);
