@@ -131,9 +131,12 @@ public:
     // page blank.htm, the start page index.html and, unless the job's CreateChoice is 2 (whose
     // server-script pages take framePageHead and framePageFrameset), the frame page frame.htm;
     // and at startPagePath the calling page, for any output but a site file, unless that path
-    // contains "index.html". title is the test's title as HTML (with entities); userListSource
-    // is for the server-script pages. Sets the fields of the page size, the opening and the
-    // server-script pages below. The files that could not be written ("" when all were).
+    // contains "index.html". title is the test's title as HTML (with entities). A web test with
+    // server scripts also gets NAMEAdmin.htm beside the calling page and, in resourceFolder, the
+    // frame page in pieces, the log-on pieces, its PHP pages and data files (serverpages.cpp);
+    // userListSource names its users: "internal" (the job's usrList), "0" (none) or a file.
+    // Sets the fields of the page size, the opening and the server-script pages below. The files
+    // that could not be written ("" when all were).
     std::vector<std::string> writeTestPages(const std::string& title, const std::string& startPagePath,
                                            const std::string& userListSource, const TestPageJob& job);
 

@@ -148,7 +148,8 @@ void ovExport::writeServerPages(const std::string& title, const std::string& use
     const std::string groups = getTag(jobText, "grppswrds");
     const std::string action = usersLogOn ? "2" : bankPassword != "0" ? "1" : "0";
     const std::string colours = serverPagesColours(getTag(jobText, "phpColours"));
-    const std::string phpTitle = webescape::phpSingleQuoted(title);
+    // The title is markup already; the page's name after it becomes markup too.
+    const auto pageTitle = [&](int number) { return webescape::phpSingleQuoted(title + ": " + html(number)); };
 
     save(framePageHead, out + "frameA.txt");
     save(framePageFrameset, out + "frameB.txt");
@@ -196,7 +197,7 @@ void ovExport::writeServerPages(const std::string& title, const std::string& use
                   {"[ovM selFolder ovM]", webescape::phpSingleQuoted(job.text(1022) + ":")},
                   {"[ovM all ovM]", php(1023)},
                   {"[ovM passwrdMsg ovM]", php(1016)},
-                  {"[ovM title ovM]", phpTitle + ": " + php(1024)},
+                  {"[ovM title ovM]", pageTitle(1024)},
                   {"[ovM noSumMsg ovM]", serverLogo + "<br><br>" + serverLogoText},
                   {"[ovM colours ovM]", colours},
                   {"[ovM buttonarray ovM]", serverPagesQuotedList(job, {1025, 1026, 1027, 1028, 1029, 1030, 1031})},
@@ -206,7 +207,7 @@ void ovExport::writeServerPages(const std::string& title, const std::string& use
          out + "ovadmin.php");
     save(phpPage("ovMLog",
                  {{"[ovM action ovM]", action},
-                  {"[ovM title ovM]", phpTitle + ": " + php(1084)},
+                  {"[ovM title ovM]", pageTitle(1084)},
                   {"[ovM ra ovM]", serverPagesQuotedList(job, {1085, 1044, 1045, 1046})},
                   {"[ovM colours ovM]", colours},
                   {"[ovM backtoadmin ovM]", php(1059)}},
@@ -221,7 +222,7 @@ void ovExport::writeServerPages(const std::string& title, const std::string& use
     if (usersLogOn) {
         save(phpPage("ovMEdit",
                      {{"[ovM colours ovM]", colours},
-                      {"[ovM title ovM]", phpTitle + ": " + php(1086)},
+                      {"[ovM title ovM]", pageTitle(1086)},
                       {"[ovM Username ovM]", php(1044)},
                       {"[ovM Password ovM]", php(1009)},
                       {"[ovM FirstName ovM]", php(1045)},

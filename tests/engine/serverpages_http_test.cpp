@@ -6,6 +6,7 @@
 
 #include "userrecords.h"
 
+#include <QCryptographicHash>
 #include <QProcess>
 #include <QTcpServer>
 
@@ -114,12 +115,24 @@ class ServerPagesOverHttp : public serverpagestest::ServerPagesFixture {
 protected:
     void SetUp() override
     {
-        userListSource = "internal";
-        exportServerTest("<usersLogOn>1</usersLogOn> <ResultsPassword>AdminKey</ResultsPassword> <phpResults>1</phpResults>"
-                         " <classifyResults>Class</classifyResults> <grppswrds>Red\tRose</grppswrds> <usrList>"
-                         + userrecords::write({{"ann", "Tulip", "Ann", "Lee"}}) + "</usrList>");
+        exportTest("");
         server = std::make_unique<PhpServer>(folder(), sessions.path().toStdString());
         ASSERT_TRUE(server->started);
+    }
+
+    void exportTest(const std::string& settings)
+    {
+        userListSource = "internal";
+        exportServerTest(settings + "<usersLogOn>1</usersLogOn> <ResultsPassword>AdminKey</ResultsPassword> <phpResults>1</phpResults>"
+                         " <classifyResults>Class</classifyResults> <grppswrds>Red\tRose</grppswrds> <usrList>"
+                         + userrecords::write({{"ann", "Tulip", "Ann", "Lee"}}) + "</usrList>");
+    }
+
+    // Results of the user as the results pages keep them: rows, "finished" once the test is done.
+    void storeResults(const std::string& user, const std::string& rows)
+    {
+        const QByteArray key = QCryptographicHash::hash(QByteArray::fromStdString(user), QCryptographicHash::Sha256).toHex();
+        filebytes::write(out(exporter.resultsFolderName + "/u" + key.toStdString() + ".php"), "<?php exit; ?>\r\n" + rows);
     }
 
     Visitor visitor(const std::string& name) const { return Visitor(*server, sessions.filePath(QString::fromStdString(name + ".jar")).toStdString()); }
@@ -185,6 +198,39 @@ TEST_F(ServerPagesOverHttp, AdministratorPagesNeedTheSessionAndChangesTheToken)
     EXPECT_FALSE(holdsPhpMessage(users));
 }
 
+// A candidate with results may start again as the test allows: begun results when the candidate
+// may carry on, finished ones when tests may be retaken.
+TEST_F(ServerPagesOverHttp, StoredResultsDecideWhetherACandidateMayStart)
+{
+    const struct {
+        const char* settings;
+        const char* results;
+        int refusal; // 0: the test starts
+    } cases[] = {
+        {"", "", 0},
+        {"", "started\t1\r\n", 1018},
+        {"", "started\t1\r\nfinished\t1\r\n", 1015},
+        {"<usersCanRestart>1</usersCanRestart>", "started\t1\r\n", 0},
+        {"<usersCanRestart>1</usersCanRestart>", "finished\t1\r\n", 1015},
+        {"<usersCanRetakeTests>1</usersCanRetakeTests>", "finished\t1\r\n", 0},
+    };
+    for (const auto& test : cases) {
+        exportTest(test.settings);
+        if (*test.results)
+            storeResults("ann", test.results);
+        const std::string page = visitor("ann").request("Quizres/ovstart.php", {"username=ann", "password=tulip"}).body;
+        const std::string what = std::string(test.settings) + " " + test.results;
+        if (test.refusal == 0) {
+            EXPECT_NE(page.find("<frameset"), std::string::npos) << what;
+            continue;
+        }
+        std::string message = job.messageText(test.refusal);
+        if (test.refusal == 1018)
+            message += ".";
+        EXPECT_NE(page.find(">" + message + "<"), std::string::npos) << what << "\n" << page;
+    }
+}
+
 TEST_F(ServerPagesOverHttp, DataFilesGiveNothingAway)
 {
     visitor("ann").request("Quizres/ovstart.php", {"username=ann", "password=tulip"});
@@ -242,7 +288,7 @@ TEST_F(ServerPagesOverHttp, ChangesSentAtOnceAllStay)
     const Visitor admin = administrator();
     const std::string token = "token=" + admin.token();
     std::vector<std::pair<QProcess*, int>> requests; // with the status each should get
-    for (int user = 0; user < 8; ++user)
+    for (int user = 0; user < 16; ++user)
         requests.emplace_back(
             admin.start("Quizres/oveditadd.php", {token, "un=user" + std::to_string(user), "pw=", "fn=", "sn="}, false), 303);
     for (int candidate = 0; candidate < 8; ++candidate)
@@ -251,7 +297,7 @@ TEST_F(ServerPagesOverHttp, ChangesSentAtOnceAllStay)
     for (const auto& [request, status] : requests)
         EXPECT_EQ(Visitor::finish(request).status, status);
     const std::string users = admin.request("Quizres/ovedit.php").body;
-    for (int user = 0; user < 8; ++user)
+    for (int user = 0; user < 16; ++user)
         EXPECT_NE(users.find("value=\"user" + std::to_string(user) + "\""), std::string::npos) << user;
     const std::string log = admin.request("Quizres/ovlog.php").body;
     std::size_t logOns = 0;

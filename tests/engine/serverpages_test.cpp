@@ -280,10 +280,22 @@ TEST_F(ServerPages, HostileTextsCannotBreakThePhp)
             EXPECT_EQ(lint.exitCode, 0) << path << "\n" << lint.output;
         }
     EXPECT_GE(pages, 8);
-    // The texts arrive as they are.
-    const std::string check = "$t = file_get_contents($argv[1]); $t = substr($t, strpos($t, 'const OV_REFUSED'));"
-                              " eval(substr($t, 0, strpos($t, 'const OV_SESSION_ENDED'))); echo OV_REFUSED;";
-    EXPECT_EQ(php({"-r", QString::fromStdString(check), "--", QString::fromStdString(out("ovedit.php"))}).output, hostile);
+    // The values arrive as they are: the PHP between two markers of a page, run, gives them.
+    const auto value = [](const std::string& path, const std::string& from, const std::string& to, const std::string& expression) {
+        const std::string script = "$t = file_get_contents($argv[1]); $t = substr($t, strpos($t, $argv[2]));"
+                                   " eval(substr($t, 0, strpos($t, $argv[3]))); echo "
+            + expression + ";";
+        return php({"-r", QString::fromStdString(script), "--", QString::fromStdString(path), QString::fromStdString(from),
+                    QString::fromStdString(to)})
+            .output;
+    };
+    const std::string title = exporter.toHtmlEntities(hostile);
+    EXPECT_EQ(value(out("ovedit.php"), "const OV_REFUSED", "const OV_SESSION_ENDED", "OV_REFUSED"), hostile);
+    EXPECT_EQ(value(out("ovadmin.php"), "$ovTitle =", "$ovLogo", "$ovTitle"), title + ": " + title);
+    EXPECT_EQ(value(out("ovadmin.php"), "$ovLogo =", "$ovColours", "$ovLogo"),
+              "<img src=\"buttons/owl.gif\" width=\"80\" height=\"72\" border=\"0\" alt=\"\"><br><br>" + hostile);
+    EXPECT_EQ(value(out("ovadmin.php"), "$ovButtons =", "$ovButtonPages", "implode('|', $ovButtons)"),
+              hostile + "|" + hostile + "|" + hostile + "|" + hostile + "|" + hostile + "|" + hostile + "|" + hostile);
 }
 
 } // namespace

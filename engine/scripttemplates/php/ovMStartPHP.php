@@ -41,8 +41,9 @@ function ovLogOnPage($message)
 	exit;
 }
 
-ovSession();
 if ($ovAction === 0) {
+	ovNewSession();
+	$_SESSION[OV_ID]['started'] = true;
 	ovLog(array());
 	ovServeTest();
 }
