@@ -82,8 +82,8 @@ TEST_F(ServerPagesInBrowser, BankPasswordOpensTheTest)
 TEST_F(ServerPagesInBrowser, ListedUsersLogOnAndTheAdministratorAddsOne)
 {
     userListSource = "internal";
-    exportServerTest("<usersLogOn>1</usersLogOn> <phpResults>1</phpResults> <ResultsPassword>AdminKey</ResultsPassword> <usrList>"
-                     + userrecords::write({{"ann", "Tulip", "Ann", "Lee"}, {"bob", "Daisy", "Bob", "Day"}}) + "</usrList>");
+    exportServerTest("<usersLogOn>1</usersLogOn> <phpResults>1</phpResults> <ResultsPassword>AdminKey</ResultsPassword>"
+                     " <usrList>" + userrecords::write({{"ann", "Tulip", "Ann", "Lee"}, {"bob", "Daisy", "Bob", "Day"}}) + "</usrList>");
     testenv::BrowserHarness& browser = this->browser();
     const struct {
         const char *name, *password;
@@ -100,6 +100,7 @@ TEST_F(ServerPagesInBrowser, ListedUsersLogOnAndTheAdministratorAddsOne)
 
     // The administrator logs on from the page beside the calling page.
     ASSERT_TRUE(browser.load(browser.url("QuizAdmin.htm"))) << browser.error();
+    keepScreenshot(browser, "serveradminlogon");
     ASSERT_TRUE(browser.type("input[name=password]", "adminkey")) << browser.error();
     ASSERT_TRUE(browser.click("input[type=submit]")) << browser.error();
     ASSERT_TRUE(browser.waitFor("location.pathname.endsWith('/ovadmin.php') && document.querySelector('.ovButtons')"))
@@ -116,6 +117,7 @@ TEST_F(ServerPagesInBrowser, ListedUsersLogOnAndTheAdministratorAddsOne)
     ASSERT_TRUE(browser.click("#ovAdd input[type=submit]")) << browser.error();
     ASSERT_TRUE(browser.waitFor("document.querySelector('input[name=un2]') !== null")) << browser.error();
     EXPECT_EQ(browser.evaluate("return document.querySelector('input[name=un2]').value;"), "\"carl\"");
+    keepScreenshot(browser, "serverusers");
 
     logOn(browser, "carl", "rose");
     ASSERT_TRUE(browser.waitFor(serverFramesLoaded)) << browser.error();
