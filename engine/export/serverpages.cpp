@@ -28,9 +28,12 @@ constexpr const char* defaultColours = "\"f5f5e5\", \"e9f4ed\", \"ee4444\", \"ee
 constexpr int refusedText = 1193;
 constexpr int sessionEndedText = 1194;
 
+// The first line of every file the pages keep: it ends a request for the file.
+constexpr std::string_view dataFileStart = "<?php exit; ?>\r\n";
+
 std::string serverPagesDataFile(std::string_view content)
 {
-    return "<?php exit; ?>\r\n" + std::string(content);
+    return std::string(dataFileStart).append(content);
 }
 
 std::string serverPagesQuotedList(const TestPageJob& job, std::initializer_list<int> numbers)
@@ -73,7 +76,10 @@ std::string serverPagesGroups(std::string_view groups)
         const std::string_view name = line.substr(0, tab);
         const std::string_view password = tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1);
         if (!name.empty())
-            hashed.append(name).append("\t").append(password.empty() ? std::string() : serverpassword::hash(password)).append("\r\n");
+            hashed.append(name)
+                .append("\t")
+                .append(password.empty() ? std::string() : serverpassword::hash(password))
+                .append("\r\n");
     }
     return hashed;
 }
@@ -103,7 +109,7 @@ std::pair<std::string, std::string> serverPagesLowerCaseMap()
 void serverPagesGuardResultsFolder(const std::string& folder, const ovExport::SaveFile& save)
 {
     save("Require all denied\r\n<IfModule !mod_authz_core.c>\r\nDeny from all\r\n</IfModule>\r\n", folder + "/.htaccess");
-    save("<?php exit; ?>\r\n", folder + "/index.php");
+    save(std::string(dataFileStart), folder + "/index.php");
 }
 
 } // namespace
@@ -158,7 +164,8 @@ void ovExport::writeServerPages(const std::string& title, const std::string& use
     const std::string userNameRow = std::string(8, '\t')
         + "<tr><td width=\"100\" align=\"right\"><font size=\"-1\" face=\"Verdana,Arial,Helvetica,sans-serif\" "
           "color=\"#756928\">"
-        + html(1011) + " </font></td> <td width=\"200\" align=\"left\"><input type=\"text\" name=\"username\" size=\"30\"></td></tr>\r\n";
+        + html(1011)
+        + " </font></td> <td width=\"200\" align=\"left\"><input type=\"text\" name=\"username\" size=\"30\"></td></tr>\r\n";
     save(filledPage(scriptBlock('h', "ovMLogOn2"), {{"[ovM username ovM]", usersLogOn ? userNameRow : ""},
                                                     {"[ovM cpmessages9 ovM]", html(1002)},
                                                     {"[ovM cpmessages6 ovM]", html(1009)},
@@ -235,7 +242,8 @@ void ovExport::writeServerPages(const std::string& title, const std::string& use
                       {"[ovM backtoadmin ovM]", php(1059)}},
                      job),
              out + "ovedit.php");
-        for (const auto& [block, file] : {std::pair{"ovMEditAmend", "oveditamend.php"}, std::pair{"ovMEditAdd", "oveditadd.php"}})
+        for (const auto& [block, file] :
+             {std::pair{"ovMEditAmend", "oveditamend.php"}, std::pair{"ovMEditAdd", "oveditadd.php"}})
             save(phpPage(block, {{"[ovM notUniqueMsg ovM]", php(1092)}}, job), out + file);
     }
 

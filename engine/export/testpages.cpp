@@ -164,9 +164,9 @@ std::vector<std::string> ovExport::writeTestPages(const std::string& title, cons
          out + "index.html");
 
     const std::string calling = callingPage(fields, job);
-    if (createChoice == 2)
-        save(adminPage(title, job), startPagePath.substr(0, startPagePath.size() - std::min<std::size_t>(4, startPagePath.size()))
-                 + "Admin.htm");
+    if (createChoice == 2) // NAME.htm gives NAMEAdmin.htm
+        save(adminPage(title, job),
+             startPagePath.substr(0, startPagePath.size() - std::min<std::size_t>(4, startPagePath.size())) + "Admin.htm");
     if (outputKind == siteFile || outputKind == customSiteFile) {
         siteSettings += "<xsize>" + fields.width + "</xsize><ysize>" + fields.height + "</ysize><popup>"
             + (popUpMode ? "1" : "0") + "</popup>";

@@ -60,7 +60,10 @@ private:
 // A visitor with cookies of its own.
 class Visitor {
 public:
-    Visitor(const PhpServer& server, const std::string& jar) : base("http://127.0.0.1:" + std::to_string(server.port) + "/"), jar(jar) {}
+    Visitor(const PhpServer& server, const std::string& jar)
+        : base("http://127.0.0.1:" + std::to_string(server.port) + "/"), jar(jar)
+    {
+    }
 
     // curl's arguments for each field: "name=value" or "name@file" as --data-urlencode takes them.
     // Requests sent at once only read the cookies, so none of them writes the jar while another reads it.
@@ -123,8 +126,8 @@ protected:
     void exportTest(const std::string& settings)
     {
         userListSource = "internal";
-        exportServerTest(settings + "<usersLogOn>1</usersLogOn> <ResultsPassword>AdminKey</ResultsPassword> <phpResults>1</phpResults>"
-                         " <classifyResults>Class</classifyResults> <grppswrds>Red\tRose</grppswrds> <usrList>"
+        exportServerTest(settings + "<usersLogOn>1</usersLogOn> <ResultsPassword>AdminKey</ResultsPassword>"
+                         " <phpResults>1</phpResults> <classifyResults>Class</classifyResults> <grppswrds>Red\tRose</grppswrds> <usrList>"
                          + userrecords::write({{"ann", "Tulip", "Ann", "Lee"}}) + "</usrList>");
     }
 
@@ -135,7 +138,10 @@ protected:
         filebytes::write(out(exporter.resultsFolderName + "/u" + key.toStdString() + ".php"), "<?php exit; ?>\r\n" + rows);
     }
 
-    Visitor visitor(const std::string& name) const { return Visitor(*server, sessions.filePath(QString::fromStdString(name + ".jar")).toStdString()); }
+    Visitor visitor(const std::string& name) const
+    {
+        return Visitor(*server, sessions.filePath(QString::fromStdString(name + ".jar")).toStdString());
+    }
 
     Visitor administrator() const
     {
@@ -151,7 +157,8 @@ protected:
 TEST_F(ServerPagesOverHttp, AdministratorPagesNeedTheSessionAndChangesTheToken)
 {
     const Visitor stranger = visitor("stranger");
-    stranger.request("Quizres/ovstart.php", {"username=ann", "password=tulip"}); // a candidate's session is no administrator's
+    // A candidate's session is no administrator's.
+    stranger.request("Quizres/ovstart.php", {"username=ann", "password=tulip"});
     for (const char* page : {"ovlog.php", "ovedit.php"}) {
         const Response response = stranger.request(std::string("Quizres/") + page);
         EXPECT_EQ(response.status, 403) << page;
