@@ -13,7 +13,7 @@ packages=(
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-liberation2
   qpdf poppler-utils zip unzip unrtf espeak-ng
-  chromium chromium-driver php-cli nodejs
+  chromium chromium-driver php-cli nodejs curl libcrypt-dev
   xvfb xdotool
 )
 

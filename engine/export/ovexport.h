@@ -12,12 +12,14 @@
 #include "bankwriter.h"
 #include "filebytes.h"
 #include "outputfolder.h"
+#include "placeholderfill.h"
 #include "preparationsources.h"
 #include "testpagejob.h"
 #include "version4progress.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -129,11 +131,17 @@ public:
     // page blank.htm, the start page index.html and, unless the job's CreateChoice is 2 (whose
     // server-script pages take framePageHead and framePageFrameset), the frame page frame.htm;
     // and at startPagePath the calling page, for any output but a site file, unless that path
-    // contains "index.html". title is the test's title as HTML (with entities); userListSource
-    // is for the server-script pages. Sets the fields of the page size, the opening and the
-    // server-script pages below. The files that could not be written ("" when all were).
+    // contains "index.html". title is the test's title as HTML (with entities). A web test with
+    // server scripts also gets NAMEAdmin.htm beside the calling page and, in resourceFolder, the
+    // frame page in pieces, the log-on pieces, its PHP pages and data files (serverpages.cpp);
+    // userListSource names its users: "internal" (the job's usrList), "0" (none) or a file.
+    // Sets the fields of the page size, the opening and the server-script pages below. The files
+    // that could not be written ("" when all were).
     std::vector<std::string> writeTestPages(const std::string& title, const std::string& startPagePath,
                                            const std::string& userListSource, const TestPageJob& job);
+
+    // Writes text to the file at path, noting a failure.
+    using SaveFile = std::function<void(const std::string& text, const std::string& path)>;
 
     // --- Script templates ---
 
@@ -209,6 +217,13 @@ private:
     void setTestPageSize();
     std::string callingPage(const StartPageFields& fields, const TestPageJob& job);
     void setFramePage(const std::string& title, const TestPageJob& job);
+    // A web test with server scripts (serverpages.cpp): the administrator's log-on page beside
+    // the calling page; the pieces, PHP pages and data files of its resources folder.
+    std::string adminPage(const std::string& title, const TestPageJob& job);
+    void writeServerPages(const std::string& title, const std::string& userListSource, const TestPageJob& job,
+                          const SaveFile& save);
+    // A PHP page of the templates: the shared functions put in, fills, then the variables renamed.
+    std::string phpPage(std::string_view block, std::initializer_list<PlaceholderFill> fills, const TestPageJob& job);
     void resetJob();
     void preparePage(std::size_t position, PreparationRun& run);
     void resolvePageMedia(std::string& page, const std::string& folder, PreparationRun& run);

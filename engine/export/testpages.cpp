@@ -5,6 +5,7 @@
 
 #include "ovfile.h"
 #include "paths.h"
+#include "placeholderfill.h"
 #include "projectaddress.h"
 #include "publishablemedia.h"
 #include "randomsource.h"
@@ -16,7 +17,6 @@
 #include <algorithm>
 #include <climits>
 #include <filesystem>
-#include <initializer_list>
 #include <utility>
 
 namespace {
@@ -24,21 +24,6 @@ namespace {
 constexpr int defaultBarHeight = 26;
 constexpr int defaultLogoWidth = 80, defaultLogoHeight = 72;
 constexpr const char* productName = "Orvandel";
-
-std::string message(const TestPageJob& job, int number)
-{
-    return job.messageText ? job.messageText(number) : std::string();
-}
-
-// Placeholders filled one after the other, each everywhere in the page.
-using Fill = std::pair<std::string_view, std::string>;
-
-std::string filled(std::string page, std::initializer_list<Fill> fills)
-{
-    for (const auto& [placeholder, value] : fills)
-        page = replaceAll(page, placeholder, value);
-    return page;
-}
 
 // The number in the names of the candidates' user list and results folder on a server. These
 // names are all that keeps the files from a stranger, so the number comes from the cryptographic
@@ -129,7 +114,7 @@ struct ovExport::StartPageFields {
 };
 
 std::vector<std::string> ovExport::writeTestPages(const std::string& title, const std::string& startPagePath,
-                                                 const std::string& /*userListSource*/, const TestPageJob& job)
+                                                 const std::string& userListSource, const TestPageJob& job)
 {
     const std::string& jobText = job.jobText;
     const int createChoice = getTagInt(jobText, "CreateChoice", 0);
@@ -139,7 +124,7 @@ std::vector<std::string> ovExport::writeTestPages(const std::string& title, cons
         if (!saveOvFile(text, path))
             unwritten.push_back(path);
     };
-    const auto text = [&job](int number) { return message(job, number); };
+    const auto text = [&job](int number) { return job.text(number); };
 
     resultsFolderName.clear();
     randomUserlistName = "r" + secretNumber() + "ls";
@@ -172,13 +157,16 @@ std::vector<std::string> ovExport::writeTestPages(const std::string& title, cons
     const StartPageFields fields{title, webescape::scriptString(text(1006)), std::to_string(pageWidth),
                                  std::to_string(pageHeight),
                                  webescape::scriptString(text(1004)) + "\\r" + webescape::scriptString(text(1005))};
-    save(filled(scriptBlock('h', "ovStartPage"),
+    save(filledPage(scriptBlock('h', "ovStartPage"),
                 {{"[ovM htmlTag ovM]", htmlCharset}, {"[ovM title ovM]", fields.title}, {"[ovM alert ovM]", fields.alert},
                  {"[ovM xsize ovM]", fields.width}, {"[ovM ysize ovM]", fields.height},
                  {"[ovM limitationwarning ovM]", fields.limitationWarning}, {"[ovM opencall ovM]", call}}),
          out + "index.html");
 
     const std::string calling = callingPage(fields, job);
+    if (createChoice == 2) // NAME.htm gives NAMEAdmin.htm
+        save(adminPage(title, job),
+             startPagePath.substr(0, startPagePath.size() - std::min<std::size_t>(4, startPagePath.size())) + "Admin.htm");
     if (outputKind == siteFile || outputKind == customSiteFile) {
         siteSettings += "<xsize>" + fields.width + "</xsize><ysize>" + fields.height + "</ysize><popup>"
             + (popUpMode ? "1" : "0") + "</popup>";
@@ -191,6 +179,8 @@ std::vector<std::string> ovExport::writeTestPages(const std::string& title, cons
     setFramePage(title, job);
     if (createChoice != 2)
         save(framePageHead + framePageFrameset, out + "frame.htm");
+    else
+        writeServerPages(title, userListSource, job, save);
     return unwritten;
 }
 
@@ -216,13 +206,13 @@ void ovExport::setTestPageSize()
 std::string ovExport::callingPage(const StartPageFields& fields, const TestPageJob& job)
 {
     const std::string& jobText = job.jobText;
-    const auto html = [this, &job](int number) { return toHtmlEntities(message(job, number)); };
+    const auto html = [this, &job](int number) { return toHtmlEntities(job.text(number)); };
     const std::string folderName = paths::isSeparator(resourceFolder.empty() ? '/' : resourceFolder.back())
         ? std::string()
         : webescape::urlPathSegment(paths::fileName(resourceFolder));
     // Pop-up blockers let a window through only from a click, so the calling page opens the
     // test's window itself when it has one ("[ovM popup ovM]").
-    std::string page = filled(scriptBlock('h', autoStart ? "ovMAutoCallingPage" : "ovMCallingPageLink"),
+    std::string page = filledPage(scriptBlock('h', autoStart ? "ovMAutoCallingPage" : "ovMCallingPageLink"),
                               {{"[ovM htmlTag ovM]", htmlCharset},
                                {"[ovM title ovM]", fields.title},
                                {"[ovM alert ovM]", fields.alert},
@@ -250,7 +240,7 @@ std::string ovExport::callingPage(const StartPageFields& fields, const TestPageJ
         logoText = defaultLogoText();
     serverLogo = webescape::phpDoubleQuoted(replaceAll(logoElement, webFolder, ""));
     serverLogoText = webescape::phpDoubleQuoted(logoText);
-    return filled(std::move(page),
+    return filledPage(std::move(page),
                   {{"[ovM Logo ovM]", logoElement}, {"[ovM LogoText ovM]", logoText}, {"[ovM webFolder ovM]", webFolder}});
 }
 

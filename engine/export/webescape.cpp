@@ -62,6 +62,33 @@ std::string phpDoubleQuoted(std::string_view text)
     return php;
 }
 
+std::string phpSingleQuoted(std::string_view text)
+{
+    std::string php;
+    php.reserve(text.size());
+    for (const char c : text) {
+        if (c == '\\' || c == '\'')
+            php += '\\';
+        php += c;
+    }
+    return php;
+}
+
+std::string listItem(std::string_view text)
+{
+    std::string item = "\"";
+    for (const char c : text)
+        switch (c) {
+        case '\\': item += "\\\\"; break;
+        case '"': item += "\\\""; break;
+        case '$': item += "\\$"; break;
+        case '\r': item += "\\r"; break;
+        case '\n': item += "\\n"; break;
+        default: item += c;
+        }
+    return item + "\"";
+}
+
 std::string urlPathSegment(std::string_view name)
 {
     static constexpr char hexDigits[] = "0123456789ABCDEF";

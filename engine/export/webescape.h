@@ -23,6 +23,13 @@ std::string scriptString(std::string_view text);
 // so the value can neither end the literal nor bring in a variable.
 std::string phpDoubleQuoted(std::string_view text);
 
+// The inside of a PHP string literal in single quotes: backslash and quote escaped.
+std::string phpSingleQuoted(std::string_view text);
+
+// One item of a list that PHP and JavaScript both read, in double quotes: backslash, double
+// quote, "$" and line breaks escaped, so that it means the same text in both languages.
+std::string listItem(std::string_view text);
+
 // One name of a URL path (a folder or file name in the current code page): letters, digits and
 // "-", ".", "_", "~" kept, every other byte of its UTF-8 form written "%" and two hex digits.
 std::string urlPathSegment(std::string_view name);

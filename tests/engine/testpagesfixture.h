@@ -72,7 +72,7 @@ protected:
             + "</qSettings></ovQuestion></" + bankfile::pageElementName(0) + ">\r\n";
         startPage = outputPath.empty() ? folder() + "Quiz.htm" : outputPath;
         EXPECT_TRUE(exporter.makeOutputFolders(startPage, "windows-1252", kind, job.jobText, sources).ok);
-        return exporter.writeTestPages(title, startPage, "", job);
+        return exporter.writeTestPages(title, startPage, userListSource, job);
     }
 
     QTemporaryDir dir;
@@ -81,6 +81,7 @@ protected:
     TestPageJob job;
     std::map<int, std::string> texts; // engine texts in place of the shipped ones
     std::string startPage;
+    std::string userListSource; // of a web test with server scripts
 };
 
 } // namespace testpagestest

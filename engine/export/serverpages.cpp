@@ -1,0 +1,252 @@
+// The pages of a web test with server scripts: the administrator's page beside the calling page,
+// the frame page in pieces for ovstart.php, the log-on pieces, the PHP pages that start the test,
+// keep the log-on record and let the administrator see results and edit users, and the data
+// files that these pages read (the user list and the group passwords).
+//
+// Every file that the pages keep is a PHP file whose first line ends any request at once, so a
+// plain request to the web server never returns its content; the pages skip that line. Passwords
+// are only ever written as hashes. Values pasted into the PHP are escaped for the literal that
+// holds them.
+#include "ovexport.h"
+
+#include "codepage.h"
+#include "ovfile.h"
+#include "paths.h"
+#include "placeholderfill.h"
+#include "serverpassword.h"
+#include "tagtext.h"
+#include "userlistfile.h"
+#include "webescape.h"
+
+#include <initializer_list>
+
+namespace {
+
+constexpr const char* defaultColours = "\"f5f5e5\", \"e9f4ed\", \"ee4444\", \"eeee44\", \"44ee44\"";
+
+// Language texts of the refusal pages that every PHP page may show.
+constexpr int refusedText = 1193;
+constexpr int sessionEndedText = 1194;
+
+// The first line of every file the pages keep: it ends a request for the file.
+constexpr std::string_view dataFileStart = "<?php exit; ?>\r\n";
+
+std::string serverPagesDataFile(std::string_view content)
+{
+    return std::string(dataFileStart).append(content);
+}
+
+std::string serverPagesQuotedList(const TestPageJob& job, std::initializer_list<int> numbers)
+{
+    std::string list;
+    for (const int number : numbers)
+        list += (list.empty() ? "" : ", ") + webescape::listItem(job.text(number));
+    return list;
+}
+
+// The job's own colours (a list like the default one) as list items, whatever it holds.
+std::string serverPagesColours(std::string_view phpColours)
+{
+    if (phpColours.empty())
+        return defaultColours;
+    std::string list;
+    for (std::size_t start = 0; start <= phpColours.size();) {
+        const std::size_t comma = std::min(phpColours.find(',', start), phpColours.size());
+        std::string colour = std::string(trimText(phpColours.substr(start, comma - start)));
+        std::erase(colour, '"');
+        list += (list.empty() ? "" : ", ") + webescape::listItem(colour);
+        start = comma + 1;
+    }
+    return list;
+}
+
+// The group passwords, one group a line, its name and password separated by a TAB; each
+// password hashed (a group without one cannot be logged on to, so its field stays empty).
+std::string serverPagesGroups(std::string_view groups)
+{
+    std::string hashed;
+    for (std::size_t start = 0; start < groups.size();) {
+        std::size_t end = groups.find('\n', start);
+        end = end == std::string_view::npos ? groups.size() : end;
+        std::string_view line = groups.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        const std::size_t tab = line.find('\t');
+        const std::string_view name = line.substr(0, tab);
+        const std::string_view password = tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1);
+        if (!name.empty())
+            hashed.append(name)
+                .append("\t")
+                .append(password.empty() ? std::string() : serverpassword::hash(password))
+                .append("\r\n");
+    }
+    return hashed;
+}
+
+// The single bytes that the code page lower-cases beyond ASCII, as the two strings of PHP's strtr
+// ("\x" escapes in double quotes), so that the pages compare passwords as the engine hashed them.
+std::pair<std::string, std::string> serverPagesLowerCaseMap()
+{
+    static constexpr char hexDigits[] = "0123456789ABCDEF";
+    const auto escaped = [](unsigned char byte) {
+        return std::string{'\\', 'x', hexDigits[byte >> 4], hexDigits[byte & 0x0F]};
+    };
+    std::string from, to;
+    for (int byte = 0x80; byte <= 0xFF; ++byte) {
+        const std::string upper(1, static_cast<char>(byte));
+        const std::string lower = codepage::lowerCase(upper);
+        if (lower.size() == 1 && lower != upper) {
+            from += escaped(static_cast<unsigned char>(byte));
+            to += escaped(static_cast<unsigned char>(lower[0]));
+        }
+    }
+    return {from, to};
+}
+
+// What the results folder keeps is for the pages alone: servers that read .htaccess refuse every
+// request into it, and a listing of it shows nothing.
+void serverPagesGuardResultsFolder(const std::string& folder, const ovExport::SaveFile& save)
+{
+    save("Require all denied\r\n<IfModule !mod_authz_core.c>\r\nDeny from all\r\n</IfModule>\r\n", folder + "/.htaccess");
+    save(std::string(dataFileStart), folder + "/index.php");
+}
+
+} // namespace
+
+std::string ovExport::adminPage(const std::string& title, const TestPageJob& job)
+{
+    // The page's own text never goes into itself: the log-on placeholder has no value.
+    return filledPage(scriptBlock('h', "ovMAdminOnly"),
+                      {{"[ovM password ovM]", toHtmlEntities(job.text(1009))},
+                       {"[ovM viewresults ovM]", toHtmlEntities(job.text(1010))},
+                       {"[ovM title ovM]", title + " " + toHtmlEntities(job.text(1024))},
+                       {"[ovM resultsLogOn ovM]", ""},
+                       {"[ovM webFolder ovM]", webescape::urlPathSegment(paths::fileName(resourceFolder)) + "/"},
+                       {"[ovM htmlTag ovM]", htmlCharset}});
+}
+
+std::string ovExport::phpPage(std::string_view block, std::initializer_list<PlaceholderFill> fills, const TestPageJob& job)
+{
+    const auto [lowerFrom, lowerTo] = serverPagesLowerCaseMap();
+    std::string page = replaceAll(scriptBlock('p', block), "[ovM common ovM]", scriptBlock('p', "ovMCommon"));
+    page = filledPage(std::move(page), fills);
+    page = filledPage(std::move(page), {{"[ovM refused ovM]", webescape::phpSingleQuoted(job.text(refusedText))},
+                                        {"[ovM sessionended ovM]", webescape::phpSingleQuoted(job.text(sessionEndedText))},
+                                        {"[ovM lowerfrom ovM]", lowerFrom},
+                                        {"[ovM lowerto ovM]", lowerTo}});
+    return renamePhpVariables(std::move(page));
+}
+
+void ovExport::writeServerPages(const std::string& title, const std::string& userListSource, const TestPageJob& job,
+                                const SaveFile& save)
+{
+    const std::string& jobText = job.jobText;
+    const std::string out = replaceAll(paths::withSlashes(resourceFolder) + "/", "//", "/");
+    const auto setting = [&jobText](std::string_view name) { return getTagInt(jobText, name, 0); };
+    const auto php = [&job](int number) { return webescape::phpSingleQuoted(job.text(number)); };
+    const auto html = [this, &job](int number) { return toHtmlEntities(job.text(number)); };
+    const bool usersLogOn = setting("usersLogOn") == 1;
+    const bool phpResults = setting("phpResults") == 1;
+    const std::string bankPassword = getTag(jobText, "BankPassword");
+    const std::string resultsPassword = getTag(jobText, "ResultsPassword");
+    const std::string classifyResults = getTag(jobText, "classifyResults");
+    const std::string groups = getTag(jobText, "grppswrds");
+    const std::string action = usersLogOn ? "2" : bankPassword != "0" ? "1" : "0";
+    const std::string colours = serverPagesColours(getTag(jobText, "phpColours"));
+    // The title is markup already; the page's name after it becomes markup too.
+    const auto pageTitle = [&](int number) { return webescape::phpSingleQuoted(title + ": " + html(number)); };
+
+    save(framePageHead, out + "frameA.txt");
+    save(framePageFrameset, out + "frameB.txt");
+    save(filledPage(scriptBlock('h', "ovMLogOn1"), {{"[ovM title ovM]", title}, {"[ovM htmlTag ovM]", htmlCharset}}),
+         out + "frame1.txt");
+    const std::string userNameRow = std::string(8, '\t')
+        + "<tr><td width=\"100\" align=\"right\"><font size=\"-1\" face=\"Verdana,Arial,Helvetica,sans-serif\" "
+          "color=\"#756928\">"
+        + html(1011)
+        + " </font></td> <td width=\"200\" align=\"left\"><input type=\"text\" name=\"username\" size=\"30\"></td></tr>\r\n";
+    save(filledPage(scriptBlock('h', "ovMLogOn2"), {{"[ovM username ovM]", usersLogOn ? userNameRow : ""},
+                                                    {"[ovM cpmessages9 ovM]", html(1002)},
+                                                    {"[ovM cpmessages6 ovM]", html(1009)},
+                                                    {"[ovM 1137 ovM]", html(1137)}}),
+         out + "frame2.txt");
+
+    std::string maxUsersMessage = job.text(1018);
+    if (setting("usersCanRestart") == 1)
+        maxUsersMessage += " " + job.text(1019);
+    save(phpPage("ovMStartPHP",
+                 {{"[ovM bankpassword ovM]", bankPassword == "0" ? "0" : serverpassword::hash(bankPassword)},
+                  {"[ovM maxmessage ovM]", php(1015)},
+                  {"[ovM passwordmessage ovM]", php(1016)},
+                  {"[ovM userscanrestart ovM]", std::to_string(setting("usersCanRestart"))},
+                  {"[ovM userscanretake ovM]", std::to_string(setting("usersCanRetakeTests"))},
+                  {"[ovM nouserlistmessage ovM]", php(1017)},
+                  {"[ovM maxusersmessage ovM]", webescape::phpSingleQuoted(maxUsersMessage + ".")},
+                  {"[ovM usernamewrong ovM]", php(1020)},
+                  {"[ovM passwordwrong ovM]", php(1021)},
+                  {"[ovM action ovM]", action},
+                  {"[ovM ressaved ovM]", std::to_string(setting("phpResults"))}},
+                 job),
+         out + "ovstart.php");
+
+    if (usersLogOn)
+        save(serverPagesDataFile(userlistfile::withHashedPasswords(
+                 userlistfile::text(userListSource, getTag(jobText, "usrList")))),
+             out + randomUserlistName + ".ovt.php");
+
+    const std::string type = std::string("0") + (phpResults ? "R" : "") + (usersLogOn ? "L" : "") + (surveyMode ? "S" : "");
+    save(phpPage("ovMovAdmin",
+                 {{"[ovM type ovM]", type},
+                  {"[ovM resultspassword ovM]", resultsPassword == "0" ? "" : serverpassword::hash(resultsPassword)},
+                  {"[ovM gpw ovM]", randomUserlistName},
+                  {"[ovM classified ovM]", classifyResults.empty() ? "0" : "1"},
+                  {"[ovM selFolder ovM]", webescape::phpSingleQuoted(job.text(1022) + ":")},
+                  {"[ovM all ovM]", php(1023)},
+                  {"[ovM passwrdMsg ovM]", php(1016)},
+                  {"[ovM title ovM]", pageTitle(1024)},
+                  {"[ovM noSumMsg ovM]", serverLogo + "<br><br>" + serverLogoText},
+                  {"[ovM colours ovM]", colours},
+                  {"[ovM buttonarray ovM]", serverPagesQuotedList(job, {1025, 1026, 1027, 1028, 1029, 1030, 1031})},
+                  {"[ovM passwordwrong ovM]", php(1021)},
+                  {"[ovM logtitle ovM]", php(1084)}},
+                 job),
+         out + "ovadmin.php");
+    save(phpPage("ovMLog",
+                 {{"[ovM action ovM]", action},
+                  {"[ovM title ovM]", pageTitle(1084)},
+                  {"[ovM ra ovM]", serverPagesQuotedList(job, {1085, 1044, 1045, 1046})},
+                  {"[ovM colours ovM]", colours},
+                  {"[ovM backtoadmin ovM]", php(1059)}},
+                 job),
+         out + "ovlog.php");
+
+    if (!resultsFolderName.empty())
+        serverPagesGuardResultsFolder(out + resultsFolderName, save);
+    // The results pages (ovsave.php, ovreview.php, ovresults.php and the lists) go here when
+    // phpResults is 1.
+
+    if (usersLogOn) {
+        save(phpPage("ovMEdit",
+                     {{"[ovM colours ovM]", colours},
+                      {"[ovM title ovM]", pageTitle(1086)},
+                      {"[ovM Username ovM]", php(1044)},
+                      {"[ovM Password ovM]", php(1009)},
+                      {"[ovM FirstName ovM]", php(1045)},
+                      {"[ovM LastName ovM]", php(1046)},
+                      {"[ovM AddaUser ovM]", php(1087)},
+                      {"[ovM EditUsers ovM]", php(1088)},
+                      {"[ovM Advice1 ovM]", php(1089)},
+                      {"[ovM Advice2 ovM]", php(1090)},
+                      {"[ovM nouserlistmessage ovM]", php(1091)},
+                      {"[ovM backtoadmin ovM]", php(1059)}},
+                     job),
+             out + "ovedit.php");
+        for (const auto& [block, file] :
+             {std::pair{"ovMEditAmend", "oveditamend.php"}, std::pair{"ovMEditAdd", "oveditadd.php"}})
+            save(phpPage(block, {{"[ovM notUniqueMsg ovM]", php(1092)}}, job), out + file);
+    }
+
+    if (!classifyResults.empty() && !groups.empty())
+        save(serverPagesDataFile(serverPagesGroups(groups)), out + randomUserlistName + ".gpw.php");
+}
