@@ -1,7 +1,9 @@
 // The version check against a local TLS server that answers as the test scripts it: the exact
 // request, the reply cases (what is remembered, what is asked, what opens), replies split over
 // several writes, and the silent failures (error pages, bad versions, refused connections,
-// untrusted certificates). No test reaches the network.
+// untrusted certificates). No test reaches the network. The fixtures are a test authority
+// (ca.pem), a certificate it signed for 127.0.0.1 (server.pem/.key) and a self-signed one for the
+// same address that nobody trusts (stranger.pem/.key), made for these tests alone.
 #include "editorfixture.h"
 
 #include "componenttext.h"
