@@ -15,6 +15,7 @@ packages=(
   qpdf poppler-utils zip unzip unrtf espeak-ng
   chromium chromium-driver php-cli nodejs curl libcrypt-dev
   xvfb xdotool
+  libxml2-utils
 )
 
 missing=()

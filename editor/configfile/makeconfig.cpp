@@ -1,6 +1,8 @@
 // Writes the program folder's "Settings/Config.ovc", the configuration the editor, the engine,
-// the exam program and the message dialog read, through the suite's file envelope.
+// the exam program and the message dialog read, and "Settings/Export_table.ovc", the definition
+// of the editor's XML export, through the suite's file envelope.
 //   makeconfig <program folder>
+#include "exporttable.h"
 #include "ovfile.h"
 
 #include <filesystem>
@@ -36,10 +38,14 @@ int main(int argc, char** argv)
     const std::filesystem::path settings = std::filesystem::path(argv[1]) / "Settings";
     std::error_code error;
     std::filesystem::create_directories(settings, error);
-    const std::string file = (settings / "Config.ovc").string();
-    if (!saveOvFile(configuration, file)) {
-        std::cerr << "makeconfig: cannot write " << file << "\n";
-        return 1;
+    const std::pair<const char*, std::string> files[] = {
+        {"Config.ovc", configuration}, {"Export_table.ovc", exportdefinition::write(shippedExportDefinition())}};
+    for (const auto& [name, text] : files) {
+        const std::string file = (settings / name).string();
+        if (!saveOvFile(text, file)) {
+            std::cerr << "makeconfig: cannot write " << file << "\n";
+            return 1;
+        }
     }
     return 0;
 }

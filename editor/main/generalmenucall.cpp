@@ -122,6 +122,8 @@ const NamedCommand actionCommands[] = {
     {"FindCallMI", [](TMainForm& form) { form.showFindWindow(false); }},
     {"FindReplaceMI", [](TMainForm& form) { form.showFindWindow(true); }},
     {"SaveAllA", [](TMainForm& form) { form.saveAll(); }},
+    {"ExportXML", [](TMainForm& form) { form.ConvertQToXML(); }},
+    {"ExportQAsText", [](TMainForm& form) { form.ConvertQToText(); }},
     {"VideoCreate", onActivePage<&TMDIChild::CreateNewVideo>},
     {"DragCreate", onActivePage<&TMDIChild::CreateNewDrag>},
     // Actions with handlers of their own, reached through the same table.

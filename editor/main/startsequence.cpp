@@ -15,6 +15,7 @@
 #include "tinspector.h"
 #include "tmainform.h"
 #include "toolwindowsettings.h"
+#include "versioncheck.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -101,6 +102,7 @@ void StartSequence::run()
         form.openPageFile(form.messageText(65) + " " + std::to_string(form.pageWindows().count() + 1), false);
     showToolWindows();
     closeSplash();
+    startVersionCheck();
 }
 
 void StartSequence::loadTestStyles()
@@ -270,4 +272,12 @@ void StartSequence::closeSplash()
     form.aboutBox->close();
     form.aboutBox->Bar->hide();
     form.aboutBox->PBevel->hide();
+}
+
+void StartSequence::startVersionCheck()
+{
+    if (!values.prefCheckForVersions)
+        return;
+    if (const std::optional<VersionCheck::Server> server = VersionCheck::server())
+        (new VersionCheck(form.fileVersion, form.lastVersionChecked, form.registry, &form))->start(*server);
 }

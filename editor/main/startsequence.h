@@ -1,7 +1,8 @@
 #pragma once
 // The editor's start sequence (startCall, the main window's first showing): test styles,
 // language, data folders and screen, settings, the command line or the pages of the last run,
-// the queued hand-overs, the tool windows, and the splash advancing all the while.
+// the queued hand-overs, the tool windows, the version check, and the splash advancing all the
+// while.
 
 #include "editorsettings.h"
 #include "pagepasswords.h"
@@ -33,6 +34,7 @@ private:
     void carryOutCommandLine();
     void showToolWindows();
     void closeSplash();
+    void startVersionCheck();
 
     TMainForm& form;
     std::vector<std::string> parameters;

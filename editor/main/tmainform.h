@@ -158,6 +158,10 @@ public:
     void startTutorial();
     // Unpacks a zip archive the author picks into its folder.
     void unzipArchive();
+    // The active page as an XML document or as plain text, into a file the author picks
+    // (pageexports.cpp); nothing without an active page.
+    void ConvertQToXML();
+    void ConvertQToText();
     TestListCalls* testListCalls() const { return testList; }
 
     // --- Start and close (handlers of the form's events) ---
