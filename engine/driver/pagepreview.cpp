@@ -100,15 +100,7 @@ void PagePreview::addLayerFiles()
 QuestionPages PagePreview::writePage()
 {
     ExporterTemplates templates(engine.exporter);
-    WebJob job;
-    job.jobText = engine.jobText;
-    job.questionCount = engine.questionCount;
-    job.createChoice = engine.createChoice;
-    job.templates = &templates;
-    job.messageText = [this](int n) { return engine.messageText(n); };
-    job.configText = engine.configText();
-    job.showMessage = [this](const std::string& message) { show(message); };
-    return QuestionPageWriter(engine.exporter, job).writeQuestionPages("");
+    return QuestionPageWriter(engine.exporter, jobpages::webJob(engine, templates)).writeQuestionPages("");
 }
 
 void PagePreview::saveFiles(const QuestionPages& pages)

@@ -175,15 +175,8 @@ bool WebTestRun::writePages()
     engine.ovProg->showProgress(0, "", text(writingPages));
 
     ExporterTemplates templates(engine.exporter);
-    WebJob job;
-    job.jobText = engine.jobText;
-    job.questionCount = engine.questionCount;
-    job.createChoice = engine.createChoice;
-    job.templates = &templates;
+    WebJob job = jobpages::webJob(engine, templates);
     job.setProgressCount = [this](int position) { engine.ovProg->setProgressCount(position); };
-    job.messageText = [this](int n) { return text(n); };
-    job.configText = engine.configText();
-    job.showMessage = [this](const std::string& message) { show(message); };
     for (const UnwrittenFile& file : QuestionPageWriter(engine.exporter, job).writeQuestionPages(testName).unwritten)
         unwritten.push_back(file.path + (file.error.empty() ? "" : ": " + file.error));
     // A site file counts only when this job wrote it.

@@ -14,9 +14,6 @@
 #include "standaloneprogram.h"
 #include "tzcolorbtn.h"
 
-#include <QTextEdit>
-
-#include <deque>
 #include <filesystem>
 
 namespace {
@@ -40,21 +37,7 @@ protected:
     {
         EngineFixture::SetUp();
         platform::setProgramFolder(program.path());
-        // Questions are answered from answers (Yes when none is left) and noted with their text.
-        TovDlg::setModalHook([this](TovDlg& dialog) {
-            const QString text = dialog.memo() && dialog.memo()->isVisible() ? dialog.memo()->toPlainText()
-                                                                              : dialog.ovMessage->text();
-            notes.push_back(text.toStdString());
-            bool yes = true;
-            if (!answers.empty()) {
-                yes = answers.front();
-                answers.pop_front();
-            }
-            if (dialog.DlgYes->isVisible())
-                dialog.ModalCall(yes ? dialog.DlgYes : dialog.DlgNo);
-            else
-                dialog.ModalCall(dialog.DlgOK);
-        });
+        answerFromAnswers();
         DialogComponent::setExecuteHook([this](DialogComponent& dialog) {
             proposed.push_back(dialog.fileName.toStdString());
             if (saveAs.empty())
@@ -93,7 +76,6 @@ protected:
     testenv::RecordingLauncher launcher;
     std::string saveAs;                 // the file chosen in the save dialog; "" cancels it
     std::vector<std::string> proposed;  // the names the save dialog proposed
-    std::deque<bool> answers;
 };
 
 // The bank holds every page of the list and every medium byte for byte, laid out by the rule, and

@@ -10,13 +10,16 @@
 #include "testenvironment.h"
 #include "tmainform.h"
 #include "tovdlg.h"
+#include "tzcolorbtn.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,6 +57,21 @@ protected:
         return registry.readString(name);
     }
 
+    // Every message is noted by its text (a memo's when it shows one); a question is answered
+    // from answers, Yes when none is left.
+    void answerFromAnswers()
+    {
+        TovDlg::setModalHook([this](TovDlg& dialog) {
+            const QString text = dialog.memo() && dialog.memo()->isVisible() ? dialog.memo()->toPlainText()
+                                                                              : dialog.ovMessage->text();
+            notes.push_back(text.toStdString());
+            const bool yes = answers.empty() || answers.front();
+            if (!answers.empty())
+                answers.pop_front();
+            dialog.ModalCall(!dialog.DlgYes->isVisible() ? dialog.DlgOK : yes ? dialog.DlgYes : dialog.DlgNo);
+        });
+    }
+
     TMainForm& start()
     {
         form = std::make_unique<TMainForm>(recordingDrivers([this](const std::string& line) { notes.push_back(line); }));
@@ -69,5 +87,6 @@ protected:
 
     QTemporaryDir config;
     std::vector<std::string> notes;
+    std::deque<bool> answers;
     std::unique_ptr<TMainForm> form;
 };

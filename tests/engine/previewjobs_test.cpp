@@ -12,11 +12,7 @@
 #include "examlaunchfile.h"
 #include "filebytes.h"
 #include "recordinglauncher.h"
-#include "tzcolorbtn.h"
 
-#include <QTextEdit>
-
-#include <deque>
 #include <filesystem>
 
 namespace {
@@ -32,16 +28,7 @@ protected:
         platform::setProgramFolder(program.path());
         runtimeBefore = std::getenv("XDG_RUNTIME_DIR") ? std::getenv("XDG_RUNTIME_DIR") : "";
         setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 1);
-        // Messages are noted by their text; questions are answered Yes unless answers says No.
-        TovDlg::setModalHook([this](TovDlg& dialog) {
-            const QString text = dialog.memo() && dialog.memo()->isVisible() ? dialog.memo()->toPlainText()
-                                                                              : dialog.ovMessage->text();
-            notes.push_back(text.toStdString());
-            const bool yes = answers.empty() || answers.front();
-            if (!answers.empty())
-                answers.pop_front();
-            dialog.ModalCall(!dialog.DlgYes->isVisible() ? dialog.DlgOK : yes ? dialog.DlgYes : dialog.DlgNo);
-        });
+        answerFromAnswers();
         DialogComponent::setExecuteHook([this](DialogComponent& dialog) {
             proposed.push_back(dialog.initialDir.toStdString() + "|" + dialog.fileName.toStdString());
             confirmsOverwrite = dialog.confirmOverwrite;
@@ -123,7 +110,6 @@ protected:
     std::string saveAs;
     std::vector<std::string> proposed;
     bool confirmsOverwrite = false;
-    std::deque<bool> answers;
 };
 
 // --- Job 500 ---
