@@ -45,6 +45,22 @@ std::string styleColour(const std::string& programFolder, const std::string& sty
     return colourText(colourOf(trimText(named), "clWhite"));
 }
 
+// Each entry with which name begins becomes the style in turn; the first whose folder exists
+// becomes the actual style too and ends the search.
+void searchByName(const std::string& name, const std::vector<std::string>& entries, const std::string& programFolder,
+                  std::string& style, std::string& actual)
+{
+    for (const std::string& entry : entries) {
+        if (entry.empty() || !name.starts_with(entry))
+            continue;
+        style = entry;
+        if (hasFolder(programFolder, entry)) {
+            actual = entry;
+            return;
+        }
+    }
+}
+
 } // namespace
 
 bool isComplete(const std::string& programFolder, const std::string& style)
@@ -82,15 +98,7 @@ Choice choose(const std::string& listStyle, const std::string& testStyle, const 
     Choice choice{"0", {}};
     std::string style = hasFolder(programFolder, listStyle) ? listStyle : "0";
     if (style == "0" || (!entries.empty() && style == entries.front())) {
-        for (const std::string& entry : entries) {
-            if (entry.empty() || !testStyle.starts_with(entry))
-                continue;
-            style = entry;
-            if (hasFolder(programFolder, entry)) {
-                choice.actual = entry;
-                break;
-            }
-        }
+        searchByName(testStyle, entries, programFolder, style, choice.actual);
     } else {
         choice.actual = style;
     }
@@ -103,15 +111,7 @@ Choice chooseForPreview(const std::string& listStyle, const std::string& masterS
 {
     Choice choice{"", {}};
     std::string style = listStyle;
-    for (const std::string& folder : folders) {
-        if (folder.empty() || !masterStyle.starts_with(folder))
-            continue;
-        style = folder;
-        if (hasFolder(programFolder, folder)) {
-            choice.actual = folder;
-            break;
-        }
-    }
+    searchByName(masterStyle, folders, programFolder, style, choice.actual);
     choice.colour = styleColour(programFolder, style);
     return choice;
 }

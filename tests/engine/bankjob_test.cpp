@@ -6,7 +6,6 @@
 #include "enginefixture.h"
 #include "engineprogram.h"
 
-#include "dialogcomponent.h"
 #include "examlaunchfile.h"
 #include "filebytes.h"
 #include "pagepasswords.h"
@@ -38,19 +37,7 @@ protected:
         EngineFixture::SetUp();
         platform::setProgramFolder(program.path());
         answerFromAnswers();
-        DialogComponent::setExecuteHook([this](DialogComponent& dialog) {
-            proposed.push_back(dialog.fileName.toStdString());
-            if (saveAs.empty())
-                return false;
-            dialog.fileName = QString::fromStdString(saveAs);
-            return true;
-        });
-    }
-
-    void TearDown() override
-    {
-        DialogComponent::setExecuteHook({});
-        EngineFixture::TearDown();
+        answerDialogsWithSaveAs();
     }
 
     TMainForm& runJobs()
@@ -74,8 +61,6 @@ protected:
     bankjobtest::ProgramFolder program;
     QTemporaryDir output;
     testenv::RecordingLauncher launcher;
-    std::string saveAs;                 // the file chosen in the save dialog; "" cancels it
-    std::vector<std::string> proposed;  // the names the save dialog proposed
 };
 
 // The bank holds every page of the list and every medium byte for byte, laid out by the rule, and

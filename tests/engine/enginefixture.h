@@ -3,6 +3,7 @@
 // another), every message answered and noted, every driver run noted.
 
 #include "applicationend.h"
+#include "dialogcomponent.h"
 #include "enginekeys.h"
 #include "programfolder.h"
 #include "recordingdrivers.h"
@@ -36,6 +37,7 @@ protected:
     void TearDown() override
     {
         form.reset();
+        DialogComponent::setExecuteHook({});
         TovDlg::setModalHook({});
         platform::setProgramFolder(testenv::programFolder());
         applicationend::reset();
@@ -72,6 +74,21 @@ protected:
         });
     }
 
+    // Every file dialog is noted (its proposed name in proposed, its folder in askedFolders, whether
+    // it asks before replacing a file) and answered with saveAs; an empty saveAs cancels it.
+    void answerDialogsWithSaveAs()
+    {
+        DialogComponent::setExecuteHook([this](DialogComponent& dialog) {
+            proposed.push_back(dialog.fileName.toStdString());
+            askedFolders.push_back(dialog.initialDir.toStdString());
+            confirmsOverwrite = dialog.confirmOverwrite;
+            if (saveAs.empty())
+                return false;
+            dialog.fileName = QString::fromStdString(saveAs);
+            return true;
+        });
+    }
+
     TMainForm& start()
     {
         form = std::make_unique<TMainForm>(recordingDrivers([this](const std::string& line) { notes.push_back(line); }));
@@ -88,5 +105,8 @@ protected:
     QTemporaryDir config;
     std::vector<std::string> notes;
     std::deque<bool> answers;
+    std::string saveAs;
+    std::vector<std::string> proposed, askedFolders;
+    bool confirmsOverwrite = false;
     std::unique_ptr<TMainForm> form;
 };

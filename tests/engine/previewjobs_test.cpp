@@ -7,7 +7,6 @@
 #include "enginefixture.h"
 #include "engineprogram.h"
 
-#include "dialogcomponent.h"
 #include "enginejobs.h"
 #include "examlaunchfile.h"
 #include "filebytes.h"
@@ -29,19 +28,11 @@ protected:
         runtimeBefore = std::getenv("XDG_RUNTIME_DIR") ? std::getenv("XDG_RUNTIME_DIR") : "";
         setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 1);
         answerFromAnswers();
-        DialogComponent::setExecuteHook([this](DialogComponent& dialog) {
-            proposed.push_back(dialog.initialDir.toStdString() + "|" + dialog.fileName.toStdString());
-            confirmsOverwrite = dialog.confirmOverwrite;
-            if (saveAs.empty())
-                return false;
-            dialog.fileName = QString::fromStdString(saveAs);
-            return true;
-        });
+        answerDialogsWithSaveAs();
     }
 
     void TearDown() override
     {
-        DialogComponent::setExecuteHook({});
         runtimeBefore.empty() ? unsetenv("XDG_RUNTIME_DIR") : setenv("XDG_RUNTIME_DIR", runtimeBefore.c_str(), 1);
         EngineFixture::TearDown();
     }
@@ -107,9 +98,6 @@ protected:
     std::string runtimeBefore;
     const std::string picture = bankjobtest::jpegBytes();
     testenv::RecordingLauncher launcher;
-    std::string saveAs;
-    std::vector<std::string> proposed;
-    bool confirmsOverwrite = false;
 };
 
 // --- Job 500 ---
@@ -278,7 +266,8 @@ TEST_F(PreviewJob, APageIsWrittenWithItsMediaBesideItAndOpened)
     saveAs = folderOf(output) + "Rivers preview.html";
     preview(600, page);
 
-    EXPECT_EQ(proposed, std::vector<std::string>{folderOf(output) + "|rivers.html"});
+    EXPECT_EQ(proposed, std::vector<std::string>{"rivers.html"});
+    EXPECT_EQ(askedFolders, std::vector<std::string>{folderOf(output)});
     EXPECT_TRUE(confirmsOverwrite);
     EXPECT_EQ(notes, std::vector<std::string>{});
     const std::string html = filebytes::read(saveAs).value_or("");

@@ -94,9 +94,6 @@ protected:
     QTemporaryDir output, runtime;
     std::string runtimeBefore;
     testenv::RecordingLauncher launcher;
-    std::string saveAs;
-    std::vector<std::string> proposed;
-    bool confirmsOverwrite = true;
     int scormAsked = 0;
     bool cancelScorm = false;
 };
