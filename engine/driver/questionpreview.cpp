@@ -57,9 +57,9 @@ void applyControlStyle(TMainForm& engine, const std::vector<std::string>& styleF
     engine.jobText = setTag(engine.jobText, "ControlColour", choice.colour);
 }
 
-} // namespace
-
-std::string QuestionPreviewJob::bankPath(TMainForm& engine)
+// The preview bank, its folder made and an earlier bank gone; "" (after the message) when the
+// runtime folder cannot be used.
+std::string previewBankPath(TMainForm& engine)
 {
     const platform::RuntimeFolder runtime = platform::runtimeFolder();
     std::error_code error;
@@ -74,10 +74,12 @@ std::string QuestionPreviewJob::bankPath(TMainForm& engine)
         }
     }
     const std::string reason = runtime.path ? error.message() : runtime.error;
-    showPreviewMessage(engine, engine.messageText(previewNotWritten) + crLf + crLf + previewFolder + "/" + previewBank + crLf
-                            + reason);
+    const std::string bank = std::string(previewFolder) + "/" + previewBank;
+    showPreviewMessage(engine, engine.messageText(previewNotWritten) + crLf + crLf + bank + crLf + reason);
     return {};
 }
+
+} // namespace
 
 bool QuestionPreviewJob::run(TMainForm& engine, int)
 {
@@ -87,7 +89,7 @@ bool QuestionPreviewJob::run(TMainForm& engine, int)
     engine.questionFiles[0] = page;
     engine.questionRefs[0] = testlistfile::newReference(page);
 
-    const std::string bank = bankPath(engine);
+    const std::string bank = previewBankPath(engine);
     if (bank.empty())
         return false;
     if (!examstart::isUsable(engine))

@@ -6,13 +6,8 @@
 
 #include "jobdriver.h"
 
-#include <string>
-
 class QuestionPreviewJob final : public JobDriver {
 public:
-    // The preview bank; "" (after the message) when the runtime folder cannot be used.
-    static std::string bankPath(TMainForm& engine);
-
     // Always false: nothing follows a preview.
     bool run(TMainForm& engine, int unused) override;
 };

@@ -333,7 +333,8 @@ TEST_F(OutputFolders, ASinglePageGetsItsMediaUnderTheNamesItUses)
     filebytes::write(folder + "rn4.jpg", "kept");
 
     ASSERT_TRUE(exporter.copyMediaFiles(folder).ok);
-    EXPECT_EQ(filesUnder(folder), (std::set<std::string>{"style.css", "rn1.mp3", "rn1.wma", "rn2.jpg", "rn3.jpg", "rn4.jpg"}));
+    EXPECT_EQ(filesUnder(folder),
+              (std::set<std::string>{"style.css", "rn1.mp3", "rn1.wma", "rn2.jpg", "rn3.jpg", "rn4.jpg"}));
     EXPECT_EQ(filebytes::read(folder + "rn1.mp3"), filebytes::read(documents() + "media/sound.mp3"));
     EXPECT_EQ(filebytes::read(folder + "rn2.jpg"), filebytes::read(documents() + "media/picture.jpg"));
     EXPECT_EQ(filebytes::read(folder + "rn4.jpg"), "kept");

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -52,9 +53,10 @@ TEST_F(PagePreviewInBrowser, TheSamplePageShowsItsTextsWithItsPictureBesideIt)
     form = std::make_unique<TMainForm>(standardDrivers());
     form->startCall();
     ASSERT_EQ(launcher.opened, std::vector<std::string>{site() + "Planets.html"}) << testing::PrintToString(notes);
+    const std::optional<std::string> planet = filebytes::read(samples() + "media/planet.jpg");
     bool planetCopied = false;
     for (const auto& medium : fs::directory_iterator(site() + "ovresources"))
-        planetCopied = planetCopied || filebytes::read(medium.path().string()) == filebytes::read(samples() + "media/planet.jpg");
+        planetCopied = planetCopied || filebytes::read(medium.path().string()) == planet;
     EXPECT_TRUE(planetCopied);
 
     testenv::BrowserHarness& browser = testenv::browser(site(), 900, 700);

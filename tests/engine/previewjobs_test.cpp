@@ -120,7 +120,8 @@ TEST_F(PreviewJob, AQuestionOpensThroughTheLaunchFileInTheExamProgramBesideTheEn
     EXPECT_EQ(bankjobtest::mediumOf(read, getTag(read.questions[0], "ovPicture"), "picFilePathAbs"), picture);
     for (const auto& [tag, value] : {std::pair{"finishButton", "0"}, {"forwardButton", "0"}, {"backButton", "0"},
                                      {"helpButton", "0"}, {"sliderStatus", "1"}, {"questionPreview", "1"},
-                                     {"cSetG", "0"}, {"numQinBank", "1"}, {"TestName", "0"}, {"ControlColour", "clWhite"}})
+                                     {"cSetG", "0"}, {"numQinBank", "1"}, {"TestName", "0"},
+                                     {"ControlColour", "clWhite"}})
         EXPECT_EQ(getTag(read.settings, tag), value) << tag;
     EXPECT_EQ(getTag(read.settings, "creationdate").size(), 14u);
 
@@ -168,7 +169,8 @@ TEST_F(PreviewJob, AQuestionPreviewIgnoresThePagesOwnTestList)
     setExamVersion("1.0");
     const std::string page = writePage("rivers.ovq", "Which river is the longest?");
     testlistfile::List list;
-    list.settingsText = "<version>2</version> <TestName>Own list</TestName> <isExam>1</isExam> <TimeLimit>30</TimeLimit>";
+    list.settingsText =
+        "<version>2</version> <TestName>Own list</TestName> <isExam>1</isExam> <TimeLimit>30</TimeLimit>";
     list.references.push_back(testlistfile::newReference(page));
     ASSERT_TRUE(testlistfile::save(list, pages() + "rivers.ovl", ""));
     ASSERT_TRUE(filebytes::write(pages() + "rivers.txt", "<TestName>Settings file</TestName>").ok);
@@ -233,8 +235,9 @@ TEST_F(PreviewJob, AnExamProgramThatIsOldOrCannotStartIsSaid)
 // list's own.
 TEST_F(PreviewJob, AnExpertReviewRunLiftsTheExamSettingsOfABank)
 {
-    const bankjobtest::TestFixture fixture(9000, "<isExam>1</isExam> <TimeLimit>30</TimeLimit> "
-                                                 "<PresentInRandomOrder>1</PresentInRandomOrder> <ShowAnswer>0</ShowAnswer> ");
+    const bankjobtest::TestFixture fixture(
+        9000, "<isExam>1</isExam> <TimeLimit>30</TimeLimit> <PresentInRandomOrder>1</PresentInRandomOrder> "
+              "<ShowAnswer>0</ShowAnswer> ");
     saveAs = folderOf(output) + "Reviewed.ovb";
     answers = {false}; // not opened
     for (const bool review : {true, false}) {

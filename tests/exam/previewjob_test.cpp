@@ -39,7 +39,8 @@ TEST(QuestionPreview, TheEngineBuildsTheOnePageBankAndTheExamProgramOpensIt)
     environment.insert("ORVANDEL_CONFIG_DIR", QString::fromStdString(folder + "config"));
     environment.insert("XDG_RUNTIME_DIR", QString::fromStdString(folder + "runtime"));
     environment.insert("OPENBANK_SCREENSHOT", QString::fromStdString(screenshot));
-    environment.insert("LSAN_OPTIONS", QString::fromStdString("suppressions=" + testenv::testsFolder() + "exam/lsan.supp"));
+    const std::string suppressions = testenv::testsFolder() + "exam/lsan.supp";
+    environment.insert("LSAN_OPTIONS", QString::fromStdString("suppressions=" + suppressions));
     QProcess engine;
     engine.setProcessEnvironment(environment);
     engine.setProcessChannelMode(QProcess::MergedChannels);
