@@ -3,16 +3,15 @@
 #include "codepage.h"
 #include "datestamp.h"
 #include "dialogcomponent.h"
-#include "enginekeys.h"
-#include "examlaunchfile.h"
+#include "examstart.h"
 #include "filebytes.h"
-#include "integertext.h"
 #include "jobpages.h"
 #include "languagechoice.h"
 #include "launcher.h"
 #include "ovfile.h"
 #include "paths.h"
 #include "programfolder.h"
+#include "reviewsettings.h"
 #include "standaloneprogram.h"
 #include "tagtext.h"
 #include "textoperations.h"
@@ -24,8 +23,6 @@
 
 namespace {
 
-// The first version of our exam program reads standalone test programs and launch files.
-constexpr int firstExamMajorVersion = 1;
 constexpr const char* examProgramName = "OVX";
 
 // Language texts of the engine that these jobs show.
@@ -70,7 +67,6 @@ private:
         return engine.ovDlg->showMessageBox(message, TovDlg::modeYesNo, TovDlg::defaultYes) != TovDlg::mrNo;
     }
 
-    int examMajorVersion();
     bool chooseOutput();
     bool writeBank();
     bool finishProgram();
@@ -81,16 +77,6 @@ private:
     std::string examProgram; // the exam program beside the engine (standalone programs)
     std::string output;      // the bank, or for a standalone program its intermediate ".ovz"
 };
-
-int Run::examMajorVersion()
-{
-    std::string version;
-    if (engine.registry.openKey(enginekeys::examVersion, true)) {
-        version = engine.registry.readString("").value_or("");
-        engine.registry.closeKey();
-    }
-    return readInt32(version.substr(0, version.find('.'))).value_or(0);
-}
 
 bool Run::chooseOutput()
 {
@@ -173,21 +159,7 @@ bool Run::offerBank()
     }
     if (!ask(text(openBank)))
         return false;
-    bool started = false;
-    if (engine.examProgramRegistered) {
-        // What the bank file type's open command does.
-        started = platform::launcher().startProgram(engine.examProgramPath, {"openShellCall", output}, "");
-    } else {
-        // The exam program beside the engine takes the launch file at start.
-        const examlaunchfile::Left left = examlaunchfile::leave(output);
-        if (!left.ok) {
-            show(text(examNotStarted) + crLf + left.path + crLf + left.error);
-            return true;
-        }
-        started = platform::launcher().startProgram(engine.examProgramPath, {}, "");
-    }
-    if (!started)
-        show(text(examNotStarted) + crLf + engine.examProgramPath);
+    examstart::openBank(engine, output);
     return true;
 }
 
@@ -196,7 +168,7 @@ bool Run::makeBank()
     if (standalone) {
         examProgram = paths::join(platform::programFolder(), examProgramName);
         const bool beside = paths::isExistingFile(examProgram);
-        if (!beside || engine.examProgramPath.empty() || examMajorVersion() < firstExamMajorVersion)
+        if (!beside || !examstart::isUsable(engine))
             show(text(oldExamProgram));
         // Without the exam program's file there is no program to carry the test.
         if (!beside)
@@ -209,6 +181,8 @@ bool Run::makeBank()
     engine.ovProg->showProgress(-1, text(standalone ? programCaption : bankCaption), "");
     engine.jobText = setTag(engine.jobText, "creationdate", dateStamp());
     engine.jobText = setTag(engine.jobText, "creationDisplayDate", displayDate());
+    if (engine.expertReview)
+        setReviewSettings(engine.jobText);
 
     jobpages::collect(engine);
     engine.ovProg->initProgress(0, engine.questionCount);

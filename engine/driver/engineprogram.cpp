@@ -2,6 +2,8 @@
 
 #include "applicationend.h"
 #include "bankjob.h"
+#include "pagepreview.h"
+#include "questionpreview.h"
 #include "reporter.h"
 #include "tmainform.h"
 #include "webtestjob.h"
@@ -31,5 +33,7 @@ JobDrivers standardDrivers()
     JobDrivers drivers;
     drivers.install(DriverName::makeBank, std::make_unique<BankJob>());
     drivers.install(DriverName::makeWebTest, std::make_unique<WebTestJob>());
+    drivers.install(DriverName::previewQuestion, std::make_unique<QuestionPreviewJob>());
+    drivers.install(DriverName::previewPage, std::make_unique<PagePreviewJob>());
     return drivers;
 }

@@ -70,6 +70,21 @@ bool prepare(TMainForm& engine, bool bankMode)
     return true;
 }
 
+WebJob webJob(TMainForm& engine, PageTemplates& templates)
+{
+    WebJob job;
+    job.jobText = engine.jobText;
+    job.questionCount = engine.questionCount;
+    job.createChoice = engine.createChoice;
+    job.templates = &templates;
+    job.messageText = [&engine](int n) { return engine.messageText(n); };
+    job.configText = engine.configText();
+    job.showMessage = [&engine](const std::string& message) {
+        engine.ovDlg->showMessageBox(message, TovDlg::modeOk, TovDlg::defaultYes);
+    };
+    return job;
+}
+
 void appendSettingsFile(TMainForm& engine)
 {
     const std::string folder = paths::folderOf(engine.jobFile);

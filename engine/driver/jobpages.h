@@ -1,9 +1,10 @@
 #pragma once
 // The steps that every job building a test from its list's pages takes alike: the question
 // references of the job, the exporter's preparation of the pages with the report of the pages
-// left out, and the settings file beside the test list.
+// left out, the job as the page writer takes it, and the settings file beside the test list.
 
 #include "preparationsources.h"
+#include "webjob.h"
 
 #include <string>
 
@@ -22,6 +23,10 @@ PreparationSources sources(TMainForm& engine);
 // left out: newer or protected pages are named; for missing files the author is asked whether to
 // go on. False when the author said No.
 bool prepare(TMainForm& engine, bool bankMode);
+
+// The running job as the question page writer takes it, with the templates given; messages are
+// shown with OK. No progress.
+WebJob webJob(TMainForm& engine, PageTemplates& templates);
 
 // Appends the first settings file found to the job text: the list's own ".txt", else
 // settingsFile.txt beside the list, else resources/settingsFile.txt.

@@ -3,6 +3,7 @@
 #include "codepage.h"
 #include "datestamp.h"
 #include "dialogcomponent.h"
+#include "exportertemplates.h"
 #include "filebytes.h"
 #include "jobpages.h"
 #include "languageoverride.h"
@@ -12,6 +13,7 @@
 #include "paths.h"
 #include "programfolder.h"
 #include "questionpagewriter.h"
+#include "reviewsettings.h"
 #include "scormpreview.h"
 #include "tagtext.h"
 #include "textoperations.h"
@@ -39,17 +41,6 @@ enum WebText {
     openTest = 1167,
     outputNotWritten = 1191,
     noOutputName = 1192,
-};
-
-// The script templates as the question page writer reads them, from the exporter.
-class ExporterTemplates final : public PageTemplates {
-public:
-    explicit ExporterTemplates(ovExport& exporter) : exporter(exporter) {}
-    std::string scriptBlock(char kind, std::string_view name) override { return exporter.scriptBlock(kind, name); }
-    std::string generatorTag() override { return exporter.genTag; }
-
-private:
-    ovExport& exporter;
 };
 
 // When a file was last written; nothing when there is no file.
@@ -184,15 +175,8 @@ bool WebTestRun::writePages()
     engine.ovProg->showProgress(0, "", text(writingPages));
 
     ExporterTemplates templates(engine.exporter);
-    WebJob job;
-    job.jobText = engine.jobText;
-    job.questionCount = engine.questionCount;
-    job.createChoice = engine.createChoice;
-    job.templates = &templates;
+    WebJob job = jobpages::webJob(engine, templates);
     job.setProgressCount = [this](int position) { engine.ovProg->setProgressCount(position); };
-    job.messageText = [this](int n) { return text(n); };
-    job.configText = engine.configText();
-    job.showMessage = [this](const std::string& message) { show(message); };
     for (const UnwrittenFile& file : QuestionPageWriter(engine.exporter, job).writeQuestionPages(testName).unwritten)
         unwritten.push_back(file.path + (file.error.empty() ? "" : ": " + file.error));
     // A site file counts only when this job wrote it.
@@ -249,6 +233,8 @@ bool WebTestRun::makeWebTest()
     userList = webtestnames::userListReference(kind, engine.createChoice, engine.jobText);
     engine.jobText = setTag(engine.jobText, "creationdate", dateStamp());
     engine.jobText = setTag(engine.jobText, "creationDisplayDate", displayDate());
+    if (engine.expertReview)
+        setReviewSettings(engine.jobText);
 
     jobpages::collect(engine);
     engine.ovProg->initProgress(0, engine.questionCount);

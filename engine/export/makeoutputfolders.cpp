@@ -88,12 +88,26 @@ outputfolder::Result ovExport::fillOutputFolder(const std::string& jobText, cons
         if (!copied(controlImageFolder + std::string(image), buttons + codepage::lowerCase(image), result))
             return result;
 
+    result = copyRegisteredMedia(resourceFolder);
+    if (!result.ok)
+        return result;
+    // The pages name the program's own tick and cross by their own names, whatever output names
+    // the registry gave them.
+    for (const char* sign : {"tick.gif", "cross.gif"})
+        if (!copied(programButtons + sign, paths::join(resourceFolder, sign), result))
+            return result;
+    return result;
+}
+
+outputfolder::Result ovExport::copyRegisteredMedia(const std::string& folder) const
+{
+    outputfolder::Result result;
     for (std::size_t n = 0; n < std::min<std::size_t>(static_cast<std::size_t>(mediaCount), mediaLimit); ++n) {
         const std::string& source = mediaFiles[n];
         const std::string name = webSafeName(webNamed[n] ? outputName(n) : paths::fileName(source));
         if (source.empty() || name.empty() || name == "." || name == "..")
             continue;
-        const std::string target = paths::join(resourceFolder, name);
+        const std::string target = paths::join(folder, name);
         const filebytes::CopyStatus status = copyInto(source, target, result);
         if (status == filebytes::CopyStatus::Failed)
             return result;
@@ -106,10 +120,14 @@ outputfolder::Result ovExport::fillOutputFolder(const std::string& jobText, cons
             && !copied(twin, paths::changeExtension(target, ".wma"), result))
             return result;
     }
-    // The pages name the program's own tick and cross by their own names, whatever output names
-    // the registry gave them.
-    for (const char* sign : {"tick.gif", "cross.gif"})
-        if (!copied(programButtons + sign, paths::join(resourceFolder, sign), result))
-            return result;
     return result;
+}
+
+outputfolder::Result ovExport::copyMediaFiles(const std::string& folder) const
+{
+    std::error_code error;
+    std::filesystem::create_directories(paths::nativePath(folder), error);
+    if (error)
+        return {false, folder, error.message()};
+    return copyRegisteredMedia(folder);
 }

@@ -125,6 +125,14 @@ public:
     outputfolder::Result makeOutputFolders(const std::string& outputPath, const std::string& charset, int kind,
                                            const std::string& jobText, const PreparationSources& sources);
 
+    // --- Single pages ---
+
+    // Copies every registered medium into folder (made with its parents when missing), under the
+    // name by which single pages name it beside themselves: its output name when it got one,
+    // else its file name, blanks and "%" made "_". An existing file of that name is left as it
+    // is. For a page preview and the contents pages; not ok when a copy or the folder failed.
+    outputfolder::Result copyMediaFiles(const std::string& folder) const;
+
     // --- Test-level pages ---
 
     // After makeOutputFolders and before the question pages, writes into resourceFolder the blank
@@ -213,6 +221,7 @@ private:
     void loadScriptTemplates();
     std::string fillCommonPlaceholders(char kind, std::string block) const;
     outputfolder::Result fillOutputFolder(const std::string& jobText, const PreparationSources& sources);
+    outputfolder::Result copyRegisteredMedia(const std::string& folder) const;
     struct StartPageFields; // what the start page and the calling page both show
     void setTestPageSize();
     std::string callingPage(const StartPageFields& fields, const TestPageJob& job);

@@ -1,7 +1,8 @@
 // openbank: the exam program's start with nobody at the screen. It starts as the exam program
 // does (a bank named on the command line, else the launch file that the engine left in the
 // private runtime folder), opens the bank, prints what it loaded and ends. Messages are printed and
-// answered with OK. Used by the run script.
+// answered with OK. Used by the run script. With OPENBANK_SCREENSHOT naming a PNG file in its
+// environment, it saves a picture of its window there once the bank is open.
 //   openbank [openShellCall <bank>]
 // The program folder is "bin/" beside the "tools/" folder of this program.
 #include "banksummary.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QTextEdit>
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
@@ -54,6 +56,11 @@ int main(int argc, char** argv)
     if (state.bankPath.empty() || state.settingsText.empty()) {
         std::cout << "The exam program opened no bank.\n";
         return 1;
+    }
+    if (const char* screenshot = std::getenv("OPENBANK_SCREENSHOT")) {
+        QApplication::processEvents();
+        if (!form.grab().save(QString::fromLocal8Bit(screenshot)))
+            std::cout << "The screenshot could not be saved.\n";
     }
     std::cout << "The exam program opened " << codepage::toUtf8(state.bankPath) << "\n"
               << codepage::toUtf8(banksummary::text(state)) << "\n";

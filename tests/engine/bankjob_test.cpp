@@ -6,7 +6,6 @@
 #include "enginefixture.h"
 #include "engineprogram.h"
 
-#include "dialogcomponent.h"
 #include "examlaunchfile.h"
 #include "filebytes.h"
 #include "pagepasswords.h"
@@ -14,9 +13,6 @@
 #include "standaloneprogram.h"
 #include "tzcolorbtn.h"
 
-#include <QTextEdit>
-
-#include <deque>
 #include <filesystem>
 
 namespace {
@@ -40,34 +36,8 @@ protected:
     {
         EngineFixture::SetUp();
         platform::setProgramFolder(program.path());
-        // Questions are answered from answers (Yes when none is left) and noted with their text.
-        TovDlg::setModalHook([this](TovDlg& dialog) {
-            const QString text = dialog.memo() && dialog.memo()->isVisible() ? dialog.memo()->toPlainText()
-                                                                              : dialog.ovMessage->text();
-            notes.push_back(text.toStdString());
-            bool yes = true;
-            if (!answers.empty()) {
-                yes = answers.front();
-                answers.pop_front();
-            }
-            if (dialog.DlgYes->isVisible())
-                dialog.ModalCall(yes ? dialog.DlgYes : dialog.DlgNo);
-            else
-                dialog.ModalCall(dialog.DlgOK);
-        });
-        DialogComponent::setExecuteHook([this](DialogComponent& dialog) {
-            proposed.push_back(dialog.fileName.toStdString());
-            if (saveAs.empty())
-                return false;
-            dialog.fileName = QString::fromStdString(saveAs);
-            return true;
-        });
-    }
-
-    void TearDown() override
-    {
-        DialogComponent::setExecuteHook({});
-        EngineFixture::TearDown();
+        answerFromAnswers();
+        answerDialogsWithSaveAs();
     }
 
     TMainForm& runJobs()
@@ -91,9 +61,6 @@ protected:
     bankjobtest::ProgramFolder program;
     QTemporaryDir output;
     testenv::RecordingLauncher launcher;
-    std::string saveAs;                 // the file chosen in the save dialog; "" cancels it
-    std::vector<std::string> proposed;  // the names the save dialog proposed
-    std::deque<bool> answers;
 };
 
 // The bank holds every page of the list and every medium byte for byte, laid out by the rule, and

@@ -3,6 +3,7 @@
 // another), every message answered and noted, every driver run noted.
 
 #include "applicationend.h"
+#include "dialogcomponent.h"
 #include "enginekeys.h"
 #include "programfolder.h"
 #include "recordingdrivers.h"
@@ -10,13 +11,16 @@
 #include "testenvironment.h"
 #include "tmainform.h"
 #include "tovdlg.h"
+#include "tzcolorbtn.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +37,7 @@ protected:
     void TearDown() override
     {
         form.reset();
+        DialogComponent::setExecuteHook({});
         TovDlg::setModalHook({});
         platform::setProgramFolder(testenv::programFolder());
         applicationend::reset();
@@ -54,6 +59,36 @@ protected:
         return registry.readString(name);
     }
 
+    // Every message is noted by its text (a memo's when it shows one); a question is answered
+    // from answers, Yes when none is left.
+    void answerFromAnswers()
+    {
+        TovDlg::setModalHook([this](TovDlg& dialog) {
+            const QString text = dialog.memo() && dialog.memo()->isVisible() ? dialog.memo()->toPlainText()
+                                                                              : dialog.ovMessage->text();
+            notes.push_back(text.toStdString());
+            const bool yes = answers.empty() || answers.front();
+            if (!answers.empty())
+                answers.pop_front();
+            dialog.ModalCall(!dialog.DlgYes->isVisible() ? dialog.DlgOK : yes ? dialog.DlgYes : dialog.DlgNo);
+        });
+    }
+
+    // Every file dialog is noted (its proposed name in proposed, its folder in askedFolders, whether
+    // it asks before replacing a file) and answered with saveAs; an empty saveAs cancels it.
+    void answerDialogsWithSaveAs()
+    {
+        DialogComponent::setExecuteHook([this](DialogComponent& dialog) {
+            proposed.push_back(dialog.fileName.toStdString());
+            askedFolders.push_back(dialog.initialDir.toStdString());
+            confirmsOverwrite = dialog.confirmOverwrite;
+            if (saveAs.empty())
+                return false;
+            dialog.fileName = QString::fromStdString(saveAs);
+            return true;
+        });
+    }
+
     TMainForm& start()
     {
         form = std::make_unique<TMainForm>(recordingDrivers([this](const std::string& line) { notes.push_back(line); }));
@@ -69,5 +104,9 @@ protected:
 
     QTemporaryDir config;
     std::vector<std::string> notes;
+    std::deque<bool> answers;
+    std::string saveAs;
+    std::vector<std::string> proposed, askedFolders;
+    bool confirmsOverwrite = false;
     std::unique_ptr<TMainForm> form;
 };

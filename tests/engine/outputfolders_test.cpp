@@ -319,3 +319,27 @@ TEST_F(OutputFolders, ASiteFilesResourcesStayInThePrivateRuntimeFolder)
 }
 
 } // namespace
+
+// The media folder of a single page: made with its parents, every medium under the name a single
+// page gives it (the style sheet keeps its own), a file already there left as it is.
+TEST_F(OutputFolders, ASinglePageGetsItsMediaUnderTheNamesItUses)
+{
+    sources.programFolder = program.path();
+    sources.questionFiles = {mediaPage()};
+    sources.questionRefs = {""};
+    exporter.prepareTest(documents(), false, true, ovExport::singlePage, jobText, sources);
+    const std::string folder = output() + "preview/ovresources/";
+    fs::create_directories(folder);
+    filebytes::write(folder + "rn4.jpg", "kept");
+
+    ASSERT_TRUE(exporter.copyMediaFiles(folder).ok);
+    EXPECT_EQ(filesUnder(folder),
+              (std::set<std::string>{"style.css", "rn1.mp3", "rn1.wma", "rn2.jpg", "rn3.jpg", "rn4.jpg"}));
+    EXPECT_EQ(filebytes::read(folder + "rn1.mp3"), filebytes::read(documents() + "media/sound.mp3"));
+    EXPECT_EQ(filebytes::read(folder + "rn2.jpg"), filebytes::read(documents() + "media/picture.jpg"));
+    EXPECT_EQ(filebytes::read(folder + "rn4.jpg"), "kept");
+
+    const outputfolder::Result refused = exporter.copyMediaFiles(documents() + "media/picture.jpg/ovresources/");
+    EXPECT_FALSE(refused.ok);
+    EXPECT_FALSE(refused.reason.empty());
+}

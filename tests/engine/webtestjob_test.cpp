@@ -15,9 +15,6 @@
 #include "tscorm.h"
 #include "tzcolorbtn.h"
 
-#include <QTextEdit>
-
-#include <deque>
 #include <filesystem>
 
 namespace {
@@ -44,16 +41,7 @@ protected:
         EngineFixture::SetUp();
         runtimeBefore = std::getenv("XDG_RUNTIME_DIR") ? std::getenv("XDG_RUNTIME_DIR") : "";
         setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 1);
-        // Messages are noted; questions are answered from answers (Yes when none is left).
-        TovDlg::setModalHook([this](TovDlg& dialog) {
-            const QString text = dialog.memo() && dialog.memo()->isVisible() ? dialog.memo()->toPlainText()
-                                                                              : dialog.ovMessage->text();
-            notes.push_back(text.toStdString());
-            bool yes = answers.empty() || answers.front();
-            if (!answers.empty())
-                answers.pop_front();
-            dialog.ModalCall(!dialog.DlgYes->isVisible() ? dialog.DlgOK : yes ? dialog.DlgYes : dialog.DlgNo);
-        });
+        answerFromAnswers();
         // The save dialog is answered with saveAs, or with its proposed name in the output folder.
         DialogComponent::setExecuteHook([this](DialogComponent& dialog) {
             proposed.push_back(dialog.objectName().toStdString() + ": " + dialog.fileName.toStdString());
@@ -106,10 +94,6 @@ protected:
     QTemporaryDir output, runtime;
     std::string runtimeBefore;
     testenv::RecordingLauncher launcher;
-    std::string saveAs;
-    std::vector<std::string> proposed;
-    bool confirmsOverwrite = true;
-    std::deque<bool> answers;
     int scormAsked = 0;
     bool cancelScorm = false;
 };
@@ -130,6 +114,23 @@ TEST_F(WebTestJob, AWebTestGoesWhereChosenAndIsOfferedInTheBrowser)
     EXPECT_EQ(launcher.opened, std::vector<std::string>{out() + "Myquiz.htm"});
     EXPECT_EQ(readValue(enginekeys::engine, "lastWebOutputDir"), out());
     EXPECT_EQ(getTag(form->jobText, "creationdate").size(), 14u);
+}
+
+// An expert review run lifts the list's exam settings before the pages are written from them.
+TEST_F(WebTestJob, AnExpertReviewRunWritesThePagesWithoutTheExamSettings)
+{
+    const bankjobtest::TestFixture fixture(
+        9000, std::string(webTest) + " <isExam>1</isExam> <TimeLimit>30</TimeLimit> <PresentInRandomOrder>1</PresentInRandomOrder> ");
+    {
+        platform::Registry registry;
+        ASSERT_TRUE(registry.openKey(enginekeys::engine, true));
+        registry.writeInteger("expertreview", 1);
+    }
+    runJobs({fixture.listPath()});
+    for (const auto& [tag, value] :
+         {std::pair{"isExam", "0"}, {"TimeLimit", "0"}, {"PresentInRandomOrder", "0"}, {"ShowAnswer", "1"}})
+        EXPECT_EQ(getTag(form->jobText, tag), value) << tag;
+    EXPECT_TRUE(paths::isExistingFile(out() + "Fixturetest.htm"));
 }
 
 // Each kind starts from its own remembered folder with its own dialog and proposed name; a

@@ -1,7 +1,7 @@
 #pragma once
 // A launcher that starts nothing and records what it was asked to open, start or run; installed
-// for its lifetime. A run ends with exit code 0 unless onRun says otherwise (it may also do
-// what the program would have done).
+// for its lifetime. Opening and starting succeed unless canStart is false; a run ends with exit
+// code 0 unless onRun says otherwise (it may also do what the program would have done).
 
 #include "launcher.h"
 
@@ -19,14 +19,14 @@ public:
     bool openDocument(const std::string& pathOrLink) override
     {
         opened.push_back(pathOrLink);
-        return true;
+        return canStart;
     }
 
     bool startProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const std::string& workingFolder) override
     {
         started.push_back({program, arguments, workingFolder});
-        return true;
+        return canStart;
     }
 
     struct Start {
@@ -46,6 +46,7 @@ public:
     std::vector<Start> started;
     std::vector<Start> runs;
     std::function<platform::RunResult(const Start&)> onRun;
+    bool canStart = true;
 };
 
 } // namespace testenv

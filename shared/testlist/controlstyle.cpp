@@ -37,6 +37,30 @@ bool hasFolder(const std::string& programFolder, const std::string& style)
     return std::filesystem::is_directory(paths::nativePath(styleFolder(programFolder, style)), error);
 }
 
+// The colour that the style's "color.txt" names, "clWhite" when it names none.
+std::string styleColour(const std::string& programFolder, const std::string& style)
+{
+    const std::string named =
+        hasFolder(programFolder, style) ? ovOpen(paths::join(styleFolder(programFolder, style), "color.txt")) : "";
+    return colourText(colourOf(trimText(named), "clWhite"));
+}
+
+// Each entry with which name begins becomes the style in turn; the first whose folder exists
+// becomes the actual style too and ends the search.
+void searchByName(const std::string& name, const std::vector<std::string>& entries, const std::string& programFolder,
+                  std::string& style, std::string& actual)
+{
+    for (const std::string& entry : entries) {
+        if (entry.empty() || !name.starts_with(entry))
+            continue;
+        style = entry;
+        if (hasFolder(programFolder, entry)) {
+            actual = entry;
+            return;
+        }
+    }
+}
+
 } // namespace
 
 bool isComplete(const std::string& programFolder, const std::string& style)
@@ -48,14 +72,22 @@ bool isComplete(const std::string& programFolder, const std::string& style)
                        [&](std::string_view image) { return !paths::findFileIgnoringCase(folder, image).empty(); });
 }
 
+std::vector<std::string> styleFolders(const std::string& programFolder)
+{
+    std::vector<std::string> folders;
+    for (std::string& name : paths::listFolder(paths::join(programFolder, "cbuttons"), paths::Entries::Folders))
+        if (name.size() > 3)
+            folders.push_back(std::move(name));
+    return folders;
+}
+
 std::vector<std::string> entries(const std::string& programFolder, const std::string& firstEntry)
 {
     std::vector<std::string> list{firstEntry};
-    for (std::string& name : paths::listFolder(paths::join(programFolder, "cbuttons"), paths::Entries::Folders)) {
+    for (std::string& name : styleFolders(programFolder)) {
         if (list.size() > maxEntries)
             break;
-        if (name.size() > 3)
-            list.push_back(std::move(name));
+        list.push_back(std::move(name));
     }
     return list;
 }
@@ -66,23 +98,21 @@ Choice choose(const std::string& listStyle, const std::string& testStyle, const 
     Choice choice{"0", {}};
     std::string style = hasFolder(programFolder, listStyle) ? listStyle : "0";
     if (style == "0" || (!entries.empty() && style == entries.front())) {
-        for (const std::string& entry : entries) {
-            if (entry.empty() || !testStyle.starts_with(entry))
-                continue;
-            style = entry;
-            if (hasFolder(programFolder, entry)) {
-                choice.actual = entry;
-                break;
-            }
-        }
+        searchByName(testStyle, entries, programFolder, style, choice.actual);
     } else {
         choice.actual = style;
     }
-    const std::string colourFile = hasFolder(programFolder, style)
-        ? paths::join(styleFolder(programFolder, style), "color.txt")
-        : std::string();
-    const std::string named = colourFile.empty() ? std::string() : ovOpen(colourFile);
-    choice.colour = colourText(colourOf(trimText(named), "clWhite"));
+    choice.colour = styleColour(programFolder, style);
+    return choice;
+}
+
+Choice chooseForPreview(const std::string& listStyle, const std::string& masterStyle,
+                        const std::vector<std::string>& folders, const std::string& programFolder)
+{
+    Choice choice{"", {}};
+    std::string style = listStyle;
+    searchByName(masterStyle, folders, programFolder, style, choice.actual);
+    choice.colour = styleColour(programFolder, style);
     return choice;
 }
 
