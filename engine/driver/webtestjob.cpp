@@ -3,6 +3,7 @@
 #include "codepage.h"
 #include "datestamp.h"
 #include "dialogcomponent.h"
+#include "exportertemplates.h"
 #include "filebytes.h"
 #include "jobpages.h"
 #include "languageoverride.h"
@@ -39,17 +40,6 @@ enum WebText {
     openTest = 1167,
     outputNotWritten = 1191,
     noOutputName = 1192,
-};
-
-// The script templates as the question page writer reads them, from the exporter.
-class ExporterTemplates final : public PageTemplates {
-public:
-    explicit ExporterTemplates(ovExport& exporter) : exporter(exporter) {}
-    std::string scriptBlock(char kind, std::string_view name) override { return exporter.scriptBlock(kind, name); }
-    std::string generatorTag() override { return exporter.genTag; }
-
-private:
-    ovExport& exporter;
 };
 
 // When a file was last written; nothing when there is no file.

@@ -5,6 +5,7 @@
 #include "questionpagewriter.h"
 
 #include "browserharness.h"
+#include "exportertemplates.h"
 #include "filebytes.h"
 #include "framepointer.h"
 #include "questionpageframes.h"
@@ -133,6 +134,30 @@ TEST_F(MediaPageInBrowser, RolloverDownPicturesAndAFeedbackBox)
     EXPECT_EQ(image.pixelColor(corner + QPoint(260, 80)), QColor(0, 0, 255)) << "P2 itself";
     EXPECT_EQ(image.pixelColor(corner + QPoint(340 + 240, 200 + 120)), QColor(255, 255, 0)) << "the box's colour";
     webtest::keepScreenshot(screenshot, "mediapage.png");
+}
+
+// The page's animations run with the page's own script: a framed picture glides to its target
+// with its frame, and a shape built hidden shows at its second step.
+TEST_F(MediaPageInBrowser, AnimationsMoveAndShowTheirElements)
+{
+    ExporterTemplates templates(web.exporter);
+    web.job.templates = &templates;
+    ASSERT_NO_FATAL_FAILURE(writeColourPicture(folder() + "blue.png", 120, 80, QColor(0, 0, 255)));
+    ASSERT_NO_FATAL_FAILURE(open("", pictureAt("P1", 40, "<picOverFilePathAbs>0</picOverFilePathAbs><picDownFilePathAbs>0"
+                                                         "</picDownFilePathAbs><ovA0><act>3</act><csec>40</csec><aLeft>300"
+                                                         "</aLeft><aTop>200</aTop></ovA0>")
+                                         + element("ovShape", "<id>S1</id><feedback>0</feedback><ShapeLeft>400</ShapeLeft>"
+                                                              "<ShapeTop>20</ShapeTop><ShapePenWidth>2</ShapePenWidth>"
+                                                              "<ovA0><act>20</act><csec>20</csec></ovA0><ovA1><act>21</act>"
+                                                              "<csec>20</csec></ovA1>")));
+    ASSERT_TRUE(browser->waitFor("(function (d) { var s = d.getElementById('P10div').style, f = d.getElementById('P1bg').style;"
+                                 " return s.left == '300px' && s.top == '200px' && f.left == '294px' && f.top == '194px'; })"
+                                 "(window.frames.question.document)"))
+        << browser->error();
+    ASSERT_TRUE(browser->waitFor("window.frames.question.document.getElementById('S1').style.visibility == 'visible' && "
+                                 "window.frames.question.document.getElementById('S1p').style.visibility == 'visible'"))
+        << browser->error();
+    EXPECT_EQ(browser->consoleErrors(), std::vector<std::string>{});
 }
 
 // A one-second clip on a page that finishes with its videos: when it ends the control page is
