@@ -3,7 +3,6 @@
 #include "sections.h"
 
 #include "codepage.h"
-#include "emptyvalue.h"
 #include "ovexport.h"
 #include "pageelements.h"
 #include "paths.h"
@@ -116,12 +115,8 @@ private:
 
     std::string linkAction() const
     {
-        std::string link = getTag(block, "PictureLink");
-        if (link.empty() || link == emptyValue || link == " ")
-            return "";
-        if (link.find(".ovb") != std::string::npos)
-            link = paths::changeExtension(link, ".html"); // a bank is published as a web test
-        if (!webescape::isSafeLink(link))
+        const std::string link = pageLink(block, "PictureLink");
+        if (link.empty())
             return "";
         const std::string quoted = htmlAttribute(scriptString(link));
         const bool newWindow = getTagInt(block, "PictureLinkNewWindow", 0) == 1;
