@@ -95,7 +95,10 @@ private:
                 + htmlAttribute(scriptString(soundPage())) + "'; ";
         if (startTest) {
             down += "parent.control.startTest(); ";
-            page.defaultStartTest = false;
+            // A pre-test page has no feedback boxes: a picture that names one is dropped, and the
+            // page keeps its default button so that the test can still start.
+            if (feedback == "0")
+                page.defaultStartTest = false;
         }
         up += linkAction();
         if (hasDown)

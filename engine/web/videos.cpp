@@ -60,7 +60,8 @@ bool writePlayerScript(std::string& markup, const std::string& video, const std:
         markup += playerLine(file, size, controls, true);
     } else {
         formC = true;
-        markup.append("if (parent.control.examStatus != 2) {").append(eol);
+        // A single page shown on its own (a preview) has no control page: its video starts.
+        markup.append("if (!parent.control || parent.control.examStatus != 2) {").append(eol);
         markup += playerLine(file, size, controls, true);
         markup.append("}").append(eol).append("else {").append(eol);
         markup += playerLine(file, size, controls, false);
@@ -73,7 +74,8 @@ bool writePlayerScript(std::string& markup, const std::string& video, const std:
 // The video's end moves the test on to the next question: the player just written in the same div.
 constexpr std::string_view finishScript =
     "<script type=\"text/javascript\"> document.currentScript.parentNode.getElementsByTagName('video')[0]"
-    ".addEventListener('ended', function () { parent.control.qMove(parent.control.questionPos + 1); }); </script> ";
+    ".addEventListener('ended', function () { if (parent.control) parent.control.qMove(parent.control.questionPos + 1); "
+    "}); </script> ";
 
 void writeVideo(PageState& page, const ExportRun& run, const std::string& video, int n)
 {

@@ -153,7 +153,9 @@ void writeStartTestPicture(const std::string& folder, int width, int height)
 }
 
 // A pre-test page gets the default start-test button, centred and 100 pixels above the middle,
-// unless a picture named StartTest starts the test; on a question page that picture is ordinary.
+// unless a picture named StartTest starts the test; on a question page that picture is ordinary,
+// and one that names a feedback box (which a pre-test page lacks) is dropped without taking the
+// button's place.
 TEST(Pictures, StartTestPictureAndDefaultButton)
 {
     webtest::WebJobFixture web;
@@ -162,7 +164,8 @@ TEST(Pictures, StartTestPictureAndDefaultButton)
     web.exporter.pageHeight = 443;
     ASSERT_NO_FATAL_FAILURE(writeStartTestPicture(web.outputFolder(), 120, 40));
     const std::string startPicture = element("ovPicture", picture("<PictureName>StartTest</PictureName>"));
-    web.setPages({preparedPage(""), preparedPage("", startPicture)}, {preparedPage("", startPicture)});
+    const std::string inABox = element("ovPicture", picture("<PictureName>starttest</PictureName><feedback>Praise</feedback>"));
+    web.setPages({preparedPage(""), preparedPage("", startPicture), preparedPage("", inABox)}, {preparedPage("", startPicture)});
     web.write();
     const std::string plain = filebytes::read(web.resourceFolder() + "p0.htm").value_or("");
     const std::string withPicture = filebytes::read(web.resourceFolder() + "p1.htm").value_or("");
@@ -187,6 +190,9 @@ TEST(Pictures, StartTestPictureAndDefaultButton)
                                                                               "onMouseDown=\"parent.control.startTest(); \" "),
               std::string::npos);
     EXPECT_EQ(question.find("starttest"), std::string::npos);
+    const std::string boxed = filebytes::read(web.resourceFolder() + "p2.htm").value_or("");
+    EXPECT_NE(boxed.find("starttestdiv0"), std::string::npos) << "a start picture that is dropped starts nothing";
+    EXPECT_EQ(boxed.find("P10div"), std::string::npos);
     EXPECT_NE(question.find("name=\"P10\""), std::string::npos);
 }
 

@@ -29,7 +29,7 @@ std::string player(bool autoplay)
 }
 
 const std::string finish = "<script type=\"text/javascript\"> document.currentScript.parentNode.getElementsByTagName("
-                           "'video')[0].addEventListener('ended', function () { parent.control.qMove("
+                           "'video')[0].addEventListener('ended', function () { if (parent.control) parent.control.qMove("
                            "parent.control.questionPos + 1); }); </script> ";
 
 std::string writtenVideos(webtest::SectionRun& section, const std::string& videos, const std::string& settings = "")
@@ -46,7 +46,7 @@ std::string writtenVideos(webtest::SectionRun& section, const std::string& video
 TEST(Videos, StartingFormsAndTheFinish)
 {
     const std::string controls = "<videoShowControls>1</videoShowControls>";
-    const std::string formC = div + "<script type=\"text/javascript\">\rif (parent.control.examStatus != 2) {\r"
+    const std::string formC = div + "<script type=\"text/javascript\">\rif (!parent.control || parent.control.examStatus != 2) {\r"
         + player(true) + "}\relse {\r" + player(false) + "}\r</script>\r";
     struct Case {
         const char* name;
@@ -92,7 +92,7 @@ TEST(Videos, SizesFilesAndFlash)
         {"no file", "<videoFilePathAbs>0</videoFilePathAbs>", ""},
         {"no controls, no start", "<videoAutoStart>0</videoAutoStart><VideoWidth>x</VideoWidth><VideoHeight>y</VideoHeight>",
          "<div id=\"V20div\" style=\"position: absolute; top: 40px; left: 30px; width: xpx; height: 8px; z-index: 20; "
-         "visibility: visible; \">\r<script type=\"text/javascript\">\rif (parent.control.examStatus != 2) {\r"
+         "visibility: visible; \">\r<script type=\"text/javascript\">\rif (!parent.control || parent.control.examStatus != 2) {\r"
          "document.write('<video id=\\\"ovvid\\\" src=\\\"clip.webm\\\" width=\\\"8\\\" height=\\\"8\\\" autoplay><\\/video>');\r"
          "}\relse {\rdocument.write('<video id=\\\"ovvid\\\" src=\\\"clip.webm\\\" width=\\\"8\\\" height=\\\"8\\\"><\\/video>');\r"
          "}\r</script>\r</div>\r"},
