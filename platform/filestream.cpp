@@ -167,4 +167,16 @@ WriteResult SafeWriter::commit()
     return {ok(), error_};
 }
 
+bool syncFileSystem(std::string_view folder, std::string* error)
+{
+    const std::string path = paths::nativePath(folder).string();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = fd >= 0 && ::syncfs(fd) == 0;
+    if (!synced && error)
+        *error = systemError("cannot write " + path);
+    if (fd >= 0)
+        ::close(fd);
+    return synced;
+}
+
 } // namespace filebytes

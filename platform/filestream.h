@@ -75,4 +75,9 @@ private:
     std::string error_;
 };
 
+// Waits until everything written to the file system that holds folder is on the disk: one wait
+// after a run of working copies that make up a whole output. False, with error saying why, when
+// the folder cannot be opened or the wait fails.
+bool syncFileSystem(std::string_view folder, std::string* error = nullptr);
+
 } // namespace filebytes

@@ -1,6 +1,6 @@
 #include "exportrun.h"
 
-#include "filebytes.h"
+#include "filestream.h"
 #include "ovexport.h"
 #include "paths.h"
 #include "webescape.h"
@@ -18,9 +18,19 @@ bool ExportRun::isSurvey() const
 void ExportRun::saveFile(std::string_view name, std::string_view bytes)
 {
     const std::string path = paths::join(exporter.resourceFolder, name);
-    const filebytes::WriteResult written = filebytes::write(path, bytes);
+    // Thousands of pages: one wait for the disk at the end, not one per page.
+    filebytes::SafeWriter writer(path, filebytes::Access::Usual, filebytes::Durability::WorkingCopy);
+    writer.append(bytes);
+    const filebytes::WriteResult written = writer.commit();
     if (!written.ok)
         output.unwritten.push_back({path, written.error});
+}
+
+void ExportRun::syncFiles()
+{
+    std::string error;
+    if (!filebytes::syncFileSystem(exporter.resourceFolder, &error))
+        output.unwritten.push_back({exporter.resourceFolder, error});
 }
 
 std::string ExportRun::saveBesidePage(std::string_view stem, std::string_view html)

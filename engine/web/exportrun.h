@@ -40,7 +40,10 @@ struct ExportRun {
     bool multiPage() const;
     bool isSurvey() const;
     // Writes a file into the resource folder (name without folders); a failure goes to the report.
+    // The files of a run reach the disk together, at syncFiles.
     void saveFile(std::string_view name, std::string_view bytes);
+    // Waits until the files of the run are on the disk; a failure goes to the report.
+    void syncFiles();
     // Saves a file that a page refers to beside itself, named stem + ".htm" (the stem made a safe
     // file name part), and returns the reference the page writes: the name in the resource
     // folder, or "ovresources/" + name, handed back with the single page.

@@ -143,6 +143,16 @@ std::string webFileName(const ovExport& exporter, std::string_view properties, s
     return exporter.resourceFolder.empty() ? std::string(singlePageFolder) + name : name;
 }
 
+std::string pageLink(std::string_view properties, std::string_view tag)
+{
+    std::string link = getTag(properties, tag);
+    if (link.empty() || link == emptyValue || link == " ")
+        return "";
+    if (link.find(".ovb") != std::string::npos)
+        link = paths::changeExtension(link, ".html");
+    return webescape::isSafeLink(link) ? link : "";
+}
+
 std::string audioObject(std::string_view mediaName, std::string_view id)
 {
     return joined({" <audio id=\"", webescape::htmlAttribute(id), "\" src=\"", webescape::htmlAttribute(mediaName),

@@ -47,6 +47,11 @@ bool startsHidden(std::string_view properties);
 // mode inside singlePageFolder; never "." or "..". A web address stays as it is.
 std::string webFileName(const ovExport& exporter, std::string_view properties, std::string_view tag);
 
+// The link that the tag of properties holds, as a page may follow it: a bank (".ovb") becomes
+// its web test (".html"); "" for no link ("", a single blank or the stored empty value) and for a
+// link whose scheme could run script.
+std::string pageLink(std::string_view properties, std::string_view tag);
+
 // An invisible sound player with that id that plays the medium at once: an HTML5 audio element
 // on one line, without a line end.
 std::string audioObject(std::string_view mediaName, std::string_view id);

@@ -76,8 +76,10 @@ QuestionPages QuestionPageWriter::writeQuestionPages(std::string_view testName)
                 output.html = std::move(page.pageHead);
         }
     }
-    if (run.multiPage())
+    if (run.multiPage()) {
         writeTestFiles(run, testName);
+        run.syncFiles();
+    }
     return output;
 }
 

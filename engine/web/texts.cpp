@@ -2,10 +2,8 @@
 // and in it one aligned block per line, all lines in the text's one format.
 #include "sections.h"
 
-#include "emptyvalue.h"
 #include "ovexport.h"
 #include "pageelements.h"
-#include "paths.h"
 #include "tagtext.h"
 #include "textoperations.h"
 #include "webescape.h"
@@ -85,16 +83,11 @@ void writeBoxes(const std::string& text, const std::string& id, const std::strin
     movingDivs += "['" + scriptId + "ln'," + number(border - pad - 1) + "],";
 }
 
-// The opening of the link that every line of the text carries; "" for no link. A link whose
-// scheme could run script is no link.
+// The opening of the link that every line of the text carries; "" for no link.
 std::string linkOpening(const ExportRun& run, const std::string& text)
 {
-    std::string link = getTag(text, "TextLink");
-    if (link.empty() || link == emptyValue || link == " ")
-        return "";
-    if (link.find(".ovb") != std::string::npos)
-        link = paths::changeExtension(link, ".html"); // a bank is published as a web test
-    if (!webescape::isSafeLink(link))
+    const std::string link = pageLink(text, "TextLink");
+    if (link.empty())
         return "";
     const bool newWindow = getTagInt(text, "TextLinkNewWindow", 0) == 1;
     const std::string href = "<a href=\"" + htmlAttribute(link) + "\"";

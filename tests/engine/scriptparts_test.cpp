@@ -5,6 +5,7 @@
 
 #include "controlscript.h"
 #include "controlscriptfixture.h"
+#include "exportertemplates.h"
 #include "fixedrandom.h"
 #include "scriptvalues.h"
 #include "testenvironment.h"
@@ -196,15 +197,7 @@ TEST(ScriptParts, TwoSequencesGiveTwoOrdersAfterEqualDeclarations)
 }
 
 // The templates of the program folder, as the engine's web jobs read them.
-class ProgramTemplates : public PageTemplates {
-public:
-    explicit ProgramTemplates(ovExport& exporter) : exporter(exporter) {}
-    std::string scriptBlock(char kind, std::string_view name) override { return exporter.scriptBlock(kind, name); }
-    std::string generatorTag() override { return exporter.genTag; }
-
-private:
-    ovExport& exporter;
-};
+using ProgramTemplates = ExporterTemplates;
 
 // The templates we ship fill every placeholder they carry, under every combination of settings
 // that chooses blocks, and no held value is left behind as a marker.

@@ -21,7 +21,8 @@ std::string seedPage()
                               "<ovA1><act>1</act><csec>50</csec><aLeft>100</aLeft><aTop>200</aTop></ovA1>";
     return webtest::preparedPage(
         "<bgColour>$00FFCC99</bgColour><qFinish>-1</qFinish><fbRules><ovrule><fb>Praise</fb><ob>F1</ob><act>1</act>"
-        "<crit>2</crit><txt>yes</txt><slt>0</slt></ovrule></fbRules>",
+        "<crit>2</crit><txt>yes</txt><slt>0</slt></ovrule><ovrule><fb>FB23456789012</fb><ob>D2</ob><act>0</act>"
+        "<crit>3</crit><slt>,0,1,3,201,</slt></ovrule></fbRules>",
         "<numSelections>2</numSelections><Categories><cat>Rivers</cat><cat>Children's</cat></Categories>"
         "<ResultsText>Well \"done\"\r\n</ResultsText><questionAudioAbs>C:\\media\\tune 1%.mp3</questionAudioAbs>"
             + element("ovBackground", "<bgFilePathAbs>rn1.jpg</bgFilePathAbs><bgPosition>5</bgPosition>"
@@ -42,7 +43,19 @@ std::string seedPage()
                                 "</ovString>")
             + element("ovPicture", "<id>P1</id><PictureLayer>9</PictureLayer><picFilePathAbs>rn3.jpg</picFilePathAbs>"
                                    "<picAudioAbs>rn2.mp3</picAudioAbs><feedback>0</feedback>" + steps)
+            + element("ovPicture", "<id>P2345678901</id><PictureLayer>0</PictureLayer><picFilePathAbs>C:\\a b%.gif"
+                                   "</picFilePathAbs><picOverFilePathAbs>o.gif</picOverFilePathAbs><picDownFilePathAbs>"
+                                   "d.gif</picDownFilePathAbs><picAudioAbs>rn2.mp3</picAudioAbs><feedback>Praise</feedback>"
+                                   "<picturebg>4</picturebg><picPosition>0</picPosition><PictureName>StartTest</PictureName>"
+                                   "<PictureLink>other.ovb</PictureLink><PictureLinkNewWindow>1</PictureLinkNewWindow>")
             + element("ovVideo", "<id>V1</id><videoFilePathAbs>rn4.avi</videoFilePathAbs><feedback>0</feedback>")
+            + element("ovVideo", "<id>V2</id><videoFilePathAbs>C:\\f\\m.SWF</videoFilePathAbs><feedback>0</feedback>"
+                                 "<videoShowControls>1</videoShowControls><VideoWidth>320</VideoWidth>")
+            + element("ovVideo", "<id>V3</id><videoFilePathAbs>rn5.webm</videoFilePathAbs><feedback>FB23456789012"
+                                 "</feedback><videoAutoStart>0</videoAutoStart><videoShowControls>1</videoShowControls>")
+            + element("ovFeedback", "<id>FB23456789012</id><FeedbackName>-empty45646-</FeedbackName><FeedbackStyle>2"
+                                    "</FeedbackStyle><FeedbackColor>clAqua</FeedbackColor><FeedbackWidth>200"
+                                    "</FeedbackWidth>")
             + element("ovField", "<id>F1</id><FieldName>F1</FieldName><FieldAnswer1>yes</FieldAnswer1>")
             + element("ovField", "<id>F2</id><FieldName>Sum \"x\"</FieldName><FieldEditType>4</FieldEditType><FieldLeft>5"
                                  "</FieldLeft><FieldTop>9</FieldTop><FieldWidth>80</FieldWidth><FieldHeight>40</FieldHeight>"
@@ -93,11 +106,11 @@ std::vector<std::string> mutatedPages()
     }
     for (const char* tag : {"</ovQuestion>", "</qSettings>", "</ovBackground>", "</ovShape>", "</ovPicture>", "<ovText>",
                             "</cat>", "<ovA0>", "</ovButton>", "</ovField>", "<fAnswers>", "</ovMenu>", "</mItems>",
-                            "</ovDrag>", "<targets>", ";"}) {
+                            "</ovDrag>", "<targets>", ";", "</ovFeedback>", "<ovrule>", "</ovVideo>", "<feedback>"}) {
         pages.push_back(replaceAll(seed, tag, ""));
         pages.push_back(replaceAll(seed, tag, std::string(tag) + tag));
     }
-    for (const char* number : {"99999999999", "-2147483648", "2147483647", "-1", "", "x"}) {
+    for (const char* number : {"99999999999", "-2147483648", "2147483647", "-1", "0", "", "x"}) {
         std::string page;
         bool inNumber = false;
         for (const char c : seed) {

@@ -81,12 +81,23 @@ std::string everyKind(const std::string& pictures)
                            "1,Low,0,440,140,80,40;4,High,1,530,140,80,40;</targets>");
 }
 
-// The box that the feedback rule shows, as the page's feedback boxes are written: a hidden div
-// with its frame, and the box's own page beside the question's.
-constexpr const char* feedbackBox =
-    "<div id=\"fbAAAAAdiv\" style=\"position:absolute; left:300px; top:200px; width:240px; height:50px; z-index:40; "
-    "visibility:hidden\"><iframe src=\"blank.htm\" name=\"fbAAAAAframe\" scrolling=\"no\" width=\"240\" height=\"50\" "
-    "frameborder=\"no\"></iframe></div>";
+// The box that the feedback rule shows, with a text and a picture on its own page, and the rule:
+// shown when F1's answer matched slot 2 ("Rome").
+std::string feedbackBox(const std::string& pictures)
+{
+    return tagged("ovFeedback", "<id>FB123456AAAAA</id><FeedbackName>Half</FeedbackName><FeedbackLeft>300</FeedbackLeft>"
+                                "<FeedbackTop>200</FeedbackTop><FeedbackWidth>240</FeedbackWidth><FeedbackHeight>90"
+                                "</FeedbackHeight><FeedbackAudioAbs>0</FeedbackAudioAbs>")
+        + tagged("ovText", "<id>T1</id><textName>said</textName><feedback>Half</feedback><textLeft>4</textLeft><textTop>4"
+                           "</textTop><textWidth>200</textWidth><textHeight>24</textHeight><ovString>Rome counts half."
+                           "</ovString>")
+        + tagged("ovPicture", "<id>P1</id><feedback>Half</feedback><PictureLeft>4</PictureLeft><PictureTop>40</PictureTop>"
+                              "<PictureWidth>120</PictureWidth><PictureHeight>40</PictureHeight><picFilePathAbs>" + pictures
+                              + "s3.gif</picFilePathAbs><picOverFilePathAbs>0</picOverFilePathAbs><picDownFilePathAbs>0"
+                                "</picDownFilePathAbs><picAudioAbs>0</picAudioAbs>");
+}
+constexpr const char* feedbackRule = "<fbRules><ovrule><act>0</act><fb>Half</fb><ob>F1</ob><crit>3</crit><txt></txt>"
+                                     "<slt>,3,</slt></ovrule></fbRules>";
 
 class WebTestMarkingInBrowser : public testing::Test {
 protected:
@@ -101,9 +112,10 @@ protected:
             ASSERT_NO_FATAL_FAILURE(writeStatePicture(folder + "tf" + std::to_string(n) + ".gif", 200,
                                                       static_cast<std::uint8_t>(120 + 15 * n), 120));
         const std::string page = tagged("ovQuestion", tagged("qSettings", "<version>2</version><xSize>640</xSize>"
-                                                                          "<ySize>300</ySize><bgColour>clWhite</bgColour>")
+                                                                          "<ySize>300</ySize><bgColour>clWhite</bgColour>"
+                                                                          + std::string(feedbackRule))
                                                           + tagged("ovBackground", "<bgFilePathAbs>0</bgFilePathAbs>")
-                                                          + everyKind(folder));
+                                                          + everyKind(folder) + feedbackBox(folder));
         ASSERT_TRUE(saveOvFile(page, folder + "All.ovq"));
         testlistfile::List list;
         list.references.push_back(testlistfile::newReference(folder + "All.ovq"));
@@ -131,9 +143,6 @@ protected:
         }
         const std::string printed = webtest::runEngine(list, folder() + "site", folder() + "user/");
         ASSERT_TRUE(paths::isExistingFile(folder() + "site/Marks.htm")) << printed;
-        if (!survey) {
-            ASSERT_NO_FATAL_FAILURE(addFeedbackRule(folder() + "site/Marksres/"));
-        }
         browser = &testenv::browser(folder() + "site", 800, 420);
         ASSERT_TRUE(browser->ready()) << browser->error();
         ASSERT_TRUE(browser->load(browser->url("Marks.htm"))) << browser->error();
@@ -146,30 +155,6 @@ protected:
                                      "window.frames.question.document.readyState === 'complete' && "
                                      "window.frames.question.document.getElementById('cover').style.visibility == 'hidden'"))
             << browser->error();
-    }
-
-    // The page's one feedback box and its rule, as the engine's feedback boxes will write them:
-    // shown when F1's answer matched slot 2 ("Rome"). The rules are the control page's 27th
-    // declaration (its name is renamed at every export).
-    void addFeedbackRule(const std::string& site)
-    {
-        std::string question = filebytes::read(site + "q0.htm").value_or("");
-        const std::size_t body = question.rfind("</body>");
-        ASSERT_NE(body, std::string::npos);
-        question.insert(body, feedbackBox);
-        ASSERT_TRUE(filebytes::write(site + "q0.htm", question).ok);
-        ASSERT_TRUE(filebytes::write(site + "q0fbAAAAA.htm", "<html><body><p id=\"said\">Rome counts half.</p></body></html>").ok);
-        std::string control = filebytes::read(site + "control.htm").value_or("");
-        std::size_t at = 0;
-        for (int declaration = 0; declaration < 27; ++declaration) {
-            at = control.find("\rvar ", at + 1);
-            ASSERT_NE(at, std::string::npos);
-        }
-        const std::size_t value = control.find(" = [", at);
-        const std::size_t end = control.find("];", value);
-        ASSERT_EQ(control.substr(value, end + 2 - value), " = [[]];") << "one question without rules";
-        control.replace(value, end + 2 - value, " = [[[\"fbAAAAA\",\"F1\",0,3,\"\",\",3,\"]]];");
-        ASSERT_TRUE(filebytes::write(site + "control.htm", control).ok);
     }
 
     // A press on the left quarter of the element (a true/false button's true half).
@@ -237,6 +222,10 @@ TEST_F(WebTestMarkingInBrowser, MarkCheatAndResetShowWhatTheExamProgramShows)
     ASSERT_TRUE(browser->waitFor("window.frames.question.frames.fbAAAAAframe.location.pathname.endsWith('/q0fbAAAAA.htm')"
                                  " && window.frames.question.frames.fbAAAAAframe.document.getElementById('said')"))
         << "the rule on F1's slot 2 shows the box's page";
+    EXPECT_TRUE(browser->waitFor("(function (d) { return d.getElementById('said').textContent == 'Rome counts half.' && "
+                                 "d.images[0].complete && d.images[0].naturalWidth == 120; })"
+                                 "(window.frames.question.frames.fbAAAAAframe.document)"))
+        << "with its text and picture";
     EXPECT_EQ(boxShown(), "\"visible\"");
     const std::string png = folder() + "marked.png";
     ASSERT_TRUE(browser->saveScreenshot(png));

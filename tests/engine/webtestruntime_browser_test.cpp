@@ -169,14 +169,11 @@ protected:
     }
     void press(const std::string& frame, const std::string& selector) { webtest::pressIn(*browser, frame, selector); }
     void pressBar(const std::string& button) { press("control", "#" + button + "div0 img"); }
-    // The start button of the last pre-test page. Until the engine writes it (with the page's
-    // pictures), the test starts as its mouse-up would start it.
+    // The default start button of the last pre-test page, shown by the control page, pressed.
     void startTest()
     {
-        if (browser->evaluate("return !!window.frames.question.document.getElementById('starttestdiv0');") == "true")
-            press("question", "#starttestdiv0 img");
-        else
-            browser->evaluate("window.frames.control.startTest();");
+        ASSERT_EQ(visibility("question", "starttestdiv0"), "\"visible\"");
+        press("question", "#starttestdiv0 img");
         ASSERT_TRUE(browser->waitFor("window.frames.control.examStatus == 1")) << browser->error();
     }
     void advance(int milliseconds)

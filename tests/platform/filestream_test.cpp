@@ -79,6 +79,20 @@ TEST_F(FileStream, StreamIntoAMissingFolderFailsAtEveryStep)
     EXPECT_FALSE(result.error.empty());
 }
 
+// The one wait after a run of working copies: done for a folder, said why for a folder that is
+// missing or a file.
+TEST_F(FileStream, FileSystemSyncOfAFolder)
+{
+    ASSERT_TRUE(filebytes::write(path("a.bin"), "x").ok);
+    std::string error;
+    EXPECT_TRUE(filebytes::syncFileSystem(dir.path().toStdString(), &error));
+    EXPECT_EQ(error, "");
+    for (const std::string& notAFolder : {path("missing"), path("a.bin")}) {
+        EXPECT_FALSE(filebytes::syncFileSystem(notAFolder, &error)) << notAFolder;
+        EXPECT_NE(error.find(notAFolder), std::string::npos) << error;
+    }
+}
+
 TEST_F(FileStream, ReadsStopAtTheEndOfTheFile)
 {
     ASSERT_TRUE(filebytes::write(path("a.bin"), "0123456789").ok);
