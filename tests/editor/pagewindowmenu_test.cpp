@@ -8,6 +8,7 @@
 #include "boundmenuitem.h"
 #include "codepage.h"
 #include "ovfile.h"
+#include "pagestate.h"
 #include "paths.h"
 #include "questionpage.h"
 #include "tagtext.h"
@@ -239,6 +240,26 @@ TEST_F(PageWindowMenu, EveryShortcutReachesOneCommandAndTheMainMenuComesBack)
     QTest::keyClick(form.get(), Qt::Key_W, Qt::ControlModifier);
     QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(recorder.reached, std::vector<std::string>{"FileNew1"}) << "no page's Ctrl+W is left";
+}
+
+// The creation menu is shut in the preview: its shortcuts make nothing there, and work again in
+// the editing state.
+TEST_F(PageWindowMenu, CreationShortcutsWaitForTheEditingState)
+{
+    TMDIChild* page = active();
+    const auto made = [page] {
+        int count = 0;
+        page->forEachObject([&count](ovObject& object) { count += object.exists ? 1 : 0; });
+        return count;
+    };
+    page->switchToState(pagestate::preview);
+    for (const Qt::Key key : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_8, Qt::Key_9})
+        QTest::keyClick(form.get(), key, Qt::ControlModifier);
+    EXPECT_EQ(page->pageState(), pagestate::preview);
+    EXPECT_EQ(made(), 0);
+    page->switchToState(pagestate::editing);
+    QTest::keyClick(form.get(), Qt::Key_2, Qt::ControlModifier);
+    EXPECT_EQ(made(), 1);
 }
 
 // Two page windows: each brings its own menu with it, and a closed page's menu goes with it.

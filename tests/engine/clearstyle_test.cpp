@@ -64,7 +64,7 @@ TEST_F(ShippedStyle, ItsPicturesAndPageAreSound)
         QImage sheet(640, 100, QImage::Format_ARGB32);
         sheet.fill(QColor(240, 244, 248));
         int left = 0;
-        for (const std::string name : {band.substr(style.size() + 1), std::string("tick.gif"), std::string("cross.gif"),
+        for (const std::string& name : {band.substr(style.size() + 1), std::string("tick.gif"), std::string("cross.gif"),
                                        std::string("star.gif"), std::string("arrow.gif")}) {
             QImage image(QString::fromStdString(styles + style + "/" + name));
             ASSERT_FALSE(image.isNull()) << name;
