@@ -30,6 +30,8 @@ public:
     virtual void CreateOutput(int kind, bool allLists) = 0;
     // Runs the engine's course job (101-104) on the current list.
     virtual void RunEngineJob(int kind) = 0;
+    // The engine shows the page file as a web page (job 600); a missing file is reported.
+    virtual void PreviewFile(const std::string& page) = 0;
     // Writes the list of that slot (0-99) to its file; an empty slot writes nothing.
     virtual bool WriteTestList(int slot) = 0;
     // Puts the window back in its place beside the main window.

@@ -1,5 +1,6 @@
 #include "mainformresource.h"
 
+#include "boundmenuitem.h"
 #include "dialogcomponent.h"
 
 #include <QFontDatabase>
@@ -68,19 +69,7 @@ public:
     }
 
     // A menu item of its own name that carries out an action and shows what the action shows.
-    void item(QMenu* in, const char* name, QAction* action)
-    {
-        auto* made = new QAction(QString::fromLatin1(name), in);
-        made->setObjectName(QString::fromLatin1(name));
-        QObject::connect(made, &QAction::triggered, action, &QAction::trigger);
-        const auto follow = [made, action] {
-            made->setText(action->text());
-            made->setEnabled(action->isEnabled());
-            made->setVisible(action->isVisible());
-        };
-        QObject::connect(action, &QAction::changed, made, follow);
-        in->addAction(made);
-    }
+    void item(QMenu* in, const char* name, QAction* action) { addBoundItem(in, name, action); }
 
     // A menu item of its own, with no action behind it.
     QAction* plainItem(QMenu* in, const char* name)

@@ -1,9 +1,14 @@
-// Commands of the main window on the open pages: save all, page passwords, the answer peek.
+// Commands of the main window on the open pages: save all, page passwords, the answer peek; and
+// what the page windows' own commands ask of the main window (a new test list, the web preview,
+// the thumbnails of printing).
 #include "tmainform.h"
 
 #include "messageboxes.h"
+#include "modaldialogs.h"
 #include "textoperations.h"
 #include "tmdichild.h"
+
+#include <QDialog>
 
 namespace {
 
@@ -57,4 +62,26 @@ void TMainForm::CheatButtonMouseUp()
 {
     if (TMDIChild* page = pages->activePage())
         page->RestoreUserAnswers();
+}
+
+void TMainForm::newTestList()
+{
+    if (testList)
+        testList->NewFile();
+}
+
+void TMainForm::previewPageFile(const std::string& path)
+{
+    if (testList)
+        testList->PreviewFile(path);
+}
+
+std::optional<int> TMainForm::thumbnailsPerPage()
+{
+    // The window stores each choice in thumbNailsPerPage at once; Cancel closes it with 2.
+    constexpr int cancelled = 2;
+    if (auto* options = qobject_cast<QDialog*>(forms.ovPageOptions))
+        if (modalDialogs().showModal(*options) == cancelled)
+            return std::nullopt;
+    return std::max(1, thumbNailsPerPage);
 }

@@ -197,6 +197,8 @@ void StartSequence::applySettings()
                 form.styles.masterText = form.styles.texts[i];
                 break;
             }
+    // Built once the stored master style is known, so that its item is the one checked.
+    form.buildTestStylesMenu();
 }
 
 void StartSequence::applyFolders()

@@ -21,6 +21,7 @@
 #include "shellrequests.h"
 #include "showontop.h"
 #include "editorsettings.h"
+#include "emptymenu.h"
 #include "startsequence.h"
 #include "ovfile.h"
 #include "suitekeys.h"
@@ -308,17 +309,21 @@ bool TMainForm::findLanguageFiles()
 void TMainForm::chooseLanguage()
 {
     language.chooseLanguage(registry);
-    QMenu* menu = resource.LangChoices;
+    fillLanguageMenu(*resource.LangChoices);
+    if (pages)
+        for (TMDIChild* page : pages->windows())
+            page->buildLanguageMenu();
+}
+
+void TMainForm::fillLanguageMenu(QMenu& menu)
+{
     // The item being clicked may be among the old ones: they go once its click is handled.
-    for (QAction* old : menu->actions()) {
-        menu->removeAction(old);
-        old->deleteLater();
-    }
-    menu->menuAction()->setVisible(language.languageNames.size() >= 2);
+    emptyMenu(menu);
+    menu.menuAction()->setVisible(language.languageNames.size() >= 2);
     if (language.languageNames.size() < 2)
         return;
     for (const std::string& name : language.languageNames) {
-        QAction* item = menu->addAction(QString::fromStdString(codepage::toUtf8(name)));
+        QAction* item = menu.addAction(QString::fromStdString(codepage::toUtf8(name)));
         item->setCheckable(true);
         item->setChecked(name == language.selectedLanguage);
         connect(item, &QAction::triggered, this, [this, item] { LanguageSelection(item); });
@@ -490,20 +495,24 @@ void TMainForm::addRecentPage(const std::string& path)
 
 void TMainForm::rebuildReopenMenu()
 {
-    QMenu* menu = resource.Reopen;
-    for (QAction* old : menu->actions()) {
-        menu->removeAction(old);
-        old->deleteLater();
-    }
-    const auto addItems = [this, menu](const auto& cells, void (TMainForm::*open)(int)) {
+    fillReopenMenu(*resource.Reopen);
+    if (pages)
+        for (TMDIChild* page : pages->windows())
+            page->refreshReopenMenuAndCaption();
+}
+
+void TMainForm::fillReopenMenu(QMenu& menu)
+{
+    emptyMenu(menu);
+    const auto addItems = [this, &menu](const auto& cells, void (TMainForm::*open)(int)) {
         for (const recentfiles::Entry& entry : recentfiles::menuEntries(cells.data(), cells.size(), showFullPathNames)) {
-            QAction* item = menu->addAction(QString::fromStdString(codepage::toUtf8(entry.caption)));
+            QAction* item = menu.addAction(QString::fromStdString(codepage::toUtf8(entry.caption)));
             item->setData(entry.slot);
             connect(item, &QAction::triggered, this, [this, open, slot = entry.slot] { (this->*open)(slot); });
         }
     };
     addItems(recentPages, &TMainForm::FileReopenCall);
-    menu->addSeparator();
+    menu.addSeparator();
     addItems(recentLists, &TMainForm::ListReopenCall);
 }
 
@@ -596,6 +605,9 @@ void TMainForm::styleSaved(const std::string& styleName, const std::string& page
     }
     if (styles.masterName == styleName)
         styles.masterText = pageText;
+    if (inspectorWindow)
+        inspectorWindow->fillStyleLists();
+    buildTestStylesMenu();
 }
 
 void TMainForm::pageWindowClosed(TMDIChild& page)

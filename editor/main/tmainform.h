@@ -118,6 +118,13 @@ public:
     QWidget* pasteboardWindow() override { return forms.Simple; }
     QAction* mainAction(const char* name) override { return resource.action(name); }
     void addQuestionFile(const std::string& path) override;
+    void newTestList() override;
+    void previewPageFile(const std::string& path) override;
+    void setShowNotesChoice(bool shown) override { showNotes = shown; }
+    void fillReopenMenu(QMenu& menu) override;
+    void fillLanguageMenu(QMenu& menu) override;
+    // The page options window (when built) lets the author choose thumbNailsPerPage.
+    std::optional<int> thumbnailsPerPage() override;
 
     // The grid switches (gridswitches.cpp), set through the inspector's ShowGrid and SnapToGrid
     // boxes.
@@ -140,7 +147,7 @@ public:
     void showAllTools();
     // The creation and marking buttons disabled and the inspector emptied (no page to serve).
     void disableObjectTools();
-    void showHistoryWindow();
+    void showHistoryWindow() override;
     // The tool window of that form name on top; nothing while it is not built.
     void toolWindowOnTop(std::string_view name);
     // Every page saved, then every open test list written.
@@ -198,6 +205,15 @@ public:
     void ListReopenCall(int slot);
     void addRecentPage(const std::string& path) override;
     void rebuildReopenMenu();
+
+    // --- Test styles (masterstyle.cpp) ---
+    // TestStylesM from the styles table, the master style checked; every page window's styles
+    // menu likewise; then the styles laid over the open pages again.
+    void buildTestStylesMenu();
+    // Every page window but the active one, in window order, then the active one: its style
+    // resolved and laid over it (the view rebuilt in editing and preview); the inspector's
+    // style pictures refilled.
+    void reapplyStylesToPages();
     void writeRecentFiles();
     void showHelpTopic(const std::string& topic);
 

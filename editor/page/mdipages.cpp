@@ -5,6 +5,9 @@
 #include "paths.h"
 #include "tmdichild.h"
 
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -33,10 +36,19 @@ bool sameFile(const std::string& a, const std::string& b)
 
 MdiPages::MdiPages(QMdiArea* mdiArea, PageEditorHost& pageHost) : area(mdiArea), host(pageHost)
 {
-    QObject::connect(area, &QMdiArea::subWindowActivated, area, [](QMdiSubWindow* window) {
-        if (TMDIChild* page = pageOf(window))
+    activation = QObject::connect(area, &QMdiArea::subWindowActivated, area, [this](QMdiSubWindow* window) {
+        TMDIChild* page = pageOf(window);
+        if (page)
             page->fActivate();
+        // The main window going to the back leaves the last page window the one being edited.
+        showMenuOf(page ? page : activePage());
     });
+}
+
+// The area outlives this object as the main window takes itself apart.
+MdiPages::~MdiPages()
+{
+    QObject::disconnect(activation);
 }
 
 TMDIChild* MdiPages::newPageWindow()
@@ -47,6 +59,9 @@ TMDIChild* MdiPages::newPageWindow()
     QMdiSubWindow* window = area->addSubWindow(page, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                                          Qt::WindowMinimizeButtonHint);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    // The page's own Close1 carries Ctrl+W; the frame's menu offers its commands without keys.
+    for (QAction* command : window->systemMenu()->actions())
+        command->setShortcuts({});
     return page;
 }
 
@@ -106,8 +121,21 @@ std::string MdiPages::activePagePath() const
 
 void MdiPages::printAndCloseActivePage()
 {
-    if (TMDIChild* page = activePage())
+    if (TMDIChild* page = activePage()) {
+        page->printPage();
         page->parentWidget()->close();
+    }
+}
+
+void MdiPages::showMenuOf(TMDIChild* page)
+{
+    if (!menuBars) {
+        auto* window = qobject_cast<QMainWindow*>(area->window());
+        if (!window)
+            return;
+        menuBars = std::make_unique<MenuBarSwap>(*window);
+    }
+    menuBars->show(page ? page->QuestionMenu : nullptr, page);
 }
 
 std::vector<std::string> MdiPages::filesForReopening() const

@@ -2,7 +2,12 @@
 // The page windows in the main window's MDI area: opening a page (an open window showing it
 // comes to the front), the active page, the files for reopening at the next start.
 
+#include "menubarswap.h"
 #include "pagewindows.h"
+
+#include <QMetaObject>
+
+#include <memory>
 
 class PageEditorHost;
 class QMdiArea;
@@ -10,6 +15,9 @@ class QMdiArea;
 class MdiPages final : public PageWindows {
 public:
     MdiPages(QMdiArea* area, PageEditorHost& host);
+    ~MdiPages() override;
+    MdiPages(const MdiPages&) = delete;
+    MdiPages& operator=(const MdiPages&) = delete;
 
     void openPageFile(const std::string& path, bool asTemplate) override;
     int count() const override;
@@ -29,8 +37,13 @@ private:
     void showPageWindow(TMDIChild* page);
     // The first page window (in window order) showing the file at path; nullptr for none.
     TMDIChild* firstPageShowing(const std::string& path) const;
+    // The menu bar of the page window being edited in the main window's menu place; the main
+    // window's own with none.
+    void showMenuOf(TMDIChild* page);
 
     QMdiArea* area;
     PageEditorHost& host;
     int made = 0;
+    std::unique_ptr<MenuBarSwap> menuBars;
+    QMetaObject::Connection activation;
 };

@@ -12,6 +12,7 @@
 #include <vector>
 
 class QAction;
+class QMenu;
 class QWidget;
 class THistory;
 class TMDIChild;
@@ -92,4 +93,20 @@ public:
     virtual QAction* mainAction(const char* name) = 0;
     // The page file joins the open test list (which asks when it is there already).
     virtual void addQuestionFile(const std::string& path) = 0;
+    // The test list window opens a new, unsaved list.
+    virtual void newTestList() = 0;
+    // The engine shows the page file as a web page (a preview job).
+    virtual void previewPageFile(const std::string& path) = 0;
+    // The undo history window on top.
+    virtual void showHistoryWindow() = 0;
+    // New page windows show their notes by this choice.
+    virtual void setShowNotesChoice(bool shown) = 0;
+    // The recent pages, a separator and the recent lists, as in the main window's Reopen menu.
+    virtual void fillReopenMenu(QMenu& menu) = 0;
+    // The language files, the one in use checked, each choosing its language; the menu is hidden
+    // with fewer than two.
+    virtual void fillLanguageMenu(QMenu& menu) = 0;
+    // Thumbnails per row and column when every page is printed, as the author chooses them in
+    // the page options window; none when the author cancels.
+    virtual std::optional<int> thumbnailsPerPage() = 0;
 };

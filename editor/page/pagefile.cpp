@@ -2,6 +2,7 @@
 // and applying the page settings and the page's style.
 #include "tmdichild.h"
 
+#include "approvaltag.h"
 #include "codepage.h"
 #include "dialogcomponent.h"
 #include "editormainwindow.h"
@@ -20,6 +21,7 @@
 #include "tagtext.h"
 #include "uniquename.h"
 
+#include <QCheckBox>
 #include <QImage>
 #include <QScrollArea>
 #include <QTabBar>
@@ -101,11 +103,11 @@ bool TMDIChild::loadPage(const std::string& path, bool asTemplate)
         if (!isFolderReadOnly(path))
             SaveQuestion();
         filePath.clear();
-        showCaption("");
+        refreshReopenMenuAndCaption();
     } else {
         loadTickCrossImages();
         host.addRecentPage(path);
-        showCaption(pageTitle(path));
+        refreshReopenMenuAndCaption();
     }
     if (inspectorInstalled())
         inspector().showInspectorTab("q");
@@ -178,7 +180,7 @@ bool TMDIChild::SaveQuestion()
     if (inFolder(filePath, editorMainWindow().stylesFolder()))
         isStylePage = true;
     const std::string name = pageTitle(filePath);
-    showCaption(name);
+    refreshReopenMenuAndCaption();
     showFileNameInTexts(name);
     buildPageText();
     // A failed write leaves the old file (saveOvFile replaces it only when complete) and the page
@@ -208,7 +210,7 @@ bool TMDIChild::SaveAsQuestion()
     filePath = paths::changeExtension(chosen, ".ovq");
     if (!SaveQuestion()) {
         filePath = old;
-        showCaption(pageTitle(old));
+        refreshReopenMenuAndCaption();
         return false;
     }
     host.writeFileStatus(listedAsOpen ? old : std::string(), filePath);
@@ -243,6 +245,10 @@ void TMDIChild::applyPageSettings()
     snapY = getTagInt(pageSettings, "ySnap", 0);
     if (host.showGridChoice())
         drawGrid();
+    // The box shows the stored approval before its handler listens, so showing it stores nothing.
+    const std::string approval = getTag(pageSettings, approvalTag());
+    Approval->setCheckState(approval.empty() || approval == "0" ? Qt::Unchecked : Qt::Checked);
+    connect(Approval, &QCheckBox::clicked, this, &TMDIChild::ApprovalCall, Qt::UniqueConnection);
 }
 
 void TMDIChild::resolvePageStyle()

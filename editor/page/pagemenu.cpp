@@ -1,6 +1,12 @@
-// The page window's own menu QuestionMenu and its pop-up menus: the items whose handlers the
-// page window serves itself. Captions come from the language file.
+// The page window's own menu QuestionMenu, in the order the author knows it. Items that run a
+// main window's command are bound to that action (its shortcut stays the action's); the page's
+// own items carry their shortcuts. A shortcut that two items carry belongs to the first in menu
+// order, as a menu's shortcut search finds it: the later item shows it but never fires it.
+// Captions come from the language file.
 #include "tmdichild.h"
+
+#include "boundmenuitem.h"
+#include "pageeditorhost.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -16,6 +22,13 @@ QMenu* namedMenu(QWidget* owner, const char* name)
     return menu;
 }
 
+QMenu* subMenu(QMenu* in, const char* name)
+{
+    QMenu* menu = namedMenu(in, name);
+    in->addMenu(menu);
+    return menu;
+}
+
 QAction* namedItem(QMenu* menu, const char* name, const QKeySequence& shortcut = {})
 {
     QAction* item = menu->addAction(QString::fromLatin1(name));
@@ -24,6 +37,22 @@ QAction* namedItem(QMenu* menu, const char* name, const QKeySequence& shortcut =
     return item;
 }
 
+QKeySequence ctrl(Qt::Key key)
+{
+    return QKeySequence(Qt::CTRL | key);
+}
+
+QKeySequence ctrlShift(Qt::Key key)
+{
+    return QKeySequence(Qt::CTRL | Qt::SHIFT | key);
+}
+
+// Item name and the main window's action it runs.
+struct Bound {
+    const char* item;
+    const char* action;
+};
+
 } // namespace
 
 void TMDIChild::buildQuestionMenu()
@@ -31,46 +60,140 @@ void TMDIChild::buildQuestionMenu()
     QuestionMenu = new QMenuBar(this);
     QuestionMenu->setObjectName(QStringLiteral("QuestionMenu"));
     QuestionMenu->hide();
+    const auto bind = [this](QMenu* menu, std::initializer_list<Bound> items) {
+        for (const Bound& row : items)
+            addBoundItem(menu, row.item, host.mainAction(row.action));
+    };
 
     QMenu* file = namedMenu(QuestionMenu, "File1");
-    QMenu* security = namedMenu(file, "SecurityMIC");
+    bind(file, {{"FileNewItem", "FileNew1"}});
+    QAction* newTest = namedItem(file, "NewTest1");
+    file->addSeparator();
+    bind(file, {{"Open1", "FileOpen1"}});
+    Reopen = subMenu(file, "Reopen");
+    QAction* close = namedItem(file, "Close1", ctrl(Qt::Key_W));
+    QAction* save = namedItem(file, "Save1", ctrl(Qt::Key_S));
+    QAction* saveAs = namedItem(file, "SaveAs1", ctrlShift(Qt::Key_S));
+    bind(file, {{"SaveAll1", "SaveAllA"}});
+    bind(subMenu(file, "ZipMIC"), {{"Pckage1", "PackageA"}, {"UnZipA1", "UnZipA"}});
+    file->addSeparator();
+    QMenu* security = subMenu(file, "SecurityMIC");
+    bind(security, {{"PProtectA1", "PProtectA"}});
+    // Enabled while the page has a password, whatever the main window's action shows.
     PRemoveMIC = namedItem(security, "PRemoveMIC");
     PRemoveMIC->setEnabled(false);
-    file->addMenu(security);
+    connect(PRemoveMIC, &QAction::triggered, host.mainAction("PRemoveA"), &QAction::trigger);
+    security->addSeparator();
+    bind(security, {{"PProtectAllOpenA1", "PProtectAllOpenA"}, {"PRemoveAllOpenA1", "PRemoveAllOpenA"}});
+    file->addSeparator();
+    bind(file, {{"CreateCustom1", "CreateCustomA"},
+                {"CW1", "CreateWebPagesA"},
+                {"csp1", "CreateServerPack"},
+                {"CB1", "CreateBankA"},
+                {"CreateExeTest1", "CreateExeTest"}});
+    QMenu* course = subMenu(file, "BuildCourseMIC");
+    bind(course, {{"CourseBuildWebSimpleA1", "CourseBuildWebSimpleA"}, {"CourseBuildWebQuestionA1", "CourseBuildWebQuestionA"}});
+    course->addSeparator();
+    bind(course, {{"CourseBuildExamSimpleA1", "CourseBuildExamSimpleA"}, {"CourseBuildExamQuestionA1", "CourseBuildExamQuestionA"}});
+    QMenu* exports = subMenu(file, "ExprtCMI");
+    bind(exports, {{"CAW1", "CreateActWebPagesA"},
+                   {"CScrm1", "CreateScorm12"},
+                   {"ExportQXMLCMI", "ExportXML"},
+                   {"ExportQTextCMI", "ExportQAsText"}});
+    QAction* webPreview = namedItem(exports, "ExWebPgMIC");
+    file->addSeparator();
+    QAction* pageSetup = namedItem(file, "PageSetup1");
+    QAction* print = namedItem(file, "Print1");
+    QAction* printAll = namedItem(file, "PrintAllMIC");
+    file->addSeparator();
+    bind(file, {{"Exit1", "FileExit1"}});
 
     QMenu* edit = namedMenu(QuestionMenu, "Edit1");
+    edit->addAction(Undo);
+    edit->addAction(Redo);
+    edit->addSeparator();
     Delete1 = namedItem(edit, "Delete1");
     edit->addSeparator();
-    GroupMC = namedItem(edit, "GroupMC", QKeySequence(Qt::CTRL | Qt::Key_G));
-    UngroupMC = namedItem(edit, "UngroupMC", QKeySequence(Qt::CTRL | Qt::Key_U));
+    bind(edit, {{"FindCallMI1", "FindCallMI"}, {"FindNext1", "FindNextMI"}, {"FindReplaceMI", "FindReplaceMI"}});
     edit->addSeparator();
-    Cut = namedItem(edit, "Cut", QKeySequence(Qt::CTRL | Qt::Key_X));
-    Copy = namedItem(edit, "Copy", QKeySequence(Qt::CTRL | Qt::Key_C));
-    Duplicate = namedItem(edit, "Duplicate", QKeySequence(Qt::CTRL | Qt::Key_D));
-    SelectAll = namedItem(edit, "SelectAll", QKeySequence(Qt::CTRL | Qt::Key_A));
+    bind(edit, {{"Spell1", "SpellAct"}});
+    edit->addSeparator();
+    GroupMC = namedItem(edit, "GroupMC", ctrl(Qt::Key_G));
+    UngroupMC = namedItem(edit, "UngroupMC", ctrl(Qt::Key_U));
+    edit->addSeparator();
+    Cut = namedItem(edit, "Cut", ctrl(Qt::Key_X));
+    Copy = namedItem(edit, "Copy", ctrl(Qt::Key_C));
+    bind(edit, {{"Paste", "EditPaste1"}});
+    Duplicate = namedItem(edit, "Duplicate", ctrl(Qt::Key_D));
+    SelectAll = namedItem(edit, "SelectAll", ctrl(Qt::Key_A));
 
     Create1 = namedMenu(QuestionMenu, "Create1");
+    const std::pair<const char*, void (TMDIChild::*)()> creations[] = {
+        {"TextArea1", &TMDIChild::CreateNewTextArea},   {"CreateShape1", &TMDIChild::CreateNewShape},
+        {"CreatePicture1", &TMDIChild::CreateNewPicture}, {"Field1", &TMDIChild::CreateNewTextField},
+        {"CreateButton1", &TMDIChild::CreateNewButton},
+    };
+    int key = Qt::Key_1;
+    for (const auto& [name, create] : creations)
+        connect(namedItem(Create1, name, ctrl(static_cast<Qt::Key>(key++))), &QAction::triggered, this,
+                [this, create] { (this->*create)(); });
+    // The video and drag item commands keep their shortcuts on the main window's actions.
+    bind(Create1, {{"Video2", "VideoCreate"}, {"DragCreate1", "DragCreate"}});
+    connect(namedItem(Create1, "MenuMI", ctrl(Qt::Key_8)), &QAction::triggered, this, [this] { CreateNewMenu(); });
+    connect(namedItem(Create1, "Feedback1", ctrl(Qt::Key_9)), &QAction::triggered, this, [this] { CreateNewFeedback(); });
 
     QMenu* control = namedMenu(QuestionMenu, "Control1");
-    Play1 = namedItem(control, "Play1", QKeySequence(Qt::CTRL | Qt::Key_P));
-    Pause1 = namedItem(control, "Pause1", QKeySequence(Qt::CTRL | Qt::Key_L));
-    FeedbackMIC = namedItem(control, "FeedbackMIC", QKeySequence(Qt::CTRL | Qt::Key_E));
-    Text1 = namedItem(control, "Text1", QKeySequence(Qt::CTRL | Qt::Key_T));
+    Play1 = namedItem(control, "Play1", ctrl(Qt::Key_P));
+    Pause1 = namedItem(control, "Pause1", ctrl(Qt::Key_L));
+    FeedbackMIC = namedItem(control, "FeedbackMIC", ctrl(Qt::Key_E));
+    Text1 = namedItem(control, "Text1", ctrl(Qt::Key_T));
     control->addSeparator();
-    Mark1 = namedItem(control, "Mark1", QKeySequence(Qt::CTRL | Qt::Key_M));
-    Cheat1 = namedItem(control, "Cheat1", QKeySequence(Qt::CTRL | Qt::Key_B));
-    Reset1 = namedItem(control, "Reset1", QKeySequence(Qt::CTRL | Qt::Key_R));
+    Mark1 = namedItem(control, "Mark1", ctrl(Qt::Key_M));
+    Cheat1 = namedItem(control, "Cheat1", ctrl(Qt::Key_B));
+    Reset1 = namedItem(control, "Reset1", ctrl(Qt::Key_R));
+    // Ctrl+R is find and replace's (Edit comes first): shown here, never fired from here.
+    Reset1->setShortcutContext(Qt::WidgetShortcut);
 
     TestStylesCW = namedMenu(QuestionMenu, "TestStylesCW");
     WindowMIC = namedMenu(QuestionMenu, "WindowMIC");
     ObjectsMI = namedMenu(QuestionMenu, "ObjectsMI");
-    for (QMenu* menu : {file, edit, Create1, control, TestStylesCW, WindowMIC, ObjectsMI})
+
+    QMenu* view = namedMenu(QuestionMenu, "View1");
+    QAction* history = namedItem(view, "History1", ctrl(Qt::Key_H));
+    bind(view, {{"TestInspector1", "ShowTestInspector"},
+                {"ShowSimpleEditor1", "SimpleEditorShow"},
+                {"CharWin1", "ShowCharacterA"},
+                {"ShowColourWin1", "ShowColourWin"},
+                {"Capture1", "CaptureMI"}});
+    view->addSeparator();
+    bind(view, {{"Pref1", "PrefA"}, {"ShowAllToolbars1", "ShowAllToolbars"}});
+    LangChoices = subMenu(view, "LangChoices");
+    view->addSeparator();
+    bind(view, {{"SwGrid1", "SwGrid"}, {"Snap1", "Snap"}});
+
+    QMenu* help = namedMenu(QuestionMenu, "Help1");
+    bind(help, {{"About1", "HelpAbout1"}, {"Help2", "Help"}, {"TutA1", "TutorialA"}});
+    help->addSeparator();
+    bind(help, {{"DsplyWebSite", "DisplayOrvandelWebSite"},
+                {"DspSupport", "DisplayOrvandelSupport"},
+                {"Howtos1", "DisplayOrvandelHowTos"},
+                {"DisplyExmples", "DisplayOrvandelExamples"},
+                {"DspDwnlds", "DisplayOrvandelDownloads"},
+                {"DispFeedBck", "DisplayOrvandelFeedback"}});
+
+    for (QMenu* menu : {file, edit, Create1, control, TestStylesCW, WindowMIC, ObjectsMI, view, help})
         QuestionMenu->addMenu(menu);
 
+    // The pop-ups hold the edit commands, and lend Edit their alignment submenus.
     WinPop = namedMenu(this, "WinPop");
     buildPopUpMenus();
+    edit->insertMenu(GroupMC, AlgnM);
+    edit->insertMenu(GroupMC, DistM);
 
-    connect(PRemoveMIC, &QAction::triggered, this, [this] { changeSetting("ovpsswrdremove", ""); });
+    for (QAction* item : {newTest, close, webPreview, pageSetup, print, printAll, Undo, Redo, history})
+        connect(item, &QAction::triggered, this, [this, item] { GeneralMenuCall(item); });
+    connect(save, &QAction::triggered, this, [this] { SaveQuestion(); });
+    connect(saveAs, &QAction::triggered, this, [this] { SaveAsQuestion(); });
     connect(Delete1, &QAction::triggered, this, [this] { DeleteObjects(); });
     connect(Cut, &QAction::triggered, this, [this] { CutClick(); });
     connect(Copy, &QAction::triggered, this, [this] { CopyClick(); });

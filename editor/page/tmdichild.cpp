@@ -20,6 +20,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QScrollArea>
 #include <QTabBar>
@@ -79,6 +80,9 @@ TMDIChild::TMDIChild(PageEditorHost& pageHost, QWidget* owner) : QWidget(owner),
 
 TMDIChild::~TMDIChild()
 {
+    // The menu bar stands in the main window while the page is active.
+    if (QuestionMenu && QuestionMenu->parent() != this)
+        delete QuestionMenu;
     if (!closing)
         freeAllObjects();
 }
@@ -107,19 +111,20 @@ void TMDIChild::buildForm()
     showNotesBox->setObjectName(QStringLiteral("ShowNotes"));
     Approval = new QCheckBox(QStringLiteral("Approved"), tabBasePanel);
     Approval->setObjectName(QStringLiteral("Approval"));
+    Approval->setTristate(true);
     MarkB = previewButton(tabBasePanel, "MarkB");
     CheatB = previewButton(tabBasePanel, "CheatB");
     ResetB = previewButton(tabBasePanel, "ResetB");
 
     Undo = new QAction(QStringLiteral("Undo"), this);
     Undo->setObjectName(QStringLiteral("Undo"));
+    Undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     Redo = new QAction(QStringLiteral("Redo"), this);
     Redo->setObjectName(QStringLiteral("Redo"));
+    Redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     buildQuestionMenu();
     TargetsButtonMenu = new QMenu(this);
     TargetsButtonMenu->setObjectName(QStringLiteral("TargetsButtonMenu"));
-    connect(Undo, &QAction::triggered, this, [this] { UndoClick(); });
-    connect(Redo, &QAction::triggered, this, [this] { RedoClick(); });
     SaveDialog1 = new DialogComponent(DialogComponent::Kind::Save, QStringLiteral("SaveDialog1"), this);
     SaveDialog1->filter = QStringLiteral("Question page|*.ovq");
 
@@ -136,7 +141,7 @@ void TMDIChild::buildForm()
     ovAnimationTimer->setObjectName(QStringLiteral("ovAnimationTimer"));
     ovAnimationTimer->setInterval(20);
     connect(ovAnimationTimer, &QTimer::timeout, this, [this] { ovAnimateCall(); });
-    connect(showNotesBox, &QCheckBox::toggled, this, [this] { refreshPageView(); });
+    connect(showNotesBox, &QCheckBox::toggled, this, [this] { ShowNotesChange(); });
     connectPreviewButtons();
 }
 
@@ -177,7 +182,8 @@ void TMDIChild::initNewPage()
     }
     loadTickCrossImages();
     fillTestStylesMenu();
-    setWindowTitle(QString::fromStdString(codepage::toUtf8(languageText(7))));
+    refreshReopenMenuAndCaption();
+    buildLanguageMenu();
     layOutPage(640, 434);
     enableUndoRedo();
     if (host.showGridChoice())
@@ -276,16 +282,6 @@ void TMDIChild::showPageColour()
     QPalette colours = pageCanvas->palette();
     colours.setColor(QPalette::Window, toQColor(colourOf(getTag(pageSettings, "bgColour"), "clWhite")));
     pageCanvas->setPalette(colours);
-}
-
-void TMDIChild::showCaption(const std::string& name)
-{
-    std::string caption = host.fullPathsInCaptions() && !filePath.empty() ? filePath : name;
-    if (caption.empty())
-        caption = languageText(7);
-    if (!getTag(pageSettings, "ovpsswrd").empty())
-        caption += " (p)";
-    setWindowTitle(QString::fromStdString(codepage::toUtf8(caption)));
 }
 
 // --- Closing ---

@@ -93,6 +93,9 @@ public:
     // The test styles (the master style checked) and the open page windows (this one checked).
     QMenu* TestStylesCW = nullptr;
     QMenu* WindowMIC = nullptr;
+    // The recent files and the language files, refilled from the main window's.
+    QMenu* Reopen = nullptr;
+    QMenu* LangChoices = nullptr;
     // The page's pop-up menu. An item whose handler needs a selection carries the handler's name
     // ("CutClick", "CopyClick", "DuplicateClick") in the property named handlerProperty.
     QMenu* WinPop = nullptr;
@@ -176,6 +179,32 @@ public:
     std::string helpTopicForSelection();
     // Lines up (modes 1-6) or spreads out (7-10) the selected unlocked objects, as one undo step.
     void alignObjects(int mode);
+
+    // --- The window's own menu and the tab bar's boxes ---
+    // The commands of NewTest1, Close1, ExWebPgMIC, PageSetup1, Print1, PrintAllMIC, Undo, Redo
+    // and History1, by the sender's name; any other sender does nothing.
+    void GeneralMenuCall(QObject* sender);
+    // ShowNotes clicked: the view rebuilt for the box, which new page windows then start with.
+    void ShowNotesChange();
+    // Approval clicked: checked stores the present time as the author's approval, unchecked
+    // "0", greyed nothing.
+    void ApprovalCall();
+    // Reopen from the main window's recent files, and the caption: the file name (or the whole
+    // path), language text 7 for none, then the read-only and password marks.
+    void refreshReopenMenuAndCaption();
+    // LangChoices from the main window's language files; hidden with fewer than two.
+    void buildLanguageMenu();
+
+    // --- Printing (pageprinting.cpp) ---
+    // The print dialog, then this window's picture on one sheet with the page's file under it.
+    void printPage();
+    // The thumbnails per row and column, the print dialog, then every page window's picture,
+    // in caption order, n by n to a sheet, each with its file.
+    void printAllPages();
+    // The printer set-up dialog.
+    void runPrinterSetUp();
+    // The window's picture without its tab bar.
+    QPixmap pagePicture();
 
     // --- Window menus ---
     // TestStylesCW: one item per test style of the main window, the master style checked; an
@@ -410,9 +439,6 @@ private:
     void layOutPage(int width, int height);
     void showPageColour();
     void moveEditToNextText();
-    // The caption from the file name (or the whole path), message 7 for none, " (p)" when the
-    // page has a password.
-    void showCaption(const std::string& name);
     // The tables of a new window: every slot free.
     void makeTables();
     // Frees, table by table, the objects the new step leaves out of reach; truncates the others.

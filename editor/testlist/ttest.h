@@ -170,7 +170,7 @@ public:
     // the question's language text); false when the author cancels.
     bool checkOpenPagesSaved(int message);
     // The preview of a page in the browser (job 600).
-    void PreviewFile(const std::string& page);
+    void PreviewFile(const std::string& page) override;
     // Contents pages and CD images (jobs 101 to 104); 103 and 104 take the active page.
     void RunEngineJob(int kind) override;
 

@@ -4,6 +4,8 @@
 //
 // "Clear": a calm, readable look. White answer boxes on a pale page under a blue band; dark
 // slate texts in Verdana; soft green and red feedback boxes.
+// "Comic": a playful look, the master style of a first start. A sunny page under an orange band
+// with polka dots; bold purple texts in a comic hand; a round panel; bright feedback boxes.
 #include "ovfile.h"
 #include "picture.h"
 
@@ -20,8 +22,45 @@ struct Rgb {
     int r, g, b;
 };
 
-constexpr Rgb bandDark{44, 82, 130};
-constexpr Rgb bandLight{96, 140, 190};
+// What sets one style apart: its colours (class library colour texts), fonts and pictures.
+struct TextLook {
+    int size;
+    const char* colour;
+    int bold, italic;
+    const char* box; // textbg: "1" a box behind the text
+    const char* boxColour;
+    const char* lineColour;
+};
+
+struct Look {
+    const char* name;     // the style's name: NAME.ovq, NAME.txt and the folder NAME/
+    const char* idStem;   // in the sample objects' ids
+    const char* font;
+    const char* pageColour;
+    TextLook title, body, question, note;
+    const char* answerColour;     // texts of fields, menus and drag items
+    const char* answerBackColour; // fields and menus
+    const char* dragColour;
+    int panelShape;               // ShapeShape: 1 rounded rectangle, 2 ellipse
+    int panelPenWidth;
+    const char* panelPenColour;
+    const char* panelColour;
+    const char* correctColour, *incorrectColour;
+    const char* further;          // NAME.txt
+    // The band across the top of the page (640 by 56) at a pixel.
+    std::function<Rgb(double, double)> band;
+    Rgb tickColour, crossColour, starColour, arrowColour;
+    double stroke;                // half the width of the icons' strokes
+};
+
+constexpr Rgb clearBandDark{44, 82, 130};
+constexpr Rgb clearBandLight{96, 140, 190};
+
+Rgb blend(Rgb from, Rgb to, double t)
+{
+    return {static_cast<int>(from.r + t * (to.r - from.r)), static_cast<int>(from.g + t * (to.g - from.g)),
+            static_cast<int>(from.b + t * (to.b - from.b))};
+}
 
 // A picture of width by height whose pixels paint gives (alpha 0 for transparent).
 picture::Image paint(int width, int height, const std::function<Rgb(double, double, int&)>& pixel)
@@ -85,7 +124,16 @@ std::string element(const std::string& kind, const std::string& properties)
     return "<" + kind + ">" + properties + "</" + kind + ">\r\n";
 }
 
-std::string textSample(const std::string& name, int top, const std::string& words, const std::string& looks)
+std::string textLooks(const Look& look, const TextLook& text)
+{
+    return std::string("<ovFontName>") + look.font + "</ovFontName><ovFontSize>" + std::to_string(text.size)
+        + "</ovFontSize><ovFontColour>" + text.colour + "</ovFontColour><ovBold>" + std::to_string(text.bold)
+        + "</ovBold><ovItalic>" + std::to_string(text.italic) + "</ovItalic><ovUnderline>0</ovUnderline><ovAlignment>0"
+        + "</ovAlignment><textbg>" + text.box + "</textbg><textbgSpace>6</textbgSpace>" + "<textbgColour>"
+        + text.boxColour + "</textbgColour><textLineColour>" + text.lineColour + "</textLineColour>";
+}
+
+std::string textSample(const Look& look, const std::string& name, int top, const std::string& words, const TextLook& text)
 {
     return element("ovText", "<TextLayer>1</TextLayer><textLeft>20</textLeft><textTop>" + std::to_string(top)
                                  + "</textTop><TextStyleAdjust>0</TextStyleAdjust><textWidth>600</textWidth>"
@@ -93,122 +141,173 @@ std::string textSample(const std::string& name, int top, const std::string& word
                                    "<scrollbars>0</scrollbars><TextLockPosition>0</TextLockPosition>"
                                    "<feedback>0</feedback><TextIsSubtitle>0</TextIsSubtitle><TextStyle>1</TextStyle>"
                                    "<ovString>"
-                                 + words + "</ovString>" + looks + "<id>Tclear" + name + "</id><textName>" + name
-                                 + "</textName>");
+                                 + words + "</ovString>" + textLooks(look, text) + "<id>T" + look.idStem + name
+                                 + "</id><textName>" + name + "</textName>");
 }
 
-std::string textLooks(const char* font, int size, const char* colour, int bold, int italic, int alignment,
-                      const char* box, const char* boxColour, const char* lineColour)
-{
-    return std::string("<ovFontName>") + font + "</ovFontName><ovFontSize>" + std::to_string(size)
-        + "</ovFontSize><ovFontColour>" + colour + "</ovFontColour><ovBold>" + std::to_string(bold)
-        + "</ovBold><ovItalic>" + std::to_string(italic) + "</ovItalic><ovUnderline>0</ovUnderline><ovAlignment>"
-        + std::to_string(alignment) + "</ovAlignment><textbg>" + box + "</textbg><textbgSpace>6</textbgSpace>"
-        + "<textbgColour>" + boxColour + "</textbgColour><textLineColour>" + lineColour + "</textLineColour>";
-}
-
-std::string feedbackSample(const std::string& name, int left, const char* colour)
+std::string feedbackSample(const Look& look, const std::string& name, int left, const char* colour)
 {
     return element("ovFeedback", "<FeedbackLeft>" + std::to_string(left)
                                      + "</FeedbackLeft><FeedbackTop>300</FeedbackTop><FeedbackWidth>250</FeedbackWidth>"
                                        "<FeedbackHeight>100</FeedbackHeight><FBStyle>1</FBStyle>"
                                        "<FeedbackStyle>1</FeedbackStyle><FeedbackShow>1</FeedbackShow><FeedbackColor>"
                                      + colour + "</FeedbackColor><FeedbackLockPosition>0</FeedbackLockPosition>"
-                                     + "<FeedbackSubStyle></FeedbackSubStyle><id>FBclear" + name
+                                     + "<FeedbackSubStyle></FeedbackSubStyle><id>FB" + look.idStem + name
                                      + "</id><FeedbackName>" + name + "</FeedbackName>");
 }
 
-std::string clearPage(const std::string& bandPath)
+std::string bandFile(const Look& look)
 {
-    std::string page = "<ovQuestion><qSettings><version>2</version><ResultsText>-empty45646-</ResultsText>"
-                       "<xSize>640</xSize><ySize>434</ySize><bgColour>$00F8F4F0</bgColour><gridColour>clGray</gridColour>"
-                       "<numSelections>0</numSelections><QuestionStyle>1</QuestionStyle><tickFileAbs>0</tickFileAbs>"
-                       "<tickFileRel>0</tickFileRel><crossFileAbs>0</crossFileAbs><crossFileRel>0</crossFileRel>"
-                       "<qFinish>-2</qFinish><questionAudioAbs>0</questionAudioAbs><questionAudioRel></questionAudioRel>"
-                       "<xSnap>10</xSnap><ySnap>10</ySnap><isPreTest>0</isPreTest></qSettings>";
+    return std::string(look.idStem) + "band.gif";
+}
+
+std::string stylePage(const Look& look, const std::string& bandPath)
+{
+    const std::string id = look.idStem;
+    const std::string font = look.font;
+    std::string page = std::string("<ovQuestion><qSettings><version>2</version><ResultsText>-empty45646-</ResultsText>"
+                                   "<xSize>640</xSize><ySize>434</ySize><bgColour>")
+        + look.pageColour
+        + "</bgColour><gridColour>clGray</gridColour>"
+          "<numSelections>0</numSelections><QuestionStyle>1</QuestionStyle><tickFileAbs>0</tickFileAbs>"
+          "<tickFileRel>0</tickFileRel><crossFileAbs>0</crossFileAbs><crossFileRel>0</crossFileRel>"
+          "<qFinish>-2</qFinish><questionAudioAbs>0</questionAudioAbs><questionAudioRel></questionAudioRel>"
+          "<xSnap>10</xSnap><ySnap>10</ySnap><isPreTest>0</isPreTest></qSettings>";
     // The band is found beside the style page by its relative path wherever the programs are.
-    page += element("ovBackground", "<bgFilePathAbs>" + bandPath + "</bgFilePathAbs><bgFilePathRel>Clear/clearband.gif"
-                                    "</bgFilePathRel><bgPosition>1</bgPosition><bgHeight>56</bgHeight><bgWidth>640</bgWidth>");
+    page += element("ovBackground", "<bgFilePathAbs>" + bandPath + "</bgFilePathAbs><bgFilePathRel>" + look.name + "/"
+                                        + bandFile(look)
+                                        + "</bgFilePathRel><bgPosition>1</bgPosition><bgHeight>56</bgHeight><bgWidth>640</bgWidth>");
     page += element("ovField", "<FieldLeft>20</FieldLeft><FieldTop>250</FieldTop><FieldWidth>200</FieldWidth>"
-                               "<FieldHeight>26</FieldHeight><FieldFontName>Verdana</FieldFontName>"
+                               "<FieldHeight>26</FieldHeight><FieldFontName>"
+                                   + font + "</FieldFontName>"
                                "<FieldEditType>0</FieldEditType><FieldResultsText>-empty45646-</FieldResultsText>"
                                "<FieldLockPosition>0</FieldLockPosition><FieldMarkIfIncorrect>0</FieldMarkIfIncorrect>"
                                "<FieldMarkIfNotSelected>0</FieldMarkIfNotSelected><fAnswers></fAnswers>"
                                "<FieldInitialValue></FieldInitialValue><FieldStyle>1</FieldStyle>"
                                "<FieldBorder>1</FieldBorder><FieldFontSize>11</FieldFontSize>"
-                               "<FieldFontColour>$00463C32</FieldFontColour><FieldBackColour>clWhite</FieldBackColour>"
-                               "<FieldFontStyle>0</FieldFontStyle><id>Fclear</id><FieldName>Answer box</FieldName>");
+                               "<FieldFontColour>"
+                                   + look.answerColour + "</FieldFontColour><FieldBackColour>" + look.answerBackColour
+                                   + "</FieldBackColour>"
+                                     "<FieldFontStyle>0</FieldFontStyle><id>F"
+                                   + id + "</id><FieldName>Answer box</FieldName>");
     page += element("ovMenu", "<MenuLeft>240</MenuLeft><MenuTop>250</MenuTop><MenuWidth>160</MenuWidth>"
                               "<MenuResultsText>-empty45646-</MenuResultsText><MenuLockPosition>0</MenuLockPosition>"
-                              "<MenuFontName>Verdana</MenuFontName><MenuFontSize>11</MenuFontSize>"
-                              "<MenuFontColour>$00463C32</MenuFontColour><MenuBackColour>clWhite</MenuBackColour>"
-                              "<MenuFontStyle>0</MenuFontStyle><MenuStyle>1</MenuStyle>"
-                              "<MenuMarkIfNotSelected>0</MenuMarkIfNotSelected><mItems></mItems><id>Mclear</id>"
-                              "<MenuName>Choice list</MenuName>");
-    page += textSample("title", 12, "Title of the page",
-                       textLooks("Verdana", 18, "clWhite", 1, 0, 0, "0", "clWhite", "clWhite"));
-    page += textSample("Body", 80, "Body text: the words of a question.",
-                       textLooks("Verdana", 11, "$00463C32", 0, 0, 0, "0", "clWhite", "$00C8BEB4"));
-    page += textSample("Question", 120, "Question: what the candidate is asked.",
-                       textLooks("Verdana", 12, "$00825234", 1, 0, 0, "0", "clWhite", "$00C8BEB4"));
-    page += textSample("Note", 160, "Note: a hint in smaller type.",
-                       textLooks("Verdana", 9, "$00786E64", 0, 1, 0, "1", "$00FFFCF8", "$00D2C8BE"));
+                              "<MenuFontName>"
+                                  + font + "</MenuFontName><MenuFontSize>11</MenuFontSize>"
+                                  "<MenuFontColour>" + look.answerColour + "</MenuFontColour><MenuBackColour>"
+                                  + look.answerBackColour
+                                  + "</MenuBackColour>"
+                                    "<MenuFontStyle>0</MenuFontStyle><MenuStyle>1</MenuStyle>"
+                                    "<MenuMarkIfNotSelected>0</MenuMarkIfNotSelected><mItems></mItems><id>M"
+                                  + id + "</id><MenuName>Choice list</MenuName>");
+    page += textSample(look, "title", 12, "Title of the page", look.title);
+    page += textSample(look, "Body", 80, "Body text: the words of a question.", look.body);
+    page += textSample(look, "Question", 120, "Question: what the candidate is asked.", look.question);
+    page += textSample(look, "Note", 160, "Note: a hint in smaller type.", look.note);
     page += element("ovShape", "<ShapeLayer>5</ShapeLayer><ShapeLeft>420</ShapeLeft><ShapeTop>80</ShapeTop>"
-                               "<ShapeWidth>200</ShapeWidth><ShapeHeight>120</ShapeHeight><ShapeShape>1</ShapeShape>"
-                               "<ShapePenWidth>1</ShapePenWidth><ShapePenColour>$00B48C60</ShapePenColour>"
-                               "<ShapePenStyle>0</ShapePenStyle><SStyle>1</SStyle><ShapeColor>$00FCF2E8</ShapeColor>"
-                               "<ShapeStyle>0</ShapeStyle><ShapeTransparent>0</ShapeTransparent>"
-                               "<ShapeLockPosition>0</ShapeLockPosition><feedback>0</feedback><id>Sclear</id>"
-                               "<ShapeName>Panel</ShapeName>");
-    page += feedbackSample("Correct", 20, "$00DCF5DC");
-    page += feedbackSample("Incorrect", 290, "$00DCDCF8");
+                               "<ShapeWidth>200</ShapeWidth><ShapeHeight>120</ShapeHeight><ShapeShape>"
+                                   + std::to_string(look.panelShape) + "</ShapeShape><ShapePenWidth>"
+                                   + std::to_string(look.panelPenWidth) + "</ShapePenWidth><ShapePenColour>"
+                                   + look.panelPenColour
+                                   + "</ShapePenColour>"
+                                     "<ShapePenStyle>0</ShapePenStyle><SStyle>1</SStyle><ShapeColor>"
+                                   + look.panelColour
+                                   + "</ShapeColor>"
+                                     "<ShapeStyle>0</ShapeStyle><ShapeTransparent>0</ShapeTransparent>"
+                                     "<ShapeLockPosition>0</ShapeLockPosition><feedback>0</feedback><id>S"
+                                   + id + "</id><ShapeName>Panel</ShapeName>");
+    page += feedbackSample(look, "Correct", 20, look.correctColour);
+    page += feedbackSample(look, "Incorrect", 290, look.incorrectColour);
     page += element("ovButton", "<ButtonLayer>8</ButtonLayer><buttonLeft>20</buttonLeft><buttonTop>210</buttonTop>"
                                 "<buttonWidth>24</buttonWidth><buttonHeight>24</buttonHeight><buttonStretch>0</buttonStretch>"
                                 "<buttonType>0</buttonType><ButtonStyle>2</ButtonStyle>"
                                 "<buttonResultsText>-empty45646-</buttonResultsText><ButtonLockPosition>0</ButtonLockPosition>"
-                                "<id>Bclear</id><ButtonName>Answer button</ButtonName>");
+                                "<id>B"
+                                    + id + "</id><ButtonName>Answer button</ButtonName>");
     page += element("ovDrag", "<DragLeft>420</DragLeft><DragTop>250</DragTop><DragHeight>30</DragHeight>"
                               "<DragWidth>120</DragWidth><dragFilePathAbs>0</dragFilePathAbs><dragFilePathRel></dragFilePathRel>"
-                              "<DragFontName>Verdana</DragFontName><DragFontSize>11</DragFontSize>"
-                              "<DragFontColour>$00463C32</DragFontColour><DragColour>$00FAEBDC</DragColour>"
-                              "<DragFontStyle>0</DragFontStyle><DragBorder>1</DragBorder><DragStyle>1</DragStyle>"
-                              "<DragResultsText>-empty45646-</DragResultsText><DragLockPosition>0</DragLockPosition>"
-                              "<id>Dclear</id><DragName>Drag item</DragName>");
+                              "<DragFontName>"
+                                  + font + "</DragFontName><DragFontSize>11</DragFontSize>"
+                                  "<DragFontColour>" + look.answerColour + "</DragFontColour><DragColour>" + look.dragColour
+                                  + "</DragColour>"
+                                    "<DragFontStyle>0</DragFontStyle><DragBorder>1</DragBorder><DragStyle>1</DragStyle>"
+                                    "<DragResultsText>-empty45646-</DragResultsText><DragLockPosition>0</DragLockPosition>"
+                                    "<id>D"
+                                  + id + "</id><DragName>Drag item</DragName>");
     return page + " </ovQuestion>";
 }
 
-bool writeClear(const std::filesystem::path& styles)
+bool writeStyle(const std::filesystem::path& styles, const Look& look)
 {
-    const std::filesystem::path pictures = styles / "Clear";
+    const std::filesystem::path pictures = styles / look.name;
     std::error_code error;
     std::filesystem::create_directories(pictures, error);
-    const picture::Image band = paint(640, 56, [](double x, double y, int&) {
-        if (y > 53)
-            return Rgb{210, 222, 236};
-        const double t = x / 640.0;
-        return Rgb{static_cast<int>(bandDark.r + t * (bandLight.r - bandDark.r)),
-                   static_cast<int>(bandDark.g + t * (bandLight.g - bandDark.g)),
-                   static_cast<int>(bandDark.b + t * (bandLight.b - bandDark.b))};
+    const picture::Image band = paint(640, 56, [&look](double x, double y, int&) { return look.band(x, y); });
+    const double w = look.stroke;
+    const picture::Image tick = icon(look.tickColour, [w](double x, double y) {
+        return distanceToSegment(x, y, 6, 17, 13, 24) < w || distanceToSegment(x, y, 13, 24, 26, 8) < w;
     });
-    const picture::Image tick = icon({46, 139, 87}, [](double x, double y) {
-        return distanceToSegment(x, y, 6, 17, 13, 24) < 3.0 || distanceToSegment(x, y, 13, 24, 26, 8) < 3.0;
+    const picture::Image cross = icon(look.crossColour, [w](double x, double y) {
+        return distanceToSegment(x, y, 8, 8, 24, 24) < w || distanceToSegment(x, y, 24, 8, 8, 24) < w;
     });
-    const picture::Image cross = icon({192, 57, 43}, [](double x, double y) {
-        return distanceToSegment(x, y, 8, 8, 24, 24) < 3.0 || distanceToSegment(x, y, 24, 8, 8, 24) < 3.0;
+    const picture::Image star = icon(look.starColour, insideStar);
+    const picture::Image arrow = icon(look.arrowColour, [w](double x, double y) {
+        return distanceToSegment(x, y, 6, 16, 24, 16) < w || distanceToSegment(x, y, 17, 8, 25, 16) < w
+            || distanceToSegment(x, y, 17, 24, 25, 16) < w;
     });
-    const picture::Image star = icon({230, 170, 30}, insideStar);
-    const picture::Image arrow = icon({44, 82, 130}, [](double x, double y) {
-        return distanceToSegment(x, y, 6, 16, 24, 16) < 3.0 || distanceToSegment(x, y, 17, 8, 25, 16) < 3.0
-            || distanceToSegment(x, y, 17, 24, 25, 16) < 3.0;
-    });
-    // The second offset set lifts a text into the band above the page.
-    const std::string further = "<textxoffset1>0</textxoffset1><textyoffset1>12</textyoffset1>"
-                                "<textxoffset2>10</textxoffset2><textyoffset2>-40</textyoffset2>\r\n";
-    return writePicture(pictures / "clearband.gif", band) && writePicture(pictures / "tick.gif", tick)
+    const std::string name = look.name;
+    return writePicture(pictures / bandFile(look), band) && writePicture(pictures / "tick.gif", tick)
         && writePicture(pictures / "cross.gif", cross) && writePicture(pictures / "star.gif", star)
-        && writePicture(pictures / "arrow.gif", arrow) && saveOvFile(clearPage((pictures / "clearband.gif").generic_string()), (styles / "Clear.ovq").string())
-        && saveOvFile(further, (styles / "Clear.txt").string());
+        && writePicture(pictures / "arrow.gif", arrow)
+        && saveOvFile(stylePage(look, (pictures / bandFile(look)).generic_string()), (styles / (name + ".ovq")).string())
+        && saveOvFile(look.further, (styles / (name + ".txt")).string());
 }
+
+const Look clear{
+    "Clear", "clear", "Verdana", "$00F8F4F0",
+    {18, "clWhite", 1, 0, "0", "clWhite", "clWhite"},
+    {11, "$00463C32", 0, 0, "0", "clWhite", "$00C8BEB4"},
+    {12, "$00825234", 1, 0, "0", "clWhite", "$00C8BEB4"},
+    {9, "$00786E64", 0, 1, "1", "$00FFFCF8", "$00D2C8BE"},
+    "$00463C32", "clWhite", "$00FAEBDC",
+    1, 1, "$00B48C60", "$00FCF2E8",
+    "$00DCF5DC", "$00DCDCF8",
+    // The second offset set lifts a text into the band above the page.
+    "<textxoffset1>0</textxoffset1><textyoffset1>12</textyoffset1>"
+    "<textxoffset2>10</textxoffset2><textyoffset2>-40</textyoffset2>\r\n",
+    [](double x, double y) { return y > 53 ? Rgb{210, 222, 236} : blend(clearBandDark, clearBandLight, x / 640.0); },
+    {46, 139, 87}, {192, 57, 43}, {230, 170, 30}, {44, 82, 130},
+    3.0,
+};
+
+// Orange deepening to coral, with pale dots on a grid that every other row shifts by half.
+Rgb comicBand(double x, double y)
+{
+    if (y > 51)
+        return {120, 60, 160};
+    const double cellX = std::fmod(x + (static_cast<int>(y / 28) % 2) * 14, 28.0) - 14;
+    const double cellY = std::fmod(y, 28.0) - 14;
+    if (std::hypot(cellX, cellY) < 5.5)
+        return {255, 236, 150};
+    return blend({255, 140, 30}, {240, 80, 110}, x / 640.0);
+}
+
+const Look comic{
+    "Comic", "comic", "Comic Sans MS", "$00D8F8FF",
+    {20, "clWhite", 1, 0, "0", "clWhite", "clWhite"},
+    {12, "$00502850", 0, 0, "0", "clWhite", "$0060B4FF"},
+    {13, "$00A03C78", 1, 0, "0", "clWhite", "$0060B4FF"},
+    {10, "$00804060", 0, 1, "1", "$00E6FAFF", "$0060B4FF"},
+    "$00502850", "$00F0FFFF", "$00B4E6FF",
+    2, 3, "$001E8CFF", "$00C8F0FF",
+    "$00B4F0B4", "$00C8B4FF",
+    // The second offset set lifts a text into the band above the page.
+    "<textxoffset1>0</textxoffset1><textyoffset1>10</textyoffset1>"
+    "<textxoffset2>14</textxoffset2><textyoffset2>-42</textyoffset2>\r\n",
+    comicBand,
+    {30, 160, 60}, {220, 40, 90}, {150, 60, 200}, {255, 120, 20},
+    4.0,
+};
 
 } // namespace
 
@@ -218,9 +317,11 @@ int main(int argc, char** argv)
         std::cerr << "usage: makestyles <program folder>\n";
         return 2;
     }
-    if (!writeClear(std::filesystem::absolute(argv[1]) / "Styles")) {
-        std::cerr << "makestyles: cannot write the style Clear\n";
-        return 1;
-    }
+    const std::filesystem::path styles = std::filesystem::absolute(argv[1]) / "Styles";
+    for (const Look* look : {&clear, &comic})
+        if (!writeStyle(styles, *look)) {
+            std::cerr << "makestyles: cannot write the style " << look->name << "\n";
+            return 1;
+        }
     return 0;
 }

@@ -209,6 +209,7 @@ TEST_F(MainFormTest, ChoosingALanguageRebuildsEveryPageWindow)
 
 TEST_F(MainFormTest, HandedOverRequestsOpenInNumberOrderAndOnce)
 {
+    AnsweredDialogs dialogs; // the print dialog of the printed page is cancelled
     TMainForm form;
     form.show();
     const int before = form.pageWindows().count();

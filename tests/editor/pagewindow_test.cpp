@@ -15,6 +15,8 @@
 #include "questionpage.h"
 #include "recentfiles.h"
 #include "recentlist.h"
+#include "registry.h"
+#include "suitekeys.h"
 #include "tagtext.h"
 #include "thistory.h"
 #include "tmainform.h"
@@ -46,6 +48,11 @@ protected:
     void SetUp() override
     {
         EditorFixture::SetUp();
+        // Round trips are compared byte for byte on pages without a style: laying the master
+        // style over a page rewrites its tags where they stand.
+        platform::Registry registry;
+        if (registry.openKey(suitekeys::common, true))
+            registry.writeString("MasterStyleName", "");
         form = std::make_unique<TMainForm>();
         form->show();
     }

@@ -1,5 +1,6 @@
-// The test style that ships with the programs ("Clear", written at build time): the engine finds
-// it in the program folder, reads its page, further tags and pictures, and styles a page by it.
+// The test styles that ship with the programs ("Clear" and "Comic", written at build time): the
+// engine finds them in the program folder, reads a page, further tags and pictures, and styles a
+// page by it.
 #include "enginefixture.h"
 
 #include "filetags.h"
@@ -46,30 +47,36 @@ TEST_F(ShippedStyle, ClearStylesAPageOfTheMasterStyle)
     EXPECT_FALSE(engine.exporter.testStyleText.empty());
 }
 
-// Every picture of the style decodes, and the style page opens as a page: a look at the band
-// and the icons is saved for the eye.
+// Every picture of each shipped style decodes, and each style page opens as a page: a look at
+// the band and the icons is saved for the eye.
 TEST_F(ShippedStyle, ItsPicturesAndPageAreSound)
 {
     const std::string styles = testenv::programFolder() + "Styles/";
-    const std::string page = ovOpen(styles + "Clear.ovq");
-    EXPECT_EQ(page.rfind("<ovQuestion><qSettings>", 0), 0u);
-    EXPECT_EQ(getTag(page, "version"), "2");
-    for (const char* name : {"title", "Body", "Question", "Note"})
-        EXPECT_NE(page.find(std::string("<textName>") + name + "</textName>"), std::string::npos) << name;
-    QImage sheet(640, 100, QImage::Format_ARGB32);
-    sheet.fill(QColor(240, 244, 248));
-    int left = 0;
-    for (const char* name : {"clearband", "tick", "cross", "star", "arrow"}) {
-        QImage image(QString::fromStdString(styles + "Clear/" + name + ".gif"));
-        ASSERT_FALSE(image.isNull()) << name;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (qAlpha(image.pixel(x, y)) > 0 && (image.width() > 100 ? y : y + 60) < sheet.height())
-                    sheet.setPixel(image.width() > 100 ? x : left + x, image.width() > 100 ? y : y + 60, image.pixel(x, y));
-        if (image.width() <= 100)
-            left += 40;
+    for (const std::string style : {"Clear", "Comic"}) {
+        SCOPED_TRACE(style);
+        const std::string page = ovOpen(styles + style + ".ovq");
+        EXPECT_EQ(page.rfind("<ovQuestion><qSettings>", 0), 0u);
+        EXPECT_EQ(getTag(page, "version"), "2");
+        for (const char* name : {"title", "Body", "Question", "Note"})
+            EXPECT_NE(page.find(std::string("<textName>") + name + "</textName>"), std::string::npos) << name;
+        const std::string band = getTag(getTag(page, "ovBackground"), "bgFilePathRel");
+        EXPECT_TRUE(band.starts_with(style + "/")) << band;
+        QImage sheet(640, 100, QImage::Format_ARGB32);
+        sheet.fill(QColor(240, 244, 248));
+        int left = 0;
+        for (const std::string& name : {band.substr(style.size() + 1), std::string("tick.gif"), std::string("cross.gif"),
+                                       std::string("star.gif"), std::string("arrow.gif")}) {
+            QImage image(QString::fromStdString(styles + style + "/" + name));
+            ASSERT_FALSE(image.isNull()) << name;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (qAlpha(image.pixel(x, y)) > 0 && (image.width() > 100 ? y : y + 60) < sheet.height())
+                        sheet.setPixel(image.width() > 100 ? x : left + x, image.width() > 100 ? y : y + 60, image.pixel(x, y));
+            if (image.width() <= 100)
+                left += 40;
+        }
+        sheet.save(QString::fromStdString("/tmp/orvandel-" + style + "-style.png"));
     }
-    sheet.save("/tmp/orvandel-clear-style.png");
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "ovfield.h"
 #include "ovtext.h"
 #include "pagestate.h"
+#include "sleeper.h"
 #include "tagtext.h"
 
 #include <QAction>
@@ -213,10 +214,22 @@ TEST_F(PreviewMarking, HoldingCheatShowsTheBestAnswersAndReleasingRestores)
     EXPECT_FALSE(shownSelected(right));
     EXPECT_TRUE(sleeps.empty()) << "the button waits for its release, not for a clock";
 
-    // The Cheat menu item shows them for a second.
+    // The Cheat menu item shows them for a second (the pause is the injected sleep's), then the
+    // author's answers come back.
+    QPoint aDuringPause;
+    bool rightDuringPause = false;
+    platform::setSleeper([&](int ms) {
+        sleeps.push_back(ms);
+        aDuringPause = a->itemButton()->pos();
+        rightDuringPause = shownSelected(right);
+    });
     page->Cheat1->trigger();
     EXPECT_EQ(sleeps, std::vector<int>{1000});
+    EXPECT_EQ(aDuringPause, QPoint(200, 235));
+    EXPECT_TRUE(rightDuringPause);
+    EXPECT_EQ(a->itemButton()->pos(), QPoint(10, 10));
     EXPECT_EQ(b->itemButton()->pos(), QPoint(200, 235));
+    EXPECT_FALSE(shownSelected(right));
 }
 
 // numSelections 2: a third choice resets the first, choosing a chosen one again resets nothing;

@@ -86,8 +86,9 @@ TEST_F(CreateToolsOnX11, EachButtonAndMenuItemAddsItsObjectAndThePageSavesThem)
         EXPECT_TRUE(QTest::qWaitFor([&] { return count(*page, row.kind) == before + 1; }, 5000)) << row.button;
     }
 
-    // The menu items work from the preview too: the page turns to editing first.
-    page->switchToState(3);
+    // The page's own menu stands in the main window's place: its creation items' shortcuts add
+    // their objects while the page is edited (the menu is shut in the preview).
+    page->switchToState(2);
     for (const CreationRow& row : creationRows) {
         const int before = count(*page, row.kind);
         ASSERT_TRUE(xdotool({"key", "--clearmodifiers", row.shortcut}));

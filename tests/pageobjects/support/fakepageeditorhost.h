@@ -29,7 +29,7 @@ public:
     }
     void setMessageHelpTopic(int topic) override { calls.push_back("setMessageHelpTopic " + std::to_string(topic)); }
     void applyLanguageToForm(QWidget*) override {}
-    bool showNotesChoice() const override { return true; }
+    bool showNotesChoice() const override { return notesShown; }
     bool showGridChoice() const override { return false; }
     int stateOfNextPage() const override { return 2; }
     bool fullPathsInCaptions() const override { return false; }
@@ -93,4 +93,14 @@ public:
         return action;
     }
     void addQuestionFile(const std::string& path) override { calls.push_back("addQuestionFile " + path); }
+    void newTestList() override { calls.push_back("newTestList"); }
+    void previewPageFile(const std::string& path) override { calls.push_back("previewPageFile " + path); }
+    void showHistoryWindow() override { calls.push_back("showHistoryWindow"); }
+    bool notesShown = true;
+    void setShowNotesChoice(bool shown) override { notesShown = shown; }
+    void fillReopenMenu(QMenu&) override {}
+    void fillLanguageMenu(QMenu&) override {}
+    // The page options window's answer: none for Cancel.
+    std::optional<int> thumbnails = 2;
+    std::optional<int> thumbnailsPerPage() override { return thumbnails; }
 };

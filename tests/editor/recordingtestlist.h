@@ -1,0 +1,34 @@
+#pragma once
+// The test list window's calls as the main window makes them, recorded by name.
+
+#include "formcalls.h"
+
+#include <string>
+#include <vector>
+
+class RecordingTestList final : public TestListCalls {
+public:
+    void reopenTestLists(const std::string&, int) override {}
+    void openTestList(const std::string&, const std::string&) override {}
+    bool RememberOpenLists() override { return true; }
+    void languageChanged() override {}
+    void NewFile() override { calls.push_back("NewFile"); }
+    void convertLegacySet(const std::string&) override {}
+    void addQuestionFile(const std::string&) override {}
+    void CreateOutput(int kind, bool allLists) override
+    {
+        calls.push_back("CreateOutput " + std::to_string(kind) + (allLists ? " all" : ""));
+    }
+    void RunEngineJob(int kind) override { calls.push_back("RunEngineJob " + std::to_string(kind)); }
+    void PreviewFile(const std::string& page) override { calls.push_back("PreviewFile " + page); }
+    bool WriteTestList(int slot) override
+    {
+        written.push_back(slot);
+        return false;
+    }
+    void positionTestInspector() override { calls.push_back("positionTestInspector"); }
+    std::string currentListSettings() const override { return {}; }
+
+    std::vector<std::string> calls;
+    std::vector<int> written;
+};
