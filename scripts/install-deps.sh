@@ -15,6 +15,7 @@ packages=(
   qpdf poppler-utils zip unzip unrtf espeak-ng
   chromium chromium-driver php-cli nodejs
   xvfb xdotool
+  xdg-utils shared-mime-info libfile-mimeinfo-perl
 )
 
 missing=()

@@ -56,9 +56,11 @@ public:
     }
     void positionTestInspector() override { calls.push_back("positionTestInspector"); }
     std::string currentListSettings() const override { return {}; }
+    int activeTabIndex() const override { return tab; }
 
     std::vector<std::string> calls;
     std::vector<int> written;
+    int tab = -1;
 };
 
 constexpr KindIndex allKinds[] = {KindIndex::field,    KindIndex::menu,  KindIndex::text,
@@ -382,7 +384,8 @@ TEST_F(MainMenuCommands, CommandsOfTheMainWindowItself)
     fire("FileNew1");
     EXPECT_EQ(modal, (std::vector<std::string>{"AboutBox", "TemplateDialog"}));
 
-    // Help: the test program folder has no help pages, so the message says so.
+    // Help: without the help pages the message says so.
+    ASSERT_TRUE(QDir(program.path() + "/Help").removeRecursively());
     fire("Help");
     EXPECT_EQ(boxes.shown, std::vector<std::string>{form->messageText(75)});
 
