@@ -16,6 +16,7 @@ packages=(
   chromium chromium-driver php-cli nodejs curl libcrypt-dev
   xvfb xdotool
   libxml2-utils
+  xdg-utils shared-mime-info libfile-mimeinfo-perl
 )
 
 missing=()

@@ -6,7 +6,6 @@
 #include "dialogcomponent.h"
 #include "editormainwindow.h"
 #include "filedialogs.h"
-#include "paths.h"
 
 #include <QToolButton>
 
@@ -26,11 +25,11 @@ constexpr RememberedFolder videoFolder{&EditorMainWindow::lastVideoFolder, &Edit
 std::optional<std::string> pickFile(const DialogComponent& dialog, const RememberedFolder& folder)
 {
     EditorMainWindow& main = editorMainWindow();
-    const std::vector<std::string> chosen = fileDialogs().openFiles({dialog, (main.*folder.get)(), ""}, false);
-    if (chosen.empty())
-        return std::nullopt;
-    (main.*folder.set)(paths::withTrailingSeparator(paths::folderOf(chosen.front())));
-    return chosen.front();
+    std::string start = (main.*folder.get)();
+    std::optional<std::string> chosen = openOneFile(dialog, start);
+    if (chosen)
+        (main.*folder.set)(start);
+    return chosen;
 }
 
 } // namespace

@@ -327,6 +327,11 @@ void TInspector::clearFeedbackTab()
     }
 }
 
+int TInspector::activeTabIndex() const
+{
+    return Pages->currentIndex();
+}
+
 void TInspector::showTabsForState(int state)
 {
     Pages->setTabVisible(Pages->indexOf(FeedbackTab), state == pagestate::editing);

@@ -234,6 +234,7 @@ public:
     void pageWindowClosed(const PageWindow* page) override;
     DialogComponent& pictureDialog() override { return *OpenPDialog; }
     void showTabsForState(int state) override;
+    int activeTabIndex() const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include "codepage.h"
 #include "dialogcomponent.h"
+#include "paths.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -60,4 +61,13 @@ FileDialogs& fileDialogs()
 void setFileDialogs(FileDialogs* replacement)
 {
     replacementDialogs = replacement;
+}
+
+std::optional<std::string> openOneFile(const DialogComponent& dialog, std::string& folder)
+{
+    const std::vector<std::string> chosen = fileDialogs().openFiles({dialog, folder, ""}, false);
+    if (chosen.empty())
+        return std::nullopt;
+    folder = paths::withTrailingSeparator(paths::folderOf(chosen.front()));
+    return chosen.front();
 }

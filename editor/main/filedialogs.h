@@ -3,6 +3,7 @@
 // here, so tests answer it and no test waits for a person. A dialog keeps the title and filter
 // that the language file (or its window) gave its dialog component.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@ public:
     // The chosen file name, "" when the author cancelled.
     virtual std::string saveFile(const Request& request) = 0;
 };
+
+// The one file chosen in dialog, which starts in folder; folder then becomes the chosen file's
+// folder. Nothing, and folder unchanged, when the author cancels.
+std::optional<std::string> openOneFile(const DialogComponent& dialog, std::string& folder);
 
 // The file dialogs in use: Qt's file dialogs unless a test installed others.
 FileDialogs& fileDialogs();

@@ -38,6 +38,8 @@ public:
     virtual void positionTestInspector() = 0;
     // The settings text of the list selected in the window; "" while no list is open.
     virtual std::string currentListSettings() const = 0;
+    // The index of the tab in front (TestPages); -1 when none.
+    virtual int activeTabIndex() const = 0;
 };
 
 // The settings text each panel of the inspector showed last (read by the hint texts).
@@ -85,6 +87,8 @@ public:
     // The tabs follow the active page's state (0 Txt, 1 Fb, 2 Ed, 3 Pl): the feedback tab in
     // editing, the results tab in the preview, the page tab in every other state.
     virtual void showTabsForState(int state) = 0;
+    // The index of the tab in front (Pages).
+    virtual int activeTabIndex() const = 0;
 };
 
 // The main window's button image picker (TOKBottomDlg) as the inspector opens it: the page of a

@@ -2,7 +2,10 @@
 
 #include "applicationend.h"
 #include "codepage.h"
+#include "examprogram.h"
+#include "filetypecheck.h"
 #include "formcalls.h"
+#include "helptopics.h"
 #include "listsetsfolder.h"
 #include "messagebroadcast.h"
 #include "messageboxes.h"
@@ -11,6 +14,7 @@
 #include "shellrequests.h"
 #include "ovfile.h"
 #include "showontop.h"
+#include "suitekeys.h"
 #include "taboutbox.h"
 #include "tinspector.h"
 #include "tmainform.h"
@@ -89,6 +93,7 @@ void StartSequence::run()
     form.rebuildReopenMenu();
     form.inspectorWindow->fillStylePictureList();
     findExamProgram();
+    form.installShortCutHook();
     form.alreadyRunning = std::make_unique<platform::MessageListener>("ovEditorAlreadyRunning");
     QObject::connect(form.alreadyRunning.get(), &platform::MessageListener::received, &form,
                      &TMainForm::mainWindowHook);
@@ -102,6 +107,7 @@ void StartSequence::run()
         form.openPageFile(form.messageText(65) + " " + std::to_string(form.pageWindows().count() + 1), false);
     showToolWindows();
     closeSplash();
+    checkPageFileType();
     startVersionCheck();
 }
 
@@ -148,7 +154,7 @@ void StartSequence::checkScreen()
     if (answer == MessageBoxes::resultCancel)
         applicationend::request();
     else if (answer == MessageBoxes::resultYes)
-        form.showHelpTopic("ovLinkScreenSize.html");
+        form.showHelpTopic(helptopics::screenSize);
 }
 
 void StartSequence::readSettings()
@@ -214,11 +220,21 @@ void StartSequence::applyFolders()
 
 void StartSequence::findExamProgram()
 {
-    const std::string exam = paths::join(platform::programFolder(), "OVX");
-    form.examProgramPath = paths::isExistingFile(exam) ? exam : std::string();
+    form.examProgramPath = filetypes::findExamProgram(form.registry, platform::programFolder()).path;
     if (form.examProgramPath.empty())
         for (const char* name : {"CreateExeTest", "CourseBuildExamSimpleA", "CourseBuildExamQuestionA"})
             form.resource.action(name)->setEnabled(false);
+}
+
+// Once per user: a page type that is not ours is worth a warning and the page on setting it up.
+void StartSequence::checkPageFileType()
+{
+    filetypes::checkOwnTypeOnce(form.registry, filetypes::page, suitekeys::editor,
+                                values.registryWarningNeeded, [this] {
+                                    if (messageBoxes().showMessageBox(form.messageText(60), MessageBoxes::modeYesNo, 1)
+                                        == MessageBoxes::resultYes)
+                                        form.showHelpTopic(helptopics::install);
+                                });
 }
 
 void StartSequence::carryOutCommandLine()

@@ -31,6 +31,7 @@ private:
     void applySettings();
     void applyFolders();
     void findExamProgram();
+    void checkPageFileType();
     void carryOutCommandLine();
     void showToolWindows();
     void closeSplash();

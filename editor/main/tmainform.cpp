@@ -30,6 +30,7 @@
 #include "thistory.h"
 #include "tinspector.h"
 #include "tmdichild.h"
+#include "tokbottomdlg.h"
 #include "ttemplatedialog.h"
 #include "toolwindowsettings.h"
 #include "tovdlg.h"
@@ -89,7 +90,6 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner)
     forms.ovProg = progress;
     ovDlg->setProgressWindow(progress);
     hints = std::make_unique<HintTexts>([this] { return hintSources(); });
-    helpFolder = paths::withTrailingSeparator(paths::join(platform::programFolder(), "Help"));
     resource.action("TutorialA")->setVisible(paths::isExistingFile(paths::join(platform::programFolder(), "Tutor")));
 
     history = new THistory(this);
@@ -99,6 +99,9 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner)
     forms.TemplateDialog = templateDialog;
     inspectorWindow = new TInspector(this);
     forms.Inspector = inspectorWindow;
+    auto* picker = new TOKBottomDlg(this, inspectorWindow->pictureDialog());
+    forms.OKBottomDlg = picker;
+    inspectorWindow->buttonPictures = picker;
     installedInspector = !inspectorInstalled();
     if (installedInspector)
         installInspector(inspectorWindow);
@@ -397,25 +400,6 @@ void TMainForm::reopenLastPages(const std::string& lastQFiles)
 void TMainForm::writeRecentFiles()
 {
     editorsettings::writeRecentFiles(registry, recentPages, recentLists);
-}
-
-void TMainForm::HelpExecute()
-{
-    const QWidget* active = QApplication::activeWindow();
-    if (active && active == ovDlg)
-        return showHelpTopic(ovDlg->helpPage());
-    // Over the page windows: the topic of what the author works on.
-    TMDIChild* page = pages ? pages->activePage() : nullptr;
-    showHelpTopic(page && (!active || active == this) ? page->helpTopicForSelection() : std::string("ovLinks.html"));
-}
-
-void TMainForm::showHelpTopic(const std::string& topic)
-{
-    const std::string page = helpFolder + topic;
-    if (paths::isExistingFile(page))
-        platform::launcher().openDocument(page);
-    else
-        messageBoxes().showMessageBox(messageText(75), MessageBoxes::modeOk, 1);
 }
 
 void TMainForm::FileNew1Execute()

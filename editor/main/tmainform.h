@@ -33,6 +33,7 @@ class ExportChoiceCalls;
 class OutputOptionsCalls;
 class TestListCalls;
 class InspectorCalls;
+class QKeyEvent;
 class TInspector;
 namespace platform { class MessageListener; }
 
@@ -215,7 +216,17 @@ public:
     // style pictures refilled.
     void reapplyStylesToPages();
     void writeRecentFiles();
+
+    // --- Help (helpcommand.cpp) ---
+    // Opens the help page of the topic; message 75 when the page is missing.
     void showHelpTopic(const std::string& topic);
+    // The application's key hook: F1 anywhere, also over the message dialog, which a topic of its
+    // own closes as by OK first. True when the key was handled.
+    bool ApplicationShortCut(const QKeyEvent& key);
+    // Puts ApplicationShortCut in front of every window's keys (at start).
+    void installShortCutHook();
+    // The help topic of the window in front (HelpExecute's choice).
+    std::string helpTopicOfActiveWindow();
 
     // The parameters after the program's name; the start sequence carries them out.
     std::vector<std::string> commandLine;
@@ -258,7 +269,6 @@ public:
     int thumbNailsPerPage = 2;
     bool showNotes = true;
     std::string examProgramPath;
-    std::string helpFolder;
     // "<p>" password "</p>" per password the page password window took in this run.
     std::string rememberedPasswords;
     // The remembered passwords as digests: those of earlier runs and those typed or set now.
@@ -298,6 +308,7 @@ private:
     OutputOptionsCalls* outputOptions = nullptr;
     std::unique_ptr<HintTexts> hints;
     std::unique_ptr<platform::MessageListener> alreadyRunning;
+    std::unique_ptr<QObject> shortCutHook;
     bool installedInspector = false; // the page objects use inspectorWindow (not a test's own)
     bool started = false;
 };

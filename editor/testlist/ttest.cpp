@@ -251,6 +251,11 @@ void TTest::languageChanged()
     updateListMenu();
 }
 
+int TTest::activeTabIndex() const
+{
+    return TestPages->currentIndex();
+}
+
 std::string TTest::currentListSettings() const
 {
     if (currentList < 0 || currentList >= static_cast<int>(listSlots.size()))

@@ -68,6 +68,7 @@ public:
     // Converts an old simple set into pages and a list, which then opens here.
     void convertLegacySet(const std::string& path) override;
     std::string currentListSettings() const override;
+    int activeTabIndex() const override;
 
     // --- Lists (ttestlists.cpp) ---
     void DefaultListSettings();

@@ -12,8 +12,6 @@ using registrykeys::suite;
 inline constexpr const char* engine = enginejobs::engineKey;
 inline constexpr const char* engineVersion = "Software\\Orvandel\\All\\Engine Version";
 inline constexpr const char* examVersion = "Software\\Orvandel\\All\\Exam Version";
-// HKEY_CLASSES_ROOT: the command that opens a bank, naming the exam program.
-inline constexpr const char* bankOpenCommand = "Orvandel.bank\\Shell\\open\\command";
 
 // Creates each of "Software\Orvandel", "...\All" and "...\Engine" that does not exist yet, with
 // its default value.

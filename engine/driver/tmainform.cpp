@@ -5,6 +5,7 @@
 #include "componenttext.h"
 #include "defaulttestsettings.h"
 #include "enginekeys.h"
+#include "examprogram.h"
 #include "jobqueue.h"
 #include "languagechoice.h"
 #include "ovfile.h"
@@ -198,14 +199,7 @@ void TMainForm::FormClose()
 
 void TMainForm::readStartSettings()
 {
-    std::optional<std::string> openCommand;
-    registry.setRoot(platform::RegistryRoot::ClassesRoot);
-    if (registry.openKey(enginekeys::bankOpenCommand, false)) {
-        openCommand = registry.readString("");
-        registry.closeKey();
-    }
-    registry.setRoot(platform::RegistryRoot::CurrentUser);
-    const enginesettings::ExamProgram exam = enginesettings::findExamProgram(openCommand, platform::programFolder());
+    const filetypes::ExamProgram exam = filetypes::findExamProgram(registry, platform::programFolder());
     examProgramPath = exam.path;
     examProgramRegistered = exam.registered;
 

@@ -12,7 +12,4 @@ inline constexpr const char* examVersion = "Software\\Orvandel\\All\\Exam Versio
 inline constexpr const char* instanceLock = "ovExamv1Running";
 inline constexpr const char* alreadyRunningMessage = "ovExamAlreadyRunning";
 
-// The file type banks are registered under.
-inline constexpr const char* bankFileType = "Orvandel.bank";
-
 } // namespace examkeys

@@ -130,17 +130,6 @@ void TovDlg::setProgressWindow(TovProg* progress)
     progressWindow = progress;
 }
 
-std::string TovDlg::helpPage() const
-{
-    switch (helpTopic) {
-    case 1: return "ovLinkCreateTest.html";
-    case 2: return "ovLinkTextAreas.html";
-    case 3: return "ovLinkVideos.html";
-    case 4: return "ovLinkDrags.html";
-    default: return "ovLinks.html";
-    }
-}
-
 int TovDlg::showLanguageMessage(int n, int mode, int defaultButton)
 {
     return showMessageBox(mainWindow().messageText(n), mode, defaultButton);
@@ -300,10 +289,6 @@ bool TovDlg::event(QEvent* event)
 
 void TovDlg::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_F1) {
-        mainWindow().HelpExecute();
-        return;
-    }
     if (event->key() == Qt::Key_Escape)
         return; // a message is answered by its buttons and their letters only
     if (!event->text().isEmpty() && FormKeyPress(event->text().front()))

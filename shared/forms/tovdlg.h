@@ -55,9 +55,6 @@ public:
     // The progress window to hide before a message is shown.
     void setProgressWindow(TovProg* progress);
 
-    // The help page of helpTopic, for the main window's help command.
-    std::string helpPage() const;
-
     bool isBusy() const { return busy; }
     QTextEdit* memo() const { return longText.get(); }
 
@@ -74,7 +71,8 @@ public:
     QLabel* Background;
 
     // Set by a caller before a message that has its own help page: 1 test creation, 2 text
-    // areas, 3 videos, 4 drag items, anything else the general page. Cleared on hiding.
+    // areas, 3 videos, 4 drag items, anything else the general page. Cleared on hiding. F1 is
+    // the program's own (the editor's key hook reads this number); the dialog leaves it alone.
     int helpTopic = 0;
 
     // Click handler of the four buttons (of DlgOK only in the modal modes).

@@ -7,6 +7,7 @@
 #include "messageboxes.h"
 #include "modaldialogs.h"
 #include "programfolder.h"
+#include "registry.h"
 #include "reporter.h"
 #include "testenvironment.h"
 
@@ -84,6 +85,16 @@ protected:
         platform::setProgramFolder(program.path().toStdString());
         applicationend::reset();
         platform::setReporter([this](std::string_view message) { reports.emplace_back(message); });
+        registerPageType();
+    }
+
+    // As the suite's set-up leaves it, so the editor's once-only warning about it stays away.
+    static void registerPageType()
+    {
+        platform::Registry registry;
+        registry.setRoot(platform::RegistryRoot::ClassesRoot);
+        ASSERT_TRUE(registry.openKey(".ovq", true));
+        registry.writeString("", "Orvandel.datafile");
     }
 
     void TearDown() override

@@ -21,6 +21,11 @@ protected:
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         environment.insert("ORVANDEL_CONFIG_DIR", config.path());
         environment.insert("XDG_RUNTIME_DIR", runtime.path());
+        // The page type set up, so the editor's once-only warning about it does not hold the start.
+        platform::Registry registry((config.path() + "/registry.db").toStdString());
+        registry.setRoot(platform::RegistryRoot::ClassesRoot);
+        ASSERT_TRUE(registry.openKey(".ovq", true));
+        registry.writeString("", "Orvandel.datafile");
         ASSERT_TRUE(saveOvFile("<ovQuestion><qSettings><xSize>640</xSize><ySize>434</ySize></qSettings></ovQuestion>",
                                (documents.path() + "/handed.ovq").toStdString()));
     }

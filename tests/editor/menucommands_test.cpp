@@ -357,7 +357,8 @@ TEST_F(MainMenuCommands, CommandsOfTheMainWindowItself)
     fire("FileNew1");
     EXPECT_EQ(modal, (std::vector<std::string>{"AboutBox", "TemplateDialog"}));
 
-    // Help: the test program folder has no help pages, so the message says so.
+    // Help: without the help pages the message says so.
+    ASSERT_TRUE(QDir(program.path() + "/Help").removeRecursively());
     fire("Help");
     EXPECT_EQ(boxes.shown, std::vector<std::string>{form->messageText(75)});
 

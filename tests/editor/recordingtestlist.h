@@ -28,7 +28,9 @@ public:
     }
     void positionTestInspector() override { calls.push_back("positionTestInspector"); }
     std::string currentListSettings() const override { return {}; }
+    int activeTabIndex() const override { return tab; }
 
     std::vector<std::string> calls;
     std::vector<int> written;
+    int tab = -1;
 };

@@ -1,65 +1,13 @@
-// Settings of the engine's first showing: the exam program from the bank file type's open
-// command or beside the engine, the SCORM dialog's place, and the built-in test settings.
+// Settings of the engine's first showing: the SCORM dialog's place and the built-in test settings.
 #include "enginesettings.h"
 
 #include "defaulttestsettings.h"
 #include "tagtext.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-class ExamProgramSearch : public testing::Test {
-protected:
-    std::string make(const char* name)
-    {
-        const QString path = folder.path() + "/" + name;
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        return path.toStdString();
-    }
-    std::string programFolder() const { return folder.path().toStdString() + "/"; }
-
-    QTemporaryDir folder;
-};
-
-TEST_F(ExamProgramSearch, AQuotedProgramOfTheOpenCommandIsRegistered)
-{
-    const std::string exam = make("exam program");
-    const auto found = enginesettings::findExamProgram("\"" + exam + "\" \"%1\"", programFolder());
-    EXPECT_EQ(found.path, exam);
-    EXPECT_TRUE(found.registered);
-}
-
-TEST_F(ExamProgramSearch, FallsBackToTheProgramBesideTheEngine)
-{
-    const std::string beside = make("OVX");
-    struct Row {
-        std::optional<std::string> command;
-        const char* why;
-    };
-    const Row rows[] = {
-        {std::nullopt, "no file type"},
-        {"/usr/bin/ovx %1", "a command without quotes is cut to nothing"},
-        {"abc", "three characters are not cut and name no file"},
-        {"\"/no/such/program\" \"%1\"", "the named program does not exist"},
-    };
-    for (const Row& row : rows) {
-        const auto found = enginesettings::findExamProgram(row.command, programFolder());
-        EXPECT_EQ(found.path, beside) << row.why;
-        EXPECT_FALSE(found.registered) << row.why;
-    }
-}
-
-TEST_F(ExamProgramSearch, NoExamProgramAnywhere)
-{
-    const auto found = enginesettings::findExamProgram("\"/no/such/program\"", programFolder());
-    EXPECT_EQ(found.path, "");
-    EXPECT_FALSE(found.registered);
-}
 
 TEST(ScormPlace, OnlyAPlaceInsideTheScreenMovesTheDialog)
 {

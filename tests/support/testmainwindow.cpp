@@ -1,8 +1,5 @@
 #include "testmainwindow.h"
 
-#include "tovdlg.h"
-
-#include <QApplication>
 
 TestMainWindow::TestMainWindow()
 {
@@ -22,6 +19,5 @@ std::string TestMainWindow::messageText(int n) const
 
 void TestMainWindow::HelpExecute()
 {
-    const auto* dialog = qobject_cast<const TovDlg*>(QApplication::activeWindow());
-    helpPages.push_back(dialog ? dialog->helpPage() : std::string());
+    ++helpCalls;
 }

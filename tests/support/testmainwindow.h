@@ -1,6 +1,6 @@
 #pragma once
 // The main-window services of a windowed program, for tests of the shared forms and the page
-// objects: numbered language texts, a configuration text, a sound player and a record of
+// objects: numbered language texts, a configuration text, a sound player and a count of
 // help calls. Installs itself as the main window for its lifetime.
 
 #include "mainwindowservices.h"
@@ -17,14 +17,12 @@ public:
 
     std::string messageText(int n) const override;
     const std::string& configText() const override { return config; }
-    // Records the page the help command would open: the message dialog's page while it is the
-    // active window, else "".
     void HelpExecute() override;
     ovSound& soundPlayer() override { return player; }
 
     std::map<int, std::string> texts;
     std::string config;
-    std::vector<std::string> helpPages;
+    int helpCalls = 0;
 
 private:
     ovSound player{false};
