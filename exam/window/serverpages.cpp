@@ -120,7 +120,10 @@ void TMainForm::showServerPage(const std::string& selector)
         serverPageBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         serverPageBox->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         serverPageBox->verticalScrollBar()->setTracking(true);
-        serverPageBox->setStyleSheet(QStringLiteral("QScrollArea, #serverPageContent { background: white; }"));
+        serverPageBox->setStyleSheet(QStringLiteral(
+            "QScrollArea, #serverPageContent { background: white; }"
+            "QPushButton { border: 1px solid #8ca0c0; border-radius: 3px; background: #f4f6fa; }"
+            "QPushButton:disabled { color: #9098a8; border-color: #d0d6e0; }"));
         serverPageBox->show();
         serverPageBox->raise();
     }
