@@ -4,7 +4,7 @@
 #include "textoperations.h"
 
 #include <algorithm>
-#include <array>
+#include <iterator>
 #include <filesystem>
 #include <fstream>
 
@@ -13,7 +13,7 @@ namespace {
 
 // Documents and media the desktop opens in a viewer: web pages, PDF, office documents, pictures,
 // sound, video and plain text.
-constexpr std::array<std::string_view, 38> documentExtensions = {
+constexpr std::string_view documentExtensions[] = {
     ".htm", ".html", ".pdf", ".doc", ".docx", ".odt", ".ods", ".odp", ".rtf", ".xls", ".xlsx", ".ppt", ".pptx",
     ".pps", ".ppsx", ".csv", ".jpg", ".jpeg", ".png", ".gif", ".bmp", ".svg", ".tif", ".tiff", ".mp3", ".wav",
     ".ogg", ".wma", ".mid", ".mp4", ".m4v", ".avi", ".mpg", ".mpeg", ".wmv", ".webm", ".mov", ".txt"};
@@ -32,7 +32,7 @@ bool isBankPath(std::string_view path)
 bool isDocumentType(std::string_view path)
 {
     const std::string extension = lowerAscii(paths::extension(path));
-    return std::find(documentExtensions.begin(), documentExtensions.end(), extension) != documentExtensions.end();
+    return std::find(std::begin(documentExtensions), std::end(documentExtensions), extension) != std::end(documentExtensions);
 }
 
 // A file that could run as a program: any execute permission, or a script's "#!" first line.

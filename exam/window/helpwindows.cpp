@@ -8,6 +8,7 @@
 #include "thelp.h"
 
 #include <QImage>
+#include <QScreen>
 
 void TMainForm::makeHelpWindows()
 {
@@ -30,6 +31,9 @@ void TMainForm::HelpExecute()
 
 void TMainForm::showBackCover()
 {
+    // The whole screen also where no window manager maximises it.
+    if (QScreen* shown = screen())
+        BackCoverWindow->setGeometry(shown->availableGeometry());
     BackCoverWindow->showMaximized();
     raise();
     activateWindow();

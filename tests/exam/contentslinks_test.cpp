@@ -66,6 +66,7 @@ TEST_F(ContentsAndLinks, LinksFollowOnlyWhatIsAllowed)
     writeFile(bankFolder + "run.sh", "#!/bin/sh\necho ran\n");
     writeFile(bankFolder + "launch.desktop", "[Desktop Entry]\nExec=xterm\n");
     writeFile(bankFolder + "script.txt", "#!/bin/sh\necho ran\n");
+    writeFile(bankFolder + "README");
     const std::string executable = writeFile(bankFolder + "tool.pdf");
     fs::permissions(executable, fs::perms::owner_exec, fs::perm_options::add);
 
@@ -94,6 +95,7 @@ TEST_F(ContentsAndLinks, LinksFollowOnlyWhatIsAllowed)
         {"launch.desktop", Does::Reports, refused},
         {"script.txt", Does::Reports, refused},
         {"tool.pdf", Does::Reports, refused},
+        {"README", Does::Reports, refused},
         {"file:///etc/passwd", Does::Reports, refused},
     };
     for (const Row& row : rows) {

@@ -60,6 +60,8 @@ TEST_F(HelpWindows, TheAboutBoxCyclesItsPagesAndCloses)
         EXPECT_EQ(about.Splash->pixmap().isNull(), !withSplash);
         about.show();
         EXPECT_FALSE(about.Version->text().isEmpty());
+        if (withSplash)
+            screenshot(about, "aboutbox.png");
         QTest::mouseClick(about.CoverShape1, Qt::LeftButton);
         EXPECT_EQ(about.PageControl1->currentIndex(), 1);
         EXPECT_TRUE(about.isVisible());

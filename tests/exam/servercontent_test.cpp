@@ -213,6 +213,8 @@ TEST_F(ServerContent, PagesShowEntriesAsPlainTextWithTheirButtons)
         form->ovComms->serviceSettings.clear();
         form->showServerPage("Coursec1");
         form->grab().save(QString::fromLocal8Bit(folder) + "/serverpage.png");
+        form->showServerPage("");
+        form->grab().save(QString::fromLocal8Bit(folder) + "/serverhomepage.png");
     }
 }
 
