@@ -196,8 +196,20 @@ TEST_F(ExamStartOnX11, ACourseProgramOpensItsBanksFromItsContentsMenu)
     ASSERT_TRUE(exam.waitForStarted(30000));
     const QString contentsWindow = windowNamed("Course contents");
     ASSERT_FALSE(contentsWindow.isEmpty()) << "the course opens its contents";
-    xdotool({"windowactivate", "--sync", contentsWindow});
-    xdotool({"key", "alt+c", "Down", "Right"});
+    // The Contents menu opened by a click on its title in the menu bar, then the keys.
+    const auto openContentsMenu = [&](const QString& window) {
+        const QString geometry = xdotool({"getwindowgeometry", "--shell", window});
+        const auto value = [&geometry](const char* name) {
+            for (const QString& line : geometry.split('\n'))
+                if (line.startsWith(QLatin1String(name) + "="))
+                    return line.section('=', 1).toInt();
+            return 0;
+        };
+        xdotool({"mousemove", "--sync", QString::number(value("X") + 66), QString::number(value("Y") + 8), "click", "1"});
+        QTest::qWait(500);
+    };
+    openContentsMenu(contentsWindow);
+    xdotool({"key", "Down", "Down", "Right"});
     QTest::qWait(500);
     keep(screen(), "exam-course-menu.png");
     xdotool({"key", "Return"});
@@ -206,8 +218,8 @@ TEST_F(ExamStartOnX11, ACourseProgramOpensItsBanksFromItsContentsMenu)
     QTest::qWait(500);
     keep(screen(), "exam-course-cover.png");
 
-    xdotool({"windowactivate", "--sync", unitWindow});
-    xdotool({"key", "alt+c", "Return"});
+    openContentsMenu(unitWindow);
+    xdotool({"key", "Down", "Return"});
     EXPECT_FALSE(windowNamed("Course contents").isEmpty()) << "the contents page reopens the course's own bank";
     EXPECT_EQ(exam.state(), QProcess::Running);
 }
