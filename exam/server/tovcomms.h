@@ -20,6 +20,12 @@ public:
     // A server session is active: files handed over by another start wait, and a bank opened
     // meanwhile came from the server.
     bool sessionActive = false;
+    // What the server told of the logged-on candidate: the user type (0, 1 or 2; -1 before a
+    // log-on), the user data (tag "ccount" + content id: the results of that content) and the
+    // service settings (tag ssUseDisplayTags).
+    int userType = -1;
+    std::string userData;
+    std::string serviceSettings;
 
     // Answer codes and texts of each page (comma-separated), sent as qalist, qanswers, palist
     // and panswers: questions by bank question number, pre-test pages by page number.

@@ -89,7 +89,7 @@ void TMainForm::openBank(std::string path)
         const std::string contents = getTag(settings, "contentMenu");
         if (!contents.empty() && !ContentsMI->menuAction()->isVisible()) {
             ContentsMI->menuAction()->setVisible(true);
-            buildContentsMenu(contents);
+            buildContentsMenu(ContentsMI, contents);
         }
     }
     // A bank from the server was granted to the logged-on candidate: it asks no password.

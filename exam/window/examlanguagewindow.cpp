@@ -8,6 +8,7 @@
 #include "languagechoice.h"
 #include "languagefile.h"
 #include "ovfile.h"
+#include "thelp.h"
 #include "paths.h"
 #include "programfolder.h"
 #include "tovcomms.h"
@@ -114,7 +115,7 @@ void TMainForm::applyLanguage(const std::string& line)
     if (fields->property == "FormCaption") {
         // The forms the exam program has of those a caption line may name.
         const std::pair<const char*, QWidget*> forms[] = {
-            {"ovComms", ovComms}, {"ovDlg", ovDlg}, {"ovVideoCap", ovVideoCap}, {"ovPicDisplay", ovPicDisplay}};
+            {"ovComms", ovComms}, {"ovDlg", ovDlg}, {"ovVideoCap", ovVideoCap}, {"ovPicDisplay", ovPicDisplay}, {"Help", Help}};
         for (const auto& [name, form] : forms)
             if (fields->component == name)
                 componenttext::setWindowCaption(form, fields->value);
@@ -124,7 +125,7 @@ void TMainForm::applyLanguage(const std::string& line)
         && static_cast<std::size_t>(*fields->hintNumber) < state.hintTexts.size())
         state.hintTexts[static_cast<std::size_t>(*fields->hintNumber)] = fields->value;
     QObject* component =
-        componenttext::findInWindows({this, ovComms, ovDlg, ovVideoCap, ovPicDisplay, Password}, fields->component);
+        componenttext::findInWindows({this, ovComms, ovDlg, ovVideoCap, ovPicDisplay, Password, Help}, fields->component);
     componenttext::setComponentProperty(component, fields->property, fields->value);
 }
 

@@ -158,6 +158,7 @@ void TMainForm::buildForm()
     ContentsMI = menu(bar, "ContentsMI");
     ContentsMI->menuAction()->setVisible(false);
     menuItem(ContentsMI, "ContentsPageMI")->setVisible(false);
+    ContentsMI->addSeparator();
     QMenu* options = menu(bar, "View1");
     for (const char* name : {"ResultsSummary1", "DetailedResults1", "VPicsMI"})
         menuItem(options, name)->setEnabled(false);

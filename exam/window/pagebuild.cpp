@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QWheelEvent>
 
 namespace {
 
@@ -326,6 +327,17 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
         // The start button's picture starts the test as the button does.
         if (watched == StartTestButtonC1 && StartTestButtonC1->isVisible()) {
             startTest();
+            return true;
+        }
+        break;
+    case QEvent::Wheel:
+        // A server page scrolls by a fixed step, wherever over the window the wheel turns.
+        if (auto* control = qobject_cast<QWidget*>(watched); serverPageBox && control && control->window() == this) {
+            const int turn = static_cast<QWheelEvent*>(event)->angleDelta().y();
+            if (turn < 0)
+                ScrollBoxMouseWheelDown();
+            else if (turn > 0)
+                ScrollBoxMouseWheelUp();
             return true;
         }
         break;

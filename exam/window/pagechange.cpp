@@ -274,16 +274,25 @@ void TMainForm::NextAction()
 void TMainForm::serverMenuAction(const std::string& action)
 {
     ovComms->restartTimeOut();
-    if (state.examState == runtime::examstate::exam) {
-        showNotice(105);
+    if (!mayLeaveForServerPage())
         return;
-    }
-    if (getTagInt(state.settingsText, "allowSaving", 0) == 1 || getTagInt(state.settingsText, "allowPrinting", 0) == 1) {
-        if (!askQuestion(state.examState == runtime::examstate::preTestPages ? 106 : 107))
-            return;
-    }
     enableGoBack(false);
     state.currentServerAction = action;
-    showServerPage();
+    showServerPage(action);
     resetTest();
+}
+
+bool TMainForm::mayLeaveForServerPage()
+{
+    if (state.examState == runtime::examstate::exam) {
+        showNotice(105);
+        return false;
+    }
+    if (getTagInt(state.settingsText, "allowSaving", 0) != 1 && getTagInt(state.settingsText, "allowPrinting", 0) != 1)
+        return true;
+    if (state.examState == runtime::examstate::preTestPages)
+        return askQuestion(106);
+    if (state.examState == runtime::examstate::test)
+        return askQuestion(107);
+    return true;
 }

@@ -97,15 +97,20 @@ void TMainForm::OpenServerWindow()
         return;
     }
     ovComms->LogOff(1);
+    if (restoreIdleSize() && ovTransmit->isVisible())
+        ovTransmit->PlaceAndShow();
+}
+
+bool TMainForm::restoreIdleSize()
+{
     // The outer size, with the window's frame, is what the idle size gives.
     const QSize outer = frameGeometry().size();
-    if (std::abs(outer.width() - idleWindowWidth) > idleSizeSlack
-        || std::abs(outer.height() - idleWindowHeight) > idleSizeSlack) {
-        placeCentred(idleWindowWidth, idleWindowHeight);
-        repaint();
-        if (ovTransmit->isVisible())
-            ovTransmit->PlaceAndShow();
-    }
+    if (std::abs(outer.width() - idleWindowWidth) <= idleSizeSlack
+        && std::abs(outer.height() - idleWindowHeight) <= idleSizeSlack)
+        return false;
+    placeCentred(idleWindowWidth, idleWindowHeight);
+    repaint();
+    return true;
 }
 
 void TMainForm::loggedOff(int mode)

@@ -3,7 +3,10 @@
 //
 // EditorBackground.jpg: a small badge the editor paints in the corner behind its page windows.
 // EditorSplash.jpg: the larger picture of the editor's start-up splash and about box.
-// Both show the suite's emblem: a ring holding a tick beside three lines of a question page.
+// ExamSplash.jpg: the exam program's start-up splash and about box.
+// These show the suite's emblem: a ring holding a tick beside three lines of a question page.
+// ovIcon0.gif to ovIcon4.gif: 32 by 32 icons, on a transparent ground, of the kinds of content a
+// results server lists: a course, a test, a survey, a lesson and a message.
 #include "ovfile.h"
 #include "picture.h"
 
@@ -51,14 +54,25 @@ public:
                     for (int sx = 0; sx < 4; ++sx)
                         hits += inside(x + (sx + 0.5) / 4, y + (sy + 0.5) / 4) ? 1 : 0;
                 if (hits > 0)
-                    put(x, y, mix(at(x, y), colour, hits / 16.0));
+                    put(x, y, opaque(x, y) ? mix(at(x, y), colour, hits / 16.0) : colour);
             }
+    }
+
+    // A canvas whose pixels are transparent until something is drawn on them.
+    static Canvas transparent(int width, int height)
+    {
+        Canvas canvas(width, height, [](double, double) { return Colour{255, 255, 255}; });
+        for (std::size_t i = 3; i < canvas.image.rgba.size(); i += 4)
+            canvas.image.rgba[i] = 0;
+        return canvas;
     }
 
     const picture::Image& picture() const { return image; }
 
 private:
     std::size_t offset(int x, int y) const { return (static_cast<std::size_t>(y) * image.width + x) * 4; }
+
+    bool opaque(int x, int y) const { return image.rgba[offset(x, y) + 3] != 0; }
 
     Colour at(int x, int y) const
     {
@@ -102,6 +116,11 @@ Inside either(Inside a, Inside b)
     return [=](double x, double y) { return a(x, y) || b(x, y); };
 }
 
+Inside box(double left, double top, double right, double bottom)
+{
+    return [=](double x, double y) { return x >= left && x <= right && y >= top && y <= bottom; };
+}
+
 constexpr Colour deepBlue{31, 58, 104};
 constexpr Colour lightBlue{62, 110, 178};
 constexpr Colour paper{246, 248, 252};
@@ -140,6 +159,86 @@ picture::Image splash()
     return canvas.picture();
 }
 
+picture::Image examSplash()
+{
+    Canvas canvas(300, 320, [](double x, double y) {
+        return y < 230 ? mix(deepBlue, tickGreen, (x / 300 + y / 230) / 3) : Colour{255, 255, 255};
+    });
+    drawEmblem(canvas, 80, 115, 50, 120);
+    return canvas.picture();
+}
+
+constexpr Colour darkLine{40, 48, 64};
+constexpr Colour warmRed{196, 72, 56};
+constexpr Colour sunYellow{236, 184, 56};
+
+// The icons of the content types 0 to 4.
+picture::Image courseIcon()
+{
+    Canvas canvas = Canvas::transparent(32, 32);
+    const Colour spines[] = {lightBlue, warmRed, tickGreen};
+    for (int book = 0; book < 3; ++book) {
+        const double top = 6 + book * 8;
+        canvas.fill(box(4 + book, top, 28 - book, top + 6), darkLine);
+        canvas.fill(box(5 + book, top + 1, 27 - book, top + 5), spines[book]);
+    }
+    return canvas.picture();
+}
+
+picture::Image testIcon()
+{
+    Canvas canvas = Canvas::transparent(32, 32);
+    canvas.fill(box(5, 2, 27, 30), darkLine);
+    canvas.fill(box(6, 3, 26, 29), paper);
+    for (int line = 0; line < 3; ++line)
+        canvas.fill(stroke(10, 8 + line * 5, 22, 8 + line * 5, 2), lineGrey);
+    canvas.fill(either(stroke(10, 22, 14, 26, 3), stroke(14, 26, 23, 16, 3)), tickGreen);
+    return canvas.picture();
+}
+
+picture::Image surveyIcon()
+{
+    Canvas canvas = Canvas::transparent(32, 32);
+    canvas.fill(stroke(3, 29, 29, 29, 2), darkLine);
+    const double heights[] = {10, 20, 14};
+    const Colour colours[] = {lightBlue, sunYellow, warmRed};
+    for (int bar = 0; bar < 3; ++bar)
+        canvas.fill(box(6 + bar * 8, 28 - heights[bar], 11 + bar * 8, 28), colours[bar]);
+    return canvas.picture();
+}
+
+picture::Image lessonIcon()
+{
+    Canvas canvas = Canvas::transparent(32, 32);
+    canvas.fill(box(2, 7, 30, 26), deepBlue);
+    canvas.fill(box(4, 6, 15, 24), paper);
+    canvas.fill(box(17, 6, 28, 24), paper);
+    for (int line = 0; line < 3; ++line) {
+        canvas.fill(stroke(6, 10 + line * 4, 13, 10 + line * 4, 1.5), lineGrey);
+        canvas.fill(stroke(19, 10 + line * 4, 26, 10 + line * 4, 1.5), lineGrey);
+    }
+    return canvas.picture();
+}
+
+picture::Image messageIcon()
+{
+    Canvas canvas = Canvas::transparent(32, 32);
+    canvas.fill(box(3, 8, 29, 25), darkLine);
+    canvas.fill(box(4, 9, 28, 24), paper);
+    canvas.fill(either(stroke(4, 9, 16, 18, 2), stroke(16, 18, 28, 9, 2)), lightBlue);
+    return canvas.picture();
+}
+
+bool writeGif(const std::filesystem::path& file, const picture::Image& image)
+{
+    const picture::Encoded encoded = picture::encodeGif(image);
+    if (!encoded.ok) {
+        std::cerr << "makelogos: " << file << ": " << encoded.error << '\n';
+        return false;
+    }
+    return saveOvFile(encoded.bytes, file.string());
+}
+
 bool write(const std::filesystem::path& file, const picture::Image& image)
 {
     const picture::Encoded encoded = picture::encodeJpeg(image, 92);
@@ -161,6 +260,10 @@ int main(int argc, char** argv)
     const std::filesystem::path folder = std::filesystem::path(argv[1]) / "Logos";
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    const bool written = write(folder / "EditorBackground.jpg", background()) && write(folder / "EditorSplash.jpg", splash());
+    bool written = write(folder / "EditorBackground.jpg", background()) && write(folder / "EditorSplash.jpg", splash())
+        && write(folder / "ExamSplash.jpg", examSplash());
+    const std::function<picture::Image()> icons[] = {courseIcon, testIcon, surveyIcon, lessonIcon, messageIcon};
+    for (std::size_t type = 0; type < std::size(icons); ++type)
+        written = written && writeGif(folder / ("ovIcon" + std::to_string(type) + ".gif"), icons[type]());
     return written ? 0 : 1;
 }

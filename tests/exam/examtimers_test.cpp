@@ -11,6 +11,7 @@
 #include "sleeper.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -28,7 +29,7 @@ const std::string videoBlock = "<ovVideo><id>V</id><videoFilePathAbs>film.avi</v
 const std::string countDownField =
     "<ovField><id>F0</id><FieldName>ovCountDown</FieldName><FieldLeft>480</FieldLeft><FieldTop>20</FieldTop>"
     "<FieldWidth>80</FieldWidth></ovField>\r\n";
-const std::string textBlock =
+const std::string timedTextBlock =
     "<ovText><id>T1</id><TextLayer>6</TextLayer><feedback>0</feedback><textLeft>30</textLeft><textTop>30</textTop>"
     "<textWidth>400</textWidth><textHeight>30</textHeight><ovFontSize>14</ovFontSize><ovString>Which river flows "
     "through Basel?</ovString></ovText>\r\n";
@@ -251,7 +252,7 @@ TEST_F(ExamTimers, TimeRunningOutDuringTheFinishQuestionFinishesOnce)
 // A running timed test: the count-down in the panel and in the page's count-down field.
 TEST_F(ExamTimers, ScreenshotOfATimedTest)
 {
-    open({timedPage("", textBlock + countDownField), timedPage("")},
+    open({timedPage("", timedTextBlock + countDownField), timedPage("")},
          "<timerDisplay>1</timerDisplay><TimeLimit>5</TimeLimit>", examtest::styleMedia(examtest::defaultStyle()), true);
     form->show();
     form->StartTestButtonC1->hide(); // the test did not start through its button

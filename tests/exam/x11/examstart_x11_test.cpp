@@ -1,10 +1,13 @@
 // The exam program as a candidate meets it, on a real X server: started on a bank with a
 // password, it shows the password prompt; the typed password (real key presses through xdotool)
 // opens the first pre-test page; the arrow key turns to the second, whose start button starts
-// the test on its first question. Screenshots of each step are kept for a person to look at
+// the test on its first question. A course program's Contents menu, chosen from the keyboard. Screenshots of each step are kept for a person to look at
 // (set ORVANDEL_SCREENSHOTS to a folder; /tmp by default). Runs under xvfb-run.
 #include "bankfixture.h"
+#include "languagefile.h"
+#include "ovfile.h"
 #include "registry.h"
+#include "standaloneprogram.h"
 #include "testenvironment.h"
 
 #include <QGuiApplication>
@@ -17,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 namespace {
@@ -157,6 +161,66 @@ TEST_F(ExamStartOnX11, PasswordThenPreTestPagesThenTheFirstQuestion)
     QTest::qWait(300);
     keep(screen(), "exam-start-question.png");
     EXPECT_NE(firstQuestion, secondPreTest);
+    EXPECT_EQ(exam.state(), QProcess::Running);
+}
+
+// A course run as a standalone test program, its real process on a real X server: the Contents
+// menu, opened from the keyboard, opens a bank of the course beside the program, which starts its
+// test with the cover behind the window; the contents page item then reopens the program's own
+// bank, which opening the other bank kept in the media folder.
+TEST_F(ExamStartOnX11, ACourseProgramOpensItsBanksFromItsContentsMenu)
+{
+    const auto writeCourseBank = [&](const std::string& path, const std::string& title, const std::string& settings) {
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        bankfile::BankContent content;
+        content.jobText = "<TestName>" + title + "</TestName><version>1</version><numQinBank>2</numQinBank>" + settings;
+        content.questionList = banktest::encodedList({page(title + ": first question"), page(title + ": second")});
+        content.media.push_back({documents.write(title + ".png", banktest::mediumBytes(60, 1)), false});
+        ASSERT_TRUE(bankfile::writeBank(path, content).ok);
+    };
+    const std::string course = documents.path("course");
+    writeCourseBank(course + "/Part-A/Unit 1.ovb", "Unit one", "<numPinBank>0</numPinBank><showBackgroundCover>1</showBackgroundCover>");
+    const std::string menu =
+        "<mItem><nme>ovslashPartovdashAovslash</nme><dsplynme>Part-A</dsplynme><folder>1</folder></mItem>"
+        "<mItem><nme>ovslashPartovdashAovslashUnitovspace1ovdotovb</nme><dsplynme>Unit 1</dsplynme></mItem>"
+        "<mItem>end</mItem>";
+    const std::string contents = documents.path("contents.ovb");
+    writeCourseBank(contents, "Course contents",
+                    "<numPinBank>1</numPinBank><isContentList>1</isContentList><contentMenu>" + menu + "</contentMenu>");
+    const std::string language =
+        languagefile::section(ovOpen(testenv::programFolder() + "Languages/English (UK).txt"), "exam");
+    const std::string program = course + "/Course";
+    ASSERT_TRUE(standaloneprogram::write(testenv::programFolder() + "OVX", language, contents, program).ok);
+
+    exam.start(QString::fromStdString(program), {});
+    ASSERT_TRUE(exam.waitForStarted(30000));
+    const QString contentsWindow = windowNamed("Course contents");
+    ASSERT_FALSE(contentsWindow.isEmpty()) << "the course opens its contents";
+    // The Contents menu opened by a click on its title in the menu bar, then the keys.
+    const auto openContentsMenu = [&](const QString& window) {
+        const QString geometry = xdotool({"getwindowgeometry", "--shell", window});
+        const auto value = [&geometry](const char* name) {
+            for (const QString& line : geometry.split('\n'))
+                if (line.startsWith(QLatin1String(name) + "="))
+                    return line.section('=', 1).toInt();
+            return 0;
+        };
+        xdotool({"mousemove", "--sync", QString::number(value("X") + 66), QString::number(value("Y") + 8), "click", "1"});
+        QTest::qWait(500);
+    };
+    openContentsMenu(contentsWindow);
+    xdotool({"key", "Down", "Down", "Right"});
+    QTest::qWait(500);
+    keep(screen(), "exam-course-menu.png");
+    xdotool({"key", "Return"});
+    const QString unitWindow = windowNamed("Unit one");
+    ASSERT_FALSE(unitWindow.isEmpty()) << "Part-A > Unit 1 opens its bank";
+    QTest::qWait(500);
+    keep(screen(), "exam-course-cover.png");
+
+    openContentsMenu(unitWindow);
+    xdotool({"key", "Down", "Return"});
+    EXPECT_FALSE(windowNamed("Course contents").isEmpty()) << "the contents page reopens the course's own bank";
     EXPECT_EQ(exam.state(), QProcess::Running);
 }
 
