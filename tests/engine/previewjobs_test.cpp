@@ -10,6 +10,7 @@
 #include "enginejobs.h"
 #include "examlaunchfile.h"
 #include "filebytes.h"
+#include "filetypes.h"
 #include "recordinglauncher.h"
 
 #include <filesystem>
@@ -84,7 +85,7 @@ protected:
         filebytes::write(exam, "\x7F" "ELF registered exam program");
         platform::Registry registry;
         registry.setRoot(platform::RegistryRoot::ClassesRoot);
-        EXPECT_TRUE(registry.openKey(enginekeys::bankOpenCommand, true));
+        EXPECT_TRUE(registry.openKey(filetypes::openCommandKey(filetypes::bank), true));
         registry.writeString("", "\"" + exam + "\" openShellCall \"%1\"");
         return exam;
     }

@@ -248,24 +248,20 @@ TEST_F(MessageDialog, AModalMessageTakesOverANotice)
     EXPECT_EQ(result, TovDlg::mrYes);
 }
 
-TEST_F(MessageDialog, HelpOpensThePageOfTheHelpTopic)
+// F1 belongs to the program's own key hook, which reads the topic before the message closes.
+TEST_F(MessageDialog, TheHelpTopicLastsUntilTheMessageCloses)
 {
     dialog.helpTopic = 3;
-    ask(TovDlg::modeOk, 0, [](TovDlg& dlg) {
+    int topicWhileShown = -1;
+    ask(TovDlg::modeOk, 0, [&](TovDlg& dlg) {
         type(dlg, Qt::Key_F1);
+        topicWhileShown = dlg.helpTopic;
+        EXPECT_TRUE(dlg.isVisible()) << "F1 alone does not close the message";
         QTest::mouseClick(dlg.DlgOK, Qt::LeftButton);
     });
-    EXPECT_EQ(host.helpPages, std::vector<std::string>({"ovLinkVideos.html"}));
+    EXPECT_EQ(topicWhileShown, 3);
     EXPECT_EQ(dialog.helpTopic, 0) << "cleared when the message closes";
-
-    const std::pair<int, const char*> pages[] = {
-        {0, "ovLinks.html"}, {1, "ovLinkCreateTest.html"}, {2, "ovLinkTextAreas.html"},
-        {4, "ovLinkDrags.html"}, {5, "ovLinks.html"},
-    };
-    for (const auto& [topic, page] : pages) {
-        dialog.helpTopic = topic;
-        EXPECT_EQ(dialog.helpPage(), page) << "topic " << topic;
-    }
+    EXPECT_EQ(host.helpCalls, 0);
 }
 
 TEST_F(MessageDialog, LanguageMessagesComeFromTheMainWindow)
