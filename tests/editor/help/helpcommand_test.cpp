@@ -1,6 +1,7 @@
 // F1 in the editor opens the page of the window in front: every window by its form name, a page
 // window by what the author selected, the test list window and the inspector by their tab, and the
 // message dialog by its topic number, which closes the message as by OK first.
+#include "answeredfiledialogs.h"
 #include "editorfixture.h"
 #include "pagekinds.h"
 #include "pagecontrol.h"
@@ -76,6 +77,8 @@ protected:
 
     testenv::RecordingLauncher launcher;
     AnsweredMessageBoxes boxes;
+    // A new video asks for its file: the author cancels.
+    AnsweredFileDialogs fileDialogs;
     std::unique_ptr<TMainForm> form;
     std::map<std::string, std::unique_ptr<QWidget>> standIns;
 };

@@ -1,6 +1,7 @@
 // The help pages the editor opens: every topic the code can ask for has its page, the pages link
 // only to pages that exist, use no scripts, and show their title in a real browser. Set
 // ORVANDEL_SCREENSHOTS to a folder to keep pictures of the index and of one topic page.
+#include "answeredfiledialogs.h"
 #include "browserharness.h"
 #include "editorfixture.h"
 #include "helptopics.h"
@@ -31,6 +32,8 @@ protected:
     // Every topic the editor's code names, found by asking the code.
     std::set<std::string> topicsOfTheCode()
     {
+        // A new video asks for its file: the author cancels.
+        AnsweredFileDialogs fileDialogs;
         TMainForm form;
         auto* test = installTestListWindow(form);
         form.show();
