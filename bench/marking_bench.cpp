@@ -1,7 +1,7 @@
 // Marking a taken test of 1000 generated questions (pages of fields, of menus, of drag items, and
 // pages of 200 select buttons without a limit on selections), against reading the same saved page
 // texts once in the same run; prints how many times the marking takes. The marking's own target,
-// within 50 ms, is about six times the reading on the machines we measured.
+// within 50 ms, is about 7.5 times the reading (6.4 ms) on the machines we measured.
 #include "ratioreporter.h"
 #include "testmarking.h"
 
@@ -129,5 +129,5 @@ BENCHMARK(readingThePages)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return bench::runComparison(argc, argv, {"marking a taken test of 1000 questions", "markingATakenTest", "readingThePages", 6.0});
+    return bench::runComparison(argc, argv, {"marking a taken test of 1000 questions", "markingATakenTest", "readingThePages", 7.5});
 }
