@@ -52,7 +52,7 @@ public:
             writeLayer("downdiv", false, "hidden", "picDownFilePathAbs", key, "", " border=\"0\" cache=\"true\"> </div>");
         page.place(feedback, markup);
         if (feedback == "0")
-            animationArray(page.animationList, "[" + trimTrailingComma(elementSpec) + "]",
+            animationArray(page.animationList, "[" + trimTrailingComma(elementDivs) + "]",
                            getTagInt(block, "PictureLeft", 0), getTagInt(block, "PictureTop", 0), block);
     }
 
@@ -76,7 +76,7 @@ private:
                  std::to_string(width + 2 * frame), std::to_string(height + 2 * frame), std::to_string(page.layerZIndex()),
                  ovExport::htmlColour(getTag(block, "picturebgColour"), "clWhite"), shown, eol);
         markup.append("</div>").append(eol);
-        elementSpec += "['" + scriptString(id) + "bg',-" + std::to_string(frame) + "],";
+        elementDivs += "['" + scriptString(id) + "bg',-" + std::to_string(frame) + "],";
     }
 
     std::string overImageEvent() const
@@ -142,7 +142,7 @@ private:
         markup += "<img src=\"" + htmlAttribute(webFileName(run.exporter, block, pictureTag)) + "\" name=\""
             + htmlAttribute(name) + "\" " + size + ownEvents + events;
         markup.append(end).append(eol);
-        elementSpec += "['" + scriptString(key) + std::string(suffix) + "',0],";
+        elementDivs += "['" + scriptString(key) + std::string(suffix) + "',0],";
     }
 
     ExportRun& run;
@@ -155,7 +155,7 @@ private:
     int overflowMode = -1; // picPosition: 0 clips the picture to its box
     std::string size;      // the images' width and height, unless the picture keeps its own size
     std::string events;    // DOWN and UP
-    std::string markup, elementSpec;
+    std::string markup, elementDivs;
 };
 
 } // namespace
