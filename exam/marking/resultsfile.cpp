@@ -30,23 +30,6 @@ std::string numberedPages(const std::map<int, std::string>& pages, std::string_v
     return list;
 }
 
-// The value of the next element called name from at on; at moves past it. Nothing, and at
-// unchanged, when there is none.
-std::optional<std::string_view> nextElement(std::string_view text, std::string_view name, std::size_t& at)
-{
-    const std::string open = "<" + std::string(name) + ">";
-    const std::string close = "</" + std::string(name) + ">";
-    const std::size_t start = text.find(open, at);
-    if (start == std::string_view::npos)
-        return std::nullopt;
-    const std::size_t valueStart = start + open.size();
-    const std::size_t end = text.find(close, valueStart);
-    if (end == std::string_view::npos)
-        return std::nullopt;
-    at = end + close.size();
-    return text.substr(valueStart, end - valueStart);
-}
-
 std::string elementAfter(std::string_view text, std::string_view name, std::size_t& at)
 {
     const std::optional<std::string_view> value = nextElement(text, name, at);

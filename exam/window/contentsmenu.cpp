@@ -3,7 +3,6 @@
 #include "tmainform.h"
 
 #include "codepage.h"
-#include "elementrun.h"
 #include "menucaption.h"
 #include "paths.h"
 #include "programfolder.h"

@@ -1,7 +1,6 @@
 #include "servercontent.h"
 
 #include "codepage.h"
-#include "elementrun.h"
 #include "tagtext.h"
 
 #include <QString>

@@ -120,6 +120,21 @@ std::string_view getTagView(std::string_view text, std::string_view name)
     return text.substr(start, closeAt - start);
 }
 
+std::optional<std::string_view> nextElement(std::string_view text, std::string_view name, std::size_t& at)
+{
+    const std::string open = openMarker(name);
+    const std::string close = closeMarker(name);
+    const std::size_t start = findMarker(text, open, at);
+    if (start == std::string_view::npos)
+        return std::nullopt;
+    const std::size_t valueStart = start + open.size();
+    const std::size_t end = findMarker(text, close, valueStart);
+    if (end == std::string_view::npos)
+        return std::nullopt;
+    at = end + close.size();
+    return text.substr(valueStart, end - valueStart);
+}
+
 std::string getTag(std::string_view text, std::string_view name)
 {
     return std::string(getTagView(text, name));

@@ -4,6 +4,7 @@
 // marker anywhere in the text), never by parsing; stored files depend on exactly this.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,10 @@ std::string cutTag(std::string& text, std::string_view name);
 // cutTag into value; false (text unchanged) when no element of that name is left to cut, so an
 // empty element can be told from the end of a list.
 bool cutNextTag(std::string& text, std::string_view name, std::string& value);
+// The value of the next element called name from position at on, and at moved past its end;
+// nothing, and at unchanged, when no whole element is left. Reads a long run of elements without
+// copying the text, where cutting each off a copy would cost its whole length every time.
+std::optional<std::string_view> nextElement(std::string_view text, std::string_view name, std::size_t& at);
 
 // The value as a whole signed 32-bit integer, or fallback.
 std::int32_t getTagInt(std::string_view text, std::string_view name, std::int32_t fallback);
