@@ -6,13 +6,9 @@
 #include "examstart.h"
 #include "filebytes.h"
 #include "jobpages.h"
-#include "languagechoice.h"
 #include "launcher.h"
-#include "ovfile.h"
 #include "paths.h"
-#include "programfolder.h"
 #include "reviewsettings.h"
-#include "standaloneprogram.h"
 #include "tagtext.h"
 #include "textoperations.h"
 #include "tmainform.h"
@@ -23,12 +19,9 @@
 
 namespace {
 
-constexpr const char* examProgramName = "OVX";
-
 // Language texts of the engine that these jobs show.
 enum BankText {
     writingBank = 1000,
-    oldExamProgram = 1142,
     bankTitle = 1143,
     bankFilter = 1144,
     programTitle = 1145,
@@ -130,9 +123,7 @@ bool Run::writeBank()
 bool Run::finishProgram()
 {
     const std::string program = paths::changeExtension(output, ".exe");
-    const std::string languageFile = languagechoice::languageFile(platform::programFolder(), engine.languageName);
-    const filebytes::WriteResult written =
-        standaloneprogram::write(examProgram, getTag(ovOpen(languageFile), "exam"), output, program);
+    const filebytes::WriteResult written = examstart::writeProgram(engine, examProgram, output, program);
     removeFile(output);
     if (!written.ok) {
         show(text(programNotWritten) + crLf + crLf + program + crLf + written.error);
@@ -166,12 +157,9 @@ bool Run::offerBank()
 bool Run::makeBank()
 {
     if (standalone) {
-        examProgram = paths::join(platform::programFolder(), examProgramName);
-        const bool beside = paths::isExistingFile(examProgram);
-        if (!beside || !examstart::isUsable(engine))
-            show(text(oldExamProgram));
+        examProgram = examstart::programBeside(engine);
         // Without the exam program's file there is no program to carry the test.
-        if (!beside)
+        if (examProgram.empty())
             return false;
     }
     if (!chooseOutput())

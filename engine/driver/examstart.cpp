@@ -3,7 +3,13 @@
 #include "enginekeys.h"
 #include "examlaunchfile.h"
 #include "integertext.h"
+#include "languagechoice.h"
 #include "launcher.h"
+#include "ovfile.h"
+#include "paths.h"
+#include "programfolder.h"
+#include "standaloneprogram.h"
+#include "tagtext.h"
 #include "textoperations.h"
 #include "tmainform.h"
 #include "tovdlg.h"
@@ -12,6 +18,8 @@ namespace examstart {
 namespace {
 
 constexpr int examNotStarted = 1187;
+constexpr int noUsableExamProgram = 1142;
+constexpr const char* examProgramName = "OVX";
 
 int examMajorVersion(TMainForm& engine)
 {
@@ -58,6 +66,22 @@ void openBank(TMainForm& engine, const std::string& bankPath)
     }
     if (!started)
         showNotStarted(engine, engine.examProgramPath);
+}
+
+std::string programBeside(TMainForm& engine)
+{
+    const std::string program = paths::join(platform::programFolder(), examProgramName);
+    const bool beside = paths::isExistingFile(program);
+    if (!beside || !isUsable(engine))
+        engine.ovDlg->showMessageBox(engine.messageText(noUsableExamProgram), TovDlg::modeOk, TovDlg::defaultYes);
+    return beside ? program : std::string();
+}
+
+filebytes::WriteResult writeProgram(TMainForm& engine, const std::string& examProgram, const std::string& bankPath,
+                                    const std::string& target)
+{
+    const std::string languageFile = languagechoice::languageFile(platform::programFolder(), engine.languageName);
+    return standaloneprogram::write(examProgram, getTag(ovOpen(languageFile), "exam"), bankPath, target);
 }
 
 } // namespace examstart

@@ -3,6 +3,8 @@
 // new enough, and opening a bank in it, through the bank file type when the exam program was
 // found that way, else by the launch file and the exam program beside the engine.
 
+#include "filebytes.h"
+
 #include <string>
 
 class TMainForm;
@@ -21,5 +23,14 @@ bool isUsable(TMainForm& engine);
 // file cannot be left), says so with engine text examNotStarted. Nothing happens when no exam
 // program was found (the job has said so already).
 void openBank(TMainForm& engine, const std::string& bankPath);
+
+// The exam program beside the engine, which carries standalone programs. Says so with engine
+// text 1142 when it is missing or the one found at the start is not usable; "" when it is missing.
+std::string programBeside(TMainForm& engine);
+
+// Writes the standalone program target from the exam program examProgram, the exam section of the
+// run's language file and the bank at bankPath (standaloneprogram::write).
+filebytes::WriteResult writeProgram(TMainForm& engine, const std::string& examProgram, const std::string& bankPath,
+                                    const std::string& target);
 
 } // namespace examstart

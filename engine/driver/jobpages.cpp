@@ -51,10 +51,10 @@ PreparationSources sources(TMainForm& engine)
     return sources;
 }
 
-bool prepare(TMainForm& engine, bool bankMode)
+bool prepare(TMainForm& engine, bool bankMode, bool rename, int mode)
 {
-    const std::string report = engine.exporter.prepareTest(paths::folderOf(engine.jobFile), bankMode, true,
-                                                           ovExport::wholeTest, engine.jobText, sources(engine));
+    const std::string report = engine.exporter.prepareTest(paths::folderOf(engine.jobFile), bankMode, rename, mode,
+                                                           engine.jobText, sources(engine));
     const std::string names = report.size() > 2 ? report.substr(2) : std::string();
     const auto show = [&engine](const std::string& message) {
         engine.ovDlg->showMessageBox(message, TovDlg::modeOk, TovDlg::defaultYes);

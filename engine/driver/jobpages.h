@@ -3,6 +3,7 @@
 // references of the job, the exporter's preparation of the pages with the report of the pages
 // left out, the job as the page writer takes it, and the settings file beside the test list.
 
+#include "ovexport.h"
 #include "preparationsources.h"
 #include "webjob.h"
 
@@ -19,10 +20,11 @@ void collect(TMainForm& engine);
 // What the exporter takes from the main form to prepare the pages and fill output folders.
 PreparationSources sources(TMainForm& engine);
 
-// Prepares the collected pages (prepareTest, mode wholeTest) and tells the author of the pages
-// left out: newer or protected pages are named; for missing files the author is asked whether to
-// go on. False when the author said No.
-bool prepare(TMainForm& engine, bool bankMode);
+// Prepares the collected pages (prepareTest, mode wholeTest unless another is given; rename gives
+// the media their output names) and tells the author of the pages left out: newer or protected
+// pages are named; for missing files the author is asked whether to go on. False when the author
+// said No.
+bool prepare(TMainForm& engine, bool bankMode, bool rename = true, int mode = ovExport::wholeTest);
 
 // The running job as the question page writer takes it, with the templates given; messages are
 // shown with OK. No progress.

@@ -47,16 +47,6 @@ std::string previewSettings(const TMainForm& engine)
     return setTag(settings, "questionPreview", "1");
 }
 
-// The control style found by the master style's name, and its colour.
-void applyControlStyle(TMainForm& engine, const std::vector<std::string>& styleFolders)
-{
-    const controlstyle::Choice choice = controlstyle::chooseForPreview(
-        getTag(engine.jobText, "controlStyle"), engine.masterStyleName, styleFolders, platform::programFolder());
-    if (!choice.actual.empty())
-        engine.jobText = setTag(engine.jobText, "controlStyleActual", choice.actual);
-    engine.jobText = setTag(engine.jobText, "ControlColour", choice.colour);
-}
-
 // The preview bank, its folder made and an earlier bank gone; "" (after the message) when the
 // runtime folder cannot be used.
 std::string previewBankPath(TMainForm& engine)
@@ -94,9 +84,8 @@ bool QuestionPreviewJob::run(TMainForm& engine, int)
         return false;
     if (!examstart::isUsable(engine))
         showPreviewMessage(engine, engine.messageText(examTooOldForPreview));
-    const std::vector<std::string> styleFolders = controlstyle::styleFolders(platform::programFolder());
     engine.jobText = previewSettings(engine);
-    applyControlStyle(engine, styleFolders);
+    controlstyle::applyPreviewChoice(engine.jobText, engine.masterStyleName, platform::programFolder());
 
     if (!jobpages::prepare(engine, true))
         return false;

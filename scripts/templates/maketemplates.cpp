@@ -1,6 +1,7 @@
 // Writes the page templates of the program folder through the suite's file envelope: those of
-// the "Templates" folder, the pages File New starts from, and those of "SimpleTemplates/
-// Conversion", the pages old simple sets are converted into:
+// the "Templates" folder, the pages File New starts from, those of "SimpleTemplates/
+// Conversion", the pages old simple sets are converted into, and "Settings/Contents.ovq", the
+// page the engine makes a course's contents from:
 //   maketemplates <program folder>
 // A template is one entry of the tables below: its folder, name, page settings and objects, each
 // object made from its kind's default property text with the values that differ. Only kinds
@@ -136,6 +137,7 @@ TemplateObject placeBox(int k)
 constexpr const char* pageTemplates = "Templates";
 constexpr const char* questionTemplates = "Templates/Questions";
 constexpr const char* conversionTemplates = "SimpleTemplates/Conversion";
+constexpr const char* engineSettings = "Settings";
 
 const std::vector<PageTemplate> templates = {
     {pageTemplates, "Blank page with frame", {},
@@ -254,6 +256,19 @@ std::vector<PageTemplate> conversionTemplateTable()
     return pages;
 }
 
+// The contents page: a title, a line for the reader and the text the engine looks for to put the
+// list of tests in its place, from its own top down, one line of its fixed height apart. That text
+// is the engine's English text 1171: contents in other languages need a page of their own.
+PageTemplate contentsTemplate()
+{
+    return {engineSettings, "Contents", {},
+            {styled(text(idOf('T', 1), "Title", "Contents", 40, 30, rightEdge), {{"ovFontSize", "20"}, {"ovBold", "1"}}),
+             styled(text(idOf('T', 2), "Introduction", "Choose a test from the list below.", 40, 80, rightEdge),
+                    {{"ovFontSize", "12"}}),
+             styled(text(idOf('T', 3), "List of tests", "List of tests here", 60, 130, rightEdge),
+                    {{"textHeight", "20"}})}};
+}
+
 std::string pageTextOf(const PageTemplate& page)
 {
     std::string elements = questionpage::element("ovBackground", ovBackground::defaultProps());
@@ -273,6 +288,7 @@ int main(int argc, char** argv)
     std::vector<PageTemplate> all = templates;
     for (PageTemplate& page : conversionTemplateTable())
         all.push_back(std::move(page));
+    all.push_back(contentsTemplate());
     for (const PageTemplate& page : all) {
         const std::filesystem::path folder = std::filesystem::path(argv[1]) / page.folder;
         std::error_code error;

@@ -3,6 +3,7 @@
 #include "colourtext.h"
 #include "ovfile.h"
 #include "paths.h"
+#include "tagtext.h"
 #include "textoperations.h"
 
 #include <algorithm>
@@ -114,6 +115,15 @@ Choice chooseForPreview(const std::string& listStyle, const std::string& masterS
     searchByName(masterStyle, folders, programFolder, style, choice.actual);
     choice.colour = styleColour(programFolder, style);
     return choice;
+}
+
+void applyPreviewChoice(std::string& jobText, const std::string& masterStyle, const std::string& programFolder)
+{
+    const Choice choice =
+        chooseForPreview(getTag(jobText, "controlStyle"), masterStyle, styleFolders(programFolder), programFolder);
+    if (!choice.actual.empty())
+        jobText = setTag(jobText, "controlStyleActual", choice.actual);
+    jobText = setTag(jobText, "ControlColour", choice.colour);
 }
 
 } // namespace controlstyle

@@ -37,4 +37,8 @@ Choice choose(const std::string& listStyle, const std::string& testStyle, const 
 Choice chooseForPreview(const std::string& listStyle, const std::string& masterStyle,
                         const std::vector<std::string>& folders, const std::string& programFolder);
 
+// Sets the page preview's choice into jobText, from its "controlStyle": "controlStyleActual" when
+// the choice names a style folder, and "ControlColour". The contents program chooses the same way.
+void applyPreviewChoice(std::string& jobText, const std::string& masterStyle, const std::string& programFolder);
+
 } // namespace controlstyle

@@ -1,0 +1,35 @@
+#include "cdfolder.h"
+
+#include "filecopy.h"
+#include "paths.h"
+#include "programfolder.h"
+
+#include <filesystem>
+
+namespace cdfolder {
+
+std::string autorunText(std::string_view opened, bool throughStartProgram)
+{
+    return std::string("[autorun]\r\nopen=") + (throughStartProgram ? std::string(startProgram) + " " : "")
+        + std::string(opened) + "\r\nicon=" + icon + "\r\n";
+}
+
+std::string copyWhenMissing(const std::string& source, const std::string& folder, const std::string& name)
+{
+    const std::string target = paths::join(folder, name);
+    const filebytes::CopyResult copied =
+        filebytes::copyNew(paths::join(platform::programFolder(), "Settings/" + source), target);
+    if (copied.status == filebytes::CopyStatus::Failed)
+        return target + ": " + copied.error;
+    if (copied.status == filebytes::CopyStatus::Copied && name == startProgram) {
+        namespace fs = std::filesystem;
+        std::error_code error;
+        fs::permissions(paths::nativePath(target), fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
+                        fs::perm_options::add, error);
+        if (error)
+            return target + ": " + error.message();
+    }
+    return {};
+}
+
+} // namespace cdfolder

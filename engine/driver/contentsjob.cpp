@@ -1,0 +1,263 @@
+#include "contentsjob.h"
+
+#include "cdfolder.h"
+#include "codepage.h"
+#include "contentspage.h"
+#include "controlstyle.h"
+#include "datestamp.h"
+#include "dialogcomponent.h"
+#include "examstart.h"
+#include "filebytes.h"
+#include "jobpages.h"
+#include "launcher.h"
+#include "ovfile.h"
+#include "paths.h"
+#include "programfolder.h"
+#include "reviewsettings.h"
+#include "singlewebpage.h"
+#include "tagtext.h"
+#include "testlistfile.h"
+#include "textoperations.h"
+#include "tmainform.h"
+#include "tovdlg.h"
+#include "tovprog.h"
+
+#include <filesystem>
+
+namespace {
+
+enum ContentsText {
+    contentsProgramTitle = 1145,
+    contentsProgramFilter = 1146,
+    contentsBankNotWritten = 1185,
+    contentsProgramNotWritten = 1186,
+    contentsWithoutMedia = 1153,
+    listMarker = 1171,
+    noListMarker = 1172,
+    openContents = 1174,
+    contentsCaption = 1175,
+    makingContents = 1176,
+    contentsNotWritten = 1191,
+};
+
+constexpr const char* builtInContentsPage = "Settings/Contents.ovq";
+constexpr const char* preparedPageSuffix = "temp4453.ovq";
+
+// Files the job makes for its own use, removed whichever way it ends.
+class TemporaryFiles {
+public:
+    TemporaryFiles() = default;
+    TemporaryFiles(const TemporaryFiles&) = delete;
+    TemporaryFiles& operator=(const TemporaryFiles&) = delete;
+    ~TemporaryFiles()
+    {
+        for (const std::string& file : files) {
+            std::error_code ignored;
+            std::filesystem::remove(paths::nativePath(file), ignored);
+        }
+    }
+    const std::string& add(std::string file) { return files.emplace_back(std::move(file)); }
+
+private:
+    std::vector<std::string> files;
+};
+
+class ContentsRun {
+public:
+    ContentsRun(TMainForm& engine, int kind) : engine(engine), kind(kind) {}
+
+    void makeContents();
+
+private:
+    bool isWeb() const { return kind == ContentsJob::webContents || kind == ContentsJob::authorsWebContents; }
+    bool isAuthorsPage() const { return kind == ContentsJob::authorsWebContents || kind == ContentsJob::authorsContentsProgram; }
+    std::string text(int n) const { return engine.messageText(n); }
+    void show(const std::string& message) const { engine.ovDlg->showMessageBox(message, TovDlg::modeOk, TovDlg::defaultYes); }
+    bool ask(const std::string& message) const
+    {
+        return engine.ovDlg->showMessageBox(message, TovDlg::modeYesNo, TovDlg::defaultYes) != TovDlg::mrNo;
+    }
+    void showUnwritten() const;
+
+    bool readPage();
+    bool chooseOutput(DialogComponent& dialog, std::string& rememberedFolder, const char* proposed);
+    bool makeWebContents();
+    bool makeContentsProgram();
+    bool preparePage();
+    void setProgramSettings(const std::string& menu);
+    bool finishFolder();
+    void offer() const;
+
+    TMainForm& engine;
+    const int kind;
+    std::string output; // the contents page or program
+    std::string folder; // the folder it is in, with a trailing "/"
+    std::vector<std::string> unwritten;
+    TemporaryFiles temporaries;
+};
+
+void ContentsRun::showUnwritten() const
+{
+    std::string names;
+    for (const std::string& file : unwritten)
+        names += crLf + file;
+    show(text(contentsNotWritten) + crLf + names);
+}
+
+// The page the contents are made from; false when the author's page lacks the marker and the
+// author does not want to go on.
+bool ContentsRun::readPage()
+{
+    engine.jobFile = getTag(engine.jobText, "qfile3758");
+    if (engine.jobFile.empty())
+        engine.jobFile = paths::join(platform::programFolder(), builtInContentsPage);
+    engine.jobText = ovOpen(engine.jobFile);
+    if (isAuthorsPage() && engine.jobText.find(text(listMarker)) == std::string::npos && !ask(text(noListMarker)))
+        return false;
+    engine.questionCount = 1;
+    engine.questionFiles[0] = engine.jobFile;
+    engine.questionRefs[0] = testlistfile::newReference(engine.jobFile);
+    return true;
+}
+
+bool ContentsRun::chooseOutput(DialogComponent& dialog, std::string& rememberedFolder, const char* proposed)
+{
+    dialog.initialDir = codepage::toQString(rememberedFolder);
+    dialog.fileName = codepage::toQString(proposed);
+    if (!dialog.execute(&engine))
+        return false;
+    output = codepage::fromQString(dialog.fileName);
+    folder = paths::folderOf(output);
+    rememberedFolder = folder;
+    return true;
+}
+
+bool ContentsRun::makeWebContents()
+{
+    if (!chooseOutput(*engine.SaveWebDialog, engine.lastWebOutputDir, "Contents.html"))
+        return false;
+    engine.ovProg->initProgress(0, 100);
+    engine.ovProg->showProgress(0, text(contentsCaption), text(makingContents));
+    const std::optional<std::string> page = singlewebpage::write(engine, folder, unwritten);
+    if (!page)
+        return false;
+    engine.ovProg->stepProgress();
+    if (const std::string failed = cdfolder::copyWhenMissing("Helper/start.exe", folder, cdfolder::startProgram);
+        !failed.empty())
+        unwritten.push_back(failed);
+    return true;
+}
+
+// The contents page with its list of tests in place of the marker, saved as the prepared page
+// that the bank is made from; false when it could not be saved.
+bool ContentsRun::preparePage()
+{
+    const contentspage::Split split =
+        contentspage::takeListTemplate(getTag(engine.jobText, "ovQuestion"), text(listMarker));
+    const std::string prepared = temporaries.add(paths::changeExtension(output, "") + preparedPageSuffix);
+    const filebytes::WriteResult saved = envelope::saveFile("<ovQuestion>" + split.page + "</ovQuestion>", prepared);
+    if (!saved.ok) {
+        unwritten.push_back(prepared + ": " + saved.error);
+        return false;
+    }
+    engine.questionFiles[0] = prepared;
+    engine.questionRefs[0] = testlistfile::newReference(prepared);
+    return true;
+}
+
+// The settings of the contents program: the default test settings with the contents menu.
+void ContentsRun::setProgramSettings(const std::string& menu)
+{
+    std::string& settings = engine.jobText;
+    settings = getTag(engine.configText(), "defaultQuestionListSettings");
+    if (settings.empty())
+        settings = engine.defaultTestSettings;
+    settings = setTag(settings, "creationdate", dateStamp());
+    settings = setTag(settings, "creationDisplayDate", displayDate());
+    if (engine.expertReview)
+        setReviewSettings(settings);
+    settings = setTag(settings, "cSetG", std::to_string(engine.charSet));
+    settings = setTag(settings, "contentMenu", menu);
+    settings = setTag(settings, "isContentList", "1");
+    settings = setTag(settings, "TestName", paths::changeExtension(paths::fileName(output), ""));
+    controlstyle::applyPreviewChoice(settings, engine.masterStyleName, platform::programFolder());
+}
+
+bool ContentsRun::makeContentsProgram()
+{
+    const std::string examProgram = examstart::programBeside(engine);
+    // Without the exam program's file there is no program to carry the contents.
+    if (examProgram.empty())
+        return false;
+    DialogComponent& dialog = *engine.SaveBankDialog;
+    dialog.filter = codepage::toQString(text(contentsProgramFilter));
+    dialog.title = codepage::toQString(text(contentsProgramTitle));
+    if (!chooseOutput(dialog, engine.lastBankOutputDir, "Contents.exe"))
+        return false;
+    if (!preparePage())
+        return false;
+    setProgramSettings("");
+    if (!jobpages::prepare(engine, true))
+        return false;
+    const std::string bank = temporaries.add(paths::changeExtension(output, ".ovz"));
+    const bankfile::WriteResult written = engine.exporter.writeBank(bank, true, engine.jobText);
+    if (!written.ok) {
+        show(text(contentsBankNotWritten) + crLf + crLf + bank + crLf + written.error);
+        return false;
+    }
+    if (!written.mediaWritten) {
+        show(text(contentsWithoutMedia));
+        return false;
+    }
+    const filebytes::WriteResult program = examstart::writeProgram(engine, examProgram, bank, output);
+    if (!program.ok) {
+        show(text(contentsProgramNotWritten) + crLf + crLf + output + crLf + program.error);
+        return false;
+    }
+    return true;
+}
+
+// The icon and AUTORUN.INF; false when something of the contents could not be written.
+bool ContentsRun::finishFolder()
+{
+    if (const std::string failed = cdfolder::copyWhenMissing(cdfolder::icon, folder, cdfolder::icon); !failed.empty())
+        unwritten.push_back(failed);
+    engine.ovProg->stepProgress();
+    const std::string autorun = paths::join(folder, cdfolder::autorunFile);
+    const filebytes::WriteResult written = filebytes::write(autorun, cdfolder::autorunText(paths::fileName(output), isWeb()));
+    if (!written.ok)
+        unwritten.push_back(autorun + ": " + written.error);
+    engine.ovProg->hide();
+    if (unwritten.empty())
+        return true;
+    showUnwritten();
+    return false;
+}
+
+void ContentsRun::offer() const
+{
+    if (!ask(text(openContents)))
+        return;
+    if (isWeb())
+        platform::launcher().openDocument(output);
+    else
+        platform::launcher().startProgram(output, {}, folder);
+}
+
+void ContentsRun::makeContents()
+{
+    if (!readPage())
+        return;
+    const bool made = isWeb() ? makeWebContents() : makeContentsProgram();
+    if (made && finishFolder())
+        offer();
+    engine.ovProg->hide();
+}
+
+} // namespace
+
+bool ContentsJob::run(TMainForm& engine, int kind)
+{
+    ContentsRun(engine, kind).makeContents();
+    return false;
+}

@@ -1,0 +1,123 @@
+#include "packagejob.h"
+
+#include "codepage.h"
+#include "dialogcomponent.h"
+#include "jobpages.h"
+#include "paths.h"
+#include "textoperations.h"
+#include "tmainform.h"
+#include "tovdlg.h"
+#include "tovprog.h"
+#include "webtestnames.h"
+
+namespace {
+
+enum PackageText {
+    noPages = 1148,
+    packageCaption = 1168,
+    preparingPackage = 1169,
+    packageNotWritten = 1191,
+};
+
+class PackageRun {
+public:
+    PackageRun(TMainForm& engine, const PackageKind& kind, std::set<std::string>& written)
+        : engine(engine), kind(kind), written(written)
+    {
+    }
+
+    bool makePackage();
+
+private:
+    std::string text(int n) const { return engine.messageText(n); }
+    void show(const std::string& message) const { engine.ovDlg->showMessageBox(message, TovDlg::modeOk, TovDlg::defaultYes); }
+    bool chooseOutput();
+    void write();
+
+    TMainForm& engine;
+    const PackageKind& kind;
+    std::set<std::string>& written;
+    std::string output;
+};
+
+bool PackageRun::chooseOutput()
+{
+    const std::string listName = paths::fileName(engine.jobFile);
+    std::string name = packageName(listName.substr(0, listName.size() - std::min<std::size_t>(4, listName.size())),
+                                   kind.extension);
+    if (!engine.outputChosen) {
+        DialogComponent& dialog = *(engine.*kind.dialog);
+        dialog.initialDir = codepage::toQString(engine.lastScormOutputDir);
+        dialog.fileName = codepage::toQString(name);
+        if (!dialog.execute(&engine))
+            return false;
+        const std::string chosen = codepage::fromQString(dialog.fileName);
+        engine.lastScormOutputDir = paths::folderOf(chosen);
+        name = packageName(paths::fileName(chosen), kind.extension);
+        engine.outputChosen = true;
+    }
+    output = webtestnames::freeOutputPath(paths::join(engine.lastScormOutputDir, name), written);
+    written.insert(output);
+    return true;
+}
+
+void PackageRun::write()
+{
+    const filebytes::WriteResult result = kind.write(engine, output);
+    engine.ovProg->hide();
+    if (!result.ok)
+        show(text(packageNotWritten) + crLf + crLf + output + crLf + result.error);
+}
+
+bool PackageRun::makePackage()
+{
+    if (!chooseOutput())
+        return false;
+    engine.questionCount = 0;
+    jobpages::collect(engine);
+    if (engine.questionCount == 0) {
+        show(text(noPages));
+        return true;
+    }
+    engine.ovProg->initProgress(0, engine.questionCount);
+    engine.ovProg->showProgress(0, text(packageCaption), text(preparingPackage));
+    if (jobpages::prepare(engine, false, false, ovExport::package)) {
+        engine.ovProg->showProgress(-1, "", "");
+        write();
+    }
+    engine.ovProg->hide();
+    return true;
+}
+
+filebytes::WriteResult writeVersion4(TMainForm& engine, const std::string& output)
+{
+    Version4Progress progress;
+    progress.messageText = [&engine](int n) { return engine.messageText(n); };
+    progress.initProgress = [&engine](int position, int maximum) { engine.ovProg->initProgress(position, maximum); };
+    progress.showProgress = [&engine](int position, const std::string& title, const std::string& label) {
+        engine.ovProg->showProgress(position, title, label);
+    };
+    progress.stepProgress = [&engine] { engine.ovProg->stepProgress(); };
+    return engine.exporter.writeVersion4Export(paths::folderOf(engine.jobFile), output, progress);
+}
+
+} // namespace
+
+bool PackageJob::run(TMainForm& engine, int)
+{
+    return PackageRun(engine, kind, written).makePackage();
+}
+
+std::unique_ptr<PackageJob> version4PackageJob()
+{
+    return std::make_unique<PackageJob>(PackageKind{".ov4", &TMainForm::SaveExportPackage, writeVersion4});
+}
+
+std::string packageName(std::string_view name, std::string_view extension)
+{
+    std::string kept;
+    for (const char c : name)
+        if (c != '\'' && c != ',' && c != '"' && c != '/' && c != '\\')
+            kept += c;
+    return paths::changeExtension(kept, extension);
+}

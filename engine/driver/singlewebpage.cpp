@@ -1,0 +1,76 @@
+#include "singlewebpage.h"
+
+#include "exportertemplates.h"
+#include "filebytes.h"
+#include "filecopy.h"
+#include "jobpages.h"
+#include "outputfolder.h"
+#include "paths.h"
+#include "programfolder.h"
+#include "questionpagewriter.h"
+#include "tmainform.h"
+#include "tovdlg.h"
+
+#include <filesystem>
+
+namespace singlewebpage {
+namespace {
+
+constexpr const char* mediaFolder = "ovresources";
+
+// The page's media beside it, in a folder of the engine's own that an earlier run's copies
+// leave first, so a medium changed since shows as it is now.
+bool copyMedia(TMainForm& engine, const std::string& folder)
+{
+    const std::string media = paths::join(folder, mediaFolder);
+    outputfolder::Result result = outputfolder::makeReady(media);
+    if (result.ok)
+        result = engine.exporter.copyMediaFiles(paths::withTrailingSeparator(media));
+    if (!result.ok)
+        engine.ovDlg->showMessageBox(outputfolder::message(engine.messageText(outputfolder::refusedText), result),
+                                     TovDlg::modeOk, TovDlg::defaultYes);
+    return result.ok;
+}
+
+// The blank picture and page that the page's layers and sound frame load beside it, as a web
+// test's folder has them; an existing file of either name is left as it is.
+void addLayerFiles(const std::string& folder, std::vector<std::string>& unwritten)
+{
+    const std::string blankPicture = paths::join(folder, "buttons/blank.gif");
+    std::error_code error;
+    std::filesystem::create_directories(paths::nativePath(paths::folderOf(blankPicture)), error);
+    const filebytes::CopyResult copied =
+        filebytes::copyNew(paths::join(platform::programFolder(), "buttons/blank.gif"), blankPicture);
+    if (error || copied.status == filebytes::CopyStatus::Failed)
+        unwritten.push_back(blankPicture + ": " + (error ? error.message() : copied.error));
+    const std::string blankPage = paths::join(folder, "blank.htm");
+    if (!paths::isExistingFile(blankPage)) {
+        const filebytes::WriteResult written = filebytes::write(blankPage, "<html><body></body></html>");
+        if (!written.ok)
+            unwritten.push_back(blankPage + ": " + written.error);
+    }
+}
+
+} // namespace
+
+std::optional<std::string> write(TMainForm& engine, const std::string& folder, std::vector<std::string>& unwritten)
+{
+    engine.exporter.prepareTest(paths::folderOf(engine.jobFile), false, true, ovExport::singlePage, engine.jobText,
+                                jobpages::sources(engine));
+    engine.exporter.htmlCharset = engine.htmlLanguageTag;
+    if (!copyMedia(engine, folder))
+        return std::nullopt;
+    addLayerFiles(folder, unwritten);
+    ExporterTemplates templates(engine.exporter);
+    const QuestionPages pages =
+        QuestionPageWriter(engine.exporter, jobpages::webJob(engine, templates)).writeQuestionPages("");
+    for (const SideFile& file : pages.sideFiles) {
+        const std::string path = paths::join(folder, file.path);
+        const filebytes::WriteResult written = filebytes::write(path, file.bytes);
+        if (!written.ok)
+            unwritten.push_back(path + ": " + written.error);
+    }
+    return pages.html;
+}
+
+} // namespace singlewebpage

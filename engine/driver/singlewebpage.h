@@ -1,0 +1,21 @@
+#pragma once
+// One prepared page written as a web page of its own, for the page preview and the contents
+// page: its media go into "ovresources/" of the page's folder (emptied first of an earlier
+// run's copies), the blank picture and page that its layers load beside it, and the side files
+// the page writer makes.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class TMainForm;
+
+namespace singlewebpage {
+
+// Prepares the running job's one page (the first of questionFiles, the job text its page text)
+// in single-page mode without showing the preparation's report, and writes it: the page's HTML,
+// its files written into folder; the files that could not be written are added to unwritten,
+// each with the reason. Nothing when the media folder was refused (its message shown).
+std::optional<std::string> write(TMainForm& engine, const std::string& folder, std::vector<std::string>& unwritten);
+
+} // namespace singlewebpage
