@@ -3,8 +3,9 @@
 // question with Yes, every message with OK and the SCORM details with their start values, each
 // printed; programs the engine would start are printed and not started; helpers it waits for
 // (the archiver) are run. Used by the run script and by tests.
-//   runengine [--list <test list>] [--program-folder <folder>] [--exam <program>] --output <folder>
-// With --list the job is first left in the settings store as the editor leaves it. With --exam,
+//   runengine [--list <test list> | --job <short job text>] [--program-folder <folder>] [--exam <program>]
+//             --output <folder>
+// With --list or --job the job is first left in the settings store as the editor leaves it. With --exam,
 // when the engine starts the exam program, the given program (openbank, say) runs in its place
 // with the same arguments, and the engine waits for it. The program folder is "bin/" beside the
 // "tools/" folder of this program unless another is given.
@@ -89,7 +90,8 @@ public:
 
 int usage()
 {
-    std::cerr << "usage: runengine [--list <test list>] [--program-folder <folder>] [--exam <program>] --output <folder>\n";
+    std::cerr << "usage: runengine [--list <test list> | --job <short job text>] [--program-folder <folder>] "
+                 "[--exam <program>] --output <folder>\n";
     return 2;
 }
 
@@ -97,11 +99,13 @@ int usage()
 
 int main(int argc, char** argv)
 {
-    std::string list, output, programFolder, examStandIn;
+    std::string list, job, output, programFolder, examStandIn;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         if (option == "--list")
             list = argv[i + 1];
+        else if (option == "--job")
+            job = argv[i + 1];
         else if (option == "--output")
             output = argv[i + 1];
         else if (option == "--program-folder")
@@ -111,7 +115,7 @@ int main(int argc, char** argv)
         else
             return usage();
     }
-    if (output.empty() || argc % 2 == 0)
+    if (output.empty() || argc % 2 == 0 || (!list.empty() && !job.empty()))
         return usage();
     if (programFolder.empty()) {
         std::error_code ignored;
@@ -119,9 +123,9 @@ int main(int argc, char** argv)
         programFolder = (tools.parent_path() / "bin").string();
     }
     platform::setProgramFolder(paths::withTrailingSeparator(codepage::fromUtf8(programFolder)));
-    if (!list.empty()) {
+    if (!list.empty() || !job.empty()) {
         platform::Registry registry;
-        if (!enginejobs::write(registry, {codepage::fromUtf8(list), {}, false})) {
+        if (!enginejobs::write(registry, {codepage::fromUtf8(list.empty() ? job : list), {}, false})) {
             std::cerr << "runengine: the job could not be written into the settings store\n";
             return 1;
         }

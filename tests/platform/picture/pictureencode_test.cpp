@@ -132,3 +132,40 @@ TEST(PictureEncode, RefusesWhatCannotBeWritten)
 }
 
 } // namespace
+
+namespace {
+
+// An icon opens in Qt's own icon reader with every pixel as it was, alpha included, whatever
+// the width (mask rows are padded to 32 bits) and for the largest size, whose directory says 0.
+// Qt keeps the colours premultiplied, so they are compared as such.
+TEST(PictureEncode, IconOpensInQtWithEveryPixelAndItsAlpha)
+{
+    for (const auto& [width, height] : {std::pair{32, 32}, {13, 7}, {256, 256}}) {
+        const picture::Image image = fixtures::photoLike(width, height, true);
+        const picture::Encoded icon = picture::encodeIcon(image);
+        ASSERT_TRUE(icon.ok) << icon.error;
+        const QImage read = QImage::fromData(QByteArray::fromStdString(icon.bytes), "ICO");
+        ASSERT_FALSE(read.isNull()) << width << "x" << height;
+        const picture::Image back = picture::fromQImage(read);
+        EXPECT_EQ(back.width, width);
+        EXPECT_EQ(back.height, height);
+        ASSERT_EQ(back.rgba.size(), image.rgba.size());
+        int wrong = 0;
+        for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
+            const int alpha = image.rgba[i + 3];
+            wrong += back.rgba[i + 3] != alpha;
+            for (std::size_t c = 0; c < 3; ++c)
+                wrong += std::abs(back.rgba[i + c] * alpha - image.rgba[i + c] * alpha) > 2 * 255;
+        }
+        EXPECT_EQ(wrong, 0) << width << "x" << height;
+    }
+}
+
+TEST(PictureEncode, AnIconRefusesSizesItsDirectoryCannotHold)
+{
+    for (const auto& [width, height] : {std::pair{257, 16}, {16, 0}})
+        EXPECT_FALSE(picture::encodeIcon(picture::Image{width, height, std::vector<std::uint8_t>(std::size_t(width) * height * 4)}).ok);
+    EXPECT_FALSE(picture::encodeIcon(picture::Image{4, 4, std::vector<std::uint8_t>(10)}).ok) << "pixels missing";
+}
+
+} // namespace
