@@ -63,10 +63,10 @@ bool PackageRun::chooseOutput()
 
 void PackageRun::write()
 {
-    const filebytes::WriteResult result = kind.write(engine, output);
+    const std::string failure = kind.write(engine, output);
     engine.ovProg->hide();
-    if (!result.ok)
-        show(text(packageNotWritten) + crLf + crLf + output + crLf + result.error);
+    if (!failure.empty())
+        show(failure);
 }
 
 bool PackageRun::makePackage()
@@ -89,7 +89,7 @@ bool PackageRun::makePackage()
     return true;
 }
 
-filebytes::WriteResult writeVersion4(TMainForm& engine, const std::string& output)
+std::string writeVersion4(TMainForm& engine, const std::string& output)
 {
     Version4Progress progress;
     progress.messageText = [&engine](int n) { return engine.messageText(n); };
@@ -98,7 +98,9 @@ filebytes::WriteResult writeVersion4(TMainForm& engine, const std::string& outpu
         engine.ovProg->showProgress(position, title, label);
     };
     progress.stepProgress = [&engine] { engine.ovProg->stepProgress(); };
-    return engine.exporter.writeVersion4Export(paths::folderOf(engine.jobFile), output, progress);
+    const filebytes::WriteResult written =
+        engine.exporter.writeVersion4Export(paths::folderOf(engine.jobFile), output, progress);
+    return written.ok ? std::string() : engine.messageText(packageNotWritten) + crLf + crLf + output + crLf + written.error;
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 // the place once per run), gather up to TMainForm::questionLimit pages, let the exporter prepare
 // them, say which pages it had to leave out, and hand the prepared pages to their writer.
 
-#include "filebytes.h"
 #include "jobdriver.h"
 
 #include <functional>
@@ -19,8 +18,9 @@ class DialogComponent;
 struct PackageKind {
     std::string extension;                           // ".zip", ".ov4"
     DialogComponent* TMainForm::*dialog = nullptr;   // the save dialog of the main form
-    // Writes the prepared pages of the running job to output.
-    std::function<filebytes::WriteResult(TMainForm& engine, const std::string& output)> write;
+    // Writes the prepared pages of the running job to output: "" when it did, else the message
+    // that says why not.
+    std::function<std::string(TMainForm& engine, const std::string& output)> write;
 };
 
 class PackageJob final : public JobDriver {

@@ -2,8 +2,9 @@
 // does (a bank named on the command line, else the launch file that the engine left in the
 // private runtime folder), opens the bank, prints what it loaded and ends. Messages are printed and
 // answered with OK. Used by the run script. With OPENBANK_SCREENSHOT naming a PNG file in its
-// environment, it saves a picture of its window there once the bank is open.
-//   openbank [openShellCall <bank>]
+// environment, it saves a picture of its window there once the bank is open. With --program it
+// starts as that program, a standalone test program or contents program, which carries its bank.
+//   openbank [--program <standalone program>] [openShellCall <bank>]
 // The program folder is "bin/" beside the "tools/" folder of this program.
 #include "banksummary.h"
 #include "codepage.h"
@@ -22,6 +23,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <string_view>
 
 int main(int argc, char** argv)
 {
@@ -45,9 +47,14 @@ int main(int argc, char** argv)
     });
 
     ExamStart start;
-    for (int i = 1; i < argc; ++i)
-        start.commandLine.push_back(codepage::fromUtf8(argv[i]));
     start.programFile = paths::join(programFolder, "OVX");
+    int first = 1;
+    if (argc > 2 && std::string_view(argv[1]) == "--program") {
+        start.programFile = codepage::fromUtf8(argv[2]);
+        first = 3;
+    }
+    for (int i = first; i < argc; ++i)
+        start.commandLine.push_back(codepage::fromUtf8(argv[i]));
     TMainForm form(start);
     form.show();
     form.state.startState = 1;

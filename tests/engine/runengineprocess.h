@@ -13,8 +13,9 @@
 
 namespace webtest {
 
-// Runs the engine on list into output; what it printed.
-inline std::string runEngine(const std::string& list, const std::string& output, const std::string& userFolder)
+// Runs the engine with the job options given ("--list", path or "--job", job text) into output;
+// what it printed.
+inline std::string runEngineJob(const QStringList& job, const std::string& output, const std::string& userFolder)
 {
     std::filesystem::create_directories(output);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -25,10 +26,16 @@ inline std::string runEngine(const std::string& list, const std::string& output,
     engine.setProcessEnvironment(environment);
     engine.setProcessChannelMode(QProcess::MergedChannels);
     engine.start(QString::fromStdString(testenv::programFolder() + "../tools/runengine"),
-                 {"--list", QString::fromStdString(list), "--output", QString::fromStdString(output)});
+                 job + QStringList{"--output", QString::fromStdString(output)});
     EXPECT_TRUE(engine.waitForFinished(300000));
     EXPECT_EQ(engine.exitCode(), 0);
     return engine.readAll().toStdString();
+}
+
+// Runs the engine on list into output; what it printed.
+inline std::string runEngine(const std::string& list, const std::string& output, const std::string& userFolder)
+{
+    return runEngineJob({"--list", QString::fromStdString(list)}, output, userFolder);
 }
 
 } // namespace webtest
