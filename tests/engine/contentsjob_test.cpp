@@ -87,14 +87,7 @@ protected:
             fs::remove_all(entry.path());
     }
 
-    std::vector<std::string> outputFiles() const
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(out()))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    std::vector<std::string> outputFiles() const { return namesIn(out()); }
 
     std::string read(const std::string& name) const { return filebytes::read(out() + name).value_or("(missing)"); }
     std::string settingsFile(const std::string& name) const

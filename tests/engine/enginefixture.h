@@ -5,6 +5,7 @@
 #include "applicationend.h"
 #include "dialogcomponent.h"
 #include "enginekeys.h"
+#include "engineprogram.h"
 #include "programfolder.h"
 #include "recordingdrivers.h"
 #include "registry.h"
@@ -19,7 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <deque>
 #include <memory>
 #include <string>
@@ -87,6 +90,28 @@ protected:
             dialog.fileName = QString::fromStdString(saveAs);
             return true;
         });
+    }
+
+    // Leaves lists in the settings store as the editor does (the first job, then the queued ones)
+    // and runs the engine with its own drivers to the end of the run.
+    TMainForm& runLists(const std::vector<std::string>& lists)
+    {
+        writeValue("processfile", lists.at(0));
+        for (std::size_t k = 1; k < lists.size(); ++k)
+            writeValue(("processfile" + std::to_string(k)).c_str(), lists[k]);
+        form = std::make_unique<TMainForm>(standardDrivers());
+        form->startCall();
+        return *form;
+    }
+
+    // The names of the entries of a folder, sorted.
+    static std::vector<std::string> namesIn(const std::string& folder)
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
     }
 
     TMainForm& start()

@@ -55,31 +55,7 @@ protected:
             return true;
         });
     }
-
-    TMainForm& runJobs(const std::vector<std::string>& lists)
-    {
-        writeValue("processfile", lists[0]);
-        for (std::size_t k = 1; k < lists.size(); ++k)
-            writeValue(("processfile" + std::to_string(k)).c_str(), lists[k]);
-        form = std::make_unique<TMainForm>(standardDrivers());
-        form->startCall();
-        return *form;
-    }
-
-    static std::string listNamed(const bankjobtest::TestFixture& fixture, const std::string& name)
-    {
-        fs::copy_file(fixture.listPath(), fixture.folder() + name, fs::copy_options::overwrite_existing);
-        return fixture.folder() + name;
-    }
-
-    std::vector<std::string> outputFiles() const
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(out()))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    std::vector<std::string> outputFiles() const { return namesIn(out()); }
 
     std::string text(int n) const { return form->messageText(n); }
     std::string out() const { return folderOf(output); }
@@ -95,8 +71,8 @@ TEST_F(PackageJob, ThePlaceIsAskedOnceAndCollidingNamesGetANumber)
     const bankjobtest::TestFixture fixture(9000, version4Job);
     writeValue("lastScormOutputDir", "/packages/");
     saveAs = out() + "First, try.ov4";
-    runJobs({listNamed(fixture, "Unit 1, part 2.ovl"), listNamed(fixture, "Unit 1.1.ovl"),
-             listNamed(fixture, "Unit 1.2.ovl")});
+    runLists({fixture.listNamed("Unit 1, part 2.ovl"), fixture.listNamed("Unit 1.1.ovl"),
+             fixture.listNamed("Unit 1.2.ovl")});
 
     EXPECT_EQ(proposed, std::vector<std::string>{"SaveExportPackage /packages/: Unit 1 part 2.ov4"});
     EXPECT_EQ(outputFiles(), (std::vector<std::string>{"First try.ov4", "Unit 1.ov4", "Unit 1_2.ov4"}));
@@ -118,7 +94,7 @@ TEST_F(PackageJob, ALongListPacksItsFirstThousandPages)
     for (int k = 0; k < 1200; ++k)
         list.references.push_back(testlistfile::newReference(fixture.folder() + "page" + std::to_string(k % 3 + 1) + ".ovq"));
     ASSERT_TRUE(testlistfile::save(list, fixture.folder() + "Long.ovl", ""));
-    runJobs({fixture.folder() + "Long.ovl"});
+    runLists({fixture.folder() + "Long.ovl"});
 
     EXPECT_EQ(form->questionCount, 1000);
     EXPECT_EQ(version4test::decodeFile(out() + "Long.ov4").screens.size(), 1000u);
@@ -134,7 +110,7 @@ TEST_F(PackageJob, ListsThatGiveNoPackageLeaveTheRunGoingOn)
     empty.settingsText = std::string(version4Job) + " <version>2</version>";
     ASSERT_TRUE(testlistfile::save(empty, whole.folder() + "Empty.ovl", ""));
     answers = {false};
-    runJobs({listNamed(broken, "Broken.ovl"), whole.folder() + "Empty.ovl", listNamed(whole, "Whole.ovl")});
+    runLists({broken.listNamed("Broken.ovl"), whole.folder() + "Empty.ovl", whole.listNamed("Whole.ovl")});
 
     ASSERT_EQ(notes.size(), 2u);
     EXPECT_TRUE(notes[0].starts_with(text(1149))) << notes[0];
@@ -148,7 +124,7 @@ TEST_F(PackageJob, AFailedWriteIsReported)
 {
     const bankjobtest::TestFixture fixture(9000, version4Job);
     saveAs = out() + "missing folder/Package.ov4";
-    runJobs({fixture.listPath(), listNamed(fixture, "Second.ovl")});
+    runLists({fixture.listPath(), fixture.listNamed("Second.ovl")});
 
     ASSERT_EQ(notes.size(), 2u);
     EXPECT_TRUE(notes[0].starts_with(text(1191))) << notes[0];
@@ -160,7 +136,7 @@ TEST_F(PackageJob, ACancelledSaveDialogEndsTheRun)
 {
     const bankjobtest::TestFixture fixture(9000, version4Job);
     cancel = true;
-    runJobs({fixture.listPath(), listNamed(fixture, "Second.ovl")});
+    runLists({fixture.listPath(), fixture.listNamed("Second.ovl")});
     EXPECT_EQ(proposed.size(), 1u) << "the queued list is not run";
     EXPECT_TRUE(outputFiles().empty());
     EXPECT_TRUE(notes.empty());

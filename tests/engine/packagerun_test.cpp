@@ -22,19 +22,6 @@ namespace fs = std::filesystem;
 
 class PackageRun : public testing::Test {
 protected:
-    // A copy of the sample list and its pages at folder, made a job of createChoice.
-    std::string sampleList(const std::string& folder, int createChoice)
-    {
-        fs::copy(testenv::programFolder() + "Samples", folder, fs::copy_options::recursive);
-        const std::string list = folder + "/Sample test.ovl";
-        testlistfile::Read read = testlistfile::openFile(list);
-        EXPECT_EQ(read.status, testlistfile::Status::Ok) << read.message;
-        pages = read.list.references.size();
-        read.list.settingsText = setTag(read.list.settingsText, "CreateChoice", std::to_string(createChoice));
-        EXPECT_TRUE(testlistfile::save(read.list, list, ""));
-        return list;
-    }
-
     std::vector<std::string> namesIn(const std::string& folder) const
     {
         std::vector<std::string> names;
@@ -48,12 +35,13 @@ protected:
     std::string user() const { return folder() + "user/"; }
 
     QTemporaryDir dir;
-    std::size_t pages = 0;
 };
 
 TEST_F(PackageRun, TheSampleListBecomesAVersion4PackageOfAllItsPages)
 {
-    const std::string printed = webtest::runEngine(sampleList(folder() + "lists", 8), folder() + "out", user());
+    const std::string list = webtest::sampleList(folder() + "lists", 8);
+    const std::size_t pages = testlistfile::openFile(list).list.references.size();
+    const std::string printed = webtest::runEngine(list, folder() + "out", user());
     ASSERT_EQ(namesIn(folder() + "out"), std::vector<std::string>{"Sample test.ov4"}) << printed;
     const version4test::Decoded package = version4test::decodeFile(folder() + "out/Sample test.ov4");
     EXPECT_TRUE(package.base64);

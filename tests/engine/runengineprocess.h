@@ -2,7 +2,9 @@
 // The engine's run script on a test list (runengine, every dialog answered with its proposal), in
 // a process of its own whose configuration, runtime and data folders lie in a folder of the test.
 
+#include "tagtext.h"
 #include "testenvironment.h"
+#include "testlistfile.h"
 
 #include <QProcess>
 
@@ -30,6 +32,18 @@ inline std::string runEngineJob(const QStringList& job, const std::string& outpu
     EXPECT_TRUE(engine.waitForFinished(300000));
     EXPECT_EQ(engine.exitCode(), 0);
     return engine.readAll().toStdString();
+}
+
+// A copy of the sample list and its pages at folder, made a job of createChoice; the list's path.
+inline std::string sampleList(const std::string& folder, int createChoice)
+{
+    std::filesystem::copy(testenv::programFolder() + "Samples", folder, std::filesystem::copy_options::recursive);
+    const std::string list = folder + "/Sample test.ovl";
+    testlistfile::Read read = testlistfile::openFile(list);
+    EXPECT_EQ(read.status, testlistfile::Status::Ok) << read.message;
+    read.list.settingsText = setTag(read.list.settingsText, "CreateChoice", std::to_string(createChoice));
+    EXPECT_TRUE(testlistfile::save(read.list, list, ""));
+    return list;
 }
 
 // Runs the engine on list into output; what it printed.

@@ -25,15 +25,6 @@ namespace fs = std::filesystem;
 constexpr const char* webTest = "<CreateChoice>1</CreateChoice>";
 constexpr const char* scorm = "<CreateChoice>3</CreateChoice>";
 
-std::vector<std::string> namesIn(const std::string& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 class WebTestJob : public EngineFixture, public ModalDialogs {
 protected:
     void SetUp() override
@@ -70,23 +61,6 @@ protected:
         return shown.result();
     }
 
-    TMainForm& runJobs(const std::vector<std::string>& lists)
-    {
-        writeValue("processfile", lists[0]);
-        for (std::size_t k = 1; k < lists.size(); ++k)
-            writeValue(("processfile" + std::to_string(k)).c_str(), lists[k]);
-        form = std::make_unique<TMainForm>(standardDrivers());
-        form->startCall();
-        return *form;
-    }
-
-    // A copy of the fixture's list under another name, beside it.
-    static std::string listNamed(const bankjobtest::TestFixture& fixture, const std::string& name)
-    {
-        fs::copy_file(fixture.listPath(), fixture.folder() + name, fs::copy_options::overwrite_existing);
-        return fixture.folder() + name;
-    }
-
     std::string text(int n) const { return form->messageText(n); }
     std::string out() const { return folderOf(output); }
     std::string previewFolder() const { return runtime.path().toStdString() + "/orvandel/scormpreview/"; }
@@ -104,7 +78,7 @@ TEST_F(WebTestJob, AWebTestGoesWhereChosenAndIsOfferedInTheBrowser)
 {
     const bankjobtest::TestFixture fixture(9000, webTest);
     saveAs = out() + "My quiz.htm";
-    runJobs({listNamed(fixture, "It's, a test.ovl")});
+    runLists({fixture.listNamed("It's, a test.ovl")});
 
     EXPECT_EQ(proposed, std::vector<std::string>{"SaveWebDialog: Itsatest.htm"});
     EXPECT_FALSE(confirmsOverwrite);
@@ -126,7 +100,7 @@ TEST_F(WebTestJob, AnExpertReviewRunWritesThePagesWithoutTheExamSettings)
         ASSERT_TRUE(registry.openKey(enginekeys::engine, true));
         registry.writeInteger("expertreview", 1);
     }
-    runJobs({fixture.listPath()});
+    runLists({fixture.listPath()});
     for (const auto& [tag, value] :
          {std::pair{"isExam", "0"}, {"TimeLimit", "0"}, {"PresentInRandomOrder", "0"}, {"ShowAnswer", "1"}})
         EXPECT_EQ(getTag(form->jobText, tag), value) << tag;
@@ -158,7 +132,7 @@ TEST_F(WebTestJob, EachKindStartsFromItsRememberedFolder)
                             + dialog.fileName.toStdString());
             return false;
         });
-        runJobs({fixture.listPath()});
+        runLists({fixture.listPath()});
         EXPECT_EQ(asked, std::vector<std::string>{row.dialog}) << row.createChoice;
         EXPECT_EQ(scormAsked, 0);
         EXPECT_TRUE(notes.empty()) << notes.front();
@@ -170,7 +144,7 @@ TEST_F(WebTestJob, EachKindStartsFromItsRememberedFolder)
 TEST_F(WebTestJob, QueuedListsGoBesideTheFirstAndACollidingNameGetsANumber)
 {
     const bankjobtest::TestFixture fixture(9000, webTest);
-    runJobs({listNamed(fixture, "a b.ovl"), listNamed(fixture, "ab.ovl"), listNamed(fixture, "a,b.ovl")});
+    runLists({fixture.listNamed("a b.ovl"), fixture.listNamed("ab.ovl"), fixture.listNamed("a,b.ovl")});
 
     EXPECT_EQ(proposed, std::vector<std::string>{"SaveWebDialog: ab.htm"});
     EXPECT_EQ(namesIn(out()), (std::vector<std::string>{"ab.htm", "ab_2.htm", "ab_2res", "ab_3.htm", "ab_3res", "abres"}));
@@ -187,7 +161,7 @@ TEST_F(WebTestJob, TheTestsOwnFilesBesideItsListAreRead)
     filebytes::write(fixture.folder() + "Fixture test.lang", "1167\t\tOpen it now?ovReturnIn the browser. // asked last\r\n"
                                                              "999\t\tNot an engine text\r\n");
     answers = {false};
-    runJobs({fixture.listPath()});
+    runLists({fixture.listPath()});
 
     EXPECT_TRUE(form->jobText.ends_with("<grppswrds>teachers\tapple\r\n</grppswrds>")) << form->jobText.substr(form->jobText.size() - 80);
     EXPECT_EQ(notes, std::vector<std::string>{"Open it now?\r\nIn the browser."});
@@ -200,7 +174,7 @@ TEST_F(WebTestJob, NoToMissingFilesEndsOnlyThatJob)
     const bankjobtest::TestFixture broken(9000, webTest), whole(9000, webTest);
     fs::remove(broken.folder() + "media/sound.wav");
     answers = {false};
-    runJobs({broken.listPath(), listNamed(whole, "Whole.ovl")});
+    runLists({broken.listPath(), whole.listNamed("Whole.ovl")});
 
     ASSERT_EQ(notes.size(), 2u);
     EXPECT_TRUE(notes[0].starts_with(text(1149))) << notes[0];
@@ -213,7 +187,7 @@ TEST_F(WebTestJob, AnOutputThatWasNotWrittenIsReportedAndNotOffered)
 {
     const bankjobtest::TestFixture fixture(9000, webTest);
     fs::create_directory(out() + "Fixturetest.htm"); // the start page's place is taken by a folder
-    runJobs({fixture.listPath()});
+    runLists({fixture.listPath()});
 
     ASSERT_EQ(notes.size(), 1u);
     EXPECT_TRUE(notes[0].starts_with(text(1191))) << notes[0];
@@ -227,7 +201,7 @@ TEST_F(WebTestJob, ASiteFileThatWasNotWrittenIsReported)
 {
     const bankjobtest::TestFixture fixture(9000, "<CreateChoice>5</CreateChoice>");
     fs::create_directory(out() + "Fixturetest.ovw");
-    runJobs({fixture.listPath()});
+    runLists({fixture.listPath()});
 
     EXPECT_EQ(proposed, std::vector<std::string>{"SaveNetDialog: Fixturetest.ovw"});
     ASSERT_EQ(notes.size(), 1u);
@@ -245,7 +219,7 @@ protected:
 TEST_F(ScormJob, APackageWithoutArchiveIsOfferedThroughThePreviewPage)
 {
     const bankjobtest::TestFixture fixture(9000, std::string(scorm) + "<ScZip>0</ScZip>");
-    runJobs({fixture.listPath()});
+    runLists({fixture.listPath()});
 
     EXPECT_EQ(proposed, std::vector<std::string>{"SaveWebDialog: Fixturetest"}) << "a package is a folder";
     EXPECT_EQ(scormAsked, 1);
@@ -269,7 +243,7 @@ TEST_F(ScormJob, ZipRunsInThePackageFolderAndItsArchiveTakesThePackagesName)
         return platform::RunResult{true, 0, {}};
     };
     answers = {false};
-    runJobs({fixture.listPath()});
+    runLists({fixture.listPath()});
 
     ASSERT_EQ(launcher.runs.size(), 1u);
     const testenv::RecordingLauncher::Start& zip = launcher.runs[0];
@@ -292,7 +266,7 @@ TEST_F(ScormJob, AFailingZipIsReportedAndTheOlderArchiveStays)
         return platform::RunResult{true, 15, "zip error: Could not create output file"};
     };
     answers = {true, false};
-    runJobs({fixture.listPath()});
+    runLists({fixture.listPath()});
 
     ASSERT_EQ(notes.size(), 2u);
     EXPECT_TRUE(notes[0].starts_with(text(1190))) << notes[0];
@@ -307,11 +281,11 @@ TEST_F(ScormJob, OnlyTheEnginesOwnPackageIsReplaced)
 {
     const bankjobtest::TestFixture fixture(9000, std::string(scorm) + "<ScZip>0</ScZip>");
     answers = {false};
-    runJobs({fixture.listPath()});
+    runLists({fixture.listPath()});
     filebytes::write(package() + "Content/stale.htm", "from before");
     notes.clear();
     answers = {false};
-    runJobs({fixture.listPath()});
+    runLists({fixture.listPath()});
     EXPECT_FALSE(fs::exists(package() + "Content/stale.htm"));
     EXPECT_TRUE(paths::isExistingFile(package() + "Content/index.html"));
     EXPECT_EQ(notes, std::vector<std::string>{text(1167)});
@@ -321,7 +295,7 @@ TEST_F(ScormJob, OnlyTheEnginesOwnPackageIsReplaced)
     filebytes::write(theirs + "notes.txt", "mine");
     filebytes::write(theirs + "Content/index.html", "my page");
     notes.clear();
-    runJobs({listNamed(fixture, "Theirs.ovl")});
+    runLists({fixture.listNamed("Theirs.ovl")});
     ASSERT_EQ(notes.size(), 1u);
     EXPECT_TRUE(notes[0].starts_with(text(1188))) << notes[0];
     EXPECT_EQ(namesIn(theirs), (std::vector<std::string>{"Content", "notes.txt"}));
@@ -334,7 +308,7 @@ TEST_F(ScormJob, AnEmptyNameLeavesTheChosenFolderUntouched)
 {
     const bankjobtest::TestFixture fixture(9000, std::string(scorm) + "<ScZip>0</ScZip>");
     filebytes::write(out() + "keep.txt", "kept");
-    runJobs({fixture.listPath(), listNamed(fixture, "abc")});
+    runLists({fixture.listPath(), fixture.listNamed("abc")});
 
     EXPECT_EQ(scormAsked, 2);
     ASSERT_EQ(notes.size(), 1u);
@@ -347,7 +321,7 @@ TEST_F(ScormJob, CancellingTheDetailsEndsTheRun)
 {
     const bankjobtest::TestFixture fixture(9000, scorm);
     cancelScorm = true;
-    runJobs({fixture.listPath(), listNamed(fixture, "Second.ovl")});
+    runLists({fixture.listPath(), fixture.listNamed("Second.ovl")});
     EXPECT_EQ(scormAsked, 1) << "the queued list is not run";
     EXPECT_TRUE(notes.empty());
     EXPECT_TRUE(namesIn(out()).empty());

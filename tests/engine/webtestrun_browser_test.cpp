@@ -24,16 +24,9 @@ namespace fs = std::filesystem;
 
 class WebJobRun : public testing::Test {
 protected:
-    // A copy of the sample list and its pages at folder, made a job of createChoice.
     std::string sampleList(const std::string& folder, int createChoice)
     {
-        fs::copy(testenv::programFolder() + "Samples", folder, fs::copy_options::recursive);
-        const std::string list = folder + "/Sample test.ovl";
-        testlistfile::Read read = testlistfile::openFile(list);
-        EXPECT_EQ(read.status, testlistfile::Status::Ok) << read.message;
-        read.list.settingsText = setTag(read.list.settingsText, "CreateChoice", std::to_string(createChoice));
-        EXPECT_TRUE(testlistfile::save(read.list, list, ""));
-        return list;
+        return webtest::sampleList(folder, createChoice);
     }
 
     std::string runEngine(const std::string& list, const std::string& output)

@@ -132,6 +132,13 @@ public:
     std::string folder() const { return folderOf(dir); }
     std::string listPath() const { return folder() + "Fixture test.ovl"; }
 
+    // A copy of the list under another name, beside it.
+    std::string listNamed(const std::string& name) const
+    {
+        std::filesystem::copy_file(listPath(), folder() + name, std::filesystem::copy_options::overwrite_existing);
+        return folder() + name;
+    }
+
     std::string picture, sound;
     std::vector<std::string> pages; // the page files' texts, in test order
 
