@@ -118,7 +118,7 @@ public:
     // succeeded. Not ok, with the reason, when the package or the archive could not be made (the
     // message: ziparchive::message with engine text ziparchive::failedText).
     ziparchive::Result writeZipPackage(const std::string& jobFile, const std::string& zipPath,
-                                       const PackageProgress& progress);
+                                       const PackageProgress& progress) const;
 
     // Where the media of a zip package went: registered path (expanded) -> name in resources/.
     using PackagedMedia = std::map<std::string, std::string>;

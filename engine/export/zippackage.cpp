@@ -13,6 +13,7 @@
 #include "tagtext.h"
 #include "testlistfile.h"
 
+#include <array>
 #include <filesystem>
 #include <set>
 
@@ -104,9 +105,11 @@ void packagePairs(std::string& text, const PairList& pairs, const ovExport::Pack
 std::string packagedPage(std::string page, const ovExport::PackagedMedia& media)
 {
     packagePairs(page, suffixedPairs({"tickFile", "crossFile", "questionAudio"}, "Rel", "Abs"), media);
-    std::string background = getTag(page, "ovBackground");
-    packagePairs(background, suffixedPairs({"bgFilePath"}, "Rel", "Abs"), media);
-    page = setTag(page, "ovBackground", background);
+    if (page.find("<ovBackground>") != std::string::npos) {
+        std::string background = getTag(page, "ovBackground");
+        packagePairs(background, suffixedPairs({"bgFilePath"}, "Rel", "Abs"), media);
+        page = setTag(page, "ovBackground", background);
+    }
     for (const MediaKind& kind : mediaKinds) {
         std::string collected;
         std::string element;
@@ -129,7 +132,7 @@ std::string textOf(const PackageProgress& progress, int number)
 // One packing run: the folders, the names given so far and where each page and medium went.
 class ZipPackageRun {
 public:
-    ZipPackageRun(ovExport& exporter, const PackageProgress& progress) : exporter(exporter), progress(progress) {}
+    ZipPackageRun(const ovExport& exporter, const PackageProgress& progress) : exporter(exporter), progress(progress) {}
 
     ziparchive::Result run(const std::string& jobFile, const std::string& zipPath);
 
@@ -140,7 +143,7 @@ private:
     ziparchive::Result writePages();
     ziparchive::Result writeTestList(const std::string& jobFile);
 
-    ovExport& exporter;
+    const ovExport& exporter;
     const PackageProgress& progress;
     std::string workFolder, packageFolder, resourcesFolder;
     FreeNames pageNames, mediaNames;
@@ -281,7 +284,7 @@ void ovExport::packageMediaPath(std::string& page, const std::string& relativeTa
 }
 
 ziparchive::Result ovExport::writeZipPackage(const std::string& jobFile, const std::string& zipPath,
-                                             const PackageProgress& progress)
+                                             const PackageProgress& progress) const
 {
     return ZipPackageRun(*this, progress).run(jobFile, zipPath);
 }

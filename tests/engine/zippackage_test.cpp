@@ -204,12 +204,14 @@ TEST_F(ZipPackage, MediaElementsAreRegroupedByKindInPageOrder)
     setPages({{"order.ovq", "<qSettings>s</qSettings><ovVideo>v-1</ovVideo><ovPicture>p-1</ovPicture><ovText>t</ovText>"
                             "<ovButton>ab</ovButton><ovPicture>p-2</ovPicture><ovFeedback>f-1</ovFeedback><ovDrag>d-1</ovDrag>"
                             "<ovButton>b-1</ovButton><ovDrag></ovDrag><ovVideo>v-2</ovVideo><ovButton>b-2</ovButton>"
-                            "<ovBackground>bg</ovBackground><ovFeedback>f</ovFeedback>"}});
+                            "<ovBackground>bg</ovBackground><ovFeedback>f</ovFeedback>"},
+              {"plain.ovq", "<qSettings>s</qSettings><ovText>t</ovText>"}});
     recordZip();
     ASSERT_TRUE(exporter.writeZipPackage(listPath(), archive(), progress).ok);
     EXPECT_EQ(packed("order.ovq"), "<ovBackground>bg</ovBackground> <qSettings>s</qSettings><ovText>t</ovText>"
                                    "<ovPicture>p-1</ovPicture><ovPicture>p-2</ovPicture><ovButton>b-1</ovButton><ovButton>b-2</ovButton>"
                                    "<ovDrag>d-1</ovDrag><ovFeedback>f-1</ovFeedback><ovVideo>v-1</ovVideo><ovVideo>v-2</ovVideo>");
+    EXPECT_EQ(packed("plain.ovq"), "<qSettings>s</qSettings><ovText>t</ovText>") << "a page without a background gets none";
 }
 
 // The list keeps at most 1000 references; a page that is not in the package keeps its file name,
