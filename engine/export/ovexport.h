@@ -16,10 +16,12 @@
 #include "preparationsources.h"
 #include "testpagejob.h"
 #include "version4progress.h"
+#include "ziparchive.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -103,6 +105,28 @@ public:
     // by a complete package; not ok, with the reason, when it could not be written.
     filebytes::WriteResult writeVersion4Export(const std::string& folder, const std::string& outputPath,
                                                const Version4Progress& progress);
+
+    // --- The zip package ---
+
+    // After prepareTest in package mode, packs the prepared pages, the media they use and the
+    // settingsFile.txt beside the test list jobFile into the zip archive zipPath: a folder named
+    // after the archive with every page (.ovq) and the test list (.ovl), and in it resources/ with
+    // the media. Pages name their media "resources/" + name, the list names its pages by file name.
+    // Files of one name from different folders are kept apart: a later one gets a free name
+    // ("_2", "_3", ... before the extension). The package is built in the work folder of the
+    // private runtime folder, where it stays; the archive replaces an older one only when zip
+    // succeeded. Not ok, with the reason, when the package or the archive could not be made (the
+    // message: ziparchive::message with engine text ziparchive::failedText).
+    ziparchive::Result writeZipPackage(const std::string& jobFile, const std::string& zipPath,
+                                       const PackageProgress& progress) const;
+
+    // Where the media of a zip package went: registered path (expanded) -> name in resources/.
+    using PackagedMedia = std::map<std::string, std::string>;
+
+    // Points a page's pair at the packed copy of the medium its absolute tag names: the relative
+    // tag becomes "resources/" + that copy's name. Nothing changes for a medium not packed.
+    static void packageMediaPath(std::string& page, const std::string& relativeTag, const PackagedMedia& media,
+                                 const std::string& absoluteTag);
 
     // --- Web output ---
 

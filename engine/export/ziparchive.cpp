@@ -23,13 +23,19 @@ std::string temporaryArchive(const std::string& archivePath)
     }
 }
 
+// zip would read an entry named "-..." as an option; "./" keeps it a name and is not stored.
+std::string entryArgument(const std::string& entry)
+{
+    return entry.starts_with('-') ? "./" + entry : entry;
+}
+
 } // namespace
 
 Result pack(const std::string& workingFolder, const std::string& entry, const std::string& archivePath)
 {
     const std::string temporary = temporaryArchive(archivePath);
     const platform::RunResult run =
-        platform::launcher().runProgram(archiver, {"-r", temporary, entry}, workingFolder);
+        platform::launcher().runProgram(archiver, {"-r", temporary, entryArgument(entry)}, workingFolder);
     std::error_code error;
     if (!run.ok()) {
         std::filesystem::remove(paths::nativePath(temporary), error);
