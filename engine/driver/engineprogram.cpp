@@ -34,6 +34,7 @@ JobDrivers standardDrivers()
     JobDrivers drivers;
     drivers.install(DriverName::makeBank, std::make_unique<BankJob>());
     drivers.install(DriverName::makeWebTest, std::make_unique<WebTestJob>());
+    drivers.install(DriverName::makeZipPackage, zipPackageJob());
     drivers.install(DriverName::makeVersion4Export, version4PackageJob());
     drivers.install(DriverName::previewQuestion, std::make_unique<QuestionPreviewJob>());
     drivers.install(DriverName::previewPage, std::make_unique<PagePreviewJob>());

@@ -9,6 +9,7 @@
 #include "tovdlg.h"
 #include "tovprog.h"
 #include "webtestnames.h"
+#include "ziparchive.h"
 
 namespace {
 
@@ -89,18 +90,31 @@ bool PackageRun::makePackage()
     return true;
 }
 
-std::string writeVersion4(TMainForm& engine, const std::string& output)
+// The engine's progress window, as the package writers show their work in it.
+PackageProgress packageProgress(TMainForm& engine)
 {
-    Version4Progress progress;
+    PackageProgress progress;
     progress.messageText = [&engine](int n) { return engine.messageText(n); };
     progress.initProgress = [&engine](int position, int maximum) { engine.ovProg->initProgress(position, maximum); };
     progress.showProgress = [&engine](int position, const std::string& title, const std::string& label) {
         engine.ovProg->showProgress(position, title, label);
     };
     progress.stepProgress = [&engine] { engine.ovProg->stepProgress(); };
+    progress.setPosition = [&engine](int position) { engine.ovProg->setProgressPosition(position); };
+    return progress;
+}
+
+std::string writeVersion4(TMainForm& engine, const std::string& output)
+{
     const filebytes::WriteResult written =
-        engine.exporter.writeVersion4Export(paths::folderOf(engine.jobFile), output, progress);
+        engine.exporter.writeVersion4Export(paths::folderOf(engine.jobFile), output, packageProgress(engine));
     return written.ok ? std::string() : engine.messageText(packageNotWritten) + crLf + crLf + output + crLf + written.error;
+}
+
+std::string writeZip(TMainForm& engine, const std::string& output)
+{
+    const ziparchive::Result packed = engine.exporter.writeZipPackage(engine.jobFile, output, packageProgress(engine));
+    return packed.ok ? std::string() : ziparchive::message(engine.messageText(ziparchive::failedText), output, packed);
 }
 
 } // namespace
@@ -108,6 +122,11 @@ std::string writeVersion4(TMainForm& engine, const std::string& output)
 bool PackageJob::run(TMainForm& engine, int)
 {
     return PackageRun(engine, kind, written).makePackage();
+}
+
+std::unique_ptr<PackageJob> zipPackageJob()
+{
+    return std::make_unique<PackageJob>(PackageKind{".zip", &TMainForm::SavePackageDialog, writeZip});
 }
 
 std::unique_ptr<PackageJob> version4PackageJob()

@@ -37,7 +37,8 @@ private:
     std::set<std::string> written;
 };
 
-// The version 4 package driver.
+// The zip package driver and the version 4 package driver.
+std::unique_ptr<PackageJob> zipPackageJob();
 std::unique_ptr<PackageJob> version4PackageJob();
 
 // A package's file name made from name: apostrophes, commas, double quotes and slashes removed,
