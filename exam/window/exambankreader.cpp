@@ -44,7 +44,7 @@ std::string ExamBankReader::readInStrings()
     const std::optional<std::string> text = file->readAt(0, static_cast<std::size_t>(length));
     file.reset();
 
-    const bankfile::Read read =
+    bankfile::Read read =
         bankfile::read(text.value_or(""), state.serverBank ? bankfile::Variant::Server : bankfile::Variant::Local,
                        [this](int position, int maximum) { host.updateProgress(position, maximum); });
     // The header's own warning comes again first; it was shown by readBankHeader.
@@ -58,11 +58,11 @@ std::string ExamBankReader::readInStrings()
     }
     for (auto notice = notices; notice != read.notices.end(); ++notice)
         host.showPlainMessage(*notice);
-    state.settingsText = read.bank.settings;
-    state.questionFileSection = read.bank.questionSection;
-    state.preTestFileSection = read.bank.preTestSection;
+    state.settingsText = std::move(read.bank.settings);
+    state.questionFileSection = std::move(read.bank.questionSection);
+    state.preTestFileSection = std::move(read.bank.preTestSection);
     host.hideProgress();
-    return read.bank.fileTable;
+    return std::move(read.bank.fileTable);
 }
 
 void ExamBankReader::extractMedia(const std::string& fileTable)
