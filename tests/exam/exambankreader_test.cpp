@@ -148,6 +148,34 @@ TEST_F(ExamBankReading, TheSampleTestBuildsIntoABankThatOpens)
         EXPECT_NE(std::find(media.begin(), media.end(), filebytes::read(samples + file)), media.end()) << file;
 }
 
+// Listed media stay in the bank until a page asks for one or the window is idle, and come from
+// the bank as it was listed even when it is gone by then.
+TEST_F(ExamBankReading, ListedMediaComeOutWhenAskedFor)
+{
+    const examtest::WrittenBank bank = examtest::writeBank(files, "listed.ovb", banktest::jobText, 1, {30, 40, 50});
+    state.bankPath = bank.path;
+    ASSERT_TRUE(reader.readBankHeader());
+    const std::string table = reader.readInStrings();
+    filebytes::write(state.mediaFolder + "R1.png", "a medium of the bank before");
+    reader.listMedia(table);
+    ASSERT_EQ(state.media.size(), 3u);
+    EXPECT_TRUE(mediaFolder.entries().empty());
+    std::filesystem::remove(bank.path);
+
+    const std::string second = reader.resolveMediaName("\\rn1.png");
+    EXPECT_EQ(second, state.mediaFolder + "R1.png");
+    EXPECT_TRUE(filebytes::read(second) == bank.media[1]);
+    EXPECT_EQ(mediaFolder.entries(), std::vector<std::string>{"R1.png"}) << "only the medium asked for";
+
+    EXPECT_TRUE(reader.extractNextMedium());
+    EXPECT_TRUE(reader.extractNextMedium());
+    EXPECT_FALSE(reader.extractNextMedium());
+    for (std::size_t k = 0; k < bank.media.size(); ++k) {
+        EXPECT_EQ(state.media[k].status, bankfile::MediumStatus::Extracted) << k;
+        EXPECT_TRUE(filebytes::read(state.mediaFolder + state.media[k].fileName) == bank.media[k]) << k;
+    }
+}
+
 // The bar gets its maximum before its position, shows language text 82 and is hidden at the end
 // of each reading step.
 TEST_F(ExamBankReading, ProgressOfReadingAndExtraction)
