@@ -43,7 +43,7 @@ std::string resultsUnescaped(std::string text)
 // The cells of the table with that id, row by row, as text.
 ResultsTable resultsTable(const std::string& page, const std::string& id)
 {
-    const std::size_t start = page.find("<table id=\"" + id + "\">");
+    const std::size_t start = page.find("<table id=\"" + id + "\"");
     if (start == std::string::npos)
         return {};
     const std::string table = page.substr(start, page.find("</table>", start) - start);
@@ -61,7 +61,7 @@ ResultsTable resultsTable(const std::string& page, const std::string& id)
 // The background colours of the table's rows.
 std::vector<std::string> resultsRowColours(const std::string& page, const std::string& id)
 {
-    const std::size_t start = page.find("<table id=\"" + id + "\">");
+    const std::size_t start = page.find("<table id=\"" + id + "\"");
     const std::string table = page.substr(start, page.find("</table>", start) - start);
     std::vector<std::string> colours;
     const std::regex colour("<tr style=\"background: #([0-9a-f]{6})\">");

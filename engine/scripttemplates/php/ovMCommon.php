@@ -42,7 +42,7 @@ function ovStyle($colours)
 		. ' .ovNote { background: #' . $chosen[3] . '; padding: .5em 1em; display: inline-block; }'
 		. ' .ovDone { background: #' . $chosen[4] . '; padding: .5em 1em; display: inline-block; }'
 		. ' .ovButtons a, button, input[type=submit] { display: inline-block; margin: .3em .4em .3em 0; padding: .5em 1.1em; border: 0; border-radius: 4px; background: #2c60a0; color: #fff; text-decoration: none; font: inherit; cursor: pointer; }'
-		. ' input[type=text], input[type=password], select { font: inherit; padding: .25em; }</style>';
+		. ' input[type=text], input[type=password], select { font: inherit; padding: .25em; } .ovFigures td { white-space: nowrap; }</style>';
 }
 
 // A whole page; title and body are markup.

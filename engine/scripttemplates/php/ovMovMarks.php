@@ -25,7 +25,7 @@ function ovDuration($seconds)
 	return sprintf('%d:%02d', intdiv($seconds, 60), $seconds % 60);
 }
 
-$ovBody = '<h1>' . $ovTitle . '</h1>' . ovBackLink($ovBack) . '<table id="ovMarks"><tr>';
+$ovBody = '<h1>' . $ovTitle . '</h1>' . ovBackLink($ovBack) . '<table id="ovMarks" class="ovFigures"><tr>';
 foreach (array_slice($ovHeadings, 0, -1) as $ovHeading)
 	$ovBody .= '<th>' . ovHtml($ovHeading) . '</th>';
 foreach (array_keys($questionsArray) as $ovPage)
