@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -26,6 +27,9 @@ using serverpagestest::Visitor;
 using ResultsTable = std::vector<std::vector<std::string>>;
 
 constexpr const char* hostileName = "x';alert(1);//</script><script>alert(2)</script>";
+// Every results page but the review, each with the view that shows the most.
+constexpr std::array<const char*, 6> resultsListPages{"ovresults.php",   "ovlistcsv.php",      "ovlisthtml.php?all=1",
+                                                      "ovlistmarks.php", "ovanalysemarks.php", "ovlistquestions.php?answers=1"};
 constexpr const char* annsFamilyName = "O'Neil, \"Jr\"";
 
 std::string resultsPageBody(const Response& response)
@@ -280,9 +284,13 @@ TEST_F(ResultsOverHttp, PostedResultsShowInEveryList)
     }
 }
 
-TEST_F(ResultsOverHttp, AnonymousResultsAndTenAtOnce)
+TEST_F(ResultsOverHttp, NoResultsThenTenAnonymousOnesAtOnce)
 {
     exportResultsTest("<BankPassword>0</BankPassword>");
+    // No results yet and no question file: empty pages, without a PHP message.
+    std::filesystem::remove(out(exporter.resultsFolderName + "/resultsspec.ovdata.php"));
+    for (const char* name : resultsListPages)
+        page(administrator(), name);
     std::vector<QProcess*> posts;
     for (int number = 0; number < 10; ++number) {
         ResultPost post = result("finished", std::to_string(number), std::to_string(number * 10), "[]", "");
@@ -418,8 +426,7 @@ TEST_F(ResultsOverHttp, BrokenResultFilesAreLeftOut)
     filebytes::write(folder + "a" + std::string(32, '1') + ".php", "<?php exit; ?>\r\nfinished\t1\r\nuser\r\n\x01\x02\r\ncheck\t0\r\n");
 
     const Visitor admin = administrator();
-    for (const char* name : {"ovresults.php", "ovlistcsv.php", "ovlisthtml.php?all=1", "ovlistmarks.php", "ovanalysemarks.php",
-                             "ovlistquestions.php?answers=1"})
+    for (const char* name : resultsListPages)
         page(admin, name);
     EXPECT_EQ(resultsTable(page(admin, "ovlisthtml.php?all=1"), "ovList").size(), 2u);
     EXPECT_EQ(resultsTable(page(admin, "ovresults.php"), "ovSummary")[3][1], "1");
@@ -444,8 +451,7 @@ TEST_F(ResultsOverHttp, OnlyTheAdministratorSeesResults)
     std::sort(ids.begin(), ids.end());
 
     for (const Visitor& someone : {visitor("stranger"), ann}) {
-        for (const char* name : {"ovresults.php", "ovlistcsv.php", "ovlisthtml.php", "ovlistmarks.php", "ovanalysemarks.php",
-                                 "ovlistquestions.php"}) {
+        for (const char* name : resultsListPages) {
             const Response response = someone.request(std::string("Quizres/") + name);
             EXPECT_EQ(response.status, 403) << name;
             EXPECT_EQ(response.body.find("Danube"), std::string::npos) << name;

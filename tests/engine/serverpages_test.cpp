@@ -348,7 +348,7 @@ TEST_F(ServerPages, HostileTextsCannotBreakThePhp)
     userListSource = "0";
     exportServerTest("<BankPassword>\"' ?>$a</BankPassword> <ResultsPassword>'\\</ResultsPassword> <usersLogOn>1</usersLogOn>"
                      " <phpResults>1</phpResults> <classifyResults>x</classifyResults> <grppswrds>a'b\tc'</grppswrds>"
-                     " <phpColours>\"a\\\", $b, {$c}\", ?></phpColours> <LogoText>"
+                     " <phpColours>\"a\\\", $b, {$c}\", ?></phpColours> <colourBreaks>'\\ $x ?></colourBreaks> <LogoText>"
                      + hostile + "</LogoText>",
                      "", exporter.toHtmlEntities(hostile));
     int pages = 0;
@@ -375,6 +375,17 @@ TEST_F(ServerPages, HostileTextsCannotBreakThePhp)
               "<img src=\"buttons/owl.gif\" width=\"80\" height=\"72\" border=\"0\" alt=\"\"><br><br>" + hostile);
     EXPECT_EQ(value(out("ovadmin.php"), "$ovButtons =", "$ovButtonPages", "implode('|', $ovButtons)"),
               hostile + "|" + hostile + "|" + hostile + "|" + hostile + "|" + hostile + "|" + hostile + "|" + hostile);
+    EXPECT_EQ(value(out("ovresults.php"), "$ov25p =", "$ovRowTexts", "$ov25p"), "'\\ $x ?>") << "the colour breaks";
+    // The marks list's script, taken out of its PHP string and run, alerts the texts themselves.
+    const std::string showTest = value(out("ovlistmarks.php"), "$ovShowTest =", "$ovBack", "$ovShowTest");
+    const std::size_t open = showTest.find("<script>") + 8, close = showTest.rfind("</script>");
+    ASSERT_LT(open, close) << showTest;
+    const ToolRun node = runTool(
+        "node", {"-e", QString::fromStdString("const said = []; const screen = {availWidth: 1, availHeight: 1};"
+                                              " const alert = text => said.push(text); const window = {open: () => null};"
+                                              + showTest.substr(open, close - open)
+                                              + " ovShowTest('x'); process.stdout.write(said.join('|'));")});
+    EXPECT_EQ(node.output, hostile + "\r" + hostile + "|" + hostile);
 }
 
 } // namespace
