@@ -255,6 +255,9 @@ private:
     std::string adminPage(const std::string& title, const TestPageJob& job);
     void writeServerPages(const std::string& title, const std::string& userListSource, const TestPageJob& job,
                           const SaveFile& save);
+    // The results pages, for a test that keeps its results on the server.
+    void writeResultsPages(const std::string& title, const std::string& colours, const TestPageJob& job,
+                           const std::string& out, const SaveFile& save);
     // A PHP page of the templates: the shared functions put in, fills, then the variables renamed.
     std::string phpPage(std::string_view block, std::initializer_list<PlaceholderFill> fills, const TestPageJob& job);
     void resetJob();

@@ -43,7 +43,7 @@ function ovLogOnPage($message)
 
 if ($ovAction === 0) {
 	ovNewSession();
-	$_SESSION[OV_ID]['started'] = true;
+	$_SESSION[OV_ID]['started'] = time();
 	ovLog(array());
 	ovServeTest();
 }
@@ -55,7 +55,7 @@ if ($ovAction === 1) {
 	if (!ovPasswordMatches($ovTyped, $ovBankPassword))
 		ovLogOnPage(ovComparable($ovTyped) === '' ? $ovMessages['password'] : $ovMessages['passwordwrong']);
 	ovNewSession();
-	$_SESSION[OV_ID]['started'] = true;
+	$_SESSION[OV_ID]['started'] = time();
 	ovLog(array());
 	ovServeTest();
 }
@@ -79,7 +79,7 @@ if ($ovResultsSaved === 1) {
 		ovLogOnPage($ovMessages['maxusers']);
 }
 ovNewSession();
-$_SESSION[OV_ID]['started'] = true;
+$_SESSION[OV_ID]['started'] = time();
 $_SESSION[OV_ID]['user'] = array('name' => $ovName, 'firstname' => $ovUsers[$ovAt][2], 'familyname' => $ovUsers[$ovAt][3]);
 ovLog(array($ovName, $ovUsers[$ovAt][2], $ovUsers[$ovAt][3]));
 ovServeTest();
