@@ -12,6 +12,7 @@
 #include "launcher.h"
 #include "outputfolder.h"
 #include "ovfile.h"
+#include "pageelements.h"
 #include "paths.h"
 #include "programfolder.h"
 #include "questionpagewriter.h"
@@ -304,7 +305,7 @@ bool WebTestRun::makeWebTest()
         for (const std::string& file : unwritten)
             names += crLf + file;
         if (!keptFolder.empty())
-            names += crLf + crLf + text(workFolderKept) + crLf + keptFolder;
+            names += std::string(crLf) + crLf + text(workFolderKept) + crLf + keptFolder;
         show(text(outputNotWritten) + crLf + names);
         return true;
     }

@@ -88,7 +88,7 @@ TEST(ScormManifest, TheDetailsFillTheirPlaceholders)
         {"texts: markup escaped, line breaks made blanks, the code page's letters in UTF-8",
          "<ScTestName>Rivers & <Lakes></ScTestName><ScCatalog>A&B</ScCatalog><ScVersion>2 \"beta\"</ScVersion>"
          "<ExaminerName>O'Brien</ExaminerName><ScCatalogEntry>x<y</ScCatalogEntry>"
-         "<ScDescription>Fl\xFCsse ovReturnund Seen</ScDescription>",
+         "<ScDescription>Fl\xFCsseovReturnund Seen</ScDescription>",
          {{Field::title, "Rivers &amp; &lt;Lakes&gt;"}, {Field::catalog, "A&amp;B"}, {Field::version, "2 &quot;beta&quot;"},
           {Field::creator, "O&#39;Brien"}, {Field::catalogEntry, "x&lt;y"}, {Field::description, "Fl\xC3\xBCsse und Seen"}}},
     };

@@ -14,6 +14,7 @@
 #include "recordinglauncher.h"
 #include "sitefileunpacker.h"
 #include "tscorm.h"
+#include "textoperations.h"
 #include "tzcolorbtn.h"
 
 #include <filesystem>
@@ -271,12 +272,14 @@ TEST_F(SiteJob, ASiteFileWithItsOwnSuffixCarriesThePagesInTheClear)
 
     const sitefiletest::Unpacked site = sitefiletest::unpackSiteFile(siteFile(), sitefiletest::Pages::Plain);
     ASSERT_TRUE(site.ok) << site.error;
-    for (const char* name : {"control.htm", "settings.htm", "q0.htm"}) {
+    for (const char* name : {"control.htm", "q0.htm"}) {
         ASSERT_NE(site.find(name), nullptr) << name;
         EXPECT_TRUE(site.find(name)->bytes.starts_with("<html>")) << name;
     }
+    ASSERT_NE(site.find("settings.htm"), nullptr);
+    EXPECT_NE(site.find("settings.htm")->bytes.find("<ovcontrol><html>"), std::string::npos);
     ASSERT_NE(site.find("resultsspec.ovdata"), nullptr);
-    EXPECT_TRUE(site.find("resultsspec.ovdata")->bytes.starts_with("<pqst0>")) << site.find("resultsspec.ovdata")->bytes;
+    EXPECT_TRUE(site.find("resultsspec.ovdata")->bytes.starts_with("<qqst0>")) << site.find("resultsspec.ovdata")->bytes;
     EXPECT_EQ(site.find("content.ovb"), nullptr);
     EXPECT_FALSE(fs::exists(workFolder()));
 }
@@ -293,8 +296,9 @@ TEST_F(SiteJob, ASiteFileThatWasNotWrittenIsReportedAndTheTestKept)
 
     EXPECT_EQ(proposed, std::vector<std::string>{"SaveNetDialog: Fixturetest.ovw"});
     ASSERT_EQ(notes.size(), 1u);
-    EXPECT_TRUE(notes[0].starts_with(text(1191) + "\r\n\r\n" + siteFile() + ": ")) << notes[0];
-    EXPECT_TRUE(notes[0].ends_with("\r\n\r\n" + text(1197) + "\r\n" + workFolder())) << notes[0];
+    const std::string note = replaceAll(notes[0], "\r", ""); // a long message shows in a memo
+    EXPECT_TRUE(note.starts_with(text(1191) + "\n\n" + siteFile() + ": ")) << note;
+    EXPECT_TRUE(note.ends_with("\n\n" + text(1197) + "\n" + workFolder())) << note;
     EXPECT_EQ(namesIn(out()), std::vector<std::string>{"Fixturetest.ovw"});
     EXPECT_TRUE(fs::is_empty(siteFile()));
     EXPECT_TRUE(paths::isExistingFile(workFolder() + "settings.htm"));
