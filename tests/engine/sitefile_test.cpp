@@ -1,4 +1,4 @@
-// The site file writer: the same bytes as the whole folder packed and then encoded in one piece,
+// The site file writer: the same bytes as the whole folder packed and then encoded at once,
 // written record by record; pages that unscramble to their files; a target that cannot be
 // written reported with nothing left behind.
 #include "sitefile.h"
@@ -50,11 +50,11 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(SiteFolder, TheSiteFileIsThePackedFolderEncodedInOnePiece)
+TEST_F(SiteFolder, TheSiteFileIsThePackedFolderEncodedWhole)
 {
     std::string packed;
     ASSERT_TRUE(packSiteFiles(folder(), "", packed, false).ok);
-    const std::string onePiece = base64::encode(packed);
+    const std::string encodedWhole = base64::encode(packed);
     // The engine's marker in its work folder is no file of the site.
     ASSERT_TRUE(filebytes::write(folder() + std::string(outputfolder::markerName), "").ok);
     ASSERT_TRUE(filebytes::write(sitePath(), "an older site file").ok);
@@ -62,8 +62,8 @@ TEST_F(SiteFolder, TheSiteFileIsThePackedFolderEncodedInOnePiece)
     const SiteFileResult written = writeSiteFile(folder(), sitePath(), false);
     ASSERT_TRUE(written.ok) << written.failedPath << ": " << written.error;
     const std::string site = filebytes::read(sitePath()).value_or("");
-    EXPECT_EQ(site.size(), onePiece.size());
-    EXPECT_TRUE(site == onePiece) << "the bytes differ from the one-piece form";
+    EXPECT_EQ(site.size(), encodedWhole.size());
+    EXPECT_TRUE(site == encodedWhole) << "the bytes differ from the folder packed and encoded whole";
 }
 
 // Every page is scrambled and unscrambles to the file that was in the folder; every other file
