@@ -48,6 +48,12 @@ enum WebText {
     workFolderKept = 1197,
 };
 
+// A file of the output as the message names it: its path, and the system's reason when it gave one.
+std::string withReason(const std::string& path, const std::string& error)
+{
+    return error.empty() ? path : path + ": " + error;
+}
+
 class WebTestRun {
 public:
     WebTestRun(TMainForm& engine, int kind, std::set<std::string>& written) : engine(engine), kind(kind), written(written) {}
@@ -178,7 +184,7 @@ bool WebTestRun::writePages()
     job.setProgressCount = [this](int position) { engine.ovProg->setProgressCount(position); };
     QuestionPageWriter writer(engine.exporter, job);
     for (const UnwrittenFile& file : writer.writeQuestionPages(testName).unwritten)
-        unwritten.push_back(file.path + (file.error.empty() ? "" : ": " + file.error));
+        unwritten.push_back(withReason(file.path, file.error));
     if (isSiteFile())
         finishSiteFile(writer.lists());
     return true;
@@ -198,7 +204,7 @@ void WebTestRun::finishSiteFile(const TestLists& lists)
                 deleteFolderTree(folder, true, true, paths::storedPath(*runtime));
             return;
         }
-        unwritten.push_back(output + (written.error.empty() ? "" : ": " + written.error));
+        unwritten.push_back(withReason(output, written.error));
         if (written.failedPath != output)
             unwritten.push_back(written.failedPath);
     }
@@ -220,7 +226,7 @@ void WebTestRun::writeSiteBank(const TestLists& lists)
     const std::string bank = paths::join(folder, "content.ovb");
     const bankfile::WriteResult written = exporter.writeBank(bank, false, engine.jobText);
     if (!written.ok)
-        unwritten.push_back(bank + (written.error.empty() ? "" : ": " + written.error));
+        unwritten.push_back(withReason(bank, written.error));
 }
 
 void WebTestRun::packScorm()

@@ -45,7 +45,7 @@ private:
     std::vector<std::string> values;
 };
 
-FilledValues filled(const std::string& jobText, const std::vector<std::string>& contentFiles = {})
+FilledValues placeholderValues(const std::string& jobText, const std::vector<std::string>& contentFiles = {})
 {
     const std::string text = scormmanifest::manifestText(everyPlaceholder, jobText, contentFiles);
     std::vector<std::string> values;
@@ -94,7 +94,7 @@ TEST(ScormManifest, TheDetailsFillTheirPlaceholders)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const FilledValues values = filled(row.jobText);
+        const FilledValues values = placeholderValues(row.jobText);
         ASSERT_EQ(values.size(), 15u);
         for (const auto& [field, value] : row.expected)
             EXPECT_EQ(values[field], value) << "field " << static_cast<int>(field);
@@ -110,7 +110,7 @@ TEST(ScormManifest, IdentifiersAreTwoAndNewAndTheDateIsToday)
     platform::setClock(&clock);
     std::uint32_t drawn = 0;
     const testenv::FixedRandom random([&drawn](std::uint32_t) { return ++drawn; });
-    const FilledValues first = filled(""), second = filled("");
+    const FilledValues first = placeholderValues(""), second = placeholderValues("");
     platform::setClock(nullptr);
 
     EXPECT_EQ(first[Field::date], "2026-03-07");
@@ -126,7 +126,7 @@ TEST(ScormManifest, IdentifiersAreTwoAndNewAndTheDateIsToday)
 // list, which holds at most 100.
 TEST(ScormManifest, KeywordsTakeTheLanguageAndStopAtTheFirstEmpty)
 {
-    EXPECT_EQ(filled("<ScLanguage>Deutsch (de)</ScLanguage><ScKeywords><kw>Fl\xFCsse & Seen</kw><kw>a<b</kw>"
+    EXPECT_EQ(placeholderValues("<ScLanguage>Deutsch (de)</ScLanguage><ScKeywords><kw>Fl\xFCsse & Seen</kw><kw>a<b</kw>"
                      "<kw>one ovReturntwo</kw><kw></kw><kw>after the gap</kw></ScKeywords>")[Field::keywords],
               keywordEntry("de", "Fl\xC3\xBCsse &amp; Seen") + keywordEntry("de", "a&lt;b")
                   + keywordEntry("de", "one ovReturntwo"));
@@ -134,7 +134,7 @@ TEST(ScormManifest, KeywordsTakeTheLanguageAndStopAtTheFirstEmpty)
     std::string many;
     for (int k = 0; k < 101; ++k)
         many += "<kw>k" + std::to_string(k) + "</kw>";
-    const std::string list = filled("<ScLanguage>English (en)</ScLanguage><ScKeywords>" + many + "</ScKeywords>")[Field::keywords];
+    const std::string list = placeholderValues("<ScLanguage>English (en)</ScLanguage><ScKeywords>" + many + "</ScKeywords>")[Field::keywords];
     EXPECT_NE(list.find(">k99<"), std::string::npos);
     EXPECT_EQ(list.find(">k100<"), std::string::npos);
 }
@@ -153,12 +153,12 @@ TEST(ScormManifest, TheFileListStartsWithTheStartPageOnce)
 
     const std::vector<std::string> listed = scormmanifest::contentFiles(content);
     EXPECT_EQ(listed, (std::vector<std::string>{"buttons/help0.gif", "sub/deeper/x.js", "a&b.gif", "index.html", "q0.htm"}));
-    EXPECT_EQ(filled("", listed)[Field::files], fileEntry("Content/index.html") + fileEntry("Content/buttons/help0.gif")
+    EXPECT_EQ(placeholderValues("", listed)[Field::files], fileEntry("Content/index.html") + fileEntry("Content/buttons/help0.gif")
                                              + fileEntry("Content/sub/deeper/x.js") + fileEntry("Content/a&amp;b.gif")
                                              + fileEntry("Content/q0.htm"));
 
     fs::remove(content + "index.html");
-    EXPECT_EQ(filled("", scormmanifest::contentFiles(content))[Field::files].find(fileEntry("Content/index.html")), 0u);
+    EXPECT_EQ(placeholderValues("", scormmanifest::contentFiles(content))[Field::files].find(fileEntry("Content/index.html")), 0u);
 }
 
 // A package written as the export writes it, under a folder that is itself named Content.
