@@ -14,6 +14,7 @@
 #include "banklayout.h"
 #include "enginetool.h"
 #include "examfixture.h"
+#include "sitefileunpacker.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,40 @@ TEST_F(ExamBankReading, ABankOfTheEngineReadsBackWhole)
     for (std::size_t k = 0; k < layout.media.size(); ++k)
         EXPECT_TRUE(filebytes::read(reader.resolveMediaName(layout.media[k].first)) == layout.media[k].second)
             << layout.media[k].first;
+}
+
+// A plain site file carries the test as a server's bank, content.ovb, made by the engine after
+// the pages: the exam program's reader opens it with the server's section names, with the answer
+// lists and the character set that the site adds to its settings, every page and the picture.
+TEST_F(ExamBankReading, TheBankInASiteFileOpensInTheExamProgram)
+{
+    const bankjobtest::TestFixture fixture(9000, "<CreateChoice>4</CreateChoice>");
+    const bankjobtest::ProgramFolder program;
+    std::filesystem::copy(testenv::programFolder() + "Settings", program.path() + "Settings",
+                          std::filesystem::copy_options::recursive);
+    const enginetool::Run engine = enginetool::run(program.path(), files.path(""), fixture.listPath());
+    ASSERT_TRUE(engine.ended) << engine.output;
+    const sitefiletest::Unpacked site =
+        sitefiletest::unpackSiteFile(files.path("Fixturetest.ovw"), sitefiletest::Pages::Scrambled);
+    ASSERT_TRUE(site.ok) << site.error;
+    ASSERT_NE(site.find("content.ovb"), nullptr);
+    const std::string bankPath = files.write("content.ovb", site.find("content.ovb")->bytes);
+
+    state.serverBank = true;
+    ASSERT_GE(open(bankPath).size(), 5u);
+    EXPECT_TRUE(host.plain.empty());
+    for (const char* tag : {"qalist", "palist"})
+        EXPECT_NE(state.settingsText.find(std::string("<") + tag + ">"), std::string::npos) << tag;
+    EXPECT_EQ(getTag(state.settingsText, "cSet").find_first_not_of("0123456789"), std::string::npos);
+    EXPECT_FALSE(getTag(state.settingsText, "cSet").empty());
+    state.lastQuestion = 2;
+    for (int k = 0; k <= state.lastQuestion; ++k)
+        EXPECT_EQ(getTag(reader.getQuestionString(k, ExamBankReader::questionPage, false).text, "ovString"),
+                  getTag(fixture.pages[static_cast<std::size_t>(k)], "ovString"))
+            << k;
+    const std::string picture =
+        reader.resolveMediaName(getTag(reader.getQuestionString(0, ExamBankReader::questionPage, false).text, "picFilePathAbs"));
+    EXPECT_TRUE(filebytes::read(picture) == fixture.picture) << picture;
 }
 
 // The sample test that the run script builds (Samples/ of the program folder) makes a bank with
