@@ -33,3 +33,15 @@ if ((${#missing[@]} > 0)); then
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+
+# The SCORM 1.2 run-time that learning management systems use, in which the tests run the SCORM
+# packages: the npm package scorm-again, pinned, unpacked into the tools folder outside the source
+# tree (ORVANDEL_TOOLS, default /opt/orvandel-tools).
+scorm_runtime="${ORVANDEL_TOOLS:-/opt/orvandel-tools}/scorm-again-3.4.3"
+if [ ! -f "$scorm_runtime/dist/scorm12.js" ]; then
+  packed="$(mktemp -d)"
+  (cd "$packed" && npm pack --silent scorm-again@3.4.3 >/dev/null)
+  mkdir -p "$scorm_runtime"
+  tar -xzf "$packed"/scorm-again-3.4.3.tgz -C "$scorm_runtime" --strip-components=1
+  rm -rf "$packed"
+fi
