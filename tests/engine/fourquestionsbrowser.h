@@ -200,7 +200,16 @@ protected:
     {
         ASSERT_TRUE(browser->enterFrame("question")) << browser->error();
         ASSERT_TRUE(browser->type(selector, text)) << selector << ": " << browser->error();
+        ASSERT_NO_FATAL_FAILURE(backToTest());
+    }
+    // Back to the test's frame page: the top page, or the frame that a page holding the test
+    // (a learning management system's) gives it.
+    void backToTest()
+    {
         ASSERT_TRUE(browser->leaveFrames());
+        if (!testFrame.empty()) {
+            ASSERT_TRUE(browser->enterFrame(testFrame)) << browser->error();
+        }
     }
 
     // The answers given on the question shown at position (page k of the test).
@@ -296,6 +305,7 @@ protected:
 
     QTemporaryDir dir;
     std::string site = "site";
+    std::string testFrame;
     std::optional<bankjobtest::ReadBank> bank;
     testenv::BrowserHarness* browser = nullptr;
     inline static QTemporaryDir* lists = nullptr;

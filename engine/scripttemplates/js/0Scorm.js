@@ -16,15 +16,16 @@ if (!API) {
 	userdisplaynameG = LMSStudentName;
 }
 
-/* The note at the top of each page of the test, until the candidate clicks it away. */
+/* The note at the foot of each page of the test (questions begin at the top), until the candidate
+   clicks it away. */
 function ovPageNote(page) {
 	if (ovScormProblemG == '' || page.getElementById('ovPageNote'))
 		return;
 	var note = page.createElement('div');
 	note.id = 'ovPageNote';
 	note.textContent = ovScormProblemG;
-	note.style.cssText = 'position:fixed;top:0;left:0;right:0;z-index:10000;padding:6px 10px;font:13px sans-serif;'
-		+ 'background:#fff4c2;color:#5a4500;border-bottom:1px solid #d9b400;cursor:pointer';
+	note.style.cssText = 'position:fixed;bottom:0;left:0;right:0;z-index:10000;padding:6px 10px;font:13px sans-serif;'
+		+ 'background:#fff4c2;color:#5a4500;border-top:1px solid #d9b400;cursor:pointer';
 	note.onclick = function () {
 		note.style.display = 'none';
 		ovScormProblemG = '';
