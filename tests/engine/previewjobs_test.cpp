@@ -11,6 +11,7 @@
 #include "examlaunchfile.h"
 #include "filebytes.h"
 #include "filetypes.h"
+#include "paths.h"
 #include "recordinglauncher.h"
 
 #include <filesystem>

@@ -22,12 +22,19 @@ function ovPiece($name)
 	return $text === false ? '' : $text;
 }
 
-// The test's frame page.
+// The test's frame page; a logged-on candidate's names go into its head as attribute values,
+// where the control page reads them as text.
 function ovServeTest()
 {
 	header('Content-Type: text/html; charset=' . OV_CHARSET);
 	header('Cache-Control: no-store');
-	echo ovPiece('frameA.txt'), ovPiece('frameB.txt');
+	$ovNames = '';
+	if (isset($_SESSION[OV_ID]['user'])) {
+		$ovUser = $_SESSION[OV_ID]['user'];
+		$ovNames = '<meta name="ovlogon" data-user="' . ovHtml($ovUser['name']) . '" data-first="'
+			. ovHtml($ovUser['firstname']) . '" data-family="' . ovHtml($ovUser['familyname']) . "\">\r\n";
+	}
+	echo ovPiece('frameA.txt'), $ovNames, ovPiece('frameB.txt');
 	exit;
 }
 
