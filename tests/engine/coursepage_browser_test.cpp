@@ -48,39 +48,41 @@ protected:
 
 TEST_F(CoursePageInBrowser, TheContentsPageLeadsToEachTestAndEachTestBackToIt)
 {
-    exportTest("Maths/Algebra", "Algebra", linkControlPage(job.messageText(1140)));
-    exportTest("Maths/Geometry", "Geometry", buttonControlPage(job.messageText(1093)));
-    exportTest("History", "History &amp; politics", linkControlPage(job.messageText(1140)));
+    exportTest("Year 9/Maths/Algebra", "Algebra", linkControlPage(job.messageText(1140)));
+    exportTest("Year 9/Maths/Geometry", "Geometry", buttonControlPage(job.messageText(1093)));
+    exportTest("Year 9/History", "History &amp; politics", linkControlPage(job.messageText(1140)));
     exporter.course.messageText = job.messageText;
-    const std::string contents = folder() + "contents.html";
+    const std::string contents = folder() + "Year 9/contents.html";
     ASSERT_TRUE(exporter.writeCoursePage(contents, "").ok);
-    const std::vector<std::string> controlPages{folder() + "Maths/Algebrares/control.htm",
-                                                folder() + "Maths/Geometryres/control.htm",
-                                                folder() + "Historyres/control.htm"};
+    const std::vector<std::string> controlPages{folder() + "Year 9/Maths/Algebrares/control.htm",
+                                                folder() + "Year 9/Maths/Geometryres/control.htm",
+                                                folder() + "Year 9/Historyres/control.htm"};
     std::vector<std::string> rewritten;
     for (const std::string& page : controlPages)
         rewritten.push_back(file(page));
 
     testenv::BrowserHarness& browser = testenv::browser(folder(), 900, 500);
     ASSERT_TRUE(browser.ready()) << browser.error();
-    ASSERT_TRUE(browser.load(browser.url("contents.html"))) << browser.error();
+    ASSERT_TRUE(browser.load(browser.url("Year%209/contents.html"))) << browser.error();
     if (const char* keep = std::getenv("ORVANDEL_KEEP_SCREENSHOTS"))
         browser.saveScreenshot(std::string(keep) + "/contentspage.png");
+    // Each link with its text and the heading of its list (the page's own above the top list).
     EXPECT_EQ(browser.evaluate("return [...document.querySelectorAll('a')].map(a => a.getAttribute('href') + ' ' + "
-                               "a.textContent + ' ' + a.closest('ul').previousElementSibling?.textContent);"),
-              "[\"Historyres/index.html History & politics undefined\","
+                               "a.textContent + ' ' + (h => h.tagName == 'B' ? h.textContent : h.tagName)"
+                               "(a.closest('ul').previousElementSibling));"),
+              "[\"Historyres/index.html History & politics H1\","
               "\"Maths/Algebrares/index.html Algebra Maths\","
               "\"Maths/Geometryres/index.html Geometry Maths\"]");
 
     for (const char* link : {"Historyres/index.html", "Maths/Algebrares/index.html", "Maths/Geometryres/index.html"}) {
         SCOPED_TRACE(link);
-        ASSERT_TRUE(browser.load(browser.url("contents.html"))) << browser.error();
+        ASSERT_TRUE(browser.load(browser.url("Year%209/contents.html"))) << browser.error();
         ASSERT_TRUE(browser.click(std::string("a[href='") + link + "']")) << browser.error();
         ASSERT_TRUE(browser.waitFor(framesLoaded)) << browser.error();
         ASSERT_TRUE(browser.enterFrame("control")) << browser.error();
         ASSERT_TRUE(browser.click("input[type=button]")) << browser.error();
         ASSERT_TRUE(browser.leaveFrames()) << browser.error();
-        EXPECT_TRUE(browser.waitFor("location.pathname === '/contents.html' && document.readyState === 'complete'"))
+        EXPECT_TRUE(browser.waitFor("location.pathname === '/Year%209/contents.html' && document.readyState === 'complete'"))
             << browser.evaluate("return location.href;");
     }
     EXPECT_EQ(browser.consoleErrors(), std::vector<std::string>{});

@@ -131,14 +131,17 @@ TEST_F(WebJobRun, AFinishedTestOfACourseLeadsBackToItsContentsPage)
     ASSERT_TRUE(browser.waitFor("location.pathname.endsWith('/frame.htm') && window.frames.control"
                                 " && window.frames.control.document.readyState === 'complete'"))
         << browser.error();
+    browser.evaluate("window.frames.control.startTest(); return 0;");
+    ASSERT_TRUE(browser.waitFor("window.frames.control.examStatus == 1")) << browser.error();
     browser.evaluate("window.frames.control.finishTest(); return 0;");
-    ASSERT_TRUE(browser.waitFor("window.frames.results.document.querySelector('.ovButtons input') != null"))
+    ASSERT_TRUE(browser.waitFor("window.frames.results.document.querySelector('.ovButtons input:not(#ovPrint)') != null"))
         << browser.error();
     ASSERT_TRUE(browser.enterFrame("results")) << browser.error();
-    ASSERT_TRUE(browser.click(".ovButtons input")) << browser.error();
+    const std::string buttons = browser.evaluate("return document.querySelector('.ovButtons').innerHTML;");
+    ASSERT_TRUE(browser.click(".ovButtons input:not(#ovPrint)")) << browser.error() << buttons;
     ASSERT_TRUE(browser.leaveFrames()) << browser.error();
     EXPECT_TRUE(browser.waitFor("location.pathname === '/contents.html' && document.readyState === 'complete'"))
-        << browser.evaluate("return location.href;");
+        << browser.evaluate("return location.href;") << buttons;
     EXPECT_EQ(browser.consoleErrors(), std::vector<std::string>{});
 }
 
