@@ -145,7 +145,8 @@ public:
 
     // Writes the contents page of the folder of pagePath at pagePath: templateText with every
     // "Content List Here" replaced by the list of the web tests below that folder, or, when
-    // templateText is empty, the html block "ovCourseBuilder" titled with the folder's name. The
+    // templateText is empty, the html block "ovCourseBuilder" titled with the folder's name (in the
+    // character set htmlCharset). The
     // control pages of the listed tests lead back to this page. Not ok when it could not be written.
     filebytes::WriteResult writeCoursePage(const std::string& pagePath, const std::string& templateText);
 
