@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 
+#include <map>
 #include <mutex>
 #include <utility>
 #include <set>
@@ -251,6 +252,23 @@ struct Registry::State {
         upsert.bind(1, currentKey()).bind(2, name).bind(3, folded(name)).bind(4, type).bind(5, data).run();
     }
 
+    // The string and integer values of the open key by folded name; a binary value as nothing,
+    // since no value writeValues gives equals it.
+    std::map<std::string, std::optional<Value>> storedValues()
+    {
+        Statement rows(db, "SELECT folded, type, data FROM registry_values WHERE key = ?1");
+        rows.bind(1, currentKey());
+        std::map<std::string, std::optional<Value>> values;
+        while (rows.next()) {
+            std::optional<Value>& value = values[rows.bytes(0)];
+            if (rows.integer(1) == stringType)
+                value = rows.bytes(2);
+            else if (rows.integer(1) == integerType)
+                value = static_cast<int>(rows.integer(2));
+        }
+        return values;
+    }
+
     std::vector<std::string> names(const char* sql, long long key)
     {
         Statement list(db, sql);
@@ -418,7 +436,18 @@ bool Registry::writeValues(const std::vector<std::pair<std::string, Value>>& val
 {
     return state->call(false, [&] {
         WriteTransaction transaction(state->db);
+        // A value that already holds what is given is left alone, so that saving what has not
+        // changed commits nothing and costs no wait for the disk.
+        std::map<std::string, std::optional<Value>> stored = state->storedValues();
         for (const auto& [name, value] : values) {
+            const auto found = stored.find(folded(name));
+            const bool absent = std::holds_alternative<std::monostate>(value);
+            if (found == stored.end() ? absent : found->second == value)
+                continue;
+            if (absent)
+                stored.erase(folded(name));
+            else
+                stored[folded(name)] = value;
             if (const auto* text = std::get_if<std::string>(&value)) {
                 state->write(name, stringType, std::string_view(*text));
             } else if (const int* number = std::get_if<int>(&value)) {

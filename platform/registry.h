@@ -89,7 +89,8 @@ public:
 
     // Writes several values of the open key in one step that no other program can come between:
     // a reader sees all of them or none. Each entry writes a string, an integer, or (nothing)
-    // deletes the value. False when the call failed; then nothing is changed.
+    // deletes the value. Values that already hold what is given are not written again. False
+    // when the call failed; then nothing is changed.
     using Value = std::variant<std::monostate, std::string, int>;
     bool writeValues(const std::vector<std::pair<std::string, Value>>& values);
 

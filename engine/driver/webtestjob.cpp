@@ -5,16 +5,20 @@
 #include "dialogcomponent.h"
 #include "exportertemplates.h"
 #include "filebytes.h"
+#include "folders.h"
+#include "foldertree.h"
 #include "jobpages.h"
 #include "languageoverride.h"
 #include "launcher.h"
 #include "outputfolder.h"
 #include "ovfile.h"
+#include "pageelements.h"
 #include "paths.h"
 #include "programfolder.h"
 #include "questionpagewriter.h"
 #include "reviewsettings.h"
 #include "scormpreview.h"
+#include "sitefile.h"
 #include "tagtext.h"
 #include "textoperations.h"
 #include "tmainform.h"
@@ -41,14 +45,13 @@ enum WebText {
     openTest = 1167,
     outputNotWritten = 1191,
     noOutputName = 1192,
+    workFolderKept = 1197,
 };
 
-// When a file was last written; nothing when there is no file.
-std::optional<std::filesystem::file_time_type> lastWritten(const std::string& path)
+// A file of the output as the message names it: its path, and the system's reason when it gave one.
+std::string withReason(const std::string& path, const std::string& error)
 {
-    std::error_code error;
-    const auto time = std::filesystem::last_write_time(paths::nativePath(path), error);
-    return error || !paths::isExistingFile(path) ? std::nullopt : std::optional(time);
+    return error.empty() ? path : path + ": " + error;
 }
 
 class WebTestRun {
@@ -72,6 +75,8 @@ private:
     bool makePackageFolders();
     void readTestFiles();
     bool writePages();
+    void finishSiteFile(const TestLists& lists);
+    void writeSiteBank(const TestLists& lists);
     void packScorm();
     void close();
 
@@ -83,6 +88,7 @@ private:
     std::string package; // a SCORM package's folder
     std::string userList;
     std::vector<std::string> unwritten; // files of the output that could not be written
+    std::string keptFolder;             // a site file's work folder, kept when the site file was not made
 };
 
 std::string& WebTestRun::rememberedFolder() const
@@ -159,7 +165,6 @@ bool WebTestRun::writePages()
 {
     if (isSiteFile())
         engine.exporter.siteFilePath = output;
-    const std::optional<std::filesystem::file_time_type> before = lastWritten(output);
     const outputfolder::Result ready = engine.exporter.makeOutputFolders(output, engine.htmlLanguageTag, kind,
                                                                          engine.jobText, jobpages::sources(engine));
     if (!ready.ok) {
@@ -177,13 +182,51 @@ bool WebTestRun::writePages()
     ExporterTemplates templates(engine.exporter);
     WebJob job = jobpages::webJob(engine, templates);
     job.setProgressCount = [this](int position) { engine.ovProg->setProgressCount(position); };
-    for (const UnwrittenFile& file : QuestionPageWriter(engine.exporter, job).writeQuestionPages(testName).unwritten)
-        unwritten.push_back(file.path + (file.error.empty() ? "" : ": " + file.error));
-    // A site file counts only when this job wrote it.
-    const std::optional<std::filesystem::file_time_type> after = lastWritten(output);
-    if (isSiteFile() && (!after || after == before))
-        unwritten.push_back(output);
+    QuestionPageWriter writer(engine.exporter, job);
+    for (const UnwrittenFile& file : writer.writeQuestionPages(testName).unwritten)
+        unwritten.push_back(withReason(file.path, file.error));
+    if (isSiteFile())
+        finishSiteFile(writer.lists());
     return true;
+}
+
+// Packs the work folder into the site file and removes the folder. When any part of the site is
+// missing, the folder, the only copy of the generated test, is kept for the message to name.
+void WebTestRun::finishSiteFile(const TestLists& lists)
+{
+    const std::string folder = engine.exporter.resourceFolder;
+    if (kind == ovExport::siteFile)
+        writeSiteBank(lists);
+    if (unwritten.empty()) {
+        const SiteFileResult written = writeSiteFile(folder, output, kind == ovExport::siteFile);
+        if (written.ok) {
+            if (const std::optional<std::filesystem::path> runtime = platform::runtimeFolder().path)
+                deleteFolderTree(folder, true, true, paths::storedPath(*runtime));
+            return;
+        }
+        unwritten.push_back(withReason(output, written.error));
+        if (written.failedPath != output)
+            unwritten.push_back(written.failedPath);
+    }
+    keptFolder = folder;
+}
+
+// A plain site file carries the test as a server's question bank too, content.ovb, with the
+// answer lists the pages were written with and the settings the test has beside its list.
+void WebTestRun::writeSiteBank(const TestLists& lists)
+{
+    ovExport& exporter = engine.exporter;
+    const std::string folder = exporter.resourceFolder;
+    exporter.prepareTest("", true, true, ovExport::wholeTest, engine.jobText, jobpages::sources(engine));
+    exporter.resourceFolder = folder;
+    jobpages::appendSettingsFile(engine);
+    engine.jobText += "<qalist>" + trimTrailingComma(lists.userQAnswersG) + "</qalist>";
+    engine.jobText += "<palist>" + trimTrailingComma(lists.pUserAnswersG) + "</palist>";
+    engine.jobText = setTag(engine.jobText, "cSet", std::to_string(engine.charSet));
+    const std::string bank = paths::join(folder, "content.ovb");
+    const bankfile::WriteResult written = exporter.writeBank(bank, false, engine.jobText);
+    if (!written.ok)
+        unwritten.push_back(withReason(bank, written.error));
 }
 
 void WebTestRun::packScorm()
@@ -267,6 +310,8 @@ bool WebTestRun::makeWebTest()
         std::string names;
         for (const std::string& file : unwritten)
             names += crLf + file;
+        if (!keptFolder.empty())
+            names += std::string(crLf) + crLf + text(workFolderKept) + crLf + keptFolder;
         show(text(outputNotWritten) + crLf + names);
         return true;
     }

@@ -157,6 +157,38 @@ public:
     // is. For a page preview and the contents pages; not ok when a copy or the folder failed.
     outputfolder::Result copyMediaFiles(const std::string& folder) const;
 
+    // --- Contents pages of a course ---
+
+    // What the contents pages take from the engine's main form: its language texts (engine text
+    // number, "" when missing) and a step of its progress window.
+    struct CourseHooks {
+        std::function<std::string(int number)> messageText;
+        std::function<void()> stepProgress;
+    };
+    CourseHooks course;
+
+    // Writes the contents page of the folder of pagePath at pagePath: templateText with every
+    // "Content List Here" replaced by the list of the web tests below that folder, or, when
+    // templateText is empty, the html block "ovCourseBuilder" titled with the folder's name (in the
+    // character set htmlCharset). The
+    // control pages of the listed tests lead back to this page. Not ok when it could not be written.
+    filebytes::WriteResult writeCoursePage(const std::string& pagePath, const std::string& templateText);
+
+    // The nested HTML list of the web tests (folders whose index.html carries our generator mark)
+    // below baseFolder + relFolder (relFolder "\" at the top, else the sub-folder with a separator
+    // at each end), each line after indent plus one tab per folder level. Rewrites each listed
+    // test's control page so that its close or return control leads to coursePage, the contents
+    // page's file name in baseFolder. Entries in name order; links to folders are not entered.
+    std::string listCourseTests(const std::string& baseFolder, const std::string& relFolder, const std::string& indent,
+                                const std::string& coursePage = "index.html");
+
+    // The contents of a course of banks (.ovb) below baseFolder + relFolder: in texts, the text
+    // objects (copies of the template text object templateText, one per folder and bank, from top
+    // down; top ends below the last); appended to menu, the contents menu records. The top call
+    // passes relFolder "\" and level 0; a folder's content lies 20 pixels further right per level.
+    void writeMenuItems(const std::string& baseFolder, const std::string& relFolder, std::string& texts,
+                        std::string& menu, int& top, const std::string& templateText, int level);
+
     // --- Test-level pages ---
 
     // After makeOutputFolders and before the question pages, writes into resourceFolder the blank
@@ -255,6 +287,9 @@ private:
     std::string adminPage(const std::string& title, const TestPageJob& job);
     void writeServerPages(const std::string& title, const std::string& userListSource, const TestPageJob& job,
                           const SaveFile& save);
+    // The results pages, for a test that keeps its results on the server.
+    void writeResultsPages(const std::string& title, const std::string& colours, const TestPageJob& job,
+                           const std::string& out, const SaveFile& save);
     // A PHP page of the templates: the shared functions put in, fills, then the variables renamed.
     std::string phpPage(std::string_view block, std::initializer_list<PlaceholderFill> fills, const TestPageJob& job);
     void resetJob();

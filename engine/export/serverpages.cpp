@@ -223,8 +223,8 @@ void ovExport::writeServerPages(const std::string& title, const std::string& use
 
     if (!resultsFolderName.empty())
         serverPagesGuardResultsFolder(out + resultsFolderName, save);
-    // The results pages (ovsave.php, ovreview.php, ovresults.php and the lists) go here when
-    // phpResults is 1.
+    if (phpResults)
+        writeResultsPages(title, colours, job, out, save);
 
     if (usersLogOn) {
         save(phpPage("ovMEdit",
@@ -249,4 +249,116 @@ void ovExport::writeServerPages(const std::string& title, const std::string& use
 
     if (!classifyResults.empty() && !groups.empty())
         save(serverPagesDataFile(serverPagesGroups(groups)), out + randomUserlistName + ".gpw.php");
+}
+
+void ovExport::writeResultsPages(const std::string& title, const std::string& colours, const TestPageJob& job,
+                                 const std::string& out, const SaveFile& save)
+{
+    const std::string& jobText = job.jobText;
+    const auto php = [&job](int number) { return webescape::phpSingleQuoted(job.text(number)); };
+    const auto list = [&job](std::initializer_list<int> numbers) { return serverPagesQuotedList(job, numbers); };
+    // Texts of the marks list's script, which stands in a PHP string in double quotes.
+    const auto script = [&job](int number) { return webescape::phpDoubleQuoted(webescape::scriptString(job.text(number))); };
+    const bool usersLogOn = getTagInt(jobText, "usersLogOn", 0) == 1;
+    std::string colourBreaks = getTag(jobText, "colourBreaks");
+    if (colourBreaks.empty())
+        colourBreaks = "40, 70";
+    // The pages read the breaks as numbers from a text, whatever the job holds.
+    colourBreaks = webescape::phpSingleQuoted(colourBreaks);
+    const std::string pageTitle = webescape::phpSingleQuoted(title);
+    const std::string back = php(1059);
+
+    save(phpPage("ovMSaveResults",
+                 {{"[ovM bodyTag ovM]",
+                   "bgcolor=\\\"#" + htmlColour(getTag(jobText, "BlankPageColour"), "clWhite") + "\\\""},
+                  {"[ovM openfromtest ovM]", php(1043)}},
+                 job),
+         out + "ovsave.php");
+
+    // The candidate's names go into the review page's script as JSON that no tag or quote of
+    // theirs can end.
+    std::string logOnLines;
+    if (usersLogOn) {
+        logOnLines = "var logon = 1;\r\n";
+        for (const char* name : {"firstname", "secondname", "username"})
+            logOnLines += std::string("\t\t\t\tvar ") + name + " = \" . ovScriptValue($" + name + ") . \";\r\n";
+    }
+    save(phpPage("ovMReview",
+                 {{"[ovM resFileNotFound ovM]", "The results file cannot be found."},
+                  {"[ovM title ovM]", pageTitle},
+                  {"[ovM frameset ovM]", webescape::phpDoubleQuoted(framePageFrameset)},
+                  {"[ovM lg ovM]", logOnLines}},
+                 job),
+         out + "ovreview.php");
+
+    save(phpPage("ovMovResults",
+                 {{"[ovM logon ovM]", usersLogOn ? "1" : "0"},
+                  {"[ovM Logo ovM]", serverLogo},
+                  {"[ovM LogoText ovM]", serverLogoText},
+                  {"[ovM responsearray ovM]", list({1032, 1033, 1034, 1035, 1036, 1037, 1038, 1039, 1040, 1041})},
+                  {"[ovM summaryarray ovM]", list({1042})},
+                  {"[ovM colours ovM]", colours},
+                  {"[ovM colbreakarray ovM]", colourBreaks},
+                  {"[ovM rowtexts ovM]", list({1050, 1049, 1023, 1051, 1063})},
+                  {"[ovM backtoadmin ovM]", back}},
+                 job),
+         out + "ovresults.php");
+
+    const std::string nameList = list({1044, 1045, 1046, 1047, 1048, 1049, 1050, 1051, 1052});
+    save(phpPage("ovMovlistcsv",
+                 {{"[ovM namelist ovM]", nameList}, {"[ovM copyexplain ovM]", php(1053)}, {"[ovM backtoadmin ovM]", back}},
+                 job),
+         out + "ovlistcsv.php");
+    save(phpPage("ovMovlisthtml",
+                 {{"[ovM title ovM]", pageTitle},
+                  {"[ovM namelist ovM]", nameList},
+                  {"[ovM colours ovM]", colours},
+                  {"[ovM cp1 ovM]", php(1054)},
+                  {"[ovM cp2 ovM]", php(1055)},
+                  {"[ovM cp3 ovM]", php(1056)},
+                  {"[ovM cp4 ovM]", php(1057)},
+                  {"[ovM cp5 ovM]", php(1058)},
+                  {"[ovM cp6 ovM]", php(1059)}},
+                 job),
+         out + "ovlisthtml.php");
+
+    const std::string columns =
+        (usersLogOn ? list({1044, 1045, 1046, 1060, 1061, 1062, 1063, 1064, 1065}) : list({1060, 1061, 1062, 1063, 1064, 1065}))
+        + ", \"\"";
+    // The page size, alert and warning are filled after the script is in, so its own are filled too.
+    save(phpPage("ovMovMarks",
+                 {{"[ovM title ovM]", pageTitle},
+                  {"[ovM colArray ovM]", columns},
+                  {"[ovM colours ovM]", colours},
+                  {"[ovM colbreakarray ovM]", colourBreaks},
+                  {"[ovM showtest ovM]", scriptBlock('h', "ovMShowTestScript")},
+                  {"[ovM xsize ovM]", std::to_string(pageWidth)},
+                  {"[ovM ysize ovM]", std::to_string(pageHeight)},
+                  {"[ovM alert ovM]", script(1006)},
+                  {"[ovM limitationwarning ovM]", script(1004) + "\\\\r" + script(1005)},
+                  {"[ovM backtoadmin ovM]", back}},
+                 job),
+         out + "ovlistmarks.php");
+
+    save(phpPage("ovAnMarks",
+                 {{"[ovM title ovM]", pageTitle},
+                  {"[ovM sumHead ovM]", list({1066, 1067, 1068, 1069, 1070, 1071, 1072})},
+                  {"[ovM colours ovM]", colours},
+                  {"[ovM colbreakarray ovM]", colourBreaks},
+                  {"[ovM backtoadmin ovM]", back}},
+                 job),
+         out + "ovanalysemarks.php");
+    save(phpPage("ovMovQuesAnalyse",
+                 {{"[ovM title ovM]", pageTitle},
+                  {"[ovM colours ovM]", colours},
+                  {"[ovM drgunmvd ovM]", php(1073)},
+                  {"[ovM ra ovM]", list({1037, 1034, 1035, 1074, 1075, 1076, 1077, 1078})},
+                  {"[ovM cp1 ovM]", php(1079)},
+                  {"[ovM cp2 ovM]", php(1080)},
+                  {"[ovM cp3 ovM]", php(1037)},
+                  {"[ovM cp4 ovM]", php(1081)},
+                  {"[ovM cp5 ovM]", php(1082)},
+                  {"[ovM cp6 ovM]", php(1083)}},
+                 job),
+         out + "ovlistquestions.php");
 }

@@ -38,3 +38,5 @@ void writeDrags(ExportRun& run, PageState& page);   // drags.cpp
 // After the last page in multi-page mode: the control page, the results layout file, the
 // settings page, a site file or a course package's manifest (testfiles.cpp).
 void writeTestFiles(ExportRun& run, std::string_view testName);
+// A SCORM package's schema files and manifest beside its Content folder (scormmanifest.cpp).
+void writeScormManifest(ExportRun& run);

@@ -1,6 +1,7 @@
 // The test-level files of a multi-page web output, written after the last page: the control page,
 // the results layout file a results server reads and, for a site file, its settings page with a
-// copy of the control page. Which of them an output gets depends on its kind.
+// copy of the control page; for a SCORM package its manifest. Which of them an output gets
+// depends on its kind.
 #include "sections.h"
 
 #include "controlpage.h"
@@ -38,4 +39,6 @@ void writeTestFiles(ExportRun& run, std::string_view testName)
         run.saveFile("resultsspec.ovdata", run.lists.resultsSpecRecords);
     if (siteFile)
         run.saveFile("settings.htm", exporter.siteSettings + "<ovcontrol>" + page + "</ovcontrol>");
+    if (kind == ovExport::scormPackage)
+        writeScormManifest(run);
 }

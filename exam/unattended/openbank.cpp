@@ -69,6 +69,7 @@ int main(int argc, char** argv)
         if (!form.grab().save(QString::fromLocal8Bit(screenshot)))
             std::cout << "The screenshot could not be saved.\n";
     }
+    form.extractRemainingMedia();
     std::cout << "The exam program opened " << codepage::toUtf8(state.bankPath) << "\n"
               << codepage::toUtf8(banksummary::text(state)) << "\n";
     for (const bankfile::ExtractedMedium& medium : state.media) {

@@ -44,7 +44,7 @@ std::string ExamBankReader::readInStrings()
     const std::optional<std::string> text = file->readAt(0, static_cast<std::size_t>(length));
     file.reset();
 
-    const bankfile::Read read =
+    bankfile::Read read =
         bankfile::read(text.value_or(""), state.serverBank ? bankfile::Variant::Server : bankfile::Variant::Local,
                        [this](int position, int maximum) { host.updateProgress(position, maximum); });
     // The header's own warning comes again first; it was shown by readBankHeader.
@@ -58,11 +58,11 @@ std::string ExamBankReader::readInStrings()
     }
     for (auto notice = notices; notice != read.notices.end(); ++notice)
         host.showPlainMessage(*notice);
-    state.settingsText = read.bank.settings;
-    state.questionFileSection = read.bank.questionSection;
-    state.preTestFileSection = read.bank.preTestSection;
+    state.settingsText = std::move(read.bank.settings);
+    state.questionFileSection = std::move(read.bank.questionSection);
+    state.preTestFileSection = std::move(read.bank.preTestSection);
     host.hideProgress();
-    return read.bank.fileTable;
+    return std::move(read.bank.fileTable);
 }
 
 void ExamBankReader::extractMedia(const std::string& fileTable)
@@ -70,9 +70,40 @@ void ExamBankReader::extractMedia(const std::string& fileTable)
     host.updateProgress(0, static_cast<std::int64_t>(fileTable.size()));
     host.setProgressText(readingText);
     clearMediaFolder(state.mediaFolder);
+    mediaSource.reset();
     state.media = bankfile::extractMedia(state.bankPath, state.bankTextLength, fileTable, state.mediaFolder,
                                          [this](int position, int maximum) { host.updateProgress(position, maximum); });
     host.hideProgress();
+}
+
+void ExamBankReader::listMedia(const std::string& fileTable)
+{
+    host.updateProgress(0, static_cast<std::int64_t>(fileTable.size()));
+    host.setProgressText(readingText);
+    clearMediaFolder(state.mediaFolder);
+    mediaSource = filebytes::InputFile::open(state.bankPath);
+    mediaTextLength = state.bankTextLength;
+    state.media = bankfile::listMedia(fileTable, state.mediaFolder,
+                                      [this](int position, int maximum) { host.updateProgress(position, maximum); });
+    host.hideProgress();
+}
+
+bool ExamBankReader::extractNextMedium()
+{
+    const auto pending = std::find_if(state.media.begin(), state.media.end(), [](const bankfile::ExtractedMedium& medium) {
+        return medium.status == bankfile::MediumStatus::Pending;
+    });
+    if (pending == state.media.end()) {
+        mediaSource.reset();
+        return false;
+    }
+    extractListed(*pending);
+    return true;
+}
+
+void ExamBankReader::extractListed(bankfile::ExtractedMedium& medium)
+{
+    bankfile::extractMedium(mediaSource ? &*mediaSource : nullptr, mediaTextLength, medium, state.mediaFolder);
 }
 
 ExamBankReader::PageText ExamBankReader::getQuestionString(int index, int kind, bool keep)
@@ -112,7 +143,10 @@ ExamBankReader::PageText ExamBankReader::getQuestionString(int index, int kind, 
     return page;
 }
 
-std::string ExamBankReader::resolveMediaName(const std::string& name) const
+std::string ExamBankReader::resolveMediaName(const std::string& name)
 {
+    if (const auto found = bankfile::findMediaName(state.media, name);
+        found && state.media[*found].status == bankfile::MediumStatus::Pending)
+        extractListed(state.media[*found]);
     return bankfile::resolveMediaName(state.media, state.mediaFolder, name).value_or("");
 }

@@ -48,6 +48,14 @@ public:
     // the decoded file table into it, as "R" + k + its extension.
     void extractMedia(const std::string& fileTable);
 
+    // As extractMedia, but each medium is only listed, and taken out of the bank as the bank is
+    // now (kept open, so a bank replaced or deleted meanwhile makes no difference) when a page
+    // first asks for it through resolveMediaName, or by extractNextMedium meanwhile.
+    void listMedia(const std::string& fileTable);
+
+    // Extracts the first listed medium not extracted yet; false when none is left.
+    bool extractNextMedium();
+
     // Kinds of getQuestionString.
     static constexpr int questionPage = 0;
     static constexpr int preTestPage = 1;
@@ -63,11 +71,16 @@ public:
 
     // The extracted file of a media name used in a page; "0" (no file) stays "0". A name that no
     // medium of the bank has is not found: "".
-    std::string resolveMediaName(const std::string& name) const;
+    std::string resolveMediaName(const std::string& name);
 
 private:
+    void extractListed(bankfile::ExtractedMedium& medium);
+
     ExamState& state;
     BankReaderHost& host;
     std::optional<filebytes::InputFile> bankFile; // open from readBankHeader to readInStrings
     bankfile::Header header;
+    // The bank of the listed media, and its L.
+    std::optional<filebytes::InputFile> mediaSource;
+    std::int32_t mediaTextLength = 0;
 };

@@ -195,15 +195,10 @@ void TMainForm::offerStartTest()
     offered->raise();
 }
 
-std::string TMainForm::mediumFile(const std::string& name) const
+std::string TMainForm::mediumFile(const std::string& name)
 {
-    for (const bankfile::ExtractedMedium& medium : state.media) {
-        if (medium.name == name) {
-            const std::string path = state.mediaFolder + medium.fileName;
-            return paths::isExistingFile(path) ? path : std::string();
-        }
-    }
-    return {};
+    const std::string path = resolveMediaName(name);
+    return !path.empty() && paths::isExistingFile(path) ? path : std::string();
 }
 
 void TMainForm::clearPage()

@@ -58,10 +58,13 @@ void TMainForm::saveRecentFiles()
 {
     if (!registry.openKey(examkeys::recentFiles, true))
         return;
+    // In one step: only the entries that changed reach the disk, and together.
+    std::vector<std::pair<std::string, platform::Registry::Value>> entries;
     for (std::size_t n = 0; n < state.recentBanks.size(); ++n) {
-        registry.writeString("lastQBank" + std::to_string(n), state.recentBanks[n]);
-        registry.writeString("lastQResult" + std::to_string(n), state.recentResults[n]);
+        entries.emplace_back("lastQBank" + std::to_string(n), state.recentBanks[n]);
+        entries.emplace_back("lastQResult" + std::to_string(n), state.recentResults[n]);
     }
+    registry.writeValues(entries);
     registry.closeKey();
 }
 

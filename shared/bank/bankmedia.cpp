@@ -80,12 +80,12 @@ std::string targetName(std::string_view folder, std::size_t k, const std::string
     return "R" + std::to_string(random.below(randomNameRange)) + "ov" + std::to_string(k) + extension;
 }
 
-MediumStatus extractElement(const std::optional<filebytes::InputFile>& bank, std::int32_t textLength,
-                            const TableElement& element, const std::string& target)
+MediumStatus extractElement(const filebytes::InputFile* bank, std::int32_t textLength, const ExtractedMedium& medium,
+                            const std::string& target)
 {
     std::int64_t start = 0, end = 0;
-    if (!element.start || !element.end || __builtin_add_overflow(*element.start, textLength, &start)
-        || __builtin_add_overflow(*element.end, textLength, &end))
+    if (!medium.start || !medium.end || __builtin_add_overflow(*medium.start, textLength, &start)
+        || __builtin_add_overflow(*medium.end, textLength, &end))
         return MediumStatus::BadOffsets;
     if (!bank)
         return MediumStatus::NoBlock;
@@ -94,30 +94,65 @@ MediumStatus extractElement(const std::optional<filebytes::InputFile>& bank, std
 
 } // namespace
 
-std::vector<ExtractedMedium> extractMedia(std::string_view bankPath, std::int32_t textLength,
-                                          std::string_view fileTable, std::string_view folder,
-                                          const Progress& progress)
+std::vector<ExtractedMedium> listMedia(std::string_view fileTable, std::string_view folder, const Progress& progress)
 {
     const int total = static_cast<int>(std::min<std::size_t>(fileTable.size(), INT32_MAX));
     const auto report = [&](std::string_view rest) {
         if (progress)
             progress(total - static_cast<int>(std::min<std::size_t>(rest.size(), INT32_MAX)), total);
     };
-    const std::optional<filebytes::InputFile> bank = filebytes::InputFile::open(bankPath);
     std::vector<ExtractedMedium> media;
     std::string_view rest = fileTable;
     report(rest);
     // What follows the last element is its closing marker, which holds no "<".
     while (rest.size() > 5 && rest.find('<') != std::string_view::npos && media.size() < maxMedia) {
-        const TableElement element = takeElement(rest);
+        TableElement element = takeElement(rest);
         ExtractedMedium medium;
-        medium.name = element.name;
         medium.fileName = targetName(folder, media.size(), safeExtension(element.name));
-        medium.status = extractElement(bank, textLength, element, paths::join(folder, medium.fileName));
+        medium.name = std::move(element.name);
+        medium.status = MediumStatus::Pending;
+        medium.start = element.start;
+        medium.end = element.end;
         media.push_back(std::move(medium));
         report(rest);
     }
     return media;
+}
+
+void extractMedium(const filebytes::InputFile* bank, std::int32_t textLength, ExtractedMedium& medium,
+                   std::string_view folder)
+{
+    medium.status = extractElement(bank, textLength, medium, paths::join(folder, medium.fileName));
+}
+
+std::vector<ExtractedMedium> extractMedia(std::string_view bankPath, std::int32_t textLength,
+                                          std::string_view fileTable, std::string_view folder,
+                                          const Progress& progress)
+{
+    std::vector<ExtractedMedium> media = listMedia(fileTable, folder);
+    const std::optional<filebytes::InputFile> bank = filebytes::InputFile::open(bankPath);
+    const int total = static_cast<int>(std::min<std::size_t>(fileTable.size(), INT32_MAX));
+    for (std::size_t k = 0; k < media.size(); ++k) {
+        extractMedium(bank ? &*bank : nullptr, textLength, media[k], folder);
+        if (progress)
+            progress(static_cast<int>(static_cast<std::int64_t>(total) * static_cast<std::int64_t>(k + 1)
+                                      / static_cast<std::int64_t>(media.size())),
+                     total);
+    }
+    return media;
+}
+
+std::optional<std::size_t> findMediaName(const std::vector<ExtractedMedium>& media, std::string_view name)
+{
+    if (name == "0")
+        return std::nullopt;
+    std::string bare(name);
+    std::erase(bare, '\\');
+    for (std::size_t k = 0; k < media.size(); ++k) {
+        if (media[k].name == bare)
+            return k;
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> resolveMediaName(const std::vector<ExtractedMedium>& media, std::string_view folder,
@@ -125,12 +160,8 @@ std::optional<std::string> resolveMediaName(const std::vector<ExtractedMedium>& 
 {
     if (name == "0")
         return std::string(name);
-    std::string bare(name);
-    std::erase(bare, '\\');
-    for (const ExtractedMedium& medium : media) {
-        if (medium.name == bare)
-            return paths::join(folder, medium.fileName);
-    }
+    if (const auto found = findMediaName(media, name))
+        return paths::join(folder, media[*found].fileName);
     return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 // when it is made of letters and digits, and a page's name is only looked up, never joined.
 
 #include "bankformat.h"
+#include "filestream.h"
 
 #include <cstdint>
 #include <optional>
@@ -15,6 +16,7 @@
 namespace bankfile {
 
 enum class MediumStatus {
+    Pending,     // listed, not taken out of the bank yet
     Extracted,
     Skipped,     // START + L below 500 or END - START below 10 (a medium missing when written)
     NoBlock,     // no block markers in its window, or the window lies outside the file
@@ -27,16 +29,31 @@ struct ExtractedMedium {
     std::string name;     // the element's NAME, as pages use it
     std::string fileName; // the file in the folder ("R0.jpg")
     MediumStatus status = MediumStatus::Skipped;
+    std::optional<std::int64_t> start, end; // the element's offsets as read, counted from L
 };
 
-// Extracts every element of the decoded file table (at most maxMedia) from the bank into folder,
-// each block found in the window from 100 bytes before START + L to 100 bytes after END + L.
-// An element whose name is already taken by a file that cannot be removed or moved aside gets
-// "R" + random + "ov" + k + extension. Progress runs to the table's length. folder is a work
-// folder: each file appears whole or not at all, but is not waited for until it is on the disk.
+// The elements of the decoded file table (at most maxMedia), each given its file in folder and
+// left Pending: the k-th is "R" + k + its extension, or, when a file of that name is in the way
+// and can be neither removed nor moved aside, "R" + random + "ov" + k + extension. Progress
+// runs to the table's length.
+std::vector<ExtractedMedium> listMedia(std::string_view fileTable, std::string_view folder,
+                                       const Progress& progress = {});
+
+// Takes a listed medium out of the open bank (none: it could not be opened) into its file in
+// folder, its block found in the window from 100 bytes before START + L to 100 bytes after
+// END + L, and sets its status. folder is a work folder: the file appears whole or not at all,
+// but is not waited for until it is on the disk.
+void extractMedium(const filebytes::InputFile* bank, std::int32_t textLength, ExtractedMedium& medium,
+                   std::string_view folder);
+
+// listMedia, then extractMedium for each of them. Progress runs to the table's length.
 std::vector<ExtractedMedium> extractMedia(std::string_view bankPath, std::int32_t textLength,
                                           std::string_view fileTable, std::string_view folder,
                                           const Progress& progress = {});
+
+// The position in media of the medium a page's media name stands for: backslashes in the name
+// dropped, then matched exactly against the NAMEs; nothing for "0" and for a name no element has.
+std::optional<std::size_t> findMediaName(const std::vector<ExtractedMedium>& media, std::string_view name);
 
 // The path in folder of the file extracted for a media name that a page uses (backslashes in
 // the name dropped, then matched exactly against the NAMEs); "0" (no file) stays "0"; nothing

@@ -74,6 +74,7 @@ TEST(ControlRuntime, EveryCombinationOfBlocksIsWholeScriptWithItsPlaceholdersFil
         int kind;
         bool survey;
         const char* settings;
+        int createChoice = 0; // 0: the kind's own
     } rows[] = {
         {ovExport::webTest, false, ""},
         {ovExport::scormPackage, false, ""},
@@ -95,12 +96,23 @@ TEST(ControlRuntime, EveryCombinationOfBlocksIsWholeScriptWithItsPlaceholdersFil
         {ovExport::webTest, false, "<showResultsSummary>1</showResultsSummary><representFailedQs>1</representFailedQs>"},
         {ovExport::siteFile, false, "<popUpWindow>1</popUpWindow><representFailedQs>1</representFailedQs>"},
         {ovExport::customSiteFile, true, "<representFailedQs>1</representFailedQs>"},
+        // Server scripts that keep the results and log candidates on.
+        {ovExport::webTest, false, "<phpResults>1</phpResults><usersLogOn>1</usersLogOn>", 2},
+        {ovExport::webTest, true, "<phpResults>1</phpResults>", 2},
+        {ovExport::siteFile, false, "<usersLogOn>1</usersLogOn><popUpWindow>0</popUpWindow>"},
     };
+    // A site file with its own suffix takes its senders from the shipped configuration.
+    const std::string configuration = ovOpen(testenv::programFolder() + "Settings/Config.ovc");
+    ASSERT_NE(getTag(configuration, "17bServer"), "");
+    ASSERT_NE(getTag(configuration, "18gserver"), "");
     for (const auto& row : rows) {
         webtest::ControlScriptFixture fixture(row.kind);
         ShippedBlocks shipped(fixture.exporter);
         fixture.job.templates = &shipped;
         fixture.job.jobText = row.settings;
+        fixture.job.configText = configuration;
+        if (row.createChoice != 0)
+            fixture.job.createChoice = row.createChoice;
         fixture.exporter.surveyMode = row.survey;
         fixture.exporter.popUpMode = std::string(row.settings).find("<showResults>1") != std::string::npos;
         fillLists(fixture.lists);
@@ -121,7 +133,9 @@ std::vector<std::string> shippedBlocks()
     for (const std::string name : {"0a", "0c", "0e", "1a", "2a", "3d", "4a", "5a", "5b", "6a", "8a", "9a", "10a", "10b",
                                    "10c", "11a", "11b", "11c", "12a", "13a", "14a", "15a", "16a", "17a", "22a", "23a",
                                    "3a", "3c", "18a", "18b", "18c", "18d", "18e", "18enoresultshown", "18represent_a",
-                                   "18f", "18fserver", "18g", "18represent_b", "19a", "20a", "21a", "21b", "21c"})
+                                   "18f", "18fserver", "18g", "18represent_b", "19a", "20a", "21a", "21b", "21c",
+                                   "ScormAPI", "0b", "0d", "0Scorm", "0cserver", "0dserver", "17b", "17Scorm",
+                                   "17bServer", "18gserver"})
         blocks.push_back(getTag(js, name));
     return blocks;
 }
@@ -168,6 +182,45 @@ TEST(ControlRuntime, NoRenamedIdentifierReachesWhatLivesOutsideTheScript)
     }
     for (const std::string& name : outside)
         EXPECT_EQ(listedIn(name), "") << name;
+}
+
+// What node prints running the script.
+std::string nodeOutput(const std::string& script)
+{
+    QProcess node;
+    node.setProcessChannelMode(QProcess::MergedChannels);
+    node.start("node", {"-e", QString::fromStdString(script)});
+    if (!node.waitForFinished(60000))
+        return "node did not finish";
+    return node.readAll().toStdString();
+}
+
+// A results server reads the posted fields in the test page's character set: each character
+// one byte of windows-1252 (as browsers read ISO-8859-1 pages), a character it lacks as a
+// numeric reference (as a browser's own form sends it), or UTF-8 on a UTF-8 page; the marks
+// that join and separate fields never pass as they are.
+TEST(ControlRuntime, PostedFieldsAreEncodedInThePagesCharacterSet)
+{
+    const std::string js = ovOpen(testenv::programFolder() + "Settings/Scripts/js.ovc");
+    const std::string block = getTag(js, "17a");
+    const std::string helpers = block.substr(0, block.find("function savedata()"));
+    ASSERT_NE(helpers.find("function ovFormText("), std::string::npos);
+    const struct {
+        const char* charset;
+        const char* text;
+        const char* sent;
+    } rows[] = {
+        {"windows-1252", "a b&c=d+e%f", "a+b%26c%3Dd%2Be%25f"},
+        {"windows-1252", "Caf\\u00e9 \\u20ac5 \\u2013 \\u00ff", "Caf%E9+%805+%96+%FF"},
+        {"windows-1252", "\\u03a9\\ud83d\\ude00", "%26%23937%3B%26%23128512%3B"},
+        {"windows-1252", "[\"x\"]\\t-_.*~", "%5B%22x%22%5D%09-_.*%7E"},
+        {"UTF-8", "Caf\\u00e9 &=", "Caf%C3%A9+%26%3D"},
+    };
+    for (const auto& row : rows) {
+        const std::string script = "var document = { characterSet: '" + std::string(row.charset) + "' };\n" + helpers
+            + "\nprocess.stdout.write(ovFormText('" + row.text + "'));";
+        EXPECT_EQ(nodeOutput(script), row.sent) << row.charset << " " << row.text;
+    }
 }
 
 } // namespace

@@ -2,13 +2,9 @@
 // shown in the page), spoken to over HTTP: administrator pages refuse anyone without the
 // administrator's session and changes without its token, data files give nothing away, bad
 // requests get a clear refusal without any PHP warning, and changes sent at once all stay.
-#include "serverpagesfixture.h"
+#include "serverpageshttp.h"
 
 #include "userrecords.h"
-
-#include <QCryptographicHash>
-#include <QProcess>
-#include <QTcpServer>
 
 #include <gtest/gtest.h>
 
@@ -17,102 +13,10 @@
 
 namespace {
 
-using serverpagestest::php;
-
-struct Response {
-    int status = 0;
-    std::string body; // headers and page
-};
-
-class PhpServer {
-public:
-    PhpServer(const std::string& folder, const std::string& sessions)
-    {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
-        port = probe.serverPort();
-        probe.close();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("PHP_CLI_SERVER_WORKERS", "4");
-        process.setProcessEnvironment(environment);
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start("php", {"-n", "-d", "display_errors=1", "-d", "error_reporting=-1", "-d",
-                              QString::fromStdString("session.save_path=" + sessions), "-S",
-                              QString("127.0.0.1:%1").arg(port), "-t", QString::fromStdString(folder)});
-        QByteArray said;
-        while (!said.contains("started") && process.waitForReadyRead(10000))
-            said += process.readAll();
-        started = said.contains("started");
-    }
-    ~PhpServer()
-    {
-        process.kill();
-        process.waitForFinished();
-    }
-
-    bool started = false;
-    int port = 0;
-
-private:
-    QProcess process;
-};
-
-// A visitor with cookies of its own.
-class Visitor {
-public:
-    Visitor(const PhpServer& server, const std::string& jar)
-        : base("http://127.0.0.1:" + std::to_string(server.port) + "/"), jar(jar)
-    {
-    }
-
-    // curl's arguments for each field: "name=value" or "name@file" as --data-urlencode takes them.
-    // Requests sent at once only read the cookies, so none of them writes the jar while another reads it.
-    QProcess* start(const std::string& path, const std::vector<std::string>& fields = {}, bool keepCookies = true) const
-    {
-        QStringList arguments{"-s", "-i", "-b", QString::fromStdString(jar)};
-        if (keepCookies)
-            arguments << "-c" << QString::fromStdString(jar);
-        for (const std::string& field : fields)
-            arguments << "--data-urlencode" << QString::fromStdString(field);
-        arguments << QString::fromStdString(base + path);
-        auto* process = new QProcess;
-        process->start("curl", arguments);
-        return process;
-    }
-
-    static Response finish(QProcess* process)
-    {
-        const std::unique_ptr<QProcess> owned(process);
-        process->waitForFinished(60000);
-        Response response;
-        response.body = process->readAllStandardOutput().toStdString();
-        std::smatch status;
-        if (std::regex_search(response.body, status, std::regex("^HTTP/1\\.[01] ([0-9]{3})")))
-            response.status = std::stoi(status[1].str());
-        return response;
-    }
-
-    Response request(const std::string& path, const std::vector<std::string>& fields = {}) const
-    {
-        return finish(start(path, fields));
-    }
-
-    // The administrator's token of the session, from the users page.
-    std::string token() const
-    {
-        std::smatch match;
-        const std::string page = request("Quizres/ovedit.php").body;
-        return std::regex_search(page, match, std::regex("name=\"token\" value=\"([0-9a-f]+)\"")) ? match[1].str() : "";
-    }
-
-private:
-    std::string base, jar;
-};
-
-bool holdsPhpMessage(const std::string& body)
-{
-    return std::regex_search(body, std::regex("(Warning|Notice|Deprecated|Fatal error|Parse error|Uncaught)"));
-}
+using serverpagestest::holdsPhpMessage;
+using serverpagestest::PhpServer;
+using serverpagestest::Response;
+using serverpagestest::Visitor;
 
 class ServerPagesOverHttp : public serverpagestest::ServerPagesFixture {
 protected:
@@ -131,11 +35,14 @@ protected:
                          + userrecords::write({{"ann", "Tulip", "Ann", "Lee"}}) + "</usrList>");
     }
 
-    // Results of the user as the results pages keep them: rows, "finished" once the test is done.
-    void storeResults(const std::string& user, const std::string& rows)
+    // A result of ann's, in an attempt of its own.
+    void storeResults(const std::string& status)
     {
-        const QByteArray key = QCryptographicHash::hash(QByteArray::fromStdString(user), QCryptographicHash::Sha256).toHex();
-        filebytes::write(out(exporter.resultsFolderName + "/u" + key.toStdString() + ".php"), "<?php exit; ?>\r\n" + rows);
+        const Visitor candidate = visitor("store");
+        candidate.request("Quizres/ovstart.php", {"username=ann", "password=tulip"});
+        serverpagestest::ResultPost result;
+        result.status = status;
+        EXPECT_EQ(candidate.request("Quizres/ovsave.php", result.fields()).status, 200) << status;
     }
 
     Visitor visitor(const std::string& name) const
@@ -215,16 +122,16 @@ TEST_F(ServerPagesOverHttp, StoredResultsDecideWhetherACandidateMayStart)
         int refusal; // 0: the test starts
     } cases[] = {
         {"", "", 0},
-        {"", "started\t1\r\n", 1018},
-        {"", "started\t1\r\nfinished\t1\r\n", 1015},
-        {"<usersCanRestart>1</usersCanRestart>", "started\t1\r\n", 0},
-        {"<usersCanRestart>1</usersCanRestart>", "finished\t1\r\n", 1015},
-        {"<usersCanRetakeTests>1</usersCanRetakeTests>", "finished\t1\r\n", 0},
+        {"", "incomplete", 1018},
+        {"", "finished", 1015},
+        {"<usersCanRestart>1</usersCanRestart>", "incomplete", 0},
+        {"<usersCanRestart>1</usersCanRestart>", "finished", 1015},
+        {"<usersCanRetakeTests>1</usersCanRetakeTests>", "finished", 0},
     };
     for (const auto& test : cases) {
         exportTest(test.settings);
         if (*test.results)
-            storeResults("ann", test.results);
+            storeResults(test.results);
         const std::string page = visitor("ann").request("Quizres/ovstart.php", {"username=ann", "password=tulip"}).body;
         const std::string what = std::string(test.settings) + " " + test.results;
         if (test.refusal == 0) {

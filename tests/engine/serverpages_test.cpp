@@ -102,6 +102,85 @@ TEST_F(ServerPages, EachPageGetsItsPlaceholdersInOrder)
     EXPECT_FALSE(exists("frame.htm"));
 }
 
+// The results pages with and without log-ons: each page's placeholders in their order, the colour
+// breaks, the review page's log-on lines and the marks list's columns and inserted script (whose
+// size, alert and warning are filled after it is in, for its place in a PHP string).
+TEST_F(ServerPages, ResultsPagesGetTheirPlaceholdersInOrder)
+{
+    texts[1006] = "it's";
+    const std::string blocks =
+        "<ovMSaveResults>[ovM bodyTag ovM]</ovMSaveResults><ovMReview>"
+        + joined({"[ovM resFileNotFound ovM]", "[ovM title ovM]", "[ovM frameset ovM]", "[ovM lg ovM]"}) + "</ovMReview><ovMovResults>"
+        + joined({"[ovM logon ovM]", "[ovM Logo ovM]", "[ovM LogoText ovM]", "[ovM responsearray ovM]",
+                  "[ovM summaryarray ovM]", "[ovM colours ovM]", "[ovM colbreakarray ovM]"})
+        + "</ovMovResults><ovMovlistcsv>[ovM namelist ovM]|[ovM copyexplain ovM]|[ovM title ovM]</ovMovlistcsv><ovMovlisthtml>"
+        + joined({"[ovM title ovM]", "[ovM namelist ovM]", "[ovM colours ovM]", "[ovM cp1 ovM]", "[ovM cp2 ovM]", "[ovM cp3 ovM]",
+                  "[ovM cp4 ovM]", "[ovM cp5 ovM]", "[ovM cp6 ovM]"})
+        + "</ovMovlisthtml><ovMovMarks>"
+        + joined({"[ovM title ovM]", "[ovM colArray ovM]", "[ovM colours ovM]", "[ovM colbreakarray ovM]", "[ovM showtest ovM]",
+                  "[ovM xsize ovM]"})
+        + "</ovMovMarks><ovMShowTestScript>"
+        + joined({"[ovM xsize ovM]", "[ovM ysize ovM]", "[ovM alert ovM]", "[ovM limitationwarning ovM]"})
+        + "</ovMShowTestScript><ovAnMarks>"
+        + joined({"[ovM title ovM]", "[ovM sumHead ovM]", "[ovM colours ovM]", "[ovM colbreakarray ovM]"})
+        + "</ovAnMarks><ovMovQuesAnalyse>"
+        + joined({"[ovM title ovM]", "[ovM colours ovM]", "[ovM drgunmvd ovM]", "[ovM ra ovM]", "[ovM cp1 ovM]", "[ovM cp2 ovM]",
+                  "[ovM cp3 ovM]", "[ovM cp4 ovM]", "[ovM cp5 ovM]", "[ovM cp6 ovM]"})
+        + "</ovMovQuesAnalyse>";
+    const std::string title = "Rivers &amp; lakes";
+    const std::string colours = "\"f5f5e5\", \"e9f4ed\", \"ee4444\", \"eeee44\", \"44ee44\"";
+    const std::string logOnLines = "var logon = 1;\r\n"
+                                   "\t\t\t\tvar firstname = \" . ovScriptValue($firstname) . \";\r\n"
+                                   "\t\t\t\tvar secondname = \" . ovScriptValue($secondname) . \";\r\n"
+                                   "\t\t\t\tvar username = \" . ovScriptValue($username) . \";\r\n";
+    const struct {
+        const char* settings;
+        bool logOn;
+        const char *breaks, *colour;
+    } jobs[] = {
+        {"<usersLogOn>1</usersLogOn> <colourBreaks></colourBreaks>", true, "40, 70", "ffffff"},
+        {"<usersLogOn>0</usersLogOn> <colourBreaks>10, 20</colourBreaks> <BlankPageColour>clRed</BlankPageColour>", false,
+         "10, 20", "ff0000"},
+    };
+    for (const auto& settings : jobs) {
+        exportServerTest(std::string("<phpResults>1</phpResults> ") + settings.settings, blocks);
+        const std::string width = std::to_string(exporter.pageWidth), height = std::to_string(exporter.pageHeight);
+        const std::string columns = settings.logOn
+            ? "\"t1044\", \"t1045\", \"t1046\", \"t1060\", \"t1061\", \"t1062\", \"t1063\", \"t1064\", \"t1065\", \"\""
+            : "\"t1060\", \"t1061\", \"t1062\", \"t1063\", \"t1064\", \"t1065\", \"\"";
+        const std::string nameList = "\"t1044\", \"t1045\", \"t1046\", \"t1047\", \"t1048\", \"t1049\", \"t1050\", \"t1051\", \"t1052\"";
+        const struct {
+            const char* file;
+            std::string expected;
+        } pages[] = {
+            {"ovsave.php", "bgcolor=\\\"#" + std::string(settings.colour) + "\\\""},
+            {"ovreview.php", "The results file cannot be found.|" + title + "|"
+                                 + replaceAll(exporter.framePageFrameset, "\"", "\\\"") + "|" + (settings.logOn ? logOnLines : "")},
+            {"ovresults.php", std::string(settings.logOn ? "1" : "0") + "|" + exporter.serverLogo + "|" + exporter.serverLogoText
+                                  + "|\"t1032\", \"t1033\", \"t1034\", \"t1035\", \"t1036\", \"t1037\", \"t1038\", \"t1039\", "
+                                    "\"t1040\", \"t1041\"|\"t1042\"|"
+                                  + colours + "|" + settings.breaks},
+            {"ovlistcsv.php", nameList + "|t1053|[ovM title ovM]"},
+            {"ovlisthtml.php", title + "|" + nameList + "|" + colours + "|t1054|t1055|t1056|t1057|t1058|t1059"},
+            {"ovlistmarks.php", title + "|" + columns + "|" + colours + "|" + settings.breaks + "|" + width + "|" + height
+                                    + "|it\\\\'s|t1004\\\\rt1005|" + width},
+            {"ovanalysemarks.php", title + "|\"t1066\", \"t1067\", \"t1068\", \"t1069\", \"t1070\", \"t1071\", \"t1072\"|" + colours
+                                       + "|" + settings.breaks},
+            {"ovlistquestions.php", title + "|" + colours
+                                        + "|t1073|\"t1037\", \"t1034\", \"t1035\", \"t1074\", \"t1075\", \"t1076\", \"t1077\", "
+                                          "\"t1078\"|t1079|t1080|t1037|t1081|t1082|t1083"},
+        };
+        for (const auto& page : pages)
+            EXPECT_EQ(file(out(page.file)), page.expected) << page.file << " " << settings.settings;
+    }
+    EXPECT_TRUE(exporter.framePageFrameset.find('"') != std::string::npos);
+
+    exportServerTest("<phpResults>0</phpResults> <usersLogOn>1</usersLogOn>");
+    for (const char* page : {"ovsave.php", "ovreview.php", "ovresults.php", "ovlistcsv.php", "ovlisthtml.php", "ovlistmarks.php",
+                             "ovanalysemarks.php", "ovlistquestions.php"})
+        EXPECT_FALSE(exists(page)) << page;
+}
+
 TEST_F(ServerPages, SettingsChooseTheActionTypeAndMessages)
 {
     const struct {
@@ -269,7 +348,7 @@ TEST_F(ServerPages, HostileTextsCannotBreakThePhp)
     userListSource = "0";
     exportServerTest("<BankPassword>\"' ?>$a</BankPassword> <ResultsPassword>'\\</ResultsPassword> <usersLogOn>1</usersLogOn>"
                      " <phpResults>1</phpResults> <classifyResults>x</classifyResults> <grppswrds>a'b\tc'</grppswrds>"
-                     " <phpColours>\"a\\\", $b, {$c}\", ?></phpColours> <LogoText>"
+                     " <phpColours>\"a\\\", $b, {$c}\", ?></phpColours> <colourBreaks>'\\ $x ?></colourBreaks> <LogoText>"
                      + hostile + "</LogoText>",
                      "", exporter.toHtmlEntities(hostile));
     int pages = 0;
@@ -296,6 +375,17 @@ TEST_F(ServerPages, HostileTextsCannotBreakThePhp)
               "<img src=\"buttons/owl.gif\" width=\"80\" height=\"72\" border=\"0\" alt=\"\"><br><br>" + hostile);
     EXPECT_EQ(value(out("ovadmin.php"), "$ovButtons =", "$ovButtonPages", "implode('|', $ovButtons)"),
               hostile + "|" + hostile + "|" + hostile + "|" + hostile + "|" + hostile + "|" + hostile + "|" + hostile);
+    EXPECT_EQ(value(out("ovresults.php"), "$ov25p =", "$ovRowTexts", "$ov25p"), "'\\ $x ?>") << "the colour breaks";
+    // The marks list's script, taken out of its PHP string and run, alerts the texts themselves.
+    const std::string showTest = value(out("ovlistmarks.php"), "$ovShowTest =", "$ovBack", "$ovShowTest");
+    const std::size_t open = showTest.find("<script>") + 8, close = showTest.rfind("</script>");
+    ASSERT_LT(open, close) << showTest;
+    const ToolRun node = runTool(
+        "node", {"-e", QString::fromStdString("const said = []; const screen = {availWidth: 1, availHeight: 1};"
+                                              " const alert = text => said.push(text); const window = {open: () => null};"
+                                              + showTest.substr(open, close - open)
+                                              + " ovShowTest('x'); process.stdout.write(said.join('|'));")});
+    EXPECT_EQ(node.output, hostile + "\r" + hostile + "|" + hostile);
 }
 
 } // namespace

@@ -27,9 +27,10 @@ public:
     TestFilesRun(int kind, int createChoice) : fixture(kind)
     {
         fixture.job.createChoice = createChoice;
-        fixture.exporter.resourceFolder = dir.path().toStdString() + "/";
+        // A Content folder, as a SCORM package's, whose manifest goes beside it.
+        fixture.exporter.resourceFolder = dir.path().toStdString() + "/Content/";
         fixture.exporter.resultsFolderName = "rf42v";
-        std::filesystem::create_directory(folder() + "rf42v");
+        std::filesystem::create_directories(folder() + "rf42v");
         fixture.exporter.siteSettings = "<xsize>634</xsize><ysize>451</ysize><popup>0</popup>";
         TestLists& lists = fixture.lists;
         lists.prtextRow += "Name\t";
@@ -42,6 +43,7 @@ public:
     }
 
     std::string folder() const { return fixture.exporter.resourceFolder; }
+    std::string packageFolder() const { return dir.path().toStdString() + "/"; }
     std::string file(const std::string& name) const { return filebytes::read(folder() + name).value_or("(none)"); }
 
     ControlScriptFixture fixture;
@@ -71,6 +73,7 @@ TEST(TestFiles, EachKindOfOutputWritesItsFiles)
         TestFilesRun run(row.kind, row.createChoice);
         writeTestFiles(run.fixture.run, "Rivers");
         EXPECT_EQ(filesUnder(run.folder()), row.files);
+        EXPECT_EQ(std::filesystem::exists(run.packageFolder() + "imsmanifest.xml"), row.kind == ovExport::scormPackage);
         EXPECT_TRUE(run.fixture.output.unwritten.empty());
         if (row.createChoice == 2) {
             EXPECT_EQ(run.file("rf42v/resultsspec.ovdata"), specRows);

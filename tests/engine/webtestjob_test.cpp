@@ -1,8 +1,8 @@
 // The web test, SCORM package and site file jobs, run by the engine's main form on real test
 // lists with every dialog answered through its seam: where the output goes in a run of several
 // lists, what the test's own files beside its list change, when a SCORM package's folders may be
-// emptied, how the archive is made and reported, and that an output that was not written is
-// said and never offered.
+// emptied, how the archive is made and reported, what a site file carries, and that an output
+// that was not written is said and never offered.
 #include "bankjobfixture.h"
 #include "enginefixture.h"
 #include "engineprogram.h"
@@ -12,7 +12,9 @@
 #include "modaldialogs.h"
 #include "paths.h"
 #include "recordinglauncher.h"
+#include "sitefileunpacker.h"
 #include "tscorm.h"
+#include "textoperations.h"
 #include "tzcolorbtn.h"
 
 #include <filesystem>
@@ -195,17 +197,86 @@ TEST_F(WebTestJob, AnOutputThatWasNotWrittenIsReportedAndNotOffered)
     EXPECT_TRUE(launcher.opened.empty());
 }
 
-// A site file goes through the site file dialog under ".ovw" (the configuration's custom suffix
-// is empty) into the remembered SCORM folder; one that was not written is said, never announced.
-TEST_F(WebTestJob, ASiteFileThatWasNotWrittenIsReported)
+class SiteJob : public WebTestJob {
+protected:
+    std::string workFolder() const { return runtime.path().toStdString() + "/orvandel/res271203ov/"; }
+    std::string siteFile() const { return out() + "Fixturetest.ovw"; }
+};
+
+// A plain site file: the pages scrambled (the unpacker refuses a page that does not unscramble),
+// the media byte for byte, the test as a server bank with the answer lists and the character
+// set, and no control page of its own; the work folder is gone afterwards.
+TEST_F(SiteJob, APlainSiteFileCarriesTheTestAndItsBank)
+{
+    const bankjobtest::TestFixture fixture(9000, "<CreateChoice>4</CreateChoice>");
+    runLists({fixture.listPath()});
+    EXPECT_EQ(notes, std::vector<std::string>{text(1166)});
+
+    const sitefiletest::Unpacked site = sitefiletest::unpackSiteFile(siteFile(), sitefiletest::Pages::Scrambled);
+    ASSERT_TRUE(site.ok) << site.error;
+    for (const char* name : {"content.ovb", "settings.htm", "resultsspec.ovdata", "q0.htm", "buttons\\owl.gif"})
+        EXPECT_NE(site.find(name), nullptr) << name;
+    EXPECT_EQ(site.find("control.htm"), nullptr);
+    EXPECT_EQ(site.find(".orvandel-output"), nullptr) << "the engine's marker is no file of the site";
+    EXPECT_TRUE(site.find("settings.htm")->bytes.find("<ovcontrol><html>") != std::string::npos);
+    const auto carried = [&site](const std::string& bytes) {
+        return std::any_of(site.records.begin(), site.records.end(), [&](const auto& r) { return r.bytes == bytes; });
+    };
+    EXPECT_TRUE(carried(fixture.picture));
+    EXPECT_TRUE(carried(fixture.sound));
+
+    const std::string bankPath = out() + "content.ovb";
+    ASSERT_TRUE(filebytes::write(bankPath, site.find("content.ovb")->bytes).ok);
+    const bankfile::Read bank = bankfile::openBank(bankPath, bankfile::Variant::Server);
+    ASSERT_EQ(bank.status, bankfile::Status::Ok) << bank.message;
+    for (const char* tag : {"qalist", "palist"})
+        EXPECT_NE(bank.bank.settings.find(std::string("<") + tag + ">"), std::string::npos) << tag;
+    EXPECT_EQ(getTag(bank.bank.settings, "cSet"), std::to_string(form->charSet));
+    EXPECT_EQ(getTag(form->jobText, "cSet"), std::to_string(form->charSet)) << "the job keeps what the bank step added";
+    EXPECT_FALSE(fs::exists(workFolder()));
+}
+
+// A site file with its own suffix carries the pages as they are, the control page among them,
+// and no bank.
+TEST_F(SiteJob, ASiteFileWithItsOwnSuffixCarriesThePagesInTheClear)
 {
     const bankjobtest::TestFixture fixture(9000, "<CreateChoice>5</CreateChoice>");
-    fs::create_directory(out() + "Fixturetest.ovw");
+    runLists({fixture.listPath()});
+    EXPECT_EQ(notes, std::vector<std::string>{text(1166)});
+
+    const sitefiletest::Unpacked site = sitefiletest::unpackSiteFile(siteFile(), sitefiletest::Pages::Plain);
+    ASSERT_TRUE(site.ok) << site.error;
+    for (const char* name : {"control.htm", "q0.htm"}) {
+        ASSERT_NE(site.find(name), nullptr) << name;
+        EXPECT_TRUE(site.find(name)->bytes.starts_with("<html>")) << name;
+    }
+    ASSERT_NE(site.find("settings.htm"), nullptr);
+    EXPECT_NE(site.find("settings.htm")->bytes.find("<ovcontrol><html>"), std::string::npos);
+    ASSERT_NE(site.find("resultsspec.ovdata"), nullptr);
+    EXPECT_TRUE(site.find("resultsspec.ovdata")->bytes.starts_with("<qqst0>")) << site.find("resultsspec.ovdata")->bytes;
+    EXPECT_EQ(site.find("content.ovb"), nullptr);
+    EXPECT_FALSE(fs::exists(workFolder()));
+}
+
+// A site file goes through the site file dialog under ".ovw" (the configuration's custom suffix
+// is empty) into the remembered SCORM folder. One that cannot be written is said, never
+// announced; nothing half-written is left, and the work folder, the only copy of the generated
+// test, is kept and named.
+TEST_F(SiteJob, ASiteFileThatWasNotWrittenIsReportedAndTheTestKept)
+{
+    const bankjobtest::TestFixture fixture(9000, "<CreateChoice>4</CreateChoice>");
+    fs::create_directory(siteFile());
     runLists({fixture.listPath()});
 
     EXPECT_EQ(proposed, std::vector<std::string>{"SaveNetDialog: Fixturetest.ovw"});
     ASSERT_EQ(notes.size(), 1u);
-    EXPECT_TRUE(notes[0].starts_with(text(1191))) << notes[0];
+    const std::string note = replaceAll(notes[0], "\r", ""); // a long message shows in a memo
+    EXPECT_TRUE(note.starts_with(text(1191) + "\n\n" + siteFile() + ": ")) << note;
+    EXPECT_TRUE(note.ends_with("\n\n" + text(1197) + "\n" + workFolder())) << note;
+    EXPECT_EQ(namesIn(out()), std::vector<std::string>{"Fixturetest.ovw"});
+    EXPECT_TRUE(fs::is_empty(siteFile()));
+    EXPECT_TRUE(paths::isExistingFile(workFolder() + "settings.htm"));
+    EXPECT_TRUE(paths::isExistingFile(workFolder() + "content.ovb"));
     EXPECT_EQ(readValue(enginekeys::engine, "lastScormOutputDir"), out());
 }
 

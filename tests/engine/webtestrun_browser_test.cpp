@@ -2,14 +2,18 @@
 // answered with its proposal): the sample list as a web test in a browser, its first page in the
 // question frame, and as a SCORM package
 // whose archive holds the package and whose preview page opens the start page in the window a
-// learning management system would use, also from a folder whose name holds an apostrophe.
+// learning management system would use, also from a folder whose name holds an apostrophe; and
+// the web test in a course, whose results page leads back to the course's contents page.
 #include "browserharness.h"
+#include "enginelanguage.h"
 #include "filebytes.h"
+#include "ovexport.h"
 #include "paths.h"
 #include "runengineprocess.h"
 #include "tagtext.h"
 #include "testenvironment.h"
 #include "testlistfile.h"
+#include "testpagesfixture.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -95,6 +99,43 @@ TEST_F(WebJobRun, AScormPackageIsArchivedAndItsPreviewOpensTheStartPageInTheScor
     EXPECT_EQ(browser.evaluate("return window.name;"), "\"Scorm\"");
     // The start page goes on to the test's frame page in the same window.
     EXPECT_TRUE(browser.evaluate("return decodeURIComponent(location.pathname);").starts_with("\"" + package + "Content/"));
+}
+
+// The sample web test in a folder of a course: the contents page lists it and its link starts it;
+// once finished, the return control of its results page (which the contents page rewrote in the
+// control page the engine wrote) takes the window back to the contents page.
+TEST_F(WebJobRun, AFinishedTestOfACourseLeadsBackToItsContentsPage)
+{
+    const std::string printed = runEngine(sampleList(folder() + "lists", 1), folder() + "site/Unit 1");
+    const std::string control = folder() + "site/Unit 1/Sampletestres/control.htm";
+    ASSERT_TRUE(paths::isExistingFile(control)) << printed;
+    const std::string written = filebytes::read(control).value_or("");
+    ovExport exporter;
+    exporter.course.messageText = [](int number) {
+        return testpagestest::shippedEnglish().messageText.at(static_cast<std::size_t>(number - firstEngineText));
+    };
+    ASSERT_TRUE(exporter.writeCoursePage(folder() + "site/contents.html", "").ok);
+    EXPECT_NE(filebytes::read(control).value_or(""), written) << "the return control is found in the control page";
+
+    testenv::BrowserHarness& browser = testenv::browser(folder() + "site", 1024, 768);
+    ASSERT_TRUE(browser.ready()) << browser.error();
+    ASSERT_TRUE(browser.load(browser.url("contents.html"))) << browser.error();
+    ASSERT_TRUE(browser.click("a[href='Unit%201/Sampletestres/index.html']")) << browser.error();
+    ASSERT_TRUE(browser.waitFor("location.pathname.endsWith('/frame.htm') && window.frames.control"
+                                " && window.frames.control.document.readyState === 'complete'"))
+        << browser.error();
+    browser.evaluate("window.frames.control.startTest(); return 0;");
+    ASSERT_TRUE(browser.waitFor("window.frames.control.examStatus == 1")) << browser.error();
+    browser.evaluate("window.frames.control.finishTest(); return 0;");
+    ASSERT_TRUE(browser.waitFor("window.frames.results.document.querySelector('.ovButtons input:not(#ovPrint)') != null"))
+        << browser.error();
+    ASSERT_TRUE(browser.enterFrame("results")) << browser.error();
+    const std::string buttons = browser.evaluate("return document.querySelector('.ovButtons').innerHTML;");
+    ASSERT_TRUE(browser.click(".ovButtons input:not(#ovPrint)")) << browser.error() << buttons;
+    ASSERT_TRUE(browser.leaveFrames()) << browser.error();
+    EXPECT_TRUE(browser.waitFor("location.pathname === '/contents.html' && document.readyState === 'complete'"))
+        << browser.evaluate("return location.href;") << buttons;
+    EXPECT_EQ(browser.consoleErrors(), std::vector<std::string>{});
 }
 
 } // namespace

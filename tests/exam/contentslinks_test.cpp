@@ -6,6 +6,7 @@
 
 #include "filebytes.h"
 #include "languagefile.h"
+#include "ovexport.h"
 #include "ovfile.h"
 #include "paths.h"
 #include "recordinglauncher.h"
@@ -19,6 +20,7 @@
 #include <QMenu>
 #include <QScrollArea>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -214,6 +216,43 @@ TEST_F(ContentsAndLinks, ACourseProgramBuildsItsContentsMenuAndOpensItsBanks)
     form->NextAction();
     EXPECT_EQ(form->state.bankPath, workCopy);
     EXPECT_TRUE(modalMessages.empty()) << modalMessages.front();
+}
+
+// The menu text that the engine's contents job writes for a course, read by this program: the
+// folders and banks in the engine's order, and each bank item opens its own bank, however the
+// writer spelled its path.
+TEST_F(ContentsAndLinks, TheEnginesMenuTextOpensEveryBankOfTheCourse)
+{
+    writeCourseBank(programPath("course/Part-A/Unit 1.ovb"), "Unit one");
+    writeCourseBank(programPath("course/Part-A/Extra/Quiz.ovb"), "The quiz");
+    writeCourseBank(programPath("course/Final.ovb"), "Final");
+    fs::create_directories(programPath("course/Part B"));
+    ovExport exporter;
+    std::string texts, menu;
+    int top = 0;
+    exporter.writeMenuItems(programPath(""), "\\course\\", texts, menu, top, "", 20);
+
+    std::unique_ptr<TMainForm> form = start();
+    form->ActionTimer->stop();
+    QMenu contents;
+    form->buildContentsMenu(&contents, menu);
+    EXPECT_EQ(menuOutline(contents), "course\n"
+                                     "  Final\n"
+                                     "  Part B\n"
+                                     "  Part-A\n"
+                                     "    Extra\n"
+                                     "      Quiz\n"
+                                     "    Unit 1\n");
+    const std::vector<std::string> banks{"course/Final.ovb", "course/Part-A/Extra/Quiz.ovb", "course/Part-A/Unit 1.ovb"};
+    std::vector<std::string> opened;
+    for (QAction* item : contents.findChildren<QAction*>()) {
+        if (item->menu() || item->objectName().isEmpty())
+            continue;
+        item->trigger();
+        opened.push_back(paths::relativeTo(form->state.bankPath, programPath("")));
+    }
+    std::sort(opened.begin(), opened.end());
+    EXPECT_EQ(opened, banks);
 }
 
 // Menu texts cut short, nested past any call stack's depth, or with end records and no folders

@@ -14,6 +14,7 @@
 #include "banklayout.h"
 #include "enginetool.h"
 #include "examfixture.h"
+#include "sitefileunpacker.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +125,40 @@ TEST_F(ExamBankReading, ABankOfTheEngineReadsBackWhole)
             << layout.media[k].first;
 }
 
+// A plain site file carries the test as a server's bank, content.ovb, made by the engine after
+// the pages: the exam program's reader opens it with the server's section names, with the answer
+// lists and the character set that the site adds to its settings, every page and the picture.
+TEST_F(ExamBankReading, TheBankInASiteFileOpensInTheExamProgram)
+{
+    const bankjobtest::TestFixture fixture(9000, "<CreateChoice>4</CreateChoice>");
+    const bankjobtest::ProgramFolder program;
+    std::filesystem::copy(testenv::programFolder() + "Settings", program.path() + "Settings",
+                          std::filesystem::copy_options::recursive);
+    const enginetool::Run engine = enginetool::run(program.path(), files.path(""), fixture.listPath());
+    ASSERT_TRUE(engine.ended) << engine.output;
+    const sitefiletest::Unpacked site =
+        sitefiletest::unpackSiteFile(files.path("Fixturetest.ovw"), sitefiletest::Pages::Scrambled);
+    ASSERT_TRUE(site.ok) << site.error;
+    ASSERT_NE(site.find("content.ovb"), nullptr);
+    const std::string bankPath = files.write("content.ovb", site.find("content.ovb")->bytes);
+
+    state.serverBank = true;
+    ASSERT_GE(open(bankPath).size(), 5u);
+    EXPECT_TRUE(host.plain.empty());
+    for (const char* tag : {"qalist", "palist"})
+        EXPECT_NE(state.settingsText.find(std::string("<") + tag + ">"), std::string::npos) << tag;
+    EXPECT_EQ(getTag(state.settingsText, "cSet").find_first_not_of("0123456789"), std::string::npos);
+    EXPECT_FALSE(getTag(state.settingsText, "cSet").empty());
+    state.lastQuestion = 2;
+    for (int k = 0; k <= state.lastQuestion; ++k)
+        EXPECT_EQ(getTag(reader.getQuestionString(k, ExamBankReader::questionPage, false).text, "ovString"),
+                  getTag(fixture.pages[static_cast<std::size_t>(k)], "ovString"))
+            << k;
+    const std::string picture =
+        reader.resolveMediaName(getTag(reader.getQuestionString(0, ExamBankReader::questionPage, false).text, "picFilePathAbs"));
+    EXPECT_TRUE(filebytes::read(picture) == fixture.picture) << picture;
+}
+
 // The sample test that the run script builds (Samples/ of the program folder) makes a bank with
 // its welcome page, its three questions and its picture and sound.
 TEST_F(ExamBankReading, TheSampleTestBuildsIntoABankThatOpens)
@@ -146,6 +181,34 @@ TEST_F(ExamBankReading, TheSampleTestBuildsIntoABankThatOpens)
         media.push_back(filebytes::read(state.mediaFolder + medium.fileName).value_or(""));
     for (const char* file : {"media/planet.jpg", "media/chime.wav"})
         EXPECT_NE(std::find(media.begin(), media.end(), filebytes::read(samples + file)), media.end()) << file;
+}
+
+// Listed media stay in the bank until a page asks for one or the window is idle, and come from
+// the bank as it was listed even when it is gone by then.
+TEST_F(ExamBankReading, ListedMediaComeOutWhenAskedFor)
+{
+    const examtest::WrittenBank bank = examtest::writeBank(files, "listed.ovb", banktest::jobText, 1, {30, 40, 50});
+    state.bankPath = bank.path;
+    ASSERT_TRUE(reader.readBankHeader());
+    const std::string table = reader.readInStrings();
+    filebytes::write(state.mediaFolder + "R1.png", "a medium of the bank before");
+    reader.listMedia(table);
+    ASSERT_EQ(state.media.size(), 3u);
+    EXPECT_TRUE(mediaFolder.entries().empty());
+    std::filesystem::remove(bank.path);
+
+    const std::string second = reader.resolveMediaName("\\rn1.png");
+    EXPECT_EQ(second, state.mediaFolder + "R1.png");
+    EXPECT_TRUE(filebytes::read(second) == bank.media[1]);
+    EXPECT_EQ(mediaFolder.entries(), std::vector<std::string>{"R1.png"}) << "only the medium asked for";
+
+    EXPECT_TRUE(reader.extractNextMedium());
+    EXPECT_TRUE(reader.extractNextMedium());
+    EXPECT_FALSE(reader.extractNextMedium());
+    for (std::size_t k = 0; k < bank.media.size(); ++k) {
+        EXPECT_EQ(state.media[k].status, bankfile::MediumStatus::Extracted) << k;
+        EXPECT_TRUE(filebytes::read(state.mediaFolder + state.media[k].fileName) == bank.media[k]) << k;
+    }
 }
 
 // The bar gets its maximum before its position, shows language text 82 and is hidden at the end

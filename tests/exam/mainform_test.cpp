@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QTest>
 
 #include <filesystem>
 
@@ -104,13 +105,27 @@ TEST_F(ExamWindow, CommandLineOpensOrRefusesToPrintABank)
     EXPECT_EQ(form->state.examState, runtime::examstate::preTestPages);
     EXPECT_EQ(shownPage(*form), "Welcome: caf\xE9 \x96 a &lt; b");
     EXPECT_FALSE(form->Owl->isVisible());
-    EXPECT_EQ(filebytes::read(form->state.mediaFolder + "R1.png"), bank.media[1]);
+    // The media come out of the bank once the first page is shown.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return filebytes::read(form->state.mediaFolder + "R1.png") == bank.media[1]; }));
 
     form = start({"printShellCall", bank.path});
     EXPECT_EQ(form->state.bankPath, "");
     ASSERT_EQ(modalMessages.size(), 1u);
     EXPECT_EQ(modalMessages[0], form->state.text(20));
     EXPECT_EQ(form->state.lastAudioMessage, "x20");
+}
+
+// Media still in the bank when the window closes stay there: the closed window leaves none.
+TEST_F(ExamWindow, ClosingBeforeTheMediaAreOutLeavesNone)
+{
+    registerBankType();
+    const examtest::WrittenBank bank = examtest::writeBank(documents, "closed.ovb", settings);
+    const auto form = start({"openShellCall", bank.path});
+    const std::string folder = form->state.mediaFolder;
+    form->close();
+    QTest::qWait(100);
+    for (const char* medium : {"R0.png", "R1.png"})
+        EXPECT_FALSE(std::filesystem::exists(folder + medium)) << medium;
 }
 
 TEST_F(ExamWindow, LaunchFileIsReadDeletedAndItsBankOpened)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <sys/wait.h>
@@ -84,6 +85,42 @@ TEST(RegistryChangeTest, SeveralValuesAreWrittenTogether)
     EXPECT_EQ(registry.valueNames(), (std::vector<std::string>{"expertreview", "processfile", "processfile1"}));
     EXPECT_EQ(registry.readString("processfile1", ""), "/b.ovl");
     EXPECT_EQ(registry.readInteger("expertreview", 0), 1);
+}
+
+// Values that already hold what is given are left as they are; every other one is written,
+// whatever was stored under its name before (another type, a binary value, another spelling),
+// and of two entries of one name the last counts.
+TEST(RegistryChangeTest, OnlyChangedValuesAreWritten)
+{
+    QTemporaryDir folder;
+    const std::string database = folder.path().toStdString() + "/registry.db";
+    Registry registry(database);
+    ASSERT_TRUE(registry.openKey("Software\\Orvandel\\Exam", true));
+    registry.writeString("same", "kept");
+    registry.writeInteger("number", 7);
+    registry.writeString("text", "7");
+    registry.writeBinary("binary", "");
+    registry.writeString("twice", "first");
+    ASSERT_TRUE(registry.writeValues({{"same", std::string("kept")},
+                                      {"number", std::string("7")},
+                                      {"TEXT", 7},
+                                      {"binary", std::monostate()},
+                                      {"twice", std::string("second")},
+                                      {"twice", std::string("first")},
+                                      {"absent", std::monostate()}}));
+    EXPECT_EQ(registry.valueNames(), (std::vector<std::string>{"number", "same", "text", "twice"}));
+    EXPECT_EQ(registry.readString("same", ""), "kept");
+    EXPECT_EQ(registry.readString("number", ""), "7");
+    EXPECT_EQ(registry.readInteger("text", 0), 7);
+    EXPECT_EQ(registry.readString("twice", ""), "first");
+
+    // Writing the same again adds nothing to the store's log.
+    const std::string log = database + "-wal";
+    const auto logSize = std::filesystem::file_size(log);
+    ASSERT_TRUE(registry.writeValues({{"same", std::string("kept")}, {"twice", std::string("first")}}));
+    EXPECT_EQ(std::filesystem::file_size(log), logSize);
+    ASSERT_TRUE(registry.writeValues({{"same", std::string("changed")}}));
+    EXPECT_GT(std::filesystem::file_size(log), logSize);
 }
 
 } // namespace

@@ -10,6 +10,8 @@ function ovstart() {
 	questionLoadedG = true;
 	var page = parent.question.document;
 	trackPointer(page);
+	if (typeof ovPageNote == 'function')
+		ovPageNote(page);
 	putUserAnswers();
 	setVisible(page, 'cover', examStatus != 1);
 	if (typeof subSwitch == 'function')
@@ -31,6 +33,8 @@ function checkPreTest() {
 	questionLoadedG = true;
 	var page = parent.question.document;
 	trackPointer(page);
+	if (typeof ovPageNote == 'function')
+		ovPageNote(page);
 	putUserAnswers();
 	if (typeof subSwitch == 'function')
 		subSwitch();

@@ -1,3 +1,67 @@
+/* The results for a results server, one request in the fields it reads: the fields of
+   CommsObject, then the test's name, the status, the score, the maximum and the percentage as
+   decimals, each question's marks in the order presented (its page number, marks gained and
+   maximum) and each category's sums, as JSON. A server takes no negative score or percentage,
+   so these count from 0 (the question marks keep their sign). */
+function ovResultsFields(results, status) {
+	var form = document.forms.CommsObject, fields = [], marks = [], categories = [];
+	/* A survey is not marked. */
+	var marked = typeof ovQuestionMarksG != 'undefined', sums = marked ? ovResultSums() : { categories: [] };
+	for (var name of ['ufile', 'useranswers', 'userdetails', 'udetailssummary', 'uanswersummary', 'tname'])
+		fields.push([name, form[name].value]);
+	for (var n = 0; n < questionNumberListG.length; n++) {
+		var page = questionNumberListG[n], got = marked ? ovQuestionMarksG[page] : null;
+		marks.push({ page: page, mark: got ? got.score / 100 : 0, max: got ? got.max / 100 : 0 });
+	}
+	for (var c = 0; c < sums.categories.length; c++)
+		categories.push({ name: sums.categories[c].name, score: sums.categories[c].score / 100, max: sums.categories[c].max / 100 });
+	fields.push(['status', status], ['score', String(Math.max(0, results.score) / 100)],
+		['maxscore', String(Math.max(0, results.max) / 100)], ['percent', String(Math.max(0, results.percentage) / 100)],
+		['qmarks', JSON.stringify(marks)], ['categories', JSON.stringify(categories)]);
+	return fields;
+}
+
+/* A form text as the page's character set sends it: UTF-8, or one byte a character in
+   windows-1252 (which browsers read ISO-8859-1 pages as), where a character it lacks goes as
+   a numeric character reference, as a browser's form sends it. */
+var ovWindows1252G = '\u20ac\x81\u201a\u0192\u201e\u2026\u2020\u2021\u02c6\u2030\u0160\u2039\u0152\x8d\u017d\x8f'
+	+ '\x90\u2018\u2019\u201c\u201d\u2022\u2013\u2014\u02dc\u2122\u0161\u203a\u0153\x9d\u017e\u0178';
+function ovFormText(text) {
+	if (/^utf-?8$/i.test(document.characterSet))
+		return encodeURIComponent(text).replace(/%20/g, '+');
+	var bytes = '';
+	for (var character of String(text)) {
+		var code = character.codePointAt(0), upper = ovWindows1252G.indexOf(character);
+		if (code >= 0x80 && code < 0xa0 && upper < 0)
+			code = -1;
+		else if (upper >= 0)
+			code = 0x80 + upper;
+		if (code < 0 || code > 0xff)
+			bytes += encodeURIComponent('&#' + character.codePointAt(0) + ';');
+		else if (/[A-Za-z0-9*\-._]/.test(character))
+			bytes += character;
+		else
+			bytes += code == 0x20 ? '+' : '%' + (code < 16 ? '0' : '') + code.toString(16).toUpperCase();
+	}
+	return bytes;
+}
+
+/* The results posted to the address (relative to the control page) on the test's own server
+   only, with the session's cookie; the answer does not hold up the test. */
+function ovPostResults(address, results) {
+	var target = new URL(address, location.href);
+	if (target.origin != location.origin)
+		return null;
+	var body = ovResultsFields(results, 'finished').map(function (field) {
+		return field[0] + '=' + ovFormText(field[1]);
+	}).join('&');
+	return fetch(target.href, { method: 'POST', credentials: 'same-origin', body: body,
+		headers: { 'Content-Type': 'application/x-www-form-urlencoded' } }).catch(function () { return null; });
+}
+
+/* Set by the block that sends the results on (17b, 17bServer, 17Scorm); called once they are final. */
+var ovSendResults = null;
+
 /* Fills the fields of the hidden form CommsObject with the results, for whatever sends them
    (a results server, a learning management system); the writer closes the function.
    ufile: the name of the candidate's results file. useranswers: the order presented and every

@@ -19,8 +19,9 @@ function ovHtml($text)
 	return htmlspecialchars((string) $text, ENT_QUOTES | ENT_SUBSTITUTE, 'ISO-8859-1');
 }
 
-// The page's colours: background, rows, refusals, warnings, success.
-function ovStyle($colours)
+// The page's colours: background, rows, refusals, warnings, success; each a colour of the job's
+// list when it is one.
+function ovColours($colours)
 {
 	$defaults = array('f5f5e5', 'e9f4ed', 'ee4444', 'eeee44', '44ee44');
 	$chosen = array();
@@ -28,6 +29,12 @@ function ovStyle($colours)
 		$colour = isset($colours[$i]) ? ltrim((string) $colours[$i], '#') : '';
 		$chosen[] = preg_match('/^[0-9a-fA-F]{6}$/', $colour) ? $colour : $default;
 	}
+	return $chosen;
+}
+
+function ovStyle($colours)
+{
+	$chosen = ovColours($colours);
 	return '<style>body { margin: 0; padding: 1.5em 2em; font: 14px Verdana, Arial, Helvetica, sans-serif; color: #333; background: #' . $chosen[0] . '; }'
 		. ' h1 { font-size: 1.4em; font-weight: normal; } table { border-collapse: collapse; margin: 1em 0; }'
 		. ' th, td { padding: .35em .7em; text-align: left; border-bottom: 1px solid #ccc; } th { background: #' . $chosen[1] . '; }'
@@ -35,7 +42,7 @@ function ovStyle($colours)
 		. ' .ovNote { background: #' . $chosen[3] . '; padding: .5em 1em; display: inline-block; }'
 		. ' .ovDone { background: #' . $chosen[4] . '; padding: .5em 1em; display: inline-block; }'
 		. ' .ovButtons a, button, input[type=submit] { display: inline-block; margin: .3em .4em .3em 0; padding: .5em 1.1em; border: 0; border-radius: 4px; background: #2c60a0; color: #fff; text-decoration: none; font: inherit; cursor: pointer; }'
-		. ' input[type=text], input[type=password], select { font: inherit; padding: .25em; }</style>';
+		. ' input[type=text], input[type=password], select { font: inherit; padding: .25em; } .ovFigures td { white-space: nowrap; }</style>';
 }
 
 // A whole page; title and body are markup.
@@ -229,20 +236,247 @@ function ovLog($fields)
 	});
 }
 
-// A candidate's stored results, which the results pages keep in the results folder under a
-// name made from the user name: 0 none, 1 begun, 2 finished (a row that begins "finished").
-function ovResultsPath($userName)
+// Texts in the page's character set through JSON, which takes UTF-8 alone: on a page of another
+// character set every byte above 127 travels as the character of the same number and comes back
+// as that byte, so no text is changed on the way.
+function ovIsUtf8Page()
 {
-	return __DIR__ . '/' . OV_RESULTS . '/u' . hash('sha256', $userName) . '.php';
+	return strcasecmp(OV_CHARSET, 'utf-8') === 0;
 }
 
+function ovBytesToUtf8($text)
+{
+	return preg_replace_callback('/[\x80-\xFF]/', function ($byte) {
+		return chr(0xC0 | (ord($byte[0]) >> 6)) . chr(0x80 | (ord($byte[0]) & 0x3F));
+	}, $text);
+}
+
+function ovUtf8ToBytes($text)
+{
+	return preg_replace_callback('/[\xC2\xC3][\x80-\xBF]/', function ($pair) {
+		return chr(((ord($pair[0][0]) & 0x03) << 6) | (ord($pair[0][1]) & 0x3F));
+	}, $text);
+}
+
+function ovMapTexts($value, $map)
+{
+	if (is_string($value))
+		return $map($value);
+	if (is_array($value))
+		foreach ($value as $key => $item)
+			$value[$key] = ovMapTexts($item, $map);
+	return $value;
+}
+
+// The value of a JSON text (objects as arrays); null when it is none.
+function ovJsonDecode($text)
+{
+	if (ovIsUtf8Page())
+		return json_decode($text, true, 64);
+	return ovMapTexts(json_decode(ovBytesToUtf8($text), true, 64), 'ovUtf8ToBytes');
+}
+
+// A value as a JavaScript literal that may stand anywhere in a script element: its tags, quotes,
+// apostrophes and ampersands are escaped, so no text of a candidate can end the script or the string.
+function ovScriptValue($value)
+{
+	$flags = JSON_HEX_TAG | JSON_HEX_APOS | JSON_HEX_QUOT | JSON_HEX_AMP;
+	if (ovIsUtf8Page())
+		return json_encode($value, $flags | JSON_INVALID_UTF8_SUBSTITUTE);
+	return ovUtf8ToBytes(json_encode(ovMapTexts($value, 'ovBytesToUtf8'), $flags | JSON_UNESCAPED_UNICODE));
+}
+
+// Candidates' results, one data file per attempt in the results folder: "u", the SHA-256 of the
+// user name, "-" and the attempt for a logged-on candidate; "a" and the attempt for anyone else.
+// Its rows: the state ("finished" or "incomplete") and the time saved; "user" with the user name,
+// first name and family name; "started" and the time of the start; each posted field and its text
+// (backslash, TAB, CR and LF written as C escapes); last "check" and the SHA-256 of the rows
+// before it, so a file cut short or changed by hand is known and left out.
+const OV_RESULT_FIELDS = array('tname', 'score', 'maxscore', 'percent', 'qmarks', 'categories', 'ufile', 'useranswers',
+	'userdetails', 'udetailssummary', 'uanswersummary');
+
+function ovResultsFolder()
+{
+	return __DIR__ . '/' . OV_RESULTS;
+}
+
+function ovResultId($userName, $attempt)
+{
+	return ($userName === '' ? 'a' : 'u' . hash('sha256', $userName) . '-') . $attempt;
+}
+
+function ovIsResultId($id)
+{
+	return is_string($id) && preg_match('/^(a|u[0-9a-f]{64}-)[0-9a-f]{32}$/', $id) === 1;
+}
+
+function ovResultPath($id)
+{
+	return ovResultsFolder() . '/' . $id . '.php';
+}
+
+// The paths of the stored results whose id begins with the prefix.
+function ovResultFiles($prefix = '')
+{
+	$paths = array();
+	foreach (scandir(ovResultsFolder()) ?: array() as $name) {
+		$id = substr($name, 0, -4);
+		if (substr($name, -4) === '.php' && strncmp($id, $prefix, strlen($prefix)) === 0 && ovIsResultId($id))
+			$paths[] = ovResultPath($id);
+	}
+	return $paths;
+}
+
+// Writes a result; the caller holds the lock.
+function ovWriteResult($id, $result)
+{
+	$rows = array(array($result['status'], (string) $result['saved']),
+		array('user', $result['name'], $result['firstname'], $result['familyname']),
+		array('started', (string) $result['started']));
+	foreach (OV_RESULT_FIELDS as $field)
+		$rows[] = array($field, addcslashes($result[$field], "\\\t\r\n"));
+	$rows[] = array('check', hash('sha256', serialize($rows)));
+	return ovWriteRows(ovResultPath($id), $rows);
+}
+
+// A stored result: id, status, saved, started, name, firstname, familyname and the posted fields,
+// qmarks and categories as lists; null when the file is missing or not as written.
+function ovReadResult($path)
+{
+	$rows = ovReadRows($path);
+	if ($rows === null || count($rows) !== count(OV_RESULT_FIELDS) + 4)
+		return null;
+	$check = array_pop($rows);
+	if (count($check) !== 2 || $check[0] !== 'check' || !hash_equals(hash('sha256', serialize($rows)), $check[1]))
+		return null;
+	list($state, $user, $started) = $rows;
+	if (count($state) !== 2 || count($user) !== 4 || $user[0] !== 'user' || count($started) !== 2 || $started[0] !== 'started')
+		return null;
+	$result = array('id' => basename($path, '.php'), 'status' => $state[0], 'saved' => (int) $state[1],
+		'name' => $user[1], 'firstname' => $user[2], 'familyname' => $user[3], 'started' => (int) $started[1]);
+	foreach (array_slice($rows, 3) as $i => $row) {
+		if (count($row) !== 2 || $row[0] !== OV_RESULT_FIELDS[$i])
+			return null;
+		$result[$row[0]] = stripcslashes($row[1]);
+	}
+	$result['qmarks'] = ovJsonDecode($result['qmarks']);
+	$result['categories'] = ovJsonDecode($result['categories']);
+	return is_array($result['qmarks']) && is_array($result['categories']) ? $result : null;
+}
+
+// The stored results that can be read back, in the order started. Unless all are asked for, a
+// logged-on candidate has one: the latest finished attempt, else the latest.
+function ovResults($all = false)
+{
+	$results = array();
+	foreach (ovResultFiles() as $path)
+		if (($result = ovReadResult($path)) !== null)
+			$results[] = $result;
+	usort($results, function ($a, $b) {
+		return array($a['started'], $a['saved'], $a['id']) <=> array($b['started'], $b['saved'], $b['id']);
+	});
+	if ($all)
+		return $results;
+	$chosen = array();
+	foreach ($results as $result) {
+		$key = $result['name'] === '' ? $result['id'] : 'u' . $result['name'];
+		if (!isset($chosen[$key]) || $result['status'] === 'finished' || $chosen[$key]['status'] !== 'finished')
+			$chosen[$key] = $result;
+	}
+	usort($chosen, function ($a, $b) {
+		return array($a['started'], $a['id']) <=> array($b['started'], $b['id']);
+	});
+	return $chosen;
+}
+
+// Whether a user may start: 0 no results, 1 only begun ones, 2 a finished one.
 function ovResultsState($userName)
 {
-	$rows = ovReadRows(ovResultsPath($userName));
-	if (!$rows)
-		return 0;
+	$state = 0;
+	foreach (ovResultFiles('u' . hash('sha256', $userName) . '-') as $path)
+		if (($result = ovReadResult($path)) !== null)
+			$state = max($state, $result['status'] === 'finished' ? 2 : 1);
+	return $state;
+}
+
+// A number as the lists show it: at most two decimals, no trailing zeros.
+function ovNumber($number)
+{
+	$text = number_format((float) $number, 2, '.', '');
+	return rtrim(rtrim($text, '0'), '.');
+}
+
+// The colour of a percentage by the colour breaks (a text of two numbers): below the first the
+// refusals' colour, below the second the warnings', else the colour of success.
+function ovBandColour($percent, $breaks, $colours)
+{
+	preg_match_all('/\d+(?:\.\d+)?/', $breaks, $found);
+	$limits = array_map('floatval', $found[0]) + array(40.0, 70.0);
+	$chosen = ovColours($colours);
+	return $percent < $limits[0] ? $chosen[2] : ($percent < $limits[1] ? $chosen[3] : $chosen[4]);
+}
+
+// The percentage of part in whole, 0 for no whole.
+function ovPercent($part, $whole)
+{
+	return $whole > 0 ? 100 * $part / $whole : 0;
+}
+
+// A link back to the administrator's page.
+function ovBackLink($text)
+{
+	return '<p class="ovButtons"><a href="ovadmin.php">' . ovHtml($text) . '</a></p>';
+}
+
+// A result as the lists show it: user name, first name, family name, test, date, start,
+// finish (none while incomplete), score, percentage.
+function ovListFields($result)
+{
+	return array($result['name'], $result['firstname'], $result['familyname'], $result['tname'],
+		date('Y-m-d', $result['started']), date('H:i:s', $result['started']),
+		$result['status'] === 'finished' ? date('H:i:s', $result['saved']) : '', $result['score'], $result['percent']);
+}
+
+// The test's question file in the results folder (resultsspec.ovdata, kept as a data file): its
+// rows by their first word, each the list of its values (every value is followed by a TAB, so the
+// last field is dropped); null when missing.
+function ovQuestionRows()
+{
+	$rows = ovReadRows(ovResultsFolder() . '/resultsspec.ovdata.php');
+	if ($rows === null)
+		return null;
+	$byWord = array();
 	foreach ($rows as $row)
-		if ($row[0] === 'finished')
-			return 2;
-	return 1;
+		$byWord[array_shift($row)] = array_slice($row, 0, max(0, count($row) - 1));
+	return $byWord;
+}
+
+// The question pages of the test by page number, as the question file describes them: each its
+// label and its answer elements' types and labels (a "1" of qmarker begins a page's elements).
+// Labels are markup there and become plain text here. Empty when the file is missing.
+function ovQuestions()
+{
+	$rows = ovQuestionRows() ?? array();
+	$labels = $rows['qresultstext'] ?? array();
+	$types = $rows['qelementtypes'] ?? array();
+	$elementLabels = $rows['elementresultstext'] ?? array();
+	$questions = array();
+	$element = 0;
+	foreach ($rows['qmarker'] ?? array() as $marker) {
+		if ($marker === '1')
+			$questions[] = array('label' => html_entity_decode($labels[count($questions)] ?? '', ENT_QUOTES | ENT_HTML5, 'ISO-8859-1'),
+				'elements' => array());
+		if ($questions && $element < count($types))
+			$questions[count($questions) - 1]['elements'][] = array('type' => $types[$element],
+				'label' => html_entity_decode($elementLabels[$element] ?? '', ENT_QUOTES | ENT_HTML5, 'ISO-8859-1'));
+		$element++;
+	}
+	return $questions;
+}
+
+// A question's label: its own from the question file, else its number.
+function ovQuestionLabel($questions, $page)
+{
+	$label = $questions[$page]['label'] ?? '';
+	return $label === '' ? (string) ($page + 1) : $label;
 }

@@ -22,12 +22,19 @@ function ovPiece($name)
 	return $text === false ? '' : $text;
 }
 
-// The test's frame page.
+// The test's frame page; a logged-on candidate's names go into its head as attribute values,
+// where the control page reads them as text.
 function ovServeTest()
 {
 	header('Content-Type: text/html; charset=' . OV_CHARSET);
 	header('Cache-Control: no-store');
-	echo ovPiece('frameA.txt'), ovPiece('frameB.txt');
+	$ovNames = '';
+	if (isset($_SESSION[OV_ID]['user'])) {
+		$ovUser = $_SESSION[OV_ID]['user'];
+		$ovNames = '<meta name="ovlogon" data-user="' . ovHtml($ovUser['name']) . '" data-first="'
+			. ovHtml($ovUser['firstname']) . '" data-family="' . ovHtml($ovUser['familyname']) . "\">\r\n";
+	}
+	echo ovPiece('frameA.txt'), $ovNames, ovPiece('frameB.txt');
 	exit;
 }
 
@@ -43,7 +50,7 @@ function ovLogOnPage($message)
 
 if ($ovAction === 0) {
 	ovNewSession();
-	$_SESSION[OV_ID]['started'] = true;
+	$_SESSION[OV_ID]['started'] = time();
 	ovLog(array());
 	ovServeTest();
 }
@@ -55,7 +62,7 @@ if ($ovAction === 1) {
 	if (!ovPasswordMatches($ovTyped, $ovBankPassword))
 		ovLogOnPage(ovComparable($ovTyped) === '' ? $ovMessages['password'] : $ovMessages['passwordwrong']);
 	ovNewSession();
-	$_SESSION[OV_ID]['started'] = true;
+	$_SESSION[OV_ID]['started'] = time();
 	ovLog(array());
 	ovServeTest();
 }
@@ -79,7 +86,7 @@ if ($ovResultsSaved === 1) {
 		ovLogOnPage($ovMessages['maxusers']);
 }
 ovNewSession();
-$_SESSION[OV_ID]['started'] = true;
+$_SESSION[OV_ID]['started'] = time();
 $_SESSION[OV_ID]['user'] = array('name' => $ovName, 'firstname' => $ovUsers[$ovAt][2], 'familyname' => $ovUsers[$ovAt][3]);
 ovLog(array($ovName, $ovUsers[$ovAt][2], $ovUsers[$ovAt][3]));
 ovServeTest();

@@ -1,0 +1,27 @@
+#include "sitefile.h"
+
+#include "base64.h"
+#include "filestream.h"
+#include "outputfolder.h"
+#include "sitepacking.h"
+
+SiteFileResult writeSiteFile(const std::string& folder, const std::string& sitePath, bool scramblePages)
+{
+    const std::string markerRecord = "<ovfile4657><ovfname>" + std::string(outputfolder::markerName) + "</ovfname>";
+    filebytes::SafeWriter file(sitePath);
+    base64::Encoder encoder([&file](std::string_view text) { file.append(text); });
+    const SitePackResult packed = packSiteFiles(
+        folder,
+        [&](std::string_view record) {
+            if (file.ok() && !record.starts_with(markerRecord))
+                encoder.add(record);
+        },
+        scramblePages);
+    if (!packed.ok)
+        return {false, packed.unreadablePath, {}};
+    encoder.finish();
+    const filebytes::WriteResult written = file.commit();
+    if (!written.ok)
+        return {false, sitePath, written.error};
+    return {};
+}

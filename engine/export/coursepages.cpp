@@ -1,0 +1,90 @@
+// The contents page of a course: one HTML page at the top of a folder tree of web tests that
+// lists them, by title, in nested lists that follow the folders, each test's close control
+// turned into one that leads back to the page.
+#include "ovexport.h"
+
+#include "coursefolder.h"
+#include "coursetestpages.h"
+#include "ovfile.h"
+#include "paths.h"
+#include "textoperations.h"
+#include "webescape.h"
+
+namespace {
+
+// A page of the tree, read only when it is a regular file: a link to a device or a pipe named
+// index.html would never end.
+std::string coursePageText(const std::string& path)
+{
+    return paths::isExistingFile(path) ? ovOpen(path) : std::string();
+}
+
+} // namespace
+
+filebytes::WriteResult ovExport::writeCoursePage(const std::string& pagePath, const std::string& templateText)
+{
+    const std::string folder = paths::folderOf(pagePath);
+    const std::vector<std::string> folderNames = paths::parts(folder);
+    const std::string coursePage = paths::fileName(pagePath);
+    std::string page;
+    if (!templateText.empty()) {
+        page = replaceAll(templateText, "Content List Here", listCourseTests(folder, "\\", "\t\t", coursePage));
+    } else {
+        page = scriptBlock('h', "ovCourseBuilder");
+        if (course.stepProgress)
+            course.stepProgress();
+        page = replaceAll(page, "[ovM htmlTag ovM]", htmlCharset);
+        page = replaceAll(page, "[ovM title ovM]", webescape::htmlText(folderNames.empty() ? "" : folderNames.back()));
+        page = replaceAll(page, "[ovM content ovM]", listCourseTests(folder, "\\", "\t\t", coursePage));
+    }
+    return envelope::saveFile(page, pagePath);
+}
+
+std::string ovExport::listCourseTests(const std::string& baseFolder, const std::string& relFolder,
+                                      const std::string& indent, const std::string& coursePage)
+{
+    const std::string rel = courseFolderForm(relFolder);
+    const std::vector<std::string> levels = paths::parts(paths::withSlashes(rel));
+    const std::string folder = paths::join(baseFolder, paths::withSlashes(rel));
+    const std::optional<std::vector<paths::FolderEntry>> entries = paths::folderEntries(folder);
+    if (!entries)
+        return {};
+
+    std::string url, up = "../";
+    for (const std::string& level : levels) {
+        url += webescape::urlPathSegment(level) + "/";
+        up += "../";
+    }
+    const auto text = [this](int number) { return course.messageText ? course.messageText(number) : std::string(); };
+    const coursetest::Captions captions{text(1093), text(1139), text(1140)};
+    const std::string back = coursetest::backControl(captions, up + webescape::urlPathSegment(coursePage));
+
+    std::string lines;
+    for (const paths::FolderEntry& entry : *entries) {
+        if (entry.kind != paths::FolderEntry::Kind::Folder || !isCourseEntryName(entry.name))
+            continue;
+        if (course.stepProgress)
+            course.stepProgress();
+        lines += listCourseTests(baseFolder, rel + entry.name + "\\", indent + "\t", coursePage);
+        const std::string testFolder = paths::join(folder, entry.name);
+        const std::string startPage = coursePageText(paths::join(testFolder, "index.html"));
+        if (!coursetest::isWebTest(startPage))
+            continue;
+        // A page already leading back, or a test without a control page, is left as it is.
+        const std::string controlPath = paths::join(testFolder, "control.htm");
+        const std::string control = coursePageText(controlPath);
+        if (const std::string rewritten = coursetest::withBackControl(control, captions, back); rewritten != control)
+            saveOvFile(rewritten, controlPath);
+        if (course.stepProgress)
+            course.stepProgress();
+        std::string title = coursetest::listedTitle(startPage);
+        if (title.empty())
+            title = webescape::htmlText(entry.name);
+        lines += indent + "\t<li><a href=\"" + url + webescape::urlPathSegment(entry.name) + "/index.html\">" + title
+            + "</a>\r\n";
+    }
+    if (lines.empty())
+        return {};
+    const std::string heading = levels.empty() ? "" : indent + "<br><br><b>" + webescape::htmlText(levels.back()) + "</b>\r\n";
+    return heading + indent + "<ul>\r\n" + lines + indent + "</ul><br>\r\n";
+}

@@ -1,0 +1,2 @@
+	/* A SCORM package: the results go to the learning management system. */
+	ovSendResults = ovScormReport;

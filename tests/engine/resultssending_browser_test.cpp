@@ -1,0 +1,279 @@
+// Where a finished web test's results go, in a current browser: a SCORM package inside a page
+// whose API is the standard SCORM 1.2 run-time scorm-again (its own checks on, every call
+// recorded); a web test with server scripts posting to its ovsave.php; a site file with its own
+// suffix posting to the address its site names. The receivers here record what arrives.
+#include "fourquestionsbrowser.h"
+#include "textoperations.h"
+#include "userrecords.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+using namespace fourquestions;
+
+// The run-time's browser build, which scripts/install-deps.sh puts into the tools folder.
+std::string scormRuntime()
+{
+    const char* tools = std::getenv("ORVANDEL_TOOLS");
+    return std::string(tools && *tools ? tools : "/opt/orvandel-tools") + "/scorm-again-3.4.3/dist/scorm12.js";
+}
+
+// A learning management system's page: the test in its frame "sco", and, with a run-time, the
+// object API on the page, which passes every call to scorm-again and records it with its result
+// and the run-time's error code.
+std::string lmsPage(bool withRuntime, const std::string& studentName)
+{
+    std::string page = "<!DOCTYPE html><html><head><meta charset=\"utf-8\">";
+    if (withRuntime)
+        page += "<script src=\"scorm12.js\"></script><script>\n"
+                "var calls = [];\n"
+                "var runtime = new Scorm12API({ autocommit: false, logLevel: 5 });\n"
+                "runtime.cmi.core.student_name = " + QJsonDocument(QJsonArray{QString::fromStdString(studentName)})
+                    .toJson(QJsonDocument::Compact).toStdString() + "[0];\n"
+                "runtime.cmi.core.student_id = 'S-17';\n"
+                "window.API = {};\n"
+                "['LMSInitialize', 'LMSFinish', 'LMSGetValue', 'LMSSetValue', 'LMSCommit', 'LMSGetLastError',"
+                " 'LMSGetErrorString', 'LMSGetDiagnostic'].forEach(function (name) {\n"
+                "  window.API[name] = function () {\n"
+                "    var args = Array.from(arguments), result = runtime[name].apply(runtime, args);\n"
+                "    calls.push({ call: name, args: args, result: String(result), error: String(runtime.LMSGetLastError()) });\n"
+                "    return result;\n"
+                "  };\n"
+                "});\n"
+                "</script>";
+    return page + "</head><body style=\"margin:0\"><iframe name=\"sco\" src=\"Four/Content/index.html\" "
+                  "style=\"border:0;display:block;width:100vw;height:100vh\"></iframe></body></html>";
+}
+
+// A receiver under php -S: each request's method, content type, whether the session's cookie
+// came along, and its fields, appended as a line of JSON to received.txt beside it.
+const char* const recordingReceiver = R"(<?php
+$record = array('method' => $_SERVER['REQUEST_METHOD'], 'type' => $_SERVER['CONTENT_TYPE'] ?? '',
+	'cookie' => count($_COOKIE) > 0, 'fields' => $_POST);
+file_put_contents(__DIR__ . '/received.txt', json_encode($record, JSON_INVALID_UTF8_SUBSTITUTE) . "\n", FILE_APPEND | LOCK_EX);
+header('Content-Type: text/plain');
+echo 'ok';
+)";
+
+class ResultsSending : public ResultsInBrowser {
+protected:
+    // The requests the receiver at folder recorded, once one has come (nothing after 20 s).
+    static QJsonArray received(const std::string& folder)
+    {
+        for (int wait = 0; wait < 200; ++wait) {
+            if (const std::optional<std::string> lines = filebytes::read(folder + "received.txt")) {
+                QJsonArray records;
+                for (const QByteArray& line : QByteArray::fromStdString(*lines).split('\n'))
+                    if (!line.isEmpty())
+                        records.append(QJsonDocument::fromJson(line).object());
+                return records;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return {};
+    }
+
+    // Started from the test's frame page at address (or the page shown), its first question shown.
+    void startAt(const std::string& address)
+    {
+        if (!address.empty()) {
+            ASSERT_TRUE(browser->load(address)) << browser->error();
+        }
+        ASSERT_NO_FATAL_FAILURE(backToTest());
+        ASSERT_TRUE(browser->waitFor("window.frames.control && window.frames.control.document.readyState === 'complete'"
+                                     " && typeof window.frames.control.examStatus === 'number'"))
+            << browser->error() << browser->evaluate("return location.href + ' ' + document.documentElement.outerHTML.slice(0, 1500);");
+        browser->evaluate("window.frames.control.startTest(); return 0;");
+        ASSERT_NO_FATAL_FAILURE(waitForQuestion(0));
+    }
+
+    // What the control page asked of the server at a path ending in name.
+    std::string requestsTo(const std::string& name)
+    {
+        return browser->evaluate("return window.frames.control.performance.getEntriesByType('resource')"
+                                 ".filter(e => e.name.endsWith('" + name + "')).length;");
+    }
+
+    // The fields every sender posts, checked against the answers {"Paris", 1, 0, 0}: 6.75 of
+    // 7.50, 92.68 % counted from the lowest mark, each question's marks in page order and each
+    // category's sums.
+    static void expectResultsOfParis(const QJsonObject& fields)
+    {
+        EXPECT_EQ(fields["tname"].toString(), "Four");
+        EXPECT_EQ(fields["status"].toString(), "finished");
+        EXPECT_EQ(fields["score"].toString(), "6.75");
+        EXPECT_EQ(fields["maxscore"].toString(), "7.5");
+        EXPECT_EQ(fields["percent"].toString(), "92.68");
+        EXPECT_EQ(fields["qmarks"].toString(), "[{\"page\":0,\"mark\":2,\"max\":2},{\"page\":1,\"mark\":1.5,\"max\":1.5},"
+                                                "{\"page\":2,\"mark\":0.25,\"max\":1},{\"page\":3,\"mark\":3,\"max\":3}]");
+        EXPECT_EQ(fields["categories"].toString(), "[{\"name\":\"Cities\",\"score\":3.5,\"max\":3.5},"
+                                                    "{\"name\":\"Rivers\",\"score\":1.5,\"max\":1.5},"
+                                                    "{\"name\":\"Nature\",\"score\":3.25,\"max\":4}]");
+        const QJsonObject answers = QJsonDocument::fromJson(fields["useranswers"].toString().toUtf8()).object();
+        EXPECT_EQ(answers["order"].toArray(), (QJsonArray{0, 1, 2, 3}));
+        EXPECT_EQ(answers["answers"].toArray().at(0).toArray().at(0).toString(), "Paris");
+        EXPECT_TRUE(fields["ufile"].toString().startsWith("r")) << fields["ufile"].toString().toStdString();
+        EXPECT_NE(fields["uanswersummary"].toString().indexOf("Paris"), -1);
+    }
+};
+
+TEST_F(ResultsSending, AScormPackageReportsToAStandardRunTimeAndRunsWithoutOne)
+{
+    if (!paths::isExistingFile(scormRuntime()))
+        GTEST_SKIP() << scormRuntime() << " is missing: scripts/install-deps.sh installs scorm-again there";
+    const std::string lms = folder() + "lms/";
+    const std::string printed = webtest::runEngine(writeList("scorm", "<showResults>1</showResults>", 3), lms, folder() + "user/");
+    ASSERT_TRUE(paths::isExistingFile(lms + "Four/Content/index.html")) << printed;
+    ASSERT_TRUE(filebytes::write(lms + "scorm12.js", filebytes::read(scormRuntime()).value_or("")).ok);
+    // The name would run as script if it reached the results page as markup.
+    const std::string name = "Doe, <img src=x onerror=\"parent.parent.parent.injected=1\">";
+    ASSERT_TRUE(filebytes::write(lms + "lms.htm", lmsPage(true, name)).ok);
+    ASSERT_TRUE(filebytes::write(lms + "nolms.htm", lmsPage(false, "")).ok);
+
+    browser = &testenv::browser(lms, 900, 600);
+    ASSERT_TRUE(browser->ready()) << browser->error();
+    testFrame = "sco";
+    ASSERT_NO_FATAL_FAILURE(startAt(browser->url("lms.htm")));
+    ASSERT_NO_FATAL_FAILURE(answer(0, {"Paris", 0, -1, -1}));
+    ASSERT_NO_FATAL_FAILURE(finish());
+    const std::string percent = browser->evaluate("return String(window.frames.control.ovResultsG.percentage / 100);");
+    EXPECT_EQ(percent, "\"46.34\"") << "(2 + 2.75) / (7.5 + 2.75)";
+    EXPECT_NE(browser->evaluate("return window.frames.results.document.querySelector('.ovHead').textContent;")
+                  .find("Doe, <img src=x"),
+              std::string::npos)
+        << "the student's name stands as text";
+    EXPECT_EQ(browser->evaluate("return window.frames.results.document.querySelectorAll('img[src=x]').length;"), "0");
+
+    ASSERT_TRUE(browser->leaveFrames());
+    EXPECT_EQ(browser->evaluate("return window.injected === undefined;"), "true");
+    // The test's marks lie below 0 at the lowest, which the run-time does not take: it gets the
+    // percentage out of 100. Every call the run-time answered without an error; the session
+    // ended once, after the commit.
+    EXPECT_EQ(browser->evaluate("return calls.filter(c => c.error !== '0' || c.result === 'false')"
+                                ".map(c => c.call + ' ' + c.args.join(' ') + ': ' + c.error);"),
+              "[]");
+    EXPECT_EQ(browser->evaluate("return calls.map(c => c.call + (c.args[0] ? ' ' + c.args[0] : '') + (c.args[1] !== undefined"
+                                " ? '=' + c.args[1] : '')).filter(c => !c.includes('session_time='));"),
+              "[\"LMSInitialize\",\"LMSGetValue cmi.core.student_name\",\"LMSGetValue cmi.core.student_id\","
+              "\"LMSSetValue cmi.core.score.raw=" + percent.substr(1, percent.size() - 2) + "\","
+              "\"LMSSetValue cmi.core.score.min=0\",\"LMSSetValue cmi.core.score.max=100\","
+              "\"LMSSetValue cmi.core.lesson_status=completed\",\"LMSCommit\",\"LMSFinish\"]");
+    const std::string sessionTime = browser->evaluate(
+        "return calls.find(c => c.args[0] === 'cmi.core.session_time').args[1];");
+    EXPECT_TRUE(QRegularExpression(R"(^"\d{2,4}:\d\d:\d\d\.\d\d"$)").match(QString::fromStdString(sessionTime)).hasMatch())
+        << sessionTime;
+    // Leaving the page after the end finishes nothing again.
+    browser->evaluate("document.querySelector('iframe').src = 'about:blank'; return 0;");
+    ASSERT_TRUE(browser->waitFor("window.frames.sco.location.href === 'about:blank'")) << browser->error();
+    EXPECT_EQ(browser->evaluate("return calls.filter(c => c.call === 'LMSFinish').length;"), "1");
+    EXPECT_EQ(browser->consoleErrors(), std::vector<std::string>{});
+
+    // Without a run-time each page says that the results go nowhere, and the test runs on to
+    // its results.
+    ASSERT_NO_FATAL_FAILURE(startAt(browser->url("nolms.htm")));
+    ASSERT_TRUE(browser->waitFor("window.frames.question.document.getElementById('ovPageNote') != null")) << browser->error();
+    EXPECT_EQ(browser->evaluate("return window.frames.question.document.getElementById('ovPageNote').textContent;"),
+              "\"The learning management system cannot be reached. Your results will not be recorded.\"");
+    const std::string png = folder() + "scorm-without-runtime.png";
+    ASSERT_TRUE(browser->saveScreenshot(png));
+    if (const char* keep = std::getenv("ORVANDEL_KEEP_SCREENSHOTS"))
+        filebytes::write(std::string(keep) + "/scorm-without-runtime.png", filebytes::read(png).value_or(""));
+    ASSERT_NO_FATAL_FAILURE(showPosition(1, 1));
+    EXPECT_EQ(browser->evaluate("return window.frames.question.document.getElementById('ovPageNote') != null;"), "true");
+    ASSERT_NO_FATAL_FAILURE(finish());
+    EXPECT_EQ(browser->consoleErrors(), std::vector<std::string>{});
+}
+
+// The second row's candidate logs on with names that would be markup if they were taken as
+// markup anywhere on the way to the results page.
+TEST_F(ResultsSending, AWebTestWithServerScriptsPostsItsResultsOnlyWhenItKeepsThem)
+{
+    const std::string logOn = "<usersLogOn>1</usersLogOn><loadUserList>1</loadUserList><usrList>"
+        + userrecords::write({{"ann", "Tulip", "Ann &lt;b&gt;", "Lee & Co"}}) + "</usrList>";
+    for (const int keep : {1, 0}) {
+        SCOPED_TRACE(keep);
+        site = "active" + std::to_string(keep);
+        const std::string printed = webtest::runEngine(
+            writeList(site + "list", "<showResults>1</showResults><BankPassword>0</BankPassword><phpResults>" + std::to_string(keep) + "</phpResults>"
+                                         + (keep == 0 ? logOn : ""),
+                      2),
+            folder() + site, folder() + "user/");
+        const std::string tests = folder() + site + "/Fourres/";
+        ASSERT_TRUE(paths::isExistingFile(tests + "ovstart.php")) << printed;
+        ASSERT_TRUE(filebytes::write(tests + "ovsave.php", recordingReceiver).ok);
+
+        browser = &testenv::browser(folder() + site, 900, 560);
+        ASSERT_TRUE(browser->ready()) << browser->error();
+        if (keep == 0) {
+            ASSERT_TRUE(browser->load(browser->url("Fourres/ovstart.php"))) << browser->error();
+            ASSERT_TRUE(browser->type("input[name=username]", "ann")) << browser->error();
+            ASSERT_TRUE(browser->type("input[name=password]", "Tulip")) << browser->error();
+            ASSERT_TRUE(browser->click("#ovLogOn input[type=submit]")) << browser->error();
+            ASSERT_NO_FATAL_FAILURE(startAt(""));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(startAt(browser->url("Fourres/ovstart.php")));
+        }
+        ASSERT_NO_FATAL_FAILURE(answerAll({"Paris", 1, 0, 0}));
+        ASSERT_NO_FATAL_FAILURE(finish());
+        if (keep == 0) {
+            EXPECT_EQ(browser->evaluate("var c = window.frames.control; return [c.username, c.firstname, c.secondname];"),
+                      "[\"ann\",\"Ann &lt;b&gt;\",\"Lee & Co\"]");
+            EXPECT_NE(resultsTexts(".ovHead td").find("Ann &lt;b&gt; Lee & Co"), std::string::npos)
+                << resultsTexts(".ovHead td");
+            EXPECT_EQ(requestsTo("ovsave.php"), "0");
+            EXPECT_FALSE(paths::isExistingFile(tests + "received.txt"));
+            continue;
+        }
+        const QJsonArray requests = received(tests);
+        ASSERT_EQ(requests.size(), 1);
+        const QJsonObject request = requests.at(0).toObject();
+        EXPECT_EQ(request["method"].toString(), "POST");
+        EXPECT_EQ(request["type"].toString(), "application/x-www-form-urlencoded");
+        EXPECT_TRUE(request["cookie"].toBool()) << "the session's cookie identifies the candidate";
+        expectResultsOfParis(request["fields"].toObject());
+        EXPECT_EQ(browser->consoleErrors(), std::vector<std::string>{});
+    }
+}
+
+TEST_F(ResultsSending, ACustomSiteFilePostsItsResultsToTheAddressItsSiteNames)
+{
+    const std::string printed = webtest::runEngine(writeList("sitelist", "<showResults>1</showResults>", 5),
+                                                   folder() + "out", folder() + "user/");
+    // The test's files as the site's server takes them out of the site file, and its receiver.
+    const std::string root = folder() + "user/XDG_RUNTIME_DIR/orvandel/", served = root + "res271203ov/";
+    ASSERT_TRUE(paths::isExistingFile(served + "control.htm")) << printed;
+    // The site names its results address in the frame page's head, where the configuration's
+    // script stands.
+    const std::optional<std::string> frame = filebytes::read(served + "frame.htm");
+    ASSERT_TRUE(frame && frame->find("var ovResultsAddress = '';") != std::string::npos);
+    ASSERT_TRUE(filebytes::write(served + "frame.htm", replaceAll(*frame, "var ovResultsAddress = '';",
+                                                                 "var ovResultsAddress = '/collect/record.php';"))
+                    .ok);
+    std::filesystem::create_directories(root + "collect");
+    ASSERT_TRUE(filebytes::write(root + "collect/record.php", recordingReceiver).ok);
+
+    browser = &testenv::browser(root, 900, 560);
+    ASSERT_TRUE(browser->ready()) << browser->error();
+    ASSERT_NO_FATAL_FAILURE(startAt(browser->url("res271203ov/frame.htm")));
+    ASSERT_NO_FATAL_FAILURE(answerAll({"Paris", 1, 0, 0}));
+    ASSERT_NO_FATAL_FAILURE(finish());
+    const QJsonArray requests = received(root + "collect/");
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests.at(0).toObject()["method"].toString(), "POST");
+    expectResultsOfParis(requests.at(0).toObject()["fields"].toObject());
+    EXPECT_EQ(requestsTo("ovsave.php"), "0");
+    // Results never leave for another server.
+    EXPECT_EQ(browser->evaluate("return window.frames.control.ovPostResults('http://127.0.0.2:9/x', "
+                                "window.frames.control.ovResultsG);"),
+              "null");
+    EXPECT_EQ(browser->consoleErrors(), std::vector<std::string>{});
+}
+
+} // namespace
