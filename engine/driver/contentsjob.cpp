@@ -84,7 +84,7 @@ private:
     bool makeWebContents();
     bool makeContentsProgram();
     bool preparePage();
-    void setProgramSettings(const std::string& menu);
+    void setProgramSettings();
     bool finishFolder();
     void offer() const;
 
@@ -92,6 +92,7 @@ private:
     const int kind;
     std::string output; // the contents page or program
     std::string folder; // the folder it is in, with a trailing "/"
+    std::string menu;   // the contents menu of a contents program
     std::vector<std::string> unwritten;
     TemporaryFiles temporaries;
 };
@@ -141,6 +142,12 @@ bool ContentsRun::makeWebContents()
     const std::optional<std::string> page = singlewebpage::write(engine, folder, unwritten);
     if (!page)
         return false;
+    engine.exporter.course = {[this](int n) { return text(n); }, [this] { engine.ovProg->stepProgress(); }};
+    // The list goes where the page shows its marker; the course page writer knows that place by
+    // its own words.
+    const std::string withPlace = replaceAll(*page, engine.exporter.toHtmlEntities(text(listMarker)), "Content List Here");
+    if (const filebytes::WriteResult written = engine.exporter.writeCoursePage(output, withPlace); !written.ok)
+        unwritten.push_back(output + ": " + written.error);
     engine.ovProg->stepProgress();
     if (const std::string failed = cdfolder::copyWhenMissing("Helper/start.exe", folder, cdfolder::startProgram);
         !failed.empty())
@@ -148,14 +155,18 @@ bool ContentsRun::makeWebContents()
     return true;
 }
 
-// The contents page with its list of tests in place of the marker, saved as the prepared page
-// that the bank is made from; false when it could not be saved.
+// The contents page with its list of the banks below its folder in place of the marker, saved as
+// the prepared page that the bank is made from; false when it could not be saved.
 bool ContentsRun::preparePage()
 {
     const contentspage::Split split =
         contentspage::takeListTemplate(getTag(engine.jobText, "ovQuestion"), text(listMarker));
+    std::string listTexts;
+    int top = getTagInt(split.listTemplate, "textTop", 0);
+    engine.exporter.writeMenuItems(paths::folderOf(output), "\\", listTexts, menu, top, split.listTemplate, 0);
     const std::string prepared = temporaries.add(paths::changeExtension(output, "") + preparedPageSuffix);
-    const filebytes::WriteResult saved = envelope::saveFile("<ovQuestion>" + split.page + "</ovQuestion>", prepared);
+    const filebytes::WriteResult saved =
+        envelope::saveFile("<ovQuestion>" + split.page + listTexts + "</ovQuestion>", prepared);
     if (!saved.ok) {
         unwritten.push_back(prepared + ": " + saved.error);
         return false;
@@ -166,7 +177,7 @@ bool ContentsRun::preparePage()
 }
 
 // The settings of the contents program: the default test settings with the contents menu.
-void ContentsRun::setProgramSettings(const std::string& menu)
+void ContentsRun::setProgramSettings()
 {
     std::string& settings = engine.jobText;
     settings = getTag(engine.configText(), "defaultQuestionListSettings");
@@ -196,7 +207,7 @@ bool ContentsRun::makeContentsProgram()
         return false;
     if (!preparePage())
         return false;
-    setProgramSettings("");
+    setProgramSettings();
     if (!jobpages::prepare(engine, true))
         return false;
     const std::string bank = temporaries.add(paths::changeExtension(output, ".ovz"));

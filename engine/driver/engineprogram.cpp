@@ -2,6 +2,7 @@
 
 #include "applicationend.h"
 #include "bankjob.h"
+#include "contentsjob.h"
 #include "packagejob.h"
 #include "pagepreview.h"
 #include "questionpreview.h"
@@ -36,6 +37,7 @@ JobDrivers standardDrivers()
     drivers.install(DriverName::makeWebTest, std::make_unique<WebTestJob>());
     drivers.install(DriverName::makeZipPackage, zipPackageJob());
     drivers.install(DriverName::makeVersion4Export, version4PackageJob());
+    drivers.install(DriverName::makeContentsCD, std::make_unique<ContentsJob>());
     drivers.install(DriverName::previewQuestion, std::make_unique<QuestionPreviewJob>());
     drivers.install(DriverName::previewPage, std::make_unique<PagePreviewJob>());
     return drivers;

@@ -137,6 +137,25 @@ TEST_F(ContentsJobTest, WebContentsKeepTheFoldersOwnStartProgramAndIcon)
     EXPECT_EQ(readValue(enginekeys::engine, "lastWebOutputDir"), out());
 }
 
+// The contents page lists the web tests in the folders below it where the page showed its marker.
+TEST_F(ContentsJobTest, TheWebContentsPageListsTheWebTestsBelowIt)
+{
+    for (const char* unit : {"Unit 1", "Unit 2"}) {
+        fs::create_directories(out() + unit);
+        filebytes::write(out() + unit + "/index.html", std::string("<html><head><meta name=\"generator\" content=\"Orvandel\">"
+                                                                   "<title>Test of ") + unit + "</title></head></html>");
+    }
+    run(contentsJob(ContentsJob::webContents));
+
+    const std::string page = read("Contents.html");
+    const std::size_t first = page.find("<a href=\"Unit%201/index.html\">Test of Unit 1</a>");
+    const std::size_t second = page.find("<a href=\"Unit%202/index.html\">Test of Unit 2</a>");
+    EXPECT_NE(first, std::string::npos) << page;
+    EXPECT_NE(second, std::string::npos) << page;
+    EXPECT_EQ(page.find(text(1171)), std::string::npos) << "the list stands in the marker's place";
+    EXPECT_NE(page.find("Choose a test from the list below."), std::string::npos);
+}
+
 // Into a bare folder the start program and the icon are copied from the program folder, the
 // start program runnable.
 TEST_F(ContentsJobTest, WebContentsBringTheStartProgramAndIconIntoABareFolder)
@@ -175,6 +194,40 @@ TEST_F(ContentsJobTest, AContentsProgramIsTheExamProgramCarryingTheContentsBank)
     ASSERT_EQ(launcher.started.size(), 1u);
     EXPECT_EQ(launcher.started[0].program, out() + "Contents.exe");
     EXPECT_EQ(readValue(enginekeys::engine, "lastBankOutputDir"), out());
+}
+
+// The list of banks starts where the marker stood, the texts in front of the marker move behind
+// the rest of the page, and the contents menu names the banks.
+TEST_F(ContentsJobTest, TheContentsProgramsListTakesTheMarkersPlace)
+{
+    addExamProgram();
+    const bankjobtest::TestFixture course;
+    fs::create_directories(out() + "Part A");
+    // Two banks of the course, made by the bank job, in the folder of the contents.
+    for (const char* bank : {"Part A/Rivers.ovb", "Mountains.ovb"}) {
+        saveAs = out() + bank;
+        answers = {false};
+        runLists({course.listPath()});
+    }
+    saveAs.clear();
+    notes.clear();
+    run(contentsJob(ContentsJob::authorsContentsProgram, authorsPageFile()));
+
+    const bankjobtest::ReadBank bank = carriedBank(out() + "Contents.exe");
+    ASSERT_EQ(bank.status, bankfile::Status::Ok);
+    ASSERT_EQ(bank.questions.size(), 1u);
+    std::string page = bank.questions[0], object;
+    std::vector<std::string> texts;
+    while (cutNextTag(page, "ovText", object))
+        texts.push_back(getTag(object, "textTop") + " " + getTag(object, "ovString"));
+    // The marker of the author's page stood at 140, and each line is its 20 pixels and 6 apart.
+    EXPECT_EQ(texts, (std::vector<std::string>{"190 Good luck", "240 Footer", "40 My course", "90 Pick one",
+                                               "140 > Mountains", "166 Part A", "192 > Rivers"}));
+    EXPECT_EQ(getTag(bank.settings, "contentMenu"),
+              "<mItem><nme>ovslashMountainsovdotovb</nme><dsplynme>Mountains</dsplynme></mItem>"
+              "<mItem><nme>ovslashPartovspaceAovslash</nme><dsplynme>Part A</dsplynme><folder>1</folder></mItem>"
+              "<mItem><nme>ovslashPartovspaceAovslashRiversovdotovb</nme><dsplynme>Rivers</dsplynme></mItem>"
+              "<mItem>end</mItem>");
 }
 
 // A name without ".exe" still gets its bank beside it as NAME.ovz while the job runs, and loses it.

@@ -1,6 +1,6 @@
 // The package and contents jobs from end to end, as the run script runs them (runengine, every
 // dialog answered with its proposal): the sample list as a zip package and as a version 4
-// package.
+// package, and a contents program that the exam program runs with its own bank.
 #include "filebytes.h"
 #include "paths.h"
 #include "runengineprocess.h"
@@ -68,6 +68,40 @@ TEST_F(PackageRun, TheSampleListBecomesAVersion4PackageOfAllItsPages)
     EXPECT_TRUE(package.separated);
     EXPECT_GT(pages, 0u);
     EXPECT_EQ(package.screens.size(), pages);
+}
+
+// The contents program is the exam program with the contents bank after it: the exam program
+// started as that program opens the bank it carries, which lists the course's bank, and nothing
+// of the job's own is left.
+TEST_F(PackageRun, AContentsProgramOpensInTheExamProgramWithItsOwnBank)
+{
+    const std::string out = folder() + "course";
+    webtest::runEngine(webtest::sampleList(folder() + "lists", 0), out, user());
+    ASSERT_EQ(namesIn(out), std::vector<std::string>{"Sample test.ovb"});
+    const std::string printed = webtest::runEngineJob(
+        {"--job", "<CreateChoice>102</CreateChoice><qfile3758></qfile3758>"}, out, user());
+    ASSERT_EQ(namesIn(out), (std::vector<std::string>{"AUTORUN.INF", "Contents.exe", "Sample test.ovb", "ovCD.ico"}))
+        << printed;
+    EXPECT_NE(printed.find("The engine would start: " + out + "/Contents.exe"), std::string::npos) << printed;
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    for (const char* name : {"ORVANDEL_CONFIG_DIR", "XDG_RUNTIME_DIR", "XDG_DATA_HOME"})
+        environment.insert(name, QString::fromStdString(user() + name));
+    const std::string screenshot = std::getenv("ORVANDEL_KEEP_SCREENSHOTS")
+        ? std::string(std::getenv("ORVANDEL_KEEP_SCREENSHOTS")) + "/contentsprogram.png"
+        : folder() + "contentsprogram.png";
+    environment.insert("OPENBANK_SCREENSHOT", QString::fromStdString(screenshot));
+    QProcess exam;
+    exam.setProcessEnvironment(environment);
+    exam.setProcessChannelMode(QProcess::MergedChannels);
+    exam.start(QString::fromStdString(testenv::programFolder() + "../tools/openbank"),
+               {"--program", QString::fromStdString(out + "/Contents.exe")});
+    ASSERT_TRUE(exam.waitForFinished(120000));
+    const std::string opened = exam.readAll().toStdString();
+    EXPECT_EQ(exam.exitCode(), 0) << opened;
+    EXPECT_NE(opened.find("The exam program opened"), std::string::npos) << opened;
+    EXPECT_TRUE(paths::isExistingFile(screenshot)) << opened;
 }
 
 } // namespace
