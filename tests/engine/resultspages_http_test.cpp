@@ -437,6 +437,38 @@ TEST_F(ResultsOverHttp, BrokenResultFilesAreLeftOut)
     EXPECT_FALSE(holdsPhpMessage(review.body));
 }
 
+// The administrator who logged on for a results folder sees the results the test classified into
+// it and no others; the administrator of all groups sees them all.
+TEST_F(ResultsOverHttp, AGroupsAdministratorSeesItsOwnResultsAlone)
+{
+    exportResultsTest("<BankPassword>0</BankPassword><classifyResults>classification = percentage >= 50 ? 'Pass' : 'Retry';</classifyResults>"
+                      "<grppswrds>Pass\tPassKey\r\nRetry\tRetryKey</grppswrds>");
+    ResultPost passed, retry;
+    passed.classification = "Pass";
+    retry.classification = "Retry";
+    retry.uanswersummary = "Rhine\tNo | ";
+    retry.score = "2";
+    retry.percent = "20";
+    ASSERT_EQ(candidate("first").request("Quizres/ovsave.php", passed.fields()).status, 200);
+    ASSERT_EQ(candidate("second").request("Quizres/ovsave.php", retry.fields()).status, 200);
+
+    const Visitor group = visitor("group");
+    ASSERT_EQ(group.request("Quizres/ovadmin.php", {"password=PassKey", "group=Pass"}).status, 303);
+    const std::string list = page(group, "ovlistquestions.php?answers=1");
+    EXPECT_NE(list.find("Danube"), std::string::npos);
+    EXPECT_EQ(list.find("Rhine"), std::string::npos);
+    // Each list's heading row, then its results.
+    const ResultsTable groupList = resultsTable(page(group, "ovlisthtml.php?all=1"), "ovList");
+    ASSERT_EQ(groupList.size(), 2u);
+    EXPECT_EQ(groupList[1][7], "8");
+    EXPECT_EQ(resultsTable(page(administrator(), "ovlisthtml.php?all=1"), "ovList").size(), 3u);
+    for (const std::string& path : storedResults()) {
+        const std::string id = std::filesystem::path(path).stem().string();
+        const bool passes = filebytes::read(path).value_or("").find("classification\tPass") != std::string::npos;
+        EXPECT_EQ(group.request("Quizres/ovreview.php?r=" + id).status, passes ? 200 : 403) << id;
+    }
+}
+
 // The results pages are the administrator's; a candidate sees only the review of their own
 // attempt; the files of the results folder give nothing to a plain request.
 TEST_F(ResultsOverHttp, OnlyTheAdministratorSeesResults)

@@ -118,11 +118,12 @@ struct ResultPost {
     std::string categories = R"([{"name":"Rivers","score":8,"max":10}])";
     std::string useranswers = R"({"order":[0,1],"answers":{"0":["Danube"],"1":[1,0]}})";
     std::string uanswersummary = "Danube\tYes | ";
+    std::string classification;
 
     std::vector<std::string> fields() const
     {
         return {"tname=Rivers", "status=" + status, "score=" + score, "maxscore=" + maxscore, "percent=" + percent,
-                "qmarks=" + qmarks, "categories=" + categories, "ufile=results", "useranswers=" + useranswers,
+                "qmarks=" + qmarks, "categories=" + categories, "classification=" + classification, "ufile=results", "useranswers=" + useranswers,
                 "userdetails=[]", "udetailssummary=", "uanswersummary=" + uanswersummary};
     }
 };

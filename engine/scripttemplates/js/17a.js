@@ -1,7 +1,7 @@
 /* The results for a results server, one request in the fields it reads: the fields of
    CommsObject, then the test's name, the status, the score, the maximum and the percentage as
    decimals, each question's marks in the order presented (its page number, marks gained and
-   maximum) and each category's sums, as JSON. A server takes no negative score or percentage,
+   maximum) and each category's sums, as JSON, and the test's classification of the result. A server takes no negative score or percentage,
    so these count from 0 (the question marks keep their sign). */
 function ovResultsFields(results, status) {
 	var form = document.forms.CommsObject, fields = [], marks = [], categories = [];
@@ -17,7 +17,8 @@ function ovResultsFields(results, status) {
 		categories.push({ name: sums.categories[c].name, score: sums.categories[c].score / 100, max: sums.categories[c].max / 100 });
 	fields.push(['status', status], ['score', String(Math.max(0, results.score) / 100)],
 		['maxscore', String(Math.max(0, results.max) / 100)], ['percent', String(Math.max(0, results.percentage) / 100)],
-		['qmarks', JSON.stringify(marks)], ['categories', JSON.stringify(categories)]);
+		['qmarks', JSON.stringify(marks)], ['categories', JSON.stringify(categories)],
+		['classification', results.classification || '']);
 	return fields;
 }
 

@@ -292,8 +292,8 @@ function ovScriptValue($value)
 // first name and family name; "started" and the time of the start; each posted field and its text
 // (backslash, TAB, CR and LF written as C escapes); last "check" and the SHA-256 of the rows
 // before it, so a file cut short or changed by hand is known and left out.
-const OV_RESULT_FIELDS = array('tname', 'score', 'maxscore', 'percent', 'qmarks', 'categories', 'ufile', 'useranswers',
-	'userdetails', 'udetailssummary', 'uanswersummary');
+const OV_RESULT_FIELDS = array('tname', 'score', 'maxscore', 'percent', 'qmarks', 'categories', 'classification', 'ufile',
+	'useranswers', 'userdetails', 'udetailssummary', 'uanswersummary');
 
 function ovResultsFolder()
 {
@@ -370,7 +370,7 @@ function ovResults($all = false)
 {
 	$results = array();
 	foreach (ovResultFiles() as $path)
-		if (($result = ovReadResult($path)) !== null)
+		if (($result = ovReadResult($path)) !== null && ovAdministratorSees($result))
 			$results[] = $result;
 	usort($results, function ($a, $b) {
 		return array($a['started'], $a['saved'], $a['id']) <=> array($b['started'], $b['saved'], $b['id']);
@@ -387,6 +387,14 @@ function ovResults($all = false)
 		return array($a['started'], $a['id']) <=> array($b['started'], $b['id']);
 	});
 	return $chosen;
+}
+
+// The administrator who logged on for a results folder (a group) sees the results the test
+// classified into it; the one for all groups sees every result.
+function ovAdministratorSees($result)
+{
+	$group = $_SESSION[OV_ID]['group'] ?? '';
+	return $group === '' || $result['classification'] === $group;
 }
 
 // Whether a user may start: 0 no results, 1 only begun ones, 2 a finished one.

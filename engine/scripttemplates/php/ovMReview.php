@@ -12,6 +12,8 @@ if (!ovIsAdministrator() && !$ovOwn)
 $ovResult = ovIsResultId($ovId) ? ovReadResult(ovResultPath($ovId)) : null;
 if ($ovResult === null)
 	ovRefuse(404, '[ovM resFileNotFound ovM]');
+if (!$ovOwn && !ovAdministratorSees($ovResult))
+	ovRefuse(403, OV_SESSION_ENDED);
 
 $firstname = $ovResult['firstname'];
 $secondname = $ovResult['familyname'];

@@ -12,6 +12,8 @@
 //   {"page": question page number, "mark": marks gained, "max": maximum marks}.
 // - categories: JSON array of {"name": category name, "score": marks gained, "max": maximum};
 //   "[]" when the test has no categories.
+// - classification: the class that the test's own classification code gave the result, which is
+//   the results folder (group) whose administrator sees it; "" or missing when there is none.
 // - ufile, useranswers, userdetails, udetailssummary, uanswersummary: exactly as the block "17a"
 //   fills the hidden form CommsObject (useranswers is JSON {"order": [...], "answers": {...}},
 //   userdetails JSON, the two summaries tab-separated texts).
@@ -102,7 +104,8 @@ if (!ovIsListOf(ovJsonDecode($ovResult['qmarks']), array('page' => $ovIsPage, 'm
 	ovSaveAnswer(400, 'The field qmarks must be a list of page, mark and max.');
 if (!ovIsListOf(ovJsonDecode($ovResult['categories']), array('name' => 'is_string', 'score' => 'ovIsMark', 'max' => 'ovIsMark')))
 	ovSaveAnswer(400, 'The field categories must be a list of name, score and max.');
-foreach (array('ufile' => '', 'useranswers' => '{}', 'userdetails' => '[]', 'udetailssummary' => '', 'uanswersummary' => '') as $ovField => $ovDefault)
+foreach (array('classification' => '', 'ufile' => '', 'useranswers' => '{}', 'userdetails' => '[]', 'udetailssummary' => '',
+	'uanswersummary' => '') as $ovField => $ovDefault)
 	$ovResult[$ovField] = ovSaveField($ovField, $ovDefault);
 foreach (array('useranswers', 'userdetails') as $ovField)
 	if (!is_array(ovJsonDecode($ovResult[$ovField])))
