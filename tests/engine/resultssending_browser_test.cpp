@@ -1,9 +1,10 @@
 // Where a finished web test's results go, in a current browser: a SCORM package inside a page
 // whose API is the standard SCORM 1.2 run-time scorm-again (its own checks on, every call
 // recorded); a web test with server scripts posting to its own ovsave.php, which keeps them; a
-// site file with its own suffix posting to the address its site names, where a receiver records
-// what arrives.
+// site file with its own suffix, unpacked and served, posting to the address its site names,
+// where a receiver records what arrives.
 #include "fourquestionsbrowser.h"
+#include "sitefileunpacker.h"
 #include "textoperations.h"
 #include "userrecords.h"
 
@@ -292,7 +293,14 @@ TEST_F(ResultsSending, ACustomSiteFilePostsItsResultsToTheAddressItsSiteNames)
     const std::string printed = webtest::runEngine(writeList("sitelist", "<showResults>1</showResults>", 5),
                                                    folder() + "out", folder() + "user/");
     // The test's files as the site's server takes them out of the site file, and its receiver.
-    const std::string root = folder() + "user/XDG_RUNTIME_DIR/orvandel/", served = root + "res271203ov/";
+    const sitefiletest::Unpacked site = sitefiletest::unpackSiteFile(folder() + "out/Four.ovw", sitefiletest::Pages::Plain);
+    ASSERT_TRUE(site.ok) << site.error << printed;
+    const std::string root = folder() + "server/", served = root + "Four/";
+    for (const sitefiletest::Record& record : site.records) {
+        const std::filesystem::path path = served + replaceAll(record.name, "\\", "/");
+        std::filesystem::create_directories(path.parent_path());
+        ASSERT_TRUE(filebytes::write(path.string(), record.bytes).ok) << record.name;
+    }
     ASSERT_TRUE(paths::isExistingFile(served + "control.htm")) << printed;
     // The site names its results address in the frame page's head, where the configuration's
     // script stands.
@@ -306,7 +314,7 @@ TEST_F(ResultsSending, ACustomSiteFilePostsItsResultsToTheAddressItsSiteNames)
 
     browser = &testenv::browser(root, 900, 560);
     ASSERT_TRUE(browser->ready()) << browser->error();
-    ASSERT_NO_FATAL_FAILURE(startAt(browser->url("res271203ov/frame.htm")));
+    ASSERT_NO_FATAL_FAILURE(startAt(browser->url("Four/frame.htm")));
     ASSERT_NO_FATAL_FAILURE(answerAll({"Paris", 1, 0, 0}));
     ASSERT_NO_FATAL_FAILURE(finish());
     const QJsonArray requests = received(root + "collect/");
