@@ -15,7 +15,7 @@ namespace {
 
 // The question file that the results pages of a web test with server scripts read: a guarded data
 // file of five rows of tab-ended values, each ended by CR LF.
-std::string resultsSpecFile(const TestLists& lists)
+std::string resultsQuestionFile(const TestLists& lists)
 {
     std::string rows;
     for (const std::string* row : {&lists.prtextRow, &lists.qelementtypesRow, &lists.qresultstextRow,
@@ -35,7 +35,7 @@ void writeTestFiles(ExportRun& run, std::string_view testName)
     if (kind != ovExport::siteFile)
         run.saveFile("control.htm", page);
     if (run.job.createChoice == 2)
-        run.saveFile(paths::join(exporter.resultsFolderName, "resultsspec.ovdata.php"), resultsSpecFile(run.lists));
+        run.saveFile(paths::join(exporter.resultsFolderName, "resultsspec.ovdata.php"), resultsQuestionFile(run.lists));
     else if (siteFile)
         run.saveFile("resultsspec.ovdata", run.lists.resultsSpecRecords);
     if (siteFile)
