@@ -3,16 +3,15 @@
 // keep the log-on record and let the administrator see results and edit users, and the data
 // files that these pages read (the user list and the group passwords).
 //
-// Every file that the pages keep is a PHP file whose first line ends any request at once, so a
-// plain request to the web server never returns its content; the pages skip that line. Passwords
-// are only ever written as hashes. Values pasted into the PHP are escaped for the literal that
-// holds them.
+// Every file that the pages keep is a guarded data file (serverdatafile.h). Passwords are only
+// ever written as hashes. Values pasted into the PHP are escaped for the literal that holds them.
 #include "ovexport.h"
 
 #include "codepage.h"
 #include "ovfile.h"
 #include "paths.h"
 #include "placeholderfill.h"
+#include "serverdatafile.h"
 #include "serverpassword.h"
 #include "tagtext.h"
 #include "userlistfile.h"
@@ -27,14 +26,6 @@ constexpr const char* defaultColours = "\"f5f5e5\", \"e9f4ed\", \"ee4444\", \"ee
 // Language texts of the refusal pages that every PHP page may show.
 constexpr int refusedText = 1193;
 constexpr int sessionEndedText = 1194;
-
-// The first line of every file the pages keep: it ends a request for the file.
-constexpr std::string_view dataFileStart = "<?php exit; ?>\r\n";
-
-std::string serverPagesDataFile(std::string_view content)
-{
-    return std::string(dataFileStart).append(content);
-}
 
 std::string serverPagesQuotedList(const TestPageJob& job, std::initializer_list<int> numbers)
 {
@@ -109,7 +100,7 @@ std::pair<std::string, std::string> serverPagesLowerCaseMap()
 void serverPagesGuardResultsFolder(const std::string& folder, const ovExport::SaveFile& save)
 {
     save("Require all denied\r\n<IfModule !mod_authz_core.c>\r\nDeny from all\r\n</IfModule>\r\n", folder + "/.htaccess");
-    save(std::string(dataFileStart), folder + "/index.php");
+    save(std::string(serverdatafile::start), folder + "/index.php");
 }
 
 } // namespace
@@ -191,7 +182,7 @@ void ovExport::writeServerPages(const std::string& title, const std::string& use
          out + "ovstart.php");
 
     if (usersLogOn)
-        save(serverPagesDataFile(userlistfile::withHashedPasswords(
+        save(serverdatafile::withRows(userlistfile::withHashedPasswords(
                  userlistfile::text(userListSource, getTag(jobText, "usrList")))),
              out + randomUserlistName + ".ovt.php");
 
@@ -248,7 +239,7 @@ void ovExport::writeServerPages(const std::string& title, const std::string& use
     }
 
     if (!classifyResults.empty() && !groups.empty())
-        save(serverPagesDataFile(serverPagesGroups(groups)), out + randomUserlistName + ".gpw.php");
+        save(serverdatafile::withRows(serverPagesGroups(groups)), out + randomUserlistName + ".gpw.php");
 }
 
 void ovExport::writeResultsPages(const std::string& title, const std::string& colours, const TestPageJob& job,

@@ -1,26 +1,27 @@
 // The test-level files of a multi-page web output, written after the last page: the control page,
-// the results layout file a results server reads and, for a site file, its settings page with a
-// copy of the control page; for a SCORM package its manifest. Which of them an output gets
-// depends on its kind.
+// the question file that the results pages or a results server read and, for a site file, its
+// settings page with a copy of the control page; for a SCORM package its manifest. Which of them
+// an output gets depends on its kind.
 #include "sections.h"
 
 #include "controlpage.h"
 #include "controlscript.h"
 #include "ovexport.h"
 #include "paths.h"
+#include "serverdatafile.h"
 #include "testlists.h"
 
 namespace {
 
-// The five rows of tab-ended values, each ended by CR LF, that the results scripts of a web test
-// with server scripts read.
-std::string resultsSpecRows(const TestLists& lists)
+// The question file that the results pages of a web test with server scripts read: a guarded data
+// file of five rows of tab-ended values, each ended by CR LF.
+std::string resultsQuestionFile(const TestLists& lists)
 {
     std::string rows;
     for (const std::string* row : {&lists.prtextRow, &lists.qelementtypesRow, &lists.qresultstextRow,
                                    &lists.elementresultstextRow, &lists.qmarkerRow})
         rows += *row + "\r\n";
-    return rows;
+    return serverdatafile::withRows(rows);
 }
 
 } // namespace
@@ -34,7 +35,7 @@ void writeTestFiles(ExportRun& run, std::string_view testName)
     if (kind != ovExport::siteFile)
         run.saveFile("control.htm", page);
     if (run.job.createChoice == 2)
-        run.saveFile(paths::join(exporter.resultsFolderName, "resultsspec.ovdata"), resultsSpecRows(run.lists));
+        run.saveFile(paths::join(exporter.resultsFolderName, "resultsspec.ovdata.php"), resultsQuestionFile(run.lists));
     else if (siteFile)
         run.saveFile("resultsspec.ovdata", run.lists.resultsSpecRecords);
     if (siteFile)

@@ -1,8 +1,10 @@
 // Where a finished web test's results go, in a current browser: a SCORM package inside a page
 // whose API is the standard SCORM 1.2 run-time scorm-again (its own checks on, every call
-// recorded); a web test with server scripts posting to its ovsave.php; a site file with its own
-// suffix posting to the address its site names. The receivers here record what arrives.
+// recorded); a web test with server scripts posting to its own ovsave.php, which keeps them; a
+// site file with its own suffix, unpacked and served, posting to the address its site names,
+// where a receiver records what arrives.
 #include "fourquestionsbrowser.h"
+#include "sitefileunpacker.h"
 #include "textoperations.h"
 #include "userrecords.h"
 
@@ -12,6 +14,7 @@
 #include <QRegularExpression>
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 namespace {
@@ -191,8 +194,37 @@ TEST_F(ResultsSending, AScormPackageReportsToAStandardRunTimeAndRunsWithoutOne)
     EXPECT_EQ(browser->consoleErrors(), std::vector<std::string>{});
 }
 
-// The second row's candidate logs on with names that would be markup if they were taken as
-// markup anywhere on the way to the results page.
+// The candidate's result as ovsave.php stored it in the results folder (once there is one; nothing
+// after 20 s): its state as status, and each other row's first field with the row's value, its
+// escapes undone.
+QJsonObject storedResult(const std::string& resultsFolder)
+{
+    for (int wait = 0; wait < 200; ++wait) {
+        for (const auto& entry : std::filesystem::directory_iterator(resultsFolder)) {
+            const std::string name = entry.path().filename().string();
+            if (name == "index.php" || name == "resultsspec.ovdata.php" || !name.ends_with(".php"))
+                continue;
+            QJsonObject rows;
+            const std::string text = filebytes::read(entry.path().string()).value_or("");
+            for (const QString& row : QString::fromStdString(text).split("\r\n").mid(1)) {
+                const qsizetype tab = row.indexOf('\t');
+                QString value;
+                for (qsizetype at = tab + 1; tab >= 0 && at < row.size(); ++at) {
+                    const QChar c = row[at] == '\\' && at + 1 < row.size() ? row[++at] : QChar();
+                    value += c.isNull() ? row[at] : c == 't' ? QChar('\t') : c == 'r' ? QChar('\r') : c == 'n' ? QChar('\n') : c;
+                }
+                rows[rows.isEmpty() ? QString("status") : row.left(tab)] = rows.isEmpty() ? row.left(tab) : value;
+            }
+            return rows;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return {};
+}
+
+// The test posts to its own ovsave.php, which keeps the result for the administrator's lists. The
+// second row's candidate logs on with names that would be markup if they were taken as markup
+// anywhere on the way to the results page.
 TEST_F(ResultsSending, AWebTestWithServerScriptsPostsItsResultsOnlyWhenItKeepsThem)
 {
     const std::string logOn = "<usersLogOn>1</usersLogOn><loadUserList>1</loadUserList><usrList>"
@@ -201,13 +233,12 @@ TEST_F(ResultsSending, AWebTestWithServerScriptsPostsItsResultsOnlyWhenItKeepsTh
         SCOPED_TRACE(keep);
         site = "active" + std::to_string(keep);
         const std::string printed = webtest::runEngine(
-            writeList(site + "list", "<showResults>1</showResults><BankPassword>0</BankPassword><phpResults>" + std::to_string(keep) + "</phpResults>"
-                                         + (keep == 0 ? logOn : ""),
+            writeList(site + "list", "<showResults>1</showResults><BankPassword>0</BankPassword><phpResults>" + std::to_string(keep)
+                                         + "</phpResults><ResultsPassword>AdminKey</ResultsPassword>" + (keep == 0 ? logOn : ""),
                       2),
             folder() + site, folder() + "user/");
         const std::string tests = folder() + site + "/Fourres/";
         ASSERT_TRUE(paths::isExistingFile(tests + "ovstart.php")) << printed;
-        ASSERT_TRUE(filebytes::write(tests + "ovsave.php", recordingReceiver).ok);
 
         browser = &testenv::browser(folder() + site, 900, 560);
         ASSERT_TRUE(browser->ready()) << browser->error();
@@ -228,17 +259,32 @@ TEST_F(ResultsSending, AWebTestWithServerScriptsPostsItsResultsOnlyWhenItKeepsTh
             EXPECT_NE(resultsTexts(".ovHead td").find("Ann &lt;b&gt; Lee & Co"), std::string::npos)
                 << resultsTexts(".ovHead td");
             EXPECT_EQ(requestsTo("ovsave.php"), "0");
-            EXPECT_FALSE(paths::isExistingFile(tests + "received.txt"));
+            EXPECT_FALSE(paths::isExistingFile(tests + "ovsave.php"));
             continue;
         }
-        const QJsonArray requests = received(tests);
-        ASSERT_EQ(requests.size(), 1);
-        const QJsonObject request = requests.at(0).toObject();
-        EXPECT_EQ(request["method"].toString(), "POST");
-        EXPECT_EQ(request["type"].toString(), "application/x-www-form-urlencoded");
-        EXPECT_TRUE(request["cookie"].toBool()) << "the session's cookie identifies the candidate";
-        expectResultsOfParis(request["fields"].toObject());
+        std::string resultsFolder;
+        for (const auto& entry : std::filesystem::directory_iterator(tests))
+            if (paths::isExistingFile(entry.path().string() + "/.htaccess"))
+                resultsFolder = entry.path().string() + "/";
+        ASSERT_FALSE(resultsFolder.empty()) << printed;
+        const QJsonObject stored = storedResult(resultsFolder);
+        EXPECT_EQ(stored["user"].toString(), "\t\t") << "nobody logged on";
+        expectResultsOfParis(stored);
         EXPECT_EQ(browser->consoleErrors(), std::vector<std::string>{});
+
+        // The administrator's list of questions counts the candidate's answers right and wrong by
+        // question, and names the answer elements as the test's question file does (only the
+        // field has a results text).
+        ASSERT_TRUE(browser->load(browser->url("Fourres/ovadmin.php"))) << browser->error();
+        ASSERT_TRUE(browser->type("input[name=password]", "adminkey")) << browser->error();
+        ASSERT_TRUE(browser->click("input[type=submit]")) << browser->error();
+        ASSERT_TRUE(browser->waitFor("document.querySelector('.ovButtons') !== null")) << browser->error();
+        ASSERT_TRUE(browser->load(browser->url("Fourres/ovlistquestions.php?answers=1"))) << browser->error();
+        EXPECT_EQ(browser->evaluate("return Array.from(document.querySelectorAll('#ovQuestions tr')).slice(1)"
+                                    ".map(row => row.cells[1].textContent + row.cells[2].textContent)"
+                                    ".concat(Array.from(document.querySelectorAll('h3')).map(h => h.textContent));"),
+                  "[\"10\",\"10\",\"01\",\"10\",\"Capital\"]")
+            << filebytes::read(resultsFolder + "resultsspec.ovdata.php").value_or("");
     }
 }
 
@@ -247,7 +293,14 @@ TEST_F(ResultsSending, ACustomSiteFilePostsItsResultsToTheAddressItsSiteNames)
     const std::string printed = webtest::runEngine(writeList("sitelist", "<showResults>1</showResults>", 5),
                                                    folder() + "out", folder() + "user/");
     // The test's files as the site's server takes them out of the site file, and its receiver.
-    const std::string root = folder() + "user/XDG_RUNTIME_DIR/orvandel/", served = root + "res271203ov/";
+    const sitefiletest::Unpacked site = sitefiletest::unpackSiteFile(folder() + "out/Four.ovw", sitefiletest::Pages::Plain);
+    ASSERT_TRUE(site.ok) << site.error << printed;
+    const std::string root = folder() + "server/", served = root + "Four/";
+    for (const sitefiletest::Record& record : site.records) {
+        const std::filesystem::path path = served + replaceAll(record.name, "\\", "/");
+        std::filesystem::create_directories(path.parent_path());
+        ASSERT_TRUE(filebytes::write(path.string(), record.bytes).ok) << record.name;
+    }
     ASSERT_TRUE(paths::isExistingFile(served + "control.htm")) << printed;
     // The site names its results address in the frame page's head, where the configuration's
     // script stands.
@@ -261,7 +314,7 @@ TEST_F(ResultsSending, ACustomSiteFilePostsItsResultsToTheAddressItsSiteNames)
 
     browser = &testenv::browser(root, 900, 560);
     ASSERT_TRUE(browser->ready()) << browser->error();
-    ASSERT_NO_FATAL_FAILURE(startAt(browser->url("res271203ov/frame.htm")));
+    ASSERT_NO_FATAL_FAILURE(startAt(browser->url("Four/frame.htm")));
     ASSERT_NO_FATAL_FAILURE(answerAll({"Paris", 1, 0, 0}));
     ASSERT_NO_FATAL_FAILURE(finish());
     const QJsonArray requests = received(root + "collect/");

@@ -52,8 +52,9 @@ private:
     QTemporaryDir dir;
 };
 
-const std::string specRows = "prtext\tName\t\r\nqelementtypes\t3\t1\t\r\nqresultstext\tRivers\t\r\n"
-                             "elementresultstext\tF1\tB2\t\r\nqmarker\t2\t\r\n";
+// The question file in the results folder is a guarded data file: a request for it ends at once.
+const std::string resultsFolderQuestions = "<?php exit; ?>\r\nprtext\tName\t\r\nqelementtypes\t3\t1\t\r\n"
+                                           "qresultstext\tRivers\t\r\nelementresultstext\tF1\tB2\t\r\nqmarker\t2\t\r\n";
 
 TEST(TestFiles, EachKindOfOutputWritesItsFiles)
 {
@@ -64,7 +65,7 @@ TEST(TestFiles, EachKindOfOutputWritesItsFiles)
     } rows[] = {
         {"web test", ovExport::webTest, 1, {"control.htm"}},
         {"SCORM package", ovExport::scormPackage, 3, {"control.htm"}},
-        {"web test with server scripts", ovExport::webTest, 2, {"control.htm", "rf42v/resultsspec.ovdata"}},
+        {"web test with server scripts", ovExport::webTest, 2, {"control.htm", "rf42v/resultsspec.ovdata.php"}},
         {"site file", ovExport::siteFile, 4, {"resultsspec.ovdata", "settings.htm"}},
         {"site file with its own suffix", ovExport::customSiteFile, 5, {"control.htm", "resultsspec.ovdata", "settings.htm"}},
     };
@@ -76,7 +77,7 @@ TEST(TestFiles, EachKindOfOutputWritesItsFiles)
         EXPECT_EQ(std::filesystem::exists(run.packageFolder() + "imsmanifest.xml"), row.kind == ovExport::scormPackage);
         EXPECT_TRUE(run.fixture.output.unwritten.empty());
         if (row.createChoice == 2) {
-            EXPECT_EQ(run.file("rf42v/resultsspec.ovdata"), specRows);
+            EXPECT_EQ(run.file("rf42v/resultsspec.ovdata.php"), resultsFolderQuestions);
         }
         if (row.kind == ovExport::siteFile || row.kind == ovExport::customSiteFile) {
             EXPECT_EQ(run.file("resultsspec.ovdata"), run.fixture.lists.resultsSpecRecords);
