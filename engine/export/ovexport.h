@@ -15,7 +15,7 @@
 #include "placeholderfill.h"
 #include "preparationsources.h"
 #include "testpagejob.h"
-#include "version4progress.h"
+#include "packageprogress.h"
 #include "ziparchive.h"
 
 #include <array>
@@ -104,7 +104,7 @@ public:
     // folder, the folder of the job's test list. An existing file of that name is replaced only
     // by a complete package; not ok, with the reason, when it could not be written.
     filebytes::WriteResult writeVersion4Export(const std::string& folder, const std::string& outputPath,
-                                               const Version4Progress& progress);
+                                               const PackageProgress& progress);
 
     // --- The zip package ---
 

@@ -49,7 +49,7 @@ std::string screenRecord(const std::string& page, int counter, const std::string
 } // namespace
 
 filebytes::WriteResult ovExport::writeVersion4Export(const std::string& folder, const std::string& outputPath,
-                                                     const Version4Progress& progress)
+                                                     const PackageProgress& progress)
 {
     const auto text = [&progress](int number) { return progress.messageText ? progress.messageText(number) : ""; };
     if (progress.initProgress)

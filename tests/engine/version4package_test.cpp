@@ -421,7 +421,7 @@ TEST_F(Version4Package, ProgressStepsOncePerPage)
     exporter.pageCount = 2;
     exporter.mediaCount = 5;
     std::vector<std::string> calls;
-    Version4Progress progress;
+    PackageProgress progress;
     progress.messageText = [](int number) { return "text " + std::to_string(number); };
     progress.initProgress = [&calls](int position, int maximum) {
         calls.push_back("init " + std::to_string(position) + " " + std::to_string(maximum));
