@@ -81,23 +81,34 @@ std::int64_t InputFile::size() const
 
 std::optional<std::string> InputFile::readAt(std::int64_t offset, std::size_t count) const
 {
-    if (offset < 0)
+    std::string bytes;
+    if (!readInto(offset, count, bytes))
         return std::nullopt;
-    std::string bytes(count, '\0');
+    return bytes;
+}
+
+bool InputFile::readInto(std::int64_t offset, std::size_t count, std::string& bytes) const
+{
+    bytes.clear();
+    if (offset < 0)
+        return false;
+    bytes.resize(count);
     std::size_t got = 0;
     while (got < count) {
         const auto at = static_cast<off_t>(offset) + static_cast<off_t>(got);
         const ssize_t read = ::pread(fd, bytes.data() + got, count - got, at);
         if (read < 0 && errno == EINTR)
             continue;
-        if (read < 0)
-            return std::nullopt;
+        if (read < 0) {
+            bytes.clear();
+            return false;
+        }
         if (read == 0)
             break;
         got += static_cast<std::size_t>(read);
     }
     bytes.resize(got);
-    return bytes;
+    return true;
 }
 
 SafeWriter::SafeWriter(std::string_view path, Access access, Durability durability)

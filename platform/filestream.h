@@ -31,6 +31,9 @@ public:
     // Up to count bytes from offset on (fewer at the end of the file, none past it); nothing when
     // the read fails.
     std::optional<std::string> readAt(std::int64_t offset, std::size_t count) const;
+    // readAt into bytes, whose memory is used again: a large buffer read time after time stays
+    // in place instead of being fetched fresh from the system each time. false when it fails.
+    bool readInto(std::int64_t offset, std::size_t count, std::string& bytes) const;
 
 private:
     explicit InputFile(int fd) : fd(fd) {}

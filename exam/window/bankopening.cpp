@@ -67,7 +67,7 @@ void TMainForm::openBank(std::string path)
         showNotice(noQuestions);
         return;
     }
-    const std::string& settings = state.settingsText;
+    const IndexedText& settings = state.settingsText;
     if (getTagInt(settings, "version", 0) > newestVersion) {
         showNotice(newerVersion);
         return;
@@ -142,8 +142,8 @@ void TMainForm::forgetOpenBank(const std::string& path)
     for (const char* name : {"ResultsSummary1", "DetailedResults1"})
         item(name)->setEnabled(false);
     state.settingsText.clear();
-    state.questionFileSection.clear();
-    state.preTestFileSection.clear();
+    state.questionFileSection = {};
+    state.preTestFileSection = {};
     state.questionDecoded.fill(false);
     std::iota(state.questionOrder.begin(), state.questionOrder.end(), 0);
     state.finishCount = 0;
@@ -183,7 +183,7 @@ void TMainForm::photographCandidate()
 void TMainForm::passwordCancelled()
 {
     state.settingsText.clear();
-    state.questionFileSection.clear();
+    state.questionFileSection = {};
     state.examState = runtime::examstate::idle;
     sizeWindow(idleWindowWidth, idleWindowHeight);
     Owl->show();

@@ -79,7 +79,7 @@ void TMainForm::buildControlPanel()
     for (QWidget* standard : std::initializer_list<QWidget*>{HelpButton, AutoPlay, questionSlider, CheatButton,
                                                              MarkButton, FinishButton})
         standard->hide();
-    const std::string& settings = state.settingsText;
+    const IndexedText& settings = state.settingsText;
     const auto on = [&settings](const char* name, int fallback) { return getTagInt(settings, name, fallback) == 1; };
     QPalette colour = ControlPanel->palette();
     colour.setColor(QPalette::Window, toQColor(colourOf(getTag(settings, "ControlColour"), defaultPanelColour)));
@@ -143,7 +143,7 @@ namespace {
 
 // The navigation bar's font of the test settings, its name in the pages' character set,
 // sizeShrink points smaller.
-QFont navigationFont(const std::string& settings, int pageCharset, int sizeShrink)
+QFont navigationFont(const IndexedText& settings, int pageCharset, int sizeShrink)
 {
     QFont font;
     const std::string name = getTag(settings, "navbarfontname");
@@ -153,7 +153,7 @@ QFont navigationFont(const std::string& settings, int pageCharset, int sizeShrin
     return font;
 }
 
-void setTextColour(QWidget& widget, const std::string& settings)
+void setTextColour(QWidget& widget, const IndexedText& settings)
 {
     QPalette palette = widget.palette();
     const QColor text = toQColor(colourOf(getTag(settings, "navbarfontcolour"), "clWindowText"));

@@ -41,11 +41,13 @@ std::string ExamBankReader::readInStrings()
     // The text part is read only as far as the file goes, so a length field cannot ask for more
     // memory than the file holds; a file that ends early is refused by the reading below.
     const std::int64_t length = std::min<std::int64_t>(header.textLength, file->size());
-    const std::optional<std::string> text = file->readAt(0, static_cast<std::size_t>(length));
+    state.questionFileSection = {};
+    state.preTestFileSection = {};
+    file->readInto(0, static_cast<std::size_t>(length), state.bankText); // empty when it fails: refused below
     file.reset();
 
     bankfile::Read read =
-        bankfile::read(text.value_or(""), state.serverBank ? bankfile::Variant::Server : bankfile::Variant::Local,
+        bankfile::read(state.bankText, state.serverBank ? bankfile::Variant::Server : bankfile::Variant::Local,
                        [this](int position, int maximum) { host.updateProgress(position, maximum); });
     // The header's own warning comes again first; it was shown by readBankHeader.
     const auto notices = read.notices.begin()
@@ -59,8 +61,8 @@ std::string ExamBankReader::readInStrings()
     for (auto notice = notices; notice != read.notices.end(); ++notice)
         host.showPlainMessage(*notice);
     state.settingsText = std::move(read.bank.settings);
-    state.questionFileSection = std::move(read.bank.questionSection);
-    state.preTestFileSection = std::move(read.bank.preTestSection);
+    state.questionFileSection = read.bank.questionSection;
+    state.preTestFileSection = read.bank.preTestSection;
     host.hideProgress();
     return std::move(read.bank.fileTable);
 }

@@ -17,8 +17,8 @@ void ExamState::resetTestState()
     pendingBankPath.clear();
     media.clear();
     settingsText.clear();
-    questionFileSection.clear();
-    preTestFileSection.clear();
+    questionFileSection = {};
+    preTestFileSection = {};
     questionDecoded.fill(false);
     std::iota(questionOrder.begin(), questionOrder.end(), 0);
     finishCount = 0;

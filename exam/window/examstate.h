@@ -4,11 +4,13 @@
 // texts and the work folders. The window owns one; every part of the exam program works on it.
 
 #include "bankmedia.h"
+#include "indexedtext.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace examcapacity {
@@ -30,6 +32,9 @@ inline constexpr const char* standaloneWorkCopy = "ovdft56.ovb";
 
 struct ExamState {
     ExamState() { resetTestState(); }
+    // The page lists view bankText: a copy would view another's.
+    ExamState(const ExamState&) = delete;
+    ExamState& operator=(const ExamState&) = delete;
 
     // examState: 0 idle, 1 pre-test pages, 2 test running, 3 exam running, 4 finished,
     // 5 results saved or a results file shown.
@@ -55,9 +60,10 @@ struct ExamState {
     std::string bankPath;
     std::int32_t bankTextLength = 0;
     std::string mediaListText;
-    std::string settingsText;
-    std::string questionFileSection;
-    std::string preTestFileSection;
+    IndexedText settingsText; // looked up on every page: indexed
+    std::string bankText; // the text part, read into the same memory bank after bank
+    std::string_view questionFileSection; // within bankText
+    std::string_view preTestFileSection;  // within bankText
     std::vector<bankfile::ExtractedMedium> media; // mediaNames and mediaFileNames, in table order
     std::array<std::string, examcapacity::questions> questionTexts;
     std::array<bool, examcapacity::questions> questionDecoded{};

@@ -25,11 +25,11 @@ public:
 
     bool next(std::string_view& value)
     {
-        const std::size_t start = text.find(open, position);
+        const std::size_t start = findMarker(text, open, position);
         if (start == std::string_view::npos)
             return false;
         const std::size_t valueStart = start + open.size();
-        const std::size_t end = text.find(close, valueStart);
+        const std::size_t end = findMarker(text, close, valueStart);
         if (end == std::string_view::npos)
             return false;
         value = text.substr(valueStart, end - valueStart);
@@ -104,12 +104,15 @@ std::vector<std::string> questionCategoryTexts(std::string_view settings, int pr
 void fillPools(Categories& categories, const std::vector<std::string>& categoryTexts, int lastInBank)
 {
     const int last = std::min(lastInBank, maxQuestions - 1);
+    std::vector<std::string> elements(categories.list.size());
+    for (std::size_t slot = 1; slot < categories.list.size(); ++slot)
+        elements[slot] = "<cat>" + categories.list[slot].name + "</cat>";
     for (int n = 0; n <= last; ++n) {
         const auto number = static_cast<std::size_t>(n);
         const std::string_view text = number < categoryTexts.size() ? std::string_view(categoryTexts[number]) : "";
         bool named = false;
         for (std::size_t slot = 1; slot < categories.list.size(); ++slot) {
-            if (text.find("<cat>" + categories.list[slot].name + "</cat>") != std::string_view::npos) {
+            if (text.find(elements[slot]) != std::string_view::npos) {
                 categories.list[slot].pool.push_back(n);
                 named = true;
             }

@@ -134,14 +134,14 @@ void TMainForm::viewResultsQuestions(const std::string& resultsPath, const resul
     const bool found = !bank.empty() && paths::isExistingFile(bank);
     // The questions are counted by the bank they are shown from; the test keeps the settings it
     // was taken with.
-    std::string bankSettings = state.settingsText;
+    std::string bankSettings = state.settingsText.str();
     if (found) {
-        const std::string resultsSettings = state.settingsText;
+        const std::string resultsSettings = state.settingsText.str();
         state.bankPath = bank;
         if (!bankReader.readBankHeader())
             return;
         state.mediaListText = bankReader.readInStrings();
-        bankSettings = state.settingsText;
+        bankSettings = state.settingsText.str();
         state.settingsText = resultsSettings;
         if (state.mediaListText.size() < 5)
             return;

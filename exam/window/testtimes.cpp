@@ -17,7 +17,7 @@ int afterUse(int secondsLeft, int secondsUsed)
 
 } // namespace
 
-TestTimes startingTimes(std::string_view settings, std::string_view liveRecord)
+TestTimes startingTimes(const IndexedText& settings, std::string_view liveRecord)
 {
     TestTimes times;
     const int minutes = getTagInt(settings, "TimeLimit", -1);

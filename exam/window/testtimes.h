@@ -4,6 +4,8 @@
 // of the attempt are outside input: a time used up gives 0 left (the test ends at the next
 // tick), never an unlimited test.
 
+#include "indexedtext.h"
+
 #include <string_view>
 
 struct TestTimes {
@@ -18,4 +20,4 @@ struct TestTimes {
 
 // From the test settings (TimeLimit in minutes, TimeLimitPerQ in seconds) and, for a resumed
 // attempt, the live record with the seconds already used (qo5 of the test, qo6 of its page).
-TestTimes startingTimes(std::string_view settings, std::string_view liveRecord);
+TestTimes startingTimes(const IndexedText& settings, std::string_view liveRecord);

@@ -2,7 +2,7 @@
 
 #include "filestream.h"
 #include "integertext.h"
-#include "tagtext.h"
+#include "tagindex.h"
 
 namespace bankfile {
 namespace {
@@ -45,8 +45,10 @@ Read refusal(Status status, std::string message, const Header& header)
 Read readSections(std::string_view text, const Header& header, Variant variant, SectionProgress& count)
 {
     const SectionNames names = sectionNames(variant);
+    // One pass finds every section: a search per section would cross the page list each time.
+    const TagIndex sections(text);
     count.step();
-    const std::string fileTable = getTag(text, names.fileTable);
+    const std::string_view fileTable = sections.view(names.fileTable);
     count.step();
     if (fileTable.empty())
         return refusal(Status::NoFileTable,
@@ -59,7 +61,7 @@ Read readSections(std::string_view text, const Header& header, Variant variant, 
         result.notices.emplace_back("ovDm Error in readInStrings: 1");
     result.bank.fileTable = std::move(table.text);
 
-    const std::string storedSettings = getTag(text, names.settings);
+    const std::string_view storedSettings = sections.view(names.settings);
     count.step();
     Decoded settings = decodeSection(storedSettings);
     count.step();
@@ -67,9 +69,9 @@ Read readSections(std::string_view text, const Header& header, Variant variant, 
         result.notices.emplace_back("ovDm Error in readInStrings: 2");
     result.bank.settings = std::move(settings.text);
 
-    result.bank.questionSection = getTag(text, names.questions);
+    result.bank.questionSection = sections.view(names.questions);
     count.step();
-    result.bank.preTestSection = getTag(text, names.preTests);
+    result.bank.preTestSection = sections.view(names.preTests);
     count.step();
     return result;
 }
@@ -108,10 +110,13 @@ Read openBank(std::string_view bankPath, Variant variant, const Progress& progre
         return refusal(Status::NoLength, {}, header);
     // The text part is read only when the file holds it all, so a length field can never ask
     // for more memory than the file's size; a file that ends early reads as cut short.
-    if (static_cast<std::size_t>(header.textLength) <= head->size() || header.textLength > file->size())
-        return read(*head, variant, progress);
-    const std::optional<std::string> text = file->readAt(0, static_cast<std::size_t>(header.textLength));
-    return read(text.value_or(*head), variant, progress);
+    auto text = std::make_shared<std::string>(*head);
+    const bool wholeText = static_cast<std::size_t>(header.textLength) > head->size() && header.textLength <= file->size();
+    if (wholeText && !file->readInto(0, static_cast<std::size_t>(header.textLength), *text))
+        *text = *head;
+    Read result = read(*text, variant, progress);
+    result.text = std::move(text);
+    return result;
 }
 
 } // namespace bankfile

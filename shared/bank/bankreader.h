@@ -7,6 +7,7 @@
 #include "bankformat.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,8 +34,10 @@ struct Bank {
     std::int32_t textLength = 0;  // L, the offset of the media blocks
     std::string fileTable;        // decoded; a caller refuses the bank when it is shorter than 5
     std::string settings;         // decoded
-    std::string questionSection;  // the question list as stored
-    std::string preTestSection;   // the pre-test list as stored
+    // The lists as stored: views into the bytes given to read (they are long, and a copy of
+    // each would cost as much as reading it).
+    std::string_view questionSection;
+    std::string_view preTestSection;
 };
 
 struct Read {
@@ -42,9 +45,11 @@ struct Read {
     std::string message;              // the refusal's text, for Truncated and NoFileTable
     std::vector<std::string> notices; // plain messages of a reading that went on, in order
     Bank bank;
+    std::shared_ptr<const std::string> text; // the text part openBank read, which the lists view
 };
 
-// Reads a bank held in memory (its media blocks may be left off after L).
+// Reads a bank held in memory (its media blocks may be left off after L), which must outlive
+// the lists of the result.
 Read read(std::string_view bytes, Variant variant, const Progress& progress = {});
 
 // Reads the header and the text part of the bank file; the media blocks stay on disk. A file that

@@ -154,11 +154,11 @@ std::string removeTag(std::string_view text, std::string_view name)
 {
     const std::string open = openMarker(name);
     const std::string close = closeMarker(name);
-    const auto openAt = text.find(open);
-    if (openAt == std::string_view::npos || text.find(close) == std::string_view::npos)
+    const auto openAt = findMarker(text, open);
+    if (openAt == std::string_view::npos)
         return std::string(text);
-    const auto closeAt = text.find(close, openAt);
-    // A close marker only in front of the open one: no element to remove, and nothing is lost.
+    const auto closeAt = findMarker(text, close, openAt);
+    // No close marker after the open one: no element to remove, and nothing is lost.
     if (closeAt == std::string_view::npos)
         return std::string(text);
     const std::string_view before = trimText(text.substr(0, openAt));

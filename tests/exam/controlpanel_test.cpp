@@ -176,7 +176,7 @@ TEST_F(ControlPanelTest, TheLabelListColourAndFontComeFromTheSettings)
     EXPECT_FALSE(image("Subtitle2")->isVisibleTo(form.get()));
 
     form->item("Subtitles")->setChecked(true);
-    form->state.settingsText += "<ControlColour>clRed</ControlColour>";
+    form->state.settingsText = form->state.settingsText.str() + "<ControlColour>clRed</ControlColour>";
     form->buildControlPanel();
     EXPECT_TRUE(image("Subtitle2")->isVisibleTo(form.get())) << "subtitles on";
     EXPECT_EQ(form->ControlPanel->palette().color(QPalette::Window), QColor(Qt::red));

@@ -72,7 +72,7 @@ TEST_F(ExamBankReading, AWrittenBankReadsBackWhole)
     const examtest::WrittenBank bank = examtest::writeBank(files, "whole.ovb", settings, 4, {0, 1, 2, 3, 600001});
     ASSERT_GE(open(bank.path).size(), 5u);
     EXPECT_TRUE(host.plain.empty());
-    EXPECT_EQ(state.settingsText, settings);
+    EXPECT_EQ(state.settingsText.str(), settings);
     EXPECT_EQ(state.bankTextLength, std::stoi(filebytes::read(bank.path)->substr(0, 20)));
 
     state.lastQuestion = static_cast<int>(bank.questions.size()) - 1;
@@ -106,7 +106,7 @@ TEST_F(ExamBankReading, ABankOfTheEngineReadsBackWhole)
 
     ASSERT_GE(open(bankPath).size(), 5u);
     EXPECT_TRUE(host.plain.empty());
-    EXPECT_EQ(state.settingsText, layout.settings);
+    EXPECT_EQ(state.settingsText.str(), layout.settings);
     EXPECT_EQ(getTag(state.settingsText, "TestName"), "Fixture test");
     ASSERT_EQ(layout.questions.size(), 3u);
     state.lastQuestion = 2;
@@ -146,7 +146,7 @@ TEST_F(ExamBankReading, TheBankInASiteFileOpensInTheExamProgram)
     ASSERT_GE(open(bankPath).size(), 5u);
     EXPECT_TRUE(host.plain.empty());
     for (const char* tag : {"qalist", "palist"})
-        EXPECT_NE(state.settingsText.find(std::string("<") + tag + ">"), std::string::npos) << tag;
+        EXPECT_NE(state.settingsText.str().find(std::string("<") + tag + ">"), std::string::npos) << tag;
     EXPECT_EQ(getTag(state.settingsText, "cSet").find_first_not_of("0123456789"), std::string::npos);
     EXPECT_FALSE(getTag(state.settingsText, "cSet").empty());
     state.lastQuestion = 2;

@@ -389,7 +389,7 @@ TEST_F(ResultsFiles, TheViewersMessages)
     form->viewResults(folder.path("shown.ovr"));
     EXPECT_EQ(modalMessages, std::vector<std::string>{text(60)});
     EXPECT_EQ(form->state.examState, runtime::examstate::preTestPages);
-    EXPECT_EQ(form->state.settingsText, "<allowPrinting>1</allowPrinting>");
+    EXPECT_EQ(form->state.settingsText.str(), "<allowPrinting>1</allowPrinting>");
 }
 
 // Results files are outside input: question numbers beyond the bank, empty and cut-short

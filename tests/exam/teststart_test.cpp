@@ -191,7 +191,7 @@ TEST_F(TestStart, CancelledPasswordLeavesTheIdleScreen)
     const std::string path = bank("locked", 5, 2, "<BankPassword>x</BankPassword><xSize>700</xSize>");
     form->openBank(path);
     EXPECT_EQ(form->state.examState, runtime::examstate::idle);
-    EXPECT_EQ(form->state.settingsText, "");
+    EXPECT_EQ(form->state.settingsText.str(), "");
     EXPECT_EQ(form->state.currentPage, -1);
     EXPECT_EQ(form->Client->size(), idle);
     EXPECT_TRUE(form->Owl->isVisible());

@@ -28,7 +28,7 @@ TEST(TestTimes, LimitsAndResumes)
         {"huge limit", "<TimeLimit>2147483647</TimeLimit>", "<qo5>-2147483648</qo5>", 2147483640, -1, 2147483640, -1},
     };
     for (const auto& row : rows) {
-        const TestTimes times = startingTimes(row.settings, row.liveRecord);
+        const TestTimes times = startingTimes(IndexedText(row.settings), row.liveRecord);
         EXPECT_EQ(times.testSecondsLeft, row.testLeft) << row.what;
         EXPECT_EQ(times.questionSecondsLeft, row.questionLeft) << row.what;
         EXPECT_EQ(times.testTimeGiven, row.testGiven) << row.what;

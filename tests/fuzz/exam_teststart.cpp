@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                      "every chosen question lies inside the bank");
     fuzzing::require(std::set<int>(chosen.begin(), chosen.end()).size() == chosen.size(), "no question chosen twice");
 
-    const TestTimes times = startingTimes(settings, liveRecord);
+    const TestTimes times = startingTimes(IndexedText(std::string(settings)), liveRecord);
     fuzzing::require(times.testSecondsLeft >= -1 && times.questionSecondsLeft >= -1, "times left are a count or none");
     testWindowSize(firstPage);
     return 0;

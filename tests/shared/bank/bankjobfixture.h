@@ -164,7 +164,7 @@ inline ReadBank readBank(const std::string& bankPath)
     if (bank.status != bankfile::Status::Ok)
         return read;
     read.settings = bank.bank.settings;
-    const auto pagesOf = [](const std::string& section, bankfile::PageKind kind) {
+    const auto pagesOf = [](std::string_view section, bankfile::PageKind kind) {
         std::vector<std::string> pages;
         for (std::size_t k = 0; getTag(section, bankfile::pageElementName(k)).size() > 0; ++k)
             pages.push_back(bankfile::readPage(section, k, kind).text);

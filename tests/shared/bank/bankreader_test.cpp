@@ -163,8 +163,8 @@ TEST(BankReader, SectionsAreFoundByNameInAnyOrder)
     const std::string text = "<pfl><questionFile0>p</questionFile0></pfl><xl>" + bankfile::encodeSection("<a>1</a>")
         + "</xl><qfl><questionFile0>q</questionFile0></qfl><fh>" + bankfile::encodeSection("<rn0.gif>0,20</rn0.gif>")
         + "</fh>";
-    const bankfile::Read read = bankfile::read(bankfile::lengthField(static_cast<std::int64_t>(text.size()) + 20) + text,
-                                               Variant::Local);
+    const std::string bytes = bankfile::lengthField(static_cast<std::int64_t>(text.size()) + 20) + text;
+    const bankfile::Read read = bankfile::read(bytes, Variant::Local);
     ASSERT_EQ(read.status, Status::Ok);
     EXPECT_EQ(read.bank.fileTable, "<rn0.gif>0,20</rn0.gif>");
     EXPECT_EQ(read.bank.settings, "<a>1</a>");

@@ -1,0 +1,49 @@
+#include "indexedtext.h"
+
+#include "integertext.h"
+
+IndexedText& IndexedText::operator=(const IndexedText& other)
+{
+    if (this != &other)
+        *this = std::string(other.text);
+    return *this;
+}
+
+IndexedText& IndexedText::operator=(IndexedText&& other) noexcept
+{
+    if (this != &other) {
+        text = std::move(other.text);
+        index.reset();
+        other.index.reset();
+    }
+    return *this;
+}
+
+IndexedText& IndexedText::operator=(std::string changed)
+{
+    text = std::move(changed);
+    index.reset();
+    return *this;
+}
+
+std::string_view IndexedText::view(std::string_view name) const
+{
+    if (!index)
+        index = std::make_unique<TagIndex>(text);
+    return index->view(name);
+}
+
+std::string getTag(const IndexedText& text, std::string_view name)
+{
+    return std::string(text.view(name));
+}
+
+std::string_view getTagView(const IndexedText& text, std::string_view name)
+{
+    return text.view(name);
+}
+
+std::int32_t getTagInt(const IndexedText& text, std::string_view name, std::int32_t fallback)
+{
+    return readInt32(text.view(name)).value_or(fallback);
+}

@@ -1,0 +1,85 @@
+// The index must answer every lookup exactly as the plain search does, on any text: these cases
+// compare the two on hand-made and on random texts full of angle brackets.
+#include "indexedtext.h"
+#include "tagindex.h"
+#include "tagtext.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+const char* const names[] = {"a", "b", "ab", "", "/a", "a>b", "a<b", "questionFile1"};
+
+void expectSameAsSearch(const std::string& text)
+{
+    const TagIndex index(text);
+    for (const char* name : names)
+        EXPECT_EQ(index.view(name), getTagView(text, name)) << "text \"" << text << "\" name \"" << name << "\"";
+}
+
+TEST(TagIndex, AnswersAsTheSearchOnHandMadeTexts)
+{
+    const std::string texts[] = {
+        "",
+        "<a>x</a>",
+        "<a><a>x</a>y</a>",
+        "</a><a>x</a>",
+        "<ab>1</ab><b>2</b>",
+        "<<a>>x<</a>>",
+        "<a>x</a",
+        "x<a>",
+        "<a<b>1</a<b></b>",
+        "<a>b>x</a>b>",
+        "<>e</>",
+        "< a>x</a>",
+        "<a>1</a> <a>2</a>",
+        "<questionFile1>QUJD</questionFile1><questionFile10>x</questionFile10>",
+        "a < b and <a>x</a> > c",
+    };
+    for (const std::string& text : texts)
+        expectSameAsSearch(text);
+}
+
+TEST(TagIndex, AnswersAsTheSearchOnRandomTexts)
+{
+    const char* const pieces[] = {"<", ">", "/", "a", "b", "<a>", "</a>", "<b>", "</b>", " "};
+    std::mt19937 random(7);
+    for (int round = 0; round < 2000; ++round) {
+        std::string text;
+        const auto length = random() % 16;
+        for (unsigned k = 0; k < length; ++k)
+            text += pieces[random() % std::size(pieces)];
+        expectSameAsSearch(text);
+    }
+}
+
+TEST(TagIndex, ReadsALongRunOfOpenBracketsOnce)
+{
+    // A hostile text of brackets without a close one: each character is looked at once, so this
+    // returns at once instead of after a search from every "<".
+    const std::string text = std::string(2'000'000, '<') + "<a>x</a>";
+    EXPECT_EQ(TagIndex(text).view("a"), "x");
+}
+
+TEST(IndexedText, ChangesDropTheIndex)
+{
+    IndexedText settings(std::string("<a>1</a><b>2</b>"));
+    EXPECT_EQ(getTagInt(settings, "a", 0), 1);
+    settings = setTag(settings, "a", "3");
+    EXPECT_EQ(getTagInt(settings, "a", 0), 3);
+
+    // Copies and moves of a short text answer from their own characters.
+    IndexedText copy = settings;
+    settings = std::string("<a>9</a>");
+    EXPECT_EQ(getTag(copy, "a"), "3");
+    IndexedText moved = std::move(copy);
+    EXPECT_EQ(getTag(moved, "b"), "2");
+    copy = moved;
+    moved.clear();
+    EXPECT_EQ(getTag(moved, "b"), "");
+    EXPECT_EQ(getTag(copy, "b"), "2");
+}
+
+} // namespace
