@@ -70,7 +70,7 @@ struct ExamState {
     std::array<std::string, examcapacity::preTestPages> preTestTexts;
     std::array<bool, examcapacity::preTestPages> preTestDecoded{};
     std::array<int, examcapacity::questions> questionOrder{};
-    std::array<std::string, examcapacity::questions> questionCategories;
+    std::vector<std::string> questionCategories; // by bank number, as many as the settings list
     std::array<int, examcapacity::questions> failedQuestions{};
     int failedCount = 0;
     int finishCount = 0;

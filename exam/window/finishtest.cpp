@@ -71,8 +71,8 @@ void TMainForm::FinishTest()
         unfinishedMenu->setCurrentIndex(0);
     }
     clearRollovers();
-    state.settingsText = setTag(state.settingsText, "testEndDate", dateStamp());
-    state.settingsText = setTag(state.settingsText, "testEndDisplayDate", displayDate());
+    state.settingsText.setTag("testEndDate", dateStamp());
+    state.settingsText.setTag("testEndDisplayDate", displayDate());
     writeResultsHeader();
     ovTransmit->SetCaptionFromTable(preparingText);
     state.resultsView = finishing::resultsViewOf(state.settingsText);

@@ -97,7 +97,7 @@ std::vector<std::string> questionCategoryTexts(std::string_view settings, int pr
     }
     std::vector<std::string> texts;
     while (texts.size() < static_cast<std::size_t>(maxQuestions) && cursor.next(reference))
-        texts.push_back(getTag(reference, "Categories"));
+        texts.emplace_back(getTagView(reference, "Categories"));
     return texts;
 }
 

@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <filesystem>
+#include <unordered_set>
 
 namespace bankfile {
 namespace {
@@ -64,14 +65,28 @@ std::string safeExtension(std::string_view name)
     return extension;
 }
 
+// The names in the folder, read once: a look for each medium's file would cost a system call each.
+std::unordered_set<std::string> namesIn(std::string_view folder)
+{
+    std::unordered_set<std::string> names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(paths::nativePath(folder), error), end; !error && entry != end;
+         entry.increment(error))
+        names.insert(entry->path().filename().string());
+    return names;
+}
+
 // "R" + k + extension, unless a file of that name is in the way and can be neither removed nor
 // moved aside.
-std::string targetName(std::string_view folder, std::size_t k, const std::string& extension)
+std::string targetName(std::string_view folder, std::size_t k, const std::string& extension,
+                       const std::unordered_set<std::string>& present)
 {
     const std::string name = "R" + std::to_string(k) + extension;
+    if (!present.contains(name))
+        return name;
     const std::filesystem::path path = paths::nativePath(paths::join(folder, name));
     std::error_code error;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(path, error)) || std::filesystem::remove(path, error))
+    if (std::filesystem::remove(path, error))
         return name;
     auto& random = platform::randomSource();
     std::filesystem::rename(path, path.string() + std::to_string(random.below(randomNameRange)), error);
@@ -102,13 +117,14 @@ std::vector<ExtractedMedium> listMedia(std::string_view fileTable, std::string_v
             progress(total - static_cast<int>(std::min<std::size_t>(rest.size(), INT32_MAX)), total);
     };
     std::vector<ExtractedMedium> media;
+    const std::unordered_set<std::string> present = namesIn(folder);
     std::string_view rest = fileTable;
     report(rest);
     // What follows the last element is its closing marker, which holds no "<".
     while (rest.size() > 5 && rest.find('<') != std::string_view::npos && media.size() < maxMedia) {
         TableElement element = takeElement(rest);
         ExtractedMedium medium;
-        medium.fileName = targetName(folder, media.size(), safeExtension(element.name));
+        medium.fileName = targetName(folder, media.size(), safeExtension(element.name), present);
         medium.name = std::move(element.name);
         medium.status = MediumStatus::Pending;
         medium.start = element.start;

@@ -1,6 +1,7 @@
 #include "indexedtext.h"
 
 #include "integertext.h"
+#include "tagtext.h"
 
 IndexedText& IndexedText::operator=(const IndexedText& other)
 {
@@ -31,6 +32,18 @@ std::string_view IndexedText::view(std::string_view name) const
     if (!index)
         index = std::make_unique<TagIndex>(text);
     return index->view(name);
+}
+
+void IndexedText::setTag(std::string_view name, std::string_view value)
+{
+    std::string changed = ::setTag(text, name, value);
+    // setTag puts "<name>value</name> " in front of the text less the old element: when the
+    // size says nothing was taken out, the old text follows the new element unchanged.
+    const std::size_t added = 2 * name.size() + value.size() + 6;
+    const bool onlyAdded = changed.size() == text.size() + added;
+    text = std::move(changed);
+    if (index && !(onlyAdded && index->prepend(text, added)))
+        index.reset();
 }
 
 std::string getTag(const IndexedText& text, std::string_view name)

@@ -27,6 +27,9 @@ public:
 
     // getTagView on the text.
     std::string_view view(std::string_view name) const;
+    // The text becomes setTag(text, name, value); an element that was missing is put in front
+    // without reading the text again.
+    void setTag(std::string_view name, std::string_view value);
 
 private:
     std::string text;

@@ -4,8 +4,9 @@
 // whole text. Answers exactly as getTagView does on the same text.
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 class TagIndex {
 public:
@@ -15,10 +16,30 @@ public:
     // getTagView(text, name).
     std::string_view view(std::string_view name) const;
 
+    // Moves the index to longer, which is the old text with added characters in front (as
+    // setTag makes it when the element was missing); false, index unchanged, when they end
+    // inside a marker and the index must be built again.
+    bool prepend(std::string_view longer, std::size_t added);
+
 private:
-    // Where "<" + body + ">" first stands, by body ("name" or "/name").
+    // A marker body ("name" or "/name") and where its marker first stands; place is the "<",
+    // less shift.
+    struct Slot {
+        std::size_t place = 0;
+        std::uint32_t length = 0;
+        std::uint32_t hash = 0;
+        bool used = false;
+    };
+
     std::size_t firstPlace(std::string_view body) const;
+    // The slot of body: its own, or the empty one where it belongs.
+    std::size_t slotOf(std::string_view body, std::uint32_t hash) const;
+    // Keeps the first place of a body, or this one when earlier.
+    void record(std::size_t place, std::string_view body, bool earlier);
+    void grow();
 
     std::string_view text;
-    std::unordered_map<std::string_view, std::size_t> firstAt;
+    std::vector<Slot> table; // open addressing; a power of two long, at most half full
+    std::size_t filled = 0;
+    std::size_t shift = 0; // characters added in front since the places were taken
 };

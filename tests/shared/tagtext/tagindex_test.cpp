@@ -63,6 +63,32 @@ TEST(TagIndex, ReadsALongRunOfOpenBracketsOnce)
     EXPECT_EQ(TagIndex(text).view("a"), "x");
 }
 
+TEST(IndexedText, SetTagAnswersAsOnThePlainText)
+{
+    // Elements added in front keep the index; any other change builds it again. Values and names
+    // with angle brackets, elements present or missing, and open markers at the junction.
+    const char* const pieces[] = {"<", ">", "/", "a", "b", "<a>", "</a>", "<b>", "</b>", " "};
+    const char* const values[] = {"1", "", "<a>", "x</a>", "<", "b>"};
+    std::mt19937 random(11);
+    for (int round = 0; round < 300; ++round) {
+        std::string plain;
+        for (unsigned k = random() % 12; k > 0; --k)
+            plain += pieces[random() % std::size(pieces)];
+        IndexedText indexed(plain);
+        for (int change = 0; change < 4; ++change) {
+            getTagView(indexed, "a"); // builds the index
+            const char* name = names[random() % std::size(names)];
+            const char* value = values[random() % std::size(values)];
+            plain = setTag(plain, name, value);
+            indexed.setTag(name, value);
+            ASSERT_EQ(indexed.str(), plain);
+            for (const char* looked : names)
+                ASSERT_EQ(getTagView(indexed, looked), getTagView(plain, looked))
+                    << "text \"" << plain << "\" name \"" << looked << "\"";
+        }
+    }
+}
+
 TEST(IndexedText, ChangesDropTheIndex)
 {
     IndexedText settings(std::string("<a>1</a><b>2</b>"));
