@@ -9,8 +9,9 @@
 
 #include <map>
 #include <mutex>
-#include <utility>
 #include <set>
+#include <unordered_map>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -26,10 +27,57 @@ struct Failure {
     std::string detail;
 };
 
+// The store's connection and the statements prepared on it. Each statement is prepared once and
+// kept while the connection lives: preparing costs many times what running these small
+// statements does.
+class Connection {
+public:
+    explicit Connection(sqlite3* db) : db(db) {}
+    ~Connection()
+    {
+        for (const auto& [sql, handle] : prepared)
+            sqlite3_finalize(handle);
+        sqlite3_close_v2(db);
+    }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    sqlite3* handle() const { return db; }
+
+    // The statement for sql, which is always a literal: the cache keeps a view of it.
+    sqlite3_stmt* statement(const char* sql)
+    {
+        const auto found = prepared.find(sql);
+        if (found != prepared.end())
+            return found->second;
+        sqlite3_stmt* handle = nullptr;
+        const int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &handle, nullptr);
+        if (rc != SQLITE_OK) {
+            sqlite3_finalize(handle);
+            throw Failure{rc, sqlite3_errmsg(db)};
+        }
+        prepared.emplace(sql, handle);
+        return handle;
+    }
+
+private:
+    sqlite3* db;
+    std::unordered_map<std::string_view, sqlite3_stmt*> prepared;
+};
+
+// One use of a kept statement. Leaving the scope resets it and drops its bindings, so that no
+// read stays open between calls and no bound text is held.
 class Statement {
 public:
-    Statement(sqlite3* db, const char* sql) : db(db) { check(sqlite3_prepare_v2(db, sql, -1, &handle, nullptr)); }
-    ~Statement() { sqlite3_finalize(handle); }
+    Statement(Connection& connection, const char* sql)
+        : db(connection.handle()), handle(connection.statement(sql))
+    {
+    }
+    ~Statement()
+    {
+        sqlite3_reset(handle);
+        sqlite3_clear_bindings(handle);
+    }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
@@ -81,37 +129,33 @@ private:
     }
 
     sqlite3* db;
-    sqlite3_stmt* handle = nullptr;
+    sqlite3_stmt* handle;
 };
-
-void execute(sqlite3* db, const char* sql)
-{
-    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK)
-        throw Failure{rc, sqlite3_errmsg(db)};
-}
 
 // Takes the write lock at once (waiting for other programs), so that what the transaction
 // reads cannot change before it writes; rolls back unless committed.
 class WriteTransaction {
 public:
-    explicit WriteTransaction(sqlite3* db) : db(db) { execute(db, "BEGIN IMMEDIATE"); }
+    explicit WriteTransaction(Connection& connection) : connection(connection)
+    {
+        Statement(connection, "BEGIN IMMEDIATE").run();
+    }
     ~WriteTransaction()
     {
         if (!committed)
-            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_exec(connection.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
     }
     WriteTransaction(const WriteTransaction&) = delete;
     WriteTransaction& operator=(const WriteTransaction&) = delete;
 
     void commit()
     {
-        execute(db, "COMMIT");
+        Statement(connection, "COMMIT").run();
         committed = true;
     }
 
 private:
-    sqlite3* db;
+    Connection& connection;
     bool committed = false;
 };
 
@@ -154,17 +198,54 @@ void reportOnce(const std::string& message)
         report(message);
 }
 
+// Two looks at the store that give the same version saw the same contents.
+struct StoreVersion {
+    long long others = -1;
+    long long own = -1;
+    bool operator==(const StoreVersion&) const = default;
+};
+
 } // namespace
 
 struct Registry::State {
-    sqlite3* db = nullptr;
+    State(std::string database, registrystore::Opened opened)
+        : database(std::move(database)), storeMessage(std::move(opened.message)), connection(opened.db)
+    {
+    }
+
     std::string database;
     std::string storeMessage;
+    Connection connection;
     std::string lastError;
     long long rootKey = registrystore::currentUserKey;
     std::optional<long long> openKey;
 
-    ~State() { sqlite3_close_v2(db); }
+    // What this connection learnt of the store, trusted while the store stays as it was then:
+    // the ids of keys it opened, by root and folded path, and the values writeValues last left
+    // in a key.
+    StoreVersion knownVersion;
+    std::map<std::pair<long long, std::string>, long long> knownKeys;
+    std::optional<std::pair<long long, std::vector<std::pair<std::string, Value>>>> lastWritten;
+
+    // Another connection, of this program or another, committed since the last look (the
+    // store's data version), or this one changed a row (its count of changes).
+    StoreVersion version()
+    {
+        Statement dataVersion(connection, "PRAGMA data_version");
+        dataVersion.next();
+        return {dataVersion.integer(0), sqlite3_total_changes64(connection.handle())};
+    }
+
+    // Forgets what was learnt when the store may have changed since.
+    void catchUp()
+    {
+        const StoreVersion now = version();
+        if (now == knownVersion)
+            return;
+        knownVersion = now;
+        knownKeys.clear();
+        lastWritten.reset();
+    }
 
     // Runs one call: its result, or onFailure with lastError set and reported.
     template <typename Result, typename Body>
@@ -172,7 +253,7 @@ struct Registry::State {
     {
         lastError.clear();
         try {
-            if (!db)
+            if (!connection.handle())
                 throw Failure{0, storeMessage};
             return body();
         } catch (const Failure& failure) {
@@ -218,16 +299,16 @@ struct Registry::State {
         long long id = rootKey;
         for (const std::string_view name : keyNamesOf(path)) {
             const std::string foldedName = folded(name);
-            Statement find(db, "SELECT id FROM registry_keys WHERE parent = ?1 AND folded = ?2");
+            Statement find(connection, "SELECT id FROM registry_keys WHERE parent = ?1 AND folded = ?2");
             if (find.bind(1, id).bind(2, foldedName).next()) {
                 id = find.integer(0);
                 continue;
             }
             if (!create)
                 return std::nullopt;
-            Statement insert(db, "INSERT INTO registry_keys(parent, name, folded) VALUES (?1, ?2, ?3)");
+            Statement insert(connection, "INSERT INTO registry_keys(parent, name, folded) VALUES (?1, ?2, ?3)");
             insert.bind(1, id).bind(2, name).bind(3, foldedName).run();
-            id = sqlite3_last_insert_rowid(db);
+            id = sqlite3_last_insert_rowid(connection.handle());
         }
         return id;
     }
@@ -237,7 +318,7 @@ struct Registry::State {
     auto read(std::string_view name, int wantedType, Extract extract)
         -> std::optional<decltype(extract(std::declval<Statement&>()))>
     {
-        Statement row(db, "SELECT type, data FROM registry_values WHERE key = ?1 AND folded = ?2");
+        Statement row(connection, "SELECT type, data FROM registry_values WHERE key = ?1 AND folded = ?2");
         if (!row.bind(1, currentKey()).bind(2, folded(name)).next() || row.integer(0) != wantedType)
             return std::nullopt;
         return extract(row);
@@ -247,8 +328,9 @@ struct Registry::State {
     template <typename Data>
     void write(std::string_view name, int type, Data data)
     {
-        Statement upsert(db, "INSERT INTO registry_values(key, name, folded, type, data) VALUES (?1, ?2, ?3, ?4, ?5) "
-                             "ON CONFLICT(key, folded) DO UPDATE SET type = excluded.type, data = excluded.data");
+        Statement upsert(connection,
+                         "INSERT INTO registry_values(key, name, folded, type, data) VALUES (?1, ?2, ?3, ?4, ?5) "
+                         "ON CONFLICT(key, folded) DO UPDATE SET type = excluded.type, data = excluded.data");
         upsert.bind(1, currentKey()).bind(2, name).bind(3, folded(name)).bind(4, type).bind(5, data).run();
     }
 
@@ -256,7 +338,7 @@ struct Registry::State {
     // since no value writeValues gives equals it.
     std::map<std::string, std::optional<Value>> storedValues()
     {
-        Statement rows(db, "SELECT folded, type, data FROM registry_values WHERE key = ?1");
+        Statement rows(connection, "SELECT folded, type, data FROM registry_values WHERE key = ?1");
         rows.bind(1, currentKey());
         std::map<std::string, std::optional<Value>> values;
         while (rows.next()) {
@@ -271,7 +353,7 @@ struct Registry::State {
 
     std::vector<std::string> names(const char* sql, long long key)
     {
-        Statement list(db, sql);
+        Statement list(connection, sql);
         list.bind(1, key);
         std::vector<std::string> result;
         while (list.next())
@@ -282,12 +364,9 @@ struct Registry::State {
 
 Registry::Registry() : Registry(configFolder() / "registry.db") {}
 
-Registry::Registry(const std::filesystem::path& database) : state(std::make_unique<State>())
+Registry::Registry(const std::filesystem::path& database)
+    : state(std::make_unique<State>(database.string(), registrystore::open(database)))
 {
-    state->database = database.string();
-    registrystore::Opened opened = registrystore::open(database);
-    state->db = opened.db;
-    state->storeMessage = std::move(opened.message);
     if (!state->storeMessage.empty())
         reportOnce(state->storeMessage);
 }
@@ -315,12 +394,20 @@ void Registry::setRoot(RegistryRoot root)
 bool Registry::openKey(std::string_view path, bool create)
 {
     state->openKey = state->call(std::optional<long long>(), [&] {
+        state->catchUp();
+        const std::pair<long long, std::string> known(state->rootKey, folded(path));
+        if (const auto found = state->knownKeys.find(known); found != state->knownKeys.end())
+            return std::optional<long long>(found->second);
         // Most keys exist: only a missing one takes the write lock that other programs wait for.
-        if (auto existing = state->findKey(path, false); existing || !create)
-            return existing;
-        WriteTransaction transaction(state->db);
-        const auto key = state->findKey(path, true);
-        transaction.commit();
+        auto key = state->findKey(path, false);
+        if (!key && create) {
+            WriteTransaction transaction(state->connection);
+            key = state->findKey(path, true);
+            transaction.commit();
+        }
+        // Kept under the version looked at before: a change since then makes the next look forget it.
+        if (key)
+            state->knownKeys.emplace(known, *key);
         return key;
     });
     return state->openKey.has_value();
@@ -341,12 +428,12 @@ bool Registry::deleteKey(std::string_view path)
     return state->call(false, [&] {
         if (keyNamesOf(path).empty())
             throw Failure{0, "The root of the registry cannot be deleted."};
-        WriteTransaction transaction(state->db);
+        WriteTransaction transaction(state->connection);
         const auto key = state->findKey(path, false);
         if (!key)
             return false;
         // The keys below and all values go with it (ON DELETE CASCADE).
-        Statement(state->db, "DELETE FROM registry_keys WHERE id = ?1").bind(1, *key).run();
+        Statement(state->connection, "DELETE FROM registry_keys WHERE id = ?1").bind(1, *key).run();
         transaction.commit();
         return true;
     });
@@ -355,7 +442,7 @@ bool Registry::deleteKey(std::string_view path)
 bool Registry::valueExists(std::string_view name)
 {
     return state->call(false, [&] {
-        Statement find(state->db, "SELECT 1 FROM registry_values WHERE key = ?1 AND folded = ?2");
+        Statement find(state->connection, "SELECT 1 FROM registry_values WHERE key = ?1 AND folded = ?2");
         return find.bind(1, state->currentKey()).bind(2, folded(name)).next();
     });
 }
@@ -414,16 +501,16 @@ bool Registry::writeBinary(std::string_view name, std::string_view bytes)
 bool Registry::deleteValue(std::string_view name)
 {
     return state->call(false, [&] {
-        Statement remove(state->db, "DELETE FROM registry_values WHERE key = ?1 AND folded = ?2");
+        Statement remove(state->connection, "DELETE FROM registry_values WHERE key = ?1 AND folded = ?2");
         remove.bind(1, state->currentKey()).bind(2, folded(name)).run();
-        return sqlite3_changes(state->db) > 0;
+        return sqlite3_changes(state->connection.handle()) > 0;
     });
 }
 
 bool Registry::changeString(std::string_view name, const StringChange& change)
 {
     return state->call(false, [&] {
-        WriteTransaction transaction(state->db);
+        WriteTransaction transaction(state->connection);
         const auto changed = change(state->read(name, stringType, textOf));
         if (changed)
             state->write(name, stringType, std::string_view(*changed));
@@ -435,7 +522,15 @@ bool Registry::changeString(std::string_view name, const StringChange& change)
 bool Registry::writeValues(const std::vector<std::pair<std::string, Value>>& values)
 {
     return state->call(false, [&] {
-        WriteTransaction transaction(state->db);
+        // Saving again what this connection saved last, with nothing changed since, needs no
+        // look at the values.
+        state->catchUp();
+        const long long key = state->currentKey();
+        if (state->lastWritten && state->lastWritten->first == key && state->lastWritten->second == values)
+            return true;
+        WriteTransaction transaction(state->connection);
+        // Another program may have written before the lock was taken.
+        state->catchUp();
         // A value that already holds what is given is left alone, so that saving what has not
         // changed commits nothing and costs no wait for the disk.
         std::map<std::string, std::optional<Value>> stored = state->storedValues();
@@ -453,11 +548,15 @@ bool Registry::writeValues(const std::vector<std::pair<std::string, Value>>& val
             } else if (const int* number = std::get_if<int>(&value)) {
                 state->write(name, integerType, static_cast<long long>(*number));
             } else {
-                Statement remove(state->db, "DELETE FROM registry_values WHERE key = ?1 AND folded = ?2");
+                Statement remove(state->connection, "DELETE FROM registry_values WHERE key = ?1 AND folded = ?2");
                 remove.bind(1, state->currentKey()).bind(2, folded(name)).run();
             }
         }
+        // Only these values changed since the look above: the keys known stay true.
+        const StoreVersion written = state->version();
         transaction.commit();
+        state->knownVersion = written;
+        state->lastWritten.emplace(key, values);
         return true;
     });
 }

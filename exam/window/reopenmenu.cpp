@@ -60,6 +60,7 @@ void TMainForm::saveRecentFiles()
         return;
     // In one step: only the entries that changed reach the disk, and together.
     std::vector<std::pair<std::string, platform::Registry::Value>> entries;
+    entries.reserve(2 * state.recentBanks.size());
     for (std::size_t n = 0; n < state.recentBanks.size(); ++n) {
         entries.emplace_back("lastQBank" + std::to_string(n), state.recentBanks[n]);
         entries.emplace_back("lastQResult" + std::to_string(n), state.recentResults[n]);

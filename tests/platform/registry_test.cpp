@@ -230,6 +230,15 @@ const CallCase callCases[] = {
          return inOrder({closed, fromUser, shown(r.openKey(".OVS", false)), shown(r.readString(""))});
      },
      "false,false,false,true,\"Orvandel.lightdeck\""},
+    {"a key opened under one root is not found under the other",
+     [](Registry& r) {
+         r.openKey(testKey, false);
+         r.setRoot(RegistryRoot::ClassesRoot);
+         const std::string other = shown(r.openKey(testKey, false));
+         r.setRoot(RegistryRoot::CurrentUser);
+         return inOrder({other, shown(r.openKey(testKey, false))});
+     },
+     "false,true"},
     {"the root can be opened but not deleted",
      [](Registry& r) {
          return inOrder({shown(r.openKey("", false)), shown(r.keyNames()), shown(r.deleteKey("\\")), r.lastError()});
