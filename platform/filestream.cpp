@@ -89,10 +89,11 @@ std::optional<std::string> InputFile::readAt(std::int64_t offset, std::size_t co
 
 bool InputFile::readInto(std::int64_t offset, std::size_t count, std::string& bytes) const
 {
-    bytes.clear();
-    if (offset < 0)
+    if (offset < 0) {
+        bytes.clear();
         return false;
-    bytes.resize(count);
+    }
+    bytes.resize(count); // what the old bytes cover is not filled first: the read overwrites it
     std::size_t got = 0;
     while (got < count) {
         const auto at = static_cast<off_t>(offset) + static_cast<off_t>(got);

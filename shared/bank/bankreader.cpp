@@ -2,7 +2,7 @@
 
 #include "filestream.h"
 #include "integertext.h"
-#include "tagindex.h"
+#include "tagtext.h"
 
 namespace bankfile {
 namespace {
@@ -46,9 +46,10 @@ Read readSections(std::string_view text, const Header& header, Variant variant, 
 {
     const SectionNames names = sectionNames(variant);
     // One pass finds every section: a search per section would cross the page list each time.
-    const TagIndex sections(text);
+    const std::string_view wanted[] = {names.fileTable, names.settings, names.questions, names.preTests};
+    const std::vector<std::string_view> sections = getTagViews(text, wanted);
     count.step();
-    const std::string_view fileTable = sections.view(names.fileTable);
+    const std::string_view fileTable = sections[0];
     count.step();
     if (fileTable.empty())
         return refusal(Status::NoFileTable,
@@ -61,7 +62,7 @@ Read readSections(std::string_view text, const Header& header, Variant variant, 
         result.notices.emplace_back("ovDm Error in readInStrings: 1");
     result.bank.fileTable = std::move(table.text);
 
-    const std::string_view storedSettings = sections.view(names.settings);
+    const std::string_view storedSettings = sections[1];
     count.step();
     Decoded settings = decodeSection(storedSettings);
     count.step();
@@ -69,9 +70,9 @@ Read readSections(std::string_view text, const Header& header, Variant variant, 
         result.notices.emplace_back("ovDm Error in readInStrings: 2");
     result.bank.settings = std::move(settings.text);
 
-    result.bank.questionSection = sections.view(names.questions);
+    result.bank.questionSection = sections[2];
     count.step();
-    result.bank.preTestSection = sections.view(names.preTests);
+    result.bank.preTestSection = sections[3];
     count.step();
     return result;
 }

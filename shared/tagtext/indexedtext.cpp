@@ -1,6 +1,7 @@
 #include "indexedtext.h"
 
 #include "integertext.h"
+#include "markerwalk.h"
 #include "tagtext.h"
 
 IndexedText& IndexedText::operator=(const IndexedText& other)
@@ -36,13 +37,17 @@ std::string_view IndexedText::view(std::string_view name) const
 
 void IndexedText::setTag(std::string_view name, std::string_view value)
 {
-    std::string changed = ::setTag(text, name, value);
     // setTag puts "<name>value</name> " in front of the text less the old element: when the
-    // size says nothing was taken out, the old text follows the new element unchanged.
-    const std::size_t added = 2 * name.size() + value.size() + 6;
-    const bool onlyAdded = changed.size() == text.size() + added;
+    // index knows the element is missing, the old text follows unchanged and the index with it.
+    if (!index || markerwalk::unmarkable(name) || index->hasMarker(name)) {
+        *this = ::setTag(text, name, value);
+        return;
+    }
+    std::string changed = ::setTag({}, name, value);
+    const std::size_t added = changed.size();
+    changed.append(text);
     text = std::move(changed);
-    if (index && !(onlyAdded && index->prepend(text, added)))
+    if (!index->prepend(text, added))
         index.reset();
 }
 

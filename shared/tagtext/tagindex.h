@@ -15,6 +15,8 @@ public:
 
     // getTagView(text, name).
     std::string_view view(std::string_view name) const;
+    // Whether "<" + body + ">" stands in the text.
+    bool hasMarker(std::string_view body) const { return firstPlace(body) != std::string_view::npos; }
 
     // Moves the index to longer, which is the old text with added characters in front (as
     // setTag makes it when the element was missing); false, index unchanged, when they end

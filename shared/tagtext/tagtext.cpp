@@ -1,6 +1,7 @@
 #include "tagtext.h"
 
 #include "integertext.h"
+#include "markerwalk.h"
 #include "textoperations.h"
 
 #include <cstring>
@@ -118,6 +119,26 @@ std::string_view getTagView(std::string_view text, std::string_view name)
     if (closeAt == std::string_view::npos || closeAt < start)
         return {};
     return text.substr(start, closeAt - start);
+}
+
+std::vector<std::string_view> getTagViews(std::string_view text, std::span<const std::string_view> names)
+{
+    constexpr std::size_t none = std::string_view::npos;
+    std::vector<std::size_t> openAt(names.size(), none);
+    std::vector<std::size_t> closeAt(names.size(), none);
+    markerwalk::forEachMarker(text, [&](std::size_t place, std::string_view body) {
+        for (std::size_t k = 0; k < names.size(); ++k) {
+            if (openAt[k] == none && markerwalk::opens(body, names[k]))
+                openAt[k] = place;
+            if (closeAt[k] == none && markerwalk::closes(body, names[k]))
+                closeAt[k] = place;
+        }
+    });
+    std::vector<std::string_view> views;
+    for (std::size_t k = 0; k < names.size(); ++k)
+        views.push_back(markerwalk::unmarkable(names[k]) ? getTagView(text, names[k])
+                                                         : markerwalk::elementValue(text, names[k], openAt[k], closeAt[k]));
+    return views;
 }
 
 std::optional<std::string_view> nextElement(std::string_view text, std::string_view name, std::size_t& at)

@@ -5,13 +5,18 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The value of the element, or "" when it is missing or its close marker stands before it.
 std::string getTag(std::string_view text, std::string_view name);
 // getTag's value as a view into text.
 std::string_view getTagView(std::string_view text, std::string_view name);
+
+// getTagView of each name, found in one pass over the text.
+std::vector<std::string_view> getTagViews(std::string_view text, std::span<const std::string_view> names);
 
 // Where marker first stands in text from from on, as text.find says, but fast both on text full
 // of elements and on long runs without any (base64 sections).

@@ -12,11 +12,17 @@ namespace {
 
 const char* const names[] = {"a", "b", "ab", "", "/a", "a>b", "a<b", "questionFile1"};
 
+// The index and the one-pass search of several names both answer as the plain search.
 void expectSameAsSearch(const std::string& text)
 {
     const TagIndex index(text);
-    for (const char* name : names)
-        EXPECT_EQ(index.view(name), getTagView(text, name)) << "text \"" << text << "\" name \"" << name << "\"";
+    std::vector<std::string_view> wanted(std::begin(names), std::end(names));
+    const std::vector<std::string_view> inOnePass = getTagViews(text, wanted);
+    for (std::size_t k = 0; k < wanted.size(); ++k) {
+        const std::string_view searched = getTagView(text, wanted[k]);
+        EXPECT_EQ(index.view(wanted[k]), searched) << "text \"" << text << "\" name \"" << wanted[k] << "\"";
+        EXPECT_EQ(inOnePass[k], searched) << "text \"" << text << "\" name \"" << wanted[k] << "\"";
+    }
 }
 
 TEST(TagIndex, AnswersAsTheSearchOnHandMadeTexts)
