@@ -5,14 +5,20 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 
 namespace {
 
 // Marker names are looked up and compact tags recognised only within this many characters.
 constexpr std::size_t markerScanLimit = 32;
+
+// The expansion finds "<" in words of eight characters taken in memory order.
+static_assert(std::endian::native == std::endian::little);
 
 // The lowest slot of every name in the table.
 const std::unordered_map<std::string_view, std::size_t>& slotsByName()
@@ -46,139 +52,135 @@ void appendCompactTag(std::string& out, bool closing, std::size_t slot)
     out += '>';
 }
 
-// The expanded text, written through a pointer into a buffer that grows by doubling: appending
-// a few characters at a time through std::string costs more than the rest of the expansion.
-class ExpandedText {
-public:
-    explicit ExpandedText(std::size_t expected) : buffer(expected, '\0') {}
-
-    void append(std::string_view characters)
-    {
-        if (characters.empty())
-            return;
-        std::memcpy(room(characters.size()), characters.data(), characters.size());
-        used += characters.size();
-    }
-
-    // The text before a compact tag (never empty: it ends with the tag's "<"), then "/" for a
-    // close marker, the slot's name and ">".
-    void append(std::string_view before, bool closing, std::size_t slot)
-    {
-        const MarkerEnd& end = markerEnds()[slot];
-        char* to = room(before.size() + 1 + end.characters.size());
-        std::memcpy(to, before.data(), before.size());
-        to += before.size();
-        *to = '/';
-        to += closing ? 1 : 0;
-        std::memcpy(to, end.characters.data(), end.characters.size());
-        used = static_cast<std::size_t>(to - buffer.data()) + end.size;
-    }
-
-    std::string take()
-    {
-        buffer.resize(used);
-        return std::move(buffer);
-    }
-
-private:
-    // Every slot's name and ">", padded, so that a marker is written with one copy of fixed size.
-    struct MarkerEnd {
-        std::array<char, markerScanLimit> characters{};
-        std::size_t size = 0;
-    };
-
-    static const std::array<MarkerEnd, tagNameSlots>& markerEnds()
-    {
-        static const auto ends = [] {
-            std::array<MarkerEnd, tagNameSlots> made{};
-            for (std::size_t slot = 0; slot < tagNameSlots; ++slot) {
-                const std::string_view name = tagNameTable[slot];
-                std::copy(name.begin(), name.end(), made[slot].characters.begin());
-                made[slot].characters[name.size()] = '>';
-                made[slot].size = name.size() + 1;
-            }
-            return made;
-        }();
-        return ends;
-    }
-
-    // Room for count more characters.
-    char* room(std::size_t count)
-    {
-        if (buffer.size() - used < count)
-            buffer.resize(std::max(buffer.size() * 2, used + count));
-        return buffer.data() + used;
-    }
-
-    std::string buffer;
-    std::size_t used = 0;
+// Every slot's name and ">", padded, so that a marker is written with one copy of fixed size.
+struct MarkerEnd {
+    std::array<char, markerScanLimit> characters{};
+    std::size_t size = 0;
 };
+
+const std::array<MarkerEnd, tagNameSlots>& markerEnds()
+{
+    static const auto ends = [] {
+        std::array<MarkerEnd, tagNameSlots> made{};
+        for (std::size_t slot = 0; slot < tagNameSlots; ++slot) {
+            const std::string_view name = tagNameTable[slot];
+            std::copy(name.begin(), name.end(), made[slot].characters.begin());
+            made[slot].characters[name.size()] = '>';
+            made[slot].size = name.size() + 1;
+        }
+        return made;
+    }();
+    return ends;
+}
+
+// What the expansion may write beyond the rest of the text in one step: a word copied past
+// the text's end, then "/" and a padded marker end.
+constexpr std::size_t writeAhead = sizeof(std::uint64_t) + 1 + markerScanLimit;
+
+// Copies the text from in up to and with the next "<", or to end, to out (writing up to a word
+// beyond); where the copy stopped. The expansion's hot loop: eight characters at a time, a
+// word is copied whole, then its first "<" (the first zero byte after the XOR) is found by the
+// borrow that a zero byte makes.
+const char* copyThroughNextOpen(const char* in, const char* end, char*& out)
+{
+    while (end - in >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, in, sizeof word);
+        std::memcpy(out, &word, sizeof word);
+        const std::uint64_t marks = word ^ 0x3C3C3C3C3C3C3C3Cull; // "<" in every byte
+        const std::uint64_t opens = (marks - 0x0101010101010101ull) & ~marks & 0x8080808080808080ull;
+        if (opens) {
+            const int count = std::countr_zero(opens) / 8 + 1;
+            out += count;
+            return in + count;
+        }
+        in += 8;
+        out += 8;
+    }
+    while (in < end) {
+        const char c = *in++;
+        *out++ = c;
+        if (c == '<')
+            break;
+    }
+    return in;
+}
 
 struct CompactTag {
     bool closing = false;
     std::size_t slot = 0;
-    std::size_t end = 0; // the position after the marker
+    const char* end = nullptr; // after the marker
 };
 
-// The compact tag in the form writers give it, one to three digits and ">" after the "t" at
-// nameStart, when there is room for three digits; anything else, read by the general rule,
-// gives nothing.
-std::optional<CompactTag> writtenCompactTag(std::string_view text, std::size_t nameStart, bool closing)
+// The compact tag in the form writers give it, one to three digits and ">" after the "t", read
+// from digits when there is room for three; anything else, read by the general rule, gives
+// nothing.
+std::optional<CompactTag> writtenCompactTag(const char* digits, const char* end, bool closing)
 {
-    if (text.size() - nameStart < 5)
+    if (end - digits < 4)
         return std::nullopt;
-    const auto* after = reinterpret_cast<const unsigned char*>(text.data()) + nameStart + 1;
+    const auto* after = reinterpret_cast<const unsigned char*>(digits);
     constexpr unsigned zero = '0';
     const unsigned first = after[0] - zero, second = after[1] - zero, third = after[2] - zero;
     if (first > 9)
         return std::nullopt;
     if (after[1] == '>')
-        return CompactTag{closing, first, nameStart + 3};
+        return CompactTag{closing, first, digits + 2};
     if (second > 9)
         return std::nullopt;
     if (after[2] == '>')
-        return CompactTag{closing, first * 10 + second, nameStart + 4};
+        return CompactTag{closing, first * 10 + second, digits + 3};
     const unsigned slot = first * 100 + second * 10 + third;
     if (third > 9 || after[3] != '>' || slot >= tagNameSlots)
         return std::nullopt;
-    return CompactTag{closing, slot, nameStart + 5};
+    return CompactTag{closing, slot, digits + 4};
 }
 
 // The compact tag by the general rule, its "t" checked. The marker's characters are collected
 // from start: they end at ">", at the scan limit (the last character standing for ">"), or
 // before a "<", which starts a new marker and leaves the characters as they are. Between "t"
 // and the end stands the slot as readInt32 reads it.
-std::optional<CompactTag> collectedCompactTag(std::string_view text, std::size_t start, bool closing)
+std::optional<CompactTag> collectedCompactTag(const char* start, const char* end, bool closing)
 {
-    std::size_t end = start;
+    const std::string_view text(start, static_cast<std::size_t>(end - start));
+    std::size_t length = 0;
     bool ended = false;
-    while (end < text.size() && text[end] != '<') {
-        ++end;
-        if (text[end - 1] == '>' || end - start == markerScanLimit) {
+    while (length < text.size() && text[length] != '<') {
+        ++length;
+        if (text[length - 1] == '>' || length == markerScanLimit) {
             ended = true;
             break;
         }
     }
-    const std::string_view body = text.substr(start, end - start).substr(closing ? 1 : 0);
+    const std::string_view body = text.substr(closing ? 1 : 0, length - (closing ? 1 : 0));
     if (!ended || body.size() < 2)
         return std::nullopt;
     const auto slot = readInt32(body.substr(1, body.size() - 2));
     if (!slot || *slot < 0 || static_cast<std::size_t>(*slot) >= tagNameSlots)
         return std::nullopt;
-    return CompactTag{closing, static_cast<std::size_t>(*slot), end};
+    return CompactTag{closing, static_cast<std::size_t>(*slot), start + length};
 }
 
 // The compact tag whose "<" stands just before start, or nothing. A marker that is none is
 // left as plain text: it holds no "<", so reading on after its "<" finds the same next marker.
-std::optional<CompactTag> compactTagAt(std::string_view text, std::size_t start)
+std::optional<CompactTag> compactTagAt(const char* start, const char* end)
 {
-    const bool closing = start < text.size() && text[start] == '/';
-    const std::size_t nameStart = start + (closing ? 1 : 0);
-    if (nameStart >= text.size() || text[nameStart] != 't')
+    const bool closing = start < end && *start == '/';
+    const char* name = start + (closing ? 1 : 0);
+    if (name >= end || *name != 't')
         return std::nullopt;
-    if (const auto written = writtenCompactTag(text, nameStart, closing))
+    if (const auto written = writtenCompactTag(name + 1, end, closing))
         return written;
-    return collectedCompactTag(text, start, closing);
+    return collectedCompactTag(start, end, closing);
+}
+
+// A buffer at least twice as large, or large enough for needed more characters after out;
+// the new out and the end of the room.
+std::pair<char*, char*> grown(std::string& buffer, const char* out, std::size_t needed)
+{
+    const auto written = static_cast<std::size_t>(out - buffer.data());
+    buffer.resize(std::max(buffer.size() * 2, written + needed));
+    return {buffer.data() + written, buffer.data() + buffer.size()};
 }
 
 } // namespace
@@ -213,20 +215,28 @@ std::string compactTags(std::string_view text)
 
 std::string expandTags(std::string_view text)
 {
-    ExpandedText out(text.size() * 2);
-    std::size_t copied = 0; // the text before this is in out
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const void* open = std::memchr(text.data() + at, '<', text.size() - at);
-        if (!open)
-            break;
-        at = static_cast<std::size_t>(static_cast<const char*>(open) - text.data()) + 1;
-        const auto tag = compactTagAt(text, at);
-        if (!tag)
-            continue;
-        out.append(text.substr(copied, at - copied), tag->closing, tag->slot);
-        copied = at = tag->end;
+    const auto& ends = markerEnds();
+    // Written through a pointer, as appending a few characters at a time through std::string
+    // would cost more than the rest of the expansion.
+    std::string buffer(text.size() * 2 + writeAhead, '\0');
+    char* out = buffer.data();
+    char* room = out + buffer.size();
+    const char* in = text.data();
+    const char* const end = in + text.size();
+    while (in < end) {
+        const std::size_t needed = static_cast<std::size_t>(end - in) + writeAhead;
+        if (static_cast<std::size_t>(room - out) < needed)
+            std::tie(out, room) = grown(buffer, out, needed);
+        in = copyThroughNextOpen(in, end, out);
+        if (const auto tag = compactTagAt(in, end)) {
+            const MarkerEnd& marker = ends[tag->slot];
+            *out = '/';
+            out += tag->closing ? 1 : 0;
+            std::memcpy(out, marker.characters.data(), marker.characters.size());
+            out += marker.size;
+            in = tag->end;
+        }
     }
-    out.append(text.substr(copied));
-    return out.take();
+    buffer.resize(static_cast<std::size_t>(out - buffer.data()));
+    return buffer;
 }
