@@ -223,19 +223,22 @@ std::string expandTags(std::string_view text)
     char* room = out + buffer.size();
     const char* in = text.data();
     const char* const end = in + text.size();
+    // The room beyond the rest of the text stays at least writeAhead: copying uses as much room
+    // as text, and only a marker end written in place of a compact tag takes more.
     while (in < end) {
+        in = copyThroughNextOpen(in, end, out);
+        const auto tag = compactTagAt(in, end);
+        if (!tag)
+            continue;
+        const MarkerEnd& marker = ends[tag->slot];
+        *out = '/';
+        out += tag->closing ? 1 : 0;
+        std::memcpy(out, marker.characters.data(), marker.characters.size());
+        out += marker.size;
+        in = tag->end;
         const std::size_t needed = static_cast<std::size_t>(end - in) + writeAhead;
         if (static_cast<std::size_t>(room - out) < needed)
             std::tie(out, room) = grown(buffer, out, needed);
-        in = copyThroughNextOpen(in, end, out);
-        if (const auto tag = compactTagAt(in, end)) {
-            const MarkerEnd& marker = ends[tag->slot];
-            *out = '/';
-            out += tag->closing ? 1 : 0;
-            std::memcpy(out, marker.characters.data(), marker.characters.size());
-            out += marker.size;
-            in = tag->end;
-        }
     }
     buffer.resize(static_cast<std::size_t>(out - buffer.data()));
     return buffer;

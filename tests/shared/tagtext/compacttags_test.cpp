@@ -237,6 +237,16 @@ TEST(ExpandTags, ReadsOddMarkersAsTheCharacterByCharacterReadingDoes)
         }
 }
 
+TEST(ExpandTags, GivesATextManyTimesLongerThanItsCompactForm)
+{
+    std::string compact, expanded;
+    for (int i = 0; i < 300; ++i) {
+        compact += "<t199></t199>";
+        expanded += "<UseMinimumAsPercentageBaseline></UseMinimumAsPercentageBaseline>";
+    }
+    EXPECT_EQ(expandTags(compact), expanded);
+}
+
 TEST(ExpandTags, ReadsRandomMarkerSoupAsTheCharacterByCharacterReadingDoes)
 {
     // Pieces that make markers, their breaks and their slot numbers meet in every order and at
