@@ -67,7 +67,8 @@ bool substitute(std::string& text, std::size_t from, std::string_view key, const
 {
     if (key.empty())
         return false;
-    // A short text, such as a head tried with each key, needs the maps of only part of the key.
+    // A short text, such as a head tried with each key, needs the maps of the key's first
+    // characters only.
     const std::size_t used = std::min(key.size(), text.size() - std::min(from, text.size()));
     const std::vector<const ByteMap*> keyMaps = mapsOfKey(key.substr(0, used), maps);
     for (std::size_t start = from; start < text.size(); start += keyMaps.size()) {

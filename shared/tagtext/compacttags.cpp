@@ -73,14 +73,15 @@ const std::array<MarkerEnd, tagNameSlots>& markerEnds()
     return ends;
 }
 
-// What the expansion may write beyond the rest of the text in one step: a word copied past
-// the text's end, then "/" and a padded marker end.
-constexpr std::size_t writeAhead = sizeof(std::uint64_t) + 1 + markerScanLimit;
+// What the expansion may write beyond the rest of the text in one step: "/" and a padded
+// marker end.
+constexpr std::size_t writeAhead = 1 + markerScanLimit;
 
-// Copies the text from in up to and with the next "<", or to end, to out (writing up to a word
-// beyond); where the copy stopped. The expansion's hot loop: eight characters at a time, a
-// word is copied whole, then its first "<" (the first zero byte after the XOR) is found by the
-// borrow that a zero byte makes.
+// Copies the text from in up to and with the next "<", or to end, to out; where the copy
+// stopped. Whole words are written, so out may be written past the "<", though never by more
+// than the rest of the text. The expansion's hot loop: eight characters at a time, a word is
+// copied whole, then its first "<" (the first zero byte after the XOR) is found by the borrow
+// that a zero byte makes.
 const char* copyThroughNextOpen(const char* in, const char* end, char*& out)
 {
     while (end - in >= 8) {

@@ -249,17 +249,17 @@ TEST(ExpandTags, GivesATextManyTimesLongerThanItsCompactForm)
 
 TEST(ExpandTags, ReadsRandomMarkerSoupAsTheCharacterByCharacterReadingDoes)
 {
-    // Pieces that make markers, their breaks and their slot numbers meet in every order and at
+    // Fragments of markers, their breaks and their slot numbers meet in every order and at
     // every distance from the end of the text.
-    const std::string_view pieces[] = {"<", "</", "t", "/", ">", "0", "1", "2", "3", "5", "6", "9", " ",
-                                       "+", "-", "$", "x", "a", "\xE9", "<t", "</t", "<t5>", "</t12>",
-                                       "<t205>", "plain text ", std::string_view("\0", 1)};
+    const std::string_view fragments[] = {"<", "</", "t", "/", ">", "0", "1", "2", "3", "5", "6", "9", " ",
+                                          "+", "-", "$", "x", "a", "\xE9", "<t", "</t", "<t5>", "</t12>",
+                                          "<t205>", "plain text ", std::string_view("\0", 1)};
     std::mt19937 random(1234);
     for (int i = 0; i < 20000; ++i) {
         std::string text;
         const std::size_t count = random() % 40;
         for (std::size_t k = 0; k < count; ++k)
-            text += pieces[random() % std::size(pieces)];
+            text += fragments[random() % std::size(fragments)];
         ASSERT_EQ(expandTags(text), expandedOneByOne(text)) << text;
     }
 }
