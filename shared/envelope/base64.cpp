@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <cstdint>
 
 namespace base64 {
@@ -22,6 +24,40 @@ constexpr std::array<std::uint8_t, 256> makeValues()
 }
 
 constexpr std::array<std::uint8_t, 256> values = makeValues();
+
+// The fast decoding stores the bytes of a group as one little-endian word.
+static_assert(std::endian::native == std::endian::little);
+
+// What each character gives to the three bytes of its group, by its place in the group: the
+// bytes as a little-endian word, so that a group's word is the OR of its four characters'.
+// Bit 31 marks "=" and characters outside the alphabet.
+constexpr std::uint32_t notADigit = 0x80000000u;
+
+constexpr std::array<std::array<std::uint32_t, 256>, 4> makeContributions()
+{
+    std::array<std::array<std::uint32_t, 256>, 4> contributions{};
+    for (std::size_t c = 0; c < 256; ++c) {
+        const std::uint32_t v = values[c];
+        if (v >= padding) {
+            for (auto& place : contributions)
+                place[c] = notADigit;
+            continue;
+        }
+        contributions[0][c] = v << 2;
+        contributions[1][c] = v >> 4 | (v & 15) << 12;
+        contributions[2][c] = (v >> 2) << 8 | (v & 3) << 22;
+        contributions[3][c] = v << 16;
+    }
+    return contributions;
+}
+
+constexpr auto contributions = makeContributions();
+
+std::uint32_t groupWord(const unsigned char* group)
+{
+    return contributions[0][group[0]] | contributions[1][group[1]] | contributions[2][group[2]]
+        | contributions[3][group[3]];
+}
 
 std::uint8_t byteAt(std::string_view bytes, std::size_t i)
 {
@@ -60,23 +96,26 @@ std::uint8_t valueOf(char c)
 // Decodes whole groups of four characters to dest; "=" may stand only in the last one or two
 // places of a group, which must be the last group of the whole text (padded tells that it was).
 // dest may lie inside the text at or before its start: each group is read before its bytes are
-// written, and they never reach the next group. The number of bytes, or nothing when broken.
+// written, and they never reach a group not yet read. The number of bytes, or nothing when broken.
 std::optional<std::size_t> decodeGroupsTo(std::string_view text, char* dest, bool& padded)
 {
     std::size_t at = 0;
     std::size_t i = 0;
-    // Groups of four digits, nearly all of them, with one test each; the checks for "=" and
+    // Four groups of four digits at a time, nearly all of the text, with one test and two stores
+    // of eight bytes (the last two of each overwritten next): a group follows them, so the
+    // stores stay within the three bytes per group that dest holds. The checks for "=" and
     // broken text begin at the first other group.
     if (!padded) {
         const auto* in = reinterpret_cast<const unsigned char*>(text.data());
-        for (; i + 4 <= text.size(); i += 4, at += 3) {
-            const std::uint32_t a = values[in[i]], b = values[in[i + 1]], c = values[in[i + 2]], d = values[in[i + 3]];
-            if ((a | b | c | d) >= padding)
+        for (; i + 20 <= text.size(); i += 16, at += 12) {
+            const std::uint32_t first = groupWord(in + i), second = groupWord(in + i + 4);
+            const std::uint32_t third = groupWord(in + i + 8), fourth = groupWord(in + i + 12);
+            if ((first | second | third | fourth) & notADigit)
                 break;
-            const std::uint32_t group = a << 18 | b << 12 | c << 6 | d;
-            dest[at] = static_cast<char>(group >> 16);
-            dest[at + 1] = static_cast<char>(group >> 8 & 0xFF);
-            dest[at + 2] = static_cast<char>(group & 0xFF);
+            const std::uint64_t firstBytes = first | static_cast<std::uint64_t>(second) << 24;
+            const std::uint64_t secondBytes = third | static_cast<std::uint64_t>(fourth) << 24;
+            std::memcpy(dest + at, &firstBytes, sizeof firstBytes);
+            std::memcpy(dest + at + 6, &secondBytes, sizeof secondBytes);
         }
     }
     for (; i + 4 <= text.size(); i += 4) {

@@ -51,23 +51,50 @@ const Substitutions& substitutions()
 
 using Maps = std::array<ByteMap, scramblerconstants::rowCount>;
 
+// The map of the row each character of the key selects.
+std::vector<const ByteMap*> mapsOfKey(std::string_view key, const Maps& maps)
+{
+    const auto& rowOf = substitutions().rowOfKeyCharacter;
+    std::vector<const ByteMap*> keyMaps(key.size());
+    for (std::size_t i = 0; i < key.size(); ++i)
+        keyMaps[i] = &maps[rowOf[byteOf(key[i])]];
+    return keyMaps;
+}
+
 // Each character from position from on through the map of the row that the key character at
 // its position (the key starting at from and repeating) selects.
 bool substitute(std::string& text, std::size_t from, std::string_view key, const Maps& maps)
 {
     if (key.empty())
         return false;
-    const auto& rowOf = substitutions().rowOfKeyCharacter;
-    std::vector<const ByteMap*> keyMaps;
-    keyMaps.reserve(key.size());
-    for (char k : key)
-        keyMaps.push_back(&maps[rowOf[byteOf(k)]]);
+    // A short text, such as a head tried with each key, needs the maps of the key's first
+    // characters only.
+    const std::size_t used = std::min(key.size(), text.size() - std::min(from, text.size()));
+    const std::vector<const ByteMap*> keyMaps = mapsOfKey(key.substr(0, used), maps);
     for (std::size_t start = from; start < text.size(); start += keyMaps.size()) {
         const std::size_t end = std::min(text.size(), start + keyMaps.size());
         for (std::size_t i = start; i < end; ++i)
             text[i] = static_cast<char>((*keyMaps[i - start])[byteOf(text[i])]);
     }
     return true;
+}
+
+// Each of count bytes from read through the outer map and then the inner map of its position,
+// to write; write may stand before read in the same text.
+void unscrambleRun(const unsigned char* read, unsigned char* write, std::size_t count,
+                   const ByteMap* const* outer, const ByteMap* const* inner)
+{
+    std::size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const unsigned char a = (*outer[i])[read[i]], b = (*outer[i + 1])[read[i + 1]];
+        const unsigned char c = (*outer[i + 2])[read[i + 2]], d = (*outer[i + 3])[read[i + 3]];
+        write[i] = (*inner[i])[a];
+        write[i + 1] = (*inner[i + 1])[b];
+        write[i + 2] = (*inner[i + 2])[c];
+        write[i + 3] = (*inner[i + 3])[d];
+    }
+    for (; i < count; ++i)
+        write[i] = (*inner[i])[(*outer[i])[read[i]]];
 }
 
 } // namespace
@@ -96,4 +123,28 @@ bool encryptTextInPlace(std::string& text, std::size_t from, std::string_view ke
 bool decryptTextInPlace(std::string& text, std::size_t from, std::string_view key)
 {
     return substitute(text, from, key, substitutions().unscramble);
+}
+
+bool decryptTailTwiceInPlace(std::string& text, std::size_t from, std::string_view outerKey,
+                             std::string_view innerKey)
+{
+    if (outerKey.empty() || innerKey.empty())
+        return false;
+    const std::vector<const ByteMap*> outer = mapsOfKey(outerKey, substitutions().unscramble);
+    const std::vector<const ByteMap*> inner = mapsOfKey(innerKey, substitutions().unscramble);
+    const std::size_t start = std::min(from, text.size());
+    const std::size_t size = text.size();
+    auto* bytes = reinterpret_cast<unsigned char*>(text.data());
+    std::size_t outerAt = start % outer.size();
+    std::size_t innerAt = 0;
+    // Runs over which neither key wraps round, so that each position's two maps are read in step.
+    for (std::size_t at = start; at < size;) {
+        const std::size_t run = std::min({size - at, outer.size() - outerAt, inner.size() - innerAt});
+        unscrambleRun(bytes + at, bytes + (at - start), run, outer.data() + outerAt, inner.data() + innerAt);
+        at += run;
+        outerAt = (outerAt + run) % outer.size();
+        innerAt = (innerAt + run) % inner.size();
+    }
+    text.resize(size - start);
+    return true;
 }

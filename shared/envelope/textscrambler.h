@@ -19,3 +19,10 @@ std::string decryptText(std::string_view text, std::string_view key, bool& error
 // large to copy freely; the key starts at from. An empty key leaves the text and gives false.
 bool encryptTextInPlace(std::string& text, std::size_t from, std::string_view key);
 bool decryptTextInPlace(std::string& text, std::size_t from, std::string_view key);
+
+// The characters from position from on unscrambled as decryptTextInPlace(text, 0, outerKey) and
+// then decryptTextInPlace(text, from, innerKey) would, in one pass, and moved to the front: the
+// text becomes just them. For the salted bodies of the file envelope, which are large. False,
+// with the text as it was, when a key is empty.
+bool decryptTailTwiceInPlace(std::string& text, std::size_t from, std::string_view outerKey,
+                             std::string_view innerKey);

@@ -13,9 +13,6 @@ namespace {
 
 using namespace scramblerconstants;
 
-// How much of a body is tried with each key before the whole is unscrambled.
-constexpr std::size_t headLength = 400;
-
 // The stored keys of types 0 to 4 pass once through the master key; those of 5 and 6 are used
 // as stored.
 const std::array<std::string, keyCount>& keysInUse()
@@ -38,10 +35,9 @@ const std::string& keyFor(std::size_t alternative, int type)
     return keysInUse()[alternative * typeCount + static_cast<std::size_t>(type)];
 }
 
-bool startsWithMarker(std::string_view text)
+bool isMarker(std::string_view text)
 {
-    const std::string_view head = text.substr(0, markerLength);
-    return head == versionOneMarker || head == versionTwoMarker;
+    return text == versionOneMarker || text == versionTwoMarker;
 }
 
 } // namespace
@@ -83,19 +79,18 @@ Unscrambled unscrambleByType(std::string text, int type)
     const std::string* openingKey = nullptr;
     for (std::size_t alternative = 0; alternative < alternativeCount && !openingKey; ++alternative) {
         const std::string& key = keyFor(alternative, type);
-        std::string head = text.substr(0, headLength);
-        decryptTextInPlace(head, 0, key);
-        if (startsWithMarker(head))
+        std::string marker = text.substr(0, markerLength);
+        decryptTextInPlace(marker, 0, key);
+        if (isMarker(marker))
             openingKey = &key;
     }
     if (!openingKey)
         return {Unscrambled::Status::NoKeyOpens, {}, 0};
-    decryptTextInPlace(text, 0, *openingKey);
-    const std::string salt = text.substr(std::min(markerLength, text.size()), saltLength);
-    if (salt.size() < saltLength)
-        return {Unscrambled::Status::SaltCutShort, {}, salt.size()};
-    decryptTextInPlace(text, markerLength + saltLength, salt);
-    text.erase(0, markerLength + saltLength);
+    std::string head = text.substr(0, markerLength + saltLength);
+    decryptTextInPlace(head, 0, *openingKey);
+    if (head.size() < markerLength + saltLength)
+        return {Unscrambled::Status::SaltCutShort, {}, head.size() - markerLength};
+    decryptTailTwiceInPlace(text, markerLength + saltLength, *openingKey, std::string_view(head).substr(markerLength));
     return {Unscrambled::Status::Opened, std::move(text), 0};
 }
 

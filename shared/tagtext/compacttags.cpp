@@ -4,13 +4,21 @@
 #include "tagnametable.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 
 namespace {
 
 // Marker names are looked up and compact tags recognised only within this many characters.
 constexpr std::size_t markerScanLimit = 32;
+
+// The expansion finds "<" in words of eight characters taken in memory order.
+static_assert(std::endian::native == std::endian::little);
 
 // The lowest slot of every name in the table.
 const std::unordered_map<std::string_view, std::size_t>& slotsByName()
@@ -44,22 +52,136 @@ void appendCompactTag(std::string& out, bool closing, std::size_t slot)
     out += '>';
 }
 
-// Appends the marker for the collected characters of a marker (its "/" and its last character,
-// taken as the closing ">", included); false when they are no compact tag.
-bool appendExpandedMarker(std::string& out, std::string_view collected)
+// Every slot's name and ">", padded, so that a marker is written with one copy of fixed size.
+struct MarkerEnd {
+    std::array<char, markerScanLimit> characters{};
+    std::size_t size = 0;
+};
+
+const std::array<MarkerEnd, tagNameSlots>& markerEnds()
 {
-    const bool closing = collected.front() == '/';
-    const std::string_view body = closing ? collected.substr(1) : collected;
-    if (body.size() < 2 || body.front() != 't')
-        return false;
+    static const auto ends = [] {
+        std::array<MarkerEnd, tagNameSlots> made{};
+        for (std::size_t slot = 0; slot < tagNameSlots; ++slot) {
+            const std::string_view name = tagNameTable[slot];
+            std::copy(name.begin(), name.end(), made[slot].characters.begin());
+            made[slot].characters[name.size()] = '>';
+            made[slot].size = name.size() + 1;
+        }
+        return made;
+    }();
+    return ends;
+}
+
+// What the expansion may write beyond the rest of the text in one step: "/" and a padded
+// marker end.
+constexpr std::size_t writeAhead = 1 + markerScanLimit;
+
+// Copies the text from in up to and with the next "<", or to end, to out; where the copy
+// stopped. Whole words are written, so out may be written past the "<", though never by more
+// than the rest of the text. The expansion's hot loop: eight characters at a time, a word is
+// copied whole, then its first "<" (the first zero byte after the XOR) is found by the borrow
+// that a zero byte makes.
+const char* copyThroughNextOpen(const char* in, const char* end, char*& out)
+{
+    while (end - in >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, in, sizeof word);
+        std::memcpy(out, &word, sizeof word);
+        const std::uint64_t marks = word ^ 0x3C3C3C3C3C3C3C3Cull; // "<" in every byte
+        const std::uint64_t opens = (marks - 0x0101010101010101ull) & ~marks & 0x8080808080808080ull;
+        if (opens) {
+            const int count = std::countr_zero(opens) / 8 + 1;
+            out += count;
+            return in + count;
+        }
+        in += 8;
+        out += 8;
+    }
+    while (in < end) {
+        const char c = *in++;
+        *out++ = c;
+        if (c == '<')
+            break;
+    }
+    return in;
+}
+
+struct CompactTag {
+    bool closing = false;
+    std::size_t slot = 0;
+    const char* end = nullptr; // after the marker
+};
+
+// The compact tag in the form writers give it, one to three digits and ">" after the "t", read
+// from digits when there is room for three; anything else, read by the general rule, gives
+// nothing.
+std::optional<CompactTag> writtenCompactTag(const char* digits, const char* end, bool closing)
+{
+    if (end - digits < 4)
+        return std::nullopt;
+    const auto* after = reinterpret_cast<const unsigned char*>(digits);
+    constexpr unsigned zero = '0';
+    const unsigned first = after[0] - zero, second = after[1] - zero, third = after[2] - zero;
+    if (first > 9)
+        return std::nullopt;
+    if (after[1] == '>')
+        return CompactTag{closing, first, digits + 2};
+    if (second > 9)
+        return std::nullopt;
+    if (after[2] == '>')
+        return CompactTag{closing, first * 10 + second, digits + 3};
+    const unsigned slot = first * 100 + second * 10 + third;
+    if (third > 9 || after[3] != '>' || slot >= tagNameSlots)
+        return std::nullopt;
+    return CompactTag{closing, slot, digits + 4};
+}
+
+// The compact tag by the general rule, its "t" checked. The marker's characters are collected
+// from start: they end at ">", at the scan limit (the last character standing for ">"), or
+// before a "<", which starts a new marker and leaves the characters as they are. Between "t"
+// and the end stands the slot as readInt32 reads it.
+std::optional<CompactTag> collectedCompactTag(const char* start, const char* end, bool closing)
+{
+    const std::string_view text(start, static_cast<std::size_t>(end - start));
+    std::size_t length = 0;
+    bool ended = false;
+    while (length < text.size() && text[length] != '<') {
+        ++length;
+        if (text[length - 1] == '>' || length == markerScanLimit) {
+            ended = true;
+            break;
+        }
+    }
+    const std::string_view body = text.substr(closing ? 1 : 0, length - (closing ? 1 : 0));
+    if (!ended || body.size() < 2)
+        return std::nullopt;
     const auto slot = readInt32(body.substr(1, body.size() - 2));
-    if (!slot || *slot < 0 || static_cast<std::size_t>(*slot) >= tagNameTable.size())
-        return false;
-    if (closing)
-        out += '/';
-    out += tagNameTable[static_cast<std::size_t>(*slot)];
-    out += '>';
-    return true;
+    if (!slot || *slot < 0 || static_cast<std::size_t>(*slot) >= tagNameSlots)
+        return std::nullopt;
+    return CompactTag{closing, static_cast<std::size_t>(*slot), start + length};
+}
+
+// The compact tag whose "<" stands just before start, or nothing. A marker that is none is
+// left as plain text: it holds no "<", so reading on after its "<" finds the same next marker.
+std::optional<CompactTag> compactTagAt(const char* start, const char* end)
+{
+    const bool closing = start < end && *start == '/';
+    const char* name = start + (closing ? 1 : 0);
+    if (name >= end || *name != 't')
+        return std::nullopt;
+    if (const auto written = writtenCompactTag(name + 1, end, closing))
+        return written;
+    return collectedCompactTag(start, end, closing);
+}
+
+// A buffer at least twice as large, or large enough for needed more characters after out;
+// the new out and the end of the room.
+std::pair<char*, char*> grown(std::string& buffer, const char* out, std::size_t needed)
+{
+    const auto written = static_cast<std::size_t>(out - buffer.data());
+    buffer.resize(std::max(buffer.size() * 2, written + needed));
+    return {buffer.data() + written, buffer.data() + buffer.size()};
 }
 
 } // namespace
@@ -94,32 +216,31 @@ std::string compactTags(std::string_view text)
 
 std::string expandTags(std::string_view text)
 {
-    std::string out;
-    out.reserve(text.size() + text.size() / 4);
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t open = text.find('<', at);
-        if (open == std::string_view::npos) {
-            out.append(text.substr(at));
-            break;
-        }
-        out.append(text.substr(at, open + 1 - at));
-        // Collect the marker: it ends at ">", at the scan limit (its last character standing for
-        // ">"), or before a "<", which starts a new marker.
-        const std::size_t start = open + 1;
-        std::size_t end = start;
-        bool ended = false;
-        while (end < text.size() && text[end] != '<') {
-            ++end;
-            if (text[end - 1] == '>' || end - start == markerScanLimit) {
-                ended = true;
-                break;
-            }
-        }
-        const std::string_view collected = text.substr(start, end - start);
-        if (!ended || !appendExpandedMarker(out, collected))
-            out.append(collected);
-        at = end;
+    const auto& ends = markerEnds();
+    // Written through a pointer, as appending a few characters at a time through std::string
+    // would cost more than the rest of the expansion.
+    std::string buffer(text.size() * 2 + writeAhead, '\0');
+    char* out = buffer.data();
+    char* room = out + buffer.size();
+    const char* in = text.data();
+    const char* const end = in + text.size();
+    // The room beyond the rest of the text stays at least writeAhead: copying uses as much room
+    // as text, and only a marker end written in place of a compact tag takes more.
+    while (in < end) {
+        in = copyThroughNextOpen(in, end, out);
+        const auto tag = compactTagAt(in, end);
+        if (!tag)
+            continue;
+        const MarkerEnd& marker = ends[tag->slot];
+        *out = '/';
+        out += tag->closing ? 1 : 0;
+        std::memcpy(out, marker.characters.data(), marker.characters.size());
+        out += marker.size;
+        in = tag->end;
+        const std::size_t needed = static_cast<std::size_t>(end - in) + writeAhead;
+        if (static_cast<std::size_t>(room - out) < needed)
+            std::tie(out, room) = grown(buffer, out, needed);
     }
-    return out;
+    buffer.resize(static_cast<std::size_t>(out - buffer.data()));
+    return buffer;
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <random>
 
 namespace {
@@ -57,6 +59,54 @@ TEST(Base64, RejectsWhatIsNotWholePaddedBase64)
         EXPECT_FALSE(base64::decode(text)) << what;
         std::string inPlace = "ov2" + text;
         EXPECT_FALSE(base64::decodeInPlace(inPlace, 3)) << what;
+    }
+}
+
+// Decodes as the standard says, group by group, for comparing with the fast decoding.
+std::optional<std::string> decodedGroupByGroup(std::string_view text)
+{
+    const std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    if (text.size() % 4 != 0)
+        return std::nullopt;
+    std::string bytes;
+    for (std::size_t i = 0; i < text.size(); i += 4) {
+        const bool last = i + 4 == text.size();
+        const std::size_t padding = text.substr(i, 4).ends_with("==") ? 2 : text[i + 3] == '=' ? 1 : 0;
+        if (padding > 0 && !last)
+            return std::nullopt;
+        std::uint32_t group = 0;
+        for (std::size_t k = 0; k < 4; ++k) {
+            const std::size_t value = k < 4 - padding ? alphabet.find(text[i + k]) : 0;
+            if (value == std::string_view::npos)
+                return std::nullopt;
+            group = group << 6 | static_cast<std::uint32_t>(value);
+        }
+        for (std::size_t k = 0; k < 3 - padding; ++k)
+            bytes += static_cast<char>(group >> (16 - 8 * k) & 0xFF);
+    }
+    return bytes;
+}
+
+TEST(Base64, DecodesBrokenAndWholeTextsOfAnyLengthAsTheStandardSays)
+{
+    // Whole texts with one character changed: a break or padding anywhere, far into the text
+    // too, where groups are decoded several at a time.
+    std::mt19937 random(11);
+    const std::string_view changes = "=*\n A/+\xE9";
+    for (int i = 0; i < 4000; ++i) {
+        std::string bytes(random() % 70, '\0');
+        for (char& c : bytes)
+            c = static_cast<char>(random());
+        std::string text = base64::encode(bytes);
+        if (!text.empty() && random() % 4 != 0)
+            text[random() % text.size()] = changes[random() % changes.size()];
+        const auto expected = decodedGroupByGroup(text);
+        ASSERT_EQ(base64::decode(text), expected) << text;
+        std::string inPlace = "ov2" + text;
+        ASSERT_EQ(base64::decodeInPlace(inPlace, 3), expected.has_value()) << text;
+        if (expected) {
+            ASSERT_EQ(inPlace, *expected) << text;
+        }
     }
 }
 

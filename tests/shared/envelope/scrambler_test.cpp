@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <set>
 
 namespace {
@@ -84,6 +85,38 @@ TEST(TextScrambler, EmptyKeyLeavesTheTextAndSaysSo)
     EXPECT_TRUE(error) << "decryptText never clears the flag";
 }
 
+TEST(TextScrambler, TwoKeysInOnePassMatchTwoPassesAndDropTheHead)
+{
+    // Keys of lengths that wrap round at different places, with characters outside the
+    // alphabet; texts of every byte value; heads shorter and longer than the keys.
+    std::mt19937 random(99);
+    const auto randomText = [&](std::size_t length) {
+        std::string text(length, '\0');
+        for (char& c : text)
+            c = static_cast<char>(random());
+        return text;
+    };
+    for (int i = 0; i < 500; ++i) {
+        const std::string outerKey = randomText(1 + random() % 230);
+        const std::string innerKey = randomText(1 + random() % 310);
+        const std::string text = randomText(random() % 1500);
+        const std::size_t from = random() % (text.size() + 3);
+
+        std::string expected = text;
+        decryptTextInPlace(expected, 0, outerKey);
+        decryptTextInPlace(expected, from, innerKey);
+        expected.erase(0, std::min(from, expected.size()));
+
+        std::string oneTime = text;
+        ASSERT_TRUE(decryptTailTwiceInPlace(oneTime, from, outerKey, innerKey));
+        ASSERT_EQ(oneTime, expected) << i;
+    }
+    std::string untouched = "abc";
+    EXPECT_FALSE(decryptTailTwiceInPlace(untouched, 1, "", "key"));
+    EXPECT_FALSE(decryptTailTwiceInPlace(untouched, 1, "key", ""));
+    EXPECT_EQ(untouched, "abc");
+}
+
 TEST(TypeScrambler, SaltUsesTheFirst92AlphabetCharacters)
 {
     const std::string salt = makeSalt();
@@ -142,6 +175,29 @@ TEST(TypeScrambler, ABodyCutInsideTheSaltIsRefused)
     EXPECT_EQ(decryptByType(whole.substr(0, markerLength), 2, error), "");
     EXPECT_TRUE(error);
     EXPECT_EQ(log.messages, std::vector<std::string>{"ovD: empty key error 3. deLength: 0"});
+}
+
+TEST(TypeScrambler, ABodyCutAnywhereOpensAsFarAsItGoes)
+{
+    // Cut inside the marker: no key opens; inside the salt: the salt found; after it: the text
+    // so far, the body being unscrambled position by position.
+    const std::string text = sampleText() + sampleText();
+    const std::string whole = encryptByType(text, 3);
+    for (std::size_t kept = 0; kept <= whole.size(); ++kept) {
+        const Unscrambled result = unscrambleByType(whole.substr(0, kept), 3);
+        if (kept < markerLength) {
+            EXPECT_EQ(result.status, Unscrambled::Status::NoKeyOpens) << kept;
+        } else if (kept < markerLength + saltLength) {
+            EXPECT_EQ(result.status, Unscrambled::Status::SaltCutShort) << kept;
+            EXPECT_EQ(result.saltLength, kept - markerLength) << kept;
+        } else {
+            EXPECT_EQ(result.status, Unscrambled::Status::Opened) << kept;
+            EXPECT_EQ(result.text, text.substr(0, kept - markerLength - saltLength)) << kept;
+        }
+        if (result.status != Unscrambled::Status::Opened) {
+            EXPECT_EQ(result.text, "") << kept;
+        }
+    }
 }
 
 TEST(TypeScrambler, AnEmptyTextScramblesToAnOpenableBody)

@@ -2,6 +2,7 @@
 // and the scanning rules that stored files depend on, and check that expansion undoes
 // compaction on a large generated corpus.
 #include "compacttags.h"
+#include "integertext.h"
 #include "tagnametable.h"
 
 #include <gtest/gtest.h>
@@ -175,6 +176,91 @@ TEST(CompactTags, ExpandingUndoesCompactingOnAGeneratedCorpus)
     for (int i = 0; i < 3000; ++i) {
         const std::string text = generator.text();
         ASSERT_EQ(expandTags(compactTags(text)), text) << "text " << i << ": " << text;
+    }
+}
+
+// The expansion as first written, character by character: the fast reading of compact tags
+// must give exactly what it gives, on broken and odd markers too.
+std::string expandedOneByOne(std::string_view text)
+{
+    std::string out;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t open = text.find('<', at);
+        if (open == std::string_view::npos) {
+            out.append(text.substr(at));
+            break;
+        }
+        out.append(text.substr(at, open + 1 - at));
+        const std::size_t start = open + 1;
+        std::size_t end = start;
+        bool ended = false;
+        while (end < text.size() && text[end] != '<') {
+            ++end;
+            if (text[end - 1] == '>' || end - start == 32) {
+                ended = true;
+                break;
+            }
+        }
+        const std::string_view collected = text.substr(start, end - start);
+        const bool closing = !collected.empty() && collected.front() == '/';
+        const std::string_view body = closing ? collected.substr(1) : collected;
+        std::optional<std::int32_t> slot;
+        if (ended && body.size() >= 2 && body.front() == 't')
+            slot = readInt32(body.substr(1, body.size() - 2));
+        if (slot && *slot >= 0 && *slot < static_cast<std::int32_t>(tagNameTable.size()))
+            out.append(closing ? "/" : "").append(tagNameTable[static_cast<std::size_t>(*slot)]).append(">");
+        else
+            out.append(collected);
+        at = end;
+    }
+    return out;
+}
+
+TEST(ExpandTags, ReadsOddMarkersAsTheCharacterByCharacterReadingDoes)
+{
+    const std::string blanks29(29, ' ');
+    const std::string cases[] = {
+        "<t 5>",           "<t+5>",          "<t-0>",          "<t$A>",          "<t0x1F>",
+        "<t0005>",         "<t365></t365>",  "<t366></t366>",  "< t5>",          "</ t5>",
+        "<//t5>",          "<t5/>",          "<t5>>",          "<<t5>",          "<t5<t6>",
+        "<t",              "</t",            "</",             "<t5",            "<t12",
+        "</t12>",          "x</t1>",         "<t1>",           "<t99>",          "<t999>",
+        "<t" + blanks29 + "5q",              "</t" + blanks29 + "5q",              "<t" + blanks29 + "55q",
+        "<t" + blanks29 + "5",               "<t4294967301>",  "<t2147483648>",  "<t\xE9>",
+    };
+    for (const std::string& text : cases)
+        for (const std::string& around : {std::string(), std::string("abc"), std::string(13, 'p')}) {
+            const std::string framed = around + text + around;
+            EXPECT_EQ(expandTags(framed), expandedOneByOne(framed)) << framed;
+            EXPECT_EQ(expandTags(around + text), expandedOneByOne(around + text)) << around + text;
+        }
+}
+
+TEST(ExpandTags, GivesATextManyTimesLongerThanItsCompactForm)
+{
+    std::string compact, expanded;
+    for (int i = 0; i < 300; ++i) {
+        compact += "<t199></t199>";
+        expanded += "<UseMinimumAsPercentageBaseline></UseMinimumAsPercentageBaseline>";
+    }
+    EXPECT_EQ(expandTags(compact), expanded);
+}
+
+TEST(ExpandTags, ReadsRandomMarkerSoupAsTheCharacterByCharacterReadingDoes)
+{
+    // Fragments of markers, their breaks and their slot numbers meet in every order and at
+    // every distance from the end of the text.
+    const std::string_view fragments[] = {"<", "</", "t", "/", ">", "0", "1", "2", "3", "5", "6", "9", " ",
+                                          "+", "-", "$", "x", "a", "\xE9", "<t", "</t", "<t5>", "</t12>",
+                                          "<t205>", "plain text ", std::string_view("\0", 1)};
+    std::mt19937 random(1234);
+    for (int i = 0; i < 20000; ++i) {
+        std::string text;
+        const std::size_t count = random() % 40;
+        for (std::size_t k = 0; k < count; ++k)
+            text += fragments[random() % std::size(fragments)];
+        ASSERT_EQ(expandTags(text), expandedOneByOne(text)) << text;
     }
 }
 
