@@ -1,6 +1,7 @@
 #include "questionselection.h"
 
 #include "integertext.h"
+#include "markerwalk.h"
 #include "tagtext.h"
 #include "testmarking.h"
 
@@ -13,35 +14,6 @@ namespace {
 
 constexpr std::size_t quotaCharacters = 5;
 constexpr int maxRounds = 1000;
-
-// The elements of one name in order, read forward through the text; a run without its close
-// marker ends the list.
-class ElementCursor {
-public:
-    ElementCursor(std::string_view text, std::string_view name)
-        : text(text), open("<" + std::string(name) + ">"), close("</" + std::string(name) + ">")
-    {
-    }
-
-    bool next(std::string_view& value)
-    {
-        const std::size_t start = findMarker(text, open, position);
-        if (start == std::string_view::npos)
-            return false;
-        const std::size_t valueStart = start + open.size();
-        const std::size_t end = findMarker(text, close, valueStart);
-        if (end == std::string_view::npos)
-            return false;
-        value = text.substr(valueStart, end - valueStart);
-        position = end + close.size();
-        return true;
-    }
-
-private:
-    std::string_view text;
-    std::string open, close;
-    std::size_t position = 0;
-};
 
 int draw(std::vector<int>& list, platform::RandomSource& random)
 {
@@ -89,15 +61,36 @@ Categories readCategories(std::string_view ovCategories)
 
 std::vector<std::string> questionCategoryTexts(std::string_view settings, int preTestPages)
 {
-    ElementCursor cursor(settings, "ovQuestionRef");
-    std::string_view reference;
-    for (int k = 0; k < preTestPages; ++k) {
-        if (!cursor.next(reference))
-            return {};
-    }
+    // One walk over the markers reads every reference and its Categories element: a search per
+    // reference would cross the text between them twice more.
+    constexpr std::size_t none = std::string_view::npos;
     std::vector<std::string> texts;
-    while (texts.size() < static_cast<std::size_t>(maxQuestions) && cursor.next(reference))
-        texts.emplace_back(getTagView(reference, "Categories"));
+    int skipped = 0;
+    std::size_t referenceStart = none; // where the value of the open reference starts
+    std::size_t categoriesOpen = none;
+    std::size_t categoriesClose = none;
+    markerwalk::forEachMarker(settings, [&](std::size_t place, std::string_view body) {
+        if (referenceStart == none) {
+            if (markerwalk::opens(body, "ovQuestionRef") && texts.size() < static_cast<std::size_t>(maxQuestions)) {
+                referenceStart = place + body.size() + 2;
+                categoriesOpen = categoriesClose = none;
+            }
+        } else if (markerwalk::closes(body, "ovQuestionRef")) {
+            if (skipped < preTestPages) {
+                ++skipped;
+            } else {
+                const auto inReference = [&](std::size_t at) { return at == none ? none : at - referenceStart; };
+                texts.emplace_back(markerwalk::elementValue(settings.substr(referenceStart, place - referenceStart),
+                                                            "Categories", inReference(categoriesOpen),
+                                                            inReference(categoriesClose)));
+            }
+            referenceStart = none;
+        } else if (categoriesOpen == none && markerwalk::opens(body, "Categories")) {
+            categoriesOpen = place;
+        } else if (categoriesClose == none && markerwalk::closes(body, "Categories")) {
+            categoriesClose = place;
+        }
+    });
     return texts;
 }
 

@@ -35,22 +35,40 @@ inline const char* nextAngle(const char* at, const char* end)
 
 // Calls found(place, body) for every marker of text in order, place being its "<". False when
 // the text ends inside a marker.
+// The next "<" from at on, or end. Markers usually stand a few characters apart, where a look at
+// the next sixteen costs less than a call; long runs between them go to memchr.
+inline const char* nextOpen(const char* at, const char* end)
+{
+#if defined(__SSE2__)
+    if (end - at >= 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        const auto opens = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('<'))));
+        if (opens != 0)
+            return at + __builtin_ctz(opens);
+        at += 16;
+    }
+#endif
+    const void* const found = std::memchr(at, '<', static_cast<std::size_t>(end - at));
+    return found == nullptr ? end : static_cast<const char*>(found);
+}
+
+// Calls found(place, body) for every marker of text in order, place being its "<". False when
+// the text ends inside a marker.
 template <typename Found>
 bool forEachMarker(std::string_view text, Found found)
 {
-    // Between markers lie long runs (base64 sections): memchr crosses them fastest.
     const char* const begin = text.data();
     const char* const end = begin + text.size();
-    const char* at = begin;
-    while (const void* const next = std::memchr(at, '<', static_cast<std::size_t>(end - at))) {
-        const char* const open = static_cast<const char*>(next);
-        at = nextAngle(open + 1, end);
-        if (at == end)
+    for (const char* open = nextOpen(begin, end); open != end;) {
+        const char* const stop = nextAngle(open + 1, end);
+        if (stop == end)
             return false;
-        if (*at == '>') {
-            found(static_cast<std::size_t>(open - begin), std::string_view(open + 1, static_cast<std::size_t>(at - open - 1)));
-            ++at;
+        if (*stop == '<') {
+            open = stop;
+            continue;
         }
+        found(static_cast<std::size_t>(open - begin), std::string_view(open + 1, static_cast<std::size_t>(stop - open - 1)));
+        open = nextOpen(stop + 1, end);
     }
     return true;
 }

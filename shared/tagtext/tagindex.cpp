@@ -33,6 +33,20 @@ std::uint32_t bodyHash(std::string_view body)
     return static_cast<std::uint32_t>(mixed ^ (mixed >> 31));
 }
 
+// memcmp's answer for the short bodies of names without a call: two overlapping words from eight
+// characters on.
+bool sameBytes(const char* a, const char* b, std::size_t size)
+{
+    if (size < 8 || size > 16)
+        return std::memcmp(a, b, size) == 0;
+    std::uint64_t words[4];
+    std::memcpy(&words[0], a, 8);
+    std::memcpy(&words[1], a + size - 8, 8);
+    std::memcpy(&words[2], b, 8);
+    std::memcpy(&words[3], b + size - 8, 8);
+    return words[0] == words[2] && words[1] == words[3];
+}
+
 } // namespace
 
 TagIndex::TagIndex(std::string_view text) : text(text), table(firstTableSize)
@@ -63,7 +77,7 @@ std::size_t TagIndex::slotOf(std::string_view body, std::uint32_t hash) const
         const Slot& slot = table[k];
         if (!slot.used
             || (slot.hash == hash && slot.length == body.size()
-                && std::memcmp(text.data() + slot.place + shift + 1, body.data(), body.size()) == 0))
+                && sameBytes(text.data() + slot.place + shift + 1, body.data(), body.size())))
             return k;
     }
 }
@@ -113,5 +127,7 @@ std::string_view TagIndex::view(std::string_view name) const
     const std::size_t openAt = firstPlace(name);
     if (openAt == notFound)
         return {};
-    return markerwalk::elementValue(text, name, openAt, firstPlace("/" + std::string(name)));
+    std::string close(1, '/');
+    close.append(name);
+    return markerwalk::elementValue(text, name, openAt, firstPlace(close));
 }

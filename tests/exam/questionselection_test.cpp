@@ -3,11 +3,13 @@
 #include "questionselection.h"
 
 #include "fixedrandom.h"
+#include "tagtext.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <numeric>
+#include <random>
 
 namespace {
 
@@ -182,6 +184,33 @@ TEST(QuestionSelection, ChoicesStayInsideTheBank)
     EXPECT_EQ(questionCategoryTexts("<ovQuestionRef><Categories>a</Categories></ovQuestionRef><ovQuestionRef>b", 0),
               std::vector<std::string>{"a"});
     EXPECT_TRUE(questionCategoryTexts(references(3, {"x"}), 5).empty());
+}
+
+// The references read as element searches read them: each reference from the end of the last
+// one on, and its first Categories element, on texts full of stray and nested markers.
+TEST(QuestionSelection, CategoryTextsReadAsElementSearchesOnAnyText)
+{
+    const auto searched = [](std::string_view settings, int preTestPages) {
+        std::vector<std::string> texts;
+        std::size_t at = 0;
+        for (int k = 0; k < preTestPages; ++k)
+            if (!nextElement(settings, "ovQuestionRef", at))
+                return texts;
+        while (const auto reference = nextElement(settings, "ovQuestionRef", at))
+            texts.emplace_back(getTagView(*reference, "Categories"));
+        return texts;
+    };
+    const char* const pieces[] = {"<ovQuestionRef>", "</ovQuestionRef>", "<Categories>", "</Categories>",
+                                  "<cat>a</cat>", "x", "<", ">", "</"};
+    std::mt19937 random(5);
+    for (int round = 0; round < 3000; ++round) {
+        std::string settings;
+        for (unsigned k = random() % 14; k > 0; --k)
+            settings += pieces[random() % std::size(pieces)];
+        for (int preTestPages = 0; preTestPages < 3; ++preTestPages)
+            ASSERT_EQ(questionCategoryTexts(settings, preTestPages), searched(settings, preTestPages))
+                << settings << " after " << preTestPages;
+    }
 }
 
 } // namespace
