@@ -200,13 +200,13 @@ TEST(QuestionSelection, CategoryTextsReadAsElementSearchesOnAnyText)
             texts.emplace_back(getTagView(*reference, "Categories"));
         return texts;
     };
-    const char* const pieces[] = {"<ovQuestionRef>", "</ovQuestionRef>", "<Categories>", "</Categories>",
+    const char* const fragments[] = {"<ovQuestionRef>", "</ovQuestionRef>", "<Categories>", "</Categories>",
                                   "<cat>a</cat>", "x", "<", ">", "</"};
     std::mt19937 random(5);
     for (int round = 0; round < 3000; ++round) {
         std::string settings;
         for (unsigned k = random() % 14; k > 0; --k)
-            settings += pieces[random() % std::size(pieces)];
+            settings += fragments[random() % std::size(fragments)];
         for (int preTestPages = 0; preTestPages < 3; ++preTestPages)
             ASSERT_EQ(questionCategoryTexts(settings, preTestPages), searched(settings, preTestPages))
                 << settings << " after " << preTestPages;

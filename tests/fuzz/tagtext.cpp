@@ -1,9 +1,11 @@
 // Tag text as pages, lists and settings hold it: compact and expand tags, the XML layout, the
-// escaping of outside text and setting and getting an element. The input is a name, a NUL, a
-// value, a NUL, and the text.
+// escaping of outside text, setting and getting an element, and the lookups through an index or
+// in one pass, which must answer as the plain search. The input is a name, a NUL, a value, a NUL,
+// and the text.
 #include "compacttags.h"
 #include "fuzzinput.h"
 #include "indenttags.h"
+#include "indexedtext.h"
 #include "tagescape.h"
 #include "tagtext.h"
 
@@ -38,5 +40,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzzing::require(getTag(setTag(text, name, value), name) == value, "a value set is the value got");
     std::string rest(text);
     cutTag(rest, name);
+
+    const std::string_view names[] = {name, value};
+    const std::vector<std::string_view> inOnePass = getTagViews(text, names);
+    IndexedText indexed{std::string(text)};
+    for (std::size_t k = 0; k < std::size(names); ++k) {
+        fuzzing::require(inOnePass[k] == getTagView(text, names[k]), "one pass finds what the search finds");
+        fuzzing::require(getTagView(indexed, names[k]) == getTagView(text, names[k]), "the index finds what the search finds");
+    }
+    indexed.setTag(name, value);
+    fuzzing::require(indexed.str() == setTag(text, name, value), "an indexed text is set as a plain one");
+    fuzzing::require(getTagView(indexed, value) == getTagView(indexed.str(), value), "the index follows a setting");
     return 0;
 }

@@ -50,13 +50,13 @@ TEST(TagIndex, AnswersAsTheSearchOnHandMadeTexts)
 
 TEST(TagIndex, AnswersAsTheSearchOnRandomTexts)
 {
-    const char* const pieces[] = {"<", ">", "/", "a", "b", "<a>", "</a>", "<b>", "</b>", " "};
+    const char* const fragments[] = {"<", ">", "/", "a", "b", "<a>", "</a>", "<b>", "</b>", " "};
     std::mt19937 random(7);
     for (int round = 0; round < 2000; ++round) {
         std::string text;
         const auto length = random() % 16;
         for (unsigned k = 0; k < length; ++k)
-            text += pieces[random() % std::size(pieces)];
+            text += fragments[random() % std::size(fragments)];
         expectSameAsSearch(text);
     }
 }
@@ -73,13 +73,13 @@ TEST(IndexedText, SetTagAnswersAsOnThePlainText)
 {
     // Elements added in front keep the index; any other change builds it again. Values and names
     // with angle brackets, elements present or missing, and open markers at the junction.
-    const char* const pieces[] = {"<", ">", "/", "a", "b", "<a>", "</a>", "<b>", "</b>", " "};
+    const char* const fragments[] = {"<", ">", "/", "a", "b", "<a>", "</a>", "<b>", "</b>", " "};
     const char* const values[] = {"1", "", "<a>", "x</a>", "<", "b>"};
     std::mt19937 random(11);
     for (int round = 0; round < 300; ++round) {
         std::string plain;
         for (unsigned k = random() % 12; k > 0; --k)
-            plain += pieces[random() % std::size(pieces)];
+            plain += fragments[random() % std::size(fragments)];
         IndexedText indexed(plain);
         for (int change = 0; change < 4; ++change) {
             getTagView(indexed, "a"); // builds the index
