@@ -3,7 +3,6 @@
 #include "markerwalk.h"
 #include "tagtext.h"
 
-#include <algorithm>
 #include <cstring>
 #include <string>
 #include <utility>

@@ -15,7 +15,7 @@ public:
 
     // getTagView(text, name).
     std::string_view view(std::string_view name) const;
-    // Whether "<" + body + ">" stands in the text.
+    // Whether "<" + body + ">" stands in the text, for a body without "<" or ">".
     bool hasMarker(std::string_view body) const { return firstPlace(body) != std::string_view::npos; }
 
     // Moves the index to longer, which is the old text with added characters in front (as
