@@ -76,7 +76,7 @@ std::size_t TagIndex::slotOf(std::string_view body, std::uint32_t hash) const
         const Slot& slot = table[k];
         if (!slot.used
             || (slot.hash == hash && slot.length == body.size()
-                && sameBytes(text.data() + slot.place + shift + 1, body.data(), body.size())))
+                && sameBytes(text.data() + (slot.place + shift) + 1, body.data(), body.size())))
             return k;
     }
 }
