@@ -94,12 +94,26 @@ protected:
     }
 
     // The printed text in the order it was drawn, page by page.
-    std::string text() const { return runTool("pdftotext", {"-raw", QString::fromStdString(pdf), "-"}).output; }
+    // The printed text; ligatures the shaping made of "ff", "fi" and the like (a random folder name
+    // may hold them) are spelt out, so paths compare as written.
+    std::string text() const { return spelt(runTool("pdftotext", {"-raw", QString::fromStdString(pdf), "-"}).output); }
+
+    static std::string spelt(std::string text)
+    {
+        const std::pair<const char*, const char*> ligatures[] = {{"\uFB00", "ff"}, {"\uFB01", "fi"}, {"\uFB02", "fl"},
+                                                                 {"\uFB03", "ffi"}, {"\uFB04", "ffl"}};
+        for (const auto& [ligature, letters] : ligatures) {
+            const std::string from(ligature);
+            for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at))
+                text.replace(at, from.size(), letters);
+        }
+        return text;
+    }
 
     // The height of the box poppler gives the first printed word holding needle, in points.
     double wordHeight(const std::string& needle) const
     {
-        const std::string boxes = runTool("pdftotext", {"-bbox", QString::fromStdString(pdf), "-"}).output;
+        const std::string boxes = spelt(runTool("pdftotext", {"-bbox", QString::fromStdString(pdf), "-"}).output);
         const QRegularExpression word("<word xMin=\"[0-9.]+\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">([^<]*)</word>");
         for (auto it = word.globalMatch(QString::fromStdString(boxes)); it.hasNext();) {
             const QRegularExpressionMatch match = it.next();
