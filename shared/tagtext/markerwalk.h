@@ -33,8 +33,6 @@ inline const char* nextAngle(const char* at, const char* end)
     return at;
 }
 
-// Calls found(place, body) for every marker of text in order, place being its "<". False when
-// the text ends inside a marker.
 // The next "<" from at on, or end. Markers usually stand a few characters apart, where a look at
 // the next sixteen costs less than a call; long runs between them go to memchr.
 inline const char* nextOpen(const char* at, const char* end)
@@ -48,6 +46,8 @@ inline const char* nextOpen(const char* at, const char* end)
         at += 16;
     }
 #endif
+    if (at == end)
+        return end; // an empty view may hold no address at all, which memchr must not get
     const void* const found = std::memchr(at, '<', static_cast<std::size_t>(end - at));
     return found == nullptr ? end : static_cast<const char*>(found);
 }

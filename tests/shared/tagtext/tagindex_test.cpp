@@ -46,6 +46,11 @@ TEST(TagIndex, AnswersAsTheSearchOnHandMadeTexts)
     };
     for (const std::string& text : texts)
         expectSameAsSearch(text);
+
+    // A view of nothing holds no address at all.
+    const std::string_view nothing;
+    EXPECT_EQ(TagIndex(nothing).view("a"), "");
+    EXPECT_EQ(getTagViews(nothing, std::vector<std::string_view>{"a"}).front(), "");
 }
 
 TEST(TagIndex, AnswersAsTheSearchOnRandomTexts)
