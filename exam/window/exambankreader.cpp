@@ -82,10 +82,10 @@ void ExamBankReader::listMedia(const std::string& fileTable)
 {
     host.updateProgress(0, static_cast<std::int64_t>(fileTable.size()));
     host.setProgressText(readingText);
-    clearMediaFolder(state.mediaFolder);
+    const std::unordered_set<std::string> left = clearMediaFolder(state.mediaFolder);
     mediaSource = filebytes::InputFile::open(state.bankPath);
     mediaTextLength = state.bankTextLength;
-    state.media = bankfile::listMedia(fileTable, state.mediaFolder,
+    state.media = bankfile::listMedia(fileTable, state.mediaFolder, left,
                                       [this](int position, int maximum) { host.updateProgress(position, maximum); });
     host.hideProgress();
 }

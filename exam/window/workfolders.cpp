@@ -65,17 +65,22 @@ void clearPhotoFolders(const WorkFolders& folders)
             deleteFolderTree(*folder, false, false, root);
 }
 
-void clearMediaFolder(const std::string& mediaFolder)
+std::unordered_set<std::string> clearMediaFolder(const std::string& mediaFolder)
 {
     namespace fs = std::filesystem;
     std::error_code failed;
+    std::unordered_set<std::string> left;
     const fs::path folder = paths::nativePath(mediaFolder);
     if (mediaFolder.empty() || !fs::is_directory(fs::symlink_status(folder, failed)))
-        return;
+        return left;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, failed)) {
         const bool folderItself = entry.is_directory(failed) && !entry.is_symlink(failed);
-        if (folderItself || entry.path().filename() == standaloneWorkCopy)
-            continue;
-        fs::remove(entry.path(), failed);
+        if (!folderItself && entry.path().filename() != standaloneWorkCopy) {
+            fs::remove(entry.path(), failed);
+            if (!failed)
+                continue;
+        }
+        left.insert(entry.path().filename().string());
     }
+    return left;
 }

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_set>
 
 struct WorkFolders {
     std::string mediaFolder;       // ".../res376ov/"
@@ -26,5 +27,5 @@ void removeInstanceFolders(const WorkFolders& folders);
 void clearPhotoFolders(const WorkFolders& folders);
 
 // Deletes every file of the media folder except the standalone work copy; the folder stays, and
-// links in it are removed, never followed.
-void clearMediaFolder(const std::string& mediaFolder);
+// links in it are removed, never followed. The names left in it.
+std::unordered_set<std::string> clearMediaFolder(const std::string& mediaFolder);

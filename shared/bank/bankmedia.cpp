@@ -6,7 +6,6 @@
 
 #include <charconv>
 #include <filesystem>
-#include <unordered_set>
 
 namespace bankfile {
 namespace {
@@ -111,13 +110,18 @@ MediumStatus extractElement(const filebytes::InputFile* bank, std::int32_t textL
 
 std::vector<ExtractedMedium> listMedia(std::string_view fileTable, std::string_view folder, const Progress& progress)
 {
+    return listMedia(fileTable, folder, namesIn(folder), progress);
+}
+
+std::vector<ExtractedMedium> listMedia(std::string_view fileTable, std::string_view folder,
+                                       const std::unordered_set<std::string>& present, const Progress& progress)
+{
     const int total = static_cast<int>(std::min<std::size_t>(fileTable.size(), INT32_MAX));
     const auto report = [&](std::string_view rest) {
         if (progress)
             progress(total - static_cast<int>(std::min<std::size_t>(rest.size(), INT32_MAX)), total);
     };
     std::vector<ExtractedMedium> media;
-    const std::unordered_set<std::string> present = namesIn(folder);
     std::string_view rest = fileTable;
     report(rest);
     // What follows the last element is its closing marker, which holds no "<".

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace bankfile {
@@ -38,6 +39,9 @@ struct ExtractedMedium {
 // runs to the table's length.
 std::vector<ExtractedMedium> listMedia(std::string_view fileTable, std::string_view folder,
                                        const Progress& progress = {});
+// listMedia in a folder whose names the caller has just read (present), so it is not read again.
+std::vector<ExtractedMedium> listMedia(std::string_view fileTable, std::string_view folder,
+                                       const std::unordered_set<std::string>& present, const Progress& progress = {});
 
 // Takes a listed medium out of the open bank (none: it could not be opened) into its file in
 // folder, its block found in the window from 100 bytes before START + L to 100 bytes after

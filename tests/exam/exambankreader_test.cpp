@@ -211,6 +211,24 @@ TEST_F(ExamBankReading, ListedMediaComeOutWhenAskedFor)
     }
 }
 
+// What emptying the folder leaves (a folder with a file in it, in the first medium's way) is
+// known to the listing without a second look: the folder is moved aside and the medium comes out.
+TEST_F(ExamBankReading, ListingGoesAroundWhatEmptyingLeft)
+{
+    const examtest::WrittenBank bank = examtest::writeBank(files, "around.ovb", banktest::jobText, 1, {30, 40});
+    state.bankPath = bank.path;
+    ASSERT_TRUE(reader.readBankHeader());
+    const std::string table = reader.readInStrings();
+    std::filesystem::create_directories(state.mediaFolder + "R0.png");
+    filebytes::write(state.mediaFolder + "R0.png/inside", "kept");
+    reader.listMedia(table);
+    ASSERT_EQ(state.media.size(), 2u);
+    const std::string first = reader.resolveMediaName("\\rn0.png");
+    EXPECT_EQ(first, state.mediaFolder + "R0.png");
+    EXPECT_TRUE(filebytes::read(first) == bank.media[0]) << first;
+    EXPECT_EQ(mediaFolder.entries().size(), 2u) << "the medium and the folder moved aside";
+}
+
 // The bar gets its maximum before its position, shows language text 82 and is hidden at the end
 // of each reading step.
 TEST_F(ExamBankReading, ProgressOfReadingAndExtraction)
