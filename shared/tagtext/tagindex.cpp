@@ -50,7 +50,26 @@ bool sameBytes(const char* a, const char* b, std::size_t size)
 
 TagIndex::TagIndex(std::string_view text) : text(text), table(firstTableSize)
 {
-    markerwalk::forEachMarker(text, [this](std::size_t place, std::string_view body) { record(place, body, false); });
+    std::uint32_t previous = noSlot;
+    markerwalk::forEachMarker(text, [this, &previous](std::size_t place, std::string_view body) {
+        previous = recordAfter(previous, place, body);
+    });
+}
+
+std::uint32_t TagIndex::recordAfter(std::uint32_t previous, std::size_t place, std::string_view body)
+{
+    // Long texts repeat one run of markers (one run a question, say): the marker that followed
+    // the previous one last time is compared first, which spares the hash and the probe.
+    if (previous != noSlot && table[previous].next != noSlot) {
+        const std::uint32_t guess = table[previous].next;
+        const Slot& slot = table[guess];
+        if (slot.length == body.size() && sameBytes(text.data() + (slot.place + shift) + 1, body.data(), body.size()))
+            return guess;
+    }
+    const std::uint32_t found = record(place, body, false);
+    if (previous != noSlot && found != noSlot)
+        table[previous].next = found;
+    return found;
 }
 
 bool TagIndex::prepend(std::string_view longer, std::size_t added)
@@ -81,21 +100,24 @@ std::size_t TagIndex::slotOf(std::string_view body, std::uint32_t hash) const
     }
 }
 
-void TagIndex::record(std::size_t place, std::string_view body, bool earlier)
+std::uint32_t TagIndex::record(std::size_t place, std::string_view body, bool earlier)
 {
     if (body.size() > UINT32_MAX)
-        return; // longer than any name
+        return noSlot; // longer than any name
     const std::uint32_t hash = bodyHash(body);
-    Slot& slot = table[slotOf(body, hash)];
+    const auto found = static_cast<std::uint32_t>(slotOf(body, hash));
+    Slot& slot = table[found];
     const std::size_t stored = place - shift; // wraps for an added marker, and unwraps in firstPlace
     if (slot.used) {
         if (earlier)
             slot.place = stored;
-        return;
+        return found;
     }
-    slot = {stored, static_cast<std::uint32_t>(body.size()), hash, true};
-    if (++filled * 2 > table.size())
-        grow();
+    slot = {stored, static_cast<std::uint32_t>(body.size()), hash, noSlot, true};
+    if (++filled * 2 <= table.size())
+        return found;
+    grow();
+    return noSlot;
 }
 
 void TagIndex::grow()
@@ -110,6 +132,7 @@ void TagIndex::grow()
         while (table[k].used)
             k = (k + 1) & mask;
         table[k] = slot;
+        table[k].next = noSlot; // the slots it named have moved
     }
 }
 

@@ -30,14 +30,19 @@ private:
         std::size_t place = 0;
         std::uint32_t length = 0;
         std::uint32_t hash = 0;
+        std::uint32_t next = noSlot; // the slot of the marker that followed this one when last seen
         bool used = false;
     };
+    static constexpr std::uint32_t noSlot = UINT32_MAX;
 
     std::size_t firstPlace(std::string_view body) const;
     // The slot of body: its own, or the empty one where it belongs.
     std::size_t slotOf(std::string_view body, std::uint32_t hash) const;
-    // Keeps the first place of a body, or this one when earlier.
-    void record(std::size_t place, std::string_view body, bool earlier);
+    // Keeps the first place of a body, or this one when earlier; the body's slot, or noSlot when
+    // the table grew and slots moved.
+    std::uint32_t record(std::size_t place, std::string_view body, bool earlier);
+    // Records the marker that follows the one in slot previous while the index is built; its slot.
+    std::uint32_t recordAfter(std::uint32_t previous, std::size_t place, std::string_view body);
     void grow();
 
     std::string_view text;

@@ -66,6 +66,26 @@ TEST(TagIndex, AnswersAsTheSearchOnRandomTexts)
     }
 }
 
+TEST(TagIndex, AnswersAsTheSearchOnRepeatedRuns)
+{
+    // A settings text repeats one run of markers per question. Here the runs hold names of one
+    // length that differ in a character (n10, n11, ...), change from run to run, and name more
+    // markers than the first table holds, so it grows while runs repeat.
+    std::mt19937 random(3);
+    std::string text;
+    for (int run = 0; run < 3000; ++run) {
+        const std::string name = "n" + std::to_string(random() % (run < 1500 ? 20 : 400));
+        text += "<ref><" + name + ">" + std::to_string(run) + "</" + name + "></ref>";
+    }
+    const TagIndex index(text);
+    for (int k = 0; k < 401; ++k) {
+        const std::string name = "n" + std::to_string(k);
+        ASSERT_EQ(index.view(name), getTagView(text, name)) << name;
+        ASSERT_EQ(index.view("/" + name), getTagView(text, "/" + name)) << name;
+    }
+    EXPECT_EQ(index.view("ref"), getTagView(text, "ref"));
+}
+
 TEST(TagIndex, ReadsALongRunOfOpenBracketsOnce)
 {
     // A hostile text of brackets without a close one: each character is looked at once, so this
