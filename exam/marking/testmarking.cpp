@@ -13,7 +13,7 @@ bool inCategory(const TakenTest& test, int bankNumber, std::string_view name)
     if (bankNumber < 0 || static_cast<std::size_t>(bankNumber) >= test.questionCategories.size())
         return false;
     const std::string element = "<cat>" + std::string(name) + "</cat>";
-    return test.questionCategories[static_cast<std::size_t>(bankNumber)].find(element) != std::string::npos;
+    return test.questionCategories[static_cast<std::size_t>(bankNumber)].find(element) != std::string_view::npos;
 }
 
 void addTo(CategoryMarks& category, const QuestionMarks& question)

@@ -7,6 +7,7 @@
 
 #include "marksum.h"
 #include "questionmarking.h"
+#include "textlist.h"
 
 #include <cstdint>
 #include <functional>
@@ -32,7 +33,7 @@ struct TakenTest {
     std::function<QuestionPage(int index)> page;
     std::string_view settingsText;
     // By bank question number: the "<cat>" + name + "</cat>" elements of each question.
-    std::span<const std::string> questionCategories;
+    TextList questionCategories;
     // By page index: the feedback the page's rules chose.
     std::span<const std::string> pageFeedbackTexts;
     LanguageTexts texts;

@@ -5,6 +5,7 @@
 
 #include "bankmedia.h"
 #include "indexedtext.h"
+#include "textlist.h"
 
 #include <array>
 #include <cstdint>
@@ -70,7 +71,7 @@ struct ExamState {
     std::array<std::string, examcapacity::preTestPages> preTestTexts;
     std::array<bool, examcapacity::preTestPages> preTestDecoded{};
     std::array<int, examcapacity::questions> questionOrder{};
-    std::vector<std::string> questionCategories; // by bank number, as many as the settings list
+    TextList questionCategories; // by bank number, as many as the settings list
     std::array<int, examcapacity::questions> failedQuestions{};
     int failedCount = 0;
     int finishCount = 0;

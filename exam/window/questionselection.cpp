@@ -23,11 +23,15 @@ int draw(std::vector<int>& list, platform::RandomSource& random)
     return drawn;
 }
 
-// A drawn question leaves every pool, so a question of two categories is taken once.
+// A drawn question leaves every pool, so a question of two categories is taken once. Pools are
+// filled in bank order and only lose questions, so each stays sorted.
 void takeFromPools(Categories& categories, int question)
 {
-    for (Category& slot : categories.list)
-        std::erase(slot.pool, question);
+    for (Category& slot : categories.list) {
+        const auto at = std::lower_bound(slot.pool.begin(), slot.pool.end(), question);
+        if (at != slot.pool.end() && *at == question)
+            slot.pool.erase(at);
+    }
 }
 
 } // namespace
@@ -59,12 +63,12 @@ Categories readCategories(std::string_view ovCategories)
     return categories;
 }
 
-std::vector<std::string> questionCategoryTexts(std::string_view settings, int preTestPages)
+TextList questionCategoryTexts(std::string_view settings, int preTestPages)
 {
     // One walk over the markers reads every reference and its Categories element: a search per
     // reference would cross the text between them twice more.
     constexpr std::size_t none = std::string_view::npos;
-    std::vector<std::string> texts;
+    TextList texts;
     int skipped = 0;
     std::size_t referenceStart = none; // where the value of the open reference starts
     std::size_t categoriesOpen = none;
@@ -80,7 +84,7 @@ std::vector<std::string> questionCategoryTexts(std::string_view settings, int pr
                 ++skipped;
             } else {
                 const auto inReference = [&](std::size_t at) { return at == none ? none : at - referenceStart; };
-                texts.emplace_back(markerwalk::elementValue(settings.substr(referenceStart, place - referenceStart),
+                texts.push_back(markerwalk::elementValue(settings.substr(referenceStart, place - referenceStart),
                                                             "Categories", inReference(categoriesOpen),
                                                             inReference(categoriesClose)));
             }
@@ -94,7 +98,7 @@ std::vector<std::string> questionCategoryTexts(std::string_view settings, int pr
     return texts;
 }
 
-void fillPools(Categories& categories, const std::vector<std::string>& categoryTexts, int lastInBank)
+void fillPools(Categories& categories, const TextList& categoryTexts, int lastInBank)
 {
     const int last = std::min(lastInBank, maxQuestions - 1);
     std::vector<std::string> elements(categories.list.size());
@@ -102,7 +106,7 @@ void fillPools(Categories& categories, const std::vector<std::string>& categoryT
         elements[slot] = "<cat>" + categories.list[slot].name + "</cat>";
     for (int n = 0; n <= last; ++n) {
         const auto number = static_cast<std::size_t>(n);
-        const std::string_view text = number < categoryTexts.size() ? std::string_view(categoryTexts[number]) : "";
+        const std::string_view text = number < categoryTexts.size() ? categoryTexts[number] : "";
         bool named = false;
         for (std::size_t slot = 1; slot < categories.list.size(); ++slot) {
             if (text.find(elements[slot]) != std::string_view::npos) {

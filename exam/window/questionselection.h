@@ -4,6 +4,7 @@
 // number taken from them is bounded and no chosen number ever leaves the bank.
 
 #include "randomsource.h"
+#include "textlist.h"
 
 #include <string>
 #include <string_view>
@@ -16,7 +17,7 @@ namespace questionselection {
 struct Category {
     std::string name;
     int quota = 0;
-    std::vector<int> pool;
+    std::vector<int> pool; // in bank order
 };
 
 struct Categories {
@@ -39,12 +40,12 @@ int quotaOf(std::string_view name, bool& marksQuotas);
 // The Categories text of each bank question, by bank number, from the settings' ovQuestionRef
 // elements: the first preTestPages of them belong to pre-test pages and are skipped. At most
 // maxQuestions texts.
-std::vector<std::string> questionCategoryTexts(std::string_view settings, int preTestPages);
+TextList questionCategoryTexts(std::string_view settings, int preTestPages);
 
 // Puts bank questions 0 to lastInBank into the pools of the named list their categories text
 // names, or into No Category's when it names none of them. A question without a categories
 // text (the bank lists fewer references than pages) belongs to No Category.
-void fillPools(Categories& categories, const std::vector<std::string>& categoryTexts, int lastInBank);
+void fillPools(Categories& categories, const TextList& categoryTexts, int lastInBank);
 
 // The bank numbers of the test's positions 0 to lastQuestion. With lastQuestion equal to
 // lastInBank every question is taken (in bank order, or shuffled over all positions); otherwise

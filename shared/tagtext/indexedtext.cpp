@@ -43,11 +43,9 @@ void IndexedText::setTag(std::string_view name, std::string_view value)
         *this = ::setTag(text, name, value);
         return;
     }
-    std::string changed = ::setTag({}, name, value);
-    const std::size_t added = changed.size();
-    changed.append(text);
-    text = std::move(changed);
-    if (!index->prepend(text, added))
+    const std::string element = ::setTag({}, name, value);
+    text.insert(0, element);
+    if (!index->prepend(text, element.size()))
         index.reset();
 }
 

@@ -4,7 +4,9 @@
 // either, so every marker a search for "<name>" or "</name>" can find is one of these, and
 // markers never overlap.
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -14,63 +16,75 @@
 
 namespace markerwalk {
 
-// The next "<" or ">" from at on, or end: sixteen characters at a time where it can.
-inline const char* nextAngle(const char* at, const char* end)
-{
-#if defined(__SSE2__)
-    const __m128i opens = _mm_set1_epi8('<');
-    const __m128i closes = _mm_set1_epi8('>');
-    for (; end - at >= 16; at += 16) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-        const auto angles = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, opens), _mm_cmpeq_epi8(chunk, closes))));
-        if (angles != 0)
-            return at + __builtin_ctz(angles);
-    }
-#endif
-    while (at != end && *at != '<' && *at != '>')
-        ++at;
-    return at;
-}
+// Where "<" and ">" stand among 64 characters, one bit each.
+struct Angles {
+    std::uint64_t opens = 0;
+    std::uint64_t closes = 0;
+};
 
-// The next "<" from at on, or end. Markers usually stand a few characters apart, where a look at
-// the next sixteen costs less than a call; long runs between them go to memchr.
-inline const char* nextOpen(const char* at, const char* end)
+inline Angles anglesOf(const char* block)
 {
+    Angles found;
 #if defined(__SSE2__)
-    if (end - at >= 16) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-        const auto opens = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('<'))));
-        if (opens != 0)
-            return at + __builtin_ctz(opens);
-        at += 16;
+    const __m128i open = _mm_set1_epi8('<');
+    const __m128i close = _mm_set1_epi8('>');
+    for (int k = 0; k < 4; ++k) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * k));
+        found.opens |= std::uint64_t(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, open)))) << (16 * k);
+        found.closes |= std::uint64_t(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, close)))) << (16 * k);
+    }
+#else
+    for (int k = 0; k < 64; ++k) {
+        found.opens |= std::uint64_t(block[k] == '<') << k;
+        found.closes |= std::uint64_t(block[k] == '>') << k;
     }
 #endif
-    if (at == end)
-        return end; // an empty view may hold no address at all, which memchr must not get
-    const void* const found = std::memchr(at, '<', static_cast<std::size_t>(end - at));
-    return found == nullptr ? end : static_cast<const char*>(found);
+    return found;
 }
 
 // Calls found(place, body) for every marker of text in order, place being its "<". False when
-// the text ends inside a marker.
+// the text ends inside a marker. The text is read 64 characters at a time, its angle brackets
+// taken from bit masks, so closely set markers cost no search each; long runs without a "<" (a
+// bank's encoded pages) go to memchr.
 template <typename Found>
 bool forEachMarker(std::string_view text, Found found)
 {
-    const char* const begin = text.data();
-    const char* const end = begin + text.size();
-    for (const char* open = nextOpen(begin, end); open != end;) {
-        const char* const stop = nextAngle(open + 1, end);
-        if (stop == end)
-            return false;
-        if (*stop == '<') {
-            open = stop;
+    constexpr std::size_t blockSize = 64;
+    constexpr std::size_t none = std::string_view::npos;
+    const std::size_t size = text.size();
+    std::size_t open = none; // the "<" of the marker being read
+    std::size_t base = 0;
+    char tail[blockSize];
+    while (base < size) {
+        const char* block = text.data() + base;
+        if (size - base < blockSize) {
+            std::memset(tail, 0, blockSize);
+            block = static_cast<const char*>(std::memcpy(tail, block, size - base));
+        }
+        const Angles angles = anglesOf(block);
+        std::uint64_t left = angles.opens | angles.closes;
+        if (left == 0 && open == none) {
+            // Only a "<" can start the next marker.
+            const std::size_t from = base + blockSize;
+            const void* next = from < size ? std::memchr(text.data() + from, '<', size - from) : nullptr;
+            if (next == nullptr)
+                break;
+            base = static_cast<std::size_t>(static_cast<const char*>(next) - text.data());
             continue;
         }
-        found(static_cast<std::size_t>(open - begin), std::string_view(open + 1, static_cast<std::size_t>(stop - open - 1)));
-        open = nextOpen(stop + 1, end);
+        for (; left != 0; left &= left - 1) {
+            const int bit = std::countr_zero(left);
+            const std::size_t at = base + static_cast<std::size_t>(bit);
+            if ((angles.opens >> bit & 1) != 0) {
+                open = at; // a "<" before the ">" starts the marker anew
+            } else if (open != none) {
+                found(open, text.substr(open + 1, at - open - 1));
+                open = none;
+            }
+        }
+        base += blockSize;
     }
-    return true;
+    return open == none;
 }
 
 // Whether a marker body is the open ("name") or the close ("/name") marker of name.

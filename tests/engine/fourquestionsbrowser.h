@@ -290,7 +290,7 @@ protected:
         test.lastQuestion = 3;
         test.page = [&pages](int n) { return testmarking::QuestionPage{pages[static_cast<std::size_t>(n)], n}; };
         test.settingsText = bank->settings;
-        test.questionCategories = categories;
+        test.questionCategories = TextList(categories);
         test.pageFeedbackTexts = feedback;
         test.texts = [](int n) { return "t" + std::to_string(n); };
         test.stepProgress = [] {};

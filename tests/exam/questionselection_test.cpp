@@ -166,7 +166,7 @@ TEST(QuestionSelection, ChoicesStayInsideTheBank)
     testenv::FixedRandom random([](std::uint32_t bound) { return bound / 2; });
     Categories made = readCategories(algebraAndGeometry);
     // Fifteen references for a bank of four questions.
-    std::vector<std::string> many(15, cats({"Geometry"}));
+    const TextList many(std::vector<std::string>(15, cats({"Geometry"})));
     fillPools(made, many, 3);
     for (const Category& slot : made.list)
         for (const int n : slot.pool)
@@ -182,7 +182,7 @@ TEST(QuestionSelection, ChoicesStayInsideTheBank)
 
     // A reference list without its end yields what was complete.
     EXPECT_EQ(questionCategoryTexts("<ovQuestionRef><Categories>a</Categories></ovQuestionRef><ovQuestionRef>b", 0),
-              std::vector<std::string>{"a"});
+              TextList{"a"});
     EXPECT_TRUE(questionCategoryTexts(references(3, {"x"}), 5).empty());
 }
 
@@ -208,7 +208,7 @@ TEST(QuestionSelection, CategoryTextsReadAsElementSearchesOnAnyText)
         for (unsigned k = random() % 14; k > 0; --k)
             settings += fragments[random() % std::size(fragments)];
         for (int preTestPages = 0; preTestPages < 3; ++preTestPages)
-            ASSERT_EQ(questionCategoryTexts(settings, preTestPages), searched(settings, preTestPages))
+            ASSERT_EQ(questionCategoryTexts(settings, preTestPages), TextList(searched(settings, preTestPages)))
                 << settings << " after " << preTestPages;
     }
 }

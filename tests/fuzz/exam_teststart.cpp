@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view firstPage = input.part();
 
     questionselection::Categories categories = questionselection::readCategories(getTag(settings, "ovCategories"));
-    const std::vector<std::string> texts = questionselection::questionCategoryTexts(settings, input.byte() % 3);
+    const TextList texts = questionselection::questionCategoryTexts(settings, input.byte() % 3);
     questionselection::fillPools(categories, texts, lastInBank);
     InputRandom random(input);
     const std::vector<int> chosen =

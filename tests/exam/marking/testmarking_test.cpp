@@ -28,7 +28,7 @@ struct TestFixture {
         test.lastQuestion = static_cast<int>(pages.size()) - 1;
         test.page = [this](int index) { return pages.at(static_cast<std::size_t>(index)); };
         test.settingsText = settings;
-        test.questionCategories = categories;
+        test.questionCategories = TextList(categories);
         test.pageFeedbackTexts = feedback;
         test.texts = text;
         test.stepProgress = [this] { ++progressSteps; };

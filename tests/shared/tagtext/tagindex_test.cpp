@@ -66,6 +66,23 @@ TEST(TagIndex, AnswersAsTheSearchOnRandomTexts)
     }
 }
 
+TEST(TagIndex, AnswersAsTheSearchOnLongTexts)
+{
+    // Texts are read in blocks: markers and runs of other characters of every length, so that
+    // markers straddle the blocks' edges and runs without a marker are skipped, an open "<"
+    // pending across them or not.
+    const char* const fragments[] = {"<", ">", "/", "<a>", "</a>", "<b>", "</b>", "<ab>", "</ab>"};
+    std::mt19937 random(13);
+    for (int round = 0; round < 1500; ++round) {
+        std::string text;
+        for (unsigned k = random() % 12; k > 0; --k) {
+            text += fragments[random() % std::size(fragments)];
+            text.append(random() % 4 == 0 ? random() % 200 : random() % 3, 'x');
+        }
+        expectSameAsSearch(text);
+    }
+}
+
 TEST(TagIndex, AnswersAsTheSearchOnRepeatedRuns)
 {
     // A settings text repeats one run of markers per question. Here the runs hold names of one
