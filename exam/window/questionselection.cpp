@@ -85,8 +85,8 @@ TextList questionCategoryTexts(std::string_view settings, int preTestPages)
             } else {
                 const auto inReference = [&](std::size_t at) { return at == none ? none : at - referenceStart; };
                 texts.push_back(markerwalk::elementValue(settings.substr(referenceStart, place - referenceStart),
-                                                            "Categories", inReference(categoriesOpen),
-                                                            inReference(categoriesClose)));
+                                                         "Categories", inReference(categoriesOpen),
+                                                         inReference(categoriesClose)));
             }
             referenceStart = none;
         } else if (categoriesOpen == none && markerwalk::opens(body, "Categories")) {
