@@ -15,6 +15,7 @@
 #include <QMessageBox>
 
 #include <exception>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -23,13 +24,15 @@ namespace {
 constexpr const char* editorLock = "ovEditorv1Running";
 constexpr const char* alreadyRunningMessage = "ovEditorAlreadyRunning";
 
-void handOver(const std::vector<std::string>& parameters)
+// The exit code and a message say whether the running editor took the request.
+int handOver(const std::vector<std::string>& parameters, const char* shownPath)
 {
     if (parameters.size() >= 2) {
         platform::Registry registry;
         shellrequests::queueRequest(registry, suitekeys::editor, {parameters[0], parameters[1]});
     }
-    platform::broadcastMessage(alreadyRunningMessage);
+    return shellrequests::handOverExitCode(platform::broadcastMessage(alreadyRunningMessage), "editor", shownPath,
+                                           std::cerr);
 }
 
 void showPlainMessage(std::string_view message)
@@ -71,10 +74,8 @@ int WinMain(int argc, char** argv, const std::function<void(TMainForm&)>& makeFo
     for (int i = 1; i < argc; ++i)
         parameters.push_back(codepage::fromUtf8(argv[i]));
     platform::InstanceLock lock(editorLock);
-    if (lock.status() == platform::InstanceLock::Status::HeldElsewhere) {
-        handOver(parameters);
-        return 0;
-    }
+    if (lock.status() == platform::InstanceLock::Status::HeldElsewhere)
+        return handOver(parameters, argc > 2 ? argv[2] : "");
     if (lock.status() == platform::InstanceLock::Status::Failed)
         platform::report(lock.error() + " Other starts of the editor cannot hand their files over.");
     return runEditor(argc, argv, parameters, makeForms);

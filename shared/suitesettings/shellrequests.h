@@ -6,8 +6,10 @@
 // keeps one bare "<call>" CALL "</call><path>" PATH "</path>". CALL is "openShellCall" or
 // "printShellCall", the words of the command line.
 
+#include "messagebroadcast.h"
 #include "registry.h"
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,5 +52,11 @@ bool queueRequest(platform::Registry& registry, std::string_view programKey, con
 // meanwhile is lost and none is carried out twice. Nothing is read, and no key created, when
 // "Software\Orvandel" or programKey does not exist.
 std::string takeQueue(platform::Registry& registry, std::string_view programKey);
+
+// How a second start ends after its broadcast: 0 when the running program took the request;
+// otherwise a line on said that names program ("exam program") and the path (as the command
+// line gave it), and a code of its own: 3 declined (the running program kept what it had open),
+// 4 no running program reachable, 5 no answer.
+int handOverExitCode(platform::Broadcast result, std::string_view program, std::string_view path, std::ostream& said);
 
 } // namespace shellrequests

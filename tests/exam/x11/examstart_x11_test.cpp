@@ -9,6 +9,7 @@
 #include "registry.h"
 #include "standaloneprogram.h"
 #include "testenvironment.h"
+#include "x11desktop.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -24,6 +25,12 @@
 #include <functional>
 
 namespace {
+
+using x11test::changedFrom;
+using x11test::keep;
+using x11test::screen;
+using x11test::windowNamed;
+using x11test::xdotool;
 
 std::string page(const std::string& words)
 {
@@ -54,49 +61,6 @@ protected:
             exam.kill();
             exam.waitForFinished(30000);
         }
-    }
-
-    static QString xdotool(const QStringList& arguments)
-    {
-        QProcess tool;
-        tool.start("xdotool", arguments);
-        tool.waitForFinished(30000);
-        return tool.exitCode() == 0 ? QString::fromUtf8(tool.readAllStandardOutput()).trimmed() : QString();
-    }
-
-    // The first visible window whose title matches, waited for; "" when none came.
-    static QString windowNamed(const QString& title)
-    {
-        QString found;
-        const auto shown = [&] {
-            found = xdotool({"search", "--onlyvisible", "--name", title}).section('\n', 0, 0);
-            return !found.isEmpty();
-        };
-        return QTest::qWaitFor(shown, 60000) ? found : QString();
-    }
-
-    static QImage screen()
-    {
-        return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-    }
-
-    static void keep(const QImage& picture, const char* name)
-    {
-        const QString folder = qEnvironmentVariableIsEmpty("ORVANDEL_SCREENSHOTS") ? QStringLiteral("/tmp")
-                                                                                    : qEnvironmentVariable("ORVANDEL_SCREENSHOTS");
-        picture.save(folder + "/" + name);
-    }
-
-    // Waits until the screen differs from before.
-    static QImage changedFrom(const QImage& before)
-    {
-        QImage now;
-        const auto changed = [&] {
-            now = screen();
-            return now != before;
-        };
-        EXPECT_TRUE(QTest::qWaitFor(changed, 30000)) << "the screen changes";
-        return now;
     }
 
     QTemporaryDir config, runtime;
@@ -146,15 +110,9 @@ TEST_F(ExamStartOnX11, PasswordThenPreTestPagesThenTheFirstQuestion)
 
     // The start button stands centred, 100 pixels above the middle of the page area below the
     // menu bar.
-    const QString geometry = xdotool({"getwindowgeometry", "--shell", mainWindow});
-    const auto value = [&geometry](const char* name) {
-        for (const QString& line : geometry.split('\n'))
-            if (line.startsWith(QLatin1String(name) + "="))
-                return line.section('=', 1).toInt();
-        return 0;
-    };
-    const int x = value("X") + value("WIDTH") / 2;
-    const int y = value("Y") + 24 + (value("HEIGHT") - 24) / 2 - 100 + 14;
+    const x11test::Geometry window = x11test::geometryOf(mainWindow);
+    const int x = window.x + window.width / 2;
+    const int y = window.y + 24 + (window.height - 24) / 2 - 100 + 14;
     const QImage beforeStart = screen();
     xdotool({"mousemove", "--sync", QString::number(x), QString::number(y), "click", "1"});
     const QImage firstQuestion = changedFrom(beforeStart);
@@ -198,14 +156,8 @@ TEST_F(ExamStartOnX11, ACourseProgramOpensItsBanksFromItsContentsMenu)
     ASSERT_FALSE(contentsWindow.isEmpty()) << "the course opens its contents";
     // The Contents menu opened by a click on its title in the menu bar, then the keys.
     const auto openContentsMenu = [&](const QString& window) {
-        const QString geometry = xdotool({"getwindowgeometry", "--shell", window});
-        const auto value = [&geometry](const char* name) {
-            for (const QString& line : geometry.split('\n'))
-                if (line.startsWith(QLatin1String(name) + "="))
-                    return line.section('=', 1).toInt();
-            return 0;
-        };
-        xdotool({"mousemove", "--sync", QString::number(value("X") + 66), QString::number(value("Y") + 8), "click", "1"});
+        const x11test::Geometry place = x11test::geometryOf(window);
+        xdotool({"mousemove", "--sync", QString::number(place.x + 66), QString::number(place.y + 8), "click", "1"});
         QTest::qWait(500);
     };
     openContentsMenu(contentsWindow);
