@@ -1,8 +1,8 @@
 #pragma once
 // What the tests of real programs on a real X server (Xvfb, started by xvfb-run) use: xdotool
-// for the keys, clicks and window searches a person would make, screenshots of the whole screen,
-// and a window manager (openbox) of the test's own, so that windows are placed, raised and given
-// the focus as on a desktop.
+// for the keys, clicks and window searches a person would make, xwininfo for where a window is,
+// screenshots of the whole screen, and a window manager (openbox) of the test's own, so that
+// windows are placed, raised and given the focus as on a desktop.
 
 #include <QDir>
 #include <QGuiApplication>
@@ -40,17 +40,21 @@ struct Geometry {
     int x = 0, y = 0, width = 0, height = 0;
 };
 
-// Where a window's client area is on the screen.
+// Where a window's client area is on the screen (xwininfo's absolute place: xdotool counts a
+// window manager's frame twice).
 inline Geometry geometryOf(const QString& window)
 {
-    const QString shell = xdotool({"getwindowgeometry", "--shell", window});
-    const auto value = [&shell](const char* name) {
-        for (const QString& line : shell.split('\n'))
-            if (line.startsWith(QLatin1String(name) + "="))
-                return line.section('=', 1).toInt();
+    QProcess info;
+    info.start("xwininfo", {"-id", window});
+    info.waitForFinished(30000);
+    const QString shown = QString::fromUtf8(info.readAllStandardOutput());
+    const auto value = [&shown](const char* name) {
+        for (const QString& line : shown.split('\n'))
+            if (line.trimmed().startsWith(QLatin1String(name) + ":"))
+                return line.section(':', 1).trimmed().toInt();
         return 0;
     };
-    return {value("X"), value("Y"), value("WIDTH"), value("HEIGHT")};
+    return {value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"), value("Height")};
 }
 
 inline QImage screen()

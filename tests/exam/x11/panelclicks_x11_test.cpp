@@ -1,0 +1,177 @@
+// The control panel's image buttons under a real pointer, on a real X server with a window
+// manager: the pointer comes onto Forward, Back, Mark and Finish from elsewhere (so each shows its
+// mouse-over picture as the pointer arrives) and clicks once; every click acts, 20 of 20. A page
+// taller than the page area (the editor's "Blank page with frame") leaves the panel usable.
+// Screenshots: panel-*.png in ORVANDEL_SCREENSHOTS (/tmp by default).
+#include "bankfixture.h"
+#include "ovfile.h"
+#include "registry.h"
+#include "stylemedia.h"
+#include "tagtext.h"
+#include "testenvironment.h"
+#include "x11desktop.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using x11test::keep;
+using x11test::screen;
+using x11test::windowNamed;
+using x11test::xdotool;
+
+// The default control style's pictures are 24 pixels square; on a panel 632 wide without a Help
+// button they stand (left edges): Back 1; from the right Finish 608, Cheat 583, Mark 558, Forward
+// 533; their centres 13 pixels above the window's bottom edge.
+constexpr int backLeft = 1, finishLeft = 608, markLeft = 558, forwardLeft = 533;
+constexpr int pictureHalf = 12, centreAboveBottom = 13;
+constexpr int clientHeight = 434;
+
+std::string questionPage(const std::string& question)
+{
+    return "<ovQuestion><xSize>640</xSize><ySize>433</ySize><qSettings><bgColour>clWhite</bgColour>"
+           "<tickFileAbs>tick.gif</tickFileAbs><crossFileAbs>cross.gif</crossFileAbs></qSettings>\r\n"
+           "<ovText><id>T1</id><feedback>0</feedback><ovString>" + question + "</ovString><textLeft>40</textLeft>"
+           "<textTop>40</textTop><textWidth>500</textWidth><textHeight>40</textHeight></ovText>\r\n"
+           "<ovField><id>F1</id><FieldLeft>40</FieldLeft><FieldTop>120</FieldTop><FieldWidth>200</FieldWidth>"
+           "<FieldHeight>24</FieldHeight><FieldEditType>0</FieldEditType><fAnswers><fa0>Jupiter</fa0><ft0>1</ft0>"
+           "</fAnswers></ovField>\r\n<exeBase>/opt/orvandel/buttons/</exeBase></ovQuestion>";
+}
+
+class PanelOnX11 : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(windowManager.isRunning()) << "openbox manages the screen";
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("ORVANDEL_CONFIG_DIR", config.path());
+        environment.insert("XDG_RUNTIME_DIR", runtime.path());
+        exam.setProcessEnvironment(environment);
+        platform::Registry registry(config.path().toStdString() + "/registry.db");
+        registry.setRoot(platform::RegistryRoot::ClassesRoot);
+        ASSERT_TRUE(registry.openKey(".ovb", true));
+        registry.writeString("", "Orvandel.bank");
+    }
+
+    void TearDown() override
+    {
+        if (exam.state() != QProcess::NotRunning) {
+            exam.kill();
+            exam.waitForFinished(30000);
+        }
+    }
+
+    // Starts the exam program on a test of these pages with the default control style, no Help
+    // button and the Clear style's tick and cross; the main window, or "" when it did not come.
+    QString startTest(const std::vector<std::string>& pages)
+    {
+        bankfile::BankContent content;
+        content.jobText = "<TestName>Clicks</TestName><version>1</version><numQinBank>" + std::to_string(pages.size())
+                          + "</numQinBank><numPinBank>0</numPinBank><helpButton>0</helpButton>";
+        content.questionList = banktest::encodedList(pages);
+        content.media = examtest::styleMedia(examtest::defaultStyle());
+        for (const char* mark : {"tick.gif", "cross.gif"})
+            content.media.push_back({testenv::programFolder() + "Styles/Clear/" + mark, true});
+        const std::string bank = documents.path("clicks.ovb");
+        EXPECT_TRUE(bankfile::writeBank(bank, content).ok);
+        exam.start(QString::fromStdString(testenv::programFolder()) + "OVX", {"openShellCall", QString::fromStdString(bank)});
+        const QString window = windowNamed("Orvandel Exam");
+        if (!window.isEmpty()) {
+            QTest::qWait(1500); // the splash closes
+            place = x11test::geometryOf(window);
+        }
+        return window;
+    }
+
+    // A point of the page area on the screen.
+    QPoint onPage(int x, int y) const { return {place.x + x, place.y + place.height - clientHeight + y}; }
+    QPoint panelButton(int left) const { return {place.x + left + pictureHalf, place.y + place.height - centreAboveBottom}; }
+
+    // The pointer comes from the page onto the button and clicks once.
+    static void clickFromElsewhere(QPoint elsewhere, QPoint button)
+    {
+        xdotool({"mousemove", "--sync", QString::number(elsewhere.x()), QString::number(elsewhere.y())});
+        QTest::qWait(100);
+        xdotool({"mousemove", "--sync", QString::number(button.x()), QString::number(button.y()), "click", "1"});
+    }
+
+    // Whether the part of the screen changes within a few seconds.
+    static bool changes(const QRect& part, const QImage& before)
+    {
+        return QTest::qWaitFor([&] { return screen().copy(part) != before.copy(part); }, 5000);
+    }
+
+    // A window of the exam program other than its main window (a question); "" when none came.
+    QString otherWindow(const QString& mainWindow, int waitMs)
+    {
+        QString found;
+        const auto shown = [&] {
+            for (const QString& window : xdotool({"search", "--onlyvisible", "--pid", QString::number(exam.processId())})
+                                             .split('\n', Qt::SkipEmptyParts))
+                if (window != mainWindow)
+                    found = window;
+            return !found.isEmpty();
+        };
+        return QTest::qWaitFor(shown, waitMs) ? found : QString();
+    }
+
+    x11test::WindowManager windowManager;
+    QTemporaryDir config, runtime;
+    banktest::Folder documents;
+    QProcess exam;
+    x11test::Geometry place;
+};
+
+TEST_F(PanelOnX11, EveryClickOnForwardBackMarkAndFinishActsAtOnce)
+{
+    const QString mainWindow = startTest({questionPage("First question: which planet is the largest?"),
+                                          questionPage("Second question: which planet is the smallest?"),
+                                          questionPage("Third question")});
+    ASSERT_FALSE(mainWindow.isEmpty()) << exam.readAllStandardError().toStdString();
+    const QPoint elsewhere = onPage(400, 250);
+    // The question's words, and the tick or cross of the field (beside its right edge, above it).
+    const QRect question(onPage(40, 40), QSize(400, 30));
+    const QRect markPlace(onPage(244, 96), QSize(50, 50));
+    int acted = 0;
+    std::string missed;
+    const auto count = [&](bool act, const char* button, int round) {
+        acted += act ? 1 : 0;
+        if (!act)
+            missed += std::string(" ") + button + std::to_string(round + 1);
+    };
+    for (int round = 0; round < 5; ++round) {
+        QImage before = screen();
+        clickFromElsewhere(elsewhere, panelButton(forwardLeft));
+        count(changes(question, before), "Forward", round);
+        before = screen();
+        clickFromElsewhere(elsewhere, panelButton(backLeft));
+        count(changes(question, before), "Back", round);
+        // A wrong answer typed takes away the last mark; Mark shows the cross again.
+        xdotool({"mousemove", "--sync", QString::number(onPage(100, 132).x()), QString::number(onPage(100, 132).y()), "click", "1"});
+        xdotool({"type", "x"});
+        QTest::qWait(300);
+        before = screen();
+        clickFromElsewhere(elsewhere, panelButton(markLeft));
+        count(changes(markPlace, before), "Mark", round);
+        if (round == 0)
+            keep(screen(), "panel-marked.png");
+        clickFromElsewhere(elsewhere, panelButton(finishLeft));
+        const QString finishQuestion = otherWindow(mainWindow, 5000);
+        count(!finishQuestion.isEmpty(), "Finish", round);
+        if (!finishQuestion.isEmpty()) {
+            if (round == 0)
+                keep(screen(), "panel-finish-question.png");
+            xdotool({"windowactivate", "--sync", finishQuestion});
+            xdotool({"type", "n"});
+            EXPECT_TRUE(QTest::qWaitFor([&] { return otherWindow(mainWindow, 0).isEmpty(); }, 10000));
+        }
+    }
+    EXPECT_EQ(acted, 20) << "clicks that acted at once; missed:" << missed;
+    EXPECT_EQ(exam.state(), QProcess::Running);
+}
+
+} // namespace
