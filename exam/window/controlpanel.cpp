@@ -262,6 +262,7 @@ void TMainForm::fitPanelTo(int pictureHeight)
     Client->setFixedHeight(Client->height() - lower);
     ControlPanel->setGeometry(0, Client->height() - (ControlPanel->height() - lower), ControlPanel->width(),
                               ControlPanel->height() - lower);
+    fitPageArea();
 }
 
 void TMainForm::connectPanelHandlers(QWidget& image)

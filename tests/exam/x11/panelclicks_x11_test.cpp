@@ -1,13 +1,12 @@
 // The control panel's image buttons under a real pointer, on a real X server with a window
 // manager: the pointer comes onto Forward, Back, Mark and Finish from elsewhere (so each shows its
 // mouse-over picture as the pointer arrives) and clicks once; every click acts, 20 of 20. A page
-// taller than the page area (the editor's "Blank page with frame") leaves the panel usable.
+// taller than the page area leaves the panel in front and usable.
 // Screenshots: panel-*.png in ORVANDEL_SCREENSHOTS (/tmp by default).
 #include "bankfixture.h"
 #include "ovfile.h"
 #include "registry.h"
 #include "stylemedia.h"
-#include "tagtext.h"
 #include "testenvironment.h"
 #include "x11desktop.h"
 
@@ -175,3 +174,39 @@ TEST_F(PanelOnX11, EveryClickOnForwardBackMarkAndFinishActsAtOnce)
 }
 
 } // namespace
+
+// A page whose frame, a shape over the whole page, reaches 16 pixels into the control panel's strip
+// (as the editor's "Blank page with frame" once did): the page is cut at the panel, and Forward,
+// Back and Finish act on it; then the shipped template's page, which fits.
+TEST_F(PanelOnX11, APageTallerThanItsAreaLeavesThePanelInFront)
+{
+    std::vector<std::string> pages;
+    for (const char* words : {"First page in the frame", "Second page in the frame"})
+        pages.push_back("<ovQuestion><xSize>640</xSize><ySize>434</ySize><qSettings><bgColour>clWhite</bgColour></qSettings>\r\n"
+                        "<ovShape><id>S1</id><ShapeLayer>9</ShapeLayer><ShapeLeft>10</ShapeLeft><ShapeTop>10</ShapeTop>"
+                        "<ShapeWidth>620</ShapeWidth><ShapeHeight>414</ShapeHeight><ShapeShape>1</ShapeShape><ShapePenWidth>2"
+                        "</ShapePenWidth><ShapePenColour>clNavy</ShapePenColour><ShapeColor>clSkyBlue</ShapeColor>"
+                        "<ShapeStyle>0</ShapeStyle><feedback>0</feedback></ovShape>\r\n"
+                        "<ovText><id>T1</id><feedback>0</feedback><TextLayer>1</TextLayer><ovString>" + std::string(words)
+                        + "</ovString><textLeft>40</textLeft><textTop>80</textTop><textWidth>500</textWidth>"
+                          "<textHeight>40</textHeight></ovText>\r\n<exeBase>/opt/orvandel/buttons/</exeBase></ovQuestion>");
+    pages.push_back(ovOpen(testenv::programFolder() + "Templates/Blank page with frame.ovq"));
+    const QString mainWindow = startTest(pages);
+    ASSERT_FALSE(mainWindow.isEmpty()) << exam.readAllStandardError().toStdString();
+    keep(screen(), "panel-frame-page.png");
+    const QPoint elsewhere = onPage(300, 200);
+    const QRect words(onPage(40, 80), QSize(400, 30));
+    QImage before = screen();
+    clickFromElsewhere(elsewhere, panelButton(forwardLeft));
+    EXPECT_TRUE(changes(words, before)) << "Forward";
+    before = screen();
+    clickFromElsewhere(elsewhere, panelButton(backLeft));
+    EXPECT_TRUE(changes(words, before)) << "Back";
+    clickFromElsewhere(elsewhere, panelButton(forwardLeft));
+    clickFromElsewhere(elsewhere, panelButton(forwardLeft));
+    EXPECT_TRUE(changes(words, before)) << "Forward to the template's page";
+    QTest::qWait(300);
+    keep(screen(), "panel-frame-template.png");
+    clickFromElsewhere(elsewhere, panelButton(finishLeft));
+    EXPECT_FALSE(otherWindow(mainWindow, 5000).isEmpty()) << "Finish asks";
+}
