@@ -21,7 +21,7 @@ struct BarEdges {
 std::string menuFontStyle(std::string_view style)
 {
     const std::string css = "font-size: " + std::to_string(getTagInt(style, "MenuFontSize", 10)) + "pt; "
-        + "font-family: " + webescape::htmlAttribute(getTag(style, "MenuFontName")) + "; "
+        + "font-family: " + fontFamilyCss(getTag(style, "MenuFontName")) + "; "
         + "color: " + ovExport::htmlColour(getTag(style, "MenuFontColour"), "clBlack") + "; "
         + fontStyleCss(getTagInt(style, "MenuFontStyle", 0));
     return css + "background-color: " + ovExport::htmlColour(getTag(style, "MenuBackColour"), "clBlack");

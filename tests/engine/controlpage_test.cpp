@@ -171,7 +171,7 @@ TEST(ControlPage, MenuFontAndUnsetMarkers)
     fixture.exporter.testStyleText = "<MenuFontStyle>6</MenuFontStyle>";
     fixture.templates.placeholders["1a"] = "var label = '-empty45646-';";
     const std::string page = pageOf(fixture, "-empty45646-");
-    const std::string font = "font-size: 10pt; font-family: ; color: 000000; font-style: italic; "
+    const std::string font = "font-size: 10pt; font-family: sans-serif; color: 000000; font-style: italic; "
                              "text-decoration: underline; background-color: 000000";
     EXPECT_NE(page.find("style=\"" + font + "; text-align: center; vertical-align: middle;\""), std::string::npos);
     EXPECT_NE(page.find("px; " + font + "; \" onChange="), std::string::npos);

@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
+
 namespace {
 
 using x11test::keep;
@@ -209,4 +212,53 @@ TEST_F(PanelOnX11, APageTallerThanItsAreaLeavesThePanelInFront)
     keep(screen(), "panel-frame-template.png");
     clickFromElsewhere(elsewhere, panelButton(finishLeft));
     EXPECT_FALSE(otherWindow(mainWindow, 5000).isEmpty()) << "Finish asks";
+}
+
+// The sample test as the run script makes it (the engine builds its list, in the Clear style, into
+// a bank) in the exam program: the question on the style's band reads, its darkest pixels standing
+// out from the lightest around them at least 4.5 times. Screenshots: sample-*.png.
+TEST_F(PanelOnX11, TheSampleTestsQuestionReadsOnItsBand)
+{
+    const std::string lists = documents.path("lists");
+    std::filesystem::copy(testenv::programFolder() + "Samples", lists, std::filesystem::copy_options::recursive);
+    std::filesystem::create_directories(documents.path("out"));
+    QProcess engine;
+    QProcessEnvironment environment = exam.processEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    engine.setProcessEnvironment(environment);
+    engine.setProcessChannelMode(QProcess::MergedChannels);
+    engine.start(QString::fromStdString(testenv::programFolder() + "../tools/runengine"),
+                 {"--list", QString::fromStdString(lists + "/Sample test.ovl"), "--output", QString::fromStdString(documents.path("out"))});
+    ASSERT_TRUE(engine.waitForFinished(300000));
+    const std::string bank = documents.path("out") + "/Sample test.ovb";
+    ASSERT_TRUE(std::filesystem::exists(bank)) << engine.readAll().toStdString();
+
+    exam.start(QString::fromStdString(testenv::programFolder()) + "OVX", {"openShellCall", QString::fromStdString(bank)});
+    const QString mainWindow = windowNamed("Orvandel Exam");
+    ASSERT_FALSE(mainWindow.isEmpty()) << exam.readAllStandardError().toStdString();
+    QTest::qWait(2000); // the splash closes, the start button's highlight ends
+    place = x11test::geometryOf(mainWindow);
+    keep(screen(), "sample-welcome.png");
+    // The welcome page's Start Test button, centred 100 pixels above the page area's middle.
+    const QImage welcome = screen();
+    const QPoint start = onPage(316, 434 / 2 - 100 + 14);
+    xdotool({"mousemove", "--sync", QString::number(start.x()), QString::number(start.y()), "click", "1"});
+    ASSERT_TRUE(changes(QRect(onPage(0, 0), QSize(632, 400)), welcome));
+    QTest::qWait(1000);
+    const QImage question = screen();
+    keep(question, "sample-question.png");
+
+    // "Which planet is the largest in our solar system?" at (30, 40) on the band.
+    const QImage words = question.copy(QRect(onPage(30, 38), QSize(300, 22)));
+    const auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    double darkest = 1, lightest = 0;
+    for (int y = 0; y < words.height(); ++y)
+        for (int x = 0; x < words.width(); ++x) {
+            const QColor pixel = words.pixelColor(x, y);
+            const double luminance =
+                0.2126 * linear(pixel.redF()) + 0.7152 * linear(pixel.greenF()) + 0.0722 * linear(pixel.blueF());
+            darkest = std::min(darkest, luminance);
+            lightest = std::max(lightest, luminance);
+        }
+    EXPECT_GE((lightest + 0.05) / (darkest + 0.05), 4.5);
 }
