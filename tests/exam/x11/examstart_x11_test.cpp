@@ -6,9 +6,9 @@
 #include "bankfixture.h"
 #include "languagefile.h"
 #include "ovfile.h"
-#include "registry.h"
 #include "standaloneprogram.h"
 #include "testenvironment.h"
+#include "examuser.h"
 #include "x11desktop.h"
 
 #include <QGuiApplication>
@@ -16,7 +16,6 @@
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -32,40 +31,14 @@ using x11test::screen;
 using x11test::windowNamed;
 using x11test::xdotool;
 
-std::string page(const std::string& words)
-{
-    return "<ovQuestion><xSize>640</xSize><ySize>433</ySize><qSettings><bgColour>clWhite</bgColour></qSettings>\r\n"
-           "<ovText><id>T1</id><feedback>0</feedback><ovString>" + words + "</ovString><textLeft>40</textLeft><textTop>40</textTop>"
-           "<textWidth>400</textWidth><textHeight>40</textHeight><fontSize>18</fontSize></ovText>\r\n"
-           "<exeBase>/opt/orvandel/buttons/</exeBase></ovQuestion>";
-}
+using x11test::questionPage;
 
 class ExamStartOnX11 : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(QGuiApplication::platformName(), "xcb");
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("ORVANDEL_CONFIG_DIR", config.path());
-        environment.insert("XDG_RUNTIME_DIR", runtime.path());
-        exam.setProcessEnvironment(environment);
-        platform::Registry registry(config.path().toStdString() + "/registry.db");
-        registry.setRoot(platform::RegistryRoot::ClassesRoot);
-        ASSERT_TRUE(registry.openKey(".ovb", true));
-        registry.writeString("", "Orvandel.bank");
-    }
+    void SetUp() override { ASSERT_EQ(QGuiApplication::platformName(), "xcb"); }
 
-    void TearDown() override
-    {
-        if (exam.state() != QProcess::NotRunning) {
-            exam.kill();
-            exam.waitForFinished(30000);
-        }
-    }
-
-    QTemporaryDir config, runtime;
+    x11test::ExamUser user;
     banktest::Folder documents;
-    QProcess exam;
 };
 
 TEST_F(ExamStartOnX11, PasswordThenPreTestPagesThenTheFirstQuestion)
@@ -75,15 +48,14 @@ TEST_F(ExamStartOnX11, PasswordThenPreTestPagesThenTheFirstQuestion)
                       "<numQinBank>5</numQinBank><numPinBank>2</numPinBank>";
     std::vector<std::string> questions;
     for (int k = 0; k < 5; ++k)
-        questions.push_back(page("Question " + std::to_string(k + 1) + ": which river?"));
+        questions.push_back(questionPage("Question " + std::to_string(k + 1) + ": which river?"));
     content.questionList = banktest::encodedList(questions);
-    content.preTestList = banktest::encodedList({page("Welcome to the test"), page("Read each question carefully")});
+    content.preTestList = banktest::encodedList({questionPage("Welcome to the test"), questionPage("Read each question carefully")});
     content.media.push_back({documents.write("logo.png", banktest::mediumBytes(60, 1)), false});
     const std::string bank = documents.path("rivers.ovb");
     ASSERT_TRUE(bankfile::writeBank(bank, content).ok);
 
-    exam.start(QString::fromStdString(testenv::programFolder()) + "OVX",
-               {"openShellCall", QString::fromStdString(bank)});
+    QProcess& exam = user.start({"openShellCall", QString::fromStdString(bank)});
     ASSERT_TRUE(exam.waitForStarted(30000));
     const QString prompt = windowNamed("Password: Rivers");
     ASSERT_FALSE(prompt.isEmpty()) << "the password prompt is shown";
@@ -132,7 +104,7 @@ TEST_F(ExamStartOnX11, ACourseProgramOpensItsBanksFromItsContentsMenu)
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         bankfile::BankContent content;
         content.jobText = "<TestName>" + title + "</TestName><version>1</version><numQinBank>2</numQinBank>" + settings;
-        content.questionList = banktest::encodedList({page(title + ": first question"), page(title + ": second")});
+        content.questionList = banktest::encodedList({questionPage(title + ": first question"), questionPage(title + ": second")});
         content.media.push_back({documents.write(title + ".png", banktest::mediumBytes(60, 1)), false});
         ASSERT_TRUE(bankfile::writeBank(path, content).ok);
     };
@@ -150,7 +122,7 @@ TEST_F(ExamStartOnX11, ACourseProgramOpensItsBanksFromItsContentsMenu)
     const std::string program = course + "/Course";
     ASSERT_TRUE(standaloneprogram::write(testenv::programFolder() + "OVX", language, contents, program).ok);
 
-    exam.start(QString::fromStdString(program), {});
+    QProcess& exam = user.start({}, QString::fromStdString(program));
     ASSERT_TRUE(exam.waitForStarted(30000));
     const QString contentsWindow = windowNamed("Course contents");
     ASSERT_FALSE(contentsWindow.isEmpty()) << "the course opens its contents";

@@ -7,12 +7,10 @@
 // a fault. Screenshots: handover-*.png in ORVANDEL_SCREENSHOTS (/tmp by default).
 #include "bankfixture.h"
 #include "filebytes.h"
-#include "registry.h"
-#include "testenvironment.h"
+#include "examuser.h"
 #include "x11desktop.h"
 
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -24,17 +22,6 @@ using x11test::screen;
 using x11test::windowNamed;
 using x11test::xdotool;
 
-// A question page with an answer field, which has the focus when the page is shown.
-std::string fieldPage(const std::string& question)
-{
-    return "<ovQuestion><xSize>640</xSize><ySize>433</ySize><qSettings><bgColour>clWhite</bgColour></qSettings>\r\n"
-           "<ovText><id>T1</id><feedback>0</feedback><ovString>" + question + "</ovString><textLeft>40</textLeft>"
-           "<textTop>40</textTop><textWidth>500</textWidth><textHeight>40</textHeight><fontSize>16</fontSize></ovText>\r\n"
-           "<ovField><id>F1</id><FieldLeft>40</FieldLeft><FieldTop>120</FieldTop><FieldWidth>200</FieldWidth>"
-           "<FieldHeight>24</FieldHeight><FieldEditType>0</FieldEditType><fAnswers><fa0>Jupiter</fa0><ft0>1</ft0>"
-           "</fAnswers></ovField>\r\n<exeBase>/opt/orvandel/buttons/</exeBase></ovQuestion>";
-}
-
 struct Answer {
     const char* key;      // typed into the question
     bool taken;           // the new bank opens
@@ -43,28 +30,6 @@ struct Answer {
 
 class HandOverOnX11 : public testing::TestWithParam<Answer> {
 protected:
-    void SetUp() override
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("ORVANDEL_CONFIG_DIR", config.path());
-        environment.insert("XDG_RUNTIME_DIR", runtime.path());
-        for (QProcess* program : {&first, &second})
-            program->setProcessEnvironment(environment);
-        platform::Registry registry(config.path().toStdString() + "/registry.db");
-        registry.setRoot(platform::RegistryRoot::ClassesRoot);
-        ASSERT_TRUE(registry.openKey(".ovb", true));
-        registry.writeString("", "Orvandel.bank");
-    }
-
-    void TearDown() override
-    {
-        for (QProcess* program : {&second, &first})
-            if (program->state() != QProcess::NotRunning) {
-                program->kill();
-                program->waitForFinished(30000);
-            }
-    }
-
     // A test whose results may be saved, so that leaving it is asked about; its medium's bytes
     // tell which bank a program opened.
     std::string writeBank(const std::string& name, const std::string& title, unsigned seed)
@@ -72,8 +37,9 @@ protected:
         bankfile::BankContent content;
         content.jobText = "<TestName>" + title + "</TestName><version>1</version><allowSaving>1</allowSaving>"
                           "<numQinBank>2</numQinBank><numPinBank>0</numPinBank>";
-        content.questionList = banktest::encodedList({fieldPage(title + ": which planet is the largest?"),
-                                                      fieldPage(title + ": second question")});
+        // The field has the focus when the page is shown.
+        content.questionList = banktest::encodedList({x11test::questionPage(title + ": which planet is the largest?", x11test::jupiterField),
+                                                      x11test::questionPage(title + ": second question", x11test::jupiterField)});
         content.media.push_back({documents.write(name + ".png", banktest::mediumBytes(80, seed)), false});
         const std::string path = documents.path(name);
         EXPECT_TRUE(bankfile::writeBank(path, content).ok);
@@ -82,7 +48,7 @@ protected:
 
     bool holdsMediumOf(unsigned seed)
     {
-        const std::string file = runtime.path().toStdString() + "/orvandel/res376ov/R0.png";
+        const std::string file = user.mediaFolder() + "R0.png";
         return QTest::qWaitFor([&] { return filebytes::read(file) == banktest::mediumBytes(80, seed); }, 30000);
     }
 
@@ -91,7 +57,7 @@ protected:
     {
         QString found;
         const auto shown = [&] {
-            for (const QString& window : xdotool({"search", "--onlyvisible", "--pid", QString::number(first.processId())})
+            for (const QString& window : xdotool({"search", "--onlyvisible", "--pid", QString::number(first->processId())})
                                              .split('\n', Qt::SkipEmptyParts))
                 if (window != mainWindow)
                     found = window;
@@ -107,11 +73,9 @@ protected:
         xdotool({"type", key});
     }
 
-    static QString examProgram() { return QString::fromStdString(testenv::programFolder()) + "OVX"; }
-
-    QTemporaryDir config, runtime;
+    x11test::ExamUser user;
     banktest::Folder documents;
-    QProcess first, second;
+    QProcess* first = nullptr;
 };
 
 TEST_P(HandOverOnX11, TheQuestionAnsweredLateDecidesWhetherTheBankIsTaken)
@@ -122,16 +86,16 @@ TEST_P(HandOverOnX11, TheQuestionAnsweredLateDecidesWhetherTheBankIsTaken)
     const std::string handed = writeBank("rivers.ovb", "Rivers", 2);
     const std::string row = GetParam().taken ? "yes" : "no";
 
-    first.start(examProgram(), {"openShellCall", QString::fromStdString(held)});
+    first = &user.start({"openShellCall", QString::fromStdString(held)});
     const QString mainWindow = windowNamed("Orvandel Exam");
-    ASSERT_FALSE(mainWindow.isEmpty()) << first.readAllStandardError().toStdString();
+    ASSERT_FALSE(mainWindow.isEmpty()) << first->readAllStandardError().toStdString();
     ASSERT_TRUE(holdsMediumOf(1)) << "the first program runs the Planets test";
     xdotool({"windowactivate", "--sync", mainWindow});
     xdotool({"type", "Mars"});
     QTest::qWait(1500); // the splash closes
     keep(screen(), ("handover-" + row + "-before.png").c_str());
 
-    second.start(examProgram(), {"openShellCall", QString::fromStdString(handed)});
+    QProcess& second = user.start({"openShellCall", QString::fromStdString(handed)});
     const QString question = questionWindow(mainWindow);
     ASSERT_FALSE(question.isEmpty()) << "the first program asks whether to leave its test";
     QTest::qWait(500);
@@ -151,7 +115,7 @@ TEST_P(HandOverOnX11, TheQuestionAnsweredLateDecidesWhetherTheBankIsTaken)
     EXPECT_TRUE(holdsMediumOf(GetParam().taken ? 2 : 1));
     QTest::qWait(500);
     keep(screen(), ("handover-" + row + "-after.png").c_str());
-    ASSERT_EQ(first.state(), QProcess::Running);
+    ASSERT_EQ(first->state(), QProcess::Running);
 
     // Closing asks whether to stop the test that runs (the kept one, or the new one).
     xdotool({"windowactivate", "--sync", mainWindow});
@@ -159,10 +123,10 @@ TEST_P(HandOverOnX11, TheQuestionAnsweredLateDecidesWhetherTheBankIsTaken)
     const QString stopQuestion = questionWindow(mainWindow);
     ASSERT_FALSE(stopQuestion.isEmpty());
     answer(stopQuestion, "y");
-    ASSERT_TRUE(first.waitForFinished(60000));
-    const std::string firstSaid = first.readAllStandardError().toStdString();
-    EXPECT_EQ(first.exitStatus(), QProcess::NormalExit) << firstSaid;
-    EXPECT_EQ(first.exitCode(), 0) << firstSaid;
+    ASSERT_TRUE(first->waitForFinished(60000));
+    const std::string firstSaid = first->readAllStandardError().toStdString();
+    EXPECT_EQ(first->exitStatus(), QProcess::NormalExit) << firstSaid;
+    EXPECT_EQ(first->exitCode(), 0) << firstSaid;
     EXPECT_EQ(firstSaid.find("ERROR: AddressSanitizer"), std::string::npos) << firstSaid;
     EXPECT_EQ(firstSaid.find("runtime error"), std::string::npos) << firstSaid;
 }

@@ -5,13 +5,12 @@
 // Screenshots: panel-*.png in ORVANDEL_SCREENSHOTS (/tmp by default).
 #include "bankfixture.h"
 #include "ovfile.h"
-#include "registry.h"
 #include "stylemedia.h"
+#include "examuser.h"
 #include "testenvironment.h"
 #include "x11desktop.h"
 
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -33,39 +32,17 @@ constexpr int backLeft = 1, finishLeft = 608, markLeft = 558, forwardLeft = 533;
 constexpr int pictureHalf = 12, centreAboveBottom = 13;
 constexpr int clientHeight = 434;
 
+// A question of the tests, with the field whose answer is Jupiter and the Clear style's tick and
+// cross.
 std::string questionPage(const std::string& question)
 {
-    return "<ovQuestion><xSize>640</xSize><ySize>433</ySize><qSettings><bgColour>clWhite</bgColour>"
-           "<tickFileAbs>tick.gif</tickFileAbs><crossFileAbs>cross.gif</crossFileAbs></qSettings>\r\n"
-           "<ovText><id>T1</id><feedback>0</feedback><ovString>" + question + "</ovString><textLeft>40</textLeft>"
-           "<textTop>40</textTop><textWidth>500</textWidth><textHeight>40</textHeight></ovText>\r\n"
-           "<ovField><id>F1</id><FieldLeft>40</FieldLeft><FieldTop>120</FieldTop><FieldWidth>200</FieldWidth>"
-           "<FieldHeight>24</FieldHeight><FieldEditType>0</FieldEditType><fAnswers><fa0>Jupiter</fa0><ft0>1</ft0>"
-           "</fAnswers></ovField>\r\n<exeBase>/opt/orvandel/buttons/</exeBase></ovQuestion>";
+    return x11test::questionPage(question, x11test::jupiterField,
+                                 "<tickFileAbs>tick.gif</tickFileAbs><crossFileAbs>cross.gif</crossFileAbs>");
 }
 
 class PanelOnX11 : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(windowManager.isRunning()) << "openbox manages the screen";
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("ORVANDEL_CONFIG_DIR", config.path());
-        environment.insert("XDG_RUNTIME_DIR", runtime.path());
-        exam.setProcessEnvironment(environment);
-        platform::Registry registry(config.path().toStdString() + "/registry.db");
-        registry.setRoot(platform::RegistryRoot::ClassesRoot);
-        ASSERT_TRUE(registry.openKey(".ovb", true));
-        registry.writeString("", "Orvandel.bank");
-    }
-
-    void TearDown() override
-    {
-        if (exam.state() != QProcess::NotRunning) {
-            exam.kill();
-            exam.waitForFinished(30000);
-        }
-    }
+    void SetUp() override { ASSERT_TRUE(windowManager.isRunning()) << "openbox manages the screen"; }
 
     // Starts the exam program on a test of these pages with the default control style, no Help
     // button and the Clear style's tick and cross; the main window, or "" when it did not come.
@@ -80,7 +57,7 @@ protected:
             content.media.push_back({testenv::programFolder() + "Styles/Clear/" + mark, true});
         const std::string bank = documents.path("clicks.ovb");
         EXPECT_TRUE(bankfile::writeBank(bank, content).ok);
-        exam.start(QString::fromStdString(testenv::programFolder()) + "OVX", {"openShellCall", QString::fromStdString(bank)});
+        exam = &user.start({"openShellCall", QString::fromStdString(bank)});
         const QString window = windowNamed("Orvandel Exam");
         if (!window.isEmpty()) {
             QTest::qWait(1500); // the splash closes
@@ -112,7 +89,7 @@ protected:
     {
         QString found;
         const auto shown = [&] {
-            for (const QString& window : xdotool({"search", "--onlyvisible", "--pid", QString::number(exam.processId())})
+            for (const QString& window : xdotool({"search", "--onlyvisible", "--pid", QString::number(exam->processId())})
                                              .split('\n', Qt::SkipEmptyParts))
                 if (window != mainWindow)
                     found = window;
@@ -122,9 +99,9 @@ protected:
     }
 
     x11test::WindowManager windowManager;
-    QTemporaryDir config, runtime;
+    x11test::ExamUser user;
     banktest::Folder documents;
-    QProcess exam;
+    QProcess* exam = nullptr;
     x11test::Geometry place;
 };
 
@@ -133,7 +110,7 @@ TEST_F(PanelOnX11, EveryClickOnForwardBackMarkAndFinishActsAtOnce)
     const QString mainWindow = startTest({questionPage("First question: which planet is the largest?"),
                                           questionPage("Second question: which planet is the smallest?"),
                                           questionPage("Third question")});
-    ASSERT_FALSE(mainWindow.isEmpty()) << exam.readAllStandardError().toStdString();
+    ASSERT_FALSE(mainWindow.isEmpty()) << exam->readAllStandardError().toStdString();
     const QPoint elsewhere = onPage(400, 250);
     // The question's words, and the tick or cross of the field (beside its right edge, above it).
     const QRect question(onPage(40, 40), QSize(400, 30));
@@ -173,7 +150,7 @@ TEST_F(PanelOnX11, EveryClickOnForwardBackMarkAndFinishActsAtOnce)
         }
     }
     EXPECT_EQ(acted, 20) << "clicks that acted at once; missed:" << missed;
-    EXPECT_EQ(exam.state(), QProcess::Running);
+    EXPECT_EQ(exam->state(), QProcess::Running);
 }
 
 } // namespace
@@ -184,21 +161,18 @@ TEST_F(PanelOnX11, EveryClickOnForwardBackMarkAndFinishActsAtOnce)
 TEST_F(PanelOnX11, APageTallerThanItsAreaLeavesThePanelInFront)
 {
     std::vector<std::string> pages;
+    const std::string frame = "<ovShape><id>S1</id><ShapeLayer>9</ShapeLayer><ShapeLeft>10</ShapeLeft><ShapeTop>10</ShapeTop>"
+                              "<ShapeWidth>620</ShapeWidth><ShapeHeight>414</ShapeHeight><ShapeShape>1</ShapeShape>"
+                              "<ShapePenWidth>2</ShapePenWidth><ShapePenColour>clNavy</ShapePenColour><ShapeColor>clSkyBlue"
+                              "</ShapeColor><ShapeStyle>0</ShapeStyle><feedback>0</feedback></ovShape>\r\n";
     for (const char* words : {"First page in the frame", "Second page in the frame"})
-        pages.push_back("<ovQuestion><xSize>640</xSize><ySize>434</ySize><qSettings><bgColour>clWhite</bgColour></qSettings>\r\n"
-                        "<ovShape><id>S1</id><ShapeLayer>9</ShapeLayer><ShapeLeft>10</ShapeLeft><ShapeTop>10</ShapeTop>"
-                        "<ShapeWidth>620</ShapeWidth><ShapeHeight>414</ShapeHeight><ShapeShape>1</ShapeShape><ShapePenWidth>2"
-                        "</ShapePenWidth><ShapePenColour>clNavy</ShapePenColour><ShapeColor>clSkyBlue</ShapeColor>"
-                        "<ShapeStyle>0</ShapeStyle><feedback>0</feedback></ovShape>\r\n"
-                        "<ovText><id>T1</id><feedback>0</feedback><TextLayer>1</TextLayer><ovString>" + std::string(words)
-                        + "</ovString><textLeft>40</textLeft><textTop>80</textTop><textWidth>500</textWidth>"
-                          "<textHeight>40</textHeight></ovText>\r\n<exeBase>/opt/orvandel/buttons/</exeBase></ovQuestion>");
+        pages.push_back(x11test::questionPage(words, frame));
     pages.push_back(ovOpen(testenv::programFolder() + "Templates/Blank page with frame.ovq"));
     const QString mainWindow = startTest(pages);
-    ASSERT_FALSE(mainWindow.isEmpty()) << exam.readAllStandardError().toStdString();
+    ASSERT_FALSE(mainWindow.isEmpty()) << exam->readAllStandardError().toStdString();
     keep(screen(), "panel-frame-page.png");
     const QPoint elsewhere = onPage(300, 200);
-    const QRect words(onPage(40, 80), QSize(400, 30));
+    const QRect words(onPage(40, 40), QSize(400, 30));
     QImage before = screen();
     clickFromElsewhere(elsewhere, panelButton(forwardLeft));
     EXPECT_TRUE(changes(words, before)) << "Forward";
@@ -223,7 +197,7 @@ TEST_F(PanelOnX11, TheSampleTestsQuestionReadsOnItsBand)
     std::filesystem::copy(testenv::programFolder() + "Samples", lists, std::filesystem::copy_options::recursive);
     std::filesystem::create_directories(documents.path("out"));
     QProcess engine;
-    QProcessEnvironment environment = exam.processEnvironment();
+    QProcessEnvironment environment = user.environment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     engine.setProcessEnvironment(environment);
     engine.setProcessChannelMode(QProcess::MergedChannels);
@@ -233,9 +207,9 @@ TEST_F(PanelOnX11, TheSampleTestsQuestionReadsOnItsBand)
     const std::string bank = documents.path("out") + "/Sample test.ovb";
     ASSERT_TRUE(std::filesystem::exists(bank)) << engine.readAll().toStdString();
 
-    exam.start(QString::fromStdString(testenv::programFolder()) + "OVX", {"openShellCall", QString::fromStdString(bank)});
+    exam = &user.start({"openShellCall", QString::fromStdString(bank)});
     const QString mainWindow = windowNamed("Orvandel Exam");
-    ASSERT_FALSE(mainWindow.isEmpty()) << exam.readAllStandardError().toStdString();
+    ASSERT_FALSE(mainWindow.isEmpty()) << exam->readAllStandardError().toStdString();
     QTest::qWait(2000); // the splash closes, the start button's highlight ends
     place = x11test::geometryOf(mainWindow);
     keep(screen(), "sample-welcome.png");
