@@ -36,6 +36,21 @@ inline QString windowNamed(const QString& title, int waitMs = 60000)
     return QTest::qWaitFor(shown, waitMs) ? found : QString();
 }
 
+// A visible window of the process other than mainWindow (a question it asks), waited for; "" when
+// none came.
+inline QString otherWindowOf(qint64 process, const QString& mainWindow, int waitMs)
+{
+    QString found;
+    const auto shown = [&] {
+        for (const QString& window :
+             xdotool({"search", "--onlyvisible", "--pid", QString::number(process)}).split('\n', Qt::SkipEmptyParts))
+            if (window != mainWindow)
+                found = window;
+        return !found.isEmpty();
+    };
+    return QTest::qWaitFor(shown, waitMs) ? found : QString();
+}
+
 struct Geometry {
     int x = 0, y = 0, width = 0, height = 0;
 };

@@ -52,19 +52,8 @@ protected:
         return QTest::qWaitFor([&] { return filebytes::read(file) == banktest::mediumBytes(80, seed); }, 30000);
     }
 
-    // The visible window of the first program that is not its main window; "" when none came.
-    QString questionWindow(const QString& mainWindow)
-    {
-        QString found;
-        const auto shown = [&] {
-            for (const QString& window : xdotool({"search", "--onlyvisible", "--pid", QString::number(first->processId())})
-                                             .split('\n', Qt::SkipEmptyParts))
-                if (window != mainWindow)
-                    found = window;
-            return !found.isEmpty();
-        };
-        return QTest::qWaitFor(shown, 60000) ? found : QString();
-    }
+    // The question the first program asks; "" when none came.
+    QString questionWindow(const QString& mainWindow) { return x11test::otherWindowOf(first->processId(), mainWindow, 60000); }
 
     // Answers a question of the first program by the first letter of its button.
     void answer(const QString& window, const char* key)

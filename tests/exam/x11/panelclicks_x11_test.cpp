@@ -84,18 +84,10 @@ protected:
         return QTest::qWaitFor([&] { return screen().copy(part) != before.copy(part); }, 5000);
     }
 
-    // A window of the exam program other than its main window (a question); "" when none came.
+    // A question of the exam program; "" when none came.
     QString otherWindow(const QString& mainWindow, int waitMs)
     {
-        QString found;
-        const auto shown = [&] {
-            for (const QString& window : xdotool({"search", "--onlyvisible", "--pid", QString::number(exam->processId())})
-                                             .split('\n', Qt::SkipEmptyParts))
-                if (window != mainWindow)
-                    found = window;
-            return !found.isEmpty();
-        };
-        return QTest::qWaitFor(shown, waitMs) ? found : QString();
+        return x11test::otherWindowOf(exam->processId(), mainWindow, waitMs);
     }
 
     x11test::WindowManager windowManager;
