@@ -1,7 +1,9 @@
 #pragma once
 // What the editor's find window searches (the open page windows), behind the window: the window
-// keeps the text, the options and the histories; the scope keeps the hits and shows them.
+// keeps the text, the options and the histories; the scope keeps the hits, shows them and
+// replaces.
 
+#include <optional>
 #include <string>
 
 // The search as the window's controls stand when a step runs.
@@ -27,4 +29,8 @@ public:
     virtual void replaceShown(const FindQuery& query, const std::string& replacement) = 0;
     // The shown occurrence's colour taken away again.
     virtual void clearHighlights() = 0;
+    // Every occurrence in the chosen range replaced at once, the hits left as they are; the
+    // number of replacements, or none when the range or the replacement was refused (the author
+    // has been told).
+    virtual std::optional<int> replaceAll(const FindQuery& query, const std::string& replacement) = 0;
 };

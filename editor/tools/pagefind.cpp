@@ -3,10 +3,12 @@
 #include "codepage.h"
 #include "colourtext.h"
 #include "editablepage.h"
+#include "editormainwindow.h"
 #include "findrange.h"
 #include "highlight.h"
 #include "inspector.h"
 #include "ovtext.h"
+#include "replaceall.h"
 #include "storedtext.h"
 #include "tagtext.h"
 #include "textsearch.h"
@@ -271,6 +273,19 @@ void PageFind::replaceShown(const FindQuery& query, const std::string& replaceme
     // The value grew or shrank by the difference: the next occurrence is sought behind the
     // replacement, neither inside it nor beyond an occurrence that follows closely.
     charPos = std::max(1, charPos + static_cast<int>(replacement.size()) - static_cast<int>(query.text.size()));
+}
+
+std::optional<int> PageFind::replaceAll(const FindQuery& query, const std::string& replacement)
+{
+    if (!acceptsAuthorText(replacement))
+        return std::nullopt;
+    const std::optional<std::vector<TMDIChild*>> pages = pagesInRange(form, query.extent);
+    if (!pages)
+        return std::nullopt;
+    int count = 0;
+    for (TMDIChild* page : *pages)
+        count += replaceAllInPage(form.pageWindows(), page, query, replacement);
+    return count;
 }
 
 void PageFind::clearHighlights()

@@ -2,7 +2,7 @@
 // The editor's find over its page windows: the hits of a search (each a value that holds the text
 // at least once), and the stepping through their occurrences, each shown where the author edits
 // it (a text's in-place editor, or the inspector's field or grid, coloured yellow) and replaced
-// there. Hits name their page window and table slot; a window closed or in the preview since, or
+// there; and Replace All over the range. Hits name their page window and table slot; a window closed or in the preview since, or
 // an object deleted since, is passed over.
 
 #include "findscope.h"
@@ -31,6 +31,8 @@ public:
     void replaceShown(const FindQuery& query, const std::string& replacement) override;
     // The fourteen inspector controls an occurrence may colour, back to the window colour.
     void clearHighlights() override;
+    // A replacement holding a tag marker is refused with the editor's message.
+    std::optional<int> replaceAll(const FindQuery& query, const std::string& replacement) override;
 
     struct Hit {
         QPointer<TMDIChild> page;

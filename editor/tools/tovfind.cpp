@@ -14,8 +14,8 @@
 namespace {
 
 // Language texts of the window.
-constexpr int findOnlyCaption = 424, replaceCaption = 425, endOfSearchBefore = 429, endOfSearchAfter = 430,
-              findNextCaption = 431;
+constexpr int findOnlyCaption = 424, replaceCaption = 425, replaceAllQuestion = 426, replacementsMade = 428,
+              endOfSearchBefore = 429, endOfSearchAfter = 430, findNextCaption = 431;
 
 const FindForm::Design editorDesign{
     .client = {319, 243},
@@ -132,4 +132,23 @@ void TovFind::ReplaceCall()
         findhistory::remember(*ReplaceTextCB, replacement);
 }
 
-void TovFind::ReplaceAllBClick() {}
+void TovFind::ReplaceAllBClick()
+{
+    const QString typed = FindString->currentText();
+    if (typed.isEmpty())
+        return;
+    findhistory::remember(*FindString, typed);
+    const QString replacement = ReplaceTextCB->currentText();
+    if (replacement.isEmpty())
+        return;
+    findhistory::remember(*ReplaceTextCB, replacement);
+    const MainWindowServices& texts = mainWindow();
+    if (messageBoxes().showMessageBox(texts.messageText(replaceAllQuestion), MessageBoxes::modeYesNo, 1)
+        != MessageBoxes::resultYes)
+        return;
+    const std::string text = codepage::fromQString(typed);
+    searchText = MatchCase->isChecked() ? text : codepage::lowerCase(text);
+    if (const std::optional<int> count = scope->replaceAll(query(), codepage::fromQString(replacement)))
+        messageBoxes().showMessageBox(texts.messageText(replacementsMade) + " " + std::to_string(*count),
+                                      MessageBoxes::modeOk, 1);
+}

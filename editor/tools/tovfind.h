@@ -1,8 +1,8 @@
 #pragma once
 // The editor's find window (TovFind, form ovFind): finds a text in the texts, names, results
-// texts and list entries of the open pages and replaces it, one occurrence at a time, through
-// its scope (the page windows). Created once with the other forms and hidden, never destroyed,
-// when closed.
+// texts and list entries of the open pages and replaces it, one occurrence at a time or all at
+// once, through its scope (the page windows). Created once with the other forms and hidden, never
+// destroyed, when closed.
 
 #include "findform.h"
 #include "findscope.h"
@@ -29,6 +29,8 @@ public:
     void FormShow();
     void FindCall() override;
     void ReplaceCall() override;
+    // After the author's Yes, every occurrence in the range; the report counts them. The hits and
+    // newSearch stay as they are.
     void ReplaceAllBClick() override;
     // F3 here and the main window's Find next: the next occurrence, or the end message.
     void findNext() override { showNextHit(); }

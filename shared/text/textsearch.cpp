@@ -1,5 +1,7 @@
 #include "textsearch.h"
 
+#include <algorithm>
+
 namespace {
 
 bool delimitsBefore(char c)
@@ -33,4 +35,23 @@ int findTextPos(std::string_view text, std::string_view pattern, bool wholeWords
         offset += end;
     }
     return 0;
+}
+
+Replaced replaceInValue(std::string_view value, std::string_view comparison, std::string_view pattern,
+                        std::string_view replacement, bool wholeWords)
+{
+    Replaced replaced;
+    // Both copies are cut in step; a comparison copy of another length is cut to the value's.
+    comparison = comparison.substr(0, value.size());
+    for (int at = findTextPos(comparison, pattern, wholeWords); at >= 1 && replaced.count < maxReplacements;
+         at = findTextPos(comparison, pattern, wholeWords)) {
+        const std::size_t before = static_cast<std::size_t>(at - 1);
+        const std::size_t behind = std::min(before + pattern.size(), value.size());
+        replaced.value.append(value.substr(0, before)).append(replacement);
+        value.remove_prefix(behind);
+        comparison.remove_prefix(std::min(behind, comparison.size()));
+        ++replaced.count;
+    }
+    replaced.value.append(value);
+    return replaced;
 }

@@ -1,6 +1,7 @@
-// Find and Replace over page windows opened from damaged page files, under the sanitizers: cut
-// texts, unclosed elements, numbers past any integer, names holding markers. Every search must
-// run to its end message, whatever the page window made of the file.
+// Find, Replace and Replace All over page windows opened from damaged page files, under the
+// sanitizers: cut texts, unclosed elements, numbers past any integer, names holding markers.
+// Every search must run to its end message, and every page Replace All changed must save and read
+// back, whatever the page window made of the file.
 #include "findfixture.h"
 
 #include "page/damagedpagetexts.h"
@@ -54,18 +55,27 @@ protected:
         for (QMdiSubWindow* window : form->resource.ClientArea->subWindowList())
             delete window;
     }
+
+    // Runs check with a page window opened from each damaged page, the sound page first.
+    void forEachDamagedPage(const std::function<void(const damagedpages::Damage&)>& check)
+    {
+        std::vector<damagedpages::Damage> pages = damagedpages::damagedTexts(everyValuePage());
+        pages.insert(pages.begin(), {"sound", everyValuePage()});
+        for (const damagedpages::Damage& damage : pages) {
+            SCOPED_TRACE(damage.shows);
+            closeAllPages();
+            ASSERT_TRUE(saveOvFile(damage.text, path));
+            form->openPageFile(path, false);
+            check(damage);
+        }
+    }
+
+    const std::string path = pagePath("Damaged.ovq");
 };
 
 TEST_F(FindOnDamagedPages, FindAndReplaceRunToTheirEnd)
 {
-    const std::string path = pagePath("Damaged.ovq");
-    std::vector<damagedpages::Damage> pages = damagedpages::damagedTexts(everyValuePage());
-    pages.insert(pages.begin(), {"sound", everyValuePage()});
-    for (const damagedpages::Damage& damage : pages) {
-        SCOPED_TRACE(damage.shows);
-        closeAllPages();
-        ASSERT_TRUE(saveOvFile(damage.text, path));
-        form->openPageFile(path, false);
+    forEachDamagedPage([this](const damagedpages::Damage& damage) {
         boxes.shown.clear();
         search("cat", 4, 0);
         // Every other step replaces: each occurrence is met at most twice.
@@ -78,7 +88,28 @@ TEST_F(FindOnDamagedPages, FindAndReplaceRunToTheirEnd)
         if (damage.shows == "sound") {
             EXPECT_GT(step, 10) << "the sound page holds an occurrence in every searched value";
         }
-    }
+    });
+}
+
+// Replace All on the same pages, then the save: each page it changed is written and reads back
+// with every replacement in it, so a second Replace All finds nothing.
+TEST_F(FindOnDamagedPages, ReplaceAllSavesPagesThatReadBack)
+{
+    boxes.answer = MessageBoxes::resultYes;
+    forEachDamagedPage([this](const damagedpages::Damage& damage) {
+        TMDIChild* page = form->pageWindows().activePage();
+        const std::string count = replaceAll("cat", "dog", 4, 0);
+        ASSERT_FALSE(count.empty());
+        if (damage.shows == "sound") {
+            EXPECT_EQ(count, "15") << "every occurrence of the sound page";
+        }
+        if (count == "0" || !page)
+            return;
+        ASSERT_TRUE(page->SaveQuestion());
+        closeAllPages();
+        form->openPageFile(path, false);
+        EXPECT_EQ(replaceAll("cat", "dog", 4, 0), "0");
+    });
 }
 
 } // namespace

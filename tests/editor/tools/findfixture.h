@@ -101,6 +101,21 @@ protected:
         find->FindButton->click();
     }
 
+    // The author's Replace All; the report's count, or "" when no report came.
+    std::string replaceAll(const std::string& text, const std::string& replacement, int which, int extent)
+    {
+        boxes.shown.clear();
+        find->show();
+        find->FindString->setCurrentText(QString::fromStdString(text));
+        find->ReplaceTextCB->setCurrentText(QString::fromStdString(replacement));
+        find->SearchWhich->setCurrentIndex(which);
+        find->SearchExtent->setItemIndex(extent);
+        find->ReplaceAllB->click();
+        const std::string report = form->messageText(428) + " ";
+        return !boxes.shown.empty() && boxes.shown.back().starts_with(report) ? boxes.shown.back().substr(report.size())
+                                                                              : std::string();
+    }
+
     // Where the occurrence shows: the inspector control coloured yellow, with its selection (a
     // grid: its current row and that row's text), or else the open in-place editor of the
     // active page with its selection; "" where when nothing shows.

@@ -49,4 +49,45 @@ TEST(TextSearch, LowerCasedOnBothSidesCatFindsCat)
     EXPECT_EQ(findTextPos("The CAT sat", "Cat", true), 0);
 }
 
+struct ReplaceInValueCase {
+    const char* what;
+    std::string value;
+    std::string pattern;
+    std::string replacement;
+    bool wholeWords;
+    bool matchCase;
+    std::string expected;
+    int count;
+};
+
+// Replace All writes what replaceInValue gives straight into the pages, with no undo step: a
+// wrong count, a lost character or a loop that feeds on its own replacement would reach the file.
+TEST(TextSearch, ReplaceInValueReplacesEveryOccurrenceOnce)
+{
+    const ReplaceInValueCase cases[] = {
+        {"every occurrence", "aaa", "a", "b", false, true, "bbb", 3},
+        {"whole words only", "cat cats cat.", "cat", "dog", true, true, "dog cats dog.", 2},
+        {"case off: the text around keeps its case", "CAT and Cat", "cat", "dog", false, false, "dog and dog", 2},
+        {"case off: only the occurrences change", "Concatenate CATS", "cat", "x", false, false, "Conxenate xS", 2},
+        {"a replacement holding the text is not replaced again", "aaa", "a", "aa", false, true, "aaaaaa", 3},
+        {"an empty replacement removes", "a-b-c", "-", "", false, true, "abc", 2},
+        {"none", "dog", "cat", "x", false, true, "dog", 0},
+        {"whole words: the rest searched as a text of its own", "abab", "ab", "x", true, true, "abx", 1},
+    };
+    for (const ReplaceInValueCase& c : cases) {
+        const std::string comparison = c.matchCase ? c.value : codepage::lowerCase(c.value);
+        const Replaced replaced = replaceInValue(c.value, comparison, c.pattern, c.replacement, c.wholeWords);
+        EXPECT_EQ(replaced.value, c.expected) << c.what;
+        EXPECT_EQ(replaced.count, c.count) << c.what;
+    }
+}
+
+TEST(TextSearch, ReplaceInValueStopsAfterFourHundred)
+{
+    const std::string value(401, 'a');
+    const Replaced replaced = replaceInValue(value, value, "a", "b", false);
+    EXPECT_EQ(replaced.count, 400);
+    EXPECT_EQ(replaced.value, std::string(400, 'b') + "a");
+}
+
 } // namespace
