@@ -14,9 +14,9 @@
 
 namespace {
 
-class AboutBoxTest : public LightdeckFixture {};
+class LightdeckAboutBox : public LightdeckFixture {};
 
-TEST_F(AboutBoxTest, TheVersionLineShowsTheFileVersionWithoutItsLastPart)
+TEST_F(LightdeckAboutBox, TheVersionLineShowsTheFileVersionWithoutItsLastPart)
 {
     std::unique_ptr<TMainForm> form = makeMainForm();
     TAboutBox& about = *form->forms.AboutBox;
@@ -34,7 +34,7 @@ TEST_F(AboutBoxTest, TheVersionLineShowsTheFileVersionWithoutItsLastPart)
 }
 
 // The test build has no web address: nothing follows the copyright line and a click opens nothing.
-TEST_F(AboutBoxTest, WithoutAnAddressTheCopyrightLineStandsAloneAndOpensNothing)
+TEST_F(LightdeckAboutBox, WithoutAnAddressTheCopyrightLineStandsAloneAndOpensNothing)
 {
     ASSERT_TRUE(TAboutBox::makerWebAddress.empty());
     testenv::RecordingLauncher launcher;
@@ -50,7 +50,7 @@ TEST_F(AboutBoxTest, WithoutAnAddressTheCopyrightLineStandsAloneAndOpensNothing)
     EXPECT_TRUE(launcher.opened.empty());
 }
 
-TEST_F(AboutBoxTest, TwoClicksOnTheModalBoxShowTheCreditsAndCloseItOnItsFirstPage)
+TEST_F(LightdeckAboutBox, TwoClicksOnTheModalBoxShowTheCreditsAndCloseItOnItsFirstPage)
 {
     std::unique_ptr<TMainForm> form = startMainForm();
     TAboutBox& about = *form->forms.AboutBox;
@@ -71,7 +71,7 @@ TEST_F(AboutBoxTest, TwoClicksOnTheModalBoxShowTheCreditsAndCloseItOnItsFirstPag
 }
 
 // The configuration's about settings are the editor's: "showaboutscreen" 0 does not shorten this box.
-TEST_F(AboutBoxTest, TheBoxReadsNothingOfTheConfiguration)
+TEST_F(LightdeckAboutBox, TheBoxReadsNothingOfTheConfiguration)
 {
     ASSERT_TRUE(saveOvFile("<customSettings><showaboutscreen>0</showaboutscreen><abouttext>Our school</abouttext>"
                            "</customSettings>",
@@ -84,7 +84,7 @@ TEST_F(AboutBoxTest, TheBoxReadsNothingOfTheConfiguration)
     EXPECT_EQ(about.PageControl1->currentIndex(), 1);
 }
 
-TEST_F(AboutBoxTest, ThePictureIsTheProgramFoldersOrOneDrawnInItsPlace)
+TEST_F(LightdeckAboutBox, ThePictureIsTheProgramFoldersOrOneDrawnInItsPlace)
 {
     const QImage drawn = drawnSplash().toImage();
     const QImage fromFile(QString::fromStdString(programPath("Logos/LightdeckSplash.jpg")));

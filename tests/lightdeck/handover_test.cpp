@@ -14,7 +14,7 @@
 
 namespace {
 
-class HandOverProcessTest : public testing::Test {
+class LightdeckHandOverProcess : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -91,7 +91,7 @@ protected:
 };
 
 // The running program lists every set it opens in its open-file list, in the order opened.
-TEST_F(HandOverProcessTest, LaterStartsHandTheirSetsOverInNumberOrderAndEnd)
+TEST_F(LightdeckHandOverProcess, LaterStartsHandTheirSetsOverInNumberOrderAndEnd)
 {
     ASSERT_TRUE(startFirst()) << first.readAllStandardError().toStdString();
     const QString a = set("a.ovl"), b = set("b.ovl"), c = set("c.ovl"), d = set("d.ovl");
@@ -106,7 +106,7 @@ TEST_F(HandOverProcessTest, LaterStartsHandTheirSetsOverInNumberOrderAndEnd)
     EXPECT_EQ(first.state(), QProcess::Running);
 }
 
-TEST_F(HandOverProcessTest, WhatIsNeverOpened)
+TEST_F(LightdeckHandOverProcess, WhatIsNeverOpened)
 {
     ASSERT_TRUE(startFirst()) << first.readAllStandardError().toStdString();
     const QString late = set("late.ovl"), printed = set("printed.ovl"), marked = set("x<y.ovl");

@@ -28,7 +28,7 @@
 
 namespace {
 
-class MainFormTest : public LightdeckFixture {
+class LightdeckMainForm : public LightdeckFixture {
 protected:
     std::string documentPath(const char* name)
     {
@@ -61,7 +61,7 @@ protected:
     }
 };
 
-TEST_F(MainFormTest, TheComponentsStandWhereTheLanguageFileAndTheHandlersLookForThem)
+TEST_F(LightdeckMainForm, TheComponentsStandWhereTheLanguageFileAndTheHandlersLookForThem)
 {
     std::unique_ptr<TMainForm> form = makeMainForm();
     EXPECT_EQ(form->objectName(), "MainForm");
@@ -90,7 +90,7 @@ TEST_F(MainFormTest, TheComponentsStandWhereTheLanguageFileAndTheHandlersLookFor
     EXPECT_TRUE(form->TestTree->DragDropEnabled());
 }
 
-TEST_F(MainFormTest, TheHalvesFollowTheTreesWidthAndTheWindowsSize)
+TEST_F(LightdeckMainForm, TheHalvesFollowTheTreesWidthAndTheWindowsSize)
 {
     std::unique_ptr<TMainForm> form = startMainForm();
     EXPECT_EQ(form->Client->size(), QSize(TMainForm::clientWidth, TMainForm::clientHeight));
@@ -107,7 +107,7 @@ TEST_F(MainFormTest, TheHalvesFollowTheTreesWidthAndTheWindowsSize)
     EXPECT_GE(form->NewQuestionBtn->y(), form->TestPages->geometry().bottom()) << "the buttons stand under the page area";
 }
 
-TEST_F(MainFormTest, TheCaptionIsTheProgramsDescriptionAndProductVersion)
+TEST_F(LightdeckMainForm, TheCaptionIsTheProgramsDescriptionAndProductVersion)
 {
     std::unique_ptr<TMainForm> form = makeMainForm();
     EXPECT_EQ(form->windowTitle().toStdString(), "Orvandel Lightdeck " + form->model.productVersion);
@@ -118,14 +118,14 @@ TEST_F(MainFormTest, TheCaptionIsTheProgramsDescriptionAndProductVersion)
     EXPECT_EQ(form->messageText(200), "");
 }
 
-TEST_F(MainFormTest, TheTutorialItemShowsOnlyWhenTheTutorialProgramIsThere)
+TEST_F(LightdeckMainForm, TheTutorialItemShowsOnlyWhenTheTutorialProgramIsThere)
 {
     EXPECT_FALSE(makeMainForm()->TutorialMI->isVisible());
     writeProgramFile("Tutor", "#!/bin/sh\n");
     EXPECT_TRUE(makeMainForm()->TutorialMI->isVisible());
 }
 
-TEST_F(MainFormTest, TheStylesListChoosesTheMasterStyleOrNothing)
+TEST_F(LightdeckMainForm, TheStylesListChoosesTheMasterStyleOrNothing)
 {
     std::unique_ptr<TMainForm> form = makeMainForm();
     ASSERT_EQ(form->MasterStyle->count(), 2);
@@ -143,7 +143,7 @@ TEST_F(MainFormTest, TheStylesListChoosesTheMasterStyleOrNothing)
     EXPECT_EQ(form->MasterStyle->currentIndex(), -1) << "a name that is no style selects no entry";
 }
 
-TEST_F(MainFormTest, RequestsQueuedBeforeTheStartAreTakenWhenTheWindowFirstShows)
+TEST_F(LightdeckMainForm, RequestsQueuedBeforeTheStartAreTakenWhenTheWindowFirstShows)
 {
     const std::string early = documentPath("early.ovl");
     {
@@ -159,7 +159,7 @@ TEST_F(MainFormTest, RequestsQueuedBeforeTheStartAreTakenWhenTheWindowFirstShows
     EXPECT_FALSE(form->forms.AboutBox->isVisible()) << "the splash closes at the end of the start";
 }
 
-TEST_F(MainFormTest, ALaterStartHandsItsSetToTheRunningWindowWhichThenStopsListeningWhenDestroyed)
+TEST_F(LightdeckMainForm, ALaterStartHandsItsSetToTheRunningWindowWhichThenStopsListeningWhenDestroyed)
 {
     const std::string a = documentPath("a.ovl"), b = documentPath("b.ovl");
     std::unique_ptr<TMainForm> form = startMainForm();
@@ -182,7 +182,7 @@ TEST_F(MainFormTest, ALaterStartHandsItsSetToTheRunningWindowWhichThenStopsListe
 }
 
 // Looked at by eye: the main window as it starts, and the splash over it.
-TEST_F(MainFormTest, ScreenshotOfTheSplashOverTheStartingWindow)
+TEST_F(LightdeckMainForm, ScreenshotOfTheSplashOverTheStartingWindow)
 {
     std::unique_ptr<TMainForm> form = startMainForm();
     TAboutBox& splash = *form->forms.AboutBox;

@@ -35,7 +35,7 @@ const std::string builtInSettings =
     "<LogoFileAbs>0</LogoFileAbs><LogoFileRel>0</LogoFileRel><LogoText>0</LogoText><loadUserList>0</loadUserList>"
     "<usrList></usrList><usrLstFileAbs>0</usrLstFileAbs><usrLstFileRel></usrLstFileRel>";
 
-TEST(NewSetSettings, TheConfigurationsSettingsOrTheBuiltInOnesAlwaysFollowedByTheThreeRules)
+TEST(LightdeckNewSetSettings, TheConfigurationsSettingsOrTheBuiltInOnesAlwaysFollowedByTheThreeRules)
 {
     EXPECT_EQ(newSetSettings(""), builtInSettings + threeRules);
     EXPECT_EQ(newSetSettings("<customSettings></customSettings><defaultQuestionListSettings></defaultQuestionListSettings>"),
@@ -47,7 +47,7 @@ TEST(NewSetSettings, TheConfigurationsSettingsOrTheBuiltInOnesAlwaysFollowedByTh
               configured + threeRules);
 }
 
-class ModelDefaultsTest : public LightdeckFolders {
+class LightdeckDefaults : public LightdeckFolders {
 protected:
     std::optional<std::string> stored(const char* key, const char* name)
     {
@@ -70,7 +70,7 @@ protected:
     }
 };
 
-TEST_F(ModelDefaultsTest, WithoutAConfigurationANewSetGetsTheBuiltInSettings)
+TEST_F(LightdeckDefaults, WithoutAConfigurationANewSetGetsTheBuiltInSettings)
 {
     ASSERT_TRUE(QFile::remove(QString::fromStdString(programPath("Settings/Config.ovc"))));
     MainFormModel model;
@@ -80,7 +80,7 @@ TEST_F(ModelDefaultsTest, WithoutAConfigurationANewSetGetsTheBuiltInSettings)
     EXPECT_TRUE(reports.empty()) << "a missing configuration is not reported";
 }
 
-TEST_F(ModelDefaultsTest, AConfiguredNewSetIsReadThroughTheFileEnvelope)
+TEST_F(LightdeckDefaults, AConfiguredNewSetIsReadThroughTheFileEnvelope)
 {
     ASSERT_TRUE(saveOvFile("<customSettings></customSettings><defaultQuestionListSettings><TestName>School</TestName>"
                            "</defaultQuestionListSettings>",
@@ -90,7 +90,7 @@ TEST_F(ModelDefaultsTest, AConfiguredNewSetIsReadThroughTheFileEnvelope)
     EXPECT_EQ(model.messageText[MainFormModel::newSetSettingsSlot], "<TestName>School</TestName>" + threeRules);
 }
 
-TEST_F(ModelDefaultsTest, AFirstRunMakesTheThreeKeysAndLeavesExistingOnesAlone)
+TEST_F(LightdeckDefaults, AFirstRunMakesTheThreeKeysAndLeavesExistingOnesAlone)
 {
     {
         platform::Registry registry;
@@ -105,7 +105,7 @@ TEST_F(ModelDefaultsTest, AFirstRunMakesTheThreeKeysAndLeavesExistingOnesAlone)
 }
 
 // The program folder's styles are Clear and Comic; a style "x" is added.
-TEST_F(ModelDefaultsTest, TheMasterStyleIsTheStoredNameOnlyWhenStoredAsTextAndItsTextOnlyForAStyle)
+TEST_F(LightdeckDefaults, TheMasterStyleIsTheStoredNameOnlyWhenStoredAsTextAndItsTextOnlyForAStyle)
 {
     writeStyle("x", "<one/>");
     const std::string comic = ovOpen(programPath("Styles/Comic.ovq")) + ovOpen(programPath("Styles/Comic.txt"));
@@ -137,7 +137,7 @@ TEST_F(ModelDefaultsTest, TheMasterStyleIsTheStoredNameOnlyWhenStoredAsTextAndIt
     }
 }
 
-TEST_F(ModelDefaultsTest, WithoutAStylesFolderThereAreNoStyles)
+TEST_F(LightdeckDefaults, WithoutAStylesFolderThereAreNoStyles)
 {
     ASSERT_TRUE(QDir(QString::fromStdString(programPath("Styles"))).removeRecursively());
     MainFormModel model;
@@ -149,7 +149,7 @@ TEST_F(ModelDefaultsTest, WithoutAStylesFolderThereAreNoStyles)
 
 // The editor remembers a page password as a digest; this program reads the same list, and a
 // value of another type is no list.
-TEST_F(ModelDefaultsTest, ThePasswordsRememberedByEitherProgramAreReadAsDigests)
+TEST_F(LightdeckDefaults, ThePasswordsRememberedByEitherProgramAreReadAsDigests)
 {
     {
         platform::Registry registry;

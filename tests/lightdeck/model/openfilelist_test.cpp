@@ -7,7 +7,7 @@
 
 namespace {
 
-class OpenFileListTest : public LightdeckFolders {
+class LightdeckOpenFileList : public LightdeckFolders {
 protected:
     std::string stored(const char* key)
     {
@@ -16,7 +16,7 @@ protected:
     }
 };
 
-TEST_F(OpenFileListTest, AddingAPathTwiceListsItTwiceAndDroppingItRemovesBoth)
+TEST_F(LightdeckOpenFileList, AddingAPathTwiceListsItTwiceAndDroppingItRemovesBoth)
 {
     MainFormModel model;
     model.setFileStatus("", "/sets/a.ovl");
@@ -28,7 +28,7 @@ TEST_F(OpenFileListTest, AddingAPathTwiceListsItTwiceAndDroppingItRemovesBoth)
     EXPECT_EQ(stored("Software\\Orvandel\\Lightdeck"), "/sets/q1.ovq");
 }
 
-TEST_F(OpenFileListTest, AFileIsFreeUnlessTheRunningEditorListsItOrAPathItBegins)
+TEST_F(LightdeckOpenFileList, AFileIsFreeUnlessTheRunningEditorListsItOrAPathItBegins)
 {
     {
         platform::Registry registry;

@@ -17,7 +17,7 @@ std::string request(int n, const std::string& call, const std::string& path)
     return "<" + tag + "><call>" + call + "</call><path>" + path + "</path></" + tag + ">";
 }
 
-class SetHandOverTest : public testing::Test {
+class LightdeckSetHandOver : public testing::Test {
 protected:
     std::string set(const char* name)
     {
@@ -30,7 +30,7 @@ protected:
     QTemporaryDir folder;
 };
 
-TEST_F(SetHandOverTest, OnlyExistingSetsNamedToBeOpenedAreOpenedInNumberOrder)
+TEST_F(LightdeckSetHandOver, OnlyExistingSetsNamedToBeOpenedAreOpenedInNumberOrder)
 {
     const std::string a = set("a.ovl"), b = set("b.ovl"), c = set("c.ovs"), printed = set("printed.ovl");
     const std::string queue = request(2, "openShellCall", c) + request(0, "openShellCall", a)
@@ -42,7 +42,7 @@ TEST_F(SetHandOverTest, OnlyExistingSetsNamedToBeOpenedAreOpenedInNumberOrder)
     EXPECT_EQ(sethandover::setsToOpen(queue), (std::vector<std::string>{a, c, b}));
 }
 
-TEST_F(SetHandOverTest, ARequestBeyondFortyIsWrittenAsThirtyNineAndNeverOpened)
+TEST_F(LightdeckSetHandOver, ARequestBeyondFortyIsWrittenAsThirtyNineAndNeverOpened)
 {
     const std::string first = set("first.ovl"), last = set("last.ovl"), extra = set("extra.ovl");
     std::string queue;
@@ -53,7 +53,7 @@ TEST_F(SetHandOverTest, ARequestBeyondFortyIsWrittenAsThirtyNineAndNeverOpened)
     EXPECT_EQ(sethandover::setsToOpen(queue), (std::vector<std::string>{first, last}));
 }
 
-TEST_F(SetHandOverTest, BrokenQueuesOpenNothingTheyDoNotName)
+TEST_F(LightdeckSetHandOver, BrokenQueuesOpenNothingTheyDoNotName)
 {
     const std::string a = set("a.ovl");
     const struct Case {
