@@ -15,6 +15,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QTreeWidgetItem;
 namespace platform { class MessageListener; }
