@@ -36,7 +36,8 @@ const FindForm::Design editorDesign{
     .newSearchCaption = findOnlyCaption,
 };
 
-// SearchWhich and SearchExtent before the language gave their items.
+// The first showing's choices of SearchWhich and SearchExtent, which also stand for a list the
+// language has not given its items yet.
 constexpr int everyValue = 4, activePage = 0;
 
 } // namespace
