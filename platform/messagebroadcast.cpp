@@ -6,7 +6,6 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
-#include <QThread>
 #include <QTimer>
 
 #include <sys/socket.h>
@@ -18,7 +17,6 @@ namespace {
 constexpr char receivedLine[] = "received\n";
 constexpr char takenLine[] = "taken\n";
 constexpr char declinedLine[] = "declined\n";
-constexpr int connectRetryMs = 50;
 
 // The socket path of a message, or "" with the reason in error.
 QString socketPath(std::string_view name, std::string& error)
@@ -136,15 +134,9 @@ Broadcast broadcastMessage(std::string_view name, int timeoutMs)
         return Broadcast::NoListener;
     const QDeadlineTimer deadline(timeoutMs);
     QLocalSocket socket;
-    // A program that holds its instance lock may not listen yet: it is still starting.
-    for (;;) {
-        socket.connectToServer(path);
-        if (socket.waitForConnected(static_cast<int>(deadline.remainingTime())))
-            break;
-        if (deadline.hasExpired())
-            return Broadcast::NoListener;
-        QThread::msleep(connectRetryMs);
-    }
+    socket.connectToServer(path);
+    if (!socket.waitForConnected(timeoutMs))
+        return Broadcast::NoListener;
     socket.write(QByteArray::fromStdString(std::string(name) + "\n"));
     if (!socket.waitForBytesWritten(static_cast<int>(deadline.remainingTime())))
         return Broadcast::NoAnswer;

@@ -51,12 +51,12 @@ private:
 enum class Broadcast {
     Taken,      // the listener handled the message and took it
     Declined,   // the listener handled the message and did not take it
-    NoListener, // no program listened within the time
+    NoListener, // no program listens
     NoAnswer,   // a listener did not confirm in time, or ended before it had handled the message
 };
 
-// Sends name to its listener, waiting at most timeoutMs for one to listen and to confirm that it
-// has the message; then waits, without a limit, until the listener has handled it.
+// Sends name to its listener, waiting at most timeoutMs for it to confirm that it has the message;
+// then waits, without a limit, until the listener has handled it. Nobody listening answers at once.
 Broadcast broadcastMessage(std::string_view name, int timeoutMs = 10000);
 
 } // namespace platform

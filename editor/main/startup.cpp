@@ -3,12 +3,11 @@
 #include "applicationend.h"
 #include "codepage.h"
 #include "instancelock.h"
-#include "messagebroadcast.h"
 #include "messageboxes.h"
 #include "registry.h"
 #include "reporter.h"
 #include "shellrequests.h"
-#include "suitekeys.h"
+#include "suiteprograms.h"
 #include "tmainform.h"
 
 #include <QApplication>
@@ -20,20 +19,6 @@
 #include <vector>
 
 namespace {
-
-constexpr const char* editorLock = "ovEditorv1Running";
-constexpr const char* alreadyRunningMessage = "ovEditorAlreadyRunning";
-
-// The exit code and a message say whether the running editor took the request.
-int handOver(const std::vector<std::string>& parameters, const char* shownPath)
-{
-    if (parameters.size() >= 2) {
-        platform::Registry registry;
-        shellrequests::queueRequest(registry, suitekeys::editor, {parameters[0], parameters[1]});
-    }
-    return shellrequests::handOverExitCode(platform::broadcastMessage(alreadyRunningMessage), "editor", shownPath,
-                                           std::cerr);
-}
 
 void showPlainMessage(std::string_view message)
 {
@@ -73,9 +58,11 @@ int WinMain(int argc, char** argv, const std::function<void(TMainForm&)>& makeFo
     std::vector<std::string> parameters;
     for (int i = 1; i < argc; ++i)
         parameters.push_back(codepage::fromUtf8(argv[i]));
-    platform::InstanceLock lock(editorLock);
-    if (lock.status() == platform::InstanceLock::Status::HeldElsewhere)
-        return handOver(parameters, argc > 2 ? argv[2] : "");
+    platform::InstanceLock lock(suiteprograms::editor.instanceLock);
+    if (lock.status() == platform::InstanceLock::Status::HeldElsewhere) {
+        platform::Registry registry;
+        return shellrequests::handOver(registry, suiteprograms::editor, parameters, argc > 2 ? argv[2] : "", std::cerr);
+    }
     if (lock.status() == platform::InstanceLock::Status::Failed)
         platform::report(lock.error() + " Other starts of the editor cannot hand their files over.");
     return runEditor(argc, argv, parameters, makeForms);

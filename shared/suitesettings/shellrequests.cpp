@@ -1,5 +1,6 @@
 #include "shellrequests.h"
 
+#include "messagebroadcast.h"
 #include "tagtext.h"
 
 namespace shellrequests {
@@ -107,6 +108,14 @@ int handOverExitCode(platform::Broadcast result, std::string_view program, std::
     }
     said << "The running " << program << " did not answer: " << what << " was not handed over.\n";
     return 5;
+}
+
+int handOver(platform::Registry& registry, const suiteprograms::Program& program,
+             const std::vector<std::string>& parameters, std::string_view shownPath, std::ostream& said)
+{
+    if (parameters.size() >= 2)
+        queueRequest(registry, program.key, {parameters[0], parameters[1]});
+    return handOverExitCode(platform::broadcastMessage(program.handOverMessage), program.name, shownPath, said);
 }
 
 } // namespace shellrequests

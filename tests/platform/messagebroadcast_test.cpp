@@ -84,19 +84,11 @@ TEST_F(MessageBroadcastTest, AQuestionLongerThanTheTimeLimitIsWaitedFor)
     EXPECT_EQ(broadcastWhileListening(editorMessage, 500), Broadcast::Declined);
 }
 
-TEST_F(MessageBroadcastTest, NoListenerGivesNoListenerWithinTheTime)
+TEST_F(MessageBroadcastTest, NoListenerAnswersAtOnce)
 {
-    EXPECT_EQ(platform::broadcastMessage("ovExamAlreadyRunning", 300), Broadcast::NoListener);
+    EXPECT_EQ(platform::broadcastMessage("ovExamAlreadyRunning", 5000), Broadcast::NoListener);
     MessageListener other("ovLDAlreadyRunning", [] { return true; });
-    EXPECT_EQ(platform::broadcastMessage("ovExamAlreadyRunning", 300), Broadcast::NoListener);
-}
-
-// A program still starting listens a moment after the second start began to call.
-TEST_F(MessageBroadcastTest, AListenerThatComesWithinTheTimeIsReached)
-{
-    std::unique_ptr<MessageListener> late;
-    QTimer::singleShot(400, [&] { late = std::make_unique<MessageListener>(editorMessage, [] { return true; }); });
-    EXPECT_EQ(broadcastWhileListening(editorMessage, 5000), Broadcast::Taken);
+    EXPECT_EQ(platform::broadcastMessage("ovExamAlreadyRunning", 5000), Broadcast::NoListener);
 }
 
 // The broadcaster gives up while the question is open (its connection closes in the nested loop);
