@@ -24,6 +24,7 @@
 #include <QToolButton>
 
 #include <atomic>
+#include <sstream>
 #include <thread>
 
 namespace {
@@ -52,12 +53,12 @@ protected:
         std::atomic<int> handled{-1};
         std::thread second([&] {
             platform::Registry registry;
-            shellrequests::handOver(registry, suiteprograms::lightdeck, parameters);
-            handled = 1;
+            std::ostringstream said;
+            handled = shellrequests::handOver(registry, suiteprograms::lightdeck, parameters, "", said) == 0 ? 1 : 0;
         });
         const bool finished = QTest::qWaitFor([&] { return handled != -1; }, 20000);
         second.join();
-        return finished;
+        return finished && handled == 1;
     }
 };
 
@@ -178,7 +179,8 @@ TEST_F(LightdeckMainForm, ALaterStartHandsItsSetToTheRunningWindowWhichThenStops
     EXPECT_TRUE(reports.empty());
 
     form->FormDestroy();
-    EXPECT_FALSE(platform::broadcastMessage("ovLDAlreadyRunning", 2000)) << "no one listens any more";
+    EXPECT_EQ(platform::broadcastMessage("ovLDAlreadyRunning", 2000), platform::Broadcast::NoListener)
+        << "no one listens any more";
 }
 
 // Looked at by eye: the main window as it starts, and the splash over it.
