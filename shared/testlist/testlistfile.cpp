@@ -82,7 +82,9 @@ Read parse(std::string_view text)
     if (getTagInt(text, "version", 0) > currentVersion)
         return {Status::NewerVersion, "the list was made by a later version", {}};
     Read read;
-    read.list.settingsText = setTag(getTag(text, "ovTestList"), "version", std::to_string(currentVersion));
+    const std::string_view stored = getTagView(text, "ovTestList");
+    read.storedLength = stored.size();
+    read.list.settingsText = setTag(stored, "version", std::to_string(currentVersion));
     read.list.references = referencesOf(getTag(read.list.settingsText, "questionFiles"));
     read.list.categories = categoriesOf(getTag(read.list.settingsText, "ovCategories"));
     return read;

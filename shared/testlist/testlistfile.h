@@ -41,6 +41,9 @@ struct Read {
     Status status = Status::Ok;
     std::string message; // what went wrong, for the caller's message
     List list;           // empty unless Ok
+    // The length of the ovTestList element's content as the file holds it (before its version
+    // was set), so a caller can tell a file with no settings at all.
+    std::size_t storedLength = 0;
 };
 
 // The list held in a file's text (the text inside the envelope). A text without an ovTestList
