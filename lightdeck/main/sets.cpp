@@ -61,6 +61,10 @@ void TMainForm::openList(const std::string& path)
     showListSettings();
     addSetRoot(slot, model.setLabel(slot, model.setReadOnly));
     refreshSetQuestions();
+    // The tree marks the set that is now current; its settings are shown already.
+    const bool updating = std::exchange(model.updatingControls, true);
+    selectSetRoot(slot);
+    model.updatingControls = updating;
     model.setModified[slot] = 0;
     updateListControls();
 }
