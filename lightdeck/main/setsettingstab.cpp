@@ -5,6 +5,7 @@
 #include "codepage.h"
 #include "readonlyprobe.h"
 #include "setsettings.h"
+#include "settexts.h"
 #include "tagtext.h"
 #include "tdatreeview.h"
 
@@ -87,11 +88,19 @@ void TMainForm::refreshSetQuestions()
 
 void TMainForm::TextChange(QObject* control)
 {
-    const auto* edit = qobject_cast<QLineEdit*>(control);
+    auto* edit = qobject_cast<QLineEdit*>(control);
     if (!edit)
         return;
-    const std::optional<std::string> value =
+    using Outcome = MainFormModel::TypedSetting::Outcome;
+    const MainFormModel::TypedSetting typed =
         model.changeTextSetting(edit->objectName().toStdString(), codepage::fromQString(edit->text()));
-    if (value && edit == TestName && setRoots[model.currentSet])
-        setRoots[model.currentSet]->setText(0, codepage::toQString(model.setLabel(*value)));
+    if (typed.outcome == Outcome::Refused) {
+        // The stored value stays, and the edit shows it again.
+        model.updatingControls = true;
+        edit->setText(codepage::toQString(typed.value));
+        model.updatingControls = false;
+        showMessage(messageText(settexts::tagMarkerRefused));
+    } else if (typed.outcome == Outcome::Stored && edit == TestName && setRoots[model.currentSet]) {
+        setRoots[model.currentSet]->setText(0, codepage::toQString(model.setLabel(typed.value)));
+    }
 }

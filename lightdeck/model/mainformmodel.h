@@ -8,7 +8,6 @@
 #include "testlistfile.h"
 
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,10 +84,19 @@ public:
     // is written.
     SetSave saveSet(int slot);
 
+    // What changeTextSetting did with a typed value.
+    struct TypedSetting {
+        enum class Outcome {
+            Ignored, // the controls are being filled, or no set is current
+            Refused, // the value holds a tag marker, which would break the set's file
+            Stored,
+        };
+        Outcome outcome = Outcome::Ignored;
+        std::string value; // stored, or kept when refused
+    };
     // A text setting typed into the edit of that tag for the current set: quotes removed and
-    // blanks tidied, stored, and the set counted as changed. Nothing (and no value) while the
-    // controls are being filled or no set is current.
-    std::optional<std::string> changeTextSetting(std::string_view tag, std::string_view typed);
+    // blanks tidied, stored, and the set counted as changed.
+    TypedSetting changeTextSetting(std::string_view tag, std::string_view typed);
 
     // The label of a set's root node in the tree: language text 18, ": " and the name.
     std::string setLabel(std::string_view name) const;

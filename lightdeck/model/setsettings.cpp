@@ -1,6 +1,7 @@
 #include "setsettings.h"
 
 #include "mainformmodel.h"
+#include "tagescape.h"
 #include "tagtext.h"
 #include "textoperations.h"
 
@@ -19,12 +20,14 @@ Shown shown(std::string_view settings)
 
 } // namespace setsettings
 
-std::optional<std::string> MainFormModel::changeTextSetting(std::string_view tag, std::string_view typed)
+MainFormModel::TypedSetting MainFormModel::changeTextSetting(std::string_view tag, std::string_view typed)
 {
     if (currentSet < 0 || updatingControls)
-        return std::nullopt;
+        return {};
     std::string value = stripChars(typed, "");
+    if (holdsTagMarker(value))
+        return {TypedSetting::Outcome::Refused, getTag(setSettings[currentSet], tag)};
     setSettings[currentSet] = setTag(setSettings[currentSet], tag, value);
     ++setModified[currentSet];
-    return value;
+    return {TypedSetting::Outcome::Stored, std::move(value)};
 }

@@ -13,5 +13,6 @@ inline constexpr int readOnly = 135;   // the read-only mark
 inline constexpr int notOpened = 140;  // + the set's path and why it cannot be read
 inline constexpr int notWritten = 141; // + the set's path and why its changes are not saved
 inline constexpr int replaceSet = 149; // + the path of the set a new set would replace
+inline constexpr int tagMarkerRefused = 150;
 
 } // namespace settexts

@@ -43,6 +43,7 @@ protected:
             {settexts::notOpened, "This set cannot be opened:"},
             {settexts::notWritten, "This set could not be written:"},
             {settexts::replaceSet, "Replace this set?"},
+            {settexts::tagMarkerRefused, "A setting cannot hold a tag marker."},
         };
         for (const auto& [n, text] : texts)
             form->model.messageText[n] = text;
@@ -131,6 +132,12 @@ TEST_F(LightdeckSetWindow, OpeningASetShowsItsRootItsPagesAndItsSettings)
     EXPECT_EQ(root(0)->text(0), "Set: Owls and bats");
     QTest::keyClicks(form->TimeLimit, "5");
     EXPECT_EQ(getTag(form->model.setSettings[0], "TimeLimit"), "305");
+    EXPECT_EQ(form->model.setModified[0], 2);
+
+    form->TestName->setText("Owls</TestName>");
+    EXPECT_EQ(form->TestName->text(), "Owls and bats") << "the stored name comes back";
+    EXPECT_EQ(root(0)->text(0), "Set: Owls and bats");
+    EXPECT_EQ(messages, std::vector<std::string>{"A setting cannot hold a tag marker."});
     EXPECT_EQ(form->model.setModified[0], 2);
 }
 

@@ -306,20 +306,31 @@ TEST_F(LightdeckSets, SlotsFillFromTheFirstAndAPathHoldsOneSlot)
 
 TEST_F(LightdeckSets, ATypedSettingIsTidiedStoredAndCounted)
 {
+    using Outcome = MainFormModel::TypedSetting::Outcome;
     model.takeSet(0, "/sets/a.ovl", {"<version>2</version> <TestName>Old</TestName>", {}, {}});
-    EXPECT_EQ(model.changeTextSetting("TestName", "  \"Birds\"  of   prey "), "Birds of prey");
+    MainFormModel::TypedSetting typed = model.changeTextSetting("TestName", "  \"Birds\"  of   prey ");
+    EXPECT_EQ(typed.outcome, Outcome::Stored);
+    EXPECT_EQ(typed.value, "Birds of prey");
     EXPECT_EQ(getTag(model.setSettings[0], "TestName"), "Birds of prey");
     EXPECT_EQ(model.setModified[0], 1);
     EXPECT_EQ(model.setLabel(0, false), "Set: Birds of prey");
     EXPECT_EQ(model.setLabel(0, true), "Set: Birds of prey (read-only)");
 
+    // A tag marker in a name would end the element, or the set, early in the file.
+    for (const char* marked : {"Birds</TestName>", "</ovTestList>x", "<t12>"}) {
+        typed = model.changeTextSetting("TestName", marked);
+        EXPECT_EQ(typed.outcome, Outcome::Refused) << marked;
+        EXPECT_EQ(typed.value, "Birds of prey") << marked;
+    }
+    EXPECT_EQ(model.changeTextSetting("ExaminerName", "a < b").outcome, Outcome::Stored) << "prose keeps its brackets";
+
     model.updatingControls = true;
-    EXPECT_EQ(model.changeTextSetting("TestName", "Filled in"), std::nullopt);
+    EXPECT_EQ(model.changeTextSetting("TestName", "Filled in").outcome, Outcome::Ignored);
     model.updatingControls = false;
     model.currentSet = -1;
-    EXPECT_EQ(model.changeTextSetting("TestName", "No set"), std::nullopt);
+    EXPECT_EQ(model.changeTextSetting("TestName", "No set").outcome, Outcome::Ignored);
     EXPECT_EQ(getTag(model.setSettings[0], "TestName"), "Birds of prey");
-    EXPECT_EQ(model.setModified[0], 1);
+    EXPECT_EQ(model.setModified[0], 2);
 
     model.setSettings[0] = setTag(model.setSettings[0], "TestName", "0");
     EXPECT_EQ(model.setLabel(0, false), "Set: ") << "a set without a name yet";
