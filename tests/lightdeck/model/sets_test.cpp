@@ -5,6 +5,7 @@
 
 #include "fixedclock.h"
 #include "mainformmodel.h"
+#include "readonlyprobe.h"
 #include "setfile.h"
 #include "setsettings.h"
 #include "settexts.h"
@@ -140,6 +141,27 @@ TEST_F(LightdeckSets, PageLabelsNameMissingAndReadOnlyPages)
     EXPECT_EQ(model.pageLabels(0),
               (std::vector<std::string>{"Kept page", "Missing: Gone one", "Locked (read-only)", "Missing: Lost"}));
     EXPECT_EQ(model.pageRefs[0][1], reference("C:\\old\\Gone one.ovq", "Gone one.ovq")) << "a missing page's reference stays as read";
+}
+
+TEST_F(LightdeckSets, APageInAFolderThatTakesNoFileIsMarkedReadOnly)
+{
+    const fs::path folder = documents.path().toStdString() + "/shut";
+    fs::create_directory(folder);
+    const std::string page = (folder / "Shut.ovq").string(), set = (folder / "set.ovl").string();
+    writePage(page);
+    writeSet(set, "<version>2</version><questionFiles>" + references({reference(page, "Shut.ovq")}) + "</questionFiles>");
+    open(0, set);
+    ::chmod(documents.path().toLocal8Bit().constData(), 0755);
+    ::chmod(page.c_str(), 0666);
+    ::chmod(folder.c_str(), 0555);
+    const int marked = testenv::runUnprivileged([this] {
+        return model.pageLabels(0) == std::vector<std::string>{"Shut (read-only)"} &&
+                       model.setLabel(0, isFolderReadOnly(model.setPaths[0])) == "Set:  (read-only)"
+                   ? 0
+                   : 1;
+    });
+    ::chmod(folder.c_str(), 0755);
+    EXPECT_EQ(marked, 0);
 }
 
 TEST_F(LightdeckSets, AMovedSetFindsItsPagesByTheirRelativePathsAndSavesTheirNewPlaces)
