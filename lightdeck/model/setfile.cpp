@@ -27,7 +27,7 @@ Status statusOf(testlistfile::Status status)
 
 Read read(std::string_view path)
 {
-    testlistfile::Read file = testlistfile::openFile(path);
+    testlistfile::Read file = testlistfile::readFile(path);
     if (file.status == testlistfile::Status::Ok && file.storedLength < shortestSettings)
         return {Status::NoSettings, {}, {}};
     return {statusOf(file.status), std::move(file.message), std::move(file.list)};

@@ -22,12 +22,12 @@ enum class Status {
 struct Read {
     Status status = Status::Ok;
     std::string message; // why it could not be read, for the message
-    testlistfile::List list; // settings with version "2", references resolved; empty unless Ok
+    testlistfile::List list; // settings with version "2"; empty unless Ok
 };
 
 // Reads the set at path: a test list of at most version 2 whose settings, as stored, hold at
-// least 10 characters. Empty references are passed over, at most 1000 are taken, and each is
-// brought up to date with the page it finds from the set's folder.
+// least 10 characters. Empty references are passed over and at most 1000 are taken, as stored:
+// the tree brings each up to date with its page when it lists them (MainFormModel::pageLabels).
 Read read(std::string_view path);
 
 // The file text of a set with these settings.
