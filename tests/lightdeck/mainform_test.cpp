@@ -4,6 +4,7 @@
 #include "lightdeckfixture.h"
 
 #include "messagebroadcast.h"
+#include "ovfile.h"
 #include "shellrequests.h"
 #include "suiteprograms.h"
 #include "taboutbox.h"
@@ -34,9 +35,7 @@ protected:
     std::string documentPath(const char* name)
     {
         const std::string path = documents.path().toStdString() + "/" + name;
-        QFile file(QString::fromStdString(path));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("<ovTestList><version>2</version></ovTestList>");
+        EXPECT_TRUE(saveOvFile("<ovTestList><version>2</version></ovTestList>", path));
         return path;
     }
 
@@ -152,10 +151,10 @@ TEST_F(LightdeckMainForm, RequestsQueuedBeforeTheStartAreTakenWhenTheWindowFirst
         ASSERT_TRUE(shellrequests::queueRequest(registry, "Software\\Orvandel\\Lightdeck", {"openShellCall", early}));
     }
     std::unique_ptr<TMainForm> form = makeMainForm();
-    EXPECT_TRUE(form->openedLists.empty());
+    EXPECT_TRUE(openSets(*form).empty());
     EXPECT_TRUE(form->forms.AboutBox->isVisible()) << "the splash, while the program starts";
     form->show();
-    EXPECT_EQ(form->openedLists, std::vector<std::string>{early});
+    EXPECT_EQ(openSets(*form), std::vector<std::string>{early});
     EXPECT_EQ(lightdeckValue("shellfile"), "");
     EXPECT_FALSE(form->forms.AboutBox->isVisible()) << "the splash closes at the end of the start";
 }
@@ -166,14 +165,14 @@ TEST_F(LightdeckMainForm, ALaterStartHandsItsSetToTheRunningWindowWhichThenStops
     std::unique_ptr<TMainForm> form = startMainForm();
     form->showMinimized();
     ASSERT_TRUE(startAgain({"openShellCall", a}));
-    EXPECT_EQ(form->openedLists, std::vector<std::string>{a});
+    EXPECT_EQ(openSets(*form), std::vector<std::string>{a});
     EXPECT_FALSE(form->isMinimized()) << "the window comes back to take the set";
     EXPECT_EQ(lightdeckValue("filestatus"), a);
 
     ASSERT_TRUE(startAgain({"printShellCall", b}));
     ASSERT_TRUE(startAgain({"openShellCall"}));
     ASSERT_TRUE(startAgain({"openShellCall", documents.path().toStdString() + "/gone.ovl"}));
-    EXPECT_EQ(form->openedLists, std::vector<std::string>{a})
+    EXPECT_EQ(openSets(*form), std::vector<std::string>{a})
         << "neither a printed set, nor a call without a set, nor a missing set opens";
     EXPECT_TRUE(messages.empty()) << "a missing set is dropped without a word";
     EXPECT_TRUE(reports.empty());
