@@ -41,6 +41,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QSessionManager>
 
 #include <algorithm>
 #include <filesystem>
@@ -107,6 +108,7 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner)
         installInspector(inspectorWindow);
 
     inspectorWindow->gridSwitches = this;
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &TMainForm::commitSessionData);
     connectGeneralMenuCall();
     watchBackground();
 }
@@ -187,7 +189,25 @@ void TMainForm::showInspectors()
 
 bool TMainForm::FormCloseQuery()
 {
+    // The page windows are asked first, as each one's own close would ask; the lists after them.
+    if (pages && !pages->askToSaveChanges())
+        return false;
     return testList ? testList->RememberOpenLists() : true;
+}
+
+void TMainForm::commitSessionData(QSessionManager& manager)
+{
+#ifndef QT_NO_SESSIONMANAGER
+    // Without leave to ask nothing can be decided here; the session's end cannot be held up then.
+    if (!manager.allowsInteraction())
+        return;
+    const bool mayEnd = FormCloseQuery();
+    manager.release();
+    if (!mayEnd)
+        manager.cancel();
+#else
+    Q_UNUSED(manager);
+#endif
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)
@@ -260,6 +280,8 @@ void TMainForm::mainWindowHook()
     if (isMinimized())
         showNormal();
     raise();
+    // A window raised by its own request goes up alone: its tool windows follow it.
+    showInspectors();
     activateWindow();
     processShellFiles();
 }

@@ -34,6 +34,7 @@ class OutputOptionsCalls;
 class TestListCalls;
 class InspectorCalls;
 class QKeyEvent;
+class QSessionManager;
 class TInspector;
 namespace platform { class MessageListener; }
 
@@ -175,8 +176,13 @@ public:
     // --- Start and close (handlers of the form's events) ---
     void startCall();          // first OnShow: the start sequence
     void showInspectors();     // OnActivate and later showings: tool windows back on top
-    bool FormCloseQuery();     // the test list window saves its lists
+    // Every page window with unsaved changes asks whether to save them (Cancel keeps the editor
+    // open); then the test list window saves its lists.
+    bool FormCloseQuery();
     void FormClose();          // writes the settings back
+    // The desktop session is ending (logout): the same questions as a close; Cancel holds the
+    // session's end up.
+    void commitSessionData(QSessionManager& manager);
     void FormDestroy();        // stops hearing other starts
 
     // --- The logo behind the page windows (backgroundlogo.cpp) ---

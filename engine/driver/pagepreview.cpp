@@ -41,7 +41,7 @@ private:
 bool PagePreview::choosePage()
 {
     DialogComponent& dialog = *engine.SaveWebDialog;
-    dialog.initialDir = codepage::toQString(engine.lastWebOutputDir);
+    dialog.initialDir = engine.saveDialogFolder(engine.lastWebOutputDir);
     dialog.fileName = codepage::toQString(paths::changeExtension(paths::fileName(engine.jobFile), ".html"));
     // A web test is made again over its own pages; a preview may fall on any file, so it asks.
     // The run ends with the preview, so no later job meets the changed dialog.

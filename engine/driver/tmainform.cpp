@@ -18,8 +18,11 @@
 #include "versionresource.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QScreen>
+
+#include <filesystem>
 
 TMainForm* MainForm = nullptr;
 
@@ -112,14 +115,6 @@ std::string TMainForm::messageText(int n) const
     return messageTexts[static_cast<std::size_t>(n - firstEngineText)];
 }
 
-void TMainForm::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    // The jobs run from the event loop, so their dialogs open over a window that is on screen.
-    if (!started)
-        QMetaObject::invokeMethod(this, &TMainForm::startCall, Qt::QueuedConnection);
-}
-
 void TMainForm::startCall()
 {
     if (started)
@@ -195,6 +190,16 @@ void TMainForm::FormClose()
     if (Scorm)
         registry.writeString("ScormPosition", std::to_string(Scorm->x()) + "x" + std::to_string(Scorm->y()));
     registry.closeKey();
+}
+
+QString TMainForm::saveDialogFolder(const std::string& remembered) const
+{
+    std::error_code error;
+    if (!remembered.empty() && std::filesystem::is_directory(paths::nativePath(remembered), error))
+        return codepage::toQString(remembered);
+    if (!jobqueue::isJobText(jobFile) && paths::isExistingFile(jobFile))
+        return codepage::toQString(paths::folderOf(jobFile));
+    return QDir::homePath();
 }
 
 void TMainForm::readStartSettings()
