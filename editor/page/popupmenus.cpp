@@ -39,9 +39,10 @@ constexpr ResultsTextKind resultsTextKinds[] = {
     {KindIndex::drag, "DragResultsText"},
 };
 
+// A pop-up shows no title; a submenu takes its caption from the language file.
 QMenu* namedPopUp(QWidget* owner, const char* name)
 {
-    auto* menu = new QMenu(QString::fromLatin1(name), owner);
+    auto* menu = new QMenu(owner);
     menu->setObjectName(QString::fromLatin1(name));
     return menu;
 }
