@@ -109,6 +109,8 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner)
 
     inspectorWindow->gridSwitches = this;
     connect(qApp, &QGuiApplication::commitDataRequest, this, &TMainForm::commitSessionData);
+    platform::setOpenFailureHandler(
+        [this](const std::string& pathOrLink, platform::OpenFailure failure) { showOpenFailure(pathOrLink, failure); });
     connectGeneralMenuCall();
     watchBackground();
 }
@@ -119,8 +121,10 @@ TMainForm::~TMainForm()
     if (installedInspector)
         installInspector(nullptr);
     installMainWindow(nullptr);
-    if (MainForm == this)
+    if (MainForm == this) {
         MainForm = nullptr;
+        platform::setOpenFailureHandler({});
+    }
 }
 
 void TMainForm::readConfiguration()

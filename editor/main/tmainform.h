@@ -8,6 +8,7 @@
 #include "editorlanguage.h"
 #include "formcalls.h"
 #include "hintresolution.h"
+#include "launcher.h"
 #include "editormainwindow.h"
 #include "mainformresource.h"
 #include "ovsound.h"
@@ -161,8 +162,10 @@ public:
     // The text panel's font and size from the TextEd tool bar, on every page window.
     void TextEdFontChange();
     void TextEdFontSizeChange();
-    // The project's page of language text n; nothing without a project address.
+    // The project's page of language text n; without a project address a message says there is none.
     void openProjectLink(int n);
+    // The message for a document or link that could not be opened (the launcher's failure handler).
+    void showOpenFailure(const std::string& pathOrLink, platform::OpenFailure failure);
     // Starts the tutorial program of the program folder (its command shows only when it is there).
     void startTutorial();
     // Unpacks a zip archive the author picks into its folder.

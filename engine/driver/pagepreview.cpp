@@ -17,7 +17,6 @@ namespace {
 
 enum PagePreviewText {
     previewPageNotWritten = 1191,
-    browserNotStarted = 1195,
 };
 
 class PagePreview {
@@ -75,8 +74,7 @@ void PagePreview::run()
         show(engine.messageText(previewPageNotWritten) + crLf + names);
         return;
     }
-    if (!platform::launcher().openDocument(chosen))
-        show(engine.messageText(browserNotStarted) + crLf + chosen);
+    platform::launcher().openDocument(chosen);
 }
 
 } // namespace

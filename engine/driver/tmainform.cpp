@@ -31,6 +31,11 @@ namespace {
 constexpr const char* noJobFileMessage = "No file to process. File called: ";
 constexpr const char* noLanguageFileMessage = "Cannot find language file.";
 
+// Language texts of the messages when a page is not shown in the web browser.
+constexpr int browserNotStartedText = 1195;
+constexpr int noBrowserText = 1198;
+constexpr int browserFailedText = 1199;
+
 // Until the driver of a kind of output exists, its jobs say so instead of doing nothing.
 std::string notAvailableMessage(int createChoice)
 {
@@ -77,13 +82,17 @@ TMainForm::TMainForm(JobDrivers jobDrivers, QWidget* owner)
     expertReview = jobs.expertReview;
 
     createDialogs();
+    platform::setOpenFailureHandler(
+        [this](const std::string& pathOrLink, platform::OpenFailure failure) { showOpenFailure(pathOrLink, failure); });
 }
 
 TMainForm::~TMainForm()
 {
     installMainWindow(nullptr);
-    if (MainForm == this)
+    if (MainForm == this) {
         MainForm = nullptr;
+        platform::setOpenFailureHandler({});
+    }
 }
 
 void TMainForm::createDialogs()
@@ -200,6 +209,15 @@ QString TMainForm::saveDialogFolder(const std::string& remembered) const
     if (!jobqueue::isJobText(jobFile) && paths::isExistingFile(jobFile))
         return codepage::toQString(paths::folderOf(jobFile));
     return QDir::homePath();
+}
+
+void TMainForm::showOpenFailure(const std::string& pathOrLink, platform::OpenFailure failure)
+{
+    // The engine opens only web pages: the browser could not start, is missing, or failed.
+    const int text = failure == platform::OpenFailure::NoOpener    ? browserNotStartedText
+                     : failure == platform::OpenFailure::NoProgram ? noBrowserText
+                                                                   : browserFailedText;
+    ovDlg->showMessageBox(messageText(text) + "\r\n" + pathOrLink, TovDlg::modeOk, TovDlg::defaultYes);
 }
 
 void TMainForm::readStartSettings()

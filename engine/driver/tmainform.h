@@ -9,6 +9,7 @@
 #include "enginelanguage.h"
 #include "enginesettings.h"
 #include "jobdriver.h"
+#include "launcher.h"
 #include "mainwindowservices.h"
 #include "ovexport.h"
 #include "ovsound.h"
@@ -55,6 +56,8 @@ public:
     // while it exists, else the folder of the job's file (its test list or page), else the home
     // folder; never the folder the engine runs in, which nobody may write to.
     QString saveDialogFolder(const std::string& remembered) const;
+    // The message for a page the web browser could not show (the launcher's failure handler).
+    void showOpenFailure(const std::string& pathOrLink, platform::OpenFailure failure);
 
     // --- State of the run ---
     std::string examProgramPath;
