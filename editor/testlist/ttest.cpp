@@ -3,6 +3,7 @@
 #include "codepage.h"
 #include "mainformlisthost.h"
 #include "messageboxes.h"
+#include "onscreen.h"
 #include "paths.h"
 #include "readonlyprobe.h"
 #include "tagescape.h"
@@ -165,6 +166,7 @@ void TTest::positionTestInspector()
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int screenWidth = screen ? screen->geometry().width() : 1024;
     setGeometry(screenWidth - 438, host->mainWindowTop() + 20, 240, 570);
+    keepOnScreen(*this);
 }
 
 void TTest::updateTestCaption()

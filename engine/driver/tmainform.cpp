@@ -8,6 +8,7 @@
 #include "examprogram.h"
 #include "jobqueue.h"
 #include "languagechoice.h"
+#include "onscreen.h"
 #include "ovfile.h"
 #include "paths.h"
 #include "programfolder.h"
@@ -241,8 +242,10 @@ void TMainForm::readStartSettings()
     }
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     scormPosition = enginesettings::scormPlace(scormText, screen.width(), screen.height());
-    if (scormPosition && Scorm)
+    if (scormPosition && Scorm) {
         Scorm->move(scormPosition->left, scormPosition->top);
+        keepOnScreen(*Scorm);
+    }
     rememberedPasswords = pagepasswords::Remembered::read(registry);
 }
 
