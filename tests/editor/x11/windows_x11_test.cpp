@@ -8,6 +8,8 @@
 
 #include "messageboxes.h"
 #include "ovfile.h"
+#include "ovtext.h"
+#include "tagtext.h"
 #include "tmainform.h"
 #include "tmdichild.h"
 #include "tovdlg.h"
@@ -349,6 +351,47 @@ TEST_F(EditorWindows, TheEditorsWindowsKeepTheirFramesOnTheScreen)
             << window->frameGeometry().height();
     }
     screenshot("editor-with-properties-and-test-list");
+}
+
+// --- Ending a text's edit in place ---
+
+// Before, a press beside the typed text (on the text's own frame, which looks like empty page) and
+// Escape both left the in-place editor open. Each now ends the edit and stores what was typed.
+TEST_F(EditorWindows, APressBesideTheTypedTextOrEscapeEndsTheEditInPlace)
+{
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape" : "a press beside the text");
+        std::unique_ptr<TMainForm> form = startEditor();
+        form->openPageFile(programPath("Templates/Blank page with frame.ovq"), true);
+        TMDIChild* page = form->pageWindows().activePage();
+        ASSERT_NE(page, nullptr);
+        form->resource.Create->findChild<QToolButton*>("TextAreaButton")->click();
+        ovText* text = nullptr;
+        for (auto& object : page->table(KindIndex::text))
+            if (object && object->selected)
+                text = dynamic_cast<ovText*>(object.get());
+        ASSERT_NE(text, nullptr);
+        activate(*form);
+        const QPoint label = page->pageCanvas->mapToGlobal(text->frame->geometry().center());
+        ASSERT_TRUE(xdotool({"mousemove", "--sync", QString::number(label.x()), QString::number(label.y()), "click",
+                             "--repeat", "2", "--delay", "80", "1"}));
+        ASSERT_TRUE(QTest::qWaitFor([text] { return text->EditState() == 2; }, 5000)) << "the edit began";
+        ASSERT_TRUE(xdotool({"type", "--delay", "30", "Longest river"}));
+        QTest::qWait(300);
+        if (escape) {
+            ASSERT_TRUE(xdotool({"key", "Escape"}));
+        } else {
+            // The corner of the editing frame, outside the editor.
+            const QPoint beside = page->pageCanvas->mapToGlobal(text->frame->geometry().topLeft() + QPoint(1, 1));
+            ASSERT_TRUE(xdotool({"mousemove", "--sync", QString::number(beside.x()), QString::number(beside.y()),
+                                 "click", "1"}));
+        }
+        EXPECT_TRUE(QTest::qWaitFor([text] { return text->EditState() != 2; }, 5000)) << "the edit ended";
+        EXPECT_EQ(getTag(text->props, "ovString"), "Longest river");
+        page->markChangedOutsideHistory(); // closing asks nothing of the test
+        TovDlg::setModalHook([](TovDlg& dialog) { dialog.ModalCall(dialog.DlgNo); });
+        form.reset();
+    }
 }
 
 } // namespace
