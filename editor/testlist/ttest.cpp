@@ -36,7 +36,11 @@ TTest::TTest(std::unique_ptr<TestListHost> listHost, QWidget* owner) : QWidget(o
     updateListMenu();
 }
 
-TTest::~TTest() = default;
+TTest::~TTest()
+{
+    // Closing the window takes the focus from its boxes: their handlers run while it is still whole.
+    hide();
+}
 
 void TTest::connectHandlers()
 {
