@@ -166,6 +166,28 @@ void TMainForm::showEvent(QShowEvent* event)
         return;
     }
     startCall();
+    // The tool windows the start shows are put on the screen before this window is: the window
+    // manager cannot take them as this window's own then, and lets this window cover them when it
+    // comes to the front. Shown again once this window is on the screen, they stay above it.
+    QMetaObject::invokeMethod(this, &TMainForm::showToolWindowsAgain, Qt::QueuedConnection);
+}
+
+void TMainForm::showToolWindowsAgain()
+{
+    for (QWidget* tool : shownToolWindows()) {
+        tool->hide();
+        tool->show();
+    }
+}
+
+std::vector<QWidget*> TMainForm::shownToolWindows() const
+{
+    std::vector<QWidget*> shown;
+    for (QWidget* tool : forms.named({"Inspector", "Test", "History", "ovFind", "ovCapture", "Simple", "ColourWin",
+                                      "Character", "OutputOptions"}))
+        if (tool && tool->isVisible())
+            shown.push_back(tool);
+    return shown;
 }
 
 void TMainForm::startCall()
@@ -185,10 +207,8 @@ void TMainForm::changeEvent(QEvent* event)
 
 void TMainForm::showInspectors()
 {
-    for (QWidget* tool : forms.named({"Inspector", "Test", "History", "ovFind", "ovCapture", "Simple", "ColourWin",
-                                      "Character", "OutputOptions"}))
-        if (tool && tool->isVisible())
-            tool->raise();
+    for (QWidget* tool : shownToolWindows())
+        tool->raise();
 }
 
 bool TMainForm::FormCloseQuery()

@@ -24,6 +24,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class HintTexts;
 class TAboutBox;
@@ -306,6 +307,9 @@ private:
     friend class StartSequence;
 
     void readConfiguration();
+    void showToolWindowsAgain();
+    // The tool windows that float above this window and are shown.
+    std::vector<QWidget*> shownToolWindows() const;
     void connectGeneralMenuCall();
     void watchBackground();
 

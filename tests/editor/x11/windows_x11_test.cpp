@@ -332,8 +332,10 @@ TEST_F(EditorWindows, TheEnginesDialogsComeAboveTheTestListWindowAndTakeTheKeys)
 // --- Windows on the screen ---
 
 // Before, the Properties window stood 7 pixels past the right edge of the screen, its close button
-// cut off. The main window, Properties and the test list window keep their frames on the screen.
-TEST_F(EditorWindows, TheEditorsWindowsKeepTheirFramesOnTheScreen)
+// cut off. The main window, Properties and the test list window keep their frames on the screen,
+// and the two tool windows stay above the main window when it comes to the front (Properties,
+// shown before the main window was on the screen, went behind it).
+TEST_F(EditorWindows, TheEditorsWindowsKeepTheirFramesOnTheScreenAndTheToolWindowsAboveTheMainWindow)
 {
     const std::string listPath = list(page("Rivers.ovq"));
     std::unique_ptr<TMainForm> form = startEditor();
@@ -351,6 +353,14 @@ TEST_F(EditorWindows, TheEditorsWindowsKeepTheirFramesOnTheScreen)
             << window->frameGeometry().height();
     }
     screenshot("editor-with-properties-and-test-list");
+
+    activate(*form);
+    const QPoint onTheMainWindow = form->mapToGlobal(QPoint(form->width() / 2, form->height() - 40));
+    ASSERT_TRUE(xdotool({"mousemove", "--sync", QString::number(onTheMainWindow.x()),
+                         QString::number(onTheMainWindow.y()), "click", "1"}));
+    QTest::qWait(300);
+    for (QWidget* tool : {form->forms.Inspector, form->forms.Test})
+        EXPECT_GT(stackPosition(tool->winId()), stackPosition(form->winId())) << tool->objectName().toStdString();
 }
 
 // --- Ending a text's edit in place ---
