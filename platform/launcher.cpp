@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QThread>
 
 namespace platform {
 namespace {
@@ -23,6 +24,9 @@ OpenFailureHandler& failureHandler()
     static OpenFailureHandler handler;
     return handler;
 }
+
+// The openers watched for failures that have not ended yet.
+int watchedOpeners = 0;
 
 QString nativeText(const std::string& path)
 {
@@ -47,8 +51,10 @@ void watchOpener(const std::string& pathOrLink, const QString& target)
     opener->setStandardInputFile(QProcess::nullDevice());
     QElapsedTimer running;
     running.start();
+    ++watchedOpeners;
     QObject::connect(opener, &QProcess::finished, opener,
                      [opener, pathOrLink, running](int exitCode, QProcess::ExitStatus status) {
+                         --watchedOpeners;
                          opener->deleteLater();
                          if ((status == QProcess::NormalExit && exitCode == 0)
                              || running.elapsed() > failureWindowMilliseconds)
@@ -57,6 +63,13 @@ void watchOpener(const std::string& pathOrLink, const QString& target)
                                                            ? OpenFailure::NoProgram
                                                            : OpenFailure::ProgramFailed);
                      });
+    QObject::connect(opener, &QProcess::errorOccurred, opener, [opener, pathOrLink](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        --watchedOpeners;
+        opener->deleteLater();
+        reportOpenFailure(pathOrLink, OpenFailure::NoOpener);
+    });
     opener->start(QStringLiteral("xdg-open"), {target});
 }
 
@@ -111,6 +124,16 @@ bool isLink(const std::string& text)
     const auto scheme = text.find("://");
     return scheme != std::string::npos && scheme > 0
         && text.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ+.-") >= scheme;
+}
+
+void waitForOpeners(int milliseconds)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (watchedOpeners > 0 && waited.elapsed() < milliseconds) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(10);
+    }
 }
 
 void setOpenFailureHandler(OpenFailureHandler handler)

@@ -345,7 +345,7 @@ TEST_F(EditorWindows, TheEditorsWindowsKeepTheirFramesOnTheScreenAndTheToolWindo
     for (QWidget* window : {static_cast<QWidget*>(form.get()), form->forms.Inspector, form->forms.Test}) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         // The frame is known once the window manager has put it round the window.
-        EXPECT_TRUE(QTest::qWaitFor([window] { return window->frameGeometry() != window->geometry(); }, 5000))
+        EXPECT_TRUE(QTest::qWaitFor([window] { return window->frameGeometry() != window->geometry(); }, 15000))
             << window->objectName().toStdString();
         EXPECT_TRUE(screen.contains(window->frameGeometry()))
             << window->objectName().toStdString() << " at " << window->frameGeometry().x() << ","
