@@ -321,6 +321,7 @@ TEST_F(EditorWindows, TheEnginesDialogsComeAboveTheTestListWindowAndTakeTheKeys)
     ASSERT_TRUE(xdotool({"key", "Return"})); // the proposed name, in the list's folder
     const std::optional<WId> details = inFrontWithTheKeys("SCORM package details");
     ASSERT_TRUE(details);
+    screenshot("scorm-details-over-test-list");
     ASSERT_TRUE(xdotool({"key", "Return"})); // OK
     const std::optional<WId> done = inFrontWithTheKeys("Orvandel Engine");
     ASSERT_TRUE(done);
