@@ -132,7 +132,7 @@ TEST_F(Captions, EveryMenuToolBarAndPanelSpeaksTheLanguageFileInEnglish)
     CaptionWalk walk;
     walk.walk(form);
     for (QWidget* window : form.forms.named({"Inspector", "Test", "OutputOptions", "History", "TemplateDialog",
-                                             "OKBottomDlg", "ovDlg", "ovProg"}))
+                                             "OKBottomDlg", "ovDlg", "ovProg", "ovFind"}))
         if (window)
             walk.walk(*window);
     // The walk reached the windows: the test list window's menu, the inspector and the preview.
