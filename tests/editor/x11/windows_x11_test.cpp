@@ -2,8 +2,9 @@
 // on the test's own Xvfb display): closing the main window, by the window manager or by File >
 // Exit, asks about a changed page; the test list window stays above the editor's main window but
 // below the engine's dialogs, which come to the front and take the keys; and every window the
-// editor places keeps its frame on the screen. The stacking order is read from the window
-// manager (xprop), not from a picture; the screenshots are for a person to look at.
+// editor places keeps its frame on the screen; a press beside a text being edited, or Escape,
+// ends its edit. The stacking order is read from the window manager (xprop), not from a picture;
+// the screenshots are for a person to look at.
 #include "editorfixture.h"
 
 #include "messageboxes.h"
@@ -17,16 +18,16 @@
 #include "tzcolorbtn.h"
 
 #include <QAction>
-#include <QLabel>
 #include <QApplication>
+#include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 
