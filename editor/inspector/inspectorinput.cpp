@@ -140,6 +140,14 @@ bool TInspector::eventFilter(QObject* watched, QEvent* event)
     QWidget* control = kindOf(widget) ? widget : widget->parentWidget();
     if (control->objectName() == QLatin1String("AnimGrid") && animationGridEvent(event))
         return true;
+    // A grid's viewport is watched for the pasteboard's drop only. The keys of a cell being edited
+    // pass it on their way up: taken as the Enter of an edit box, they moved the focus away while
+    // the grid was still committing the cell.
+    if (kindOf(control) == Kind::Grid) {
+        if (event->type() == QEvent::MouseButtonRelease && takesPasteboard(control))
+            PasteBoardMouseUp(control);
+        return QWidget::eventFilter(watched, event);
+    }
     switch (event->type()) {
     case QEvent::MouseButtonRelease:
         if (takesPasteboard(control))

@@ -122,7 +122,7 @@ void TTest::buildForm()
     PrintArea = new QTextDocument(this);
     PrintArea->setObjectName(QStringLiteral("PrintArea"));
 
-    ListPopUp = menu(this, "ListPopUp");
+    ListPopUp = named(new QMenu(this), "ListPopUp"); // a pop-up: no title
     LIOpen = item(ListPopUp, "LIOpen");
     LIShowPath = item(ListPopUp, "LIShowPath");
     ListPopUp->addSeparator();
@@ -133,7 +133,7 @@ void TTest::buildForm()
     ListPopUp->addSeparator();
     LIDelete = item(ListPopUp, "LIDelete");
 
-    ListParentPopup = menu(this, "ListParentPopup");
+    ListParentPopup = named(new QMenu(this), "ListParentPopup"); // a pop-up: no title
     LIPSaveMI = item(ListParentPopup, "LIPSaveMI");
     LIPSaveAsMI = item(ListParentPopup, "LIPSaveAsMI");
     LIPCloseMI = item(ListParentPopup, "LIPCloseMI");

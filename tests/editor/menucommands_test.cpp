@@ -315,11 +315,14 @@ TEST_F(MainMenuCommands, CommandsOfTheMainWindowItself)
     ASSERT_EQ(launcher.started.size(), 1u);
     EXPECT_EQ(launcher.started[0].program, paths::join(platform::programFolder(), "Tutor"));
 
-    // The test build has no project address: no link opens whatever the language texts say.
+    // The test build has no project address: no link opens whatever the language texts say, and
+    // each says there is no page to open.
     for (const char* link : {"DisplayOrvandelWebSite", "DisplayOrvandelSupport", "DisplayOrvandelFeedback",
                              "DisplayOrvandelDownloads", "DisplayOrvandelExamples", "DisplayOrvandelHowTos"})
         fire(link);
     EXPECT_TRUE(launcher.opened.empty());
+    EXPECT_EQ(boxes.shown, std::vector<std::string>(6, form->messageText(572)));
+    boxes.shown.clear();
     EXPECT_EQ(form->messageText(71), "support/");
 
     page->switchToState(pagestate::preview);
