@@ -3,6 +3,7 @@
 // every text the program asks for and leave no control showing its own name.
 #include "lightdeckfixture.h"
 
+#include "captionwalk.h"
 #include "codepage.h"
 #include "languagechoice.h"
 #include "languagefile.h"
@@ -17,23 +18,22 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTest>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
+#include <type_traits>
 
 namespace {
 
@@ -302,67 +302,10 @@ TEST_F(LightdeckLanguage, TheShippedSectionGivesEveryTextTheProgramAsksFor)
     }
 }
 
-// Every caption, item, hint and title a form of the program shows after the English file is
-// read: one equal to a component's own name is a placeholder the file does not replace (unless
-// the file itself gives that word); a file dialog without its title or filter is one too.
-class CaptionWalk {
-public:
-    void walk(QObject& object)
-    {
-        if (!visited.insert(&object).second)
-            return;
-        if (!object.objectName().isEmpty())
-            names.insert(object.objectName().toStdString());
-        if (auto* action = qobject_cast<QAction*>(&object)) {
-            add(*action, action->text());
-            add(*action, action->toolTip() == action->text() ? QString() : action->toolTip());
-        }
-        if (auto* menu = qobject_cast<QMenu*>(&object))
-            add(*menu, menu->title());
-        if (auto* widget = qobject_cast<QWidget*>(&object)) {
-            for (QAction* action : widget->actions())
-                walk(*action);
-            if (widget->isWindow())
-                add(*widget, widget->windowTitle());
-            add(*widget, widget->toolTip());
-        }
-        if (auto* button = qobject_cast<QAbstractButton*>(&object))
-            add(*button, button->text());
-        if (auto* label = qobject_cast<QLabel*>(&object))
-            add(*label, label->text());
-        if (auto* group = qobject_cast<QGroupBox*>(&object))
-            add(*group, group->title());
-        if (auto* combo = qobject_cast<QComboBox*>(&object))
-            for (int i = 0; i < combo->count(); ++i)
-                add(*combo, combo->itemText(i));
-        if (auto* tabs = qobject_cast<QTabWidget*>(&object))
-            for (int i = 0; i < tabs->count(); ++i)
-                add(*tabs, tabs->tabText(i));
-        if (auto* dialog = qobject_cast<DialogComponent*>(&object)) {
-            add(*dialog, dialog->title);
-            add(*dialog, dialog->filter);
-            if (dialog->title.isEmpty() || dialog->filter.isEmpty())
-                untitled.push_back(dialog->objectName().toStdString());
-        }
-        for (QObject* child : object.children())
-            walk(*child);
-    }
-
-    std::set<std::string> names;
-    std::vector<std::pair<std::string, std::string>> captions; // where, text
-    std::vector<std::string> untitled;
-    std::set<const QObject*> visited;
-
-private:
-    void add(const QObject& control, QString text)
-    {
-        text.remove(QLatin1Char('&'));
-        if (!text.trimmed().isEmpty())
-            captions.emplace_back(control.objectName().toStdString() + " (" + control.metaObject()->className() + ")",
-                                  text.toStdString());
-    }
-};
-
+// Every caption, item, hint and title a form of the program shows once the English file is read:
+// one equal to a component's own name is a placeholder the file does not replace (unless the file
+// itself gives that word); a file dialog without its title or filter is one too. The walk finds
+// the forms as the program makes them, so windows that later parts add are walked as well.
 TEST_F(LightdeckLanguage, NoFormShowsAPlaceholderOnceTheEnglishFileIsRead)
 {
     storeLanguage("English (UK)");
@@ -386,9 +329,14 @@ TEST_F(LightdeckLanguage, NoFormShowsAPlaceholderOnceTheEnglishFileIsRead)
         QString text = codepage::toQString(line.text);
         given.insert(text.remove(QLatin1Char('&')).toStdString());
     }
-    for (const auto& [where, text] : walk.captions)
-        EXPECT_FALSE(walk.names.count(text) && !given.count(text)) << where << " shows its name \"" << text << "\"";
-    EXPECT_EQ(walk.untitled, std::vector<std::string>{}) << "file dialogs without a title or filter";
+    for (const CaptionWalk::Caption& caption : walk.captions)
+        EXPECT_FALSE(walk.names.count(caption.text) && !given.count(caption.text))
+            << caption.where << " shows its name \"" << caption.text << "\"";
+    for (const DialogComponent* dialog : form->findChildren<DialogComponent*>()) {
+        const std::string name = dialog->objectName().toStdString();
+        EXPECT_FALSE(dialog->title.isEmpty() || dialog->filter.isEmpty()) << name << " has no title or filter";
+        EXPECT_FALSE(walk.names.count(dialog->title.toStdString())) << name << " shows its name";
+    }
 }
 
 // Looked at by eye: the main window with a set on its settings tab, and its Options and Help

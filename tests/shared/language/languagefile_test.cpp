@@ -122,6 +122,7 @@ TEST(LanguageFileTest, LightdeckTextAndCaptionLines)
         {"a trailing ovReturn is trimmed away", "30\t\tEnds here ovReturn", Texts{{30, "Ends here"}}, {}},
         {"numbers from 200 are ignored", "250\t\tToo far", {}, {}},
         {"a first field below 9 is a caption line", "8\tfoo\tbar", {}, Captions{"8|foo|bar"}},
+        {"so no line reaches the new set's settings in slot 1", "1\t\tSettings", {}, Captions{"1||Settings"}},
         {"with one TAB only the first character goes", "42\tHello", Texts{{42, "2\tHello"}}, {}},
         {"the comment is cut before the length counts", "9\t\tab// a comment", {}, {}},
         {"six characters make a line", "9\t\tabc", Texts{{9, "abc"}}, {}},
