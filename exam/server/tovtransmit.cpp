@@ -63,7 +63,7 @@ void TovTransmit::SetCaptionFromTable(int n)
 
 void TovTransmit::place()
 {
-    const QRect window = owner->geometry();
+    const QRect window = owner->frameGeometry();
     setGeometry(window.left() + 190, window.top() + 7, std::max(1, window.width() - 280), stripHeight);
 }
 
