@@ -33,9 +33,17 @@ std::string packCallData(std::string_view data, servercallconstants::Selectors s
 
 std::optional<std::string> unpackCallData(std::string_view base64Text, servercallconstants::Selectors selectors)
 {
-    std::string bytes(base64Text);
-    if (!base64::decodeInPlace(bytes, 0))
+    std::string bytes;
+    if (!unpackCallDataOnto(base64Text, selectors, bytes))
         return std::nullopt;
-    decryptTextInPlace(bytes, 0, callKey(selectors));
     return bytes;
+}
+
+bool unpackCallDataOnto(std::string_view base64Text, servercallconstants::Selectors selectors, std::string& text)
+{
+    const std::size_t from = text.size();
+    if (!base64::decodeOnto(base64Text, text))
+        return false;
+    decryptTextInPlace(text, from, callKey(selectors));
+    return true;
 }

@@ -20,3 +20,6 @@ std::string decipherText(std::string_view text, servercallconstants::Selectors s
 std::string packCallData(std::string_view data, servercallconstants::Selectors selectors);
 // The reverse of packCallData; nothing when the text is not whole, padded base64.
 std::optional<std::string> unpackCallData(std::string_view base64Text, servercallconstants::Selectors selectors);
+// unpackCallData appended to text, which a large reply's data then needs no copy of its own for;
+// false, with text as it was, when the text is not whole, padded base64.
+bool unpackCallDataOnto(std::string_view base64Text, servercallconstants::Selectors selectors, std::string& text);

@@ -40,8 +40,12 @@ std::int64_t contentLengthIn(std::string_view text)
 std::optional<std::size_t> endTagEnd(std::string_view previousTail, std::string_view chunk)
 {
     const std::string_view endTag = servermessage::endTag;
-    if (const std::size_t at = chunk.rfind(endTag); at != std::string_view::npos)
-        return previousTail.size() + at + endTag.size();
+    // The last one, found by forward searches, which run far faster than a backward one.
+    std::size_t last = std::string_view::npos;
+    for (std::size_t at = chunk.find(endTag); at != std::string_view::npos; at = chunk.find(endTag, at + 1))
+        last = at;
+    if (last != std::string_view::npos)
+        return previousTail.size() + last + endTag.size();
     const std::string seam = std::string(previousTail).append(chunk.substr(0, std::min(chunk.size(), endTag.size() - 1)));
     if (const std::size_t at = seam.rfind(endTag); at != std::string::npos)
         return at + endTag.size();

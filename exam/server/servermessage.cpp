@@ -5,7 +5,6 @@
 #include "tagtext.h"
 #include "textoperations.h"
 
-#include <optional>
 
 namespace servermessage {
 
@@ -67,10 +66,10 @@ Message read(std::string_view message)
     read.examEnabled = headers.find(servercallconstants::examEnabledLine) != std::string_view::npos;
     read.redirect = message.starts_with(redirectStatus);
     read.location = headerValue(headers, locationHeader);
-    read.text = std::string(message);
-    const std::string callData = cutTag(read.text, "ovcalldata");
-    if (const std::optional<std::string> data = unpackCallData(callData, servercallconstants::receiveSelectors))
-        read.text += *data;
+    // The call data is decoded straight after the rest: a bank's worth is copied no more than needed.
+    std::string_view callData;
+    read.text = removeTag(message, "ovcalldata", callData);
+    unpackCallDataOnto(callData, servercallconstants::receiveSelectors, read.text);
     return read;
 }
 

@@ -3,9 +3,11 @@
 // window idle or in a test. Whatever comes, nothing crashes and the collector never holds more
 // than its limit.
 //
-// The input: the exam window's state (one byte), how often the reply is repeated (two bytes),
-// the collector's limit (one byte: 256 bytes times a power of two), then the chunk sizes up to a
-// NUL (each byte times 16; 0 is an empty read event), then the reply.
+// The input: the exam window's state (one byte, whose high bit shows each message the replies
+// bring; else they all arrive while one is on screen, which turns the others away, and up to
+// 2 MB of replies are fed), how often the reply is repeated (two bytes), the collector's limit
+// (one byte: 256 bytes times a power of two), then the chunk sizes up to a NUL (each byte times
+// 16; 0 is an empty read event), then the reply.
 #include "chunktransport.h"
 #include "fuzzinput.h"
 #include "mainwindowservices.h"
@@ -25,6 +27,8 @@
 namespace {
 
 constexpr std::size_t mostStreamed = std::size_t{2} << 20;
+// Each message shown is a modal dialog of its own: a few hundred at most in one input.
+constexpr std::size_t mostStreamedShown = std::size_t{16} << 10;
 constexpr int mostRepeats = 10'000;
 constexpr std::size_t mostReadEvents = 20'000;
 
@@ -40,11 +44,16 @@ private:
     ovSound player{false};
 };
 
+void answerMessages()
+{
+    TovDlg::setModalHook([](TovDlg& dialog) { dialog.ModalCall(dialog.DlgOK); });
+}
+
 struct Client {
     Client()
     {
         installMainWindow(&services);
-        TovDlg::setModalHook([](TovDlg& dialog) { dialog.ModalCall(dialog.DlgOK); });
+        answerMessages();
     }
     FuzzMainWindow services;
     QWidget mainForm;
@@ -73,7 +82,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzing::Input input(data, size);
     Client& rig = client();
     TovComms& comms = rig.comms;
-    rig.window.state = input.byte() % 6;
+    const std::uint8_t first = input.byte();
+    rig.window.state = first % 6;
+    const bool messagesShown = (first & 0x80) != 0;
     const int repeats = 1 + ((input.byte() << 8) | input.byte()) % mostRepeats;
     const std::size_t limit = std::size_t{256} << (input.byte() % 15);
     const std::string_view sizes = input.part();
@@ -88,18 +99,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     transport.accept();
 
     std::string stream;
-    for (int i = 0; i < repeats && stream.size() + reply.size() <= mostStreamed; ++i)
+    for (int i = 0; i < repeats && stream.size() + reply.size() <= (messagesShown ? mostStreamedShown : mostStreamed); ++i)
         stream += reply;
-    std::size_t from = 0;
-    for (std::size_t event = 0; event < mostReadEvents && (event == 0 || from < stream.size()); ++event) {
-        const std::size_t chunk =
-            sizes.empty() ? stream.size() : std::size_t{static_cast<unsigned char>(sizes[event % sizes.size()])} * 16;
-        transport.deliver(std::string_view(stream).substr(std::min(from, stream.size()), chunk));
-        from += chunk;
-        fuzzing::require(comms.collector.replySize() <= limit, "a reply never holds more than the limit");
+    const auto feed = [&] {
+        std::size_t from = 0;
+        for (std::size_t event = 0; event < mostReadEvents && (event == 0 || from < stream.size()); ++event) {
+            const std::size_t chunk =
+                sizes.empty() ? stream.size() : std::size_t{static_cast<unsigned char>(sizes[event % sizes.size()])} * 16;
+            transport.deliver(std::string_view(stream).substr(std::min(from, stream.size()), chunk));
+            from += chunk;
+            fuzzing::require(comms.collector.replySize() <= limit, "a reply never holds more than the limit");
+        }
+        comms.ConnectionReadTimeOut();
+        fuzzing::require(comms.collector.replySize() == 0, "the reply timer takes all that came");
+    };
+    if (messagesShown) {
+        feed();
+    } else {
+        TovDlg::setModalHook([&feed](TovDlg&) { feed(); });
+        rig.dialog.showMessageBox("on screen", TovDlg::modeOk, TovDlg::defaultYes);
+        answerMessages();
     }
-    comms.ConnectionReadTimeOut();
-    fuzzing::require(comms.collector.replySize() == 0, "the reply timer takes all that came");
     rig.window.calls.clear();
     return 0;
 }
