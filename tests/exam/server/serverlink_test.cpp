@@ -222,6 +222,52 @@ TEST_F(ServerLink, AConnectionTheServerClosesIsOpenedAgainForTheNextCall)
     }
 }
 
+// The server's own misbehaviour, which later tests rely on: a request closed on before it is
+// stored leaves the server's state as it was, one closed on after it is stored changes it, and an
+// answer may come late or never.
+TEST_F(ServerLink, TheServerStoresOrNotAndAnswersLateOrNeverAsTold)
+{
+    logOn();
+    int stored = 0;
+    server.on("saveresult", [&stored](const resultsserver::Request&) {
+        ++stored;
+        return kindReply("pingreceived");
+    });
+    const auto misbehave = [this](auto change) {
+        Behaviour behaviour;
+        change(behaviour);
+        server.misbehave("saveresult", behaviour);
+    };
+    misbehave([](Behaviour& b) { b.close = Behaviour::Close::BeforeStoring; });
+    send("saveresult");
+    ASSERT_TRUE(waitFor([this] { return !rig.comms.connected; }));
+    EXPECT_EQ(stored, 0);
+    EXPECT_EQ(server.requestsOf("saveresult").size(), 1u) << "the request is logged all the same";
+
+    misbehave([](Behaviour& b) { b.close = Behaviour::Close::AfterStoring; });
+    send("saveresult");
+    ASSERT_TRUE(waitFor([this] { return server.requestsOf("saveresult").size() == 2 && !rig.comms.connected; }));
+    EXPECT_EQ(stored, 1);
+    EXPECT_TRUE(rig.comms.awaitingReply) << "no reply came";
+
+    misbehave([](Behaviour& b) { b.answer = false; });
+    send("saveresult");
+    ASSERT_TRUE(waitFor([this] { return server.requestsOf("saveresult").size() == 3; }));
+    QElapsedTimer waited;
+    waited.start();
+    waitFor([&waited] { return waited.elapsed() > 300; });
+    EXPECT_EQ(stored, 2);
+    EXPECT_TRUE(rig.comms.awaitingReply);
+    EXPECT_TRUE(rig.comms.connected);
+
+    misbehave([](Behaviour& b) { b.delayMs = 300; });
+    QElapsedTimer late;
+    late.start();
+    call("saveresult");
+    EXPECT_GE(late.elapsed(), 250);
+    EXPECT_EQ(stored, 3);
+}
+
 TEST_F(ServerLink, APeerThatIsNotTheResultsServerEndsTheSession)
 {
     server.queue("listcontent", {{}, "HTTP/1.1 200 OK\r\nServer: Apache/2.4\r\nContent-Length: 6\r\n\r\n<html>"});
