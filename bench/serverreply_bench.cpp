@@ -1,10 +1,10 @@
 // The server client receiving a 20 MB reply (a bank's worth of call data) from the test results
 // server over loopback: collected chunk by chunk, split, decoded, unscrambled and dispatched,
 // against a plain socket reading the same bytes from the same server in the same run.
-#include "mainwindowservices.h"
 #include "ratioreporter.h"
 #include "recordingserverwindow.h"
 #include "serverrequest.h"
+#include "testmainwindow.h"
 #include "testresultsserver.h"
 #include "tovcomms.h"
 #include "tovdlg.h"
@@ -26,18 +26,6 @@ namespace {
 
 constexpr std::size_t payloadBytes = std::size_t{15} << 20; // 20 MB in base64
 
-class BenchMainWindow final : public MainWindowServices {
-public:
-    std::string messageText(int n) const override { return "text " + std::to_string(n); }
-    const std::string& configText() const override { return config; }
-    void HelpExecute() override {}
-    ovSound& soundPlayer() override { return player; }
-
-private:
-    std::string config;
-    ovSound player{false};
-};
-
 bool runUntil(const std::function<bool()>& done)
 {
     for (int rounds = 0; !done(); ++rounds) {
@@ -51,7 +39,6 @@ bool runUntil(const std::function<bool()>& done)
 struct Fixture {
     Fixture()
     {
-        installMainWindow(&services);
         // Nothing here should show a message; one that does is answered rather than waited on.
         TovDlg::setModalHook([](TovDlg& shown) { shown.ModalCall(shown.DlgOK); });
         std::mt19937 random(7);
@@ -75,7 +62,7 @@ struct Fixture {
             std::abort();
     }
 
-    BenchMainWindow services;
+    TestMainWindow services;
     resultsserver::TestResultsServer server;
     std::string reply;
     QWidget mainForm;

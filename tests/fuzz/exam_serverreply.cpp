@@ -10,8 +10,8 @@
 // 16; 0 is an empty read event), then the reply.
 #include "chunktransport.h"
 #include "fuzzinput.h"
-#include "mainwindowservices.h"
 #include "recordingserverwindow.h"
+#include "testmainwindow.h"
 #include "tovcomms.h"
 #include "tovdlg.h"
 #include "tovtransmit.h"
@@ -32,30 +32,14 @@ constexpr std::size_t mostStreamedShown = std::size_t{16} << 10;
 constexpr int mostRepeats = 10'000;
 constexpr std::size_t mostReadEvents = 20'000;
 
-class FuzzMainWindow final : public MainWindowServices {
-public:
-    std::string messageText(int n) const override { return "text " + std::to_string(n); }
-    const std::string& configText() const override { return config; }
-    void HelpExecute() override {}
-    ovSound& soundPlayer() override { return player; }
-
-private:
-    std::string config;
-    ovSound player{false};
-};
-
 void answerMessages()
 {
     TovDlg::setModalHook([](TovDlg& dialog) { dialog.ModalCall(dialog.DlgOK); });
 }
 
 struct Client {
-    Client()
-    {
-        installMainWindow(&services);
-        answerMessages();
-    }
-    FuzzMainWindow services;
+    Client() { answerMessages(); }
+    TestMainWindow services;
     QWidget mainForm;
     TovDlg dialog{&mainForm};
     TovTransmit strip{&mainForm};

@@ -1,6 +1,7 @@
 // The results server protocol without a connection: the typed address, the call-data scrambler,
 // the request's bytes, and how a completed reply splits into messages and what is read of each.
 #include "callscrambler.h"
+#include "goldenrequest.h"
 #include "serveraddress.h"
 #include "servercallconstants.h"
 #include "servermessage.h"
@@ -75,15 +76,7 @@ TEST(ServerRequest, ListContentWithCredentialsIsByteExact)
     EXPECT_EQ(data, "<username>alice</username><password>pa&lt;ss&amp;</password>");
     const std::string request =
         serverrequest::requestBytes({serverrequest::getMethod, "/exam/s1/", "listcontent", "exams.example.org", data});
-    EXPECT_EQ(request,
-              "GET /exam/s1/listcontent HTTP/1.1\r\n"
-              "Host: exams.example.org\r\n"
-              "User-Agent: Orvandel-Client-3.1\r\n"
-              "Accept: text/xml, text/plain, \r\n"
-              "Connection: keep-alive\r\n"
-              "\r\n"
-              "<ovcalldata>VHE5NGtce2J4XEtvbnBHTnNMUTUgRS91RHI7MztEbFVeOWV9X0R2bSJiIEBQJFhEPkhYI2BELUEwbT4h</ovcalldata>"
-              "<ovEndMarker27122002>");
+    EXPECT_EQ(request, goldenListContentRequest);
 }
 
 TEST(ServerRequest, ShortUserNamesAreNeverSent)

@@ -1,8 +1,8 @@
 // The server client over a connection the test drives chunk by chunk: requests written whole
 // however few bytes the connection takes, the redirect and the log-on, the identity checks, the
 // kinds this client carries out, and exactly which exam window calls each reply makes.
-#include "callscrambler.h"
 #include "commsrig.h"
+#include "goldenrequest.h"
 #include "serverrequest.h"
 #include "tabextprogressbar.h"
 #include "tagtext.h"
@@ -42,15 +42,7 @@ TEST(TovComms, LogOnAfterTheRedirectIsWrittenWholeSevenBytesAtATime)
     transport.written.clear();
     transport.deliver(resultsserver::redirectBytes("/exam/s1/"));
     transport.drainAll();
-    EXPECT_EQ(transport.written,
-              "GET /exam/s1/listcontent HTTP/1.1\r\n"
-              "Host: exams.example.org\r\n"
-              "User-Agent: Orvandel-Client-3.1\r\n"
-              "Accept: text/xml, text/plain, \r\n"
-              "Connection: keep-alive\r\n"
-              "\r\n"
-              "<ovcalldata>VHE5NGtce2J4XEtvbnBHTnNMUTUgRS91RHI7MztEbFVeOWV9X0R2bSJiIEBQJFhEPkhYI2BELUEwbT4h</ovcalldata>"
-              "<ovEndMarker27122002>");
+    EXPECT_EQ(transport.written, goldenListContentRequest);
     EXPECT_EQ(rig.comms.sessionPath, "/exam/s1/");
     EXPECT_TRUE(rig.comms.cUsername->text().isEmpty());
     EXPECT_TRUE(rig.comms.cPassword->text().isEmpty());
