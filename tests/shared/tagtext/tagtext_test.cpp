@@ -94,6 +94,17 @@ TEST(TagText, RemoveTagTrimsAndJoinsWithoutSeparator)
         EXPECT_EQ(removeTag(c.text, c.name), c.expected) << c.what;
 }
 
+TEST(TagText, RemoveTagGivesTheRemovedValueAsAViewIntoTheText)
+{
+    const std::string text = "<a>1</a> <b>two</b> <b>3</b>";
+    std::string_view value = "stale";
+    EXPECT_EQ(removeTag(text, "b", value), "<a>1</a><b>3</b>");
+    EXPECT_EQ(value, "two");
+    EXPECT_TRUE(value.data() >= text.data() && value.data() < text.data() + text.size());
+    EXPECT_EQ(removeTag(text, "x", value), text);
+    EXPECT_TRUE(value.empty());
+}
+
 TEST(TagText, CutTagReturnsValueAndRemovesElement)
 {
     std::string text = "<a>1</a> <b>2</b> ";
