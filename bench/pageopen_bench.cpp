@@ -72,7 +72,7 @@ void ReadPageWithoutWidgets(benchmark::State& state)
 {
     for (auto _ : state) {
         const std::string text = questionpage::readableText(ovOpen(fixture().path));
-        const auto elements = questionpage::objectElements(removeTag(text, "ovBackground"), uniqueName);
+        const auto elements = questionpage::readElements(text, uniqueName).objects;
         if (elements.size() != 700)
             state.SkipWithError("the page did not read whole");
     }

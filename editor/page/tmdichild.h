@@ -13,6 +13,7 @@
 #include "historyrows.h"
 #include "ovobject.h"
 #include "pagebroadcasts.h"
+#include "objectelements.h"
 #include "pagekinds.h"
 #include "pagewindow.h"
 #include "ruleseditor.h"
@@ -225,7 +226,9 @@ public:
     bool SaveQuestion();
     bool SaveAsQuestion();
     void buildPageText();
+    // The objects of elements (a page's, or copies of objects), made at the current step.
     void createObjectsFromText(const std::string& text, bool deselectFirst, bool selectNew);
+    void createObjects(const questionpage::PageElements& elements, bool deselectFirst, bool selectNew);
     void applyPageSettings();
     void resolvePageStyle();
     void applyPageStyle();

@@ -4,7 +4,6 @@
 #include "filetags.h"
 #include "tagtext.h"
 
-#include <set>
 
 namespace questionpage {
 
@@ -60,27 +59,6 @@ std::string readableText(std::string_view fileText)
     return setTag(getTag(fileText, "ovQuestion"), "version", "2");
 }
 
-std::vector<ObjectElement> objectElements(std::string text, const std::function<std::string(std::string_view)>& newId)
-{
-    std::vector<ObjectElement> elements;
-    std::set<std::string> taken;
-    for (const ReadKind& kind : readKinds) {
-        for (int i = 0; i < kind.most; ++i) {
-            std::string props = cutTag(text, kind.element);
-            if (props.size() < kind.stopBelow)
-                break;
-            std::string id = getTag(props, "id");
-            if (!id.empty() && taken.count(id)) {
-                id = newId(kind.idPrefix);
-                props = setTag(props, "id", id);
-            }
-            taken.insert(id);
-            elements.push_back({kind.element, std::move(props)});
-        }
-    }
-    return elements;
-}
-
 namespace {
 
 std::string ruleOfCriterion(const std::string& box)
@@ -101,20 +79,23 @@ std::string ruleOfCriterion(const std::string& box)
 
 } // namespace
 
-void convertFeedbackCriteria(std::string& text, std::string& settings)
+void convertFeedbackCriteria(std::vector<ObjectElement>& objects, std::string& settings)
 {
-    if (text.find("FeedbackCriteria") == std::string::npos)
+    std::vector<ObjectElement*> boxes;
+    bool criteria = false;
+    for (ObjectElement& object : objects) {
+        if (object.kind == "ovFeedback" && boxes.size() < 20) {
+            boxes.push_back(&object);
+            criteria = criteria || object.props.find("FeedbackCriteria") != std::string::npos;
+        }
+    }
+    if (!criteria)
         return;
     std::string rules = getTag(settings, "fbRules");
-    std::string tail;
-    for (int i = 0; i < 20; ++i) {
-        const std::string box = cutTag(text, "ovFeedback");
-        if (box.size() < 5)
-            break;
-        rules += ruleOfCriterion(box);
-        tail += "<ovFeedback>" + removeTag(box, "FeedbackCriteria") + "</ovFeedback>";
+    for (ObjectElement* box : boxes) {
+        rules += ruleOfCriterion(box->props);
+        box->props = removeTag(box->props, "FeedbackCriteria");
     }
-    text += tail;
     settings = setTag(settings, "fbRules", rules);
 }
 
