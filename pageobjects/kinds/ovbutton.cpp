@@ -151,7 +151,9 @@ void ovButton::replaceMissingPictures()
         std::string found = buttonpictures::stylePicture(styleFolder ? style : "", tag);
         if (found.empty())
             found = buttonpictures::standardPicture(tag);
-        props = setTag(props, tag, found);
+        // A picture still missing where it was looked for keeps its place in the text.
+        if (found != getTag(props, tag))
+            props = setTag(props, tag, found);
     }
 }
 
