@@ -3,6 +3,7 @@
 #include "feedbackrules.h"
 #include "filetags.h"
 #include "tagtext.h"
+#include "textoperations.h"
 
 
 namespace questionpage {
@@ -56,7 +57,18 @@ bool isNewerVersion(std::string_view fileText)
 
 std::string readableText(std::string_view fileText)
 {
-    return setTag(getTag(fileText, "ovQuestion"), "version", "2");
+    const std::string_view inner = getTagView(fileText, "ovQuestion");
+    std::string text = "<version>2</version> ";
+    // Only the settings' own version element goes: one in an object's text stays where it is,
+    // or every save would take another one out.
+    const std::string_view settings = getTagView(inner, "qSettings");
+    const std::size_t open = settings.find("<version>");
+    const std::size_t close = open == std::string_view::npos ? open : settings.find("</version>", open);
+    if (close == std::string_view::npos)
+        return text.append(inner);
+    const std::size_t before = static_cast<std::size_t>(settings.data() - inner.data()) + open;
+    const std::size_t after = before + (close - open) + std::string_view("</version>").size();
+    return text.append(trimText(inner.substr(0, before))).append(trimText(inner.substr(after)));
 }
 
 namespace {

@@ -45,8 +45,9 @@ std::string element(std::string_view kind, std::string_view props);
 // The file text holds a version this program cannot read.
 bool isNewerVersion(std::string_view fileText);
 
-// The page text inside ovQuestion, with the settings' version element taken out and
-// "<version>2</version> " put in front of the whole text.
+// The page text inside ovQuestion, with the settings' version element taken out (the text around
+// it trimmed and joined, as removeTag does) and "<version>2</version> " put in front of the whole
+// text.
 std::string readableText(std::string_view fileText);
 
 // The settings text of a page text; a page whose settings are shorter than this is not read.

@@ -47,6 +47,10 @@ TEST(QuestionPage, ANewerVersionIsRefusedAndTheVersionMovesOutOfTheSettings)
         "<ovQuestion><qSettings><version>2</version><xSize>640</xSize></qSettings> </ovQuestion>");
     EXPECT_EQ(read, "<version>2</version> <qSettings><xSize>640</xSize></qSettings>");
     EXPECT_EQ(getTag(getTag(read, "qSettings"), "version"), "") << "a page saved after loading carries no version";
+    EXPECT_EQ(questionpage::readableText("<ovQuestion><qSettings><xSize>1</xSize></qSettings><ovText><version>2</version>"
+                                         "</ovText></ovQuestion>"),
+              "<version>2</version> <qSettings><xSize>1</xSize></qSettings><ovText><version>2</version></ovText>")
+        << "a version in an object's text is the object's: taken out, each save would take another";
 }
 
 // An id standing inside a longer earlier id ("B1" after "B12") used to count as taken and was
