@@ -55,20 +55,46 @@ bool isNewerVersion(std::string_view fileText)
     return getTagInt(fileText, "version", 0) > newestVersion;
 }
 
+namespace {
+
+constexpr std::string_view versionOpen = "<version>";
+constexpr std::string_view versionClose = "</version>";
+
+// The text with each version element of its settings taken out as removeTag takes one out (the
+// parts around it trimmed and joined), in one pass; false when the settings hold none.
+bool takeOutSettingsVersions(std::string& text)
+{
+    const std::string_view settings = getTagView(text, "qSettings");
+    const std::size_t base = static_cast<std::size_t>(settings.data() - text.data());
+    std::string result;
+    std::size_t kept = 0; // where the part after the last element taken out begins
+    for (std::size_t open = settings.find(versionOpen); open != std::string_view::npos;
+         open = settings.find(versionOpen, open)) {
+        const std::size_t close = settings.find(versionClose, open);
+        if (close == std::string_view::npos)
+            break;
+        result.append(trimText(std::string_view(text).substr(kept, base + open - kept)));
+        kept = base + close + versionClose.size();
+        open = close;
+    }
+    if (kept == 0)
+        return false;
+    result.append(trimText(std::string_view(text).substr(kept)));
+    text = std::move(result);
+    return true;
+}
+
+} // namespace
+
 std::string readableText(std::string_view fileText)
 {
-    const std::string_view inner = getTagView(fileText, "ovQuestion");
-    std::string text = "<version>2</version> ";
-    // Only the settings' own version element goes: one in an object's text stays where it is,
-    // or every save would take another one out.
-    const std::string_view settings = getTagView(inner, "qSettings");
-    const std::size_t open = settings.find("<version>");
-    const std::size_t close = open == std::string_view::npos ? open : settings.find("</version>", open);
-    if (close == std::string_view::npos)
-        return text.append(inner);
-    const std::size_t before = static_cast<std::size_t>(settings.data() - inner.data()) + open;
-    const std::size_t after = before + (close - open) + std::string_view("</version>").size();
-    return text.append(trimText(inner.substr(0, before))).append(trimText(inner.substr(after)));
+    // Only the settings' own version elements go: one in an object's text stays where it is, and
+    // every one goes at once, or each save would take out another. Joining the parts can make a
+    // new element of the pieces of two, so the settings are looked at until none is left.
+    std::string text(getTagView(fileText, "ovQuestion"));
+    while (takeOutSettingsVersions(text)) {
+    }
+    return "<version>2</version> " + text;
 }
 
 namespace {

@@ -51,6 +51,10 @@ TEST(QuestionPage, ANewerVersionIsRefusedAndTheVersionMovesOutOfTheSettings)
                                          "</ovText></ovQuestion>"),
               "<version>2</version> <qSettings><xSize>1</xSize></qSettings><ovText><version>2</version></ovText>")
         << "a version in an object's text is the object's: taken out, each save would take another";
+    EXPECT_EQ(questionpage::readableText("<ovQuestion><qSettings><version>2</version> <version>1</version><xSize>1</xSize>"
+                                         "<ver<version>2</version>sion>2</version></qSettings></ovQuestion>"),
+              "<version>2</version> <qSettings><xSize>1</xSize></qSettings>")
+        << "every version of the settings goes at once, also one the joining makes";
 }
 
 // An id standing inside a longer earlier id ("B1" after "B12") used to count as taken and was
