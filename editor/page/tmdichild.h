@@ -401,8 +401,9 @@ public:
     void CheatBMouseDown() { ShowAnswers(); }
     void CheatBMouseUp() { RestoreUserAnswers(); }
     void Cheat1Click();
-    // The results records of the last marking, read by the page's feedback rules.
-    std::string pageResults;
+    // The last marking: its sums, report lines and the results records the page's feedback rules
+    // read.
+    marking::PageMarks marks;
 
     // The page's own mouse handlers, for the bare page and the grid lines: a press in the editing
     // state starts the selection band (Shift keeps the selection); moves stretch it, the release
