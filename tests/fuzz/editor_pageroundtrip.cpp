@@ -2,35 +2,19 @@
 // page file, opened, shown in every state and saved, then opened and saved again. The second save
 // gives the bytes of the first, and no kind of object is more numerous after a save than it was
 // in the input.
+#include "fuzzapplication.h"
 #include "fuzzinput.h"
 #include "ovfile.h"
 #include "pageroundtrip.h"
 #include "reporter.h"
 
-#include <QApplication>
-
 #include <cstdlib>
-
-namespace {
-
-// Made once and never destroyed: Qt's own statics may go first when the process ends.
-void startApplication()
-{
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static const QApplication* const app = new QApplication(argc, argv);
-    (void)app;
-    // The window's messages about damaged parts are expected here.
-    platform::setReporter([](std::string_view) {});
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    startApplication();
+    fuzzing::startApplication();
+    // The window's messages about damaged parts are expected here.
+    platform::setReporter([](std::string_view) {});
     fuzzing::Input input(data, size);
     const std::string pageText(input.rest());
     const std::string path = fuzzing::scratchFile("page.ovq", "");
