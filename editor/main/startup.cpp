@@ -3,12 +3,11 @@
 #include "applicationend.h"
 #include "codepage.h"
 #include "instancelock.h"
-#include "messagebroadcast.h"
 #include "messageboxes.h"
 #include "registry.h"
 #include "reporter.h"
 #include "shellrequests.h"
-#include "suitekeys.h"
+#include "suiteprograms.h"
 #include "tmainform.h"
 
 #include <QApplication>
@@ -19,18 +18,6 @@
 #include <vector>
 
 namespace {
-
-constexpr const char* editorLock = "ovEditorv1Running";
-constexpr const char* alreadyRunningMessage = "ovEditorAlreadyRunning";
-
-void handOver(const std::vector<std::string>& parameters)
-{
-    if (parameters.size() >= 2) {
-        platform::Registry registry;
-        shellrequests::queueRequest(registry, suitekeys::editor, {parameters[0], parameters[1]});
-    }
-    platform::broadcastMessage(alreadyRunningMessage);
-}
 
 void showPlainMessage(std::string_view message)
 {
@@ -70,9 +57,10 @@ int WinMain(int argc, char** argv, const std::function<void(TMainForm&)>& makeFo
     std::vector<std::string> parameters;
     for (int i = 1; i < argc; ++i)
         parameters.push_back(codepage::fromUtf8(argv[i]));
-    platform::InstanceLock lock(editorLock);
+    platform::InstanceLock lock(suiteprograms::editor.instanceLock);
     if (lock.status() == platform::InstanceLock::Status::HeldElsewhere) {
-        handOver(parameters);
+        platform::Registry registry;
+        shellrequests::handOver(registry, suiteprograms::editor, parameters);
         return 0;
     }
     if (lock.status() == platform::InstanceLock::Status::Failed)

@@ -25,6 +25,7 @@
 #include "startsequence.h"
 #include "ovfile.h"
 #include "suitekeys.h"
+#include "suiteprograms.h"
 #include "taboutbox.h"
 #include "tagtext.h"
 #include "thistory.h"
@@ -47,19 +48,6 @@
 
 TMainForm* MainForm = nullptr;
 
-namespace {
-
-constexpr const char* lightdeckLock = "ovLightdeckv1Running";
-
-// "3.0.25.0" shows as "3.0.25".
-std::string versionText(const std::string& version)
-{
-    const auto dot = version.rfind('.');
-    return dot == std::string::npos ? version : version.substr(0, dot);
-}
-
-} // namespace
-
 TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner)
 {
     MainForm = this;
@@ -77,7 +65,7 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner)
     aboutBox = new TAboutBox(this, TAboutBox::logoPicture("EditorSplash"), [this] { return configText(); });
     forms.AboutBox = aboutBox;
     aboutBox->setSplashProgress(1);
-    aboutBox->Version->setText(QString::fromStdString(fileDescription + " " + versionText(fileVersion)));
+    aboutBox->showVersion(fileDescription, fileVersion);
     aboutBox->showCopyright(legalText);
     aboutBox->show();
     QApplication::processEvents();
@@ -292,7 +280,7 @@ void TMainForm::writeFileStatus(const std::string& oldText, const std::string& n
 
 bool TMainForm::openInOtherEditor(const std::string& path)
 {
-    return openfiles::listedByOther(registry, lightdeckLock, suitekeys::lightdeck, path);
+    return openfiles::listedByOther(registry, suiteprograms::lightdeck.instanceLock, suitekeys::lightdeck, path);
 }
 
 // --- Language ---

@@ -54,6 +54,9 @@ public:
 
     // The image list and a node's images.
     void setImages(std::vector<QIcon> images);
+    // The images of a tree of lists and their pages: 0 a closed list, 1 an open list, 2 a page,
+    // 3 a selected page.
+    static std::vector<QIcon> listIcons();
     void setNodeImages(QTreeWidgetItem* node, int image, int selectedImage);
     static int imageIndex(const QTreeWidgetItem* node);
     static int selectedImageIndex(const QTreeWidgetItem* node);

@@ -1,5 +1,6 @@
 #include "shellrequests.h"
 
+#include "messagebroadcast.h"
 #include "tagtext.h"
 
 namespace shellrequests {
@@ -88,6 +89,14 @@ std::string takeQueue(platform::Registry& registry, std::string_view programKey)
     registry.closeKey();
     // A queue that could not be emptied stays for the next reader, who carries it out once.
     return emptied ? queue : std::string();
+}
+
+void handOver(platform::Registry& registry, const suiteprograms::Program& program,
+              const std::vector<std::string>& parameters)
+{
+    if (parameters.size() >= 2)
+        queueRequest(registry, program.key, {parameters[0], parameters[1]});
+    platform::broadcastMessage(program.handOverMessage);
 }
 
 } // namespace shellrequests

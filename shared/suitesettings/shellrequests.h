@@ -7,6 +7,7 @@
 // "printShellCall", the words of the command line.
 
 #include "registry.h"
+#include "suiteprograms.h"
 
 #include <string>
 #include <string_view>
@@ -50,5 +51,12 @@ bool queueRequest(platform::Registry& registry, std::string_view programKey, con
 // meanwhile is lost and none is carried out twice. Nothing is read, and no key created, when
 // "Software\Orvandel" or programKey does not exist.
 std::string takeQueue(platform::Registry& registry, std::string_view programKey);
+
+// A second start of the editor or the simple set editor hands its parameters to the running one:
+// with two or more (the call and the path) the request is queued under the program's key (not
+// when it is not writable); then, whatever the parameters, the program's message is broadcast,
+// which returns once the running one has taken its requests.
+void handOver(platform::Registry& registry, const suiteprograms::Program& program,
+              const std::vector<std::string>& parameters);
 
 } // namespace shellrequests

@@ -107,4 +107,17 @@ TEST_F(ShellQueueTest, ARequestThatWouldBreakTheQueueIsRefused)
     EXPECT_EQ(shellrequests::takeQueue(registry, key), "");
 }
 
+// A later start queues its call and path only when it has both; either way it wakes the running
+// program, and with nobody listening it does not wait.
+TEST_F(ShellQueueTest, ALaterStartQueuesOnlyACallWithItsPath)
+{
+    const suiteprograms::Program& program = suiteprograms::lightdeck;
+    shellrequests::handOver(registry, program, {"openShellCall"});
+    shellrequests::handOver(registry, program, {});
+    EXPECT_FALSE(registry.keyExists(program.key));
+    shellrequests::handOver(registry, program, {"printShellCall", "/t/a.ovl", "ignored"});
+    EXPECT_EQ(shellrequests::takeQueue(registry, program.key),
+              "<file0><call>printShellCall</call><path>/t/a.ovl</path></file0>");
+}
+
 } // namespace
