@@ -21,6 +21,7 @@
 #include "reporter.h"
 #include "tagtext.h"
 #include "uniquename.h"
+#include "wholeelements.h"
 
 #include <QCheckBox>
 #include <QImage>
@@ -89,8 +90,8 @@ bool TMDIChild::loadPage(const std::string& path, bool asTemplate)
         filePath.clear();
         return true;
     }
-    pageSettings = settings;
     questionpage::PageElements elements = questionpage::readElements(text, uniqueName);
+    pageSettings = wholeElements(settings, elements.damaged);
     questionpage::convertFeedbackCriteria(elements.objects, pageSettings);
     if (host.stateOfNextPage() == pagestate::textList) {
         state = pagestate::textList;

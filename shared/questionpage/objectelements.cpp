@@ -3,6 +3,7 @@
 #include "markerwalk.h"
 #include "questionpage.h"
 #include "tagtext.h"
+#include "wholeelements.h"
 
 #include <array>
 #include <optional>
@@ -75,7 +76,7 @@ Walk walkMarkers(std::string_view text)
 using ElementsOfKinds = std::array<std::vector<std::string_view>, savedKinds.size()>;
 
 // Each kind's elements in file order, outside the settings.
-ElementsOfKinds wholeElements(std::string_view text, const Walk& walk, int& damaged)
+ElementsOfKinds elementsByKind(std::string_view text, const Walk& walk, int& damaged)
 {
     ElementsOfKinds found;
     std::optional<Marker> open;
@@ -119,16 +120,16 @@ std::size_t savedIndexOf(std::string_view kind)
 PageElements readElements(std::string_view text, const std::function<std::string(std::string_view)>& newId)
 {
     PageElements read;
-    const ElementsOfKinds found = wholeElements(text, walkMarkers(text), read.damaged);
+    const ElementsOfKinds found = elementsByKind(text, walkMarkers(text), read.damaged);
     if (!found[0].empty())
-        read.background = found[0].front();
+        read.background = wholeElements(found[0].front(), read.damaged);
     std::set<std::string, std::less<>> taken;
     for (const ReadKind& kind : readKinds) {
         const std::vector<std::string_view>& elements = found[savedIndexOf(kind.element)];
         for (std::size_t i = 0; i < elements.size() && i < static_cast<std::size_t>(kind.most); ++i) {
             if (elements[i].size() < kind.stopBelow)
                 break;
-            std::string props(elements[i]);
+            std::string props = wholeElements(elements[i], read.damaged);
             std::string id = getTag(props, "id");
             if (!id.empty() && taken.contains(id)) {
                 id = newId(kind.idPrefix);

@@ -3,6 +3,7 @@
 // passed over: what stands inside it belongs to the settings, which a save writes back as they
 // are. Elements do not nest: an element that another object's element starts inside before its
 // own close marker, or that has none, was cut short and is left out whole rather than half read.
+// Each object's text is kept to its whole elements (wholeelements.h).
 
 #include <functional>
 #include <string>
@@ -24,7 +25,7 @@ struct PageElements {
     // short element. An element whose id an earlier element already had (whole ids compared) gets
     // newId(prefix) instead.
     std::vector<ObjectElement> objects;
-    // Elements cut short, left out.
+    // Elements cut short, and damaged parts of the objects' texts, left out.
     int damaged = 0;
 };
 

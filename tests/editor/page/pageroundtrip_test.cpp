@@ -121,8 +121,8 @@ TEST_F(PageRoundTripTest, ShippedAndFixturePagesStayByteForByte)
         expectFixedPoint(page.shows, page.fileBytes, page.shows.starts_with(testenv::programFolder()));
 }
 
-// What each damaged page keeps: the objects outside the settings, each once with one id, and no
-// more than half of an element cut short.
+// What each damaged page keeps: the objects outside the settings, each once with one id, nothing
+// of an element cut short; and one message when anything was left out.
 TEST_F(PageRoundTripTest, DamagedPagesKeepWhatCanBeRead)
 {
     const std::vector<PageCase> pages = damagedPages();
@@ -131,9 +131,9 @@ TEST_F(PageRoundTripTest, DamagedPagesKeepWhatCanBeRead)
         std::size_t shapes;
         std::size_t damagedReports;
     };
-    const Row rows[] = {{"ids behind a stray close marker", 1, 0},
+    const Row rows[] = {{"ids behind a stray close marker", 1, 1},
                         {"an object inside the settings", 1, 0},
-                        {"settings that swallow the objects after them", 0, 0},
+                        {"settings that swallow the objects after them", 0, 1},
                         {"six shapes, the first cut short", 5, 1}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.shows);

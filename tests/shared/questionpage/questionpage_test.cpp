@@ -116,7 +116,7 @@ TEST(QuestionPage, ObjectsAreReadWholeAndOnlyFromOutsideTheSettings)
          "ovText:T1 ", 1},
         {"stray close markers", "</ovText></ovShape><qSettings></qSettings>" + shape + "</ovShape>" + text,
          "ovShape:S1 ovText:T1 ", 0},
-        {"another kind's close marker inside an element", "<ovShape><id>S1</id></ovText></ovShape>", "ovShape:S1 ", 0},
+        {"a stray close marker inside an element", "<ovShape><id>S1</id></ovText></ovShape>", "ovShape:S1 ", 1},
         {"settings whose close marker comes first", "</qSettings>" + shape + "<qSettings>", "ovShape:S1 ", 0},
     };
     for (const Row& row : rows) {
