@@ -135,7 +135,7 @@ void TMDIChild::buildQuestionMenu()
     };
     int key = Qt::Key_1;
     for (const auto& [name, command] : creations) {
-        // A structured binding cannot be captured before C++20 compilers all allow it (clang 14).
+        // clang 14 cannot capture a structured binding: the command is copied first.
         const auto create = command;
         connect(namedItem(Create1, name, ctrl(static_cast<Qt::Key>(key++))), &QAction::triggered, this,
                 [this, create] { (this->*create)(); });
