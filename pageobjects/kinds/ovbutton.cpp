@@ -128,7 +128,7 @@ void ovButton::convertOlderStyle()
         older = "2";
     else if (older == "0")
         older = "1";
-    props = setTag(props, kind.styleTag, older);
+    props = setTagIfChanged(props, kind.styleTag, older);
 }
 
 std::string ovButton::pageFolder()

@@ -79,13 +79,8 @@ std::unique_ptr<ovField> ovField::LoadFromProps(QWidget* parent, int state, std:
 
 void ovField::convertOlderAnswers()
 {
-    if (!getTag(props, "fAnswers").empty())
-        return;
-    // An empty list stays where it stands: moved to the front, it would change the page's bytes on
-    // every save.
-    const std::string older = marking::olderFieldAnswers(props);
-    if (!older.empty() || props.find("<fAnswers>") == std::string::npos)
-        props = setTag(props, "fAnswers", older);
+    if (getTag(props, "fAnswers").empty())
+        props = setTagIfChanged(props, "fAnswers", marking::olderFieldAnswers(props));
 }
 
 void ovField::fillWorkingCopy(bool normaliseMarks)

@@ -49,7 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzing::require(wholeElements(whole, droppedAgain) == whole && droppedAgain == 0, "whole elements stay whole");
     const bool absent = whole.find("<" + std::string(name) + ">") == std::string::npos &&
                         whole.find("</" + std::string(name) + ">") == std::string::npos;
-    if (!name.empty() && absent && !holdsMarkerCharacter(name) && !holdsMarkerCharacter(value)) {
+    // A name is no close marker's body.
+    const bool plainName = !name.empty() && name.front() != '/' && !holdsMarkerCharacter(name);
+    if (plainName && absent && !holdsMarkerCharacter(value)) {
         const std::string set = setTag(whole, name, value);
         fuzzing::require(wholeElements(set, droppedAgain) == set && droppedAgain == 0,
                          "a new element among whole elements leaves them whole");

@@ -52,8 +52,6 @@ class TestPageHost : private TestPageEditorHost, public TMDIChild {
 public:
     TestPageHost();
 
-    FakePageEditorHost& mainWindowSide() { return editorHost; }
-
     KindTable<ovShape> shapes{*this, KindIndex::shape};
     KindTable<ovText> texts{*this, KindIndex::text};
     KindTable<ovField> fields{*this, KindIndex::field};
