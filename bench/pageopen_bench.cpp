@@ -43,8 +43,7 @@ std::string elementsOf(const char* kind, const std::string& props, const char* i
     return elements;
 }
 
-// A page of every kind, the 700 objects a page holds at most of each (less two kinds' extra room)
-// times scale.
+// A page of 700 objects of every kind, each kind at or under its limit, times scale.
 struct Fixture {
     QTemporaryDir folder;
     std::string path = folder.filePath(QStringLiteral("large.ovq")).toStdString();
