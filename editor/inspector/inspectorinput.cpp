@@ -161,10 +161,8 @@ bool TInspector::eventFilter(QObject* watched, QEvent* event)
             EditFieldEnter(control);
         break;
     case QEvent::FocusOut:
-        if (movesWithinWindow(*static_cast<QFocusEvent*>(event)) && !exitSuspended) {
-            const Kind kind = *kindOf(control);
-            kind == Kind::NumberEdit || kind == Kind::MarkEdit ? EditFieldExit(control) : EditFieldEmptyExit(control);
-        }
+        if (movesWithinWindow(*static_cast<QFocusEvent*>(event)) && !exitSuspended)
+            takeEditedValue(control);
         break;
     default:
         break;
@@ -198,6 +196,12 @@ void TInspector::EditFieldExit(QWidget* field)
     const std::string text = textOf(field);
     if (text != enterValue)
         applyInspectorValue(nameOf(field), text);
+}
+
+void TInspector::takeEditedValue(QWidget* field)
+{
+    const Kind kind = *kindOf(field);
+    kind == Kind::NumberEdit || kind == Kind::MarkEdit ? EditFieldExit(field) : EditFieldEmptyExit(field);
 }
 
 void TInspector::EditFieldEmptyExit(QWidget* field)

@@ -94,9 +94,11 @@ void StartSequence::run()
     form.inspectorWindow->fillStylePictureList();
     findExamProgram();
     form.installShortCutHook();
-    form.alreadyRunning = std::make_unique<platform::MessageListener>(suiteprograms::editor.handOverMessage);
-    QObject::connect(form.alreadyRunning.get(), &platform::MessageListener::received, &form,
-                     &TMainForm::mainWindowHook);
+    // The editor queues every request it is handed: each is taken.
+    form.alreadyRunning = std::make_unique<platform::MessageListener>(suiteprograms::editor.handOverMessage, [&editor = form] {
+        editor.mainWindowHook();
+        return true;
+    });
     splash(220);
     form.disableObjectTools();
     carryOutCommandLine();

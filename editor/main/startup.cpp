@@ -14,6 +14,7 @@
 #include <QMessageBox>
 
 #include <exception>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -60,8 +61,7 @@ int WinMain(int argc, char** argv, const std::function<void(TMainForm&)>& makeFo
     platform::InstanceLock lock(suiteprograms::editor.instanceLock);
     if (lock.status() == platform::InstanceLock::Status::HeldElsewhere) {
         platform::Registry registry;
-        shellrequests::handOver(registry, suiteprograms::editor, parameters);
-        return 0;
+        return shellrequests::handOver(registry, suiteprograms::editor, parameters, argc > 2 ? argv[2] : "", std::cerr);
     }
     if (lock.status() == platform::InstanceLock::Status::Failed)
         platform::report(lock.error() + " Other starts of the editor cannot hand their files over.");

@@ -139,6 +139,8 @@ public:
     void SnapExecute();
     // The find window in find or replace mode, on top, the focus in its FindString box.
     void showFindWindow(bool replace);
+    // The find window on top and its next occurrence shown (as F3 in the window).
+    void findNext();
     // Ctrl+V: into the find window's focused box, else into the active page.
     void PasteMainCall();
     // The correct answers show while CheatButton is held down.

@@ -263,6 +263,16 @@ std::string TTest::currentListSettings() const
     return listSlots[static_cast<std::size_t>(currentList)].list.settingsText;
 }
 
+std::optional<std::vector<std::string>> TTest::currentListPages() const
+{
+    if (currentList < 0 || currentList >= static_cast<int>(listSlots.size()))
+        return std::nullopt;
+    std::vector<std::string> pages;
+    for (const std::string& reference : listSlots[static_cast<std::size_t>(currentList)].list.references)
+        pages.push_back(getTag(reference, "ovFileAbs"));
+    return pages;
+}
+
 TTest* installTestListWindow(TMainForm& mainForm)
 {
     auto* window = new TTest(std::make_unique<MainFormListHost>(mainForm), &mainForm);

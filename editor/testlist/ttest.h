@@ -69,6 +69,7 @@ public:
     void convertLegacySet(const std::string& path) override;
     std::string currentListSettings() const override;
     int activeTabIndex() const override;
+    std::optional<std::vector<std::string>> currentListPages() const override;
 
     // --- Lists (ttestlists.cpp) ---
     void DefaultListSettings();

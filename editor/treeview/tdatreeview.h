@@ -12,6 +12,8 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <map>
+#include <utility>
 #include <vector>
 
 class TDATreeView : public QTreeWidget {
@@ -85,4 +87,6 @@ private:
     bool hasCutList = false;
     QPersistentModelIndex dragged;
     std::vector<QIcon> imageList;
+    // The icon of each pair of images used so far: a tree of a thousand pages makes two.
+    std::map<std::pair<int, int>, QIcon> nodeIcons;
 };

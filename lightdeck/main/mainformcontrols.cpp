@@ -218,6 +218,7 @@ void MainFormControls::buildControls(QMainWindow& window)
     using Kind = DialogComponent::Kind;
     OpenDialog = new DialogComponent(Kind::Open, QStringLiteral("OpenDialog"), &window);
     SaveDialog = new DialogComponent(Kind::Save, QStringLiteral("SaveDialog"), &window);
+    SaveDialog->defaultExt = QStringLiteral("ovl");
     OpenQDialog = new DialogComponent(Kind::Open, QStringLiteral("OpenQDialog"), &window);
     SaveQDialog = new DialogComponent(Kind::Save, QStringLiteral("SaveQDialog"), &window);
     OpenPDialog = new DialogComponent(Kind::Open, QStringLiteral("OpenPDialog"), &window);

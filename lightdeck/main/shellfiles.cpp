@@ -20,9 +20,3 @@ void TMainForm::receiveShellFiles()
     for (const std::string& path : sethandover::setsToOpen(queue))
         openList(path);
 }
-
-void TMainForm::openList(const std::string& path)
-{
-    openedLists.push_back(path);
-    model.setFileStatus("", path);
-}

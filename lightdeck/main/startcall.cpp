@@ -19,8 +19,11 @@ void TMainForm::startCall()
         return;
     started = true;
     // Later starts hand their sets over from now on; those that came before are taken at once.
-    handOverListener = std::make_unique<platform::MessageListener>(suiteprograms::lightdeck.handOverMessage);
-    connect(handOverListener.get(), &platform::MessageListener::received, this, &TMainForm::appMessageHook);
+    // Every set handed over is taken.
+    handOverListener = std::make_unique<platform::MessageListener>(suiteprograms::lightdeck.handOverMessage, [this] {
+        appMessageHook();
+        return true;
+    });
     receiveShellFiles();
     platform::sleepMs(splashPause);
     forms.AboutBox->close();

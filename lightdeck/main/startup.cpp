@@ -14,6 +14,7 @@
 #include <QMessageBox>
 
 #include <exception>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -52,8 +53,7 @@ int WinMain(int argc, char** argv)
     platform::InstanceLock lock(suiteprograms::lightdeck.instanceLock);
     if (lock.status() == platform::InstanceLock::Status::HeldElsewhere) {
         platform::Registry registry;
-        shellrequests::handOver(registry, suiteprograms::lightdeck, parameters);
-        return 0;
+        return shellrequests::handOver(registry, suiteprograms::lightdeck, parameters, argc > 2 ? argv[2] : "", std::cerr);
     }
     if (lock.status() == platform::InstanceLock::Status::Failed)
         platform::report(lock.error() + " Other starts of Lightdeck cannot hand their sets over.");

@@ -7,6 +7,7 @@
 #include "paths.h"
 #include "programfolder.h"
 #include "taboutbox.h"
+#include "tovdlg.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -44,6 +45,7 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner)
     model.loadDefaults();
     fillMasterStyle();
     connect(HelpAbout1, &QAction::triggered, this, &TMainForm::showAboutBox);
+    connectSetControls();
 }
 
 TMainForm::~TMainForm()
@@ -61,6 +63,12 @@ void TMainForm::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     startCall();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    CloseSaveChangesQuery();
+    QMainWindow::closeEvent(event);
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
@@ -85,6 +93,17 @@ void TMainForm::fillMasterStyle()
             chosen = i;
     }
     MasterStyle->setCurrentIndex(chosen);
+}
+
+void TMainForm::showMessage(const std::string& text)
+{
+    if (forms.ovDlg)
+        forms.ovDlg->showMessageBox(text, TovDlg::modeOk, TovDlg::defaultYes);
+}
+
+bool TMainForm::askYesNo(const std::string& question, int defaultButton)
+{
+    return forms.ovDlg && forms.ovDlg->showMessageBox(question, TovDlg::modeYesNo, defaultButton) == TovDlg::mrYes;
 }
 
 void TMainForm::showAboutBox()

@@ -5,6 +5,7 @@
 
 #include "pagepasswords.h"
 #include "registry.h"
+#include "testlistfile.h"
 
 #include <array>
 #include <string>
@@ -37,6 +38,8 @@ public:
     bool isFreeOfEditor(std::string_view path);
 
     // --- Sets, per slot (a slot whose settings are empty is free) ---
+    // The open sets fill slots 0 to n-1 without a gap: opening and creating take the first free
+    // slot, closing moves the later ones down.
     std::array<std::string, setLimit> setSettings;
     std::array<std::string, setLimit> setPaths;
     // The content of each page's "ovQuestionRef" element; the first empty entry ends the set.
@@ -46,6 +49,66 @@ public:
     std::array<std::vector<int>, setLimit> pageModified;
     int currentSet = -1;
     int currentQuestion = -1;
+
+    // The first slot without a set, -1 when all are in use.
+    int firstFreeSlot() const;
+    // The slot of the set whose path is exactly path, -1 when none.
+    int slotHolding(std::string_view path) const;
+    bool holdsSet(int slot) const;
+
+    // The set read from path becomes the set of slot and the current set: its settings and its
+    // references (at most pageLimit), no page being edited. Its counter is left to the caller.
+    void takeSet(int slot, const std::string& path, testlistfile::List list);
+    // A new set at path becomes the set of slot and the current set: the settings of a new set,
+    // no pages, nothing changed on any page, its counter 1 (it is still to be written).
+    void startNewSet(int slot, const std::string& path);
+    // Frees the current slot: the later sets move down one slot, and the set before it (else the
+    // first) becomes current.
+    void closeCurrentSet();
+
+    // What saveSet did.
+    struct SetSave {
+        enum class Outcome {
+            Nothing,  // no set in the slot
+            ReadOnly, // its file is read-only or its folder takes no file: not written
+            Failed,   // writing failed (error says why); the file is as it was
+            Saved,
+        };
+        Outcome outcome = Outcome::Nothing;
+        std::string error;
+        bool named = false; // the set had no name and is now named after its file
+    };
+    // Writes the set of slot unless its own file is read-only: a set without a name is named
+    // after its file, the references are brought up to date and written one after the other,
+    // the dates are stamped, every other tag is kept as read. The counter is 0 only once the file
+    // is written.
+    SetSave saveSet(int slot);
+
+    // What changeTextSetting did with a typed value.
+    struct TypedSetting {
+        enum class Outcome {
+            Ignored, // the controls are being filled, or no set is current
+            Refused, // the value holds a tag marker, which would break the set's file
+            Stored,
+        };
+        Outcome outcome = Outcome::Ignored;
+        std::string value; // stored, or kept when refused
+    };
+    // A text setting typed into the edit of that tag for the current set: quotes removed and
+    // blanks tidied, stored, and the set counted as changed.
+    TypedSetting changeTextSetting(std::string_view tag, std::string_view typed);
+
+    // The label of a set's root node in the tree: language text 18, ": " and the name.
+    std::string setLabel(std::string_view name) const;
+    // The label of slot's root node: its TestName (nothing for "0"), then the read-only mark.
+    std::string setLabel(int slot, bool readOnly) const;
+    // The labels of slot's page nodes, one per reference up to the first empty one: the page's
+    // name, or language text 20 and the name the reference gives when the page is missing; a
+    // page that cannot be saved where it is gets the read-only mark. References that find their
+    // page are brought up to date.
+    std::vector<std::string> pageLabels(int slot);
+    // " (" + language text 135 + ")".
+    std::string readOnlyMark() const;
 
     // --- The page being edited ---
     std::string pageText;

@@ -9,9 +9,11 @@ struct Program {
     const char* key;
     const char* instanceLock;
     const char* handOverMessage;
+    const char* name; // in the messages of a second start
 };
 
-inline constexpr Program editor{"Software\\Orvandel\\Editor", "ovEditorv1Running", "ovEditorAlreadyRunning"};
-inline constexpr Program lightdeck{"Software\\Orvandel\\Lightdeck", "ovLightdeckv1Running", "ovLDAlreadyRunning"};
+inline constexpr Program editor{"Software\\Orvandel\\Editor", "ovEditorv1Running", "ovEditorAlreadyRunning", "editor"};
+inline constexpr Program lightdeck{"Software\\Orvandel\\Lightdeck", "ovLightdeckv1Running", "ovLDAlreadyRunning",
+                                   "simple set editor"};
 
 } // namespace suiteprograms

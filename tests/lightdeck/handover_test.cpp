@@ -1,5 +1,6 @@
 // Two real simple set editors: a later start hands its set to the running one and ends at once;
 // only the settings store and the runtime folder connect them.
+#include "ovfile.h"
 #include "registry.h"
 #include "shellrequests.h"
 #include "testenvironment.h"
@@ -58,9 +59,8 @@ protected:
     QString set(const QString& name)
     {
         const QString path = documents.path() + "/" + name;
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("<ovTestList><version>2</version><TestName>" + name.toUtf8() + "</TestName></ovTestList>");
+        EXPECT_TRUE(saveOvFile("<ovTestList><version>2</version><TestName>" + name.toStdString() + "</TestName></ovTestList>",
+                               path.toStdString()));
         return path;
     }
 

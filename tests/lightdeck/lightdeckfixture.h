@@ -65,6 +65,15 @@ protected:
         return form;
     }
 
+    // The paths of the open sets, slot by slot.
+    static std::vector<std::string> openSets(const TMainForm& form)
+    {
+        std::vector<std::string> paths;
+        for (int slot = 0; form.model.holdsSet(slot); ++slot)
+            paths.push_back(form.model.setPaths[slot]);
+        return paths;
+    }
+
     // Messages: their texts, and the button that answers them (OK or Yes unless No or Cancel).
     std::vector<std::string> messages;
     int answer = TovDlg::mrYes;

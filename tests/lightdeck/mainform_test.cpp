@@ -4,6 +4,7 @@
 #include "lightdeckfixture.h"
 
 #include "messagebroadcast.h"
+#include "ovfile.h"
 #include "shellrequests.h"
 #include "suiteprograms.h"
 #include "taboutbox.h"
@@ -24,6 +25,7 @@
 #include <QToolButton>
 
 #include <atomic>
+#include <sstream>
 #include <thread>
 
 namespace {
@@ -33,9 +35,7 @@ protected:
     std::string documentPath(const char* name)
     {
         const std::string path = documents.path().toStdString() + "/" + name;
-        QFile file(QString::fromStdString(path));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("<ovTestList><version>2</version></ovTestList>");
+        EXPECT_TRUE(saveOvFile("<ovTestList><version>2</version></ovTestList>", path));
         return path;
     }
 
@@ -52,12 +52,12 @@ protected:
         std::atomic<int> handled{-1};
         std::thread second([&] {
             platform::Registry registry;
-            shellrequests::handOver(registry, suiteprograms::lightdeck, parameters);
-            handled = 1;
+            std::ostringstream said;
+            handled = shellrequests::handOver(registry, suiteprograms::lightdeck, parameters, "", said) == 0 ? 1 : 0;
         });
         const bool finished = QTest::qWaitFor([&] { return handled != -1; }, 20000);
         second.join();
-        return finished;
+        return finished && handled == 1;
     }
 };
 
@@ -151,10 +151,10 @@ TEST_F(LightdeckMainForm, RequestsQueuedBeforeTheStartAreTakenWhenTheWindowFirst
         ASSERT_TRUE(shellrequests::queueRequest(registry, "Software\\Orvandel\\Lightdeck", {"openShellCall", early}));
     }
     std::unique_ptr<TMainForm> form = makeMainForm();
-    EXPECT_TRUE(form->openedLists.empty());
+    EXPECT_TRUE(openSets(*form).empty());
     EXPECT_TRUE(form->forms.AboutBox->isVisible()) << "the splash, while the program starts";
     form->show();
-    EXPECT_EQ(form->openedLists, std::vector<std::string>{early});
+    EXPECT_EQ(openSets(*form), std::vector<std::string>{early});
     EXPECT_EQ(lightdeckValue("shellfile"), "");
     EXPECT_FALSE(form->forms.AboutBox->isVisible()) << "the splash closes at the end of the start";
 }
@@ -165,20 +165,21 @@ TEST_F(LightdeckMainForm, ALaterStartHandsItsSetToTheRunningWindowWhichThenStops
     std::unique_ptr<TMainForm> form = startMainForm();
     form->showMinimized();
     ASSERT_TRUE(startAgain({"openShellCall", a}));
-    EXPECT_EQ(form->openedLists, std::vector<std::string>{a});
+    EXPECT_EQ(openSets(*form), std::vector<std::string>{a});
     EXPECT_FALSE(form->isMinimized()) << "the window comes back to take the set";
     EXPECT_EQ(lightdeckValue("filestatus"), a);
 
     ASSERT_TRUE(startAgain({"printShellCall", b}));
     ASSERT_TRUE(startAgain({"openShellCall"}));
     ASSERT_TRUE(startAgain({"openShellCall", documents.path().toStdString() + "/gone.ovl"}));
-    EXPECT_EQ(form->openedLists, std::vector<std::string>{a})
+    EXPECT_EQ(openSets(*form), std::vector<std::string>{a})
         << "neither a printed set, nor a call without a set, nor a missing set opens";
     EXPECT_TRUE(messages.empty()) << "a missing set is dropped without a word";
     EXPECT_TRUE(reports.empty());
 
     form->FormDestroy();
-    EXPECT_FALSE(platform::broadcastMessage("ovLDAlreadyRunning", 2000)) << "no one listens any more";
+    EXPECT_EQ(platform::broadcastMessage("ovLDAlreadyRunning", 2000), platform::Broadcast::NoListener)
+        << "no one listens any more";
 }
 
 // Looked at by eye: the main window as it starts, and the splash over it.
