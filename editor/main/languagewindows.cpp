@@ -1,10 +1,6 @@
 #include "languagewindows.h"
 
-#include "codepage.h"
 #include "componenttext.h"
-
-#include <QApplication>
-#include <QFont>
 
 namespace languagewindows {
 
@@ -35,13 +31,6 @@ void applyLanguageToForm(QWidget* form, const std::vector<languagefile::Componen
     for (const languagefile::ComponentLine& row : table)
         if (QObject* component = componenttext::findComponent(form, row.component))
             componenttext::setComponentProperty(component, row.property, row.text);
-}
-
-void applyFontAndDirection(const EditorLanguage& language)
-{
-    QFont font(QString::fromStdString(codepage::toUtf8(language.languageFontName)), language.languageFontSize);
-    QApplication::setFont(font);
-    QApplication::setLayoutDirection(language.direction == 0 ? Qt::LeftToRight : Qt::RightToLeft);
 }
 
 } // namespace languagewindows

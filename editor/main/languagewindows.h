@@ -1,9 +1,8 @@
 #pragma once
 // The editor's language lines applied to its windows: component lines to the fixed windows by
-// name, the kept component table to a page window, and the header's font and direction.
+// name, and the kept component table to a page window.
 
 #include "editorforms.h"
-#include "editorlanguage.h"
 #include "languagefile.h"
 
 #include <QWidget>
@@ -17,8 +16,5 @@ void setComponentText(QWidget* mainWindow, const EditorForms& forms, const langu
 
 // Every row of the component table on one window (a page window) that owns such a component.
 void applyLanguageToForm(QWidget* form, const std::vector<languagefile::ComponentLine>& table);
-
-// The language's font on every window and its reading direction on the application.
-void applyFontAndDirection(const EditorLanguage& language);
 
 } // namespace languagewindows

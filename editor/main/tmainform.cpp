@@ -6,6 +6,7 @@
 #include "formcalls.h"
 #include "hinttexts.h"
 #include "languagechoice.h"
+#include "languagefont.h"
 #include "languagewindows.h"
 #include "launcher.h"
 #include "messagebroadcast.h"
@@ -374,7 +375,7 @@ void TMainForm::loadLanguage()
         return;
     for (const languagefile::ComponentLine& line : *lines)
         languagewindows::setComponentText(this, forms, line);
-    languagewindows::applyFontAndDirection(language);
+    languagefont::applyFontAndDirection(language.languageFontName, language.languageFontSize, language.direction);
     inspectorWindow->fillInspectorLists();
     if (testList)
         testList->languageChanged();

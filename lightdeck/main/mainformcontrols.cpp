@@ -94,10 +94,16 @@ QIcon buttonPicture(bool preview)
     return QIcon(picture);
 }
 
+// The language file gives the six buttons their captions and hints as colour buttons.
+void takesColourButtonTexts(QAbstractButton* button)
+{
+    button->setProperty("vclKind", QStringLiteral("colourbutton"));
+}
+
 QToolButton* pictureButton(QWidget* parent, const char* name, bool preview)
 {
     QToolButton* button = component(new QToolButton(parent), name);
-    button->setText(QString::fromLatin1(name));
+    takesColourButtonTexts(button);
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->setIcon(buttonPicture(preview));
     button->setIconSize(QSize(24, 24));
@@ -109,6 +115,7 @@ QToolButton* pictureButton(QWidget* parent, const char* name, bool preview)
 QPushButton* commandButton(QWidget* parent, const char* name)
 {
     QPushButton* button = component(new QPushButton(QString::fromLatin1(name), parent), name);
+    takesColourButtonTexts(button);
     button->resize(std::max(button->sizeHint().width(), 96), 28);
     return button;
 }
@@ -123,6 +130,9 @@ void MainFormControls::buildControls(QMainWindow& window)
     EditMI = mainMenu(MainMenu, "EditMI");
     QuestionsMI = mainMenu(MainMenu, "QuestionsMI");
     Options = mainMenu(MainMenu, "Options");
+    LangChoices = component(new QMenu(QStringLiteral("LangChoices"), Options), "LangChoices");
+    Options->addMenu(LangChoices);
+    LangChoices->menuAction()->setVisible(false);
     Help = mainMenu(MainMenu, "Help");
     HelpAbout1 = menuItem(Help, "HelpAbout1");
     TutorialMI = menuItem(Help, "TutorialMI");

@@ -3,7 +3,7 @@
 // the handlers use: the tree of sets on the left, beside it the splitter and the page control
 // whose hidden tabs show a set's settings, a page's editors or a set laid out for printing, and
 // under the page area the buttons of the commonest commands. Captions here are placeholders;
-// the language file gives the real ones.
+// the language file gives the real ones (the six buttons take them as colour buttons do).
 
 #include <QSize>
 
@@ -49,6 +49,7 @@ struct MainFormControls {
     QMenu* EditMI = nullptr;
     QMenu* QuestionsMI = nullptr;
     QMenu* Options = nullptr;
+    QMenu* LangChoices = nullptr; // one item per language; hidden unless there are two or more
     QMenu* Help = nullptr;
     QAction* HelpAbout1 = nullptr;
     QAction* TutorialMI = nullptr;

@@ -18,6 +18,7 @@ void TMainForm::startCall()
     if (started)
         return;
     started = true;
+    listLanguages();
     // Later starts hand their sets over from now on; those that came before are taken at once.
     // Every set handed over is taken.
     handOverListener = std::make_unique<platform::MessageListener>(suiteprograms::lightdeck.handOverMessage, [this] {

@@ -4,6 +4,7 @@
 // Its constructor shows the about box as the splash and sets the defaults; its first showing
 // starts the run; it takes the sets that later starts of the program hand over.
 
+#include "languagefile.h"
 #include "lightdeckforms.h"
 #include "mainformcontrols.h"
 #include "mainformmodel.h"
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+class QAction;
 class QTreeWidgetItem;
 namespace platform { class MessageListener; }
 
@@ -71,6 +73,21 @@ public:
     // The close query: the page being edited and every changed set are saved.
     void CloseSaveChangesQuery();
 
+    // --- Language (languages.cpp) ---
+    // Lists the languages and decides the one to use (without any, says so and asks the program
+    // to end), fills LangChoices, and loads the language.
+    void listLanguages();
+    // Reads the language's section and applies it: the font and reading direction on every form
+    // (the message text 2 points larger), then the caption lines. Nothing when its file is gone.
+    void loadLanguage();
+    // One caption line: "FormCaption" captions one of the nine named forms; any other property
+    // goes, by the component's kind, to the first component of that name in the main form, the
+    // about box, the find, spelling and password windows, the template chooser, the message
+    // dialog, the pasteboard, the character picker and the preferences window.
+    void applyLanguage(const languagefile::ComponentLine& line);
+    // OnClick of the items of LangChoices: the language is stored, checked and loaded.
+    void LanguageSelection(QAction* item);
+
     // The test styles in MasterStyle, the master style's entry chosen (none when it is no style).
     void fillMasterStyle();
 
@@ -116,6 +133,7 @@ private:
     // updatingControls is set).
     void selectSetRoot(int slot);
     void connectSetControls();
+    void fillLanguageMenu(const std::vector<std::string>& names);
 
     ovSound player{false};
     std::unique_ptr<platform::MessageListener> handOverListener;

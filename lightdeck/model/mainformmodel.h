@@ -3,11 +3,13 @@
 // names the rest of the program reads and writes (the tree nodes of the sets stay with the
 // window). The main window owns one; tests and fuzz targets make their own without a window.
 
+#include "languagefile.h"
 #include "pagepasswords.h"
 #include "registry.h"
 #include "testlistfile.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +19,8 @@ public:
     static constexpr int setLimit = 20;
     static constexpr int pageLimit = 1000;
     static constexpr int recentLimit = 30;
-    static constexpr int textSlots = 200;
+    static constexpr int textSlots = languagefile::lightdeckTextCount;
+    static constexpr int languageLimit = 100;
     // The slot of messageText that holds the settings text of a new set.
     static constexpr int newSetSettingsSlot = 1;
 
@@ -129,6 +132,18 @@ public:
     int fontCharset = 1;
     std::string fontName = "Tahoma";
     int fontSize = 8;
+    int readingDirection = 0; // the application's: 0 left to right; 1, 2 and 3 right to left
+
+    // The names of the language files in the program folder's "Languages" (at most
+    // languageLimit, by name), and languageName: the only one, without asking the settings store;
+    // of several, the stored choice when it names one, else the first; "English (UK)" when there
+    // is none.
+    std::vector<std::string> listLanguages();
+    // Reads the "lightdeck" section of languageName's file: its texts and header values (the
+    // character set becomes the code page of the text conversion); what the file does not give
+    // keeps its earlier value. Returns the section's caption lines, in file order, or nothing
+    // when the file does not exist.
+    std::optional<std::vector<languagefile::ComponentLine>> readLanguage();
 
     // --- Files, folders and the other programs ---
     std::array<std::string, recentLimit> recentFiles; // most recent first

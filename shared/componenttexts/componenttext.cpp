@@ -118,7 +118,7 @@ void applyToWidget(QWidget* widget, std::string_view property, const QString& te
             combo->setToolTip(text);
         else if (!caption)
             applyToComboBox(combo, property, text);
-    } else if (widget->inherits("TzColorBtn") || hasKind(widget, "colourbutton")) {
+    } else if (isColourButton(widget)) {
         auto* button = qobject_cast<QAbstractButton*>(widget);
         if (hint)
             widget->setToolTip(text);
@@ -224,6 +224,11 @@ void setWindowCaption(QWidget* window, std::string_view text)
 {
     if (window)
         window->setWindowTitle(qt(text));
+}
+
+bool isColourButton(const QObject* component)
+{
+    return component->inherits("TzColorBtn") || hasKind(component, "colourbutton");
 }
 
 } // namespace componenttext

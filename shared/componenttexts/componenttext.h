@@ -40,4 +40,7 @@ QObject* findInWindows(const std::vector<QWidget*>& windows, std::string_view na
 // A window's caption ("FormCaption").
 void setWindowCaption(QWidget* window, std::string_view text);
 
+// Whether a component is of the colour button kind (see above).
+bool isColourButton(const QObject* component);
+
 } // namespace componenttext

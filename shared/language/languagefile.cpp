@@ -19,45 +19,49 @@ std::optional<int> number(std::string_view text)
     return readInt32(text);
 }
 
+// The line without characters below 33 at either end.
+std::string cut(std::string_view text)
+{
+    return std::string(trimText(text));
+}
+
+// How a program takes its header values: the editor the font name, font size and HTML tag from
+// the line as written, comment included; the simple set editor every value from the line
+// lower-cased and without its comment.
+enum class HeaderValues { AsWritten, LowerCased };
+
 // Reads the header among the first lines and blanks the lines it took; the scan ends with the
 // "htmllanguagetag" line.
-Header readHeader(std::vector<std::string>& sectionLines)
+Header readHeader(std::vector<std::string>& sectionLines, HeaderValues values)
 {
     Header header;
     const std::size_t count = std::min(headerLineCount, sectionLines.size());
     for (std::size_t i = 0; i < count; ++i) {
         std::string& line = sectionLines[i];
         const std::string copy = withoutComment(lowerAscii(line));
-        // Three values are taken from the line as written, comment included, and trimmed.
-        const std::string asWritten(trimText(headerValue(line)));
+        const std::string value = values == HeaderValues::AsWritten ? cut(headerValue(line)) : headerValue(copy);
         if (copy.starts_with("characterset")) {
             header.characterSet = number(trimText(headerValue(copy))).value_or(1);
         } else if (copy.starts_with("direction")) {
             const int direction = number(trimText(headerValue(copy))).value_or(0);
             header.direction = direction >= 0 && direction <= 3 ? direction : 0;
         } else if (copy.starts_with("htmllanguagetag")) {
-            if (!asWritten.empty())
-                header.htmlLanguageTag = asWritten;
+            if (!value.empty())
+                header.htmlLanguageTag = value;
             line.clear();
             break;
         } else if (copy.starts_with("fontname")) {
-            if (!asWritten.empty())
-                header.fontName = asWritten;
+            if (const std::string name = cut(value); !name.empty())
+                header.fontName = name;
         } else if (copy.starts_with("fontsize")) {
-            if (!asWritten.empty())
-                header.fontSize = number(asWritten).value_or(8);
+            if (const std::string size = cut(value); !size.empty())
+                header.fontSize = number(size).value_or(8);
         } else {
             continue;
         }
         line.clear();
     }
     return header;
-}
-
-// The line without characters below 33 at either end.
-std::string cut(std::string_view text)
-{
-    return std::string(trimText(text));
 }
 
 } // namespace
@@ -129,7 +133,7 @@ EditorSection readEditorSection(std::string_view sectionText)
 {
     EditorSection result;
     std::vector<std::string> sectionLines = lines(sectionText);
-    result.header = readHeader(sectionLines);
+    result.header = readHeader(sectionLines, HeaderValues::AsWritten);
     for (const std::string& raw : sectionLines) {
         if (raw.size() < 4)
             continue;
@@ -156,6 +160,35 @@ EditorSection readEditorSection(std::string_view sectionText)
             fields.text = written;
         }
         result.components.push_back(std::move(fields));
+    }
+    return result;
+}
+
+LightdeckSection readLightdeckSection(std::string_view sectionText)
+{
+    LightdeckSection result;
+    std::vector<std::string> sectionLines = lines(sectionText);
+    result.header = readHeader(sectionLines, HeaderValues::LowerCased);
+    for (const std::string& raw : sectionLines) {
+        std::string line = withoutComment(raw);
+        if (line.size() < 6)
+            continue;
+        const auto firstTab = line.find(tab);
+        const int n = firstTab == std::string::npos ? -1 : number(std::string_view(line).substr(0, firstTab)).value_or(-1);
+        // Unlike the editor's texts, a blank after "ovReturn" stays.
+        line = replaceAll(replaceAll(line, "ovReturn", "\r\n"), "ovSlash", "//");
+        if (n < lightdeckFirstText) {
+            ComponentLine fields = componentLine(line);
+            if (fields.property.find("Hint") != std::string::npos)
+                fields.property = "Hint";
+            result.captions.push_back(std::move(fields));
+            continue;
+        }
+        if (n >= lightdeckTextCount)
+            continue;
+        // Without two adjacent TABs only the first character goes, as the format has always read.
+        const auto pair = line.find("\t\t");
+        result.texts.emplace_back(n, cut(std::string_view(line).substr(pair == std::string::npos ? 1 : pair + 2)));
     }
     return result;
 }

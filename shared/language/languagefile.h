@@ -5,8 +5,9 @@
 // holds text lines (NUMBER TAB TAB TEXT) and component lines (COMPONENT TAB PROPERTY TAB TEXT).
 // "//" starts a comment; in a text "ovReturn" stands for a line break and "ovSlash" for "//".
 //
-// The pieces below are what every program's reader uses; readEditorSection is the editor's
-// reading of its section. No widgets here: applying the lines to windows is the caller's.
+// The pieces below are what every program's reader uses; readEditorSection and
+// readLightdeckSection are the editor's and the simple set editor's readings of their sections.
+// No widgets here: applying the lines to windows is the caller's.
 
 #include <optional>
 #include <string>
@@ -62,5 +63,21 @@ inline constexpr int editorTextCount = 575;
 inline constexpr int editorHintCount = 392;
 
 EditorSection readEditorSection(std::string_view sectionText);
+
+// The simple set editor's section. Its header is read from the first ten lines lower-cased and
+// without comments (so "Arial" becomes "arial"). Each other line is cut at "//" and skipped when
+// shorter than 6 characters; every "ovReturn" becomes CR LF and "ovSlash" "//". A line whose
+// first field is a number from 9 is a text: what follows the first two adjacent TABs, trimmed
+// (without them, the line less its first character); numbers from 200 are ignored. Any other
+// line is a caption line, whose property reads "Hint" when it holds that word anywhere.
+struct LightdeckSection {
+    Header header;
+    std::vector<std::pair<int, std::string>> texts; // 9 to 199, in file order; a later line wins
+    std::vector<ComponentLine> captions;            // in file order
+};
+inline constexpr int lightdeckFirstText = 9;
+inline constexpr int lightdeckTextCount = 200;
+
+LightdeckSection readLightdeckSection(std::string_view sectionText);
 
 } // namespace languagefile

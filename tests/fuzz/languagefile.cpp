@@ -1,5 +1,6 @@
 // A language file: each program's section taken from it and read by that program's reader (the
-// editor's, the engine's and the exam program's, with each of its caption lines).
+// editor's, the engine's, the exam program's, with each of its caption lines, and the simple set
+// editor's).
 #include "enginelanguage.h"
 #include "examlanguage.h"
 #include "fuzzinput.h"
@@ -15,5 +16,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     readExamSection(exam);
     for (const std::string& line : languagefile::lines(exam))
         captionLine(line);
+    const languagefile::LightdeckSection lightdeck =
+        languagefile::readLightdeckSection(languagefile::section(file, "lightdeck"));
+    for (const auto& [n, text] : lightdeck.texts)
+        fuzzing::require(n >= languagefile::lightdeckFirstText && n < languagefile::lightdeckTextCount,
+                         "a text of the simple set editor's table");
+    for (const languagefile::ComponentLine& line : lightdeck.captions)
+        fuzzing::require(line.property == "Hint" || line.property.find("Hint") == std::string::npos,
+                         "a key holding Hint reads Hint");
     return 0;
 }

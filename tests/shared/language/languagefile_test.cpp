@@ -95,4 +95,66 @@ TEST(LanguageFileTest, ComponentAndHintLines)
     EXPECT_EQ(section.components[4].property, "");
 }
 
+// The simple set editor reads its section in its own way; each row is one of the ways it differs
+// from the editor's reader or one of its edge cases.
+struct LightdeckCase {
+    const char* shows;
+    std::string section;
+    std::vector<std::pair<int, std::string>> texts;
+    std::vector<std::string> captions; // component|property|text
+};
+
+std::vector<std::string> captionsOf(const languagefile::LightdeckSection& section)
+{
+    std::vector<std::string> captions;
+    for (const languagefile::ComponentLine& line : section.captions)
+        captions.push_back(line.component + "|" + line.property + "|" + line.text);
+    return captions;
+}
+
+TEST(LanguageFileTest, LightdeckTextAndCaptionLines)
+{
+    using Texts = std::vector<std::pair<int, std::string>>;
+    using Captions = std::vector<std::string>;
+    const LightdeckCase cases[] = {
+        {"placeholders anywhere, a blank after ovReturn kept", "23\t\tLine oneovReturnLine two ovSlash",
+         Texts{{23, "Line one\r\nLine two //"}}, {}},
+        {"a trailing ovReturn is trimmed away", "30\t\tEnds here ovReturn", Texts{{30, "Ends here"}}, {}},
+        {"numbers from 200 are ignored", "250\t\tToo far", {}, {}},
+        {"a first field below 9 is a caption line", "8\tfoo\tbar", {}, Captions{"8|foo|bar"}},
+        {"so no line reaches the new set's settings in slot 1", "1\t\tSettings", {}, Captions{"1||Settings"}},
+        {"with one TAB only the first character goes", "42\tHello", Texts{{42, "2\tHello"}}, {}},
+        {"the comment is cut before the length counts", "9\t\tab// a comment", {}, {}},
+        {"six characters make a line", "9\t\tabc", Texts{{9, "abc"}}, {}},
+        {"a later line comes later", "99\t\tfirst\n99\t\tsecond", Texts{{99, "first"}, {99, "second"}}, {}},
+        {"a key holding Hint is Hint", "TestName\tMyHint2\tThe name", {}, Captions{"TestName|Hint|The name"}},
+        {"a number past 32 bits names a component", "99999999999\t\tHuge", {}, Captions{"99999999999||Huge"}},
+        {"a line without TABs is only text", "NoTabsHere", {}, Captions{"||NoTabsHere"}},
+    };
+    for (const LightdeckCase& c : cases) {
+        const auto section = languagefile::readLightdeckSection(c.section);
+        EXPECT_EQ(section.texts, c.texts) << c.shows;
+        EXPECT_EQ(captionsOf(section), c.captions) << c.shows;
+    }
+}
+
+TEST(LanguageFileTest, LightdeckHeaderIsReadLowerCasedWithoutComments)
+{
+    const auto ended = languagefile::readLightdeckSection("\r\nCharacterSet\t161 // Greek\r\n"
+                                                          "HTMLLanguageTag\tWindows-1253\r\n"
+                                                          "fontsize\t12\r\n");
+    EXPECT_EQ(ended.header.characterSet, 161);
+    EXPECT_EQ(ended.header.htmlLanguageTag, "windows-1253");
+    EXPECT_FALSE(ended.header.fontSize.has_value()) << "the pass ends at the HTML tag";
+    EXPECT_EQ(captionsOf(ended), std::vector<std::string>{"fontsize||12"}) << "a caption line for no component";
+    EXPECT_TRUE(ended.texts.empty());
+
+    const auto values = languagefile::readLightdeckSection("FONTNAME\t Arial \t// sans\nfontsize\tlarge\n"
+                                                           "direction\t3\n");
+    EXPECT_EQ(values.header.fontName, "arial");
+    EXPECT_EQ(values.header.fontSize, 8);
+    EXPECT_EQ(values.header.direction, 3);
+    EXPECT_TRUE(values.captions.empty()) << "header lines are taken out of the text pass";
+}
+
 } // namespace
