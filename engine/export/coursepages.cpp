@@ -6,6 +6,7 @@
 #include "coursefolder.h"
 #include "coursetestpages.h"
 #include "ovfile.h"
+#include "pagescript.h"
 #include "paths.h"
 #include "textoperations.h"
 #include "webescape.h"
@@ -73,8 +74,13 @@ std::string ovExport::listCourseTests(const std::string& baseFolder, const std::
         // A page already leading back, or a test without a control page, is left as it is.
         const std::string controlPath = paths::join(testFolder, "control.htm");
         const std::string control = coursePageText(controlPath);
-        if (const std::string rewritten = coursetest::withBackControl(control, captions, back); rewritten != control)
+        if (const std::string rewritten = coursetest::withBackControl(control, captions, back); rewritten != control) {
             saveOvFile(rewritten, controlPath);
+            // A test opened from disk shows its control page from the script beside it.
+            if (const std::string script = paths::join(testFolder, pagescript::fileName("control.htm"));
+                paths::isExistingFile(script))
+                saveOvFile(pagescript::form("control.htm", rewritten), script);
+        }
         if (course.stepProgress)
             course.stepProgress();
         std::string title = coursetest::listedTitle(startPage);

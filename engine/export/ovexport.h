@@ -250,6 +250,9 @@ public:
     // page, prepareTest), the height of the page without the bar and the bar's.
     int pageWidth = 0, pageHeight = 0, pageAreaHeight = 0, controlBarHeight = 26;
     bool popUpMode = false; // the test opens in a window of its own
+    // The frame page writes the pages into its frames from their scripts (pagescript.h): a web
+    // test or SCORM package, which may be opened from disk; a server serves the others' pages.
+    bool framesByScript = false;
     bool autoStart = false; // the calling page starts the test by itself
     std::string siteSettings; // a site file's window: fullscreen, xsize, ysize, popup, contentkey
     // The logo element and logo text as the server-script pages write them into PHP strings.

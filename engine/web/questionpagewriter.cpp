@@ -208,7 +208,7 @@ void QuestionPageWriter::endPage(ExportRun& run, PageState& page)
         return;
     const std::string k = std::to_string(page.pageNumber);
     if (page.isQuestionPage()) {
-        run.saveFile("q" + k + ".htm", page.pageHead);
+        run.savePage("q" + k + ".htm", page.pageHead);
         for (FeedbackSlot& slot : page.feedbackSlots)
             if (slot.inUse())
                 run.saveFile("q" + k + webescape::fileNamePart(slot.suffix) + ".htm", slot.html + "</body>");
@@ -216,7 +216,7 @@ void QuestionPageWriter::endPage(ExportRun& run, PageState& page)
         testLists.closePage(1);
         testLists.resultsSpecRecords += "</qqst" + k + ">\r\n";
     } else {
-        run.saveFile("p" + k + ".htm", page.pageHead);
+        run.savePage("p" + k + ".htm", page.pageHead);
         testLists.closePage(0);
         testLists.resultsSpecRecords += "</pqst" + k + ">\r\n";
     }

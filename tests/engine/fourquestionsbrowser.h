@@ -186,9 +186,8 @@ protected:
     }
     void waitForQuestion(int page)
     {
-        ASSERT_TRUE(browser->waitFor("window.frames.question.location.pathname.endsWith('/q" + std::to_string(page)
-                                     + ".htm') && window.frames.question.document.readyState === 'complete' && "
-                                       "window.frames.question.document.getElementById('cover').style.visibility == 'hidden'"))
+        ASSERT_TRUE(browser->waitFor(webtest::questionPageLoaded("q" + std::to_string(page) + ".htm") + " && "
+                                     "window.frames.question.document.getElementById('cover').style.visibility == 'hidden'"))
             << browser->error();
     }
     void showPosition(int position, int page)

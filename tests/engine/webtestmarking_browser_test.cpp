@@ -151,8 +151,7 @@ protected:
                                      "window.frames.control.document.readyState === 'complete'"))
             << browser->error();
         browser->evaluate("window.frames.control.startTest(); return 0;");
-        ASSERT_TRUE(browser->waitFor("window.frames.question.location.pathname.endsWith('/q0.htm') && "
-                                     "window.frames.question.document.readyState === 'complete' && "
+        ASSERT_TRUE(browser->waitFor(webtest::questionPageLoaded("q0.htm") + " && "
                                      "window.frames.question.document.getElementById('cover').style.visibility == 'hidden'"))
             << browser->error();
     }

@@ -56,11 +56,9 @@ TEST_F(WebJobRun, TheSampleWebTestLoadsAndShowsItsFirstPage)
     ASSERT_TRUE(browser.load(browser.url("Sampletest.htm"))) << browser.error();
     ASSERT_TRUE(browser.click("#ovStart")) << browser.error();
     ASSERT_TRUE(browser.waitFor("location.pathname.endsWith('/frame.htm')")) << browser.error();
-    // The control page, which leads through the questions, is written by the test-level files;
-    // the first question page is loaded into its frame here as it will load it.
-    ASSERT_TRUE(browser.evaluate("window.frames.question.location.href = 'q0.htm'; return true;") == "true");
+    // The control page shows the first page of the list in the question frame.
     ASSERT_TRUE(browser.enterFrame("question")) << browser.error();
-    ASSERT_TRUE(browser.waitFor("location.pathname.endsWith('/q0.htm') && document.readyState === 'complete'"))
+    ASSERT_TRUE(browser.waitFor("frameElement.dataset.page === 'p0.htm' && document.readyState === 'complete'"))
         << browser.error();
     // The first page of the list (Welcome.ovq), in its own colour with the form the control page
     // reads the answers from.
