@@ -142,7 +142,10 @@ std::string QuestionPageWriter::pageHead(bool multiPage) const
 
 std::string QuestionPageWriter::bodyTag(const PageState& page, bool multiPage) const
 {
-    std::string body = "<body marginwidth=\"0\" marginheight=\"0\" topmargin=\"0\" leftmargin=\"0\" style=\"overflow:hidden;\" ";
+    // A contents page scrolls: its list of tests grows below the window.
+    std::string body = "<body marginwidth=\"0\" marginheight=\"0\" topmargin=\"0\" leftmargin=\"0\" ";
+    if (!isContentsPage(job.createChoice))
+        body += "style=\"overflow:hidden;\" ";
     if (multiPage)
         body += page.isQuestionPage() ? "onLoad=\"parent.control.ovstart();\" " : "onLoad=\"parent.control.checkPreTest();\" ";
     body += "bgcolor=\"#" + ovExport::htmlColour(getTag(page.pageSettings, "bgColour"), "clWhite") + "\"";

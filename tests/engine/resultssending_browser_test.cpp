@@ -90,8 +90,7 @@ protected:
             ASSERT_TRUE(browser->load(address)) << browser->error();
         }
         ASSERT_NO_FATAL_FAILURE(backToTest());
-        ASSERT_TRUE(browser->waitFor("window.frames.control && window.frames.control.document.readyState === 'complete'"
-                                     " && typeof window.frames.control.examStatus === 'number'"))
+        ASSERT_TRUE(browser->waitFor(webtest::controlPageLoaded))
             << browser->error() << browser->evaluate("return location.href + ' ' + document.documentElement.outerHTML.slice(0, 1500);");
         browser->evaluate("window.frames.control.startTest(); return 0;");
         ASSERT_NO_FATAL_FAILURE(waitForQuestion(0));

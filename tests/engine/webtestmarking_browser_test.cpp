@@ -147,8 +147,7 @@ protected:
         ASSERT_TRUE(browser->ready()) << browser->error();
         ASSERT_TRUE(browser->load(browser->url("Marks.htm"))) << browser->error();
         ASSERT_TRUE(browser->click("#ovStart")) << browser->error();
-        ASSERT_TRUE(browser->waitFor("location.pathname.endsWith('/frame.htm') && window.frames.control && "
-                                     "window.frames.control.document.readyState === 'complete'"))
+        ASSERT_TRUE(browser->waitFor(std::string("location.pathname.endsWith('/frame.htm') && ") + webtest::controlPageLoaded))
             << browser->error();
         browser->evaluate("window.frames.control.startTest(); return 0;");
         ASSERT_TRUE(browser->waitFor(webtest::questionPageLoaded("q0.htm") + " && "

@@ -7,6 +7,7 @@
 #include "browserharness.h"
 #include "enginelanguage.h"
 #include "filebytes.h"
+#include "framepointer.h"
 #include "ovexport.h"
 #include "paths.h"
 #include "runengineprocess.h"
@@ -119,9 +120,10 @@ TEST_F(WebJobRun, AFinishedTestOfACourseLeadsBackToItsContentsPage)
     ASSERT_TRUE(browser.ready()) << browser.error();
     ASSERT_TRUE(browser.load(browser.url("contents.html"))) << browser.error();
     ASSERT_TRUE(browser.click("a[href='Unit%201/Sampletestres/index.html']")) << browser.error();
-    ASSERT_TRUE(browser.waitFor("location.pathname.endsWith('/frame.htm') && window.frames.control"
-                                " && window.frames.control.document.readyState === 'complete'"))
+    ASSERT_TRUE(browser.waitFor(std::string("location.pathname.endsWith('/frame.htm') && ") + webtest::controlPageLoaded))
         << browser.error();
+    // The control page has shown the welcome page: the test can start.
+    ASSERT_TRUE(browser.waitFor(webtest::questionPageLoaded("p0.htm"))) << browser.error();
     browser.evaluate("window.frames.control.startTest(); return 0;");
     ASSERT_TRUE(browser.waitFor("window.frames.control.examStatus == 1")) << browser.error();
     browser.evaluate("window.frames.control.finishTest(); return 0;");
