@@ -56,7 +56,7 @@ int clampedSum(std::int64_t a, std::int64_t b)
 
 std::string blankPage(const std::string& colour)
 {
-    return "<html> <head><script type=\"text/javascript\">document.oncontextmenu=new Function(\"return false\");"
+    return "<!DOCTYPE html>\r\n<html> <head><script type=\"text/javascript\">document.oncontextmenu=new Function(\"return false\");"
            "</script></head> <body bgcolor=\"#"
         + colour + "\"></body> </html>";
 }
@@ -258,7 +258,9 @@ std::string ovExport::callingPage(const StartPageFields& fields, const TestPageJ
 
 void ovExport::setFramePage(const std::string& title, const TestPageJob& job)
 {
-    framePageHead = "<html>\r\n\t<head>\r\n\t\t<meta http-equiv=\"content-type\" content=\"text/html;charset=" + htmlCharset
+    // A frameset lays out the same in either mode: the frame page gets the document type that
+    // the question and control pages go without (they are laid out for the browsers' quirks).
+    framePageHead = "<!DOCTYPE html>\r\n<html>\r\n\t<head>\r\n\t\t<meta http-equiv=\"content-type\" content=\"text/html;charset=" + htmlCharset
         + "\">\r\n\t\t" + genTag;
     if (outputKind == siteFile)
         framePageHead += "\t\t[script]\r\n";

@@ -18,7 +18,7 @@ namespace {
 
 using testpagestest::gifBytes;
 
-constexpr const char* frameHead = "<html>\r\n\t<head>\r\n\t\t<meta http-equiv=\"content-type\" "
+constexpr const char* frameHead = "<!DOCTYPE html>\r\n<html>\r\n\t<head>\r\n\t\t<meta http-equiv=\"content-type\" "
                                   "content=\"text/html;charset=windows-1252\">\r\n\t\t<meta name=\"generator\" "
                                   "content=\"Orvandel Engine 1.2.3.4\"><title>Rivers &amp; lakes</title>\r\n";
 
@@ -167,7 +167,7 @@ TEST_F(TestPages, TheBlankPageInTheJobsColour)
 {
     exportPages("<BlankPageColour>clRed</BlankPageColour>", "");
     EXPECT_EQ(outputFile("blank.htm"),
-              "<html> <head><script type=\"text/javascript\">document.oncontextmenu=new Function(\"return false\");"
+              "<!DOCTYPE html>\r\n<html> <head><script type=\"text/javascript\">document.oncontextmenu=new Function(\"return false\");"
               "</script></head> <body bgcolor=\"#ff0000\"></body> </html>");
     const std::pair<const char*, const char*> colours[] = {
         {"", "ffffff"}, {"clWindowText", "000000"}, {"$00FF8000", "0080ff"}, {"not a colour", "ffffff"}};
