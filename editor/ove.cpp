@@ -1,8 +1,12 @@
 // The editor program OVE.
+#include "findwindow.h"
 #include "startup.h"
 #include "ttest.h"
 
 int main(int argc, char** argv)
 {
-    return WinMain(argc, argv, [](TMainForm& mainForm) { installTestListWindow(mainForm); });
+    return WinMain(argc, argv, [](TMainForm& mainForm) {
+        installTestListWindow(mainForm);
+        installFindWindow(mainForm);
+    });
 }

@@ -110,6 +110,11 @@ std::string convert(iconv_t cd, std::string_view input, OnInvalid onInvalid)
     return out;
 }
 
+bool isAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 void appendUtf8(std::string& out, char32_t c)
 {
     QString s = QString::fromUcs4(&c, 1);
@@ -155,6 +160,9 @@ std::string toUtf8(std::string_view text)
 
 std::string toUtf8(std::string_view text, int codePage)
 {
+    // Every code page here keeps ASCII as it is, so paths and tags need no conversion.
+    if (isAscii(text))
+        return std::string(text);
     const bool singleByte = isSingleByte(codePage);
     return convert(converter("UTF-8", iconvName(codePage)), text,
                    [singleByte](std::string_view rest, std::string& out) -> std::size_t {
@@ -175,6 +183,8 @@ std::string fromUtf8(std::string_view utf8)
 
 std::string fromUtf8(std::string_view utf8, int codePage)
 {
+    if (isAscii(utf8))
+        return std::string(utf8);
     const bool singleByte = isSingleByte(codePage);
     return convert(converter(iconvName(codePage), "UTF-8"), utf8,
                    [singleByte](std::string_view rest, std::string& out) -> std::size_t {

@@ -3,10 +3,34 @@
 // programs are started with an argument list and a working folder, never through a command
 // string, so no name can change what is run. Tests install a launcher that only records.
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace platform {
+
+// Why a document or link was not opened.
+enum class OpenFailure {
+    NoOpener,      // the opener itself (xdg-open) could not be started
+    NoProgram,     // no program on this computer opens it (for a link: no web browser)
+    ProgramFailed, // the program for it reported an error (a missing document among them)
+};
+
+// Told of every document or link that could not be opened, from the event loop: a program that
+// installs one says so in a message. Without one, failures go unnoticed (the start program,
+// which ends at once, leaves them to the opener).
+using OpenFailureHandler = std::function<void(const std::string& pathOrLink, OpenFailure failure)>;
+void setOpenFailureHandler(OpenFailureHandler handler);
+// Tells the handler, if one is installed (launchers call it, the system's and stand-ins alike).
+void reportOpenFailure(const std::string& pathOrLink, OpenFailure failure);
+
+// Waits, handling events, until every opener that is watched for failures has ended, or the time
+// is up: a program that ends on its own (the engine) first hears whether its page opened. An
+// opener still running then has started its program, which goes on when the program ends.
+void waitForOpeners(int milliseconds);
+
+// Whether text is a link ("https://...") rather than a path.
+bool isLink(const std::string& text);
 
 // How a program run to its end went.
 struct RunResult {
@@ -20,7 +44,8 @@ class Launcher {
 public:
     virtual ~Launcher() = default;
     // Opens a document (a stored path, code page text) or a link ("https://...") without
-    // waiting; false when the opener could not be started.
+    // waiting; false when the opener could not be started. Every failure, that one and those the
+    // opener meets after it started, goes to the open failure handler.
     virtual bool openDocument(const std::string& pathOrLink) = 0;
     // Starts a program (a stored path) with its arguments in workingFolder ("" keeps the
     // current folder) without waiting; false when it could not be started.

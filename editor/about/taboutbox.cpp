@@ -153,6 +153,12 @@ void TAboutBox::setSplashProgress(int n)
     Bar->repaint();
 }
 
+void TAboutBox::showVersion(const std::string& description, const std::string& fileVersion)
+{
+    const std::size_t dot = fileVersion.rfind('.');
+    Version->setText(codepage::toQString(description + " " + fileVersion.substr(0, dot)));
+}
+
 void TAboutBox::showCopyright(const std::string& legalText)
 {
     std::string text = legalText;

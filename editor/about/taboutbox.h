@@ -33,6 +33,10 @@ public:
     // The progress bar's width in pixels, at most 240, painted at once.
     void setSplashProgress(int n);
 
+    // Shows the program's description and its file version without the last part ("3.0.18.0"
+    // shows as "3.0.18").
+    void showVersion(const std::string& description, const std::string& fileVersion);
+
     // Shows the program's copyright text, and the web address on a line below it when there is one.
     void showCopyright(const std::string& legalText);
 

@@ -26,6 +26,13 @@ QString shownName(std::string_view identifier)
     return QString::fromLatin1(identifier.substr(2).data(), static_cast<int>(identifier.size() - 2));
 }
 
+// A colour without a name shows as the web's red, green and blue ("#FFF8D8"), not as the class
+// library's colour text ("$00D8F8FF").
+QString readableValue(std::int32_t colour)
+{
+    return toQColor(colour).name(QColor::HexRgb).toUpper();
+}
+
 // clDefault and clNone stand for "no colour of its own", which a colour list does not offer.
 bool isPaintable(const NamedColour& named)
 {
@@ -79,7 +86,7 @@ void ColourList::setColour(std::int32_t value)
             addItem(QString());
         hasExtraEntry = true;
         index = count() - 1;
-        setItemText(index, QString::fromLatin1(colourText(value).c_str()));
+        setItemText(index, readableValue(value));
         setItemIcon(index, swatch(value));
         setItemData(index, QVariant(static_cast<int>(value)));
         if (currentIndex() == index) {

@@ -1,8 +1,9 @@
 #pragma once
 // The suite's colour list: a drop-down of colours, each shown with a swatch and its name. It holds
 // the author's user colours first, as a provider gives them, then the class library's named
-// colours (colourtext.h). A colour that is in neither shows as one more entry at the end, under
-// its colour text, so that showing a stored colour never changes it.
+// colours (colourtext.h). A colour that is in neither shows as one more entry at the end, with its
+// swatch and its red, green and blue value ("#FFF8D8"), so that showing a stored colour never
+// changes it.
 //
 // The owner decides what a change means: colourChanged fires for every change of the selected
 // colour, by the author or by code, so an owner that only shows a value blocks it or tests its

@@ -14,7 +14,11 @@ std::string path(std::string_view topic)
 bool open(std::string_view topic)
 {
     const std::string page = path(topic);
-    return paths::isExistingFile(page) && platform::launcher().openDocument(page);
+    if (!paths::isExistingFile(page))
+        return false;
+    // A browser that cannot be found or started is the launcher's to report, not a missing page.
+    platform::launcher().openDocument(page);
+    return true;
 }
 
 } // namespace helppages

@@ -140,6 +140,14 @@ bool TInspector::eventFilter(QObject* watched, QEvent* event)
     QWidget* control = kindOf(widget) ? widget : widget->parentWidget();
     if (control->objectName() == QLatin1String("AnimGrid") && animationGridEvent(event))
         return true;
+    // A grid's viewport is watched for the pasteboard's drop only. The keys of a cell being edited
+    // pass it on their way up: taken as the Enter of an edit box, they moved the focus away while
+    // the grid was still committing the cell.
+    if (kindOf(control) == Kind::Grid) {
+        if (event->type() == QEvent::MouseButtonRelease && takesPasteboard(control))
+            PasteBoardMouseUp(control);
+        return QWidget::eventFilter(watched, event);
+    }
     switch (event->type()) {
     case QEvent::MouseButtonRelease:
         if (takesPasteboard(control))
@@ -161,10 +169,8 @@ bool TInspector::eventFilter(QObject* watched, QEvent* event)
             EditFieldEnter(control);
         break;
     case QEvent::FocusOut:
-        if (movesWithinWindow(*static_cast<QFocusEvent*>(event)) && !exitSuspended) {
-            const Kind kind = *kindOf(control);
-            kind == Kind::NumberEdit || kind == Kind::MarkEdit ? EditFieldExit(control) : EditFieldEmptyExit(control);
-        }
+        if (movesWithinWindow(*static_cast<QFocusEvent*>(event)) && !exitSuspended)
+            takeEditedValue(control);
         break;
     default:
         break;
@@ -198,6 +204,12 @@ void TInspector::EditFieldExit(QWidget* field)
     const std::string text = textOf(field);
     if (text != enterValue)
         applyInspectorValue(nameOf(field), text);
+}
+
+void TInspector::takeEditedValue(QWidget* field)
+{
+    const Kind kind = *kindOf(field);
+    kind == Kind::NumberEdit || kind == Kind::MarkEdit ? EditFieldExit(field) : EditFieldEmptyExit(field);
 }
 
 void TInspector::EditFieldEmptyExit(QWidget* field)

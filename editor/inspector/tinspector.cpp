@@ -10,6 +10,7 @@
 #include "feedbacktabsheet.h"
 #include "fieldtabsheet.h"
 #include "menutabsheet.h"
+#include "onscreen.h"
 #include "pagecontrol.h"
 #include "pagestate.h"
 #include "pagewindow.h"
@@ -210,6 +211,7 @@ void TInspector::positionInspector()
     const int screenWidth = screen ? screen->geometry().width() : 1024;
     const int mainTop = parentWidget() ? parentWidget()->y() : 0;
     setGeometry(screenWidth - 200, mainTop + 20, 206, 570);
+    keepOnScreen(*this); // 200 from the right edge is 6 pixels too few for its width
 }
 
 void TInspector::resizeEvent(QResizeEvent* event)

@@ -127,6 +127,8 @@ public:
     void EditFieldEnter(QWidget* field);
     void EditFieldExit(QWidget* field);
     void EditFieldEmptyExit(QWidget* field);
+    // An edit or memo left: its value taken by the exit handler of its kind.
+    void takeEditedValue(QWidget* field);
     void CheckBoxChange(QWidget* box);
     void ComboBoxChange(QComboBox* list);
     void ComboBoxValueChange(QComboBox* list);
@@ -235,6 +237,11 @@ public:
     DialogComponent& pictureDialog() override { return *OpenPDialog; }
     void showTabsForState(int state) override;
     int activeTabIndex() const override;
+    // The named controls for the tool windows (toolcontrols.cpp).
+    void focusControl(const std::string& name) override;
+    std::string controlText(const std::string& name) const override;
+    void selectInControl(const std::string& name, int start, int length) override;
+    void pasteIntoControl(const std::string& name) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,10 +1,10 @@
-// The find window in find or replace mode, and the paste command that serves the find window's
-// two boxes before the page.
+// The find window in find or replace mode, Find next from the main window, and the paste command
+// that serves the find window's two boxes before the page.
 #include "tmainform.h"
 
-#include "codepage.h"
 #include "showontop.h"
 #include "tmdichild.h"
+#include "tovfind.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,17 +12,6 @@
 #include <QLineEdit>
 
 namespace {
-
-// The replace controls make room for themselves by moving these down.
-const char* const findWindowMovedControls[] = {"MatchCase",  "SearchWhich", "SearchExtent",
-                                               "FindButton", "WholeWords",  "SearchWhichLabel"};
-const char* const findWindowReplaceControls[] = {"ReplaceLabel", "ReplaceTextCB", "ReplaceButton", "ReplaceAllB"};
-constexpr int replaceRowHeight = 20;
-
-QWidget* findWindowControl(const QWidget& window, const char* name)
-{
-    return window.findChild<QWidget*>(QString::fromLatin1(name));
-}
 
 // The find window's box that holds the focus, by name (an editable combo box's own edit counts
 // as the box); nullptr for any other control.
@@ -41,25 +30,23 @@ QWidget* focusedFindWindowBox(const QWidget& window)
 
 void TMainForm::showFindWindow(bool replace)
 {
-    QWidget* window = forms.ovFind;
+    auto* window = qobject_cast<TovFind*>(forms.ovFind);
     if (!window)
         return;
-    const QWidget* label = findWindowControl(*window, "ReplaceLabel");
-    const bool replacing = label && !label->isHidden();
-    if (replacing != replace) {
-        const int by = replace ? replaceRowHeight : -replaceRowHeight;
-        for (const char* name : findWindowMovedControls)
-            if (QWidget* control = findWindowControl(*window, name))
-                control->move(control->x(), control->y() + by);
-        window->resize(window->width(), window->height() + by);
-        window->setWindowTitle(QString::fromStdString(codepage::toUtf8(messageText(replace ? 425 : 424))));
-    }
-    for (const char* name : findWindowReplaceControls)
-        if (QWidget* control = findWindowControl(*window, name))
-            control->setVisible(replace);
+    window->switchLayout(replace);
     showOnTop(*window);
-    if (QWidget* box = findWindowControl(*window, "FindString"))
-        box->setFocus();
+    window->FindString->setFocus();
+}
+
+void TMainForm::findNext()
+{
+    auto* window = qobject_cast<TovFind*>(forms.ovFind);
+    if (!window)
+        return;
+    showOnTop(*window);
+    // While the active page plays, the window is disabled and has nothing to show.
+    if (window->isEnabled())
+        window->showNextHit();
 }
 
 void TMainForm::PasteMainCall()

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class TestListCalls {
 public:
@@ -40,6 +41,9 @@ public:
     virtual std::string currentListSettings() const = 0;
     // The index of the tab in front (TestPages); -1 when none.
     virtual int activeTabIndex() const = 0;
+    // The absolute page paths (ovFileAbs) of the current list's references, in list order; none
+    // while no list is current.
+    virtual std::optional<std::vector<std::string>> currentListPages() const = 0;
 };
 
 // The settings text each panel of the inspector showed last (read by the hint texts).
@@ -89,6 +93,19 @@ public:
     virtual void showTabsForState(int state) = 0;
     // The index of the tab in front (Pages).
     virtual int activeTabIndex() const = 0;
+
+    // What the tool windows (find, spelling) do with the edits, memos and grids of the object
+    // tabs, by control name; a name the inspector lacks does nothing. Positions and lengths count
+    // the characters of the 8-bit text that controlText gives.
+    // The control's tab comes to the front and the control takes the focus.
+    virtual void focusControl(const std::string& name) = 0;
+    // The text an edit or memo shows; "" for any other control.
+    virtual std::string controlText(const std::string& name) const = 0;
+    // Selects length characters from start (counted from 0) in an edit or memo.
+    virtual void selectInControl(const std::string& name, int start, int length) = 0;
+    // The clipboard pasted over the selection of an edit or memo, also of a read-only one, and
+    // the value then taken into the page as when the control loses the focus.
+    virtual void pasteIntoControl(const std::string& name) = 0;
 };
 
 // The main window's button image picker (TOKBottomDlg) as the inspector opens it: the page of a

@@ -65,7 +65,7 @@ void toolWindow(TMainForm& form)
 
 constexpr char characterWindow[] = "Character", pasteboardWindow[] = "Simple", colourWindow[] = "ColourWin",
                testListWindow[] = "Test", spellingWindow[] = "ovSpell", preferencesWindow[] = "ovPref",
-               findWindow[] = "ovFind", captureWindow[] = "ovCapture";
+               captureWindow[] = "ovCapture";
 
 const NamedCommand actionCommands[] = {
     {"MAlignLeft", align<1>},
@@ -117,7 +117,7 @@ const NamedCommand actionCommands[] = {
      }},
     {"SpellAct", toolWindow<spellingWindow>},
     {"PrefA", toolWindow<preferencesWindow>},
-    {"FindNextMI", toolWindow<findWindow>},
+    {"FindNextMI", [](TMainForm& form) { form.findNext(); }},
     {"CaptureMI", toolWindow<captureWindow>},
     {"FindCallMI", [](TMainForm& form) { form.showFindWindow(false); }},
     {"FindReplaceMI", [](TMainForm& form) { form.showFindWindow(true); }},

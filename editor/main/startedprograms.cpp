@@ -1,5 +1,6 @@
 // Commands that hand work to programs outside the editor: the project's web pages in the
-// browser, the tutorial, and unpacking a zip archive.
+// browser, the tutorial, and unpacking a zip archive; and the message when a document or link
+// could not be opened.
 #include "tmainform.h"
 
 #include "archiveunpack.h"
@@ -12,10 +13,43 @@
 #include "programfolder.h"
 #include "projectlinks.h"
 
+namespace {
+
+// Language texts of the messages when a document or link is not opened.
+constexpr int noProgramForFileText = 568;
+constexpr int noBrowserText = 569;
+constexpr int programFailedText = 570;
+constexpr int noOpenerText = 571;
+constexpr int noProjectAddressText = 572;
+
+// A link or a page of HTML: what a web browser opens.
+bool isWebPage(const std::string& pathOrLink)
+{
+    const std::string extension = codepage::lowerCase(paths::extension(pathOrLink));
+    return platform::isLink(pathOrLink) || extension == ".htm" || extension == ".html";
+}
+
+} // namespace
+
 void TMainForm::openProjectLink(int n)
 {
-    if (const std::optional<std::string> link = projectlinks::linkTo(projectWebAddress, messageText(n)))
+    const std::optional<std::string> link = projectlinks::linkTo(projectWebAddress, messageText(n));
+    if (link)
         platform::launcher().openDocument(*link);
+    else if (projectWebAddress.empty())
+        messageBoxes().showMessageBox(messageText(noProjectAddressText), MessageBoxes::modeOk, 1);
+    else
+        showOpenFailure(messageText(n), platform::OpenFailure::ProgramFailed);
+}
+
+void TMainForm::showOpenFailure(const std::string& pathOrLink, platform::OpenFailure failure)
+{
+    int text = programFailedText;
+    if (failure == platform::OpenFailure::NoOpener)
+        text = noOpenerText;
+    else if (failure == platform::OpenFailure::NoProgram)
+        text = isWebPage(pathOrLink) ? noBrowserText : noProgramForFileText;
+    messageBoxes().showMessageBox(messageText(text) + "\r\n" + pathOrLink, MessageBoxes::modeOk, 1);
 }
 
 void TMainForm::startTutorial()

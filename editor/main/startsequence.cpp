@@ -15,7 +15,9 @@
 #include "ovfile.h"
 #include "showontop.h"
 #include "suitekeys.h"
+#include "suiteprograms.h"
 #include "taboutbox.h"
+#include "teststyles.h"
 #include "tinspector.h"
 #include "tmainform.h"
 #include "toolwindowsettings.h"
@@ -30,8 +32,6 @@
 #include <filesystem>
 
 namespace {
-
-constexpr std::size_t styleLimit = 50;
 
 bool isFolder(const std::string& path)
 {
@@ -94,9 +94,11 @@ void StartSequence::run()
     form.inspectorWindow->fillStylePictureList();
     findExamProgram();
     form.installShortCutHook();
-    form.alreadyRunning = std::make_unique<platform::MessageListener>("ovEditorAlreadyRunning");
-    QObject::connect(form.alreadyRunning.get(), &platform::MessageListener::received, &form,
-                     &TMainForm::mainWindowHook);
+    // The editor queues every request it is handed: each is taken.
+    form.alreadyRunning = std::make_unique<platform::MessageListener>(suiteprograms::editor.handOverMessage, [&editor = form] {
+        editor.mainWindowHook();
+        return true;
+    });
     splash(220);
     form.disableObjectTools();
     carryOutCommandLine();
@@ -114,21 +116,10 @@ void StartSequence::run()
 void StartSequence::loadTestStyles()
 {
     form.styles.folder = paths::withTrailingSeparator(paths::join(platform::programFolder(), "Styles"));
-    form.styles.names.clear();
-    form.styles.texts.clear();
-    if (!isFolder(form.styles.folder))
-        return;
-    for (const std::string& file : paths::listFolder(form.styles.folder, paths::Entries::Files)) {
-        if (form.styles.names.size() == styleLimit)
-            break;
-        if (lowerExtension(file) == ".ovq")
-            form.styles.names.push_back(file.substr(0, file.size() - 4));
-    }
-    for (std::size_t i = 0; i < form.styles.names.size(); ++i) {
-        splash(32 + static_cast<int>(i));
-        const std::string base = form.styles.folder + form.styles.names[i];
-        form.styles.texts.push_back(ovOpen(base + ".ovq") + ovOpen(base + ".txt"));
-    }
+    teststyles::Listing listing =
+        teststyles::list(form.styles.folder, [this](std::size_t i) { splash(32 + static_cast<int>(i)); });
+    form.styles.names = std::move(listing.names);
+    form.styles.texts = std::move(listing.texts);
 }
 
 void StartSequence::checkDataFolders()
@@ -196,13 +187,7 @@ void StartSequence::applySettings()
     form.resource.TextEdFontSize->setCurrentIndex(
         form.resource.TextEdFontSize->findText(QString::number(form.textEdFontSize), Qt::MatchExactly));
     toolwindowsettings::applyAtStart(form.forms, values, common, toolwindowsettings::primaryScreen());
-    form.styles.masterText.clear();
-    if (form.styles.masterName.size() >= 2)
-        for (std::size_t i = 0; i < form.styles.names.size() && !form.styles.names[i].empty(); ++i)
-            if (form.styles.names[i] == form.styles.masterName) {
-                form.styles.masterText = form.styles.texts[i];
-                break;
-            }
+    form.styles.masterText = teststyles::textOf(form.styles.names, form.styles.texts, form.styles.masterName);
     // Built once the stored master style is known, so that its item is the one checked.
     form.buildTestStylesMenu();
 }

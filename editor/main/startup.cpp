@@ -3,34 +3,22 @@
 #include "applicationend.h"
 #include "codepage.h"
 #include "instancelock.h"
-#include "messagebroadcast.h"
 #include "messageboxes.h"
 #include "registry.h"
 #include "reporter.h"
 #include "shellrequests.h"
-#include "suitekeys.h"
+#include "suiteprograms.h"
 #include "tmainform.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
 #include <exception>
+#include <iostream>
 #include <string>
 #include <vector>
 
 namespace {
-
-constexpr const char* editorLock = "ovEditorv1Running";
-constexpr const char* alreadyRunningMessage = "ovEditorAlreadyRunning";
-
-void handOver(const std::vector<std::string>& parameters)
-{
-    if (parameters.size() >= 2) {
-        platform::Registry registry;
-        shellrequests::queueRequest(registry, suitekeys::editor, {parameters[0], parameters[1]});
-    }
-    platform::broadcastMessage(alreadyRunningMessage);
-}
 
 void showPlainMessage(std::string_view message)
 {
@@ -70,10 +58,10 @@ int WinMain(int argc, char** argv, const std::function<void(TMainForm&)>& makeFo
     std::vector<std::string> parameters;
     for (int i = 1; i < argc; ++i)
         parameters.push_back(codepage::fromUtf8(argv[i]));
-    platform::InstanceLock lock(editorLock);
+    platform::InstanceLock lock(suiteprograms::editor.instanceLock);
     if (lock.status() == platform::InstanceLock::Status::HeldElsewhere) {
-        handOver(parameters);
-        return 0;
+        platform::Registry registry;
+        return shellrequests::handOver(registry, suiteprograms::editor, parameters, argc > 2 ? argv[2] : "", std::cerr);
     }
     if (lock.status() == platform::InstanceLock::Status::Failed)
         platform::report(lock.error() + " Other starts of the editor cannot hand their files over.");

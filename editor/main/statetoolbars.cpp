@@ -8,6 +8,7 @@
 #include "thistory.h"
 #include "tinspector.h"
 #include "tmdichild.h"
+#include "tovfind.h"
 #include "tovdlg.h"
 #include "ttemplatedialog.h"
 
@@ -59,6 +60,8 @@ void TMainForm::showAllTools()
         testList->positionTestInspector();
     if (history)
         history->positionHistory(y());
+    if (auto* find = qobject_cast<TovFind*>(forms.ovFind))
+        find->positionFind();
     if (templateDialog)
         templateDialog->positionTDialog();
     if (QWidget* choice = forms.ExportChoice) {

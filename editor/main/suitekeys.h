@@ -3,13 +3,15 @@
 // creation with their default values at start.
 
 #include "registry.h"
+#include "registrykeys.h"
+#include "suiteprograms.h"
 
 namespace suitekeys {
 
-inline constexpr const char* suite = "Software\\Orvandel";
-inline constexpr const char* common = "Software\\Orvandel\\All";
-inline constexpr const char* editor = "Software\\Orvandel\\Editor";
-inline constexpr const char* lightdeck = "Software\\Orvandel\\Lightdeck";
+inline constexpr const char* suite = registrykeys::suite;
+inline constexpr const char* common = registrykeys::common;
+inline constexpr const char* editor = suiteprograms::editor.key;
+inline constexpr const char* lightdeck = suiteprograms::lightdeck.key;
 inline constexpr const char* recentFiles = "Software\\Orvandel\\Editor\\Recent Files";
 inline constexpr const char* editorVersion = "Software\\Orvandel\\All\\Editor Version";
 

@@ -25,6 +25,7 @@
 #include "startsequence.h"
 #include "ovfile.h"
 #include "suitekeys.h"
+#include "suiteprograms.h"
 #include "taboutbox.h"
 #include "tagtext.h"
 #include "thistory.h"
@@ -41,24 +42,12 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QSessionManager>
 
 #include <algorithm>
 #include <filesystem>
 
 TMainForm* MainForm = nullptr;
-
-namespace {
-
-constexpr const char* lightdeckLock = "ovLightdeckv1Running";
-
-// "3.0.25.0" shows as "3.0.25".
-std::string versionText(const std::string& version)
-{
-    const auto dot = version.rfind('.');
-    return dot == std::string::npos ? version : version.substr(0, dot);
-}
-
-} // namespace
 
 TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner)
 {
@@ -77,7 +66,7 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner)
     aboutBox = new TAboutBox(this, TAboutBox::logoPicture("EditorSplash"), [this] { return configText(); });
     forms.AboutBox = aboutBox;
     aboutBox->setSplashProgress(1);
-    aboutBox->Version->setText(QString::fromStdString(fileDescription + " " + versionText(fileVersion)));
+    aboutBox->showVersion(fileDescription, fileVersion);
     aboutBox->showCopyright(legalText);
     aboutBox->show();
     QApplication::processEvents();
@@ -107,6 +96,9 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner)
         installInspector(inspectorWindow);
 
     inspectorWindow->gridSwitches = this;
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &TMainForm::commitSessionData);
+    platform::setOpenFailureHandler(
+        [this](const std::string& pathOrLink, platform::OpenFailure failure) { showOpenFailure(pathOrLink, failure); });
     connectGeneralMenuCall();
     watchBackground();
 }
@@ -117,8 +109,10 @@ TMainForm::~TMainForm()
     if (installedInspector)
         installInspector(nullptr);
     installMainWindow(nullptr);
-    if (MainForm == this)
+    if (MainForm == this) {
         MainForm = nullptr;
+        platform::setOpenFailureHandler({});
+    }
 }
 
 void TMainForm::readConfiguration()
@@ -160,6 +154,28 @@ void TMainForm::showEvent(QShowEvent* event)
         return;
     }
     startCall();
+    // The tool windows the start shows are put on the screen before this window is: the window
+    // manager cannot take them as this window's own then, and lets this window cover them when it
+    // comes to the front. Shown again once this window is on the screen, they stay above it.
+    QMetaObject::invokeMethod(this, &TMainForm::showToolWindowsAgain, Qt::QueuedConnection);
+}
+
+void TMainForm::showToolWindowsAgain()
+{
+    for (QWidget* tool : shownToolWindows()) {
+        tool->hide();
+        tool->show();
+    }
+}
+
+std::vector<QWidget*> TMainForm::shownToolWindows() const
+{
+    std::vector<QWidget*> shown;
+    for (QWidget* tool : forms.named({"Inspector", "Test", "History", "ovFind", "ovCapture", "Simple", "ColourWin",
+                                      "Character", "OutputOptions"}))
+        if (tool && tool->isVisible())
+            shown.push_back(tool);
+    return shown;
 }
 
 void TMainForm::startCall()
@@ -179,15 +195,31 @@ void TMainForm::changeEvent(QEvent* event)
 
 void TMainForm::showInspectors()
 {
-    for (QWidget* tool : forms.named({"Inspector", "Test", "History", "ovFind", "ovCapture", "Simple", "ColourWin",
-                                      "Character", "OutputOptions"}))
-        if (tool && tool->isVisible())
-            tool->raise();
+    for (QWidget* tool : shownToolWindows())
+        tool->raise();
 }
 
 bool TMainForm::FormCloseQuery()
 {
+    // The page windows are asked first, as each one's own close would ask; the lists after them.
+    if (pages && !pages->askToSaveChanges())
+        return false;
     return testList ? testList->RememberOpenLists() : true;
+}
+
+void TMainForm::commitSessionData(QSessionManager& manager)
+{
+#ifndef QT_NO_SESSIONMANAGER
+    // Without leave to ask nothing can be decided here; the session's end cannot be held up then.
+    if (!manager.allowsInteraction())
+        return;
+    const bool mayEnd = FormCloseQuery();
+    manager.release();
+    if (!mayEnd)
+        manager.cancel();
+#else
+    Q_UNUSED(manager);
+#endif
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)
@@ -260,6 +292,8 @@ void TMainForm::mainWindowHook()
     if (isMinimized())
         showNormal();
     raise();
+    // A window raised by its own request goes up alone: its tool windows follow it.
+    showInspectors();
     activateWindow();
     processShellFiles();
 }
@@ -292,7 +326,7 @@ void TMainForm::writeFileStatus(const std::string& oldText, const std::string& n
 
 bool TMainForm::openInOtherEditor(const std::string& path)
 {
-    return openfiles::listedByOther(registry, lightdeckLock, suitekeys::lightdeck, path);
+    return openfiles::listedByOther(registry, suiteprograms::lightdeck.instanceLock, suitekeys::lightdeck, path);
 }
 
 // --- Language ---

@@ -8,6 +8,7 @@
 #include "editorlanguage.h"
 #include "formcalls.h"
 #include "hintresolution.h"
+#include "launcher.h"
 #include "editormainwindow.h"
 #include "mainformresource.h"
 #include "ovsound.h"
@@ -23,6 +24,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class HintTexts;
 class TAboutBox;
@@ -34,6 +36,7 @@ class OutputOptionsCalls;
 class TestListCalls;
 class InspectorCalls;
 class QKeyEvent;
+class QSessionManager;
 class TInspector;
 namespace platform { class MessageListener; }
 
@@ -139,6 +142,8 @@ public:
     void SnapExecute();
     // The find window in find or replace mode, on top, the focus in its FindString box.
     void showFindWindow(bool replace);
+    // The find window on top and its next occurrence shown (as F3 in the window).
+    void findNext();
     // Ctrl+V: into the find window's focused box, else into the active page.
     void PasteMainCall();
     // The correct answers show while CheatButton is held down.
@@ -160,8 +165,10 @@ public:
     // The text panel's font and size from the TextEd tool bar, on every page window.
     void TextEdFontChange();
     void TextEdFontSizeChange();
-    // The project's page of language text n; nothing without a project address.
+    // The project's page of language text n; without a project address a message says there is none.
     void openProjectLink(int n);
+    // The message for a document or link that could not be opened (the launcher's failure handler).
+    void showOpenFailure(const std::string& pathOrLink, platform::OpenFailure failure);
     // Starts the tutorial program of the program folder (its command shows only when it is there).
     void startTutorial();
     // Unpacks a zip archive the author picks into its folder.
@@ -175,8 +182,13 @@ public:
     // --- Start and close (handlers of the form's events) ---
     void startCall();          // first OnShow: the start sequence
     void showInspectors();     // OnActivate and later showings: tool windows back on top
-    bool FormCloseQuery();     // the test list window saves its lists
+    // Every page window with unsaved changes asks whether to save them (Cancel keeps the editor
+    // open); then the test list window saves its lists.
+    bool FormCloseQuery();
     void FormClose();          // writes the settings back
+    // The desktop session is ending (logout): the same questions as a close; Cancel holds the
+    // session's end up.
+    void commitSessionData(QSessionManager& manager);
     void FormDestroy();        // stops hearing other starts
 
     // --- The logo behind the page windows (backgroundlogo.cpp) ---
@@ -297,6 +309,9 @@ private:
     friend class StartSequence;
 
     void readConfiguration();
+    void showToolWindowsAgain();
+    // The tool windows that float above this window and are shown.
+    std::vector<QWidget*> shownToolWindows() const;
     void connectGeneralMenuCall();
     void watchBackground();
 

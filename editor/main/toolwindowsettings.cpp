@@ -1,6 +1,7 @@
 #include "toolwindowsettings.h"
 
 #include "codepage.h"
+#include "onscreen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -141,6 +142,8 @@ void applyAtStart(const EditorForms& forms, const editorsettings::EditorValues& 
             if (std::string_view(place.form) == "Inspector" && to.height < inspectorMinimumHeight)
                 to.height = inspectorMinimumHeight;
             window->setGeometry(to.left, to.top, to.width, to.height);
+            // A place stored on a larger screen may leave the window (or its frame) off this one.
+            keepOnScreen(*window);
         }
         if (std::string_view(place.form) == "ovFind") {
             fillList(control<QComboBox>(forms.ovFind, "FindString"), common.findStrings);

@@ -176,6 +176,25 @@ void MdiPages::savePage(const std::string& path)
         page->SaveQuestion();
 }
 
+bool MdiPages::askToSaveChanges()
+{
+    for (QMdiSubWindow* window : area->subWindowList()) {
+        TMDIChild* page = pageOf(window);
+        if (!page)
+            continue;
+        // A text being edited in place ends first: what was typed counts as a change.
+        page->deselectAll();
+        if (page->modified()) {
+            area->setActiveSubWindow(window);
+            if (window->isMinimized())
+                window->showNormal();
+        }
+        if (!page->FormCloseSaveChanges())
+            return false;
+    }
+    return true;
+}
+
 std::vector<TMDIChild*> MdiPages::windows() const
 {
     std::vector<TMDIChild*> result;

@@ -27,6 +27,7 @@ public:
     std::vector<std::string> filePaths() const override;
     bool hasUnsavedChanges(const std::string& path) const override;
     void savePage(const std::string& path) override;
+    bool askToSaveChanges() override;
     std::vector<TMDIChild*> windows() const override;
     TMDIChild* activePage() const override;
 

@@ -185,7 +185,8 @@ void TMDIChild::buildQuestionMenu()
         QuestionMenu->addMenu(menu);
 
     // The pop-ups hold the edit commands, and lend Edit their alignment submenus.
-    WinPop = namedMenu(this, "WinPop");
+    WinPop = new QMenu(this); // a pop-up: no title
+    WinPop->setObjectName(QStringLiteral("WinPop"));
     buildPopUpMenus();
     edit->insertMenu(GroupMC, AlgnM);
     edit->insertMenu(GroupMC, DistM);

@@ -38,6 +38,10 @@ public:
     // Saves the page of that window (SaveQuestion).
     virtual void savePage(const std::string& path) = 0;
 
+    // Every page window with unsaved changes asks, in front, whether to save them, as its own
+    // close asks; false as soon as one is answered Cancel (or its save fails), which keeps it open.
+    virtual bool askToSaveChanges() = 0;
+
     // The page windows, in window order.
     virtual std::vector<class TMDIChild*> windows() const = 0;
 

@@ -39,7 +39,16 @@ constexpr ResultsTextKind resultsTextKinds[] = {
     {KindIndex::drag, "DragResultsText"},
 };
 
+// A pop-up menu: it shows no title.
 QMenu* namedPopUp(QWidget* owner, const char* name)
+{
+    auto* menu = new QMenu(owner);
+    menu->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+// A submenu of the pop-ups: its name is its title until the language file captions it.
+QMenu* namedSubMenu(QWidget* owner, const char* name)
 {
     auto* menu = new QMenu(QString::fromLatin1(name), owner);
     menu->setObjectName(QString::fromLatin1(name));
@@ -68,8 +77,8 @@ void TMDIChild::buildPopUpMenus()
     TextCopyPopUp = namedPopUp(this, "TextCopyPopUp");
 
     // One submenu of each serves every pop-up, so the language file names it once.
-    AlgnM = namedPopUp(this, "AlgnM");
-    DistM = namedPopUp(this, "DistM");
+    AlgnM = namedSubMenu(this, "AlgnM");
+    DistM = namedSubMenu(this, "DistM");
     for (const char* name : {"MAlignLeft", "MAlignCentre", "MAlignRight", "MAlignTop", "MAlignMiddle", "MAlignBottom"})
         if (QAction* action = host.mainAction(name))
             AlgnM->addAction(action);

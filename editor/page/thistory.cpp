@@ -1,6 +1,7 @@
 #include "thistory.h"
 
 #include "codepage.h"
+#include "onscreen.h"
 #include "tmdichild.h"
 
 #include <QAction>
@@ -45,6 +46,7 @@ void THistory::positionHistory(int mainTop)
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int screenWidth = screen ? screen->geometry().width() : 1024;
     setGeometry(screenWidth - 380, mainTop + 20, 180, 563);
+    keepOnScreen(*this);
 }
 
 void THistory::fillGrid()

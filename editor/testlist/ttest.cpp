@@ -3,6 +3,7 @@
 #include "codepage.h"
 #include "mainformlisthost.h"
 #include "messageboxes.h"
+#include "onscreen.h"
 #include "paths.h"
 #include "readonlyprobe.h"
 #include "tagescape.h"
@@ -35,7 +36,11 @@ TTest::TTest(std::unique_ptr<TestListHost> listHost, QWidget* owner) : QWidget(o
     updateListMenu();
 }
 
-TTest::~TTest() = default;
+TTest::~TTest()
+{
+    // Closing the window takes the focus from its boxes: their handlers run while it is still whole.
+    hide();
+}
 
 void TTest::connectHandlers()
 {
@@ -165,6 +170,7 @@ void TTest::positionTestInspector()
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int screenWidth = screen ? screen->geometry().width() : 1024;
     setGeometry(screenWidth - 438, host->mainWindowTop() + 20, 240, 570);
+    keepOnScreen(*this);
 }
 
 void TTest::updateTestCaption()
@@ -261,6 +267,16 @@ std::string TTest::currentListSettings() const
     if (currentList < 0 || currentList >= static_cast<int>(listSlots.size()))
         return {};
     return listSlots[static_cast<std::size_t>(currentList)].list.settingsText;
+}
+
+std::optional<std::vector<std::string>> TTest::currentListPages() const
+{
+    if (currentList < 0 || currentList >= static_cast<int>(listSlots.size()))
+        return std::nullopt;
+    std::vector<std::string> pages;
+    for (const std::string& reference : listSlots[static_cast<std::size_t>(currentList)].list.references)
+        pages.push_back(getTag(reference, "ovFileAbs"));
+    return pages;
 }
 
 TTest* installTestListWindow(TMainForm& mainForm)

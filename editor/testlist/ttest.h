@@ -69,6 +69,7 @@ public:
     void convertLegacySet(const std::string& path) override;
     std::string currentListSettings() const override;
     int activeTabIndex() const override;
+    std::optional<std::vector<std::string>> currentListPages() const override;
 
     // --- Lists (ttestlists.cpp) ---
     void DefaultListSettings();
@@ -368,8 +369,9 @@ private:
     bool saveOpenLists();
     // The open-lists text: "<f>" path "</f><e>" 1 or 0 "</e>" for each list that has a file.
     std::string openListsText() const;
-    // The open-lists text in the current set's file, else in lastTestFiles.
-    void storeOpenLists() const;
+    // The open-lists text in the current set's file, else in lastTestFiles; false (after a message
+    // with the reason) when the set's file could not be written.
+    bool storeOpenLists() const;
     void fillSetsMenu();
     // Takes every list out of the window without saving.
     void closeAllLists();

@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QPainter>
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -27,43 +26,6 @@ QAction* item(QMenu* menu, const char* name)
 QMenu* menu(QWidget* parent, const char* name)
 {
     return named(new QMenu(QString::fromLatin1(name), parent), name);
-}
-
-// The tree's images: 0 a closed list, 1 an open list, 2 a page, 3 a selected page.
-std::vector<QIcon> treeIcons()
-{
-    std::vector<QIcon> icons;
-    const auto picture = [](const std::function<void(QPainter&)>& draw) {
-        QPixmap pixmap(16, 16);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        draw(painter);
-        return QIcon(pixmap);
-    };
-    const QColor folder(222, 178, 72), edge(120, 90, 30);
-    icons.push_back(picture([&](QPainter& p) {
-        p.setPen(edge);
-        p.setBrush(folder);
-        p.drawRect(1, 4, 14, 10);
-        p.drawRect(1, 2, 6, 2);
-    }));
-    icons.push_back(picture([&](QPainter& p) {
-        p.setPen(edge);
-        p.setBrush(folder.darker(115));
-        p.drawRect(1, 3, 13, 11);
-        p.setBrush(folder.lighter(120));
-        p.drawPolygon(QPolygon({{3, 7}, {15, 7}, {13, 14}, {1, 14}}));
-    }));
-    for (const QColor& paper : {QColor(Qt::white), QColor(255, 244, 190)})
-        icons.push_back(picture([&](QPainter& p) {
-            p.setPen(QColor(90, 90, 110));
-            p.setBrush(paper);
-            p.drawRect(3, 1, 10, 14);
-            for (int y = 4; y <= 11; y += 3)
-                p.drawLine(5, y, 11, y);
-        }));
-    return icons;
 }
 
 } // namespace
@@ -109,7 +71,7 @@ void TTest::buildForm()
     TestPages->addTab(Questions, QStringLiteral("Questions"));
 
     TestTree = named(new TDATreeView(Questions), "TestTree");
-    TestTree->setImages(treeIcons());
+    TestTree->setImages(TDATreeView::listIcons());
     TestTree->setIndentation(20);
     TestTree->setSelectionMode(QAbstractItemView::ExtendedSelection);
     TestTree->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -160,7 +122,7 @@ void TTest::buildForm()
     PrintArea = new QTextDocument(this);
     PrintArea->setObjectName(QStringLiteral("PrintArea"));
 
-    ListPopUp = menu(this, "ListPopUp");
+    ListPopUp = named(new QMenu(this), "ListPopUp"); // a pop-up: no title
     LIOpen = item(ListPopUp, "LIOpen");
     LIShowPath = item(ListPopUp, "LIShowPath");
     ListPopUp->addSeparator();
@@ -171,7 +133,7 @@ void TTest::buildForm()
     ListPopUp->addSeparator();
     LIDelete = item(ListPopUp, "LIDelete");
 
-    ListParentPopup = menu(this, "ListParentPopup");
+    ListParentPopup = named(new QMenu(this), "ListParentPopup"); // a pop-up: no title
     LIPSaveMI = item(ListParentPopup, "LIPSaveMI");
     LIPSaveAsMI = item(ListParentPopup, "LIPSaveAsMI");
     LIPCloseMI = item(ListParentPopup, "LIPCloseMI");

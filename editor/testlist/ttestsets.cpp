@@ -12,12 +12,20 @@
 #include "tagtext.h"
 #include "tdatreeview.h"
 #include "testlisthost.h"
+#include "textoperations.h"
 #include "toutputoptions.h"
 
 #include <QAction>
 #include <QListWidget>
 #include <QMenu>
 #include <QTableWidget>
+
+namespace {
+
+// Language text: the file of the current list set could not be written.
+constexpr int setNotWrittenText = 573;
+
+} // namespace
 
 void TTest::reopenTestLists(const std::string& openLists, int selected)
 {
@@ -68,24 +76,29 @@ std::string TTest::openListsText() const
     return openLists;
 }
 
-void TTest::storeOpenLists() const
+bool TTest::storeOpenLists() const
 {
     const std::string openLists = openListsText();
     if (!currentSetName.empty()) {
-        saveOvFile(openLists, listsets::setFile(currentSetName)); // a failure is not reported
-        return;
+        const std::string file = listsets::setFile(currentSetName);
+        const filebytes::WriteResult written = envelope::saveFile(openLists, file);
+        if (!written.ok)
+            showMessage(text(setNotWrittenText) + crLf + file + crLf + written.error);
+        return written.ok;
     }
     platform::Registry registry;
     if (registry.openKey(suitekeys::editor, true)) {
         registry.writeString("lastTestFiles", openLists);
         registry.closeKey();
     }
+    return true;
 }
 
 bool TTest::RememberOpenLists()
 {
     if (!saveOpenLists())
         return false;
+    // The lists themselves are saved: a set that could not be stored is said, and the editor ends.
     storeOpenLists();
     return true;
 }
@@ -94,9 +107,9 @@ void TTest::ChangeSet(QObject* sender)
 {
     if (const auto* item = qobject_cast<const QAction*>(sender)) {
         const std::string chosen = listsets::nameFromCaption(codepage::fromQString(item->text()));
-        if (chosen == currentSetName || !saveOpenLists())
+        // A set that cannot be stored stays the current one, its lists open, so none is lost.
+        if (chosen == currentSetName || !saveOpenLists() || !storeOpenLists())
             return;
-        storeOpenLists();
         currentSetName = chosen;
         listsets::writeCurrentSetName(chosen);
         // Every list of the old set goes, so none of them is stored into the new one.

@@ -229,22 +229,26 @@ void TDATreeView::dropEvent(QDropEvent* event)
 void TDATreeView::setImages(std::vector<QIcon> images)
 {
     imageList = std::move(images);
+    nodeIcons.clear();
 }
 
 void TDATreeView::setNodeImages(QTreeWidgetItem* node, int image, int selectedImage)
 {
     node->setData(0, imageRole, image);
     node->setData(0, selectedImageRole, selectedImage);
-    const auto picture = [this](int index) {
-        return index >= 0 && static_cast<std::size_t>(index) < imageList.size() ? imageList[static_cast<std::size_t>(index)]
-                                                                                 : QIcon();
-    };
-    QIcon icon;
-    for (const QSize& size : picture(image).availableSizes())
-        icon.addPixmap(picture(image).pixmap(size), QIcon::Normal);
-    for (const QSize& size : picture(selectedImage).availableSizes())
-        icon.addPixmap(picture(selectedImage).pixmap(size), QIcon::Selected);
-    node->setIcon(0, icon);
+    const auto [cached, added] = nodeIcons.try_emplace({image, selectedImage});
+    if (added) {
+        const auto picture = [this](int index) {
+            return index >= 0 && static_cast<std::size_t>(index) < imageList.size()
+                       ? imageList[static_cast<std::size_t>(index)]
+                       : QIcon();
+        };
+        for (const QSize& size : picture(image).availableSizes())
+            cached->second.addPixmap(picture(image).pixmap(size), QIcon::Normal);
+        for (const QSize& size : picture(selectedImage).availableSizes())
+            cached->second.addPixmap(picture(selectedImage).pixmap(size), QIcon::Selected);
+    }
+    node->setIcon(0, cached->second);
 }
 
 int TDATreeView::imageIndex(const QTreeWidgetItem* node)

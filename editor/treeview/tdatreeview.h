@@ -12,6 +12,8 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <map>
+#include <utility>
 #include <vector>
 
 class TDATreeView : public QTreeWidget {
@@ -54,6 +56,9 @@ public:
 
     // The image list and a node's images.
     void setImages(std::vector<QIcon> images);
+    // The images of a tree of lists and their pages: 0 a closed list, 1 an open list, 2 a page,
+    // 3 a selected page.
+    static std::vector<QIcon> listIcons();
     void setNodeImages(QTreeWidgetItem* node, int image, int selectedImage);
     static int imageIndex(const QTreeWidgetItem* node);
     static int selectedImageIndex(const QTreeWidgetItem* node);
@@ -82,4 +87,6 @@ private:
     bool hasCutList = false;
     QPersistentModelIndex dragged;
     std::vector<QIcon> imageList;
+    // The icon of each pair of images used so far: a tree of a thousand pages makes two.
+    std::map<std::pair<int, int>, QIcon> nodeIcons;
 };

@@ -83,7 +83,7 @@ bool Run::chooseOutput()
     dialog.filter = codepage::toQString(text(standalone ? programFilter : bankFilter));
     dialog.title = codepage::toQString(text(standalone ? programTitle : bankTitle));
     dialog.fileName = codepage::toQString(paths::changeExtension(name, standalone ? ".exe" : ".ovb"));
-    dialog.initialDir = codepage::toQString(engine.lastBankOutputDir);
+    dialog.initialDir = engine.saveDialogFolder(engine.lastBankOutputDir);
     if (!dialog.execute(&engine))
         return false;
     const std::string chosen = codepage::fromQString(dialog.fileName);

@@ -124,7 +124,7 @@ bool ContentsRun::readPage()
 
 bool ContentsRun::chooseOutput(DialogComponent& dialog, std::string& rememberedFolder, const char* proposed)
 {
-    dialog.initialDir = codepage::toQString(rememberedFolder);
+    dialog.initialDir = engine.saveDialogFolder(rememberedFolder);
     dialog.fileName = codepage::toQString(proposed);
     if (!dialog.execute(&engine))
         return false;

@@ -9,6 +9,7 @@
 #include "reporter.h"
 #include "tmainform.h"
 #include "webtestjob.h"
+#include "windowsinfront.h"
 
 #include <QApplication>
 
@@ -19,9 +20,14 @@ int WinMain(int argc, char** argv, JobDrivers drivers)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Engine"));
+    // The engine shows only its dialogs, over the windows of the program that started it; it ends
+    // after its jobs, not when a dialog closes.
+    QApplication::setQuitOnLastWindowClosed(false);
+    windowsinfront::install();
     try {
+        // Nobody works in the main form: it stays hidden while it runs the jobs.
         TMainForm mainForm(std::move(drivers));
-        mainForm.show();
+        QMetaObject::invokeMethod(&mainForm, &TMainForm::startCall, Qt::QueuedConnection);
         if (!applicationend::requested())
             QApplication::exec();
     } catch (const std::exception& error) {

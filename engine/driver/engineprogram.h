@@ -1,6 +1,6 @@
 #pragma once
-// The engine's entry (WinMain): builds the main form with the drivers of this build, shows it
-// (its first showing runs the queued jobs) and ends when the run is over.
+// The engine's entry (WinMain): builds the main form with the drivers of this build, runs the
+// queued jobs from the event loop without showing the form, and ends when the run is over.
 
 #include "jobdriver.h"
 

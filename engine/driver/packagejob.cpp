@@ -48,7 +48,7 @@ bool PackageRun::chooseOutput()
                                    kind.extension);
     if (!engine.outputChosen) {
         DialogComponent& dialog = *(engine.*kind.dialog);
-        dialog.initialDir = codepage::toQString(engine.lastScormOutputDir);
+        dialog.initialDir = engine.saveDialogFolder(engine.lastScormOutputDir);
         dialog.fileName = codepage::toQString(name);
         if (!dialog.execute(&engine))
             return false;

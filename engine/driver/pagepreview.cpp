@@ -17,7 +17,6 @@ namespace {
 
 enum PagePreviewText {
     previewPageNotWritten = 1191,
-    browserNotStarted = 1195,
 };
 
 class PagePreview {
@@ -41,7 +40,7 @@ private:
 bool PagePreview::choosePage()
 {
     DialogComponent& dialog = *engine.SaveWebDialog;
-    dialog.initialDir = codepage::toQString(engine.lastWebOutputDir);
+    dialog.initialDir = engine.saveDialogFolder(engine.lastWebOutputDir);
     dialog.fileName = codepage::toQString(paths::changeExtension(paths::fileName(engine.jobFile), ".html"));
     // A web test is made again over its own pages; a preview may fall on any file, so it asks.
     // The run ends with the preview, so no later job meets the changed dialog.
@@ -75,8 +74,7 @@ void PagePreview::run()
         show(engine.messageText(previewPageNotWritten) + crLf + names);
         return;
     }
-    if (!platform::launcher().openDocument(chosen))
-        show(engine.messageText(browserNotStarted) + crLf + chosen);
+    platform::launcher().openDocument(chosen);
 }
 
 } // namespace

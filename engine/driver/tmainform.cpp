@@ -8,6 +8,7 @@
 #include "examprogram.h"
 #include "jobqueue.h"
 #include "languagechoice.h"
+#include "onscreen.h"
 #include "ovfile.h"
 #include "paths.h"
 #include "programfolder.h"
@@ -18,8 +19,11 @@
 #include "versionresource.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QScreen>
+
+#include <filesystem>
 
 TMainForm* MainForm = nullptr;
 
@@ -27,6 +31,13 @@ namespace {
 
 constexpr const char* noJobFileMessage = "No file to process. File called: ";
 constexpr const char* noLanguageFileMessage = "Cannot find language file.";
+
+// Language texts of the messages when a page is not shown in the web browser.
+constexpr int browserNotStartedText = 1195;
+constexpr int noBrowserText = 1198;
+constexpr int browserFailedText = 1199;
+// How long the engine waits, at its end, to hear whether the browser it started could open its page.
+constexpr int openerWaitMilliseconds = 5000;
 
 // Until the driver of a kind of output exists, its jobs say so instead of doing nothing.
 std::string notAvailableMessage(int createChoice)
@@ -74,13 +85,17 @@ TMainForm::TMainForm(JobDrivers jobDrivers, QWidget* owner)
     expertReview = jobs.expertReview;
 
     createDialogs();
+    platform::setOpenFailureHandler(
+        [this](const std::string& pathOrLink, platform::OpenFailure failure) { showOpenFailure(pathOrLink, failure); });
 }
 
 TMainForm::~TMainForm()
 {
     installMainWindow(nullptr);
-    if (MainForm == this)
+    if (MainForm == this) {
         MainForm = nullptr;
+        platform::setOpenFailureHandler({});
+    }
 }
 
 void TMainForm::createDialogs()
@@ -112,14 +127,6 @@ std::string TMainForm::messageText(int n) const
     return messageTexts[static_cast<std::size_t>(n - firstEngineText)];
 }
 
-void TMainForm::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    // The jobs run from the event loop, so their dialogs open over a window that is on screen.
-    if (!started)
-        QMetaObject::invokeMethod(this, &TMainForm::startCall, Qt::QueuedConnection);
-}
-
 void TMainForm::startCall()
 {
     if (started)
@@ -140,6 +147,8 @@ void TMainForm::startCall()
             createChoice = getTagInt(jobText, "CreateChoice", -1);
             processChoice();
             FormClose();
+            // A page handed to the browser is said when it cannot be shown, before the engine ends.
+            platform::waitForOpeners(openerWaitMilliseconds);
         }
     }
     applicationend::request();
@@ -197,6 +206,25 @@ void TMainForm::FormClose()
     registry.closeKey();
 }
 
+QString TMainForm::saveDialogFolder(const std::string& remembered) const
+{
+    std::error_code error;
+    if (!remembered.empty() && std::filesystem::is_directory(paths::nativePath(remembered), error))
+        return codepage::toQString(remembered);
+    if (!jobqueue::isJobText(jobFile) && paths::isExistingFile(jobFile))
+        return codepage::toQString(paths::folderOf(jobFile));
+    return QDir::homePath();
+}
+
+void TMainForm::showOpenFailure(const std::string& pathOrLink, platform::OpenFailure failure)
+{
+    // The engine opens only web pages: the browser could not start, is missing, or failed.
+    const int text = failure == platform::OpenFailure::NoOpener    ? browserNotStartedText
+                     : failure == platform::OpenFailure::NoProgram ? noBrowserText
+                                                                   : browserFailedText;
+    ovDlg->showMessageBox(messageText(text) + "\r\n" + pathOrLink, TovDlg::modeOk, TovDlg::defaultYes);
+}
+
 void TMainForm::readStartSettings()
 {
     const filetypes::ExamProgram exam = filetypes::findExamProgram(registry, platform::programFolder());
@@ -218,8 +246,10 @@ void TMainForm::readStartSettings()
     }
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     scormPosition = enginesettings::scormPlace(scormText, screen.width(), screen.height());
-    if (scormPosition && Scorm)
+    if (scormPosition && Scorm) {
         Scorm->move(scormPosition->left, scormPosition->top);
+        keepOnScreen(*Scorm);
+    }
     rememberedPasswords = pagepasswords::Remembered::read(registry);
 }
 

@@ -1,14 +1,15 @@
 #pragma once
-// The engine's main form (TMainForm, "MainForm"): a small window that nobody works in. It holds
-// the state of an engine run that the drivers and the exporter read and write, the save dialogs
-// the drivers use, the message dialog and the progress window. Its construction takes the
-// queued jobs from the registry; its first showing (startCall) reads the language, runs the
-// jobs one after the other and ends the program.
+// The engine's main form (TMainForm, "MainForm"): a window that nobody works in, so it is never
+// shown. It holds the state of an engine run that the drivers and the exporter read and write,
+// the save dialogs the drivers use, the message dialog and the progress window. Its construction
+// takes the queued jobs from the registry; startCall, which the program runs from its event loop,
+// reads the language, runs the jobs one after the other and ends the program.
 
 #include "dialogcomponent.h"
 #include "enginelanguage.h"
 #include "enginesettings.h"
 #include "jobdriver.h"
+#include "launcher.h"
 #include "mainwindowservices.h"
 #include "ovexport.h"
 #include "ovsound.h"
@@ -41,7 +42,7 @@ public:
     void HelpExecute() override {} // the engine has no help pages
     ovSound& soundPlayer() override { return player; }
 
-    // The first showing: language, first job, settings, then every job; ends the program.
+    // Once: language, first job, settings, then every job; ends the program.
     void startCall();
     // Runs the job in jobText by createChoice, then each queued job, until the run ends.
     void processChoice();
@@ -51,6 +52,12 @@ public:
     void applyLanguage(const languagefile::ComponentLine& line);
     // Keeps the output folders the run's jobs chose (and the SCORM dialog's place) for the next run.
     void FormClose();
+    // Where a save dialog for the output starts: the folder last chosen for that kind of output
+    // while it exists, else the folder of the job's file (its test list or page), else the home
+    // folder; never the folder the engine runs in, which nobody may write to.
+    QString saveDialogFolder(const std::string& remembered) const;
+    // The message for a page the web browser could not show (the launcher's failure handler).
+    void showOpenFailure(const std::string& pathOrLink, platform::OpenFailure failure);
 
     // --- State of the run ---
     std::string examProgramPath;
@@ -92,9 +99,6 @@ public:
     DialogComponent* SaveExportPackage = nullptr;
 
     platform::Registry registry;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void createDialogs();

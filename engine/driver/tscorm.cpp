@@ -80,7 +80,7 @@ int entryOf(const QComboBox& list, const std::string& stored)
 } // namespace
 
 TScorm::TScorm(TovDlg& messages, QWidget* owner)
-    : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), messages(messages)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), messages(messages)
 {
     setObjectName(QStringLiteral("Scorm"));
     setWindowTitle(QStringLiteral("S"));

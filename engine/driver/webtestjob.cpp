@@ -109,7 +109,7 @@ bool WebTestRun::chooseOutput()
         output = paths::join(folder, base + suffix);
     } else {
         DialogComponent& dialog = isSiteFile() ? *engine.SaveNetDialog : *engine.SaveWebDialog;
-        dialog.initialDir = codepage::toQString(folder);
+        dialog.initialDir = engine.saveDialogFolder(folder);
         dialog.fileName = codepage::toQString(base + (engine.createChoice == 3 && !isSiteFile() ? "" : suffix));
         if (!dialog.execute(&engine))
             return false;

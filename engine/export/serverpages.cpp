@@ -27,7 +27,7 @@ constexpr const char* defaultColours = "\"f5f5e5\", \"e9f4ed\", \"ee4444\", \"ee
 constexpr int refusedText = 1193;
 constexpr int sessionEndedText = 1194;
 // The administration of a test without a password for its results pages.
-constexpr int closedAdministrationText = 1198;
+constexpr int closedAdministrationText = 1196;
 
 std::string serverPagesQuotedList(const TestPageJob& job, std::initializer_list<int> numbers)
 {

@@ -2,10 +2,12 @@
 // (NAME.ovq, through the file envelope), its further tags (NAME.txt) and its pictures (NAME/).
 //   makestyles <program folder>
 //
-// "Clear": a calm, readable look. White answer boxes on a pale page under a blue band; dark
-// slate texts in Verdana; soft green and red feedback boxes.
-// "Comic": a playful look, the master style of a first start. A sunny page under an orange band
+// "Clear": a calm, readable look. White answer boxes on a pale page under a light blue band; dark
+// slate and navy texts in Verdana; soft green and red feedback boxes.
+// "Comic": a playful look, the master style of a first start. A sunny page under a peach band
 // with polka dots; bold purple texts in a comic hand; a round panel; bright feedback boxes.
+// Every text of a style is dark and everything behind one light, so that a text reads wherever
+// a page puts it (the band included).
 #include "ovfile.h"
 #include "picture.h"
 
@@ -53,8 +55,9 @@ struct Look {
     double stroke;                // half the width of the icons' strokes
 };
 
-constexpr Rgb clearBandDark{44, 82, 130};
-constexpr Rgb clearBandLight{96, 140, 190};
+// Light enough that every text of the style reads on the band as on the page.
+constexpr Rgb clearBandFrom{206, 222, 240};
+constexpr Rgb clearBandTo{232, 240, 250};
 
 Rgb blend(Rgb from, Rgb to, double t)
 {
@@ -265,38 +268,39 @@ bool writeStyle(const std::filesystem::path& styles, const Look& look)
 
 const Look clear{
     "Clear", "clear", "Verdana", "$00F8F4F0",
-    {18, "clWhite", 1, 0, "0", "clWhite", "clWhite"},
+    {18, "$005C341C", 1, 0, "0", "clWhite", "clWhite"},
     {11, "$00463C32", 0, 0, "0", "clWhite", "$00C8BEB4"},
-    {12, "$00825234", 1, 0, "0", "clWhite", "$00C8BEB4"},
-    {9, "$00786E64", 0, 1, "1", "$00FFFCF8", "$00D2C8BE"},
+    {12, "$00643A1E", 1, 0, "0", "clWhite", "$00C8BEB4"},
+    {9, "$00645A50", 0, 1, "1", "$00FFFCF8", "$00D2C8BE"},
     "$00463C32", "clWhite", "$00FAEBDC",
     1, 1, "$00B48C60", "$00FCF2E8",
     "$00DCF5DC", "$00DCDCF8",
     // The second offset set lifts a text into the band above the page.
     "<textxoffset1>0</textxoffset1><textyoffset1>12</textyoffset1>"
     "<textxoffset2>10</textxoffset2><textyoffset2>-40</textyoffset2>\r\n",
-    [](double x, double y) { return y > 53 ? Rgb{210, 222, 236} : blend(clearBandDark, clearBandLight, x / 640.0); },
+    [](double x, double y) { return y > 53 ? Rgb{170, 195, 225} : blend(clearBandFrom, clearBandTo, x / 640.0); },
     {46, 139, 87}, {192, 57, 43}, {230, 170, 30}, {44, 82, 130},
     3.0,
 };
 
-// Orange deepening to coral, with pale dots on a grid that every other row shifts by half.
+// Peach warming to pink, with pale dots on a grid that every other row shifts by half; light
+// enough that every text of the style reads on it.
 Rgb comicBand(double x, double y)
 {
     if (y > 51)
-        return {120, 60, 160};
+        return {255, 160, 80};
     const double cellX = std::fmod(x + (static_cast<int>(y / 28) % 2) * 14, 28.0) - 14;
     const double cellY = std::fmod(y, 28.0) - 14;
     if (std::hypot(cellX, cellY) < 5.5)
-        return {255, 236, 150};
-    return blend({255, 140, 30}, {240, 80, 110}, x / 640.0);
+        return {255, 246, 200};
+    return blend({255, 214, 160}, {255, 192, 204}, x / 640.0);
 }
 
 const Look comic{
     "Comic", "comic", "Comic Sans MS", "$00D8F8FF",
-    {20, "clWhite", 1, 0, "0", "clWhite", "clWhite"},
+    {20, "$00641450", 1, 0, "0", "clWhite", "clWhite"},
     {12, "$00502850", 0, 0, "0", "clWhite", "$0060B4FF"},
-    {13, "$00A03C78", 1, 0, "0", "clWhite", "$0060B4FF"},
+    {13, "$008C1E64", 1, 0, "0", "clWhite", "$0060B4FF"},
     {10, "$00804060", 0, 1, "1", "$00E6FAFF", "$0060B4FF"},
     "$00502850", "$00F0FFFF", "$00B4E6FF",
     2, 3, "$001E8CFF", "$00C8F0FF",

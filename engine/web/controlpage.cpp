@@ -17,14 +17,15 @@ struct BarEdges {
 };
 
 // The font of the timer display and the unfinished-questions menu, from the test style's menu
-// settings; the last declaration (the background) is left open for the caller to end.
+// settings; the last declaration (the background) is left open for the caller to end. A style
+// without menu colours gives black on white, never black on black.
 std::string menuFontStyle(std::string_view style)
 {
     const std::string css = "font-size: " + std::to_string(getTagInt(style, "MenuFontSize", 10)) + "pt; "
-        + "font-family: " + webescape::htmlAttribute(getTag(style, "MenuFontName")) + "; "
+        + "font-family: " + fontFamilyCss(getTag(style, "MenuFontName")) + "; "
         + "color: " + ovExport::htmlColour(getTag(style, "MenuFontColour"), "clBlack") + "; "
         + fontStyleCss(getTagInt(style, "MenuFontStyle", 0));
-    return css + "background-color: " + ovExport::htmlColour(getTag(style, "MenuBackColour"), "clBlack");
+    return css + "background-color: " + ovExport::htmlColour(getTag(style, "MenuBackColour"), "clWhite");
 }
 
 std::string menuDiv(int left, const std::string& height)

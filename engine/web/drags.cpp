@@ -100,7 +100,7 @@ private:
             "background: #" + ovExport::htmlColour(getTag(block, "DragColour"), "clWhite") + "; color: #"
             + ovExport::htmlColour(getTag(block, "DragFontColour"), "clBlack") + "; width: "
             + std::to_string(getTagInt(block, "DragWidth", 100)) + "; height: " + height + "; font-family: "
-            + htmlAttribute(font) + "; font-size: " + std::to_string(getTagInt(block, "DragFontSize", 12)) + "pt; "
+            + fontFamilyCss(font) + "; font-size: " + std::to_string(getTagInt(block, "DragFontSize", 12)) + "pt; "
             + fontStyleCss(getTagInt(block, "DragFontStyle", 0)) + border + " \" value=\""
             + run.exporter.toHtmlEntities(caption()) + "\"></div>";
         body.append(eol);

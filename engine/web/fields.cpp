@@ -186,7 +186,7 @@ private:
             css += "height:" + std::to_string(getTagInt(block, "FieldHeight", 21)) + "px; ";
         css += "font-size: " + htmlAttribute(getTag(block, "FieldFontSize")) + "pt; "
             + fontStyleCss(getTagInt(block, "FieldFontStyle", 0)) + "font-family: "
-            + htmlAttribute(getTag(block, "FieldFontName")) + "; color: #"
+            + fontFamilyCss(getTag(block, "FieldFontName")) + "; color: #"
             + ovExport::htmlColour(getTag(block, "FieldFontColour"), "clBlack") + "; background: #"
             + ovExport::htmlColour(getTag(block, "FieldBackColour"), "clWhite") + "; ";
         if (getTagInt(block, "FieldBorder", 1) == 0)

@@ -92,7 +92,7 @@ private:
         std::string line = "<select name=\"" + htmlAttribute(key) + "\" size=\"1\" style=\"width: "
             + std::to_string(getTagInt(block, "MenuWidth", 60)) + "px; font-size: "
             + htmlAttribute(getTag(block, "MenuFontSize")) + "pt; " + fontStyleCss(getTagInt(block, "MenuFontStyle", 0))
-            + "font-family: " + htmlAttribute(getTag(block, "MenuFontName")) + "; color: #"
+            + "font-family: " + fontFamilyCss(getTag(block, "MenuFontName")) + "; color: #"
             + ovExport::htmlColour(getTag(block, "MenuFontColour"), "clBlack") + "; background: #"
             + ovExport::htmlColour(getTag(block, "MenuBackColour"), "clWhite") + "\" ";
         if (withSigns)

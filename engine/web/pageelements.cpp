@@ -198,6 +198,11 @@ std::string fontStyleCss(int style)
     return css;
 }
 
+std::string fontFamilyCss(std::string_view name)
+{
+    return name.empty() ? std::string("sans-serif") : webescape::htmlAttribute(name) + ", sans-serif";
+}
+
 std::string oneLineResultsText(std::string_view text)
 {
     if (text == emptyValue)

@@ -69,6 +69,10 @@ std::string listMark(std::string_view mark);
 // underline, 6 italic and underline, 7 all three, any other value none; each part ends in a blank.
 std::string fontStyleCss(int style);
 
+// The CSS font family of a stored font name, escaped for an attribute: the name, then
+// "sans-serif" for a browser that lacks it (the fonts of the suite's styles are sans-serif ones).
+std::string fontFamilyCss(std::string_view name);
+
 // A results text on one line, for the script lists and the results layout: the stored
 // "-empty45646-" as empty, each CR LF as a blank, no backslashes or tabs, double quotes as single.
 std::string oneLineResultsText(std::string_view text);

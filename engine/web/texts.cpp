@@ -127,7 +127,7 @@ LineFrame lineFrameOf(const ExportRun& run, const std::string& text)
     LineFrame frame;
     frame.opening = "<div align=\"" + std::string(align) + "\">" + std::string(eol) + link + "<p><font"
         + fontId(getTag(text, "textName")) + " style=\"font-size: " + number(getTagInt(text, "ovFontSize", 12))
-        + "pt; font-family: " + htmlAttribute(getTag(text, "ovFontName"))
+        + "pt; font-family: " + fontFamilyCss(getTag(text, "ovFontName"))
         + "; color: " + ovExport::htmlColour(getTag(text, "ovFontColour"), "clBlack") + "\">";
     frame.opening += std::string(bold ? "<b>" : "") + (italic ? "<i>" : "") + (underline ? "<u>" : "");
     frame.closing = std::string(underline ? "</u>" : "") + (italic ? "</i>" : "") + (bold ? "</b>" : "");

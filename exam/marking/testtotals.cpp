@@ -123,7 +123,9 @@ TestTotals sumUp(const TestMarks& marks, std::string_view settingsText, const La
     TestTotals totals;
     if (marks.survey)
         return totals;
-    const Baseline baseline{getTagInt(settingsText, "UseMinimumAsPercentageBaseline", 0) == 1};
+    // The test list's own default: a list written without the setting counts from its minimum, as
+    // its web test does.
+    const Baseline baseline{getTagInt(settingsText, "UseMinimumAsPercentageBaseline", 1) == 1};
     const std::int32_t total = marks.total.value();
     const std::int32_t maximum = marks.maximum.value();
     const std::int32_t minimum = marks.minimum.value();

@@ -91,6 +91,7 @@ void ovField::CreateControls()
         edit_->clear();
     } else {
         setTypedAnswer(unescapeTagText(shownValue(getTag(props, "userAnswer"))));
+        showingBest = false;
         handleKeys(built);
     }
     built->show();
@@ -152,6 +153,11 @@ std::string ovField::typedAnswer() const
     return {};
 }
 
+std::string ovField::candidateAnswer() const
+{
+    return showingBest ? savedAnswerText : typedAnswer();
+}
+
 void ovField::setTypedAnswer(const std::string& text)
 {
     const QString shown = codepage::toQString(text, codePage());
@@ -171,7 +177,7 @@ void ovField::DestroyControls()
 std::string ovField::SaveToText()
 {
     if (box() && !countDown)
-        props = setTag(props, "userAnswer", escapeTagText(typedAnswer()));
+        props = setTag(props, "userAnswer", escapeTagText(candidateAnswer()));
     return ovObject::SaveToText();
 }
 
@@ -180,7 +186,7 @@ void ovField::MarkAnswer(std::int32_t& totalSum, std::int32_t& maxSum, std::int3
     QWidget* marked = box();
     if (countDown || !marked)
         return;
-    const marking::FieldMark mark = marking::markField(answers, typedAnswer());
+    const marking::FieldMark mark = marking::markField(answers, candidateAnswer());
     const bool counted = marking::addRecord(totalSum, maxSum, minSum, record, getTag(props, "id"), mark.record);
     if (!counted || mark.answer.empty()) {
         delete tickImage_;
@@ -194,14 +200,18 @@ void ovField::ShowBestAnswer()
 {
     if (countDown || !box())
         return;
-    savedAnswerText = typedAnswer();
+    if (!showingBest)
+        savedAnswerText = typedAnswer();
+    showingBest = true;
     setTypedAnswer(marking::bestFieldAnswer(answers));
 }
 
 void ovField::RestoreAnswer()
 {
-    if (!countDown)
-        setTypedAnswer(savedAnswerText);
+    if (countDown || !showingBest)
+        return;
+    showingBest = false;
+    setTypedAnswer(savedAnswerText);
 }
 
 void ovField::ResetAnswer()
@@ -209,13 +219,14 @@ void ovField::ResetAnswer()
     if (countDown || !box())
         return;
     delete tickImage_;
+    showingBest = false;
     setTypedAnswer(shownValue(getTag(props, "FieldInitialValue")));
     props = removeTag(props, "userAnswer");
 }
 
 bool ovField::holdsAnswer() const
 {
-    return !box() || !trimText(typedAnswer()).empty();
+    return !box() || !trimText(candidateAnswer()).empty();
 }
 
 } // namespace runtime

@@ -37,6 +37,7 @@ public:
     void MarkAnswer(std::int32_t& totalSum, std::int32_t& maxSum, std::int32_t& minSum, std::string& record);
     void ShowBestAnswer() override;
     void RestoreAnswer() override;
+    void TakeShownAnswer() override { showingBest = false; }
     // FieldInitialValue back in the box, the tick or cross gone, userAnswer removed.
     void ResetAnswer() override;
     // Text that is not blank once trimmed; a field without a box counts as answered.
@@ -59,6 +60,8 @@ private:
     int codePage() const;
     std::string typedAnswer() const;
     void setTypedAnswer(const std::string& text);
+    // The candidate's answer: the box's text, or the text kept while the best answer is shown.
+    std::string candidateAnswer() const;
 
     // Read once: what the marking compares the answer with.
     const marking::FieldAnswers answers;
@@ -66,6 +69,7 @@ private:
     const bool countDown;
     // The box's text while the best answer is shown.
     std::string savedAnswerText;
+    bool showingBest = false;
     QPointer<QLineEdit> edit_;
     QPointer<QPlainTextEdit> memo_;
     QPointer<QLabel> tickImage_;

@@ -54,6 +54,7 @@ void ovMenu::CreateControls()
     const int stored = getTagInt(props, "userAnswer", -1);
     list_->setCurrentIndex(stored >= 0 && stored < list_->count() ? stored : -1);
     savedIndex = list_->currentIndex();
+    showingBest = false;
     QObject::connect(list_, &QComboBox::activated, list_, [this] { MenuChange(); });
     list_->show();
 }
@@ -66,12 +67,16 @@ void ovMenu::DestroyControls()
 
 void ovMenu::MenuChange()
 {
+    // The candidate's own choice, also when made while the best answer was shown.
+    showingBest = false;
     delete tickImage;
 }
 
 int ovMenu::chosenPosition() const
 {
-    return list_ ? list_->currentIndex() : -1;
+    if (!list_)
+        return -1;
+    return showingBest ? savedIndex : list_->currentIndex();
 }
 
 std::string ovMenu::SaveToText()
@@ -99,19 +104,23 @@ void ovMenu::ShowBestAnswer()
     if (!list_)
         return;
     savedIndex = chosenPosition();
+    showingBest = true;
     const int best = marking::bestMenuSlot(items, getTag(props, "MenuMarkIfNotSelected"));
     list_->setCurrentIndex(marking::positionOf(entries, best));
 }
 
 void ovMenu::RestoreAnswer()
 {
-    if (list_)
-        list_->setCurrentIndex(savedIndex);
+    if (!list_ || !showingBest)
+        return;
+    showingBest = false;
+    list_->setCurrentIndex(savedIndex);
 }
 
 void ovMenu::ResetAnswer()
 {
     delete tickImage;
+    showingBest = false;
     if (list_)
         list_->setCurrentIndex(-1);
 }

@@ -35,6 +35,7 @@ public:
     void MarkAnswer(std::int32_t& totalSum, std::int32_t& maxSum, std::int32_t& minSum, std::string& record);
     void ShowBestAnswer() override;
     void RestoreAnswer() override;
+    void TakeShownAnswer() override { showingBest = false; }
     // No choice and no tick; userAnswer stays until the next save.
     void ResetAnswer() override;
     // The stored choice (userAnswer 0 or more), as the page last saved it.
@@ -46,6 +47,7 @@ public:
 private:
     ovMenu(RuntimeWindow& window, QWidget* parent, std::string props);
 
+    // The candidate's choice: the list's, or the one kept while the best answer is shown.
     int chosenPosition() const;
 
     const marking::AnswerSlots items;
@@ -54,6 +56,7 @@ private:
     QPointer<QLabel> tickImage;
     // The position chosen before the best answer was shown, put back by RestoreAnswer.
     int savedIndex = -1;
+    bool showingBest = false;
 };
 
 } // namespace runtime

@@ -90,6 +90,12 @@ void TMainForm::showBestAnswers()
     });
 }
 
+void TMainForm::insertBestAnswers()
+{
+    showBestAnswers();
+    forEachAnswer(pageObjects, [](runtime::AnswerObject& answer) { answer.TakeShownAnswer(); }, [] {});
+}
+
 void TMainForm::CheatButtonMouseUp()
 {
     forEachAnswer(pageObjects, [](runtime::AnswerObject& answer) { answer.RestoreAnswer(); },

@@ -44,7 +44,7 @@ int leavingQuestion(int examState)
 
 } // namespace
 
-void TMainForm::openBank(std::string path)
+bool TMainForm::openBank(std::string path)
 {
     state.pendingBankPath.clear();
     freeServerPage();
@@ -52,25 +52,25 @@ void TMainForm::openBank(std::string path)
         path = paths::join(platform::programFolder(), path);
         if (!paths::isExistingFile(path)) {
             showNotice(missingBank);
-            return;
+            return false;
         }
     }
     if (!mayLeaveOpenTest())
-        return;
+        return false;
     showStartScreen(false);
     forgetOpenBank(path);
 
     if (!bankReader.readBankHeader())
-        return;
+        return true;
     state.mediaListText = bankReader.readInStrings();
     if (state.mediaListText.size() < 5) {
         showNotice(noQuestions);
-        return;
+        return true;
     }
     const IndexedText& settings = state.settingsText;
     if (getTagInt(settings, "version", 0) > newestVersion) {
         showNotice(newerVersion);
-        return;
+        return true;
     }
     state.autoPlay = true;
     AutoPlay->setChecked(true);
@@ -100,7 +100,7 @@ void TMainForm::openBank(std::string path)
 
     if (password.empty() || password == "0" || Password->remembers(password)) {
         startPreTest();
-        return;
+        return true;
     }
     const std::string named = testName.empty() || testName == "0" ? paths::changeExtension(paths::fileName(path), "") : testName;
     Password->setWindowTitle(codepage::toQString(state.text(passwordCaption) + ": " + named));
@@ -108,6 +108,7 @@ void TMainForm::openBank(std::string path)
         startPreTest();
     else
         passwordCancelled();
+    return true;
 }
 
 bool TMainForm::mayLeaveOpenTest(int examRunningNotice, int firstLeavingQuestion)

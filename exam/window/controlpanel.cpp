@@ -59,6 +59,14 @@ bool isAnswerButton(const QString& name)
                        [&name](const char* button) { return name.contains(QLatin1String(button)); });
 }
 
+// The state pictures over a button's state 0 only show: the press, the moves and the release all
+// reach its state 0, which stays where it is, so a state shown or hidden under the pointer (the
+// rollover as the pointer arrives, the pressed state) never takes a press from it.
+bool showsStateOnly(const QString& name)
+{
+    return !name.isEmpty() && name.back() >= QLatin1Char('1') && name.back() <= QLatin1Char('3');
+}
+
 // The picture an answer button shows while the buttons are not available.
 bool isDisabledState(const QString& name)
 {
@@ -225,6 +233,8 @@ int TMainForm::addPanelImage(const std::string& fileName, int x, int width, bool
     } else if (line) {
         image->setFit(ImageWidget::Fit::Stretched);
         top = std::max(imageTop, (ControlPanel->height() - picture.height()) / 2);
+    } else if (showsStateOnly(image->objectName())) {
+        image->setAttribute(Qt::WA_TransparentForMouseEvents);
     } else {
         connectPanelHandlers(*image);
     }
@@ -252,6 +262,7 @@ void TMainForm::fitPanelTo(int pictureHeight)
     Client->setFixedHeight(Client->height() - lower);
     ControlPanel->setGeometry(0, Client->height() - (ControlPanel->height() - lower), ControlPanel->width(),
                               ControlPanel->height() - lower);
+    fitPageArea();
 }
 
 void TMainForm::connectPanelHandlers(QWidget& image)
@@ -348,7 +359,7 @@ void TMainForm::enablePanelButtons(bool on)
         if (isDisabledState(name))
             image->setVisible(!on);
         delete image->findChild<QObject*>(QString::fromLatin1(mouseHandlers), Qt::FindDirectChildrenOnly);
-        if (on)
+        if (on && !showsStateOnly(name))
             connectPanelHandlers(*image);
     }
     if (!on && timerLabel)

@@ -136,15 +136,20 @@ void TMainForm::writeResultsHeader()
     state.incorrectLines.clear();
     std::vector<std::string>& lines = state.resultsLines;
     state.summaryPlaceholder = finishing::addHeaderLines(lines, state.settingsText, texts);
-    std::vector<std::string> preTestPages;
-    for (int page = 0; page <= state.lastPreTestPage && static_cast<std::size_t>(page) < examcapacity::preTestPages; ++page)
-        preTestPages.push_back(bankReader.getQuestionString(page, ExamBankReader::preTestPage, false).text);
-    addPreTestAnswers(lines, preTestPages);
+    addPreTestAnswers(lines, preTestPageTexts());
     if (getTagInt(state.settingsText, "isSurvey", 0) == 1) {
         resultslines::addResultsLine(lines, " ");
         resultslines::addResultsLine(lines, resultslines::line(state.text(surveyText), "<size>12</size><ovBold>"));
     }
     resultslines::addResultsLine(lines, " ");
+}
+
+std::vector<std::string> TMainForm::preTestPageTexts()
+{
+    std::vector<std::string> pages;
+    for (int page = 0; page <= state.lastPreTestPage && static_cast<std::size_t>(page) < examcapacity::preTestPages; ++page)
+        pages.push_back(bankReader.getQuestionString(page, ExamBankReader::preTestPage, false).text);
+    return pages;
 }
 
 QTextEdit* TMainForm::resultsViewMade(QWidget*& view, bool shownWhenMade)

@@ -110,6 +110,9 @@ void TMainForm::buildForm()
     white.setColor(QPalette::Window, Qt::white);
     Client->setPalette(white);
     setCentralWidget(Client);
+    // First, so that every other control of Client lies in front of the page.
+    pageArea = named(new QWidget(Client), "pageArea");
+    pageArea->setGeometry(0, 0, clientWidth, clientHeight - panelHeight);
 
     Owl = named(new QLabel(Client), "Owl");
     Owl->setGeometry((clientWidth - 120) / 2, 90, 120, 110);
@@ -187,6 +190,12 @@ void TMainForm::sizeWindow(int width, int height)
     const int clientH = std::max(smallestClient, height - (idleWindowHeight - clientHeight));
     Client->setFixedSize(clientW, clientH);
     ControlPanel->setGeometry(0, clientH - panelHeight, clientW, panelHeight);
+    fitPageArea();
+}
+
+void TMainForm::fitPageArea()
+{
+    pageArea->setGeometry(0, 0, Client->width(), ControlPanel->y());
 }
 
 QAction* TMainForm::item(const char* name) const

@@ -46,7 +46,7 @@ bool holdsFeedback(const runtime::ovObject& object, const std::string& id)
 void TMainForm::buildPage(const std::string& pageText)
 {
     const bool shuffledBefore = pageText.find(choiceshuffle::marker) != std::string::npos;
-    const PageObjectKinds::Context context{*this, Client, state.controlsLive};
+    const PageObjectKinds::Context context{*this, pageArea, state.controlsLive};
 
     if (!pageObjects.background)
         pageObjects.background = runtime::ovBackground::Create(*this, Client);
@@ -62,20 +62,20 @@ void TMainForm::buildPage(const std::string& pageText)
     for (std::string& block : blocks.pictures)
         pageObjects.pictures.add(pageKinds->makePicture(context, std::move(block)));
     for (std::string& block : blocks.shapes)
-        pageObjects.shapes.add(runtime::ovShape::LoadFromProps(*this, Client, std::move(block)));
+        pageObjects.shapes.add(runtime::ovShape::LoadFromProps(*this, pageArea, std::move(block)));
     for (std::string& block : blocks.texts)
-        pageObjects.texts.add(runtime::ovText::LoadFromProps(*this, Client, std::move(block)));
+        pageObjects.texts.add(runtime::ovText::LoadFromProps(*this, pageArea, std::move(block)));
 
     // A control made later lies in front of one made earlier.
     for (int layer = topLayer; layer >= 0; --layer) {
         for (const auto& picture : pageObjects.pictures)
-            picture->BuildControls(layer, onPage, Client);
+            picture->BuildControls(layer, onPage, pageArea);
         for (const auto& shape : pageObjects.shapes)
-            shape->BuildControls(layer, onPage, Client);
+            shape->BuildControls(layer, onPage, pageArea);
         for (const auto& button : pageObjects.buttons)
             pageKinds->buildButton(*button, layer);
         for (const auto& text : pageObjects.texts)
-            text->BuildControls(layer, onPage, Client);
+            text->BuildControls(layer, onPage, pageArea);
     }
     for (std::string& block : blocks.fields)
         pageObjects.fields.add(pageKinds->makeField(context, std::move(block)));
@@ -86,7 +86,7 @@ void TMainForm::buildPage(const std::string& pageText)
     for (std::string& block : blocks.videos)
         pageObjects.videos.add(pageKinds->makeVideo(context, std::move(block)));
     for (const auto& video : pageObjects.videos)
-        pageKinds->buildVideo(*video, onPage, Client);
+        pageKinds->buildVideo(*video, onPage, pageArea);
     for (std::string& block : blocks.feedbackBoxes)
         pageObjects.feedbackBoxes.add(pageKinds->makeFeedbackBox(context, std::move(block)));
 
@@ -320,7 +320,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
             hintAudio(control->toolTip());
         break;
     case QEvent::MouseMove:
-        if (watched == Client || watched == ControlPanel)
+        if (watched == Client || watched == pageArea || watched == ControlPanel)
             fMouseMove();
         break;
     case QEvent::MouseButtonRelease:

@@ -102,7 +102,7 @@ void TMainForm::changePage(int n)
     }
     if ((state.examState == runtime::examstate::test || state.examState == runtime::examstate::exam)
         && getTagInt(state.settingsText, "insertCorrectAnswers", 0) == 1)
-        showBestAnswers();
+        insertBestAnswers();
     if (preTest && n == state.lastPreTestPage)
         offerStartTest();
 }

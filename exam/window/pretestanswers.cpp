@@ -49,3 +49,16 @@ void addPreTestAnswers(std::vector<std::string>& lines, const std::vector<std::s
     if (answered)
         resultslines::addResultsLine(lines, " ");
 }
+
+std::string candidateName(const std::vector<std::string>& preTestPages)
+{
+    std::string_view props;
+    for (const std::string& pageText : preTestPages) {
+        const TagReader page(pageText);
+        testmarking::AnswerBlocks fields(page, "ovField");
+        for (int search = 0; search < blockSearches && fields.next(props) && props.size() >= shortestBlock; ++search)
+            if (std::string answer = marking::normalisedAnswer(pageanswers::fieldAnswer(props)); !answer.empty())
+                return answer;
+    }
+    return {};
+}

@@ -42,15 +42,15 @@ constexpr std::size_t shortestReport = 6;
 
 } // namespace
 
-void TMainForm::viewResults(const std::string& path)
+bool TMainForm::viewResults(const std::string& path)
 {
     if (!paths::isExistingFile(path)) {
         showNotice(missingResults);
-        return;
+        return false;
     }
     setAutoPlay(false);
     if (!mayLeaveOpenTest(examRunning, firstLeavingQuestion))
-        return;
+        return false;
     // A test left for the results must not run out of time behind them.
     stopTestControls();
     showStartScreen(false);
@@ -71,7 +71,7 @@ void TMainForm::viewResults(const std::string& path)
     if (resultsfile::isNewerVersion(text)) {
         ovTransmit->HideStrip();
         showNotice(newerVersion);
-        return;
+        return true;
     }
     const resultsfile::Content content = resultsfile::read(text);
     state.settingsText = content.settingsText;
@@ -81,7 +81,7 @@ void TMainForm::viewResults(const std::string& path)
     if (state.resultsView == 0 && !reviewing) {
         ovTransmit->HideStrip();
         showNotice(nothingToShow);
-        return;
+        return true;
     }
     if (state.resultsView > 0 && state.resultsSavingAvailable)
         showResultsRtf(content.detailedRtf, content.summaryRtf);
@@ -91,6 +91,7 @@ void TMainForm::viewResults(const std::string& path)
     if (reviewing)
         viewResultsQuestions(path, content);
     ovTransmit->HideStrip();
+    return true;
 }
 
 void TMainForm::showResultsRtf(const std::string& detailed, const std::string& summary)

@@ -6,11 +6,14 @@
 #include "filetags.h"
 #include "ovfile.h"
 #include "paths.h"
+#include "pretestanswers.h"
+#include "resultsname.h"
 #include "resultsprinter.h"
 #include "resultsview.h"
 #include "rtfwriter.h"
 
 #include <QAction>
+#include <QDir>
 #include <QPrinter>
 #include <QTextEdit>
 
@@ -83,6 +86,11 @@ void TMainForm::SaveResults1Click()
     SaveDialog->filter = QStringLiteral("Orvandel Results|*.ovr");
     SaveDialog->defaultExt = QStringLiteral("ovr");
     SaveDialog->confirmOverwrite = true;
+    SaveDialog->initialDir = lastResultsFolder();
+    const std::string testName = getTag(state.settingsText, "TestName");
+    SaveDialog->fileName = codepage::toQString(proposedResultsName(
+        candidateName(preTestPageTexts()),
+        testName.empty() || testName == "0" ? paths::changeExtension(paths::fileName(state.bankPath), "") : testName));
     if (!SaveDialog->execute(this))
         return;
     const std::string path = paths::changeExtension(codepage::fromQString(SaveDialog->fileName), ".ovr");
@@ -91,6 +99,19 @@ void TMainForm::SaveResults1Click()
         addRecentFile(path);
     else
         reportResultsNotSaved(path, written.error);
+}
+
+QString TMainForm::lastResultsFolder() const
+{
+    for (const std::string& recent : state.recentResults) {
+        if (recent.empty())
+            continue;
+        const QString folder = codepage::toQString(paths::folderOf(recent));
+        if (QDir(folder).exists())
+            return folder;
+        break;
+    }
+    return QDir(SaveDialog->initialDir).exists() && !SaveDialog->initialDir.isEmpty() ? SaveDialog->initialDir : QDir::homePath();
 }
 
 void TMainForm::PrintSetup1Click()

@@ -16,7 +16,7 @@ class PageWindow;
 
 class EditorMainWindow : public MainWindowServices {
 public:
-    // Hint text n (0-389).
+    // Hint text n (0-391).
     virtual std::string hintText(int n) const = 0;
 
     // The character set of the current language, for every font an object creates.

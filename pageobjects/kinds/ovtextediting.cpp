@@ -17,6 +17,8 @@
 #include "tagtext.h"
 #include "textoperations.h"
 
+#include <QTimer>
+
 #include <array>
 #include <functional>
 
@@ -72,6 +74,12 @@ bool ovText::pressTakenOver(Qt::MouseButton button, int x, int y)
 {
     if (!textLabel)
         return false;
+    // A press on the text's frame beside the in-place editor is a press outside what is typed:
+    // the edit ends (and is stored) as on a press on the page, and the press selects as usual.
+    if (editMemo && button == Qt::LeftButton) {
+        SetSelected(false);
+        return false;
+    }
     if (button == Qt::RightButton) {
         SetSelected(true);
         offerTextCopy(getTag(props, "ovString"), x, y);
@@ -243,8 +251,18 @@ void ovText::EditorClipboard(int command)
 void ovText::EditMemoKeyUp(int key, Qt::KeyboardModifiers)
 {
     // Ctrl+A and Ctrl+Z select all and undo the last change in the editor itself, on the press.
-    if (mode == pagestate::editing && key == Qt::Key_Tab)
+    if (mode != pagestate::editing)
+        return;
+    if (key == Qt::Key_Tab) {
         ownerPage().requestNextText();
+    } else if (key == Qt::Key_Escape) {
+        // Escape ends the edit as a press on the page does, once the editor has finished with its
+        // key: ending the edit frees the editor.
+        QTimer::singleShot(0, parentControl, [this, editing = editMemo] {
+            if (editing)
+                ownerPage().deselectAll();
+        });
+    }
 }
 
 void ovText::EditMemoMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y)

@@ -4,6 +4,7 @@
 // EditorBackground.jpg: a small badge the editor paints in the corner behind its page windows.
 // EditorSplash.jpg: the larger picture of the editor's start-up splash and about box.
 // ExamSplash.jpg: the exam program's start-up splash and about box.
+// LightdeckSplash.jpg: the simple set editor's start-up splash and about box.
 // These show the suite's emblem: a ring holding a tick beside three lines of a question page.
 // ovIcon0.gif to ovIcon4.gif: 32 by 32 icons, on a transparent ground, of the kinds of content a
 // results server lists: a course, a test, a survey, a lesson and a message.
@@ -126,6 +127,10 @@ constexpr Colour lightBlue{62, 110, 178};
 constexpr Colour paper{246, 248, 252};
 constexpr Colour tickGreen{86, 196, 120};
 constexpr Colour lineGrey{176, 194, 222};
+constexpr Colour darkLine{40, 48, 64};
+constexpr Colour warmRed{196, 72, 56};
+constexpr Colour sunYellow{236, 184, 56};
+constexpr Colour deepTeal{24, 92, 104};
 
 // The emblem with the ring's centre at (cx, cy) and the ring's outer radius r.
 void drawEmblem(Canvas& canvas, double cx, double cy, double r, double lineLength)
@@ -168,9 +173,16 @@ picture::Image examSplash()
     return canvas.picture();
 }
 
-constexpr Colour darkLine{40, 48, 64};
-constexpr Colour warmRed{196, 72, 56};
-constexpr Colour sunYellow{236, 184, 56};
+// The simple set editor's: the emblem on a band of light that runs from teal into warm yellow.
+picture::Image lightdeckSplash()
+{
+    Canvas canvas(300, 320, [](double x, double y) {
+        return y < 230 ? mix(deepTeal, sunYellow, (x / 300 + y / 230) / 2.4) : Colour{255, 255, 255};
+    });
+    drawEmblem(canvas, 80, 115, 50, 120);
+    return canvas.picture();
+}
+
 
 // The icons of the content types 0 to 4.
 picture::Image courseIcon()
@@ -261,7 +273,7 @@ int main(int argc, char** argv)
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     bool written = write(folder / "EditorBackground.jpg", background()) && write(folder / "EditorSplash.jpg", splash())
-        && write(folder / "ExamSplash.jpg", examSplash());
+        && write(folder / "ExamSplash.jpg", examSplash()) && write(folder / "LightdeckSplash.jpg", lightdeckSplash());
     const std::function<picture::Image()> icons[] = {courseIcon, testIcon, surveyIcon, lessonIcon, messageIcon};
     for (std::size_t type = 0; type < std::size(icons); ++type)
         written = written && writeGif(folder / ("ovIcon" + std::to_string(type) + ".gif"), icons[type]());

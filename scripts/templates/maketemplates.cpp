@@ -141,10 +141,11 @@ constexpr const char* engineSettings = "Settings";
 
 const std::vector<PageTemplate> templates = {
     {pageTemplates, "Blank page with frame", {},
+     // The frame is an outline: it ends 10 pixels above the exam window's control panel.
      {shape("S00000000001", "Frame",
-            {{"ShapeLeft", "10"}, {"ShapeTop", "10"}, {"ShapeWidth", "620"}, {"ShapeHeight", "414"},
+            {{"ShapeLeft", "10"}, {"ShapeTop", "10"}, {"ShapeWidth", "620"}, {"ShapeHeight", "388"},
              {"ShapeShape", "1"}, {"ShapePenWidth", "2"}, {"ShapePenColour", "clNavy"}, {"ShapeStyle", "1"},
-             {"ShapeLayer", "9"}, {"SStyle", "1"}}),
+             {"ShapeTransparent", "1"}, {"ShapeLayer", "9"}, {"SStyle", "1"}}),
       shape("S00000000002", "Title bar",
             {{"ShapeLeft", "10"}, {"ShapeTop", "10"}, {"ShapeWidth", "620"}, {"ShapeHeight", "50"},
              {"ShapeShape", "1"}, {"ShapePenWidth", "0"}, {"ShapeColor", "clNavy"}, {"ShapeLayer", "8"},

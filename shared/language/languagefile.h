@@ -49,7 +49,7 @@ struct Header {
     std::optional<int> fontSize;
 };
 
-// The editor's section (texts 0 to 559, hint texts 0 to 389).
+// The editor's section (texts 0 to 559, hint texts 0 to 391).
 struct EditorSection {
     Header header;
     std::vector<std::pair<int, std::string>> texts; // in file order; a later line wins
@@ -58,8 +58,8 @@ struct EditorSection {
     // the control carries the hint's number and shows its text.
     std::vector<ComponentLine> components;
 };
-inline constexpr int editorTextCount = 568;
-inline constexpr int editorHintCount = 390;
+inline constexpr int editorTextCount = 574;
+inline constexpr int editorHintCount = 392;
 
 EditorSection readEditorSection(std::string_view sectionText);
 

@@ -1,5 +1,6 @@
 #include "shellrequests.h"
 
+#include "messagebroadcast.h"
 #include "tagtext.h"
 
 namespace shellrequests {
@@ -88,6 +89,33 @@ std::string takeQueue(platform::Registry& registry, std::string_view programKey)
     registry.closeKey();
     // A queue that could not be emptied stays for the next reader, who carries it out once.
     return emptied ? queue : std::string();
+}
+
+int handOverExitCode(platform::Broadcast result, std::string_view program, std::string_view path, std::ostream& said)
+{
+    const std::string what = path.empty() ? std::string("the request") : "\"" + std::string(path) + "\"";
+    switch (result) {
+    case platform::Broadcast::Taken:
+        return 0;
+    case platform::Broadcast::Declined:
+        said << "The running " << program << " did not take " << what << ": it kept what it had open.\n";
+        return 3;
+    case platform::Broadcast::NoListener:
+        said << "No running " << program << " could be reached: " << what << " was not handed over.\n";
+        return 4;
+    case platform::Broadcast::NoAnswer:
+        break;
+    }
+    said << "The running " << program << " did not answer: " << what << " was not handed over.\n";
+    return 5;
+}
+
+int handOver(platform::Registry& registry, const suiteprograms::Program& program,
+             const std::vector<std::string>& parameters, std::string_view shownPath, std::ostream& said)
+{
+    if (parameters.size() >= 2)
+        queueRequest(registry, program.key, {parameters[0], parameters[1]});
+    return handOverExitCode(platform::broadcastMessage(program.handOverMessage), program.name, shownPath, said);
 }
 
 } // namespace shellrequests

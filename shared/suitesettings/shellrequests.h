@@ -6,8 +6,11 @@
 // keeps one bare "<call>" CALL "</call><path>" PATH "</path>". CALL is "openShellCall" or
 // "printShellCall", the words of the command line.
 
+#include "messagebroadcast.h"
 #include "registry.h"
+#include "suiteprograms.h"
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,5 +53,20 @@ bool queueRequest(platform::Registry& registry, std::string_view programKey, con
 // meanwhile is lost and none is carried out twice. Nothing is read, and no key created, when
 // "Software\Orvandel" or programKey does not exist.
 std::string takeQueue(platform::Registry& registry, std::string_view programKey);
+
+// How a second start ends after its broadcast: 0 when the running program took the request;
+// otherwise a line on said that names program ("exam program") and the path (as the command
+// line gave it), and a code of its own: 3 declined (the running program kept what it had open),
+// 4 no running program listens (yet: a program that is still starting takes the request at the
+// next hand-over), 5 no answer.
+int handOverExitCode(platform::Broadcast result, std::string_view program, std::string_view path, std::ostream& said);
+
+// A second start of the editor or the simple set editor hands its parameters to the running one:
+// with two or more (the call and the path) the request is queued under the program's key (not
+// when it is not writable); then, whatever the parameters, the program's message is broadcast,
+// which returns once the running one has taken its requests. The second start's exit code, as
+// handOverExitCode gives it.
+int handOver(platform::Registry& registry, const suiteprograms::Program& program,
+             const std::vector<std::string>& parameters, std::string_view shownPath, std::ostream& said);
 
 } // namespace shellrequests

@@ -7,6 +7,7 @@
 #include "textoperations.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace testlistfile {
 namespace {
@@ -67,13 +68,31 @@ std::string joined(const std::vector<std::string>& values, std::string_view name
 
 std::vector<std::string> referencesOf(std::string_view questionFiles)
 {
+    constexpr std::string_view name = "ovQuestionRef";
     std::vector<std::string> references;
-    std::string rest(questionFiles);
-    std::string value;
     // An empty reference is passed over: it must not hide the pages after it.
-    while (references.size() < maxReferences && cutElement(rest, "ovQuestionRef", value))
+    const auto take = [&references](std::string_view value) {
         if (!value.empty())
-            references.push_back(std::move(value));
+            references.emplace_back(value);
+    };
+    // While only blanks stand before each element, cutting it leaves the text after it, trimmed:
+    // read on there rather than copy the whole rest for every page.
+    std::string_view ahead = questionFiles;
+    while (references.size() < maxReferences && ahead.size() >= shortestElementText) {
+        std::size_t at = findMarker(ahead, "<ovQuestionRef>");
+        if (at == std::string_view::npos || !trimText(ahead.substr(0, at)).empty())
+            break;
+        const std::optional<std::string_view> value = nextElement(ahead, name, at);
+        if (!value)
+            break;
+        take(*value);
+        ahead = trimText(ahead.substr(at));
+    }
+    // Anything else before an element: cut as the lists were always read.
+    std::string rest(ahead);
+    std::string value;
+    while (references.size() < maxReferences && cutElement(rest, name, value))
+        take(value);
     return references;
 }
 
@@ -82,20 +101,27 @@ Read parse(std::string_view text)
     if (getTagInt(text, "version", 0) > currentVersion)
         return {Status::NewerVersion, "the list was made by a later version", {}};
     Read read;
-    read.list.settingsText = setTag(getTag(text, "ovTestList"), "version", std::to_string(currentVersion));
+    const std::string_view stored = getTagView(text, "ovTestList");
+    read.storedLength = stored.size();
+    read.list.settingsText = setTag(stored, "version", std::to_string(currentVersion));
     read.list.references = referencesOf(getTag(read.list.settingsText, "questionFiles"));
     read.list.categories = categoriesOf(getTag(read.list.settingsText, "ovCategories"));
     return read;
 }
 
-Read openFile(std::string_view path)
+Read readFile(std::string_view path)
 {
     envelope::Read file = envelope::openFile(path);
     if (file.status == envelope::Status::Damaged && isEmptyFile(path))
         file = {envelope::Status::Ok, {}, {}}; // holds nothing that a save could lose
     if (file.status != envelope::Status::Ok)
         return {statusOf(file.status), std::move(file.message), {}};
-    Read read = parse(file.text);
+    return parse(file.text);
+}
+
+Read openFile(std::string_view path)
+{
+    Read read = readFile(path);
     if (read.status == Status::Ok)
         resolveReferences(read.list.references, path);
     return read;

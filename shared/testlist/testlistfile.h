@@ -41,6 +41,9 @@ struct Read {
     Status status = Status::Ok;
     std::string message; // what went wrong, for the caller's message
     List list;           // empty unless Ok
+    // The length of the ovTestList element's content as the file holds it (before its version
+    // was set), so a caller can tell a file with no settings at all.
+    std::size_t storedLength = 0;
 };
 
 // The list held in a file's text (the text inside the envelope). A text without an ovTestList
@@ -55,6 +58,8 @@ std::vector<std::string> referencesOf(std::string_view questionFiles);
 // Reads the file at path and resolves every reference against the list's folder. An empty file
 // is an empty list; a file the envelope cannot open is Damaged, never an empty list.
 Read openFile(std::string_view path);
+// openFile with the references as the file holds them, for a caller that resolves them itself.
+Read readFile(std::string_view path);
 
 // Brings every reference up to date with the page it names, looked for from the list's folder
 // (resolveFileTags on ovFileRel and ovFileAbs); a reference whose page is nowhere stays as it is.

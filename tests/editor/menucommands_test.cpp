@@ -5,6 +5,8 @@
 // editor's font.
 #include "answeredfiledialogs.h"
 #include "editorfixture.h"
+#include "findwindow.h"
+#include "tovfind.h"
 #include "recordingtestlist.h"
 
 #include "formcalls.h"
@@ -40,8 +42,9 @@ constexpr KindIndex allKinds[] = {KindIndex::field,    KindIndex::menu,  KindInd
                                    KindIndex::picture,  KindIndex::shape, KindIndex::feedback,
                                    KindIndex::video,    KindIndex::button, KindIndex::drag};
 
-// Tool windows that later work builds, standing in under their form names.
-const char* const toolWindowNames[] = {"Test", "Character", "Simple", "ColourWin", "ovSpell", "ovPref", "ovFind", "ovCapture"};
+// Tool windows that later work builds, standing in under their form names; the find window is
+// the real one.
+const char* const toolWindowNames[] = {"Test", "Character", "Simple", "ColourWin", "ovSpell", "ovPref", "ovCapture"};
 
 class MainMenuCommands : public EditorFixture {
 protected:
@@ -54,9 +57,12 @@ protected:
             auto window = std::make_unique<QWidget>();
             window->setObjectName(name);
             *formSlot(name) = window.get();
-            tools[name] = std::move(window);
+            tools[name] = window.get();
+            standIns.push_back(std::move(window));
         }
-        buildFindWindow(*tools["ovFind"]);
+        tools["ovFind"] = installFindWindow(*form);
+        // A box of the find window that is neither of its two text boxes.
+        (new QLineEdit(tools["ovFind"]))->setObjectName("OtherBox");
         form->show();
         page = openPage("Commands.ovq");
         page->switchToState(pagestate::editing);
@@ -68,7 +74,7 @@ protected:
     void TearDown() override
     {
         form.reset();
-        tools.clear();
+        standIns.clear();
         EditorFixture::TearDown();
     }
 
@@ -78,30 +84,8 @@ protected:
         const std::map<std::string_view, QWidget**> everySlot = {
             {"Test", &forms.Test},           {"Character", &forms.Character}, {"Simple", &forms.Simple},
             {"ColourWin", &forms.ColourWin}, {"ovSpell", &forms.ovSpell},     {"ovPref", &forms.ovPref},
-            {"ovFind", &forms.ovFind},       {"ovCapture", &forms.ovCapture}};
+            {"ovCapture", &forms.ovCapture}};
         return everySlot.at(name);
-    }
-
-    // The controls of the find window that its modes move, show and hide, a row apart.
-    static void buildFindWindow(QWidget& window)
-    {
-        window.resize(300, 120);
-        int top = 30;
-        for (const char* name : {"MatchCase", "SearchWhich", "SearchExtent", "FindButton", "WholeWords", "SearchWhichLabel"}) {
-            auto* control = new QLabel(name, &window);
-            control->setObjectName(name);
-            control->move(10, top += 5);
-        }
-        auto* findString = new QComboBox(&window);
-        findString->setObjectName("FindString");
-        findString->setEditable(true);
-        auto* replaceText = new QComboBox(&window);
-        replaceText->setObjectName("ReplaceTextCB");
-        replaceText->setEditable(true);
-        for (const char* name : {"ReplaceLabel", "ReplaceButton", "ReplaceAllB"})
-            (new QPushButton(name, &window))->setObjectName(name);
-        auto* other = new QLineEdit(&window);
-        other->setObjectName("OtherBox");
     }
 
     // A page file on disk, opened in a page window of its own.
@@ -150,7 +134,8 @@ protected:
     AnsweredDialogs dialogs;
     // A new video asks for its file: the author cancels.
     AnsweredFileDialogs fileDialogs;
-    std::map<std::string, std::unique_ptr<QWidget>> tools;
+    std::vector<std::unique_ptr<QWidget>> standIns;
+    std::map<std::string, QWidget*> tools;
     std::unique_ptr<TMainForm> form;
     TMDIChild* page = nullptr;
 };
@@ -330,11 +315,14 @@ TEST_F(MainMenuCommands, CommandsOfTheMainWindowItself)
     ASSERT_EQ(launcher.started.size(), 1u);
     EXPECT_EQ(launcher.started[0].program, paths::join(platform::programFolder(), "Tutor"));
 
-    // The test build has no project address: no link opens whatever the language texts say.
+    // The test build has no project address: no link opens whatever the language texts say, and
+    // each says there is no page to open.
     for (const char* link : {"DisplayOrvandelWebSite", "DisplayOrvandelSupport", "DisplayOrvandelFeedback",
                              "DisplayOrvandelDownloads", "DisplayOrvandelExamples", "DisplayOrvandelHowTos"})
         fire(link);
     EXPECT_TRUE(launcher.opened.empty());
+    EXPECT_EQ(boxes.shown, std::vector<std::string>(6, form->messageText(572)));
+    boxes.shown.clear();
     EXPECT_EQ(form->messageText(71), "support/");
 
     page->switchToState(pagestate::preview);
@@ -427,6 +415,7 @@ TEST_F(MainMenuCommands, FindAndReplaceModesMoveTheControlsOnce)
         return found;
     };
     const std::vector<int> findTops = tops();
+    const int fullHeight = find.height();
     const auto replaceShowing = [&find] {
         for (const char* name : {"ReplaceLabel", "ReplaceTextCB", "ReplaceButton", "ReplaceAllB"})
             if (find.findChild<QWidget*>(name)->isHidden())
@@ -439,14 +428,14 @@ TEST_F(MainMenuCommands, FindAndReplaceModesMoveTheControlsOnce)
     for (int top : findTops)
         shrunk.push_back(top - 20);
     EXPECT_EQ(tops(), shrunk);
-    EXPECT_EQ(find.height(), 100);
+    EXPECT_EQ(find.height(), fullHeight - 20);
     EXPECT_FALSE(replaceShowing());
     EXPECT_EQ(find.windowTitle().toStdString(), form->messageText(424));
     EXPECT_TRUE(find.isVisible());
 
     fire("FindCallMI"); // again: nothing moves
     EXPECT_EQ(tops(), shrunk);
-    EXPECT_EQ(find.height(), 100);
+    EXPECT_EQ(find.height(), fullHeight - 20);
 
     find.setWindowTitle("unchanged");
     fire("FindReplaceMI");
@@ -454,12 +443,12 @@ TEST_F(MainMenuCommands, FindAndReplaceModesMoveTheControlsOnce)
     for (int top : shrunk)
         grown.push_back(top + 20);
     EXPECT_EQ(tops(), grown);
-    EXPECT_EQ(find.height(), 120);
+    EXPECT_EQ(find.height(), fullHeight);
     EXPECT_TRUE(replaceShowing());
     EXPECT_EQ(find.windowTitle().toStdString(), form->messageText(425));
     fire("FindReplaceMI");
     EXPECT_EQ(tops(), grown);
-    EXPECT_EQ(find.height(), 120);
+    EXPECT_EQ(find.height(), fullHeight);
     auto* findString = find.findChild<QWidget*>("FindString");
     EXPECT_TRUE(find.focusWidget() == findString || findString->isAncestorOf(find.focusWidget()));
 }

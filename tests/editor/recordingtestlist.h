@@ -3,6 +3,7 @@
 
 #include "formcalls.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,11 @@ public:
     void positionTestInspector() override { calls.push_back("positionTestInspector"); }
     std::string currentListSettings() const override { return {}; }
     int activeTabIndex() const override { return tab; }
+    std::optional<std::vector<std::string>> currentListPages() const override { return listPages; }
 
     std::vector<std::string> calls;
     std::vector<int> written;
     int tab = -1;
+    // The current list's pages; none: no list is current.
+    std::optional<std::vector<std::string>> listPages;
 };

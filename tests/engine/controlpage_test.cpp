@@ -162,7 +162,8 @@ TEST(ControlPage, TheSliderStatusChoosesThumbLineAndHandlers)
 }
 
 // The timer and the menu take the test style's menu font; a style without a font name still
-// gives a well-formed declaration, and no unset marker is left anywhere on the page.
+// gives a well-formed declaration, a style without menu colours black on white (once black on
+// black), and no unset marker is left anywhere on the page.
 TEST(ControlPage, MenuFontAndUnsetMarkers)
 {
     ControlScriptFixture fixture;
@@ -171,8 +172,8 @@ TEST(ControlPage, MenuFontAndUnsetMarkers)
     fixture.exporter.testStyleText = "<MenuFontStyle>6</MenuFontStyle>";
     fixture.templates.placeholders["1a"] = "var label = '-empty45646-';";
     const std::string page = pageOf(fixture, "-empty45646-");
-    const std::string font = "font-size: 10pt; font-family: ; color: 000000; font-style: italic; "
-                             "text-decoration: underline; background-color: 000000";
+    const std::string font = "font-size: 10pt; font-family: sans-serif; color: 000000; font-style: italic; "
+                             "text-decoration: underline; background-color: ffffff";
     EXPECT_NE(page.find("style=\"" + font + "; text-align: center; vertical-align: middle;\""), std::string::npos);
     EXPECT_NE(page.find("px; " + font + "; \" onChange="), std::string::npos);
     EXPECT_EQ(page.find("-empty45646-"), std::string::npos);

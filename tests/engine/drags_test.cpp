@@ -44,7 +44,7 @@ TEST(Drags, TextButtonWithItsListEntries)
     EXPECT_EQ(written.body(),
               "<div id=\"D100div\" style=\"position: absolute; top: 60px; left: 40px; width: 120px; height: 30px; "
               "z-index: 30; visibility: visible; \">\r<input type=\"button\" name=\"D10\" class=\"drag1\" "
-              "style=\"cursor:pointer; background: #ffff00; color: #000080; width: 120; height: 30; font-family: Tahoma; "
+              "style=\"cursor:pointer; background: #ffff00; color: #000080; width: 120; height: 30; font-family: Tahoma, sans-serif; "
               "font-size: 9pt; font-weight: bold;  \" value=\"Paris\"></div>\r"
                   + signDivs("D10", 70, 150));
     const TestLists& lists = written.lists();
@@ -67,7 +67,7 @@ TEST(Drags, TextButtonDefaultsAndNoBorder)
 {
     DragsRun plain(dragBlock("D1", "<DragLeft>5</DragLeft><DragTop>6</DragTop><dragFilePathAbs>0</dragFilePathAbs>"));
     EXPECT_NE(plain.body().find("width: px; height: 20px; z-index: 30;"), std::string::npos) << plain.body();
-    EXPECT_NE(plain.body().find("background: #ffffff; color: #000000; width: 100; height: 20; font-family: Verdana; "
+    EXPECT_NE(plain.body().find("background: #ffffff; color: #000000; width: 100; height: 20; font-family: Verdana, sans-serif; "
                                 "font-size: 12pt;  \" value=\"\"></div>\r"),
               std::string::npos)
         << plain.body();

@@ -62,7 +62,7 @@ TEST(Fields, QuestionFieldHasItsControlAnswersMarksAndSigns)
                                            "</fAnswers>"));
     EXPECT_EQ(written.body(),
               fieldDiv + "<input maxlength=\"300\" name=\"F30\" style=\"width:120px; font-size: 10pt; font-weight: bold; "
-                         "text-decoration: underline; font-family: Arial; color: #ff0000; background: #ffffff; "
+                         "text-decoration: underline; font-family: Arial, sans-serif; color: #ff0000; background: #ffffff; "
                          "border: 0px solid; \" onkeydown=\"" + hideSigns + enterMovesOn + focusAndPaste + quotesRefused + inputEnd
                   + "</div>\r" + signDivs("F30", 54, 210));
     const TestLists& lists = written.lists();
@@ -86,7 +86,7 @@ TEST(Fields, PreTestFieldCollectsADetailWithoutMarking)
                                            "</FieldResultsText><FieldInitialValue>-empty45646-</FieldInitialValue>"
                                            "<FieldBorder>0</FieldBorder><fAnswers><fa0>x</fa0><ft0>1</ft0></fAnswers>"),
                       0);
-    EXPECT_EQ(written.body(), fieldDiv + "<input name=\"F30\" style=\"width:120px; font-size: 10pt; font-family: Arial; "
+    EXPECT_EQ(written.body(), fieldDiv + "<input name=\"F30\" style=\"width:120px; font-size: 10pt; font-family: Arial, sans-serif; "
                                          "color: #000000; background: #ffffff; border: 0px; \" onkeydown=\""
                                   + enterMovesOn + focusAndPaste + quotesRefused + inputEnd + "</div>\r");
     const TestLists& lists = written.lists();
@@ -224,7 +224,7 @@ TEST(Fields, CountDownOnAQuestionPageIsADisplayOnly)
         FieldsRun written(fieldBlock("F3", placedField + "<FieldName>ovCountDown</FieldName><FieldEditType>" + type
                                           + "</FieldEditType><fAnswers><fa0>x</fa0><ft0>1</ft0></fAnswers>"));
         EXPECT_EQ(written.body(), fieldDiv + "<input maxlength=\"300\" name=\"ovCountDown\" style=\"width:120px; "
-                                             "font-size: 10pt; font-family: Arial; color: #000000; background: #ffffff; "
+                                             "font-size: 10pt; font-family: Arial, sans-serif; color: #000000; background: #ffffff; "
                                              "\" readonly >\r</div>\r")
             << type;
         const TestLists& lists = written.lists();
@@ -291,7 +291,7 @@ TEST(Fields, TextsAreCleanedWhereTheyLand)
     EXPECT_EQ(hostile.body().find("<script"), std::string::npos) << hostile.body();
     EXPECT_NE(hostile.body().find("name=\"F&quot;&#39;&lt;x0\""), std::string::npos) << hostile.body();
     EXPECT_NE(hostile.body().find("getElementById('F\\&quot;\\&#39;&lt;x0tick')"), std::string::npos) << hostile.body();
-    EXPECT_NE(hostile.body().find("font-family: a&quot;;x; "), std::string::npos) << hostile.body();
+    EXPECT_NE(hostile.body().find("font-family: a&quot;;x, sans-serif; "), std::string::npos) << hostile.body();
     EXPECT_EQ(hostile.lists().qElementsListG, "'F\\\"\\'<x0', ");
 }
 

@@ -41,7 +41,7 @@ struct MenusRun : webtest::SectionRun {
 const std::string menuDiv = "<div id=\"M100div\" style=\"position: absolute; top: 40px; left: 200px; width: 90px; "
                             "height: 22px; z-index: 20; visibility: visible; \">\r";
 const std::string selectStart = "<select name=\"M10\" size=\"1\" style=\"width: 90px; font-size: 9pt; font-family: "
-                                "Tahoma; color: #000000; background: #ffffff\" ";
+                                "Tahoma, sans-serif; color: #000000; background: #ffffff\" ";
 const std::string hideOnPress = "onmousedown=\"document.getElementById('M10tick').style.visibility = 'hidden'; "
                                 "document.getElementById('M10cross').style.visibility = 'hidden';\" ";
 
@@ -75,7 +75,7 @@ TEST(Menus, PreTestMenuCollectsADetailWithoutMarking)
                      0);
     EXPECT_EQ(written.body(),
               menuDiv + "<select name=\"M10\" size=\"1\" style=\"width: 90px; font-size: 9pt; font-style: italic; "
-                        "font-family: Tahoma; color: #000000; background: #ffffff\" >\r<option selected> </option>\r"
+                        "font-family: Tahoma, sans-serif; color: #000000; background: #ffffff\" >\r<option selected> </option>\r"
                         "<option>One\r\ntwo</option>\r<option>Three</option>\r</select>\r</div>\r");
     const TestLists& lists = written.lists();
     EXPECT_EQ(lists.pElementsListG, "'M10', ");

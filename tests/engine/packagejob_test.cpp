@@ -69,12 +69,14 @@ protected:
 TEST_F(PackageJob, ThePlaceIsAskedOnceAndCollidingNamesGetANumber)
 {
     const bankjobtest::TestFixture fixture(9000, version4Job);
-    writeValue("lastScormOutputDir", "/packages/");
+    const QTemporaryDir previous;
+    writeValue("lastScormOutputDir", previous.path().toStdString());
     saveAs = out() + "First, try.ov4";
     runLists({fixture.listNamed("Unit 1, part 2.ovl"), fixture.listNamed("Unit 1.1.ovl"),
              fixture.listNamed("Unit 1.2.ovl")});
 
-    EXPECT_EQ(proposed, std::vector<std::string>{"SaveExportPackage /packages/: Unit 1 part 2.ov4"});
+    EXPECT_EQ(proposed,
+              std::vector<std::string>{"SaveExportPackage " + previous.path().toStdString() + ": Unit 1 part 2.ov4"});
     EXPECT_EQ(outputFiles(), (std::vector<std::string>{"First try.ov4", "Unit 1.ov4", "Unit 1_2.ov4"}));
     EXPECT_TRUE(notes.empty()) << notes.front();
     EXPECT_EQ(readValue(enginekeys::engine, "lastScormOutputDir"), out());

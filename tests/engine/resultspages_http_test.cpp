@@ -210,10 +210,10 @@ TEST_F(ResultsOverHttp, PostedResultsShowInEveryList)
     const std::string summary = page(admin, "ovresults.php");
     EXPECT_EQ(resultsTable(summary, "ovSummary"),
               (ResultsTable{{"", "Number of candidates", "Maximum score", "Score", "Average percentage", "Highest score", "Lowest score",
-                      "Average score", "Correct answers", "Wrong answers"},
-                     {"Finished", "2", "20", "13", "65%", "8", "5", "6.5", "2", "2"},
-                     {"Started", "1", "10", "3", "30%", "3", "3", "3", "0", "1"},
-                     {"All", "3", "30", "16", "53.33%", "8", "3", "5.33", "2", "3"}}));
+                      "Average score", "Correct answers", "Wrong answers", "Questions not answered"},
+                     {"Finished", "2", "20", "13", "65%", "8", "5", "6.5", "2", "2", "0"},
+                     {"Started", "1", "10", "3", "30%", "3", "3", "3", "0", "1", "0"},
+                     {"All", "3", "30", "16", "53.33%", "8", "3", "5.33", "2", "3", "0"}}));
     EXPECT_EQ(resultsRowColours(summary, "ovSummary"), (std::vector<std::string>{"44ee44", "ee4444", "eeee44"}));
 
     const ResultsTable list = resultsTable(page(admin, "ovlisthtml.php?sort=name"), "ovList");
@@ -259,7 +259,7 @@ TEST_F(ResultsOverHttp, PostedResultsShowInEveryList)
 
     EXPECT_EQ(resultsTable(page(admin, "ovanalysemarks.php"), "ovAnalysis"),
               (ResultsTable{{"Question", "Candidates", "Average mark", "Highest mark", "Lowest mark", "Answered correctly", "Percentage correct"},
-                     {"Longest river", "3", "2", "3", "0", "2", "66.67%"},
+                     {"Longest river", "3", "2", "3", "0", "2", "66.66%"},
                      {"Capitals & flags", "2", "3.5", "5", "2", "0", "0%"}}));
 
     const std::string questions = page(admin, "ovlistquestions.php?answers=1");

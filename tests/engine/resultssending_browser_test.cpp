@@ -113,8 +113,10 @@ protected:
         EXPECT_EQ(fields["score"].toString(), "6.75");
         EXPECT_EQ(fields["maxscore"].toString(), "7.5");
         EXPECT_EQ(fields["percent"].toString(), "92.68");
-        EXPECT_EQ(fields["qmarks"].toString(), "[{\"page\":0,\"mark\":2,\"max\":2},{\"page\":1,\"mark\":1.5,\"max\":1.5},"
-                                                "{\"page\":2,\"mark\":0.25,\"max\":1},{\"page\":3,\"mark\":3,\"max\":3}]");
+        EXPECT_EQ(fields["qmarks"].toString(), "[{\"page\":0,\"mark\":2,\"max\":2,\"answered\":true},"
+                                                "{\"page\":1,\"mark\":1.5,\"max\":1.5,\"answered\":true},"
+                                                "{\"page\":2,\"mark\":0.25,\"max\":1,\"answered\":true},"
+                                                "{\"page\":3,\"mark\":3,\"max\":3,\"answered\":true}]");
         EXPECT_EQ(fields["categories"].toString(), "[{\"name\":\"Cities\",\"score\":3.5,\"max\":3.5},"
                                                     "{\"name\":\"Rivers\",\"score\":1.5,\"max\":1.5},"
                                                     "{\"name\":\"Nature\",\"score\":3.25,\"max\":4}]");
@@ -323,6 +325,67 @@ TEST_F(ResultsSending, AWebTestWithServerScriptsPostsItsResultsOnlyWhenItKeepsTh
                                     ".concat(Array.from(document.querySelectorAll('h3')).map(h => h.textContent));"),
                   "[\"10\",\"10\",\"01\",\"10\",\"Capital\"]")
             << filebytes::read(resultsFolder + "resultsspec.ovdata.php").value_or("");
+    }
+}
+
+// One attempt with a wrong answer and two left blank, through the server's lists: every list shows
+// the exam program's percentage for the same answers, cut to hundredths as it cuts (31.70, where
+// rounding would give 31.71), and counts the two blanks as not answered, as the exam program's
+// list of unanswered questions and the test's own results page do.
+TEST_F(ResultsSending, TheServersListsAgreeWithTheExamProgram)
+{
+    const Answers given{"London", 1, -1, -1};
+    const ExamResult exam = examMarks(given);
+    ASSERT_EQ(exam.totals.server.percentText, "31.70");
+    const int unanswered = 2;
+    site = "agree";
+    const std::string printed = webtest::runEngine(
+        writeList("agreelist", "<showResults>1</showResults><BankPassword>0</BankPassword><phpResults>1</phpResults>"
+                               "<ResultsPassword>AdminKey</ResultsPassword>", 2),
+        folder() + site, folder() + "user/");
+    ASSERT_TRUE(paths::isExistingFile(folder() + site + "/Fourres/ovsave.php")) << printed;
+    browser = &testenv::browser(folder() + site, 900, 560);
+    ASSERT_TRUE(browser->ready()) << browser->error();
+    ASSERT_NO_FATAL_FAILURE(startAt(browser->url("Fourres/ovstart.php")));
+    ASSERT_NO_FATAL_FAILURE(answerAll(given));
+    ASSERT_NO_FATAL_FAILURE(finish());
+    EXPECT_EQ(resultsTexts(".ovCount td"), "[\"2\",\"2\"]") << "answered, and not answered";
+    std::string resultsFolder;
+    for (const auto& entry : std::filesystem::directory_iterator(folder() + site + "/Fourres/"))
+        if (paths::isExistingFile(entry.path().string() + "/.htaccess"))
+            resultsFolder = entry.path().string() + "/";
+    ASSERT_FALSE(storedResult(resultsFolder).isEmpty()) << "the result arrived";
+
+    ASSERT_TRUE(browser->load(browser->url("Fourres/ovadmin.php"))) << browser->error();
+    ASSERT_TRUE(browser->type("input[name=password]", "adminkey")) << browser->error();
+    ASSERT_TRUE(browser->click("input[type=submit]")) << browser->error();
+    ASSERT_TRUE(browser->waitFor("document.querySelector('.ovButtons') !== null")) << browser->error();
+    // A cell of a list's row, by its heading.
+    const auto cell = [this](const std::string& page, const std::string& table, int row, const std::string& heading) {
+        EXPECT_TRUE(browser->load(browser->url("Fourres/" + page))) << browser->error();
+        return browser->evaluate("const rows = document.querySelectorAll('#" + table + " tr');"
+                                 "const at = Array.from(rows[0].cells).findIndex(c => c.textContent === '" + heading + "');"
+                                 "return rows[" + std::to_string(row) + "].cells[at].textContent;");
+    };
+    const double percent = std::stod(exam.totals.server.percentText);
+    const auto number = [](std::string text) {
+        text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '"' || c == '%'; }), text.end());
+        return std::stod(text);
+    };
+    EXPECT_EQ(number(cell("ovresults.php", "ovSummary", 1, "Average percentage")), percent) << "the finished attempts";
+    EXPECT_EQ(number(cell("ovlistmarks.php", "ovMarks", 1, "Percentage")), percent);
+    EXPECT_EQ(number(cell("ovlisthtml.php", "ovList", 1, "Percentage")), percent);
+    EXPECT_EQ(cell("ovresults.php", "ovSummary", 1, "Questions not answered"), "\"" + std::to_string(unanswered) + "\"");
+    EXPECT_EQ(cell("ovresults.php", "ovSummary", 1, "Wrong answers"), "\"1\"");
+    EXPECT_EQ(browser->evaluate("return Array.from(document.querySelectorAll('#ovSummary tr')).length;"), "4");
+    EXPECT_TRUE(browser->load(browser->url("Fourres/ovlistquestions.php"))) << browser->error();
+    EXPECT_EQ(browser->evaluate("return Array.from(document.querySelectorAll('#ovQuestions tr')).slice(1)"
+                                ".reduce((n, row) => n + Number(row.cells[3].textContent), 0);"),
+              std::to_string(unanswered));
+    if (const char* keep = std::getenv("ORVANDEL_KEEP_SCREENSHOTS")) {
+        EXPECT_TRUE(browser->load(browser->url("Fourres/ovresults.php"))) << browser->error();
+        if (const std::optional<std::string> png = browser->screenshot())
+            filebytes::write(std::string(keep) + "/resultssummary-agree.png", *png);
     }
 }
 

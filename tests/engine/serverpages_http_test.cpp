@@ -159,7 +159,7 @@ TEST_F(ServerPagesOverHttp, WithoutAResultsPasswordTheAdministrationIsClosed)
     for (const auto& entry : std::filesystem::directory_iterator(out(exporter.resultsFolderName)))
         kept += entry.path().filename().string().starts_with("u");
     EXPECT_EQ(kept, 1) << "ann's result";
-    const std::string closed = replaceAll(job.messageText(1198), "\"", "&quot;");
+    const std::string closed = replaceAll(job.messageText(1196), "\"", "&quot;");
     ASSERT_FALSE(closed.empty());
     for (const std::vector<std::string>& form : {std::vector<std::string>{}, {"password="}, {"password=AdminKey"}}) {
         const Response response = visitor("admin").request("Quizres/ovadmin.php", form);

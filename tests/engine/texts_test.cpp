@@ -54,7 +54,7 @@ TEST(Texts, FramedFormattedTextInFull)
                    "</ovUnderline><ovFontName>Verdana</ovFontName><ovFontSize>14</ovFontSize><ovFontColour>clRed"
                    "</ovFontColour><ovAlignment>1</ovAlignment><textName>Q1</textName><ovString>Hello\r\nWorld</ovString>"
                    + webtest::moveStep));
-    const std::string line = "<div align=\"center\">\r<p><font id=\"Q1\" style=\"font-size: 14pt; font-family: Verdana; "
+    const std::string line = "<div align=\"center\">\r<p><font id=\"Q1\" style=\"font-size: 14pt; font-family: Verdana, sans-serif; "
                              "color: ff0000\"><b><i><u>%</u></i></b></font></p>\r</div>\r";
     EXPECT_EQ(section.page.pageBody,
               "<div id=\"T1bg\" style=\"position: absolute; top: 16px; left: 6px; width: 108px; height: 58px; "

@@ -110,24 +110,33 @@ TEST_F(WebTestJob, AnExpertReviewRunWritesThePagesWithoutTheExamSettings)
 }
 
 // Each kind starts from its own remembered folder with its own dialog and proposed name; a
-// cancelled dialog ends the run with nothing written.
+// remembered folder that is gone gives way to the list's folder, never the folder the engine runs
+// in (which nobody may write to). A cancelled dialog ends the run with nothing written.
 TEST_F(WebTestJob, EachKindStartsFromItsRememberedFolder)
 {
+    const QTemporaryDir remembered;
+    const std::string base = remembered.path().toStdString();
+    for (const char* kind : {"web", "server", "scorm"})
+        std::filesystem::create_directories(base + "/" + kind);
     struct Row {
         int createChoice;
-        std::string dialog;
+        bool folderGone;
+        std::string dialog; // "{list}" stands for the list's folder
     } rows[] = {
-        {1, "SaveWebDialog /web/: Fixturetest.htm"},
-        {2, "SaveWebDialog /server/: Fixturetest.htm"},
-        {3, "SaveWebDialog /scorm/: Fixturetest"},
-        {4, "SaveNetDialog /scorm/: Fixturetest.ovw"},
-        {5, "SaveNetDialog /scorm/: Fixturetest.ovw"},
+        {1, false, "SaveWebDialog " + base + "/web/: Fixturetest.htm"},
+        {2, false, "SaveWebDialog " + base + "/server/: Fixturetest.htm"},
+        {3, false, "SaveWebDialog " + base + "/scorm/: Fixturetest"},
+        {4, false, "SaveNetDialog " + base + "/scorm/: Fixturetest.ovw"},
+        {5, false, "SaveNetDialog " + base + "/scorm/: Fixturetest.ovw"},
+        {1, true, "SaveWebDialog {list}: Fixturetest.htm"},
+        {3, true, "SaveWebDialog {list}: Fixturetest"},
     };
     for (const Row& row : rows) {
         const bankjobtest::TestFixture fixture(9000, "<CreateChoice>" + std::to_string(row.createChoice) + "</CreateChoice>");
-        writeValue("lastWebOutputDir", "/web/");
-        writeValue("lastActiveWebOutputDir", "/server/");
-        writeValue("lastScormOutputDir", "/scorm/");
+        const std::string gone = row.folderGone ? "/gone" : "";
+        writeValue("lastWebOutputDir", base + gone + "/web/");
+        writeValue("lastActiveWebOutputDir", base + gone + "/server/");
+        writeValue("lastScormOutputDir", base + gone + "/scorm/");
         std::vector<std::string> asked;
         DialogComponent::setExecuteHook([&asked](DialogComponent& dialog) {
             asked.push_back(dialog.objectName().toStdString() + " " + dialog.initialDir.toStdString() + ": "
@@ -135,7 +144,10 @@ TEST_F(WebTestJob, EachKindStartsFromItsRememberedFolder)
             return false;
         });
         runLists({fixture.listPath()});
-        EXPECT_EQ(asked, std::vector<std::string>{row.dialog}) << row.createChoice;
+        std::string expected = row.dialog;
+        if (const auto at = expected.find("{list}"); at != std::string::npos)
+            expected.replace(at, 6, fixture.folder());
+        EXPECT_EQ(asked, std::vector<std::string>{expected}) << row.createChoice;
         EXPECT_EQ(scormAsked, 0);
         EXPECT_TRUE(notes.empty()) << notes.front();
     }

@@ -65,6 +65,11 @@ TEST_F(WebJobRun, TheSampleWebTestLoadsAndShowsItsFirstPage)
     // reads the answers from.
     EXPECT_EQ(browser.evaluate("return getComputedStyle(document.body).backgroundColor;"), "\"rgb(240, 244, 248)\"");
     EXPECT_EQ(browser.evaluate("return document.forms.length === 1 && document.forms[0].name;"), "\"screen\"");
+    // Its texts in the style's font, or a sans-serif one where the browser lacks it, as in the exam
+    // program; never the browser's serif default.
+    EXPECT_EQ(browser.evaluate("const fonts = Array.from(document.querySelectorAll('font, input, select'));"
+                               "return fonts.length > 0 && fonts.every(f => /^Verdana, sans-serif$/.test(f.style.fontFamily));"),
+              "true");
     if (const char* keep = std::getenv("ORVANDEL_KEEP_SCREENSHOTS")) {
         browser.leaveFrames();
         if (const std::optional<std::string> png = browser.screenshot())

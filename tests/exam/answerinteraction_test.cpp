@@ -12,6 +12,7 @@
 #include "ovmenu.h"
 #include "picturefiles.h"
 #include "sleeper.h"
+#include "tagtext.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -336,3 +337,139 @@ TEST_F(AnswerInteraction, TheMouseOverThePageHidesTheRollovers)
 }
 
 } // namespace
+
+// The candidate's own wrong answer on a page of one answer kind; the bulb of the control panel
+// (the default style's Cheat picture) held and released by a pointer that comes onto it, so that
+// its mouse-over picture lies over it as on a desktop; then Mark. The page shows the candidate's
+// answer again, Mark crosses it, and the page keeps it when left: a peek never becomes the answer.
+class PeekAtTheBestAnswers : public AnswerInteraction {
+protected:
+    void showWithPanel(const std::string& blocks, int limit = 0)
+    {
+        std::vector<bankfile::Medium> media = examtest::styleMedia(examtest::defaultStyle());
+        for (const char* name : {"s1.gif", "s2.gif", "s3.gif", "tf1.gif", "tf2.gif", "tf3.gif", "tf4.gif", "tf5.gif",
+                                 "tf6.gif", "tf7.gif", "tick.gif", "cross.gif"})
+            media.push_back({testenv::programFolder() + "buttons/" + name, true});
+        const std::string marks = "<tickFileAbs>tick.gif</tickFileAbs><crossFileAbs>cross.gif</crossFileAbs>";
+        form = openPages({page(marks + blocks, limit), page(oneLineField)}, "", {page("")}, media);
+        form->show();
+        form->enablePanelButtons(true);
+        form->goToPage(0);
+    }
+
+    // The pointer of the window, as the candidate's: each event goes to what lies under it.
+    QPoint inWindow(QWidget* widget) const { return widget->mapTo(form.get(), widget->rect().center()); }
+    ImageWidget* panelImage(const char* name) const
+    {
+        return form->ControlPanel->findChild<ImageWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+    }
+
+    void holdTheBulb(const std::function<void()>& whileHeld)
+    {
+        QWindow* window = form->windowHandle();
+        const QPoint bulb = inWindow(panelImage("Cheat0"));
+        QTest::mouseMove(window, inWindow(form->Client) - QPoint(0, 100));
+        QTest::mouseMove(window, bulb);
+        ASSERT_TRUE(panelImage("Cheat1")->isVisible()) << "the mouse-over picture lies over the bulb";
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, bulb);
+        whileHeld();
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, bulb);
+    }
+
+    void clickMark()
+    {
+        QWindow* window = form->windowHandle();
+        const QPoint mark = inWindow(panelImage("Mark0"));
+        QTest::mouseMove(window, mark);
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, mark);
+    }
+
+    std::string storedAnswer(const char* kind)
+    {
+        return getTag(getTag(form->state.questionTexts[0], kind), "userAnswer");
+    }
+};
+
+TEST_F(PeekAtTheBestAnswers, TheMarksAndThePageAreTheCandidates)
+{
+    const std::string menu = "<ovMenu><id>M1</id><MenuLeft>300</MenuLeft><MenuTop>180</MenuTop><MenuWidth>120</MenuWidth>"
+                             "<mItems><mt0>0</mt0> <mi0>Rocky planet</mi0> <mt1>1</mt1> <mi1>Gas giant</mi1> </mItems>"
+                             "<userAnswer>0</userAnswer></ovMenu>\r\n";
+    std::string trueFalse = "<ovButton><id>B1</id><buttonType>1</buttonType><buttonLeft>40</buttonLeft><buttonTop>40"
+                            "</buttonTop><buttonMarkIfSelected>1</buttonMarkIfSelected><buttonMarkIfTrueSelected>1</buttonMarkIfTrueSelected><buttonMarkIfFalseSelected>0"
+                            "</buttonMarkIfFalseSelected><buttonMarkIfNoTFSelection>0</buttonMarkIfNoTFSelection>"
+                            "<userAnswer>2</userAnswer>";
+    for (int k = 1; k <= 7; ++k)
+        trueFalse += "<tf" + std::to_string(k) + ">tf" + std::to_string(k) + ".gif</tf" + std::to_string(k) + ">";
+    trueFalse += "</ovButton>\r\n";
+    // Placed on A (mark 0); B (mark 1) is the best place.
+    const std::string item = "<ovDrag><id>D1</id><dragFilePathAbs>0</dragFilePathAbs><DragLeft>20</DragLeft><DragTop>200"
+                             "</DragTop><DragWidth>40</DragWidth><DragHeight>20</DragHeight><DragName>Moon</DragName>"
+                             "<DragMarkIfNotSelected>0</DragMarkIfNotSelected><targets> 0,A,0,300,300,100,40;1,B,1,420,300,100,40;"
+                             "</targets><userAnswer>0</userAnswer></ovDrag>\r\n";
+    const std::string jupiter = field(1, 40, "<FieldEditType>0</FieldEditType><fAnswers><ft0>2</ft0> <fa0>Jupiter</fa0> </fAnswers>");
+    struct Row {
+        const char* kind;
+        std::string blocks;
+        int limit;
+        std::function<std::string()> shown; // the answer the page shows
+        std::string wrong, best;
+        std::function<QLabel*()> mark;
+        const char* block;    // the saved block
+        std::string stored;   // its userAnswer
+    };
+    const auto fieldText = [this] { return answerField(0).edit()->text().toStdString(); };
+    const auto menuText = [this] {
+        return dynamic_cast<runtime::ovMenu&>(form->pageObjects.menus[0]).list()->currentText().toStdString();
+    };
+    const auto chosenButton = [this] {
+        return std::string(button(0).picture(3)->isVisible() ? "first" : "") + (button(1).picture(3)->isVisible() ? "second" : "");
+    };
+    const auto trueFalseShown = [this] {
+        return std::string(button(0).picture(4)->isVisible() ? "true" : "") + (button(0).picture(5)->isVisible() ? "false" : "");
+    };
+    const auto placedAt = [this] { return std::to_string(drag(0).bounds().left()); };
+    const Row rows[] = {
+        {"field", jupiter, 0, fieldText, "Mars", "Jupiter", [this] { return answerField(0).tickImage(); },
+         "ovField", "Mars"},
+        {"menu", menu, 0, menuText, "Rocky planet", "Gas giant",
+         [this] { return dynamic_cast<runtime::ovMenu&>(form->pageObjects.menus[0]).markPicture(); },
+         "ovMenu", "0"},
+        {"select buttons", selectButton(1, 40, 0).insert(selectButton(1, 40, 0).find("</ovButton>"), "<userAnswer>1</userAnswer>")
+                               + selectButton(2, 80, 1),
+         1, chosenButton, "first", "second", [this] { return button(0).markPicture(); }, "ovButton", "1"},
+        {"true/false button", trueFalse, 0, trueFalseShown, "false", "true",
+         [this] { return button(0).markPicture(); }, "ovButton", "2"},
+        {"drag item", item, 0, placedAt, "330", "450", [this] { return drag(0).markPicture(); }, "ovDrag",
+         "0"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.kind);
+        showWithPanel(row.blocks, row.limit);
+        if (std::string(row.kind) == "field")
+            QTest::keyClicks(answerField(0).edit(), "Mars");
+        ASSERT_EQ(row.shown(), row.wrong);
+        holdTheBulb([&] { EXPECT_EQ(row.shown(), row.best) << "the best answer while the bulb is held"; });
+        EXPECT_EQ(row.shown(), row.wrong) << "the candidate's answer again";
+        clickMark();
+        const QLabel* mark = row.mark();
+        ASSERT_TRUE(mark) << "Mark marks the page";
+        EXPECT_EQ(mark->pixmap().toImage(), form->crossPicture().toImage()) << "the candidate's wrong answer is marked";
+        EXPECT_EQ(row.shown(), row.wrong);
+        form->goToPage(1);
+        EXPECT_EQ(storedAnswer(row.block), row.stored) << "the page keeps the candidate's answer";
+    }
+}
+
+// The Help button's release shares the bulb's: without a peek it puts back nothing, so the answers
+// given since the page was built stay.
+TEST_F(PeekAtTheBestAnswers, ReleasingHelpWithoutAPeekChangesNoAnswer)
+{
+    showWithPanel(oneLineField + menuBlock);
+    QTest::keyClicks(answerField(0).edit(), "Paris");
+    auto& menu = dynamic_cast<runtime::ovMenu&>(form->pageObjects.menus[0]);
+    menu.list()->setCurrentIndex(1);
+    form->CheatButtonMouseUp();
+    EXPECT_EQ(answerField(0).edit()->text(), "Paris");
+    EXPECT_EQ(menu.list()->currentText(), "Blue");
+}

@@ -9,6 +9,7 @@
 #include "programfolder.h"
 #include "registry.h"
 #include "reporter.h"
+#include "stylemedia.h"
 #include "testenvironment.h"
 #include "tmainform.h"
 #include "tovdlg.h"
@@ -64,27 +65,6 @@ inline WrittenBank writeBank(const banktest::Folder& folder, const std::string& 
     bank.path = folder.path(name);
     EXPECT_TRUE(bankfile::writeBank(bank.path, content).ok);
     return bank;
-}
-
-// The pictures of a control style folder as bank media under their own names, but for those
-// whose file replace gives (an empty path leaves the picture out).
-inline std::vector<bankfile::Medium> styleMedia(const std::string& folder,
-                                                const std::map<std::string, std::string>& replace = {})
-{
-    std::vector<bankfile::Medium> media;
-    for (const QString& name : QDir(QString::fromStdString(folder)).entryList({"*.gif"}, QDir::Files, QDir::Name)) {
-        const auto replaced = replace.find(name.toStdString());
-        const std::string path = replaced == replace.end() ? folder + name.toStdString() : replaced->second;
-        if (!path.empty())
-            media.push_back({path, true});
-    }
-    return media;
-}
-
-// The program folder's standard control style.
-inline std::string defaultStyle()
-{
-    return testenv::programFolder() + "cbuttons/";
 }
 
 class ExamFixture : public testing::Test {

@@ -228,26 +228,62 @@ TEST_F(ExamWindow, HandOverFromAnotherStart)
     // While logged on to a server the request waits.
     form->ovComms->sessionActive = true;
     request(shellrequests::openCall, bank.path);
-    form->handOffShellCall();
+    EXPECT_FALSE(form->handOffShellCall()) << "not taken";
     EXPECT_EQ(modalMessages.back(), form->state.text(120));
     EXPECT_NE(examValue("shellfile"), "");
     EXPECT_EQ(form->state.bankPath, "");
 
     form->ovComms->sessionActive = false;
-    form->handOffShellCall();
+    EXPECT_TRUE(form->handOffShellCall());
     EXPECT_EQ(examValue("shellfile"), "");
     EXPECT_EQ(form->state.bankPath, bank.path);
 
     // A missing file or one of another kind is not opened; the window stays as it was.
     request(shellrequests::openCall, documents.path("missing.ovb"));
-    form->handOffShellCall();
+    EXPECT_FALSE(form->handOffShellCall());
     request(shellrequests::openCall, documents.write("notes.txt", "x"));
-    form->handOffShellCall();
+    EXPECT_FALSE(form->handOffShellCall());
     EXPECT_EQ(form->state.bankPath, bank.path);
+    // A start without a file only brings the window to the front: nothing to refuse.
+    request("", "");
+    EXPECT_TRUE(form->handOffShellCall());
 
     request(shellrequests::printCall, bank.path);
-    form->handOffShellCall();
+    EXPECT_FALSE(form->handOffShellCall()) << "a bank cannot be printed";
     EXPECT_EQ(modalMessages.back(), form->state.text(20));
+}
+
+// A test whose results may be kept asks before another start's bank replaces it: No keeps the
+// test and refuses the request. A start handed over while that question is open is refused and
+// its request dropped, so that it opens nothing later.
+TEST_F(ExamWindow, AHandOverTheCandidateRefusesKeepsTheTest)
+{
+    registerBankType();
+    auto form = start();
+    const examtest::WrittenBank held = examtest::writeBank(documents, "held.ovb", settings + "<allowSaving>1</allowSaving>");
+    const examtest::WrittenBank handed = examtest::writeBank(documents, "handed.ovb", settings);
+    ASSERT_TRUE(form->openBank(held.path));
+    form->state.examState = runtime::examstate::test;
+    const auto request = [this](const std::string& path) {
+        platform::Registry registry = store();
+        ASSERT_TRUE(registry.openKey(examkeys::exam, true));
+        registry.writeString("shellfile", shellrequests::single({shellrequests::openCall, path}));
+    };
+    bool nestedTaken = true;
+    TovDlg::setModalHook([&](TovDlg& dialog) {
+        modalMessages.push_back(examtest::shownText(dialog));
+        // A third start while the question is open.
+        request(handed.path);
+        nestedTaken = form->handOffShellCall();
+        dialog.ModalCall(dialog.DlgNo);
+    });
+    request(handed.path);
+    EXPECT_FALSE(form->handOffShellCall());
+    EXPECT_EQ(modalMessages.back(), form->state.text(74));
+    EXPECT_FALSE(nestedTaken);
+    EXPECT_EQ(form->state.bankPath, held.path);
+    EXPECT_EQ(form->state.examState, runtime::examstate::test);
+    EXPECT_EQ(examValue("shellfile"), "") << "the refused request opens nothing later";
 }
 
 // A standalone test program: its own test is taken out into the media folder and opened, with

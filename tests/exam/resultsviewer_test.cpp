@@ -11,6 +11,7 @@
 #include "paths.h"
 #include "resultsdocument.h"
 #include "resultsfile.h"
+#include "resultsname.h"
 #include "resultsprinter.h"
 #include "rtfwriter.h"
 #include "tagtext.h"
@@ -62,13 +63,14 @@ protected:
         FinishingFixture::TearDown();
     }
 
-    // A bank of select-button questions at path.
-    void writeBank(const std::string& path, const std::string& settings, int questions = 3)
+    // A bank of select-button questions at path, after these pre-test pages.
+    void writeBank(const std::string& path, const std::string& settings, int questions = 3,
+                   const std::vector<std::string>& preTests = {})
     {
         bankfile::BankContent content;
         content.jobText = settings + "<numQinBank>" + std::to_string(questions) + "</numQinBank>" + banktest::jobText;
         content.questionList = banktest::encodedList(std::vector<std::string>(static_cast<std::size_t>(questions), page(button())));
-        content.preTestList = banktest::encodedList({});
+        content.preTestList = banktest::encodedList(preTests);
         content.media = media;
         ASSERT_TRUE(bankfile::writeBank(path, content).ok);
     }
@@ -85,7 +87,7 @@ protected:
         form->clearPage();
         form->state.currentPage = -1;
         form->state.lastQuestion = getTagInt(form->state.settingsText, "numQinBank", 0) - 1;
-        form->state.lastPreTestPage = -1;
+        form->state.lastPreTestPage = getTagInt(form->state.settingsText, "numPinBank", 0) - 1;
         form->state.examState = runtime::examstate::test;
         form->show();
         for (const int k : chosen) {
@@ -256,6 +258,61 @@ TEST_F(ResultsFiles, TheFileHoldsTheTestAsTaken)
 }
 
 // Save Results while the test runs says so and writes nothing; the dialog is not shown.
+// Save Results proposes the candidate's name, as the pre-test pages took it, and the test's, in the
+// folder of the results file saved last; without a name, the test's alone. (A missing desktop
+// folder was once proposed as the file name.)
+TEST_F(ResultsFiles, SaveResultsProposesTheCandidatesAndTheTestsNamesWhereResultsWentLast)
+{
+    const banktest::Folder folder;
+    const std::string nameForm =
+        page("<ovField><id>F1</id><FieldLeft>40</FieldLeft><FieldTop>40</FieldTop><FieldWidth>200</FieldWidth>"
+             "<FieldResultsText>Name:</FieldResultsText><userAnswer>  Jane   Smith </userAnswer></ovField>\r\n");
+    writeBank(folder.path("named.ovb"), reviewed + "<numPinBank>1</numPinBank>", 3, {nameForm});
+    writeBank(folder.path("unnamed.ovb"), reviewed + "<numPinBank>0</numPinBank>");
+    QString proposed, where;
+    const auto saveInto = [&](const std::string& target) {
+        DialogComponent::setExecuteHook([&](DialogComponent& dialog) {
+            proposed = dialog.fileName;
+            where = dialog.initialDir;
+            dialog.fileName = QString::fromStdString(target);
+            return true;
+        });
+        form->SaveResults1Click();
+        DialogComponent::setExecuteHook({});
+    };
+    takeTest(folder.path("named.ovb"), {0});
+    std::filesystem::create_directory(folder.path("kept"));
+    saveInto(folder.path("kept/first.ovr"));
+    EXPECT_EQ(proposed.toStdString(), "Jane Smith - Rivers.ovr");
+    EXPECT_TRUE(QDir(where).exists()) << where.toStdString();
+
+    takeTest(folder.path("unnamed.ovb"), {1});
+    saveInto(folder.path("second.ovr"));
+    EXPECT_EQ(proposed.toStdString(), "Rivers.ovr");
+    EXPECT_EQ(QDir(where), QDir(QString::fromStdString(folder.path("kept")))) << "where the last results went";
+}
+
+TEST(ResultsName, NamesBecomeAFileNameInItsFolder)
+{
+    struct Row {
+        const char* candidate;
+        const char* test;
+        const char* proposed;
+    };
+    const Row rows[] = {
+        {"Jane Smith", "Rivers of Europe", "Jane Smith - Rivers of Europe.ovr"},
+        {"", "Rivers", "Rivers.ovr"},
+        {"Jane", "", "Jane.ovr"},
+        {"", "", "Results.ovr"},
+        {"../../etc/x", "a/b\\c", "etc x - a b c.ovr"},
+        {"Jo\tAnn:  \"Lee\"?", "Test <1> | *", "Jo Ann Lee - Test 1.ovr"},
+        {"...", "  ", "Results.ovr"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(proposedResultsName(row.candidate, row.test), row.proposed) << row.candidate << " / " << row.test;
+    EXPECT_EQ(proposedResultsName(std::string(200, 'a'), ""), std::string(80, 'a') + ".ovr");
+}
+
 TEST_F(ResultsFiles, SavingDuringTheTestWritesNothing)
 {
     const banktest::Folder folder;

@@ -30,6 +30,7 @@
 #include <QAction>
 #include <QAudioDevice>
 #include <QCheckBox>
+#include <QDir>
 #include <QHelpEvent>
 #include <QMediaDevices>
 #include <QMenu>
@@ -318,7 +319,10 @@ TEST_F(WindowCommands, FileOpenOpensBanks)
     EXPECT_EQ(shown->nameFilters(), (QStringList{"All Question Formats (*.ovb *.ovr)", "Question Banks (*.ovb)",
                                                  "Orvandel Results (*.ovr)"}));
     EXPECT_EQ(shown->defaultExt, "ovb");
-    EXPECT_EQ(shown->initialDir, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    // The desktop folder, or the home folder when there is none (a missing folder's name was once
+    // proposed as the file's).
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    EXPECT_EQ(shown->initialDir, QDir(desktop).exists() ? desktop : QDir::homePath());
     chosen = bank;
     form->state.serverBank = true;
     form->OpenBankButton->click();

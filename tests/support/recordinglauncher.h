@@ -1,7 +1,8 @@
 #pragma once
 // A launcher that starts nothing and records what it was asked to open, start or run; installed
 // for its lifetime. Opening and starting succeed unless canStart is false; a run ends with exit
-// code 0 unless onRun says otherwise (it may also do what the program would have done).
+// code 0 unless onRun says otherwise (it may also do what the program would have done). A document
+// that cannot be opened goes to the open failure handler.
 
 #include "launcher.h"
 
@@ -16,9 +17,12 @@ public:
     RecordingLauncher() { platform::setLauncher(this); }
     ~RecordingLauncher() override { platform::setLauncher(nullptr); }
 
+    // A document that cannot be opened is reported as the system's launcher reports it.
     bool openDocument(const std::string& pathOrLink) override
     {
         opened.push_back(pathOrLink);
+        if (!canStart)
+            platform::reportOpenFailure(pathOrLink, platform::OpenFailure::NoOpener);
         return canStart;
     }
 

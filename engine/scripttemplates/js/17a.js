@@ -1,7 +1,7 @@
 /* The results for a results server, one request in the fields it reads: the fields of
    CommsObject, then the test's name, the status, the score, the maximum and the percentage as
-   decimals, each question's marks in the order presented (its page number, marks gained and
-   maximum) and each category's sums, as JSON, and the test's classification of the result. A server takes no negative score or percentage,
+   decimals, each question's marks in the order presented (its page number, marks gained,
+   maximum and whether it was answered) and each category's sums, as JSON, and the test's classification of the result. A server takes no negative score or percentage,
    so these count from 0 (the question marks keep their sign). */
 function ovResultsFields(results, status) {
 	var form = document.forms.CommsObject, fields = [], marks = [], categories = [];
@@ -11,7 +11,7 @@ function ovResultsFields(results, status) {
 		fields.push([name, form[name].value]);
 	for (var n = 0; n < questionNumberListG.length; n++) {
 		var page = questionNumberListG[n], got = marked ? ovQuestionMarksG[page] : null;
-		marks.push({ page: page, mark: got ? got.score / 100 : 0, max: got ? got.max / 100 : 0 });
+		marks.push({ page: page, mark: got ? got.score / 100 : 0, max: got ? got.max / 100 : 0, answered: ovQuestionAnswered(page) });
 	}
 	for (var c = 0; c < sums.categories.length; c++)
 		categories.push({ name: sums.categories[c].name, score: sums.categories[c].score / 100, max: sums.categories[c].max / 100 });

@@ -15,8 +15,7 @@ $ovMarks = array(); // by page: the marks given, and how many were full
 foreach (ovResults() as $ovResult)
 	foreach ($ovResult['qmarks'] as $ovMark) {
 		$ovMarks[$ovMark['page']]['marks'][] = $ovMark['mark'];
-		$ovFull = $ovMark['max'] > 0 && $ovMark['mark'] >= $ovMark['max'];
-		$ovMarks[$ovMark['page']]['full'] = ($ovMarks[$ovMark['page']]['full'] ?? 0) + ($ovFull ? 1 : 0);
+		$ovMarks[$ovMark['page']]['full'] = ($ovMarks[$ovMark['page']]['full'] ?? 0) + (ovOutcome($ovMark) === 'right' ? 1 : 0);
 	}
 ksort($ovMarks);
 

@@ -411,11 +411,32 @@ function ovResultsState($userName)
 	return $state;
 }
 
-// A number as the lists show it: at most two decimals, no trailing zeros.
+// A number cut toward zero to hundredths, as the exam program cuts marks and percentages (2 of 3
+// is 66.66); what the division of floating point numbers leaves below a millionth of a hundredth
+// does not count.
+function ovCut($number)
+{
+	$hundredths = round((float) $number * 100, 6);
+	$cut = ($hundredths < 0 ? ceil($hundredths) : floor($hundredths)) / 100;
+	return $cut == 0 ? 0.0 : $cut;
+}
+
+// A number as the lists show it: cut to two decimals, no trailing zeros.
 function ovNumber($number)
 {
-	$text = number_format((float) $number, 2, '.', '');
+	$text = number_format(ovCut($number), 2, '.', '');
 	return rtrim(rtrim($text, '0'), '.');
+}
+
+// How a result counts a question (an entry of its qmarks), by one rule in every list: "right" when
+// it earned its maximum, else "none" when the candidate gave it no answer (as the exam program's
+// list of unanswered questions counts it; the test's page sends that with each mark), else
+// "wrong".
+function ovOutcome($mark)
+{
+	if ($mark['max'] > 0 && $mark['mark'] >= $mark['max'])
+		return 'right';
+	return ($mark['answered'] ?? true) ? 'wrong' : 'none';
 }
 
 // The colour of a percentage by the colour breaks (a text of two numbers): below the first the
@@ -428,10 +449,10 @@ function ovBandColour($percent, $breaks, $colours)
 	return $percent < $limits[0] ? $chosen[2] : ($percent < $limits[1] ? $chosen[3] : $chosen[4]);
 }
 
-// The percentage of part in whole, 0 for no whole.
+// The percentage of part in whole, cut to hundredths; 0 for no whole.
 function ovPercent($part, $whole)
 {
-	return $whole > 0 ? 100 * $part / $whole : 0;
+	return $whole > 0 ? ovCut(100 * $part / $whole) : 0;
 }
 
 // A link back to the administrator's page.

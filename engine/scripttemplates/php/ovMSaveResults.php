@@ -9,7 +9,8 @@
 // - score: total marks gained; maxscore: maximum marks; percent: percentage 0-100. Decimal
 //   numbers with "." (e.g. "7", "7.5"); not a number, negative, or beyond 1e9: 400.
 // - qmarks: JSON array, one entry per question presented in the order presented:
-//   {"page": question page number, "mark": marks gained, "max": maximum marks}.
+//   {"page": question page number, "mark": marks gained, "max": maximum marks, "answered": whether
+//   the candidate gave it an answer (true or false; missing counts as true)}.
 // - categories: JSON array of {"name": category name, "score": marks gained, "max": maximum};
 //   "[]" when the test has no categories.
 // - classification: the class that the test's own classification code gave the result, which is
@@ -100,8 +101,10 @@ if ((float) $ovResult['percent'] > 100)
 $ovResult['qmarks'] = ovSaveField('qmarks', '[]');
 $ovResult['categories'] = ovSaveField('categories', '[]');
 $ovIsPage = function ($page) { return is_int($page) && $page >= 0; };
-if (!ovIsListOf(ovJsonDecode($ovResult['qmarks']), array('page' => $ovIsPage, 'mark' => 'ovIsMark', 'max' => 'ovIsMark')))
-	ovSaveAnswer(400, 'The field qmarks must be a list of page, mark and max.');
+$ovMarksGiven = ovJsonDecode($ovResult['qmarks']);
+if (!ovIsListOf($ovMarksGiven, array('page' => $ovIsPage, 'mark' => 'ovIsMark', 'max' => 'ovIsMark'))
+	|| array_filter($ovMarksGiven, function ($mark) { return isset($mark['answered']) && !is_bool($mark['answered']); }))
+	ovSaveAnswer(400, 'The field qmarks must be a list of page, mark, max and answered.');
 if (!ovIsListOf(ovJsonDecode($ovResult['categories']), array('name' => 'is_string', 'score' => 'ovIsMark', 'max' => 'ovIsMark')))
 	ovSaveAnswer(400, 'The field categories must be a list of name, score and max.');
 foreach (array('classification' => '', 'ufile' => '', 'useranswers' => '{}', 'userdetails' => '[]', 'udetailssummary' => '',

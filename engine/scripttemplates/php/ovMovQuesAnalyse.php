@@ -36,9 +36,7 @@ foreach (ovResults() as $ovResult) {
 		$questionsArray[$ovPage] = $questionsArray[$ovPage] ?? array('right' => 0, 'wrong' => 0, 'none' => 0, 'marks' => array(),
 			'max' => $ovMark['max'], 'answers' => array());
 		$ovGiven = array_map('ovGiven', explode(' | ', $quseranswerarray[$ovAt] ?? ''));
-		$ovAnswered = implode('', $ovGiven) !== '';
-		$ovFull = $ovMark['max'] > 0 && $ovMark['mark'] >= $ovMark['max'];
-		$questionsArray[$ovPage][$ovFull ? 'right' : ($ovAnswered ? 'wrong' : 'none')]++;
+		$questionsArray[$ovPage][ovOutcome($ovMark)]++;
 		$questionsArray[$ovPage]['marks'][] = $ovMark['mark'];
 		foreach ($ovGiven as $ovElement => $ovText)
 			$questionsArray[$ovPage]['answers'][$ovElement][$ovText][] = $ovMark['mark'];

@@ -42,6 +42,9 @@ TEST(ColourList, EveryStoredColourComesBackUnchanged)
     ColourList list;
     list.setUserColours(userColours({{"Sea", 0x806000}}));
     const int namedCount = list.count();
+    // A colour without an entry shows its red, green and blue, never the stored colour text.
+    list.setColour(named("$00D8F8FF"));
+    EXPECT_EQ(list.currentText(), "#FFF8D8");
     for (const char* text : {"clNavy", "clBtnFace", "$00806000", "$00123456", "$00654321", "clNone", "clWhite"}) {
         list.setColour(named(text));
         EXPECT_EQ(colourText(list.colour()), text);

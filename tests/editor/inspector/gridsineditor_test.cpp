@@ -10,8 +10,10 @@
 #include "tagtext.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
 
@@ -123,6 +125,7 @@ TEST_F(GridsInEditorTest, AnAnswerTypedInTheGridReachesTheSelectedField)
     ASSERT_NE(editor, nullptr);
     editor->setText("Paris");
     QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents(); // the grid commits the cell after the key
     page->deselectAll();
     EXPECT_EQ(getTag(getTag(field->props, "fAnswers"), "fa0"), "Paris");
 }
@@ -196,6 +199,65 @@ TEST_F(GridsInEditorTest, WithoutAPageWindowOnlySnappingChangesAndBothAreReadAtT
     EXPECT_FALSE(form->snapToGrid);
     EXPECT_FALSE(box("SnapToGrid").isChecked());
     EXPECT_EQ(stored("SnapToGrid"), 0);
+}
+
+} // namespace
+
+namespace {
+
+std::vector<std::string> gridWarnings;
+
+void noteGridWarning(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    if (message.contains(QLatin1String("does not belong to this view")))
+        gridWarnings.push_back(message.toStdString());
+}
+
+// Before, Enter in a cell of the answers grid also reached the inspector's handling of its edit
+// boxes (it passes the grid's viewport on its way up), which moved the focus away while the grid
+// was still committing the cell: Qt warned that the editor did not belong to the view. Every way
+// of ending a cell's edit now commits it quietly, and the answers reach the field.
+TEST_F(GridsInEditorTest, EndingACellsEditInTheAnswersGridCommitsItQuietly)
+{
+    page->CreateNewTextField();
+    ovObject* field = page->table(KindIndex::field)[0].get();
+    ASSERT_TRUE(field && field->selected);
+    QTableWidget& answers = grid("FieldTargetGrid");
+    QApplication::setActiveWindow(inspector);
+    answers.setFocus();
+    const auto cellEditor = [&answers]() -> QLineEdit* {
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        return editor && answers.viewport()->isAncestorOf(editor) ? editor : nullptr;
+    };
+    const auto centreOf = [&answers](int row, int column) {
+        return answers.visualRect(answers.model()->index(row, column)).center();
+    };
+    struct Ending {
+        const char* name;
+        Qt::Key key; // none: a click on another cell
+    } const endings[] = {{"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter}, {"Tab", Qt::Key_Tab},
+                         {"a click elsewhere", Qt::Key_unknown}};
+    qInstallMessageHandler(noteGridWarning);
+    int row = 1;
+    for (const Ending& ending : endings) {
+        QTest::mouseClick(answers.viewport(), Qt::LeftButton, {}, centreOf(row, 0));
+        QTest::mouseDClick(answers.viewport(), Qt::LeftButton, {}, centreOf(row, 0));
+        QLineEdit* editor = cellEditor();
+        ASSERT_NE(editor, nullptr) << ending.name;
+        QTest::keyClicks(editor, QString("Answer%1").arg(row));
+        if (ending.key == Qt::Key_unknown)
+            QTest::mouseClick(answers.viewport(), Qt::LeftButton, {}, centreOf(row + 5, 1));
+        else
+            QTest::keyClick(editor, ending.key);
+        QApplication::processEvents();
+        ++row;
+    }
+    qInstallMessageHandler(nullptr);
+    EXPECT_EQ(gridWarnings, std::vector<std::string>{});
+    page->deselectAll();
+    const std::string stored = getTag(field->props, "fAnswers");
+    for (int answer = 0; answer < row - 1; ++answer)
+        EXPECT_EQ(getTag(stored, "fa" + std::to_string(answer)), "Answer" + std::to_string(answer + 1));
 }
 
 } // namespace

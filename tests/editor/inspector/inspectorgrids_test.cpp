@@ -6,6 +6,7 @@
 #include "inspectorwindowfixture.h"
 #include "tagtext.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -40,6 +41,7 @@ protected:
         ASSERT_NE(editor, nullptr) << gridName;
         editor->setText(text);
         QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents(); // the grid commits the cell after the key
     }
 
     void click(const char* gridName, int row, int column)

@@ -29,6 +29,7 @@ protected:
         EditorFixture::SetUp();
         form = std::make_unique<TMainForm>();
         form->show();
+        QApplication::processEvents(); // the start's last step, from the event loop
         inspector = form->inspectorWindow;
     }
 

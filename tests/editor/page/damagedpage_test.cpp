@@ -3,6 +3,8 @@
 // give a page (perhaps empty) that goes through every state, or a refusal; never a crash.
 #include "realpagetest.h"
 
+#include "damagedpagetexts.h"
+
 #include "envelope.h"
 #include "filebytes.h"
 #include "ovbutton.h"
@@ -19,9 +21,6 @@
 
 #include <QTemporaryDir>
 
-#include <algorithm>
-#include <functional>
-#include <string_view>
 
 namespace {
 
@@ -46,65 +45,7 @@ std::string everyKindPage()
     return questionpage::pageText(std::string(questionpage::newPageSettings) + "<qFinish>0</qFinish>", elements);
 }
 
-// The text with every element value that takes() picks replaced by value.
-std::string withValues(const std::string& text, const std::function<bool(std::string_view tag, std::string_view value)>& takes,
-                       const std::string& value)
-{
-    std::string result;
-    std::size_t at = 0;
-    for (std::size_t close = text.find('>'); close != std::string::npos; close = text.find('>', at)) {
-        const std::size_t open = text.find('<', close);
-        if (open == std::string::npos)
-            break;
-        const std::size_t tagStart = text.rfind('<', close);
-        const std::string_view tag = std::string_view(text).substr(tagStart + 1, close - tagStart - 1);
-        const std::string_view old = std::string_view(text).substr(close + 1, open - close - 1);
-        result.append(text, at, close + 1 - at);
-        result += takes(tag, old) ? value : std::string(old);
-        at = open;
-    }
-    return result + text.substr(at);
-}
-
-std::string without(std::string text, const std::string& part)
-{
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at))
-        text.erase(at, part.size());
-    return text;
-}
-
-bool isNumber(std::string_view value)
-{
-    if (value.starts_with('-'))
-        value.remove_prefix(1);
-    return !value.empty() && std::ranges::all_of(value, [](char c) { return c >= '0' && c <= '9'; });
-}
-
-struct Damage {
-    std::string shows;
-    std::string text;
-};
-
-// Page texts damaged in the ways files are: cut anywhere, elements unclosed or cut short, numbers
-// past any integer, names holding tag markers.
-std::vector<Damage> damagedTexts()
-{
-    const std::string page = everyKindPage();
-    std::vector<Damage> damaged;
-    for (std::size_t cut = 0; cut < page.size(); cut += page.size() / 23 + 1)
-        damaged.push_back({"cut at " + std::to_string(cut), page.substr(0, cut)});
-    for (const char* end : {"</ovText>", "</ovButton>", "</qSettings>", "</ovDrag>", "</ovVideo>"})
-        damaged.push_back({std::string("without ") + end, without(page, end)});
-    for (const char* number : {"99999999999999999999", "-2147483649", "2147483647", "-1", "1e309", "0x7fffffff"})
-        damaged.push_back({std::string("every number ") + number,
-                           withValues(page, [](std::string_view, std::string_view value) { return isNumber(value); }, number)});
-    for (const char* name : {"<id>B9</id>", "</ovButton>", "-empty45646-", "<ovText>", "Choice 1&<>"})
-        damaged.push_back({std::string("names ") + name,
-                           withValues(page, [](std::string_view tag, std::string_view) { return tag.ends_with("Name"); }, name)});
-    damaged.push_back({"settings only", questionpage::pageText(questionpage::newPageSettings, "")});
-    damaged.push_back({"no settings", "<ovQuestion><ovText><id>T1</id></ovText></ovQuestion>"});
-    return damaged;
-}
+using damagedpages::Damage;
 
 class DamagedPage : public RealPageTest {
 protected:
@@ -128,7 +69,7 @@ protected:
 
 TEST_F(DamagedPage, DamagedPageTextsGiveAPageOrARefusal)
 {
-    for (const Damage& damage : damagedTexts()) {
+    for (const Damage& damage : damagedpages::damagedTexts(everyKindPage())) {
         ASSERT_TRUE(saveOvFile(damage.text, path));
         open(damage.shows);
     }

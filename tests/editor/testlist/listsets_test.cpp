@@ -153,9 +153,10 @@ TEST_F(ListSets, TheListsOpenWithoutASetAreStoredInTheRegistryAndASetWhoseListsM
     EXPECT_TRUE(boxes.shown.empty());
 }
 
-// A set file that cannot be written is not reported, and the set change still writes the
-// modified list to its own file.
-TEST_F(ListSets, ASetFileThatCannotBeWrittenLosesNoList)
+// Before, a set file that could not be written was not reported, and the set change closed the
+// old set's lists, so which lists it held was lost. Now the reason is said, the set stays the
+// current one with its lists open, and the modified list is still written to its own file.
+TEST_F(ListSets, ASetFileThatCannotBeWrittenIsSaidAndLosesNoList)
 {
     const std::string list = openListOf("list", "p");
     writeSet("A", "");
@@ -165,13 +166,19 @@ TEST_F(ListSets, ASetFileThatCannotBeWrittenLosesNoList)
     window->ExaminerName->setFocus();
     QTest::keyClicks(window->ExaminerName, "Bo");
     QAction* toB = setItem("B");
-    std::filesystem::remove_all(listsets::folder());
+    // The set's file cannot replace a folder of its name.
+    std::filesystem::remove(listsets::setFile("A"));
+    std::filesystem::create_directories(listsets::setFile("A") + "/taken");
 
     toB->trigger();
-    EXPECT_TRUE(boxes.shown.empty());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].starts_with(window->text(573) + "\r\n" + listsets::setFile("A") + "\r\n"))
+        << boxes.shown[0];
+    EXPECT_GT(boxes.shown[0].size(), (window->text(573) + "\r\n" + listsets::setFile("A") + "\r\n").size())
+        << "the reason";
     EXPECT_EQ(getTag(storedText(list), "ExaminerName"), "Bo");
-    EXPECT_TRUE(window->lists().empty());
-    EXPECT_EQ(window->currentSetName, "B");
+    EXPECT_EQ(openPaths(), std::vector<std::string>{list});
+    EXPECT_EQ(window->currentSetName, "A");
 }
 
 // Regression: a list never saved was dropped without a word however many pages it held.

@@ -68,7 +68,8 @@ TEST(TestTotals, PercentagesAreCutTowardZeroWithoutOverflow)
 
 TEST(TestTotals, SummaryEntriesAndServerTotals)
 {
-    const std::string settings = "<displayRules>" + rule("[ovAll]", "Well done<br>ovstatusmrkpass") + "</displayRules>";
+    const std::string settings = "<UseMinimumAsPercentageBaseline>0</UseMinimumAsPercentageBaseline><displayRules>"
+        + rule("[ovAll]", "Well done<br>ovstatusmrkpass") + "</displayRules>";
     testmarking::TestTotals totals = testmarking::sumUp(markedTest(), settings, text);
     EXPECT_EQ(totals.percentage, 7500);
     EXPECT_EQ(totals.entries.score, "<line>t31 7.50 t41 10.00</line>");
@@ -81,10 +82,13 @@ TEST(TestTotals, SummaryEntriesAndServerTotals)
     EXPECT_EQ(totals.server.percentText, "75.00") << "sent without \"%\"";
     EXPECT_EQ(totals.server.displayRuleResults, "<r>Well done<br>ovstatusmrkpass</r>") << "emptied first, then filled";
 
-    totals = testmarking::sumUp(markedTest(), "<UseMinimumAsPercentageBaseline>1</UseMinimumAsPercentageBaseline>", text);
-    EXPECT_EQ(totals.percentage, 8333) << "(7.50 + 5.00) / (10.00 + 5.00)";
-    EXPECT_EQ(totals.entries.score, "<line>t31 7.50 t41 10.00</line>") << "the raw sums";
-    EXPECT_EQ(totals.entries.percentage, "<line>t42 -5.00 t43 83.33 %</line><ovBold>");
+    // Without the setting, the test list's default holds (as in the web test): from the minimum.
+    for (const std::string baseline : {"<UseMinimumAsPercentageBaseline>1</UseMinimumAsPercentageBaseline>", ""}) {
+        totals = testmarking::sumUp(markedTest(), baseline, text);
+        EXPECT_EQ(totals.percentage, 8333) << "(7.50 + 5.00) / (10.00 + 5.00)";
+        EXPECT_EQ(totals.entries.score, "<line>t31 7.50 t41 10.00</line>") << "the raw sums";
+        EXPECT_EQ(totals.entries.percentage, "<line>t42 -5.00 t43 83.33 %</line><ovBold>");
+    }
 
     totals = testmarking::sumUp(markedTest(), "<ShowScore>0</ShowScore><ShowPercentage>0</ShowPercentage>", text);
     EXPECT_FALSE(totals.entries.score);
@@ -100,7 +104,8 @@ TEST(TestTotals, SummaryEntriesAndServerTotals)
 
 TEST(TestTotals, CategoryLinesAndServerSlots)
 {
-    const std::string settings = "<displayRules>" + rule("Maths", "Maths is fine") + "</displayRules>";
+    const std::string settings = "<UseMinimumAsPercentageBaseline>0</UseMinimumAsPercentageBaseline><displayRules>"
+        + rule("Maths", "Maths is fine") + "</displayRules>";
     const testmarking::TestTotals totals = testmarking::sumUp(markedTest(), settings, text);
     const std::vector<std::string> expected = {
         "<line>_________________________________________________________________________</line>",

@@ -6,16 +6,16 @@
 #include "bankfixture.h"
 #include "languagefile.h"
 #include "ovfile.h"
-#include "registry.h"
 #include "standaloneprogram.h"
 #include "testenvironment.h"
+#include "examuser.h"
+#include "x11desktop.h"
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -25,83 +25,20 @@
 
 namespace {
 
-std::string page(const std::string& words)
-{
-    return "<ovQuestion><xSize>640</xSize><ySize>433</ySize><qSettings><bgColour>clWhite</bgColour></qSettings>\r\n"
-           "<ovText><id>T1</id><feedback>0</feedback><ovString>" + words + "</ovString><textLeft>40</textLeft><textTop>40</textTop>"
-           "<textWidth>400</textWidth><textHeight>40</textHeight><fontSize>18</fontSize></ovText>\r\n"
-           "<exeBase>/opt/orvandel/buttons/</exeBase></ovQuestion>";
-}
+using x11test::changedFrom;
+using x11test::keep;
+using x11test::screen;
+using x11test::windowNamed;
+using x11test::xdotool;
+
+using x11test::questionPage;
 
 class ExamStartOnX11 : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(QGuiApplication::platformName(), "xcb");
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("ORVANDEL_CONFIG_DIR", config.path());
-        environment.insert("XDG_RUNTIME_DIR", runtime.path());
-        exam.setProcessEnvironment(environment);
-        platform::Registry registry(config.path().toStdString() + "/registry.db");
-        registry.setRoot(platform::RegistryRoot::ClassesRoot);
-        ASSERT_TRUE(registry.openKey(".ovb", true));
-        registry.writeString("", "Orvandel.bank");
-    }
+    void SetUp() override { ASSERT_EQ(QGuiApplication::platformName(), "xcb"); }
 
-    void TearDown() override
-    {
-        if (exam.state() != QProcess::NotRunning) {
-            exam.kill();
-            exam.waitForFinished(30000);
-        }
-    }
-
-    static QString xdotool(const QStringList& arguments)
-    {
-        QProcess tool;
-        tool.start("xdotool", arguments);
-        tool.waitForFinished(30000);
-        return tool.exitCode() == 0 ? QString::fromUtf8(tool.readAllStandardOutput()).trimmed() : QString();
-    }
-
-    // The first visible window whose title matches, waited for; "" when none came.
-    static QString windowNamed(const QString& title)
-    {
-        QString found;
-        const auto shown = [&] {
-            found = xdotool({"search", "--onlyvisible", "--name", title}).section('\n', 0, 0);
-            return !found.isEmpty();
-        };
-        return QTest::qWaitFor(shown, 60000) ? found : QString();
-    }
-
-    static QImage screen()
-    {
-        return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-    }
-
-    static void keep(const QImage& picture, const char* name)
-    {
-        const QString folder = qEnvironmentVariableIsEmpty("ORVANDEL_SCREENSHOTS") ? QStringLiteral("/tmp")
-                                                                                    : qEnvironmentVariable("ORVANDEL_SCREENSHOTS");
-        picture.save(folder + "/" + name);
-    }
-
-    // Waits until the screen differs from before.
-    static QImage changedFrom(const QImage& before)
-    {
-        QImage now;
-        const auto changed = [&] {
-            now = screen();
-            return now != before;
-        };
-        EXPECT_TRUE(QTest::qWaitFor(changed, 30000)) << "the screen changes";
-        return now;
-    }
-
-    QTemporaryDir config, runtime;
+    x11test::ExamUser user;
     banktest::Folder documents;
-    QProcess exam;
 };
 
 TEST_F(ExamStartOnX11, PasswordThenPreTestPagesThenTheFirstQuestion)
@@ -111,15 +48,14 @@ TEST_F(ExamStartOnX11, PasswordThenPreTestPagesThenTheFirstQuestion)
                       "<numQinBank>5</numQinBank><numPinBank>2</numPinBank>";
     std::vector<std::string> questions;
     for (int k = 0; k < 5; ++k)
-        questions.push_back(page("Question " + std::to_string(k + 1) + ": which river?"));
+        questions.push_back(questionPage("Question " + std::to_string(k + 1) + ": which river?"));
     content.questionList = banktest::encodedList(questions);
-    content.preTestList = banktest::encodedList({page("Welcome to the test"), page("Read each question carefully")});
+    content.preTestList = banktest::encodedList({questionPage("Welcome to the test"), questionPage("Read each question carefully")});
     content.media.push_back({documents.write("logo.png", banktest::mediumBytes(60, 1)), false});
     const std::string bank = documents.path("rivers.ovb");
     ASSERT_TRUE(bankfile::writeBank(bank, content).ok);
 
-    exam.start(QString::fromStdString(testenv::programFolder()) + "OVX",
-               {"openShellCall", QString::fromStdString(bank)});
+    QProcess& exam = user.start({"openShellCall", QString::fromStdString(bank)});
     ASSERT_TRUE(exam.waitForStarted(30000));
     const QString prompt = windowNamed("Password: Rivers");
     ASSERT_FALSE(prompt.isEmpty()) << "the password prompt is shown";
@@ -146,15 +82,9 @@ TEST_F(ExamStartOnX11, PasswordThenPreTestPagesThenTheFirstQuestion)
 
     // The start button stands centred, 100 pixels above the middle of the page area below the
     // menu bar.
-    const QString geometry = xdotool({"getwindowgeometry", "--shell", mainWindow});
-    const auto value = [&geometry](const char* name) {
-        for (const QString& line : geometry.split('\n'))
-            if (line.startsWith(QLatin1String(name) + "="))
-                return line.section('=', 1).toInt();
-        return 0;
-    };
-    const int x = value("X") + value("WIDTH") / 2;
-    const int y = value("Y") + 24 + (value("HEIGHT") - 24) / 2 - 100 + 14;
+    const x11test::Geometry window = x11test::geometryOf(mainWindow);
+    const int x = window.x + window.width / 2;
+    const int y = window.y + 24 + (window.height - 24) / 2 - 100 + 14;
     const QImage beforeStart = screen();
     xdotool({"mousemove", "--sync", QString::number(x), QString::number(y), "click", "1"});
     const QImage firstQuestion = changedFrom(beforeStart);
@@ -174,7 +104,7 @@ TEST_F(ExamStartOnX11, ACourseProgramOpensItsBanksFromItsContentsMenu)
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         bankfile::BankContent content;
         content.jobText = "<TestName>" + title + "</TestName><version>1</version><numQinBank>2</numQinBank>" + settings;
-        content.questionList = banktest::encodedList({page(title + ": first question"), page(title + ": second")});
+        content.questionList = banktest::encodedList({questionPage(title + ": first question"), questionPage(title + ": second")});
         content.media.push_back({documents.write(title + ".png", banktest::mediumBytes(60, 1)), false});
         ASSERT_TRUE(bankfile::writeBank(path, content).ok);
     };
@@ -192,20 +122,14 @@ TEST_F(ExamStartOnX11, ACourseProgramOpensItsBanksFromItsContentsMenu)
     const std::string program = course + "/Course";
     ASSERT_TRUE(standaloneprogram::write(testenv::programFolder() + "OVX", language, contents, program).ok);
 
-    exam.start(QString::fromStdString(program), {});
+    QProcess& exam = user.start({}, QString::fromStdString(program));
     ASSERT_TRUE(exam.waitForStarted(30000));
     const QString contentsWindow = windowNamed("Course contents");
     ASSERT_FALSE(contentsWindow.isEmpty()) << "the course opens its contents";
     // The Contents menu opened by a click on its title in the menu bar, then the keys.
     const auto openContentsMenu = [&](const QString& window) {
-        const QString geometry = xdotool({"getwindowgeometry", "--shell", window});
-        const auto value = [&geometry](const char* name) {
-            for (const QString& line : geometry.split('\n'))
-                if (line.startsWith(QLatin1String(name) + "="))
-                    return line.section('=', 1).toInt();
-            return 0;
-        };
-        xdotool({"mousemove", "--sync", QString::number(value("X") + 66), QString::number(value("Y") + 8), "click", "1"});
+        const x11test::Geometry place = x11test::geometryOf(window);
+        xdotool({"mousemove", "--sync", QString::number(place.x + 66), QString::number(place.y + 8), "click", "1"});
         QTest::qWait(500);
     };
     openContentsMenu(contentsWindow);

@@ -62,4 +62,21 @@ TEST(ReadOnlyProbe, ReadOnlyFileOrFolder)
     EXPECT_EQ(readOnly, 0) << "writable file in a folder that takes no new file";
 }
 
+// The probe for many files looks at each file but writes one probe file per folder.
+TEST(ReadOnlyProbe, ManyFilesAnswerAsOneByOne)
+{
+    QTemporaryDir dir;
+    const fs::path folder = dir.path().toStdString();
+    fs::create_directory(folder / "sub");
+    for (const char* name : {"a.ovq", "b.ovq", "sub/c.ovq", "locked.ovq"})
+        std::ofstream(folder / name) << "page";
+    ::chmod((folder / "locked.ovq").c_str(), 0444);
+    ReadOnlyProbe probe;
+    for (const char* name : {"a.ovq", "missing.ovq", "locked.ovq", "b.ovq", "sub/c.ovq", "sub"}) {
+        const std::string path = (folder / name).string();
+        EXPECT_EQ(probe.isReadOnly(path), isFolderReadOnly(path)) << name;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 4) << "no probe file left";
+}
+
 } // namespace

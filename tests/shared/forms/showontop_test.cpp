@@ -6,13 +6,14 @@
 
 namespace {
 
-TEST(ShowOnTop, ShowsTheFormOnTopWhereItWas)
+TEST(ShowOnTop, ShowsTheFormWhereItWasWithoutKeepingItAboveOtherPrograms)
 {
     QWidget form;
     form.setGeometry(110, 120, 200, 150);
     showOnTop(form);
     EXPECT_TRUE(form.isVisible());
-    EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    // Kept above every window of the desktop, it hid other programs' dialogs.
+    EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(form.geometry(), QRect(110, 120, 200, 150));
 
     form.hide();

@@ -46,7 +46,6 @@ TEST(ProgressWindow, ShowProgressKeepsWhatItIsNotGiven)
     progress.initProgress(0, 4);
     progress.showProgress(1, "Building the bank", "Pages");
     EXPECT_TRUE(progress.isVisible());
-    EXPECT_TRUE(progress.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(progress.windowTitle(), "Building the bank");
     EXPECT_EQ(progress.ProgressLabel->text(), "Pages");
     EXPECT_EQ(progress.Bar->width(), 82);

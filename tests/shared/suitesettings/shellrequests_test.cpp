@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 namespace {
 
 using shellrequests::Request;
@@ -105,6 +107,43 @@ TEST_F(ShellQueueTest, ARequestThatWouldBreakTheQueueIsRefused)
     EXPECT_FALSE(shellrequests::queueRequest(registry, key, {"openShellCall", "/t/a</path><path>/etc.ovq"}));
     EXPECT_FALSE(shellrequests::queueRequest(registry, key, {"<file0>", "/t/a.ovq"}));
     EXPECT_EQ(shellrequests::takeQueue(registry, key), "");
+}
+
+// A later start queues its call and path only when it has both; either way it wakes the running
+// program, and with nobody listening it does not wait: it says so and ends with 4.
+TEST_F(ShellQueueTest, ALaterStartQueuesOnlyACallWithItsPath)
+{
+    const suiteprograms::Program& program = suiteprograms::lightdeck;
+    std::ostringstream said;
+    EXPECT_EQ(shellrequests::handOver(registry, program, {"openShellCall"}, "", said), 4);
+    EXPECT_EQ(shellrequests::handOver(registry, program, {}, "", said), 4);
+    EXPECT_FALSE(registry.keyExists(program.key));
+    EXPECT_EQ(shellrequests::handOver(registry, program, {"printShellCall", "/t/a.ovl", "ignored"}, "/t/a.ovl", said), 4);
+    EXPECT_EQ(shellrequests::takeQueue(registry, program.key),
+              "<file0><call>printShellCall</call><path>/t/a.ovl</path></file0>");
+    EXPECT_NE(said.str().find("No running simple set editor could be reached: \"/t/a.ovl\" was not handed over."),
+              std::string::npos)
+        << said.str();
+}
+
+// How a second start ends, by what the broadcast learnt: 0 only when the running program took it.
+TEST(HandOverExitCode, OnlyATakenRequestEndsWithZero)
+{
+    const struct {
+        platform::Broadcast result;
+        int code;
+        const char* said;
+    } rows[] = {
+        {platform::Broadcast::Taken, 0, ""},
+        {platform::Broadcast::Declined, 3, "The running exam program did not take \"/b.ovb\": it kept what it had open.\n"},
+        {platform::Broadcast::NoListener, 4, "No running exam program could be reached: \"/b.ovb\" was not handed over.\n"},
+        {platform::Broadcast::NoAnswer, 5, "The running exam program did not answer: \"/b.ovb\" was not handed over.\n"},
+    };
+    for (const auto& row : rows) {
+        std::ostringstream said;
+        EXPECT_EQ(shellrequests::handOverExitCode(row.result, "exam program", "/b.ovb", said), row.code);
+        EXPECT_EQ(said.str(), row.said);
+    }
 }
 
 } // namespace

@@ -1,0 +1,311 @@
+#include "pagefind.h"
+
+#include "codepage.h"
+#include "colourtext.h"
+#include "editablepage.h"
+#include "editormainwindow.h"
+#include "findrange.h"
+#include "highlight.h"
+#include "inspector.h"
+#include "ovtext.h"
+#include "replaceall.h"
+#include "storedtext.h"
+#include "tagtext.h"
+#include "textsearch.h"
+#include "tmainform.h"
+#include "tmdichild.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <algorithm>
+
+namespace {
+
+// The inspector controls an occurrence colours, in the order they lose the colour again.
+constexpr const char* highlightedControls[] = {
+    "textName", "PictureName", "ButtonName", "buttonResultsText", "FieldName", "FieldResultsText", "DragName",
+    "DragResultsText", "MenuName", "MenuResultsText", "ResultsText", "DragTargetGrid", "FieldTargetGrid",
+    "MenuTargetGrid"};
+
+// Entries from here on have no row of their own in the inspector's grids: they never show.
+constexpr int shownEntries = 100;
+
+std::int32_t namedColour(const char* name)
+{
+    return colourFromText(name).value_or(0);
+}
+
+std::string comparable(const std::string& value, const FindQuery& query)
+{
+    return query.matchCase ? value : codepage::lowerCase(value);
+}
+
+// The object in slot of kind's table; nullptr for a free slot or a deleted object.
+ovObject* existingObject(TMDIChild& page, KindIndex kind, int slot)
+{
+    TMDIChild::Table& objects = page.table(kind);
+    if (slot < 0 || static_cast<std::size_t>(slot) >= objects.size())
+        return nullptr;
+    ovObject* object = objects[static_cast<std::size_t>(slot)].get();
+    return object && object->exists ? object : nullptr;
+}
+
+// Selects length bytes of the stored text from start (counted from 0) in the in-place editor.
+void selectInEditor(TextMemo& editor, int start, int length)
+{
+    const std::string stored = editor.storedText();
+    const auto from = std::min(static_cast<std::size_t>(start), stored.size());
+    const int first = static_cast<int>(toShownText(std::string_view(stored).substr(0, from)).size());
+    const int count =
+        static_cast<int>(toShownText(std::string_view(stored).substr(from, static_cast<std::size_t>(length))).size());
+    QTextCursor cursor = editor.textCursor();
+    cursor.setPosition(first);
+    cursor.setPosition(first + count, QTextCursor::KeepAnchor);
+    editor.setTextCursor(cursor);
+}
+
+} // namespace
+
+PageFind::PageFind(TMainForm& mainForm) : form(mainForm) {}
+
+void PageFind::collectHits(const FindQuery& query)
+{
+    hitList.clear();
+    currentHit = -1;
+    if (const std::optional<std::vector<TMDIChild*>> pages = pagesInRange(form, query.extent))
+        for (TMDIChild* page : *pages)
+            searchPage(*page, query);
+}
+
+void PageFind::searchPage(TMDIChild& page, const FindQuery& query)
+{
+    if (!editablePage(form.pageWindows(), &page))
+        return;
+    visitSearchedValues(page, query.which, [&](const FoundValue& found, const std::string& value) {
+        if (static_cast<int>(hitList.size()) >= maxHits)
+            return false;
+        if (findTextPos(comparable(value, query), query.text, query.wholeWords) >= 1)
+            hitList.push_back({&page, found});
+        return true;
+    });
+}
+
+const PageFind::Hit* PageFind::shownHit() const
+{
+    return currentHit >= 0 && currentHit < static_cast<int>(hitList.size()) ? &hitList[static_cast<std::size_t>(currentHit)]
+                                                                            : nullptr;
+}
+
+bool PageFind::showNextHit(const FindQuery& query)
+{
+    while (true) {
+        clearHighlights();
+        if (showOccurrence(query))
+            return true;
+        charPos = 1;
+        ++currentHit;
+        const Hit* hit = shownHit();
+        if (!hit)
+            return false;
+        const PageWindows& pages = form.pageWindows();
+        if (editablePage(pages, hit->page)) {
+            deselectPage(pages, hit->page);
+            if (currentHit > 0 && hitList[static_cast<std::size_t>(currentHit - 1)].page != hit->page)
+                deselectPage(pages, hitList[static_cast<std::size_t>(currentHit - 1)].page);
+        }
+    }
+}
+
+bool PageFind::showOccurrence(const FindQuery& query)
+{
+    const Hit* hit = shownHit();
+    if (!hit || !editablePage(form.pageWindows(), hit->page))
+        return false;
+    TMDIChild& page = *hit->page;
+    if (&page != form.pageWindows().activePage()) {
+        if (hit->value.row->property == FindProperty::textContent)
+            focusMainWindow();
+        bringToFront(page);
+    }
+    ovObject* object = nullptr;
+    if (hit->value.row->kind) {
+        object = selectHitObject(page, *hit);
+        if (!object)
+            return false;
+    }
+    const std::optional<std::string> value = valueShown(*hit, object);
+    if (!value || static_cast<std::size_t>(charPos - 1) >= value->size())
+        return false;
+    const int at = findTextPos(comparable(value->substr(static_cast<std::size_t>(charPos - 1)), query), query.text,
+                               query.wholeWords);
+    if (at < 1)
+        return false;
+    const int length = static_cast<int>(query.text.size());
+    selectOccurrence(*hit, object, charPos + at - 2, length);
+    charPos += at + length - 1;
+    return true;
+}
+
+ovObject* PageFind::selectHitObject(TMDIChild& page, const Hit& hit)
+{
+    ovObject* object = existingObject(page, *hit.value.row->kind, hit.value.slot);
+    if (!object)
+        return nullptr;
+    if (*hit.value.row->kind == KindIndex::text) {
+        // A text of a feedback box shows with its box.
+        const std::string box = getTag(object->props, "feedback");
+        if (box != "0")
+            page.selectFeedbackById(box, true);
+    }
+    if (!object->selected) {
+        highlightControl(object->frame, object->parentControl, true);
+        object->SetSelected(true);
+    }
+    // The inspector's edits of names and results texts go to the current object alone.
+    page.setCurrentObject(object);
+    return object;
+}
+
+std::optional<std::string> PageFind::valueShown(const Hit& hit, ovObject* object)
+{
+    InspectorCalls& shown = form.inspectorCalls();
+    const SearchedValue& row = *hit.value.row;
+    switch (row.property) {
+    case FindProperty::textContent: {
+        auto* text = dynamic_cast<ovText*>(object);
+        focusMainWindow();
+        if (text && !text->editMemo)
+            text->StartInPlaceEdit();
+        if (!text || !text->editMemo)
+            return std::nullopt;
+        if (!text->editMemo->hasFocus())
+            text->editMemo->setFocus();
+        return text->editMemo->storedText();
+    }
+    case FindProperty::listEntry: {
+        shown.focusControl(row.tag);
+        if (hit.value.entry >= shownEntries)
+            return std::nullopt;
+        inspector().showTargetRow(object->kind().inspectorLetter, hit.value.entry);
+        const std::span<const std::string> entries = listEntries(*object);
+        return static_cast<std::size_t>(hit.value.entry) < entries.size() ? entries[static_cast<std::size_t>(hit.value.entry)]
+                                                                          : std::string();
+    }
+    case FindProperty::name:
+    case FindProperty::resultsText:
+        shown.focusControl(row.tag);
+        return shown.controlText(row.tag);
+    }
+    return std::nullopt;
+}
+
+void PageFind::selectOccurrence(const Hit& hit, ovObject* object, int start, int length)
+{
+    const SearchedValue& row = *hit.value.row;
+    const std::int32_t yellow = namedColour("clYellow");
+    switch (row.property) {
+    case FindProperty::textContent:
+        selectInEditor(*static_cast<ovText*>(object)->editMemo, start, length);
+        break;
+    case FindProperty::listEntry:
+        inspector().setControlColour(row.tag, yellow);
+        break;
+    case FindProperty::name:
+    case FindProperty::resultsText:
+        form.inspectorCalls().selectInControl(row.tag, start, length);
+        inspector().setControlColour(row.tag, yellow);
+        break;
+    }
+}
+
+bool PageFind::replaceable()
+{
+    const Hit* hit = shownHit();
+    return hit && editablePage(form.pageWindows(), hit->page);
+}
+
+void PageFind::replaceShown(const FindQuery& query, const std::string& replacement)
+{
+    const Hit* hit = shownHit();
+    if (!hit || !hit->page)
+        return;
+    TMDIChild& page = *hit->page;
+    const SearchedValue& row = *hit->value.row;
+    ovObject* object = row.kind ? existingObject(page, *row.kind, hit->value.slot) : nullptr;
+    if (row.kind && !object)
+        return;
+    switch (row.property) {
+    case FindProperty::textContent: {
+        auto* text = dynamic_cast<ovText*>(object);
+        if (!text || !text->editMemo)
+            return;
+        text->EditorClipboard(static_cast<int>(EditCommand::paste));
+        break;
+    }
+    case FindProperty::name:
+    case FindProperty::resultsText:
+        form.inspectorCalls().pasteIntoControl(row.tag);
+        break;
+    case FindProperty::listEntry: {
+        const std::span<const std::string> entries = listEntries(*object);
+        const auto entry = static_cast<std::size_t>(hit->value.entry);
+        if (entry >= entries.size())
+            return;
+        const std::string old = entries[entry];
+        const int at = findTextPos(comparable(old, query), query.text, query.wholeWords);
+        if (at < 1)
+            return;
+        const std::string changed = old.substr(0, static_cast<std::size_t>(at - 1)) + replacement
+                                    + old.substr(static_cast<std::size_t>(at - 1) + query.text.size());
+        const int index = hit->value.entry;
+        if (*row.kind == KindIndex::field)
+            page.broadcastFieldTargetEdit(index, 0, changed);
+        else if (*row.kind == KindIndex::menu)
+            page.broadcastMenuTargetEdit(index, 0, changed);
+        else
+            page.broadcastDragTargetEdit(index, 0, changed, changed);
+        inspector().setAnswersGridCell(object->kind().inspectorLetter, index + 1, 0, changed);
+        break;
+    }
+    }
+    page.broadcastHistoryNumber();
+    // The value grew or shrank by the difference: the next occurrence is sought behind the
+    // replacement, neither inside it nor beyond an occurrence that follows closely.
+    charPos = std::max(1, charPos + static_cast<int>(replacement.size()) - static_cast<int>(query.text.size()));
+}
+
+std::optional<int> PageFind::replaceAll(const FindQuery& query, const std::string& replacement)
+{
+    if (!acceptsAuthorText(replacement))
+        return std::nullopt;
+    const std::optional<std::vector<TMDIChild*>> pages = pagesInRange(form, query.extent);
+    if (!pages)
+        return std::nullopt;
+    int count = 0;
+    for (TMDIChild* page : *pages)
+        count += replaceAllInPage(form.pageWindows(), page, query, replacement);
+    return count;
+}
+
+void PageFind::clearHighlights()
+{
+    if (!inspectorInstalled())
+        return;
+    const std::int32_t window = namedColour("clWindow");
+    for (const char* name : highlightedControls)
+        inspector().setControlColour(name, window);
+}
+
+void PageFind::bringToFront(TMDIChild& page)
+{
+    auto* frame = qobject_cast<QMdiSubWindow*>(page.parentWidget());
+    if (frame && frame->mdiArea())
+        frame->mdiArea()->setActiveSubWindow(frame);
+}
+
+void PageFind::focusMainWindow()
+{
+    if (form.isVisible() && !form.isActiveWindow())
+        form.activateWindow();
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The editor's find over its page windows: the hits of a search (each a value that holds the text
+// at least once), and the stepping through their occurrences, each shown where the author edits
+// it (a text's in-place editor, or the inspector's field or grid, coloured yellow) and replaced
+// there; and Replace All over the range. Hits name their page window and table slot; a window closed or in the preview since, or
+// an object deleted since, is passed over.
+
+#include "findscope.h"
+#include "searchedvalues.h"
+
+#include <QPointer>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class TMainForm;
+class TMDIChild;
+class ovObject;
+
+class PageFind final : public FindScope {
+public:
+    // Room for this many hits; a search stops collecting at the last.
+    static constexpr int maxHits = 4000;
+
+    explicit PageFind(TMainForm& mainForm);
+
+    void collectHits(const FindQuery& query) override;
+    bool showNextHit(const FindQuery& query) override;
+    bool replaceable() override;
+    void replaceShown(const FindQuery& query, const std::string& replacement) override;
+    // The fourteen inspector controls an occurrence may colour, back to the window colour.
+    void clearHighlights() override;
+    // A replacement holding a tag marker is refused with the editor's message.
+    std::optional<int> replaceAll(const FindQuery& query, const std::string& replacement) override;
+
+    struct Hit {
+        QPointer<TMDIChild> page;
+        FoundValue value;
+    };
+    const std::vector<Hit>& hits() const { return hitList; }
+
+private:
+    void searchPage(TMDIChild& page, const FindQuery& query);
+    // The current hit's next occurrence from charPos shown and selected; false when there is none.
+    bool showOccurrence(const FindQuery& query);
+    // The hit's object brought into view and selected, its feedback box shown; nullptr when it
+    // is gone. The page has no object.
+    ovObject* selectHitObject(TMDIChild& page, const Hit& hit);
+    // The value where the hit's property is edited (the control takes the focus); none when
+    // nothing can show it.
+    std::optional<std::string> valueShown(const Hit& hit, ovObject* object);
+    void selectOccurrence(const Hit& hit, ovObject* object, int start, int length);
+    const Hit* shownHit() const;
+    void bringToFront(TMDIChild& page);
+    void focusMainWindow();
+
+    TMainForm& form;
+    std::vector<Hit> hitList;
+    int currentHit = -1;
+    // Where the current hit's next occurrence is sought from (1 for its start).
+    int charPos = 1;
+};

@@ -1,0 +1,92 @@
+#include "searchedvalues.h"
+
+#include "emptyvalue.h"
+#include "ovdrag.h"
+#include "ovfield.h"
+#include "ovmenu.h"
+#include "tagtext.h"
+#include "tmdichild.h"
+
+namespace {
+
+using P = FindProperty;
+
+const SearchedValue pageResults{std::nullopt, P::resultsText, "ResultsText"};
+
+const SearchedValue objectValues[] = {
+    {KindIndex::text, P::textContent, "ovString"},
+    {KindIndex::text, P::name, "textName"},
+    {KindIndex::picture, P::name, "PictureName"},
+    {KindIndex::button, P::name, "ButtonName"},
+    {KindIndex::button, P::resultsText, "buttonResultsText"},
+    {KindIndex::field, P::name, "FieldName"},
+    {KindIndex::field, P::resultsText, "FieldResultsText"},
+    {KindIndex::field, P::listEntry, "FieldTargetGrid"},
+    {KindIndex::drag, P::name, "DragName"},
+    {KindIndex::drag, P::resultsText, "DragResultsText"},
+    {KindIndex::drag, P::listEntry, "DragTargetGrid"},
+    {KindIndex::menu, P::name, "MenuName"},
+    {KindIndex::menu, P::resultsText, "MenuResultsText"},
+    {KindIndex::menu, P::listEntry, "MenuTargetGrid"},
+};
+
+constexpr KindIndex searchedKinds[] = {KindIndex::text,  KindIndex::picture, KindIndex::button,
+                                       KindIndex::field, KindIndex::drag,    KindIndex::menu};
+
+// A tag's value; the marker of an empty name or results text stands for "".
+std::string storedValue(std::string_view props, const char* tag)
+{
+    std::string value = getTag(props, tag);
+    return value == emptyValue ? std::string() : value;
+}
+
+// The object's values of one row; false when the visit stopped.
+bool visitRow(ovObject& object, const SearchedValue& row, int slot,
+              const std::function<bool(const FoundValue&, const std::string&)>& visit)
+{
+    if (row.property != P::listEntry)
+        return visit({&row, slot, -1}, storedValue(object.props, row.tag));
+    const std::span<const std::string> entries = listEntries(object);
+    for (std::size_t entry = 0; entry < entries.size(); ++entry)
+        if (!entries[entry].empty() && !visit({&row, slot, static_cast<int>(entry)}, entries[entry]))
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool searchedUnder(FindProperty property, int which)
+{
+    return which == 4 || which == static_cast<int>(property);
+}
+
+std::span<const std::string> listEntries(ovObject& object)
+{
+    if (auto* field = dynamic_cast<ovField*>(&object))
+        return field->answers.texts;
+    if (auto* menu = dynamic_cast<ovMenu*>(&object))
+        return menu->items.texts;
+    if (auto* item = dynamic_cast<ovDrag*>(&object))
+        return item->targets.names;
+    return {};
+}
+
+void visitSearchedValues(TMDIChild& page, int which,
+                         const std::function<bool(const FoundValue& found, const std::string& value)>& visit)
+{
+    if (searchedUnder(pageResults.property, which)
+        && !visit({&pageResults, -1, -1}, storedValue(page.pageSettings, pageResults.tag)))
+        return;
+    for (KindIndex kind : searchedKinds) {
+        TMDIChild::Table& objects = page.table(kind);
+        for (std::size_t slot = 0; slot < objects.size(); ++slot) {
+            ovObject* object = objects[slot].get();
+            if (!object || !object->exists)
+                continue;
+            for (const SearchedValue& row : objectValues)
+                if (row.kind == kind && searchedUnder(row.property, which)
+                    && !visitRow(*object, row, static_cast<int>(slot), visit))
+                    return;
+        }
+    }
+}

@@ -1,0 +1,112 @@
+#include "tmainform.h"
+
+#include "aboutsplash.h"
+#include "codepage.h"
+#include "messagebroadcast.h"
+#include "modaldialogs.h"
+#include "paths.h"
+#include "programfolder.h"
+#include "taboutbox.h"
+#include "tovdlg.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QMenuBar>
+#include <QScreen>
+
+namespace {
+
+// The form's smallest outer size, 720 x 500, less the frame the window system draws around it.
+constexpr QSize smallestSize(712, 470);
+
+} // namespace
+
+TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner)
+{
+    installMainWindow(this);
+    setObjectName(QStringLiteral("MainForm"));
+    QFont tahoma(QStringLiteral("Tahoma"));
+    tahoma.setPixelSize(11);
+    setFont(tahoma);
+    buildControls(*this);
+    Client->installEventFilter(this);
+    resize(clientWidth, clientHeight + MainMenu->sizeHint().height());
+    setMinimumSize(smallestSize);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    forms.AboutBox = makeAboutBox(this, model);
+    setWindowTitle(codepage::toQString(model.fileDescription + " " + model.productVersion));
+    forms.AboutBox->show();
+    QApplication::processEvents();
+
+    TutorialMI->setVisible(paths::isExistingFile(paths::join(platform::programFolder(), "Tutor")));
+    model.loadDefaults();
+    fillMasterStyle();
+    connect(HelpAbout1, &QAction::triggered, this, &TMainForm::showAboutBox);
+    connectSetControls();
+}
+
+TMainForm::~TMainForm()
+{
+    FormDestroy();
+    installMainWindow(nullptr);
+}
+
+std::string TMainForm::messageText(int n) const
+{
+    return n >= 0 && n < MainFormModel::textSlots ? model.messageText[n] : std::string();
+}
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    startCall();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    CloseSaveChangesQuery();
+    QMainWindow::closeEvent(event);
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Client && event->type() == QEvent::Resize)
+        placeControls();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainForm::FormDestroy()
+{
+    handOverListener.reset();
+}
+
+void TMainForm::fillMasterStyle()
+{
+    MasterStyle->clear();
+    int chosen = -1;
+    for (int i = 0; i < model.styleCount(); ++i) {
+        MasterStyle->addItem(codepage::toQString(model.styleNames[i]));
+        if (model.styleNames[i] == model.masterStyleName)
+            chosen = i;
+    }
+    MasterStyle->setCurrentIndex(chosen);
+}
+
+void TMainForm::showMessage(const std::string& text)
+{
+    if (forms.ovDlg)
+        forms.ovDlg->showMessageBox(text, TovDlg::modeOk, TovDlg::defaultYes);
+}
+
+bool TMainForm::askYesNo(const std::string& question, int defaultButton)
+{
+    return forms.ovDlg && forms.ovDlg->showMessageBox(question, TovDlg::modeYesNo, defaultButton) == TovDlg::mrYes;
+}
+
+void TMainForm::showAboutBox()
+{
+    modalDialogs().showModal(*forms.AboutBox);
+}

@@ -1,0 +1,123 @@
+#pragma once
+// The simple set editor's main window (TMainForm): the tree of open sets, a set's settings or a
+// page's editors beside it, and the state the rest of the program reads and writes (model).
+// Its constructor shows the about box as the splash and sets the defaults; its first showing
+// starts the run; it takes the sets that later starts of the program hand over.
+
+#include "lightdeckforms.h"
+#include "mainformcontrols.h"
+#include "mainformmodel.h"
+#include "mainwindowservices.h"
+#include "ovsound.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QTreeWidgetItem;
+namespace platform { class MessageListener; }
+
+class TMainForm : public QMainWindow, public MainFormControls, public MainWindowServices {
+    Q_OBJECT
+public:
+    static constexpr int clientWidth = 714, clientHeight = 454;
+
+    // Builds the window, shows the about box as the splash and sets the defaults.
+    explicit TMainForm(QWidget* owner = nullptr);
+    ~TMainForm() override;
+
+    // The services the shared forms use.
+    std::string messageText(int n) const override;
+    const std::string& configText() const override { return model.configText; }
+    // This program has no help pages of its own yet: F1 does nothing.
+    void HelpExecute() override {}
+    ovSound& soundPlayer() override { return player; }
+
+    // --- Start and close ---
+    void startCall(); // the first showing: the start of the run
+    void FormDestroy(); // stops hearing other starts
+
+    // --- Hand-over from later starts ---
+    // Another start asked for this window: it comes to the front, then takes the requests.
+    void appMessageHook();
+    // Takes the queued requests and opens the sets they name (sethandover.h).
+    void receiveShellFiles();
+
+    // --- Sets (sets.cpp, setsettingstab.cpp, oldsets.cpp) ---
+    // Opens the set file at path in the first free slot and makes it current, or makes it current
+    // when it is open already; an old set (".ovs") is converted, and the list made of it opened.
+    void openList(const std::string& path);
+    // Fills the settings tab from the current set's settings.
+    void showListSettings();
+    // The main form's edit named like tag (in any letter case) shows the tag's value, or nothing
+    // when the value is marker.
+    void showSettingText(const std::string& settings, const std::string& tag, const std::string& marker);
+    // Builds the current set's page nodes again under its root, and expands the root.
+    void refreshSetQuestions();
+    // Writes the set of slot (see MainFormModel::saveSet); a set whose changes cannot be written
+    // is reported and stays changed.
+    void saveList(int slot);
+    // Writes the current set and closes it.
+    void closeList();
+    // Asks for a file name and creates a set of the settings of a new set in a folder of its own.
+    void newList();
+    // OnChange of the text and number edits of the settings tab: the typed value is stored.
+    void TextChange(QObject* control);
+    // Converts the old set at path into pages and a set, which is then opened.
+    void convertLegacySet(const std::string& path);
+    // The close query: the page being edited and every changed set are saved.
+    void CloseSaveChangesQuery();
+
+    // The test styles in MasterStyle, the master style's entry chosen (none when it is no style).
+    void fillMasterStyle();
+
+    // The about box, modally (the Help menu's About): a click shows the credits, the next closes it.
+    void showAboutBox();
+
+    // --- Steps that later parts of the program fill in (waitingsteps.cpp) ---
+    // Writes the page being edited when it has changed; no page is edited yet.
+    void saveQuestion();
+    // Applies the rules between the set's options; none yet.
+    void optionDependencies();
+    // Enables the menus and buttons for the current set and page; nothing to enable yet.
+    void updateListControls();
+    // Puts a set just written at the head of the recent sets; until those exist, kept in
+    // rememberedLists, most recent last.
+    void rememberListFile(const std::string& path);
+    std::vector<std::string> rememberedLists;
+
+    // --- Messages (in the message dialog) ---
+    void showMessage(const std::string& text);
+    // A Yes/No question with TovDlg's default button; true for Yes.
+    bool askYesNo(const std::string& question, int defaultButton);
+
+    MainFormModel model;
+    LightdeckForms forms;
+    // The root node of each set slot in TestTree.
+    std::array<QTreeWidgetItem*, MainFormModel::setLimit> setRoots{};
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Saves the page being edited and takes it off the open-file list: before its set closes or
+    // another set becomes current.
+    void leavePage();
+    // A root node for slot at the end of the tree.
+    void addSetRoot(int slot, const std::string& label);
+    // Removes slot's root node and its page nodes from the tree; later roots move down a slot.
+    void removeSetRoot(int slot);
+    // Selects slot's root node in the tree (the tree's selection handler runs unless
+    // updatingControls is set).
+    void selectSetRoot(int slot);
+    void connectSetControls();
+
+    ovSound player{false};
+    std::unique_ptr<platform::MessageListener> handOverListener;
+    bool started = false;
+};

@@ -1,0 +1,55 @@
+// The labels of the tree of sets: a root per set, a node per page.
+#include "mainformmodel.h"
+
+#include "paths.h"
+#include "readonlyprobe.h"
+#include "settexts.h"
+#include "tagtext.h"
+
+namespace {
+
+// The page's name: its file name without the extension.
+std::string pageName(std::string_view path)
+{
+    return paths::changeExtension(paths::fileName(path), "");
+}
+
+} // namespace
+
+std::string MainFormModel::readOnlyMark() const
+{
+    return " (" + messageText[settexts::readOnly] + ")";
+}
+
+std::string MainFormModel::setLabel(std::string_view name) const
+{
+    std::string label = messageText[settexts::setWord] + ": ";
+    label.append(name);
+    return label;
+}
+
+std::string MainFormModel::setLabel(int slot, bool readOnly) const
+{
+    const std::string_view name = getTagView(setSettings[slot], "TestName");
+    return setLabel(name == "0" ? std::string_view() : name) + (readOnly ? readOnlyMark() : std::string());
+}
+
+std::vector<std::string> MainFormModel::pageLabels(int slot)
+{
+    std::vector<std::string> labels;
+    ReadOnlyProbe probe;
+    for (std::string& reference : pageRefs[slot]) {
+        if (reference.empty())
+            break;
+        const std::string page = testlistfile::resolveReference(reference, setPaths[slot]);
+        if (page.empty()) {
+            std::string_view named = getTagView(reference, "ovFileAbs");
+            if (paths::fileName(named).empty())
+                named = getTagView(reference, "ovFileRel");
+            labels.push_back(messageText[settexts::missingPage] + ": " + pageName(named));
+        } else {
+            labels.push_back(pageName(page) + (probe.isReadOnly(page) ? readOnlyMark() : std::string()));
+        }
+    }
+    return labels;
+}

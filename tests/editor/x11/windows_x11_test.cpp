@@ -1,0 +1,409 @@
+// The editor among other windows, on a real X server with a window manager (openbox, started here
+// on the test's own Xvfb display): closing the main window, by the window manager or by File >
+// Exit, asks about a changed page; the test list window stays above the editor's main window but
+// below the engine's dialogs, which come to the front and take the keys; and every window the
+// editor places keeps its frame on the screen; a press beside a text being edited, or Escape,
+// ends its edit. The stacking order is read from the window manager (xprop), not from a picture;
+// the screenshots are for a person to look at.
+#include "editorfixture.h"
+
+#include "messageboxes.h"
+#include "ovfile.h"
+#include "ovtext.h"
+#include "tagtext.h"
+#include "tmainform.h"
+#include "tmdichild.h"
+#include "tovdlg.h"
+#include "ttest.h"
+#include "tzcolorbtn.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
+#include <QToolButton>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+namespace {
+
+// --- What the window manager says ---
+
+QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(10000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+bool xdotool(const QStringList& arguments)
+{
+    return QProcess::execute("xdotool", arguments) == 0;
+}
+
+// The managed windows from the bottom to the top.
+std::vector<WId> stackingOrder()
+{
+    std::vector<WId> windows;
+    const QString listed = run("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"});
+    const QRegularExpression id("0x[0-9a-fA-F]+");
+    for (auto match = id.globalMatch(listed.section('#', 1)); match.hasNext();)
+        windows.push_back(match.next().captured().toULongLong(nullptr, 16));
+    return windows;
+}
+
+QString titleOf(WId window)
+{
+    const QString name = run("xprop", {"-id", QString::number(window), "_NET_WM_NAME"});
+    return name.section('"', 1, -2);
+}
+
+WId activeWindow()
+{
+    const QString active = run("xprop", {"-root", "_NET_ACTIVE_WINDOW"});
+    return active.section('#', 1).trimmed().section(',', 0, 0).toULongLong(nullptr, 16);
+}
+
+// The position of the window in the stacking order (0 at the bottom); -1 when not managed.
+int stackPosition(WId window)
+{
+    const std::vector<WId> order = stackingOrder();
+    const auto at = std::find(order.begin(), order.end(), window);
+    return at == order.end() ? -1 : static_cast<int>(at - order.begin());
+}
+
+// The first managed window with that title, once there is one.
+std::optional<WId> waitForWindow(const QString& title, int milliseconds = 30000)
+{
+    std::optional<WId> found;
+    const bool appeared = QTest::qWaitFor(
+        [&] {
+            for (WId window : stackingOrder())
+                if (titleOf(window) == title)
+                    found = window;
+            return found.has_value();
+        },
+        milliseconds);
+    return appeared ? found : std::nullopt;
+}
+
+int texts(const std::string& page)
+{
+    int found = 0;
+    for (auto at = page.find("<ovText>"); at != std::string::npos; at = page.find("<ovText>", at + 1))
+        ++found;
+    return found;
+}
+
+// --- The window manager of the test run ---
+
+class Openbox {
+public:
+    Openbox()
+    {
+        process.start("openbox", {"--sm-disable"});
+        managing = process.waitForStarted() && QTest::qWaitFor([] {
+            return run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
+        }, 10000);
+    }
+    ~Openbox()
+    {
+        process.terminate();
+        if (!process.waitForFinished(5000))
+            process.kill();
+    }
+    bool running() const { return managing && process.state() == QProcess::Running; }
+
+private:
+    QProcess process;
+    bool managing = false;
+};
+
+class EditorWindows : public EditorFixture {
+protected:
+    static void SetUpTestSuite() { windowManager = std::make_unique<Openbox>(); }
+    static void TearDownTestSuite() { windowManager.reset(); }
+
+    void SetUp() override
+    {
+        EditorFixture::SetUp();
+        ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+        ASSERT_TRUE(windowManager->running());
+    }
+
+    void TearDown() override
+    {
+        TovDlg::setModalHook({});
+        setMessageBoxes(&boxes);
+        EditorFixture::TearDown();
+    }
+
+    // The editor as it starts, with its test list window, its questions in its own message dialog.
+    std::unique_ptr<TMainForm> startEditor()
+    {
+        auto form = std::make_unique<TMainForm>();
+        installTestListWindow(*form);
+        dialogBoxes = std::make_unique<DialogMessageBoxes>(*form->ovDlg);
+        setMessageBoxes(dialogBoxes.get());
+        form->showMaximized();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        return form;
+    }
+
+    std::string page(const char* name)
+    {
+        const std::string path = documents.path().toStdString() + "/" + name;
+        EXPECT_TRUE(saveOvFile("<ovQuestion><qSettings><version>2</version><xSize>640</xSize><ySize>434</ySize>"
+                               "</qSettings><ovText><id>T1</id><textLeft>40</textLeft><textTop>60</textTop>"
+                               "<textWidth>300</textWidth><textHeight>40</textHeight><ovString>Which river is the "
+                               "longest?</ovString></ovText> </ovQuestion>",
+                               path));
+        return path;
+    }
+
+    std::string list(const std::string& pagePath)
+    {
+        const std::string path = documents.path().toStdString() + "/Rivers.ovl";
+        EXPECT_TRUE(saveOvFile("<ovTestList> <version>2</version> <TestName>Rivers</TestName> <questionFiles>"
+                               "<ovQuestionRef><ovFileAbs>" + pagePath + "</ovFileAbs><ovFileRel> </ovFileRel>"
+                               "</ovQuestionRef></questionFiles> </ovTestList>",
+                               path));
+        return path;
+    }
+
+    static void activate(QWidget& window)
+    {
+        ASSERT_TRUE(xdotool({"windowactivate", "--sync", QString::number(window.winId())}));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    static void screenshot(const QString& name)
+    {
+        QTest::qWait(300); // what was shown last is painted
+        const QSize size = QGuiApplication::primaryScreen()->size();
+        const QString file = QString("%1-%2x%3.png").arg(name).arg(size.width()).arg(size.height());
+        EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(file)) << file.toStdString();
+    }
+
+    static std::unique_ptr<Openbox> windowManager;
+    std::unique_ptr<DialogMessageBoxes> dialogBoxes;
+};
+
+std::unique_ptr<Openbox> EditorWindows::windowManager;
+
+// --- No change lost on exit ---
+
+enum class CloseBy { WindowManager, FileExit };
+enum class Answer { Cancel, No, Yes };
+
+struct CloseRow {
+    const char* name;
+    CloseBy by;
+    Answer answer;
+};
+
+// Before, the main window ended at once and the new text was gone: only the test list window was
+// asked. Now the page asks as its own close does, in front of every other window.
+TEST_F(EditorWindows, ClosingTheEditorAsksAboutAChangedPage)
+{
+    const CloseRow rows[] = {
+        {"Cancel keeps the editor and the change", CloseBy::WindowManager, Answer::Cancel},
+        {"No ends without writing", CloseBy::WindowManager, Answer::No},
+        {"Yes writes the page", CloseBy::WindowManager, Answer::Yes},
+        {"File > Exit, Cancel", CloseBy::FileExit, Answer::Cancel},
+        {"File > Exit, No", CloseBy::FileExit, Answer::No},
+        {"File > Exit, Yes", CloseBy::FileExit, Answer::Yes},
+    };
+    for (const CloseRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        applicationend::reset();
+        const std::string path = page("Rivers.ovq");
+        const std::string before = ovOpen(path);
+        std::unique_ptr<TMainForm> form = startEditor();
+        form->openPageFile(path, false);
+        TMDIChild* changed = form->pageWindows().activePage();
+        ASSERT_NE(changed, nullptr);
+        form->resource.Create->findChild<QToolButton*>("TextAreaButton")->click();
+        ASSERT_TRUE(changed->modified());
+
+        std::vector<std::string> questions;
+        bool questionOnTop = false;
+        TovDlg::setModalHook([&](TovDlg& dialog) {
+            questions.push_back(dialog.ovMessage->text().toStdString());
+            questionOnTop = QTest::qWaitFor([&] {
+                const std::vector<WId> order = stackingOrder();
+                return !order.empty() && order.back() == dialog.winId();
+            });
+            dialog.ModalCall(row.answer == Answer::Cancel ? dialog.DlgCancel
+                             : row.answer == Answer::No   ? dialog.DlgNo
+                                                          : dialog.DlgYes);
+        });
+        activate(*form);
+        if (row.by == CloseBy::WindowManager) {
+            ASSERT_TRUE(xdotool({"key", "--clearmodifiers", "alt+F4"}));
+        } else {
+            // The File menu of the page in the menu bar; its last item is Exit.
+            ASSERT_TRUE(xdotool({"key", "--clearmodifiers", "alt+f"}));
+            QTest::qWait(300);
+            ASSERT_TRUE(xdotool({"key", "Up", "Return"}));
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !questions.empty(); }, 10000)) << "no question";
+        QTest::qWait(200);
+        TovDlg::setModalHook({});
+        EXPECT_EQ(questions, std::vector<std::string>{"Save the changes to Rivers before closing?"});
+        EXPECT_TRUE(questionOnTop);
+        const bool ended = row.answer != Answer::Cancel;
+        EXPECT_EQ(applicationend::requested(), ended);
+        EXPECT_EQ(form->isVisible(), !ended);
+        if (row.answer == Answer::Cancel) {
+            EXPECT_TRUE(changed->modified()) << "the change stays";
+        }
+        const std::string after = ovOpen(path);
+        if (row.answer == Answer::Yes)
+            EXPECT_EQ(texts(after), 2) << "the page's text and the new one";
+        else
+            EXPECT_EQ(after, before);
+        form.reset();
+        std::filesystem::remove(path);
+    }
+}
+
+// --- Windows that do not hide each other ---
+
+// Before, the test list window was kept above every window of the desktop: it hid the engine's save
+// dialog and the SCORM details (which then could not be raised at all), so that Make a question
+// bank seemed to do nothing. Now it stays above the editor's main window only, and each dialog of
+// the engine comes to the front and takes the keys.
+TEST_F(EditorWindows, TheEnginesDialogsComeAboveTheTestListWindowAndTakeTheKeys)
+{
+    const std::string listPath = list(page("Rivers.ovq"));
+    std::unique_ptr<TMainForm> form = startEditor();
+    auto* lists = static_cast<TTest*>(form->forms.Test);
+    lists->openTestList(listPath, "x");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(lists));
+
+    // The engine's dialog in front, with the keys; the list window between it and the main window.
+    const auto inFrontWithTheKeys = [&](const QString& title) -> std::optional<WId> {
+        const std::optional<WId> dialog = waitForWindow(title);
+        EXPECT_TRUE(dialog) << title.toStdString() << " never showed";
+        if (!dialog)
+            return std::nullopt;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return activeWindow() == *dialog; }, 10000))
+            << title.toStdString() << " has not got the keys";
+        const int main = stackPosition(form->winId()), listWindow = stackPosition(lists->winId());
+        const int shown = stackPosition(*dialog);
+        EXPECT_LT(main, listWindow) << "the test list window is above the main window";
+        EXPECT_LT(listWindow, shown) << "and below " << title.toStdString();
+        EXPECT_EQ(shown, static_cast<int>(stackingOrder().size()) - 1) << title.toStdString() << " is on top";
+        return dialog;
+    };
+    const auto gone = [](WId window) {
+        return QTest::qWaitFor([window] { return stackPosition(window) < 0; }, 30000);
+    };
+
+    form->resource.action("CreateBankA")->trigger();
+    const std::optional<WId> bankDialog = inFrontWithTheKeys("Save the question bank as");
+    ASSERT_TRUE(bankDialog);
+    screenshot("engine-dialog-over-test-list");
+    ASSERT_TRUE(xdotool({"key", "Escape"}));
+    ASSERT_TRUE(gone(*bankDialog)) << "cancelled, the engine ends";
+
+    // A SCORM package: its save dialog, its details and the question at the end, each by keys.
+    form->resource.action("CreateScorm12")->trigger();
+    const std::optional<WId> saveDialog = inFrontWithTheKeys("Save the web pages as");
+    ASSERT_TRUE(saveDialog);
+    ASSERT_TRUE(xdotool({"key", "Return"})); // the proposed name, in the list's folder
+    const std::optional<WId> details = inFrontWithTheKeys("SCORM package details");
+    ASSERT_TRUE(details);
+    screenshot("scorm-details-over-test-list");
+    ASSERT_TRUE(xdotool({"key", "Return"})); // OK
+    const std::optional<WId> done = inFrontWithTheKeys("Orvandel Engine");
+    ASSERT_TRUE(done);
+    ASSERT_TRUE(xdotool({"key", "n"})); // not into the browser
+    ASSERT_TRUE(gone(*done));
+    EXPECT_TRUE(std::filesystem::exists(documents.path().toStdString() + "/Rivers/Content/index.html"));
+}
+
+// --- Windows on the screen ---
+
+// Before, the Properties window stood 7 pixels past the right edge of the screen, its close button
+// cut off. The main window, Properties and the test list window keep their frames on the screen,
+// and the two tool windows stay above the main window when it comes to the front (Properties,
+// shown before the main window was on the screen, went behind it).
+TEST_F(EditorWindows, TheEditorsWindowsKeepTheirFramesOnTheScreenAndTheToolWindowsAboveTheMainWindow)
+{
+    const std::string listPath = list(page("Rivers.ovq"));
+    std::unique_ptr<TMainForm> form = startEditor();
+    auto* lists = static_cast<TTest*>(form->forms.Test);
+    lists->openTestList(listPath, "x");
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (QWidget* window : {static_cast<QWidget*>(form.get()), form->forms.Inspector, form->forms.Test}) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        // The frame is known once the window manager has put it round the window.
+        EXPECT_TRUE(QTest::qWaitFor([window] { return window->frameGeometry() != window->geometry(); }, 15000))
+            << window->objectName().toStdString();
+        EXPECT_TRUE(screen.contains(window->frameGeometry()))
+            << window->objectName().toStdString() << " at " << window->frameGeometry().x() << ","
+            << window->frameGeometry().y() << " size " << window->frameGeometry().width() << "x"
+            << window->frameGeometry().height();
+    }
+    screenshot("editor-with-properties-and-test-list");
+
+    activate(*form);
+    const QPoint onTheMainWindow = form->mapToGlobal(QPoint(form->width() / 2, form->height() - 40));
+    ASSERT_TRUE(xdotool({"mousemove", "--sync", QString::number(onTheMainWindow.x()),
+                         QString::number(onTheMainWindow.y()), "click", "1"}));
+    QTest::qWait(300);
+    for (QWidget* tool : {form->forms.Inspector, form->forms.Test})
+        EXPECT_GT(stackPosition(tool->winId()), stackPosition(form->winId())) << tool->objectName().toStdString();
+}
+
+// --- Ending a text's edit in place ---
+
+// Before, a press beside the typed text (on the text's own frame, which looks like empty page) and
+// Escape both left the in-place editor open. Each now ends the edit and stores what was typed.
+TEST_F(EditorWindows, APressBesideTheTypedTextOrEscapeEndsTheEditInPlace)
+{
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape" : "a press beside the text");
+        std::unique_ptr<TMainForm> form = startEditor();
+        form->openPageFile(programPath("Templates/Blank page with frame.ovq"), true);
+        TMDIChild* page = form->pageWindows().activePage();
+        ASSERT_NE(page, nullptr);
+        form->resource.Create->findChild<QToolButton*>("TextAreaButton")->click();
+        ovText* text = nullptr;
+        for (auto& object : page->table(KindIndex::text))
+            if (object && object->selected)
+                text = dynamic_cast<ovText*>(object.get());
+        ASSERT_NE(text, nullptr);
+        activate(*form);
+        const QPoint label = page->pageCanvas->mapToGlobal(text->frame->geometry().center());
+        ASSERT_TRUE(xdotool({"mousemove", "--sync", QString::number(label.x()), QString::number(label.y()), "click",
+                             "--repeat", "2", "--delay", "80", "1"}));
+        ASSERT_TRUE(QTest::qWaitFor([text] { return text->EditState() == 2; }, 5000)) << "the edit began";
+        ASSERT_TRUE(xdotool({"type", "--delay", "30", "Longest river"}));
+        QTest::qWait(300);
+        if (escape) {
+            ASSERT_TRUE(xdotool({"key", "Escape"}));
+        } else {
+            // The corner of the editing frame, outside the editor.
+            const QPoint beside = page->pageCanvas->mapToGlobal(text->frame->geometry().topLeft() + QPoint(1, 1));
+            ASSERT_TRUE(xdotool({"mousemove", "--sync", QString::number(beside.x()), QString::number(beside.y()),
+                                 "click", "1"}));
+        }
+        EXPECT_TRUE(QTest::qWaitFor([text] { return text->EditState() != 2; }, 5000)) << "the edit ended";
+        EXPECT_EQ(getTag(text->props, "ovString"), "Longest river");
+        page->markChangedOutsideHistory(); // closing asks nothing of the test
+        TovDlg::setModalHook([](TovDlg& dialog) { dialog.ModalCall(dialog.DlgNo); });
+        form.reset();
+    }
+}
+
+} // namespace

@@ -1,0 +1,438 @@
+// Sets in the simple set editor's window: opened into the tree and the settings tab, refused
+// with their messages, typed into, saved, closed, created, and old sets converted on the way in.
+#include "lightdeckfixture.h"
+#include "setfiles.h"
+
+#include "fixedclock.h"
+#include "instancelock.h"
+#include "settexts.h"
+#include "tagtext.h"
+#include "tdatreeview.h"
+#include "testenvironment.h"
+#include "tovprog.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTreeWidgetItem>
+
+#include <filesystem>
+#include <sys/stat.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace setfiles;
+
+class LightdeckSetWindow : public LightdeckFixture {
+protected:
+    void SetUp() override
+    {
+        LightdeckFixture::SetUp();
+        clock.time = {2011, 3, 5, 14, 30, 7, 0};
+        platform::setClock(&clock);
+        form = makeMainForm();
+        const std::pair<int, const char*> texts[] = {
+            {settexts::allSlotsInUse, "All twenty places are taken."},
+            {settexts::setWord, "Set"},
+            {settexts::newerVersion, "Made by a newer version."},
+            {settexts::missingPage, "Missing"},
+            {settexts::openInEditor, "Open in the editor:"},
+            {settexts::readOnly, "read-only"},
+            {settexts::notOpened, "This set cannot be opened:"},
+            {settexts::notWritten, "This set could not be written:"},
+            {settexts::replaceSet, "Replace this set?"},
+            {settexts::tagMarkerRefused, "A setting cannot hold a tag marker."},
+        };
+        for (const auto& [n, text] : texts)
+            form->model.messageText[n] = text;
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        platform::setClock(nullptr);
+        LightdeckFixture::TearDown();
+    }
+
+    std::string inDocuments(const std::string& name) const { return documents.path().toStdString() + "/" + name; }
+
+    // A set of that name in the documents folder; its path.
+    std::string set(const std::string& name, const std::string& settings)
+    {
+        const std::string path = inDocuments(name);
+        writeSet(path, settings);
+        return path;
+    }
+
+    QTreeWidgetItem* root(int slot) const { return form->TestTree->topLevelItem(slot); }
+
+    static std::vector<std::string> labels(const QTreeWidgetItem* parent)
+    {
+        std::vector<std::string> texts;
+        for (int i = 0; i < parent->childCount(); ++i)
+            texts.push_back(parent->child(i)->text(0).toStdString());
+        return texts;
+    }
+
+    std::vector<std::string> rootLabels() const
+    {
+        std::vector<std::string> texts;
+        for (int i = 0; i < form->TestTree->topLevelItemCount(); ++i)
+            texts.push_back(root(i)->text(0).toStdString());
+        return texts;
+    }
+
+    FixedClock clock;
+    std::unique_ptr<TMainForm> form;
+};
+
+TEST_F(LightdeckSetWindow, OpeningASetShowsItsRootItsPagesAndItsSettings)
+{
+    const std::string kept = inDocuments("Kept.ovq"), locked = inDocuments("Locked.ovq");
+    writePage(kept);
+    writePage(locked);
+    ::chmod(locked.c_str(), 0444);
+    const std::string birds =
+        set("Birds.ovl", "<version>2</version><TestName>Birds</TestName><ExaminerName>0</ExaminerName>"
+                         "<NumberOfQuestions>7</NumberOfQuestions><TimeLimit>30</TimeLimit><isSurvey>1</isSurvey>"
+                         "<ShowFeedback>0</ShowFeedback><questionFiles>" +
+                             references({reference(kept, "Kept.ovq"), reference(inDocuments("Gone.ovq"), "Gone.ovq"),
+                                         reference(locked, "Locked.ovq")}) +
+                             "</questionFiles>");
+    form->openList(birds);
+
+    EXPECT_EQ(openSets(*form), std::vector<std::string>{birds});
+    EXPECT_EQ(form->model.currentSet, 0);
+    EXPECT_EQ(rootLabels(), std::vector<std::string>{"Set: Birds"});
+    EXPECT_EQ(form->setRoots[0], root(0));
+    EXPECT_EQ(labels(root(0)), (std::vector<std::string>{"Kept", "Missing: Gone", "Locked (read-only)"}));
+    EXPECT_TRUE(root(0)->isExpanded());
+    EXPECT_EQ(form->TestTree->currentItem(), root(0));
+    EXPECT_EQ(TDATreeView::imageIndex(root(0)->child(0)), 2);
+    EXPECT_EQ(TDATreeView::selectedImageIndex(root(0)->child(0)), 3);
+
+    EXPECT_EQ(form->TestPages->currentWidget(), form->TestDetails);
+    EXPECT_EQ(form->TestName->text(), "Birds");
+    EXPECT_EQ(form->ExaminerName->text(), "") << "the marker 0 shows as nothing";
+    EXPECT_EQ(form->NumberOfQuestions->text(), "7");
+    EXPECT_EQ(form->TimeLimit->text(), "30");
+    EXPECT_EQ(form->TimeLimitPerQ->text(), "0");
+    EXPECT_TRUE(form->optionBox("isSurvey")->isChecked());
+    EXPECT_FALSE(form->optionBox("ShowFeedback")->isChecked());
+    EXPECT_EQ(form->model.setModified[0], 0) << "filling the settings tab is no change";
+    EXPECT_FALSE(form->model.setReadOnly);
+    EXPECT_EQ(form->model.fileStatusText, birds);
+    EXPECT_TRUE(messages.empty());
+
+    // Typing: quotes are dropped and blanks tidied in the settings, the root follows the name.
+    form->TestName->setText("  \"Owls\"  and  bats");
+    EXPECT_EQ(getTag(form->model.setSettings[0], "TestName"), "Owls and bats");
+    EXPECT_EQ(root(0)->text(0), "Set: Owls and bats");
+    QTest::keyClicks(form->TimeLimit, "5");
+    EXPECT_EQ(getTag(form->model.setSettings[0], "TimeLimit"), "305");
+    EXPECT_EQ(form->model.setModified[0], 2);
+
+    form->TestName->setText("Owls</TestName>");
+    EXPECT_EQ(form->TestName->text(), "Owls and bats") << "the stored name comes back";
+    EXPECT_EQ(root(0)->text(0), "Set: Owls and bats");
+    EXPECT_EQ(messages, std::vector<std::string>{"A setting cannot hold a tag marker."});
+    EXPECT_EQ(form->model.setModified[0], 2);
+}
+
+TEST_F(LightdeckSetWindow, ASetOpenedAgainBecomesCurrentInItsOwnSlot)
+{
+    const std::string a = set("a.ovl", "<version>2</version><TestName>First</TestName>");
+    const std::string b = set("b.ovl", "<version>2</version><TestName>Second</TestName>");
+    form->openList(a);
+    form->openList(b);
+    EXPECT_EQ(form->model.currentSet, 1);
+    EXPECT_EQ(form->TestTree->currentItem(), root(1));
+    EXPECT_EQ(form->TestName->text(), "Second");
+
+    form->openList(a);
+    EXPECT_EQ(openSets(*form), (std::vector<std::string>{a, b}));
+    EXPECT_EQ(form->model.currentSet, 0);
+    EXPECT_EQ(form->TestTree->currentItem(), root(0));
+    EXPECT_EQ(form->TestName->text(), "First");
+    EXPECT_EQ(form->model.fileStatusText, a + b) << "listed once each";
+}
+
+TEST_F(LightdeckSetWindow, ASetInAReadOnlyFileIsMarkedOnItsRoot)
+{
+    const std::string locked = set("Locked.ovl", "<version>2</version><TestName>Kept</TestName>");
+    ::chmod(locked.c_str(), 0444);
+    form->openList(locked);
+    EXPECT_TRUE(form->model.setReadOnly);
+    EXPECT_EQ(rootLabels(), std::vector<std::string>{"Set: Kept (read-only)"});
+}
+
+TEST_F(LightdeckSetWindow, SetsThatAreNotOpenedAndWhatTheySay)
+{
+    const std::string open = set("open.ovl", "<version>2</version><TestName>Open</TestName>");
+    form->openList(open);
+    const std::string damaged = inDocuments("damaged.ovl");
+    ASSERT_TRUE(filebytes::write(damaged, "ov2!!this is no envelope!!").ok);
+    const std::string listed = set("listed.ovl", "<version>2</version>");
+    struct Row {
+        const char* shows;
+        std::string path;
+        std::string message; // "" for none
+    };
+    // A damaged file's message ends in the reason, after the path.
+    const Row rows[] = {
+        {"a later version", set("newer.ovl", "<version>3</version><TestName>New</TestName>"), "Made by a newer version."},
+        {"a damaged file", damaged, "This set cannot be opened:\r\n" + damaged + "\r\n"},
+        {"settings under ten characters", set("short.ovl", "<a>1</a>"), ""},
+        {"no file", inDocuments("gone.ovl"), ""},
+        {"a set the editor has open", listed, "Open in the editor:\r\n" + listed},
+    };
+    platform::InstanceLock editor("ovEditorv1Running");
+    {
+        platform::Registry registry;
+        ASSERT_TRUE(registry.openKey("Software\\Orvandel\\Editor", true));
+        registry.writeString("filestatus", "/elsewhere/page.ovq" + listed);
+    }
+    for (const Row& row : rows) {
+        messages.clear();
+        form->openList(row.path);
+        EXPECT_EQ(openSets(*form), std::vector<std::string>{open}) << row.shows;
+        EXPECT_EQ(form->model.currentSet, 0) << row.shows;
+        EXPECT_EQ(form->TestTree->topLevelItemCount(), 1) << row.shows;
+        if (row.message.empty()) {
+            EXPECT_TRUE(messages.empty()) << row.shows;
+        } else {
+            ASSERT_EQ(messages.size(), 1u) << row.shows;
+            EXPECT_EQ(messages[0].substr(0, row.message.size()), row.message) << row.shows;
+        }
+    }
+    EXPECT_EQ(form->model.fileStatusText, open);
+}
+
+TEST_F(LightdeckSetWindow, ATwentyFirstSetIsNeitherOpenedNorCreated)
+{
+    for (int n = 0; n < MainFormModel::setLimit; ++n)
+        form->openList(set("set" + std::to_string(n) + ".ovl", "<version>2</version><TestName>" + std::to_string(n) + "</TestName>"));
+    ASSERT_EQ(openSets(*form).size(), 20u);
+    form->openList(set("extra.ovl", "<version>2</version><TestName>Extra</TestName>"));
+    bool asked = false;
+    DialogComponent::setExecuteHook([&](DialogComponent&) { return asked = true; });
+    form->newList();
+    EXPECT_FALSE(asked) << "no name is asked for";
+    EXPECT_EQ(messages, std::vector<std::string>(2, "All twenty places are taken."));
+    EXPECT_EQ(openSets(*form).size(), 20u);
+    EXPECT_EQ(form->model.currentSet, 19);
+    EXPECT_EQ(form->TestTree->topLevelItemCount(), 20);
+}
+
+TEST_F(LightdeckSetWindow, ClosingWritesTheSetAndTheOneBeforeItBecomesCurrent)
+{
+    const std::string a = set("a.ovl", "<version>2</version><TestName>A</TestName>");
+    const std::string b = set("b.ovl", "<version>2</version><TestName>B</TestName>");
+    const std::string c = set("c.ovl", "<version>2</version><TestName>C</TestName>");
+    for (const std::string& path : {a, b, c})
+        form->openList(path);
+
+    form->closeList();
+    EXPECT_EQ(openSets(*form), (std::vector<std::string>{a, b}));
+    EXPECT_EQ(rootLabels(), (std::vector<std::string>{"Set: A", "Set: B"}));
+    EXPECT_EQ(form->setRoots[1], root(1));
+    EXPECT_EQ(form->setRoots[2], nullptr);
+    EXPECT_EQ(form->model.currentSet, 1);
+    EXPECT_EQ(form->TestTree->currentItem(), root(1));
+    EXPECT_EQ(form->TestName->text(), "B");
+    EXPECT_EQ(getTag(storedText(c), "creationdate"), "20110305143007") << "closing writes the set, changed or not";
+    EXPECT_EQ(form->rememberedLists, std::vector<std::string>{c});
+    EXPECT_EQ(form->model.fileStatusText, a + b);
+
+    form->model.currentSet = 0;
+    form->closeList();
+    EXPECT_EQ(openSets(*form), std::vector<std::string>{b});
+    EXPECT_EQ(form->setRoots[0], root(0));
+    EXPECT_EQ(form->model.currentSet, 0) << "the first set is current when none stood before";
+    EXPECT_EQ(form->TestName->text(), "B");
+    EXPECT_FALSE(form->model.updatingControls);
+}
+
+// The close query used to decide by the current set's read-only flag: a read-only current set
+// kept every other changed set from being saved, and a writable one let read-only sets be
+// written over.
+TEST_F(LightdeckSetWindow, TheCloseQuerySavesEveryChangedWritableSetAndNoReadOnlyOne)
+{
+    for (const bool readOnlyCurrent : {true, false}) {
+        form = makeMainForm();
+        form->model.messageText[settexts::notWritten] = "This set could not be written:";
+        form->model.messageText[settexts::readOnly] = "read-only";
+        messages.clear();
+        const std::string prefix = readOnlyCurrent ? "current-" : "other-";
+        const std::string a = set(prefix + "a.ovl", "<version>2</version><TestName>A</TestName>");
+        const std::string b = set(prefix + "b.ovl", "<version>2</version><TestName>B</TestName>");
+        const std::string locked = set(prefix + "locked.ovl", "<version>2</version><TestName>L</TestName>");
+        const std::string unchanged = set(prefix + "unchanged.ovl", "<version>2</version><TestName>U</TestName>");
+        for (const std::string& path : {a, b, locked, unchanged})
+            form->openList(path);
+        for (int slot = 0; slot < 3; ++slot)
+            form->model.setModified[slot] = 1;
+        ::chmod(locked.c_str(), 0444); // after opening: its root shows no mark
+        const std::string lockedBytes = bytesOf(locked), unchangedBytes = bytesOf(unchanged);
+        form->model.currentSet = readOnlyCurrent ? 2 : 0;
+
+        form->close();
+        EXPECT_EQ(getTag(storedText(a), "creationdate"), "20110305143007") << prefix;
+        EXPECT_EQ(getTag(storedText(b), "creationdate"), "20110305143007") << prefix;
+        EXPECT_EQ(bytesOf(locked), lockedBytes) << prefix;
+        EXPECT_EQ(bytesOf(unchanged), unchangedBytes) << prefix << "a set without changes is not written";
+        EXPECT_EQ(form->model.setModified, (std::array<int, 20>{0, 0, 1}));
+        EXPECT_EQ(messages, std::vector<std::string>{"This set could not be written:\r\n" + locked + " (read-only)"}) << prefix;
+    }
+}
+
+TEST_F(LightdeckSetWindow, ASetWhoseFolderIsGoneReportsWhyAndStaysChanged)
+{
+    fs::create_directory(inDocuments("moving"));
+    const std::string moving = set("moving/set.ovl", "<version>2</version><TestName>M</TestName>");
+    form->openList(moving);
+    form->TestName->setText("Changed");
+    fs::remove_all(inDocuments("moving"));
+    form->saveList(0);
+    ASSERT_EQ(messages.size(), 1u);
+    const std::string said = "This set could not be written:\r\n" + moving + "\r\n";
+    EXPECT_EQ(messages[0].substr(0, said.size()), said);
+    EXPECT_GT(messages[0].size(), said.size()) << "the reason follows";
+    EXPECT_EQ(form->model.setModified[0], 1);
+    EXPECT_TRUE(form->rememberedLists.empty());
+}
+
+TEST_F(LightdeckSetWindow, ANewSetGetsAFolderOfItsOwnAndIsNamedAfterItsFile)
+{
+    form->openList(set("first.ovl", "<version>2</version><TestName>First</TestName>"));
+    form->model.lastSetFolder = inDocuments("");
+    QString proposed, startFolder;
+    DialogComponent::setExecuteHook([&](DialogComponent& dialog) {
+        proposed = dialog.fileName;
+        startFolder = dialog.initialDir;
+        dialog.fileName = QString::fromStdString(inDocuments("Birds.ovs"));
+        return true;
+    });
+    form->newList();
+
+    EXPECT_EQ(proposed, "Set2") << "the word for a set and the slot's number";
+    EXPECT_EQ(startFolder.toStdString(), inDocuments(""));
+    const std::string birds = inDocuments("Birds/Birds.ovl");
+    EXPECT_EQ(openSets(*form), (std::vector<std::string>{inDocuments("first.ovl"), birds}));
+    EXPECT_EQ(form->model.currentSet, 1);
+    EXPECT_EQ(form->model.lastSetFolder, inDocuments(""));
+    EXPECT_EQ(rootLabels(), (std::vector<std::string>{"Set: First", "Set: Birds"}));
+    EXPECT_EQ(form->TestTree->currentItem(), root(1));
+    EXPECT_EQ(form->TestName->text(), "Birds");
+    EXPECT_EQ(getTag(storedText(birds), "TestName"), "Birds");
+    EXPECT_EQ(getTag(storedText(birds), "creator"), "ld3") << "the settings of a new set";
+    EXPECT_EQ(form->model.setModified[1], 0);
+    EXPECT_EQ(form->rememberedLists, std::vector<std::string>{birds});
+    EXPECT_EQ(form->model.fileStatusText, inDocuments("first.ovl") + birds);
+    EXPECT_TRUE(messages.empty());
+}
+
+// The dialog asked only about the name typed, so a set of that name in the folder built from it
+// was written over without a word.
+TEST_F(LightdeckSetWindow, ANewSetAsksBeforeItReplacesASetOfItsNameAndNoKeepsIt)
+{
+    fs::create_directory(inDocuments("Birds"));
+    const std::string birds = set("Birds/Birds.ovl", "<version>2</version><TestName>Old birds</TestName>");
+    const std::string before = bytesOf(birds);
+    chosenFile = inDocuments("Birds.ovl");
+
+    answer = TovDlg::mrNo;
+    form->newList();
+    EXPECT_EQ(messages, std::vector<std::string>{"Replace this set?\r\n" + birds});
+    EXPECT_EQ(bytesOf(birds), before);
+    EXPECT_TRUE(openSets(*form).empty());
+    EXPECT_EQ(form->TestTree->topLevelItemCount(), 0);
+    EXPECT_EQ(form->model.currentSet, -1);
+
+    answer = TovDlg::mrYes;
+    form->newList();
+    EXPECT_EQ(openSets(*form), std::vector<std::string>{birds});
+    EXPECT_EQ(getTag(storedText(birds), "TestName"), "Birds");
+
+    chosenFile.clear();
+    form->newList();
+    EXPECT_EQ(openSets(*form), std::vector<std::string>{birds}) << "a cancelled dialog creates nothing";
+}
+
+class LightdeckOldSets : public LightdeckSetWindow {
+protected:
+    void SetUp() override
+    {
+        LightdeckSetWindow::SetUp();
+        copyFolder(QString::fromStdString(testenv::programFolder()) + "SimpleTemplates",
+                   QString::fromStdString(programPath("SimpleTemplates")));
+        const std::pair<int, const char*> texts[] = {
+            {46, "Question"}, {48, "Convert this old set?"}, {51, "There are no conversion templates."},
+            {57, "Answer"},   {56, "Converting questions"},  {146, "This set's path cannot be used:"}};
+        for (const auto& [n, text] : texts)
+            form->model.messageText[n] = text;
+    }
+
+    std::string oldSet()
+    {
+        const std::string path = inDocuments("Old.ovs");
+        EXPECT_TRUE(saveOvFile("<TestName>Old quiz</TestName><ExaminerName>0</ExaminerName><questionFiles>"
+                               "<question1><qType>0</qType><Title>Two?</Title><Text1>1</Text1><Text2>2</Text2></question1>"
+                               "<question2><qType>7</qType><Title>Capital?</Title><a10>Paris</a10></question2>"
+                               "</questionFiles>",
+                               path));
+        return path;
+    }
+};
+
+TEST_F(LightdeckOldSets, AnOldSetIsConvertedWithThisProgramsTextsAndOpenedAsASet)
+{
+    form->openList(oldSet());
+    EXPECT_EQ(messages, std::vector<std::string>{"Convert this old set?"});
+    const std::string converted = inDocuments("Old/Old.ovl");
+    EXPECT_EQ(openSets(*form), std::vector<std::string>{converted});
+    EXPECT_EQ(rootLabels(), std::vector<std::string>{"Set: Old quiz"});
+    EXPECT_EQ(labels(root(0)), (std::vector<std::string>{"Start", "Question 1", "Question 2"}));
+    EXPECT_TRUE(fs::exists(inDocuments("Old/Question 2.ovq")));
+    EXPECT_NE(getTag(ovOpen(inDocuments("Old/Question 2.ovq")), "fAnswers").find("Paris"), std::string::npos)
+        << "the answer field was found by this program's word for it";
+    EXPECT_EQ(getTag(form->model.setSettings[0], "creator"), "ld3") << "the settings of this program's new sets";
+    EXPECT_FALSE(form->forms.ovProg->isVisible());
+}
+
+TEST_F(LightdeckOldSets, AConversionThatStopsSaysSoInThisProgramsWords)
+{
+    fs::remove_all(programPath("SimpleTemplates"));
+    form->openList(oldSet());
+    EXPECT_EQ(messages, (std::vector<std::string>{"Convert this old set?", "There are no conversion templates."}));
+    EXPECT_TRUE(openSets(*form).empty());
+
+    messages.clear();
+    const std::string marked = inDocuments("a<b>.ovs");
+    ASSERT_TRUE(saveOvFile("<TestName>x</TestName>", marked));
+    form->openList(marked);
+    EXPECT_EQ(messages, (std::vector<std::string>{"Convert this old set?", "This set's path cannot be used: " + marked}));
+}
+
+// Looked at by eye: two sets in the tree, the second current with its settings on the tab.
+TEST_F(LightdeckSetWindow, ScreenshotOfTwoSetsInTheTree)
+{
+    const std::string q1 = inDocuments("Which bird sings.ovq"), q2 = inDocuments("Nests.ovq");
+    writePage(q1);
+    writePage(q2);
+    form->openList(set("birds.ovl", "<version>2</version><TestName>Birds</TestName><questionFiles>" +
+                                        references({reference(q1, "Which bird sings.ovq"), reference(q2, "Nests.ovq")}) +
+                                        "</questionFiles>"));
+    form->openList(set("trees.ovl", "<version>2</version><TestName>Trees of Europe</TestName><ExaminerName>Ann Example"
+                                    "</ExaminerName><NumberOfQuestions>10</NumberOfQuestions><TimeLimit>20</TimeLimit>"
+                                    "<ShowFeedback>1</ShowFeedback><isExam>1</isExam><questionFiles>" +
+                                        references({reference(q2, "Nests.ovq"), reference(inDocuments("Oak.ovq"), "Oak.ovq")}) +
+                                        "</questionFiles>"));
+    form->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(form->grab().save("/tmp/lightdeck-sets.png"));
+}
+
+} // namespace

@@ -1,0 +1,132 @@
+#pragma once
+// What the tests of real programs on a real X server (Xvfb, started by xvfb-run) use: xdotool
+// for the keys, clicks and window searches a person would make, xwininfo for where a window is,
+// screenshots of the whole screen, and a window manager (openbox) of the test's own, so that
+// windows are placed, raised and given the focus as on a desktop.
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace x11test {
+
+// xdotool's output, trimmed; "" when it failed.
+inline QString xdotool(const QStringList& arguments)
+{
+    QProcess tool;
+    tool.start("xdotool", arguments);
+    tool.waitForFinished(30000);
+    return tool.exitCode() == 0 ? QString::fromUtf8(tool.readAllStandardOutput()).trimmed() : QString();
+}
+
+// The first visible window whose title matches, waited for; "" when none came.
+inline QString windowNamed(const QString& title, int waitMs = 60000)
+{
+    QString found;
+    const auto shown = [&] {
+        found = xdotool({"search", "--onlyvisible", "--name", title}).section('\n', 0, 0);
+        return !found.isEmpty();
+    };
+    return QTest::qWaitFor(shown, waitMs) ? found : QString();
+}
+
+// A visible window of the process other than mainWindow (a question it asks), waited for; "" when
+// none came.
+inline QString otherWindowOf(qint64 process, const QString& mainWindow, int waitMs)
+{
+    QString found;
+    const auto shown = [&] {
+        for (const QString& window :
+             xdotool({"search", "--onlyvisible", "--pid", QString::number(process)}).split('\n', Qt::SkipEmptyParts))
+            if (window != mainWindow)
+                found = window;
+        return !found.isEmpty();
+    };
+    return QTest::qWaitFor(shown, waitMs) ? found : QString();
+}
+
+struct Geometry {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// Where a window's client area is on the screen (xwininfo's absolute place: xdotool counts a
+// window manager's frame twice).
+inline Geometry geometryOf(const QString& window)
+{
+    QProcess info;
+    info.start("xwininfo", {"-id", window});
+    info.waitForFinished(30000);
+    const QString shown = QString::fromUtf8(info.readAllStandardOutput());
+    const auto value = [&shown](const char* name) {
+        for (const QString& line : shown.split('\n'))
+            if (line.trimmed().startsWith(QLatin1String(name) + ":"))
+                return line.section(':', 1).trimmed().toInt();
+        return 0;
+    };
+    return {value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"), value("Height")};
+}
+
+inline QImage screen()
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+}
+
+// Keeps a screenshot for a person to look at, in ORVANDEL_SCREENSHOTS (/tmp by default).
+inline void keep(const QImage& picture, const char* name)
+{
+    const QString folder = qEnvironmentVariableIsEmpty("ORVANDEL_SCREENSHOTS") ? QStringLiteral("/tmp")
+                                                                                : qEnvironmentVariable("ORVANDEL_SCREENSHOTS");
+    picture.save(folder + "/" + name);
+}
+
+// Waits until the screen differs from before.
+inline QImage changedFrom(const QImage& before, int waitMs = 30000)
+{
+    QImage now;
+    const auto changed = [&] {
+        now = screen();
+        return now != before;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(changed, waitMs)) << "the screen changes";
+    return now;
+}
+
+// openbox on the test's display while the object lives.
+class WindowManager {
+public:
+    WindowManager()
+    {
+        process.start("openbox", {"--sm-disable"});
+        const auto managing = [] {
+            QProcess property;
+            property.start("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
+            property.waitForFinished(10000);
+            return property.readAllStandardOutput().contains("window id");
+        };
+        running = process.waitForStarted(10000) && QTest::qWaitFor(managing, 20000);
+    }
+    ~WindowManager()
+    {
+        process.terminate();
+        if (!process.waitForFinished(10000)) {
+            process.kill();
+            process.waitForFinished(10000);
+        }
+    }
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+
+    bool isRunning() const { return running; }
+
+private:
+    QProcess process;
+    bool running = false;
+};
+
+} // namespace x11test
