@@ -47,21 +47,24 @@ protected:
     // line of the results page.
     std::string takeSample(testenv::WebBrowser& web)
     {
-        EXPECT_TRUE(web.waitFor("location.pathname.endsWith('/frame.htm')")) << web.error();
-        EXPECT_TRUE(web.enterFrame("question")) << web.error();
-        EXPECT_TRUE(web.waitFor("frameElement.dataset.page === 'p0.htm' && document.readyState === 'complete' && "
-                                "document.getElementById('starttestdiv0').style.visibility === 'visible'"))
+        // A frame is entered once its page is there: a page written into a frame leaves Chromium's
+        // driver without its hold on the frame, so every wait looks from the top page.
+        EXPECT_TRUE(web.waitFor("location.pathname.endsWith('/frame.htm') && " + webtest::questionPageLoaded("p0.htm")
+                                + " && window.frames.question.document.getElementById('starttestdiv0').style.visibility"
+                                  " === 'visible'"))
             << web.error();
+        EXPECT_TRUE(web.enterFrame("question")) << web.error();
         EXPECT_TRUE(web.click("#starttestdiv0 img")) << web.error();
         std::string page = "\"p0.htm\"";
         for (int position = 0; position < 3; ++position) {
             web.leaveFrames();
-            EXPECT_TRUE(web.enterFrame("question")) << web.error();
             // The next page has been written into the frame once the frame names another page.
-            EXPECT_TRUE(web.waitFor("frameElement.dataset.page !== " + page + " && document.readyState === 'complete' && "
-                                    "document.getElementById('cover').style.visibility === 'hidden'"))
+            EXPECT_TRUE(web.waitFor("(f => f.frameElement.dataset.page !== " + page + " && f.document.readyState === "
+                                    "'complete' && f.document.getElementById('cover').style.visibility === 'hidden')"
+                                    "(window.frames.question)"))
                 << web.error();
-            page = web.evaluate("return frameElement.dataset.page;");
+            page = web.evaluate("return window.frames.question.frameElement.dataset.page;");
+            EXPECT_TRUE(web.enterFrame("question")) << web.error();
             const auto answer = sampleAnswers.find(page.substr(1, page.size() - 2));
             EXPECT_NE(answer, sampleAnswers.end()) << page;
             if (answer == sampleAnswers.end())
@@ -76,11 +79,8 @@ protected:
         EXPECT_TRUE(question && question->starts_with("Do you want to finish the test")) << question.value_or("");
         EXPECT_TRUE(web.acceptAlert()) << web.error();
         web.leaveFrames();
-        EXPECT_TRUE(web.enterFrame("results")) << web.error();
-        EXPECT_TRUE(web.waitFor("document.querySelector('.ovSummary td') !== null")) << web.error();
-        const std::string score = web.evaluate("return document.querySelector('.ovSummary td').textContent;");
-        web.leaveFrames();
-        return score;
+        EXPECT_TRUE(web.waitFor("window.frames.results.document.querySelector('.ovSummary td') !== null")) << web.error();
+        return web.evaluate("return window.frames.results.document.querySelector('.ovSummary td').textContent;");
     }
 
     // The exam program's score line for the same answers, from the sample's bank.

@@ -67,6 +67,21 @@ echo 'ok';
 
 class ResultsSending : public ResultsInBrowser {
 protected:
+    // The four questions as a SCORM package (with the settings) in the folder of a learning
+    // management system, lms/, beside the run-time and its page lms.htm for a student of that
+    // name; the browser set to run it there. The folder.
+    std::string scormSite(const std::string& settings, const std::string& studentName)
+    {
+        const std::string lms = folder() + "lms/";
+        const std::string printed = webtest::runEngine(writeList("scorm", settings, 3), lms, folder() + "user/");
+        EXPECT_TRUE(paths::isExistingFile(lms + "Four/Content/index.html")) << printed;
+        EXPECT_TRUE(filebytes::write(lms + "scorm12.js", filebytes::read(scormRuntime()).value_or("")).ok);
+        EXPECT_TRUE(filebytes::write(lms + "lms.htm", lmsPage(true, studentName)).ok);
+        browser = &testenv::browser(lms, 900, 600);
+        testFrame = "sco";
+        return lms;
+    }
+
     // The requests the receiver at folder recorded, once one has come (nothing after 20 s).
     static QJsonArray received(const std::string& folder)
     {
@@ -132,18 +147,10 @@ TEST_F(ResultsSending, AScormPackageReportsToAStandardRunTimeAndRunsWithoutOne)
 {
     if (!paths::isExistingFile(scormRuntime()))
         GTEST_SKIP() << scormRuntime() << " is missing: scripts/install-deps.sh installs scorm-again there";
-    const std::string lms = folder() + "lms/";
-    const std::string printed = webtest::runEngine(writeList("scorm", "<showResults>1</showResults>", 3), lms, folder() + "user/");
-    ASSERT_TRUE(paths::isExistingFile(lms + "Four/Content/index.html")) << printed;
-    ASSERT_TRUE(filebytes::write(lms + "scorm12.js", filebytes::read(scormRuntime()).value_or("")).ok);
     // The name would run as script if it reached the results page as markup.
-    const std::string name = "Doe, <img src=x onerror=\"parent.parent.parent.injected=1\">";
-    ASSERT_TRUE(filebytes::write(lms + "lms.htm", lmsPage(true, name)).ok);
+    const std::string lms = scormSite("<showResults>1</showResults>", "Doe, <img src=x onerror=\"parent.parent.parent.injected=1\">");
     ASSERT_TRUE(filebytes::write(lms + "nolms.htm", lmsPage(false, "")).ok);
-
-    browser = &testenv::browser(lms, 900, 600);
     ASSERT_TRUE(browser->ready()) << browser->error();
-    testFrame = "sco";
     ASSERT_NO_FATAL_FAILURE(startAt(browser->url("lms.htm")));
     ASSERT_NO_FATAL_FAILURE(answer(0, {"Paris", 0, -1, -1}));
     ASSERT_NO_FATAL_FAILURE(finish());
@@ -204,15 +211,8 @@ TEST_F(ResultsSending, AScormAttemptLeftUnfinishedIsKeptAsIncompleteAndSuspended
 {
     if (!paths::isExistingFile(scormRuntime()))
         GTEST_SKIP() << scormRuntime() << " is missing: scripts/install-deps.sh installs scorm-again there";
-    const std::string lms = folder() + "lms/";
-    const std::string printed = webtest::runEngine(writeList("scorm", "", 3), lms, folder() + "user/");
-    ASSERT_TRUE(paths::isExistingFile(lms + "Four/Content/index.html")) << printed;
-    ASSERT_TRUE(filebytes::write(lms + "scorm12.js", filebytes::read(scormRuntime()).value_or("")).ok);
-    ASSERT_TRUE(filebytes::write(lms + "lms.htm", lmsPage(true, "Doe, Jo")).ok);
-
-    browser = &testenv::browser(lms, 900, 600);
+    scormSite("", "Doe, Jo");
     ASSERT_TRUE(browser->ready()) << browser->error();
-    testFrame = "sco";
     ASSERT_NO_FATAL_FAILURE(startAt(browser->url("lms.htm")));
     ASSERT_NO_FATAL_FAILURE(answer(0, {"Paris", 0, -1, -1}));
     // A moment on the page, so that the time spent is over zero.

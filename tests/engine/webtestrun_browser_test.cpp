@@ -57,10 +57,10 @@ TEST_F(WebJobRun, TheSampleWebTestLoadsAndShowsItsFirstPage)
     ASSERT_TRUE(browser.load(browser.url("Sampletest.htm"))) << browser.error();
     ASSERT_TRUE(browser.click("#ovStart")) << browser.error();
     ASSERT_TRUE(browser.waitFor("location.pathname.endsWith('/frame.htm')")) << browser.error();
-    // The control page shows the first page of the list in the question frame.
+    // The control page shows the first page of the list in the question frame. (A frame is entered
+    // once its page is there: a page written into it leaves the driver's hold on the frame behind.)
+    ASSERT_TRUE(browser.waitFor(webtest::questionPageLoaded("p0.htm"))) << browser.error();
     ASSERT_TRUE(browser.enterFrame("question")) << browser.error();
-    ASSERT_TRUE(browser.waitFor("frameElement.dataset.page === 'p0.htm' && document.readyState === 'complete'"))
-        << browser.error();
     // The first page of the list (Welcome.ovq), in its own colour with the form the control page
     // reads the answers from.
     EXPECT_EQ(browser.evaluate("return getComputedStyle(document.body).backgroundColor;"), "\"rgb(240, 244, 248)\"");

@@ -375,16 +375,7 @@ std::optional<std::string> BrowserHarness::screenshot()
 
 BrowserHarness& browser(const std::string& siteFolder, int width, int height)
 {
-    static BrowserHarness* shared = nullptr;
-    if (!shared) {
-        shared = new BrowserHarness;
-        whenTestsEnd([] {
-            delete shared;
-            shared = nullptr;
-        });
-    }
-    shared->serve(siteFolder, width, height);
-    return *shared;
+    return sharedBrowser<BrowserHarness>(siteFolder, width, height);
 }
 
 } // namespace testenv

@@ -182,16 +182,7 @@ std::optional<std::string> FirefoxHarness::screenshot()
 
 FirefoxHarness& firefox(const std::string& siteFolder, int width, int height)
 {
-    static FirefoxHarness* shared = nullptr;
-    if (!shared) {
-        shared = new FirefoxHarness;
-        whenTestsEnd([] {
-            delete shared;
-            shared = nullptr;
-        });
-    }
-    shared->serve(siteFolder, width, height);
-    return *shared;
+    return sharedBrowser<FirefoxHarness>(siteFolder, width, height);
 }
 
 } // namespace testenv

@@ -3,6 +3,8 @@
 // Chromium (browserharness.h) and that of Firefox (firefoxharness.h) both take, so that one test
 // can run in both. Their meaning is the one browserharness.h gives.
 
+#include "testenvironment.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,5 +36,23 @@ public:
     // The screenshot saved to a PNG file.
     bool saveScreenshot(const std::string& pngPath);
 };
+
+// The one browser of that harness of this test executable (ctest runs each test in a process of
+// its own), started at its first use and ended when the tests end; every call serves siteFolder
+// and starts from a blank page of width by height pixels.
+template <typename Harness>
+Harness& sharedBrowser(const std::string& siteFolder, int width, int height)
+{
+    static Harness* shared = nullptr;
+    if (!shared) {
+        shared = new Harness;
+        whenTestsEnd([] {
+            delete shared;
+            shared = nullptr;
+        });
+    }
+    shared->serve(siteFolder, width, height);
+    return *shared;
+}
 
 } // namespace testenv
