@@ -1,21 +1,101 @@
 #pragma once
 // The exam program's client of a results and content server ("ovComms", the connection
-// window). For now it holds what the exam window asks of it: whether a session is active, the
-// answer lists of the pages it sends, its idle time-out and the start of a content record.
+// window). It speaks the server's protocol over one connection (requests framed by hand, replies
+// collected chunk by chunk, split into messages, checked and dispatched by kind), and holds what
+// the exam window asks of it: whether a session is active, the answer lists of the pages it
+// sends, its idle time-out and the start of a content record.
+
+#include "replycollector.h"
+#include "replydispatcher.h"
+#include "servertransport.h"
 
 #include <QDialog>
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 
+class QComboBox;
+class QLineEdit;
+class QPushButton;
 class QTimer;
+class ServerClientWindow;
+class TovDlg;
+class TovTransmit;
 
 class TovComms : public QDialog {
     Q_OBJECT
 public:
-    explicit TovComms(QWidget* mainForm);
+    // window: the exam window the session works on; dialog shows its messages; strip shows the
+    // progress of connecting and of long replies. The connection is a TCP socket until
+    // setTransport puts another in its place.
+    TovComms(QWidget* mainForm, ServerClientWindow& window, TovDlg& dialog, TovTransmit& strip);
+    ~TovComms() override;
+
+    // The connection window's controls, named as the language files know them.
+    QComboBox* cAddressF;
+    QLineEdit* cUsername;
+    QLineEdit* cPassword;
+    QPushButton* cConnectB;
+    QPushButton* cCancelB;
+
+    // --- The call and its reply ---
+    std::string hostName;
+    int hostPort = 80;
+    // Put between the method and the call name of every request: set by a redirect and by any
+    // reply's newsession element.
+    std::string sessionPath;
+    // The pending call: its method ("GET " or "POST ", with the blank), name ("" when nothing is
+    // pending) and tag-text data. A send empties them.
+    std::string callMethod = "GET ";
+    std::string callName;
+    std::string callData;
+    // Added to every call's data when the user name is long enough.
+    std::string userName;
+    std::string password;
+    // The connection reported itself connected and writable.
+    bool connected = false;
+    // A request went out and its reply has not been processed.
+    bool awaitingReply = false;
+    // The no-answer warning was shown since the last processed reply.
+    bool warningShown = false;
+    // The last start request, kept to send again; replies that refuse it drop it.
+    std::string pendingStartRequest;
+    ReplyCollector collector;
+    // Each reply kind's handler.
+    ReplyDispatcher replies;
+
+    QTimer* ReceiveMessageTimeoutG; // 30 s after a reply's last chunk: ConnectionReadTimeOut
+    QTimer* CallTimer;              // 100 ms: steps the strip while connecting
+    QTimer* WarningTimerG;          // 30 s after an error in a session
+
+    // Takes host, port and first path from a typed address and opens the connection; the first
+    // path goes out as a GET once it is connected.
+    void connectToAddress(const std::string& typedAddress);
+    // Sends the pending call; while not connected it opens the connection, and the call goes out
+    // once that is connected. Nothing when no call is pending.
+    void SendCall();
+    // The strip counting 300 steps of CallTimer while connecting.
+    void StartCallProgress();
+    // Ends the session: the connection closed, the session's state cleared, the window's menus
+    // and buttons as without a session.
+    void ResetConnection();
+
+    // --- Events of the connection and the reply timer (tests call them as ticks) ---
+    void ConnectionGWrite();
+    void ConnectionGRead(std::string_view chunk);
+    void ConnectionGDisconnect();
+    void ConnectionGError(ServerTransport::ErrorKind kind);
+    void ConnectionReadTimeOut();
+    // A completed reply, split into messages, each handled in turn.
+    void ProcessReceived(const std::string& reply);
+    // One message decoded, checked and dispatched by its kind.
+    void HandleMessage(std::string_view message);
+
+    void setTransport(std::unique_ptr<ServerTransport> transport);
 
     // A server session is active: files handed over by another start wait, and a bank opened
     // meanwhile came from the server.
@@ -65,8 +145,8 @@ public:
     QTimer* TimeOutTimer;
     void restartTimeOut();
 
-    // Starts the content record of that id or name. The content list comes with the server
-    // session; until then nothing starts.
+    // Starts the content record of that id or name. Starting comes with the session; until then
+    // nothing starts.
     void StartContent(const std::string&) {}
 
     // The live result of a resumed attempt (questionPos, qo5, qo6, the answer lists, stime);
@@ -102,4 +182,25 @@ public:
 
 signals:
     void loggedOff(int mode);
+
+private:
+    void makeControls();
+    void writePending();
+    void showStripProgress(const ReplyCollector::Strip& strip);
+    // A message that failed an identity check: language text n and the end of the session while
+    // the window is idle; ignored while a test runs.
+    void refuseUnidentified(int n);
+    void followRedirect(const std::string& location);
+    // The kinds this part of the client carries out, and the messages without a handled kind.
+    void addProtocolReplies();
+    void refuseStart(int n);
+    void unknownKind(const std::string& kind);
+
+    ServerClientWindow& window;
+    TovDlg& dialog;
+    TovTransmit& strip;
+    std::unique_ptr<ServerTransport> transport;
+    // Request bytes the connection has not taken yet, from unsentFrom on.
+    std::string unsent;
+    std::size_t unsentFrom = 0;
 };

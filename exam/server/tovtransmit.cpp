@@ -1,7 +1,9 @@
 #include "tovtransmit.h"
 
 #include "codepage.h"
+#include "colourtext.h"
 #include "mainwindowservices.h"
+#include "qtcolour.h"
 #include "tabextprogressbar.h"
 
 #include <QVBoxLayout>
@@ -10,22 +12,37 @@
 
 namespace {
 
-constexpr int stripHeight = 14;
+constexpr int barHeight = 14;
+constexpr int barWidth = 418;
+constexpr int borderWidth = 1;
+constexpr int stripHeight = barHeight + 2 * borderWidth;
+constexpr int fontPixels = 11; // Tahoma 8
 
 } // namespace
 
 TovTransmit::TovTransmit(QWidget* mainForm)
-    : QWidget(mainForm, Qt::Tool | Qt::FramelessWindowHint), owner(mainForm)
+    : QWidget(mainForm, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), owner(mainForm)
 {
     setObjectName(QStringLiteral("ovTransmit"));
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, toQColor(colourOf("clWindow", "clWhite")));
+    setPalette(colours);
+    setAutoFillBackground(true);
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(fontPixels);
+    setFont(font);
     ovBar = new TABExtProgressBar(this);
     ovBar->setObjectName(QStringLiteral("ovBar"));
     ovBar->SetMaxValue(100);
     ovBar->SetStepValue(1);
+    ovBar->SetBorderStyle(TABExtProgressBar::TGaugeBorders::gbSingle);
+    ovBar->SetSingleBorderColor(toQColor(colourOf("clWindowFrame", "clBlack")));
+    ovBar->SetTextAlign(Qt::AlignHCenter);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setContentsMargins(borderWidth, borderWidth, borderWidth, borderWidth);
     layout->addWidget(ovBar);
-    resize(418, stripHeight);
+    resize(barWidth + 2 * borderWidth, stripHeight);
+    PlaceAndHide();
 }
 
 void TovTransmit::UpdateProgress(std::int64_t progress, std::int64_t maximum)
@@ -34,14 +51,19 @@ void TovTransmit::UpdateProgress(std::int64_t progress, std::int64_t maximum)
     ovBar->SetProgress(progress);
 }
 
+void TovTransmit::SetCaption(const std::string& text)
+{
+    ovBar->SetText(codepage::toQString(text));
+}
+
 void TovTransmit::SetCaptionFromTable(int n)
 {
-    ovBar->SetText(codepage::toQString(mainWindow().messageText(n)));
+    SetCaption(mainWindow().messageText(n));
 }
 
 void TovTransmit::place()
 {
-    const QRect window = owner->geometry();
+    const QRect window = owner->frameGeometry();
     setGeometry(window.left() + 190, window.top() + 7, std::max(1, window.width() - 280), stripHeight);
 }
 

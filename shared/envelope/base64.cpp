@@ -238,10 +238,19 @@ std::string encode(std::string_view bytes)
 std::optional<std::string> decode(std::string_view text)
 {
     std::string bytes;
-    bool padded = false;
-    if (text.size() % 4 != 0 || !decodeGroups(text, bytes, padded))
+    if (!decodeOnto(text, bytes))
         return std::nullopt;
     return bytes;
+}
+
+bool decodeOnto(std::string_view text, std::string& bytes)
+{
+    const std::size_t before = bytes.size();
+    bool padded = false;
+    if (text.size() % 4 == 0 && decodeGroups(text, bytes, padded))
+        return true;
+    bytes.resize(before);
+    return false;
 }
 
 bool decodeInPlace(std::string& text, std::size_t from)

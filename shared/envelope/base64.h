@@ -49,6 +49,10 @@ void encodeOnto(std::string_view bytes, std::string& text);
 // The bytes, or nothing when the text is not whole, padded base64.
 std::optional<std::string> decode(std::string_view text);
 
+// Appends the bytes of the base64 text to bytes; false, with bytes as they were, when the text is
+// not whole, padded base64.
+bool decodeOnto(std::string_view text, std::string& bytes);
+
 // decode without a second buffer, for large texts: text becomes the bytes of the base64 text
 // that starts at position from (what stands before it is dropped). On false the text is no base64
 // and its contents are lost.

@@ -173,6 +173,13 @@ std::string getTagByPrefix(std::string_view text, std::string& prefix)
 
 std::string removeTag(std::string_view text, std::string_view name)
 {
+    std::string_view value;
+    return removeTag(text, name, value);
+}
+
+std::string removeTag(std::string_view text, std::string_view name, std::string_view& value)
+{
+    value = {};
     const std::string open = openMarker(name);
     const std::string close = closeMarker(name);
     const auto openAt = findMarker(text, open);
@@ -182,6 +189,7 @@ std::string removeTag(std::string_view text, std::string_view name)
     // No close marker after the open one: no element to remove, and nothing is lost.
     if (closeAt == std::string_view::npos)
         return std::string(text);
+    value = text.substr(openAt + open.size(), closeAt - openAt - open.size());
     const std::string_view before = trimText(text.substr(0, openAt));
     const std::string_view after = trimText(text.substr(closeAt + close.size()));
     std::string result;
@@ -209,6 +217,13 @@ std::string setTag(std::string_view text, std::string_view name, std::string_vie
     result.reserve(value.size() + 2 * name.size() + 6 + rest.size());
     result.append(openMarker(name)).append(value).append(closeMarker(name)).append(" ").append(rest);
     return result;
+}
+
+std::string setTagIfChanged(std::string_view text, std::string_view name, std::string_view value)
+{
+    if (getTagView(text, name) == value && findMarker(text, Marker(name, false).text()) != std::string_view::npos)
+        return std::string(text);
+    return setTag(text, name, value);
 }
 
 bool cutNextTag(std::string& text, std::string_view name, std::string& value)

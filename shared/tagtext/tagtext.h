@@ -27,6 +27,9 @@ std::string getTagByPrefix(std::string_view text, std::string& prefix);
 
 // The text without the element; the two parts around it are trimmed and joined directly.
 std::string removeTag(std::string_view text, std::string_view name);
+// removeTag, with the removed element's value (empty when there was none) in value, a view into
+// text: one search for both, for texts too large to search twice.
+std::string removeTag(std::string_view text, std::string_view name, std::string_view& value);
 
 // getTag, then removeTag on text.
 std::string cutTag(std::string& text, std::string_view name);
@@ -44,3 +47,7 @@ std::int32_t getTagInt(std::string_view text, std::string_view name, std::int32_
 
 // The element with its value and one blank, in front of the text without the old element.
 std::string setTag(std::string_view text, std::string_view name, std::string_view value);
+
+// setTag, unless the text has an element of the name that reads value already: that element keeps
+// its place, so a text set to what it holds is not changed (and stays byte for byte when saved).
+std::string setTagIfChanged(std::string_view text, std::string_view name, std::string_view value);

@@ -10,6 +10,7 @@
 #include "ovtext.h"
 #include "panelwidget.h"
 #include "picturefiles.h"
+#include "recordingserverwindow.h"
 #include "textlabel.h"
 #include "tovcomms.h"
 
@@ -98,6 +99,7 @@ protected:
         }
     }
 
+    RecordingServerWindow serverWindow; // outlives the form
     std::unique_ptr<TMainForm> form;
 };
 
@@ -169,7 +171,7 @@ TEST_F(PageFeedbackWindow, FeedbackOffStillPostsEveryStoredPageInASession)
     show({page, page, page}, "<ShowFeedback>0</ShowFeedback>");
     form->state.questionOrder[0] = 2;
     form->state.questionOrder[2] = 0;
-    auto* comms = new RecordingComms(form.get());
+    auto* comms = new RecordingComms(form.get(), serverWindow, *form->ovDlg, *form->ovTransmit);
     form->ovComms = comms;
     comms->sessionActive = true;
 

@@ -59,7 +59,13 @@ TEST(Base64, RejectsWhatIsNotWholePaddedBase64)
         EXPECT_FALSE(base64::decode(text)) << what;
         std::string inPlace = "ov2" + text;
         EXPECT_FALSE(base64::decodeInPlace(inPlace, 3)) << what;
+        std::string onto = "kept";
+        EXPECT_FALSE(base64::decodeOnto(text, onto)) << what;
+        EXPECT_EQ(onto, "kept") << what << ": nothing of a broken text is left behind";
     }
+    std::string onto = "kept:";
+    EXPECT_TRUE(base64::decodeOnto("Zm9vYg==", onto));
+    EXPECT_EQ(onto, "kept:foob");
 }
 
 // Decodes as the standard says, group by group, for comparing with the fast decoding.

@@ -94,6 +94,17 @@ TEST(TagText, RemoveTagTrimsAndJoinsWithoutSeparator)
         EXPECT_EQ(removeTag(c.text, c.name), c.expected) << c.what;
 }
 
+TEST(TagText, RemoveTagGivesTheRemovedValueAsAViewIntoTheText)
+{
+    const std::string text = "<a>1</a> <b>two</b> <b>3</b>";
+    std::string_view value = "stale";
+    EXPECT_EQ(removeTag(text, "b", value), "<a>1</a><b>3</b>");
+    EXPECT_EQ(value, "two");
+    EXPECT_TRUE(value.data() >= text.data() && value.data() < text.data() + text.size());
+    EXPECT_EQ(removeTag(text, "x", value), text);
+    EXPECT_TRUE(value.empty());
+}
+
 TEST(TagText, CutTagReturnsValueAndRemovesElement)
 {
     std::string text = "<a>1</a> <b>2</b> ";
@@ -136,6 +147,25 @@ TEST(TagText, SetTagPutsElementInFrontWithOneBlank)
     text = setTag(text, "b", "2");
     text = setTag(text, "c", "3");
     EXPECT_EQ(text, "<c>3</c> <b>2</b> <a>1</a> ");
+}
+
+// Conversions run on every load: setting an element to what it holds moved it to the front and
+// changed the page's bytes on every save. Only a new value or a missing element is set.
+TEST(TagText, SetTagIfChangedLeavesAnElementThatHoldsTheValue)
+{
+    struct Row {
+        const char* text;
+        const char* value;
+        const char* result;
+    };
+    const Row rows[] = {
+        {"<b>2</b> <a></a><c>3</c>", "", "<b>2</b> <a></a><c>3</c>"},
+        {"<b>2</b> <a>1</a>", "1", "<b>2</b> <a>1</a>"},
+        {"<b>2</b> <a>1</a>", "9", "<a>9</a> <b>2</b>"},
+        {"<b>2</b>", "", "<a></a> <b>2</b>"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(setTagIfChanged(row.text, "a", row.value), row.result) << row.text << " " << row.value;
 }
 
 } // namespace

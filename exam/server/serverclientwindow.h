@@ -1,0 +1,48 @@
+#pragma once
+// What the server client reads, calls and switches in the exam window, under the window's own
+// names. The exam window implements it; tests record the calls.
+
+#include <string>
+#include <vector>
+
+class ServerClientWindow {
+public:
+    // The window's menu items and buttons that a session shows, hides, enables and disables.
+    enum class Command { ConnectMI, ContentsMI, SaveResults1, FileOpenItem, Reopen, OpenBankButton, ConnectToServerButton };
+
+    virtual ~ServerClientWindow() = default;
+
+    // The state of the test: 0 idle, 1 pre-test pages, 2 test, 3 exam, 4 finished, 5 results saved.
+    virtual int examState() const = 0;
+    virtual void setExamState(int state) = 0;
+    // The open bank's test settings.
+    virtual std::string settingsText() const = 0;
+    // The decoded text of question page index of the presented order (a pre-test page by its
+    // number with preTest); "" when there is none.
+    virtual std::string questionText(int index, bool preTest) = 0;
+    // The server's content records, in name order.
+    virtual const std::vector<std::string>& contentRecords() const = 0;
+
+    // Back to idle: state 0, time limits reset, results views freed.
+    virtual void resetTest() = 0;
+    // Opens a bank that came from the server.
+    virtual void openBank(const std::string& path) = 0;
+    // Marks every presented question; the summary view only with withSummary.
+    virtual void markTest(bool withSummary) = 0;
+
+    virtual void buildServerMenus(const std::string& contentRecordList) = 0;
+    virtual void removeServerMenus() = 0;
+    // "" the home page, "Course" + id, "ServerMenu" + id, or an id.
+    virtual void showServerPage(const std::string& selector) = 0;
+    virtual void freeServerPage() = 0;
+    // False when there is no Go Back item.
+    virtual bool enableGoBack(bool on) = 0;
+
+    // The window's caption, and the Connect menu item's (both 8-bit texts).
+    virtual void setCaption(const std::string& caption) = 0;
+    virtual void setConnectCaption(const std::string& caption) = 0;
+    virtual void showCommand(Command command, bool shown) = 0;
+    virtual void enableCommand(Command command, bool enabled) = 0;
+    // Closes the window (and so ends the program).
+    virtual void closeWindow() = 0;
+};

@@ -1,0 +1,188 @@
+// The server client's side of the connection's events: replies collected, split, checked and
+// dispatched, and the reply kinds that need nothing but a message.
+#include "tovcomms.h"
+
+#include "codepage.h"
+#include "mainwindowservices.h"
+#include "serverclientwindow.h"
+#include "serverrequest.h"
+#include "tabextprogressbar.h"
+#include "tagtext.h"
+#include "textoperations.h"
+#include "tovdlg.h"
+#include "tovtransmit.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+constexpr int notIdentified = 108;
+constexpr int notExamEnabled = 109;
+constexpr int noBankFound = 116;
+constexpr int notRecognized = 117;
+constexpr int emptyReply = 118;
+constexpr int unknownReply = 119;
+constexpr int receiving = 166;
+constexpr int logOffCaption = 113;
+constexpr int idle = 0;
+// An unknown kind is shown with its text; a longer one is cut there.
+constexpr std::size_t shownKindLength = 200;
+
+std::string trimmedEntry(QLineEdit& box)
+{
+    return std::string(trimText(codepage::fromQString(box.text())));
+}
+
+} // namespace
+
+void TovComms::ConnectionGWrite()
+{
+    if (connected)
+        return;
+    connected = true;
+    sessionActive = true;
+    TimeOutTimer->start();
+    window.setConnectCaption(mainWindow().messageText(logOffCaption));
+    if (!callName.empty())
+        SendCall();
+}
+
+void TovComms::ConnectionGRead(std::string_view chunk)
+{
+    ReplyCollector::Outcome outcome = collector.add(chunk);
+    ReceiveMessageTimeoutG->start();
+    showStripProgress(outcome.strip);
+    switch (outcome.completion) {
+    case ReplyCollector::Completion::None:
+        return;
+    case ReplyCollector::Completion::TooLarge:
+        ConnectionGError(ServerTransport::ErrorKind::Receive);
+        return;
+    case ReplyCollector::Completion::EndTag:
+    case ReplyCollector::Completion::Redirect:
+        ProcessReceived(outcome.reply);
+        return;
+    case ReplyCollector::Completion::ForeignPeer:
+        // Not the results server: its text is processed, then the session ends.
+        ProcessReceived(outcome.reply);
+        ResetConnection();
+        return;
+    }
+}
+
+void TovComms::showStripProgress(const ReplyCollector::Strip& progress)
+{
+    if (progress.start)
+        strip.PlaceAndHide();
+    if (progress.position)
+        strip.UpdateProgress(*progress.position, progress.maximum.value_or(strip.ovBar->MaxValue()));
+    if (progress.start) {
+        strip.SetCaption(mainWindow().messageText(receiving) + " $p%");
+        strip.PlaceAndShow();
+    }
+}
+
+void TovComms::ConnectionGDisconnect()
+{
+    // The session goes on: the next call connects again to the same host and port.
+    connected = false;
+    unsent.clear();
+    unsentFrom = 0;
+}
+
+void TovComms::ConnectionGError(ServerTransport::ErrorKind)
+{
+    // The session's answers to errors (warnings, giving up a connection) come with the session.
+}
+
+void TovComms::ConnectionReadTimeOut()
+{
+    ProcessReceived(collector.takeAll());
+}
+
+void TovComms::ProcessReceived(const std::string& reply)
+{
+    awaitingReply = false;
+    ReceiveMessageTimeoutG->stop();
+    CallTimer->stop();
+    WarningTimerG->stop();
+    warningShown = false;
+    strip.HideStrip();
+    for (const std::string_view message : servermessage::split(reply))
+        HandleMessage(message);
+}
+
+void TovComms::HandleMessage(std::string_view message)
+{
+    const servermessage::Message read = servermessage::read(message);
+    if (!read.identified) {
+        refuseUnidentified(notIdentified);
+        return;
+    }
+    if (!read.examEnabled) {
+        refuseUnidentified(notExamEnabled);
+        return;
+    }
+    if (read.redirect) {
+        followRedirect(read.location);
+        return;
+    }
+    cConnectB->setEnabled(true);
+    const std::string kind = getTag(read.text, "ovMessage");
+    if (std::string session = getTag(read.text, "newsession"); !session.empty())
+        sessionPath = std::move(session);
+    if (kind.empty())
+        refuseStart(emptyReply);
+    else if (!replies.dispatch(kind, read))
+        unknownKind(kind);
+}
+
+void TovComms::refuseUnidentified(int n)
+{
+    if (window.examState() != idle)
+        return;
+    dialog.showLanguageMessage(n, TovDlg::modeOk, TovDlg::defaultYes);
+    ResetConnection();
+}
+
+// The first request's answer: the session's path, then the log-on with what was typed.
+void TovComms::followRedirect(const std::string& location)
+{
+    if (window.examState() != idle)
+        return;
+    sessionPath = location;
+    callName = "listcontent";
+    callData.clear();
+    callMethod = serverrequest::getMethod;
+    userName = trimmedEntry(*cUsername);
+    password = trimmedEntry(*cPassword);
+    cUsername->clear();
+    cPassword->clear();
+    StartCallProgress();
+    SendCall();
+    cCancelB->setText(QStringLiteral("Close"));
+}
+
+void TovComms::addProtocolReplies()
+{
+    replies.add("nobankfound", [this](const servermessage::Message&) {
+        dialog.showLanguageMessage(noBankFound, TovDlg::modeOk, TovDlg::defaultYes);
+    });
+    replies.add("pingreceived", [](const servermessage::Message&) {});
+    replies.add("notrecognized", [this](const servermessage::Message&) { refuseStart(notRecognized); });
+}
+
+void TovComms::refuseStart(int n)
+{
+    pendingStartRequest.clear();
+    dialog.showLanguageMessage(n, TovDlg::modeOk, TovDlg::defaultYes);
+}
+
+void TovComms::unknownKind(const std::string& kind)
+{
+    pendingStartRequest.clear();
+    dialog.showMessageBox(mainWindow().messageText(unknownReply) + "\r\n\r\n" + kind.substr(0, shownKindLength),
+                          TovDlg::modeOk, TovDlg::defaultYes);
+}

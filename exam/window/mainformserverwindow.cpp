@@ -1,0 +1,137 @@
+#include "mainformserverwindow.h"
+
+#include "codepage.h"
+#include "tmainform.h"
+#include "tzcolorbtn.h"
+
+#include <QAction>
+#include <QMenu>
+
+int MainFormServerWindow::examState() const
+{
+    return form.state.examState;
+}
+
+void MainFormServerWindow::setExamState(int state)
+{
+    form.state.examState = state;
+}
+
+std::string MainFormServerWindow::settingsText() const
+{
+    return form.state.settingsText.str();
+}
+
+std::string MainFormServerWindow::questionText(int index, bool preTest)
+{
+    return form.bankReader
+        .getQuestionString(index, preTest ? ExamBankReader::preTestPage : ExamBankReader::questionPage, true)
+        .text;
+}
+
+const std::vector<std::string>& MainFormServerWindow::contentRecords() const
+{
+    return form.contentRecords;
+}
+
+void MainFormServerWindow::resetTest()
+{
+    form.resetTest();
+}
+
+void MainFormServerWindow::openBank(const std::string& path)
+{
+    form.state.serverBank = true;
+    form.openBank(path);
+}
+
+void MainFormServerWindow::markTest(bool withSummary)
+{
+    form.markTest(withSummary);
+}
+
+void MainFormServerWindow::buildServerMenus(const std::string& contentRecordList)
+{
+    form.buildServerMenus(contentRecordList);
+}
+
+void MainFormServerWindow::removeServerMenus()
+{
+    form.removeServerMenus();
+}
+
+void MainFormServerWindow::showServerPage(const std::string& selector)
+{
+    form.showServerPage(selector);
+}
+
+void MainFormServerWindow::freeServerPage()
+{
+    form.freeServerPage();
+}
+
+bool MainFormServerWindow::enableGoBack(bool on)
+{
+    return form.enableGoBack(on);
+}
+
+void MainFormServerWindow::setCaption(const std::string& caption)
+{
+    form.setWindowTitle(codepage::toQString(caption));
+}
+
+void MainFormServerWindow::setConnectCaption(const std::string& caption)
+{
+    form.item("ConnectMI")->setText(codepage::toQString(caption));
+}
+
+// The buttons of the start screen; the others are menu items.
+QWidget* MainFormServerWindow::control(Command command) const
+{
+    if (command == Command::OpenBankButton)
+        return form.OpenBankButton;
+    if (command == Command::ConnectToServerButton)
+        return form.ConnectToServerButton;
+    return nullptr;
+}
+
+QAction* MainFormServerWindow::action(Command command) const
+{
+    switch (command) {
+    case Command::ConnectMI:
+        return form.item("ConnectMI");
+    case Command::ContentsMI:
+        return form.ContentsMI->menuAction();
+    case Command::SaveResults1:
+        return form.item("SaveResults1");
+    case Command::FileOpenItem:
+        return form.item("FileOpenItem");
+    case Command::Reopen:
+        return form.Reopen->menuAction();
+    case Command::OpenBankButton:
+    case Command::ConnectToServerButton:
+        break;
+    }
+    return nullptr;
+}
+
+void MainFormServerWindow::showCommand(Command command, bool shown)
+{
+    if (QWidget* button = control(command))
+        button->setVisible(shown);
+    else
+        action(command)->setVisible(shown);
+}
+
+void MainFormServerWindow::enableCommand(Command command, bool enabled)
+{
+    if (QWidget* button = control(command))
+        button->setEnabled(enabled);
+    else
+        action(command)->setEnabled(enabled);
+}
+
+void MainFormServerWindow::closeWindow()
+{
+    form.close();
+}

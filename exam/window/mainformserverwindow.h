@@ -1,0 +1,37 @@
+#pragma once
+// The exam window as the server client sees it: each call handed to the main form's own member
+// of that name.
+
+#include "serverclientwindow.h"
+
+class TMainForm;
+
+class MainFormServerWindow final : public ServerClientWindow {
+public:
+    explicit MainFormServerWindow(TMainForm& form) : form(form) {}
+
+    int examState() const override;
+    void setExamState(int state) override;
+    std::string settingsText() const override;
+    std::string questionText(int index, bool preTest) override;
+    const std::vector<std::string>& contentRecords() const override;
+    void resetTest() override;
+    void openBank(const std::string& path) override;
+    void markTest(bool withSummary) override;
+    void buildServerMenus(const std::string& contentRecordList) override;
+    void removeServerMenus() override;
+    void showServerPage(const std::string& selector) override;
+    void freeServerPage() override;
+    bool enableGoBack(bool on) override;
+    void setCaption(const std::string& caption) override;
+    void setConnectCaption(const std::string& caption) override;
+    void showCommand(Command command, bool shown) override;
+    void enableCommand(Command command, bool enabled) override;
+    void closeWindow() override;
+
+private:
+    QWidget* control(Command command) const;
+    QAction* action(Command command) const;
+
+    TMainForm& form;
+};

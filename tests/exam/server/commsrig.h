@@ -1,0 +1,71 @@
+#pragma once
+// The server client as the tests build it: the connection window with a recording exam window,
+// its message dialog answered and recorded, the transmit strip, and language texts of its own.
+
+#include "chunktransport.h"
+#include "recordingserverwindow.h"
+#include "testmainwindow.h"
+#include "tovcomms.h"
+#include "tovdlg.h"
+#include "tovtransmit.h"
+#include "tzcolorbtn.h"
+
+#include <QLabel>
+#include <QTextEdit>
+#include <QWidget>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+struct CommsRig {
+    CommsRig()
+    {
+        host.texts = {{10, "Orvandel Exam"},
+                      {108, "Not a results server."},
+                      {109, "Not for exams now."},
+                      {112, "Connect to Server..."},
+                      {113, "Log Off"},
+                      {116, "No such test."},
+                      {117, "Not recognised."},
+                      {118, "An empty reply."},
+                      {119, "An unknown reply:"},
+                      {166, "Receiving"},
+                      {169, "Contacting the server..."}};
+        mainForm.setGeometry(100, 100, 800, 600);
+        TovDlg::setModalHook([this](TovDlg& shownDialog) {
+            shown.push_back((shownDialog.memo() ? shownDialog.memo()->toPlainText() : shownDialog.ovMessage->text()).toStdString());
+            shownDialog.ModalCall(shownDialog.DlgOK);
+        });
+    }
+    ~CommsRig() { TovDlg::setModalHook({}); }
+
+    ChunkTransport& useChunks()
+    {
+        auto transport = std::make_unique<ChunkTransport>();
+        ChunkTransport& kept = *transport;
+        comms.setTransport(std::move(transport));
+        return kept;
+    }
+
+    // Connected through chunks to exams.example.org/exam/, its first request taken; what was
+    // written and called so far forgotten.
+    ChunkTransport& connectThroughChunks()
+    {
+        ChunkTransport& transport = useChunks();
+        comms.connectToAddress("exams.example.org/exam/");
+        transport.accept();
+        transport.drainAll();
+        transport.written.clear();
+        window.takeCalls();
+        return transport;
+    }
+
+    TestMainWindow host;
+    QWidget mainForm;
+    TovDlg dialog{&mainForm};
+    TovTransmit strip{&mainForm};
+    RecordingServerWindow window;
+    TovComms comms{&mainForm, window, dialog, strip};
+    std::vector<std::string> shown;
+};

@@ -1,0 +1,281 @@
+// The server client against the test results server over real TCP on 127.0.0.1: the log-on road,
+// replies in chunks and end tags split across them, many messages in one reply, several requests
+// under way at once, and a server that closes connections or restarts between calls.
+#include "commsrig.h"
+#include "tagtext.h"
+#include "testresultsserver.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <numeric>
+
+namespace {
+
+using resultsserver::Behaviour;
+using resultsserver::kindReply;
+using Strings = std::vector<std::string>;
+
+// Runs the event loop until the condition holds; false after 10 seconds.
+bool waitFor(const std::function<bool()>& condition)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > 10'000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+class ServerLink : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.listen());
+        server.on("listcontent", [](const resultsserver::Request&) { return kindReply("pingreceived"); });
+    }
+
+    // Connected to the server's /exam/ and logged on as alice through its redirect.
+    void logOn()
+    {
+        rig.comms.cUsername->setText(QStringLiteral("alice"));
+        rig.comms.cPassword->setText(QStringLiteral("wonder land"));
+        rig.comms.connectToAddress(server.address("/exam/"));
+        ASSERT_TRUE(waitFor([this] { return server.requestsOf("listcontent").size() == 1 && !rig.comms.awaitingReply; }));
+    }
+
+    // Sends the call and waits until the server has it and its reply is processed.
+    void call(const std::string& name)
+    {
+        const std::size_t before = server.requestsOf(name).size();
+        send(name);
+        ASSERT_TRUE(waitFor([&] { return server.requestsOf(name).size() > before && !rig.comms.awaitingReply; }));
+    }
+
+    void send(const std::string& name)
+    {
+        rig.comms.callName = name;
+        rig.comms.SendCall();
+    }
+
+    resultsserver::TestResultsServer server;
+    CommsRig rig;
+};
+
+TEST_F(ServerLink, ConnectFollowsTheRedirectAndLogsOnUnderTheSessionPath)
+{
+    logOn();
+    const std::vector<resultsserver::Request>& log = server.requests();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].method, "GET");
+    EXPECT_EQ(log[0].path, "/exam/");
+    EXPECT_EQ(log[0].sessionPath, "");
+    EXPECT_EQ(log[0].userName, "") << "the first request carries no log-on";
+    EXPECT_EQ(log[1].path, "/exam/s1/listcontent");
+    EXPECT_EQ(log[1].call, "listcontent");
+    EXPECT_EQ(log[1].userName, "alice");
+    EXPECT_EQ(log[1].password, "wonder land");
+    EXPECT_EQ(rig.comms.sessionPath, "/exam/s1/");
+    EXPECT_TRUE(rig.comms.sessionActive);
+    EXPECT_TRUE(rig.shown.empty());
+}
+
+TEST_F(ServerLink, AReplyInThreeChunksIsDispatchedOnce)
+{
+    logOn();
+    Behaviour chunked;
+    chunked.chunks = {30, 40};
+    chunked.holdChunks = true;
+    server.misbehave("pinger", chunked);
+    server.queue("pinger", kindReply("nobankfound"));
+    rig.comms.callName = "pinger";
+    rig.comms.SendCall();
+    for (int chunk = 1; chunk <= 3; ++chunk) {
+        if (chunk > 1) {
+            ASSERT_TRUE(server.releaseChunk());
+        }
+        ASSERT_TRUE(waitFor([&] { return rig.comms.collector.chunkCount() == chunk || !rig.comms.awaitingReply; }));
+        EXPECT_EQ(rig.comms.awaitingReply, chunk < 3) << "chunk " << chunk;
+    }
+    EXPECT_EQ(rig.shown, Strings{"No such test."});
+}
+
+TEST_F(ServerLink, EndTagOverTwoChunksCompletesAtOnceOverThreeAtTheReplyTimer)
+{
+    logOn();
+    const std::size_t length = resultsserver::replyBytes(kindReply("nobankfound")).size();
+    // The end tag "</ovMessage>" is the reply's last 12 bytes.
+    for (const std::vector<std::size_t>& cuts : {std::vector<std::size_t>{length - 5}, {length - 6, 3}}) {
+        rig.shown.clear();
+        Behaviour chunked;
+        chunked.chunks = cuts;
+        chunked.holdChunks = true;
+        server.misbehave("pinger", chunked);
+        server.queue("pinger", kindReply("nobankfound"));
+        rig.comms.callName = "pinger";
+        rig.comms.SendCall();
+        for (std::size_t released = 0; released < cuts.size(); ++released) {
+            ASSERT_TRUE(waitFor([&] { return rig.comms.collector.chunkCount() == static_cast<int>(released + 1); }));
+            ASSERT_TRUE(server.releaseChunk());
+        }
+        if (cuts.size() == 1) {
+            ASSERT_TRUE(waitFor([this] { return !rig.comms.awaitingReply; }));
+        } else {
+            ASSERT_TRUE(waitFor([this] { return rig.comms.collector.chunkCount() == 3; }));
+            EXPECT_TRUE(rig.comms.awaitingReply) << "an end tag over three chunks is not found";
+            EXPECT_TRUE(rig.comms.ReceiveMessageTimeoutG->isActive());
+            rig.comms.ConnectionReadTimeOut();
+            EXPECT_FALSE(rig.comms.awaitingReply);
+        }
+        EXPECT_EQ(rig.shown, Strings{"No such test."}) << cuts.size() + 1 << " chunks";
+    }
+}
+
+TEST_F(ServerLink, TwentyFiveMessagesDispatchTwentyThenTheRestOnce)
+{
+    logOn();
+    std::vector<int> seen;
+    rig.comms.replies.add("counted", [&](const servermessage::Message& message) {
+        seen.push_back(std::stoi(getTag(message.text, "n")));
+    });
+    resultsserver::Reply many;
+    for (int n = 1; n <= 25; ++n)
+        many.messages.push_back({"counted", true, "<n>" + std::to_string(n) + "</n>", {}, true, true});
+    server.queue("pinger", many);
+    call("pinger");
+    std::vector<int> expected(21);
+    std::iota(expected.begin(), expected.end(), 1);
+    EXPECT_EQ(seen, expected) << "the rest (21 to 25) holds HTTP and goes as one message, read as its first";
+}
+
+TEST_F(ServerLink, SeveralRequestsUnderWayAtOnceAreAllAnswered)
+{
+    logOn();
+    Strings seen;
+    rig.comms.replies.add("filereceived", [&](const servermessage::Message& message) { seen.push_back(getTag(message.text, "n")); });
+    server.on("resultmediafile", [](const resultsserver::Request& request) {
+        return kindReply("filereceived", "<n>" + getTag(request.data, "n") + "</n>");
+    });
+    for (const char* n : {"1", "2", "3"}) {
+        rig.comms.callName = "resultmediafile";
+        rig.comms.callMethod = "POST ";
+        rig.comms.callData = std::string("<n>") + n + "</n>";
+        rig.comms.SendCall();
+    }
+    ASSERT_TRUE(waitFor([&] { return seen.size() == 3; }));
+    EXPECT_EQ(seen, (Strings{"1", "2", "3"}));
+    for (const resultsserver::Request& request : server.requestsOf("resultmediafile"))
+        EXPECT_EQ(request.method, "POST");
+}
+
+// Whether the server closes the connection between calls, after reading a request, within a
+// reply or by restarting, the next call goes out on a new connection under the same session.
+TEST_F(ServerLink, AConnectionTheServerClosesIsOpenedAgainForTheNextCall)
+{
+    logOn();
+    Behaviour closeAfterStoring;
+    closeAfterStoring.close = Behaviour::Close::AfterStoring;
+    // Cut after the headers: what came is a reply without a kind.
+    Behaviour closeWithin;
+    closeWithin.close = Behaviour::Close::WithinReply;
+    closeWithin.closeAfterBytes = resultsserver::replyBytes(kindReply("pingreceived")).find("\r\n\r\n") + 7;
+    const struct {
+        const char* what;
+        std::function<void()> close;
+    } rows[] = {
+        {"closed between calls", [this] { server.closeConnections(); }},
+        {"closed after a request", [&] {
+             server.misbehave("pinger", closeAfterStoring);
+             send("pinger");
+         }},
+        {"closed within a reply", [&] {
+             server.misbehave("pinger", closeWithin);
+             send("pinger");
+         }},
+        {"restarted on the same port", [this] { ASSERT_TRUE(server.restart()); }},
+    };
+    for (const auto& row : rows) {
+        const int before = server.connectionsAccepted();
+        row.close();
+        ASSERT_TRUE(waitFor([this] { return !rig.comms.connected; })) << row.what;
+        if (rig.comms.awaitingReply)
+            rig.comms.ConnectionReadTimeOut(); // what came of the reply, if anything
+        EXPECT_TRUE(rig.comms.sessionActive) << row.what;
+        server.queue("pinger", kindReply("nobankfound"));
+        rig.shown.clear();
+        call("pinger");
+        EXPECT_EQ(server.connectionsAccepted(), before + 1) << row.what;
+        EXPECT_EQ(server.requests().back().path, "/exam/s1/pinger") << row.what;
+        EXPECT_EQ(std::count_if(server.requests().begin(), server.requests().end(),
+                                [](const resultsserver::Request& request) { return request.sessionPath.empty(); }),
+                  1)
+            << row.what << ": no new redirect";
+        EXPECT_EQ(rig.shown, Strings{"No such test."}) << row.what;
+    }
+}
+
+// The server's own misbehaviour, which later tests rely on: a request closed on before it is
+// stored leaves the server's state as it was, one closed on after it is stored changes it, and an
+// answer may come late or never.
+TEST_F(ServerLink, TheServerStoresOrNotAndAnswersLateOrNeverAsTold)
+{
+    logOn();
+    int stored = 0;
+    server.on("saveresult", [&stored](const resultsserver::Request&) {
+        ++stored;
+        return kindReply("pingreceived");
+    });
+    const auto misbehave = [this](auto change) {
+        Behaviour behaviour;
+        change(behaviour);
+        server.misbehave("saveresult", behaviour);
+    };
+    misbehave([](Behaviour& b) { b.close = Behaviour::Close::BeforeStoring; });
+    send("saveresult");
+    ASSERT_TRUE(waitFor([this] { return !rig.comms.connected; }));
+    EXPECT_EQ(stored, 0);
+    EXPECT_EQ(server.requestsOf("saveresult").size(), 1u) << "the request is logged all the same";
+
+    misbehave([](Behaviour& b) { b.close = Behaviour::Close::AfterStoring; });
+    send("saveresult");
+    ASSERT_TRUE(waitFor([this] { return server.requestsOf("saveresult").size() == 2 && !rig.comms.connected; }));
+    EXPECT_EQ(stored, 1);
+    EXPECT_TRUE(rig.comms.awaitingReply) << "no reply came";
+
+    misbehave([](Behaviour& b) { b.answer = false; });
+    send("saveresult");
+    ASSERT_TRUE(waitFor([this] { return server.requestsOf("saveresult").size() == 3; }));
+    QElapsedTimer waited;
+    waited.start();
+    waitFor([&waited] { return waited.elapsed() > 300; });
+    EXPECT_EQ(stored, 2);
+    EXPECT_TRUE(rig.comms.awaitingReply);
+    EXPECT_TRUE(rig.comms.connected);
+
+    misbehave([](Behaviour& b) { b.delayMs = 300; });
+    QElapsedTimer late;
+    late.start();
+    call("saveresult");
+    EXPECT_GE(late.elapsed(), 250);
+    EXPECT_EQ(stored, 3);
+}
+
+TEST_F(ServerLink, APeerThatIsNotTheResultsServerEndsTheSession)
+{
+    server.queue("listcontent", {{}, "HTTP/1.1 200 OK\r\nServer: Apache/2.4\r\nContent-Length: 6\r\n\r\n<html>"});
+    rig.comms.connectToAddress(server.address("/exam/"));
+    ASSERT_TRUE(waitFor([this] { return !server.requestsOf("listcontent").empty() && !rig.comms.sessionActive; }));
+    EXPECT_EQ(rig.shown, Strings{"Not a results server."});
+    EXPECT_FALSE(rig.comms.connected);
+    EXPECT_EQ(rig.comms.sessionPath, "");
+}
+
+} // namespace

@@ -1,0 +1,276 @@
+// The server client over a connection the test drives chunk by chunk: requests written whole
+// however few bytes the connection takes, the redirect and the log-on, the identity checks, the
+// kinds this client carries out, and exactly which exam window calls each reply makes.
+#include "commsrig.h"
+#include "goldenrequest.h"
+#include "serverrequest.h"
+#include "tabextprogressbar.h"
+#include "tagtext.h"
+#include "testresultsserver.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using resultsserver::Message;
+using resultsserver::messageBytes;
+using Strings = std::vector<std::string>;
+
+TEST(TovComms, LogOnAfterTheRedirectIsWrittenWholeSevenBytesAtATime)
+{
+    CommsRig rig;
+    ChunkTransport& transport = rig.useChunks();
+    rig.comms.connectToAddress("  exams.example.org/exam/ ");
+    EXPECT_EQ(transport.openedHost, "exams.example.org");
+    EXPECT_EQ(transport.openedPort, 80);
+    EXPECT_FALSE(rig.comms.sessionActive);
+    transport.accept();
+    EXPECT_TRUE(rig.comms.sessionActive);
+    EXPECT_EQ(rig.window.takeCalls(), Strings{"ConnectMI caption Log Off"});
+    EXPECT_EQ(transport.written.size(), 7u) << "the connection took only its first bytes";
+    transport.drainAll();
+    EXPECT_EQ(transport.written,
+              serverrequest::requestBytes({serverrequest::getMethod, "", "/exam/", "exams.example.org", ""}));
+
+    rig.comms.cUsername->setText(QStringLiteral(" alice "));
+    rig.comms.cPassword->setText(QStringLiteral("pa<ss&"));
+    transport.written.clear();
+    transport.deliver(resultsserver::redirectBytes("/exam/s1/"));
+    transport.drainAll();
+    EXPECT_EQ(transport.written, goldenListContentRequest);
+    EXPECT_EQ(rig.comms.sessionPath, "/exam/s1/");
+    EXPECT_TRUE(rig.comms.cUsername->text().isEmpty());
+    EXPECT_TRUE(rig.comms.cPassword->text().isEmpty());
+    EXPECT_EQ(rig.comms.cCancelB->text(), "Close");
+    EXPECT_TRUE(rig.comms.CallTimer->isActive());
+    EXPECT_TRUE(rig.comms.awaitingReply);
+    EXPECT_EQ(rig.strip.ovBar->MaxValue(), 300);
+    EXPECT_EQ(rig.strip.ovBar->Text(), "Contacting the server...");
+    EXPECT_TRUE(rig.window.takeCalls().empty());
+}
+
+TEST(TovComms, AShortUserNameSendsNoCredentials)
+{
+    CommsRig rig;
+    ChunkTransport& transport = rig.connectThroughChunks();
+    rig.comms.cUsername->setText(QStringLiteral("bob"));
+    rig.comms.cPassword->setText(QStringLiteral("secret"));
+    transport.deliver(resultsserver::redirectBytes("/exam/s1/"));
+    transport.drainAll();
+    EXPECT_TRUE(transport.written.starts_with("GET /exam/s1/listcontent HTTP/1.1\r\n"));
+    EXPECT_NE(transport.written.find("<ovcalldata></ovcalldata>"), std::string::npos);
+}
+
+// Each reply, by the exam window's state: the window calls it makes, the messages shown, and
+// whether the session and the saved start request are still there afterwards.
+TEST(TovComms, EachReplyMakesExactlyItsWindowCalls)
+{
+    const Strings reset = {"freeServerPage", "ConnectMI caption Connect to Server...", "hide ContentsMI",
+                           "show OpenBankButton", "enable OpenBankButton", "show ConnectToServerButton",
+                           "enable ConnectToServerButton", "removeServerMenus", "show SaveResults1",
+                           "enable SaveResults1", "show FileOpenItem", "enable FileOpenItem", "show Reopen",
+                           "enable Reopen", "caption Orvandel Exam"};
+    Strings resetTwice = reset;
+    resetTwice.insert(resetTwice.end(), reset.begin(), reset.end());
+    const std::string identityLines = "Server: " + std::string(servercallconstants::identityText) + "\r\n"
+        + std::string(servercallconstants::examEnabledLine) + "\r\n";
+    const std::string foreign = "HTTP/1.1 200 OK\r\nServer: Apache\r\n\r\n<html>Welcome</html>";
+    const struct {
+        const char* what;
+        int examState;
+        std::string reply;
+        Strings calls;
+        Strings shown;
+        bool sessionAfter;
+        bool startRequestAfter;
+    } rows[] = {
+        {"no identity, idle", 0, messageBytes({"pingreceived", true, {}, {}, false, true}), reset,
+         {"Not a results server."}, false, true},
+        {"no identity, test running", 2, messageBytes({"pingreceived", true, {}, {}, false, true}), {}, {}, true, true},
+        {"no exam-enabled line, idle", 0, messageBytes({"pingreceived", true, {}, {}, true, false}), reset,
+         {"Not for exams now."}, false, true},
+        {"no exam-enabled line, finished", 4, messageBytes({"pingreceived", true, {}, {}, true, false}), {}, {}, true,
+         true},
+        {"identity only in the call data, idle", 0, messageBytes({"pingreceived", true, {}, identityLines, false, false}),
+         reset, {"Not a results server."}, false, true},
+        {"a foreign peer while a test runs", 2, foreign, reset, {}, false, true},
+        {"a foreign peer while idle", 0, foreign, resetTwice, {"Not a results server."}, false, true},
+        {"a redirect while a test runs", 2, resultsserver::redirectBytes("/other/"), {}, {}, true, true},
+        {"nobankfound", 0, messageBytes({"nobankfound", true, {}, {}, true, true}), {}, {"No such test."}, true, true},
+        {"notrecognized", 3, messageBytes({"notrecognized", true, {}, {}, true, true}), {}, {"Not recognised."}, true,
+         false},
+        {"an empty kind", 0, messageBytes({"", true, {}, {}, true, true}), {}, {"An empty reply."}, true, false},
+        {"a kind with a trailing blank", 0, messageBytes({"pingreceived ", true, {}, {}, true, true}), {},
+         {"An unknown reply:\r\n\r\npingreceived "}, true, false},
+        {"pingreceived", 2, messageBytes({"pingreceived", true, {}, {}, true, true}), {}, {}, true, true},
+    };
+    for (const auto& row : rows) {
+        CommsRig rig;
+        ChunkTransport& transport = rig.connectThroughChunks();
+        rig.window.state = row.examState;
+        rig.comms.pendingStartRequest = "<msg>start</msg>";
+        transport.deliver(row.reply);
+        EXPECT_EQ(rig.window.takeCalls(), row.calls) << row.what;
+        EXPECT_EQ(rig.shown, row.shown) << row.what;
+        EXPECT_EQ(rig.comms.sessionActive, row.sessionAfter) << row.what;
+        EXPECT_EQ(transport.isOpen(), row.sessionAfter) << row.what;
+        EXPECT_EQ(!rig.comms.pendingStartRequest.empty(), row.startRequestAfter) << row.what;
+        EXPECT_TRUE(transport.written.empty()) << row.what;
+        EXPECT_FALSE(rig.comms.awaitingReply) << row.what;
+    }
+}
+
+TEST(TovComms, AnyReplyMayCarryANewSessionAndEnablesConnect)
+{
+    CommsRig rig;
+    ChunkTransport& transport = rig.connectThroughChunks();
+    rig.comms.cConnectB->setEnabled(false);
+    transport.deliver(messageBytes({"pingreceived", true, "<newsession>/exam/s9/</newsession>", {}, true, true}));
+    EXPECT_EQ(rig.comms.sessionPath, "/exam/s9/");
+    EXPECT_TRUE(rig.comms.cConnectB->isEnabled());
+    transport.deliver(messageBytes({"pingreceived", true, {}, "<newsession>/exam/s10/</newsession>", true, true}));
+    EXPECT_EQ(rig.comms.sessionPath, "/exam/s10/");
+    transport.deliver(messageBytes({"pingreceived", true, "<newsession></newsession>", {}, true, true}));
+    EXPECT_EQ(rig.comms.sessionPath, "/exam/s10/") << "an empty one changes nothing";
+    rig.comms.callName = "pinger";
+    rig.comms.SendCall();
+    transport.drainAll();
+    EXPECT_TRUE(transport.written.starts_with("GET /exam/s10/pinger HTTP/1.1\r\n"));
+}
+
+// The server closed the connection: the session goes on, and the next call connects again to
+// the same host and port and goes out under the same session path.
+TEST(TovComms, NextCallAfterTheServerClosedReconnects)
+{
+    CommsRig rig;
+    ChunkTransport& transport = rig.useChunks();
+    rig.comms.connectToAddress("exams.example.org:8080/exam/");
+    transport.accept();
+    transport.deliver(resultsserver::redirectBytes("/exam/s1/"));
+    transport.deliver(messageBytes({"pingreceived", true, {}, {}, true, true}));
+    transport.closeByServer();
+    EXPECT_FALSE(rig.comms.connected);
+    EXPECT_TRUE(rig.comms.sessionActive);
+
+    transport.written.clear();
+    rig.comms.callName = "pinger";
+    rig.comms.SendCall();
+    EXPECT_EQ(transport.opens, 2);
+    EXPECT_EQ(transport.openedPort, 8080);
+    EXPECT_TRUE(transport.written.empty()) << "the call waits for the connection";
+    transport.accept();
+    transport.drainAll();
+    EXPECT_TRUE(transport.written.starts_with("GET /exam/s1/pinger HTTP/1.1\r\nHost: exams.example.org\r\n"));
+    EXPECT_EQ(rig.comms.sessionPath, "/exam/s1/");
+}
+
+// Two requests sent back to back: their replies may share a read event, and each is dispatched
+// once, whole.
+TEST(TovComms, RepliesSharingAReadEventAreEachDispatchedOnce)
+{
+    CommsRig rig;
+    ChunkTransport& transport = rig.connectThroughChunks();
+    Strings dispatched;
+    rig.comms.replies.add("filereceived", [&](const servermessage::Message& message) {
+        dispatched.push_back("file " + getTag(message.text, "n"));
+    });
+    for (const char* call : {"resultmediafile", "resultmediafile"}) {
+        rig.comms.callName = call;
+        rig.comms.callMethod = serverrequest::postMethod;
+        rig.comms.SendCall();
+    }
+    const std::string first = messageBytes({"filereceived", true, "<n>1</n>", {}, true, true});
+    const std::string second = messageBytes({"filereceived", true, "<n>2</n>", {}, true, true});
+    transport.deliver(first + second.substr(0, 60));
+    transport.deliver(second.substr(60));
+    EXPECT_EQ(dispatched, (Strings{"file 1", "file 2"}));
+    EXPECT_TRUE(rig.shown.empty());
+}
+
+std::vector<std::string> longReplyChunks(std::int64_t contentLength, int chunks, std::size_t laterSize)
+{
+    std::string head = "HTTP/1.1 200 OK\r\nServer: " + std::string(servercallconstants::identityText) + "\r\n"
+        + std::string(servercallconstants::examEnabledLine) + "\r\n" + std::string(servercallconstants::typeHeaderName)
+        + " text/xml\r\nContent-Length: " + std::to_string(contentLength) + "\r\n\r\n";
+    head.resize(200, 'a');
+    std::vector<std::string> all{head};
+    for (int i = 1; i < chunks; ++i)
+        all.push_back(std::string(i < 10 ? 200 : laterSize, 'b'));
+    return all;
+}
+
+// From the tenth chunk the strip counts the chunks against those expected; a later estimate below
+// the count pulls the position down to it, so a full strip is always reached.
+TEST(TovComms, LongReplyShowsItsChunksOnTheStrip)
+{
+    CommsRig rig;
+    ChunkTransport& transport = rig.connectThroughChunks();
+    const std::vector<std::string> chunks = longReplyChunks(5000, 30, 800);
+    for (int i = 0; i < 9; ++i)
+        transport.deliver(chunks[static_cast<std::size_t>(i)]);
+    EXPECT_FALSE(rig.strip.isVisible());
+    transport.deliver(chunks[9]); // 2,000 bytes in 10 chunks: 25 expected
+    EXPECT_TRUE(rig.strip.isVisible());
+    EXPECT_EQ(rig.strip.ovBar->Text(), "Receiving $p%");
+    EXPECT_EQ(rig.strip.ovBar->MaxValue(), 25);
+    EXPECT_EQ(rig.strip.ovBar->Progress(), 10);
+    for (int i = 10; i < 29; ++i)
+        transport.deliver(chunks[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(rig.strip.ovBar->Progress(), 25) << "the count stops at the maximum";
+    transport.deliver(chunks[29]); // 18,000 bytes in 30 chunks: 8 expected
+    EXPECT_EQ(rig.strip.ovBar->MaxValue(), 8);
+    EXPECT_EQ(rig.strip.ovBar->Progress(), 8);
+    transport.deliver("<ovMessage>pingreceived</ovMessage>");
+    EXPECT_FALSE(rig.strip.isVisible());
+    EXPECT_FALSE(rig.comms.awaitingReply);
+}
+
+// Empty read events count as chunks: once the average chunk holds nothing, the strip keeps the
+// maximum it had.
+TEST(TovComms, EmptyChunksKeepTheStripsMaximum)
+{
+    CommsRig rig;
+    ChunkTransport& transport = rig.connectThroughChunks();
+    std::vector<std::string> chunks = longReplyChunks(5000, 1, 0);
+    chunks[0].resize(chunks[0].find("\r\n\r\n") + 4); // the headers alone, under 200 bytes
+    ASSERT_LT(chunks[0].size(), 200u);
+    transport.deliver(chunks[0]);
+    for (int chunk = 2; chunk <= 100; ++chunk)
+        transport.deliver("");
+    EXPECT_EQ(rig.strip.ovBar->MaxValue(), 5000) << "an average of one byte";
+    for (int chunk = 101; chunk <= 300; ++chunk)
+        transport.deliver("");
+    EXPECT_EQ(rig.strip.ovBar->MaxValue(), 5000);
+    EXPECT_EQ(rig.strip.ovBar->Progress(), 300);
+    EXPECT_TRUE(rig.comms.awaitingReply);
+}
+
+// The reply timer's tick hands over what came, also nothing at all.
+TEST(TovComms, ReplyTimerCompletesWhatCame)
+{
+    CommsRig rig;
+    ChunkTransport& transport = rig.connectThroughChunks();
+    rig.comms.callName = "pinger";
+    rig.comms.SendCall();
+    for (int i = 0; i < 5; ++i)
+        transport.deliver("");
+    EXPECT_TRUE(rig.comms.ReceiveMessageTimeoutG->isActive());
+    rig.comms.ConnectionReadTimeOut();
+    EXPECT_FALSE(rig.comms.awaitingReply);
+    EXPECT_TRUE(rig.shown.empty());
+
+    // A reply that never shows its kind but holds both identity headers is the empty kind.
+    const std::string message = messageBytes({"", false, "<a>1</a>", {}, true, true});
+    transport.deliver(message.substr(0, 50));
+    transport.deliver(message.substr(50));
+    EXPECT_TRUE(rig.shown.empty());
+    rig.comms.ConnectionReadTimeOut();
+    EXPECT_EQ(rig.shown, Strings{"An empty reply."});
+}
+
+} // namespace

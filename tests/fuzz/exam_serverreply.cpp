@@ -1,0 +1,109 @@
+// Reply bytes from a results server, cut into chunks of the input's choosing, through the server
+// client: collecting, splitting, the identity checks and the dispatch by kind, with the exam
+// window idle or in a test. Whatever comes, nothing crashes and the collector never holds more
+// than its limit.
+//
+// The input: the exam window's state (one byte, whose high bit shows each message the replies
+// bring; else they all arrive while one is on screen, which turns the others away, and up to
+// 2 MB of replies are fed), how often the reply is repeated (two bytes), the collector's limit
+// (one byte: 256 bytes times a power of two), then the chunk sizes up to a NUL (each byte times
+// 16; 0 is an empty read event), then the reply.
+#include "chunktransport.h"
+#include "fuzzinput.h"
+#include "recordingserverwindow.h"
+#include "testmainwindow.h"
+#include "tovcomms.h"
+#include "tovdlg.h"
+#include "tovtransmit.h"
+#include "tzcolorbtn.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+constexpr std::size_t mostStreamed = std::size_t{2} << 20;
+// Each message shown is a modal dialog of its own: a few hundred at most in one input.
+constexpr std::size_t mostStreamedShown = std::size_t{16} << 10;
+constexpr int mostRepeats = 10'000;
+constexpr std::size_t mostReadEvents = 20'000;
+
+void answerMessages()
+{
+    TovDlg::setModalHook([](TovDlg& dialog) { dialog.ModalCall(dialog.DlgOK); });
+}
+
+struct Client {
+    Client() { answerMessages(); }
+    TestMainWindow services;
+    QWidget mainForm;
+    TovDlg dialog{&mainForm};
+    TovTransmit strip{&mainForm};
+    RecordingServerWindow window;
+    TovComms comms{&mainForm, window, dialog, strip};
+};
+
+Client& client()
+{
+    static int argc = 1;
+    static char name[] = "fuzz";
+    static char* argv[] = {name, nullptr};
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static const QApplication* const app = new QApplication(argc, argv);
+    (void)app;
+    static Client* const made = new Client;
+    return *made;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    fuzzing::Input input(data, size);
+    Client& rig = client();
+    TovComms& comms = rig.comms;
+    const std::uint8_t first = input.byte();
+    rig.window.state = first % 6;
+    const bool messagesShown = (first & 0x80) != 0;
+    const int repeats = 1 + ((input.byte() << 8) | input.byte()) % mostRepeats;
+    const std::size_t limit = std::size_t{256} << (input.byte() % 15);
+    const std::string_view sizes = input.part();
+    const std::string_view reply = input.rest();
+
+    auto made = std::make_unique<ChunkTransport>(1 << 20);
+    ChunkTransport& transport = *made;
+    comms.setTransport(std::move(made));
+    comms.ResetConnection();
+    comms.collector = ReplyCollector(limit);
+    comms.connectToAddress("exams.example.org/exam/");
+    transport.accept();
+
+    std::string stream;
+    for (int i = 0; i < repeats && stream.size() + reply.size() <= (messagesShown ? mostStreamedShown : mostStreamed); ++i)
+        stream += reply;
+    const auto feed = [&] {
+        std::size_t from = 0;
+        for (std::size_t event = 0; event < mostReadEvents && (event == 0 || from < stream.size()); ++event) {
+            const std::size_t chunk =
+                sizes.empty() ? stream.size() : std::size_t{static_cast<unsigned char>(sizes[event % sizes.size()])} * 16;
+            transport.deliver(std::string_view(stream).substr(std::min(from, stream.size()), chunk));
+            from += chunk;
+            fuzzing::require(comms.collector.replySize() <= limit, "a reply never holds more than the limit");
+        }
+        comms.ConnectionReadTimeOut();
+        fuzzing::require(comms.collector.replySize() == 0, "the reply timer takes all that came");
+    };
+    if (messagesShown) {
+        feed();
+    } else {
+        TovDlg::setModalHook([&feed](TovDlg&) { feed(); });
+        rig.dialog.showMessageBox("on screen", TovDlg::modeOk, TovDlg::defaultYes);
+        answerMessages();
+    }
+    rig.window.calls.clear();
+    return 0;
+}
