@@ -82,21 +82,31 @@ std::string convert(iconv_t cd, std::string_view input, OnInvalid onInvalid)
     if (cd == Converters::invalid())
         return std::string(input);
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    char buffer[1024];
+    // A converter may hold the last character back (windows-1258 waits for a combining mark
+    // after it): before anything else goes out, and at the end, it comes out.
+    const auto flush = [&cd, &buffer, &out] {
+        char* o = buffer;
+        std::size_t oLeft = sizeof buffer;
+        iconv(cd, nullptr, nullptr, &o, &oLeft);
+        out.append(buffer, o - buffer);
+    };
     char* in = const_cast<char*>(input.data());
     std::size_t inLeft = input.size();
-    char buffer[1024];
     while (inLeft > 0) {
         char* o = buffer;
         std::size_t oLeft = sizeof buffer;
         const std::size_t r = iconv(cd, &in, &inLeft, &o, &oLeft);
         out.append(buffer, o - buffer);
         if (r == static_cast<std::size_t>(-1) && errno != E2BIG) {
+            flush();
             const std::size_t used = std::min(inLeft, onInvalid(std::string_view(in, inLeft), out));
             in += used;
             inLeft -= used;
             iconv(cd, nullptr, nullptr, nullptr, nullptr);
         }
     }
+    flush();
     return out;
 }
 

@@ -6,9 +6,31 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh test
 cd build-test
+# Every program the tests start inherits this mark, so that whatever of them is left once the
+# tests have run can be found (and only that).
+export ORVANDEL_TEST_RUN="test-$$-$(date +%s%N)"
 status=0
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 300 | tee ctest.log || status=$?
 echo "Slowest tests:"
 grep -E '^ *[0-9]+/[0-9]+ Test +#' ctest.log | sed -E 's/^.*Test +#[0-9]+: ([^ ]+) .* ([0-9.]+) sec$/\2 s  \1/' \
   | sort -rn | awk 'NR <= 10'  # awk reads to the end: head would cut sort off and fail the run
+
+# Servers and browsers that the tests started and did not end fail the run, and are ended here.
+left=()
+for folder in /proc/[0-9]*; do
+  pid="${folder#/proc/}"
+  name="$(cat "$folder/comm" 2>/dev/null)" || continue
+  case "$name" in
+    php* | chrom* | firefox* | GeckoMain | Web* | Isolated* | RDD* | Socket* | Utility* | Privileged* | forkserver | node) ;;
+    *) continue ;;
+  esac
+  if tr '\0' '\n' < "$folder/environ" 2>/dev/null | grep -qxF "ORVANDEL_TEST_RUN=$ORVANDEL_TEST_RUN"; then
+    left+=("$pid")
+    echo "Left running by the tests: $pid $(tr '\0' ' ' < "$folder/cmdline" 2>/dev/null | cut -c1-120)"
+  fi
+done
+if ((${#left[@]} > 0)); then
+  kill -KILL "${left[@]}" 2>/dev/null || true
+  status=1
+fi
 exit "$status"

@@ -1,5 +1,7 @@
 #include "startpath.h"
 
+#include <algorithm>
+
 namespace startpath {
 namespace {
 
@@ -23,6 +25,19 @@ std::string documentOf(int argc, const char* const* argv)
     if (tail.size() >= 2 && tail.front() == '"' && tail.back() == '"')
         tail = tail.substr(1, tail.size() - 2);
     return tail;
+}
+
+std::string commandLineTail(const std::string& commandLine)
+{
+    std::size_t at = 0;
+    if (!commandLine.empty() && commandLine.front() == '"') {
+        const std::size_t closing = commandLine.find('"', 1);
+        at = closing == std::string::npos ? commandLine.size() : closing + 1;
+    } else {
+        at = std::min(commandLine.find_first_of(" \t"), commandLine.size());
+    }
+    at = std::min(commandLine.find_first_not_of(" \t", at), commandLine.size());
+    return commandLine.substr(at);
 }
 
 std::string stripToFolder(std::string path)

@@ -18,6 +18,10 @@ std::string copyPathLimited(const std::string& text, std::size_t limit);
 // held them; one pair of double quotes around the whole is taken off, as the shell would.
 std::string documentOf(int argc, const char* const* argv);
 
+// The command line without the program's name, quoted or not, and the blanks and tabs after it,
+// as Windows hands the tail of its command line to a program.
+std::string commandLineTail(const std::string& commandLine);
+
 // The folder of a full file path: cut after the last separator ("\" or "/") or colon; "." when
 // there is none; a final separator removed unless it follows a colon or is the whole root.
 std::string stripToFolder(std::string path);

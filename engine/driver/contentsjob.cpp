@@ -84,6 +84,7 @@ private:
     bool makeWebContents();
     bool makeContentsProgram();
     bool preparePage();
+    bool usePreparedPage(const std::string& page);
     void setProgramSettings();
     bool finishFolder();
     void offer() const;
@@ -139,14 +140,18 @@ bool ContentsRun::makeWebContents()
         return false;
     engine.ovProg->initProgress(0, 100);
     engine.ovProg->showProgress(0, text(contentsCaption), text(makingContents));
-    const std::optional<std::string> page = singlewebpage::write(engine, folder, unwritten);
+    // The list goes where the page shows its marker, in a block of its own that grows with the
+    // list (the page scrolls); the course page writer knows that place by its own words.
+    const contentspage::Split split = contentspage::takeListTemplate(getTag(engine.jobText, "ovQuestion"), text(listMarker));
+    if (!split.listTemplate.empty() && !usePreparedPage(split.page))
+        return false;
+    std::optional<std::string> page = singlewebpage::write(engine, folder, unwritten);
     if (!page)
         return false;
+    if (const std::size_t end = page->rfind("</form>"); !split.listTemplate.empty() && end != std::string::npos)
+        page->insert(end, ovExport::courseListBlock(split.listTemplate));
     engine.exporter.course = {[this](int n) { return text(n); }, [this] { engine.ovProg->stepProgress(); }};
-    // The list goes where the page shows its marker; the course page writer knows that place by
-    // its own words.
-    const std::string withPlace = replaceAll(*page, engine.exporter.toHtmlEntities(text(listMarker)), "Content List Here");
-    if (const filebytes::WriteResult written = engine.exporter.writeCoursePage(output, withPlace); !written.ok)
+    if (const filebytes::WriteResult written = engine.exporter.writeCoursePage(output, *page); !written.ok)
         unwritten.push_back(output + ": " + written.error);
     engine.ovProg->stepProgress();
     if (const std::string failed = cdfolder::copyWhenMissing("Helper/start.exe", folder, cdfolder::startProgram);
@@ -164,9 +169,15 @@ bool ContentsRun::preparePage()
     std::string listTexts;
     int top = getTagInt(split.listTemplate, "textTop", 0);
     engine.exporter.writeMenuItems(paths::folderOf(output), "\\", listTexts, menu, top, split.listTemplate, 0);
+    return usePreparedPage(split.page + listTexts);
+}
+
+// The page (the value of its ovQuestion element) saved beside the output as the page that the job
+// goes on with; false when it could not be saved.
+bool ContentsRun::usePreparedPage(const std::string& page)
+{
     const std::string prepared = temporaries.add(paths::changeExtension(output, "") + preparedPageSuffix);
-    const filebytes::WriteResult saved =
-        envelope::saveFile("<ovQuestion>" + split.page + listTexts + "</ovQuestion>", prepared);
+    const filebytes::WriteResult saved = envelope::saveFile("<ovQuestion>" + page + "</ovQuestion>", prepared);
     if (!saved.ok) {
         unwritten.push_back(prepared + ": " + saved.error);
         return false;

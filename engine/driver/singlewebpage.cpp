@@ -45,7 +45,7 @@ void addLayerFiles(const std::string& folder, std::vector<std::string>& unwritte
         unwritten.push_back(blankPicture + ": " + (error ? error.message() : copied.error));
     const std::string blankPage = paths::join(folder, "blank.htm");
     if (!paths::isExistingFile(blankPage)) {
-        const filebytes::WriteResult written = filebytes::write(blankPage, "<html><body></body></html>");
+        const filebytes::WriteResult written = filebytes::write(blankPage, "<!DOCTYPE html>\n<html><body></body></html>");
         if (!written.ok)
             unwritten.push_back(blankPage + ": " + written.error);
     }

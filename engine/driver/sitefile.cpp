@@ -2,18 +2,16 @@
 
 #include "base64.h"
 #include "filestream.h"
-#include "outputfolder.h"
 #include "sitepacking.h"
 
 SiteFileResult writeSiteFile(const std::string& folder, const std::string& sitePath, bool scramblePages)
 {
-    const std::string markerRecord = "<ovfile4657><ovfname>" + std::string(outputfolder::markerName) + "</ovfname>";
     filebytes::SafeWriter file(sitePath);
     base64::Encoder encoder([&file](std::string_view text) { file.append(text); });
     const SitePackResult packed = packSiteFiles(
         folder,
         [&](std::string_view record) {
-            if (file.ok() && !record.starts_with(markerRecord))
+            if (file.ok())
                 encoder.add(record);
         },
         scramblePages);

@@ -6,7 +6,9 @@
 #include "coursefolder.h"
 #include "coursetestpages.h"
 #include "ovfile.h"
+#include "pagescript.h"
 #include "paths.h"
+#include "tagtext.h"
 #include "textoperations.h"
 #include "webescape.h"
 
@@ -19,25 +21,54 @@ std::string coursePageText(const std::string& path)
     return paths::isExistingFile(path) ? ovOpen(path) : std::string();
 }
 
+// A page of the engine's writing with the document type in front and a title in its head, when
+// it has none of its own.
+std::string withTitle(std::string page, const std::string& title)
+{
+    if (page.find("<title>") == std::string::npos)
+        if (const std::size_t head = page.find("<head>"); head != std::string::npos)
+            page.insert(head + 6, "<title>" + title + "</title>");
+    if (!page.starts_with("<!DOCTYPE"))
+        page.insert(0, "<!DOCTYPE html>\r\n");
+    return page;
+}
+
 } // namespace
 
 filebytes::WriteResult ovExport::writeCoursePage(const std::string& pagePath, const std::string& templateText)
 {
     const std::string folder = paths::folderOf(pagePath);
     const std::vector<std::string> folderNames = paths::parts(folder);
+    const std::string title = webescape::htmlText(folderNames.empty() ? "" : folderNames.back());
     const std::string coursePage = paths::fileName(pagePath);
     std::string page;
     if (!templateText.empty()) {
-        page = replaceAll(templateText, "Content List Here", listCourseTests(folder, "\\", "\t\t", coursePage));
+        page = withTitle(templateText, title);
+        page = replaceAll(page, "Content List Here", listCourseTests(folder, "\\", "\t\t", coursePage));
     } else {
         page = scriptBlock('h', "ovCourseBuilder");
         if (course.stepProgress)
             course.stepProgress();
         page = replaceAll(page, "[ovM htmlTag ovM]", htmlCharset);
-        page = replaceAll(page, "[ovM title ovM]", webescape::htmlText(folderNames.empty() ? "" : folderNames.back()));
+        page = replaceAll(page, "[ovM title ovM]", title);
         page = replaceAll(page, "[ovM content ovM]", listCourseTests(folder, "\\", "\t\t", coursePage));
     }
     return envelope::saveFile(page, pagePath);
+}
+
+std::string ovExport::courseListBlock(const std::string& listTemplate)
+{
+    const int alignment = getTagInt(listTemplate, "ovAlignment", 0);
+    const auto number = [&listTemplate](const char* tag, int fallback) {
+        return std::to_string(getTagInt(listTemplate, tag, fallback));
+    };
+    return "<div id=\"ovCourseList\" style=\"position: absolute; top: " + number("textTop", 0) + "px; left: "
+        + number("textLeft", 0) + "px; width: " + number("textWidth", 100) + "px; z-index: "
+        + std::to_string(10 - getTagInt(listTemplate, "TextLayer", 0)) + "; font-size: " + number("ovFontSize", 12)
+        + "pt; font-family: " + webescape::htmlAttribute(getTag(listTemplate, "ovFontName")) + "; color: #"
+        + htmlColour(getTag(listTemplate, "ovFontColour"), "clBlack")
+        + "; text-align: " + (alignment == 1 ? "center" : alignment == 2 ? "right" : "left") + ";\">\r\n"
+        + "Content List Here</div>\r\n";
 }
 
 std::string ovExport::listCourseTests(const std::string& baseFolder, const std::string& relFolder,
@@ -73,8 +104,13 @@ std::string ovExport::listCourseTests(const std::string& baseFolder, const std::
         // A page already leading back, or a test without a control page, is left as it is.
         const std::string controlPath = paths::join(testFolder, "control.htm");
         const std::string control = coursePageText(controlPath);
-        if (const std::string rewritten = coursetest::withBackControl(control, captions, back); rewritten != control)
+        if (const std::string rewritten = coursetest::withBackControl(control, captions, back); rewritten != control) {
             saveOvFile(rewritten, controlPath);
+            // A test opened from disk shows its control page from the script beside it.
+            if (const std::string script = paths::join(testFolder, pagescript::fileName("control.htm"));
+                paths::isExistingFile(script))
+                saveOvFile(pagescript::form("control.htm", rewritten), script);
+        }
         if (course.stepProgress)
             course.stepProgress();
         std::string title = coursetest::listedTitle(startPage);

@@ -1,18 +1,24 @@
 #include "outputfolder.h"
 
 #include "filebytes.h"
+#include "folders.h"
 #include "foldertree.h"
 #include "paths.h"
 #include "textoperations.h"
 
+#include <fcntl.h>
 #include <filesystem>
+#include <optional>
+#include <sstream>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <vector>
 
 namespace outputfolder {
 namespace {
 
-constexpr std::string_view markerText =
-    "This folder was made by the Orvandel engine for an export. The engine empties it when it exports here again.\n";
+// The most folders listed; the oldest entries go first.
+constexpr std::size_t listLimit = 1000;
 
 Result refused(const std::string& folder, std::string reason = {})
 {
@@ -25,11 +31,73 @@ bool isEmpty(const std::filesystem::path& folder)
     return std::filesystem::is_empty(folder, error) && !error;
 }
 
-bool holdsMarker(const std::string& folder)
+bool holdsOldMarker(const std::string& folder)
 {
     struct stat info {};
-    const std::string marker = paths::nativePath(paths::join(folder, markerName)).string();
+    const std::string marker = paths::nativePath(paths::join(folder, oldMarkerName)).string();
     return ::lstat(marker.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// A listed folder: its place on the disk (device and inode) and when it was made, where the file
+// system keeps that (a folder that an author makes at the path of a deleted output folder may get
+// its inode again, never its time of birth), and its path.
+struct Entry {
+    unsigned long long device = 0, inode = 0;
+    std::string born; // seconds.nanoseconds, "-" when the file system does not say
+    std::string path;
+};
+
+std::string listPath()
+{
+    return (platform::appDataFolder() / std::string(listName)).string();
+}
+
+std::vector<Entry> readList()
+{
+    std::vector<Entry> entries;
+    std::istringstream lines(filebytes::read(listPath()).value_or(""));
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        Entry entry;
+        if (fields >> entry.device >> entry.inode >> entry.born && fields.get() == ' ' && std::getline(fields, entry.path))
+            entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+// The folder at path as the list names it; nothing when it cannot be looked at.
+std::optional<Entry> entryOf(const std::string& path)
+{
+    struct statx info {};
+    if (::statx(AT_FDCWD, paths::nativePath(path).c_str(), AT_SYMLINK_NOFOLLOW, STATX_INO | STATX_BTIME, &info) != 0)
+        return std::nullopt;
+    const std::string born = (info.stx_mask & STATX_BTIME) != 0
+        ? std::to_string(info.stx_btime.tv_sec) + "." + std::to_string(info.stx_btime.tv_nsec)
+        : "-";
+    return Entry{makedev(info.stx_dev_major, info.stx_dev_minor), info.stx_ino, born, path};
+}
+
+bool isListed(const Entry& folder)
+{
+    for (const Entry& entry : readList())
+        if (entry.path == folder.path && entry.device == folder.device && entry.inode == folder.inode
+            && entry.born == folder.born)
+            return true;
+    return false;
+}
+
+Result enter(const Entry& folder)
+{
+    std::vector<Entry> entries = readList();
+    std::erase_if(entries, [&folder](const Entry& entry) { return entry.path == folder.path; });
+    entries.push_back(folder);
+    if (entries.size() > listLimit)
+        entries.erase(entries.begin(), entries.end() - listLimit);
+    std::string text;
+    for (const Entry& entry : entries)
+        text += std::to_string(entry.device) + " " + std::to_string(entry.inode) + " " + entry.born + " " + entry.path + "\n";
+    const filebytes::WriteResult written = filebytes::write(listPath(), text);
+    return written.ok ? Result{} : refused(folder.path, written.error);
 }
 
 } // namespace
@@ -51,16 +119,15 @@ Result makeReady(const std::string& folder)
     } else if (!S_ISDIR(info.st_mode)) {
         return refused(folder); // a file, or a link that could lead anywhere
     } else if (!isEmpty(native)) {
-        if (!holdsMarker(path))
+        const std::optional<Entry> found = entryOf(path);
+        if (!(found && isListed(*found)) && !holdsOldMarker(path))
             return refused(folder);
         deleteFolderTree(path, true, false, path);
         if (!isEmpty(native))
             return refused(folder, "Some of its files could not be deleted.");
     }
-    const filebytes::WriteResult marked = filebytes::write(paths::join(path, markerName), markerText);
-    if (!marked.ok)
-        return refused(folder, marked.error);
-    return {};
+    const std::optional<Entry> made = entryOf(path);
+    return made ? enter(*made) : refused(folder);
 }
 
 std::string message(const std::string& text, const Result& result)

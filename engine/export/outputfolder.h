@@ -1,8 +1,10 @@
 #pragma once
-// The folder that an export fills (a web test's resources, a SCORM package's Content folder, a
-// site file's work folder). The engine empties such a folder before it writes, so it must be
-// sure the folder is its own: an author's folder that happens to have the chosen name is never
-// emptied. Every folder made ready here holds the marker file, which later exports recognise.
+// The folder that an export fills (a web test's resources, a SCORM package and its Content
+// folder, a site file's work folder). The engine empties such a folder before it writes, so it
+// must be sure the folder is its own: an author's folder that happens to have the chosen name is
+// never emptied. Every folder made ready here is entered, by its path and its place on the disk,
+// in the list of the engine's output folders in the per-user data folder, which later exports
+// recognise; the folder itself holds nothing but the output, which goes to people and servers.
 
 #include <string>
 #include <string_view>
@@ -12,8 +14,12 @@ namespace outputfolder {
 // The engine text that tells the author an output folder cannot be used.
 inline constexpr int refusedText = 1188;
 
-// The marker file left in every folder that makeReady hands out.
-inline constexpr std::string_view markerName = ".orvandel-output";
+// The file in the per-user data folder that lists the engine's output folders.
+inline constexpr std::string_view listName = "outputfolders.txt";
+
+// The marker file that earlier versions left in their output folders; such a folder counts as
+// the engine's, and loses the marker when it is emptied.
+inline constexpr std::string_view oldMarkerName = ".orvandel-output";
 
 struct Result {
     bool ok = true;
@@ -22,8 +28,9 @@ struct Result {
 };
 
 // Makes folder (an absolute path) ready for an export: created when missing; emptied (links
-// removed, never followed) when it is empty already or holds the marker; refused, with nothing
-// deleted, when it holds anything else or is no folder. On success it holds the marker alone.
+// removed, never followed) when it is empty already or is one the engine made ready before (the
+// same folder, not another made at its path since); refused, with nothing deleted, when it holds
+// anything else or is no folder. On success it is empty and listed.
 Result makeReady(const std::string& folder);
 
 // The message for a refused folder: text (engine text refusedText), the folder and the reason.

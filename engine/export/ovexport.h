@@ -170,9 +170,15 @@ public:
     // Writes the contents page of the folder of pagePath at pagePath: templateText with every
     // "Content List Here" replaced by the list of the web tests below that folder, or, when
     // templateText is empty, the html block "ovCourseBuilder" titled with the folder's name (in the
-    // character set htmlCharset). The
-    // control pages of the listed tests lead back to this page. Not ok when it could not be written.
+    // character set htmlCharset). A template without a document type or a title gets them (the
+    // title the folder's name). The control pages of the listed tests lead back to this page.
+    // Not ok when it could not be written.
     filebytes::WriteResult writeCoursePage(const std::string& pagePath, const std::string& templateText);
+
+    // The block of a contents page made from a page where the list of tests goes: in the place,
+    // width, layer and font of the page's marker text (listTemplate, its property text), holding
+    // "Content List Here", as high as the list grows.
+    static std::string courseListBlock(const std::string& listTemplate);
 
     // The nested HTML list of the web tests (folders whose index.html carries our generator mark)
     // below baseFolder + relFolder (relFolder "\" at the top, else the sub-folder with a separator
@@ -250,6 +256,9 @@ public:
     // page, prepareTest), the height of the page without the bar and the bar's.
     int pageWidth = 0, pageHeight = 0, pageAreaHeight = 0, controlBarHeight = 26;
     bool popUpMode = false; // the test opens in a window of its own
+    // The frame page writes the pages into its frames from their scripts (pagescript.h): a web
+    // test or SCORM package, which may be opened from disk; a server serves the others' pages.
+    bool framesByScript = false;
     bool autoStart = false; // the calling page starts the test by itself
     std::string siteSettings; // a site file's window: fullscreen, xsize, ysize, popup, contentkey
     // The logo element and logo text as the server-script pages write them into PHP strings.

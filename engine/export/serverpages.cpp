@@ -26,6 +26,8 @@ constexpr const char* defaultColours = "\"f5f5e5\", \"e9f4ed\", \"ee4444\", \"ee
 // Language texts of the refusal pages that every PHP page may show.
 constexpr int refusedText = 1193;
 constexpr int sessionEndedText = 1194;
+// The administration of a test without a password for its results pages.
+constexpr int closedAdministrationText = 1196;
 
 std::string serverPagesQuotedList(const TestPageJob& job, std::initializer_list<int> numbers)
 {
@@ -189,7 +191,9 @@ void ovExport::writeServerPages(const std::string& title, const std::string& use
     const std::string type = std::string("0") + (phpResults ? "R" : "") + (usersLogOn ? "L" : "") + (surveyMode ? "S" : "");
     save(phpPage("ovMovAdmin",
                  {{"[ovM type ovM]", type},
-                  {"[ovM resultspassword ovM]", resultsPassword == "0" ? "" : serverpassword::hash(resultsPassword)},
+                  // A job without the tag has no password either (not the empty one).
+                  {"[ovM resultspassword ovM]",
+                   resultsPassword == "0" || resultsPassword.empty() ? "" : serverpassword::hash(resultsPassword)},
                   {"[ovM gpw ovM]", randomUserlistName},
                   {"[ovM classified ovM]", classifyResults.empty() ? "0" : "1"},
                   {"[ovM selFolder ovM]", webescape::phpSingleQuoted(job.text(1022) + ":")},
@@ -200,7 +204,8 @@ void ovExport::writeServerPages(const std::string& title, const std::string& use
                   {"[ovM colours ovM]", colours},
                   {"[ovM buttonarray ovM]", serverPagesQuotedList(job, {1025, 1026, 1027, 1028, 1029, 1030, 1031})},
                   {"[ovM passwordwrong ovM]", php(1021)},
-                  {"[ovM logtitle ovM]", php(1084)}},
+                  {"[ovM logtitle ovM]", php(1084)},
+                  {"[ovM closed ovM]", php(closedAdministrationText)}},
                  job),
          out + "ovadmin.php");
     save(phpPage("ovMLog",

@@ -4,6 +4,7 @@
 #include "ovexport.h"
 
 #include "ovfile.h"
+#include "pagescript.h"
 #include "paths.h"
 #include "placeholderfill.h"
 #include "projectaddress.h"
@@ -55,7 +56,7 @@ int clampedSum(std::int64_t a, std::int64_t b)
 
 std::string blankPage(const std::string& colour)
 {
-    return "<html> <head><script type=\"text/javascript\">document.oncontextmenu=new Function(\"return false\");"
+    return "<!DOCTYPE html>\r\n<html> <head><script type=\"text/javascript\">document.oncontextmenu=new Function(\"return false\");"
            "</script></head> <body bgcolor=\"#"
         + colour + "\"></body> </html>";
 }
@@ -81,29 +82,36 @@ std::string defaultLogoText()
     return text + "\r\n";
 }
 
+// A frame of the frame page, loading its page (src="blank.htm") unless the frame page writes it.
+std::string frame(const char* name, const char* page, const char* scrolling, bool byScript)
+{
+    return std::string("<frame ") + (byScript ? "" : "src=\"" + std::string(page) + "\" ") + "name=\"" + name
+        + "\" noresize scrolling=\"" + scrolling + "\">\r\n";
+}
+
 // Layout A: the question above the control bar, the results frame hidden at the top.
-std::string framesetA(int barRows)
+std::string framesetA(int barRows, bool byScript)
 {
     return "<frameset rows=\"0,*," + std::to_string(barRows) + "\" border=\"0\">\r\n"
-        "\t\t<frame src=\"blank.htm\" name=\"results\" noresize scrolling=\"no\">\r\n"
-        "\t\t<frame src=\"blank.htm\" name=\"question\" noresize scrolling=\"auto\">\r\n"
-        "\t\t<frame src=\"control.htm\" name=\"control\" noresize scrolling=\"no\">\r\n"
-        "\t</frameset>\r\n";
+        "\t\t" + frame("results", "blank.htm", "no", byScript)
+        + "\t\t" + frame("question", "blank.htm", "auto", byScript)
+        + "\t\t" + frame("control", "control.htm", "no", byScript)
+        + "\t</frameset>\r\n";
 }
 
 // Layout B: the page of the given width centred, the question and the bar in the middle column.
-std::string framesetB(int pageWidth, int questionRows, int barRows)
+std::string framesetB(int pageWidth, int questionRows, int barRows, bool byScript)
 {
     return "\t<frameset cols=\"*," + std::to_string(pageWidth) + ",*\" border=\"0\">\r\n"
-        "\t\t<frame src=\"blank.htm\" name=\"lside\" noresize scrolling=\"no\">\r\n"
-        "\t\t<frameset rows=\"*," + std::to_string(questionRows) + "," + std::to_string(barRows) + ",*\">\r\n"
-        "\t\t\t<frame src=\"blank.htm\" name=\"top\" noresize scrolling=\"no\">\r\n"
-        "\t\t\t<frame src=\"blank.htm\" name=\"question\" noresize scrolling=\"auto\">\r\n"
-        "\t\t\t<frame src=\"control.htm\" name=\"control\" noresize scrolling=\"no\">\r\n"
-        "\t\t\t<frame src=\"blank.htm\" name=\"results\" noresize scrolling=\"no\">\r\n"
-        "\t\t</frameset>\r\n"
-        "\t\t<frame src=\"blank.htm\" name=\"rside\" noresize scrolling=\"no\">\r\n"
-        "\t</frameset>\r\n";
+        "\t\t" + frame("lside", "blank.htm", "no", byScript)
+        + "\t\t<frameset rows=\"*," + std::to_string(questionRows) + "," + std::to_string(barRows) + ",*\">\r\n"
+        "\t\t\t" + frame("top", "blank.htm", "no", byScript)
+        + "\t\t\t" + frame("question", "blank.htm", "auto", byScript)
+        + "\t\t\t" + frame("control", "control.htm", "no", byScript)
+        + "\t\t\t" + frame("results", "blank.htm", "no", byScript)
+        + "\t\t</frameset>\r\n"
+        "\t\t" + frame("rside", "blank.htm", "no", byScript)
+        + "\t</frameset>\r\n";
 }
 
 } // namespace
@@ -140,8 +148,12 @@ std::vector<std::string> ovExport::writeTestPages(const std::string& title, cons
     noDataMessage = text(1014);
     secBlockedMessage = text(1043);
 
+    framesByScript = (outputKind == webTest && createChoice != 2) || outputKind == scormPackage;
     setTestPageSize();
-    save(blankPage(htmlColour(getTag(jobText, "BlankPageColour"), "clWhite")), out + "blank.htm");
+    const std::string blank = blankPage(htmlColour(getTag(jobText, "BlankPageColour"), "clWhite"));
+    save(blank, out + "blank.htm");
+    if (framesByScript)
+        save(pagescript::form("blank.htm", blank), out + pagescript::fileName("blank.htm"));
 
     autoStart = getTagInt(jobText, "srtAuto", 0) == 1;
     popUpMode = getTagInt(jobText, "popUpWindow", 0) == 1;
@@ -246,17 +258,23 @@ std::string ovExport::callingPage(const StartPageFields& fields, const TestPageJ
 
 void ovExport::setFramePage(const std::string& title, const TestPageJob& job)
 {
-    framePageHead = "<html>\r\n\t<head>\r\n\t\t<meta http-equiv=\"content-type\" content=\"text/html;charset=" + htmlCharset
+    // A frameset lays out the same in either mode: the frame page gets the document type that
+    // the question and control pages go without (they are laid out for the browsers' quirks).
+    framePageHead = "<!DOCTYPE html>\r\n<html>\r\n\t<head>\r\n\t\t<meta http-equiv=\"content-type\" content=\"text/html;charset=" + htmlCharset
         + "\">\r\n\t\t" + genTag;
     if (outputKind == siteFile)
         framePageHead += "\t\t[script]\r\n";
     else if (outputKind == customSiteFile)
         framePageHead += getTag(job.configText, "jsscriptblock");
+    if (framesByScript)
+        framePageHead += scriptBlock('j', "ovFrames");
     framePageHead += "<title>" + title + "</title>\r\n";
 
     const std::string& jobText = job.jobText;
     const int barRows = controlBarHeight + 4;
     const bool layoutA = getTagInt(jobText, "popUpWindow", 1) == 1 && getTagInt(jobText, "isExam", 0) == 0;
     framePageFrameset = "\t</head>\r\n\t"
-        + (layoutA ? framesetA(barRows) : framesetB(pageWidth, pageHeight - controlBarHeight - 4, barRows)) + "</html>";
+        + (layoutA ? framesetA(barRows, framesByScript)
+                   : framesetB(pageWidth, pageHeight - controlBarHeight - 4, barRows, framesByScript))
+        + "</html>";
 }

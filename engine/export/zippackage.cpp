@@ -21,6 +21,7 @@ namespace {
 
 constexpr const char* zipWorkFolderName = "rt6768ov3244";
 constexpr const char* resourcesFolderName = "resources";
+constexpr const char* noMedium = "0"; // a pair's value that names no file
 constexpr int zipCaptionText = 1168;
 constexpr int zipMediaLabelText = 1170;
 constexpr int zipPagesLabelText = 1163;
@@ -64,16 +65,25 @@ PairList suffixedPairs(std::initializer_list<const char*> names, const char* rel
     return pairs;
 }
 
+// The pairs of a button's state images.
+PairList buttonStatePairs(const std::string& button)
+{
+    const bool trueFalse = getTagInt(button, "buttonType", 0) != 0;
+    PairList pairs;
+    for (int n = 1; n <= (trueFalse ? 7 : 3); ++n) {
+        const std::string name = (trueFalse ? "tf" : "s") + std::to_string(n);
+        pairs.emplace_back(name + "r", name);
+    }
+    return pairs;
+}
+
 // The media pairs of a button: its state images only when it shows images of its own.
 PairList buttonPairs(const std::string& button)
 {
     const bool trueFalse = getTagInt(button, "buttonType", 0) != 0;
     PairList pairs;
     if (getTag(button, "ButtonStyle") == "1")
-        for (int n = 1; n <= (trueFalse ? 7 : 3); ++n) {
-            const std::string name = (trueFalse ? "tf" : "s") + std::to_string(n);
-            pairs.emplace_back(name + "r", name);
-        }
+        pairs = buttonStatePairs(button);
     const PairList sounds = trueFalse ? suffixedPairs({"ButtonSound2", "ButtonSound3"}, "Rel", "")
                                       : suffixedPairs({"ButtonSound1"}, "Rel", "");
     pairs.insert(pairs.end(), sounds.begin(), sounds.end());
@@ -93,6 +103,15 @@ const std::array<MediaKind, 5> mediaKinds{{
     {"ovFeedback", [](const std::string&) { return suffixedPairs({"FeedbackAudio"}, "Rel", "Abs"); }},
     {"ovVideo", [](const std::string&) { return suffixedPairs({"videoFilePath"}, "Rel", "Abs"); }},
 }};
+
+// A package holds a medium's path in the relative form alone, in both tags of its pair: an
+// absolute path of the author's machine is of no use elsewhere, and shows the author's folders.
+void keepRelativeForm(std::string& text, const std::string& relativeTag, const std::string& absoluteTag)
+{
+    const std::string absolute = getTag(text, absoluteTag);
+    if (!absolute.empty() && absolute != noMedium)
+        text = setTag(text, absoluteTag, getTag(text, relativeTag));
+}
 
 void packagePairs(std::string& text, const PairList& pairs, const ovExport::PackagedMedia& media)
 {
@@ -117,6 +136,11 @@ std::string packagedPage(std::string page, const ovExport::PackagedMedia& media)
             if (element.size() < shortestKeptElement)
                 continue;
             packagePairs(element, kind.pairs(element), media);
+            // The pictures of a button style of the program are not packed; their paths still
+            // go into the package in the relative form alone.
+            if (kind.pairs == buttonPairs && getTag(element, "ButtonStyle") != "1")
+                for (const auto& [relative, absolute] : buttonStatePairs(element))
+                    keepRelativeForm(element, relative, absolute);
             collected += "<" + std::string(kind.name) + ">" + element + "</" + kind.name + ">";
         }
         page += collected;
@@ -276,11 +300,12 @@ void ovExport::packageMediaPath(std::string& page, const std::string& relativeTa
                                 const std::string& absoluteTag)
 {
     const std::string absolute = getTag(page, absoluteTag);
-    if (absolute.empty())
+    if (absolute.empty() || absolute == noMedium)
         return;
     const auto packed = media.find(pathKey(absolute));
     if (packed != media.end())
         page = setTag(page, relativeTag, std::string(resourcesFolderName) + "/" + packed->second);
+    keepRelativeForm(page, relativeTag, absoluteTag);
 }
 
 ziparchive::Result ovExport::writeZipPackage(const std::string& jobFile, const std::string& zipPath,

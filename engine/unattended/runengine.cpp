@@ -117,6 +117,11 @@ int main(int argc, char** argv)
     }
     if (output.empty() || argc % 2 == 0 || (!list.empty() && !job.empty()))
         return usage();
+    // The engine finds a list's pages from the list's folder, and the output goes where the user
+    // means it: paths given relative to the working folder are made whole here.
+    for (std::string* path : {&list, &output})
+        if (!path->empty())
+            *path = std::filesystem::absolute(*path).lexically_normal().string();
     if (programFolder.empty()) {
         std::error_code ignored;
         const std::filesystem::path tools = std::filesystem::canonical("/proc/self/exe", ignored).parent_path();

@@ -2,6 +2,7 @@
 
 #include "filestream.h"
 #include "ovexport.h"
+#include "pagescript.h"
 #include "paths.h"
 #include "webescape.h"
 
@@ -24,6 +25,13 @@ void ExportRun::saveFile(std::string_view name, std::string_view bytes)
     const filebytes::WriteResult written = writer.commit();
     if (!written.ok)
         output.unwritten.push_back({path, written.error});
+}
+
+void ExportRun::savePage(std::string_view name, std::string_view html)
+{
+    saveFile(name, html);
+    if (exporter.framesByScript)
+        saveFile(pagescript::fileName(name), pagescript::form(name, html));
 }
 
 void ExportRun::syncFiles()

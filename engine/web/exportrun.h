@@ -42,6 +42,9 @@ struct ExportRun {
     // Writes a file into the resource folder (name without folders); a failure goes to the report.
     // The files of a run reach the disk together, at syncFiles.
     void saveFile(std::string_view name, std::string_view bytes);
+    // Writes a page that a frame of the test shows, and beside it its script when the frame page
+    // writes the pages into its frames.
+    void savePage(std::string_view name, std::string_view html);
     // Waits until the files of the run are on the disk; a failure goes to the report.
     void syncFiles();
     // Saves a file that a page refers to beside itself, named stem + ".htm" (the stem made a safe

@@ -65,7 +65,7 @@ void rolloverButton(std::string& output, std::string_view name, std::string_view
     const std::string events = simpleEvents
         ? joined({" onMouseOver=\"", div, "1').style.visibility = 'visible';\" onMouseOut=\"", div,
                "1').style.visibility = 'hidden'; \" onMouseUp=\"", upAction, "\" onMouseDown=\"", downAction, " \" "})
-        : joined({" onMouseOver=\"", div, "1').style.visibility = 'visible';\"onMouseOut=\"", div,
+        : joined({" onMouseOver=\"", div, "1').style.visibility = 'visible';\" onMouseOut=\"", div,
                "1').style.visibility = 'hidden'; if (", div, "2').style.visibility == 'visible') {", upAction, div,
                "2').style.visibility = 'hidden';  } \" onMouseUp=\"", upAction, div,
                "2').style.visibility = 'hidden'; \" onMouseDown=\"", downAction, div,

@@ -142,7 +142,10 @@ std::string QuestionPageWriter::pageHead(bool multiPage) const
 
 std::string QuestionPageWriter::bodyTag(const PageState& page, bool multiPage) const
 {
-    std::string body = "<body marginwidth=\"0\" marginheight=\"0\" topmargin=\"0\" leftmargin=\"0\" style=\"overflow:hidden;\" ";
+    // A contents page scrolls: its list of tests grows below the window.
+    std::string body = "<body marginwidth=\"0\" marginheight=\"0\" topmargin=\"0\" leftmargin=\"0\" ";
+    if (!isContentsPage(job.createChoice))
+        body += "style=\"overflow:hidden;\" ";
     if (multiPage)
         body += page.isQuestionPage() ? "onLoad=\"parent.control.ovstart();\" " : "onLoad=\"parent.control.checkPreTest();\" ";
     body += "bgcolor=\"#" + ovExport::htmlColour(getTag(page.pageSettings, "bgColour"), "clWhite") + "\"";
@@ -208,7 +211,7 @@ void QuestionPageWriter::endPage(ExportRun& run, PageState& page)
         return;
     const std::string k = std::to_string(page.pageNumber);
     if (page.isQuestionPage()) {
-        run.saveFile("q" + k + ".htm", page.pageHead);
+        run.savePage("q" + k + ".htm", page.pageHead);
         for (FeedbackSlot& slot : page.feedbackSlots)
             if (slot.inUse())
                 run.saveFile("q" + k + webescape::fileNamePart(slot.suffix) + ".htm", slot.html + "</body>");
@@ -216,7 +219,7 @@ void QuestionPageWriter::endPage(ExportRun& run, PageState& page)
         testLists.closePage(1);
         testLists.resultsSpecRecords += "</qqst" + k + ">\r\n";
     } else {
-        run.saveFile("p" + k + ".htm", page.pageHead);
+        run.savePage("p" + k + ".htm", page.pageHead);
         testLists.closePage(0);
         testLists.resultsSpecRecords += "</pqst" + k + ">\r\n";
     }

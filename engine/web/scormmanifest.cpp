@@ -6,7 +6,6 @@
 #include "filebytes.h"
 #include "filecopy.h"
 #include "folderlisting.h"
-#include "outputfolder.h"
 #include "ovexport.h"
 #include "paths.h"
 #include "placeholderfill.h"
@@ -109,7 +108,7 @@ std::vector<std::string> contentFiles(std::string_view contentFolder)
     std::vector<std::string> files;
     for (const std::string& path : listed) {
         std::string relative = path.substr(folder.size() + 1);
-        if (relative != outputfolder::markerName && paths::isExistingFile(path))
+        if (paths::isExistingFile(path))
             files.push_back(std::move(relative));
     }
     return files;

@@ -33,7 +33,7 @@ void writeTestFiles(ExportRun& run, std::string_view testName)
     const bool siteFile = kind == ovExport::siteFile || kind == ovExport::customSiteFile;
     const std::string page = controlPage(run, writeControlScript(run), testName);
     if (kind != ovExport::siteFile)
-        run.saveFile("control.htm", page);
+        run.savePage("control.htm", page);
     if (run.job.createChoice == 2)
         run.saveFile(paths::join(exporter.resultsFolderName, "resultsspec.ovdata.php"), resultsQuestionFile(run.lists));
     else if (siteFile)

@@ -2,6 +2,7 @@
 // chooses its blocks it is whole JavaScript (node parses it) with every placeholder filled, and
 // the renaming of its identifiers can reach nothing that lives outside it.
 #include "controlscript.h"
+#include "browserharness.h"
 #include "controlscriptfixture.h"
 #include "identifierreplacement.h"
 
@@ -184,22 +185,11 @@ TEST(ControlRuntime, NoRenamedIdentifierReachesWhatLivesOutsideTheScript)
         EXPECT_EQ(listedIn(name), "") << name;
 }
 
-// What node prints running the script.
-std::string nodeOutput(const std::string& script)
-{
-    QProcess node;
-    node.setProcessChannelMode(QProcess::MergedChannels);
-    node.start("node", {"-e", QString::fromStdString(script)});
-    if (!node.waitForFinished(60000))
-        return "node did not finish";
-    return node.readAll().toStdString();
-}
-
-// A results server reads the posted fields in the test page's character set: each character
-// one byte of windows-1252 (as browsers read ISO-8859-1 pages), a character it lacks as a
-// numeric reference (as a browser's own form sends it), or UTF-8 on a UTF-8 page; the marks
-// that join and separate fields never pass as they are.
-TEST(ControlRuntime, PostedFieldsAreEncodedInThePagesCharacterSet)
+// A results server reads the posted fields in the test's character set, as a browser's own form
+// sends them: a byte or two a character of the set, a character it lacks as a numeric reference,
+// or UTF-8 on a UTF-8 page; the marks that join and separate fields never pass as they are. The
+// browser itself encodes, on a page of each set.
+TEST(ControlRuntime, PostedFieldsAreEncodedInTheTestsCharacterSet)
 {
     const std::string js = ovOpen(testenv::programFolder() + "Settings/Scripts/js.ovc");
     const std::string block = getTag(js, "17a");
@@ -214,12 +204,22 @@ TEST(ControlRuntime, PostedFieldsAreEncodedInThePagesCharacterSet)
         {"windows-1252", "Caf\\u00e9 \\u20ac5 \\u2013 \\u00ff", "Caf%E9+%805+%96+%FF"},
         {"windows-1252", "\\u03a9\\ud83d\\ude00", "%26%23937%3B%26%23128512%3B"},
         {"windows-1252", "[\"x\"]\\t-_.*~", "%5B%22x%22%5D%09-_.*%7E"},
+        {"windows-1251", "\\u041c\\u043e\\u0441\\u043a\\u0432\\u0430 \\u00e9", "%CC%EE%F1%EA%E2%E0+%26%23233%3B"},
+        {"windows-1253", "\\u0391\\u03b8\\u03ae\\u03bd\\u03b1", "%C1%E8%DE%ED%E1"},
+        // The second byte of this one is a backslash, which stays as it is (here as JSON shows it).
+        {"shift_jis", "\\u6771\\u4eac \\u8868", "%93%8C%8B%9E+%95\\\\"},
         {"UTF-8", "Caf\\u00e9 &=", "Caf%C3%A9+%26%3D"},
     };
+    QTemporaryDir site;
+    testenv::BrowserHarness& browser = testenv::browser(site.path().toStdString(), 400, 300);
+    ASSERT_TRUE(browser.ready()) << browser.error();
     for (const auto& row : rows) {
-        const std::string script = "var document = { characterSet: '" + std::string(row.charset) + "' };\n" + helpers
-            + "\nprocess.stdout.write(ovFormText('" + row.text + "'));";
-        EXPECT_EQ(nodeOutput(script), row.sent) << row.charset << " " << row.text;
+        const std::string page = std::string(row.charset) + ".htm";
+        filebytes::write(site.path().toStdString() + "/" + page, "<!DOCTYPE html><html><head><meta charset=\""
+                             + std::string(row.charset) + "\"><script>" + helpers + "</script></head><body></body></html>");
+        ASSERT_TRUE(browser.load(browser.url(page))) << browser.error();
+        EXPECT_EQ(browser.evaluate("return ovFormText('" + std::string(row.text) + "');"), "\"" + std::string(row.sent) + "\"")
+            << row.charset << " " << row.text;
     }
 }
 

@@ -42,7 +42,7 @@ protected:
         EXPECT_EQ(exportPages("<popUpWindow>0</popUpWindow>", "<windowSize>2</windowSize>", ovExport::webTest,
                               folder() + path + ".htm", title),
                   std::vector<std::string>{});
-        filebytes::write(exporter.resourceFolder + "/control.htm", control);
+        writeControlPage(control);
     }
 };
 

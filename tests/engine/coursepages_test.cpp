@@ -121,8 +121,14 @@ TEST_F(CoursePages, TheContentsPageTakesTheListIntoItsTemplate)
     fs::create_directories(course + "Empty/Deeper");
     const std::string page = course + "contents.html";
 
+    // A template gets a document type and, in its head, the folder's name as its title.
     ASSERT_TRUE(exporter.writeCoursePage(page, "<p>Before</p>Content List Here<p>After</p>").ok);
-    EXPECT_EQ(filebytes::read(page), "<p>Before</p><p>After</p>");
+    EXPECT_EQ(filebytes::read(page), "<!DOCTYPE html>\r\n<p>Before</p><p>After</p>");
+    ASSERT_TRUE(exporter.writeCoursePage(page, "<html><head><meta charset=\"x\"></head>Content List Here</html>").ok);
+    EXPECT_EQ(filebytes::read(page),
+              "<!DOCTYPE html>\r\n<html><head><title>Course &amp; &lt;co&gt;</title><meta charset=\"x\"></head></html>");
+    ASSERT_TRUE(exporter.writeCoursePage(page, "<!DOCTYPE html><title>Own</title>").ok);
+    EXPECT_EQ(filebytes::read(page), "<!DOCTYPE html><title>Own</title>");
     ASSERT_TRUE(exporter.writeCoursePage(page, "").ok);
     const std::string empty = filebytes::read(page).value_or("");
     EXPECT_NE(empty.find("<title>Course &amp; &lt;co&gt;</title>"), std::string::npos) << empty;
@@ -131,7 +137,7 @@ TEST_F(CoursePages, TheContentsPageTakesTheListIntoItsTemplate)
 
     webTest("Course & <co>/Maths", "Algebra");
     ASSERT_TRUE(exporter.writeCoursePage(page, "<div>Content List Here</div>").ok);
-    EXPECT_EQ(filebytes::read(page), "<div>\t\t<ul>\r\n\t\t\t<li><a href=\"Maths/index.html\">Algebra</a>\r\n"
+    EXPECT_EQ(filebytes::read(page), "<!DOCTYPE html>\r\n<div>\t\t<ul>\r\n\t\t\t<li><a href=\"Maths/index.html\">Algebra</a>\r\n"
                                      "\t\t</ul><br>\r\n</div>");
     EXPECT_EQ(read("Course & <co>/Maths/control.htm"), "'" + back(1, "contents.html") + "'");
 

@@ -111,8 +111,7 @@ protected:
     // Whether the question frame comes to show that page with its items set up by the control page.
     bool shows(const std::string& file)
     {
-        return browser->waitFor("window.frames.question.location.pathname.endsWith('/" + file + "') && "
-                                "window.frames.question.document.readyState === 'complete' && "
+        return browser->waitFor(webtest::questionPageLoaded(file) + " && "
                                 "window.frames.question.document.getElementById('cover').style.visibility == 'hidden'");
     }
 

@@ -15,6 +15,21 @@
 
 namespace webtest {
 
+// The condition that the control page is in its frame and its script has run (a frame that the
+// frame page has yet to write holds an empty page that has loaded too). Its load handler, which
+// shows the first page, may still follow.
+inline constexpr const char* controlPageLoaded =
+    "window.frames.control && window.frames.control.document.readyState === 'complete'"
+    " && typeof window.frames.control.examStatus === 'number'";
+
+// The condition that the question frame shows the page file and has loaded it: the frame's
+// element names the page that the frame page wrote there, else the frame's address does.
+inline std::string questionPageLoaded(const std::string& file)
+{
+    return "(f => (f.frameElement.dataset.page || f.location.pathname.split('/').pop()) === '" + file
+        + "' && f.document.readyState === 'complete')(window.frames.question)";
+}
+
 // A point of the element that the selector finds in the frame: across (0 to 1) of its width, half
 // way down.
 inline std::pair<int, int> pointIn(testenv::BrowserHarness& browser, const std::string& frame, const std::string& selector,

@@ -130,11 +130,12 @@ protected:
                           " <ovSubstitutes><ovMGenTag>mine</ovMGenTag></ovSubstitutes>";
 };
 
-// What every web output carries besides its media: the marker, the spacer, logo and help page,
-// and the 37 control images under their names in lower case.
+// What every web output carries besides its media: the spacer, logo and help page, and the 37
+// control images under their names in lower case. Nothing of the engine's own: the output goes to
+// people and servers as it is.
 std::set<std::string> sharedFiles()
 {
-    std::set<std::string> files{".orvandel-output", "buttons/blank.gif", "buttons/owl.gif", "buttons/Help.htm"};
+    std::set<std::string> files{"buttons/blank.gif", "buttons/owl.gif", "buttons/Help.htm"};
     for (const std::string_view image : controlImages) {
         std::string name(image);
         std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -276,6 +277,27 @@ TEST_F(OutputFolders, AnAuthorsFolderIsNeverEmptied)
     fs::create_directory_symlink(content, output() + "linkres");
     EXPECT_FALSE(exportTo(output() + "link.htm", {plainPage()}, true).ok);
     EXPECT_EQ(filesUnder(content), (std::set<std::string>{"essay.txt", "notes/list.txt"}));
+}
+
+// The engine knows its folders by their place on the disk: one that the author makes at the path
+// of a deleted output folder is the author's. A folder of an earlier version, which carries its
+// marker file, is the engine's, and loses the marker.
+TEST_F(OutputFolders, AFolderIsTheEnginesOnlyWhereItMadeIt)
+{
+    ASSERT_TRUE(exportTo(output() + "quiz.htm", {plainPage()}, true).ok);
+    fs::remove_all(output() + "quizres");
+    fs::create_directories(output() + "quizres");
+    filebytes::write(output() + "quizres/essay.txt", "my essay");
+    EXPECT_FALSE(exportTo(output() + "quiz.htm", {plainPage()}, true).ok);
+    EXPECT_EQ(filesUnder(output() + "quizres"), std::set<std::string>{"essay.txt"});
+
+    fs::create_directories(output() + "oldres");
+    filebytes::write(output() + "oldres/" + std::string(outputfolder::oldMarkerName), "made by the engine");
+    filebytes::write(output() + "oldres/q0.htm", "an old page");
+    ASSERT_TRUE(exportTo(output() + "old.htm", {plainPage()}, true).ok);
+    EXPECT_FALSE(fs::exists(output() + "oldres/q0.htm"));
+    EXPECT_FALSE(fs::exists(output() + "oldres/" + std::string(outputfolder::oldMarkerName)));
+    ASSERT_TRUE(exportTo(output() + "old.htm", {plainPage()}, true).ok) << "made ready again";
 }
 
 TEST_F(OutputFolders, EmptyingOurFolderRemovesLinksButNotWhatTheyLeadTo)

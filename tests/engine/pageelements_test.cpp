@@ -67,7 +67,7 @@ TEST(PageElements, RolloverButtonHeldImageEvents)
 {
     std::string output;
     rolloverButton(output, "go", "0", "30", false, "u();", "d();", false, "\r", 30);
-    EXPECT_NE(output.find(" onMouseOver=\"document.getElementById('godiv1').style.visibility = 'visible';\"onMouseOut=\""
+    EXPECT_NE(output.find(" onMouseOver=\"document.getElementById('godiv1').style.visibility = 'visible';\" onMouseOut=\""
                           "document.getElementById('godiv1').style.visibility = 'hidden'; if (document.getElementById('"
                           "godiv2').style.visibility == 'visible') {u();document.getElementById('godiv2').style."
                           "visibility = 'hidden';  } \" onMouseUp=\"u();document.getElementById('godiv2').style."

@@ -67,6 +67,21 @@ echo 'ok';
 
 class ResultsSending : public ResultsInBrowser {
 protected:
+    // The four questions as a SCORM package (with the settings) in the folder of a learning
+    // management system, lms/, beside the run-time and its page lms.htm for a student of that
+    // name; the browser set to run it there. The folder.
+    std::string scormSite(const std::string& settings, const std::string& studentName)
+    {
+        const std::string lms = folder() + "lms/";
+        const std::string printed = webtest::runEngine(writeList("scorm", settings, 3), lms, folder() + "user/");
+        EXPECT_TRUE(paths::isExistingFile(lms + "Four/Content/index.html")) << printed;
+        EXPECT_TRUE(filebytes::write(lms + "scorm12.js", filebytes::read(scormRuntime()).value_or("")).ok);
+        EXPECT_TRUE(filebytes::write(lms + "lms.htm", lmsPage(true, studentName)).ok);
+        browser = &testenv::browser(lms, 900, 600);
+        testFrame = "sco";
+        return lms;
+    }
+
     // The requests the receiver at folder recorded, once one has come (nothing after 20 s).
     static QJsonArray received(const std::string& folder)
     {
@@ -90,8 +105,7 @@ protected:
             ASSERT_TRUE(browser->load(address)) << browser->error();
         }
         ASSERT_NO_FATAL_FAILURE(backToTest());
-        ASSERT_TRUE(browser->waitFor("window.frames.control && window.frames.control.document.readyState === 'complete'"
-                                     " && typeof window.frames.control.examStatus === 'number'"))
+        ASSERT_TRUE(browser->waitFor(webtest::controlPageLoaded))
             << browser->error() << browser->evaluate("return location.href + ' ' + document.documentElement.outerHTML.slice(0, 1500);");
         browser->evaluate("window.frames.control.startTest(); return 0;");
         ASSERT_NO_FATAL_FAILURE(waitForQuestion(0));
@@ -133,18 +147,10 @@ TEST_F(ResultsSending, AScormPackageReportsToAStandardRunTimeAndRunsWithoutOne)
 {
     if (!paths::isExistingFile(scormRuntime()))
         GTEST_SKIP() << scormRuntime() << " is missing: scripts/install-deps.sh installs scorm-again there";
-    const std::string lms = folder() + "lms/";
-    const std::string printed = webtest::runEngine(writeList("scorm", "<showResults>1</showResults>", 3), lms, folder() + "user/");
-    ASSERT_TRUE(paths::isExistingFile(lms + "Four/Content/index.html")) << printed;
-    ASSERT_TRUE(filebytes::write(lms + "scorm12.js", filebytes::read(scormRuntime()).value_or("")).ok);
     // The name would run as script if it reached the results page as markup.
-    const std::string name = "Doe, <img src=x onerror=\"parent.parent.parent.injected=1\">";
-    ASSERT_TRUE(filebytes::write(lms + "lms.htm", lmsPage(true, name)).ok);
+    const std::string lms = scormSite("<showResults>1</showResults>", "Doe, <img src=x onerror=\"parent.parent.parent.injected=1\">");
     ASSERT_TRUE(filebytes::write(lms + "nolms.htm", lmsPage(false, "")).ok);
-
-    browser = &testenv::browser(lms, 900, 600);
     ASSERT_TRUE(browser->ready()) << browser->error();
-    testFrame = "sco";
     ASSERT_NO_FATAL_FAILURE(startAt(browser->url("lms.htm")));
     ASSERT_NO_FATAL_FAILURE(answer(0, {"Paris", 0, -1, -1}));
     ASSERT_NO_FATAL_FAILURE(finish());
@@ -167,9 +173,12 @@ TEST_F(ResultsSending, AScormPackageReportsToAStandardRunTimeAndRunsWithoutOne)
     EXPECT_EQ(browser->evaluate("return calls.map(c => c.call + (c.args[0] ? ' ' + c.args[0] : '') + (c.args[1] !== undefined"
                                 " ? '=' + c.args[1] : '')).filter(c => !c.includes('session_time='));"),
               "[\"LMSInitialize\",\"LMSGetValue cmi.core.student_name\",\"LMSGetValue cmi.core.student_id\","
+              "\"LMSGetValue cmi.core.lesson_status\",\"LMSSetValue cmi.core.lesson_status=incomplete\",\"LMSCommit\","
               "\"LMSSetValue cmi.core.score.raw=" + percent.substr(1, percent.size() - 2) + "\","
               "\"LMSSetValue cmi.core.score.min=0\",\"LMSSetValue cmi.core.score.max=100\","
-              "\"LMSSetValue cmi.core.lesson_status=completed\",\"LMSCommit\",\"LMSFinish\"]");
+              "\"LMSSetValue cmi.core.lesson_status=completed\",\"LMSSetValue cmi.core.exit=\",\"LMSCommit\",\"LMSFinish\"]");
+    EXPECT_EQ(browser->evaluate("return [runtime.cmi.core.lesson_status, runtime.cmi.core.score.raw];"),
+              "[\"completed\",\"" + percent.substr(1, percent.size() - 2) + "\"]");
     const std::string sessionTime = browser->evaluate(
         "return calls.find(c => c.args[0] === 'cmi.core.session_time').args[1];");
     EXPECT_TRUE(QRegularExpression(R"(^"\d{2,4}:\d\d:\d\d\.\d\d"$)").match(QString::fromStdString(sessionTime)).hasMatch())
@@ -193,6 +202,35 @@ TEST_F(ResultsSending, AScormPackageReportsToAStandardRunTimeAndRunsWithoutOne)
     ASSERT_NO_FATAL_FAILURE(showPosition(1, 1));
     EXPECT_EQ(browser->evaluate("return window.frames.question.document.getElementById('ovPageNote') != null;"), "true");
     ASSERT_NO_FATAL_FAILURE(finish());
+    EXPECT_EQ(browser->consoleErrors(), std::vector<std::string>{});
+}
+
+// A learner who leaves the package after one answer: the run-time keeps the attempt as begun, the
+// time spent and that it is to be resumed, all committed before the session ends.
+TEST_F(ResultsSending, AScormAttemptLeftUnfinishedIsKeptAsIncompleteAndSuspended)
+{
+    if (!paths::isExistingFile(scormRuntime()))
+        GTEST_SKIP() << scormRuntime() << " is missing: scripts/install-deps.sh installs scorm-again there";
+    scormSite("", "Doe, Jo");
+    ASSERT_TRUE(browser->ready()) << browser->error();
+    ASSERT_NO_FATAL_FAILURE(startAt(browser->url("lms.htm")));
+    ASSERT_NO_FATAL_FAILURE(answer(0, {"Paris", 0, -1, -1}));
+    // A moment on the page, so that the time spent is over zero.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    ASSERT_TRUE(browser->leaveFrames());
+    browser->evaluate("document.querySelector('iframe').src = 'about:blank'; return 0;");
+    ASSERT_TRUE(browser->waitFor("calls.some(c => c.call === 'LMSFinish')")) << browser->error();
+    EXPECT_EQ(browser->evaluate("return runtime.cmi.core.lesson_status;"), "\"incomplete\"");
+    EXPECT_EQ(browser->evaluate("return calls.filter(c => c.error !== '0' || c.result === 'false')"
+                                ".map(c => c.call + ' ' + c.args.join(' ') + ': ' + c.error);"),
+              "[]");
+    EXPECT_EQ(browser->evaluate("return calls.slice(-4).map(c => c.call + (c.args[0] ? ' ' + c.args[0] : '')"
+                                " + (c.args[0] === 'cmi.core.exit' ? '=' + c.args[1] : ''));"),
+              "[\"LMSSetValue cmi.core.session_time\",\"LMSSetValue cmi.core.exit=suspend\",\"LMSCommit\",\"LMSFinish\"]");
+    const std::string sessionTime = browser->evaluate("return calls.find(c => c.args[0] === 'cmi.core.session_time').args[1];");
+    EXPECT_TRUE(QRegularExpression(R"(^"\d{2,4}:\d\d:\d\d\.\d\d"$)").match(QString::fromStdString(sessionTime)).hasMatch())
+        << sessionTime;
+    EXPECT_NE(sessionTime, "\"00:00:00.00\"");
     EXPECT_EQ(browser->consoleErrors(), std::vector<std::string>{});
 }
 

@@ -15,17 +15,19 @@
 
 namespace webtest {
 
-// Runs the engine with the job options given ("--list", path or "--job", job text) into output;
-// what it printed.
-inline std::string runEngineJob(const QStringList& job, const std::string& output, const std::string& userFolder)
+// Runs the engine with the job options given ("--list", path or "--job", job text) into output,
+// from the working folder given (the test's own when ""); what it printed.
+inline std::string runEngineJob(const QStringList& job, const std::string& output, const std::string& userFolder,
+                                const std::string& workingFolder = "")
 {
-    std::filesystem::create_directories(output);
+    std::filesystem::create_directories(std::filesystem::path(workingFolder) / output);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     for (const char* name : {"ORVANDEL_CONFIG_DIR", "XDG_RUNTIME_DIR", "XDG_DATA_HOME"})
         environment.insert(name, QString::fromStdString(userFolder + name));
     QProcess engine;
     engine.setProcessEnvironment(environment);
+    engine.setWorkingDirectory(QString::fromStdString(workingFolder));
     engine.setProcessChannelMode(QProcess::MergedChannels);
     engine.start(QString::fromStdString(testenv::programFolder() + "../tools/runengine"),
                  job + QStringList{"--output", QString::fromStdString(output)});

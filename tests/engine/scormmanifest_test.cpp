@@ -140,7 +140,7 @@ TEST(ScormManifest, KeywordsTakeTheLanguageAndStopAtTheFirstEmpty)
 }
 
 // The start page comes first and once, present or not; then the package's files as the folder
-// listing gives them (sub-folders first), escaped; the engine's marker is no file of the package.
+// listing gives them (sub-folders first), escaped.
 TEST(ScormManifest, TheFileListStartsWithTheStartPageOnce)
 {
     const QTemporaryDir dir;
@@ -149,7 +149,6 @@ TEST(ScormManifest, TheFileListStartsWithTheStartPageOnce)
         fs::create_directories(fs::path(content + file).parent_path());
         ASSERT_TRUE(filebytes::write(content + file, "x").ok);
     }
-    ASSERT_TRUE(filebytes::write(content + std::string(outputfolder::markerName), "").ok);
 
     const std::vector<std::string> listed = scormmanifest::contentFiles(content);
     EXPECT_EQ(listed, (std::vector<std::string>{"buttons/help0.gif", "sub/deeper/x.js", "a&b.gif", "index.html", "q0.htm"}));

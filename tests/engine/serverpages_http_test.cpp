@@ -112,6 +112,64 @@ TEST_F(ServerPagesOverHttp, AdministratorPagesNeedTheSessionAndChangesTheToken)
     EXPECT_FALSE(holdsPhpMessage(users));
 }
 
+// The administrator's pages and what a visitor without the administrator's session gets of them,
+// asked for plainly (GET) or sent a form (POST): a candidate's session, a wrong password and the
+// empty one make no administrator, and no page shows a result or a user.
+const char* const administrationPages[] = {"ovresults.php", "ovlisthtml.php", "ovlistcsv.php", "ovlistmarks.php",
+                                           "ovanalysemarks.php", "ovlistquestions.php", "ovlog.php", "ovedit.php",
+                                           "oveditadd.php", "oveditamend.php"};
+
+TEST_F(ServerPagesOverHttp, EveryAdministrationPageRefusesAVisitorWithoutTheAdministratorsSession)
+{
+    storeResults("finished");
+    const Visitor candidate = visitor("candidate");
+    candidate.request("Quizres/ovstart.php", {"username=ann", "password=tulip"});
+    const Visitor wrong = visitor("wrong"), empty = visitor("empty"), nobody = visitor("nobody");
+    for (const auto& [guesser, password] : {std::pair{&wrong, "password=adminkey!"}, {&empty, "password="}}) {
+        const Response response = guesser->request("Quizres/ovadmin.php", {password});
+        EXPECT_EQ(response.status, 200) << password;
+        EXPECT_NE(response.body.find(job.messageText(1021)), std::string::npos) << password;
+    }
+    for (const Visitor* stranger : {&candidate, &wrong, &empty, &nobody}) {
+        for (const char* page : administrationPages)
+            for (const std::vector<std::string>& form : {std::vector<std::string>{}, {"count=0", "un=eve", "pw=x"}}) {
+                const Response response = stranger->request(std::string("Quizres/") + page, form);
+                const std::string what = std::string(page) + (form.empty() ? " GET" : " POST");
+                EXPECT_EQ(response.status, 403) << what;
+                for (const char* secret : {"ann", "Lee", "Danube", "$2y$"})
+                    EXPECT_EQ(response.body.find(secret), std::string::npos) << secret << " in " << what;
+            }
+    }
+    // The right password opens them.
+    const Visitor admin = administrator();
+    EXPECT_NE(admin.request("Quizres/ovlisthtml.php").body.find("ann"), std::string::npos);
+    EXPECT_EQ(admin.request("Quizres/ovedit.php", {"count=0"}).status, 403) << "a form without the session's token";
+    EXPECT_EQ(admin.request("Quizres/ovedit.php", {"token=" + admin.token()}).status, 200);
+}
+
+// Without a password for the results pages the administration is closed, whatever is typed, and
+// says how to open it; candidates still log on and their results are kept.
+TEST_F(ServerPagesOverHttp, WithoutAResultsPasswordTheAdministrationIsClosed)
+{
+    userListSource = "internal";
+    exportServerTest("<usersLogOn>1</usersLogOn> <phpResults>1</phpResults> <usrList>"
+                     + userrecords::write({{"ann", "Tulip", "Ann", "Lee"}}) + "</usrList>");
+    storeResults("finished");
+    int kept = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(out(exporter.resultsFolderName)))
+        kept += entry.path().filename().string().starts_with("u");
+    EXPECT_EQ(kept, 1) << "ann's result";
+    const std::string closed = replaceAll(job.messageText(1196), "\"", "&quot;");
+    ASSERT_FALSE(closed.empty());
+    for (const std::vector<std::string>& form : {std::vector<std::string>{}, {"password="}, {"password=AdminKey"}}) {
+        const Response response = visitor("admin").request("Quizres/ovadmin.php", form);
+        EXPECT_EQ(response.status, 403) << form.size();
+        EXPECT_NE(response.body.find(closed), std::string::npos) << response.body;
+        EXPECT_EQ(response.body.find("type=\"password\""), std::string::npos) << "no log-on form";
+    }
+    EXPECT_EQ(visitor("admin").request("Quizres/ovlisthtml.php").status, 403);
+}
+
 // A candidate with results may start again as the test allows: begun results when the candidate
 // may carry on, finished ones when tests may be retaken.
 TEST_F(ServerPagesOverHttp, StoredResultsDecideWhetherACandidateMayStart)

@@ -4,8 +4,10 @@
 
 #include "serverpagesfixture.h"
 
+#include "loopbacksite.h"
+#include "ownedprocess.h"
+
 #include <QProcess>
-#include <QTcpServer>
 
 #include <memory>
 #include <regex>
@@ -21,29 +23,26 @@ struct Response {
 
 class PhpServer {
 public:
+    // Another program may take the free port before the server does: then it tries another.
     PhpServer(const std::string& folder, const std::string& sessions)
     {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
-        port = probe.serverPort();
-        probe.close();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("PHP_CLI_SERVER_WORKERS", "4");
         process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start("php", {"-n", "-d", "display_errors=1", "-d", "error_reporting=-1", "-d",
-                              QString::fromStdString("session.save_path=" + sessions), "-S",
-                              QString("127.0.0.1:%1").arg(port), "-t", QString::fromStdString(folder)});
-        QByteArray said;
-        while (!said.contains("started") && process.waitForReadyRead(10000))
-            said += process.readAll();
-        started = said.contains("started");
+        std::string said;
+        for (int attempt = 0; attempt < 5 && !started; ++attempt) {
+            testenv::endOwned(process);
+            port = testenv::freeLoopbackPort();
+            // The workers are the server's children: its process group ends with it.
+            testenv::startOwned(process, "php",
+                                {"-n", "-d", "display_errors=1", "-d", "error_reporting=-1", "-d",
+                                 QString::fromStdString("session.save_path=" + sessions), "-S",
+                                 QString("127.0.0.1:%1").arg(port), "-t", QString::fromStdString(folder)});
+            started = testenv::waitForOutput(process, "started", 10000, said);
+        }
     }
-    ~PhpServer()
-    {
-        process.kill();
-        process.waitForFinished();
-    }
+    ~PhpServer() { testenv::endOwned(process); }
 
     bool started = false;
     int port = 0;

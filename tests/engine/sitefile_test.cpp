@@ -55,8 +55,6 @@ TEST_F(SiteFolder, TheSiteFileIsThePackedFolderEncodedWhole)
     std::string packed;
     ASSERT_TRUE(packSiteFiles(folder(), "", packed, false).ok);
     const std::string encodedWhole = base64::encode(packed);
-    // The engine's marker in its work folder is no file of the site.
-    ASSERT_TRUE(filebytes::write(folder() + std::string(outputfolder::markerName), "").ok);
     ASSERT_TRUE(filebytes::write(sitePath(), "an older site file").ok);
 
     const SiteFileResult written = writeSiteFile(folder(), sitePath(), false);

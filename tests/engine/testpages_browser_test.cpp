@@ -37,7 +37,7 @@ protected:
     {
         EXPECT_EQ(exportPages(jobSettings, pageSettings, ovExport::webTest, folder() + name + ".htm", title),
                   std::vector<std::string>{});
-        filebytes::write(exporter.resourceFolder + "/control.htm", stubControlPage);
+        writeControlPage(stubControlPage);
     }
 
     // Keeps a screenshot for a person to look at when ORVANDEL_KEEP_SCREENSHOTS names a folder.

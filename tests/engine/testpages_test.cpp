@@ -18,30 +18,37 @@ namespace {
 
 using testpagestest::gifBytes;
 
-constexpr const char* frameHead = "<html>\r\n\t<head>\r\n\t\t<meta http-equiv=\"content-type\" "
+constexpr const char* frameHead = "<!DOCTYPE html>\r\n<html>\r\n\t<head>\r\n\t\t<meta http-equiv=\"content-type\" "
                                   "content=\"text/html;charset=windows-1252\">\r\n\t\t<meta name=\"generator\" "
                                   "content=\"Orvandel Engine 1.2.3.4\"><title>Rivers &amp; lakes</title>\r\n";
 
-std::string layoutA(int barRows)
+// A frame of the frame page: it loads its page, or, where the frame page writes its frames, has none.
+std::string frameLine(const char* name, const char* page, const char* scrolling, bool byScript)
+{
+    return std::string("<frame ") + (byScript ? "" : std::string("src=\"") + page + "\" ") + "name=\"" + name
+        + "\" noresize scrolling=\"" + scrolling + "\">\r\n";
+}
+
+std::string layoutA(int barRows, bool byScript = true)
 {
     return "\t</head>\r\n\t<frameset rows=\"0,*," + std::to_string(barRows) + "\" border=\"0\">\r\n"
-        "\t\t<frame src=\"blank.htm\" name=\"results\" noresize scrolling=\"no\">\r\n"
-        "\t\t<frame src=\"blank.htm\" name=\"question\" noresize scrolling=\"auto\">\r\n"
-        "\t\t<frame src=\"control.htm\" name=\"control\" noresize scrolling=\"no\">\r\n"
-        "\t</frameset>\r\n</html>";
+        "\t\t" + frameLine("results", "blank.htm", "no", byScript)
+        + "\t\t" + frameLine("question", "blank.htm", "auto", byScript)
+        + "\t\t" + frameLine("control", "control.htm", "no", byScript)
+        + "\t</frameset>\r\n</html>";
 }
 
 std::string layoutB(int width, int questionRows, int barRows)
 {
     return "\t</head>\r\n\t\t<frameset cols=\"*," + std::to_string(width) + ",*\" border=\"0\">\r\n"
-        "\t\t<frame src=\"blank.htm\" name=\"lside\" noresize scrolling=\"no\">\r\n"
+        "\t\t<frame name=\"lside\" noresize scrolling=\"no\">\r\n"
         "\t\t<frameset rows=\"*," + std::to_string(questionRows) + "," + std::to_string(barRows) + ",*\">\r\n"
-        "\t\t\t<frame src=\"blank.htm\" name=\"top\" noresize scrolling=\"no\">\r\n"
-        "\t\t\t<frame src=\"blank.htm\" name=\"question\" noresize scrolling=\"auto\">\r\n"
-        "\t\t\t<frame src=\"control.htm\" name=\"control\" noresize scrolling=\"no\">\r\n"
-        "\t\t\t<frame src=\"blank.htm\" name=\"results\" noresize scrolling=\"no\">\r\n"
+        "\t\t\t<frame name=\"top\" noresize scrolling=\"no\">\r\n"
+        "\t\t\t<frame name=\"question\" noresize scrolling=\"auto\">\r\n"
+        "\t\t\t<frame name=\"control\" noresize scrolling=\"no\">\r\n"
+        "\t\t\t<frame name=\"results\" noresize scrolling=\"no\">\r\n"
         "\t\t</frameset>\r\n"
-        "\t\t<frame src=\"blank.htm\" name=\"rside\" noresize scrolling=\"no\">\r\n"
+        "\t\t<frame name=\"rside\" noresize scrolling=\"no\">\r\n"
         "\t</frameset>\r\n</html>";
 }
 
@@ -61,7 +68,16 @@ std::string popUpCall(const std::string& target, int width, int height, bool exa
         + (exam ? ",fullscreen=yes" : "") + "');\r\n\t\t\t\thistory.back();";
 }
 
-using TestPages = testpagestest::TestPagesFixture;
+// The head of a web test's frame page, which writes the pages into its frames.
+class TestPages : public testpagestest::TestPagesFixture {
+protected:
+    std::string webTestFrameHead()
+    {
+        const std::string head = frameHead;
+        const std::size_t title = head.find("<title>");
+        return head.substr(0, title) + exporter.scriptBlock('j', "ovFrames") + head.substr(title);
+    }
+};
 
 TEST_F(TestPages, TheFramePageInBothLayoutsWithThePageSizeOfThePartsExamples)
 {
@@ -87,7 +103,7 @@ TEST_F(TestPages, TheFramePageInBothLayoutsWithThePageSizeOfThePartsExamples)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(exportPages(row.job, row.page), std::vector<std::string>{});
-        EXPECT_EQ(outputFile("frame.htm"), frameHead + row.frameset);
+        EXPECT_EQ(outputFile("frame.htm"), webTestFrameHead() + row.frameset);
         EXPECT_EQ(exporter.pageWidth, row.width);
         EXPECT_EQ(exporter.pageHeight, row.height);
         EXPECT_EQ(exporter.pageAreaHeight, row.areaHeight);
@@ -111,7 +127,7 @@ TEST_F(TestPages, TheControlBarIsAsHighAsTheStylesFinishPictureInAnyLetterCase)
         exportPages("<popUpWindow>0</popUpWindow>", "<xSize>700</xSize><ySize>500</ySize>");
         EXPECT_EQ(exporter.controlBarHeight, row.barHeight);
         EXPECT_EQ(exporter.pageHeight, 500 + row.barHeight - 17);
-        EXPECT_EQ(outputFile("frame.htm"), frameHead + layoutB(694, 500 - 17 - 4, row.barHeight + 4));
+        EXPECT_EQ(outputFile("frame.htm"), webTestFrameHead() + layoutB(694, 500 - 17 - 4, row.barHeight + 4));
     }
 }
 
@@ -151,7 +167,7 @@ TEST_F(TestPages, TheBlankPageInTheJobsColour)
 {
     exportPages("<BlankPageColour>clRed</BlankPageColour>", "");
     EXPECT_EQ(outputFile("blank.htm"),
-              "<html> <head><script type=\"text/javascript\">document.oncontextmenu=new Function(\"return false\");"
+              "<!DOCTYPE html>\r\n<html> <head><script type=\"text/javascript\">document.oncontextmenu=new Function(\"return false\");"
               "</script></head> <body bgcolor=\"#ff0000\"></body> </html>");
     const std::pair<const char*, const char*> colours[] = {
         {"", "ffffff"}, {"clWindowText", "000000"}, {"$00FF8000", "0080ff"}, {"not a colour", "ffffff"}};
@@ -276,10 +292,11 @@ TEST_F(TestPages, NamesThatGuardTheServersFilesDifferFromExportToExport)
     EXPECT_EQ(ids.size(), 2u);
     EXPECT_EQ(std::vector<std::string>({exporter.linkBackText, exporter.noDataMessage, exporter.secBlockedMessage}),
               std::vector<std::string>({"Back", "No data", "Blocked"}));
-    // The server-script pages write the frame page themselves.
+    // The server-script pages write the frame page themselves; its frames load their pages from
+    // the server.
     EXPECT_FALSE(paths::isExistingFile(exporter.resourceFolder + "/frame.htm"));
     EXPECT_EQ(exporter.framePageHead, frameHead);
-    EXPECT_EQ(exporter.framePageFrameset, layoutA(30));
+    EXPECT_EQ(exporter.framePageFrameset, layoutA(30, false));
 
     exportPages("<CreateChoice>1</CreateChoice>", "");
     EXPECT_EQ(exporter.resultsFolderName, "");
@@ -293,7 +310,7 @@ TEST_F(TestPages, FilesThatCannotBeWrittenAreReported)
     std::filesystem::remove(startPage);
     const std::string out = exporter.resourceFolder + "/";
     EXPECT_EQ(exporter.writeTestPages("Rivers", startPage, "", job),
-              (std::vector<std::string>{out + "blank.htm", out + "index.html", out + "frame.htm"}));
+              (std::vector<std::string>{out + "blank.htm", out + "blank.htm.js", out + "index.html", out + "frame.htm"}));
     EXPECT_TRUE(paths::isExistingFile(startPage)) << "the calling page lies beside the folder";
 }
 

@@ -10,6 +10,7 @@
 #include "enginelanguage.h"
 #include "filebytes.h"
 #include "languagefile.h"
+#include "pagescript.h"
 #include "picture.h"
 #include "testenvironment.h"
 
@@ -73,6 +74,16 @@ protected:
         startPage = outputPath.empty() ? folder() + "Quiz.htm" : outputPath;
         EXPECT_TRUE(exporter.makeOutputFolders(startPage, "windows-1252", kind, job.jobText, sources).ok);
         return exporter.writeTestPages(title, startPage, userListSource, job);
+    }
+
+    // A stand-in control page in the output, as the question page writer leaves one: the page
+    // and, where the frame page writes its frames, its script.
+    void writeControlPage(const std::string& html)
+    {
+        filebytes::write(exporter.resourceFolder + "/control.htm", html);
+        if (exporter.framesByScript)
+            filebytes::write(exporter.resourceFolder + "/" + pagescript::fileName("control.htm"),
+                             pagescript::form("control.htm", html));
     }
 
     QTemporaryDir dir;

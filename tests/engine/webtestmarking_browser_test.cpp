@@ -147,12 +147,10 @@ protected:
         ASSERT_TRUE(browser->ready()) << browser->error();
         ASSERT_TRUE(browser->load(browser->url("Marks.htm"))) << browser->error();
         ASSERT_TRUE(browser->click("#ovStart")) << browser->error();
-        ASSERT_TRUE(browser->waitFor("location.pathname.endsWith('/frame.htm') && window.frames.control && "
-                                     "window.frames.control.document.readyState === 'complete'"))
+        ASSERT_TRUE(browser->waitFor(std::string("location.pathname.endsWith('/frame.htm') && ") + webtest::controlPageLoaded))
             << browser->error();
         browser->evaluate("window.frames.control.startTest(); return 0;");
-        ASSERT_TRUE(browser->waitFor("window.frames.question.location.pathname.endsWith('/q0.htm') && "
-                                     "window.frames.question.document.readyState === 'complete' && "
+        ASSERT_TRUE(browser->waitFor(webtest::questionPageLoaded("q0.htm") + " && "
                                      "window.frames.question.document.getElementById('cover').style.visibility == 'hidden'"))
             << browser->error();
     }

@@ -7,6 +7,7 @@
 #include "browserharness.h"
 #include "enginelanguage.h"
 #include "filebytes.h"
+#include "framepointer.h"
 #include "ovexport.h"
 #include "paths.h"
 #include "runengineprocess.h"
@@ -56,12 +57,10 @@ TEST_F(WebJobRun, TheSampleWebTestLoadsAndShowsItsFirstPage)
     ASSERT_TRUE(browser.load(browser.url("Sampletest.htm"))) << browser.error();
     ASSERT_TRUE(browser.click("#ovStart")) << browser.error();
     ASSERT_TRUE(browser.waitFor("location.pathname.endsWith('/frame.htm')")) << browser.error();
-    // The control page, which leads through the questions, is written by the test-level files;
-    // the first question page is loaded into its frame here as it will load it.
-    ASSERT_TRUE(browser.evaluate("window.frames.question.location.href = 'q0.htm'; return true;") == "true");
+    // The control page shows the first page of the list in the question frame. (A frame is entered
+    // once its page is there: a page written into it leaves the driver's hold on the frame behind.)
+    ASSERT_TRUE(browser.waitFor(webtest::questionPageLoaded("p0.htm"))) << browser.error();
     ASSERT_TRUE(browser.enterFrame("question")) << browser.error();
-    ASSERT_TRUE(browser.waitFor("location.pathname.endsWith('/q0.htm') && document.readyState === 'complete'"))
-        << browser.error();
     // The first page of the list (Welcome.ovq), in its own colour with the form the control page
     // reads the answers from.
     EXPECT_EQ(browser.evaluate("return getComputedStyle(document.body).backgroundColor;"), "\"rgb(240, 244, 248)\"");
@@ -126,9 +125,10 @@ TEST_F(WebJobRun, AFinishedTestOfACourseLeadsBackToItsContentsPage)
     ASSERT_TRUE(browser.ready()) << browser.error();
     ASSERT_TRUE(browser.load(browser.url("contents.html"))) << browser.error();
     ASSERT_TRUE(browser.click("a[href='Unit%201/Sampletestres/index.html']")) << browser.error();
-    ASSERT_TRUE(browser.waitFor("location.pathname.endsWith('/frame.htm') && window.frames.control"
-                                " && window.frames.control.document.readyState === 'complete'"))
+    ASSERT_TRUE(browser.waitFor(std::string("location.pathname.endsWith('/frame.htm') && ") + webtest::controlPageLoaded))
         << browser.error();
+    // The control page has shown the welcome page: the test can start.
+    ASSERT_TRUE(browser.waitFor(webtest::questionPageLoaded("p0.htm"))) << browser.error();
     browser.evaluate("window.frames.control.startTest(); return 0;");
     ASSERT_TRUE(browser.waitFor("window.frames.control.examStatus == 1")) << browser.error();
     browser.evaluate("window.frames.control.finishTest(); return 0;");

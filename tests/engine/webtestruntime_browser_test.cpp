@@ -144,13 +144,12 @@ protected:
     {
         const std::string taken = file.starts_with("q") ? "var c = d.getElementById('cover'); return c && c.style.visibility == 'hidden';"
                                                         : "var s = d.getElementById('starttestdiv0'); return !s || s.style.visibility == 'visible';";
-        return browser->waitFor("window.frames.question.location.pathname.endsWith('/" + file + "') && "
-                                "window.frames.question.document.readyState === 'complete' && "
+        return browser->waitFor(webtest::questionPageLoaded(file) + " && "
                                 "(function (d) { " + taken + " })(window.frames.question.document)");
     }
     std::string shown()
     {
-        return browser->evaluate("return window.frames.question.location.pathname.split('/').pop();");
+        return browser->evaluate("return window.frames.question.frameElement.dataset.page;");
     }
     std::string control(const std::string& expression)
     {
@@ -271,7 +270,7 @@ TEST_F(WebTestInBrowser, TwoOfThreeQuestionsInRandomOrderEachWithItsOwnTimeThenT
     ASSERT_NO_FATAL_FAILURE(startTest());
     const auto showsPosition = [this](int n) {
         return browser->waitFor("window.frames.control.questionPos == " + std::to_string(n)
-                                + " && /q[0-2][.]htm$/.test(window.frames.question.location.pathname)")
+                                + " && /^q[0-2][.]htm$/.test(window.frames.question.frameElement.dataset.page)")
             && shows(shown().substr(1, shown().size() - 2));
     };
     std::set<std::string> seen;

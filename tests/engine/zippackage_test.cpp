@@ -187,9 +187,18 @@ TEST_F(ZipPackage, UnpackedTheListFindsEveryPageAndEachPageItsOwnMedia)
     const std::string ownButton = getTag(first, "ovButton");
     ASSERT_NE(ownButton.find("<buttonName>own</buttonName>"), std::string::npos);
     EXPECT_EQ(mediumOf(ownButton, "s1r"), bankjobtest::jpegBytes());
-    // The plain button's state images were never taken into the package: they stay as they were.
-    const std::string plainButton = first.substr(first.find("<buttonName>plain</buttonName>"));
+    // The plain button's state images were never taken into the package: they keep their
+    // relative path, which also takes the absolute one's place.
+    std::string buttons = first, plainButton;
+    while (cutNextTag(buttons, "ovButton", plainButton) && getTag(plainButton, "buttonName") != "plain") {
+    }
     EXPECT_EQ(getTag(plainButton, "s1r"), "media/state.jpg");
+    EXPECT_EQ(getTag(plainButton, "s1"), "media/state.jpg");
+    // No page keeps an absolute path of the author's machine: each pair holds the relative form.
+    EXPECT_EQ(getTag(getTag(first, "ovPicture"), "picFilePathAbs"), getTag(getTag(first, "ovPicture"), "picFilePathRel"));
+    for (const std::string& path : pages)
+        for (const std::string& absolute : {std::string("/nowhere/"), folder()})
+            EXPECT_EQ(ovOpen(path).find(absolute), std::string::npos) << absolute << " in " << path;
     EXPECT_EQ(filebytes::read(base + "resources/settingsFile.txt"), "settings of the test");
 
     EXPECT_EQ(calls, (std::vector<std::string>{"init 0 8", "show 0 text 1168, text 1170", "at 0", "at 1", "at 2", "at 3", "at 4",

@@ -39,6 +39,17 @@ TEST_F(CodePage, UnrepresentableCharactersBecomeQuestionMarks)
     EXPECT_EQ(codepage::fromQString(QString::fromUtf8("\xC3\x89"), 1252), "\xC9");
 }
 
+// Windows-1258 writes a letter's tone as a mark after it, so its converter holds each letter back
+// until it sees whether a mark follows: the text's last letter, and one before a character the code
+// page lacks, must come out all the same.
+TEST_F(CodePage, NoLetterIsHeldBackAtTheEnd)
+{
+    EXPECT_EQ(codepage::fromUtf8("Words.ovl", 1258), "Words.ovl");
+    EXPECT_EQ(codepage::fromUtf8("\xC4\x90\xC3\xA0", 1258), "\xD0\xE0");
+    EXPECT_EQ(codepage::fromUtf8("ab\xE6\x9D\xB1z", 1258), "ab?z");
+    EXPECT_EQ(codepage::toUtf8("\xD0\xE0", 1258), "\xC4\x90\xC3\xA0");
+}
+
 TEST_F(CodePage, CaseFollowsTheCodePage)
 {
     EXPECT_EQ(codepage::lowerCase("ABC \xC9\xC0"), "abc \xE9\xE0");

@@ -55,4 +55,20 @@ TEST(StartPath, TheDocumentIsTheWholeTailWithoutOnePairOfQuotes)
         EXPECT_EQ(startpath::documentOf(static_cast<int>(c.arguments.size()), c.arguments.data()), c.document);
 }
 
+// The document that AUTORUN.INF names after the program, as Windows hands over the command line.
+TEST(StartPath, TheCommandLineTailLeavesOutTheProgramAsWindowsDoes)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"start.exe Contents.html", "Contents.html"},
+        {"\"D:\\start.exe\"  \t\"My Test.htm\"", "\"My Test.htm\""},
+        {"\"D:\\a b\\start.exe\"Contents.html", "Contents.html"},
+        {"start.exe", ""},
+        {"\"start.exe", ""},
+        {"", ""},
+        {"start.exe \xce\x9c\xce\xac\xce\xb8\xce\xb7\xce\xbc\xce\xb1.html", "\xce\x9c\xce\xac\xce\xb8\xce\xb7\xce\xbc\xce\xb1.html"},
+    };
+    for (const auto& [commandLine, tail] : cases)
+        EXPECT_EQ(startpath::commandLineTail(commandLine), tail) << commandLine;
+}
+
 } // namespace

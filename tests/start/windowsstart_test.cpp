@@ -3,6 +3,7 @@
 // console window opens) that asks the shell to open its document.
 #include "filebytes.h"
 #include "testenvironment.h"
+#include "toolrun.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +94,33 @@ TEST(WindowsStartProgram, IsA64BitGuiProgramThatAsksTheShellToOpen)
     EXPECT_EQ(program.number(program.header() + 4, 2), 0x8664u) << "x86-64";
     EXPECT_EQ(program.number(program.optionalHeader(), 2), 0x20Bu) << "PE32+";
     EXPECT_EQ(program.number(program.optionalHeader() + 68, 2), 2u) << "Windows GUI subsystem";
-    EXPECT_TRUE(program.importsFrom("shell32.dll").contains("ShellExecuteA"));
+    // Names go through in UTF-16, whatever the computer's code page.
+    EXPECT_TRUE(program.importsFrom("shell32.dll").contains("ShellExecuteW"));
+    EXPECT_FALSE(program.importsFrom("shell32.dll").contains("ShellExecuteA"));
+    EXPECT_TRUE(program.importsFrom("kernel32.dll").contains("GetCommandLineW"));
+}
+
+// As mingw-w64's own reader shows it: the CD's icon (its image and its group) and a version block
+// among the resources, and the wide shell call among the imports.
+TEST(WindowsStartProgram, CarriesTheCdIconAndAVersionBlock)
+{
+    const ToolRun dump = runTool("x86_64-w64-mingw32-objdump",
+                                 {"-p", QString::fromStdString(testenv::programFolder() + "Settings/Helper/start.exe")});
+    ASSERT_EQ(dump.exitCode, 0) << dump.output;
+    EXPECT_NE(dump.output.find("ShellExecuteW"), std::string::npos);
+    const std::size_t resources = dump.output.find("The .rsrc Resource Directory section:");
+    ASSERT_NE(resources, std::string::npos) << dump.output;
+    const std::string table = dump.output.substr(resources);
+    for (const char* type : {"Entry: ID: 0x000003,", "Entry: ID: 0x00000e,", "Entry: ID: 0x000010,"})
+        EXPECT_NE(table.find(type), std::string::npos) << type << " (icon, icon group, version) in\n" << table;
+    const std::string version = filebytes::read(testenv::programFolder() + "Settings/Helper/start.exe").value_or("");
+    const std::string wide = [] {
+        std::string text;
+        for (const char c : std::string("Orvandel CD start program"))
+            text += {c, '\0'};
+        return text;
+    }();
+    EXPECT_NE(version.find(wide), std::string::npos) << "the file description";
 }
 
 } // namespace

@@ -1,20 +1,16 @@
 #include "browserharness.h"
 
+#include "ownedprocess.h"
 #include "testenvironment.h"
 
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QTcpServer>
 #include <QTimer>
-
-#include <csignal>
-#include <sys/prctl.h>
 
 namespace testenv {
 
@@ -28,25 +24,6 @@ constexpr int pollIntervalMs = 20;
 
 // The key under which WebDriver names an element.
 constexpr const char* elementKey = "element-6066-11e4-a52e-4f735466cecf";
-
-// Static pages are sent without a charset, as a plain web server does (php's own server would
-// call every page UTF-8); everything else is left to php's server.
-constexpr const char* routerScript = R"(<?php
-$file = $_SERVER['DOCUMENT_ROOT'] . urldecode(parse_url($_SERVER['REQUEST_URI'], PHP_URL_PATH));
-if (preg_match('/\.html?$/i', $file) && is_file($file)) {
-    header('Content-Type: text/html');
-    readfile($file);
-    return true;
-}
-return false;
-)";
-
-int freeLoopbackPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
 
 std::string jsonText(const QJsonValue& value)
 {
@@ -73,36 +50,18 @@ BrowserHarness::~BrowserHarness()
 {
     if (!session.empty())
         send("DELETE", "");
-    for (QProcess* process : {&driver, &server})
-        if (process->state() != QProcess::NotRunning) {
-            process->kill();
-            process->waitForFinished(startTimeoutMs);
-        }
-}
-
-bool BrowserHarness::startProcess(QProcess& process, const QString& program, const QStringList& arguments,
-                                  const char* startedText)
-{
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    // Ends with the test executable, however that ends.
-    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
-    process.start(program, arguments);
-    QByteArray output;
-    while (!output.contains(startedText)) {
-        if (!process.waitForReadyRead(startTimeoutMs)) {
-            failure = program.toStdString() + " did not start (scripts/install-deps.sh installs it): " + output.toStdString();
-            return false;
-        }
-        output += process.readAll();
-    }
-    return true;
+    endOwned(driver);
 }
 
 void BrowserHarness::startBrowser()
 {
     driverPort = freeLoopbackPort();
-    if (!startProcess(driver, "chromedriver", {QString("--port=%1").arg(driverPort)}, "started successfully"))
+    driver.setProcessChannelMode(QProcess::MergedChannels);
+    startOwned(driver, "chromedriver", {QString("--port=%1").arg(driverPort)});
+    if (std::string written; !waitForOutput(driver, "started successfully", startTimeoutMs, written)) {
+        failure = "chromedriver did not start (scripts/install-deps.sh installs it): " + written;
         return;
+    }
     // A large screen, so that no page finds it too small for its test. No --window-size: with it,
     // every window, a pop-up too, would take that size. Sounds play by themselves, as they do for
     // a candidate who has started the test with a click.
@@ -128,29 +87,9 @@ void BrowserHarness::startBrowser()
         failure = "no browser session: " + reply.message;
 }
 
-bool BrowserHarness::startServer(const std::string& siteFolder)
-{
-    if (server.state() != QProcess::NotRunning) {
-        server.kill();
-        server.waitForFinished(startTimeoutMs);
-    }
-    const QString router = work.filePath("router.php");
-    QFile file(router);
-    if (!file.exists() && !(file.open(QIODevice::WriteOnly) && file.write(routerScript) > 0)) {
-        failure = "cannot write " + router.toStdString();
-        return false;
-    }
-    file.close();
-    serverPort = freeLoopbackPort();
-    return startProcess(server, "php",
-                        {"-d", "default_charset=", "-S", QString("127.0.0.1:%1").arg(serverPort), "-t",
-                         QString::fromStdString(siteFolder), router},
-                        "started");
-}
-
 bool BrowserHarness::serve(const std::string& siteFolder, int width, int height)
 {
-    if (!ready() || !startServer(siteFolder))
+    if (!ready() || !site.serve(siteFolder, failure))
         return false;
     if (used) {
         // What an earlier test left: windows, alerts, frames, log entries. A command that an
@@ -241,7 +180,7 @@ QJsonValue BrowserHarness::call(const char* method, const std::string& path, con
 
 std::string BrowserHarness::url(const std::string& path) const
 {
-    return "http://127.0.0.1:" + std::to_string(serverPort) + "/" + path;
+    return site.url(path);
 }
 
 bool BrowserHarness::load(const std::string& address)
@@ -256,10 +195,25 @@ bool BrowserHarness::load(const std::string& address)
 
 bool BrowserHarness::waitFor(const std::string& condition)
 {
-    const QString script = "const done = arguments[0];"
+    // The page checks until the time left is up. A page that goes away meanwhile (a form sent, a
+    // link followed) ends the check with an error: the page that follows is asked again.
+    const QString script = "const until = Date.now() + arguments[0], done = arguments[1];"
                            "const check = () => { try { if (" + QString::fromStdString(condition) + ") return done(true); }"
-                           " catch (e) {} setTimeout(check, 10); }; check();";
-    return call("POST", "/execute/async", {{"script", script}, {"args", QJsonArray{}}}).toBool();
+                           " catch (e) {} if (Date.now() > until) return done(false); setTimeout(check, 10); }; check();";
+    const QDeadlineTimer deadline(waitTimeoutMs);
+    for (;;) {
+        const Reply reply = send("POST", "/execute/async",
+                                 {{"script", script}, {"args", QJsonArray{static_cast<qint64>(deadline.remainingTime())}}});
+        if (reply.error.empty())
+            return reply.value.toBool();
+        if (deadline.hasExpired() || reply.error == "invalid session id" || reply.error == "unexpected alert open") {
+            lastError = reply.message;
+            if (reply.error == "invalid session id")
+                failure = reply.message;
+            return false;
+        }
+        pause();
+    }
 }
 
 std::string BrowserHarness::evaluate(const std::string& script)
@@ -419,26 +373,9 @@ std::optional<std::string> BrowserHarness::screenshot()
     return png.toStdString();
 }
 
-bool BrowserHarness::saveScreenshot(const std::string& pngPath)
-{
-    const std::optional<std::string> png = screenshot();
-    QFile file(QString::fromStdString(pngPath));
-    return png && file.open(QIODevice::WriteOnly)
-        && file.write(png->data(), static_cast<qint64>(png->size())) == static_cast<qint64>(png->size());
-}
-
 BrowserHarness& browser(const std::string& siteFolder, int width, int height)
 {
-    static BrowserHarness* shared = nullptr;
-    if (!shared) {
-        shared = new BrowserHarness;
-        whenTestsEnd([] {
-            delete shared;
-            shared = nullptr;
-        });
-    }
-    shared->serve(siteFolder, width, height);
-    return *shared;
+    return sharedBrowser<BrowserHarness>(siteFolder, width, height);
 }
 
 } // namespace testenv

@@ -1,9 +1,9 @@
 #pragma once
 // Generated web output in a real browser. A folder is served on a free loopback port by `php -S`
-// (which also runs generated PHP pages; static pages go out without a charset, as a plain web
-// server sends them, so each page's own declaration counts), and Debian's chromium runs headless
-// under chromedriver, spoken to over its WebDriver protocol, with a fresh profile, its pop-up
-// blocker on and the switches that keep it off the network. Nothing reaches beyond loopback.
+// (loopbacksite.h), and Debian's chromium runs headless under chromedriver, spoken to over its
+// WebDriver protocol, with a fresh profile, its pop-up blocker on and the switches that keep it
+// off the network. Nothing reaches beyond loopback. Pages from disk load by their file:// address.
+// firefoxharness.h runs Firefox with the commands of webbrowser.h.
 //
 // One browser serves all tests of a test executable (ctest runs each test in a process of its
 // own, so a test that needs several folders or windows should still use the one browser):
@@ -25,6 +25,9 @@
 // An alert that a page shows stops the browser until the test reads it with alertText() and
 // closes it with acceptAlert(); load() then returns false without counting as a failure.
 
+#include "loopbacksite.h"
+#include "webbrowser.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -40,42 +43,42 @@ class QNetworkAccessManager;
 
 namespace testenv {
 
-class BrowserHarness {
+class BrowserHarness final : public WebBrowser {
 public:
     BrowserHarness();
-    ~BrowserHarness();
+    ~BrowserHarness() override;
     BrowserHarness(const BrowserHarness&) = delete;
     BrowserHarness& operator=(const BrowserHarness&) = delete;
 
     // Whether the browser and the server run; what went wrong: why they do not, else the last
     // command's error ("no such element: ...", "unexpected alert open: ...").
-    bool ready() const { return failure.empty(); }
-    const std::string& error() const { return failure.empty() ? lastError : failure; }
+    bool ready() const override { return failure.empty(); }
+    const std::string& error() const override { return failure.empty() ? lastError : failure; }
 
     // Serves siteFolder in place of the folder served before, and puts the browser back to a
     // blank page in one window whose page area is width by height pixels, on its top frame,
     // with no alert open and no console errors.
-    bool serve(const std::string& siteFolder, int width, int height);
+    bool serve(const std::string& siteFolder, int width, int height) override;
     // Sets the current window's page area (what a screenshot shows) to width by height pixels.
-    bool setViewport(int width, int height);
+    bool setViewport(int width, int height) override;
 
     // The address of a file of the served folder ("q0.htm", "NAMEres/index.html").
-    std::string url(const std::string& path) const;
+    std::string url(const std::string& path) const override;
     // Loads the address and waits until the page and all its frames have loaded.
-    bool load(const std::string& address);
+    bool load(const std::string& address) override;
     // Waits until the script expression, evaluated in the current frame, is true; false after a minute.
-    bool waitFor(const std::string& condition);
+    bool waitFor(const std::string& condition) override;
     // Runs the body of a script function in the current frame; its return value as JSON text.
-    std::string evaluate(const std::string& script);
+    std::string evaluate(const std::string& script) override;
 
     // Into the frame or iframe of that name (or id) of the current frame; back to the top page.
-    bool enterFrame(const std::string& name);
-    bool leaveFrames();
+    bool enterFrame(const std::string& name) override;
+    bool leaveFrames() override;
 
     // Clicks the element that the CSS selector finds in the current frame, as a person would
     // (so a window it opens counts as opened by the user); types text into it.
-    bool click(const std::string& selector);
-    bool type(const std::string& selector, const std::string& text);
+    bool click(const std::string& selector) override;
+    bool type(const std::string& selector, const std::string& text) override;
     // Real mouse input at a point of the window's page area (top frame pixels): the pointer moves
     // there; pressMouse then presses and releases the left button where the pointer is.
     bool moveMouse(int x, int y);
@@ -91,14 +94,13 @@ public:
     bool closeWindow();
 
     // The text of the alert that a page shows, once one is open (nothing after a minute).
-    std::optional<std::string> alertText();
-    bool acceptAlert();
+    std::optional<std::string> alertText() override;
+    bool acceptAlert() override;
 
     // The console errors and uncaught exceptions since the last call.
-    std::vector<std::string> consoleErrors();
+    std::vector<std::string> consoleErrors() override;
     // A PNG screenshot of the current window's page area; saved to a file.
-    std::optional<std::string> screenshot();
-    bool saveScreenshot(const std::string& pngPath);
+    std::optional<std::string> screenshot() override;
 
 private:
     struct Reply {
@@ -112,14 +114,13 @@ private:
     QJsonValue call(const char* method, const std::string& path, const QJsonObject& body = {});
     std::optional<std::string> elementId(const std::string& selector);
     bool mouseActions(const QJsonArray& actions);
-    bool startProcess(QProcess& process, const QString& program, const QStringList& arguments, const char* startedText);
-    bool startServer(const std::string& siteFolder);
     void startBrowser();
 
     std::string failure, lastError;
-    QTemporaryDir work; // the browser's profile and the server's router
-    QProcess server, driver;
-    int serverPort = 0, driverPort = 0;
+    QTemporaryDir work; // the browser's profile
+    LoopbackSite site;
+    QProcess driver;
+    int driverPort = 0;
     std::string session;
     bool used = false; // a test has had the browser
     std::unique_ptr<QNetworkAccessManager> network;

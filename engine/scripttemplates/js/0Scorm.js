@@ -14,6 +14,7 @@ if (!API) {
 	LMSStudentName = String(API.LMSGetValue('cmi.core.student_name'));
 	LMSStudentID = String(API.LMSGetValue('cmi.core.student_id'));
 	userdisplaynameG = LMSStudentName;
+	ovScormBegin();
 }
 
 /* The note at the foot of each page of the test (questions begin at the top), until the candidate

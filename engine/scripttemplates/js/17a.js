@@ -22,27 +22,35 @@ function ovResultsFields(results, status) {
 	return fields;
 }
 
-/* A form text as the page's character set sends it: UTF-8, or one byte a character in
-   windows-1252 (which browsers read ISO-8859-1 pages as), where a character it lacks goes as
-   a numeric character reference, as a browser's form sends it. */
-var ovWindows1252G = '\u20ac\x81\u201a\u0192\u201e\u2026\u2020\u2021\u02c6\u2030\u0160\u2039\u0152\x8d\u017d\x8f'
-	+ '\x90\u2018\u2019\u201c\u201d\u2022\u2013\u2014\u02dc\u2122\u0161\u203a\u0153\x9d\u017e\u0178';
+/* A form text as a form of the test's pages sends it: in UTF-8, or in the test's character set,
+   each character as the browser encodes it for that set (one byte or two, a character the set
+   lacks as a numeric character reference), found through a link on a page of that set: the frame
+   page, which declares the test's set, or this page outside the frames. */
+function ovCharsetPage() {
+	try {
+		if (parent != window && parent.document.characterSet)
+			return parent.document;
+	} catch (denied) {
+	}
+	return document;
+}
 function ovFormText(text) {
-	if (/^utf-?8$/i.test(document.characterSet))
+	var page = ovCharsetPage();
+	if (/^utf-?8$/i.test(page.characterSet))
 		return encodeURIComponent(text).replace(/%20/g, '+');
-	var bytes = '';
+	var link = page.createElement('a'), bytes = '';
 	for (var character of String(text)) {
-		var code = character.codePointAt(0), upper = ovWindows1252G.indexOf(character);
-		if (code >= 0x80 && code < 0xa0 && upper < 0)
-			code = -1;
-		else if (upper >= 0)
-			code = 0x80 + upper;
-		if (code < 0 || code > 0xff)
-			bytes += encodeURIComponent('&#' + character.codePointAt(0) + ';');
-		else if (/[A-Za-z0-9*\-._]/.test(character))
+		var code = character.codePointAt(0);
+		if (/[A-Za-z0-9*\-._]/.test(character))
 			bytes += character;
-		else
-			bytes += code == 0x20 ? '+' : '%' + (code < 16 ? '0' : '') + code.toString(16).toUpperCase();
+		else if (code == 0x20)
+			bytes += '+';
+		else if (code < 0x80)
+			bytes += '%' + (code < 16 ? '0' : '') + code.toString(16).toUpperCase();
+		else {
+			link.href = 'http://localhost/?' + character;
+			bytes += link.search.substring(1);
+		}
 	}
 	return bytes;
 }

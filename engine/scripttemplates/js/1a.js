@@ -43,7 +43,7 @@ function showPage() {
 		file = 'q' + questionNumG + '.htm';
 	}
 	positionSlider();
-	parent.question.location.replace(file);
+	ovShowPage('question', file);
 }
 
 /* Whether the candidate's answers are shown on a finished question: not when the test wipes

@@ -213,8 +213,8 @@ function ovShowFeedback(page, marks) {
 	var steps = ovFeedbackSteps(qfbackCriteriaG[questionNumG] || [], marks);
 	for (var i = 0; i < steps.length; i++)
 		ovShowFeedbackBox(page, steps[i][0], steps[i][1]);
-	if (steps.length > 0 && !page.ovWatchesAnswers) {
-		page.ovWatchesAnswers = true;
+	/* Added once a page: the browser keeps one listener for the same function. */
+	if (steps.length > 0) {
 		page.addEventListener('mousedown', ovHideOnNewAnswer, true);
 		page.addEventListener('keydown', ovHideOnNewAnswer, true);
 	}

@@ -47,6 +47,15 @@ function ovAdvance(ms) {
 	ovTimeShiftG = target - new Date().getTime();
 }
 
+/* A page of the test into a frame of the frame page: the frame page writes it there when it can
+   (a test that also runs from disk), else the frame loads the file. */
+function ovShowPage(frame, file) {
+	if (typeof parent.ovShowFrame == 'function')
+		parent.ovShowFrame(frame, file);
+	else
+		parent[frame].location.replace(file);
+}
+
 /* The page shown in the question frame, once it has loaded; null before. */
 function shownPage() {
 	if (!questionLoadedG || !parent.question)

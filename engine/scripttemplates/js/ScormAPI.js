@@ -20,15 +20,32 @@ function ovFindScormAPI() {
 }
 
 /* The session's end, once: at the end of the test after the results have gone (their sending
-   calls it again), or when the page goes (unload, pagehide), which browsers may skip. */
+   calls it again), or when the page goes (pagehide, as the run-time unloads the package). An
+   attempt that goes unfinished keeps the time spent and is left to be resumed ("suspend"),
+   committed before the session ends, so that the run-time loses nothing of it. */
 var ovScormReportedG = false;
+var ovScormOpenedG = new Date();
 function LMSEndCall(event) {
 	if (APIStatus != 1 || (!event && examStatus == 2 && !ovScormReportedG))
 		return;
+	if (!ovScormReportedG) {
+		API.LMSSetValue('cmi.core.session_time', ovScormTimeSpan(new Date().getTime() - ovScormOpenedG.getTime()));
+		API.LMSSetValue('cmi.core.exit', 'suspend');
+		API.LMSCommit('');
+	}
 	APIStatus = 2;
 	API.LMSFinish('');
 }
 window.addEventListener('pagehide', LMSEndCall);
+
+/* An attempt begun: a package the learner has not attempted before counts as incomplete from its
+   first page on. */
+function ovScormBegin() {
+	if (String(API.LMSGetValue('cmi.core.lesson_status')) == 'not attempted') {
+		API.LMSSetValue('cmi.core.lesson_status', 'incomplete');
+		API.LMSCommit('');
+	}
+}
 
 /* A score for the run-time, which takes numbers from 0 to 100: the marks, when they lie there,
    else the percentage out of 100. Nothing for a test without marks (a survey). */
@@ -48,8 +65,8 @@ function ovScormTimeSpan(milliseconds) {
 		+ two(Math.floor(hundredths / 100) % 60) + '.' + two(hundredths % 100);
 }
 
-/* The final results to the run-time: the score, the status, the time taken; committed, and the
-   session ended. */
+/* The final results to the run-time: the score, the status, the time taken, a normal exit (the
+   attempt is over); committed, and the session ended. */
 function ovScormReport(results) {
 	if (APIStatus == 1) {
 		var score = ovScormScore(results);
@@ -60,6 +77,7 @@ function ovScormReport(results) {
 		}
 		API.LMSSetValue('cmi.core.lesson_status', 'completed');
 		API.LMSSetValue('cmi.core.session_time', ovScormTimeSpan(endDate.getTime() - startDate.getTime()));
+		API.LMSSetValue('cmi.core.exit', '');
 		API.LMSCommit('');
 	}
 	ovScormReportedG = true;

@@ -124,10 +124,14 @@ function ovIsAdministrator()
 	return !empty($_SESSION[OV_ID]['admin']);
 }
 
+// Every administrator's page needs the session that the administrator's log-on made; a form sent
+// to one also the session's token, so that no other site can send it in the administrator's name.
 function ovRequireAdministrator()
 {
 	if (!ovIsAdministrator())
 		ovRefuse(403, OV_SESSION_ENDED, 'ovadmin.php');
+	if ($_SERVER['REQUEST_METHOD'] === 'POST')
+		ovRequireToken();
 }
 
 // A change is taken only as a form that the administrator's session sent.

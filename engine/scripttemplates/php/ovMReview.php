@@ -23,6 +23,6 @@ $ovReview = array('status' => $ovResult['status'], 'score' => $ovResult['score']
 	'userdetails' => ovJsonDecode($ovResult['userdetails']));
 header('Content-Type: text/html; charset=' . OV_CHARSET);
 header('Cache-Control: no-store');
-echo "<html>\r\n\t<head>\r\n\t\t<meta http-equiv=\"content-type\" content=\"text/html;charset=" . ovHtml(OV_CHARSET) . "\">\r\n"
+echo "<!DOCTYPE html>\r\n<html>\r\n\t<head>\r\n\t\t<meta http-equiv=\"content-type\" content=\"text/html;charset=" . ovHtml(OV_CHARSET) . "\">\r\n"
 	. "\t\t<title>" . '[ovM title ovM]' . "</title>\r\n\t\t<script>\r\n\t\t\t\t[ovM lg ovM]"
 	. "\t\t\t\tvar ovReview = " . ovScriptValue($ovReview) . ";\r\n\t\t</script>\r\n[ovM frameset ovM]";

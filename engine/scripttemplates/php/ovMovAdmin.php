@@ -1,7 +1,8 @@
 <?php
 // The administrator's page: a log-on with the results password (or, when results are kept by
 // group, a group's own password for that group), then the way to the results pages, the log-on
-// record and, for a test with a list of users, the users.
+// record and, for a test with a list of users, the users. A test without any such password has
+// no administration: the page says how to give it one, and lets nobody in.
 [ovM common ovM]
 $ovType = '[ovM type ovM]';
 $ovResultsPassword = '[ovM resultspassword ovM]';
@@ -11,7 +12,8 @@ $ovTexts = array(
 	'all' => '[ovM all ovM]',
 	'passwrdMsg' => '[ovM passwrdMsg ovM]',
 	'passwordwrong' => '[ovM passwordwrong ovM]',
-	'log' => '[ovM logtitle ovM]');
+	'log' => '[ovM logtitle ovM]',
+	'closed' => '[ovM closed ovM]');
 $ovTitle = '[ovM title ovM]';
 $ovLogo = "[ovM noSumMsg ovM]";
 $ovColours = array([ovM colours ovM]);
@@ -55,6 +57,18 @@ function ovLogOnForm($message)
 	exit;
 }
 
+// Whether no password lets anyone in: neither the results password nor a group's.
+function ovIsClosed($resultsPassword)
+{
+	return $resultsPassword === '' && !array_filter(ovGroups(), function ($hash) { return $hash !== ''; });
+}
+
+if (ovIsClosed($ovResultsPassword)) {
+	http_response_code(403);
+	ovPage($ovTitle, '<div>' . $ovLogo . '</div><h1>' . $ovTitle . '</h1><p class="ovNote" id="ovClosed">' . ovHtml($ovTexts['closed']) . '</p>',
+		$ovColours);
+	exit;
+}
 if ($_SERVER['REQUEST_METHOD'] === 'POST') {
 	$ovTyped = ovRequiredField('password');
 	$ovGroup = $ovClassified === 1 && isset($_POST['group']) ? ovRequiredField('group') : '';
@@ -65,12 +79,6 @@ if ($_SERVER['REQUEST_METHOD'] === 'POST') {
 	$_SESSION[OV_ID]['group'] = $ovGroup;
 	header('Location: ovadmin.php', true, 303);
 	exit;
-}
-if ($ovResultsPassword === '' && !ovIsAdministrator()) {
-	// A test without a results password lets every visitor administer it.
-	ovNewSession();
-	$_SESSION[OV_ID]['admin'] = true;
-	$_SESSION[OV_ID]['group'] = '';
 }
 if (!ovIsAdministrator())
 	ovLogOnForm('');
