@@ -254,7 +254,8 @@ private:
     void putAddressOnTop(const std::string& address);
     void startIdleTimer();
     void startWarning();
-    // The connection failed to open: a session waits for the warning, else it ends.
+    // The connection failed to open: in a session the warning follows, else (and whenever the
+    // host is not found) the session ends.
     void connectFailed(bool lookup);
     // The pending results of the logged-on candidate loaded, the first sent; they come with the
     // pending-results cache, until then there are none.
