@@ -222,7 +222,6 @@ void TovComms::LogOff(int mode)
     logOffMode = mode;
     logOffSteps = 0;
     DisconnectTimer->start();
-    strip.PlaceAndHide();
     strip.UpdateProgress(0, loggingOffSteps);
     strip.SetCaptionFromTable(commstexts::contactingServer);
     strip.PlaceAndShow();

@@ -3,6 +3,7 @@
 #include "tovcomms.h"
 
 #include "codepage.h"
+#include "namedcontrol.h"
 #include "recentaddresses.h"
 #include "registry.h"
 #include "tovtransmit.h"
@@ -31,13 +32,6 @@ constexpr int buttonHeight = 25;
 constexpr int buttonGap = 8;
 constexpr int addressLines = 20;
 constexpr int fontPointSize = 8;
-
-template <typename Control>
-Control* named(Control* control, const char* name)
-{
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
 
 QLabel* rightAligned(QLabel* label)
 {
