@@ -1,6 +1,8 @@
 // Opening a page, the editor's main road: a page of 700 objects of every kind read into a real
 // page window (offscreen) up to its first view in the editing state, against reading the same
-// file without widgets (the envelope and the page's elements).
+// file without widgets (the envelope and the page's elements). A page of ten times the objects,
+// far over the per-kind limits, must take no more than ten times as long: reading grows with the
+// page text, not faster.
 #include "fakeeditormainwindow.h"
 #include "fakepageeditorhost.h"
 #include "fakepropertypanel.h"
@@ -41,22 +43,23 @@ std::string elementsOf(const char* kind, const std::string& props, const char* i
     return elements;
 }
 
+// A page of 700 objects of every kind, each kind at or under its limit, times scale.
 struct Fixture {
     QTemporaryDir folder;
     std::string path = folder.filePath(QStringLiteral("large.ovq")).toStdString();
 
-    Fixture()
+    explicit Fixture(int scale)
     {
         std::string elements;
-        elements += elementsOf("ovText", ovText::defaultProps("0", "Words of the page"), "T", "textName", 100);
-        elements += elementsOf("ovButton", ovButton::defaultProps(), "B", "ButtonName", 100);
-        elements += elementsOf("ovField", ovField::defaultProps(), "F", "FieldName", 100);
-        elements += elementsOf("ovMenu", ovMenu::defaultProps(), "M", "MenuName", 100);
-        elements += elementsOf("ovShape", ovShape::defaultProps(), "S", "ShapeName", 100);
-        elements += elementsOf("ovPicture", ovPicture::defaultProps("0"), "P", "PictureName", 100);
-        elements += elementsOf("ovDrag", ovDrag::defaultProps(), "D", "DragName", 80);
-        elements += elementsOf("ovVideo", ovVideo::defaultProps(), "V", "VideoName", 10);
-        elements += elementsOf("ovFeedback", "<FeedbackLeft>10</FeedbackLeft>", "FB", "FeedbackName", 10);
+        elements += elementsOf("ovText", ovText::defaultProps("0", "Words of the page"), "T", "textName", 100 * scale);
+        elements += elementsOf("ovButton", ovButton::defaultProps(), "B", "ButtonName", 100 * scale);
+        elements += elementsOf("ovField", ovField::defaultProps(), "F", "FieldName", 100 * scale);
+        elements += elementsOf("ovMenu", ovMenu::defaultProps(), "M", "MenuName", 100 * scale);
+        elements += elementsOf("ovShape", ovShape::defaultProps(), "S", "ShapeName", 100 * scale);
+        elements += elementsOf("ovPicture", ovPicture::defaultProps("0"), "P", "PictureName", 100 * scale);
+        elements += elementsOf("ovDrag", ovDrag::defaultProps(), "D", "DragName", 80 * scale);
+        elements += elementsOf("ovVideo", ovVideo::defaultProps(), "V", "VideoName", 10 * scale);
+        elements += elementsOf("ovFeedback", "<FeedbackLeft>10</FeedbackLeft>", "FB", "FeedbackName", 10 * scale);
         if (!saveOvFile(questionpage::pageText(questionpage::newPageSettings, elements), path))
             std::abort();
     }
@@ -64,21 +67,30 @@ struct Fixture {
 
 Fixture& fixture()
 {
-    static Fixture made;
+    static Fixture made(1);
     return made;
 }
 
-void ReadPageWithoutWidgets(benchmark::State& state)
+// Ten times the objects: 7000, of which the page reads 830 (each kind up to its limit).
+Fixture& largeFixture()
+{
+    static Fixture made(10);
+    return made;
+}
+
+constexpr std::size_t objectsRead = 700;
+constexpr std::size_t largeObjectsRead = 830;
+
+void readWithoutWidgets(benchmark::State& state, const Fixture& page, std::size_t objects)
 {
     for (auto _ : state) {
-        const std::string text = questionpage::readableText(ovOpen(fixture().path));
-        const auto elements = questionpage::objectElements(removeTag(text, "ovBackground"), uniqueName);
-        if (elements.size() != 700)
+        const std::string text = questionpage::readableText(ovOpen(page.path));
+        if (questionpage::readElements(text, uniqueName).objects.size() != objects)
             state.SkipWithError("the page did not read whole");
     }
 }
 
-void OpenPageIntoWindow(benchmark::State& state)
+void openIntoWindow(benchmark::State& state, const Fixture& page)
 {
     FakeEditorMainWindow mainWindow;
     installMainWindow(&mainWindow);
@@ -86,25 +98,46 @@ void OpenPageIntoWindow(benchmark::State& state)
     installInspector(&inspector);
     FakePageEditorHost host;
     for (auto _ : state) {
-        auto page = std::make_unique<TMDIChild>(host);
-        mainWindow.activePage = page.get();
-        if (!page->loadPage(fixture().path, false))
+        auto window = std::make_unique<TMDIChild>(host);
+        mainWindow.activePage = window.get();
+        if (!window->loadPage(page.path, false))
             state.SkipWithError("the page did not open");
-        page->show();
-        page->grab();
+        window->show();
+        window->grab();
         state.PauseTiming();
-        page.reset();
+        window.reset();
         state.ResumeTiming();
     }
     installInspector(nullptr);
     installMainWindow(nullptr);
 }
 
+void ReadPageWithoutWidgets(benchmark::State& state)
+{
+    readWithoutWidgets(state, fixture(), objectsRead);
+}
+
+void ReadLargePageWithoutWidgets(benchmark::State& state)
+{
+    readWithoutWidgets(state, largeFixture(), largeObjectsRead);
+}
+
+void OpenPageIntoWindow(benchmark::State& state)
+{
+    openIntoWindow(state, fixture());
+}
+
+void OpenLargePageIntoWindow(benchmark::State& state)
+{
+    openIntoWindow(state, largeFixture());
+}
+
 BENCHMARK(ReadPageWithoutWidgets)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadLargePageWithoutWidgets)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenPageIntoWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(OpenLargePageIntoWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
-
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -113,6 +146,10 @@ int main(int argc, char** argv)
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio({"page open / plain read", "OpenPageIntoWindow/iterations:5", "ReadPageWithoutWidgets", 3.0});
+    // Linear reading takes ten times as long for ten times the text: the ratio to that is 1.
+    reporter.printRatio({"10x page read / 10 x page read", "ReadLargePageWithoutWidgets", "ReadPageWithoutWidgets", 1.5, 10});
+    reporter.printRatio(
+        {"10x page open / 10 x page open", "OpenLargePageIntoWindow/iterations:5", "OpenPageIntoWindow/iterations:5", 1.0, 10});
     if (const auto open = reporter.millisecondsOf("OpenPageIntoWindow/iterations:5"))
         std::printf("page open: %.0f ms (target at most %.0f ms)\n", *open, targetMilliseconds);
     benchmark::Shutdown();

@@ -11,13 +11,15 @@
 
 namespace bench {
 
-// What a benchmark program compares: its measured benchmark against its baseline, and the most
-// times the measured one may take.
+// What a benchmark program compares: its measured benchmark against its baseline (counted
+// baselineTimes over, for a measured run of that many times the work), and the most times the
+// measured one may take.
 struct Comparison {
     std::string label;
     std::string measured;
     std::string baseline;
     double goal;
+    double baselineTimes = 1;
 };
 
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -47,10 +49,11 @@ public:
         const auto baseline = milliseconds.find(comparison.baseline);
         if (ours == milliseconds.end() || baseline == milliseconds.end() || baseline->second <= 0)
             return;
-        const double ratio = ours->second / baseline->second;
+        const double baselineMilliseconds = baseline->second * comparison.baselineTimes;
+        const double ratio = ours->second / baselineMilliseconds;
         std::printf("%s: %.2f times (goal at most %.1f)\n", comparison.label.c_str(), ratio, comparison.goal);
         std::printf("bench-result\t%s\t%.2f\t%.2f\t%.2f\t%.1f\n", comparison.label.c_str(), ours->second,
-                    baseline->second, ratio, comparison.goal);
+                    baselineMilliseconds, ratio, comparison.goal);
     }
 
 private:

@@ -20,7 +20,7 @@ endfunction()
 # In a batch a source is an included file, where a class holding a member of an anonymous
 # namespace's type draws a warning meant for headers.
 function(orvandel_batch_options target)
-  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 endfunction()
 
 # A program of the suite, built into the program folder.

@@ -6,6 +6,8 @@
 #include "pagestate.h"
 #include "tagtext.h"
 
+#include <algorithm>
+
 ovObject* TMDIChild::createNewObject(KindIndex kind)
 {
     const PageKind& info = pageKind(kind);
@@ -13,6 +15,14 @@ ovObject* TMDIChild::createNewObject(KindIndex kind)
         return nullptr;
     if (state != pagestate::editing)
         switchToState(pagestate::editing);
+    Table& cells = table(kind);
+    const auto free = std::find(cells.begin(), cells.end(), nullptr);
+    // A full table makes nothing, and no undo step for nothing.
+    if (free == cells.end()) {
+        if (info.afterCreation)
+            info.afterCreation(*this, nullptr);
+        return nullptr;
+    }
     addUndoStep(numbers.current() + 1, languageText(info.newCaption));
     broadcastHistoryNumber();
 
@@ -24,14 +34,8 @@ ovObject* TMDIChild::createNewObject(KindIndex kind)
             feedbackId = boxId;
         }
     }
-    ovObject* made = nullptr;
-    Table& cells = table(kind);
-    for (std::size_t slot = 0; slot < cells.size() && !made; ++slot) {
-        if (!cells[slot]) {
-            cells[slot] = info.makeNew({parent, state, numbers.current(), static_cast<int>(slot), feedbackId});
-            made = cells[slot].get();
-        }
-    }
+    *free = info.makeNew({parent, state, numbers.current(), static_cast<int>(free - cells.begin()), feedbackId});
+    ovObject* made = free->get();
     if (made) {
         if (parent != pageCanvas)
             made->props = setTag(made->props, "feedback", feedbackId);

@@ -18,8 +18,10 @@
 #include "programfolder.h"
 #include "questionpage.h"
 #include "readonlyprobe.h"
+#include "reporter.h"
 #include "tagtext.h"
 #include "uniquename.h"
+#include "wholeelements.h"
 
 #include <QCheckBox>
 #include <QImage>
@@ -29,6 +31,8 @@
 namespace {
 
 constexpr int okOnly = 0;
+// "Damaged object elements of the page were left out:" and their number.
+constexpr int damagedElementsText = 574;
 
 // The file name without its folder and its last four characters (".ovq").
 std::string pageTitle(const std::string& path)
@@ -86,8 +90,9 @@ bool TMDIChild::loadPage(const std::string& path, bool asTemplate)
         filePath.clear();
         return true;
     }
-    pageSettings = settings;
-    questionpage::convertFeedbackCriteria(text, pageSettings);
+    questionpage::PageElements elements = questionpage::readElements(text, uniqueName);
+    pageSettings = wholeElements(settings, elements.damaged);
+    questionpage::convertFeedbackCriteria(elements.objects, pageSettings);
     if (host.stateOfNextPage() == pagestate::textList) {
         state = pagestate::textList;
         EditStateTabs->setCurrentIndex(pagestate::textList);
@@ -95,7 +100,7 @@ bool TMDIChild::loadPage(const std::string& path, bool asTemplate)
     }
     applyPageSettings();
     resolvePageStyle();
-    createObjectsFromText(text, true, false);
+    createObjects(elements, true, false);
     applyPageStyle();
     linkRulesToBoxes();
     if (asTemplate) {
@@ -116,16 +121,20 @@ bool TMDIChild::loadPage(const std::string& path, bool asTemplate)
 
 void TMDIChild::createObjectsFromText(const std::string& text, bool deselectFirst, bool selectNew)
 {
+    createObjects(questionpage::readElements(text, uniqueName), deselectFirst, selectNew);
+}
+
+void TMDIChild::createObjects(const questionpage::PageElements& elements, bool deselectFirst, bool selectNew)
+{
     if (deselectFirst)
         deselectAll();
     if (!background)
         background = std::make_unique<ovBackground>(pageCanvas, numbers.current());
-    const std::string backgroundText = getTag(text, "ovBackground");
-    if (!backgroundText.empty()) {
-        background->props = backgroundText;
+    if (!elements.background.empty()) {
+        background->props = elements.background;
         background->BuildControls(state != pagestate::textList);
     }
-    for (questionpage::ObjectElement& element : questionpage::objectElements(removeTag(text, "ovBackground"), uniqueName)) {
+    for (const questionpage::ObjectElement& element : elements.objects) {
         KindIndex kind{};
         const PageKind* info = pageKindOf(element.kind, &kind);
         if (info->plugged())
@@ -133,6 +142,8 @@ void TMDIChild::createObjectsFromText(const std::string& text, bool deselectFirs
         else if (element.props.size() >= info->shortestText)
             carriedElements[static_cast<std::size_t>(kind)] += questionpage::element(element.kind, element.props);
     }
+    if (elements.damaged > 0)
+        platform::report(languageText(damagedElementsText) + " " + std::to_string(elements.damaged));
     fillFeedbackList();
     refreshPageView();
     buildObjectsMenu();
@@ -144,7 +155,11 @@ void TMDIChild::linkRulesToBoxes()
     for (auto& box : table(KindIndex::feedback))
         if (box)
             boxes.push_back({getTag(box->props, "FeedbackName"), getTag(box->props, "id")});
-    pageSettings = setTag(pageSettings, "fbRules", questionpage::rulesWithBoxIds(getTag(pageSettings, "fbRules"), boxes));
+    const std::string rules = getTag(pageSettings, "fbRules");
+    const std::string linked = questionpage::rulesWithBoxIds(rules, boxes);
+    // Rules already linked stay where they stand, so a page read and saved keeps its bytes.
+    if (linked != rules)
+        pageSettings = setTag(pageSettings, "fbRules", linked);
 }
 
 std::string TMDIChild::objectElements()

@@ -134,9 +134,12 @@ void TMDIChild::buildQuestionMenu()
         {"CreateButton1", &TMDIChild::CreateNewButton},
     };
     int key = Qt::Key_1;
-    for (const auto& [name, create] : creations)
+    for (const auto& [name, command] : creations) {
+        // clang 14 cannot capture a structured binding: the command is copied first.
+        const auto create = command;
         connect(namedItem(Create1, name, ctrl(static_cast<Qt::Key>(key++))), &QAction::triggered, this,
                 [this, create] { (this->*create)(); });
+    }
     // The video and drag item commands keep their shortcuts on the main window's actions.
     bind(Create1, {{"Video2", "VideoCreate"}, {"DragCreate1", "DragCreate"}});
     connect(namedItem(Create1, "MenuMI", ctrl(Qt::Key_8)), &QAction::triggered, this, [this] { CreateNewMenu(); });

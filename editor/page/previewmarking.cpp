@@ -127,11 +127,9 @@ void TMDIChild::hideFeedbackBoxes()
 
 void TMDIChild::MarkAnswer()
 {
-    const marking::PageMarks marks =
-        markAnswers(answerObjects({KindIndex::field, KindIndex::menu, KindIndex::drag, KindIndex::button}),
-                    getTagInt(pageSettings, "numSelections", 0));
+    marks = markAnswers(answerObjects({KindIndex::field, KindIndex::menu, KindIndex::drag, KindIndex::button}),
+                        getTagInt(pageSettings, "numSelections", 0));
     markingReport = markingReportText(marks);
-    pageResults = marks.results;
     host.showMarkingReport(markingReport);
     hideFeedbackBoxes();
     for (const marking::BoxStep& step : marking::evaluateFeedbackRules(getTag(pageSettings, "fbRules"), marks, feedbackSlots())) {
@@ -149,7 +147,7 @@ void TMDIChild::ResetQuestion()
         object->ResetAnswer();
     hideFeedbackBoxes();
     markingReport.clear();
-    pageResults.clear();
+    marks = {};
     host.showMarkingReport("");
 }
 

@@ -173,6 +173,7 @@ void TMDIChild::initNewPage()
     snapY = 30;
     filePath.clear();
     pageSettings = questionpage::newPageSettings;
+    showPageColour();
     enableSelectionCommands(false);
     if (!background)
         background = std::make_unique<ovBackground>(pageCanvas, numbers.current());

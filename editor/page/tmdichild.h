@@ -11,6 +11,7 @@
 #include "historynumbers.h"
 #include "objectdrag.h"
 #include "historyrows.h"
+#include "objectelements.h"
 #include "ovobject.h"
 #include "pagebroadcasts.h"
 #include "pagekinds.h"
@@ -225,7 +226,9 @@ public:
     bool SaveQuestion();
     bool SaveAsQuestion();
     void buildPageText();
+    // The objects of elements (a page's, or copies of objects), made at the current step.
     void createObjectsFromText(const std::string& text, bool deselectFirst, bool selectNew);
+    void createObjects(const questionpage::PageElements& elements, bool deselectFirst, bool selectNew);
     void applyPageSettings();
     void resolvePageStyle();
     void applyPageStyle();
@@ -398,8 +401,9 @@ public:
     void CheatBMouseDown() { ShowAnswers(); }
     void CheatBMouseUp() { RestoreUserAnswers(); }
     void Cheat1Click();
-    // The results records of the last marking, read by the page's feedback rules.
-    std::string pageResults;
+    // The last marking: its sums, report lines and the results records the page's feedback rules
+    // read.
+    marking::PageMarks marks;
 
     // The page's own mouse handlers, for the bare page and the grid lines: a press in the editing
     // state starts the selection band (Shift keeps the selection); moves stretch it, the release

@@ -1,5 +1,6 @@
 #include "ovpdf.h"
 
+#include "resultslines.h"
 #include "tagtext.h"
 
 #include <cstdio>
@@ -113,7 +114,7 @@ void ovPDF::AddPage(const std::vector<std::string>& lines, int& nextLine, int& c
             stream += std::to_string(currentIndent + 20) + " " + std::to_string(lineY) + " Td" + pdfLineEnd;
         else
             stream += std::to_string(dx) + " -14 Td" + pdfLineEnd;
-        stream += showLine(getTag(line, "line"), size, lineY, currentIndent);
+        stream += showLine(resultslines::formatOf(line).text, size, lineY, currentIndent);
         lineY -= lineHeight;
         if (lineY < lowestLine) {
             nextLine = static_cast<int>(i + 1);
@@ -127,11 +128,15 @@ void ovPDF::AddPage(const std::vector<std::string>& lines, int& nextLine, int& c
 
 std::string ovPDF::showLine(const std::string& text, int size, int& lineY, int& currentIndent)
 {
-    if (const auto lineBreak = text.find(pdfLineEnd); lineBreak != std::string::npos) {
-        std::string shown = WrapText(text.substr(0, lineBreak), size, lineY, currentIndent);
-        shown += "0 -14 Td" + pdfLineEnd;
-        shown += WrapText(text.substr(lineBreak + pdfLineEnd.size()), size, lineY, currentIndent);
-        lineY -= lineHeight;
+    if (const std::vector<std::string_view> paragraphs = resultslines::paragraphsOf(text); paragraphs.size() > 1) {
+        std::string shown;
+        for (std::size_t k = 0; k < paragraphs.size(); ++k) {
+            if (k > 0) {
+                shown += "0 -14 Td" + pdfLineEnd;
+                lineY -= lineHeight;
+            }
+            shown += WrapText(std::string(paragraphs[k]), size, lineY, currentIndent);
+        }
         return shown;
     }
     if (const auto tab = text.find('\t'); tab != std::string::npos) {

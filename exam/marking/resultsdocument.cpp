@@ -28,14 +28,8 @@ richtext::Document resultsDocument(const std::vector<std::string>& lines)
         if (line.empty())
             break;
         const resultslines::Format format = resultslines::formatOf(line);
-        std::size_t start = 0;
-        for (;;) {
-            const std::size_t end = format.text.find("\r\n", start);
-            document.paragraphs.push_back(resultsParagraph(format, format.text.substr(start, end - start)));
-            if (end == std::string::npos)
-                break;
-            start = end + 2;
-        }
+        for (const std::string_view paragraph : resultslines::paragraphsOf(format.text))
+            document.paragraphs.push_back(resultsParagraph(format, std::string(paragraph)));
     }
     return document;
 }

@@ -1,6 +1,7 @@
 #include "resultslines.h"
 
 #include "integertext.h"
+#include "tagescape.h"
 #include "tagtext.h"
 
 namespace resultslines {
@@ -32,7 +33,7 @@ std::string line(std::initializer_list<std::string_view> textParts, std::string_
     result.reserve(size);
     result.append(open);
     for (const std::string_view part : textParts)
-        result.append(part);
+        result.append(part.find_first_of("&<>") == std::string_view::npos ? std::string(part) : escapeTagText(part));
     result.append(close).append(marks);
     return result;
 }
@@ -63,7 +64,7 @@ void appendCustomResultsText(std::vector<std::string>& lines, std::string_view s
 Format formatOf(std::string_view line)
 {
     Format format;
-    format.text = getTag(line, "line");
+    format.text = unescapeTagText(getTagView(line, "line"));
     const int size = readInt32(getTag(line, "size")).value_or(defaultSize);
     // A size no report can show (none, or a damaged file's) is the default.
     format.size = size >= 1 && size <= largestSize ? size : defaultSize;
@@ -72,6 +73,18 @@ Format formatOf(std::string_view line)
     format.bullet = holds(line, "<ovBullet>");
     format.indent = holds(line, "<ovIndent2>") ? deepIndentPoints : holds(line, "<ovIndent>") ? indentPoints : 0;
     return format;
+}
+
+std::vector<std::string_view> paragraphsOf(std::string_view text)
+{
+    std::vector<std::string_view> paragraphs;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find_first_of("\r\n", start);
+        paragraphs.push_back(text.substr(start, end - start));
+        if (end == std::string_view::npos)
+            return paragraphs;
+        start = end + (text.substr(end, 2) == lineBreak ? 2 : 1);
+    }
 }
 
 } // namespace resultslines

@@ -3,8 +3,9 @@
 // format marks in any order: "<size>n</size>" (points, default 8), "<ovBold>", "<ovItalic>",
 // "<ovIndent>" (30 points), "<ovIndent2>" (60 points, wins over "<ovIndent>") and "<ovBullet>".
 // Marks are found by exact, case-sensitive search anywhere in the line. A line without the line
-// markers shows as an empty paragraph; CR LF in the visible text breaks it into paragraphs of the
-// same format.
+// markers shows as an empty paragraph; CR LF, a lone CR or a lone LF in the visible text breaks it
+// into paragraphs of the same format. The visible text is stored escaped (tagescape.h), so that a
+// candidate's answer holding "</line>" or a format mark shows as typed.
 
 #include <initializer_list>
 #include <string>
@@ -22,7 +23,7 @@ inline constexpr int defaultSize = 8;
 inline constexpr int indentPoints = 30;
 inline constexpr int deepIndentPoints = 60;
 
-// "<line>" + text + "</line>" + marks.
+// "<line>" + escaped text + "</line>" + marks.
 std::string line(std::string_view text, std::string_view marks = {});
 // The same with the visible text in parts, joined without a copy of its own.
 std::string line(std::initializer_list<std::string_view> textParts, std::string_view marks = {});
@@ -37,7 +38,7 @@ void appendCustomResultsText(std::vector<std::string>& lines, std::string_view s
 
 // What a line shows and how.
 struct Format {
-    std::string text; // the visible text, "" without line markers
+    std::string text; // the visible text as given to line(), "" without line markers
     int size = defaultSize;
     bool bold = false;
     bool italic = false;
@@ -45,5 +46,8 @@ struct Format {
     int indent = 0; // points
 };
 Format formatOf(std::string_view line);
+
+// The paragraphs of a visible text: it breaks at each CR LF, lone CR and lone LF.
+std::vector<std::string_view> paragraphsOf(std::string_view text);
 
 } // namespace resultslines

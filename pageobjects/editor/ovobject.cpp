@@ -57,8 +57,13 @@ void ovObject::loadFromProps(QWidget* parent, int state, std::int32_t position, 
 {
     attachTo(parent);
     props = text;
-    if (getTag(props, "id").empty())
-        props += "<id>" + uniqueName(kind_.idPrefix) + "</id>";
+    if (getTag(props, "id").empty()) {
+        // An empty or unreadable id (a stray "</id>" before it) is replaced in front, where it reads
+        // back: appended after it, it would read empty again and a new one come on every load.
+        const std::string id = uniqueName(kind_.idPrefix);
+        const bool marked = props.find("<id>") != std::string::npos || props.find("</id>") != std::string::npos;
+        props = marked ? setTag(props, "id", id) : props + "<id>" + id + "</id>";
+    }
     groupID = getTag(props, "groupID");
     selected = select;
     grabX = grabY = dragMode = 0;

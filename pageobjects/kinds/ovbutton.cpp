@@ -128,7 +128,7 @@ void ovButton::convertOlderStyle()
         older = "2";
     else if (older == "0")
         older = "1";
-    props = setTag(props, kind.styleTag, older);
+    props = setTagIfChanged(props, kind.styleTag, older);
 }
 
 std::string ovButton::pageFolder()
@@ -151,7 +151,9 @@ void ovButton::replaceMissingPictures()
         std::string found = buttonpictures::stylePicture(styleFolder ? style : "", tag);
         if (found.empty())
             found = buttonpictures::standardPicture(tag);
-        props = setTag(props, tag, found);
+        // A picture still missing where it was looked for keeps its place in the text.
+        if (found != getTag(props, tag))
+            props = setTag(props, tag, found);
     }
 }
 

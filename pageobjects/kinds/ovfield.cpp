@@ -80,7 +80,7 @@ std::unique_ptr<ovField> ovField::LoadFromProps(QWidget* parent, int state, std:
 void ovField::convertOlderAnswers()
 {
     if (getTag(props, "fAnswers").empty())
-        props = setTag(props, "fAnswers", marking::olderFieldAnswers(props));
+        props = setTagIfChanged(props, "fAnswers", marking::olderFieldAnswers(props));
 }
 
 void ovField::fillWorkingCopy(bool normaliseMarks)

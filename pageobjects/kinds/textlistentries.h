@@ -1,7 +1,6 @@
 #pragma once
 // The text list of a page in the Txt state: every text, answer button, menu, answer field and
-// drag item given its entry on the list's panel where textlist::layOut places it. The page
-// window and the test page host both fill their lists through it, so the rule exists once.
+// drag item given its entry on the list's panel where textlist::layOut places it.
 
 #include <vector>
 

@@ -58,7 +58,7 @@ struct EditorSection {
     // the control carries the hint's number and shows its text.
     std::vector<ComponentLine> components;
 };
-inline constexpr int editorTextCount = 574;
+inline constexpr int editorTextCount = 575;
 inline constexpr int editorHintCount = 392;
 
 EditorSection readEditorSection(std::string_view sectionText);

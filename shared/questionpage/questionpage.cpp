@@ -3,8 +3,8 @@
 #include "feedbackrules.h"
 #include "filetags.h"
 #include "tagtext.h"
+#include "textoperations.h"
 
-#include <set>
 
 namespace questionpage {
 
@@ -55,30 +55,46 @@ bool isNewerVersion(std::string_view fileText)
     return getTagInt(fileText, "version", 0) > newestVersion;
 }
 
-std::string readableText(std::string_view fileText)
+namespace {
+
+constexpr std::string_view versionOpen = "<version>";
+constexpr std::string_view versionClose = "</version>";
+
+// The text with each version element of its settings taken out as removeTag takes one out (the
+// parts around it trimmed and joined), in one pass; false when the settings hold none.
+bool takeOutSettingsVersions(std::string& text)
 {
-    return setTag(getTag(fileText, "ovQuestion"), "version", "2");
+    const std::string_view settings = getTagView(text, "qSettings");
+    const std::size_t base = static_cast<std::size_t>(settings.data() - text.data());
+    std::string result;
+    std::size_t kept = 0; // where the part after the last element taken out begins
+    for (std::size_t open = settings.find(versionOpen); open != std::string_view::npos;
+         open = settings.find(versionOpen, open)) {
+        const std::size_t close = settings.find(versionClose, open);
+        if (close == std::string_view::npos)
+            break;
+        result.append(trimText(std::string_view(text).substr(kept, base + open - kept)));
+        kept = base + close + versionClose.size();
+        open = close;
+    }
+    if (kept == 0)
+        return false;
+    result.append(trimText(std::string_view(text).substr(kept)));
+    text = std::move(result);
+    return true;
 }
 
-std::vector<ObjectElement> objectElements(std::string text, const std::function<std::string(std::string_view)>& newId)
+} // namespace
+
+std::string readableText(std::string_view fileText)
 {
-    std::vector<ObjectElement> elements;
-    std::set<std::string> taken;
-    for (const ReadKind& kind : readKinds) {
-        for (int i = 0; i < kind.most; ++i) {
-            std::string props = cutTag(text, kind.element);
-            if (props.size() < kind.stopBelow)
-                break;
-            std::string id = getTag(props, "id");
-            if (!id.empty() && taken.count(id)) {
-                id = newId(kind.idPrefix);
-                props = setTag(props, "id", id);
-            }
-            taken.insert(id);
-            elements.push_back({kind.element, std::move(props)});
-        }
+    // Only the settings' own version elements go: one in an object's text stays where it is, and
+    // every one goes at once, or each save would take out another. Joining the parts can make a
+    // new element of the pieces of two, so the settings are looked at until none is left.
+    std::string text(getTagView(fileText, "ovQuestion"));
+    while (takeOutSettingsVersions(text)) {
     }
-    return elements;
+    return "<version>2</version> " + text;
 }
 
 namespace {
@@ -101,20 +117,23 @@ std::string ruleOfCriterion(const std::string& box)
 
 } // namespace
 
-void convertFeedbackCriteria(std::string& text, std::string& settings)
+void convertFeedbackCriteria(std::vector<ObjectElement>& objects, std::string& settings)
 {
-    if (text.find("FeedbackCriteria") == std::string::npos)
+    std::vector<ObjectElement*> boxes;
+    bool criteria = false;
+    for (ObjectElement& object : objects) {
+        if (object.kind == "ovFeedback" && boxes.size() < 20) {
+            boxes.push_back(&object);
+            criteria = criteria || object.props.find("FeedbackCriteria") != std::string::npos;
+        }
+    }
+    if (!criteria)
         return;
     std::string rules = getTag(settings, "fbRules");
-    std::string tail;
-    for (int i = 0; i < 20; ++i) {
-        const std::string box = cutTag(text, "ovFeedback");
-        if (box.size() < 5)
-            break;
-        rules += ruleOfCriterion(box);
-        tail += "<ovFeedback>" + removeTag(box, "FeedbackCriteria") + "</ovFeedback>";
+    for (ObjectElement* box : boxes) {
+        rules += ruleOfCriterion(box->props);
+        box->props = removeTag(box->props, "FeedbackCriteria");
     }
-    text += tail;
     settings = setTag(settings, "fbRules", rules);
 }
 

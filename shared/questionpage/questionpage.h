@@ -4,9 +4,10 @@
 // first, then the kinds in a fixed order, each kind in the order of its table. The editor writes
 // and reads it; the engine and the simple set editor read it. Widget-free, bytes in and out.
 
+#include "objectelements.h"
+
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -44,28 +45,18 @@ std::string element(std::string_view kind, std::string_view props);
 // The file text holds a version this program cannot read.
 bool isNewerVersion(std::string_view fileText);
 
-// The page text inside ovQuestion, with the settings' version element taken out and
-// "<version>2</version> " put in front of the whole text.
+// The page text inside ovQuestion, with the settings' version element taken out (the text around
+// it trimmed and joined, as removeTag does) and "<version>2</version> " put in front of the whole
+// text.
 std::string readableText(std::string_view fileText);
 
 // The settings text of a page text; a page whose settings are shorter than this is not read.
 constexpr std::size_t shortestSettings = 10;
 
-// An object element read from a page text, its id made unique on the page.
-struct ObjectElement {
-    std::string_view kind;
-    std::string props;
-};
-
-// The object elements of a page text (the background left aside), kind by kind in readKinds
-// order, each kind in file order. An element whose id an earlier element already had (whole ids
-// compared) gets newId(prefix) instead.
-std::vector<ObjectElement> objectElements(std::string text, const std::function<std::string(std::string_view)>& newId);
-
-// Older pages kept a criterion on each feedback box (FeedbackCriteria). When the text holds any,
-// up to 20 boxes are turned into rules appended to the settings' fbRules, and move, without
-// their criterion, to the end of the text.
-void convertFeedbackCriteria(std::string& text, std::string& settings);
+// Older pages kept a criterion on each feedback box (FeedbackCriteria). When any of the first 20
+// boxes read holds one, each of them is turned into a rule appended to the settings' fbRules, and
+// loses its criterion.
+void convertFeedbackCriteria(std::vector<ObjectElement>& objects, std::string& settings);
 
 // A feedback box's name and id.
 struct NamedBox {

@@ -219,6 +219,13 @@ std::string setTag(std::string_view text, std::string_view name, std::string_vie
     return result;
 }
 
+std::string setTagIfChanged(std::string_view text, std::string_view name, std::string_view value)
+{
+    if (getTagView(text, name) == value && findMarker(text, Marker(name, false).text()) != std::string_view::npos)
+        return std::string(text);
+    return setTag(text, name, value);
+}
+
 bool cutNextTag(std::string& text, std::string_view name, std::string& value)
 {
     const std::size_t before = text.size();

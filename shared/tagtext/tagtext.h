@@ -47,3 +47,7 @@ std::int32_t getTagInt(std::string_view text, std::string_view name, std::int32_
 
 // The element with its value and one blank, in front of the text without the old element.
 std::string setTag(std::string_view text, std::string_view name, std::string_view value);
+
+// setTag, unless the text has an element of the name that reads value already: that element keeps
+// its place, so a text set to what it holds is not changed (and stays byte for byte when saved).
+std::string setTagIfChanged(std::string_view text, std::string_view name, std::string_view value);

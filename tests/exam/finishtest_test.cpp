@@ -11,6 +11,7 @@
 #include "ovfield.h"
 #include "ovmenu.h"
 #include "picturefiles.h"
+#include "resultslines.h"
 #include "sleeper.h"
 #include "tagtext.h"
 #include "tovcomms.h"
@@ -152,8 +153,9 @@ TEST_F(FinishTest, ABankAnsweredAndFinishedShowsItsResults)
     const std::string score = "<line>" + text(31) + " 2.00 " + text(41) + " 3.00</line>";
     EXPECT_EQ(form->state.resultsLines[5], score) << "the header has five lines";
     EXPECT_EQ(form->state.resultsLines[6], "<line>" + text(42) + " 0.00 " + text(43) + " 66.66 %</line><ovBold>");
-    EXPECT_TRUE(holds("<line>Name: Jo &lt;Smith&gt;</line><ovBold>") == false) << "the answer is shown as typed";
-    EXPECT_TRUE(holds("<line>Name: Jo <Smith></line><ovBold>"));
+    EXPECT_TRUE(holds("<line>Name: Jo &lt;Smith&gt;</line><ovBold>")) << "a candidate's text is stored escaped";
+    EXPECT_EQ(resultslines::formatOf("<line>Name: Jo &lt;Smith&gt;</line><ovBold>").text, "Name: Jo <Smith>")
+        << "and shown as typed";
     EXPECT_TRUE(holds("<line>Class: Blue</line><ovBold>"));
     EXPECT_TRUE(holds("<line>" + text(47) + " Maths</line><ovBold>"));
     EXPECT_TRUE(holds("<line>" + text(48) + "</line><ovIndent>")) << "Art has no marked answers";

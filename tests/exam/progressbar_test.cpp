@@ -39,7 +39,7 @@ TEST(ProgressBar, DefaultsOfTheControl)
 // Each row starts from a bar of range 0-100 at 50 and applies one change.
 TEST(ProgressBar, RangeAndPositionStayInOrder)
 {
-    const std::int64_t top = std::numeric_limits<std::int64_t>::max();
+    static constexpr std::int64_t top = std::numeric_limits<std::int64_t>::max();
     const struct {
         const char* what;
         std::function<void(Bar&)> change;
@@ -53,8 +53,8 @@ TEST(ProgressBar, RangeAndPositionStayInOrder)
         {"lower maximum pulls the position", [](Bar& b) { b.SetMaxValue(20); }, 0, 20, 20},
         {"minimum above the maximum", [](Bar& b) { b.SetMinValue(500); }, 100, 100, 100},
         {"higher minimum pushes the position", [](Bar& b) { b.SetMinValue(70); }, 70, 100, 70},
-        {"64-bit range", [top](Bar& b) { b.SetMaxValue(top); b.SetProgress(top - 1); }, 0, top, top - 1},
-        {"step past 64 bits saturates", [top](Bar& b) { b.SetMaxValue(top); b.SetProgress(top - 1); b.StepBy(top); },
+        {"64-bit range", [](Bar& b) { b.SetMaxValue(top); b.SetProgress(top - 1); }, 0, top, top - 1},
+        {"step past 64 bits saturates", [](Bar& b) { b.SetMaxValue(top); b.SetProgress(top - 1); b.StepBy(top); },
          0, top, top},
     };
     for (const auto& row : rows) {

@@ -2,6 +2,7 @@
 // texts are built layer by layer on a plain window, animated, painted and saved, then freed; the
 // window answers every request of the objects with the least it can, and every medium a page
 // names is one small picture, so no name reaches the file system.
+#include "fuzzapplication.h"
 #include "fuzzinput.h"
 #include "ovbackground.h"
 #include "ovdrag.h"
@@ -80,17 +81,6 @@ private:
     QPixmap tick{16, 16};
 };
 
-// Made once and never destroyed: Qt's own statics may go first when the process ends.
-void startApplication()
-{
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static const QApplication* const app = new QApplication(argc, argv);
-    (void)app;
-}
-
 template <typename Kind>
 std::vector<std::unique_ptr<Kind>> objectsOf(std::string page, const char* kindTag, FuzzWindow& window)
 {
@@ -114,7 +104,7 @@ void saveAndDestroy(std::vector<std::unique_ptr<Kind>>& objects)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    startApplication();
+    fuzzing::startApplication();
     fuzzing::Input input(data, size);
     const std::string page(input.rest());
     FuzzWindow window;

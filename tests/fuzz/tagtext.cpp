@@ -1,6 +1,7 @@
 // Tag text as pages, lists and settings hold it: compact and expand tags, the XML layout, the
 // escaping of outside text, setting and getting an element, and the lookups through an index or
-// in one pass, which must answer as the plain search. The input is a name, a NUL, a value, a NUL,
+// in one pass, which must answer as the plain search; a text kept to its whole elements stays so,
+// also with a new element set in front. The input is a name, a NUL, a value, a NUL,
 // and the text.
 #include "compacttags.h"
 #include "fuzzinput.h"
@@ -8,6 +9,7 @@
 #include "indexedtext.h"
 #include "tagescape.h"
 #include "tagtext.h"
+#include "wholeelements.h"
 
 namespace {
 
@@ -40,6 +42,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzzing::require(getTag(setTag(text, name, value), name) == value, "a value set is the value got");
     std::string rest(text);
     cutTag(rest, name);
+
+    int dropped = 0;
+    const std::string whole = wholeElements(text, dropped);
+    int droppedAgain = 0;
+    fuzzing::require(wholeElements(whole, droppedAgain) == whole && droppedAgain == 0, "whole elements stay whole");
+    const bool absent = whole.find("<" + std::string(name) + ">") == std::string::npos &&
+                        whole.find("</" + std::string(name) + ">") == std::string::npos;
+    // A name is no close marker's body.
+    const bool plainName = !name.empty() && name.front() != '/' && !holdsMarkerCharacter(name);
+    if (plainName && absent && !holdsMarkerCharacter(value)) {
+        const std::string set = setTag(whole, name, value);
+        fuzzing::require(wholeElements(set, droppedAgain) == set && droppedAgain == 0,
+                         "a new element among whole elements leaves them whole");
+    }
 
     const std::string_view names[] = {name, value};
     const std::vector<std::string_view> inOnePass = getTagViews(text, names);

@@ -8,8 +8,8 @@
 
 namespace {
 
-const std::string home = "<itemLayer>5</itemLayer><itemLeft>10</itemLeft><itemTop>100</itemTop><itemWidth>40</itemWidth>"
-                         "<itemHeight>30</itemHeight><itemColour>clYellow</itemColour><feedback>0</feedback>";
+const std::string home = "<ShapeLayer>5</ShapeLayer><ShapeLeft>10</ShapeLeft><ShapeTop>100</ShapeTop><ShapeWidth>40</ShapeWidth>"
+                         "<ShapeHeight>30</ShapeHeight><ShapeColor>clYellow</ShapeColor><feedback>0</feedback>";
 
 std::string moveStep(int n, int act, int csec, int left, int top)
 {
@@ -20,9 +20,9 @@ std::string moveStep(int n, int act, int csec, int left, int top)
 
 class AnimationEditor : public PageObjectsTest {
 protected:
-    TestItem& select(const std::string& props)
+    ovShape& select(const std::string& props)
     {
-        TestItem* item = host->createItem(props);
+        ovShape* item = host->placeShape(props);
         host->setCurrentObject(item);
         item->SetSelected(true);
         return *item;
@@ -33,7 +33,7 @@ protected:
 
 TEST_F(AnimationEditor, SelectingListsTheStepsInTheGrid)
 {
-    TestItem& item = select(home + moveStep(0, 0, 100, 200, 100) + moveStep(1, 14, 150, 0, 0) +
+    ovShape& item = select(home + moveStep(0, 0, 100, 200, 100) + moveStep(1, 14, 150, 0, 0) +
                             moveStep(2, 22, 100, 0, 0) + moveStep(3, 40, 5, 0, 0));
     EXPECT_TRUE(inspectorFake.animationTabVisible);
     EXPECT_TRUE(inspectorFake.called("hideAnimationEditors"));
@@ -61,23 +61,23 @@ TEST_F(AnimationEditor, SelectingListsTheStepsInTheGrid)
 
 TEST_F(AnimationEditor, AddingAStepTakesTheCurrentPositionAndMakesAnUndoStep)
 {
-    TestItem& item = select(home);
+    ovShape& item = select(home);
     command("<s>0</s><csec>100</csec><act>0</act>");
     EXPECT_EQ(animation::stepText(item.props, 0), "<aTop>100</aTop> <aLeft>10</aLeft> <csec>100</csec> <act>0</act> ");
-    ASSERT_EQ(host->historyRows.size(), 1u);
-    EXPECT_EQ(host->historyRows[0].second, "text 519");
+    ASSERT_EQ(host->undoSteps().size(), 1u);
+    EXPECT_EQ(host->undoSteps()[0].second, "text 519");
     EXPECT_EQ(inspectorFake.animGridRows, 4);
     EXPECT_EQ(inspectorFake.animCell(1, 2), "text 520");
 
     command("<act>5</act><s>0</s>");
     EXPECT_EQ(getTagInt(animation::stepText(item.props, 0), "act", -1), 5);
-    EXPECT_EQ(host->historyRows.size(), 2u) << "changing a step is undoable too";
+    EXPECT_EQ(host->undoSteps().size(), 2u) << "changing a step is undoable too";
     command("<s>0</s><csec>50</csec>");
     EXPECT_EQ(getTag(animation::stepText(item.props, 0), "csec"), "50");
 
     host->undo();
     host->undo();
-    EXPECT_EQ(getTagInt(animation::stepText(host->items[0]->props, 0), "act", -1), 0);
+    EXPECT_EQ(getTagInt(animation::stepText(host->shapes[0]->props, 0), "act", -1), 0);
 }
 
 // The deletion is an undo step of its own: without one, the next undo took it back together with
@@ -87,30 +87,30 @@ TEST_F(AnimationEditor, DeletingStepTwoOfFiveRenumbersInAnUndoStepOfItsOwn)
     std::string props = home;
     for (int i = 0; i < 5; ++i)
         props += moveStep(i, 0, 100, 100 + i, 50);
-    TestItem& item = select(props);
+    ovShape& item = select(props);
     command("<act>7</act><s>0</s>");
     command("<act>-1</act><s>2</s>");
     EXPECT_EQ(animation::stepCount(item.props), 4);
     EXPECT_EQ(getTag(animation::stepText(item.props, 2), "aLeft"), "103");
     EXPECT_EQ(getTag(animation::stepText(item.props, 3), "aLeft"), "104");
-    ASSERT_EQ(host->historyRows.size(), 2u);
-    EXPECT_EQ(host->historyRows[1].second, "text 519");
+    ASSERT_EQ(host->undoSteps().size(), 2u);
+    EXPECT_EQ(host->undoSteps()[1].second, "text 519");
     EXPECT_EQ(inspectorFake.animGridRows, 7) << "the list is built again";
     EXPECT_EQ(inspectorFake.animCell(0, 5), "4");
     EXPECT_EQ(item.stepMarkers.size(), 4u);
 
     command("<act>-1</act><s>4</s>");
-    EXPECT_EQ(host->historyRows.size(), 2u) << "a missing step: no change, no step";
+    EXPECT_EQ(host->undoSteps().size(), 2u) << "a missing step: no change, no step";
 
     host->undo();
-    EXPECT_EQ(animation::stepCount(host->items[0]->props), 5);
-    EXPECT_EQ(getTagInt(animation::stepText(host->items[0]->props, 0), "act", -1), 7) << "the edit before stays";
+    EXPECT_EQ(animation::stepCount(host->shapes[0]->props), 5);
+    EXPECT_EQ(getTagInt(animation::stepText(host->shapes[0]->props, 0), "act", -1), 7) << "the edit before stays";
 }
 
 TEST_F(AnimationEditor, MarkersAndDotsFollowThePreferences)
 {
     const std::string props = home + moveStep(0, 0, 100, 210, 100) + moveStep(1, 15, 100, 0, 0);
-    TestItem& item = select(props);
+    ovShape& item = select(props);
     ASSERT_NE(item.homeMarker, nullptr);
     EXPECT_EQ(item.homeMarker->geometry(), QRect(5, 95, 10, 10));
     EXPECT_EQ(item.homeMarker->penColour(), QColor(0, 0, 255));
@@ -137,12 +137,12 @@ TEST_F(AnimationEditor, MarkersAndDotsFollowThePreferences)
 
 TEST_F(AnimationEditor, ClickingAMarkerShowsItsStep)
 {
-    TestItem& item = select(home + moveStep(0, 0, 100, 210, 150) + moveStep(1, 0, 100, 300, 50));
+    ovShape& item = select(home + moveStep(0, 0, 100, 210, 150) + moveStep(1, 0, 100, 300, 50));
     ASSERT_EQ(item.stepMarkers.size(), 2u);
     QTest::mouseClick(item.stepMarkers[1], Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     EXPECT_EQ(item.shownStep, 1);
     EXPECT_EQ(item.frame->geometry().topLeft(), QPoint(300, 50));
-    EXPECT_EQ(item.content()->geometry().topLeft(), QPoint(300, 50));
+    EXPECT_EQ(item.shapeControl()->geometry().topLeft(), QPoint(300, 50));
     EXPECT_EQ(inspectorFake.animGridSelectedRow, 3);
     EXPECT_TRUE(inspectorFake.animGridWholeRows);
     EXPECT_EQ(inspectorFake.calls.back(), "showInspectorTab a");
@@ -155,7 +155,7 @@ TEST_F(AnimationEditor, ClickingAMarkerShowsItsStep)
 
 TEST_F(AnimationEditor, MoveToCommandsShowSteps)
 {
-    TestItem& item = select(home + moveStep(0, 0, 100, 210, 150) + moveStep(1, 20, 100, 0, 0));
+    ovShape& item = select(home + moveStep(0, 0, 100, 210, 150) + moveStep(1, 20, 100, 0, 0));
     command("<moveto>1</moveto>");
     EXPECT_EQ(item.shownStep, 0) << "a hide step shows the step before it";
     EXPECT_EQ(item.frame->geometry().topLeft(), QPoint(210, 150));
@@ -163,20 +163,20 @@ TEST_F(AnimationEditor, MoveToCommandsShowSteps)
     EXPECT_EQ(item.shownStep, 0) << "a missing step changes nothing";
     command("<moveto>-1</moveto>");
     EXPECT_EQ(item.frame->geometry().topLeft(), QPoint(10, 100));
-    EXPECT_TRUE(host->historyRows.empty());
+    EXPECT_TRUE(host->undoSteps().empty());
 }
 
 TEST_F(AnimationEditor, PreviewPlaysOnThePageTimer)
 {
-    TestItem& item = select(home + moveStep(0, 0, 10, 60, 100) + moveStep(1, 22, 100, 0, 0));
+    ovShape& item = select(home + moveStep(0, 0, 10, 60, 100) + moveStep(1, 22, 100, 0, 0));
     host->ovAnimateCall();
-    EXPECT_EQ(item.content()->x(), 10) << "nothing plays in the editing state";
+    EXPECT_EQ(item.shapeControl()->x(), 10) << "nothing plays in the editing state";
     host->setState(3);
     EXPECT_EQ(item.frame, nullptr);
     std::vector<int> lefts;
     for (int tick = 0; tick < 7; ++tick) {
         host->ovAnimateCall();
-        lefts.push_back(item.content()->x());
+        lefts.push_back(item.shapeControl()->x());
     }
     // Step 0 (ticks 0-5) moves 50 pixels; the go-to then starts step 0 from where the content is.
     EXPECT_EQ(lefts, (std::vector<int>{10, 20, 30, 40, 50, 60, 60}));
@@ -185,7 +185,7 @@ TEST_F(AnimationEditor, PreviewPlaysOnThePageTimer)
     host->setState(2);
     host->setState(3);
     EXPECT_EQ(item.shownStep, -1);
-    EXPECT_EQ(item.content()->x(), 10);
+    EXPECT_EQ(item.shapeControl()->x(), 10);
 
     item.noteHidden = true;
     host->ovAnimateCall();

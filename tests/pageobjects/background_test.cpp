@@ -49,26 +49,26 @@ protected:
         return host->createBackground(setTag(text, "bgFilePathAbs", absolute));
     }
 
-    QImage page() { return host->grab().toImage(); }
+    QImage page() { return host->pageArea()->grab().toImage(); }
 
     QTemporaryDir folder;
     std::string root;
 };
 
-TEST_F(Background, ANewPageSavesTheDefaultElementFirst)
+TEST_F(Background, ANewPageSavesTheDefaultElementFirstAfterItsSettings)
 {
     host->createBackground();
     host->CreateNewShape();
-    const std::string text = host->buildPageText();
+    const std::string text = host->savedText();
     const std::string element = "<ovBackground>" + defaultText + "</ovBackground>\r\n";
-    EXPECT_EQ(text.substr(0, element.size()), element);
+    EXPECT_NE(text.find("</qSettings>" + element), std::string::npos) << text;
 }
 
 TEST_F(Background, TheCentredPictureLiesAtTheHalvesOfTheFreeSpace)
 {
     ovBackground& background = backgroundOf(writePicture("pages/bg.png"), "bg.png", 0);
     ASSERT_NE(background.picture(), nullptr);
-    const std::size_t rows = host->historyRows.size();
+    const std::size_t rows = host->undoSteps().size();
 
     const QImage shown = page();
     EXPECT_EQ(shown.pixelColor(270, 177), blue) << "(640 - 100) / 2, (434 - 80) / 2";
@@ -77,7 +77,7 @@ TEST_F(Background, TheCentredPictureLiesAtTheHalvesOfTheFreeSpace)
     EXPECT_EQ(shown.pixelColor(370, 256), white);
     EXPECT_EQ(getTag(background.props, "bgWidth"), "100");
     EXPECT_EQ(getTag(background.props, "bgHeight"), "80");
-    EXPECT_EQ(host->historyRows.size(), rows) << "the size is written without an undo step";
+    EXPECT_EQ(host->undoSteps().size(), rows) << "the size is written without an undo step";
 }
 
 TEST_F(Background, CornersAndTilesArePlacedExactly)
@@ -145,7 +145,7 @@ TEST_F(Background, AnEditLeavesThePageStyleAndUndoesThoughTheBackgroundIsNeverSe
 
     EXPECT_EQ(getTag(background.props, "bgPosition"), "5");
     EXPECT_EQ(background.position, 5) << "rebuilt";
-    EXPECT_EQ(host->historyRows.back().second, "text 82");
+    EXPECT_EQ(host->undoSteps().back().second, "text 82");
     EXPECT_EQ(host->pageStyle(), "1");
     EXPECT_EQ(host->pageStyleText(), "");
     EXPECT_EQ(getTag(host->pageSettingsText(), "QuestionStyle"), "1");
@@ -163,12 +163,12 @@ TEST_F(Background, ChoosingAPictureStoresItsRelativePathAndAnEmptyOrMissingTagIs
     host->changeSetting("bgFilePathRel", "other.png");
     host->changeSetting("ShapeColor", "clRed");
     EXPECT_EQ(background.props, defaultText) << "empty in a new page, so not held; not a background tag";
-    EXPECT_TRUE(host->historyRows.empty());
+    EXPECT_TRUE(host->undoSteps().empty());
 
     const std::string file = writePicture("pages/art/bg.png");
     host->changeSetting("bgFilePathAbs", file);
     EXPECT_EQ(getTag(background.props, "bgFilePathRel"), "art/bg.png");
-    EXPECT_EQ(host->historyRows.back().second, "text 80");
+    EXPECT_EQ(host->undoSteps().back().second, "text 80");
     EXPECT_NE(background.picture(), nullptr);
 }
 

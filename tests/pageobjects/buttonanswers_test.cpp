@@ -52,8 +52,9 @@ TEST_F(ButtonAnswers, SelectButtonMarkingCases)
             EXPECT_EQ(record->rowMatched, c.select ? "1" : "0") << c.name;
         }
         const std::string mark = !button->markImage ? ""
-                                 : button->markImage->pixmap().toImage().pixelColor(1, 1) == QColor(Qt::green) ? "tick"
-                                                                                                                 : "cross";
+                                 : button->markImage->pixmap().toImage() == host->tickImage().toImage() ? "tick"
+                                 : button->markImage->pixmap().toImage() == host->crossImage().toImage() ? "cross"
+                                                                                                          : "other";
         EXPECT_EQ(mark, c.markShown) << c.name;
     }
 }
@@ -233,8 +234,9 @@ TEST_F(ButtonAnswers, TrueFalseMarkingCases)
         EXPECT_NE(host->marks.report.find(std::string("text 102 Claim\r\n") + c.outcomeLine + "\r\n"), std::string::npos)
             << c.name << ": " << host->marks.report;
         const std::string mark = !button->markImage ? ""
-                                 : button->markImage->pixmap().toImage().pixelColor(1, 1) == QColor(Qt::green) ? "tick"
-                                                                                                                 : "cross";
+                                 : button->markImage->pixmap().toImage() == host->tickImage().toImage() ? "tick"
+                                 : button->markImage->pixmap().toImage() == host->crossImage().toImage() ? "cross"
+                                                                                                          : "other";
         EXPECT_EQ(mark, c.markShown) << c.name;
     }
 }
@@ -306,7 +308,7 @@ TEST_F(ButtonAnswers, ScreenshotOfAPageInEditingAndPreview)
     trueFalseButton("1", "0", "0", 20, 130);
     ovMenu* menu = menuWith("<mt2>1</mt2> <mi2>Paris</mi2> <mt0>0</mt0> <mi0>\"Rome\"</mi0> ", "0", "Capital");
     host->refreshPageView();
-    host->grab().save("/tmp/buttons-editing.png");
+    host->pageArea()->grab().save("/tmp/buttons-editing.png");
 
     host->setState(3);
     click(first);
@@ -316,7 +318,7 @@ TEST_F(ButtonAnswers, ScreenshotOfAPageInEditingAndPreview)
     click(roundClaim, 70);
     menu->menuBox()->setCurrentIndex(1);
     host->MarkAnswer();
-    host->grab().save("/tmp/buttons-preview.png");
+    host->pageArea()->grab().save("/tmp/buttons-preview.png");
     EXPECT_EQ(host->marks.score, 400);
 }
 

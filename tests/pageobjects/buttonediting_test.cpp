@@ -46,7 +46,7 @@ TEST_F(ButtonEditing, ANewButtonTakesTheStandardPicturesAndTheirSize)
     EXPECT_EQ(tagInt(button, "buttonWidth"), s1.width());
     EXPECT_EQ(tagInt(button, "buttonHeight"), s1.height());
     EXPECT_EQ(frameOf(button)->geometry(), QRect(450, 350, s1.width(), s1.height()));
-    EXPECT_EQ(host->historyRows.back().second, "text 14");
+    EXPECT_EQ(host->undoSteps().back().second, "text 14");
 }
 
 TEST_F(ButtonEditing, TheShippedPicturesDecodeWithTheirRolesSizes)
@@ -152,7 +152,7 @@ TEST_F(ButtonEditing, StyleNamesCannotLeadOutOfTheButtonsFolder)
 TEST_F(ButtonEditing, AStyleChangeResizesAndAPictureOfOnesOwnMakesTheStyleCustom)
 {
     ovButton* button = host->CreateNewButton();
-    const std::size_t rows = host->historyRows.size();
+    const std::size_t rows = host->undoSteps().size();
     host->changeSetting("ButtonStyle", "Round");
     EXPECT_EQ(getTag(button->props, "s1"), buttons() + "Round/s1.gif");
     EXPECT_EQ(tagInt(button, "buttonWidth"), pictureSize(buttons() + "Round/s1.gif").width())
@@ -186,9 +186,10 @@ TEST_F(ButtonEditing, MarksPopUpsAndTheTextList)
     EXPECT_EQ(getTag(button->props, "buttonMarkIfFalseSelected"), "0");
 
     QTest::mousePress(frameOf(button), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
-    EXPECT_EQ(host->calls.back(), "popUpTFButtonMenu");
+    EXPECT_TRUE(host->TFButtonMenu->isVisible());
+    host->TFButtonMenu->hide();
     EXPECT_EQ(button->dragMode, 0) << "a right press drags nothing";
-    host->buttonPop("TFButtonMenuNoSelection");
+    host->buttonPopItem("TFButtonMenuNoSelection");
     EXPECT_EQ(getTag(button->props, "buttonMarkIfTrueSelected"), "0");
     EXPECT_EQ(getTag(button->props, "buttonMarkIfNoTFSelection"), "1");
 
@@ -217,7 +218,8 @@ TEST_F(ButtonEditing, ChangingTheTypeRebuildsWithSevenPictures)
     host->changeSetting("buttonType", "1");
     EXPECT_TRUE(button->images[6]);
     QTest::mousePress(frameOf(button), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
-    EXPECT_EQ(host->calls.back(), "popUpTFButtonMenu");
+    EXPECT_TRUE(host->TFButtonMenu->isVisible());
+    host->TFButtonMenu->hide();
     host->undo();
     EXPECT_FALSE(button->images[3]) << "undo gives back the select button";
 }
@@ -252,10 +254,10 @@ TEST_F(ButtonEditing, SavedAndLoadedAgain)
     host->createBackground();
     selectButton("1", "0", 30, 40);
     trueFalseButton("1", "0", "0", 30, 90);
-    const std::string page = host->buildPageText();
+    const std::string page = host->savedText();
     newHost();
-    host->loadPage(page);
-    EXPECT_EQ(host->buildPageText(), page);
+    host->loadObjects(page);
+    EXPECT_EQ(host->savedText(), page);
     ASSERT_TRUE(host->buttons[1]);
     EXPECT_TRUE(host->buttons[1]->isTrueFalse());
 }

@@ -67,7 +67,7 @@ protected:
     // The ovDrag element of the saved page for the item.
     std::string savedElement(const ovDrag* item)
     {
-        std::string page = host->buildPageText();
+        std::string page = host->savedText();
         for (std::string element = cutTag(page, "ovDrag"); !element.empty(); element = cutTag(page, "ovDrag")) {
             if (getTag(element, "id") == tag(item, "id"))
                 return element;
@@ -97,7 +97,7 @@ TEST_F(DragTest, ANewItemIsAWhiteButtonNamedAfterItsSlot)
     EXPECT_EQ(item->itemButton()->shownCaption(), "text 110 1");
     EXPECT_TRUE(item->selected);
     EXPECT_EQ(item->frame->geometry(), QRect(450, 350, 100, 30));
-    EXPECT_EQ(host->historyRows.back().second, "text 15");
+    EXPECT_EQ(host->undoSteps().back().second, "text 15");
 
     item->ApplyInspectorEdit("DragName", "Fish & Chips");
     EXPECT_EQ(item->itemButton()->shownCaption(), "Fish & Chips") << "the ampersand shows as itself";
@@ -127,10 +127,10 @@ TEST_F(DragTest, ADragOntoATargetSettlesThereAndSavesTheAnswer)
     EXPECT_EQ(host->marks.results, "<DCapital><max>100</max><min>0</min><total>100</total><rowMatched>1</rowMatched></DCapital>");
     EXPECT_EQ(host->marks.report, "text 123: Capital\r\ntext 125 Paris\r\ntext 107 1.00\r\n\r\n");
     ASSERT_NE(item->markImage(), nullptr);
-    EXPECT_EQ(item->markImage()->pixmap().toImage().pixelColor(0, 0), QColor(Qt::green)) << "a tick";
+    EXPECT_EQ(item->markImage()->pixmap().toImage(), host->tickImage().toImage()) << "a tick";
     EXPECT_EQ(item->markImage()->pos(), QPoint(200 + 100 - 20, 235));
 
-    QWidget* page = host.get();
+    QWidget* page = host->pageArea();
     page->grab().save("/tmp/drags-preview.png");
 
     dropAt(item, {400, 205});
@@ -138,7 +138,7 @@ TEST_F(DragTest, ADragOntoATargetSettlesThereAndSavesTheAnswer)
     EXPECT_EQ(item->markImage(), nullptr) << "a press takes the tick away";
     host->MarkAnswer();
     EXPECT_EQ(host->marks.score, 0);
-    EXPECT_EQ(item->markImage()->pixmap().toImage().pixelColor(0, 0), QColor(Qt::red)) << "a cross";
+    EXPECT_EQ(item->markImage()->pixmap().toImage(), host->crossImage().toImage()) << "a cross";
 
     dropAt(item, {20, 150});
     EXPECT_EQ(item->placedTarget, -1);
@@ -180,7 +180,8 @@ TEST_F(DragTest, ThePageLimitAndOverlapsSendItemsHome)
 }
 
 // Showing the answers must move the item to its best target without changing the answer, so that
-// restoring puts it back where the candidate left it.
+// restoring puts it back where the candidate left it. Every item goes home first, so another item
+// the candidate placed does not keep the best target from it.
 TEST_F(DragTest, BestAnswerAndRestoreLeaveTheGivenAnswerIntact)
 {
     const std::string targets = " 0,Two,2,0,200,100,100;1,Five,5,200,200,100,100;2,AlsoFive,5,400,200,100,100;";
@@ -192,7 +193,7 @@ TEST_F(DragTest, BestAnswerAndRestoreLeaveTheGivenAnswerIntact)
 
     dropAt(blocker, {200, 235});
     host->ShowAnswers();
-    EXPECT_EQ(item->itemButton()->pos(), QPoint(400, 235)) << "slot 1 is taken: the next best";
+    EXPECT_EQ(item->itemButton()->pos(), QPoint(200, 235)) << "the blocker went home first";
     EXPECT_EQ(item->placedTarget, 0);
 
     host->RestoreUserAnswers();
@@ -235,7 +236,7 @@ TEST_F(DragTest, MakeItemImageWritesASafelyNamedGif)
     EXPECT_EQ(item->itemButton(), nullptr);
     ASSERT_NE(item->itemImage(), nullptr) << "the item is a picture item now";
     EXPECT_EQ(item->itemImage()->size(), QSize(100, 30));
-    EXPECT_EQ(host->historyRows.back().second, "text 115");
+    EXPECT_EQ(host->undoSteps().back().second, "text 115");
 
     std::vector<std::string> reports;
     platform::setReporter([&](std::string_view line) { reports.emplace_back(line); });
@@ -263,7 +264,7 @@ TEST_F(DragTest, AMissingPictureShowsARedFrame)
 TEST_F(DragTest, TheInspectorGridMakesAndNamesTargets)
 {
     ovDrag* item = selectedDrag(dragText("item", {10, 10}, " "));
-    const std::size_t rows = host->historyRows.size();
+    const std::size_t rows = host->undoSteps().size();
     item->SelectTarget(4);
     EXPECT_EQ(tag(item, "targets"), " 4,text 111 5,0,200,200,100,100;");
     EXPECT_EQ(captionsSince(rows), (std::vector<std::string>{"text 118"}));
@@ -311,13 +312,13 @@ TEST_F(DragTest, TargetRectanglesMoveAndResizeWithTheMouse)
     ovDrag* item = selectedDrag(dragText("item", {10, 10}, " 0,A,1,50,100,100,100;1,B,0,200,100,100,100;2,C,0,350,100,100,100;"));
     ASSERT_NE(other->targetShape(0), nullptr) << "an unselected item shows its targets while the preference is on";
     EXPECT_EQ(penOf(other, 0), QColor(128, 128, 128)) << "clGray";
-    host->grab().save("/tmp/drags-targets.png");
+    host->pageArea()->grab().save("/tmp/drags-targets.png");
 
     QTest::mouseClick(item->targetShape(0), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     const std::string before = tag(item, "targets");
     EXPECT_EQ(before, " 0,A,1,50,100,100,100;1,B,0,200,100,100,100;2,C,0,350,100,100,100;") << "a click moves nothing";
     EXPECT_EQ(inspectorFake.calls.back(), "showTargetRow d 0");
-    const std::size_t rows = host->historyRows.size();
+    const std::size_t rows = host->undoSteps().size();
 
     ShapeWidget* pressed = item->targetShape(1);
     QTest::mousePress(pressed, Qt::LeftButton, Qt::ShiftModifier, QPoint(10, 10));
@@ -365,7 +366,7 @@ TEST_F(DragTest, DeletingAndCopyingTargets)
     QTest::mousePress(item->frame, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
     QTest::mouseRelease(item->frame, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
     EXPECT_EQ(host->carriedTargets(), " 0,Paris,1,200,200,100,100;");
-    const std::size_t rows = host->historyRows.size();
+    const std::size_t rows = host->undoSteps().size();
     host->chooseTargetsEntry("Fish");
     EXPECT_EQ(tag(fish, "targets"), " 0,Paris,1,200,200,100,100;");
     EXPECT_EQ(captionsSince(rows), (std::vector<std::string>{"text 118"}));
@@ -511,7 +512,7 @@ TEST_F(DragTest, AListDroppedOnTheItemBecomesItsTargets)
     item->ControlMouseUp(Qt::LeftButton, Qt::NoModifier, 5, 5);
     EXPECT_TRUE(item->selected);
     EXPECT_EQ(tag(item, "targets"), " 0,Rome Italy,2,200,200,100,100;1,Spain,0,200,200,100,100;3,Kept,0,1,1,5,5;");
-    EXPECT_EQ(host->historyRows.back().second, "text 118");
+    EXPECT_EQ(host->undoSteps().back().second, "text 118");
 }
 
 } // namespace

@@ -69,7 +69,7 @@ TEST_F(FeedbackTest, ANewBoxIsAPaleYellowRaisedPanelAndThePageHoldsTwentyAtMost)
 {
     ovFeedback* box = host->CreateNewFeedback();
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(host->historyRows.back().second, "text 12");
+    EXPECT_EQ(host->undoSteps().back().second, "text 12");
     EXPECT_EQ(tag(box, "FeedbackName"), "text 129 1");
     ASSERT_NE(box->boxPanel(), nullptr);
     EXPECT_EQ(box->boxPanel()->geometry(), QRect(10, 100, 250, 120));
@@ -79,9 +79,9 @@ TEST_F(FeedbackTest, ANewBoxIsAPaleYellowRaisedPanelAndThePageHoldsTwentyAtMost)
     EXPECT_TRUE(box->selected);
     EXPECT_TRUE(inspectorFake.called("showInspectorTab y"));
 
-    for (int i = 1; i < TestPageHost::feedbackTableSize; ++i)
+    for (std::size_t i = 1; i < host->table(KindIndex::feedback).size(); ++i)
         ASSERT_NE(host->CreateNewFeedback(), nullptr) << i;
-    EXPECT_EQ(tag(host->feedbacks[19].get(), "FeedbackName"), "text 129 20");
+    EXPECT_EQ(tag(host->feedbacks[19], "FeedbackName"), "text 129 20");
     EXPECT_EQ(host->CreateNewFeedback(), nullptr) << "a full table makes no box";
 }
 
@@ -99,16 +99,16 @@ TEST_F(FeedbackTest, DeletingABoxWithTwoMembersAndUndoingBringsBackAllThree)
 
     click(box->boxPanel(), QPoint(50, 50));
     ASSERT_TRUE(box->selected);
-    const std::size_t rows = host->historyRows.size();
+    const std::size_t rows = host->undoSteps().size();
     host->DeleteObjects();
-    EXPECT_EQ(host->historyRows.size(), rows + 1) << "one undo step";
+    EXPECT_EQ(host->undoSteps().size(), rows + 1) << "one undo step";
     for (const ovObject* object : std::initializer_list<const ovObject*>{box, picture, shape})
         EXPECT_FALSE(object->exists);
     EXPECT_TRUE(onPage->exists);
     EXPECT_EQ(box->boxPanel(), nullptr);
     EXPECT_EQ(picture->frame, nullptr);
     EXPECT_EQ(shape->shapeControl(), nullptr);
-    EXPECT_EQ(host->buildPageText(), onPage->SaveToText());
+    EXPECT_EQ(host->savedObjects(), onPage->SaveToText());
 
     host->undo();
     for (const ovObject* object : std::initializer_list<const ovObject*>{box, picture, shape})
@@ -150,7 +150,7 @@ TEST_F(FeedbackTest, AHiddenBoxHasNoControlsAndShowingItIsNoUndoStep)
     EXPECT_EQ(box->boxPanel(), nullptr);
     EXPECT_EQ(member->frame, nullptr);
     box->StoreGeometry("x");
-    EXPECT_TRUE(host->historyRows.empty()) << "a hidden box stores no geometry";
+    EXPECT_TRUE(host->undoSteps().empty()) << "a hidden box stores no geometry";
 
     // Selecting a member of the hidden box, as from the Objects menu, shows the box.
     member->SetSelected(true);
@@ -160,13 +160,13 @@ TEST_F(FeedbackTest, AHiddenBoxHasNoControlsAndShowingItIsNoUndoStep)
     ASSERT_NE(member->frame, nullptr);
     EXPECT_EQ(member->frame->parentWidget(), box->boxPanel());
     EXPECT_EQ(host->currentObject(), member);
-    EXPECT_TRUE(host->historyRows.empty());
+    EXPECT_TRUE(host->undoSteps().empty());
 
     box->SetSelected(true);
     host->changeSetting("FeedbackShow", "0");
     EXPECT_EQ(box->boxPanel(), nullptr);
     EXPECT_EQ(member->frame, nullptr);
-    EXPECT_TRUE(host->historyRows.empty());
+    EXPECT_TRUE(host->undoSteps().empty());
 }
 
 TEST_F(FeedbackTest, ANewObjectInASelectedBoxBelongsToIt)
@@ -226,10 +226,10 @@ TEST_F(FeedbackTest, ChoosingAColourLeavesTheStyleInTheSameStep)
     useStyle("<ovFeedback><FeedbackName>Correct</FeedbackName><FeedbackColor>clLime</FeedbackColor></ovFeedback>");
     ovFeedback* box = loadBox(boxText("FBone"));
     click(box->boxPanel(), QPoint(50, 50));
-    const std::size_t rows = host->historyRows.size();
+    const std::size_t rows = host->undoSteps().size();
     host->changeSetting("FeedbackColor", "clAqua");
-    EXPECT_EQ(host->historyRows.size(), rows + 1);
-    EXPECT_EQ(host->historyRows.back().second, "text 133");
+    EXPECT_EQ(host->undoSteps().size(), rows + 1);
+    EXPECT_EQ(host->undoSteps().back().second, "text 133");
     EXPECT_EQ(tag(box, "FBStyle"), "1");
     EXPECT_EQ(box->boxPanel()->colour(), QColor(0, 255, 255));
     EXPECT_TRUE(inspectorFake.called("fillFeedbackSubStyles"));
@@ -251,15 +251,13 @@ TEST_F(FeedbackTest, TheBoxMovesAndResizesByItsPanel)
     EXPECT_EQ(box->frame->pos(), QPoint(39, 119));
     EXPECT_EQ(tag(box, "FeedbackLeft"), "40");
     EXPECT_EQ(tag(box, "FeedbackTop"), "120");
-    EXPECT_EQ(host->historyRows.back().second, "text 142");
+    EXPECT_EQ(host->undoSteps().back().second, "text 142");
 
     host->arrowMoveBroadcast("arrowRight");
     host->changeSetting("arrowRight", "");
     EXPECT_EQ(tag(box, "FeedbackLeft"), "41");
 
     mainWindow.snapToGrid = true;
-    host->xSnapStep = 30;
-    host->ySnapStep = 30;
     QTest::mousePress(panel, Qt::LeftButton, Qt::NoModifier, QPoint(245, 115));
     QTest::mouseMove(panel, QPoint(100, 65));
     QTest::mouseRelease(panel, Qt::LeftButton, Qt::NoModifier, QPoint(100, 65));
@@ -267,7 +265,7 @@ TEST_F(FeedbackTest, TheBoxMovesAndResizesByItsPanel)
     EXPECT_EQ(box->frame->size(), QSize(92, 62));
     EXPECT_EQ(tag(box, "FeedbackWidth"), "90");
     EXPECT_EQ(tag(box, "FeedbackHeight"), "60");
-    EXPECT_EQ(host->historyRows.back().second, "text 141");
+    EXPECT_EQ(host->undoSteps().back().second, "text 141");
 
     QTest::mousePress(panel, Qt::LeftButton, Qt::NoModifier, QPoint(85, 55));
     QTest::mouseMove(panel, QPoint(15, 200));
@@ -295,7 +293,7 @@ TEST_F(FeedbackTest, ScoresOfOldPagesAreStoredWithTwoDecimalsAtMost)
     click(box->boxPanel(), QPoint(50, 50));
     host->changeSetting("FeedbackScoreMin", "1.50");
     EXPECT_EQ(tag(box, "FeedbackScoreMin"), "1.5");
-    EXPECT_EQ(host->historyRows.back().second, "Feedback undefined");
+    EXPECT_EQ(host->undoSteps().back().second, "Feedback undefined");
 }
 
 } // namespace

@@ -96,9 +96,9 @@ TEST_F(FieldAnswers, ThePageMarksEveryFieldIntoTheReportAndTheResults)
         << "the excluded field still writes its lines and the empty line";
 
     ASSERT_NE(capital->markImage(), nullptr);
-    EXPECT_EQ(capital->markImage()->pixmap().toImage().pixelColor(0, 0), QColor(Qt::red)) << "not the best mark: a cross";
+    EXPECT_EQ(capital->markImage()->pixmap().toImage(), host->crossImage().toImage()) << "not the best mark: a cross";
     ASSERT_NE(number->markImage(), nullptr);
-    EXPECT_EQ(number->markImage()->pixmap().toImage().pixelColor(0, 0), QColor(Qt::green));
+    EXPECT_EQ(number->markImage()->pixmap().toImage(), host->tickImage().toImage());
     EXPECT_EQ(number->markImage()->pos(), QPoint(20 + 140, 40 - 12)) << "at the box's right edge, 12 pixels up";
     EXPECT_EQ(excluded->markImage(), nullptr);
 
@@ -172,7 +172,7 @@ TEST_F(FieldAnswers, EmptyingEveryAnswerReallyClearsTheList)
 {
     ovField* field = fieldWith(0, "<ft1>1</ft1> <fa1>b</fa1> <ft0>1</ft0> <fa0>a</fa0> ");
     field->SetSelected(true);
-    const std::size_t rows = host->historyRows.size();
+    const std::size_t rows = host->undoSteps().size();
     for (int row = 0; row < 2; ++row) {
         field->SetTargetCell(row, 0, "");
         field->SetTargetCell(row, 1, "");
@@ -201,7 +201,7 @@ TEST_F(FieldAnswers, UndoBringsBackTheAnswersTheMarkingUses)
 TEST_F(FieldAnswers, AListDroppedOnTheFieldReplacesAllAnswersInOneStep)
 {
     ovField* field = fieldWith(0, "<ft5>1</ft5> <fa5>old</fa5> ");
-    const std::size_t rows = host->historyRows.size();
+    const std::size_t rows = host->undoSteps().size();
     mainWindow.pasteboard = "Rome\nParis\t2\nOslo\t1.5\n\n";
     QTest::mouseRelease(frameOf(field), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     EXPECT_EQ(getTag(field->props, "fAnswers"),

@@ -20,7 +20,7 @@ protected:
     {
         FieldTest::SetUp();
         field = host->CreateNewField();
-        rowsBefore = host->historyRows.size();
+        rowsBefore = host->undoSteps().size();
     }
 
     ovField* field = nullptr;
@@ -49,7 +49,6 @@ TEST_F(FieldEditing, AResizeAndADragEachMakeOneUndoStep)
 TEST_F(FieldEditing, ResizeSnapsAndIgnoresTwentyOrLess)
 {
     mainWindow.snapToGrid = true;
-    host->xSnapStep = 30;
     drag(field, {135, 10}, {{450 + 95, 360}});
     EXPECT_EQ(tagInt(field, "FieldWidth"), 90);
     drag(field, {85, 10}, {{450 + 15, 360}});
@@ -69,7 +68,7 @@ TEST_F(FieldEditing, InspectorMarksAreNormalised)
         host->changeSetting("FieldMarkIfIncorrect", c.typed);
         EXPECT_EQ(getTag(field->props, "FieldMarkIfIncorrect"), c.stored) << c.typed;
     }
-    EXPECT_EQ(host->historyRows.back().second, "text 150");
+    EXPECT_EQ(host->undoSteps().back().second, "text 150");
 }
 
 TEST_F(FieldEditing, ALookEditGivesTheFieldItsOwnLookInTheSameStep)
@@ -99,7 +98,7 @@ TEST_F(FieldEditing, EditTypeAndRenaming)
 {
     host->changeSetting("FieldEditType", "4");
     EXPECT_TRUE(field->multiLine);
-    EXPECT_EQ(host->historyRows.back().second, "text 147");
+    EXPECT_EQ(host->undoSteps().back().second, "text 147");
     host->changeSetting("FieldName", "Capital", true);
     EXPECT_EQ(frameOf(field)->toolTip(), "autoCapital") << "the bare name until the next build";
     host->refreshPageView();
@@ -117,7 +116,8 @@ TEST_F(FieldEditing, RightPressSelectsAndCarriesTheAnswersWithoutDragging)
     EXPECT_TRUE(field->selected);
     EXPECT_EQ(field->dragMode, 0);
     EXPECT_EQ(host->carriedTargets(), "<ft0>1</ft0> <fa0>Rome</fa0> ") << "pending edits stored first";
-    EXPECT_NE(std::find(host->calls.begin(), host->calls.end(), "buildTargetsMenu"), host->calls.end());
+    EXPECT_TRUE(host->TargetsButtonMenu->isVisible());
+    host->TargetsButtonMenu->hide();
     field->ControlMouseMove(Qt::NoModifier, 60, 10);
     QTest::mouseRelease(frameOf(field), Qt::RightButton, Qt::NoModifier, QPoint(60, 10));
     EXPECT_EQ(frameOf(field)->pos(), QPoint(450, 350));
@@ -171,13 +171,13 @@ TEST_F(FieldEditing, ScreenshotOfEveryEditType)
             "</FieldName><FieldStyle>1</FieldStyle><FieldBackColour>" + (type % 2 ? "clInfoBk" : "clWhite") +
             "</FieldBackColour><FieldFontStyle>" + (type == 2 ? "1" : "0") + "</FieldFontStyle>"
             "<fAnswers><ft0>1</ft0> <fa0>" + (type >= 2 && type <= 3 ? "1-5" : "cat") + "</fa0> </fAnswers>"));
-        auto* label = new QLabel(QString::fromLatin1(names[type]), host.get());
+        auto* label = new QLabel(QString::fromLatin1(names[type]), host->pageArea());
         label->setGeometry(20, top, 130, 25);
         label->show();
     }
     host->fields[1]->SetSelected(true);
     const QString folder = QDir::tempPath();
-    ASSERT_TRUE(host->grab().save(folder + "/field-editing.png"));
+    ASSERT_TRUE(host->pageArea()->grab().save(folder + "/field-editing.png"));
 
     host->setState(3);
     type(fields[0], "cat");
@@ -186,7 +186,7 @@ TEST_F(FieldEditing, ScreenshotOfEveryEditType)
     type(fields[3], "7");
     type(fields[4], "A cat sat.");
     host->MarkAnswer();
-    ASSERT_TRUE(host->grab().save(folder + "/field-preview.png"));
+    ASSERT_TRUE(host->pageArea()->grab().save(folder + "/field-preview.png"));
     EXPECT_EQ(boxText(fields[1]), "cat");
     EXPECT_EQ(host->marks.score, 400);
 }

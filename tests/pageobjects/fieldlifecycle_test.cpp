@@ -34,7 +34,7 @@ TEST_F(FieldLifecycle, ANewFieldHasTheDefaultTextItsSlotInTheNameAndTheHint)
     EXPECT_EQ(frameOf(field)->geometry(), QRect(450, 350, 140, 25));
     EXPECT_EQ(frameOf(field)->toolTip(), "autotext 144 1, Tab: 0");
     EXPECT_TRUE(field->selected);
-    EXPECT_EQ(host->historyRows.back().second, "text 8");
+    EXPECT_EQ(host->undoSteps().back().second, "text 8");
 
     ovField* second = host->CreateNewField();
     EXPECT_EQ(getTag(second->props, "FieldName"), "text 144 2");
@@ -43,11 +43,11 @@ TEST_F(FieldLifecycle, ANewFieldHasTheDefaultTextItsSlotInTheNameAndTheHint)
 
 TEST_F(FieldLifecycle, AFullTableMakesNoFieldAndAShortTextIsIgnored)
 {
-    for (int i = 0; i < TestPageHost::tableSize; ++i)
-        host->fields[static_cast<std::size_t>(i)] = ovField::LoadFromProps(host.get(), 2, 1, ovField::defaultProps(), false, i);
-    const std::size_t rows = host->historyRows.size();
+    while (host->CreateField(ovField::defaultProps()))
+        ;
+    const std::size_t rows = host->undoSteps().size();
     EXPECT_EQ(host->CreateNewField(), nullptr);
-    EXPECT_EQ(host->historyRows.size(), rows) << "no undo step for a field that was not made";
+    EXPECT_EQ(host->undoSteps().size(), rows) << "no undo step for a field that was not made";
 
     newHost();
     EXPECT_EQ(host->CreateField(std::string(39, 'x')), nullptr);
@@ -65,7 +65,7 @@ TEST_F(FieldLifecycle, OlderAnswerTagsConvertOnLoadWithoutAnUndoStep)
     EXPECT_EQ(field->answers.texts[2], "15");
     EXPECT_EQ(field->answers.marks[2], "2");
     EXPECT_EQ(getTag(field->props, "FieldAnswer1"), "12") << "the older tags stay";
-    EXPECT_TRUE(host->historyRows.empty());
+    EXPECT_TRUE(host->undoSteps().empty());
 
     ovField* range = loadField("<useRange>1</useRange>" + older);
     EXPECT_EQ(getTag(range->props, "fAnswers"), "<ft0>2</ft0> <fa0>12-</fa0> ");
@@ -77,7 +77,7 @@ TEST_F(FieldLifecycle, OlderAnswerTagsConvertOnLoadWithoutAnUndoStep)
 TEST_F(FieldLifecycle, GridEditsAreStoredAsTheExactAnswerText)
 {
     ovField* field = host->CreateNewField();
-    const std::size_t rows = host->historyRows.size();
+    const std::size_t rows = host->undoSteps().size();
     field->SetTargetCell(0, 0, "Paris");
     field->SetTargetCell(0, 1, "1");
     field->SetTargetCell(1, 0, "paris");
@@ -99,17 +99,17 @@ TEST_F(FieldLifecycle, SavingWritesUserAnswerEscapedAndLoadsBackTheSame)
     ovField* field = fieldWith(0, "<ft0>1</ft0> <fa0>Paris</fa0> ");
     field->selected = true;
     field->ApplyInspectorEdit("FieldInitialValue", "42");
-    EXPECT_NE(host->buildPageText().find("<userAnswer>42</userAnswer>"), std::string::npos);
+    EXPECT_NE(host->savedText().find("<userAnswer>42</userAnswer>"), std::string::npos);
 
     // The box's text reaches the page text as outside input does: escaped.
     field->props = setTag(field->props, "FieldInitialValue", "R&D");
-    const std::string page = host->buildPageText();
+    const std::string page = host->savedText();
     EXPECT_NE(page.find("<userAnswer>R&amp;D</userAnswer>"), std::string::npos);
-    EXPECT_EQ(page.substr(page.size() - 12), "</ovField>\r\n");
+    EXPECT_TRUE(host->savedObjects().ends_with("</ovField>\r\n"));
 
     newHost();
-    host->loadPage(page);
-    EXPECT_EQ(host->buildPageText(), page) << "a saved page loads back to the same text";
+    host->loadObjects(page);
+    EXPECT_EQ(host->savedText(), page) << "a saved page loads back to the same text";
 }
 
 TEST_F(FieldLifecycle, PreviewBoxesByEditType)
@@ -148,7 +148,7 @@ TEST_F(FieldLifecycle, TextListEntryShowsTheNameAndTheWorkingCopy)
     EXPECT_EQ(field->listGrid()->item(1, 1)->text(), "0.5");
 
     // A cell typed into the grid counts the field as selected, and leaving the grid stores it.
-    const std::size_t rows = host->historyRows.size();
+    const std::size_t rows = host->undoSteps().size();
     field->listGrid()->item(2, 0)->setText("Lutetia");
     EXPECT_TRUE(field->answersChanged);
     EXPECT_FALSE(field->selected);

@@ -13,12 +13,12 @@ using Action = std::function<void(TestPageHost&)>;
 // The colour item 0 saves into the page, "" when it is not saved.
 std::string savedColour(TestPageHost& host)
 {
-    return host.items[0] ? getTag(host.items[0]->SaveToText(), "itemColour") : std::string();
+    return host.shapes[0] ? getTag(host.shapes[0]->SaveToText(), "ShapeColor") : std::string();
 }
 
-TestItem& item(TestPageHost& host, int index)
+ovShape& item(TestPageHost& host, int index)
 {
-    return *host.items[index];
+    return *host.shapes[index];
 }
 
 Action change(std::string colour)
@@ -26,7 +26,7 @@ Action change(std::string colour)
     return [colour](TestPageHost& host) {
         host.deselectAll();
         item(host, 0).SetSelected(true);
-        host.changeSetting("itemColour", colour);
+        host.changeSetting("ShapeColor", colour);
     };
 }
 
@@ -35,7 +35,7 @@ Action changeOther(std::string colour)
     return [colour](TestPageHost& host) {
         host.deselectAll();
         item(host, 1).SetSelected(true);
-        host.changeSetting("itemColour", colour);
+        host.changeSetting("ShapeColor", colour);
     };
 }
 
@@ -46,7 +46,7 @@ Action changeUnselected(std::string colour)
     return [colour](TestPageHost& host) {
         host.deselectAll();
         host.broadcastHistoryNumber();
-        item(host, 0).SetProperty("itemColour", colour);
+        item(host, 0).SetProperty("ShapeColor", colour);
     };
 }
 
@@ -103,36 +103,37 @@ TEST_F(HistoryScenarios, Table)
     };
     for (const auto& scenario : scenarios) {
         newHost();
-        host->createItem(TestItem::defaultProps());
-        host->createItem(TestItem::defaultProps());
+        host->placeShape(setTag(ovShape::defaultProps(), "ShapeColor", "clYellow"));
+        host->placeShape(setTag(ovShape::defaultProps(), "ShapeColor", "clYellow"));
         for (const auto& action : scenario.actions)
             action(*host);
         EXPECT_EQ(savedColour(*host), scenario.savedColour) << scenario.name;
         EXPECT_EQ(host->numbers.canRedo(), scenario.canRedo) << scenario.name;
-        EXPECT_EQ(static_cast<int>(host->historyRows.size()), scenario.steps) << scenario.name;
+        EXPECT_EQ(static_cast<int>(host->undoSteps().size()), scenario.steps) << scenario.name;
     }
 }
 
 TEST_F(HistoryScenarios, StepsCarryTheCaptionsOfTheirTags)
 {
-    TestItem* it = host->createItem(TestItem::defaultProps(), false);
+    ovShape* it = host->placeShape(ovShape::defaultProps(), false);
     it->SetSelected(true);
-    host->changeSetting("itemColour", "clRed");
-    host->changeSetting("itemLeft", "50");
-    host->changeSetting("itemName", "n"); // not held: ignored
-    host->changeSetting("itemLockPosition", "1");
-    ASSERT_EQ(host->historyRows.size(), 3u);
-    EXPECT_EQ(host->historyRows[0], (std::pair<std::int32_t, std::string>{2, "text 217"}));
-    EXPECT_EQ(host->historyRows[1], (std::pair<std::int32_t, std::string>{3, "text 211"}));
-    EXPECT_EQ(host->historyRows[2], (std::pair<std::int32_t, std::string>{4, "Item undefined"}));
+    host->setCurrentObject(it);
+    host->changeSetting("ShapeColor", "clRed");
+    host->changeSetting("ShapeLeft", "50");
+    host->changeSetting("ShapeName", "n"); // not held: ignored
+    host->changeSetting("ShapeLockPosition", "1");
+    ASSERT_EQ(host->undoSteps().size(), 3u);
+    EXPECT_EQ(host->undoSteps()[0], (std::pair<std::int32_t, std::string>{2, "text 217"}));
+    EXPECT_EQ(host->undoSteps()[1], (std::pair<std::int32_t, std::string>{3, "text 211"}));
+    EXPECT_EQ(host->undoSteps()[2], (std::pair<std::int32_t, std::string>{4, "text 213"}));
 }
 
 // A move or resize stores four tags as one step, captioned by what changed.
 TEST_F(HistoryScenarios, FourTagsInOneStep)
 {
-    TestItem* it = host->createItem(TestItem::defaultProps(), true);
+    ovShape* it = host->placeShape(setTag(ovShape::defaultProps(), "ShapeHeight", "60"), true);
     const auto geometry = [](const char* width, const char* height, const char* left, const char* top) {
-        return std::array<ovObject::TagValue, 4>{{{"itemWidth", width}, {"itemHeight", height}, {"itemLeft", left}, {"itemTop", top}}};
+        return std::array<ovObject::TagValue, 4>{{{"ShapeWidth", width}, {"ShapeHeight", height}, {"ShapeLeft", left}, {"ShapeTop", top}}};
     };
     struct Case {
         const char* what;
@@ -147,35 +148,35 @@ TEST_F(HistoryScenarios, FourTagsInOneStep)
         {"a move of a grouped object", geometry("100", "80", "50", "110"), "gp", "text 76"},
     };
     for (const auto& c : cases) {
-        const std::size_t rows = host->historyRows.size();
+        const std::size_t rows = host->undoSteps().size();
         it->groupID = c.group;
         host->broadcastHistoryNumber();
         it->SetPropertyPair(c.pairs, 212, 211);
         if (c.caption.empty()) {
-            EXPECT_EQ(host->historyRows.size(), rows) << c.what;
+            EXPECT_EQ(host->undoSteps().size(), rows) << c.what;
             continue;
         }
-        ASSERT_EQ(host->historyRows.size(), rows + 1) << c.what;
-        EXPECT_EQ(host->historyRows.back().second, c.caption) << c.what;
+        ASSERT_EQ(host->undoSteps().size(), rows + 1) << c.what;
+        EXPECT_EQ(host->undoSteps().back().second, c.caption) << c.what;
         for (const auto& pair : c.pairs)
             EXPECT_EQ(getTag(it->props, pair.tag), pair.value) << c.what;
     }
     host->undo();
     host->undo();
     host->undo();
-    EXPECT_EQ(getTag(it->props, "itemLeft"), "10");
-    EXPECT_EQ(getTag(it->props, "itemHeight"), "60");
+    EXPECT_EQ(getTag(it->props, "ShapeLeft"), "10");
+    EXPECT_EQ(getTag(it->props, "ShapeHeight"), "60");
 }
 
 // Only the last 50 changes of an object are kept: stepping back past them leaves the object as it
 // was before its 50th-last change.
 TEST_F(HistoryScenarios, AnObjectKeepsItsLastFiftyChanges)
 {
-    host->createItem(TestItem::defaultProps(), true);
+    host->placeShape(ovShape::defaultProps(), true);
     for (int value = 1; value <= 51; ++value)
-        host->changeSetting("itemWidth", std::to_string(value));
+        host->changeSetting("ShapeWidth", std::to_string(value));
     EXPECT_EQ(host->numbers.current(), 52);
-    const auto width = [this] { return getTagInt(host->items[0]->props, "itemWidth", -1); };
+    const auto width = [this] { return getTagInt(host->shapes[0]->props, "ShapeWidth", -1); };
     for (int step = 51; step >= 2; --step) {
         host->goToHistoryState(step);
         ASSERT_EQ(width(), step - 1) << "step " << step;
@@ -189,43 +190,42 @@ TEST_F(HistoryScenarios, AnObjectKeepsItsLastFiftyChanges)
 
 TEST_F(HistoryScenarios, UndoRemovesANewObjectAndRedoBringsItBack)
 {
-    TestItem* created = host->createNewItem();
+    ovShape* created = host->CreateNewShape();
     ASSERT_NE(created, nullptr);
     EXPECT_EQ(created->createdAt, 2);
-    EXPECT_EQ(host->historyRows.back().second, "text 11");
-    ASSERT_NE(created->content(), nullptr);
+    EXPECT_EQ(host->undoSteps().back().second, "text 11");
+    ASSERT_NE(created->shapeControl(), nullptr);
     host->undo();
     EXPECT_FALSE(created->exists);
-    EXPECT_EQ(created->content(), nullptr) << "no controls before its creation";
-    EXPECT_EQ(host->buildPageText(), "");
+    EXPECT_EQ(created->shapeControl(), nullptr) << "no controls before its creation";
+    EXPECT_EQ(host->savedObjects(), "");
     host->redo();
     EXPECT_TRUE(created->exists);
-    EXPECT_NE(created->content(), nullptr);
-    EXPECT_NE(host->buildPageText(), "");
+    EXPECT_NE(created->shapeControl(), nullptr);
+    EXPECT_NE(host->savedObjects(), "");
 }
 
 // An object created in a step that was undone and then replaced by a new step used to stay in its
 // table and come back whenever the history reached its creation number again.
 TEST_F(HistoryScenarios, AnObjectOfADiscardedStepIsFreedAndNeverComesBack)
 {
-    TestItem* kept = host->createItem(TestItem::defaultProps());
-    TestItem* ghost = host->createNewItem();
-    const int ghostSlot = host->indexOf(ghost);
+    ovShape* kept = host->placeShape(ovShape::defaultProps());
+    ovShape* ghost = host->CreateNewShape();
+    ASSERT_EQ(host->shapes[1], ghost);
     host->undo();
     kept->SetSelected(true);
-    host->changeSetting("itemColour", "clRed"); // the new step 2 replaces the creation
-    EXPECT_EQ(host->items[ghostSlot], nullptr) << "freed when the new step was opened";
-    EXPECT_EQ(host->itemCount(), 1);
+    host->changeSetting("ShapeColor", "clRed"); // the new step 2 replaces the creation
+    EXPECT_EQ(host->shapes[1], nullptr) << "freed when the new step was opened";
     host->undo();
     host->redo();
-    EXPECT_EQ(host->itemCount(), 1);
+    EXPECT_EQ(host->shapes[1], nullptr);
     EXPECT_EQ(savedColour(*host), "clRed");
 }
 
 TEST_F(HistoryScenarios, ADeletedObjectIsFreedOnceUndoCanNoLongerReachIt)
 {
-    TestItem* other = host->createItem(TestItem::defaultProps());
-    TestItem* doomed = host->createItem(TestItem::defaultProps());
+    ovShape* other = host->placeShape(ovShape::defaultProps());
+    ovShape* doomed = host->placeShape(ovShape::defaultProps());
     doomed->SetSelected(true);
     host->DeleteObjects();
     const std::int32_t deletedAt = doomed->deletedAt;
@@ -233,44 +233,44 @@ TEST_F(HistoryScenarios, ADeletedObjectIsFreedOnceUndoCanNoLongerReachIt)
     // Steps up to deletedAt + 51 keep it: undo can still bring it back.
     for (int value = 1; host->numbers.newest() < deletedAt + 51; ++value) {
         other->SetSelected(true);
-        host->changeSetting("itemWidth", std::to_string(value));
-        ASSERT_EQ(host->items[1].get(), doomed) << "kept at step " << host->numbers.current();
+        host->changeSetting("ShapeWidth", std::to_string(value));
+        ASSERT_EQ(host->shapes[1], doomed) << "kept at step " << host->numbers.current();
     }
     other->SetSelected(true);
-    host->changeSetting("itemWidth", "999");
-    EXPECT_EQ(host->items[1], nullptr) << "freed at the first new step after that";
-    TestItem* replacement = host->createItem(TestItem::defaultProps());
-    EXPECT_EQ(host->items[1].get(), replacement) << "the slot takes a new object";
+    host->changeSetting("ShapeWidth", "999");
+    EXPECT_EQ(host->shapes[1], nullptr) << "freed at the first new step after that";
+    ovShape* replacement = host->placeShape(ovShape::defaultProps());
+    EXPECT_EQ(host->shapes[1], replacement) << "the slot takes a new object";
 }
 
 // Grouped objects changed together keep their snapshots although only one of them is selected.
 TEST_F(HistoryScenarios, GroupMembersChangedInOneStepUndoTogether)
 {
-    TestItem* first = host->createItem(TestItem::defaultProps());
-    TestItem* second = host->createItem(TestItem::defaultProps());
+    ovShape* first = host->placeShape(ovShape::defaultProps());
+    ovShape* second = host->placeShape(ovShape::defaultProps());
     first->SetSelected(true);
     second->SetSelected(true);
-    host->GroupUngroup("gp1");
+    host->groupSelection(true);
     host->deselectAll();
     first->SetSelected(true);
     EXPECT_NE(second->groupFrame, nullptr);
     host->broadcastHistoryNumber();
-    first->SetProperty("itemLeft", "200");
-    second->SetProperty("itemLeft", "200");
+    first->SetProperty("ShapeLeft", "200");
+    second->SetProperty("ShapeLeft", "200");
     EXPECT_EQ(host->numbers.current(), 2) << "one step for the whole group";
     host->undo();
-    EXPECT_EQ(getTag(first->props, "itemLeft"), "10");
-    EXPECT_EQ(getTag(second->props, "itemLeft"), "10");
+    EXPECT_EQ(getTag(first->props, "ShapeLeft"), "10");
+    EXPECT_EQ(getTag(second->props, "ShapeLeft"), "10");
 }
 
 // The layer and the lock flag live outside the property text too; a history step re-reads them,
 // so undoing a lock really frees the object.
 TEST_F(HistoryScenarios, AHistoryStepRereadsLayerAndLockAndRefreshesTheInspector)
 {
-    TestItem* it = host->createItem(TestItem::defaultProps());
+    ovShape* it = host->placeShape(ovShape::defaultProps());
     it->SetSelected(true);
-    host->changeSetting("itemLockPosition", "1");
-    host->changeSetting("itemLayer", "2");
+    host->changeSetting("ShapeLockPosition", "1");
+    host->changeSetting("ShapeLayer", "2");
     it->lockPosition = 1; // as the kinds' edits set them
     it->layer = 2;
     inspectorFake.calls.clear();

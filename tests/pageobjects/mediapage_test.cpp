@@ -54,6 +54,7 @@ TEST_F(MediaPage, PicturesInEachSizingModeABoxAndAVideoLookRight)
 {
     const std::string file = files.writeJpeg("pages/sample.jpg", sample());
     const std::string gif = files.writeGif("pages/sample.gif", sample());
+    host->changeSetting("windowSize", "1"); // a page of 800 x 554
     host->CreatePicture(pictureAt("P0", file, 0, {20, 20, 120, 90}));
     host->CreatePicture(pictureAt("P1", file, 1, {160, 20, 120, 90}));
     const std::string framed = setTag(pictureAt("P2", gif, 2, {300, 20, 120, 90}), "picturebg", "4");
@@ -66,19 +67,19 @@ TEST_F(MediaPage, PicturesInEachSizingModeABoxAndAVideoLookRight)
     host->CreatePicture(pictureAt("Pin", file, 1, {20, 20, 60, 40}, "FBbox"));
     host->CreateShape(setTag(setTag(setTag(ovShape::defaultProps(), "feedback", "FBbox"), "ShapeLeft", "120"), "ShapeTop", "10") +
                       "<id>Sin</id><ShapeName>in</ShapeName>");
-    ovFeedback* box = host->feedbacks[0].get();
+    ovFeedback* box = host->feedbacks[0];
     box->props = setTag(setTag(box->props, "FeedbackWidth", "300"), "FeedbackTop", "160");
     box->props = setTag(box->props, "FeedbackLeft", "20");
 
     const std::string movie = files.writeBytes("pages/film.avi", "RIFF\x10\0\0\0AVI LIST");
     host->CreateVideo(ovVideo::defaultProps() + "<id>Vfilm</id><VideoName>film</VideoName>");
-    ovVideo* video = host->videos[0].get();
+    ovVideo* video = host->videos[0];
     video->props = setTag(setTag(setTag(video->props, "videoFilePathAbs", movie), "VideoLeft", "360"), "VideoTop", "170");
     host->refreshPageView();
     media.deliverFrameSize(320, 240);
     box->SetSelected(true);
 
-    const QImage page = host->grab().toImage();
+    const QImage page = host->pageArea()->grab().toImage();
     page.save("/tmp/media-page.png");
 
     EXPECT_EQ(page.pixelColor(20 + 70, 20 + 60), QColor(Qt::white)) << "mode 0 leaves the box's rest empty";

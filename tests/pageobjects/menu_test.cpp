@@ -24,11 +24,11 @@ protected:
         return list;
     }
 
-    static std::string markShown(const ovMenu* menu)
+    std::string markShown(const ovMenu* menu) const
     {
         if (!menu->markImage())
             return "";
-        return menu->markImage()->pixmap().toImage().pixelColor(1, 1) == QColor(Qt::green) ? "tick" : "cross";
+        return menu->markImage()->pixmap().toImage() == host->tickImage().toImage() ? "tick" : "cross";
     }
 };
 
@@ -45,7 +45,7 @@ TEST_F(MenuTest, ANewMenuShowsItsNameWhileEditing)
     EXPECT_EQ(menu->menuBox()->currentIndex(), 0);
     EXPECT_FALSE(menu->menuBox()->isEnabled());
     EXPECT_EQ(frameOf(menu)->geometry(), menu->menuBox()->geometry().adjusted(-1, -1, 1, 1));
-    EXPECT_EQ(host->historyRows.back().second, "text 444");
+    EXPECT_EQ(host->undoSteps().back().second, "text 444");
     EXPECT_EQ(marking::choiceListEntries(menu->ChoiceList()).size(), 201u);
     EXPECT_EQ(marking::choiceListEntries(menu->ChoiceList()).front(), "text 482");
     menu->SetSelected(false);
@@ -150,7 +150,7 @@ TEST_F(MenuTest, SortingBAcGivesABcWithTheirMarks)
 {
     ovMenu* menu = menuWith("<mt3>3</mt3> <mi3>c</mi3> <mt1>2</mt1> <mi1>A</mi1> <mt0>1</mt0> <mi0>b</mi0> <mt5>9</mt5> ");
     menu->SetSelected(true);
-    const std::size_t rows = host->historyRows.size();
+    const std::size_t rows = host->undoSteps().size();
     menu->SortItems();
     EXPECT_EQ(captionsSince(rows), (Captions{"text 455"}));
     const marking::AnswerSlots sorted = marking::readAnswerList(getTag(menu->props, "mItems"), marking::menuListTags);
@@ -196,7 +196,6 @@ TEST_F(MenuTest, ADroppedListOnTheMenuReplacesAllItems)
 TEST_F(MenuTest, ItsWidthOnlyChangesAndSnaps)
 {
     mainWindow.snapToGrid = true;
-    host->xSnapStep = 30;
     ovMenu* menu = menuWith(gapItems);
     const int height = menu->menuBox()->height();
     const QPoint corner = frameOf(menu)->pos();
@@ -227,7 +226,8 @@ TEST_F(MenuTest, ARightPressCarriesTheItemsWithoutMoving)
     QTest::mouseRelease(frameOf(menu), Qt::RightButton, Qt::NoModifier, QPoint(60, 40));
     EXPECT_TRUE(menu->selected);
     EXPECT_EQ(host->carriedTargets(), getTag(menu->props, "mItems"));
-    EXPECT_NE(std::find(host->calls.begin(), host->calls.end(), "buildTargetsMenu"), host->calls.end());
+    EXPECT_TRUE(host->TargetsButtonMenu->isVisible());
+    host->TargetsButtonMenu->hide();
     EXPECT_EQ(menu->menuBox()->pos(), at);
 }
 
@@ -236,7 +236,7 @@ TEST_F(MenuTest, InspectorEditsAndTheirSteps)
     ovMenu* menu = menuWith(gapItems);
     menu->SetSelected(true);
     host->setCurrentObject(menu);
-    const std::size_t rows = host->historyRows.size();
+    const std::size_t rows = host->undoSteps().size();
     host->changeSetting("MenuMarkIfNotSelected", "1.239");
     EXPECT_EQ(getTag(menu->props, "MenuMarkIfNotSelected"), "1.23");
     host->changeSetting("MenuFontSize", "14");

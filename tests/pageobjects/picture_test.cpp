@@ -80,17 +80,17 @@ TEST_F(PictureTest, ANewPictureIsARedPlaceholderUntilItsFileGivesItItsSize)
     const std::string defaults = ovPicture::defaultProps("0");
     EXPECT_EQ(picture->props.substr(0, defaults.size()), defaults);
     EXPECT_EQ(tag(picture, "PictureName"), "text 195 1");
-    EXPECT_EQ(host->historyRows.back().second, "text 10");
+    EXPECT_EQ(host->undoSteps().back().second, "text 10");
     EXPECT_EQ(picture->mainImage(), nullptr);
     EXPECT_EQ(frameOf(picture)->geometry(), QRect(10, 80, 200, 200));
     EXPECT_EQ(frameOf(picture)->brushStyle(), ShapeWidget::BrushStyle::Solid);
     EXPECT_EQ(frameOf(picture)->brushColour(), QColor(Qt::red));
 
     const std::string file = jpeg("pages/pics/sea.jpg", 120, 90);
-    const std::size_t rows = host->historyRows.size();
+    const std::size_t rows = host->undoSteps().size();
     host->changeSetting("picFilePathAbs", file);
-    ASSERT_EQ(host->historyRows.size(), rows + 1) << "one step for the file";
-    EXPECT_EQ(host->historyRows.back().second, "text 199");
+    ASSERT_EQ(host->undoSteps().size(), rows + 1) << "one step for the file";
+    EXPECT_EQ(host->undoSteps().back().second, "text 199");
     ASSERT_NE(picture->mainImage(), nullptr);
     EXPECT_EQ(picture->mainImage()->geometry(), QRect(10, 80, 120, 90));
     EXPECT_EQ(frameOf(picture)->geometry(), QRect(10, 80, 120, 90));
@@ -138,7 +138,7 @@ TEST_F(PictureTest, EachSizingModeFillsTheBoxItsOwnWay)
         EXPECT_EQ(tag(picture, "PictureWidth"), row.storedWidth) << "mode " << row.sizing;
         EXPECT_EQ(tag(picture, "picPosition"), row.storedSizing) << "mode " << row.sizing;
     }
-    EXPECT_TRUE(host->historyRows.empty()) << "sizing writes the text without undo steps";
+    EXPECT_TRUE(host->undoSteps().empty()) << "sizing writes the text without undo steps";
 }
 
 TEST_F(PictureTest, WithItsOwnSizeThePictureEndsWithTheSizeOfTheDownPicture)
@@ -167,12 +167,10 @@ TEST_F(PictureTest, AGifIsTransparentOnlyWhenItsExtensionIsLowerCase)
     for (const Row& row : {Row{"pages/a.gif", Qt::blue}, Row{"pages/b.GIF", Qt::white}}) {
         newHost();
         host->filePath = files.path("pages/page.ovq");
-        QPalette colours = host->palette();
-        colours.setColor(QPalette::Window, Qt::blue);
-        host->setPalette(colours);
+        host->changeSetting("bgColour", "clBlue");
         host->setState(3);
         loadPicture(pictureText(files.writeGif(row.name, halfClear), 0, {0, 0, 40, 40}));
-        const QImage page = host->grab().toImage();
+        const QImage page = host->pageArea()->grab().toImage();
         EXPECT_EQ(page.pixelColor(5, 20), row.leftHalf) << row.name;
         EXPECT_EQ(page.pixelColor(30, 20), QColor(Qt::red)) << row.name;
     }
@@ -238,9 +236,9 @@ TEST_F(PictureTest, AChosenFileReplacesTheStylePictureInOneUndoStep)
     ovPicture* picture = selectedPicture(setTag(pictureText("", 0), "PicStyle", "star"));
     ASSERT_EQ(tag(picture, "picFilePathAbs"), star);
 
-    const std::size_t rows = host->historyRows.size();
+    const std::size_t rows = host->undoSteps().size();
     host->changeSetting("picFilePathAbs", jpeg("pages/own.jpg", 30, 20));
-    EXPECT_EQ(host->historyRows.size(), rows + 1);
+    EXPECT_EQ(host->undoSteps().size(), rows + 1);
     EXPECT_EQ(tag(picture, "PicStyle"), "0");
     EXPECT_EQ(picture->mainImage()->picture().size(), QSize(30, 20));
 
@@ -250,7 +248,7 @@ TEST_F(PictureTest, AChosenFileReplacesTheStylePictureInOneUndoStep)
 
     picture->SetSelected(true);
     host->changeSetting("PicStyle", "text 44");
-    EXPECT_EQ(host->historyRows.back().second, "text 486");
+    EXPECT_EQ(host->undoSteps().back().second, "text 486");
     EXPECT_EQ(tag(picture, "picFilePathAbs"), star);
     ASSERT_NE(picture->mainImage(), nullptr);
     EXPECT_EQ(picture->mainImage()->picture().size(), QSize(64, 48));
@@ -304,7 +302,7 @@ TEST_F(PictureTest, InThePreviewTheOverAndDownPicturesFollowTheMouseAndAClickPla
     EXPECT_TRUE(picture->overImage()->isVisible());
     EXPECT_EQ(media.commands, (std::vector<std::string>{"open " + sound, "seek 0", "play"}));
 
-    QTest::mouseMove(host.get(), QPoint(400, 400));
+    QTest::mouseMove(host->pageArea(), QPoint(400, 400));
     EXPECT_FALSE(picture->overImage()->isVisible()) << "bare page ends the hover";
 }
 
@@ -314,7 +312,7 @@ TEST_F(PictureTest, RemovingTheSoundEmptiesItsLabelAndAClickPlaysNothing)
     text = setTag(text, "picAudioAbs", files.writeBytes("pages/click.wav", "RIFF....WAVEfmt "));
     ovPicture* picture = selectedPicture(text);
     host->changeSetting("picAudioAbs", "0");
-    EXPECT_EQ(host->historyRows.back().second, "text 203");
+    EXPECT_EQ(host->undoSteps().back().second, "text 203");
     EXPECT_TRUE(inspectorFake.called("setControlText PictureSoundFile "));
     EXPECT_EQ(tag(picture, "picAudioRel"), "0");
     EXPECT_EQ(picture->soundFile, "0");
@@ -329,13 +327,13 @@ TEST_F(PictureTest, TheBoxAroundThePictureFollowsItsWidthAndColour)
     ovPicture* picture = selectedPicture(pictureText(jpeg("pages/main.jpg", 100, 60), 0, {50, 50, 100, 60}));
     EXPECT_EQ(picture->backBox(), nullptr);
 
-    const auto layouts = [this] { return std::count(host->calls.begin(), host->calls.end(), "refreshPageView"); };
+    const auto layouts = [this] { return host->pageViewsBuilt; };
     const auto before = layouts();
     host->changeSetting("picturebg", "4");
     EXPECT_EQ(layouts(), before + 1) << "a new box comes with a new layout";
     ASSERT_NE(picture->backBox(), nullptr);
     EXPECT_EQ(picture->backBox()->geometry(), QRect(46, 46, 108, 68));
-    EXPECT_EQ(host->historyRows.back().second, "text 18");
+    EXPECT_EQ(host->undoSteps().back().second, "text 18");
 
     host->changeSetting("picturebg", "6");
     EXPECT_EQ(layouts(), before + 1);
@@ -383,7 +381,7 @@ TEST_F(PictureTest, EachEditIsCaptionedByItsTag)
     };
     for (const auto& [name, caption] : rows) {
         picture->SetProperty(name, "8");
-        EXPECT_EQ(host->historyRows.back().second, caption) << name;
+        EXPECT_EQ(host->undoSteps().back().second, caption) << name;
     }
 }
 

@@ -81,7 +81,7 @@ TEST_F(RealPageAnswers, ThePreviewKeepsTheLimitOnSelectionsAndMarksButtonsAndMen
     menu->menuBox()->setCurrentIndex(1);
 
     page->MarkAnswer();
-    const auto record = [&](const char* id) { return marking::readRecord(page->pageResults, id); };
+    const auto record = [&](const char* id) { return marking::readRecord(page->marks.results, id); };
     ASSERT_TRUE(record("B1") && record("B3") && record("M1"));
     EXPECT_EQ(record("B1")->rowMatched, "0");
     EXPECT_EQ(record("B3")->rowMatched, "1");

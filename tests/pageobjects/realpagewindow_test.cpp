@@ -1,5 +1,5 @@
-// Page objects in the editor's real page window rather than the test host: made by its creation
-// command, edited, undone and written into its page text.
+// Page objects in the editor's page window: made by its creation command, edited, undone and
+// written into its page text.
 #include "fakemediabackend.h"
 #include "ovdrag.h"
 #include "pagestate.h"

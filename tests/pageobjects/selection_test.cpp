@@ -13,9 +13,10 @@ namespace {
 
 std::string placed(int left, int top, int width, int height, const std::string& feedback = "0")
 {
-    return "<itemLayer>5</itemLayer><itemLeft>" + std::to_string(left) + "</itemLeft><itemTop>" + std::to_string(top) +
-           "</itemTop><itemWidth>" + std::to_string(width) + "</itemWidth><itemHeight>" + std::to_string(height) +
-           "</itemHeight><itemColour>clYellow</itemColour><feedback>" + feedback + "</feedback>";
+    return "<ShapeLayer>5</ShapeLayer><ShapeLeft>" + std::to_string(left) + "</ShapeLeft><ShapeTop>" + std::to_string(top) +
+           "</ShapeTop><ShapeWidth>" + std::to_string(width) + "</ShapeWidth><ShapeHeight>" + std::to_string(height) +
+           "</ShapeHeight><ShapeColor>clYellow</ShapeColor><ShapeStyle>0</ShapeStyle><ShapeTransparent>0</ShapeTransparent>"
+           "<feedback>" + feedback + "</feedback>";
 }
 
 class Selection : public PageObjectsTest {
@@ -24,19 +25,19 @@ protected:
     // 4 inside but a member of a feedback box, 5 touching the band's bottom-left corner.
     void placeItems()
     {
-        host->createItem(placed(120, 120, 40, 30));
-        host->createItem(placed(300, 150, 50, 20));
-        host->createItem(placed(200, 20, 30, 400));
-        host->createItem(placed(400, 300, 50, 50));
-        host->createItem(placed(150, 200, 20, 20, "FBabc"));
-        host->createItem(placed(60, 250, 40, 40));
+        host->placeShape(placed(120, 120, 40, 30));
+        host->placeShape(placed(300, 150, 50, 20));
+        host->placeShape(placed(200, 20, 30, 400));
+        host->placeShape(placed(400, 300, 50, 50));
+        host->placeShape(placed(150, 200, 20, 20, "FBabc"));
+        host->placeShape(placed(60, 250, 40, 40));
     }
 
     std::set<int> selectedItems() const
     {
         std::set<int> result;
-        for (int i = 0; i < TestPageHost::tableSize; ++i) {
-            if (host->items[i] && host->items[i]->selected)
+        for (int i = 0; i < 100; ++i) {
+            if (host->shapes[i] && host->shapes[i]->selected)
                 result.insert(i);
         }
         return result;
@@ -44,9 +45,9 @@ protected:
 
     void drawBand(QPoint from, QPoint to)
     {
-        QTest::mousePress(host.get(), Qt::LeftButton, Qt::NoModifier, from);
-        QTest::mouseMove(host.get(), (from + to) / 2);
-        QTest::mouseRelease(host.get(), Qt::LeftButton, Qt::NoModifier, to);
+        QTest::mousePress(host->pageArea(), Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(host->pageArea(), (from + to) / 2);
+        QTest::mouseRelease(host->pageArea(), Qt::LeftButton, Qt::NoModifier, to);
     }
 };
 
@@ -74,7 +75,7 @@ TEST_F(Selection, PressingTheEmptyPageDeselectsEverything)
 {
     placeItems();
     drawBand(QPoint(100, 100), QPoint(300, 250));
-    QTest::mouseClick(host.get(), Qt::LeftButton, Qt::NoModifier, QPoint(600, 20));
+    QTest::mouseClick(host->pageArea(), Qt::LeftButton, Qt::NoModifier, QPoint(600, 20));
     EXPECT_TRUE(selectedItems().empty());
     EXPECT_FALSE(host->selectionCommandsEnabled);
 }
@@ -83,83 +84,81 @@ TEST_F(Selection, OnlyInTheEditingState)
 {
     placeItems();
     host->setState(3);
-    for (auto& item : host->items) {
-        if (item)
-            item->selectIfInRect(0, 0, 640, 480);
-    }
+    host->forEachObject([](ovObject& item) { item.selectIfInRect(0, 0, 640, 480); });
     EXPECT_TRUE(selectedItems().empty());
 }
 
 TEST_F(Selection, GroupingGivesTheSelectionOneNameAndShowsItsFrames)
 {
     placeItems();
-    host->items[0]->SetSelected(true);
-    host->items[1]->SetSelected(true);
-    host->GroupUngroup("gpOne");
-    EXPECT_EQ(host->items[0]->groupID, "gpOne");
-    EXPECT_EQ(getTag(host->items[1]->props, "groupID"), "gpOne");
-    EXPECT_EQ(host->items[2]->groupID, "") << "unselected objects stay out";
-    EXPECT_EQ(host->historyRows.size(), 0u) << "grouping makes no undo step";
+    host->shapes[0]->SetSelected(true);
+    host->shapes[1]->SetSelected(true);
+    host->groupSelection(true);
+    const std::string group = host->shapes[0]->groupID;
+    EXPECT_FALSE(group.empty());
+    EXPECT_EQ(getTag(host->shapes[1]->props, "groupID"), group);
+    EXPECT_EQ(host->shapes[2]->groupID, "") << "unselected objects stay out";
+    EXPECT_EQ(host->undoSteps().size(), 0u) << "grouping makes no undo step";
     EXPECT_TRUE(sleeps.empty()) << "the grouping highlight runs without pauses";
 
     host->deselectAll();
-    host->items[0]->SetSelected(true); // selecting a member shows the group
-    ASSERT_NE(host->items[0]->groupFrame, nullptr);
-    ASSERT_NE(host->items[1]->groupFrame, nullptr);
-    EXPECT_EQ(host->items[2]->groupFrame, nullptr);
-    const ShapeWidget& frame = *host->items[1]->groupFrame;
+    host->shapes[0]->SetSelected(true); // selecting a member shows the group
+    ASSERT_NE(host->shapes[0]->groupFrame, nullptr);
+    ASSERT_NE(host->shapes[1]->groupFrame, nullptr);
+    EXPECT_EQ(host->shapes[2]->groupFrame, nullptr);
+    const ShapeWidget& frame = *host->shapes[1]->groupFrame;
     EXPECT_EQ(frame.geometry(), QRect(298, 148, 54, 24)) << "2 pixels outside the frame";
     EXPECT_EQ(frame.penColour(), QColor(255, 0, 255)) << "magenta around an unselected member";
-    host->showGroupFrames("gpOne");
-    EXPECT_EQ(host->items[0]->groupFrame->penColour(), QColor(255, 0, 0)) << "red around a selected one";
+    host->showGroupFrames(group);
+    EXPECT_EQ(host->shapes[0]->groupFrame->penColour(), QColor(255, 0, 0)) << "red around a selected one";
     EXPECT_EQ(frame.brushStyle(), ShapeWidget::BrushStyle::Clear);
     EXPECT_EQ(frame.penWidth(), 2);
 
     // Ungrouping reaches the unselected member too, because it shows a group frame.
-    host->GroupUngroup("");
-    EXPECT_EQ(host->items[0]->groupID, "");
-    EXPECT_EQ(host->items[1]->groupID, "");
-    EXPECT_EQ(getTag(host->items[1]->props, "groupID"), "");
-    EXPECT_EQ(host->items[1]->groupFrame, nullptr) << "deselected after an ungroup";
+    host->groupSelection(false);
+    EXPECT_EQ(host->shapes[0]->groupID, "");
+    EXPECT_EQ(host->shapes[1]->groupID, "");
+    EXPECT_EQ(getTag(host->shapes[1]->props, "groupID"), "");
+    EXPECT_EQ(host->shapes[1]->groupFrame, nullptr) << "deselected after an ungroup";
 }
 
 TEST_F(Selection, GroupFramesOnlyForMembersWithFrames)
 {
     placeItems();
-    host->items[3]->groupID = "g";
-    host->items[3]->showGroupFrame("other");
-    EXPECT_EQ(host->items[3]->groupFrame, nullptr);
+    host->shapes[3]->groupID = "g";
+    host->shapes[3]->showGroupFrame("other");
+    EXPECT_EQ(host->shapes[3]->groupFrame, nullptr);
     host->setState(3); // no frames in the preview
-    host->items[3]->showGroupFrame("g");
-    EXPECT_EQ(host->items[3]->groupFrame, nullptr);
+    host->shapes[3]->showGroupFrame("g");
+    EXPECT_EQ(host->shapes[3]->groupFrame, nullptr);
 }
 
 TEST_F(Selection, TheGrabOffsetOfADrag)
 {
     placeItems();
-    host->items[0]->SetSelected(true);
-    host->items[3]->groupID = "g";
-    host->items[1]->groupID = "g";
+    host->shapes[0]->SetSelected(true);
+    host->shapes[3]->groupID = "g";
+    host->shapes[1]->groupID = "g";
     host->setXYoffsetPriorToDrag(130, 140, "g");
-    EXPECT_EQ(host->items[0]->grabX, 10) << "selected";
-    EXPECT_EQ(host->items[0]->grabY, 20);
-    EXPECT_EQ(host->items[3]->grabX, -270) << "an unselected member of the dragged group";
-    EXPECT_EQ(host->items[3]->grabY, -160);
-    EXPECT_EQ(host->items[2]->grabX, 0) << "neither selected nor in the group";
+    EXPECT_EQ(host->shapes[0]->grabX, 10) << "selected";
+    EXPECT_EQ(host->shapes[0]->grabY, 20);
+    EXPECT_EQ(host->shapes[3]->grabX, -270) << "an unselected member of the dragged group";
+    EXPECT_EQ(host->shapes[3]->grabY, -160);
+    EXPECT_EQ(host->shapes[2]->grabX, 0) << "neither selected nor in the group";
 }
 
 // A look at the selection and group frames as the author sees them.
 TEST_F(Selection, ScreenshotOfSelectionAndGroupFrames)
 {
     placeItems();
-    host->items[0]->SetSelected(true);
-    host->items[1]->SetSelected(true);
-    host->GroupUngroup("gpShot");
+    host->shapes[0]->SetSelected(true);
+    host->shapes[1]->SetSelected(true);
+    host->groupSelection(true);
     host->deselectAll();
-    host->items[0]->SetSelected(true);
-    host->items[2]->SetSelected(true);
-    host->showGroupFrames("gpShot"); // as a click on a member does after selecting it
-    const QImage shot = host->grab().toImage();
+    host->shapes[0]->SetSelected(true);
+    host->shapes[2]->SetSelected(true);
+    host->showGroupFrames(host->shapes[0]->groupID); // as a click on a member does after selecting it
+    const QImage shot = host->pageArea()->grab().toImage();
     shot.save("/tmp/pageobjects-selection.png");
     shot.copy(100, 100, 280, 80).scaled(1120, 320).save("/tmp/pageobjects-selection-zoom.png");
 

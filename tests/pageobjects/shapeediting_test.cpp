@@ -27,10 +27,8 @@ protected:
     {
         ShapeTest::SetUp();
         mainWindow.snapToGrid = true;
-        host->xSnapStep = 30;
-        host->ySnapStep = 30;
         shape = host->CreateNewShape();
-        rowsBefore = host->historyRows.size();
+        rowsBefore = host->undoSteps().size();
     }
 
     ovShape* shape = nullptr;
@@ -97,7 +95,7 @@ TEST_F(ShapeEditing, ALockedShapeRefusesToMoveOrResizeAndIsDeselected)
 {
     host->changeSetting("ShapeLockPosition", "1");
     EXPECT_EQ(shape->lockPosition, 1);
-    const std::size_t rowsLocked = host->historyRows.size();
+    const std::size_t rowsLocked = host->undoSteps().size();
 
     for (QPoint press : {QPoint(50, 50), QPoint(95, 50)}) {
         sleeps.clear();
@@ -106,7 +104,7 @@ TEST_F(ShapeEditing, ALockedShapeRefusesToMoveOrResizeAndIsDeselected)
         EXPECT_FALSE(shape->selected);
         EXPECT_EQ(std::count(sleeps.begin(), sleeps.end(), 40), 6) << "the blue rectangle blinked";
     }
-    EXPECT_EQ(host->historyRows.size(), rowsLocked) << "nothing stored";
+    EXPECT_EQ(host->undoSteps().size(), rowsLocked) << "nothing stored";
 }
 
 TEST_F(ShapeEditing, AnArrowKeyHeldTenTimesMakesOneStepOnRelease)
@@ -134,7 +132,7 @@ TEST_F(ShapeEditing, ArrowKeysMoveOnlyTheSelectionAndItsGroup)
     host->deselectAll();
     shape->SetSelected(true);
     grouped->SetSelected(true);
-    host->GroupUngroup("gp1");
+    host->groupSelection(true);
     host->deselectAll();
     shape->SetSelected(true);
 
@@ -153,13 +151,13 @@ TEST_F(ShapeEditing, ArrowKeysMoveOnlyTheSelectionAndItsGroup)
 TEST_F(ShapeEditing, ALockedShapeRefusesTheArrowKeys)
 {
     host->changeSetting("ShapeLockPosition", "1");
-    const std::size_t rowsLocked = host->historyRows.size();
+    const std::size_t rowsLocked = host->undoSteps().size();
     shape->SetSelected(true);
     sendKey(host.get(), QEvent::KeyPress, Qt::Key_Right, false);
     sendKey(host.get(), QEvent::KeyRelease, Qt::Key_Right, false);
     EXPECT_EQ(frameOf(shape)->x(), 10);
     EXPECT_FALSE(shape->selected);
-    EXPECT_EQ(host->historyRows.size(), rowsLocked);
+    EXPECT_EQ(host->undoSteps().size(), rowsLocked);
 }
 
 TEST_F(ShapeEditing, AGroupMovesTogetherAndUndoesTogether)
@@ -167,7 +165,7 @@ TEST_F(ShapeEditing, AGroupMovesTogetherAndUndoesTogether)
     ovShape* partner = loadShape(setTag(ovShape::defaultProps(), "ShapeLeft", "200"));
     shape->SetSelected(true);
     partner->SetSelected(true);
-    host->GroupUngroup("gp1");
+    host->groupSelection(true);
     host->deselectAll();
 
     drag(shape, {50, 50}, {{120, 180}});

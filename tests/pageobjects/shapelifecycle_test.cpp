@@ -34,7 +34,7 @@ TEST_F(ShapeLifeCycle, ANewShapeSavesTheDefaultTextWithItsIdAndNameAndIsHighligh
     EXPECT_TRUE(isShapeId(id)) << id;
     EXPECT_EQ(shape->SaveToText(),
               "<ovShape>" + newShapeText + "<id>" + id + "</id><ShapeName>text 210</ShapeName></ovShape>\r\n");
-    EXPECT_EQ(host->historyRows.back().second, "text 11");
+    EXPECT_EQ(host->undoSteps().back().second, "text 11");
     EXPECT_EQ(std::count(sleeps.begin(), sleeps.end(), 10), 30) << "the red rectangle closed in";
     EXPECT_TRUE(shape->selected);
     EXPECT_EQ(host->currentObject(), shape);
@@ -71,8 +71,8 @@ TEST_F(ShapeLifeCycle, APageTextWithTwoShapesAndABackgroundReadsAndWritesBackUnc
         "<ShapeLockPosition>1</ShapeLockPosition><feedback>0</feedback><id>Sb123456789a</id><ShapeName>Ring</ShapeName>"
         "<ovA0><act>3</act><csec>150</csec><aLeft>300</aLeft><aTop>20</aTop></ovA0></ovShape>\r\n";
 
-    host->loadPage(page);
-    EXPECT_EQ(host->buildPageText(), page);
+    host->loadObjects(page);
+    EXPECT_EQ(host->savedElements(), page);
     EXPECT_EQ(host->shapes[1]->layer, 3);
     EXPECT_EQ(host->shapes[1]->lockPosition, 1);
     EXPECT_EQ(host->shapes[1]->groupID, "gp7");
@@ -99,10 +99,10 @@ TEST_F(ShapeLifeCycle, EachPageStateBuildsItsOwnControls)
 TEST_F(ShapeLifeCycle, BackInTheEditingStateTheSelectionLookReturns)
 {
     ovShape* shape = loadShape(newShapeText);
-    shape->SetSelected(true);
     host->setState(3);
-    shape->selected = true; // the preview leaves the flag; building again restores the look
     host->setState(2);
+    shape->selected = true; // a selected object built again shows the selection look
+    host->refreshPageView();
     EXPECT_EQ(frameOf(shape)->penStyle(), ShapeWidget::PenStyle::Solid);
     EXPECT_EQ(frameOf(shape)->penColour(), QColor(255, 0, 0));
 }
@@ -134,10 +134,10 @@ TEST_F(ShapeLifeCycle, ADeletedShapeLeavesThePageFileAndComesBackOnUndo)
     host->DeleteObjects();
 
     EXPECT_EQ(doomed->shapeControl(), nullptr);
-    EXPECT_EQ(host->buildPageText(), kept->SaveToText());
+    EXPECT_EQ(host->savedObjects(), kept->SaveToText());
     host->undo();
     EXPECT_NE(doomed->shapeControl(), nullptr);
-    EXPECT_NE(host->buildPageText().find(getTag(doomed->props, "id")), std::string::npos);
+    EXPECT_NE(host->savedText().find(getTag(doomed->props, "id")), std::string::npos);
 }
 
 } // namespace

@@ -129,11 +129,11 @@ TEST_F(ShapeLook, InspectorEditsStoreWithTheirCaptionAndTheShapeFollows)
     for (const Row& row : rows) {
         newHost();
         ovShape* shape = host->CreateNewShape();
-        const std::size_t before = host->historyRows.size();
+        const std::size_t before = host->undoSteps().size();
         host->changeSetting(row.tag, row.value);
         EXPECT_EQ(getTag(shape->props, row.tag), row.value) << row.tag;
-        ASSERT_EQ(host->historyRows.size(), before + 1) << row.tag;
-        EXPECT_EQ(host->historyRows.back().second, row.caption) << row.tag;
+        ASSERT_EQ(host->undoSteps().size(), before + 1) << row.tag;
+        EXPECT_EQ(host->undoSteps().back().second, row.caption) << row.tag;
         host->undo();
         EXPECT_NE(getTag(shape->props, row.tag), row.value) << row.tag << " undone";
     }
@@ -171,26 +171,26 @@ TEST_F(ShapeLook, TheStyleListSendsDisplayTextsThatAreStoredAsValues)
 {
     addBlueStyle();
     ovShape* shape = host->CreateNewShape();
-    const std::size_t before = host->historyRows.size();
+    const std::size_t before = host->undoSteps().size();
     host->changeSetting("SStyle", "text 471");
-    EXPECT_EQ(host->historyRows.size(), before) << "the page's style is the stored value already";
+    EXPECT_EQ(host->undoSteps().size(), before) << "the page's style is the stored value already";
     host->changeSetting("SStyle", "text 44");
     EXPECT_EQ(getTag(shape->props, "SStyle"), "1");
     host->changeSetting("SStyle", "Blue");
     EXPECT_EQ(getTag(shape->props, "SStyle"), "Blue");
     EXPECT_EQ(shape->shapeControl()->shape(), ShapeWidget::Shape::Ellipse) << "rebuilt with the style";
-    EXPECT_EQ(host->historyRows.back().second, "text 468");
+    EXPECT_EQ(host->undoSteps().back().second, "text 468");
 }
 
 TEST_F(ShapeLook, EditsTheShapeDoesNotHoldOrThatChangeNothingMakeNoStep)
 {
     ovShape* shape = host->CreateNewShape();
     const std::string props = shape->props;
-    const std::size_t before = host->historyRows.size();
+    const std::size_t before = host->undoSteps().size();
     host->changeSetting("textLayer", "3");
     host->changeSetting("ShapeLeft", "10");
     host->changeSetting("ShapeLeft", "");
-    EXPECT_EQ(host->historyRows.size(), before);
+    EXPECT_EQ(host->undoSteps().size(), before);
     EXPECT_EQ(shape->props, props);
 
     host->deselectAll();
@@ -217,7 +217,7 @@ TEST_F(ShapeLook, ScreenshotOfEveryPenStyleAndPattern)
                    {"ShapeShape", std::to_string(pattern % 3).c_str()}, {"ShapeColor", "clNavy"},
                    {"ShapePenColour", "clMaroon"}, {"SStyle", "1"}});
     }
-    const QImage page = host->grab().toImage();
+    const QImage page = host->pageArea()->grab().toImage();
     page.save("/tmp/shapes-page.png");
     // The solid fill's centre is navy; the transparent shape's centre shows the white page.
     EXPECT_EQ(page.pixelColor(85, 175), QColor(0, 0, 128));

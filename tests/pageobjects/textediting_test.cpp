@@ -82,7 +82,7 @@ TEST_F(TextEditing, TheDefaultTextStartsAnEmptyEditorAndAnEmptyEditStoresIt)
     text->StartInPlaceEdit();
     EXPECT_EQ(text->editMemo->toPlainText(), "") << "the default text shows as empty";
     typeInto(text->editMemo, "New question");
-    const std::size_t rows = host->historyRows.size();
+    const std::size_t rows = host->undoSteps().size();
     host->deselectAll();
     EXPECT_EQ(getTag(text->props, "ovString"), "New question");
     EXPECT_EQ(text->textLabel->text(), "New question");
@@ -158,7 +158,7 @@ TEST_F(TextEditing, TheEdgeZonesAreMeasuredOnTheLabel)
 TEST_F(TextEditing, DraggingTheRightEdgeResizesTheLabelBoxAndFrameTogether)
 {
     ovText* text = boxedText();
-    const std::size_t rows = host->historyRows.size();
+    const std::size_t rows = host->undoSteps().size();
     drag(text, {195, 20}, {{4 + 15, 24}});
     EXPECT_EQ(tagInt(text, "textWidth"), 200) << "20 or less is refused";
     drag(text, {195, 20}, {{4 + 21, 24}});
@@ -178,7 +178,7 @@ TEST_F(TextEditing, DraggingTheRightEdgeResizesTheLabelBoxAndFrameTogether)
 TEST_F(TextEditing, AMoveStoresTheLabelsCornerAndUndoTakesItBack)
 {
     ovText* text = boxedText();
-    const std::size_t rows = host->historyRows.size();
+    const std::size_t rows = host->undoSteps().size();
     drag(text, {50, 20}, {{200, 200}, {300, 150}});
     // Pressed at (4 + 50, 4 + 20) = (54, 24), the label at (10, 10): it ends at (256, 136).
     EXPECT_EQ(text->textLabel->pos(), QPoint(256, 136));
@@ -231,13 +231,13 @@ TEST_F(TextEditing, AMoveWhileAStepIsShownGoesIntoThatStep)
     EXPECT_EQ(getTagInt(step, "aTop", 0), 180);
     EXPECT_EQ(tagInt(text, "textLeft"), 10) << "the home position stays";
     EXPECT_EQ(tagInt(text, "textWidth"), 100);
-    EXPECT_EQ(host->historyRows.back().second, "text 519");
+    EXPECT_EQ(host->undoSteps().back().second, "text 519");
 }
 
 TEST_F(TextEditing, ALockedTextRefusesMovesResizesAndKeysAndLosesItsSelection)
 {
     ovText* text = loadText(textWith({{"TextLockPosition", "1"}, {"textWidth", "100"}, {"textHeight", "30"}}));
-    const std::size_t rows = host->historyRows.size();
+    const std::size_t rows = host->undoSteps().size();
     drag(text, {30, 10}, {{200, 200}});
     EXPECT_FALSE(text->selected);
     drag(text, {99, 10}, {{150, 10}});
@@ -309,7 +309,7 @@ TEST_F(TextEditing, FontPropertiesShowAndStoreTheValueAsGiven)
     EXPECT_EQ(getTag(text->props, "ovFontColour"), "clRed");
     host->broadcastTextFont("f", "Liberation Serif");
     EXPECT_EQ(text->textLabel->font().family(), "Liberation Serif");
-    EXPECT_EQ(host->historyRows.back().second, "text 245");
+    EXPECT_EQ(host->undoSteps().back().second, "text 245");
 }
 
 TEST_F(TextEditing, TheClipboardCommandsWorkInsideTheEditor)
@@ -339,7 +339,7 @@ TEST_F(TextEditing, ACarriedPasteboardTextReplacesTheTextOnARelease)
     EXPECT_TRUE(text->selected);
     EXPECT_FALSE(other->selected);
     EXPECT_EQ(mainWindow.pasteboard, "");
-    EXPECT_EQ(host->historyRows.back().second, "text 238");
+    EXPECT_EQ(host->undoSteps().back().second, "text 238");
 }
 
 TEST_F(TextEditing, OverTheEditorACarriedTextIsInsertedAtTheCaret)
@@ -363,9 +363,10 @@ TEST_F(TextEditing, TheRightButtonOffersTheTextForCopyingOnOneLine)
     ovText* text = boxedText("First line\r\nsecond line");
     clock.elapsed += 10'000;
     QTest::mousePress(frameOf(text), Qt::RightButton, Qt::NoModifier, {20, 10});
-    EXPECT_EQ(host->textCopyBuffer, "First line second line ");
+    EXPECT_EQ(host->copiedText, "First line second line ");
     EXPECT_TRUE(text->selected);
-    EXPECT_EQ(std::count(host->calls.begin(), host->calls.end(), "popUpTextCopyMenu"), 1);
+    EXPECT_TRUE(host->TextCopyPopUp->isVisible());
+    host->TextCopyPopUp->hide();
 
     text->StartInPlaceEdit();
     QTextCursor selection = text->editMemo->textCursor();
@@ -373,7 +374,7 @@ TEST_F(TextEditing, TheRightButtonOffersTheTextForCopyingOnOneLine)
     selection.setPosition(5, QTextCursor::KeepAnchor);
     text->editMemo->setTextCursor(selection);
     text->EditMemoMouseDown(Qt::RightButton, {}, 3, 3);
-    EXPECT_EQ(host->textCopyBuffer, "First ");
+    EXPECT_EQ(host->copiedText, "First ");
 }
 
 TEST_F(TextEditing, TabMovesTheEditToTheNextTextOnThePagesNextPaint)
@@ -386,14 +387,14 @@ TEST_F(TextEditing, TabMovesTheEditToTheNextTextOnThePagesNextPaint)
     QTest::keyClick(first->editMemo, Qt::Key_Tab);
     EXPECT_EQ(first->editMemo->toPlainText(), "uno") << "Tab types nothing";
 
-    host->grab(); // the page's next paint
+    host->pageArea()->grab(); // the page's next paint
     EXPECT_EQ(first->editMemo, nullptr);
     EXPECT_EQ(getTag(first->props, "ovString"), "uno");
     ASSERT_NE(third->editMemo, nullptr);
     EXPECT_EQ(third->editMemo->toPlainText(), "three");
 
     QTest::keyClick(third->editMemo, Qt::Key_Tab);
-    host->grab();
+    host->pageArea()->grab();
     EXPECT_NE(first->editMemo, nullptr) << "from the end of the table back to the start";
 }
 

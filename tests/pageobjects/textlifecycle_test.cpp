@@ -43,7 +43,7 @@ TEST_F(TextLifeCycle, ANewTextSavesTheDefaultTextSizedTwoHundredTwentyByFortyAnd
     EXPECT_EQ(text->SaveToText(), "<ovText>" + built + "</ovText>\r\n");
     EXPECT_EQ(text->textLabel->geometry(), QRect(10, 10, 220, 40));
     EXPECT_EQ(text->textLabel->text(), "text 400");
-    EXPECT_EQ(host->historyRows.back().second, "text 9");
+    EXPECT_EQ(host->undoSteps().back().second, "text 9");
     EXPECT_EQ(std::count(sleeps.begin(), sleeps.end(), 10), 30) << "the red rectangle closed in";
     EXPECT_EQ(host->currentObject(), text);
 
@@ -59,22 +59,24 @@ TEST_F(TextLifeCycle, NewTextsAreNamedByTheirTableEntryAndTheirFeedbackBox)
     EXPECT_EQ(getTag(host->CreateNewTextArea()->props, "textName"), "text 235 2");
 }
 
-// The stand-in for a feedback box's area: a 400 × 300 panel on the page.
+// A new text made while a feedback box is selected and shown goes into the box's area.
 TEST_F(TextLifeCycle, InAFeedbackBoxAreaANewTextFillsItLessTwentyPixels)
 {
-    auto* area = new QWidget(host.get());
-    area->setGeometry(100, 50, 400, 300);
-    area->show();
-    ovText* text = host->CreateNewTextArea(area, "FBbox");
+    ovFeedback* box = host->CreateNewFeedback();
+    ASSERT_NE(box, nullptr);
+    QWidget* area = box->boxPanel();
+    ovText* text = host->CreateNewTextArea();
     EXPECT_EQ(text->textLabel->parentWidget(), area);
-    EXPECT_EQ(text->textLabel->size(), QSize(380, 280));
-    EXPECT_EQ(tagInt(text, "textWidth"), 380);
-    EXPECT_EQ(tagInt(text, "textHeight"), 280);
-    EXPECT_EQ(getTag(text->props, "feedback"), "FBbox");
+    EXPECT_EQ(text->textLabel->size(), area->size() - QSize(20, 20));
+    EXPECT_EQ(tagInt(text, "textWidth"), area->width() - 20);
+    EXPECT_EQ(tagInt(text, "textHeight"), area->height() - 20);
+    EXPECT_EQ(getTag(text->props, "feedback"), getTag(box->props, "id"));
     EXPECT_EQ(getTag(text->props, "textName"), "text 129 text 235 1");
 
     // A second text in the same area finds two controls there already: the plain first size.
-    ovText* second = host->CreateNewTextArea(area, "FBbox");
+    ASSERT_TRUE(host->selectFeedbackById(getTag(box->props, "id"), true));
+    ovText* second = host->CreateNewTextArea();
+    EXPECT_EQ(second->textLabel->parentWidget(), area);
     EXPECT_EQ(second->textLabel->size(), QSize(220, 40));
 }
 
@@ -202,7 +204,7 @@ TEST_F(TextLifeCycle, ANoteIsShownOnlyInTheEditingStateWhileShowNotesIsChecked)
     EXPECT_TRUE(note->noteHidden);
     EXPECT_EQ(note->textLabel, nullptr);
 
-    host->showNotes = true;
+    host->showNotesBox->setChecked(true);
     host->refreshPageView();
     EXPECT_FALSE(note->noteHidden);
     EXPECT_NE(note->textLabel, nullptr);
@@ -231,8 +233,8 @@ TEST_F(TextLifeCycle, APageWithTextsReadsAndWritesBackUnchanged)
         "<ovText><groupID>gp1</groupID> " + textWith({{"textWidth", "90"}, {"textHeight", "30"}, {"TextLayer", "4"},
                                                        {"TextLockPosition", "1"}, {"ovString", "Two\r\nlines"}}) +
         "<id>Tb123456789a</id><ovA0><act>0</act><aLeft>300</aLeft><aTop>20</aTop></ovA0></ovText>\r\n";
-    host->loadPage(page);
-    EXPECT_EQ(host->buildPageText(), page);
+    host->loadObjects(page);
+    EXPECT_EQ(host->savedElements(), page);
     EXPECT_EQ(host->texts[1]->layer, 4);
     EXPECT_EQ(host->texts[1]->lockPosition, 1);
     EXPECT_EQ(host->texts[1]->textLabel->text(), "Two\nlines");
@@ -252,10 +254,10 @@ TEST_F(TextLifeCycle, ADeletedTextLeavesThePageFileAndComesBackOnUndo)
 TEST_F(TextLifeCycle, AnEmptyOrUnchangedValueMakesNoUndoStep)
 {
     ovText* text = loadText(textWith({}));
-    const std::size_t rows = host->historyRows.size();
+    const std::size_t rows = host->undoSteps().size();
     text->SetProperty("ovString", "");
     text->SetProperty("TextLayer", "1");
-    EXPECT_EQ(host->historyRows.size(), rows);
+    EXPECT_EQ(host->undoSteps().size(), rows);
     text->SetProperty("TextLayer", "2");
     text->SetProperty("TextLayer", "2");
     EXPECT_EQ(captionsSince(rows), std::vector<std::string>{"text 241"});
@@ -272,7 +274,7 @@ TEST_F(TextLifeCycle, UndoCaptionsFollowTheChangedTag)
     };
     for (const auto& [tag, caption] : rows) {
         text->SetProperty(tag, "x" + tag);
-        EXPECT_EQ(host->historyRows.back().second, caption) << tag;
+        EXPECT_EQ(host->undoSteps().back().second, caption) << tag;
     }
 }
 

@@ -130,7 +130,7 @@ TEST_F(TextStyle, ALookEditGivesTheTextItsOwnLook)
     EXPECT_EQ(getTag(text->props, "TextStyle"), "1");
     EXPECT_EQ(getTag(text->props, "ovFontName"), "Liberation Sans") << "the style's look is kept";
     EXPECT_TRUE(inspectorFake.called("showTextSettings"));
-    EXPECT_EQ(host->historyRows.back().second, "text 239");
+    EXPECT_EQ(host->undoSteps().back().second, "text 239");
     host->undo();
     EXPECT_EQ(getTag(text->props, "ovFontColour"), "clMaroon");
 }
@@ -198,7 +198,7 @@ TEST_F(TextStyle, MakingATextANoteGivesItTheNoteLookAndTheUsersName)
 {
     ovText* text = selectedText({{"TextStyle", "Blue"}, {"ovFontSize", "30"}});
     mainWindow.user = "ann<x>";
-    host->showNotes = true;
+    host->showNotesBox->setChecked(true);
     host->changeSetting("TextIsNote", "1");
     const std::vector<std::pair<const char*, const char*>> look = {
         {"TextStyle", "1"},       {"ovFontName", "Arial"}, {"textName", "text 488: annx"}, {"ovFontSize", "10"},
@@ -207,7 +207,7 @@ TEST_F(TextStyle, MakingATextANoteGivesItTheNoteLookAndTheUsersName)
     };
     for (const auto& [tag, value] : look)
         EXPECT_EQ(getTag(text->props, tag), value) << tag;
-    EXPECT_EQ(host->historyRows.back().second, "text 487");
+    EXPECT_EQ(host->undoSteps().back().second, "text 487");
     ASSERT_NE(text->backBox, nullptr);
     EXPECT_EQ(text->backBox->penWidth(), 1);
     EXPECT_EQ(text->backBox->brushColour(), QColor(255, 255, 225));
@@ -257,7 +257,7 @@ TEST_F(TextStyle, TheTextListShowsNameAndTextAndStoresWhatIsTyped)
     named->listMemo->insertPlainText("Typed in the list");
     named->ListMemoExit();
     EXPECT_EQ(getTag(named->props, "ovString"), "Typed in the list");
-    EXPECT_EQ(host->historyRows.back().second, "text 238");
+    EXPECT_EQ(host->undoSteps().back().second, "text 238");
     EXPECT_FALSE(named->selected);
 
     fresh->listMemo->insertPlainText("Not yet left");
@@ -277,7 +277,7 @@ TEST_F(TextStyle, TypingInTheListIsSavedAndARefusalIsSaidOnce)
     host->setState(pagestate::textList);
     text->listMemo->selectAll();
     text->listMemo->insertPlainText("Saved while typing");
-    EXPECT_NE(host->buildPageText().find("<ovString>Saved while typing</ovString>"), std::string::npos);
+    EXPECT_NE(host->savedText().find("<ovString>Saved while typing</ovString>"), std::string::npos);
 
     text->listMemo->insertPlainText(" <i>");
     text->ListMemoExit();
@@ -304,7 +304,7 @@ TEST_F(TextStyle, ACarriedTextDroppedOnTheListNamesOrFillsTheText)
     mainWindow.pasteboard = " more";
     text->ListMouseUp(text->listMemo);
     EXPECT_EQ(getTag(text->props, "ovString"), "Start more");
-    EXPECT_EQ(host->historyRows.back().second, "text 238");
+    EXPECT_EQ(host->undoSteps().back().second, "text 238");
 
     host->undo();
     EXPECT_EQ(getTag(text->props, "ovString"), "Start") << "the unselected text kept its own undo step";
@@ -317,7 +317,7 @@ TEST_F(TextStyle, ScreenshotOfStyledTextsANoteAndAScrolledText)
 {
     host->resize(640, 480);
     mainWindow.prefAnEndPoints = false;
-    host->showNotes = true;
+    host->showNotesBox->setChecked(true);
     std::string longText;
     for (int i = 1; i <= 12; ++i)
         longText += "Line " + std::to_string(i) + " of a text that scrolls in the preview.\r\n";
@@ -343,13 +343,13 @@ TEST_F(TextStyle, ScreenshotOfStyledTextsANoteAndAScrolledText)
                                           {"textHeight", "120"}}));
     host->texts[1]->SetSelected(true);
 
-    const QImage editing = host->grab().toImage();
+    const QImage editing = host->pageArea()->grab().toImage();
     editing.save("/tmp/texts-editing.png");
     host->setState(pagestate::preview);
     QApplication::processEvents();
     ASSERT_NE(scrolled->scrollBox, nullptr);
     EXPECT_TRUE(scrolled->scrollBox->verticalScrollBar()->isVisible());
-    const QImage preview = host->grab().toImage();
+    const QImage preview = host->pageArea()->grab().toImage();
     preview.save("/tmp/texts-preview.png");
 
     // The question's box is filled with its light blue inside the margin, left of the text.

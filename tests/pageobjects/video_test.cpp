@@ -57,7 +57,7 @@ TEST_F(VideoTest, ANewVideoIsAnEmptyPanelInAClearFrameAndAsksForItsFile)
 {
     ovVideo* video = host->CreateNewVideo();
     ASSERT_NE(video, nullptr);
-    EXPECT_EQ(host->historyRows.back().second, "text 13");
+    EXPECT_EQ(host->undoSteps().back().second, "text 13");
     EXPECT_EQ(tag(video, "VideoName"), "text 225");
     EXPECT_EQ(video->videoPanel()->geometry(), QRect(10, 10, 200, 200));
     EXPECT_EQ(frameOf(video)->geometry(), QRect(0, 0, 220, 220));
@@ -98,7 +98,7 @@ TEST_F(VideoTest, AMissingFileIsARedBoxAndItAndAnUnplayableOneAreReportedOnce)
     video->SetSelected(true);
     host->setCurrentObject(video);
     host->changeSetting("videoFilePathAbs", movie("pages/good.avi"));
-    EXPECT_EQ(host->historyRows.back().second, "Import Video");
+    EXPECT_EQ(host->undoSteps().back().second, "Import Video");
     EXPECT_FALSE(video->openFailed);
     EXPECT_NE(video->player(), nullptr);
     EXPECT_EQ(tag(video, "videoFilePathRel"), "good.avi");
@@ -151,12 +151,12 @@ TEST_F(VideoTest, TheFrameSizeThatArrivesLaterBecomesTheStoredSize)
     EXPECT_EQ(video->videoPanel()->size(), QSize(322, 242 + playBar));
     EXPECT_EQ(frameOf(video)->geometry(), QRect(0, 0, 342, 262 + playBar));
     EXPECT_EQ(media.videoOutput()->geometry(), QRect(1, 1, 320, 240 + playBar));
-    EXPECT_TRUE(host->historyRows.empty());
+    EXPECT_TRUE(host->undoSteps().empty());
 
     video->SetSelected(true);
     host->setCurrentObject(video);
     host->changeSetting("videoShowControls", "0");
-    EXPECT_EQ(host->historyRows.back().second, "Show Video Controls Change");
+    EXPECT_EQ(host->undoSteps().back().second, "Show Video Controls Change");
     media.deliverFrameSize(320, 240);
     EXPECT_EQ(tag(video, "VideoHeight"), "242");
     EXPECT_EQ(video->videoPanel()->size(), QSize(322, 242));
@@ -210,7 +210,7 @@ TEST_F(VideoTest, TheVideoMovesByItsPanelAndNeverResizes)
     EXPECT_EQ(frameOf(video)->geometry(), QRect(30, 20, 220, 220));
     EXPECT_EQ(tag(video, "VideoLeft"), "40");
     EXPECT_EQ(tag(video, "VideoWidth"), "200");
-    EXPECT_EQ(host->historyRows.back().second, "text 227");
+    EXPECT_EQ(host->undoSteps().back().second, "text 227");
 
     clock.elapsed += 1000;
     ShapeWidget* frame = frameOf(video);

@@ -1,5 +1,5 @@
-// The inspector's grids on the offscreen platform with the test page host as the page window: the
-// answers grids' edits and choices reach the host's broadcasts and only the author's do, a row
+// The inspector's grids on the offscreen platform with the editor's page window: the answers
+// grids' edits and choices reach the window's broadcasts and only the author's do, a row
 // shown on request is selected and scrolled into view, the feedback list selects and shows boxes,
 // and the animation grid edits a real text's steps through "anChange" commands.
 #include "animationsteps.h"

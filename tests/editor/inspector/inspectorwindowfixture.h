@@ -1,6 +1,6 @@
 #pragma once
-// The inspector window on the offscreen platform, with a fake main window and the test page host
-// as its page window, which records every changeSetting.
+// The inspector window on the offscreen platform, with a fake main window and the editor's page
+// window (TestPageHost), which records every changeSetting.
 
 #include "editorfixture.h"
 #include "fakeeditormainwindow.h"

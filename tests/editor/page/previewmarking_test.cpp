@@ -135,7 +135,7 @@ TEST_F(MarkedPage, MarkingShowsTheReportAndTheBoxesTheRulesChoose)
     EXPECT_TRUE(shown(well));
     EXPECT_TRUE(shown(note));
     EXPECT_FALSE(shown(again));
-    EXPECT_TRUE(marking::readRecord(page->pageResults, "Fcap").has_value());
+    EXPECT_TRUE(marking::readRecord(page->marks.results, "Fcap").has_value());
 
     page->grab().save("/tmp/preview-marking.png");
 

@@ -75,4 +75,31 @@ TEST(ResultsLines, WhatTheMarksOfALineMean)
     }
 }
 
+// A candidate's answer reaches a line: "</line>" used to end the visible text there, a typed
+// format mark changed the line's look, and a lone CR or LF made paragraphs the saved report did
+// not have. The text comes back as given, its marks stay the line's own, and every line break
+// (CR LF, CR, LF) parts it.
+TEST(ResultsLines, AnyTextComesBackWhole)
+{
+    struct Row {
+        const char* text;
+        std::vector<std::string_view> paragraphs;
+    };
+    const Row rows[] = {
+        {"a\r\nb", {"a", "b"}},
+        {"a\rb\nc", {"a", "b", "c"}},
+        {"\n\r\n\r", {"", "", "", ""}},
+        {"one</line>two", {"one</line>two"}},
+        {"<ovBold><size>40</size><ovBullet>", {"<ovBold><size>40</size><ovBullet>"}},
+        {"x < y & z > w &amp; &lt;", {"x < y & z > w &amp; &lt;"}},
+    };
+    for (const Row& row : rows) {
+        const std::string line = resultslines::line({"Answer given: ", row.text}, "<ovItalic>");
+        const resultslines::Format format = resultslines::formatOf(line);
+        EXPECT_EQ(format.text, std::string("Answer given: ") + row.text) << row.text;
+        EXPECT_TRUE(format.italic && !format.bold && !format.bullet && format.size == 8) << row.text;
+        EXPECT_EQ(resultslines::paragraphsOf(row.text), row.paragraphs) << row.text;
+    }
+}
+
 } // namespace

@@ -1,13 +1,20 @@
 // The results report in a rich text view: each line's size, weight, slant, indent and bullet, the
 // tab stops and the leading paragraph, kept in points in the document. A fault here shows the
 // report garbled or loses its look when it is printed or saved.
+#include "fieldentry.h"
+#include "fixedmeasurer.h"
+#include "ovpdf.h"
 #include "resultsview.h"
+#include "rtfwriter.h"
+#include "tagescape.h"
 #include "takentestpages.h"
 #include "testmarking.h"
+#include "toolrun.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextList>
@@ -90,6 +97,45 @@ TEST(ResultsView, ASecondReportReplacesTheFirst)
     renderResultsRtf(&view, {"<line>second</line>"});
     EXPECT_EQ(view.toPlainText().toStdString(), " \nsecond");
     renderResultsRtf(nullptr, {"<line>nowhere</line>"});
+}
+
+// A candidate's answer in a multi-line keyword field, holding every kind of line break, the line's
+// own close marker, a format mark, "<" and "&", stored escaped in the page as the exam program
+// stores it. A lone CR or LF used to add paragraphs that only the view had, so the report saved
+// from the view differed from the one the exam program writes; "</line>" cut the answer short and
+// a typed "<ovBold>" made the line bold. The view, the saved report and the PDF show it as typed.
+TEST(ResultsView, ACandidatesAnswerShowsAsTyped)
+{
+    using namespace takentest;
+    const std::string typed = "one\rtwo\nthree\r\nfour </line><ovBold> x < y & z";
+    const std::vector<std::string> lines =
+        mark(field(marking::fieldKeywords, answer(0, "one", "1"), escapeTagText(typed)), "", testmarking::objectLines).lines;
+
+    QTextEdit view;
+    renderResultsRtf(&view, lines);
+    const std::string shown = view.toPlainText().toStdString();
+    EXPECT_NE(shown.find("\nt36 one\ntwo\nthree\nfour </line><ovBold> x < y & z\n"), std::string::npos) << shown;
+    for (QTextBlock block = view.document()->begin(); block.isValid(); block = block.next()) {
+        const bool answer = block.text().startsWith(QStringLiteral("four"));
+        EXPECT_FALSE(answer && block.begin().fragment().charFormat().fontWeight() == QFont::Bold);
+    }
+
+    EXPECT_EQ(rtf::write(richTextOf(*view.document()), 1252), rtf::write(resultsDocument(lines), 1252))
+        << "the report saved from the view is the one written from the lines";
+
+    QTemporaryDir folder;
+    const std::string pdf = folder.filePath(QStringLiteral("report.pdf")).toStdString();
+    const FixedMeasurer measurer;
+    ovPDF report(ovpdf::letterWidth, ovpdf::letterHeight, measurer);
+    report.AddLines(lines);
+    ASSERT_TRUE(report.SaveToFile(pdf).ok);
+    const ToolRun text = runTool("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+    ASSERT_EQ(text.exitCode, 0) << text.output;
+    std::size_t at = 0;
+    for (const char* part : {"t36 one", "two", "three", "four </line><ovBold> x < y & z"}) {
+        at = text.output.find(part, at);
+        EXPECT_NE(at, std::string::npos) << part << " in\n" << text.output;
+    }
 }
 
 // The report of a small marked test, to look at: ORVANDEL_SCREENSHOTS names a folder for it.

@@ -238,8 +238,8 @@ TEST_F(RuntimeField, APageOfMarkedFieldsLooksRight)
         "<id>F6</id><FieldLeft>400</FieldLeft><FieldTop>40</FieldTop><FieldWidth>120</FieldWidth><FieldHeight>25</FieldHeight>"
         "<FieldEditType>0</FieldEditType><FieldMarkIfNotSelected>-1</FieldMarkIfNotSelected>"
         "<fAnswers><ft0>1</ft0> <fa0>x</fa0> </fAnswers>",
-        "<id>F7</id><FieldName>ovCountDown</FieldName><FieldLeft>680</FieldLeft><FieldTop>10</FieldTop>"
-        "<FieldWidth>100</FieldWidth><FieldHeight>22</FieldHeight><FieldBackColour>clSilver</FieldBackColour>",
+        ("<id>F7</id><FieldName>ovCountDown</FieldName><FieldLeft>680</FieldLeft><FieldTop>10</FieldTop>"
+         "<FieldWidth>100</FieldWidth><FieldHeight>22</FieldHeight><FieldBackColour>clSilver</FieldBackColour>"),
     };
     std::string page;
     for (const char* tags : fields)

@@ -13,10 +13,12 @@
 
 class ButtonTest : public ShapeTest {
 protected:
-    // A button loaded from a property text (at least 40 characters) and built on the page.
+    // A button loaded from a property text (at least 40 characters) and built on the page. A
+    // page's button always holds the select mark, which the page reads buttons by.
     ovButton* loadButton(const std::string& text)
     {
-        ovButton* button = host->CreateButton(text);
+        const bool marked = text.find("<buttonMarkIfSelected>") != std::string::npos;
+        ovButton* button = host->CreateButton(marked ? text : text + "<buttonMarkIfSelected>0</buttonMarkIfSelected>");
         host->refreshPageView();
         return button;
     }

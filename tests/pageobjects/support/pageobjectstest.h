@@ -1,6 +1,6 @@
 #pragma once
 // The fixture of page object tests: a fake main window and a recording inspector installed, the
-// effects' pauses recorded instead of waited, and a shown test page host.
+// effects' pauses recorded instead of waited, and the editor's page window shown (TestPageHost).
 
 #include "fakeeditormainwindow.h"
 #include "fakepropertypanel.h"
@@ -31,7 +31,7 @@ protected:
         installMainWindow(nullptr);
     }
 
-    // Replaces the page host by a fresh, shown one.
+    // Replaces the page window by a fresh, shown one.
     void newHost()
     {
         host.reset();

@@ -1,5 +1,6 @@
 #pragma once
-// Page object tests that run in the editor's real page window instead of the test page host.
+// Page object tests that drive the editor's page window through its own commands alone, with the
+// main window side they read messages and calls from.
 
 #include "fakepageeditorhost.h"
 #include "pageobjectstest.h"

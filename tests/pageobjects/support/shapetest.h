@@ -43,8 +43,8 @@ protected:
     std::vector<std::string> captionsSince(std::size_t from) const
     {
         std::vector<std::string> result;
-        for (std::size_t i = from; i < host->historyRows.size(); ++i)
-            result.push_back(host->historyRows[i].second);
+        for (std::size_t i = from; i < host->undoSteps().size(); ++i)
+            result.push_back(host->undoSteps()[i].second);
         return result;
     }
 };

@@ -47,6 +47,14 @@ TEST(QuestionPage, ANewerVersionIsRefusedAndTheVersionMovesOutOfTheSettings)
         "<ovQuestion><qSettings><version>2</version><xSize>640</xSize></qSettings> </ovQuestion>");
     EXPECT_EQ(read, "<version>2</version> <qSettings><xSize>640</xSize></qSettings>");
     EXPECT_EQ(getTag(getTag(read, "qSettings"), "version"), "") << "a page saved after loading carries no version";
+    EXPECT_EQ(questionpage::readableText("<ovQuestion><qSettings><xSize>1</xSize></qSettings><ovText><version>2</version>"
+                                         "</ovText></ovQuestion>"),
+              "<version>2</version> <qSettings><xSize>1</xSize></qSettings><ovText><version>2</version></ovText>")
+        << "a version in an object's text is the object's: taken out, each save would take another";
+    EXPECT_EQ(questionpage::readableText("<ovQuestion><qSettings><version>2</version> <version>1</version><xSize>1</xSize>"
+                                         "<ver<version>2</version>sion>2</version></qSettings></ovQuestion>"),
+              "<version>2</version> <qSettings><xSize>1</xSize></qSettings>")
+        << "every version of the settings goes at once, also one the joining makes";
 }
 
 // An id standing inside a longer earlier id ("B1" after "B12") used to count as taken and was
@@ -59,7 +67,7 @@ TEST(QuestionPage, IdsAreComparedWhole)
                              "<ovField><id>S2</id><FieldLeft>1</FieldLeft></ovField>"
                              "<ovText><id>T1</id><textLeft>5</textLeft></ovText>"
                              "<ovText><id>T1</id><textLeft>6</textLeft></ovText>";
-    const auto elements = questionpage::objectElements(text, numberedId);
+    const auto elements = questionpage::readElements(text, numberedId).objects;
     ASSERT_EQ(elements.size(), 6u);
     const std::string ids = idsOf(elements);
     EXPECT_NE(ids.find("ovButton:B12 ovButton:B1 "), std::string::npos) << ids;
@@ -75,13 +83,57 @@ TEST(QuestionPage, ElementsAreReadKindByKindUpToTheirLimits)
         text += "<ovVideo><id>V" + std::to_string(i) + "</id></ovVideo>";
     text += "<ovPicture><id>P1</id></ovPicture><ovPicture>ab</ovPicture><ovPicture><id>P3</id></ovPicture>";
     text += "<ovButton><id>B1</id><a>short</a></ovButton>";
-    const auto elements = questionpage::objectElements(text, numberedId);
+    const auto elements = questionpage::readElements(text, numberedId).objects;
     EXPECT_EQ(idsOf(elements), "ovPicture:P1 " + [] {
         std::string videos;
         for (int i = 0; i < 10; ++i)
             videos += "ovVideo:V" + std::to_string(i) + " ";
         return videos;
     }()) << "a button under 30 characters and a picture after a short one stay unread; 10 videos at most";
+}
+
+// Damaged pages used to grow or shrink on every save: objects were read from the settings too (and
+// written once more beside the settings that still held them), and an element cut short swallowed
+// the next one. Each row is a page text and the objects read from it, by kind and id.
+TEST(QuestionPage, ObjectsAreReadWholeAndOnlyFromOutsideTheSettings)
+{
+    const std::string shape = "<ovShape><id>S1</id><ShapeLeft>1</ShapeLeft></ovShape>";
+    const std::string text = "<ovText><id>T1</id><textLeft>5</textLeft></ovText>";
+    struct Row {
+        const char* shows;
+        std::string page;
+        const char* ids;
+        int damaged;
+    };
+    const Row rows[] = {
+        {"an object inside the settings", "<qSettings><xSize>1</xSize>" + shape + "</qSettings>" + text, "ovText:T1 ", 0},
+        {"settings that swallow the elements after them",
+         "<qSettings><xSize>1</xSize>" + shape + text + "</qSettings>", "", 0},
+        {"an element cut short before the next one", "<qSettings></qSettings><ovShape><id>S0</id><Shape" + shape + text,
+         "ovShape:S1 ovText:T1 ", 1},
+        {"an element without a close marker", "<qSettings></qSettings>" + text + "<ovShape><id>S0</id>", "ovText:T1 ", 1},
+        {"an element the settings begin inside", "<ovShape><id>S0</id><qSettings></qSettings></ovShape>" + text,
+         "ovText:T1 ", 1},
+        {"stray close markers", "</ovText></ovShape><qSettings></qSettings>" + shape + "</ovShape>" + text,
+         "ovShape:S1 ovText:T1 ", 0},
+        {"a stray close marker inside an element", "<ovShape><id>S1</id></ovText></ovShape>", "ovShape:S1 ", 1},
+        {"settings whose close marker comes first", "</qSettings>" + shape + "<qSettings>", "ovShape:S1 ", 0},
+    };
+    for (const Row& row : rows) {
+        const questionpage::PageElements read = questionpage::readElements(row.page, numberedId);
+        EXPECT_EQ(idsOf(read.objects), row.ids) << row.shows;
+        EXPECT_EQ(read.damaged, row.damaged) << row.shows;
+    }
+}
+
+TEST(QuestionPage, TheFirstBackgroundOutsideTheSettingsIsThePages)
+{
+    const questionpage::PageElements read = questionpage::readElements(
+        "<qSettings><ovBackground>in settings</ovBackground></qSettings><ovBackground>first</ovBackground>"
+        "<ovBackground>second</ovBackground><ovShape><id>S1</id></ovShape>",
+        numberedId);
+    EXPECT_EQ(read.background, "first");
+    EXPECT_EQ(idsOf(read.objects), "ovShape:S1 ");
 }
 
 TEST(QuestionPage, FeedbackCriteriaBecomeRules)
@@ -98,16 +150,17 @@ TEST(QuestionPage, FeedbackCriteriaBecomeRules)
         {5, "<ovrule><act>1</act><fb>FB1</fb><ob>0</ob><crit>2</crit><txt>7</txt></ovrule>"},
     };
     for (const Row& row : rows) {
-        std::string text = "<ovFeedback><id>FB1</id><FeedbackCriteria>" + std::to_string(row.criterion) +
-                           "</FeedbackCriteria><FeedbackScoreMin>2</FeedbackScoreMin><FeedbackScoreMax>5</FeedbackScoreMax>"
-                           "<FeedbackScoreMatch>7</FeedbackScoreMatch></ovFeedback><ovShape><id>S1</id></ovShape>";
+        const std::string text = "<ovFeedback><id>FB1</id><FeedbackCriteria>" + std::to_string(row.criterion) +
+                                 "</FeedbackCriteria><FeedbackScoreMin>2</FeedbackScoreMin><FeedbackScoreMax>5</FeedbackScoreMax>"
+                                 "<FeedbackScoreMatch>7</FeedbackScoreMatch></ovFeedback><ovShape><id>S1</id></ovShape>";
+        auto objects = questionpage::readElements(text, numberedId).objects;
         std::string settings = "<xSize>640</xSize>";
-        questionpage::convertFeedbackCriteria(text, settings);
+        questionpage::convertFeedbackCriteria(objects, settings);
         EXPECT_EQ(getTag(settings, "fbRules"), row.rule) << row.criterion;
-        EXPECT_EQ(text.find("FeedbackCriteria"), std::string::npos);
-        EXPECT_EQ(getTag(getTag(text, "ovFeedback"), "id"), "FB1") << "the box moves to the end, kept";
+        EXPECT_EQ(idsOf(objects), "ovShape:S1 ovFeedback:FB1 ") << "the box is kept";
+        EXPECT_EQ(objects.back().props.find("FeedbackCriteria"), std::string::npos);
     }
-    std::string plain = "<ovFeedback><id>FB1</id></ovFeedback>";
+    auto plain = questionpage::readElements("<ovFeedback><id>FB1</id></ovFeedback>", numberedId).objects;
     std::string settings = "<xSize>640</xSize>";
     questionpage::convertFeedbackCriteria(plain, settings);
     EXPECT_EQ(settings, "<xSize>640</xSize>") << "pages without criteria are left alone";

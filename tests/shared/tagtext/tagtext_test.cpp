@@ -149,4 +149,23 @@ TEST(TagText, SetTagPutsElementInFrontWithOneBlank)
     EXPECT_EQ(text, "<c>3</c> <b>2</b> <a>1</a> ");
 }
 
+// Conversions run on every load: setting an element to what it holds moved it to the front and
+// changed the page's bytes on every save. Only a new value or a missing element is set.
+TEST(TagText, SetTagIfChangedLeavesAnElementThatHoldsTheValue)
+{
+    struct Row {
+        const char* text;
+        const char* value;
+        const char* result;
+    };
+    const Row rows[] = {
+        {"<b>2</b> <a></a><c>3</c>", "", "<b>2</b> <a></a><c>3</c>"},
+        {"<b>2</b> <a>1</a>", "1", "<b>2</b> <a>1</a>"},
+        {"<b>2</b> <a>1</a>", "9", "<a>9</a> <b>2</b>"},
+        {"<b>2</b>", "", "<a></a> <b>2</b>"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(setTagIfChanged(row.text, "a", row.value), row.result) << row.text << " " << row.value;
+}
+
 } // namespace

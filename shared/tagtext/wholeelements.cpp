@@ -1,0 +1,103 @@
+#include "wholeelements.h"
+
+#include "markerwalk.h"
+#include "textoperations.h"
+
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t none = std::string_view::npos;
+
+struct Element {
+    std::string_view name;
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    bool whole = true;
+};
+
+struct Run {
+    std::vector<Element> elements;
+    // The names of the markers inside each element's value, by element.
+    std::vector<std::pair<std::size_t, std::string_view>> inner;
+    int strayMarkers = 0;
+};
+
+Run elementsOf(std::string_view text)
+{
+    Run run;
+    std::size_t open = none;
+    std::string_view name;
+    markerwalk::forEachMarker(text, [&](std::size_t place, std::string_view body) {
+        const bool close = !body.empty() && body.front() == '/';
+        if (open == none) {
+            if (close) {
+                ++run.strayMarkers;
+                return;
+            }
+            open = place;
+            name = body;
+        } else if (close && body.substr(1) == name) {
+            run.elements.push_back({name, open, place + body.size() + 2});
+            open = none;
+        } else {
+            run.inner.emplace_back(run.elements.size(), close ? body.substr(1) : body);
+        }
+    });
+    // An element without its close marker runs to the end: nothing of it can be read.
+    if (open != none)
+        ++run.strayMarkers;
+    return run;
+}
+
+// Marks the elements that are not whole: a name a second time, or a value holding a marker of a
+// name the run holds. Returns how many.
+int markBroken(Run& run)
+{
+    std::unordered_map<std::string_view, std::size_t> first;
+    int broken = 0;
+    for (std::size_t k = 0; k < run.elements.size(); ++k) {
+        if (!first.emplace(run.elements[k].name, k).second) {
+            run.elements[k].whole = false;
+            ++broken;
+        }
+    }
+    for (const auto& [k, name] : run.inner) {
+        if (k < run.elements.size() && run.elements[k].whole && first.contains(name)) {
+            run.elements[k].whole = false;
+            ++broken;
+        }
+    }
+    return broken;
+}
+
+bool holdsAngles(std::string_view text)
+{
+    return text.find_first_of("<>") != std::string_view::npos;
+}
+
+} // namespace
+
+std::string wholeElements(std::string_view text, int& dropped)
+{
+    Run run = elementsOf(text);
+    const int broken = markBroken(run);
+    if (broken == 0 && run.strayMarkers == 0)
+        return std::string(text);
+    dropped += broken + run.strayMarkers;
+    std::string kept;
+    std::size_t at = 0;
+    for (const Element& element : run.elements) {
+        if (!element.whole)
+            continue;
+        const std::string_view between = text.substr(at, element.begin - at);
+        if (!holdsAngles(between))
+            kept.append(between);
+        kept.append(text.substr(element.begin, element.end - element.begin));
+        at = element.end;
+    }
+    if (const std::string_view rest = text.substr(at); !holdsAngles(rest))
+        kept.append(rest);
+    return kept;
+}

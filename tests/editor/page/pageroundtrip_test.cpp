@@ -1,0 +1,157 @@
+// A page read and saved, then read and saved again, gives the same bytes the second time as the
+// first, and no kind of object grows in number: damaged pages used to drift a little more on
+// every save (an id appended each time, objects written twice, whole pages doubling, a shape lost
+// each time). Every page file the build ships and every fixture page goes the same way.
+#include "pageroundtrip.h"
+
+#include "envelope.h"
+#include "filebytes.h"
+#include "ovfile.h"
+#include "ovshape.h"
+#include "ovvideo.h"
+#include "ovpicture.h"
+#include "questionpage.h"
+#include "reportlog.h"
+#include "tagtext.h"
+#include "testenvironment.h"
+#include "uniquename.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+struct PageCase {
+    std::string shows;
+    std::string fileBytes; // a page file as it lies on disc
+};
+
+std::string shapeElement(int n)
+{
+    return questionpage::element("ovShape", ovShape::defaultProps() + "<id>S" + std::to_string(n) + "</id><ShapeName>Shape " +
+                                                std::to_string(n) + "</ShapeName>");
+}
+
+// A page text in its file's envelope.
+std::string pageFile(const std::string& pageText)
+{
+    return envelope::wrap(pageText, envelope::fileTypeOf("page.ovq"));
+}
+
+// The four damaged shapes fuzzing found drifting, each in a small page of its own.
+std::vector<PageCase> damagedPages()
+{
+    const std::string settings = questionpage::newPageSettings;
+    std::string strayIds;
+    strayIds += questionpage::element("ovVideo", ovVideo::defaultProps() + "<VideoNote>x</id>y</VideoNote><id>V1</id>");
+    strayIds += questionpage::element("ovPicture", ovPicture::defaultProps("0") + "</id><id>P1</id>");
+    strayIds += questionpage::element("ovShape", ovShape::defaultProps() + "</id><id></id>");
+    std::string sixShapes;
+    for (int n = 1; n <= 6; ++n)
+        sixShapes += shapeElement(n);
+    const std::string cut = shapeElement(1);
+    const std::string firstCut = cut.substr(0, cut.size() / 2) + sixShapes.substr(cut.size());
+    return {
+        {"ids behind a stray close marker", pageFile(questionpage::pageText(settings, strayIds))},
+        {"an object inside the settings", pageFile(questionpage::pageText(settings + shapeElement(1), shapeElement(2)))},
+        {"settings that swallow the objects after them",
+         pageFile("<ovQuestion><qSettings>" + settings + shapeElement(1) + shapeElement(2) + "</qSettings> </ovQuestion>")},
+        {"six shapes, the first cut short", pageFile(questionpage::pageText(settings, firstCut))},
+    };
+}
+
+// Every page file of the program folder (templates, styles, samples, the contents page) and of the
+// tests' fixtures (some of which are refused, as of a newer version).
+std::vector<PageCase> shippedPages()
+{
+    std::vector<PageCase> pages;
+    for (const std::string& root : {testenv::programFolder(), testenv::testsFolder()})
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+            if (entry.is_regular_file() && entry.path().extension() == ".ovq")
+                pages.push_back({entry.path().string(), filebytes::read(entry.path().string()).value_or("")});
+    std::ranges::sort(pages, {}, &PageCase::shows);
+    return pages;
+}
+
+class PageRoundTripTest : public ::testing::Test {
+protected:
+    // Takes the page file through the window twice: the second save gives the bytes of the first,
+    // and no kind has more objects than were read from the file.
+    void expectFixedPoint(const std::string& shows, const std::string& fileBytes, bool mustOpen)
+    {
+        SCOPED_TRACE(shows);
+        ASSERT_TRUE(filebytes::write(path, fileBytes).ok);
+        const auto read = objectCounts(ovOpen(path));
+        const auto first = trip.openAndSave(path);
+        EXPECT_TRUE(first || !mustOpen);
+        if (!first)
+            return;
+        const auto second = trip.openAndSave(path);
+        ASSERT_TRUE(second.has_value());
+        EXPECT_EQ(*second, *first);
+        const auto saved = objectCounts(*first);
+        // The window writes a background for every page: the kinds after it count.
+        for (std::size_t k = 1; k < saved.size(); ++k)
+            EXPECT_LE(saved[k], read[k]) << questionpage::savedKinds[k];
+    }
+
+    testenv::ReportLog reports;
+    PageRoundTrip trip;
+    QTemporaryDir folder;
+    std::string path = folder.filePath(QStringLiteral("page.ovq")).toStdString();
+};
+
+TEST_F(PageRoundTripTest, DamagedPagesStayWhatTheyAreAcrossSaves)
+{
+    for (const PageCase& page : damagedPages())
+        expectFixedPoint(page.shows, page.fileBytes, true);
+}
+
+TEST_F(PageRoundTripTest, ShippedAndFixturePagesStayByteForByte)
+{
+    const std::vector<PageCase> pages = shippedPages();
+    ASSERT_GE(std::ranges::count_if(pages, [](const PageCase& page) { return page.shows.find("/Templates/") != std::string::npos; }),
+              5)
+        << "the templates are built into the program folder";
+    for (const PageCase& page : pages)
+        expectFixedPoint(page.shows, page.fileBytes, page.shows.starts_with(testenv::programFolder()));
+}
+
+// What each damaged page keeps: the objects outside the settings, each once with one id, nothing
+// of an element cut short; and one message when anything was left out.
+TEST_F(PageRoundTripTest, DamagedPagesKeepWhatCanBeRead)
+{
+    const std::vector<PageCase> pages = damagedPages();
+    struct Row {
+        const char* shows;
+        std::size_t shapes;
+        std::size_t damagedReports;
+    };
+    const Row rows[] = {{"ids behind a stray close marker", 1, 1},
+                        {"an object inside the settings", 1, 0},
+                        {"settings that swallow the objects after them", 0, 1},
+                        {"six shapes, the first cut short", 5, 1}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.shows);
+        const auto page = std::ranges::find(pages, std::string(row.shows), &PageCase::shows);
+        ASSERT_NE(page, pages.end());
+        ASSERT_TRUE(filebytes::write(path, page->fileBytes).ok);
+        reports.messages.clear();
+        const auto saved = trip.openAndSave(path);
+        ASSERT_TRUE(saved.has_value());
+        EXPECT_EQ(objectCounts(*saved)[5], row.shapes);
+        EXPECT_EQ(reports.messages.size(), row.damagedReports);
+        const std::string readable = questionpage::readableText(*saved);
+        for (const questionpage::ObjectElement& object : questionpage::readElements(readable, uniqueName).objects) {
+            const std::string id = getTag(object.props, "id");
+            EXPECT_FALSE(id.empty()) << object.props;
+            EXPECT_EQ(object.props.find("<id>", object.props.find("<id>") + 1), std::string::npos) << "one id: " << object.props;
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,34 @@
+#pragma once
+// A page file taken through the editor's real page window as an author takes it: opened, shown in
+// every state and saved over itself. The page tests and the round-trip fuzz target share it.
+
+#include "fakeeditormainwindow.h"
+#include "fakepageeditorhost.h"
+#include "fakepropertypanel.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class PageRoundTrip {
+public:
+    // Installs the fakes of the main window and the inspector for its lifetime.
+    PageRoundTrip();
+    ~PageRoundTrip();
+    PageRoundTrip(const PageRoundTrip&) = delete;
+    PageRoundTrip& operator=(const PageRoundTrip&) = delete;
+
+    // The page text a new window wrote over the file at path after opening it and going through
+    // every state; nothing when it did not open the page or keep it as that file.
+    std::optional<std::string> openAndSave(const std::string& path);
+
+    FakeEditorMainWindow mainWindow;
+    FakePropertyPanel inspector;
+    FakePageEditorHost host;
+};
+
+// How many elements of each kind (questionpage::savedKinds order) a page text holds, read as the
+// page window reads them.
+std::array<std::size_t, 10> objectCounts(std::string_view pageText);
