@@ -111,10 +111,11 @@ BENCHMARK(OpenBankToFirstQuestion)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    // The window's settings and work folders go to folders of this run.
-    QTemporaryDir config, runtime;
+    // The window's settings, data and work folders go to folders of this run.
+    QTemporaryDir config, data, runtime;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("ORVANDEL_CONFIG_DIR", config.path().toLocal8Bit().constData(), 1);
+    setenv("XDG_DATA_HOME", data.path().toLocal8Bit().constData(), 1);
     setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 1);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

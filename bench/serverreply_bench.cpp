@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -118,6 +119,10 @@ BENCHMARK(ServerClientReceivesReply)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    // The client's recent addresses and folders go to folders of this run.
+    QTemporaryDir config, data;
+    setenv("ORVANDEL_CONFIG_DIR", config.path().toLocal8Bit().constData(), 1);
+    setenv("XDG_DATA_HOME", data.path().toLocal8Bit().constData(), 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication application(argc, argv);
     return bench::runComparison(argc, argv,

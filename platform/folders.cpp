@@ -25,8 +25,9 @@ std::filesystem::path created(const std::filesystem::path& folder)
 }
 
 // A folder that only this user can enter: created 0700; an existing one must be ours, a real
-// folder (not a link) and closed to others, or another user could read or plant our files.
-std::string checkPrivate(const std::filesystem::path& folder)
+// folder (not a link) and closed to others, or another user could read or plant our files. With
+// closeToOthers an existing one of ours that others may enter is closed instead of refused.
+std::string checkPrivate(const std::filesystem::path& folder, bool closeToOthers = false)
 {
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
         return "The folder " + folder.string() + " cannot be created.";
@@ -37,6 +38,8 @@ std::string checkPrivate(const std::filesystem::path& folder)
         return "The path " + folder.string() + " is not a folder.";
     if (info.st_uid != ::getuid())
         return "The folder " + folder.string() + " belongs to another user.";
+    if ((info.st_mode & 077) != 0 && closeToOthers && ::chmod(folder.c_str(), 0700) == 0)
+        return {};
     if ((info.st_mode & 077) != 0)
         return "The folder " + folder.string() + " is open to other users.";
     return {};
@@ -78,6 +81,11 @@ std::optional<std::filesystem::path> runtimeObjectPath(std::string_view name, st
 std::filesystem::path appDataFolder()
 {
     return created(fromEnvironment("XDG_DATA_HOME", ".local/share") / "orvandel");
+}
+
+std::string makePrivateFolder(const std::filesystem::path& folder)
+{
+    return checkPrivate(folder, true);
 }
 
 std::filesystem::path configFolder()

@@ -28,6 +28,11 @@ std::optional<std::filesystem::path> runtimeObjectPath(std::string_view name, st
 // when missing.
 std::filesystem::path appDataFolder();
 
+// A folder that only this user can enter, for what must not be read or planted by others:
+// created with mode 0700 when missing (its parent must exist); an existing one must be a real
+// folder of this user, not a link, and is closed to others. Empty, or why it cannot be had.
+std::string makePrivateFolder(const std::filesystem::path& folder);
+
 // The folder of the settings store ($ORVANDEL_CONFIG_DIR, else ~/.config/orvandel), created
 // when missing.
 std::filesystem::path configFolder();

@@ -38,7 +38,8 @@ public:
     // False when there is no Go Back item.
     virtual bool enableGoBack(bool on) = 0;
 
-    // The window's caption, and the Connect menu item's (both 8-bit texts).
+    // The window's caption, shown as it stands (plain text), and the Connect menu item's (both
+    // 8-bit texts).
     virtual void setCaption(const std::string& caption) = 0;
     virtual void setConnectCaption(const std::string& caption) = 0;
     virtual void showCommand(Command command, bool shown) = 0;

@@ -1,14 +1,16 @@
 #include "tovcomms.h"
 
+#include "commstexts.h"
+#include "idletimeout.h"
 #include "mainwindowservices.h"
+#include "reporter.h"
 #include "serveraddress.h"
 #include "serverclientwindow.h"
+#include "serverfolders.h"
 #include "serverrequest.h"
 #include "tcpservertransport.h"
 #include "tovtransmit.h"
 
-#include <QComboBox>
-#include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -18,11 +20,8 @@ namespace {
 constexpr int replyTimeout = 30'000;
 constexpr int callStep = 100;
 constexpr int warningDelay = 30'000;
-constexpr int firstIdleTimeout = 900'000;
-constexpr int callSteps = 300;
-constexpr int programCaption = 10;
-constexpr int connectCaption = 112;
-constexpr int contactingServer = 169;
+constexpr int logOffStep = 80;
+constexpr int pingInterval = 120'000;
 
 std::function<void(TovComms&)>& tovCommsModalHook()
 {
@@ -45,7 +44,9 @@ TovComms::TovComms(QWidget* mainForm, ServerClientWindow& window, TovDlg& dialog
       ReceiveMessageTimeoutG(namedTimer(this, "ReceiveMessageTimeoutG", replyTimeout)),
       CallTimer(namedTimer(this, "CallTimer", callStep)),
       WarningTimerG(namedTimer(this, "WarningTimerG", warningDelay)),
-      TimeOutTimer(namedTimer(this, "TimeOutTimer", firstIdleTimeout)),
+      DisconnectTimer(namedTimer(this, "DisconnectTimer", logOffStep)),
+      PingTimer(namedTimer(this, "PingTimer", pingInterval)),
+      TimeOutTimer(namedTimer(this, "TimeOutTimer", idletimeout::beforeLogOnMs)),
       window(window),
       dialog(dialog),
       strip(strip)
@@ -54,32 +55,27 @@ TovComms::TovComms(QWidget* mainForm, ServerClientWindow& window, TovDlg& dialog
     makeControls();
     ReceiveMessageTimeoutG->setSingleShot(true);
     connect(ReceiveMessageTimeoutG, &QTimer::timeout, this, &TovComms::ConnectionReadTimeOut);
+    connect(CallTimer, &QTimer::timeout, this, &TovComms::CallTimerCall);
+    connect(WarningTimerG, &QTimer::timeout, this, &TovComms::WarningCall);
+    connect(DisconnectTimer, &QTimer::timeout, this, &TovComms::DisconnectTimerCall);
+    connect(PingTimer, &QTimer::timeout, this, &TovComms::Pinger);
+    connect(TimeOutTimer, &QTimer::timeout, this, &TovComms::TimeOut);
     setTransport(std::make_unique<TcpServerTransport>());
     addProtocolReplies();
+    addSessionReplies();
+    readRecentAddresses();
+    const ServerFolders folders = makeServerFolders();
+    commonContentFolder = folders.commonContent;
+    userContentFolder = folders.userContent;
+    resultsFolder = folders.results;
+    if (!folders.error.empty())
+        platform::report(folders.error);
 }
 
-TovComms::~TovComms() = default;
-
-// The controls by name; the connection window's layout comes with the session.
-void TovComms::makeControls()
+// Only the window's own state: the exam window may be gone already.
+TovComms::~TovComms()
 {
-    const auto named = [](auto* control, const char* name) {
-        control->setObjectName(QString::fromLatin1(name));
-        return control;
-    };
-    cAddressF = named(new QComboBox(this), "cAddressF");
-    cAddressF->setEditable(true);
-    cUsername = named(new QLineEdit(this), "cUsername");
-    cPassword = named(new QLineEdit(this), "cPassword");
-    cPassword->setEchoMode(QLineEdit::Password);
-    cCancelB = named(new QPushButton(QStringLiteral("Cancel"), this), "cCancelB");
-    cConnectB = named(new QPushButton(QStringLiteral("Connect"), this), "cConnectB");
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(cAddressF, 0, 0, 1, 2);
-    grid->addWidget(cUsername, 1, 0, 1, 2);
-    grid->addWidget(cPassword, 2, 0, 1, 2);
-    grid->addWidget(cCancelB, 3, 0);
-    grid->addWidget(cConnectB, 3, 1);
+    FormDestroy();
 }
 
 void TovComms::setTransport(std::unique_ptr<ServerTransport> replacement)
@@ -104,6 +100,7 @@ void TovComms::connectToAddress(const std::string& typedAddress)
     callName = address.firstPath;
     callMethod = serverrequest::getMethod;
     callData.clear();
+    sessionPath.clear();
     collector.clear();
     transport->open(hostName, hostPort);
 }
@@ -140,16 +137,9 @@ void TovComms::writePending()
     unsentFrom = 0;
 }
 
-void TovComms::StartCallProgress()
-{
-    CallTimer->start();
-    strip.UpdateProgress(0, callSteps);
-    strip.SetCaptionFromTable(contactingServer);
-    strip.PlaceAndShow();
-}
-
 void TovComms::ResetConnection()
 {
+    const int endingLogOff = logOffMode;
     transport->close();
     unsent.clear();
     unsentFrom = 0;
@@ -167,18 +157,28 @@ void TovComms::ResetConnection()
     ReceiveMessageTimeoutG->stop();
     collector.clear();
     userType = -1;
+    userDisplayName.clear();
+    userId.clear();
     userData.clear();
+    liveResults.clear();
     serviceSettings.clear();
     sessionPath.clear();
+    logOffMode = 0;
     hostName.clear();
     hostPort = serveraddress::defaultPort;
     warningShown = false;
+    PingTimer->stop();
+    // Nothing of the ended session may still warn or give up on its behalf, and the next one
+    // starts with the idle time-out before a log-on.
+    CallTimer->stop();
+    WarningTimerG->stop();
+    TimeOutTimer->setInterval(idletimeout::beforeLogOnMs);
     // A later connection, perhaps to another address, must not carry this candidate's log-on.
     userName.clear();
     password.clear();
 
     window.freeServerPage();
-    window.setConnectCaption(mainWindow().messageText(connectCaption));
+    window.setConnectCaption(mainWindow().messageText(commstexts::connectCaption));
     window.showCommand(ServerClientWindow::Command::ContentsMI, false);
     for (const auto button : {ServerClientWindow::Command::OpenBankButton, ServerClientWindow::Command::ConnectToServerButton}) {
         window.showCommand(button, true);
@@ -190,26 +190,20 @@ void TovComms::ResetConnection()
         window.showCommand(item, true);
         window.enableCommand(item, true);
     }
-    window.setCaption(mainWindow().messageText(programCaption));
-}
+    window.setCaption(mainWindow().messageText(commstexts::programCaption));
 
-void TovComms::restartTimeOut()
-{
-    if (!TimeOutTimer->isActive())
-        return;
-    TimeOutTimer->stop();
-    TimeOutTimer->start();
-}
-
-void TovComms::LogOff(int mode)
-{
-    sessionActive = false;
-    TimeOutTimer->stop();
-    emit loggedOff(mode);
+    // Whatever ended the session also ends a log-off under way.
+    if (endingLogOff != 0) {
+        DisconnectTimer->stop();
+        strip.HideStrip();
+        emit loggedOff(endingLogOff);
+    }
 }
 
 void TovComms::showLogOn()
 {
+    cUsername->clear();
+    cPassword->clear();
     if (tovCommsModalHook())
         QTimer::singleShot(0, this, [this] {
             const auto hook = tovCommsModalHook(); // the hook may replace itself

@@ -1,9 +1,12 @@
 #pragma once
-// The exam program's client of a results and content server ("ovComms", the connection
-// window). It speaks the server's protocol over one connection (requests framed by hand, replies
-// collected chunk by chunk, split into messages, checked and dispatched by kind), and holds what
-// the exam window asks of it: whether a session is active, the answer lists of the pages it
-// sends, its idle time-out and the start of a content record.
+// The exam program's client of a results and content server ("ovComms"): the small modal window
+// in which the candidate types the server's address, user name and password, and the keeper of
+// the server session for the whole run. It speaks the server's protocol over one connection
+// (requests framed by hand, replies collected chunk by chunk, split into messages, checked and
+// dispatched by kind), logs on, keeps the session alive with pings, warns when the server stops
+// answering, logs off after inactivity or when asked, and holds what the exam window asks of it:
+// whether a session is active, the answer lists of the pages it sends, its idle time-out and the
+// start of a content record.
 
 #include "replycollector.h"
 #include "replydispatcher.h"
@@ -19,6 +22,7 @@
 #include <string_view>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
@@ -36,11 +40,30 @@ public:
     ~TovComms() override;
 
     // The connection window's controls, named as the language files know them.
+    QLabel* chttpLabel;
+    QLabel* cUsernameLabel;
+    QLabel* cPasswordLabel;
+    // The address typed, over the list of recent addresses (the last used first).
     QComboBox* cAddressF;
     QLineEdit* cUsername;
     QLineEdit* cPassword;
     QPushButton* cConnectB;
     QPushButton* cCancelB;
+
+    // --- Events of the window ---
+    // Connect: a new connection to the typed address, or, while connected, a log-on again with
+    // the typed user name and password.
+    void ConnectionCall();
+    // Cancel: ends a connection that is open; without one the window closes.
+    void CancelButton();
+    // Enter in any of the three boxes acts as Connect.
+    void cAddressFKeyDown(int key);
+    void FormShow();
+    // Every way of closing the window but with OK ends an open connection first.
+    void FormCloseQuery();
+    void done(int result) override;
+    // The recent addresses kept for the next run.
+    void FormDestroy();
 
     // --- The call and its reply ---
     std::string hostName;
@@ -68,9 +91,23 @@ public:
     // Each reply kind's handler.
     ReplyDispatcher replies;
 
+    // The session's timers; each handler is a plain method that tests call as a tick.
     QTimer* ReceiveMessageTimeoutG; // 30 s after a reply's last chunk: ConnectionReadTimeOut
-    QTimer* CallTimer;              // 100 ms: steps the strip while connecting
-    QTimer* WarningTimerG;          // 30 s after an error in a session
+    QTimer* CallTimer;              // 100 ms: CallTimerCall steps the strip while connecting
+    QTimer* WarningTimerG;          // 30 s after an error in a session: WarningCall
+    QTimer* DisconnectTimer;        // 80 ms: DisconnectTimerCall steps the strip while logging off
+    QTimer* PingTimer;              // 120 s while logged on: Pinger
+    // Gives up connecting after 300 steps: the strip hidden, a message, the session kept.
+    void CallTimerCall();
+    // Warns once that the server is not answering.
+    void WarningCall();
+    // Ends the log-off after 200 steps when the server has not confirmed it.
+    void DisconnectTimerCall();
+    // Keeps the session alive; skipped while a reply is awaited. A call that waits for its
+    // connection goes in its place (the connection is tried again).
+    void Pinger();
+    // Logs off after inactivity (TimeOutTimer).
+    void TimeOut();
 
     // Takes host, port and first path from a typed address and opens the connection; the first
     // path goes out as a GET once it is connected.
@@ -88,6 +125,8 @@ public:
     void ConnectionGWrite();
     void ConnectionGRead(std::string_view chunk);
     void ConnectionGDisconnect();
+    // An error of the connection, handled by its kind; a connection the server closes is
+    // ConnectionGDisconnect, not an error.
     void ConnectionGError(ServerTransport::ErrorKind kind);
     void ConnectionReadTimeOut();
     // A completed reply, split into messages, each handled in turn.
@@ -97,15 +136,30 @@ public:
 
     void setTransport(std::unique_ptr<ServerTransport> transport);
 
-    // A server session is active: files handed over by another start wait, and a bank opened
-    // meanwhile came from the server.
+    // A server session is active: set when the connection first connects, cleared only by
+    // ResetConnection. Files handed over by another start wait, and a bank opened meanwhile came
+    // from the server.
     bool sessionActive = false;
     // What the server told of the logged-on candidate: the user type (0, 1 or 2; -1 before a
-    // log-on), the user data (tag "ccount" + content id: the results of that content) and the
-    // service settings (tag ssUseDisplayTags).
+    // log-on), the name shown in the main window's caption (plain text), the id that names the
+    // pending-results files ("" for none), the user data (tag "ccount" + content id: the results
+    // of that content), the unfinished results (one element "record" + content id each) and the
+    // service settings (ssTimeOut, ssOverrideVerification, ssUseDisplayTags).
     int userType = -1;
+    std::string userDisplayName;
+    std::string userId;
     std::string userData;
+    std::string liveResults;
     std::string serviceSettings;
+    // 0 no log-off; 1 one asked for by the candidate or the inactivity time-out; 2 one before the
+    // program closes.
+    int logOffMode = 0;
+
+    // Tests received from the server (for all users and for this user: one folder here) and the
+    // pending results and media; each ends with "/", empty when it could not be made.
+    std::string commonContentFolder;
+    std::string userContentFolder;
+    std::string resultsFolder;
 
     // Answer codes and texts of each page (comma-separated), sent as qalist, qanswers, palist
     // and panswers: questions by bank question number, pre-test pages by page number.
@@ -140,8 +194,9 @@ public:
     std::array<std::string, categoryLimit> categoryNames;
     std::array<CategoryScore, categoryLimit> categoryScores{};
 
-    // The session's idle time-out; restarted (stopped and started) by the exam window's page
-    // changes and server actions while it runs.
+    // The session's idle time-out (TimeOut); restarted (stopped and started) by the exam window's
+    // page changes and server actions while it runs. Its interval is 0 while the server wants
+    // none, and it is then never started.
     QTimer* TimeOutTimer;
     void restartTimeOut();
 
@@ -167,10 +222,13 @@ public:
         questionTimeGiven = 0;
     }
 
-    // Ends the session. Mode 1 stays in the program; mode 2 closes it once the log-off is done
-    // (loggedOff tells the exam window the mode). Without a server link the session ends at once.
+    // Starts a log-off of that mode (logOffMode) unless one is under way: the window back to
+    // idle without the server's menus, then "logoff" sent and the strip stepping. It ends when
+    // the server confirms it or after 200 steps, as every end of a session, with ResetConnection,
+    // whose loggedOff tells the exam window the mode (2: close the program).
     virtual void LogOff(int mode);
-    // The log-on window shown modally, with empty user name and password.
+    // The log-on window shown modally, centred over the main window, with empty user name and
+    // password.
     void showLogOn();
     // Called with the window once it is on screen modally, so tests log on or cancel without
     // waiting; a hook that leaves it open has it closed. An empty function removes the hook.
@@ -181,16 +239,39 @@ public:
     virtual void SaveResult(const std::string& status) { static_cast<void>(status); }
 
 signals:
+    // A log-off of that mode has ended.
     void loggedOff(int mode);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void makeControls();
+    void placeControls();
+    void readRecentAddresses();
+    // The address moved to the top of the list, or put there.
+    void putAddressOnTop(const std::string& address);
+    void startIdleTimer();
+    void startWarning();
+    // The connection failed to open: in a session the warning follows, else (and whenever the
+    // host is not found) the session ends.
+    void connectFailed(bool lookup);
+    // The pending results of the logged-on candidate loaded, the first sent; they come with the
+    // pending-results cache, until then there are none.
+    void LoadPendingResults() {}
+    // The replies to a log-on: accepted with the content list, refused, refused again.
+    void addSessionReplies();
+    void logOnAccepted(const std::string& text);
+    void logOnRefused(const std::string& text);
     void writePending();
     void showStripProgress(const ReplyCollector::Strip& strip);
     // A message that failed an identity check: language text n and the end of the session while
     // the window is idle; ignored while a test runs.
     void refuseUnidentified(int n);
     void followRedirect(const std::string& location);
+    // The user name and password typed, trimmed, for the next calls.
+    void takeTypedCredentials();
     // The kinds this part of the client carries out, and the messages without a handled kind.
     void addProtocolReplies();
     void refuseStart(int n);
@@ -203,4 +284,7 @@ private:
     // Request bytes the connection has not taken yet, from unsentFrom on.
     std::string unsent;
     std::size_t unsentFrom = 0;
+    // Steps of the strip taken while connecting and while logging off.
+    int callSteps = 0;
+    int logOffSteps = 0;
 };

@@ -3,6 +3,7 @@
 #include "tovcomms.h"
 
 #include "codepage.h"
+#include "commstexts.h"
 #include "mainwindowservices.h"
 #include "serverclientwindow.h"
 #include "serverrequest.h"
@@ -18,19 +19,11 @@
 
 namespace {
 
-constexpr int notIdentified = 108;
-constexpr int notExamEnabled = 109;
-constexpr int noBankFound = 116;
-constexpr int notRecognized = 117;
-constexpr int emptyReply = 118;
-constexpr int unknownReply = 119;
-constexpr int receiving = 166;
-constexpr int logOffCaption = 113;
 constexpr int idle = 0;
 // An unknown kind is shown with its text; a longer one is cut there.
 constexpr std::size_t shownKindLength = 200;
 
-std::string trimmedEntry(QLineEdit& box)
+std::string trimmedEntry(const QLineEdit& box)
 {
     return std::string(trimText(codepage::fromQString(box.text())));
 }
@@ -43,8 +36,8 @@ void TovComms::ConnectionGWrite()
         return;
     connected = true;
     sessionActive = true;
-    TimeOutTimer->start();
-    window.setConnectCaption(mainWindow().messageText(logOffCaption));
+    startIdleTimer();
+    window.setConnectCaption(mainWindow().messageText(commstexts::logOffCaption));
     if (!callName.empty())
         SendCall();
 }
@@ -79,7 +72,7 @@ void TovComms::showStripProgress(const ReplyCollector::Strip& progress)
     if (progress.position)
         strip.UpdateProgress(*progress.position, progress.maximum.value_or(strip.ovBar->MaxValue()));
     if (progress.start) {
-        strip.SetCaption(mainWindow().messageText(receiving) + " $p%");
+        strip.SetCaption(mainWindow().messageText(commstexts::receiving) + " $p%");
         strip.PlaceAndShow();
     }
 }
@@ -90,11 +83,6 @@ void TovComms::ConnectionGDisconnect()
     connected = false;
     unsent.clear();
     unsentFrom = 0;
-}
-
-void TovComms::ConnectionGError(ServerTransport::ErrorKind)
-{
-    // The session's answers to errors (warnings, giving up a connection) come with the session.
 }
 
 void TovComms::ConnectionReadTimeOut()
@@ -118,11 +106,11 @@ void TovComms::HandleMessage(std::string_view message)
 {
     const servermessage::Message read = servermessage::read(message);
     if (!read.identified) {
-        refuseUnidentified(notIdentified);
+        refuseUnidentified(commstexts::notIdentified);
         return;
     }
     if (!read.examEnabled) {
-        refuseUnidentified(notExamEnabled);
+        refuseUnidentified(commstexts::notExamEnabled);
         return;
     }
     if (read.redirect) {
@@ -134,7 +122,7 @@ void TovComms::HandleMessage(std::string_view message)
     if (std::string session = getTag(read.text, "newsession"); !session.empty())
         sessionPath = std::move(session);
     if (kind.empty())
-        refuseStart(emptyReply);
+        refuseStart(commstexts::emptyReply);
     else if (!replies.dispatch(kind, read))
         unknownKind(kind);
 }
@@ -156,8 +144,7 @@ void TovComms::followRedirect(const std::string& location)
     callName = "listcontent";
     callData.clear();
     callMethod = serverrequest::getMethod;
-    userName = trimmedEntry(*cUsername);
-    password = trimmedEntry(*cPassword);
+    takeTypedCredentials();
     cUsername->clear();
     cPassword->clear();
     StartCallProgress();
@@ -165,13 +152,19 @@ void TovComms::followRedirect(const std::string& location)
     cCancelB->setText(QStringLiteral("Close"));
 }
 
+void TovComms::takeTypedCredentials()
+{
+    userName = trimmedEntry(*cUsername);
+    password = trimmedEntry(*cPassword);
+}
+
 void TovComms::addProtocolReplies()
 {
     replies.add("nobankfound", [this](const servermessage::Message&) {
-        dialog.showLanguageMessage(noBankFound, TovDlg::modeOk, TovDlg::defaultYes);
+        dialog.showLanguageMessage(commstexts::noBankFound, TovDlg::modeOk, TovDlg::defaultYes);
     });
     replies.add("pingreceived", [](const servermessage::Message&) {});
-    replies.add("notrecognized", [this](const servermessage::Message&) { refuseStart(notRecognized); });
+    replies.add("notrecognized", [this](const servermessage::Message&) { refuseStart(commstexts::notRecognized); });
 }
 
 void TovComms::refuseStart(int n)
@@ -183,6 +176,6 @@ void TovComms::refuseStart(int n)
 void TovComms::unknownKind(const std::string& kind)
 {
     pendingStartRequest.clear();
-    dialog.showMessageBox(mainWindow().messageText(unknownReply) + "\r\n\r\n" + kind.substr(0, shownKindLength),
+    dialog.showMessageBox(mainWindow().messageText(commstexts::unknownReply) + "\r\n\r\n" + kind.substr(0, shownKindLength),
                           TovDlg::modeOk, TovDlg::defaultYes);
 }

@@ -77,7 +77,8 @@ bool MainFormServerWindow::enableGoBack(bool on)
 
 void MainFormServerWindow::setCaption(const std::string& caption)
 {
-    form.setWindowTitle(codepage::toQString(caption));
+    // Shown as it stands: a title's "[*]" would otherwise be taken as the modified mark.
+    form.setWindowTitle(codepage::toQString(caption).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
 }
 
 void MainFormServerWindow::setConnectCaption(const std::string& caption)

@@ -1,12 +1,25 @@
 // The exam window as the server client sees it: each call reaches the window's own member of that
 // name, and a reset of the connection leaves the window's menus and buttons as without a session.
+// A session at the test results server as the candidate meets it in the window.
 #include "chunktransport.h"
+#include "codepage.h"
 #include "examfixture.h"
 #include "mainformserverwindow.h"
+#include "testresultsserver.h"
 #include "tovcomms.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <cstdlib>
 
 namespace serverwindowtest {
 
@@ -100,6 +113,191 @@ TEST_F(ServerWindow, ResetConnectionLeavesTheWindowAsWithoutASession)
         EXPECT_TRUE(form->item(name)->isEnabled()) << name;
     EXPECT_TRUE(form->Reopen->menuAction()->isEnabled());
     EXPECT_EQ(form->windowTitle().toStdString(), form->messageText(10));
+}
+
+// A session of the exam window at the test results server, from File > Connect: the connection
+// window typed into and Connect pressed, as a candidate does.
+class ServerSession : public ExamFixture {
+protected:
+    void SetUp() override
+    {
+        ExamFixture::SetUp();
+        registerBankType();
+        ASSERT_TRUE(server.listen());
+        resultsserver::SessionScript script;
+        script.accounts.push_back({"alice", "wonder land", "<b>Zo\xeb</b> [*]", "u1", "0", "", ""});
+        script.contentRecords = "<ovCRec><id>t1</id><name>Rivers</name><type>1</type></ovCRec>"
+                                "<ovCRec><id>c1</id><name>Geography</name><type>0</type></ovCRec>";
+        server.play(script);
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        TovComms::setModalHook({});
+        ExamFixture::TearDown();
+    }
+
+    // The connection window, once on screen, filled in and Connect pressed; it is left to close.
+    void typeLogOn()
+    {
+        TovComms::setModalHook([this](TovComms& comms) {
+            ++logOnShown;
+            comms.cAddressF->setEditText(QString::fromStdString(server.address("/exam/")));
+            comms.cUsername->setText(QStringLiteral("alice"));
+            comms.cPassword->setText(QStringLiteral("wonder land"));
+            comms.cConnectB->click();
+            static_cast<void>(QTest::qWaitFor([&comms] { return !comms.isVisible(); }, 10'000));
+        });
+    }
+
+    void logOnFromTheMenu()
+    {
+        typeLogOn();
+        form->item("ConnectMI")->trigger();
+        ASSERT_EQ(logOnShown, 1);
+        ASSERT_EQ(form->ovComms->userId, "u1");
+    }
+
+    bool logOffSent(std::size_t count) const
+    {
+        return QTest::qWaitFor([&] { return server.requestsOf("logoff").size() == count; }, 10'000);
+    }
+
+    std::vector<std::string> menuCaptions(const char* submenu) const
+    {
+        std::vector<std::string> captions;
+        if (const auto* menu = form->ContentsMI->findChild<QMenu*>(QString::fromLatin1(submenu)))
+            for (const QAction* entry : menu->actions())
+                captions.push_back(entry->text().toStdString());
+        return captions;
+    }
+
+    resultsserver::TestResultsServer server;
+    std::unique_ptr<TMainForm> form;
+    int logOnShown = 0;
+};
+
+// Logged on: the caption names the candidate as the server wrote it, the server's content fills
+// the Tests and Courses menus, and Connect has become Log Off. The same item logs off, and the
+// window stays, as without a session.
+TEST_F(ServerSession, FileConnectLogsOnAndLogsOff)
+{
+    form = start();
+    logOnFromTheMenu();
+    EXPECT_EQ(form->ovComms->result(), QDialog::Accepted);
+    const QString caption = codepage::toQString(form->messageText(10) + " - <b>Zo\xeb</b> [*]");
+    EXPECT_EQ(form->windowHandle()->title(), caption) << "the name as plain text, its [*] kept";
+    EXPECT_EQ(menuCaptions("ServerTestsMI"), std::vector<std::string>{"Rivers"});
+    EXPECT_EQ(menuCaptions("ServerCoursesMI"), std::vector<std::string>{"Geography"});
+    EXPECT_TRUE(form->ContentsMI->menuAction()->isVisible());
+    EXPECT_EQ(form->item("ConnectMI")->text().toStdString(), form->messageText(113));
+
+    form->item("ConnectMI")->trigger();
+    ASSERT_TRUE(logOffSent(1));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !form->ovComms->sessionActive; }, 10'000));
+    EXPECT_EQ(logOnShown, 1) << "logging off shows no connection window";
+    EXPECT_EQ(form->windowHandle()->title().toStdString(), form->messageText(10));
+    EXPECT_EQ(form->item("ConnectMI")->text().toStdString(), form->messageText(112));
+    EXPECT_FALSE(form->ContentsMI->menuAction()->isVisible());
+    EXPECT_TRUE(form->OpenBankButton->isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form->isVisible());
+}
+
+// Closing the window in a session logs off first and closes once the server has confirmed; a
+// close asked for while a log-off from Connect is under way does nothing.
+TEST_F(ServerSession, ClosingTheWindowLogsOffFirst)
+{
+    form = start();
+    logOnFromTheMenu();
+    EXPECT_FALSE(form->close());
+    ASSERT_TRUE(logOffSent(1));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !form->isVisible(); }, 10'000));
+
+    resultsserver::SessionScript silent;
+    silent.accounts.push_back({"alice", "wonder land", "Alice", "u1", "0", "", ""});
+    silent.approveLogOff = false;
+    server.play(silent);
+    form.reset();
+    form = start();
+    logOnShown = 0;
+    logOnFromTheMenu();
+    form->item("ConnectMI")->trigger();
+    ASSERT_TRUE(logOffSent(2));
+    EXPECT_FALSE(form->close());
+    for (int step = 0; step < 200; ++step)
+        form->ovComms->DisconnectTimerCall();
+    EXPECT_FALSE(form->ovComms->sessionActive);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form->isVisible()) << "the log-off was not one before closing";
+    EXPECT_EQ(server.requestsOf("logoff").size(), 2u);
+}
+
+// A page change restarts the idle time-out; its tick ends the test and the session, and says why.
+TEST_F(ServerSession, InactivityEndsTheTestAndTheSession)
+{
+    form = openPages({banktest::preparedPage("One"), banktest::preparedPage("Two")}, "", {});
+    form->state.examState = runtime::examstate::idle; // a log-on is followed only then
+    form->ovComms->cAddressF->setEditText(QString::fromStdString(server.address("/exam/")));
+    form->ovComms->cUsername->setText(QStringLiteral("alice"));
+    form->ovComms->cPassword->setText(QStringLiteral("wonder land"));
+    form->ovComms->ConnectionCall();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form->ovComms->userId == "u1"; }, 10'000));
+    form->state.examState = runtime::examstate::test;
+
+    QTimer& idle = *form->ovComms->TimeOutTimer;
+    ASSERT_TRUE(idle.isActive());
+    idle.setTimerType(Qt::PreciseTimer);
+    idle.start();
+    QTest::qWait(200);
+    ASSERT_LE(idle.remainingTime(), idle.interval() - 200);
+    form->goToPage(1);
+    EXPECT_GT(idle.remainingTime(), idle.interval() - 100) << "the page change restarted it";
+
+    modalMessages.clear();
+    form->ovComms->TimeOut();
+    EXPECT_EQ(form->state.examState, runtime::examstate::idle);
+    EXPECT_EQ(form->ovComms->logOffMode, 1);
+    EXPECT_EQ(modalMessages, std::vector<std::string>{form->messageText(171)});
+    ASSERT_TRUE(logOffSent(1));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !form->ovComms->sessionActive; }, 10'000));
+    EXPECT_TRUE(form->isVisible());
+}
+
+// The connection window over the exam window, captioned from the language file, at its size and
+// centred on the window. ORVANDEL_SCREENSHOTS names a folder to keep a picture of it in.
+TEST_F(ServerSession, TheConnectionWindowOverTheExamWindow)
+{
+    form = start();
+    form->ovComms->cAddressF->addItem(QStringLiteral("exams.example.org/exam/"));
+    QImage picture;
+    TovComms::setModalHook([&](TovComms& comms) {
+        ++logOnShown;
+        comms.cUsername->setText(QStringLiteral("alice"));
+        comms.cPassword->setText(QStringLiteral("wonder land"));
+        QTest::qWait(50);
+        EXPECT_EQ(comms.windowTitle(), "Connect to a Server");
+        const std::pair<QWidget*, const char*> captions[] = {{comms.chttpLabel, "Server address:"},
+                                                             {comms.cUsernameLabel, "User name:"},
+                                                             {comms.cPasswordLabel, "Password:"},
+                                                             {comms.cCancelB, "Cancel"},
+                                                             {comms.cConnectB, "Connect"}};
+        for (const auto& [control, caption] : captions)
+            EXPECT_EQ(control->property("text").toString(), QString::fromLatin1(caption));
+        EXPECT_EQ(comms.size(), QSize(472, 131));
+        EXPECT_LE((comms.frameGeometry().center() - form->frameGeometry().center()).manhattanLength(), 2);
+        EXPECT_EQ(comms.cPassword->echoMode(), QLineEdit::Password);
+        EXPECT_EQ(comms.cAddressF->currentText(), "exams.example.org/exam/");
+        picture = form->grab().toImage();
+        QPainter painter(&picture);
+        painter.drawImage(comms.frameGeometry().topLeft() - form->geometry().topLeft(), comms.grab().toImage());
+    });
+    form->item("ConnectMI")->trigger();
+    ASSERT_EQ(logOnShown, 1);
+    ASSERT_FALSE(picture.isNull());
+    if (const char* folder = std::getenv("ORVANDEL_SCREENSHOTS"))
+        picture.save(QString::fromLocal8Bit(folder) + "/exam-connection-window.png");
 }
 
 } // namespace serverwindowtest

@@ -5,6 +5,7 @@
 // keeps silent when asked to speak.
 #include "examfixture.h"
 
+#include "chunktransport.h"
 #include "closequestion.h"
 #include "dialogcomponent.h"
 #include "examkeys.h"
@@ -24,6 +25,7 @@
 #include "recordinglauncher.h"
 #include "screensaver.h"
 #include "sleeper.h"
+#include "testresultsserver.h"
 #include "tovcomms.h"
 #include "tovpicdisplay.h"
 
@@ -216,6 +218,26 @@ protected:
         return captions;
     }
 
+    // A server session on a connection the test drives, its first request taken.
+    ChunkTransport& inSession()
+    {
+        auto made = std::make_unique<ChunkTransport>();
+        ChunkTransport& connection = *made;
+        form->ovComms->setTransport(std::move(made));
+        form->ovComms->connectToAddress("exams.example.org/exam/");
+        connection.accept();
+        connection.drainAll();
+        connection.written.clear();
+        return connection;
+    }
+
+    static void approveLogOff(ChunkTransport& connection)
+    {
+        connection.drainAll();
+        EXPECT_TRUE(connection.written.starts_with("GET logoff HTTP/1.1\r\n")) << connection.written;
+        connection.deliver(resultsserver::messageBytes({"logoffapproved", true, {}, {}, true, true}));
+    }
+
     // A spoken message's sound file in the program folder.
     std::string writeSound(const std::string& name)
     {
@@ -362,11 +384,13 @@ TEST_F(WindowCommands, ClosingDuringATestAsksAndNoKeepsIt)
 TEST_F(WindowCommands, ASessionLogsOffBeforeTheWindowCloses)
 {
     open();
-    form->ovComms->sessionActive = true;
+    ChunkTransport& connection = inSession();
     answer(true);
     EXPECT_FALSE(form->close());
     EXPECT_EQ(modalMessages, std::vector<std::string>{form->state.text(17)});
     EXPECT_EQ(defaultNo, std::vector<bool>{true});
+    EXPECT_TRUE(form->ovComms->sessionActive) << "until the server confirms the log-off";
+    approveLogOff(connection);
     EXPECT_FALSE(form->ovComms->sessionActive);
     EXPECT_TRUE(form->isVisible());
     QTest::qWait(0);
@@ -374,7 +398,7 @@ TEST_F(WindowCommands, ASessionLogsOffBeforeTheWindowCloses)
     EXPECT_FALSE(form->isVisible()) << "closed after the log-off";
 
     open();
-    form->ovComms->sessionActive = true;
+    inSession();
     answer(false);
     EXPECT_FALSE(form->close());
     QCoreApplication::processEvents();
@@ -408,13 +432,14 @@ TEST_F(WindowCommands, ConnectAsksBeforeItEndsATest)
     // In a session: the pre-test's question, then the log-off and the idle size.
     open("<allowPrinting>1</allowPrinting>");
     form->state.examState = runtime::examstate::preTestPages;
-    form->ovComms->sessionActive = true;
+    ChunkTransport& connection = inSession();
     ASSERT_TRUE(form->fitWindowToTest("<xSize>700</xSize><ySize>445</ySize>"));
     const QSize idleClient(632, 434);
     ASSERT_NE(form->Client->size(), idleClient);
     answer(true);
     form->OpenServerWindow();
     EXPECT_EQ(modalMessages.back(), form->state.text(173));
+    approveLogOff(connection);
     EXPECT_FALSE(form->ovComms->sessionActive);
     EXPECT_EQ(form->state.examState, runtime::examstate::idle);
     EXPECT_EQ(form->Client->size(), idleClient) << "the window at its idle size";

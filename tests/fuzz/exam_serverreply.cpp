@@ -1,7 +1,7 @@
 // Reply bytes from a results server, cut into chunks of the input's choosing, through the server
-// client: collecting, splitting, the identity checks and the dispatch by kind, with the exam
-// window idle or in a test. Whatever comes, nothing crashes and the collector never holds more
-// than its limit.
+// client: collecting, splitting, the identity checks and the dispatch by kind (the log-on replies
+// included, which take the session's data), with the exam window idle or in a test. Whatever
+// comes, nothing crashes and the collector never holds more than its limit.
 //
 // The input: the exam window's state (one byte, whose high bit shows each message the replies
 // bring; else they all arrive while one is on screen, which turns the others away, and up to
@@ -53,6 +53,9 @@ Client& client()
     static char name[] = "fuzz";
     static char* argv[] = {name, nullptr};
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // The client keeps its recent addresses and folders there, not in the user's own.
+    setenv("ORVANDEL_CONFIG_DIR", fuzzing::freshFolder("config").c_str(), 1);
+    setenv("XDG_DATA_HOME", fuzzing::freshFolder("data").c_str(), 1);
     static const QApplication* const app = new QApplication(argc, argv);
     (void)app;
     static Client* const made = new Client;

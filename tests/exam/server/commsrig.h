@@ -24,14 +24,21 @@ struct CommsRig {
         host.texts = {{10, "Orvandel Exam"},
                       {108, "Not a results server."},
                       {109, "Not for exams now."},
+                      {110, "Cannot reach the server."},
                       {112, "Connect to Server..."},
                       {113, "Log Off"},
+                      {114, "Log-on refused."},
                       {116, "No such test."},
                       {117, "Not recognised."},
                       {118, "An empty reply."},
                       {119, "An unknown reply:"},
+                      {163, "No answer; your answers are kept."},
+                      {164, "No answer."},
                       {166, "Receiving"},
-                      {169, "Contacting the server..."}};
+                      {168, "No answer in 30 seconds."},
+                      {169, "Contacting the server..."},
+                      {170, "Log-on refused again."},
+                      {171, "Logged off after inactivity."}};
         mainForm.setGeometry(100, 100, 800, 600);
         TovDlg::setModalHook([this](TovDlg& shownDialog) {
             shown.push_back((shownDialog.memo() ? shownDialog.memo()->toPlainText() : shownDialog.ovMessage->text()).toStdString());

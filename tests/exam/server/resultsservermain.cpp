@@ -1,9 +1,10 @@
 // The test results server as a program, for tests that run the exam program itself:
 //   resultsserver [--script FILE] [--log FILE]
 // It listens on 127.0.0.1 at a free port and prints "port N" on its first line. The script holds
-// the answer to each call: "<reply><call>NAME</call><kind>KIND</kind><plain>ELEMENTS</plain>
-// <data>ELEMENTS</data></reply>" repeated (plain and data optional); other calls are answered
-// "notrecognized". Each request is appended to the log as "<request><method>...</method>
+// a session to play (see readSessionScript), if any, and the answer to each call:
+// "<reply><call>NAME</call><kind>KIND</kind><plain>ELEMENTS</plain><data>ELEMENTS</data></reply>"
+// repeated (plain and data optional), which answers its call in place of the session; other
+// calls are answered "notrecognized". Each request is appended to the log as "<request><method>...</method>
 // <path>...</path><call>...</call><data>...</data><username>...</username><password>...
 // </password></request>" and a line end, each value escaped.
 #include "tagescape.h"
@@ -52,6 +53,8 @@ int main(int argc, char** argv)
     const QStringList arguments = QCoreApplication::arguments();
     resultsserver::TestResultsServer server;
     std::string script = fileText(option(arguments, QStringLiteral("--script")));
+    if (script.find("<session>") != std::string::npos)
+        server.play(resultsserver::readSessionScript(script));
     std::string reply;
     while (cutNextTag(script, "reply", reply)) {
         server.on(getTag(reply, "call"),

@@ -1,5 +1,5 @@
 // The test results server as a program, as process-level tests of the exam program use it: it
-// tells its port, answers from its script and logs each request.
+// tells its port, answers from its script or plays the script's session, and logs each request.
 #include "commsrig.h"
 #include "tagescape.h"
 #include "tagtext.h"
@@ -9,9 +9,12 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -23,6 +26,16 @@ std::string readFile(const QString& path)
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
+// The program started on a script; its port, or 0 when it did not say.
+int startServer(QProcess& server, const QString& script, const QString& log)
+{
+    server.start(QStringLiteral(RESULTSSERVER_PROGRAM), {"--script", script, "--log", log});
+    if (!server.waitForStarted(10'000) || !server.waitForReadyRead(10'000))
+        return 0;
+    const QByteArray firstLine = server.readLine().trimmed();
+    return firstLine.startsWith("port ") ? firstLine.mid(5).toInt() : 0;
+}
+
 TEST(ResultsServerProgram, AnswersFromItsScriptAndLogsEachRequest)
 {
     QTemporaryDir folder;
@@ -30,16 +43,13 @@ TEST(ResultsServerProgram, AnswersFromItsScriptAndLogsEachRequest)
     const QString log = folder.filePath(QStringLiteral("log.txt"));
     std::ofstream(script.toStdString()) << "<reply><call>listcontent</call><kind>nobankfound</kind></reply>";
     QProcess server;
-    server.start(QStringLiteral(RESULTSSERVER_PROGRAM), {"--script", script, "--log", log});
-    ASSERT_TRUE(server.waitForStarted(10'000));
-    ASSERT_TRUE(server.waitForReadyRead(10'000));
-    const QByteArray firstLine = server.readLine().trimmed();
-    ASSERT_TRUE(firstLine.startsWith("port ")) << firstLine.toStdString();
+    const int port = startServer(server, script, log);
+    ASSERT_NE(port, 0);
 
     CommsRig rig;
     rig.comms.cUsername->setText(QStringLiteral("alice"));
     rig.comms.cPassword->setText(QStringLiteral("a<b"));
-    rig.comms.connectToAddress("127.0.0.1:" + firstLine.mid(5).toStdString() + "/exam/");
+    rig.comms.connectToAddress("127.0.0.1:" + std::to_string(port) + "/exam/");
     QElapsedTimer clock;
     clock.start();
     while (rig.shown.empty() && clock.elapsed() < 10'000)
@@ -58,6 +68,47 @@ TEST(ResultsServerProgram, AnswersFromItsScriptAndLogsEachRequest)
     EXPECT_EQ(getTag(second, "call"), "listcontent");
     EXPECT_EQ(getTag(second, "username"), "alice");
     EXPECT_EQ(unescapeTagText(getTag(second, "password")), "a<b");
+}
+
+// A session script: its account logs on and gets its name and the content list; a log-off is
+// left unanswered as the script asks.
+TEST(ResultsServerProgram, PlaysASessionScript)
+{
+    QTemporaryDir folder;
+    const QString script = folder.filePath(QStringLiteral("script.txt"));
+    const QString log = folder.filePath(QStringLiteral("log.txt"));
+    std::ofstream(script.toStdString())
+        << "<session><account><username>alice</username><password>a&lt;b</password><displayname>Alice L.</displayname>"
+           "<userid>u7</userid><usertype>1</usertype></account>"
+           "<contentrecords><ovCRec><id>t1</id><name>Rivers</name><type>1</type></ovCRec></contentrecords>"
+           "<servicesettings><ssTimeOut>5</ssTimeOut></servicesettings><logoff>silent</logoff></session>";
+    QProcess server;
+    const int port = startServer(server, script, log);
+    ASSERT_NE(port, 0);
+
+    CommsRig rig;
+    rig.comms.cAddressF->setEditText(QString::fromStdString("127.0.0.1:" + std::to_string(port) + "/exam/"));
+    rig.comms.cUsername->setText(QStringLiteral("alice"));
+    rig.comms.cPassword->setText(QStringLiteral("a<b"));
+    rig.comms.ConnectionCall();
+    const bool loggedOn = QTest::qWaitFor([&] { return !rig.comms.userId.empty(); }, 10'000);
+    rig.comms.LogOff(1);
+    const bool logOffLogged = QTest::qWaitFor([&] { return readFile(log).find("<call>logoff</call>") != std::string::npos; }, 10'000);
+    QTest::qWait(200);
+    server.terminate();
+    server.waitForFinished(10'000);
+
+    ASSERT_TRUE(loggedOn);
+    EXPECT_EQ(rig.comms.userId, "u7");
+    EXPECT_EQ(rig.comms.userType, 1);
+    EXPECT_EQ(rig.comms.userDisplayName, "Alice L.");
+    EXPECT_EQ(rig.comms.TimeOutTimer->interval(), 5 * 60'000);
+    EXPECT_NE(std::find(rig.window.calls.begin(), rig.window.calls.end(),
+                        "buildServerMenus <ovCRec><id>t1</id><name>Rivers</name><type>1</type></ovCRec>"),
+              rig.window.calls.end());
+    ASSERT_TRUE(logOffLogged);
+    EXPECT_TRUE(rig.comms.sessionActive) << "the log-off is not answered";
+    EXPECT_TRUE(rig.shown.empty());
 }
 
 } // namespace

@@ -77,8 +77,7 @@ TestResultsServer::TestResultsServer()
 
 TestResultsServer::~TestResultsServer()
 {
-    closeConnections();
-    server.close();
+    stop();
 }
 
 bool TestResultsServer::listen(quint16 port)
@@ -96,9 +95,14 @@ std::string TestResultsServer::address(const std::string& path) const
 
 bool TestResultsServer::restart()
 {
+    stop();
+    return server.listen(QHostAddress::LocalHost, listeningPort);
+}
+
+void TestResultsServer::stop()
+{
     closeConnections();
     server.close();
-    return server.listen(QHostAddress::LocalHost, listeningPort);
 }
 
 void TestResultsServer::closeConnections()
@@ -126,6 +130,51 @@ void TestResultsServer::queue(const std::string& call, Reply reply)
 void TestResultsServer::misbehave(const std::string& call, Behaviour behaviour)
 {
     behaviours[call].push_back(std::move(behaviour));
+}
+
+void TestResultsServer::play(SessionScript script)
+{
+    on("listcontent", [this, script](const Request& request) {
+        const auto account = std::find_if(script.accounts.begin(), script.accounts.end(), [&request](const Account& known) {
+            return known.userName == request.userName && known.password == request.password;
+        });
+        const bool hadLogOn = std::find(loggedOnSessions.begin(), loggedOnSessions.end(), request.sessionPath)
+            != loggedOnSessions.end();
+        if (account == script.accounts.end())
+            return hadLogOn ? kindReply("usernamerejectedonrelogon")
+                            : kindReply("usernamerejected", {}, "<ovContentRecordList>" + script.contentRecords + "</ovContentRecordList>");
+        if (!hadLogOn)
+            loggedOnSessions.push_back(request.sessionPath);
+        return kindReply("contentlist", {},
+                         "<ovUserType>" + account->userType + "</ovUserType><ovUserDisplayName>" + account->displayName
+                             + "</ovUserDisplayName><ovUserID>" + account->userId + "</ovUserID><ovUserData>"
+                             + account->userData + "</ovUserData><ovLiveResults>" + account->liveResults
+                             + "</ovLiveResults><ovServiceSettings>" + script.serviceSettings
+                             + "</ovServiceSettings><ovContentRecordList>" + script.contentRecords
+                             + "</ovContentRecordList>");
+    });
+    on("pinger", [](const Request&) { return kindReply("pingreceived"); });
+    on("logoff", [approve = script.approveLogOff](const Request&) {
+        Reply reply = kindReply("logoffapproved");
+        reply.silent = !approve;
+        return reply;
+    });
+}
+
+SessionScript readSessionScript(std::string text)
+{
+    SessionScript script;
+    std::string session = getTag(text, "session");
+    std::string account;
+    while (cutNextTag(session, "account", account))
+        script.accounts.push_back({unescapeTagText(getTag(account, "username")), unescapeTagText(getTag(account, "password")),
+                                   getTag(account, "displayname"),
+                                   getTag(account, "userid"), getTag(account, "usertype"), getTag(account, "userdata"),
+                                   getTag(account, "liveresults")});
+    script.contentRecords = getTag(session, "contentrecords");
+    script.serviceSettings = getTag(session, "servicesettings");
+    script.approveLogOff = getTag(session, "logoff") != "silent";
+    return script;
 }
 
 bool TestResultsServer::releaseChunk()
@@ -241,6 +290,8 @@ void TestResultsServer::answer(Connection& connection, std::string raw)
             pump(connection);
             return;
         }
+        if (reply.silent)
+            return;
         bytes = replyBytes(reply);
     }
     if (behaviour.answer)

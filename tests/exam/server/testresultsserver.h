@@ -5,7 +5,8 @@
 // answers each call as scripted, with the identity headers, the type header and Content-Length
 // on every reply. It misbehaves on request: replies cut into delayed or held chunks, several
 // messages in one reply, missing identity headers, late or no answers, a connection closed before
-// or after a request is stored or within a reply, a restart on the same port.
+// or after a request is stored or within a reply, a restart on the same port. A session script
+// plays a whole session: log-on by account, content lists, pings and log-off.
 
 #include <QTcpServer>
 
@@ -47,7 +48,35 @@ struct Message {
 struct Reply {
     std::vector<Message> messages; // back to back in one reply
     std::string raw;               // when not empty, sent as it stands instead
+    bool silent = false;           // no answer at all
 };
+
+// A candidate whom a session script knows.
+struct Account {
+    std::string userName; // the log-on, as typed
+    std::string password;
+    std::string displayName; // what the log-on reply's elements hold, as they stand
+    std::string userId;
+    std::string userType = "0";
+    std::string userData;
+    std::string liveResults;
+};
+
+// A whole session: listcontent logs an account on (contentlist with its elements, in the call
+// data) or refuses it (usernamerejected with the content list; usernamerejectedonrelogon once the
+// session had a log-on), pinger is answered pingreceived, and logoff logoffapproved or nothing.
+struct SessionScript {
+    std::vector<Account> accounts;
+    std::string contentRecords;  // the ovCRec elements of every content list
+    std::string serviceSettings; // ovServiceSettings of an accepted log-on
+    bool approveLogOff = true;
+};
+
+// A script's text, as the resultsserver program reads it: "<session>" holding "<account>"
+// elements (username and password escaped, displayname, userid, usertype, userdata, liveresults),
+// "<contentrecords>", "<servicesettings>" and "<logoff>silent</logoff>" to leave log-offs
+// unanswered.
+SessionScript readSessionScript(std::string text);
 
 // The bytes of a message: status line, headers with Content-Length, body ending in ovMessage.
 std::string messageBytes(const Message& message);
@@ -88,12 +117,16 @@ public:
     // Every connection closed and the listener started again on the same port.
     bool restart();
     void closeConnections();
+    // Gone: every connection closed and nothing listening until restart().
+    void stop();
 
     // The handler answers every request of the call; queued replies go first, one per request.
     // A call with neither is answered "notrecognized".
     void on(const std::string& call, Handler handler);
     void queue(const std::string& call, Reply reply);
     void misbehave(const std::string& call, Behaviour behaviour);
+    // Answers listcontent, pinger and logoff as the script says.
+    void play(SessionScript script);
     // The first held piece of a reply goes out; false when none waits.
     bool releaseChunk();
     // Called with each request as it is logged.
@@ -134,6 +167,7 @@ private:
     int sessions = 0;
     std::vector<std::string> sessionPaths;
     std::map<std::string, Handler> handlers;
+    std::vector<std::string> loggedOnSessions;
     std::map<std::string, std::deque<Reply>> queued;
     std::map<std::string, std::deque<Behaviour>> behaviours;
     std::vector<std::unique_ptr<Connection>> connections;
