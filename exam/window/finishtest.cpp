@@ -11,7 +11,6 @@
 #include "randomsource.h"
 #include "resultslines.h"
 #include "resultsview.h"
-#include "tabextprogressbar.h"
 #include "tagtext.h"
 #include "tovcomms.h"
 #include "tovdlg.h"

@@ -3,7 +3,6 @@
 #include "tmainform.h"
 
 #include "resultslines.h"
-#include "tabextprogressbar.h"
 #include "testmarking.h"
 #include "tovcomms.h"
 #include "tovtransmit.h"
@@ -23,7 +22,7 @@ bool TMainForm::markTest(bool withSummary)
     test.questionCategories = state.questionCategories;
     test.pageFeedbackTexts = state.pageFeedbackTexts;
     test.texts = [this](int n) { return state.text(n); };
-    test.stepProgress = [this] { ovTransmit->ovBar->StepIt(); };
+    test.stepProgress = [this] { ovTransmit->StepIt(); };
     const testmarking::TestMarks marks = testmarking::markQuestions(test);
 
     for (const std::string& line : marks.correctLines)
