@@ -1,7 +1,7 @@
 #pragma once
-// The state of the exam window that is not a control: the test in progress, the open bank with
-// its sections, media and decoded pages, the presented order, time limits, results, language
-// texts and the work folders. The window owns one; every part of the exam program works on it.
+// The state of a test run: the test in progress, the open bank with its sections, media and
+// decoded pages, the presented order, time limits, results, language texts and the work folders.
+// A TestSession owns one; the exam window reaches it only through the session.
 
 #include "bankmedia.h"
 #include "indexedtext.h"
