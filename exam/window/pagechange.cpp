@@ -74,7 +74,7 @@ void TMainForm::changePage(int n)
     pageObjects.buttonOrder.clear();
     pageObjects.dragOrder.clear();
     const int kind = move.preTestPage ? ExamBankReader::preTestPage : ExamBankReader::questionPage;
-    session.showPage(move, bankReader.getQuestionString(move.page, kind, true).text);
+    session.showPage(move, session.bank().getQuestionString(move.page, kind, true).text);
     placeSlider();
     const bool finished = session.phase() >= RunPhase::finished;
     if (unfinishedMenu && state.examState > runtime::examstate::preTestPages && unfinishedMenu->count() > 0) {

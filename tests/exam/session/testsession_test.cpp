@@ -2,8 +2,12 @@
 // and what the move comes to, with the state the session leaves behind.
 #include "testsession.h"
 
+#include "fixedrandom.h"
+#include "tagtext.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -62,6 +66,16 @@ struct MoveRow {
     int position = -1;
 };
 
+// These runs open no bank: its notices and progress go nowhere.
+class NoBank final : public BankReaderHost {
+public:
+    void showPlainMessage(const std::string&) override {}
+    void updateProgress(std::int64_t, std::int64_t) override {}
+    void setProgressText(int) override {}
+    void hideProgress() override {}
+};
+NoBank noBank;
+
 void prepare(TestSession& session, const RunBefore& run)
 {
     ExamState& state = session.state();
@@ -103,7 +117,7 @@ const std::vector<MoveRow> moveRows = {
 TEST(TestSessionMoves, TheRulesOfMovingBetweenPages)
 {
     for (const MoveRow& row : moveRows) {
-        TestSession session;
+        TestSession session(noBank);
         prepare(session, row.before);
         const PageMove move = session.moveTo(row.to);
         EXPECT_EQ(move.outcome, row.outcome) << row.what;
@@ -120,7 +134,7 @@ TEST(TestSessionMoves, TheRulesOfMovingBetweenPages)
 // refused move back keeps the seconds left.
 TEST(TestSessionMoves, AMoveOnRestartsTheQuestionTimeLimit)
 {
-    TestSession session;
+    TestSession session(noBank);
     prepare(session, run(RunPhase::test, 2).limitPerQuestion(12));
     EXPECT_EQ(session.moveTo(1).outcome, MoveOutcome::backRefused);
     EXPECT_EQ(session.state().questionSecondsLeft, 12);
@@ -130,7 +144,7 @@ TEST(TestSessionMoves, AMoveOnRestartsTheQuestionTimeLimit)
 
 TEST(TestSessionMoves, ShowingThePageKeepsItsPlaceAndText)
 {
-    TestSession session;
+    TestSession session(noBank);
     prepare(session, run(RunPhase::finished, 1).with(viewing).results(2));
     const PageMove move = session.moveTo(2);
     EXPECT_FALSE(move.keepsPageLeft) << "answers are not kept after the finish";
@@ -160,7 +174,7 @@ TEST(TestSessionMoves, TheStartOfferAndTheInsertedAnswers)
         {"after the finish", run(RunPhase::finished, 1).with(inserted + viewing), 2, false, false, false},
     };
     for (const Row& row : rows) {
-        TestSession session;
+        TestSession session(noBank);
         prepare(session, row.before);
         const PageMove move = session.moveTo(row.to);
         ASSERT_EQ(move.outcome, MoveOutcome::show) << row.what;
@@ -190,7 +204,7 @@ TEST(TestSessionClock, TheTimeLimitsOfQuestionAndTest)
         {"five minutes before the end", 1, -1, 300, {}, {true, false, -1, true}, -1, 299},
     };
     for (const Row& row : rows) {
-        TestSession session;
+        TestSession session(noBank);
         prepare(session, run(RunPhase::test, row.current));
         session.state().questionSecondsLeft = row.questionSeconds;
         session.state().testSecondsLeft = row.testSeconds;
@@ -211,10 +225,150 @@ TEST(TestSessionClock, TheTimeLimitsOfQuestionAndTest)
 // In the second pass only the failed questions are presented: the last of them ends the test.
 TEST(TestSessionClock, TheQuestionTimeOfTheLastFailedQuestionFinishes)
 {
-    TestSession session;
+    TestSession session(noBank);
     prepare(session, run(RunPhase::test, 1).secondPass());
     session.state().questionSecondsLeft = 0;
     EXPECT_TRUE(session.questionClockTick().finishes);
+}
+
+// Each row: a bank of three questions, the test's settings and the random draws; the questions
+// the test presents and the mode it runs in. A wrong order here means candidates of one test
+// meeting other questions than the settings ask for.
+TEST(TestSessionStart, TheQuestionsChosenAndTheModeOfTheTest)
+{
+    const std::string bank = "<numQinBank>3</numQinBank>";
+    struct Row {
+        const char* what;
+        std::string settings;
+        std::uint32_t draw; // 0: the first question left, else the last
+        std::vector<int> presented;
+        bool exam, survey, cover;
+    };
+    const Row rows[] = {
+        {"all three in bank order", "", 0, {0, 1, 2}, false, false, false},
+        {"2 of 3 at random, kept in bank order", "<NumberOfQuestions>2</NumberOfQuestions>", 1, {1, 2}, false, false, false},
+        {"2 of 3 at random, in the order drawn",
+         "<NumberOfQuestions>2</NumberOfQuestions><PresentInRandomOrder>1</PresentInRandomOrder>", 1, {2, 1},
+         false, false, false},
+        {"more asked for than the bank holds", "<NumberOfQuestions>7</NumberOfQuestions>", 0, {0, 1, 2}, false, false, false},
+        {"an exam", "<isExam>1</isExam><showBackgroundCover>1</showBackgroundCover>", 0, {0, 1, 2}, true, false, false},
+        {"a survey", "<isSurvey>1</isSurvey><showBackgroundCover>1</showBackgroundCover>", 0, {0, 1, 2}, false, true, false},
+        {"a test with the cover behind", "<showBackgroundCover>1</showBackgroundCover>", 0, {0, 1, 2}, false, false, true},
+    };
+    for (const Row& row : rows) {
+        testenv::FixedRandom random([&row](std::uint32_t bound) { return row.draw == 0 ? 0 : bound - 1; });
+        TestSession session(noBank);
+        session.state().settingsText = bank + row.settings;
+        session.state().startTestRequested = true;
+        const TestStart start = session.startTest();
+        ASSERT_TRUE(start.hasQuestions) << row.what;
+        const std::vector<int> presented(session.state().questionOrder.begin(),
+                                         session.state().questionOrder.begin() + session.state().lastQuestion + 1);
+        EXPECT_EQ(presented, row.presented) << row.what;
+        EXPECT_EQ(start.exam, row.exam) << row.what;
+        EXPECT_EQ(start.survey, row.survey) << row.what;
+        EXPECT_EQ(start.coverBehind, row.cover) << row.what;
+        EXPECT_FALSE(session.state().startTestRequested) << row.what;
+        EXPECT_FALSE(getTag(session.state().settingsText, "testStartDate").empty()) << row.what;
+    }
+}
+
+TEST(TestSessionStart, ABankWithoutQuestionsStartsNoTest)
+{
+    TestSession session(noBank);
+    session.state().settingsText = "<numQinBank>0</numQinBank>";
+    EXPECT_FALSE(session.startTest().hasQuestions);
+    EXPECT_EQ(session.state().examState, 0);
+}
+
+// The test runs with its limits and every question unanswered; an attempt taken up again starts
+// at its question with the time it had left, a question beyond the test at the last one.
+TEST(TestSessionStart, TheTestBeginsWithItsLimitsAndFirstPage)
+{
+    struct Row {
+        const char* what;
+        bool exam;
+        std::string resumed;
+        RunPhase phase;
+        int testSeconds, firstPage;
+    };
+    const Row rows[] = {
+        {"a new test", false, "", RunPhase::test, 600, 0},
+        {"an exam", true, "", RunPhase::exam, 600, 0},
+        {"taken up again at question 2", false, "<questionPos>1</questionPos><qo5>60</qo5>", RunPhase::test, 540, 1},
+        {"a question beyond the test", false, "<questionPos>9</questionPos>", RunPhase::test, 600, 2},
+    };
+    for (const Row& row : rows) {
+        TestSession session(noBank);
+        session.state().settingsText = "<numQinBank>3</numQinBank><TimeLimit>10</TimeLimit>";
+        TestStart start = session.startTest();
+        start.exam = row.exam;
+        const TestBegun begun = session.beginTest(start, row.resumed);
+        EXPECT_EQ(session.phase(), row.phase) << row.what;
+        EXPECT_EQ(session.state().testSecondsLeft, row.testSeconds) << row.what;
+        EXPECT_EQ(begun.times.testSecondsLeft, row.testSeconds) << row.what;
+        EXPECT_EQ(begun.firstPage, row.firstPage) << row.what;
+        for (int page = 0; page <= 2; ++page)
+            EXPECT_TRUE(session.state().unansweredPages[static_cast<std::size_t>(page)]) << row.what << ", " << page;
+    }
+}
+
+// A button page worth `worth` when selected, with the candidate's answer.
+std::string buttonPage(int worth, bool selected)
+{
+    return "<ovQuestion><ResultsText>-empty45646-</ResultsText><ovButton><buttonType>0</buttonType>"
+           "<buttonMarkIfSelected>" + std::to_string(worth) + "</buttonMarkIfSelected><buttonMarkIfNotSelected>0"
+           "</buttonMarkIfNotSelected><userAnswer>" + (selected ? "1" : "0") + "</userAnswer></ovButton></ovQuestion>";
+}
+
+bool holds(const std::vector<std::string>& lines, const std::string& line)
+{
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// Each row: three answered questions (bank questions 0 and 1 in Maths, 2 in none) and the test's
+// settings; the failed questions, the category lines and the offer of a second pass. A fault here
+// misfiles a candidate's result or hides a category from the report.
+TEST(TestSessionFinish, AFinishWithCategories)
+{
+    const std::string categories = "<ovCategories><ovCategory>Maths</ovCategory><ovCategory>Art</ovCategory></ovCategories>";
+    struct Row {
+        const char* what;
+        std::string settings;
+        std::vector<bool> answered; // by bank question
+        int failed;
+        bool mathsLine, artHasNoMarks, offered;
+    };
+    const Row rows[] = {
+        {"all right", categories, {true, true, true}, 0, true, true, false},
+        {"one Maths question wrong", categories, {true, false, true}, 1, true, true, false},
+        {"a second pass offered below 70 %", categories + "<representFailedQs>1</representFailedQs>",
+         {false, false, true}, 2, true, true, true},
+        {"a survey marks nothing", categories + "<isSurvey>1</isSurvey><representFailedQs>1</representFailedQs>",
+         {false, false, false}, 0, false, false, false},
+    };
+    for (const Row& row : rows) {
+        TestSession session(noBank);
+        ExamState& state = session.state();
+        state.setText(47, "Category:");
+        state.setText(48, "No marked answers.");
+        state.settingsText = row.settings;
+        state.questionCategories = TextList{"<cat>Maths</cat>", "<cat>Maths</cat>", ""};
+        state.lastQuestion = 2;
+        state.finishCount = 1;
+        for (std::size_t k = 0; k < 3; ++k) {
+            state.questionTexts[k] = buttonPage(1, row.answered[k]);
+            state.questionDecoded[k] = true;
+        }
+        int steps = 0;
+        const TestMarked marked = session.markTest([&steps] { ++steps; });
+        EXPECT_EQ(state.failedCount, row.failed) << row.what;
+        EXPECT_EQ(holds(state.resultsLines, "<line>Category: Maths</line><ovBold>"), row.mathsLine) << row.what;
+        EXPECT_EQ(holds(state.resultsLines, "<line>No marked answers.</line><ovIndent>"), row.artHasNoMarks) << row.what;
+        EXPECT_EQ(marked.secondPassOffered, row.offered) << row.what;
+        EXPECT_EQ(marked.marks.survey, !row.mathsLine) << row.what;
+        EXPECT_EQ(steps, marked.marks.survey ? 0 : 3) << row.what << ": one step per question marked";
+    }
 }
 
 } // namespace
