@@ -353,7 +353,7 @@ TEST_F(ExamBankReading, AnOpenedBanksSettingsApply)
         TestSession session(host);
         session.state().autoPlay = false;
         // The row's settings come first: the first element of a name counts.
-        const examtest::WrittenBank bank = examtest::writeBank(files, "settings.ovb", row.settings + banktest::jobText, 1, {});
+        const examtest::WrittenBank bank = examtest::writeBank(files, "settings.ovb", row.settings + banktest::jobText, 1);
         const BankOpened opened = session.open(bank.path, row.granted);
         ASSERT_TRUE(opened.opened) << row.what;
         EXPECT_TRUE(opened.messages.empty()) << row.what;
@@ -368,7 +368,7 @@ TEST_F(ExamBankReading, AnOpenedBanksSettingsApply)
 TEST_F(ExamBankReading, ANewerBankIsRefused)
 {
     TestSession session(host);
-    const examtest::WrittenBank bank = examtest::writeBank(files, "newer.ovb", "<version>3</version>" + banktest::jobText, 1, {});
+    const examtest::WrittenBank bank = examtest::writeBank(files, "newer.ovb", "<version>3</version>" + banktest::jobText, 1);
     const BankOpened opened = session.open(bank.path, false);
     EXPECT_FALSE(opened.opened);
     EXPECT_EQ(opened.notice, 64);
