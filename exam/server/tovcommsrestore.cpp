@@ -35,6 +35,23 @@ std::vector<std::string> bracketEntries(std::string_view list, std::size_t most)
     return entries;
 }
 
+// An answer list taken from a record as the page save writes it: in list form, where no angle
+// bracket stands bare, so that no record it goes into again can gain an element from it.
+std::string listForm(std::string_view list)
+{
+    std::string form;
+    form.reserve(list.size());
+    for (const char c : list) {
+        if (c == '<')
+            form += "&lt;";
+        else if (c == '>')
+            form += "&gt;";
+        else
+            form += c;
+    }
+    return form;
+}
+
 std::vector<std::string_view> commaSeparated(std::string_view list)
 {
     std::vector<std::string_view> values;
@@ -111,8 +128,8 @@ bool TovComms::RestorePageAnswers()
     values.resize(pages);
     const std::string answers = live ? getTag(liveRecord, "panswers") : std::string();
     for (std::size_t p = 0; p < pages; ++p) {
-        preTestAnswerCodes[p] = values[p];
-        preTestAnswerTexts[p] = live ? resultrecord::answerTextsOf(getTag(answers, "s" + std::to_string(p))) : values[p];
+        preTestAnswerCodes[p] = listForm(values[p]);
+        preTestAnswerTexts[p] = live ? listForm(resultrecord::answerTextsOf(getTag(answers, "s" + std::to_string(p)))) : preTestAnswerCodes[p];
     }
     if (!live)
         return false;
@@ -135,8 +152,9 @@ void TovComms::RestoreQuestionAnswers()
     questionEntryCount = static_cast<int>(values.size());
     const std::string answers = live ? getTag(liveRecord, "qanswers") : std::string();
     for (std::size_t k = 0; k < values.size(); ++k) {
-        questionAnswerCodes[k] = values[k];
-        questionAnswerTexts[k] = live ? resultrecord::answerTextsOf(getTag(answers, "s" + std::to_string(k))) : values[k];
+        questionAnswerCodes[k] = listForm(values[k]);
+        questionAnswerTexts[k] = live ? listForm(resultrecord::answerTextsOf(getTag(answers, "s" + std::to_string(k))))
+                                      : questionAnswerCodes[k];
     }
     const ServerClientWindow::TestProgress progress = window.testProgress();
     std::string startTime;
