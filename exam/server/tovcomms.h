@@ -296,6 +296,8 @@ private:
     // Both cache files saved from memory (the journal emptied once the results are); a failure
     // is shown once until a save works again.
     void saveResultsCache();
+    // The caches in memory made the given candidate's.
+    void takeCacheFor(const std::string& user);
     void saveMediaCache();
     // An entry of the results cache acknowledged: gone from memory and written to the journal.
     void acknowledgeResult(const std::string& name);

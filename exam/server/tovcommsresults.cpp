@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 #include <unordered_set>
 
 namespace {
@@ -62,12 +63,7 @@ void TovComms::SaveResult(const std::string& status)
             dialog.showLanguageMessage(commstexts::resultsReceivedAfterAll, TovDlg::modeOk, TovDlg::defaultYes);
         }
     }
-    if (cacheUser != userId) {
-        // Results kept for another candidate go to their own file before this one's are kept.
-        saveResultsCache();
-        pendingResults.clear();
-        cacheUser = userId;
-    }
+    takeCacheFor(userId);
     pendingResults.putFirst(pendingResults.nameOf(resultId), record);
     saveResultsCache();
     callMethod = serverrequest::postMethod;
@@ -121,11 +117,7 @@ std::string TovComms::buildResultRecord(const std::string& status)
 void TovComms::SendResultMedia(const std::string& media, bool keepPending)
 {
     if (keepPending) {
-        if (cacheUser != userId) {
-            saveMediaCache();
-            pendingMedia.clear();
-            cacheUser = userId;
-        }
+        takeCacheFor(userId);
         pendingMedia.append(pendingMedia.nameOf(resultId), media);
         saveMediaCache();
     }
@@ -143,6 +135,23 @@ void TovComms::postMedia(const std::string& ruid, const std::string& contentId, 
 }
 
 // --- The cache files ---
+
+// What memory holds of another candidate is in their files already, unless it could not be
+// written: then it gets one more try before it makes room.
+void TovComms::takeCacheFor(const std::string& user)
+{
+    if (cacheUser == user)
+        return;
+    if (resultsUnsaved)
+        saveResultsCache();
+    if (mediaUnsaved)
+        saveMediaCache();
+    pendingResults.clear();
+    pendingMedia.clear();
+    resultsUnsaved = false;
+    mediaUnsaved = false;
+    cacheUser = user;
+}
 
 void TovComms::saveResultsCache()
 {
@@ -261,13 +270,7 @@ void TovComms::LoadPendingResults()
 {
     if (userId.empty())
         return;
-    if (cacheUser != userId) {
-        saveResultsCache();
-        saveMediaCache();
-        pendingResults.clear();
-        pendingMedia.clear();
-        cacheUser = userId;
-    }
+    takeCacheFor(userId);
     unmatchedAcks = 0;
     const resultcache::Files files = resultcache::filesOf(resultsFolder, userId);
     const std::string text = resultsFolder.empty() ? std::string() : ovOpen(files.results);

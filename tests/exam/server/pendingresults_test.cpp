@@ -12,7 +12,9 @@
 #include "testresultsserver.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QTemporaryDir>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +70,7 @@ protected:
     std::vector<Call> takeCalls()
     {
         std::vector<Call> calls;
+        transport->drainAll();
         std::string_view written = transport->written;
         for (std::size_t end = written.find("<ovEndMarker27122002>"); end != std::string_view::npos;
              end = written.find("<ovEndMarker27122002>")) {
@@ -120,6 +123,7 @@ TEST_F(PendingResults, LogOnReconcilesWithTheLiveResults)
     };
     for (const Row& row : rows) {
         rig.comms.ResetConnection();
+        transport = &rig.connectThroughChunks();
         rig.comms.userId = "u1";
         rig.comms.liveResults = live;
         writeCache("u1", entry("a", row.cached));
@@ -312,7 +316,35 @@ TEST_F(PendingResults, AUserIdNamesItsFilesOnlyInsideTheResultsFolder)
     }
     const std::filesystem::path parent = std::filesystem::path(path("")).parent_path().parent_path();
     EXPECT_FALSE(std::filesystem::exists(parent / "x.ovc"));
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), rows.size());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), rows.size());
+}
+
+// The two messages about cached results with the program's own wording, each whole in its dialog;
+// with ORVANDEL_SCREENSHOTS set, saved there as pictures to look at.
+TEST_F(PendingResults, MessagesAboutCachedResultsShowTheirWholeText)
+{
+    rig.host.texts[162] = "The server has received your earlier results of";
+    rig.host.texts[181] = "Your results could not be kept on this computer until the server confirms them. They are still "
+                          "sent to the server, and kept while the program runs:";
+    std::vector<std::string> shown;
+    TovDlg::setModalHook([&shown](TovDlg& dialog) {
+        shown.push_back((dialog.memo() ? dialog.memo()->toPlainText() : dialog.ovMessage->text()).toStdString());
+        if (const char* folder = std::getenv("ORVANDEL_SCREENSHOTS"))
+            dialog.grab().save(QString::fromLocal8Bit(folder) + "/cached-results-" + QString::number(shown.size()) + ".png");
+        dialog.ModalCall(dialog.DlgOK);
+    });
+    rig.window.records = {"<id>c1</id><name>Rivers of Europe</name>"};
+    rig.comms.pendingResults.putFirst("ovresulta", record("a", "c1", "10.00"));
+    reply("oldresultreceived", "<contentid>c1</contentid><ruid>a</ruid>");
+    rig.comms.resultsFolder = "/no-such-folder/";
+    rig.window.state = 2;
+    rig.comms.SaveResult("incomplete");
+    rig.comms.SaveResult("incomplete");
+    ASSERT_EQ(shown.size(), 2u) << "a failure that lasts is shown once";
+    EXPECT_EQ(shown[0], "The server has received your earlier results of Rivers of Europe");
+    EXPECT_EQ(shown[1].rfind(rig.host.texts[181], 0), 0u) << shown[1];
+    EXPECT_EQ(rig.comms.pendingResults.size(), 1u) << "the result stays in memory";
+    EXPECT_EQ(callNames(), (Strings{"saveresult", "saveresult"})) << "and is still posted";
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "testresultsserver.h"
 
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,7 @@ protected:
     // The call data of the last request written.
     std::string lastPosted() const
     {
+        transport->drainAll();
         const std::string& written = transport->written;
         const std::size_t from = written.rfind("<ovcalldata>");
         return unpackCallData(getTag(std::string_view(written).substr(from), "ovcalldata"), servercallconstants::sendSelectors)
@@ -154,46 +156,46 @@ TEST_F(ResultRecord, EdgesOfTheRecord)
 {
     struct Row {
         const char* what;
-        std::function<void(ResultRecord&)> arrange;
+        std::function<void()> arrange;
         const char* element;
         const char* expected;
     };
     const std::vector<Row> rows = {
-        {"no pre-test page: only the brackets", [](ResultRecord& t) { t.rig.window.progress.lastPreTestPage = -1; },
+        {"no pre-test page: only the brackets", [this] { rig.window.progress.lastPreTestPage = -1; },
          "palist", "[]"},
-        {"no pre-test page: no answers", [](ResultRecord& t) { t.rig.window.progress.lastPreTestPage = -1; }, "panswers", ""},
+        {"no pre-test page: no answers", [this] { rig.window.progress.lastPreTestPage = -1; }, "panswers", ""},
         {"untimed: a second of the test used",
-         [](ResultRecord& t) {
-             t.rig.comms.testTimeGiven = -1;
-             t.rig.window.progress.testSecondsLeft = -1;
+         [this] {
+             rig.comms.testTimeGiven = -1;
+             rig.window.progress.testSecondsLeft = -1;
          },
          "qo5", "1"},
-        {"untimed: a second of the question used", [](ResultRecord&) {}, "qo6", "1"},
-        {"maximum 0", [](ResultRecord& t) { t.rig.comms.testMaximum = 0; }, "percent", "0.00"},
+        {"untimed: a second of the question used", [] {}, "qo6", "1"},
+        {"maximum 0", [this] { rig.comms.testMaximum = 0; }, "percent", "0.00"},
         {"the minimum as baseline lowers total and maximum",
-         [](ResultRecord& t) {
-             t.rig.window.settings = "<UseMinimumAsPercentageBaseline>1</UseMinimumAsPercentageBaseline>";
-             t.rig.comms.testMinimum = 100;
-             t.rig.comms.questionScores[2] = 300;
+         [this] {
+             rig.window.settings = "<UseMinimumAsPercentageBaseline>1</UseMinimumAsPercentageBaseline>";
+             rig.comms.testMinimum = 100;
+             rig.comms.questionScores[2] = 300;
          },
          "percent", "40.00"},
         {"the baseline leaves the total as earned",
-         [](ResultRecord& t) {
-             t.rig.window.settings = "<UseMinimumAsPercentageBaseline>1</UseMinimumAsPercentageBaseline>";
-             t.rig.comms.testMinimum = 100;
-             t.rig.comms.questionScores[2] = 300;
+         [this] {
+             rig.window.settings = "<UseMinimumAsPercentageBaseline>1</UseMinimumAsPercentageBaseline>";
+             rig.comms.testMinimum = 100;
+             rig.comms.questionScores[2] = 300;
          },
          "total", "3.00"},
         {"marks of questions not presented do not count",
-         [](ResultRecord& t) {
-             t.rig.window.progress.presented = {2};
-             t.rig.comms.questionScores = {500, 500, 100};
+         [this] {
+             rig.window.progress.presented = {2};
+             rig.comms.questionScores = {500, 500, 100};
          },
          "total", "1.00"},
     };
     for (const Row& row : rows) {
         ResultRecord::SetUp();
-        row.arrange(*this);
+        row.arrange();
         rig.comms.SaveResult("incomplete");
         EXPECT_EQ(getTag(cachedRecord(), row.element), row.expected) << row.what;
     }

@@ -9,7 +9,9 @@
 #include "unprivileged.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
@@ -20,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <sys/stat.h>
 
 namespace {
@@ -42,6 +45,20 @@ std::string pendingRecord(int n)
     const std::string ruid = "r" + std::to_string(n);
     return "<ovdata><contentid>c1</contentid><status>finished</status><percent>10.00</percent><ruid>" + ruid
         + "</ruid></ovdata>";
+}
+
+// Runs the event loop until the condition holds, without sleeping between looks (a round trip
+// takes far less than QTest::qWaitFor's pause); false after timeout milliseconds.
+bool becomesTrue(const std::function<bool()>& condition, int timeout = patience)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > timeout)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
 }
 
 // A cache of count finished results r0, r1, ... for u1.
@@ -87,7 +104,7 @@ protected:
         rig.comms.cUsername->setText(QStringLiteral("alice"));
         rig.comms.cPassword->setText(QStringLiteral("wonder land"));
         rig.comms.cConnectB->click();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !rig.comms.isVisible() && rig.comms.userId == "u1"; }, patience));
+        ASSERT_TRUE(becomesTrue([this] { return !rig.comms.isVisible() && rig.comms.userId == "u1"; }, patience));
     }
 
     // The session ended as a lost connection ends it, the server still there.
@@ -99,7 +116,7 @@ protected:
 
     bool settled(int timeout = patience)
     {
-        return QTest::qWaitFor([this] { return !rig.comms.awaitingReply && rig.comms.pendingResults.empty(); }, timeout);
+        return becomesTrue([this] { return !rig.comms.awaitingReply && rig.comms.pendingResults.empty(); }, timeout);
     }
 
     QTemporaryDir folder;
@@ -117,27 +134,28 @@ TEST_F(ResultsLink, AFinishedResultAndAPhotographLostOnTheWayAreSentAtTheNextLog
     closeBeforeStoring.close = Behaviour::Close::BeforeStoring;
     server.misbehave("resultmediafile", closeBeforeStoring);
     rig.comms.SendResultMedia("<fdata>" + photographBytes() + "</fdata><ext>.jpg</ext>", true);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !rig.comms.connected; }, patience));
+    ASSERT_TRUE(becomesTrue([this] { return !rig.comms.connected; }, patience));
 
     Behaviour closeAfterStoring;
     closeAfterStoring.close = Behaviour::Close::AfterStoring;
     server.misbehave("saveresult", closeAfterStoring);
     rig.comms.SaveResult("finished");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return server.requestsOf("saveresult").size() == 1 && !rig.comms.connected; }, patience));
+    ASSERT_TRUE(becomesTrue([this] { return server.requestsOf("saveresult").size() == 1 && !rig.comms.connected; }, patience));
     EXPECT_TRUE(server.photographs.empty());
     EXPECT_TRUE(exists("u1.ovc"));
     EXPECT_TRUE(exists("u1m.ovc"));
     const std::string record = rig.comms.pendingResults.begin()->value;
 
     endSession();
+    rig.window.state = 0; // the window resets its test before the log-on window shows
     const std::size_t before = server.requests().size();
     logOn();
     ASSERT_TRUE(settled());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return rig.comms.pendingMedia.empty(); }, patience));
+    ASSERT_TRUE(becomesTrue([this] { return rig.comms.pendingMedia.empty(); }, patience));
     Strings calls;
     for (std::size_t i = before; i < server.requests().size(); ++i)
         calls.push_back(server.requests()[i].call);
-    EXPECT_EQ(calls, (Strings{"/exam/", "listcontent", "resultmediafile", "saveoldresult"})) << "the photograph first";
+    EXPECT_EQ(calls, (Strings{"", "listcontent", "resultmediafile", "saveoldresult"})) << "the photograph first";
     EXPECT_EQ(server.results.size(), 1u);
     EXPECT_EQ(server.results["r1"], record);
     EXPECT_EQ(server.photographs["r1"], Strings{photographBytes()});
@@ -151,7 +169,7 @@ TEST_F(ResultsLink, AServerThatNeverAcknowledgesGetsTheResultsAgainAtEveryLogOn)
     writeCache(path("u1.ovc"), 3);
     for (int round = 1; round <= 2; ++round) {
         logOn();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return server.requestsOf("saveoldresult").size() == 3u * round && !rig.comms.awaitingReply; },
+        ASSERT_TRUE(becomesTrue([&] { return server.requestsOf("saveoldresult").size() == 3u * round && !rig.comms.awaitingReply; },
                                     patience))
             << round;
         EXPECT_EQ(rig.comms.pendingResults.size(), 3u);
@@ -177,7 +195,7 @@ TEST_F(ResultsLink, AResultsFolderThatCannotBeWrittenLosesNothing)
         rig.comms.SaveResult("incomplete");
         if (rig.shown.size() != 1 || rig.shown[0].rfind("Results cannot be kept here:", 0) != 0)
             return 2;
-        if (!QTest::qWaitFor([this] { return server.resultStores["r1"] == 1 && !rig.comms.awaitingReply; }, patience))
+        if (!becomesTrue([this] { return server.resultStores["r1"] == 1 && !rig.comms.awaitingReply; }, patience))
             return 3;
         if (rig.comms.pendingResults.size() != 1)
             return 4; // an incomplete result is not acknowledged: it stays
@@ -221,7 +239,7 @@ protected:
 TEST_F(TenThousandResults, TheServerStopsAfterThreeThousandAcknowledgements)
 {
     logOn();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !rig.comms.connected; }, longPatience));
+    ASSERT_TRUE(becomesTrue([this] { return !rig.comms.connected; }, longPatience));
     ASSERT_EQ(server.results.size(), static_cast<std::size_t>(beforeTheStop));
     const std::size_t sent = server.requestsOf("saveoldresult").size();
     endSession();
@@ -244,7 +262,7 @@ TEST_F(TenThousandResults, TheClientIsKilledAfterThreeThousandAcknowledgements)
                  {QString::fromStdString(server.address("/exam/")), folder.path() + "/", QStringLiteral("alice"),
                   QStringLiteral("wonder land")});
     ASSERT_TRUE(client.waitForStarted(patience));
-    ASSERT_TRUE(QTest::qWaitFor([&client] { return client.state() == QProcess::NotRunning; }, longPatience));
+    ASSERT_TRUE(becomesTrue([&client] { return client.state() == QProcess::NotRunning; }, longPatience));
     EXPECT_EQ(client.exitStatus(), QProcess::CrashExit);
     server.onRequest = nullptr;
     ASSERT_EQ(server.results.size(), static_cast<std::size_t>(beforeTheStop));
