@@ -293,8 +293,8 @@ private:
     void oldResultReceived(const std::string& text);
     void fileReceived();
     std::string buildResultRecord(const std::string& status);
-    // Both cache files saved from memory (the journal emptied once the results are); a failure
-    // is shown once until a save works again.
+    // A cache file written from memory, or deleted when its cache is empty (the results' journal
+    // emptied with it); a failure is shown once until a save works again.
     void saveResultsCache();
     // The caches in memory made the given candidate's.
     void takeCacheFor(const std::string& user);
