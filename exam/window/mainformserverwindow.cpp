@@ -50,12 +50,16 @@ ServerClientWindow::TestProgress MainFormServerWindow::testProgress() const
 void MainFormServerWindow::storePageText(int number, bool preTest, const std::string& text)
 {
     ExamState& state = form.state;
-    const std::size_t limit = preTest ? state.preTestTexts.size() : state.questionTexts.size();
-    if (number < 0 || static_cast<std::size_t>(number) >= limit)
-        return;
-    const auto at = static_cast<std::size_t>(number);
-    (preTest ? state.preTestTexts : state.questionTexts)[at] = text;
-    (preTest ? state.preTestDecoded : state.questionDecoded)[at] = true;
+    const auto store = [number, &text](auto& texts, auto& decoded) {
+        if (number < 0 || static_cast<std::size_t>(number) >= texts.size())
+            return;
+        texts[static_cast<std::size_t>(number)] = text;
+        decoded[static_cast<std::size_t>(number)] = true;
+    };
+    if (preTest)
+        store(state.preTestTexts, state.preTestDecoded);
+    else
+        store(state.questionTexts, state.questionDecoded);
 }
 
 const std::vector<std::string>& MainFormServerWindow::contentRecords() const
