@@ -142,6 +142,6 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication application(argc, argv);
     return bench::runComparison(argc, argv,
-                                {"pending results resent / posted", "PendingResultsSentAfterReconnection",
-                                 "SameRecordsPostedWithoutTheCache", 2.0});
+                                {"pending results resent / posted", "PendingResultsSentAfterReconnection/iterations:2",
+                                 "SameRecordsPostedWithoutTheCache/iterations:2", 2.0});
 }
