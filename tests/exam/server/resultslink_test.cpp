@@ -252,8 +252,8 @@ TEST_F(TenThousandResults, TheServerStopsAfterThreeThousandAcknowledgements)
 TEST_F(TenThousandResults, TheClientIsKilledAfterThreeThousandAcknowledgements)
 {
     QProcess client;
-    server.onRequest = [&client](const resultsserver::Request& request) {
-        static int oldResults = 0;
+    int oldResults = 0;
+    server.onRequest = [&client, &oldResults](const resultsserver::Request& request) {
         if (request.call == "saveoldresult" && ++oldResults == beforeTheStop + 1)
             ::kill(static_cast<pid_t>(client.processId()), SIGKILL);
     };
