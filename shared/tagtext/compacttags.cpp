@@ -16,7 +16,7 @@ namespace {
 // Marker names are looked up and compact tags recognised only within this many characters.
 constexpr std::size_t markerScanLimit = 32;
 
-// The expansion finds "<" in words of eight characters taken in memory order.
+// Both ways find "<" in words of eight characters taken in memory order.
 static_assert(std::endian::native == std::endian::little);
 
 // The lowest slot of every name in the table, by name: open addressing with a cheap hash, as a
@@ -26,9 +26,9 @@ public:
     SlotsByName()
     {
         for (std::size_t slot = 0; slot < tagNameTable.size(); ++slot) {
-            Entry* entry = place(tagNameTable[slot], hash(tagNameTable[slot]));
-            if (!entry->used) // keeps the first slot of a name
-                *entry = {tagNameTable[slot], static_cast<std::uint16_t>(slot), true};
+            Entry& entry = entries[indexOf(tagNameTable[slot], hash(tagNameTable[slot]))];
+            if (!entry.used) // keeps the first slot of a name
+                entry = {tagNameTable[slot], static_cast<std::uint16_t>(slot), true};
         }
     }
 
@@ -42,8 +42,8 @@ public:
     // The slot of the name whose hash is given.
     std::optional<std::size_t> find(std::string_view name, std::uint32_t nameHash) const
     {
-        const Entry* entry = place(name, nameHash);
-        return entry->used ? std::optional<std::size_t>(entry->slot) : std::nullopt;
+        const Entry& entry = entries[indexOf(name, nameHash)];
+        return entry.used ? std::optional<std::size_t>(entry.slot) : std::nullopt;
     }
 
 private:
@@ -65,17 +65,17 @@ private:
         return value;
     }
 
-    // The entry of the name, or the free one where it would go.
-    Entry* place(std::string_view name, std::uint32_t nameHash) const
+    // Where the name's entry stands, or the free one where it would go.
+    std::size_t indexOf(std::string_view name, std::uint32_t nameHash) const
     {
         for (std::size_t at = nameHash;; ++at) {
-            Entry& entry = entries[at & (size - 1)];
+            const Entry& entry = entries[at & (size - 1)];
             if (!entry.used || entry.name == name)
-                return &entry;
+                return at & (size - 1);
         }
     }
 
-    mutable std::array<Entry, size> entries{};
+    std::array<Entry, size> entries{};
 };
 
 const SlotsByName& slotsByName()
@@ -133,7 +133,7 @@ constexpr std::size_t writeAhead = 1 + markerScanLimit;
 
 // Copies the text from in up to and with the next "<", or to end, to out; where the copy
 // stopped. Whole words are written, so out may be written past the "<", though never by more
-// than the rest of the text. The expansion's hot loop: eight characters at a time, a word is
+// than the rest of the text. The hot loop of both ways: eight characters at a time, a word is
 // copied whole, then its first "<" (the first zero byte after the XOR) is found by the borrow
 // that a zero byte makes.
 const char* copyThroughNextOpen(const char* in, const char* end, char*& out)
