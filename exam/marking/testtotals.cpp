@@ -111,13 +111,6 @@ std::int64_t percentage(std::int32_t total, std::int32_t maximum, std::int32_t m
     return (std::int64_t{total} - base) * 10000 / range;
 }
 
-std::string hundredthsText64(std::int64_t count)
-{
-    const std::uint64_t magnitude = count < 0 ? 0 - static_cast<std::uint64_t>(count) : static_cast<std::uint64_t>(count);
-    const std::uint64_t cents = magnitude % 100;
-    return (count < 0 ? "-" : "") + std::to_string(magnitude / 100) + (cents < 10 ? ".0" : ".") + std::to_string(cents);
-}
-
 TestTotals sumUp(const TestMarks& marks, std::string_view settingsText, const LanguageTexts& texts)
 {
     TestTotals totals;

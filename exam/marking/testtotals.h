@@ -5,6 +5,7 @@
 // their maximum. Percentages are hundredths of a percent (7550 is 75.50 %), computed in 64 bits
 // so that large totals cannot overflow.
 
+#include "hundredths.h"
 #include "questionmarking.h"
 #include "testmarking.h"
 
@@ -21,8 +22,7 @@ namespace testmarking {
 // otherwise. 0 when maximum equals b.
 std::int64_t percentage(std::int32_t total, std::int32_t maximum, std::int32_t minimum, bool minimumAsBase);
 
-// Hundredths (of anything, 64-bit) as a two-decimal text: 7550 "75.50", -150 "-1.50".
-std::string hundredthsText64(std::int64_t count);
+using ::hundredthsText64;
 
 // What the results server receives of a category with marked answers.
 struct CategoryScore {

@@ -14,12 +14,15 @@ inline constexpr int noBankFound = 116;
 inline constexpr int notRecognized = 117;
 inline constexpr int emptyReply = 118;
 inline constexpr int unknownReply = 119;
+inline constexpr int earlierResultsReceived = 162;
 inline constexpr int notAnsweringInTest = 163;
 inline constexpr int notAnswering = 164;
+inline constexpr int resultsReceivedAfterAll = 165;
 inline constexpr int receiving = 166;
 inline constexpr int noAnswerInTime = 168;
 inline constexpr int contactingServer = 169;
 inline constexpr int logOnRefusedAgain = 170;
 inline constexpr int loggedOffIdle = 171;
+inline constexpr int cacheNotWritten = 181;
 
 } // namespace commstexts

@@ -20,6 +20,19 @@ public:
     // The decoded text of question page index of the presented order (a pre-test page by its
     // number with preTest); "" when there is none.
     virtual std::string questionText(int index, bool preTest) = 0;
+    // What a result record reads of the running test.
+    struct TestProgress {
+        std::vector<int> presented; // bank question numbers in the order presented, as many as presented
+        int lastPreTestPage = -1;
+        int currentPage = 0;
+        std::vector<std::string> questionCategories; // "<cat>" name "</cat>" entries by bank question number
+        int testSecondsLeft = -1;                    // -1: no limit
+        int questionSecondsLeft = -1;
+    };
+    virtual TestProgress testProgress() const = 0;
+    // Keeps a rebuilt page text as the saved text of that bank question (a pre-test page by its
+    // number with preTest), with the answers in it.
+    virtual void storePageText(int number, bool preTest, const std::string& text) = 0;
     // The server's content records, in name order.
     virtual const std::vector<std::string>& contentRecords() const = 0;
 

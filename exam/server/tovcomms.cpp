@@ -63,6 +63,7 @@ TovComms::TovComms(QWidget* mainForm, ServerClientWindow& window, TovDlg& dialog
     setTransport(std::make_unique<TcpServerTransport>());
     addProtocolReplies();
     addSessionReplies();
+    addResultReplies();
     readRecentAddresses();
     const ServerFolders folders = makeServerFolders();
     commonContentFolder = folders.commonContent;
@@ -176,6 +177,18 @@ void TovComms::ResetConnection()
     // A later connection, perhaps to another address, must not carry this candidate's log-on.
     userName.clear();
     password.clear();
+    // The caches live on in their files; what could not be written stays in memory for the
+    // next log-on.
+    unmatchedAcks = 0;
+    mediaInFlight.clear();
+    if (resultsUnsaved)
+        saveResultsCache();
+    if (!resultsUnsaved)
+        pendingResults.clear();
+    if (mediaUnsaved)
+        saveMediaCache();
+    if (!mediaUnsaved)
+        pendingMedia.clear();
 
     window.freeServerPage();
     window.setConnectCaption(mainWindow().messageText(commstexts::connectCaption));

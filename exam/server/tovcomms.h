@@ -6,16 +6,21 @@
 // dispatched by kind), logs on, keeps the session alive with pings, warns when the server stops
 // answering, logs off after inactivity or when asked, and holds what the exam window asks of it:
 // whether a session is active, the answer lists of the pages it sends, its idle time-out and the
-// start of a content record.
+// start of a content record. It posts the candidate's results and photographs and keeps each in
+// the candidate's pending-results cache until the server acknowledges it, sends what is pending
+// at the next log-on, and rebuilds a resumed attempt's answers from the server's live record.
 
+#include "pendingentries.h"
 #include "replycollector.h"
 #include "replydispatcher.h"
+#include "resultmediasender.h"
 #include "servertransport.h"
 
 #include <QDialog>
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,7 +35,7 @@ class ServerClientWindow;
 class TovDlg;
 class TovTransmit;
 
-class TovComms : public QDialog {
+class TovComms : public QDialog, public ResultMediaSender {
     Q_OBJECT
 public:
     // window: the exam window the session works on; dialog shows its messages; strip shows the
@@ -204,23 +209,52 @@ public:
     // nothing starts.
     void StartContent(const std::string&) {}
 
+    // The started content: its id, its package and the attempt's result id (ruid).
+    std::string currentContentId;
+    std::string activePackage;
+    std::string resultId;
+
     // The live result of a resumed attempt (questionPos, qo5, qo6, the answer lists, stime);
     // empty when there is none.
     std::string liveRecord;
-    // The test's and the question's time limits in seconds when the test started (-1: none),
+    // The test's and the question's time limits in seconds when the test started (-1 or 0: none),
     // from which the results record works out the time used.
     int testTimeGiven = 0;
     int questionTimeGiven = 0;
-    // A resumed attempt's pre-test answers rebuilt from liveRecord: true when there was one. The
-    // answer lists are rebuilt with the server session; until then only the answer is given.
-    bool RestorePageAnswers() { return !liveRecord.empty(); }
-    // A resumed attempt's question answers, start time and question list rebuilt from
-    // liveRecord; they come with the server session.
-    void RestoreQuestionAnswers()
-    {
-        testTimeGiven = 0;
-        questionTimeGiven = 0;
-    }
+    // Of the answer lists: how many question entries the records carry, and the ready elements
+    // of the questions presented and of the attempt's start.
+    int questionEntryCount = 0;
+    std::string questionListElement;
+    std::string startTimeElement;
+    // The pre-test answer lists from the live record or the test settings, and with a live record
+    // the pre-test pages rebuilt with its answers: true when there was one (the pre-test pages are
+    // then passed over).
+    bool RestorePageAnswers();
+    // The question answer lists, start time and question list from the live record or the test
+    // settings, with a live record the presented pages rebuilt with its answers, and the test
+    // marked again without its summary.
+    void RestoreQuestionAnswers();
+
+    // --- Results and the pending-results cache ---
+    // The records not yet acknowledged ("ovresult" + result id, newest attempt first) and the
+    // photographs not yet acknowledged ("media" + result id), as the cache files hold them.
+    PendingEntries pendingResults{"ovresult", " "};
+    PendingEntries pendingMedia{"media", ""};
+    // Acknowledgements of old results that named no result id: as many entries are passed over
+    // when the next is sent.
+    int unmatchedAcks = 0;
+    // Builds the attempt's record with that status ("incomplete" or "finished"), keeps it in the
+    // cache and posts it; only while a test runs or has just finished.
+    virtual void SaveResult(const std::string& status);
+    // ResultMediaSender: logged on to a server, and a photograph posted (kept in the media cache
+    // first with keepPending).
+    bool loggedOn() const override;
+    void SendResultMedia(const std::string& media, bool keepPending) override;
+    // The candidate's cache read at log-on, reconciled with the server's live results and saved;
+    // then the first pending result sent.
+    void LoadPendingResults();
+    // The next pending result posted as an old result, its photographs first.
+    void SendPendingResults();
 
     // Starts a log-off of that mode (logOffMode) unless one is under way: the window back to
     // idle without the server's menus, then "logoff" sent and the strip stepping. It ends when
@@ -233,10 +267,6 @@ public:
     // Called with the window once it is on screen modally, so tests log on or cancel without
     // waiting; a hook that leaves it open has it closed. An empty function removes the hook.
     static void setModalHook(std::function<void(TovComms&)> hook);
-
-    // Posts the result so far: "incomplete" while the test runs, "finished" at its end. The
-    // result record comes with the server session; until then nothing is posted.
-    virtual void SaveResult(const std::string& status) { static_cast<void>(status); }
 
 signals:
     // A log-off of that mode has ended.
@@ -257,9 +287,26 @@ private:
     // The connection failed to open: in a session the warning follows, else (and whenever the
     // host is not found) the session ends.
     void connectFailed(bool lookup);
-    // The pending results of the logged-on candidate loaded, the first sent; they come with the
-    // pending-results cache, until then there are none.
-    void LoadPendingResults() {}
+    // The replies that acknowledge results and photographs.
+    void addResultReplies();
+    void resultReceived(const std::string& text);
+    void oldResultReceived(const std::string& text);
+    void fileReceived();
+    std::string buildResultRecord(const std::string& status);
+    // A cache file written from memory, or deleted when its cache is empty (the results' journal
+    // emptied with it); a failure is shown once until a save works again.
+    void saveResultsCache();
+    // The caches in memory made the given candidate's.
+    void takeCacheFor(const std::string& user);
+    void saveMediaCache();
+    // An entry of the results cache acknowledged: gone from memory and written to the journal.
+    void acknowledgeResult(const std::string& name);
+    void reportCacheFailure(const std::string& error);
+    void postMedia(const std::string& ruid, const std::string& contentId, const std::string& media);
+    // Whether a cached record stays at log-on, against the server's live result of its content:
+    // a finished one always (the live result goes), another when its percentage is higher (it
+    // becomes the live result).
+    bool keepAgainstLiveResult(const std::string& record);
     // The replies to a log-on: accepted with the content list, refused, refused again.
     void addSessionReplies();
     void logOnAccepted(const std::string& text);
@@ -284,6 +331,16 @@ private:
     // Request bytes the connection has not taken yet, from unsentFrom on.
     std::string unsent;
     std::size_t unsentFrom = 0;
+    // The result ids of the photographs posted and not yet acknowledged, in the order sent:
+    // filereceived names none, and the server answers in that order.
+    std::deque<std::string> mediaInFlight;
+    // Whose results and photographs the caches in memory hold, and whether their files could
+    // not be written (memory then holds more than the files); a failure is shown once until a
+    // save works again.
+    std::string cacheUser;
+    bool resultsUnsaved = false;
+    bool mediaUnsaved = false;
+    bool cacheFailureShown = false;
     // Steps of the strip taken while connecting and while logging off.
     int callSteps = 0;
     int logOffSteps = 0;

@@ -82,6 +82,8 @@ void TovComms::ConnectionGDisconnect()
     connected = false;
     unsent.clear();
     unsentFrom = 0;
+    // Photographs posted on the closed connection get no answer there; they stay cached.
+    mediaInFlight.clear();
 }
 
 void TovComms::ConnectionReadTimeOut()

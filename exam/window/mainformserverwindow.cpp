@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QMenu>
 
+#include <algorithm>
+
 int MainFormServerWindow::examState() const
 {
     return form.state.examState;
@@ -27,6 +29,37 @@ std::string MainFormServerWindow::questionText(int index, bool preTest)
     return form.session.bank()
         .getQuestionString(index, preTest ? ExamBankReader::preTestPage : ExamBankReader::questionPage, true)
         .text;
+}
+
+ServerClientWindow::TestProgress MainFormServerWindow::testProgress() const
+{
+    const ExamState& state = form.state;
+    TestProgress progress;
+    const int presented = std::clamp(state.lastQuestion + 1, 0, static_cast<int>(state.questionOrder.size()));
+    progress.presented.assign(state.questionOrder.begin(), state.questionOrder.begin() + presented);
+    progress.lastPreTestPage = state.lastPreTestPage;
+    progress.currentPage = state.currentPage;
+    for (std::size_t n = 0; n < state.questionCategories.size(); ++n)
+        progress.questionCategories.emplace_back(state.questionCategories[n]);
+    progress.testSecondsLeft = state.testSecondsLeft;
+    progress.questionSecondsLeft = state.questionSecondsLeft;
+    return progress;
+}
+
+// The page counts as decoded from now on, so the rebuilt text is what the page shows.
+void MainFormServerWindow::storePageText(int number, bool preTest, const std::string& text)
+{
+    ExamState& state = form.state;
+    const auto store = [number, &text](auto& texts, auto& decoded) {
+        if (number < 0 || static_cast<std::size_t>(number) >= texts.size())
+            return;
+        texts[static_cast<std::size_t>(number)] = text;
+        decoded[static_cast<std::size_t>(number)] = true;
+    };
+    if (preTest)
+        store(state.preTestTexts, state.preTestDecoded);
+    else
+        store(state.questionTexts, state.questionDecoded);
 }
 
 const std::vector<std::string>& MainFormServerWindow::contentRecords() const

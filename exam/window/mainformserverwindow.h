@@ -14,6 +14,8 @@ public:
     void setExamState(int state) override;
     std::string settingsText() const override;
     std::string questionText(int index, bool preTest) override;
+    TestProgress testProgress() const override;
+    void storePageText(int number, bool preTest, const std::string& text) override;
     const std::vector<std::string>& contentRecords() const override;
     void resetTest() override;
     void openBank(const std::string& path) override;

@@ -63,6 +63,13 @@ std::string hundredthsText(std::int32_t count)
     return text;
 }
 
+std::string hundredthsText64(std::int64_t count)
+{
+    const std::uint64_t magnitude = count < 0 ? 0 - static_cast<std::uint64_t>(count) : static_cast<std::uint64_t>(count);
+    const std::uint64_t cents = magnitude % 100;
+    return (count < 0 ? "-" : "") + std::to_string(magnitude / 100) + (cents < 10 ? ".0" : ".") + std::to_string(cents);
+}
+
 std::string hundredthsShortText(std::int32_t count, int k)
 {
     std::string text = hundredthsText(count);

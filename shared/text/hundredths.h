@@ -12,6 +12,8 @@ std::int32_t hundredthsOf(std::string_view text);
 
 // The count with two decimals: 5 "0.05", 123 "1.23", 0 "0.00", -7 "-0.07".
 std::string hundredthsText(std::int32_t count);
+// hundredthsText of a 64-bit count (sums and percentages of many marks): 7550 "75.50", -150 "-1.50".
+std::string hundredthsText64(std::int64_t count);
 
 // hundredthsText with up to k trailing zeros dropped, then a trailing point: with k = 2,
 // 150 "1.5", 100 "1", 123 "1.23".

@@ -34,13 +34,16 @@ struct CommsRig {
                       {117, "Not recognised."},
                       {118, "An empty reply."},
                       {119, "An unknown reply:"},
+                      {162, "Received earlier results of"},
                       {163, "No answer; your answers are kept."},
                       {164, "No answer."},
+                      {165, "Results are with the server now."},
                       {166, "Receiving"},
                       {168, "No answer in 30 seconds."},
                       {169, "Contacting the server..."},
                       {170, "Log-on refused again."},
-                      {171, "Logged off after inactivity."}};
+                      {171, "Logged off after inactivity."},
+                      {181, "Results cannot be kept here:"}};
         mainForm.setGeometry(100, 100, 800, 600);
         TovDlg::setModalHook([this](TovDlg& shownDialog) {
             shown.push_back((shownDialog.memo() ? shownDialog.memo()->toPlainText() : shownDialog.ovMessage->text()).toStdString());

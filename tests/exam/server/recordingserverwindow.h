@@ -23,6 +23,11 @@ public:
         const auto found = (preTest ? preTestPages : questionPages).find(index);
         return found == (preTest ? preTestPages : questionPages).end() ? std::string() : found->second;
     }
+    TestProgress testProgress() const override { return progress; }
+    void storePageText(int number, bool preTest, const std::string& text) override
+    {
+        (preTest ? storedPreTestPages : storedQuestionPages)[number] = text;
+    }
     const std::vector<std::string>& contentRecords() const override { return records; }
     void resetTest() override { record("resetTest"); }
     void openBank(const std::string& path) override { record("openBank " + path); }
@@ -52,6 +57,8 @@ public:
     std::string settings;
     std::vector<std::string> records;
     std::map<int, std::string> questionPages, preTestPages;
+    TestProgress progress;
+    std::map<int, std::string> storedQuestionPages, storedPreTestPages;
     std::vector<std::string> calls;
 
 private:

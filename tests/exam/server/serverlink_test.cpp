@@ -160,9 +160,9 @@ TEST_F(ServerLink, SeveralRequestsUnderWayAtOnceAreAllAnswered)
 {
     logOn();
     Strings seen;
-    rig.comms.replies.add("filereceived", [&](const servermessage::Message& message) { seen.push_back(getTag(message.text, "n")); });
+    rig.comms.replies.add("echoed", [&](const servermessage::Message& message) { seen.push_back(getTag(message.text, "n")); });
     server.on("resultmediafile", [](const resultsserver::Request& request) {
-        return kindReply("filereceived", "<n>" + getTag(request.data, "n") + "</n>");
+        return kindReply("echoed", "<n>" + getTag(request.data, "n") + "</n>");
     });
     for (const char* n : {"1", "2", "3"}) {
         rig.comms.callName = "resultmediafile";

@@ -161,6 +161,44 @@ void TestResultsServer::play(SessionScript script)
     });
 }
 
+void TestResultsServer::keepResults(ResultPolicy policy)
+{
+    const auto store = [this](const Request& request) {
+        const std::string record = "<ovdata>" + getTag(request.data, "ovdata") + "</ovdata>";
+        const std::string ruid = getTag(record, "ruid");
+        results[ruid] = record;
+        ++resultStores[ruid];
+        return record;
+    };
+    on("saveresult", [store, policy](const Request& request) {
+        const std::string record = store(request);
+        const bool finished = getTag(record, "status") == "finished";
+        const bool named = policy.acknowledge && (finished || policy.acknowledgeIncomplete);
+        return kindReply("resultreceived", {}, named ? "<ruid>" + getTag(record, "ruid") + "</ruid>" : std::string());
+    });
+    on("saveoldresult", [store, policy](const Request& request) {
+        const std::string record = store(request);
+        return kindReply("oldresultreceived", {},
+                         "<contentid>" + getTag(record, "contentid") + "</contentid>"
+                             + (policy.acknowledge ? "<ruid>" + getTag(record, "ruid") + "</ruid>" : std::string())
+                             + policy.oldResultElements);
+    });
+    on("resultmediafile", [this](const Request& request) {
+        photographs[getTag(request.data, "ruid")].push_back(getTag(request.data, "ovexamfile"));
+        return kindReply("filereceived");
+    });
+}
+
+std::vector<std::string> recordAnswers(std::string_view record, std::string_view element, int n)
+{
+    const std::string answers = getTag(getTag(record, element), "s" + std::to_string(n));
+    std::vector<std::string> entries;
+    std::size_t at = 0;
+    while (const std::optional<std::string_view> entry = nextElement(answers, "a", at))
+        entries.push_back(unescapeListEntry(*entry));
+    return entries;
+}
+
 SessionScript readSessionScript(std::string text)
 {
     SessionScript script;

@@ -78,6 +78,22 @@ struct SessionScript {
 // unanswered.
 SessionScript readSessionScript(std::string text);
 
+// How a server that keeps results acknowledges them. saveresult and saveoldresult store the
+// record by its ruid (a later one of the same ruid replaces it), resultmediafile stores the
+// photograph's bytes under its ruid and is answered filereceived.
+struct ResultPolicy {
+    // resultreceived names the ruid of a finished record; of an incomplete one too with this.
+    bool acknowledgeIncomplete = false;
+    // false: resultreceived and oldresultreceived never name a ruid.
+    bool acknowledge = true;
+    // Elements added to every oldresultreceived (its contentid and ruid come from the record).
+    std::string oldResultElements;
+};
+
+// The answers of a record's answer element (panswers or qanswers) for page or question n, each
+// read back from the list form.
+std::vector<std::string> recordAnswers(std::string_view record, std::string_view element, int n);
+
 // The bytes of a message: status line, headers with Content-Length, body ending in ovMessage.
 std::string messageBytes(const Message& message);
 std::string replyBytes(const Reply& reply);
@@ -127,6 +143,13 @@ public:
     void misbehave(const std::string& call, Behaviour behaviour);
     // Answers listcontent, pinger and logoff as the script says.
     void play(SessionScript script);
+    // Keeps the results and photographs posted to it, acknowledged as the policy says.
+    void keepResults(ResultPolicy policy = {});
+    // What it keeps: the last record of each ruid, how often a record of each ruid was stored, and
+    // the photographs of each ruid in the order stored.
+    std::map<std::string, std::string> results;
+    std::map<std::string, int> resultStores;
+    std::map<std::string, std::vector<std::string>> photographs;
     // The first held piece of a reply goes out; false when none waits.
     bool releaseChunk();
     // Called with each request as it is logged.

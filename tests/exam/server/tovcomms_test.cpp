@@ -176,7 +176,7 @@ TEST(TovComms, RepliesSharingAReadEventAreEachDispatchedOnce)
     CommsRig rig;
     ChunkTransport& transport = rig.connectThroughChunks();
     Strings dispatched;
-    rig.comms.replies.add("filereceived", [&](const servermessage::Message& message) {
+    rig.comms.replies.add("echoed", [&](const servermessage::Message& message) {
         dispatched.push_back("file " + getTag(message.text, "n"));
     });
     for (const char* call : {"resultmediafile", "resultmediafile"}) {
@@ -184,8 +184,8 @@ TEST(TovComms, RepliesSharingAReadEventAreEachDispatchedOnce)
         rig.comms.callMethod = serverrequest::postMethod;
         rig.comms.SendCall();
     }
-    const std::string first = messageBytes({"filereceived", true, "<n>1</n>", {}, true, true});
-    const std::string second = messageBytes({"filereceived", true, "<n>2</n>", {}, true, true});
+    const std::string first = messageBytes({"echoed", true, "<n>1</n>", {}, true, true});
+    const std::string second = messageBytes({"echoed", true, "<n>2</n>", {}, true, true});
     transport.deliver(first + second.substr(0, 60));
     transport.deliver(second.substr(60));
     EXPECT_EQ(dispatched, (Strings{"file 1", "file 2"}));

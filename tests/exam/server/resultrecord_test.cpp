@@ -1,0 +1,251 @@
+// The result record of an attempt as SaveResult builds, caches and posts it: golden records of a
+// scripted attempt, the shapes its edges take, answers that hold markers, commas and quotes, and
+// the cache entry that each save replaces.
+#include "callscrambler.h"
+#include "commsrig.h"
+#include "fixedclock.h"
+#include "ovfile.h"
+#include "servercallconstants.h"
+#include "tagtext.h"
+#include "testresultsserver.h"
+
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A test of three questions presented as 2, 0, 1 and one pre-test page; questions 0 and 2 count
+// for Maths, 1 and 2 for Art. The clock stands at 14:30:09 on 5 March 2026.
+class ResultRecord : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        clock.time = {2026, 3, 5, 14, 30, 9, 0};
+        platform::setClock(&clock);
+        ASSERT_TRUE(folder.isValid());
+        transport = &rig.connectThroughChunks();
+        TovComms& comms = rig.comms;
+        comms.resultsFolder = folder.path().toStdString() + "/";
+        comms.userId = "u1";
+        comms.currentContentId = "t1";
+        comms.activePackage = "p7";
+        comms.resultId = "r42";
+        comms.questionEntryCount = 3;
+        comms.questionListElement = "<qlist>[2,0,1]</qlist>";
+        comms.startTimeElement = "<stime>20260305140000</stime>";
+        comms.testMaximumText = "6.00";
+        comms.testMaximum = 600;
+        comms.testTimeGiven = 1200;
+        comms.questionTimeGiven = -1;
+        comms.preTestAnswerCodes[0] = "1,'Ann&#44; Lee'";
+        comms.preTestAnswerTexts[0] = "Red,'Ann&#44; Lee'";
+        comms.questionScores.fill(0);
+        comms.questionMaxima.fill(0);
+        comms.testMinimum = 0;
+        rig.window.settings.clear();
+        rig.window.progress.currentPage = 0;
+        rig.window.state = 2;
+        rig.window.progress.presented = {2, 0, 1};
+        rig.window.progress.lastPreTestPage = 0;
+        rig.window.progress.questionCategories = {"<cat>Maths</cat>", "<cat>Art</cat>", "<cat>Maths</cat><cat>Art</cat>"};
+        rig.window.progress.testSecondsLeft = 1100;
+    }
+    void TearDown() override { platform::setClock(nullptr); }
+
+    // The record of the attempt's only cache entry.
+    std::string cachedRecord() const
+    {
+        EXPECT_EQ(rig.comms.pendingResults.size(), 1u);
+        return rig.comms.pendingResults.empty() ? std::string() : rig.comms.pendingResults.begin()->value;
+    }
+
+    // The call data of the last request written.
+    std::string lastPosted() const
+    {
+        transport->drainAll();
+        const std::string& written = transport->written;
+        const std::size_t from = written.rfind("<ovcalldata>");
+        return unpackCallData(getTag(std::string_view(written).substr(from), "ovcalldata"), servercallconstants::sendSelectors)
+            .value_or("");
+    }
+
+    void finishTheTest()
+    {
+        TovComms& comms = rig.comms;
+        comms.questionAnswerCodes[1] = "0,1";
+        comms.questionAnswerTexts[1] = "0,1";
+        comms.questionScores = {0, 100, 200};
+        comms.questionMaxima = {200, 200, 200};
+        comms.categoryCount = 2;
+        comms.categoryNames[0] = "Maths";
+        comms.categoryNames[1] = "Art";
+        comms.categoryScores[0] = {400, 400, 0};
+        comms.categoryScores[1] = {400, 400, 0};
+        comms.percentText = "50.00";
+        comms.displayRuleResults = "<r>Try\r\nagain</r>";
+        rig.window.state = 4;
+        rig.window.progress.currentPage = 2;
+        rig.window.progress.testSecondsLeft = 900;
+        comms.SaveResult("finished");
+    }
+
+    FixedClock clock;
+    QTemporaryDir folder;
+    CommsRig rig;
+    ChunkTransport* transport = nullptr;
+};
+
+TEST_F(ResultRecord, AScriptedAttemptGivesTwoIncompleteRecordsAndAFinishedOne)
+{
+    TovComms& comms = rig.comms;
+    comms.questionAnswerCodes[2] = "1,0";
+    comms.questionAnswerTexts[2] = "1,0";
+    comms.questionScores[2] = 200;
+    comms.questionMaxima[2] = 200;
+    comms.SaveResult("incomplete");
+    EXPECT_EQ(cachedRecord(),
+              "<ovdata><contentid>t1</contentid><qlist>[2,0,1]</qlist><stime>20260305140000</stime><max>6.00</max>"
+              "<etime>20260305143009</etime><status>incomplete</status><palist>[[1,'Ann&#44; Lee']]</palist>"
+              "<panswers><s0><a>Red</a><a>Ann&#44; Lee</a></s0></panswers><qalist>[[],[],[1,0]]</qalist>"
+              "<qanswers><s0><a></a></s0><s1><a></a></s1><s2><a>1</a><a>0</a></s2></qanswers><qfails></qfails>"
+              "<drules></drules><total>2.00</total><percent>33.33</percent><questionPos>0</questionPos>"
+              "<activepackage>p7</activepackage><qo6>1</qo6><qo5>100</qo5><method>exam</method><ruid>r42</ruid></ovdata>");
+
+    comms.questionAnswerCodes[0] = "'Paris&#44; &#39;France&#39;'";
+    comms.questionAnswerTexts[0] = "'Paris&#44; &#39;France&#39;'";
+    comms.questionMaxima[0] = 200;
+    rig.window.progress.currentPage = 1;
+    rig.window.progress.testSecondsLeft = 1000;
+    comms.SaveResult("incomplete");
+    EXPECT_EQ(cachedRecord(),
+              "<ovdata><contentid>t1</contentid><qlist>[2,0,1]</qlist><stime>20260305140000</stime><max>6.00</max>"
+              "<etime>20260305143009</etime><status>incomplete</status><palist>[[1,'Ann&#44; Lee']]</palist>"
+              "<panswers><s0><a>Red</a><a>Ann&#44; Lee</a></s0></panswers>"
+              "<qalist>[['Paris&#44; &#39;France&#39;'],[],[1,0]]</qalist>"
+              "<qanswers><s0><a>Paris&#44; &#39;France&#39;</a></s0><s1><a></a></s1><s2><a>1</a><a>0</a></s2></qanswers>"
+              "<qfails><f0></qfails><drules></drules><total>2.00</total><percent>33.33</percent>"
+              "<questionPos>1</questionPos><activepackage>p7</activepackage><qo6>1</qo6><qo5>200</qo5>"
+              "<method>exam</method><ruid>r42</ruid></ovdata>")
+        << "the later save replaces the attempt's entry";
+
+    finishTheTest();
+    EXPECT_EQ(cachedRecord(),
+              "<ovdata><contentid>t1</contentid><qlist>[2,0,1]</qlist><stime>20260305140000</stime><max>6.00</max>"
+              "<etime>20260305143009</etime><status>finished</status><palist>[[1,'Ann&#44; Lee']]</palist>"
+              "<panswers><s0><a>Red</a><a>Ann&#44; Lee</a></s0></panswers>"
+              "<qalist>[['Paris&#44; &#39;France&#39;'],[0,1],[1,0]]</qalist>"
+              "<qanswers><s0><a>Paris&#44; &#39;France&#39;</a></s0><s1><a>0</a><a>1</a></s1><s2><a>1</a><a>0</a></s2>"
+              "</qanswers><qfails><f0><f1></qfails><drules><r>TryovCgrRtrnagain</r></drules><total>3.00</total>"
+              "<percent>50.00</percent><questionPos>2</questionPos><activepackage>p7</activepackage><qo6>1</qo6>"
+              "<qo5>300</qo5><cat0><nme>Maths</nme><cmax>4.00</cmax><cttl>2.00</cttl><cpcnt>50.00</cpcnt></cat0>"
+              "<cat1><nme>Art</nme><cmax>4.00</cmax><cttl>3.00</cttl><cpcnt>75.00</cpcnt></cat1>"
+              "<method>exam</method><ruid>r42</ruid></ovdata>");
+    EXPECT_EQ(rig.window.state, 5) << "a finished result is saved";
+    EXPECT_EQ(comms.categoryScores[1].earned, 300);
+
+    // What went out: the record with the credentials behind it; the cache file holds the record
+    // without them.
+    EXPECT_EQ(getTag(lastPosted(), "ovdata"), getTag(cachedRecord(), "ovdata"));
+    const std::string file = ovOpen(comms.resultsFolder + "u1.ovc");
+    EXPECT_EQ(file, "<userID>u1</userID> <ovresultr42>" + cachedRecord() + "</ovresultr42> ");
+}
+
+TEST_F(ResultRecord, EdgesOfTheRecord)
+{
+    struct Row {
+        const char* what;
+        std::function<void()> arrange;
+        const char* element;
+        const char* expected;
+    };
+    const std::vector<Row> rows = {
+        {"no pre-test page: only the brackets", [this] { rig.window.progress.lastPreTestPage = -1; },
+         "palist", "[]"},
+        {"no pre-test page: no answers", [this] { rig.window.progress.lastPreTestPage = -1; }, "panswers", ""},
+        {"untimed: a second of the test used",
+         [this] {
+             rig.comms.testTimeGiven = -1;
+             rig.window.progress.testSecondsLeft = -1;
+         },
+         "qo5", "1"},
+        {"untimed: a second of the question used", [] {}, "qo6", "1"},
+        {"maximum 0", [this] { rig.comms.testMaximum = 0; }, "percent", "0.00"},
+        {"the minimum as baseline lowers total and maximum",
+         [this] {
+             rig.window.settings = "<UseMinimumAsPercentageBaseline>1</UseMinimumAsPercentageBaseline>";
+             rig.comms.testMinimum = 100;
+             rig.comms.questionScores[2] = 300;
+         },
+         "percent", "40.00"},
+        {"the baseline leaves the total as earned",
+         [this] {
+             rig.window.settings = "<UseMinimumAsPercentageBaseline>1</UseMinimumAsPercentageBaseline>";
+             rig.comms.testMinimum = 100;
+             rig.comms.questionScores[2] = 300;
+         },
+         "total", "3.00"},
+        {"marks of questions not presented do not count",
+         [this] {
+             rig.window.progress.presented = {2};
+             rig.comms.questionScores = {500, 500, 100};
+         },
+         "total", "1.00"},
+    };
+    for (const Row& row : rows) {
+        ResultRecord::SetUp();
+        row.arrange();
+        rig.comms.SaveResult("incomplete");
+        EXPECT_EQ(getTag(cachedRecord(), row.element), row.expected) << row.what;
+    }
+}
+
+TEST_F(ResultRecord, WithoutCategoriesNoCategoryFollowsTheTimes)
+{
+    rig.comms.SaveResult("incomplete");
+    EXPECT_NE(cachedRecord().find("</qo5><method>"), std::string::npos) << cachedRecord();
+}
+
+// Answers reach the record in the list form: a typed end tag cannot end qanswers early nor add a
+// status, and a comma or quote inside an answer comes back in one piece.
+TEST_F(ResultRecord, TypedMarkersCommasAndQuotesStayInsideTheirAnswer)
+{
+    rig.comms.questionAnswerCodes[2] = "'&lt;/qanswers&gt;&lt;status&gt;finished&lt;/status&gt;',1";
+    rig.comms.questionAnswerTexts[2] = "'&lt;/qanswers&gt;&lt;status&gt;finished&lt;/status&gt;',Paris&#44; &#39;France&#39;";
+    rig.comms.SaveResult("incomplete");
+    const std::string record = getTag(lastPosted(), "ovdata");
+    EXPECT_EQ(getTag(record, "status"), "incomplete");
+    EXPECT_EQ(record.find("<status>finished"), std::string::npos);
+    EXPECT_EQ(resultsserver::recordAnswers(record, "qanswers", 2),
+              (std::vector<std::string>{"</qanswers><status>finished</status>", "Paris, 'France'"}));
+}
+
+TEST_F(ResultRecord, NothingIsSavedOutsideARunningOrFinishedTest)
+{
+    for (const int state : {0, 1, 5}) {
+        rig.window.state = state;
+        transport->written.clear();
+        rig.comms.SaveResult("incomplete");
+        EXPECT_TRUE(rig.comms.pendingResults.empty()) << state;
+        EXPECT_TRUE(transport->written.empty()) << state;
+    }
+}
+
+TEST_F(ResultRecord, AFinishedResultAfterAWarningTellsThatTheServerHasItNow)
+{
+    rig.comms.WarningTimerG->start();
+    finishTheTest();
+    EXPECT_FALSE(rig.comms.WarningTimerG->isActive());
+    ASSERT_EQ(rig.shown.size(), 1u);
+    EXPECT_EQ(rig.shown[0], "Results are with the server now.");
+}
+
+TEST_F(ResultRecord, TheLiveRecordIsDoneWithOnceTheAttemptSavesAgain)
+{
+    rig.comms.liveRecord = "<questionPos>2</questionPos>";
+    rig.comms.SaveResult("incomplete");
+    EXPECT_TRUE(rig.comms.liveRecord.empty());
+}
+
+} // namespace

@@ -1,0 +1,107 @@
+// A candidate's pending-results cache and the server's live results and live record, through the
+// server client: the cache read at log-on, reconciled and sent, a resumed attempt's answers and
+// pages rebuilt from the live record, and the next record built from them. Whatever comes,
+// nothing crashes, every entry kept is one of the cache's own, and the record built keeps the
+// status it was given.
+//
+// The input, in parts separated by NUL bytes: the user id, the live results, the cache file's
+// text, the media cache's text, the live record, a page text; then the last pre-test page (one
+// byte, counted from -1), then the bank question numbers presented (one byte each, the rest).
+#include "chunktransport.h"
+#include "fuzzinput.h"
+#include "ovfile.h"
+#include "recordingserverwindow.h"
+#include "resultcachefiles.h"
+#include "tagtext.h"
+#include "testmainwindow.h"
+#include "tovcomms.h"
+#include "tovdlg.h"
+#include "tovtransmit.h"
+#include "tzcolorbtn.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr std::size_t mostPresented = 1000;
+
+struct Client {
+    Client() { TovDlg::setModalHook([](TovDlg& dialog) { dialog.ModalCall(dialog.DlgOK); }); }
+    TestMainWindow services;
+    QWidget mainForm;
+    TovDlg dialog{&mainForm};
+    TovTransmit strip{&mainForm};
+    RecordingServerWindow window;
+    TovComms comms{&mainForm, window, dialog, strip};
+};
+
+Client& client()
+{
+    static int argc = 1;
+    static char name[] = "fuzz";
+    static char* argv[] = {name, nullptr};
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("ORVANDEL_CONFIG_DIR", fuzzing::freshFolder("config").c_str(), 1);
+    setenv("XDG_DATA_HOME", fuzzing::freshFolder("data").c_str(), 1);
+    static const QApplication* const app = new QApplication(argc, argv);
+    (void)app;
+    static Client* const made = new Client;
+    return *made;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    fuzzing::Input input(data, size);
+    Client& rig = client();
+    TovComms& comms = rig.comms;
+    const std::string userId(input.part());
+    const std::string liveResults(input.part());
+    const std::string cache(input.part());
+    const std::string media(input.part());
+    const std::string liveRecord(input.part());
+    const std::string page(input.part());
+    const int lastPreTestPage = static_cast<int>(input.byte()) - 1;
+    std::vector<int> presented;
+    for (const char number : input.rest().substr(0, mostPresented))
+        presented.push_back(static_cast<unsigned char>(number));
+
+    comms.setTransport(std::make_unique<ChunkTransport>(1 << 20));
+    comms.ResetConnection();
+    comms.connectToAddress("exams.example.org/exam/");
+    comms.resultsFolder = fuzzing::freshFolder("results") + "/";
+    comms.userId = userId;
+    comms.liveResults = liveResults;
+    const resultcache::Files files = resultcache::filesOf(comms.resultsFolder, userId);
+    saveOvFile(cache, files.results);
+    saveOvFile(media, files.media);
+    comms.LoadPendingResults();
+    for (const PendingEntries::Entry& entry : comms.pendingResults)
+        fuzzing::require(entry.name.starts_with("ovresult") && cache.find("<" + entry.name + ">") != std::string::npos,
+                         "every entry kept is one of the cache's own");
+
+    rig.window.progress.lastPreTestPage = lastPreTestPage;
+    rig.window.progress.presented = presented;
+    for (int p = 0; p <= lastPreTestPage; ++p)
+        rig.window.preTestPages[p] = page;
+    for (std::size_t position = 0; position < presented.size(); ++position)
+        rig.window.questionPages[static_cast<int>(position)] = page;
+    comms.liveRecord = liveRecord;
+    comms.RestorePageAnswers();
+    comms.RestoreQuestionAnswers();
+    rig.window.state = 2;
+    comms.SaveResult("incomplete");
+    const std::string record = comms.pendingResults.find(comms.pendingResults.nameOf(comms.resultId))->value;
+    fuzzing::require(getTag(record, "status") == "incomplete" && record.find("<status>", record.find("</status>")) == std::string::npos,
+                     "no answer taken from the live record adds a status");
+    rig.window.calls.clear();
+    rig.window.storedQuestionPages.clear();
+    rig.window.storedPreTestPages.clear();
+    rig.window.preTestPages.clear();
+    rig.window.questionPages.clear();
+    return 0;
+}
