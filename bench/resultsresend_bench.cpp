@@ -8,6 +8,8 @@
 #include "testresultsserver.h"
 #include "tovcomms.h"
 #include "tovdlg.h"
+#include "stripbar.h"
+#include "tabextprogressbar.h"
 #include "tovtransmit.h"
 #include "tzcolorbtn.h"
 
@@ -82,7 +84,7 @@ struct Fixture {
     std::string cacheText;
     QWidget mainForm;
     TovDlg dialog{&mainForm};
-    TovTransmit strip{&mainForm};
+    TovTransmit strip{&mainForm, stripBar(*new TABExtProgressBar)};
     RecordingServerWindow window;
     TovComms comms{&mainForm, window, dialog, strip};
 };

@@ -16,6 +16,8 @@
 #include "testmainwindow.h"
 #include "tovcomms.h"
 #include "tovdlg.h"
+#include "stripbar.h"
+#include "tabextprogressbar.h"
 #include "tovtransmit.h"
 #include "tzcolorbtn.h"
 
@@ -33,7 +35,7 @@ struct Client {
     TestMainWindow services;
     QWidget mainForm;
     TovDlg dialog{&mainForm};
-    TovTransmit strip{&mainForm};
+    TovTransmit strip{&mainForm, stripBar(*new TABExtProgressBar)};
     RecordingServerWindow window;
     TovComms comms{&mainForm, window, dialog, strip};
 };
