@@ -4,6 +4,8 @@
 #include "ovfile.h"
 #include "ratioreporter.h"
 #include "recordingserverwindow.h"
+#include "stripbar.h"
+#include "tabextprogressbar.h"
 #include "testmainwindow.h"
 #include "testresultsserver.h"
 #include "tovcomms.h"
@@ -82,7 +84,7 @@ struct Fixture {
     std::string cacheText;
     QWidget mainForm;
     TovDlg dialog{&mainForm};
-    TovTransmit strip{&mainForm};
+    TovTransmit strip{&mainForm, stripBar(*new TABExtProgressBar)};
     RecordingServerWindow window;
     TovComms comms{&mainForm, window, dialog, strip};
 };

@@ -4,6 +4,8 @@
 #include "ratioreporter.h"
 #include "recordingserverwindow.h"
 #include "serverrequest.h"
+#include "stripbar.h"
+#include "tabextprogressbar.h"
 #include "testmainwindow.h"
 #include "testresultsserver.h"
 #include "tovcomms.h"
@@ -68,7 +70,7 @@ struct Fixture {
     std::string reply;
     QWidget mainForm;
     TovDlg dialog{&mainForm};
-    TovTransmit strip{&mainForm};
+    TovTransmit strip{&mainForm, stripBar(*new TABExtProgressBar)};
     RecordingServerWindow window;
     TovComms comms{&mainForm, window, dialog, strip};
 };

@@ -7,7 +7,6 @@
 #include "mainwindowservices.h"
 #include "serverclientwindow.h"
 #include "serverrequest.h"
-#include "tabextprogressbar.h"
 #include "tagtext.h"
 #include "textoperations.h"
 #include "tovdlg.h"
@@ -70,7 +69,7 @@ void TovComms::showStripProgress(const ReplyCollector::Strip& progress)
     if (progress.start)
         strip.PlaceAndHide();
     if (progress.position)
-        strip.UpdateProgress(*progress.position, progress.maximum.value_or(strip.ovBar->MaxValue()));
+        strip.UpdateProgress(*progress.position, progress.maximum.value_or(strip.MaxValue()));
     if (progress.start) {
         strip.SetCaption(mainWindow().messageText(commstexts::receiving) + " $p%");
         strip.PlaceAndShow();

@@ -8,7 +8,6 @@
 #include "mainwindowservices.h"
 #include "serverclientwindow.h"
 #include "serverrequest.h"
-#include "tabextprogressbar.h"
 #include "tagescape.h"
 #include "tagtext.h"
 #include "textoperations.h"
@@ -126,7 +125,7 @@ void TovComms::restartTimeOut()
 
 void TovComms::CallTimerCall()
 {
-    strip.ovBar->StepIt();
+    strip.StepIt();
     if (++callSteps < connectingSteps)
         return;
     CallTimer->stop();
@@ -237,7 +236,7 @@ void TovComms::LogOff(int mode)
 
 void TovComms::DisconnectTimerCall()
 {
-    strip.ovBar->StepIt();
+    strip.StepIt();
     if (++logOffSteps < loggingOffSteps)
         return;
     DisconnectTimer->stop();

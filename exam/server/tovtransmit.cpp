@@ -4,11 +4,11 @@
 #include "colourtext.h"
 #include "mainwindowservices.h"
 #include "qtcolour.h"
-#include "tabextprogressbar.h"
 
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -20,8 +20,9 @@ constexpr int fontPixels = 11; // Tahoma 8
 
 } // namespace
 
-TovTransmit::TovTransmit(QWidget* mainForm)
-    : QWidget(mainForm, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), owner(mainForm)
+TovTransmit::TovTransmit(QWidget* mainForm, TransmitBar bar)
+    : QWidget(mainForm, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), ovBar(bar.widget),
+      owner(mainForm), bar(std::move(bar))
 {
     setObjectName(QStringLiteral("ovTransmit"));
     QPalette colours = palette();
@@ -31,13 +32,6 @@ TovTransmit::TovTransmit(QWidget* mainForm)
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(fontPixels);
     setFont(font);
-    ovBar = new TABExtProgressBar(this);
-    ovBar->setObjectName(QStringLiteral("ovBar"));
-    ovBar->SetMaxValue(100);
-    ovBar->SetStepValue(1);
-    ovBar->SetBorderStyle(TABExtProgressBar::TGaugeBorders::gbSingle);
-    ovBar->SetSingleBorderColor(toQColor(colourOf("clWindowFrame", "clBlack")));
-    ovBar->SetTextAlign(Qt::AlignHCenter);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(borderWidth, borderWidth, borderWidth, borderWidth);
     layout->addWidget(ovBar);
@@ -47,13 +41,23 @@ TovTransmit::TovTransmit(QWidget* mainForm)
 
 void TovTransmit::UpdateProgress(std::int64_t progress, std::int64_t maximum)
 {
-    ovBar->SetMaxValue(maximum);
-    ovBar->SetProgress(progress);
+    bar.setMaximum(maximum);
+    bar.setPosition(progress);
+}
+
+void TovTransmit::StepIt()
+{
+    bar.step();
+}
+
+std::int64_t TovTransmit::MaxValue() const
+{
+    return bar.maximum();
 }
 
 void TovTransmit::SetCaption(const std::string& text)
 {
-    ovBar->SetText(codepage::toQString(text));
+    bar.setText(codepage::toQString(text));
 }
 
 void TovTransmit::SetCaptionFromTable(int n)

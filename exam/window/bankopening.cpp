@@ -1,5 +1,6 @@
-// Opening a question bank: the guard of the test that is open, the reset of the window's test
-// state, the bank's settings, the photograph before the test and the bank password.
+// Opening a question bank: the guard of the test that is open, the window cleared for the bank
+// the session opens, what the bank's settings show, the photograph before the test and the bank
+// password.
 #include "tmainform.h"
 
 #include "codepage.h"
@@ -20,15 +21,11 @@
 #include <QMenu>
 #include <QScrollBar>
 
-#include <numeric>
 
 namespace {
 
 constexpr int missingBank = 71;
-constexpr int noQuestions = 77;
-constexpr int newerVersion = 64;
 constexpr int passwordCaption = 100;
-constexpr int newestVersion = 2;
 
 // Which of the three leaving questions a test with results to keep asks, by the state it is in;
 // -1 for none.
@@ -58,28 +55,19 @@ bool TMainForm::openBank(std::string path)
     if (!mayLeaveOpenTest())
         return false;
     showStartScreen(false);
-    forgetOpenBank(path);
+    forgetOpenBank();
 
-    if (!bankReader.readBankHeader())
+    // A bank from the server was granted to the logged-on candidate: it asks no password.
+    const BankOpened opened = session.open(path, ovComms->sessionActive);
+    showOpening(opened);
+    if (!opened.opened)
         return true;
-    state.mediaListText = bankReader.readInStrings();
-    if (state.mediaListText.size() < 5) {
-        showNotice(noQuestions);
-        return true;
-    }
     const IndexedText& settings = state.settingsText;
-    if (getTagInt(settings, "version", 0) > newestVersion) {
-        showNotice(newerVersion);
-        return true;
-    }
-    state.autoPlay = true;
     AutoPlay->setChecked(true);
     AutoPlay->setEnabled(true);
     setMinimiseIcon(true);
     if (getTagInt(settings, "questionPreview", 0) == 0 && !state.standaloneProgram)
         addRecentFile(path);
-    if (const int characterSet = getTagInt(settings, "cSet", -100); characterSet != -100)
-        state.pageCharset = characterSet;
     const std::string testName = getTag(settings, "TestName");
     if (state.standaloneProgram) {
         if (!testName.empty() && testName != "0") {
@@ -92,13 +80,11 @@ bool TMainForm::openBank(std::string path)
             buildContentsMenu(ContentsMI, contents);
         }
     }
-    // A bank from the server was granted to the logged-on candidate: it asks no password.
-    const std::string password = ovComms->sessionActive ? std::string() : stripChars(getTag(settings, "BankPassword"), "");
-    state.shuffleChoices = getTagInt(settings, "shuffle", 0) == 1;
     if (getTagInt(settings, "takephoto", 0) >= 1)
         photographCandidate();
 
-    if (password.empty() || password == "0" || Password->remembers(password)) {
+    const std::string& password = opened.password;
+    if (password.empty() || Password->remembers(password)) {
         startPreTest();
         return true;
     }
@@ -137,28 +123,23 @@ void TMainForm::showStartScreen(bool shown)
     StartTestButtonC1->hide();
 }
 
-void TMainForm::forgetOpenBank(const std::string& path)
+void TMainForm::forgetOpenBank()
 {
-    state.media.clear();
     for (const char* name : {"ResultsSummary1", "DetailedResults1"})
         item(name)->setEnabled(false);
-    state.settingsText.clear();
-    state.questionFileSection = {};
-    state.preTestFileSection = {};
-    state.questionDecoded.fill(false);
-    std::iota(state.questionOrder.begin(), state.questionOrder.end(), 0);
-    state.finishCount = 0;
-    state.preTestDecoded.fill(false);
-    state.currentPageText.clear();
-    state.bankPath = path;
-    state.currentPage = -1;
-    state.lastQuestion = 0;
-    state.lastPreTestPage = 0;
     ovVideoCap->stopPhotoTimer();
     for (QWidget* control : std::initializer_list<QWidget*>{CheatButton, MarkButton, FinishButton, questionSlider})
         control->setEnabled(false);
     clearPage();
     clearControlPanel();
+}
+
+void TMainForm::showOpening(const BankOpened& opened)
+{
+    for (const std::string& message : opened.messages)
+        showPlainMessage(message);
+    if (opened.notice != 0)
+        showNotice(opened.notice);
 }
 
 void TMainForm::setMinimiseIcon(bool on)

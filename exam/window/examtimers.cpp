@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int fiveMinutesLeft = 300;
 constexpr int fiveMinutesMessage = 130;
 
 // "m:ss": whole minutes without leading zeros, then two digits of seconds.
@@ -55,34 +54,22 @@ void TMainForm::ovTimerCall()
 void TMainForm::UserTimerCall()
 {
     int shown = -1;
-    if (state.questionSecondsLeft >= 0) {
-        if (state.questionSecondsLeft == 0)
-            questionTimeUp();
-        else
-            --state.questionSecondsLeft;
+    if (const ClockTick question = session.questionClockTick(); question.counting) {
+        if (question.finishes)
+            FinishTest();
+        else if (question.nextPage >= 0 && !finishingTest)
+            goToPage(question.nextPage);
         shown = state.questionSecondsLeft;
     }
-    if (state.testSecondsLeft >= 0) {
-        if (state.testSecondsLeft == 0) {
+    if (const ClockTick test = session.testClockTick(); test.counting) {
+        if (test.fiveMinutesLeft)
+            showNotice(fiveMinutesMessage);
+        if (test.finishes)
             FinishTest();
-        } else {
-            if (state.testSecondsLeft == fiveMinutesLeft)
-                showNotice(fiveMinutesMessage);
-            --state.testSecondsLeft;
-        }
         shown = state.testSecondsLeft;
     }
     if (shown >= 0)
         showCountDown(shown);
-}
-
-void TMainForm::questionTimeUp()
-{
-    const int next = state.currentPage + 1;
-    if (isPastLastPage(next))
-        FinishTest();
-    else if (!finishingTest)
-        goToPage(next);
 }
 
 void TMainForm::showCountDown(int seconds)

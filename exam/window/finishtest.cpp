@@ -11,7 +11,6 @@
 #include "randomsource.h"
 #include "resultslines.h"
 #include "resultsview.h"
-#include "tabextprogressbar.h"
 #include "tagtext.h"
 #include "tovcomms.h"
 #include "tovdlg.h"
@@ -148,7 +147,7 @@ std::vector<std::string> TMainForm::preTestPageTexts()
 {
     std::vector<std::string> pages;
     for (int page = 0; page <= state.lastPreTestPage && static_cast<std::size_t>(page) < examcapacity::preTestPages; ++page)
-        pages.push_back(bankReader.getQuestionString(page, ExamBankReader::preTestPage, false).text);
+        pages.push_back(session.bank().getQuestionString(page, ExamBankReader::preTestPage, false).text);
     return pages;
 }
 

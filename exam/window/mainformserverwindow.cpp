@@ -26,7 +26,7 @@ std::string MainFormServerWindow::settingsText() const
 
 std::string MainFormServerWindow::questionText(int index, bool preTest)
 {
-    return form.bankReader
+    return form.session.bank()
         .getQuestionString(index, preTest ? ExamBankReader::preTestPage : ExamBankReader::questionPage, true)
         .text;
 }

@@ -47,41 +47,43 @@ void TMainForm::goToPage(int n)
 
 void TMainForm::changePage(int n)
 {
-    if (n < 0 || n == state.currentPage)
+    const PageMove move = session.moveTo(n);
+    switch (move.outcome) {
+    case MoveOutcome::none:
+    case MoveOutcome::backRefused:
+    case MoveOutcome::viewingRefused:
         return;
-    if (state.questionSecondsLeft >= 0) {
-        if (n < state.currentPage)
-            return;
-        state.questionSecondsLeft = getTagInt(state.settingsText, "TimeLimitPerQ", -1);
+    case MoveOutcome::resultsPage:
+        showResultsPage();
+        return;
+    case MoveOutcome::pastLastPage:
+        showResultsViews(false);
+        return;
+    case MoveOutcome::finishAsked:
+        showResultsViews(false);
+        FinishButtonClick();
+        return;
+    case MoveOutcome::show:
+        break;
     }
-    const bool finished = state.examState >= runtime::examstate::finished;
-    if (finished && showsResultsPage(n))
-        return;
-    if (finished && getTagInt(state.settingsText, "allowFinishedQuestionViewing", 0) == 0)
-        return;
     showResultsViews(false);
-    if (leavesRange(n))
-        return;
-
-    if (state.examState == runtime::examstate::preTestPages)
+    if (move.preTestPage)
         savePreTestPage();
-    else if (!finished)
+    else if (move.keepsPageLeft)
         savePage();
     pageObjects.buttonOrder.clear();
     pageObjects.dragOrder.clear();
-    state.currentPage = finished && state.resultsView != 0 ? n + 1 : n;
+    const int kind = move.preTestPage ? ExamBankReader::preTestPage : ExamBankReader::questionPage;
+    session.showPage(move, session.bank().getQuestionString(move.page, kind, true).text);
     placeSlider();
+    const bool finished = session.phase() >= RunPhase::finished;
     if (unfinishedMenu && state.examState > runtime::examstate::preTestPages && unfinishedMenu->count() > 0) {
-        unfinishedMenu->setItemText(0, QString::number(n + 1));
+        unfinishedMenu->setItemText(0, QString::number(move.page + 1));
         unfinishedMenu->setCurrentIndex(0);
         if (finished)
             unfinishedMenu->setEnabled(false);
     }
 
-    const bool preTest = state.examState == runtime::examstate::preTestPages;
-    state.currentPageText =
-        bankReader.getQuestionString(n, preTest ? ExamBankReader::preTestPage : ExamBankReader::questionPage, true).text;
-    state.controlsLive = true;
     clearPage();
     loadMarkImages();
     QPalette colour = Client->palette();
@@ -100,31 +102,22 @@ void TMainForm::changePage(int n)
         if (button->isVisible())
             button->raise();
     }
-    if ((state.examState == runtime::examstate::test || state.examState == runtime::examstate::exam)
-        && getTagInt(state.settingsText, "insertCorrectAnswers", 0) == 1)
+    if (move.insertsBestAnswers)
         insertBestAnswers();
-    if (preTest && n == state.lastPreTestPage)
+    if (move.offersStartTest)
         offerStartTest();
 }
 
-bool TMainForm::showsResultsPage(int& n)
+void TMainForm::showResultsPage()
 {
-    if (state.resultsView == 0)
-        return false;
-    if (n > 0) {
-        --n;
-        return false;
-    }
     clearPage();
     showResultsViews(true);
-    state.currentPage = -1;
     placeSlider();
     if (unfinishedMenu) {
         unfinishedMenu->setItemText(0, QString());
         unfinishedMenu->setEnabled(false);
         unfinishedMenu->setCurrentIndex(0);
     }
-    return true;
 }
 
 void TMainForm::showResultsViews(bool shown)
@@ -139,22 +132,6 @@ void TMainForm::showResultsViews(bool shown)
         if (view)
             view->setVisible(view == only);
     }
-}
-
-bool TMainForm::leavesRange(int n)
-{
-    if (state.examState == runtime::examstate::preTestPages)
-        return n > state.lastPreTestPage;
-    if (state.examState <= runtime::examstate::exam && isPastLastPage(n)) {
-        FinishButtonClick();
-        return true;
-    }
-    return n > state.lastQuestion;
-}
-
-bool TMainForm::isPastLastPage(int n) const
-{
-    return state.finishCount == 2 ? n >= state.failedCount : n > state.lastQuestion;
 }
 
 void TMainForm::armFinishTimer()

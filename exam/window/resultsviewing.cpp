@@ -54,7 +54,8 @@ bool TMainForm::viewResults(const std::string& path)
     // A test left for the results must not run out of time behind them.
     stopTestControls();
     showStartScreen(false);
-    forgetOpenBank("");
+    forgetOpenBank();
+    session.forgetBank("");
     AutoPlay->setEnabled(true);
     setMinimiseIcon(true);
     state.examState = runtime::examstate::resultsShown;
@@ -138,15 +139,15 @@ void TMainForm::viewResultsQuestions(const std::string& resultsPath, const resul
     std::string bankSettings = state.settingsText.str();
     if (found) {
         const std::string resultsSettings = state.settingsText.str();
-        state.bankPath = bank;
-        if (!bankReader.readBankHeader())
+        const BankOpened read = session.readBank(bank);
+        showOpening(read);
+        if (read.notice != 0)
             return;
-        state.mediaListText = bankReader.readInStrings();
         bankSettings = state.settingsText.str();
         state.settingsText = resultsSettings;
-        if (state.mediaListText.size() < 5)
+        if (!read.opened)
             return;
-        bankReader.extractMedia(state.mediaListText);
+        session.bank().extractMedia(state.mediaListText);
     } else {
         showMessage(missingBank);
     }

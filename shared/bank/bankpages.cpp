@@ -24,4 +24,17 @@ Page readPage(std::string_view section, std::size_t number, PageKind kind)
     return {std::move(page.text), {}};
 }
 
+bool hasPage(std::string_view section, std::size_t number)
+{
+    return !getTagView(section, pageElementName(number)).empty();
+}
+
+std::size_t pageCount(std::string_view section, std::size_t limit)
+{
+    std::size_t count = 0;
+    while (count < limit && section.find("<" + pageElementName(count) + ">") != std::string_view::npos)
+        ++count;
+    return count;
+}
+
 } // namespace bankfile

@@ -21,4 +21,11 @@ struct Page {
 // text; an empty pre-test entry gives no notice.
 Page readPage(std::string_view section, std::size_t number, PageKind kind);
 
+// Whether page number of the list section has an entry that is not empty.
+bool hasPage(std::string_view section, std::size_t number);
+
+// How many entries the list section holds, numbered from 0 without a gap, empty ones included;
+// at most limit.
+std::size_t pageCount(std::string_view section, std::size_t limit);
+
 } // namespace bankfile

@@ -24,7 +24,6 @@ using banktest::Folder;
 class SilentHost final : public BankReaderHost {
 public:
     void showPlainMessage(const std::string& text) override { messages.push_back(text); }
-    void showNotice(int n) override { messages.push_back("notice " + std::to_string(n)); }
     void updateProgress(std::int64_t position, std::int64_t maximum) override
     {
         EXPECT_LE(0, position);
@@ -74,11 +73,7 @@ protected:
         state.preTestDecoded.fill(false);
         for (int& number : state.failedQuestions)
             number = static_cast<int>(random() % 2500) - 500;
-        if (!reader.readBankHeader()) {
-            EXPECT_FALSE(host.messages.empty()) << "a refused header says why";
-            return;
-        }
-        const std::string table = reader.readInStrings();
+        const std::string table = reader.readText().fileTable;
         if (table.size() < 5)
             return;
         reader.extractMedia(table);

@@ -3,6 +3,7 @@
 // pass pick the bank question; damaged headers and sections give the reader's messages; and no
 // media name leads out of the media folder.
 #include "exambankreader.h"
+#include "testsession.h"
 
 #include "bankformat.h"
 #include "filebytes.h"
@@ -28,7 +29,6 @@ using banktest::Folder;
 class RecordingHost final : public BankReaderHost {
 public:
     void showPlainMessage(const std::string& text) override { plain.push_back(text); }
-    void showNotice(int n) override { notices.push_back(n); }
     void updateProgress(std::int64_t position, std::int64_t maximum) override
     {
         progress.emplace_back(position, maximum);
@@ -37,7 +37,6 @@ public:
     void hideProgress() override { ++hidden; }
 
     std::vector<std::string> plain;
-    std::vector<int> notices;
     std::vector<std::pair<std::int64_t, std::int64_t>> progress;
     std::vector<int> progressTexts;
     int hidden = 0;
@@ -47,16 +46,17 @@ class ExamBankReading : public testing::Test {
 protected:
     ExamBankReading() { state.mediaFolder = mediaFolder.path() + "/"; }
 
-    // Opens bankPath as the exam window does: header, text part, and the media.
+    // Opens bankPath as the exam window does: header, text part, and the media; the messages of
+    // the reading are shown through the host.
     std::string open(const std::string& bankPath)
     {
         state.bankPath = bankPath;
-        if (!reader.readBankHeader())
-            return {};
-        std::string table = reader.readInStrings();
-        if (table.size() >= 5)
-            reader.extractMedia(table);
-        return table;
+        ExamBankReader::BankText text = reader.readText();
+        for (std::string& message : text.messages)
+            host.showPlainMessage(std::move(message));
+        if (text.fileTable.size() >= 5)
+            reader.extractMedia(text.fileTable);
+        return text.fileTable;
     }
 
     Folder files, mediaFolder;
@@ -189,8 +189,7 @@ TEST_F(ExamBankReading, ListedMediaComeOutWhenAskedFor)
 {
     const examtest::WrittenBank bank = examtest::writeBank(files, "listed.ovb", banktest::jobText, 1, {30, 40, 50});
     state.bankPath = bank.path;
-    ASSERT_TRUE(reader.readBankHeader());
-    const std::string table = reader.readInStrings();
+    const std::string table = reader.readText().fileTable;
     filebytes::write(state.mediaFolder + "R1.png", "a medium of the bank before");
     reader.listMedia(table);
     ASSERT_EQ(state.media.size(), 3u);
@@ -217,8 +216,7 @@ TEST_F(ExamBankReading, ListingGoesAroundWhatEmptyingLeft)
 {
     const examtest::WrittenBank bank = examtest::writeBank(files, "around.ovb", banktest::jobText, 1, {30, 40});
     state.bankPath = bank.path;
-    ASSERT_TRUE(reader.readBankHeader());
-    const std::string table = reader.readInStrings();
+    const std::string table = reader.readText().fileTable;
     std::filesystem::create_directories(state.mediaFolder + "R0.png");
     filebytes::write(state.mediaFolder + "R0.png/inside", "kept");
     reader.listMedia(table);
@@ -304,38 +302,76 @@ TEST_F(ExamBankReading, PositionsAndBankNumbers)
     EXPECT_EQ(host.plain.back(), "Question 40 turned out to be empty.");
 }
 
+// A damaged bank opened as the window opens one: the library's messages in order, then the
+// notice, and no bank open.
 TEST_F(ExamBankReading, DamagedBanksGiveTheirMessages)
 {
     const struct {
         const char* what;
         std::string bytes;
-        bool headerRead;
-        std::vector<int> notices;
-        std::string plainMessage; // the last one
+        int notice;
+        std::vector<std::string> messages;
     } rows[] = {
-        {"empty file", "", false, {79}, "This Question Bank is too old or invalid.\r\nFile header: "},
-        {"length field of zeros", std::string(20, '0') + "<fh>x</fh>", false, {79}, ""},
-        {"length field no number", "abc00000000000000000<fh>x</fh>", false, {79}, ""},
-        {"text part cut short", bankfile::lengthField(5000) + "<fh>abc</fh>", true, {},
-         "This Question Bank is damaged: it ends inside its text part."},
-        {"no file table", banktest::assembleBank("").replace(20, 4, "<fj>"), true, {},
-         "This file may have been downloaded from a server and cached. It cannot be opened."},
-        {"file table no base64", banktest::assembleBank("").replace(24, 0, "!!!!"), true, {},
-         "ovDm Error in readInStrings: 1"},
+        {"empty file", "", 79, {"This Question Bank is too old or invalid.\r\nFile header: "}},
+        {"length field of zeros", std::string(20, '0') + "<fh>x</fh>", 79, {}},
+        {"length field no number", "abc00000000000000000<fh>x</fh>", 79, {}},
+        {"text part cut short", bankfile::lengthField(5000) + "<fh>abc</fh>", 77,
+         {"This Question Bank is damaged: it ends inside its text part."}},
+        {"no file table", banktest::assembleBank("").replace(20, 4, "<fj>"), 77,
+         {"This file may have been downloaded from a server and cached. It cannot be opened."}},
+        {"file table no base64", banktest::assembleBank("").replace(24, 0, "!!!!"), 77,
+         {"ovDm Error in readInStrings: 1"}},
     };
     for (const auto& row : rows) {
-        host = RecordingHost();
-        state.bankPath = files.write("damaged.ovb", row.bytes);
-        EXPECT_EQ(reader.readBankHeader(), row.headerRead) << row.what;
-        if (row.headerRead) {
-            EXPECT_LT(reader.readInStrings().size(), 5u) << row.what;
-        }
-        EXPECT_EQ(host.notices, row.notices) << row.what;
-        if (!row.plainMessage.empty()) {
-            ASSERT_FALSE(host.plain.empty()) << row.what;
-            EXPECT_EQ(host.plain.back(), row.plainMessage) << row.what;
-        }
+        TestSession session(host);
+        const BankOpened opened = session.open(files.write("damaged.ovb", row.bytes), false);
+        EXPECT_FALSE(opened.opened) << row.what;
+        EXPECT_EQ(opened.notice, row.notice) << row.what;
+        EXPECT_EQ(opened.messages, row.messages) << row.what;
     }
+}
+
+// What the session takes from an opened bank's settings: auto play on, the page character set
+// when the bank names one, choice shuffles, and the password to ask for ("0" and a bank the
+// results server granted ask none).
+TEST_F(ExamBankReading, AnOpenedBanksSettingsApply)
+{
+    const struct {
+        const char* what;
+        std::string settings;
+        bool granted;
+        int charset;
+        bool shuffled;
+        std::string password;
+    } rows[] = {
+        {"the fixture's: shuffles, the stored empty password", "", false, 1, true, ""},
+        {"a character set, no shuffles", "<cSet>238</cSet><shuffle>0</shuffle>", false, 238, false, ""},
+        {"a password", "<BankPassword>owl</BankPassword>", false, 1, true, "owl"},
+        {"a password the server granted", "<BankPassword>owl</BankPassword>", true, 1, true, ""},
+    };
+    for (const auto& row : rows) {
+        TestSession session(host);
+        session.state().autoPlay = false;
+        // The row's settings come first: the first element of a name counts.
+        const examtest::WrittenBank bank = examtest::writeBank(files, "settings.ovb", row.settings + banktest::jobText, 1);
+        const BankOpened opened = session.open(bank.path, row.granted);
+        ASSERT_TRUE(opened.opened) << row.what;
+        EXPECT_TRUE(opened.messages.empty()) << row.what;
+        EXPECT_TRUE(session.state().autoPlay) << row.what;
+        EXPECT_EQ(session.state().pageCharset, row.charset) << row.what;
+        EXPECT_EQ(session.state().shuffleChoices, row.shuffled) << row.what;
+        EXPECT_EQ(opened.password, row.password) << row.what;
+    }
+}
+
+// A bank of a newer version is refused after its notice, its settings read.
+TEST_F(ExamBankReading, ANewerBankIsRefused)
+{
+    TestSession session(host);
+    const examtest::WrittenBank bank = examtest::writeBank(files, "newer.ovb", "<version>3</version>" + banktest::jobText, 1);
+    const BankOpened opened = session.open(bank.path, false);
+    EXPECT_FALSE(opened.opened);
+    EXPECT_EQ(opened.notice, 64);
 }
 
 // A header without "000" is shown once and the bank is read all the same.

@@ -4,6 +4,7 @@
 // or misfiles a candidate's result.
 #include "examfixture.h"
 
+#include "stripbarof.h"
 #include "tabextprogressbar.h"
 #include "tovcomms.h"
 #include "tovtransmit.h"
@@ -30,11 +31,11 @@ TEST_F(MarkTest, TheWindowKeepsWhatMarkingFound)
     form->state.questionOrder[2] = 0;
     form->state.correctLines = {"kept from before"};
     form->ovComms->questionScores[1] = 77;
-    form->ovTransmit->ovBar->SetMaxValue(10);
-    form->ovTransmit->ovBar->SetProgress(0);
+    barOf(*form->ovTransmit).SetMaxValue(10);
+    barOf(*form->ovTransmit).SetProgress(0);
 
     EXPECT_FALSE(form->markTest(true));
-    EXPECT_EQ(form->ovTransmit->ovBar->Progress(), 3);
+    EXPECT_EQ(barOf(*form->ovTransmit).Progress(), 3);
     EXPECT_EQ(form->state.failedCount, 1);
     EXPECT_EQ(form->state.failedQuestions[0], 1);
     EXPECT_EQ(form->ovComms->questionScores[0], 100);

@@ -1,6 +1,8 @@
 // The exam program's progress bar: the range and position rules of its setters, the percentage
 // cut (never rounded up), the text switched by the fill style, and the painted bar checked pixel
 // by pixel on the offscreen platform. The progress strip sets the maximum before the position.
+#include "stripbar.h"
+#include "stripbarof.h"
 #include "tabextprogressbar.h"
 
 #include "testmainwindow.h"
@@ -179,13 +181,13 @@ TEST(ProgressStrip, MaximumBeforePosition)
     TestMainWindow host;
     host.texts[82] = "Opening the question bank...";
     QWidget window;
-    TovTransmit strip(&window);
+    TovTransmit strip(&window, stripBar(*new TABExtProgressBar));
     strip.UpdateProgress(0, 10);
     strip.UpdateProgress(500, 1000);
-    EXPECT_EQ(strip.ovBar->MaxValue(), 1000);
-    EXPECT_EQ(strip.ovBar->Progress(), 500);
+    EXPECT_EQ(barOf(strip).MaxValue(), 1000);
+    EXPECT_EQ(barOf(strip).Progress(), 500);
     strip.SetCaptionFromTable(82);
-    EXPECT_EQ(strip.ovBar->Text(), "Opening the question bank...");
+    EXPECT_EQ(barOf(strip).Text(), "Opening the question bank...");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "colourtext.h"
 #include "examfixture.h"
 #include "qtcolour.h"
+#include "stripbarof.h"
 #include "tabextprogressbar.h"
 #include "tovtransmit.h"
 
@@ -33,11 +34,11 @@ TEST_F(TransmitStrip, StartsPlacedHiddenAndOnTop)
     EXPECT_TRUE(strip.windowFlags().testFlag(Qt::FramelessWindowHint));
     strip.PlaceAndShow();
     EXPECT_EQ(strip.geometry(), expectedPlace(*form));
-    EXPECT_EQ(strip.ovBar->geometry(), QRect(1, 1, strip.width() - 2, 14)) << "a border of one pixel round the bar";
-    EXPECT_EQ(strip.ovBar->Border(), TABExtProgressBar::TGaugeBorders::gbSingle);
-    EXPECT_EQ(strip.ovBar->SingleBorderColor(), toQColor(colourOf("clWindowFrame", "clBlack")));
+    EXPECT_EQ(barOf(strip).geometry(), QRect(1, 1, strip.width() - 2, 14)) << "a border of one pixel round the bar";
+    EXPECT_EQ(barOf(strip).Border(), TABExtProgressBar::TGaugeBorders::gbSingle);
+    EXPECT_EQ(barOf(strip).SingleBorderColor(), toQColor(colourOf("clWindowFrame", "clBlack")));
     strip.SetCaption("Receiving \xe9 $p%");
-    EXPECT_EQ(strip.ovBar->Text(), QStringLiteral("Receiving \u00e9 $p%"));
+    EXPECT_EQ(barOf(strip).Text(), QStringLiteral("Receiving \u00e9 $p%"));
     strip.HideStrip();
     EXPECT_FALSE(strip.isVisible());
 }
@@ -73,22 +74,22 @@ TEST_F(TransmitStrip, BarStaysBetweenItsEndsSoAFullStripIsAlwaysReached)
          [&] {
              strip.UpdateProgress(299, 300);
              for (int i = 0; i < 3; ++i)
-                 strip.ovBar->StepIt();
+                 barOf(strip).StepIt();
          },
          300, 300},
         {"a long reply's lower estimate still ends the count",
          [&] {
              strip.UpdateProgress(30, 8);
-             for (int step = 0; step < 300 && strip.ovBar->Progress() < strip.ovBar->MaxValue(); ++step)
-                 strip.ovBar->StepIt();
+             for (int step = 0; step < 300 && barOf(strip).Progress() < barOf(strip).MaxValue(); ++step)
+                 barOf(strip).StepIt();
          },
          8, 8},
     };
     for (const auto& row : rows) {
         strip.UpdateProgress(0, 300);
         row.change();
-        EXPECT_EQ(strip.ovBar->MaxValue(), row.maximum) << row.what;
-        EXPECT_EQ(strip.ovBar->Progress(), row.position) << row.what;
+        EXPECT_EQ(barOf(strip).MaxValue(), row.maximum) << row.what;
+        EXPECT_EQ(barOf(strip).Progress(), row.position) << row.what;
     }
 }
 

@@ -12,6 +12,8 @@
 #include "ovfile.h"
 #include "recordingserverwindow.h"
 #include "resultcachefiles.h"
+#include "stripbar.h"
+#include "tabextprogressbar.h"
 #include "tagtext.h"
 #include "testmainwindow.h"
 #include "tovcomms.h"
@@ -33,7 +35,7 @@ struct Client {
     TestMainWindow services;
     QWidget mainForm;
     TovDlg dialog{&mainForm};
-    TovTransmit strip{&mainForm};
+    TovTransmit strip{&mainForm, stripBar(*new TABExtProgressBar)};
     RecordingServerWindow window;
     TovComms comms{&mainForm, window, dialog, strip};
 };

@@ -11,6 +11,8 @@
 #include "chunktransport.h"
 #include "fuzzinput.h"
 #include "recordingserverwindow.h"
+#include "stripbar.h"
+#include "tabextprogressbar.h"
 #include "testmainwindow.h"
 #include "tovcomms.h"
 #include "tovdlg.h"
@@ -42,7 +44,7 @@ struct Client {
     TestMainWindow services;
     QWidget mainForm;
     TovDlg dialog{&mainForm};
-    TovTransmit strip{&mainForm};
+    TovTransmit strip{&mainForm, stripBar(*new TABExtProgressBar)};
     RecordingServerWindow window;
     TovComms comms{&mainForm, window, dialog, strip};
 };

@@ -4,6 +4,8 @@
 
 #include "chunktransport.h"
 #include "recordingserverwindow.h"
+#include "stripbar.h"
+#include "tabextprogressbar.h"
 #include "testmainwindow.h"
 #include "tovcomms.h"
 #include "tovdlg.h"
@@ -74,7 +76,9 @@ struct CommsRig {
     TestMainWindow host;
     QWidget mainForm;
     TovDlg dialog{&mainForm};
-    TovTransmit strip{&mainForm};
+    // Owned by the strip once laid into it.
+    TABExtProgressBar& bar = *new TABExtProgressBar;
+    TovTransmit strip{&mainForm, stripBar(bar)};
     RecordingServerWindow window;
     TovComms comms{&mainForm, window, dialog, strip};
     std::vector<std::string> shown;

@@ -127,8 +127,8 @@ TEST(ConnectionWindow, ConnectStartsANewConnection)
     EXPECT_FALSE(rig.comms.cConnectB->isEnabled());
     EXPECT_TRUE(rig.comms.CallTimer->isActive());
     EXPECT_TRUE(rig.strip.isVisible());
-    EXPECT_EQ(rig.strip.ovBar->MaxValue(), 300);
-    EXPECT_EQ(rig.strip.ovBar->Text(), "Contacting the server...");
+    EXPECT_EQ(rig.bar.MaxValue(), 300);
+    EXPECT_EQ(rig.bar.Text(), "Contacting the server...");
     QStringList list;
     for (int i = 0; i < rig.comms.cAddressF->count(); ++i)
         list << rig.comms.cAddressF->itemText(i);
@@ -325,7 +325,7 @@ TEST(SessionTimers, ConnectingGivesUpWaitingAfterThreeHundredSteps)
     transport.accept();
     for (int step = 1; step < 300; ++step)
         rig.comms.CallTimerCall();
-    EXPECT_EQ(rig.strip.ovBar->Progress(), 299);
+    EXPECT_EQ(rig.bar.Progress(), 299);
     EXPECT_TRUE(rig.strip.isVisible());
     EXPECT_TRUE(rig.shown.empty());
     rig.comms.CallTimerCall();
@@ -420,8 +420,8 @@ TEST(LogOff, EndsWhenTheServerConfirms)
     for (QTimer* stopped : {rig.comms.TimeOutTimer, rig.comms.PingTimer, rig.comms.WarningTimerG, rig.comms.CallTimer})
         EXPECT_FALSE(stopped->isActive()) << stopped->objectName().toStdString();
     EXPECT_TRUE(rig.strip.isVisible());
-    EXPECT_EQ(rig.strip.ovBar->MaxValue(), 200);
-    EXPECT_EQ(rig.strip.ovBar->Text(), "Contacting the server...");
+    EXPECT_EQ(rig.bar.MaxValue(), 200);
+    EXPECT_EQ(rig.bar.Text(), "Contacting the server...");
 
     rig.comms.LogOff(2);
     EXPECT_TRUE(rig.window.takeCalls().empty()) << "a log-off under way is not started again";

@@ -49,8 +49,8 @@ TEST(TovComms, LogOnAfterTheRedirectIsWrittenWholeSevenBytesAtATime)
     EXPECT_EQ(rig.comms.cCancelB->text(), "Close");
     EXPECT_TRUE(rig.comms.CallTimer->isActive());
     EXPECT_TRUE(rig.comms.awaitingReply);
-    EXPECT_EQ(rig.strip.ovBar->MaxValue(), 300);
-    EXPECT_EQ(rig.strip.ovBar->Text(), "Contacting the server...");
+    EXPECT_EQ(rig.bar.MaxValue(), 300);
+    EXPECT_EQ(rig.bar.Text(), "Contacting the server...");
     EXPECT_TRUE(rig.window.takeCalls().empty());
 }
 
@@ -216,15 +216,15 @@ TEST(TovComms, LongReplyShowsItsChunksOnTheStrip)
     EXPECT_FALSE(rig.strip.isVisible());
     transport.deliver(chunks[9]); // 2,000 bytes in 10 chunks: 25 expected
     EXPECT_TRUE(rig.strip.isVisible());
-    EXPECT_EQ(rig.strip.ovBar->Text(), "Receiving $p%");
-    EXPECT_EQ(rig.strip.ovBar->MaxValue(), 25);
-    EXPECT_EQ(rig.strip.ovBar->Progress(), 10);
+    EXPECT_EQ(rig.bar.Text(), "Receiving $p%");
+    EXPECT_EQ(rig.bar.MaxValue(), 25);
+    EXPECT_EQ(rig.bar.Progress(), 10);
     for (int i = 10; i < 29; ++i)
         transport.deliver(chunks[static_cast<std::size_t>(i)]);
-    EXPECT_EQ(rig.strip.ovBar->Progress(), 25) << "the count stops at the maximum";
+    EXPECT_EQ(rig.bar.Progress(), 25) << "the count stops at the maximum";
     transport.deliver(chunks[29]); // 18,000 bytes in 30 chunks: 8 expected
-    EXPECT_EQ(rig.strip.ovBar->MaxValue(), 8);
-    EXPECT_EQ(rig.strip.ovBar->Progress(), 8);
+    EXPECT_EQ(rig.bar.MaxValue(), 8);
+    EXPECT_EQ(rig.bar.Progress(), 8);
     transport.deliver("<ovMessage>pingreceived</ovMessage>");
     EXPECT_FALSE(rig.strip.isVisible());
     EXPECT_FALSE(rig.comms.awaitingReply);
@@ -242,11 +242,11 @@ TEST(TovComms, EmptyChunksKeepTheStripsMaximum)
     transport.deliver(chunks[0]);
     for (int chunk = 2; chunk <= 100; ++chunk)
         transport.deliver("");
-    EXPECT_EQ(rig.strip.ovBar->MaxValue(), 5000) << "an average of one byte";
+    EXPECT_EQ(rig.bar.MaxValue(), 5000) << "an average of one byte";
     for (int chunk = 101; chunk <= 300; ++chunk)
         transport.deliver("");
-    EXPECT_EQ(rig.strip.ovBar->MaxValue(), 5000);
-    EXPECT_EQ(rig.strip.ovBar->Progress(), 300);
+    EXPECT_EQ(rig.bar.MaxValue(), 5000);
+    EXPECT_EQ(rig.bar.Progress(), 300);
     EXPECT_TRUE(rig.comms.awaitingReply);
 }
 

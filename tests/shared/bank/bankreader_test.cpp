@@ -212,6 +212,19 @@ TEST(BankPages, EncodedAndPlainEntriesEmptyAndBrokenOnes)
     }
 }
 
+// The count stops at the first missing entry, so a gap never lets a page beyond it be chosen;
+// an empty entry counts, but is no page to show.
+TEST(BankPages, CountAndPresenceOfEntries)
+{
+    const std::string section = banktest::pageList({"a", "", "c"}) + "<questionFile9>far</questionFile9>";
+    EXPECT_EQ(bankfile::pageCount(section, 100), 3u);
+    EXPECT_EQ(bankfile::pageCount(section, 2), 2u) << "at most the limit";
+    EXPECT_EQ(bankfile::pageCount("", 100), 0u);
+    EXPECT_TRUE(bankfile::hasPage(section, 0));
+    EXPECT_FALSE(bankfile::hasPage(section, 1)) << "an empty entry";
+    EXPECT_FALSE(bankfile::hasPage(section, 5)) << "no entry";
+}
+
 // The window rule: a block is taken at its offset, else by the first "<ovf>" from 100 bytes
 // before START + L, so offsets a little off still find it; the content runs to the first
 // "</ovf>", which must lie within 100 bytes after END + L.

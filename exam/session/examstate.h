@@ -1,7 +1,7 @@
 #pragma once
-// The state of the exam window that is not a control: the test in progress, the open bank with
-// its sections, media and decoded pages, the presented order, time limits, results, language
-// texts and the work folders. The window owns one; every part of the exam program works on it.
+// The state of a test run: the test in progress, the open bank with its sections, media and
+// decoded pages, the presented order, time limits, results, language texts and the work folders.
+// A TestSession owns one; the exam window reaches it only through the session.
 
 #include "bankmedia.h"
 #include "indexedtext.h"
@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,7 +63,7 @@ struct ExamState {
     std::int32_t bankTextLength = 0;
     std::string mediaListText;
     IndexedText settingsText; // looked up on every page: indexed
-    std::string bankText; // the text part, read into the same memory bank after bank
+    std::shared_ptr<const std::string> bankText; // the text part, as the bank library read it
     std::string_view questionFileSection; // within bankText
     std::string_view preTestFileSection;  // within bankText
     std::vector<bankfile::ExtractedMedium> media; // mediaNames and mediaFileNames, in table order

@@ -1,9 +1,9 @@
 #pragma once
-// The exam program's reading of a question bank (bankPath of the exam state): the header, the
-// text part with its decoded file table and settings, the media extracted into the media
-// folder, each page decoded on first use and kept, and the media names of pages mapped to the
-// extracted files. The bank file library does the reading; this keeps the exam state, shows the
-// messages through the host and reports progress on its bar.
+// The test run's question bank (bankPath of the run's state): the header and text part with its
+// decoded file table and settings, the media extracted into the media folder, each page decoded
+// on first use and kept, and the media names of pages mapped to the extracted files. The bank
+// file library does all reading of the format; this keeps the run's state and reports progress
+// through the host.
 //
 // A bank is outside input: a damaged one gives messages and no bank, never a crash, and names
 // from it never lead out of the media folder.
@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 // What the reader uses of the exam window.
 class BankReaderHost {
@@ -22,8 +23,6 @@ public:
     virtual ~BankReaderHost() = default;
     // A plain message box.
     virtual void showPlainMessage(const std::string& text) = 0;
-    // The spoken message "x" + n, then language text n as a notice (modeless, OK).
-    virtual void showNotice(int n) = 0;
     // The progress strip's bar: the maximum, then the position; its text, language text n; hidden.
     virtual void updateProgress(std::int64_t position, std::int64_t maximum) = 0;
     virtual void setProgressText(int n) = 0;
@@ -34,15 +33,17 @@ class ExamBankReader {
 public:
     ExamBankReader(ExamState& state, BankReaderHost& host) : state(state), host(host) {}
 
-    // Opens bankPath, checks its header and sets bankTextLength. False, after the notice 79,
-    // when the length field is missing, not positive or no number; the file is then closed.
-    bool readBankHeader();
-
-    // Reads the text part of the file readBankHeader left open and closes it: sets settingsText,
-    // questionFileSection and preTestFileSection (section names by serverBank) and returns the
-    // decoded file table; "" after its message when the bank has no file table or ends inside
-    // its text part. Callers give up on a result shorter than 5 characters.
-    std::string readInStrings();
+    // What reading the text part came to.
+    struct BankText {
+        bool hasLength = false; // false: refused for want of a length field (missing, not positive, no number)
+        std::string fileTable;  // decoded; "" when refused; callers give up below 5 characters
+        // Plain messages to show, in order: the header's warning, the decoding notices, the refusal.
+        std::vector<std::string> messages;
+    };
+    // Reads the header and text part of bankPath through bankfile::openBank: sets bankTextLength,
+    // bankText, and, when the bank is not refused, settingsText and the page lists (section
+    // names by serverBank).
+    BankText readText();
 
     // Empties the media folder (keeping the standalone work copy) and extracts every medium of
     // the decoded file table into it, as "R" + k + its extension.
@@ -78,8 +79,6 @@ private:
 
     ExamState& state;
     BankReaderHost& host;
-    std::optional<filebytes::InputFile> bankFile; // open from readBankHeader to readInStrings
-    bankfile::Header header;
     // The bank of the listed media, and its L.
     std::optional<filebytes::InputFile> mediaSource;
     std::int32_t mediaTextLength = 0;

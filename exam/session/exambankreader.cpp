@@ -7,64 +7,30 @@
 
 namespace {
 
-constexpr std::size_t headerSize = 100;
-constexpr int noLengthNotice = 79;
 constexpr int readingText = 82;
 
 } // namespace
 
-bool ExamBankReader::readBankHeader()
-{
-    std::optional<filebytes::InputFile> file = filebytes::InputFile::open(state.bankPath);
-    const std::optional<std::string> head = file ? file->readAt(0, headerSize) : std::nullopt;
-    header = bankfile::readHeader(head.value_or(""));
-    state.bankTextLength = header.textLength;
-    if (!header.warning.empty())
-        host.showPlainMessage(header.warning);
-    if (!header.hasLength) {
-        bankFile.reset();
-        host.showNotice(noLengthNotice);
-        return false;
-    }
-    bankFile = std::move(file);
-    return true;
-}
-
-std::string ExamBankReader::readInStrings()
+ExamBankReader::BankText ExamBankReader::readText()
 {
     host.updateProgress(0, 10);
     host.setProgressText(readingText);
-    std::optional<filebytes::InputFile> file = std::move(bankFile);
-    bankFile.reset();
-    if (!file)
-        return {};
-    // The text part is read only as far as the file goes, so a length field cannot ask for more
-    // memory than the file holds; a file that ends early is refused by the reading below.
-    const std::int64_t length = std::min<std::int64_t>(header.textLength, file->size());
-    state.questionFileSection = {};
-    state.preTestFileSection = {};
-    file->readInto(0, static_cast<std::size_t>(length), state.bankText); // empty when it fails: refused below
-    file.reset();
-
     bankfile::Read read =
-        bankfile::read(state.bankText, state.serverBank ? bankfile::Variant::Server : bankfile::Variant::Local,
-                       [this](int position, int maximum) { host.updateProgress(position, maximum); });
-    // The header's own warning comes again first; it was shown by readBankHeader.
-    const auto notices = read.notices.begin()
-        + (!read.notices.empty() && !header.warning.empty() && read.notices.front() == header.warning ? 1 : 0);
-    if (read.status != bankfile::Status::Ok) {
-        if (!read.message.empty())
-            host.showPlainMessage(read.message);
-        host.hideProgress();
-        return {};
-    }
-    for (auto notice = notices; notice != read.notices.end(); ++notice)
-        host.showPlainMessage(*notice);
-    state.settingsText = std::move(read.bank.settings);
+        bankfile::openBank(state.bankPath, state.serverBank ? bankfile::Variant::Server : bankfile::Variant::Local,
+                           [this](int position, int maximum) { host.updateProgress(position, maximum); });
+    state.bankTextLength = read.bank.textLength;
     state.questionFileSection = read.bank.questionSection;
     state.preTestFileSection = read.bank.preTestSection;
+    state.bankText = std::move(read.text);
+    BankText text{read.status != bankfile::Status::NoLength, {}, std::move(read.notices)};
+    if (read.status == bankfile::Status::Ok) {
+        state.settingsText = std::move(read.bank.settings);
+        text.fileTable = std::move(read.bank.fileTable);
+    } else if (!read.message.empty()) {
+        text.messages.push_back(std::move(read.message));
+    }
     host.hideProgress();
-    return std::move(read.bank.fileTable);
+    return text;
 }
 
 void ExamBankReader::extractMedia(const std::string& fileTable)

@@ -1,0 +1,374 @@
+// The test run's rules without a window: each row is a run in some phase, the page asked for,
+// and what the move comes to, with the state the session leaves behind.
+#include "testsession.h"
+
+#include "fixedrandom.h"
+#include "tagtext.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+const std::string perQuestion = "<TimeLimitPerQ>30</TimeLimitPerQ>";
+const std::string viewing = "<allowFinishedQuestionViewing>1</allowFinishedQuestionViewing>";
+
+// A run of three questions (0-2) after two pre-test pages (0-1), in a phase and on a page.
+struct RunBefore {
+    RunPhase phase = RunPhase::test;
+    int current = 1;
+    int questionSeconds = -1; // a time limit per question while at 0 or more
+    std::string settings;
+    int resultsView = 0;
+    int finishCount = 0; // 2: the second pass over the failed questions
+
+    RunBefore& limitPerQuestion(int secondsLeft)
+    {
+        questionSeconds = secondsLeft;
+        settings += perQuestion;
+        return *this;
+    }
+    RunBefore& with(const std::string& setting)
+    {
+        settings += setting;
+        return *this;
+    }
+    RunBefore& results(int view)
+    {
+        resultsView = view;
+        return *this;
+    }
+    RunBefore& secondPass()
+    {
+        finishCount = 2;
+        return *this;
+    }
+};
+
+RunBefore run(RunPhase phase, int current)
+{
+    RunBefore made;
+    made.phase = phase;
+    made.current = current;
+    return made;
+}
+
+struct MoveRow {
+    const char* what;
+    RunBefore before;
+    int to;
+    MoveOutcome outcome;
+    int page = -1;
+    int position = -1;
+};
+
+// These runs open no bank: its notices and progress go nowhere.
+class NoBank final : public BankReaderHost {
+public:
+    void showPlainMessage(const std::string&) override {}
+    void updateProgress(std::int64_t, std::int64_t) override {}
+    void setProgressText(int) override {}
+    void hideProgress() override {}
+};
+NoBank noBank;
+
+void prepare(TestSession& session, const RunBefore& run)
+{
+    ExamState& state = session.state();
+    state.examState = static_cast<int>(run.phase);
+    state.currentPage = run.current;
+    state.questionSecondsLeft = run.questionSeconds;
+    state.settingsText = run.settings;
+    state.resultsView = run.resultsView;
+    state.finishCount = run.finishCount;
+    state.failedCount = 2;
+    state.lastQuestion = 2;
+    state.lastPreTestPage = 1;
+}
+
+// Wrong outcomes here mean a candidate going back past a time limit, seeing questions the test
+// hides after the finish, or leaving the test without the finish question.
+const std::vector<MoveRow> moveRows = {
+    {"the page shown stays", run(RunPhase::test, 1), 1, MoveOutcome::none, -1, -1},
+    {"no page before the first", run(RunPhase::test, 1), -1, MoveOutcome::none, -1, -1},
+    {"back from question 3 under a time limit per question", run(RunPhase::test, 2).limitPerQuestion(12),
+     1, MoveOutcome::backRefused, -1, -1},
+    {"on under a time limit per question", run(RunPhase::test, 1).limitPerQuestion(12), 2, MoveOutcome::show, 2, 2},
+    {"back without a time limit", run(RunPhase::test, 2), 0, MoveOutcome::show, 0, 0},
+    {"past the last question asks to finish", run(RunPhase::test, 2), 3, MoveOutcome::finishAsked, -1, -1},
+    {"past the last failed question of a second pass", run(RunPhase::exam, 1).secondPass(),
+     2, MoveOutcome::finishAsked, -1, -1},
+    {"past the last pre-test page", run(RunPhase::preTest, 1), 2, MoveOutcome::pastLastPage, -1, -1},
+    {"a pre-test page", run(RunPhase::preTest, 0), 1, MoveOutcome::show, 1, 1},
+    {"the results page before the first question", run(RunPhase::finished, 1).with(viewing).results(1),
+     0, MoveOutcome::resultsPage, -1, -1},
+    {"after the results page, one page further on the slider", run(RunPhase::finished, 1).with(viewing).results(1),
+     3, MoveOutcome::show, 2, 3},
+    {"a finished test that hides its questions", run(RunPhase::finished, 1).results(1),
+     2, MoveOutcome::viewingRefused, -1, -1},
+    {"a finished test never asks to finish again", run(RunPhase::finished, 1).with(viewing),
+     3, MoveOutcome::pastLastPage, -1, -1},
+};
+
+TEST(TestSessionMoves, TheRulesOfMovingBetweenPages)
+{
+    for (const MoveRow& row : moveRows) {
+        TestSession session(noBank);
+        prepare(session, row.before);
+        const PageMove move = session.moveTo(row.to);
+        EXPECT_EQ(move.outcome, row.outcome) << row.what;
+        if (row.outcome == MoveOutcome::show) {
+            EXPECT_EQ(move.page, row.page) << row.what;
+            EXPECT_EQ(move.position, row.position) << row.what;
+        }
+        const int expectedPlace = row.outcome == MoveOutcome::resultsPage ? -1 : row.before.current;
+        EXPECT_EQ(session.state().currentPage, expectedPlace) << row.what << ": only showPage moves on";
+    }
+}
+
+// A move on starts the question's time again, even when it ends in the finish question; a
+// refused move back keeps the seconds left.
+TEST(TestSessionMoves, AMoveOnRestartsTheQuestionTimeLimit)
+{
+    TestSession session(noBank);
+    prepare(session, run(RunPhase::test, 2).limitPerQuestion(12));
+    EXPECT_EQ(session.moveTo(1).outcome, MoveOutcome::backRefused);
+    EXPECT_EQ(session.state().questionSecondsLeft, 12);
+    EXPECT_EQ(session.moveTo(3).outcome, MoveOutcome::finishAsked);
+    EXPECT_EQ(session.state().questionSecondsLeft, 30);
+}
+
+TEST(TestSessionMoves, ShowingThePageKeepsItsPlaceAndText)
+{
+    TestSession session(noBank);
+    prepare(session, run(RunPhase::finished, 1).with(viewing).results(2));
+    const PageMove move = session.moveTo(2);
+    EXPECT_FALSE(move.keepsPageLeft) << "answers are not kept after the finish";
+    session.showPage(move, "<ovQuestion>second</ovQuestion>");
+    EXPECT_EQ(session.state().currentPage, 2);
+    EXPECT_EQ(session.state().currentPageText, "<ovQuestion>second</ovQuestion>");
+    EXPECT_TRUE(session.state().controlsLive);
+}
+
+// What the window does after showing the page: the start offer on the last pre-test page, the
+// correct answers inserted only while a test or an exam runs.
+TEST(TestSessionMoves, TheStartOfferAndTheInsertedAnswers)
+{
+    const std::string inserted = "<insertCorrectAnswers>1</insertCorrectAnswers>";
+    struct Row {
+        const char* what;
+        RunBefore before;
+        int to;
+        bool offersStart, inserts, keeps;
+    };
+    const Row rows[] = {
+        {"the last pre-test page", run(RunPhase::preTest, 0), 1, true, false, true},
+        {"the first pre-test page", run(RunPhase::preTest, 1), 0, false, false, true},
+        {"a test that inserts its answers", run(RunPhase::test, 1).with(inserted), 2, false, true, true},
+        {"an exam that inserts its answers", run(RunPhase::exam, 1).with(inserted), 2, false, true, true},
+        {"a pre-test page never gets answers", run(RunPhase::preTest, 0).with(inserted), 1, true, false, true},
+        {"after the finish", run(RunPhase::finished, 1).with(inserted + viewing), 2, false, false, false},
+    };
+    for (const Row& row : rows) {
+        TestSession session(noBank);
+        prepare(session, row.before);
+        const PageMove move = session.moveTo(row.to);
+        ASSERT_EQ(move.outcome, MoveOutcome::show) << row.what;
+        EXPECT_EQ(move.offersStartTest, row.offersStart) << row.what;
+        EXPECT_EQ(move.insertsBestAnswers, row.inserts) << row.what;
+        EXPECT_EQ(move.keepsPageLeft, row.keeps) << row.what;
+    }
+}
+
+// Each row: the seconds left before one second passes, and what the second does. Wrong events here
+// mean a test that never ends, ends early, or skips a question.
+TEST(TestSessionClock, TheTimeLimitsOfQuestionAndTest)
+{
+    struct Row {
+        const char* what;
+        int current;
+        int questionSeconds, testSeconds;
+        ClockTick question, test;
+        int questionAfter, testAfter;
+    };
+    const Row rows[] = {
+        {"no limits", 1, -1, -1, {}, {}, -1, -1},
+        {"both limits count down", 1, 10, 400, {true, false, -1, false}, {true, false, -1, false}, 9, 399},
+        {"the question's time ends on question 2: question 3", 1, 0, -1, {true, false, 2, false}, {}, 0, -1},
+        {"the question's time ends on the last question: the finish", 2, 0, -1, {true, true, -1, false}, {}, 0, -1},
+        {"the test's time ends the test", 1, -1, 0, {}, {true, true, -1, false}, -1, 0},
+        {"five minutes before the end", 1, -1, 300, {}, {true, false, -1, true}, -1, 299},
+    };
+    for (const Row& row : rows) {
+        TestSession session(noBank);
+        prepare(session, run(RunPhase::test, row.current));
+        session.state().questionSecondsLeft = row.questionSeconds;
+        session.state().testSecondsLeft = row.testSeconds;
+        const ClockTick question = session.questionClockTick();
+        const ClockTick test = session.testClockTick();
+        for (const auto& [tick, expected, limit] : {std::tuple{question, row.question, "question"},
+                                                    std::tuple{test, row.test, "test"}}) {
+            EXPECT_EQ(tick.counting, expected.counting) << row.what << ", " << limit;
+            EXPECT_EQ(tick.finishes, expected.finishes) << row.what << ", " << limit;
+            EXPECT_EQ(tick.nextPage, expected.nextPage) << row.what << ", " << limit;
+            EXPECT_EQ(tick.fiveMinutesLeft, expected.fiveMinutesLeft) << row.what << ", " << limit;
+        }
+        EXPECT_EQ(session.state().questionSecondsLeft, row.questionAfter) << row.what;
+        EXPECT_EQ(session.state().testSecondsLeft, row.testAfter) << row.what;
+    }
+}
+
+// In the second pass only the failed questions are presented: the last of them ends the test.
+TEST(TestSessionClock, TheQuestionTimeOfTheLastFailedQuestionFinishes)
+{
+    TestSession session(noBank);
+    prepare(session, run(RunPhase::test, 1).secondPass());
+    session.state().questionSecondsLeft = 0;
+    EXPECT_TRUE(session.questionClockTick().finishes);
+}
+
+// Each row: a bank of three questions, the test's settings and the random draws; the questions
+// the test presents and the mode it runs in. A wrong order here means candidates of one test
+// meeting other questions than the settings ask for.
+TEST(TestSessionStart, TheQuestionsChosenAndTheModeOfTheTest)
+{
+    const std::string bank = "<numQinBank>3</numQinBank>";
+    struct Row {
+        const char* what;
+        std::string settings;
+        std::uint32_t draw; // 0: the first question left, else the last
+        std::vector<int> presented;
+        bool exam, survey, cover;
+    };
+    const Row rows[] = {
+        {"all three in bank order", "", 0, {0, 1, 2}, false, false, false},
+        {"2 of 3 at random, kept in bank order", "<NumberOfQuestions>2</NumberOfQuestions>", 1, {1, 2}, false, false, false},
+        {"2 of 3 at random, in the order drawn",
+         "<NumberOfQuestions>2</NumberOfQuestions><PresentInRandomOrder>1</PresentInRandomOrder>", 1, {2, 1},
+         false, false, false},
+        {"more asked for than the bank holds", "<NumberOfQuestions>7</NumberOfQuestions>", 0, {0, 1, 2}, false, false, false},
+        {"an exam", "<isExam>1</isExam><showBackgroundCover>1</showBackgroundCover>", 0, {0, 1, 2}, true, false, false},
+        {"a survey", "<isSurvey>1</isSurvey><showBackgroundCover>1</showBackgroundCover>", 0, {0, 1, 2}, false, true, false},
+        {"a test with the cover behind", "<showBackgroundCover>1</showBackgroundCover>", 0, {0, 1, 2}, false, false, true},
+    };
+    for (const Row& row : rows) {
+        testenv::FixedRandom random([&row](std::uint32_t bound) { return row.draw == 0 ? 0 : bound - 1; });
+        TestSession session(noBank);
+        session.state().settingsText = bank + row.settings;
+        session.state().startTestRequested = true;
+        const TestStart start = session.startTest();
+        ASSERT_TRUE(start.hasQuestions) << row.what;
+        const std::vector<int> presented(session.state().questionOrder.begin(),
+                                         session.state().questionOrder.begin() + session.state().lastQuestion + 1);
+        EXPECT_EQ(presented, row.presented) << row.what;
+        EXPECT_EQ(start.exam, row.exam) << row.what;
+        EXPECT_EQ(start.survey, row.survey) << row.what;
+        EXPECT_EQ(start.coverBehind, row.cover) << row.what;
+        EXPECT_FALSE(session.state().startTestRequested) << row.what;
+        EXPECT_FALSE(getTag(session.state().settingsText, "testStartDate").empty()) << row.what;
+    }
+}
+
+TEST(TestSessionStart, ABankWithoutQuestionsStartsNoTest)
+{
+    TestSession session(noBank);
+    session.state().settingsText = "<numQinBank>0</numQinBank>";
+    EXPECT_FALSE(session.startTest().hasQuestions);
+    EXPECT_EQ(session.state().examState, 0);
+}
+
+// The test runs with its limits and every question unanswered; an attempt taken up again starts
+// at its question with the time it had left, a question beyond the test at the last one.
+TEST(TestSessionStart, TheTestBeginsWithItsLimitsAndFirstPage)
+{
+    struct Row {
+        const char* what;
+        bool exam;
+        std::string resumed;
+        RunPhase phase;
+        int testSeconds, firstPage;
+    };
+    const Row rows[] = {
+        {"a new test", false, "", RunPhase::test, 600, 0},
+        {"an exam", true, "", RunPhase::exam, 600, 0},
+        {"taken up again at question 2", false, "<questionPos>1</questionPos><qo5>60</qo5>", RunPhase::test, 540, 1},
+        {"a question beyond the test", false, "<questionPos>9</questionPos>", RunPhase::test, 600, 2},
+    };
+    for (const Row& row : rows) {
+        TestSession session(noBank);
+        session.state().settingsText = "<numQinBank>3</numQinBank><TimeLimit>10</TimeLimit>";
+        TestStart start = session.startTest();
+        start.exam = row.exam;
+        const TestBegun begun = session.beginTest(start, row.resumed);
+        EXPECT_EQ(session.phase(), row.phase) << row.what;
+        EXPECT_EQ(session.state().testSecondsLeft, row.testSeconds) << row.what;
+        EXPECT_EQ(begun.times.testSecondsLeft, row.testSeconds) << row.what;
+        EXPECT_EQ(begun.firstPage, row.firstPage) << row.what;
+        for (int page = 0; page <= 2; ++page)
+            EXPECT_TRUE(session.state().unansweredPages[static_cast<std::size_t>(page)]) << row.what << ", " << page;
+    }
+}
+
+// A button page worth `worth` when selected, with the candidate's answer.
+std::string buttonPage(int worth, bool selected)
+{
+    return "<ovQuestion><ResultsText>-empty45646-</ResultsText><ovButton><buttonType>0</buttonType>"
+           "<buttonMarkIfSelected>" + std::to_string(worth) + "</buttonMarkIfSelected><buttonMarkIfNotSelected>0"
+           "</buttonMarkIfNotSelected><userAnswer>" + (selected ? "1" : "0") + "</userAnswer></ovButton></ovQuestion>";
+}
+
+bool holds(const std::vector<std::string>& lines, const std::string& line)
+{
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// Each row: three answered questions (bank questions 0 and 1 in Maths, 2 in none) and the test's
+// settings; the failed questions, the category lines and the offer of a second pass. A fault here
+// misfiles a candidate's result or hides a category from the report.
+TEST(TestSessionFinish, AFinishWithCategories)
+{
+    const std::string categories = "<ovCategories><ovCategory>Maths</ovCategory><ovCategory>Art</ovCategory></ovCategories>";
+    struct Row {
+        const char* what;
+        std::string settings;
+        std::vector<bool> answered; // by bank question
+        int failed;
+        bool mathsLine, artHasNoMarks, offered;
+    };
+    const Row rows[] = {
+        {"all right", categories, {true, true, true}, 0, true, true, false},
+        {"one Maths question wrong", categories, {true, false, true}, 1, true, true, false},
+        {"a second pass offered below 70 %", categories + "<representFailedQs>1</representFailedQs>",
+         {false, false, true}, 2, true, true, true},
+        {"a survey marks nothing", categories + "<isSurvey>1</isSurvey><representFailedQs>1</representFailedQs>",
+         {false, false, false}, 0, false, false, false},
+    };
+    for (const Row& row : rows) {
+        TestSession session(noBank);
+        ExamState& state = session.state();
+        state.setText(47, "Category:");
+        state.setText(48, "No marked answers.");
+        state.settingsText = row.settings;
+        state.questionCategories = TextList{"<cat>Maths</cat>", "<cat>Maths</cat>", ""};
+        state.lastQuestion = 2;
+        state.finishCount = 1;
+        for (std::size_t k = 0; k < 3; ++k) {
+            state.questionTexts[k] = buttonPage(1, row.answered[k]);
+            state.questionDecoded[k] = true;
+        }
+        int steps = 0;
+        const TestMarked marked = session.markTest([&steps] { ++steps; });
+        EXPECT_EQ(state.failedCount, row.failed) << row.what;
+        EXPECT_EQ(holds(state.resultsLines, "<line>Category: Maths</line><ovBold>"), row.mathsLine) << row.what;
+        EXPECT_EQ(holds(state.resultsLines, "<line>No marked answers.</line><ovIndent>"), row.artHasNoMarks) << row.what;
+        EXPECT_EQ(marked.secondPassOffered, row.offered) << row.what;
+        EXPECT_EQ(marked.marks.survey, !row.mathsLine) << row.what;
+        EXPECT_EQ(steps, marked.marks.survey ? 0 : 3) << row.what << ": one step per question marked";
+    }
+}
+
+} // namespace
