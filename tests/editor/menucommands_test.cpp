@@ -394,7 +394,8 @@ TEST_F(MainMenuCommands, PageCommandsDoNothingWithoutAPageWindow)
     for (QMdiSubWindow* window : form->resource.ClientArea->subWindowList())
         delete window;
     ASSERT_EQ(form->pageWindows().activePage(), nullptr);
-    PasswordAnswers passwords{{"secret"}};
+    PasswordAnswers passwords;
+    passwords.attempts = {"secret"};
     dialogs.answerModal = std::ref(passwords);
     for (const char* command :
          {"TextAreaButton", "ShapeButton", "PictureButton", "VideoButton", "AnswerFieldButton", "ButtonButton", "DragButton",
@@ -514,7 +515,8 @@ TEST_F(MainMenuCommands, PagePasswordsOnOnePageOrOnEveryOpenPage)
 {
     TMDIChild* second = openPage("Second.ovq");
     TMDIChild* third = openPage("Third.ovq");
-    PasswordAnswers passwords{{" pw "}};
+    PasswordAnswers passwords;
+    passwords.attempts = {" pw "};
     dialogs.answerModal = std::ref(passwords);
     fire("PProtectAllOpenA");
     for (TMDIChild* each : {page, second, third}) {

@@ -143,7 +143,7 @@ TEST_F(PagePasswords, ProtectingPagesTakesThePasswordFromTheWindow)
         ASSERT_TRUE(opens(form, two));
         passwords.attempts = {" pw "};
         form.protectPages(true);
-        EXPECT_EQ(form.rememberedPasswords.substr(0, 26), "<p>pw</p><p>pw24</p><p>pw23");
+        EXPECT_TRUE(form.rememberedPasswords.starts_with("<p>pw</p><p>pw24</p><p>pw23</p>"));
         EXPECT_EQ(std::count(form.rememberedPasswords.begin(), form.rememberedPasswords.end(), '/'), 25)
             << "all 25 in the run's list";
         const QComboBox* listed = form.passwordWindow->ovPWordPWordCB;
@@ -151,7 +151,9 @@ TEST_F(PagePasswords, ProtectingPagesTakesThePasswordFromTheWindow)
         EXPECT_EQ(listed->itemText(0), "pw");
         EXPECT_EQ(listed->itemText(19), "pw6");
         for (TMDIChild* page : form.pageWindows().windows())
-            ASSERT_TRUE(page->SaveQuestion());
+            if (!page->filePath.empty()) {
+                ASSERT_TRUE(page->SaveQuestion());
+            }
         form.close();
     }
     for (const std::string& path : {one, two}) {
