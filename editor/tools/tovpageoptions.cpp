@@ -28,18 +28,16 @@ TovPageOptions::TovPageOptions(QWidget* owner, int& thumbNailsPerPage)
     poDlgOK = named(new QPushButton(QStringLiteral("OK"), this), "poDlgOK");
     poDlgOK->setDefault(true);
 
-    auto* row = new QHBoxLayout;
-    row->addWidget(ThumbNailsLabel);
-    row->addWidget(ThumbNails, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(poDlgCancel);
     buttons->addWidget(poDlgOK);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(row);
-    layout->addStretch();
+    layout->addWidget(ThumbNailsLabel);
+    layout->addWidget(ThumbNails);
+    layout->addSpacing(8);
     layout->addLayout(buttons);
-    setFixedWidth(280);
+    setMinimumWidth(260);
 
     connect(poDlgOK, &QPushButton::clicked, this, [this] { done(1); });
     connect(poDlgCancel, &QPushButton::clicked, this, [this] { done(2); });
