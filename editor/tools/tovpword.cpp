@@ -17,12 +17,6 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr int wrongPassword = 499;
-
-} // namespace
-
 TovPWord::TovPWord(QWidget* owner, std::string& remembered) : QDialog(owner), rememberedPasswords(remembered)
 {
     setObjectName(QStringLiteral("ovPWord"));
@@ -91,7 +85,7 @@ void TovPWord::EnterCall()
 {
     const std::string password = typedPassword();
     if (ovPWordPWordTxt->isVisibleTo(this) && !pagepasswords::opens(expectedPassword, password)) {
-        Warning->setText(codepage::toQString(mainWindow().messageText(wrongPassword)));
+        Warning->setText(codepage::toQString(mainWindow().messageText(wrongPasswordText)));
         return;
     }
     accepted = password;

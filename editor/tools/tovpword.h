@@ -51,6 +51,9 @@ public:
 
     // The stored value that check mode compares with.
     std::string expectedPassword;
+    // The program's language text shown after a wrong password (the editor's number; a program
+    // whose texts are numbered otherwise sets its own).
+    int wrongPasswordText = 499;
 
 public slots:
     void reject() override;

@@ -120,6 +120,17 @@ TEST_F(PagePasswordWindow, TheWarningStaysUntilTheNextKeyAndARetryOpens)
     EXPECT_EQ(window.askPagePassword(digest), TovPWord::mrCancel);
     EXPECT_EQ(shownText, "|");
     EXPECT_EQ(remembered, "<p>Secret</p><p>earlier</p>") << "a cancelled question remembers nothing";
+
+    // A program whose texts are numbered otherwise names its own warning.
+    host.texts[120] = "Wrong.";
+    window.wrongPasswordText = 120;
+    answer = [&](TovPWord& shown) {
+        typeAndEnter(shown, "wrong");
+        afterWrong = warning();
+        shown.ovPWordCancel->click();
+    };
+    window.askPagePassword(digest);
+    EXPECT_EQ(afterWrong, "Wrong.");
 }
 
 TEST_F(PagePasswordWindow, CheckModeHidesTheTypedPasswordAndTheDropDown)
