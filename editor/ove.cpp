@@ -1,4 +1,5 @@
 // The editor program OVE.
+#include "choicewindows.h"
 #include "findwindow.h"
 #include "startup.h"
 #include "ttest.h"
@@ -8,5 +9,6 @@ int main(int argc, char** argv)
     return WinMain(argc, argv, [](TMainForm& mainForm) {
         installTestListWindow(mainForm);
         installFindWindow(mainForm);
+        installChoiceWindows(mainForm);
     });
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The editor's language: which language files exist, which one is in use, and the texts it
-// gives: language texts 0 to 559, hint texts 0 to 391, the component lines kept for windows
+// gives: language texts 0 to 559, hint texts 0 to 396, the component lines kept for windows
 // made later, and the header's character set, direction, HTML character set and font.
 // Loading a second language overwrites only what its file gives.
 

@@ -44,6 +44,8 @@ public:
     // The absolute page paths (ovFileAbs) of the current list's references, in list order; none
     // while no list is current.
     virtual std::optional<std::vector<std::string>> currentListPages() const = 0;
+    // The current list keeps kind as its output choice (one change); nothing without a list.
+    virtual void storeOutputChoice(int kind) = 0;
 };
 
 // The settings text each panel of the inspector showed last (read by the hint texts).
@@ -138,6 +140,14 @@ public:
     // Shows kind (an output kind of the engine) as the chosen output and returns the kind the
     // window holds then, which the test list window stores as the list's choice.
     virtual int setExportChoice(int kind) = 0;
+    // Shows the window modally: 1 (OK) or 2 (Cancel).
+    virtual int askExportChoice() = 0;
+    // The kind chosen, 0 to 6.
+    virtual int chosenKind() const = 0;
+    // Whether the author asked for an expert review of the output.
+    virtual bool expertReviewWanted() const = 0;
+    // Puts the window in the middle of the screen.
+    virtual void centreExportChoice() = 0;
 };
 
 class OutputOptionsCalls {

@@ -4,21 +4,9 @@
 #include "tovdlg.h"
 
 #include <QApplication>
-#include <QInputDialog>
 #include <QMessageBox>
 
 namespace {
-
-std::optional<std::string> passwordDialog(const std::string& prompt)
-{
-    bool entered = false;
-    const QString typed = QInputDialog::getText(nullptr, QApplication::applicationName(),
-                                                QString::fromStdString(codepage::toUtf8(prompt)), QLineEdit::Password,
-                                                QString(), &entered);
-    if (!entered)
-        return std::nullopt;
-    return codepage::fromUtf8(typed.toStdString());
-}
 
 class PlainMessageBoxes final : public MessageBoxes {
 public:
@@ -51,8 +39,6 @@ public:
                 return result;
         return clicked == Button::Ok ? resultOk : resultCancel;
     }
-
-    std::optional<std::string> askPassword(const std::string& prompt) override { return passwordDialog(prompt); }
 };
 
 MessageBoxes* replacementBoxes = nullptr;
@@ -62,11 +48,6 @@ MessageBoxes* replacementBoxes = nullptr;
 int DialogMessageBoxes::showMessageBox(const std::string& text, int mode, int defaultButton)
 {
     return dialog.showMessageBox(text, mode, defaultButton);
-}
-
-std::optional<std::string> DialogMessageBoxes::askPassword(const std::string& prompt)
-{
-    return passwordDialog(prompt);
 }
 
 MessageBoxes& messageBoxes()

@@ -3,7 +3,6 @@
 // or Yes/No. Every question goes through here, so tests answer it and no test waits for a
 // person.
 
-#include <optional>
 #include <string>
 
 class MessageBoxes {
@@ -15,8 +14,6 @@ public:
     virtual ~MessageBoxes() = default;
     // Shows text (8-bit, current code page) and returns the modal result (0 for a notice).
     virtual int showMessageBox(const std::string& text, int mode, int defaultButton) = 0;
-    // Asks for a password, typed hidden; nothing when the author cancels.
-    virtual std::optional<std::string> askPassword(const std::string& prompt) = 0;
 };
 
 class TovDlg;
@@ -26,7 +23,6 @@ class DialogMessageBoxes final : public MessageBoxes {
 public:
     explicit DialogMessageBoxes(TovDlg& dialog) : dialog(dialog) {}
     int showMessageBox(const std::string& text, int mode, int defaultButton) override;
-    std::optional<std::string> askPassword(const std::string& prompt) override;
 
 private:
     TovDlg& dialog;

@@ -3,10 +3,9 @@
 // the thumbnails of printing).
 #include "tmainform.h"
 
-#include "messageboxes.h"
 #include "modaldialogs.h"
-#include "textoperations.h"
 #include "tmdichild.h"
+#include "tovpword.h"
 
 #include <QDialog>
 
@@ -38,10 +37,9 @@ void TMainForm::protectPages(bool allOpen)
     const std::vector<TMDIChild*> served = servedPages(*pages, allOpen);
     if (served.empty())
         return;
-    const std::optional<std::string> typed = messageBoxes().askPassword(messageText(497));
-    if (!typed)
+    if (passwordWindow->setPagePassword() == TovPWord::mrCancel)
         return;
-    const std::string password(trimText(*typed));
+    const std::string password = passwordWindow->enteredPassword();
     for (TMDIChild* page : served)
         page->changeSetting("ovpsswrdadd", password, false);
 }

@@ -3,6 +3,7 @@
 // the inspector's tabs and the history, find and spelling windows follow along.
 #include "tmainform.h"
 
+#include "formcalls.h"
 #include "pagestate.h"
 #include "showontop.h"
 #include "thistory.h"
@@ -14,7 +15,6 @@
 
 #include <QApplication>
 #include <QPalette>
-#include <QScreen>
 #include <QTableWidget>
 
 void TMainForm::showToolbarsForState(int state)
@@ -64,10 +64,8 @@ void TMainForm::showAllTools()
         find->positionFind();
     if (templateDialog)
         templateDialog->positionTDialog();
-    if (QWidget* choice = forms.ExportChoice) {
-        const QRect screen = choice->screen()->availableGeometry();
-        choice->move(screen.center() - choice->rect().center());
-    }
+    if (exportChoice)
+        exportChoice->centreExportChoice();
     if (outputOptions)
         outputOptions->positionOutputOptions();
     if (ovDlg)

@@ -37,6 +37,7 @@
 #include "toolwindowsettings.h"
 #include "tovdlg.h"
 #include "tovprog.h"
+#include "tovpword.h"
 #include "versionresource.h"
 
 #include <QApplication>
@@ -89,6 +90,8 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner)
     forms.TemplateDialog = templateDialog;
     inspectorWindow = new TInspector(this);
     forms.Inspector = inspectorWindow;
+    passwordWindow = new TovPWord(this, rememberedPasswords);
+    forms.ovPWord = passwordWindow;
     auto* picker = new TOKBottomDlg(this, inspectorWindow->pictureDialog());
     forms.OKBottomDlg = picker;
     inspectorWindow->buttonPictures = picker;
@@ -585,10 +588,9 @@ bool TMainForm::confirmPagePassword(const std::string& stored)
 {
     if (passwordRemembered(stored))
         return true;
-    const std::optional<std::string> typed = messageBoxes().askPassword(messageText(440));
-    if (!typed || !pagepasswords::opens(stored, *typed))
+    if (passwordWindow->askPagePassword(stored) != TovPWord::mrOk)
         return false;
-    storedPasswords.rememberOpening(stored, *typed);
+    storedPasswords.rememberOpening(stored, passwordWindow->enteredPassword());
     return true;
 }
 

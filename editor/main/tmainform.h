@@ -31,6 +31,7 @@ class TAboutBox;
 class THistory;
 class TTemplateDialog;
 class TovDlg;
+class TovPWord;
 class ExportChoiceCalls;
 class OutputOptionsCalls;
 class TestListCalls;
@@ -260,6 +261,7 @@ public:
     MainFormResource resource;
     TAboutBox* aboutBox = nullptr;
     TovDlg* ovDlg = nullptr; // the message dialog
+    TovPWord* passwordWindow = nullptr; // the page password window (forms.ovPWord)
     EditorLanguage language;
     platform::Registry registry;
 
@@ -281,7 +283,7 @@ public:
     int thumbNailsPerPage = 2;
     bool showNotes = true;
     std::string examProgramPath;
-    // "<p>" password "</p>" per password the page password window took in this run.
+    // "<p>" password "</p>" per password the page password window took in this run, newest first.
     std::string rememberedPasswords;
     // The remembered passwords as digests: those of earlier runs and those typed or set now.
     pagepasswords::Remembered storedPasswords;

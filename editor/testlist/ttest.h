@@ -70,6 +70,7 @@ public:
     std::string currentListSettings() const override;
     int activeTabIndex() const override;
     std::optional<std::vector<std::string>> currentListPages() const override;
+    void storeOutputChoice(int kind) override;
 
     // --- Lists (ttestlists.cpp) ---
     void DefaultListSettings();
@@ -161,10 +162,15 @@ public:
     void updateResultsPriority();
 
     // --- Jobs for the engine (ttestjobs.cpp) ---
+    // Asks for the kind of output in the export choice window and, unless the author cancels,
+    // makes it for the current list; for every list when the sender is TICrtAll, after the first
+    // list became current. Nothing while the editor has no export choice window.
+    void CreateClick(QObject* sender);
     // Makes the lists ready, saves them, leaves the job for the engine and starts it: the
     // current list, or with allLists every list from the first up to the first never saved.
     // Kinds are the engine's (0 question bank, 6 standalone test program, 1 to 5 web outputs,
-    // 7 zip package, 8 version 4 package); any other kind makes a question bank.
+    // 7 zip package, 8 version 4 package); any other kind makes a question bank. The export
+    // choice window shows the kind, and its expert review box goes with the job.
     void CreateOutput(int kind, bool allLists) override;
     void ZipTest(bool allLists);
     void Exportv4Test();
@@ -219,6 +225,8 @@ public:
     QAction* SaveTest1 = nullptr;
     QAction* SaveTestAs1 = nullptr;
     QAction* CloseTest1 = nullptr;
+    QAction* TICrtMi = nullptr;
+    QAction* TICrtAll = nullptr;
     QAction* ExportTV4 = nullptr;
     QAction* TIZipMI = nullptr;
     QAction* TIZipAllMi = nullptr;
@@ -235,6 +243,7 @@ public:
     QLineEdit* ExaminerName = nullptr;
     QLabel* SelectCategoriesLabel = nullptr;
     QListWidget* SelectedCategories = nullptr;
+    QPushButton* CreateButton = nullptr;
 
     QWidget* LIOptionsTab = nullptr;
     QLineEdit* NumberOfQuestions = nullptr;
@@ -328,6 +337,7 @@ public:
     QAction* LIMoveToBottom = nullptr;
     QAction* LIDelete = nullptr;
     QMenu* ListParentPopup = nullptr;
+    QAction* LIPCreateAsMI = nullptr;
     QAction* LIPSaveMI = nullptr;
     QAction* LIPSaveAsMI = nullptr;
     QAction* LIPCloseMI = nullptr;

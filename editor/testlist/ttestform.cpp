@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -50,6 +51,8 @@ void TTest::buildForm()
     CloseTest1 = item(TestMenu, "CloseTest1");
     CloseTest1->setShortcut(QKeySequence(QStringLiteral("Ctrl+W")));
     TestMenu->addSeparator();
+    TICrtMi = item(TestMenu, "TICrtMi");
+    TICrtAll = item(TestMenu, "TICrtAll");
     ExportTV4 = item(TestMenu, "ExportTV4");
     TIZipMI = item(TestMenu, "TIZipMI");
     TIZipAllMi = item(TestMenu, "TIZipAllMi");
@@ -91,12 +94,13 @@ void TTest::buildForm()
     SelectCategoriesLabel = named(new QLabel(QStringLiteral("SelectCategoriesLabel"), Questions), "SelectCategoriesLabel");
     SelectedCategories = named(new QListWidget(Questions), "SelectedCategories");
     SelectedCategories->setMaximumHeight(90);
+    CreateButton = named(new QPushButton(QStringLiteral("CreateButton"), Questions), "CreateButton");
 
     auto* questionsLayout = new QVBoxLayout(Questions);
     questionsLayout->setContentsMargins(4, 4, 4, 4);
     questionsLayout->addWidget(TestTree, 1);
     for (QWidget* below : std::initializer_list<QWidget*>{TestNameLabel, TestName, ExaminerNameLabel, ExaminerName,
-                                                          SelectCategoriesLabel, SelectedCategories})
+                                                          SelectCategoriesLabel, SelectedCategories, CreateButton})
         questionsLayout->addWidget(below);
 
     auto* layout = new QVBoxLayout(this);
@@ -134,6 +138,8 @@ void TTest::buildForm()
     LIDelete = item(ListPopUp, "LIDelete");
 
     ListParentPopup = named(new QMenu(this), "ListParentPopup"); // a pop-up: no title
+    LIPCreateAsMI = item(ListParentPopup, "LIPCreateAsMI");
+    ListParentPopup->addSeparator();
     LIPSaveMI = item(ListParentPopup, "LIPSaveMI");
     LIPSaveAsMI = item(ListParentPopup, "LIPSaveAsMI");
     LIPCloseMI = item(ListParentPopup, "LIPCloseMI");

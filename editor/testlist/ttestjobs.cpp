@@ -14,6 +14,7 @@
 #include "textoperations.h"
 
 #include <QAction>
+#include <QPushButton>
 
 namespace {
 
@@ -36,10 +37,27 @@ bool takesListKind(int kind)
 
 void TTest::connectJobCommands()
 {
+    connect(CreateButton, &QPushButton::clicked, this, [this] { CreateClick(CreateButton); });
+    for (QAction* item : {TICrtMi, TICrtAll, LIPCreateAsMI})
+        connect(item, &QAction::triggered, this, [this, item] { CreateClick(item); });
     connect(TIZipMI, &QAction::triggered, this, [this] { ZipTest(false); });
     connect(TIZipAllMi, &QAction::triggered, this, [this] { ZipTest(true); });
     connect(ExportTV4, &QAction::triggered, this, &TTest::Exportv4Test);
     connect(PrintApprovalReportMI, &QAction::triggered, this, &TTest::PrintApprovalReport);
+}
+
+void TTest::CreateClick(QObject* sender)
+{
+    constexpr int cancelled = 2;
+    const bool allLists = sender == TICrtAll;
+    if (allLists && !listSlots.empty()) {
+        selectList(0);
+        showCurrentList();
+    }
+    ExportChoiceCalls* window = host->exportChoice();
+    if (!window || window->askExportChoice() == cancelled)
+        return;
+    CreateOutput(window->chosenKind(), allLists);
 }
 
 void TTest::ZipTest(bool allLists)
@@ -94,8 +112,14 @@ void TTest::CreateOutput(int kind, bool allLists)
         showMessage(text(listReadOnly));
         return;
     }
-    if (!takesListKind(kind) && kind != 6)
+    ExportChoiceCalls* window = host->exportChoice();
+    if (window)
+        window->setExportChoice(kind);
+    if (!takesListKind(kind) && kind != 6) {
         kind = 0; // any other kind is made a question bank
+        if (window)
+            window->setExportChoice(kind);
+    }
     if (!checkOpenPagesSaved(takesListKind(kind) ? saveOpenPagesBeforeOutput : saveOpenPagesFirst))
         return;
     const std::string choice = std::to_string(kind);
@@ -131,7 +155,7 @@ void TTest::CreateOutput(int kind, bool allLists)
     job.first = listSlots[static_cast<std::size_t>(made.front())].listPath;
     for (std::size_t i = 1; i < made.size(); ++i)
         job.further.push_back(listSlots[static_cast<std::size_t>(made[i])].listPath);
-    job.expertReview = false; // asked in the export choice window, which is not part of the editor yet
+    job.expertReview = window && window->expertReviewWanted();
     platform::Registry registry;
     if (enginejobs::write(registry, job))
         enginejobs::startEngine();

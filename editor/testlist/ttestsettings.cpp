@@ -227,7 +227,13 @@ void TTest::showOutputChoice(const std::string& settings)
 {
     const int stored = getTagInt(settings, "CreateChoice", 0);
     ExportChoiceCalls* window = host->exportChoice();
-    const int kind = window ? window->setExportChoice(stored) : exportChoiceWithoutWindow(stored);
+    storeOutputChoice(window ? window->setExportChoice(stored) : exportChoiceWithoutWindow(stored));
+}
+
+void TTest::storeOutputChoice(int kind)
+{
+    if (currentList < 0)
+        return;
     ListSlot& slot = listSlots[static_cast<std::size_t>(currentList)];
     slot.list.settingsText = setTag(slot.list.settingsText, "CreateChoice", std::to_string(kind));
     ++slot.changeCount;

@@ -5,6 +5,7 @@
 #include "editorfixture.h"
 
 #include "captionwalk.h"
+#include "choicewindows.h"
 #include "codepage.h"
 #include "languagefile.h"
 #include "ovfile.h"
@@ -44,6 +45,7 @@ TEST_F(Captions, EveryMenuToolBarAndPanelSpeaksTheLanguageFileInEnglish)
 {
     TMainForm form;
     TTest* lists = installTestListWindow(form);
+    installChoiceWindows(form);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     lists->NewFile(); // a list fills the settings panels
@@ -54,7 +56,8 @@ TEST_F(Captions, EveryMenuToolBarAndPanelSpeaksTheLanguageFileInEnglish)
     CaptionWalk walk;
     walk.walk(form);
     for (QWidget* window : form.forms.named({"Inspector", "Test", "OutputOptions", "History", "TemplateDialog",
-                                             "OKBottomDlg", "ovDlg", "ovProg", "ovFind"}))
+                                             "OKBottomDlg", "ovDlg", "ovProg", "ovFind", "ovPWord",
+                                             "ovPageOptions", "ExportChoice"}))
         if (window)
             walk.walk(*window);
     // The walk reached the windows: the test list window's menu, the inspector and the preview.

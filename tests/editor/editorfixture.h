@@ -33,14 +33,8 @@ public:
         shown.push_back(text);
         return answer;
     }
-    std::optional<std::string> askPassword(const std::string& prompt) override
-    {
-        shown.push_back(prompt);
-        return password;
-    }
     std::vector<std::string> shown;
     int answer = resultOk;
-    std::optional<std::string> password; // nothing: the author cancels
 };
 
 // Modal forms (the template chooser, the about box) answered by answerModal; every file dialog by

@@ -6,6 +6,7 @@
 #include "answeredfiledialogs.h"
 #include "editorfixture.h"
 #include "findwindow.h"
+#include "passwordanswers.h"
 #include "tovfind.h"
 #include "recordingtestlist.h"
 
@@ -393,7 +394,9 @@ TEST_F(MainMenuCommands, PageCommandsDoNothingWithoutAPageWindow)
     for (QMdiSubWindow* window : form->resource.ClientArea->subWindowList())
         delete window;
     ASSERT_EQ(form->pageWindows().activePage(), nullptr);
-    boxes.password = "secret";
+    PasswordAnswers passwords;
+    passwords.attempts = {"secret"};
+    dialogs.answerModal = std::ref(passwords);
     for (const char* command :
          {"TextAreaButton", "ShapeButton", "PictureButton", "VideoButton", "AnswerFieldButton", "ButtonButton", "DragButton",
           "MenuButton", "FeedbackButton", "MarkButton", "ResetButton", "TextArea1", "Feedback1", "VideoCreate", "DragCreate",
@@ -402,6 +405,7 @@ TEST_F(MainMenuCommands, PageCommandsDoNothingWithoutAPageWindow)
     form->CheatButtonMouseDown();
     form->CheatButtonMouseUp();
     EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(passwords.asked, 0);
     EXPECT_EQ(form->pageWindows().count(), 0);
 }
 
@@ -511,7 +515,9 @@ TEST_F(MainMenuCommands, PagePasswordsOnOnePageOrOnEveryOpenPage)
 {
     TMDIChild* second = openPage("Second.ovq");
     TMDIChild* third = openPage("Third.ovq");
-    boxes.password = " pw ";
+    PasswordAnswers passwords;
+    passwords.attempts = {" pw "};
+    dialogs.answerModal = std::ref(passwords);
     fire("PProtectAllOpenA");
     for (TMDIChild* each : {page, second, third}) {
         const std::string stored = getTag(each->pageSettings, "ovpsswrd");
@@ -529,10 +535,10 @@ TEST_F(MainMenuCommands, PagePasswordsOnOnePageOrOnEveryOpenPage)
     EXPECT_EQ(third->windowTitle(), unprotectedTitle);
 
     // A cancelled password protects nothing.
-    boxes.password.reset();
+    passwords.attempts.clear();
     fire("PProtectA");
     EXPECT_EQ(getTag(third->pageSettings, "ovpsswrd"), "");
-    boxes.password = "solo";
+    passwords.attempts = {"solo"};
     fire("PProtectA");
     EXPECT_TRUE(pagepasswords::opens(getTag(third->pageSettings, "ovpsswrd"), "solo"));
     EXPECT_EQ(getTag(page->pageSettings, "ovpsswrd"), "");

@@ -4,6 +4,7 @@
 // The PDFs are read back with poppler's tools.
 #include "editorfixture.h"
 
+#include "choicewindows.h"
 #include "codepage.h"
 #include "editorprinter.h"
 #include "ovfile.h"
@@ -11,12 +12,15 @@
 #include "tmainform.h"
 #include "tmdichild.h"
 #include "toolrun.h"
+#include "tovpageoptions.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QMdiSubWindow>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QTest>
 
 #include <map>
 
@@ -235,6 +239,49 @@ TEST_F(PagePrinting, CancellingADialogPrintsNothing)
     printAll();
     EXPECT_EQ(pdfInfo("Pages"), "1");
     form->forms.ovPageOptions = nullptr;
+}
+
+// The page options window before Print all: "c" stops the printing; a choice of four lays the
+// pages out four across and four down, so the seventeenth needs a second sheet.
+TEST_F(PagePrinting, ThePageOptionsWindowChoosesTheThumbnailsOfASheet)
+{
+    startEditor();
+    installChoiceWindows(*form);
+    std::vector<std::string> names;
+    for (char name = 'a'; name <= 'q'; ++name)
+        names.emplace_back(1, name);
+    const std::vector<std::string> paths = openPages(names);
+    dialogs.answerModal = [&](QDialog& dialog) {
+        shown.push_back(dialog.objectName().toStdString());
+        auto* options = qobject_cast<TovPageOptions*>(&dialog);
+        if (!options) {
+            dialog.setResult(QDialog::Accepted);
+            return;
+        }
+        options->show();
+        options->ThumbNails->setCurrentIndex(3);
+        QTest::keyClicks(options->ThumbNails, QStringLiteral("c"));
+    };
+    printAll();
+    EXPECT_EQ(shown, std::vector<std::string>{"ovPageOptions"});
+    EXPECT_FALSE(printed());
+    EXPECT_EQ(form->thumbNailsPerPage, 4) << "the choice was stored before the window closed";
+
+    dialogs.answerModal = [&](QDialog& dialog) {
+        if (auto* options = qobject_cast<TovPageOptions*>(&dialog)) {
+            options->show();
+            QTest::keyClick(options->ThumbNails, Qt::Key_Return);
+        } else {
+            dialog.setResult(QDialog::Accepted);
+        }
+    };
+    printAll();
+    ASSERT_TRUE(printed());
+    EXPECT_EQ(pdfInfo("Pages"), "2");
+    const std::string printedText = text();
+    const std::size_t sheetEnd = printedText.find('\f');
+    EXPECT_LT(printedText.find(paths[15]), sheetEnd) << "the sixteenth on the first sheet";
+    EXPECT_GT(printedText.find(paths[16]), sheetEnd) << "the seventeenth on the second";
 }
 
 // "OVE printShellCall page.ovq": the page is printed, with its file, before its window closes.

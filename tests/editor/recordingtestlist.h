@@ -31,6 +31,7 @@ public:
     std::string currentListSettings() const override { return {}; }
     int activeTabIndex() const override { return tab; }
     std::optional<std::vector<std::string>> currentListPages() const override { return listPages; }
+    void storeOutputChoice(int kind) override { calls.push_back("storeOutputChoice " + std::to_string(kind)); }
 
     std::vector<std::string> calls;
     std::vector<int> written;

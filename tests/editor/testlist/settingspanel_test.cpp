@@ -16,6 +16,10 @@ public:
         asked.push_back(kind);
         return answer;
     }
+    int askExportChoice() override { return 2; }
+    int chosenKind() const override { return answer; }
+    bool expertReviewWanted() const override { return false; }
+    void centreExportChoice() override {}
     std::vector<int> asked;
     int answer = 0;
 };
