@@ -4,6 +4,7 @@
 #include "codepage.h"
 #include "messagebroadcast.h"
 #include "modaldialogs.h"
+#include "pageeditors.h"
 #include "paths.h"
 #include "programfolder.h"
 #include "taboutbox.h"
@@ -30,6 +31,7 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner)
     tahoma.setPixelSize(11);
     setFont(tahoma);
     buildControls(*this);
+    pageEditors = new PageEditors(model, *TextPanel, *OpenPDialog, [this](const std::string& text) { showMessage(text); });
     Client->installEventFilter(this);
     resize(clientWidth, clientHeight + MainMenu->sizeHint().height());
     setMinimumSize(smallestSize);
@@ -50,6 +52,9 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner)
 
 TMainForm::~TMainForm()
 {
+    // The editors hear every change of the keyboard focus; none of theirs outlives the window.
+    delete pageEditors;
+    pageEditors = nullptr;
     FormDestroy();
     installMainWindow(nullptr);
 }

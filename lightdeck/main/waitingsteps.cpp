@@ -2,7 +2,12 @@
 // that is right until its part lands.
 #include "tmainform.h"
 
-void TMainForm::saveQuestion() {}
+#include <optional>
+
+std::optional<std::string> TMainForm::askPagePassword(const std::string&)
+{
+    return std::nullopt;
+}
 
 void TMainForm::optionDependencies() {}
 
