@@ -9,7 +9,6 @@
 #include "readonlyprobe.h"
 #include "tagtext.h"
 #include "testlistfile.h"
-#include "textoperations.h"
 
 #include <algorithm>
 
@@ -111,9 +110,6 @@ MainFormModel::PageSave MainFormModel::savePage()
     int* changes = pageChanges();
     if (!changes || *changes < 1 || pageReadOnly || pageFile.empty())
         return {};
-    // Until the panel is built the page text is the file's, root and all.
-    if (trimText(pageText).starts_with("<ovQuestion>"))
-        pageText = getTag(pageText, "ovQuestion");
     // An older page's plain password is kept as a digest from its first save here on.
     const std::string password = getTag(pageText, "ovpsswrd");
     if (!password.empty() && !pagepasswords::isDigestForm(password)) {
