@@ -29,6 +29,8 @@ bool PageEditors::addButtonEditor(int top, const std::string& name, int height, 
                                                                 pagetexts::falseAnswer};
         // Two columns, filled one after the other as the class library's radio groups fill them.
         auto* layout = new QGridLayout(group);
+        layout->setContentsMargins(6, 2, 2, 2);
+        layout->setHorizontalSpacing(4);
         auto* buttons = new QButtonGroup(group);
         const int perColumn = (static_cast<int>(choices.size()) + 1) / 2;
         for (int i = 0; i < static_cast<int>(choices.size()); ++i) {

@@ -89,11 +89,11 @@ QTableWidget* PageEditors::addAnswerGrid(const std::string& content, bool isMenu
 
 void PageEditors::fillGrid(QTableWidget& grid, const std::string& stored, bool isMenu)
 {
-    const marking::AnswerSlots slots = marking::readAnswerList(stored, answerKindOf(isMenu).tags);
+    const marking::AnswerSlots answers = marking::readAnswerList(stored, answerKindOf(isMenu).tags);
     for (int row = 0; row < gridRows; ++row) {
         const auto k = static_cast<std::size_t>(row);
-        grid.setItem(row, 0, new QTableWidgetItem(codepage::toQString(slots.texts[k])));
-        grid.setItem(row, 1, new QTableWidgetItem(codepage::toQString(slots.marks[k])));
+        grid.setItem(row, 0, new QTableWidgetItem(codepage::toQString(answers.texts[k])));
+        grid.setItem(row, 1, new QTableWidgetItem(codepage::toQString(answers.marks[k])));
     }
 }
 
