@@ -3,11 +3,11 @@
 #include "tmainform.h"
 
 #include "pageeditors.h"
-#include "pagepasswords.h"
 #include "pagetexts.h"
 #include "settexts.h"
 #include "tdatreeview.h"
 #include "textoperations.h"
+#include "tovpword.h"
 
 bool TMainForm::loadQuestion(int q, bool messages)
 {
@@ -44,11 +44,10 @@ bool TMainForm::confirmPagePassword(const std::string& stored)
 {
     if (model.pagePasswordRemembered(stored))
         return true;
-    const std::optional<std::string> typed = askPagePassword(stored);
-    if (!typed || !pagepasswords::opens(stored, *typed))
+    // The window puts an accepted password in front of this run's list itself.
+    if (!forms.ovPWord || forms.ovPWord->askPagePassword(stored) != TovPWord::mrOk)
         return false;
-    model.rememberedPasswords = "<p>" + *typed + "</p>" + model.rememberedPasswords;
-    model.pagePasswords.rememberOpening(stored, *typed);
+    model.pagePasswords.rememberOpening(stored, forms.ovPWord->enteredPassword());
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "messagebroadcast.h"
 #include "modaldialogs.h"
 #include "pageeditors.h"
+#include "pagetexts.h"
 #include "paths.h"
 #include "programfolder.h"
 #include "taboutbox.h"
@@ -61,6 +62,10 @@ TMainForm::~TMainForm()
 
 std::string TMainForm::messageText(int n) const
 {
+    // The password window, shared with the editor, asks for the editor's number of its warning.
+    constexpr int editorsWrongPassword = 499;
+    if (n == editorsWrongPassword)
+        n = pagetexts::wrongPassword;
     return n >= 0 && n < MainFormModel::textSlots ? model.messageText[n] : std::string();
 }
 

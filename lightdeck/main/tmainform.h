@@ -15,7 +15,6 @@
 
 #include <array>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -106,13 +105,10 @@ public:
     // A page that cannot be written is reported and stays changed.
     void saveQuestion();
     // Whether the page whose ovpsswrd holds stored may be opened: remembered, or its password
-    // typed now (then remembered for this run and later ones).
+    // typed now in the password window (then remembered for this run and later ones).
     bool confirmPagePassword(const std::string& stored);
 
     // --- Steps that later parts of the program fill in (waitingsteps.cpp) ---
-    // The page password asked of the author; until the password window exists, nothing is asked
-    // and the page stays closed.
-    std::optional<std::string> askPagePassword(const std::string& stored);
     // Applies the rules between the set's options; none yet.
     void optionDependencies();
     // Enables the menus and buttons for the current set and page; nothing to enable yet.

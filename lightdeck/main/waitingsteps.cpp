@@ -2,13 +2,6 @@
 // that is right until its part lands.
 #include "tmainform.h"
 
-#include <optional>
-
-std::optional<std::string> TMainForm::askPagePassword(const std::string&)
-{
-    return std::nullopt;
-}
-
 void TMainForm::optionDependencies() {}
 
 void TMainForm::updateListControls() {}

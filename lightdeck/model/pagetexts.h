@@ -20,5 +20,6 @@ inline constexpr int pictureCopied = 139;  // + the path of the copy beside the 
 inline constexpr int pageNotWritten = 151; // + the page's path and why
 inline constexpr int tagMarkerInPage = 152;
 inline constexpr int pictureNotCopied = 153; // + the path of the picture in the browser's cache
+inline constexpr int wrongPassword = 154;    // the password window's warning
 
 } // namespace pagetexts

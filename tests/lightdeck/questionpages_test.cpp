@@ -12,7 +12,10 @@
 #include "settexts.h"
 #include "tagtext.h"
 #include "tdatreeview.h"
+#include "tovpword.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QTest>
 
@@ -46,6 +49,7 @@ protected:
             {settexts::openInEditor, "Open in the editor:"},
             {pagetexts::pageNotWritten, "Not written:"},
             {pagetexts::typeHere, "Type here"},
+            {pagetexts::wrongPassword, "Not the password."},
         };
         for (const auto& [n, text] : texts)
             made->model.messageText[n] = text;
@@ -259,6 +263,44 @@ TEST_F(LightdeckQuestionPages, ProtectedPagesOpenByRememberedPasswords)
     const std::string stored = getTag(storedText(page("a", 1)), "ovpsswrd");
     EXPECT_TRUE(pagepasswords::isDigestForm(stored)) << stored;
     EXPECT_TRUE(pagepasswords::opens(stored, "other"));
+}
+
+// A protected page asks for its password in the password window: a wrong one leaves the page
+// closed, an accepted one (typed in any letter case, blanks around it) opens it and spares the
+// question for the next page it opens, a colleague's digest as well as an older plain value.
+TEST_F(LightdeckQuestionPages, ThePasswordWindowOpensAProtectedPage)
+{
+    const std::string colleagues = pagepasswords::storedForm("Secret", "another salt", pagepasswords::fewestRounds);
+    openSet("a", {titledPage("One", "<ovpsswrd>" + colleagues + "</ovpsswrd>"),
+                  titledPage("Two", "<ovpsswrd>" + colleagues + "</ovpsswrd>"),
+                  titledPage("Three", "<ovpsswrd>Secret</ovpsswrd>")});
+    std::vector<std::string> typed;
+    std::vector<std::string> warnings;
+    std::string answer;
+    answerModal = [&](QDialog& shown) {
+        auto& window = dynamic_cast<TovPWord&>(shown);
+        typed.push_back(answer);
+        window.ovPWordPWordTxt->setText(QString::fromStdString(answer));
+        window.EnterCall();
+        warnings.push_back(window.Warning->text().toStdString());
+        window.hide();
+    };
+
+    answer = "nope";
+    EXPECT_TRUE(form->loadQuestion(0, true));
+    EXPECT_EQ(form->model.currentQuestion, -1);
+    EXPECT_EQ(warnings, std::vector<std::string>{"Not the password."});
+
+    answer = "  SECRET ";
+    EXPECT_TRUE(form->loadQuestion(0, true));
+    EXPECT_EQ(form->model.currentQuestion, 0);
+    EXPECT_TRUE(form->model.rememberedPasswords.starts_with("<p>SECRET</p>")) << form->model.rememberedPasswords;
+
+    EXPECT_TRUE(form->loadQuestion(1, true));
+    EXPECT_TRUE(form->loadQuestion(2, true));
+    EXPECT_EQ(form->model.currentQuestion, 2);
+    EXPECT_EQ(typed, (std::vector<std::string>{"nope", "  SECRET "})) << "asked only until it was accepted";
+    EXPECT_TRUE(form->model.pagePasswords.opens(colleagues)) << "remembered for later runs";
 }
 
 } // namespace
