@@ -86,7 +86,7 @@ MainFormModel::PageOpening MainFormModel::openPage(int q)
     opening.path = pageFile;
     if (questionpage::isNewerVersion(pageText))
         opening.outcome = PageOpening::Outcome::NewerVersion;
-    else if (!isFreeOfEditor(pageFile))
+    else if (!pageFile.empty() && !isFreeOfEditor(pageFile))
         opening.outcome = PageOpening::Outcome::InEditor;
     if (opening.outcome != PageOpening::Outcome::Opened) {
         endPage();

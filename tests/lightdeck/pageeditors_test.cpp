@@ -168,6 +168,10 @@ TEST_F(LightdeckPageEditors, TheMemoStoresWhatIsTypedAndRefusesTagMarkers)
     editors().commitPendingEdits();
     EXPECT_EQ(getTag(objectWithId("ovText", "T3"), "ovString"), "line 1\r\nline 2");
     EXPECT_EQ(changes(), 7);
+
+    memo->selectAll();
+    memo->insertPlainText(QString(PageEditors::memoMaxLength + 50, QLatin1Char('a')));
+    EXPECT_EQ(memo->toPlainText().size(), PageEditors::memoMaxLength);
 }
 
 // The pasteboard's text goes into the memo released over, once; a tag marker in it is refused.

@@ -6,6 +6,7 @@
 
 #include "choicemarks.h"
 #include "gridlists.h"
+#include "instancelock.h"
 #include "mainformmodel.h"
 #include "menumarking.h"
 #include "pagepasswords.h"
@@ -212,6 +213,22 @@ TEST_F(LightdeckPages, PagesThatAreRefusedLeaveNoPageBeingEdited)
     EXPECT_EQ(model.pageText, plainPage);
     EXPECT_FALSE(model.pageReadOnly);
     EXPECT_TRUE(model.isPageBeingEdited(1));
+}
+
+// A page whose file is gone opens empty and read-only, also while the editor has files open.
+TEST_F(LightdeckPages, AMissingPageOpensEmpty)
+{
+    openSet(0, "a", {""});
+    {
+        platform::Registry registry;
+        ASSERT_TRUE(registry.openKey("Software\\Orvandel\\Editor", true));
+        registry.writeString("filestatus", pagePath("a", 1));
+    }
+    platform::InstanceLock editor("ovEditorv1Running");
+    EXPECT_EQ(model.openPage(0).outcome, MainFormModel::PageOpening::Outcome::Opened);
+    EXPECT_EQ(model.pageFile, "");
+    EXPECT_EQ(model.pageText, "");
+    EXPECT_TRUE(model.pageReadOnly);
 }
 
 // A page the envelope cannot open shows as a missing one and can never be written over.
