@@ -60,6 +60,7 @@ public:
     void textExit(QObject* sender);
     // The pasteboard's pending text pasted into the memo released over.
     void textMouseUp(QObject* sender);
+    // The memo's text as the text object's, when the memo holds an edit not stored yet.
     void storeTextObject(PageMemo& memo);
     void buttonMarkingClick(QObject* sender);
     void menuItemsExit(QObject* sender);
@@ -84,9 +85,10 @@ private:
     bool addNamedEditor(std::string_view kind, std::string_view nameTag, const std::string& name,
                         const std::function<void(const std::string& content)>& build);
     void placeControl(QWidget& control, int left, int top, int width, int height, int layoutClass);
-    // The label and grid of a menu or field; height is the grid's.
+    // The label and, below it, the grid of a menu or field, the two together height high.
     QTableWidget* addAnswerGrid(const std::string& content, bool isMenu, int left, int top, int width, int height);
     void fillGrid(QTableWidget& grid, const std::string& stored, bool isMenu);
+    // The grid's rows as the object's list, when a cell differs from it.
     void storeGrid(QObject* sender, bool isMenu);
     // The stored content of the object of kind whose id is id, without moving it.
     std::optional<std::string> storedObject(std::string_view kind, const std::string& id) const;
