@@ -4,6 +4,7 @@
 #include "tmainform.h"
 #include "tovdlg.h"
 #include "tovprog.h"
+#include "tovpword.h"
 
 #include <array>
 #include <utility>
@@ -59,6 +60,7 @@ void createForms(TMainForm& mainForm)
 {
     LightdeckForms& forms = mainForm.forms;
     forms.ovDlg = new TovDlg(&mainForm, TovDlg::Picture::AlwaysShown);
+    forms.ovPWord = new TovPWord(&mainForm, mainForm.model.rememberedPasswords);
     forms.ovProg = new TovProg(&mainForm);
     forms.ovDlg->setProgressWindow(forms.ovProg);
 }

@@ -12,6 +12,7 @@ class TAboutBox;
 class TMainForm;
 class TovDlg;
 class TovProg;
+class TovPWord;
 
 struct LightdeckForms {
     QWidget* ovFind = nullptr;         // TovFind
@@ -21,7 +22,7 @@ struct LightdeckForms {
     QWidget* Character = nullptr;      // TCharacter
     QWidget* Simple = nullptr;         // TSimple, the pasteboard
     QWidget* ovPref = nullptr;         // TovPref
-    QWidget* ovPWord = nullptr;        // TovPWord
+    TovPWord* ovPWord = nullptr;       // the page password window
     TovProg* ovProg = nullptr;         // the progress window
     TAboutBox* AboutBox = nullptr;     // made by the main window; the splash while it starts
 

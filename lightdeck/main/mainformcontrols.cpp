@@ -232,6 +232,9 @@ void MainFormControls::buildControls(QMainWindow& window)
     OpenQDialog = new DialogComponent(Kind::Open, QStringLiteral("OpenQDialog"), &window);
     SaveQDialog = new DialogComponent(Kind::Save, QStringLiteral("SaveQDialog"), &window);
     OpenPDialog = new DialogComponent(Kind::Open, QStringLiteral("OpenPDialog"), &window);
+    OpenPDialog->title = QStringLiteral("Import Picture...");
+    OpenPDialog->filter = QStringLiteral("All Image Formats|*.jpg;*.jpeg;*.bmp;*.gif|JPEG Image File (*.jpg)|*.jpg|"
+                                         "JPEG Image File (*.jpeg)|*.jpeg|Gif Images (*.gif)|*.gif|Bitmaps (*.bmp)|*.bmp");
     OpenZipDialog = new DialogComponent(Kind::Open, QStringLiteral("OpenZipDialog"), &window);
 }
 

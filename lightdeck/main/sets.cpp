@@ -162,6 +162,8 @@ void TMainForm::leavePage()
 {
     saveQuestion();
     model.setFileStatus(model.pageFile, "");
+    model.endPage();
+    pageEditors->clear();
 }
 
 void TMainForm::addSetRoot(int slot, const std::string& label)

@@ -31,7 +31,8 @@ void TMainForm::showListSettings()
     model.updatingControls = true;
     model.setReadOnly = isFolderReadOnly(model.setPaths[slot]);
     TestPages->setCurrentWidget(TestDetails);
-    model.currentQuestion = -1;
+    // The page being edited is written before its editors give way to the settings.
+    leavePage();
     const std::string& settings = model.setSettings[slot];
     showSettingText(settings, "TestName", "0");
     showSettingText(settings, "ExaminerName", "0");

@@ -4,6 +4,8 @@
 #include "codepage.h"
 #include "messagebroadcast.h"
 #include "modaldialogs.h"
+#include "pageeditors.h"
+#include "pagetexts.h"
 #include "paths.h"
 #include "programfolder.h"
 #include "taboutbox.h"
@@ -30,6 +32,7 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner)
     tahoma.setPixelSize(11);
     setFont(tahoma);
     buildControls(*this);
+    pageEditors = new PageEditors(model, *TextPanel, *OpenPDialog, [this](const std::string& text) { showMessage(text); });
     Client->installEventFilter(this);
     resize(clientWidth, clientHeight + MainMenu->sizeHint().height());
     setMinimumSize(smallestSize);
@@ -50,12 +53,19 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner)
 
 TMainForm::~TMainForm()
 {
+    // The editors hear every change of the keyboard focus; none of theirs outlives the window.
+    delete pageEditors;
+    pageEditors = nullptr;
     FormDestroy();
     installMainWindow(nullptr);
 }
 
 std::string TMainForm::messageText(int n) const
 {
+    // The password window, shared with the editor, asks for the editor's number of its warning.
+    constexpr int editorsWrongPassword = 499;
+    if (n == editorsWrongPassword)
+        n = pagetexts::wrongPassword;
     return n >= 0 && n < MainFormModel::textSlots ? model.messageText[n] : std::string();
 }
 

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+class PageEditors;
 class QAction;
 class QTreeWidgetItem;
 namespace platform { class MessageListener; }
@@ -94,9 +95,20 @@ public:
     // The about box, modally (the Help menu's About): a click shows the credits, the next closes it.
     void showAboutBox();
 
-    // --- Steps that later parts of the program fill in (waitingsteps.cpp) ---
-    // Writes the page being edited when it has changed; no page is edited yet.
+    // --- The page being edited (questionpages.cpp) ---
+    // Makes page q of the current set the page being edited, after the page left is saved; with
+    // messages, a page refused for its version or because the editor has it open says so. True
+    // for a page protected by a password (also once the password is accepted) and for a page
+    // refused; false when the page opened as usual or is the page being edited already.
+    bool loadQuestion(int q, bool messages);
+    // Writes the page being edited when it has changed: the editors first store what they hold.
+    // A page that cannot be written is reported and stays changed.
     void saveQuestion();
+    // Whether the page whose ovpsswrd holds stored may be opened: remembered, or its password
+    // typed now in the password window (then remembered for this run and later ones).
+    bool confirmPagePassword(const std::string& stored);
+
+    // --- Steps that later parts of the program fill in (waitingsteps.cpp) ---
     // Applies the rules between the set's options; none yet.
     void optionDependencies();
     // Enables the menus and buttons for the current set and page; nothing to enable yet.
@@ -113,6 +125,8 @@ public:
 
     MainFormModel model;
     LightdeckForms forms;
+    // The editors on TextPanel of the page being edited.
+    PageEditors* pageEditors = nullptr;
     // The root node of each set slot in TestTree.
     std::array<QTreeWidgetItem*, MainFormModel::setLimit> setRoots{};
 
@@ -122,9 +136,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Saves the page being edited and takes it off the open-file list: before its set closes or
-    // another set becomes current.
+    // Saves the page being edited, takes it off the open-file list and ends it, its editors
+    // freed: before another page is loaded, its set closes or another set becomes current.
     void leavePage();
+    // No page is being edited: a page refused leaves the panel empty and the tree without drag
+    // and drop until its next press.
+    void refusePage();
     // A root node for slot at the end of the tree.
     void addSetRoot(int slot, const std::string& label);
     // Removes slot's root node and its page nodes from the tree; later roots move down a slot.

@@ -2,8 +2,6 @@
 // that is right until its part lands.
 #include "tmainform.h"
 
-void TMainForm::saveQuestion() {}
-
 void TMainForm::optionDependencies() {}
 
 void TMainForm::updateListControls() {}

@@ -9,6 +9,7 @@
 #include "testlistfile.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -113,10 +114,65 @@ public:
     // " (" + language text 135 + ")".
     std::string readOnlyMark() const;
 
-    // --- The page being edited ---
+    // --- The page being edited (questionpages.cpp) ---
+    // A page is being edited while currentQuestion is 0 or more: page currentQuestion of the set
+    // in slot pageSet. The page keeps its own set when another set becomes current (the tree makes
+    // the set of a pressed page current before it loads the page), so it is saved, counted and told
+    // apart from a page of another set by this pair.
+    int pageSet = -1;
     std::string pageText;
     std::string pageFile;
     bool pageReadOnly = false;
+
+    // Whether page q of the current set is the page being edited.
+    bool isPageBeingEdited(int q) const;
+    // The change counter of the page being edited; nullptr when none is.
+    int* pageChanges();
+    // One more change of the page being edited (nothing when none is).
+    void countPageChange();
+    // No page is edited any more: no index, text or path.
+    void endPage();
+
+    // What openPage did with a page.
+    struct PageOpening {
+        enum class Outcome {
+            Opened,       // the page is being edited; a missing or unreadable file gives it no text
+            NewerVersion, // refused: made by a newer version
+            InEditor,     // refused: the editor has it open
+        };
+        Outcome outcome = Outcome::Opened;
+        std::string path;     // the page's file
+        std::string password; // the page's stored password (ovpsswrd), "" when it has none
+    };
+    // Makes page q of the current set the page being edited: its reference brought up to date,
+    // its file read and probed for writing. A page refused leaves no page being edited. The page
+    // is not yet on the open-file list (its password may still refuse it).
+    PageOpening openPage(int q);
+
+    // Whether the remembered digests or a password typed in this run open the page whose ovpsswrd
+    // holds stored.
+    bool pagePasswordRemembered(std::string_view stored) const;
+
+    // What savePage did.
+    struct PageSave {
+        enum class Outcome {
+            Nothing,   // no page being edited, a read-only one, or one without changes
+            Failed,    // writing failed (error says why); the page keeps its changes
+            Saved,
+        };
+        Outcome outcome = Outcome::Nothing;
+        std::string error;
+    };
+    // Writes the page being edited when it has changes and can be written: its text objects last,
+    // the text "OVFileNameDisplay" holding the file's name, an older plain password as its digest.
+    // Its counter is 0 only once the file is written.
+    PageSave savePage();
+
+    // Handlers of the page's editors: change is given the content of the first of the first 100
+    // elements of kind whose id is id, and the element moves behind the rest with the others
+    // looked at. The page counts one change even when no element has the id. Nothing without a
+    // page being edited.
+    void changePageObject(std::string_view kind, std::string_view id, const std::function<void(std::string&)>& change);
     bool setReadOnly = false;
     bool updatingControls = false; // change handlers do nothing while controls are filled
     bool panelRebuildPending = false;

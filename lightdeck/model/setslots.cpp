@@ -71,6 +71,11 @@ void MainFormModel::closeCurrentSet()
     setModified[last] = 0;
     std::fill(pageRefs[last].begin(), pageRefs[last].end(), std::string());
     std::fill(pageModified[last].begin(), pageModified[last].end(), 0);
+    // A page being edited moves down with its set, or ends with it.
+    if (pageSet == currentSet)
+        endPage();
+    else if (pageSet > currentSet)
+        --pageSet;
     --currentSet;
     if (currentSet < 0 && holdsSet(0))
         currentSet = 0;

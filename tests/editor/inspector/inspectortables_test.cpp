@@ -1,6 +1,5 @@
-// The inspector's tables that need no window: the page size file, the folder lists, the names of
-// browser-cache copies and the key filters.
-#include "browsercache.h"
+// The inspector's tables that need no window: the page size file, the folder lists and the key
+// filters.
 #include "folderlists.h"
 #include "keyfilter.h"
 #include "screensizes.h"
@@ -10,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -107,23 +105,6 @@ TEST(FolderListsTest, StylePicturesByTheirExactExtension)
     for (int i = 100; i < 250; ++i)
         many.push_back("p" + std::to_string(i) + ".gif");
     EXPECT_EQ(folderlists::stylePictureNames(many).size(), 99U);
-}
-
-TEST(BrowserCacheTest, CopyNamesBesideThePage)
-{
-    const std::string cached = "C:\\Cache\\Temporary Internet Files\\X\\";
-    EXPECT_TRUE(browsercache::isCachedFile(cached + "photo[1].jpg"));
-    EXPECT_FALSE(browsercache::isCachedFile("/home/a/temporary internet files/photo.jpg"));
-
-    std::set<std::string> taken;
-    const auto exists = [&taken](const std::string& path) { return taken.count(path) > 0; };
-    EXPECT_EQ(browsercache::copyTarget(cached + "photo[1].jpg", "/tests/", exists), "/tests/photo.jpg");
-    taken.insert("/tests/photo.jpg");
-    EXPECT_EQ(browsercache::copyTarget(cached + "photo[1].jpg", "/tests/", exists), "/tests/photo_1.jpg");
-    EXPECT_EQ(browsercache::copyTarget(cached + "photo.jpg", "/tests/", exists), "/tests/photo.jpg.jpg");
-    for (int i = 1; i <= 99; ++i)
-        taken.insert("/tests/photo_" + std::to_string(i) + ".jpg");
-    EXPECT_EQ(browsercache::copyTarget(cached + "photo[1].jpg", "/tests/", exists), std::nullopt);
 }
 
 TEST(KeyFilterTest, TypedCharactersByKindOfEdit)

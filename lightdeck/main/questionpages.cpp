@@ -1,0 +1,62 @@
+// Loading the page to edit, with its version, the editor's claim on it and its password, and
+// writing it back when it has changed.
+#include "tmainform.h"
+
+#include "pageeditors.h"
+#include "pagetexts.h"
+#include "settexts.h"
+#include "tdatreeview.h"
+#include "textoperations.h"
+#include "tovpword.h"
+
+bool TMainForm::loadQuestion(int q, bool messages)
+{
+    if (q < 0 || q >= MainFormModel::pageLimit || model.currentSet < 0 || model.isPageBeingEdited(q))
+        return false;
+    leavePage();
+    using Outcome = MainFormModel::PageOpening::Outcome;
+    const MainFormModel::PageOpening opening = model.openPage(q);
+    if (opening.outcome != Outcome::Opened) {
+        refusePage();
+        if (messages && opening.outcome == Outcome::NewerVersion)
+            showMessage(messageText(settexts::newerVersion));
+        else if (messages)
+            showMessage(messageText(settexts::openInEditor) + crLf + opening.path);
+        return true;
+    }
+    const bool isProtected = !opening.password.empty();
+    if (isProtected && !confirmPagePassword(opening.password)) {
+        model.endPage();
+        refusePage();
+        return true;
+    }
+    model.setFileStatus("", model.pageFile);
+    return isProtected;
+}
+
+void TMainForm::refusePage()
+{
+    pageEditors->clear();
+    TestTree->setDragDropEnabled(false);
+}
+
+bool TMainForm::confirmPagePassword(const std::string& stored)
+{
+    if (model.pagePasswordRemembered(stored))
+        return true;
+    // The window puts an accepted password in front of this run's list itself.
+    if (!forms.ovPWord || forms.ovPWord->askPagePassword(stored) != TovPWord::mrOk)
+        return false;
+    model.pagePasswords.rememberOpening(stored, forms.ovPWord->enteredPassword());
+    return true;
+}
+
+void TMainForm::saveQuestion()
+{
+    if (!model.pageChanges() || model.pageReadOnly)
+        return;
+    pageEditors->commitPendingEdits();
+    const MainFormModel::PageSave saved = model.savePage();
+    if (saved.outcome == MainFormModel::PageSave::Outcome::Failed)
+        showMessage(messageText(pagetexts::pageNotWritten) + crLf + model.pageFile + crLf + saved.error);
+}

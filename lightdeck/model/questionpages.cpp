@@ -1,0 +1,139 @@
+// The page being edited: which it is, opening it and writing it back, and the changes its
+// editors make.
+#include "mainformmodel.h"
+
+#include "ovfile.h"
+#include "pagescan.h"
+#include "paths.h"
+#include "questionpage.h"
+#include "readonlyprobe.h"
+#include "tagtext.h"
+#include "testlistfile.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int textObjectLimit = 100;
+constexpr std::string_view fileNameText = "OVFileNameDisplay";
+
+// The page text with up to 100 text objects moved behind the rest in their order, the one named
+// "OVFileNameDisplay" showing name.
+std::string withTextObjectsLast(std::string pageText, std::string_view name)
+{
+    std::string tail;
+    std::string content;
+    for (int cut = 0; cut < textObjectLimit && cutNextTag(pageText, "ovText", content); ++cut) {
+        if (getTagView(content, "textName") == fileNameText)
+            content = setTag(content, "ovString", name);
+        tail += "<ovText>" + content + "</ovText>";
+    }
+    return pageText + tail;
+}
+
+// The value of the first element of the name replaced where it stands.
+std::string withValueInPlace(const std::string& text, std::string_view tag, std::string_view value)
+{
+    const std::string open = "<" + std::string(tag) + ">";
+    const std::size_t start = text.find(open);
+    if (start == std::string::npos)
+        return text;
+    const std::size_t valueStart = start + open.size();
+    const std::size_t close = text.find("</" + std::string(tag) + ">", valueStart);
+    if (close == std::string::npos)
+        return text;
+    return text.substr(0, valueStart) + std::string(value) + text.substr(close);
+}
+
+} // namespace
+
+bool MainFormModel::isPageBeingEdited(int q) const
+{
+    return currentQuestion >= 0 && q == currentQuestion && currentSet == pageSet;
+}
+
+int* MainFormModel::pageChanges()
+{
+    if (currentQuestion < 0 || currentQuestion >= pageLimit || pageSet < 0 || pageSet >= setLimit)
+        return nullptr;
+    return &pageModified[pageSet][currentQuestion];
+}
+
+void MainFormModel::countPageChange()
+{
+    if (int* changes = pageChanges())
+        ++*changes;
+}
+
+void MainFormModel::endPage()
+{
+    currentQuestion = -1;
+    pageSet = -1;
+    pageText.clear();
+    pageFile.clear();
+}
+
+MainFormModel::PageOpening MainFormModel::openPage(int q)
+{
+    currentQuestion = q;
+    pageSet = currentSet;
+    pageFile = testlistfile::resolveReference(pageRefs[currentSet][q], setPaths[currentSet]);
+    const envelope::Read read = envelope::openFile(pageFile);
+    pageText = read.text;
+    // A file that cannot be read is shown as a missing one; nothing may ever write over it.
+    pageReadOnly = read.status != envelope::Status::Ok || isFolderReadOnly(pageFile);
+    PageOpening opening;
+    opening.path = pageFile;
+    if (questionpage::isNewerVersion(pageText))
+        opening.outcome = PageOpening::Outcome::NewerVersion;
+    else if (!pageFile.empty() && !isFreeOfEditor(pageFile))
+        opening.outcome = PageOpening::Outcome::InEditor;
+    if (opening.outcome != PageOpening::Outcome::Opened) {
+        endPage();
+        return opening;
+    }
+    opening.password = getTag(pageText, "ovpsswrd");
+    return opening;
+}
+
+bool MainFormModel::pagePasswordRemembered(std::string_view stored) const
+{
+    if (pagePasswords.opens(stored))
+        return true;
+    const std::vector<std::string> typed = pagepasswords::passwordsOf(rememberedPasswords);
+    return std::any_of(typed.begin(), typed.end(),
+                       [stored](const std::string& password) { return pagepasswords::opens(stored, password); });
+}
+
+MainFormModel::PageSave MainFormModel::savePage()
+{
+    int* changes = pageChanges();
+    if (!changes || *changes < 1 || pageReadOnly || pageFile.empty())
+        return {};
+    // An older page's plain password is kept as a digest from its first save here on.
+    const std::string password = getTag(pageText, "ovpsswrd");
+    if (!password.empty() && !pagepasswords::isDigestForm(password)) {
+        pagePasswords.remember(password);
+        pageText = withValueInPlace(pageText, "ovpsswrd", pagePasswords.pageValue(password));
+    }
+    pageText = withTextObjectsLast(std::move(pageText), paths::changeExtension(paths::fileName(pageFile), ""));
+    const filebytes::WriteResult written = envelope::saveFile("<ovQuestion>" + pageText + "</ovQuestion>", pageFile);
+    if (!written.ok)
+        return {PageSave::Outcome::Failed, written.error};
+    *changes = 0;
+    return {PageSave::Outcome::Saved, {}};
+}
+
+void MainFormModel::changePageObject(std::string_view kind, std::string_view id,
+                                     const std::function<void(std::string&)>& change)
+{
+    if (!pageChanges())
+        return;
+    pagescan::takeElement(
+        pageText, kind, [id](std::string_view content) { return getTagView(content, "id") == id; },
+        [&change](std::string& content) {
+            change(content);
+            return true;
+        });
+    countPageChange();
+}

@@ -1,0 +1,81 @@
+#include "pagememo.h"
+
+#include "storedtext.h"
+
+#include <QPalette>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
+
+PageMemo::PageMemo(QWidget* parent, int maxLength) : QPlainTextEdit(parent), maxLength(maxLength)
+{
+    setFrameShape(QFrame::NoFrame);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Inactive, QPalette::Highlight, colours.color(QPalette::Active, QPalette::Highlight));
+    colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     colours.color(QPalette::Active, QPalette::HighlightedText));
+    setPalette(colours);
+    connect(this, &QPlainTextEdit::textChanged, this, &PageMemo::keepToMaxLength);
+}
+
+void PageMemo::setStoredText(const std::string& text)
+{
+    // A longer stored text is shown whole; only typing and pasting are held to the length.
+    trimming = true;
+    setPlainText(toShownText(text));
+    trimming = false;
+    shownLength = length();
+    document()->setModified(false);
+}
+
+std::string PageMemo::storedText() const
+{
+    return toStoredText(toPlainText());
+}
+
+int PageMemo::length() const
+{
+    return document()->characterCount() - 1;
+}
+
+void PageMemo::keepToMaxLength()
+{
+    if (trimming)
+        return;
+    const int excess = length() - std::max(maxLength, shownLength);
+    if (excess > 0) {
+        trimming = true;
+        QTextCursor cursor = textCursor();
+        const int end = cursor.position();
+        cursor.setPosition(std::max(0, end - excess));
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        if (cursor.selectionEnd() - cursor.selectionStart() < excess) {
+            // The cursor stands too near the start: the end goes instead.
+            cursor.movePosition(QTextCursor::End);
+            cursor.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor, excess);
+        }
+        cursor.removeSelectedText();
+        trimming = false;
+    }
+    shownLength = std::min(shownLength, length());
+}
+
+void PageMemo::keyReleaseEvent(QKeyEvent* event)
+{
+    QPlainTextEdit::keyReleaseEvent(event);
+    emit keyReleased();
+}
+
+void PageMemo::mouseReleaseEvent(QMouseEvent* event)
+{
+    QPlainTextEdit::mouseReleaseEvent(event);
+    emit mouseReleased();
+}
+
+void PageMemo::focusOutEvent(QFocusEvent* event)
+{
+    QPlainTextEdit::focusOutEvent(event);
+    emit focusLeft();
+}

@@ -1,0 +1,364 @@
+// The page being edited without a window: how the editors find and move an object in the page
+// text, the marks a button's choice shows and writes, the lists a grid writes back, opening a
+// page and writing it back.
+#include "lightdeckfolders.h"
+#include "setfiles.h"
+
+#include "choicemarks.h"
+#include "gridlists.h"
+#include "instancelock.h"
+#include "mainformmodel.h"
+#include "menumarking.h"
+#include "pagepasswords.h"
+#include "pagescan.h"
+#include "tagtext.h"
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace setfiles;
+
+// --- The scan ---
+
+// The examined elements go back behind the rest in their order: the sought one last, marked as
+// shown, those after it where they were.
+TEST(PageScanTest, TheSoughtElementAndThoseBeforeItMoveBehindTheRest)
+{
+    std::string page = "<qSettings>s</qSettings> <ovText><textName>Choice 1</textName></ovText> <ovButton>b</ovButton> "
+                       "<ovText><id>T2</id><textName>Choice 2</textName></ovText> "
+                       "<ovText><textName>Choice 3</textName></ovText>";
+    const auto scan = pagescan::takeElement(
+        page, "ovText", [](std::string_view content) { return pagescan::isUnshown(content, "textName", "Choice 2"); },
+        [](std::string& content) {
+            content = pagescan::markedShown(content);
+            return true;
+        });
+    EXPECT_EQ(scan, pagescan::Scan::Taken);
+    EXPECT_EQ(page, "<qSettings>s</qSettings><ovButton>b</ovButton><ovText><textName>Choice 3</textName></ovText>"
+                    "<ovText><textName>Choice 1</textName></ovText>"
+                    "<ovText><dsplyed>1</dsplyed> <id>T2</id><textName>Choice 2</textName></ovText>");
+
+    // Shown now, it is not found again; a declined element leaves the page as it was.
+    const std::string before = page;
+    EXPECT_EQ(pagescan::takeElement(
+                  page, "ovText", [](std::string_view content) { return pagescan::isUnshown(content, "textName", "Choice 2"); },
+                  [](std::string&) { return true; }),
+              pagescan::Scan::NotFound);
+    const std::string moved = page;
+    EXPECT_EQ(pagescan::takeElement(
+                  page, "ovText", [](std::string_view content) { return pagescan::isUnshown(content, "textName", "Choice 3"); },
+                  [](std::string&) { return false; }),
+              pagescan::Scan::Declined);
+    EXPECT_EQ(page, moved);
+}
+
+// An empty element is an element too, and the hundred-and-first is not looked at.
+TEST(PageScanTest, AtMostAHundredElementsAreExamined)
+{
+    std::string page = "<ovText></ovText>";
+    for (int i = 1; i <= 100; ++i)
+        page += "<ovText><id>T" + std::to_string(i) + "</id></ovText>";
+    const auto isLast = [](std::string_view content) { return getTagView(content, "id") == "T100"; };
+    EXPECT_EQ(pagescan::takeElement(page, "ovText", isLast, [](std::string&) { return true; }), pagescan::Scan::NotFound);
+    EXPECT_EQ(page.substr(0, 30), "<ovText><id>T100</id></ovText>") << "the 101st stays in front";
+    EXPECT_EQ(page.substr(30, 17), "<ovText></ovText>");
+}
+
+// --- A button's marking choice ---
+
+TEST(ChoiceMarksTest, TheChoiceTheMarksShow)
+{
+    struct Case {
+        const char* button;
+        int choice;
+    };
+    const Case cases[] = {
+        {"<buttonMarkIfSelected>1</buttonMarkIfSelected><buttonMarkIfNotSelected>0</buttonMarkIfNotSelected>", 0},
+        {"<buttonMarkIfSelected>0</buttonMarkIfSelected><buttonMarkIfNotSelected>0</buttonMarkIfNotSelected>", 1},
+        {"<buttonMarkIfSelected>0.5</buttonMarkIfSelected><buttonMarkIfNotSelected>0.50</buttonMarkIfNotSelected>", 1},
+        {"<buttonMarkIfSelected>0.009</buttonMarkIfSelected><buttonMarkIfNotSelected>0</buttonMarkIfNotSelected>", 1},
+        {"<buttonType>x</buttonType><buttonMarkIfSelected>2</buttonMarkIfSelected>", 0},
+        {"", 1},
+        {"<buttonType>1</buttonType><buttonMarkIfTrueSelected>0</buttonMarkIfTrueSelected>"
+         "<buttonMarkIfFalseSelected>0</buttonMarkIfFalseSelected><buttonMarkIfNoTFSelection>0</buttonMarkIfNoTFSelection>",
+         0},
+        {"<buttonType>1</buttonType><buttonMarkIfTrueSelected>0</buttonMarkIfTrueSelected>"
+         "<buttonMarkIfFalseSelected>1</buttonMarkIfFalseSelected><buttonMarkIfNoTFSelection>1</buttonMarkIfNoTFSelection>",
+         2},
+        {"<buttonType>2</buttonType><buttonMarkIfNoTFSelection>1</buttonMarkIfNoTFSelection>", 1},
+        {"<buttonType>1</buttonType><buttonMarkIfTrueSelected>1</buttonMarkIfTrueSelected>"
+         "<buttonMarkIfFalseSelected>1</buttonMarkIfFalseSelected><buttonMarkIfNoTFSelection>1</buttonMarkIfNoTFSelection>",
+         0},
+        {"<buttonType>1</buttonType><buttonMarkIfTrueSelected>-1</buttonMarkIfTrueSelected>", 2},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(choicemarks::shownChoice(c.button), c.choice) << c.button;
+}
+
+TEST(ChoiceMarksTest, AChoiceWritesTheMarksOfItsKindOnly)
+{
+    const std::string select = "<buttonType>0</buttonType><buttonMarkIfTrueSelected>5</buttonMarkIfTrueSelected>";
+    EXPECT_EQ(choicemarks::withChoice(select, 0), "<buttonMarkIfNotSelected>0</buttonMarkIfNotSelected> "
+                                                  "<buttonMarkIfSelected>1</buttonMarkIfSelected> " + select);
+    EXPECT_EQ(choicemarks::withChoice(select, 1), "<buttonMarkIfNotSelected>0</buttonMarkIfNotSelected> "
+                                                  "<buttonMarkIfSelected>0</buttonMarkIfSelected> " + select);
+    struct Case {
+        int choice;
+        const char* marks; // true, false, no answer
+    };
+    const Case cases[] = {{0, "100"}, {1, "001"}, {2, "010"}, {7, "010"}};
+    for (const Case& c : cases) {
+        const std::string button = choicemarks::withChoice("<buttonType>1</buttonType>", c.choice);
+        const std::string marks = getTag(button, "buttonMarkIfTrueSelected") + getTag(button, "buttonMarkIfFalseSelected") +
+                                  getTag(button, "buttonMarkIfNoTFSelection");
+        EXPECT_EQ(marks, c.marks) << c.choice;
+        EXPECT_EQ(button.find("buttonMarkIfSelected"), std::string::npos);
+        EXPECT_EQ(choicemarks::shownChoice(button), c.choice == 7 ? 2 : c.choice) << "the choice written reads back";
+    }
+}
+
+// --- A grid's list ---
+
+TEST(GridListsTest, WhatTheRowsOfAGridStore)
+{
+    struct Case {
+        const char* shows;
+        const char* stored;
+        std::vector<std::pair<const char*, const char*>> rows; // text and mark of rows 1, 2, ...
+        std::optional<std::string> list;
+    };
+    const Case cases[] = {
+        {"rows 1 and 3 give records 0 and 2, highest first", "", {{"a", "2"}, {"", ""}, {"c", "1"}},
+         "<mt2>1</mt2> <mi2>c</mi2> <mt0>2</mt0> <mi0>a</mi0> "},
+        {"an item without a mark gets 0", "", {{"a", ""}}, "<mt0>0</mt0> <mi0>a</mi0> "},
+        {"a mark alone keeps an empty item", "", {{"", "2"}}, "<mt0>2</mt0> <mi0></mi0> "},
+        {"marks cut to hundredths", "", {{"a", "1.999"}, {"b", "-0.5"}, {"c", "abc"}},
+         "<mt2>0</mt2> <mi2>c</mi2> <mt1>-0.5</mt1> <mi1>b</mi1> <mt0>1.99</mt0> <mi0>a</mi0> "},
+        {"blanks and control characters around a cell go", "", {{" \ta \r", " 1 "}}, "<mt0>1</mt0> <mi0>a</mi0> "},
+        {"every row emptied stores one blank", "<mi0>a</mi0><mt0>1</mt0>", {}, " "},
+        {"rows as stored change nothing", "<mi0>a</mi0><mt0>1.999</mt0><mi3>d</mi3>", {{"a", "1.999"}, {}, {}, {"d", ""}},
+         std::nullopt},
+        {"an unchanged cell keeps its stored mark", "<mi0>a</mi0><mt0>1.999</mt0>", {{"a", "1.999"}, {"b", "3"}},
+         "<mt1>3</mt1> <mi1>b</mi1> <mt0>1.999</mt0> <mi0>a</mi0> "},
+    };
+    for (const Case& c : cases) {
+        marking::AnswerSlots rows;
+        for (std::size_t i = 0; i < c.rows.size(); ++i) {
+            rows.texts[i] = c.rows[i].first ? c.rows[i].first : "";
+            rows.marks[i] = c.rows[i].second ? c.rows[i].second : "";
+        }
+        EXPECT_EQ(gridlists::editedList(c.stored, rows, marking::menuListTags), c.list) << c.shows;
+    }
+    // The editor's field reads the emptied list as no answers.
+    EXPECT_EQ(marking::usedSlotCount(marking::readAnswerList(" ", marking::fieldListTags)), 0u);
+}
+
+// --- Opening and writing the page ---
+
+class LightdeckPages : public LightdeckFolders {
+protected:
+    std::string inDocuments(const std::string& name) const { return documents.path().toStdString() + "/" + name; }
+
+    // A set in slot of pages with these file texts, named p0.ovq, p1.ovq, ... in a folder of its
+    // own; the set becomes current.
+    void openSet(int slot, const std::string& folder, const std::vector<std::string>& pages)
+    {
+        fs::create_directories(inDocuments(folder));
+        testlistfile::List list;
+        list.settingsText = "<version>2</version>";
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            const std::string path = pagePath(folder, static_cast<int>(i));
+            if (!pages[i].empty()) {
+                ASSERT_TRUE(saveOvFile(pages[i], path));
+            }
+            list.references.push_back(reference(path, "p" + std::to_string(i) + ".ovq"));
+        }
+        model.takeSet(slot, inDocuments(folder + "/set.ovl"), std::move(list));
+    }
+
+    std::string pagePath(const std::string& folder, int i) const
+    {
+        return inDocuments(folder + "/p" + std::to_string(i) + ".ovq");
+    }
+
+    // Opens page q of the current set and takes its content out of the root, as the panel's
+    // generator does before the editors change it.
+    MainFormModel::PageOpening show(int q)
+    {
+        MainFormModel::PageOpening opening = model.openPage(q);
+        model.pageText = getTag(model.pageText, "ovQuestion");
+        return opening;
+    }
+
+    MainFormModel model;
+};
+
+const std::string plainPage = "<ovQuestion><qSettings><version>2</version></qSettings>"
+                              "<ovText><id>T1</id><textName>Title</textName><ovString>Q</ovString></ovText> </ovQuestion>";
+
+TEST_F(LightdeckPages, PagesThatAreRefusedLeaveNoPageBeingEdited)
+{
+    openSet(0, "a", {"<ovQuestion><qSettings><version>3</version></qSettings></ovQuestion>", plainPage});
+    using Outcome = MainFormModel::PageOpening::Outcome;
+    EXPECT_EQ(model.openPage(0).outcome, Outcome::NewerVersion);
+    EXPECT_EQ(model.currentQuestion, -1);
+    EXPECT_EQ(model.pageText, "");
+    EXPECT_EQ(model.pageFile, "");
+
+    const MainFormModel::PageOpening opened = model.openPage(1);
+    EXPECT_EQ(opened.outcome, Outcome::Opened);
+    EXPECT_EQ(opened.path, pagePath("a", 1));
+    EXPECT_EQ(model.pageText, plainPage);
+    EXPECT_FALSE(model.pageReadOnly);
+    EXPECT_TRUE(model.isPageBeingEdited(1));
+}
+
+// A page whose file is gone opens empty and read-only, also while the editor has files open.
+TEST_F(LightdeckPages, AMissingPageOpensEmpty)
+{
+    openSet(0, "a", {""});
+    {
+        platform::Registry registry;
+        ASSERT_TRUE(registry.openKey("Software\\Orvandel\\Editor", true));
+        registry.writeString("filestatus", pagePath("a", 1));
+    }
+    platform::InstanceLock editor("ovEditorv1Running");
+    EXPECT_EQ(model.openPage(0).outcome, MainFormModel::PageOpening::Outcome::Opened);
+    EXPECT_EQ(model.pageFile, "");
+    EXPECT_EQ(model.pageText, "");
+    EXPECT_TRUE(model.pageReadOnly);
+}
+
+// A page the envelope cannot open shows as a missing one and can never be written over.
+TEST_F(LightdeckPages, APageThatCannotBeReadIsNeverWritten)
+{
+    openSet(0, "a", {plainPage});
+    ASSERT_TRUE(filebytes::write(pagePath("a", 0), "ov2@@@not base64").ok);
+    const std::string damaged = bytesOf(pagePath("a", 0));
+    EXPECT_EQ(model.openPage(0).outcome, MainFormModel::PageOpening::Outcome::Opened);
+    EXPECT_EQ(model.pageText, "");
+    EXPECT_TRUE(model.pageReadOnly);
+    model.pageText = "<qSettings></qSettings>";
+    model.countPageChange();
+    EXPECT_EQ(model.savePage().outcome, MainFormModel::PageSave::Outcome::Nothing);
+    EXPECT_EQ(bytesOf(pagePath("a", 0)), damaged);
+}
+
+// Text objects go behind the rest, the first hundred of them; the file's name shows in its text;
+// the root holds no blank; a page without changes is not written.
+TEST_F(LightdeckPages, APageIsWrittenOnlyWhenChangedWithItsTextObjectsLast)
+{
+    std::string objects;
+    for (int i = 1; i <= 101; ++i)
+        objects += "<ovText><id>T" + std::to_string(i) + "</id><textName>" + (i == 2 ? "OVFileNameDisplay" : "t") +
+                   "</textName><ovString>old</ovString></ovText>";
+    openSet(0, "a", {"<ovQuestion><qSettings><version>2</version></qSettings>" + objects +
+                     "<ovButton><id>B1</id></ovButton> </ovQuestion>"});
+    const std::string bytes = bytesOf(pagePath("a", 0));
+    show(0);
+    EXPECT_EQ(model.savePage().outcome, MainFormModel::PageSave::Outcome::Nothing);
+    EXPECT_EQ(bytesOf(pagePath("a", 0)), bytes) << "a page only looked at stays byte for byte";
+
+    model.countPageChange();
+    EXPECT_EQ(model.savePage().outcome, MainFormModel::PageSave::Outcome::Saved);
+    EXPECT_EQ(model.pageModified[0][0], 0);
+    const std::string text = storedText(pagePath("a", 0));
+    ASSERT_TRUE(text.starts_with("<ovQuestion><qSettings><version>2</version></qSettings><ovText><id>T101</id>")) << text;
+    EXPECT_TRUE(text.ends_with("<ovString>old</ovString></ovText></ovQuestion>")) << "no blank before the root's end";
+    const std::size_t button = text.find("<ovButton>");
+    EXPECT_LT(button, text.find("<ovText><id>T1</id>"));
+    EXPECT_GT(button, text.find("<id>T101</id>"));
+    EXPECT_NE(text.find("<ovText><ovString>p0</ovString> <id>T2</id><textName>OVFileNameDisplay</textName></ovText>"),
+              std::string::npos);
+}
+
+// The page keeps its set: with another set made current (as the tree's press does before it
+// loads a page), the edit is written to the page's own file and its own counter is cleared.
+TEST_F(LightdeckPages, ThePageBeingEditedKeepsItsSet)
+{
+    openSet(0, "a", {plainPage});
+    openSet(1, "b", {plainPage});
+    model.currentSet = 0;
+    show(0);
+    model.changePageObject("ovText", "T1", [](std::string& content) { content = setTag(content, "ovString", "edited"); });
+    EXPECT_EQ(model.pageModified[0][0], 1);
+    model.currentSet = 1;
+    EXPECT_FALSE(model.isPageBeingEdited(0)) << "page 0 of set b is not the page being edited";
+    model.countPageChange();
+    EXPECT_EQ(model.pageModified[0][0], 2);
+    EXPECT_EQ(model.savePage().outcome, MainFormModel::PageSave::Outcome::Saved);
+    EXPECT_EQ(model.pageModified[0][0], 0);
+    EXPECT_NE(storedText(pagePath("a", 0)).find("edited"), std::string::npos);
+    EXPECT_EQ(storedText(pagePath("b", 0)), plainPage);
+
+    // Closing a set before the page's own moves the page down with its set.
+    model.currentSet = 1;
+    show(0);
+    model.currentSet = 0;
+    model.closeCurrentSet();
+    ASSERT_EQ(model.currentSet, 0);
+    EXPECT_TRUE(model.isPageBeingEdited(0));
+    model.changePageObject("ovText", "T1", [](std::string& content) { content = setTag(content, "ovString", "b edited"); });
+    EXPECT_EQ(model.pageModified[0][0], 1) << "the counters moved down with the set";
+    EXPECT_EQ(model.savePage().outcome, MainFormModel::PageSave::Outcome::Saved);
+    EXPECT_NE(storedText(pagePath("b", 0)).find("b edited"), std::string::npos);
+    model.closeCurrentSet();
+    EXPECT_EQ(model.currentQuestion, -1) << "the page ends with its set";
+}
+
+// Older pages kept the password itself: it opens them, stays while the page is only looked at,
+// and becomes the digest when the page is written.
+TEST_F(LightdeckPages, AnOlderPlainPasswordBecomesItsDigestWhenThePageIsWritten)
+{
+    const std::string page = "<ovQuestion><qSettings><version>2</version><ovpsswrd>Secret</ovpsswrd><numSelections>1"
+                             "</numSelections></qSettings><ovButton><id>B1</id></ovButton></ovQuestion>";
+    openSet(0, "a", {page});
+    const MainFormModel::PageOpening opened = show(0);
+    EXPECT_EQ(opened.password, "Secret");
+    EXPECT_FALSE(model.pagePasswordRemembered("Secret"));
+    model.rememberedPasswords = "<p>other</p><p>  SECRET </p>";
+    EXPECT_TRUE(model.pagePasswordRemembered("Secret")) << "typed in this run, in any letter case";
+    EXPECT_EQ(model.savePage().outcome, MainFormModel::PageSave::Outcome::Nothing);
+    EXPECT_EQ(storedText(pagePath("a", 0)), page);
+
+    model.countPageChange();
+    model.savePage();
+    const std::string written = storedText(pagePath("a", 0));
+    const std::string digest = getTag(written, "ovpsswrd");
+    EXPECT_TRUE(pagepasswords::isDigestForm(digest)) << digest;
+    EXPECT_TRUE(pagepasswords::opens(digest, "secret"));
+    EXPECT_NE(written.find("<qSettings><version>2</version><ovpsswrd>pbkdf2"), std::string::npos)
+        << "the password keeps its place";
+    MainFormModel later;
+    later.pagePasswords = model.pagePasswords;
+    EXPECT_TRUE(later.pagePasswordRemembered(digest)) << "the remembered digest opens it in a later run";
+}
+
+TEST_F(LightdeckPages, AFailedWriteKeepsThePageChanged)
+{
+    openSet(0, "a", {plainPage});
+    show(0);
+    model.countPageChange();
+    fs::remove(pagePath("a", 0));
+    fs::create_directory(pagePath("a", 0)); // a folder now stands where the page was
+    const MainFormModel::PageSave saved = model.savePage();
+    EXPECT_EQ(saved.outcome, MainFormModel::PageSave::Outcome::Failed);
+    EXPECT_FALSE(saved.error.empty());
+    EXPECT_EQ(model.pageModified[0][0], 1);
+}
+
+// A handler counts its change even when no object has its id, and does nothing without a page.
+TEST_F(LightdeckPages, HandlersCountEveryChange)
+{
+    openSet(0, "a", {plainPage});
+    model.changePageObject("ovText", "T1", [](std::string&) { FAIL() << "no page is being edited"; });
+    model.openPage(0);
+    bool changed = false;
+    model.changePageObject("ovText", "T9", [&changed](std::string&) { changed = true; });
+    EXPECT_FALSE(changed);
+    EXPECT_EQ(model.pageModified[0][0], 1);
+}
+
+} // namespace

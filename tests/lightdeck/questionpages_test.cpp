@@ -1,0 +1,306 @@
+// The page being edited in the simple set editor's window: loaded from the current set, refused
+// for its version, for the editor's claim on it or for its password, and written back when it
+// has changed.
+#include "lightdeckfixture.h"
+#include "setfiles.h"
+
+#include "instancelock.h"
+#include "pageeditors.h"
+#include "pagememo.h"
+#include "pagepasswords.h"
+#include "pagetexts.h"
+#include "settexts.h"
+#include "tagtext.h"
+#include "tdatreeview.h"
+#include "tovpword.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QTest>
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace setfiles;
+
+class LightdeckQuestionPages : public LightdeckFixture {
+protected:
+    void SetUp() override
+    {
+        LightdeckFixture::SetUp();
+        form = startForm();
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        LightdeckFixture::TearDown();
+    }
+
+    std::unique_ptr<TMainForm> startForm()
+    {
+        std::unique_ptr<TMainForm> made = makeMainForm();
+        const std::pair<int, const char*> texts[] = {
+            {settexts::setWord, "Set"},
+            {settexts::newerVersion, "Made by a newer version."},
+            {settexts::openInEditor, "Open in the editor:"},
+            {pagetexts::pageNotWritten, "Not written:"},
+            {pagetexts::typeHere, "Type here"},
+            {pagetexts::wrongPassword, "Not the password."},
+        };
+        for (const auto& [n, text] : texts)
+            made->model.messageText[n] = text;
+        return made;
+    }
+
+    std::string inDocuments(const std::string& name) const { return documents.path().toStdString() + "/" + name; }
+
+    // A set named name in a folder of that name, with pages of these file texts (p0.ovq, ...),
+    // opened in the window; its path.
+    std::string openSet(const std::string& name, const std::vector<std::string>& pages)
+    {
+        fs::create_directories(inDocuments(name));
+        std::string refs;
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            const std::string path = page(name, static_cast<int>(i));
+            EXPECT_TRUE(saveOvFile(pages[i], path));
+            refs += "<ovQuestionRef>" + reference(path, "p" + std::to_string(i) + ".ovq") + "</ovQuestionRef>";
+        }
+        const std::string path = inDocuments(name + "/" + name + ".ovl");
+        writeSet(path, "<version>2</version><TestName>" + name + "</TestName><questionFiles>" + refs + "</questionFiles>");
+        form->openList(path);
+        return path;
+    }
+
+    std::string page(const std::string& set, int i) const
+    {
+        return inDocuments(set + "/p" + std::to_string(i) + ".ovq");
+    }
+
+    // What the panel's generator does after a page is loaded, as far as these tests need it: the
+    // page's content taken out of its root, and the title's editor placed.
+    PageMemo* showTitle()
+    {
+        form->model.pageText = getTag(form->model.pageText, "ovQuestion");
+        int top = 0;
+        form->pageEditors->addTextEditor(top, "Title", 70, 400, 0);
+        return panelControls().empty() ? nullptr : form->TextPanel->widget()->findChild<PageMemo*>();
+    }
+
+    QList<QWidget*> panelControls() const
+    {
+        return form->TextPanel->widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    }
+
+    bool listedAsOpen(const std::string& path) const
+    {
+        return form->model.fileStatusText.find(path) != std::string::npos;
+    }
+
+    std::unique_ptr<TMainForm> form;
+};
+
+std::string titledPage(const std::string& title, const std::string& settings = "", const std::string& version = "2")
+{
+    return "<ovQuestion><qSettings><version>" + version + "</version>" + settings +
+           "</qSettings><ovText><id>T1</id><textName>Title</textName><ovString>" + title + "</ovString></ovText></ovQuestion>";
+}
+
+TEST_F(LightdeckQuestionPages, APageLoadsOnceAndOnlyItsFileIsListedAsOpen)
+{
+    openSet("a", {titledPage("First"), titledPage("Second")});
+    EXPECT_FALSE(form->loadQuestion(0, true));
+    EXPECT_EQ(form->model.currentQuestion, 0);
+    EXPECT_EQ(form->model.pageFile, page("a", 0));
+    EXPECT_EQ(form->model.pageText, storedText(page("a", 0)));
+    EXPECT_TRUE(listedAsOpen(page("a", 0)));
+
+    // The page being edited is neither saved nor read again.
+    form->model.pageText = "as edited";
+    form->model.pageModified[0][0] = 1;
+    EXPECT_FALSE(form->loadQuestion(0, true));
+    EXPECT_EQ(form->model.pageText, "as edited");
+    EXPECT_FALSE(form->loadQuestion(-1, true));
+    EXPECT_FALSE(form->loadQuestion(1000, true));
+    EXPECT_EQ(form->model.currentQuestion, 0);
+    form->model.pageModified[0][0] = 0;
+
+    EXPECT_FALSE(form->loadQuestion(1, true));
+    EXPECT_FALSE(listedAsOpen(page("a", 0)));
+    EXPECT_TRUE(listedAsOpen(page("a", 1)));
+    EXPECT_TRUE(messages.empty());
+}
+
+// A page of a newer version and a page the editor has open are refused, with their message only
+// when asked for: no page is being edited, the panel is empty and the tree drags nothing.
+TEST_F(LightdeckQuestionPages, RefusedPagesLeaveNoPageAndAnEmptyPanel)
+{
+    openSet("a", {titledPage("Open"), titledPage("Newer", "", "3"), titledPage("Claimed")});
+    {
+        platform::Registry registry;
+        ASSERT_TRUE(registry.openKey("Software\\Orvandel\\Editor", true));
+        registry.writeString("filestatus", page("a", 2));
+    }
+    platform::InstanceLock editor("ovEditorv1Running");
+    struct Case {
+        int page;
+        bool messages;
+        std::vector<std::string> said;
+    };
+    const Case cases[] = {
+        {1, true, {"Made by a newer version."}},
+        {1, false, {}},
+        {2, true, {"Open in the editor:\r\n" + page("a", 2)}},
+        {2, false, {}},
+    };
+    for (const Case& c : cases) {
+        messages.clear();
+        ASSERT_FALSE(form->loadQuestion(0, true));
+        ASSERT_NE(showTitle(), nullptr);
+        form->TestTree->setDragDropEnabled(true);
+        EXPECT_TRUE(form->loadQuestion(c.page, c.messages)) << c.page;
+        EXPECT_EQ(messages, c.said) << c.page;
+        EXPECT_EQ(form->model.currentQuestion, -1);
+        EXPECT_EQ(form->model.pageText, "");
+        EXPECT_EQ(form->model.pageFile, "");
+        EXPECT_TRUE(panelControls().empty());
+        EXPECT_FALSE(form->TestTree->DragDropEnabled());
+        EXPECT_EQ(form->model.fileStatusText.find(".ovq"), std::string::npos) << form->model.fileStatusText;
+    }
+}
+
+// With page 0 of set a edited, page 0 of set b is loaded as the tree's press loads it (set b
+// made current first): b's page is shown, and a's file holds the edit.
+TEST_F(LightdeckQuestionPages, APageOfAnotherSetAtTheSameIndexIsLoadedAndTheEditedOneWritten)
+{
+    openSet("a", {titledPage("Birds")});
+    openSet("b", {titledPage("Trees")});
+    form->model.currentSet = 0;
+    ASSERT_FALSE(form->loadQuestion(0, true));
+    PageMemo* memo = showTitle();
+    ASSERT_NE(memo, nullptr);
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(memo, " of prey");
+
+    form->model.currentSet = 1;
+    EXPECT_FALSE(form->loadQuestion(0, true));
+    EXPECT_EQ(form->model.pageFile, page("b", 0));
+    EXPECT_EQ(getTag(form->model.pageText, "ovString"), "Trees");
+    EXPECT_EQ(getTag(storedText(page("a", 0)), "ovString"), "Birds of prey");
+    EXPECT_EQ(form->model.pageModified[0][0], 0);
+    EXPECT_TRUE(panelControls().empty()) << "the editors of the page left are gone";
+}
+
+// A page only looked at is left byte for byte; a changed one is written when the next is loaded.
+TEST_F(LightdeckQuestionPages, APageOnlyLookedAtIsNotWritten)
+{
+    openSet("a", {titledPage("Looked at"), titledPage("Edited")});
+    const std::string bytes = bytesOf(page("a", 0));
+    form->loadQuestion(0, true);
+    PageMemo* memo = showTitle();
+    form->pageEditors->textExit(memo);
+    form->pageEditors->commitPendingEdits();
+    form->loadQuestion(1, true);
+    EXPECT_EQ(bytesOf(page("a", 0)), bytes);
+}
+
+// A page that cannot be written says why and stays changed.
+TEST_F(LightdeckQuestionPages, AFailedSaveIsReportedAndThePageStaysChanged)
+{
+    openSet("a", {titledPage("Birds")});
+    form->loadQuestion(0, true);
+    PageMemo* memo = showTitle();
+    QTest::keyClicks(memo, "x");
+    fs::remove(page("a", 0));
+    fs::create_directory(page("a", 0)); // a folder stands where the page was
+    form->saveQuestion();
+    ASSERT_EQ(messages.size(), 1u);
+    const std::string said = "Not written:\r\n" + page("a", 0) + "\r\n";
+    EXPECT_EQ(messages[0].substr(0, said.size()), said);
+    EXPECT_GT(messages[0].size(), said.size()) << "the reason follows";
+    EXPECT_EQ(form->model.pageModified[0][0], 1);
+}
+
+// Protected pages open without a question when their password was remembered in an earlier run
+// or typed in this one (in any letter case); an older plain password stays while the page is
+// only looked at and becomes the digest when it is written.
+TEST_F(LightdeckQuestionPages, ProtectedPagesOpenByRememberedPasswords)
+{
+    pagepasswords::Remembered earlier(pagepasswords::fewestRounds);
+    earlier.remember("Secret");
+    const std::string digest = earlier.pageValue("Secret");
+    {
+        platform::Registry registry;
+        ASSERT_TRUE(earlier.write(registry));
+    }
+    form.reset();
+    form = startForm();
+    openSet("a", {titledPage("Digest", "<ovpsswrd>" + digest + "</ovpsswrd>"),
+                  titledPage("Plain", "<ovpsswrd>Other</ovpsswrd>"), titledPage("Open")});
+
+    EXPECT_TRUE(form->loadQuestion(0, true)) << "a protected page, opened";
+    EXPECT_EQ(form->model.pageFile, page("a", 0));
+    EXPECT_TRUE(listedAsOpen(page("a", 0)));
+
+    EXPECT_TRUE(form->loadQuestion(1, true)) << "a password nobody typed";
+    EXPECT_EQ(form->model.currentQuestion, -1);
+    EXPECT_FALSE(listedAsOpen(page("a", 1)));
+
+    form->model.rememberedPasswords = "<p>  OTHER </p>";
+    const std::string plainBytes = bytesOf(page("a", 1));
+    EXPECT_TRUE(form->loadQuestion(1, true));
+    EXPECT_EQ(form->model.currentQuestion, 1);
+    showTitle();
+    EXPECT_FALSE(form->loadQuestion(2, true));
+    EXPECT_EQ(bytesOf(page("a", 1)), plainBytes) << "only looked at, the plain password stays";
+
+    form->loadQuestion(1, true);
+    QTest::keyClicks(showTitle(), "!");
+    form->saveQuestion();
+    const std::string stored = getTag(storedText(page("a", 1)), "ovpsswrd");
+    EXPECT_TRUE(pagepasswords::isDigestForm(stored)) << stored;
+    EXPECT_TRUE(pagepasswords::opens(stored, "other"));
+}
+
+// A protected page asks for its password in the password window: a wrong one leaves the page
+// closed, an accepted one (typed in any letter case, blanks around it) opens it and spares the
+// question for the next page it opens, a colleague's digest as well as an older plain value.
+TEST_F(LightdeckQuestionPages, ThePasswordWindowOpensAProtectedPage)
+{
+    const std::string colleagues = pagepasswords::storedForm("Secret", "another salt", pagepasswords::fewestRounds);
+    openSet("a", {titledPage("One", "<ovpsswrd>" + colleagues + "</ovpsswrd>"),
+                  titledPage("Two", "<ovpsswrd>" + colleagues + "</ovpsswrd>"),
+                  titledPage("Three", "<ovpsswrd>Secret</ovpsswrd>")});
+    std::vector<std::string> typed;
+    std::vector<std::string> warnings;
+    std::string answer;
+    answerModal = [&](QDialog& shown) {
+        auto& window = dynamic_cast<TovPWord&>(shown);
+        typed.push_back(answer);
+        window.ovPWordPWordTxt->setText(QString::fromStdString(answer));
+        window.EnterCall();
+        warnings.push_back(window.Warning->text().toStdString());
+        window.hide();
+    };
+
+    answer = "nope";
+    EXPECT_TRUE(form->loadQuestion(0, true));
+    EXPECT_EQ(form->model.currentQuestion, -1);
+    EXPECT_EQ(warnings, std::vector<std::string>{"Not the password."});
+
+    answer = "  SECRET ";
+    EXPECT_TRUE(form->loadQuestion(0, true));
+    EXPECT_EQ(form->model.currentQuestion, 0);
+    EXPECT_TRUE(form->model.rememberedPasswords.starts_with("<p>SECRET</p>")) << form->model.rememberedPasswords;
+
+    EXPECT_TRUE(form->loadQuestion(1, true));
+    EXPECT_TRUE(form->loadQuestion(2, true));
+    EXPECT_EQ(form->model.currentQuestion, 2);
+    EXPECT_EQ(typed, (std::vector<std::string>{"nope", "  SECRET "})) << "asked only until it was accepted";
+    EXPECT_TRUE(form->model.pagePasswords.opens(colleagues)) << "remembered for later runs";
+}
+
+} // namespace
