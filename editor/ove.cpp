@@ -1,4 +1,6 @@
 // The editor program OVE.
+#include "capturewindow.h"
+#include "desktopservices.h"
 #include "findwindow.h"
 #include "startup.h"
 #include "ttest.h"
@@ -8,5 +10,6 @@ int main(int argc, char** argv)
     return WinMain(argc, argv, [](TMainForm& mainForm) {
         installTestListWindow(mainForm);
         installFindWindow(mainForm);
+        installCaptureWindow(mainForm, platform::desktopServices());
     });
 }

@@ -70,6 +70,8 @@ void TMainForm::showAllTools()
     }
     if (outputOptions)
         outputOptions->positionOutputOptions();
+    if (capture)
+        capture->positionCapture();
     if (ovDlg)
         ovDlg->hide();
     showInspectors();
