@@ -13,7 +13,6 @@
 #include "picture.h"
 #include "tmainform.h"
 #include "tmdichild.h"
-#include "tovprog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,7 +26,7 @@
 namespace {
 
 // Language texts of the window.
-constexpr int pageRefused = 546, stepWord = 548, clickCorner = 549, noWorkFolder = 577, frameNotWritten = 578;
+constexpr int pageRefused = 546, frameWord = 547, stepWord = 548, clickCorner = 549, noWorkFolder = 577, frameNotWritten = 578;
 
 constexpr int designWidth = 238;
 constexpr int mouseInterval = 350, restoreInterval = 3000;
@@ -400,7 +399,7 @@ void TovCapture::StepThrough(QObject* sender)
         return;
     const std::string name = sender->objectName().toStdString();
     TMDIChild* page = form.pageWindows().activePage();
-    const std::optional<int> step = captureframes::step(*page, form.messageText(547), name, browseStep);
+    const std::optional<int> step = captureframes::step(*page, form.messageText(frameWord), name, browseStep);
     if (!step)
         return;
     browseStep = *step;

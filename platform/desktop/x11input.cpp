@@ -93,14 +93,15 @@ bool acceptedBy(Display* display, const std::function<void()>& requests)
     return refusedRequests == 0;
 }
 
-// The input extension's number on the display, when it speaks XInput 2.0 or later.
+// The input extension's number on the display, when it speaks XInput 2.1 or later: from 2.1 on
+// raw events reach the root window's listeners even while another program grabs the pointer.
 std::optional<int> inputExtension(Display* display)
 {
     int opcode = 0, firstEvent = 0, firstError = 0;
     if (!XQueryExtension(display, "XInputExtension", &opcode, &firstEvent, &firstError))
         return std::nullopt;
-    int major = 2, minor = 0;
-    if (XIQueryVersion(display, &major, &minor) != Success || major < 2)
+    int major = 2, minor = 2;
+    if (XIQueryVersion(display, &major, &minor) != Success || major < 2 || (major == 2 && minor < 1))
         return std::nullopt;
     return opcode;
 }

@@ -9,7 +9,6 @@
 #include <array>
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QPushButton>
 
 namespace {
@@ -44,17 +43,18 @@ TEST_F(CaptureSession, RefusedWithoutASavedPageOutOfItsPreview)
         EXPECT_FALSE(desktop.escapeGrabbed()) << what;
         EXPECT_TRUE(desktop.grabs.empty()) << what;
     };
-    const std::string saved = page->filePath;
+    boxes.answer = MessageBoxes::resultNo; // a question on closing leaves a page unsaved
+    for (TMDIChild* open : form->pageWindows().windows())
+        open->parentWidget()->close();
+    boxes.answer = MessageBoxes::resultOk;
+    ASSERT_EQ(form->pageWindows().count(), 0);
+    expectRefused("no page window");
+    page = openSavedPage();
     page->filePath.clear();
     expectRefused("a page never saved");
-    page->filePath = saved;
+    page = openSavedPage("Other.ovq");
     page->switchToState(3);
     expectRefused("a page in its preview");
-    page->switchToState(2);
-    page->parentWidget()->close();
-    QCoreApplication::processEvents();
-    ASSERT_EQ(form->pageWindows().activePage(), nullptr);
-    expectRefused("no page window");
 }
 
 // With no delay the first frame and a first pointer record come at once; frames are bitmaps of
@@ -187,7 +187,8 @@ TEST_F(CaptureSession, TrackingDecidesWhetherTheTimerSamplesThePointer)
         std::vector<bool> clicks;
         for (const capture::MouseRecord& record : capture->recording.mouse)
             clicks.push_back(record.click);
-        EXPECT_EQ(clicks, tracking ? std::vector<bool>{true, false, true} : std::vector<bool>{true, true});
+        const std::vector<bool> expected = tracking ? std::vector<bool>{true, false, true} : std::vector<bool>{true, true};
+        EXPECT_EQ(clicks, expected);
         capture->EndCapture();
     }
 }

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <QTest>
 
 #include <cstdlib>
 
@@ -69,6 +70,7 @@ TEST_F(CaptureWindow, TheRedFramesGoWithTheRestore)
 TEST_F(CaptureWindow, RecordingAndPickingTheAreaExcludeEachOther)
 {
     openSavedPage();
+    capture->CaptureStartDelayCB->setCurrentIndex(0);
     capture->capAreaSet->click();
     capture->StartCapture();
     EXPECT_FALSE(capture->capturing);
@@ -80,7 +82,7 @@ TEST_F(CaptureWindow, RecordingAndPickingTheAreaExcludeEachOther)
     ASSERT_TRUE(capture->capturing);
     capture->StartAreaCapture();
     EXPECT_FALSE(capture->selectingArea);
-    EXPECT_TRUE(capture->recording.mouse.size() == 1);
+    EXPECT_EQ(capture->recording.mouse.size(), 1U);
 }
 
 class CaptureBrowse : public CaptureFixture {
@@ -96,6 +98,7 @@ protected:
             props = setTag(props, "picFilePathAbs", file);
             page->createStoredObject(KindIndex::picture, props, false, "0");
         }
+        page->refreshPageView();
     }
 
     ovPicture* picture(const std::string& name)
@@ -173,6 +176,7 @@ TEST_F(CaptureWindow, ExpandContractSwitchesBetweenTheTwoSizes)
     EXPECT_EQ(capture->height(), TovCapture::compactHeight) << "compact at start without a stored size";
     capture->ExpandContract();
     EXPECT_EQ(capture->height(), TovCapture::expandedHeight);
+    capture->show();
     QTest::mouseDClick(capture->Capturefpslabel, Qt::LeftButton);
     EXPECT_EQ(capture->height(), TovCapture::compactHeight);
     EXPECT_EQ(capture->width(), 238);
