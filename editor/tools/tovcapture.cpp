@@ -132,12 +132,12 @@ void TovCapture::makeControls()
     CaptureShowClicks = place<QCheckBox>(this, "CaptureShowClicks", {8, 184, 222, 16});
     for (QCheckBox* box : {CaptureMinimizeCB, CaptureTrackMouse, CaptureShowClicks})
         box->setChecked(true);
-    Capturefpslabel = place<QLabel>(this, "Capturefpslabel", {8, 207, 112, 14});
-    CaptureFPS = place<QComboBox>(this, "CaptureFPS", {122, 203, 108, 21});
-    Capturestartdelaylabel = place<QLabel>(this, "Capturestartdelaylabel", {8, 229, 112, 14});
-    CaptureStartDelayCB = place<QComboBox>(this, "CaptureStartDelayCB", {122, 225, 108, 21});
-    CaptureAnimationDelayLabel = place<QLabel>(this, "CaptureAnimationDelayLabel", {8, 251, 112, 14});
-    CaptureAnimationDelay = place<QComboBox>(this, "CaptureAnimationDelay", {122, 246, 108, 21});
+    Capturefpslabel = place<QLabel>(this, "Capturefpslabel", {8, 207, 102, 14});
+    CaptureFPS = place<QComboBox>(this, "CaptureFPS", {112, 203, 118, 21});
+    Capturestartdelaylabel = place<QLabel>(this, "Capturestartdelaylabel", {8, 229, 102, 14});
+    CaptureStartDelayCB = place<QComboBox>(this, "CaptureStartDelayCB", {112, 225, 118, 21});
+    CaptureAnimationDelayLabel = place<QLabel>(this, "CaptureAnimationDelayLabel", {8, 251, 102, 14});
+    CaptureAnimationDelay = place<QComboBox>(this, "CaptureAnimationDelay", {112, 246, 118, 21});
 
     ScreenCaptureTimer = timer(this, "ScreenCaptureTimer");
     StartDelay = timer(this, "StartDelay");

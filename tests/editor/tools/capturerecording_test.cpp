@@ -44,7 +44,7 @@ TEST(CaptureArea, ClickedCornersInAnyOrderGiveTheSameRectangle)
 TEST(CaptureRate, TheNumberBeforeTheFirstBlankElseFifteen)
 {
     const std::pair<const char*, int> rows[] = {
-        {"15 frames a second", 15}, {"1 frame a second", 1}, {"25 fps", 25},
+        {"15 per second", 15}, {"1 frame a second", 1}, {"25 fps", 25},
         // A rate of 0 would divide by nothing: it counts as unreadable.
         {"0 fps", 15}, {"-5 fps", 15}, {"fps", 15}, {"10", 15}, {"ten fps", 15}, {"", 15}, {" 5 fps", 15},
     };

@@ -134,7 +134,7 @@ TEST_F(CaptureSession, EndedDuringTheDelayItTakesNoFrameLater)
 // number counts as 15 frames a second.
 TEST_F(CaptureSession, TheFrameTimerFollowsTheRateItem)
 {
-    const std::pair<const char*, int> rows[] = {{"15 frames a second", 66}, {"4 frames a second", 250},
+    const std::pair<const char*, int> rows[] = {{"15 per second", 66}, {"4 per second", 250},
                                                 {"0 fps", 66}, {"fast", 66}};
     for (const auto& [item, interval] : rows) {
         capture->CaptureFPS->clear();

@@ -205,7 +205,7 @@ TEST_F(CaptureWindow, Screenshots)
     const QImage expanded = capture->grab().toImage();
     EXPECT_EQ(compact.height(), TovCapture::compactHeight);
     EXPECT_EQ(expanded.height(), TovCapture::expandedHeight);
-    EXPECT_EQ(capture->CaptureFPS->currentText().toStdString(), "15 frames a second");
+    EXPECT_EQ(capture->CaptureFPS->currentText().toStdString(), "15 per second");
     EXPECT_EQ(capture->CaptureStartDelayCB->currentText().toStdString(), "1 second");
     if (const char* folder = std::getenv("ORVANDEL_SCREENSHOTS")) {
         compact.save(QString::fromLocal8Bit(folder) + "/capture-compact.png");

@@ -70,7 +70,7 @@ TEST_F(CaptureOnX11, ARecordingHearsClicksCopiesTheScreenAndEndsOnEscape)
     capture->CaptureRW->setText("200");
     capture->CaptureRB->setText("100");
     capture->CaptureFPS->setCurrentIndex(7);
-    ASSERT_EQ(capture->CaptureFPS->currentText(), "15 frames a second");
+    ASSERT_EQ(capture->CaptureFPS->currentText(), "15 per second");
     capture->CaptureStartDelayCB->setCurrentIndex(0);
     capture->CaptureTrackMouse->setChecked(true);
     capture->CaptureStartCapB->click();
