@@ -182,6 +182,27 @@ TEST_F(CaptureWindow, ExpandContractSwitchesBetweenTheTwoSizes)
     EXPECT_EQ(capture->width(), 238);
 }
 
+// What the author left is there at the next start: the area, the choices and the expanded size
+// (a compact window stays compact, as the previous test shows).
+TEST_F(CaptureWindow, TheNextStartKeepsTheAreaTheChoicesAndTheSize)
+{
+    setArea("12", "34", "56", "78");
+    capture->CaptureFPS->setCurrentIndex(2);
+    capture->CaptureTrackMouse->setChecked(true);
+    capture->ExpandContract();
+    form->FormClose();
+    form.reset();
+    form = std::make_unique<TMainForm>();
+    form->setTestListCalls(&lists);
+    capture = installCaptureWindow(*form, desktop.services());
+    form->show();
+    EXPECT_GT(capture->height(), TovCapture::compactLimit);
+    EXPECT_EQ(capture->CaptureRW->text(), "56");
+    EXPECT_EQ(capture->CaptureRB->text(), "78");
+    EXPECT_EQ(capture->CaptureFPS->currentIndex(), 2);
+    EXPECT_TRUE(capture->CaptureTrackMouse->isChecked());
+}
+
 TEST_F(CaptureWindow, TheMenuCommandShowsWhereClicksCanBeHeard)
 {
     EXPECT_TRUE(form->resource.action("CaptureMI")->isVisible());
