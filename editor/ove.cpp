@@ -1,5 +1,7 @@
 // The editor program OVE.
+#include "capturewindow.h"
 #include "choicewindows.h"
+#include "desktopservices.h"
 #include "findwindow.h"
 #include "startup.h"
 #include "ttest.h"
@@ -10,5 +12,6 @@ int main(int argc, char** argv)
         installTestListWindow(mainForm);
         installFindWindow(mainForm);
         installChoiceWindows(mainForm);
+        installCaptureWindow(mainForm, platform::desktopServices());
     });
 }

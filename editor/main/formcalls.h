@@ -1,7 +1,7 @@
 #pragma once
 // Calls into windows that other parts of the editor build, each implemented beside its form: the
 // main window's into the test list window (TTest), the property inspector (TInspector) and the
-// display rules window (TOutputOptions), the inspector's into the main window's grid switches, and
+// display rules window (TOutputOptions) and the capture window (TovCapture), the inspector's into the main window's grid switches, and
 // the test list window's into the export choice window (TExportChoice).
 
 #include "questionpage.h"
@@ -157,4 +157,15 @@ public:
     virtual void applyOutputLanguage() = 0;
     // Puts the window back in its place.
     virtual void positionOutputOptions() = 0;
+};
+
+class CaptureCalls {
+public:
+    virtual ~CaptureCalls() = default;
+    // Whether the screen can be recorded on this display (clicks anywhere can be heard).
+    virtual bool captureAvailable() const = 0;
+    // The window's compact or expanded size, whichever it does not have.
+    virtual void ExpandContract() = 0;
+    // Puts the window back in its place.
+    virtual void positionCapture() = 0;
 };

@@ -10,7 +10,7 @@ void setComponentText(QWidget* mainWindow, const EditorForms& forms, const langu
         static constexpr std::string_view captioned[] = {
             "AboutBox", "OKBottomDlg", "OutputOptions", "Test",   "ExportChoice", "ovSpell",
             "ovPWord",  "TemplateDialog", "Inspector", "Simple", "ColourWin",    "Character",
-            "History",  "ovDlg",       "ovPref",        "ovPageOptions"};
+            "History",  "ovDlg",       "ovPref",        "ovPageOptions", "ovCapture"};
         for (const std::string_view name : captioned)
             if (name == line.component)
                 componenttext::setWindowCaption(forms.form(name), line.text);

@@ -187,6 +187,8 @@ void StartSequence::applySettings()
     form.resource.TextEdFontSize->setCurrentIndex(
         form.resource.TextEdFontSize->findText(QString::number(form.textEdFontSize), Qt::MatchExactly));
     toolwindowsettings::applyAtStart(form.forms, values, common, toolwindowsettings::primaryScreen());
+    if (form.captureCalls() && !values.captureExpanded)
+        form.captureCalls()->ExpandContract();
     form.styles.masterText = teststyles::textOf(form.styles.names, form.styles.texts, form.styles.masterName);
     // Built once the stored master style is known, so that its item is the one checked.
     form.buildTestStylesMenu();
@@ -261,8 +263,9 @@ void StartSequence::showToolWindows()
     for (const auto& [show, window] : shown)
         if (show && window)
             showOnTop(*window);
-    // Without a capture window there is nothing to capture with.
-    if (!form.forms.ovCapture)
+    // Without clicks heard anywhere on the screen (no X server, or no input extension) there is
+    // nothing to capture with.
+    if (!form.forms.ovCapture || !form.captureCalls() || !form.captureCalls()->captureAvailable())
         form.resource.action("CaptureMI")->setVisible(false);
     else if (values.showCaptureWindow)
         showOnTop(*form.forms.ovCapture);

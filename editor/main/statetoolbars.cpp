@@ -68,6 +68,8 @@ void TMainForm::showAllTools()
         exportChoice->centreExportChoice();
     if (outputOptions)
         outputOptions->positionOutputOptions();
+    if (capture)
+        capture->positionCapture();
     if (ovDlg)
         ovDlg->hide();
     showInspectors();

@@ -32,6 +32,7 @@ class THistory;
 class TTemplateDialog;
 class TovDlg;
 class TovPWord;
+class CaptureCalls;
 class ExportChoiceCalls;
 class OutputOptionsCalls;
 class TestListCalls;
@@ -257,6 +258,9 @@ public:
     ExportChoiceCalls* exportChoiceCalls() const { return exportChoice; }
     // The display rules window, once it is built.
     void setOutputOptionsCalls(OutputOptionsCalls* calls) { outputOptions = calls; }
+    // The capture window, once it is built (nullptr until then).
+    void setCaptureCalls(CaptureCalls* calls) { capture = calls; }
+    CaptureCalls* captureCalls() const { return capture; }
 
     MainFormResource resource;
     TAboutBox* aboutBox = nullptr;
@@ -323,6 +327,7 @@ private:
     TestListCalls* testList = nullptr;
     ExportChoiceCalls* exportChoice = nullptr;
     OutputOptionsCalls* outputOptions = nullptr;
+    CaptureCalls* capture = nullptr;
     std::unique_ptr<HintTexts> hints;
     std::unique_ptr<platform::MessageListener> alreadyRunning;
     std::unique_ptr<QObject> shortCutHook;

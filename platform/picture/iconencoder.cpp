@@ -2,7 +2,7 @@
 // (BITMAPINFOHEADER of twice the height, the colour rows bottom-up in BGRA, then the AND mask,
 // one bit per pixel, rows padded to 32 bits).
 
-#include "picture.h"
+#include "bitmaprows.h"
 
 namespace picture {
 namespace {
@@ -10,18 +10,6 @@ namespace {
 constexpr int largestIcon = 256;
 constexpr std::uint32_t directorySize = 6 + 16;
 constexpr std::uint32_t bitmapHeaderSize = 40;
-
-void put16(std::string& out, std::uint32_t value)
-{
-    out += static_cast<char>(value & 0xFF);
-    out += static_cast<char>((value >> 8) & 0xFF);
-}
-
-void put32(std::string& out, std::uint32_t value)
-{
-    put16(out, value & 0xFFFF);
-    put16(out, value >> 16);
-}
 
 } // namespace
 
@@ -55,14 +43,7 @@ Encoded encodeIcon(const Image& image)
     put16(out, 32);
     for (int i = 0; i < 6; ++i)
         put32(out, 0); // uncompressed; sizes and palette left to the reader
-    for (std::uint32_t y = height; y-- > 0;)
-        for (std::uint32_t x = 0; x < width; ++x) {
-            const std::uint8_t* pixel = &image.rgba[(y * width + x) * 4];
-            out += static_cast<char>(pixel[2]);
-            out += static_cast<char>(pixel[1]);
-            out += static_cast<char>(pixel[0]);
-            out += static_cast<char>(pixel[3]);
-        }
+    appendBitmapRows(out, image, RowPixels::Bgra);
     for (std::uint32_t y = height; y-- > 0;) {
         std::string row(maskRow, '\0');
         for (std::uint32_t x = 0; x < width; ++x)

@@ -1,6 +1,6 @@
 #pragma once
-// Pictures as plain RGBA pixels: BMP, GIF, PNG and JPEG read from bytes, JPEG, GIF and icons
-// written to bytes. No Qt here; qimageconversion.h turns an Image into a QImage where a widget shows it.
+// Pictures as plain RGBA pixels: BMP, GIF, PNG and JPEG read from bytes, BMP, JPEG, GIF and
+// icons written to bytes. No Qt here; qimageconversion.h turns an Image into a QImage where a widget shows it.
 // Broken or truncated bytes give an error value, never a crash.
 
 #include <cstdint>
@@ -49,6 +49,9 @@ Encoded encodeJpeg(const Image& image, int quality);
 // A GIF of the picture with a palette of at most 256 colours (exact when the picture has no
 // more); pixels less than half opaque become the transparent colour.
 Encoded encodeGif(const Image& image);
+
+// A Windows bitmap (.bmp) of the picture: 24 bits, rows bottom-up; alpha is dropped.
+Encoded encodeBmp(const Image& image);
 
 // A Windows icon (.ico) of one picture of at most 256 by 256 pixels, as a 32-bit bitmap with its
 // alpha and an AND mask that marks the pixels less than half opaque.

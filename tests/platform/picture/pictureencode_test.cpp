@@ -169,3 +169,37 @@ TEST(PictureEncode, AnIconRefusesSizesItsDirectoryCannotHold)
 }
 
 } // namespace
+
+namespace {
+
+// A bitmap reads back pixel-equal through our reader and through Qt's, for widths whose 24-bit
+// rows need each amount of padding (1, 2, 3 bytes and none): a row written without its padding,
+// or top-down, shifts or flips every later row. Alpha is dropped, so the pixels come back opaque.
+TEST(PictureEncode, BitmapReadsBackPixelEqualInOursAndInQt)
+{
+    for (const auto& [width, height] : {std::pair{1, 1}, {2, 3}, {3, 5}, {4, 2}, {201, 100}}) {
+        picture::Image image = fixtures::photoLike(width, height, true);
+        const picture::Encoded bmp = picture::encodeBmp(image);
+        ASSERT_TRUE(bmp.ok) << bmp.error;
+        for (std::size_t i = 3; i < image.rgba.size(); i += 4)
+            image.rgba[i] = 255;
+
+        const picture::Decoded ours = picture::decode(bmp.bytes);
+        ASSERT_EQ(ours.status, picture::Status::Ok) << ours.error;
+        EXPECT_EQ(ours.image.width, width);
+        EXPECT_EQ(ours.image.height, height);
+        EXPECT_TRUE(ours.image.rgba == image.rgba) << width << "x" << height << " in our reader";
+
+        const QImage read = QImage::fromData(QByteArray::fromStdString(bmp.bytes), "BMP");
+        ASSERT_FALSE(read.isNull()) << width << "x" << height;
+        EXPECT_TRUE(picture::fromQImage(read).rgba == image.rgba) << width << "x" << height << " in Qt";
+    }
+}
+
+TEST(PictureEncode, ABitmapRefusesAPictureWithoutItsPixels)
+{
+    EXPECT_FALSE(picture::encodeBmp(picture::Image{}).ok);
+    EXPECT_FALSE(picture::encodeBmp(picture::Image{4, 4, std::vector<std::uint8_t>(10)}).ok);
+}
+
+} // namespace

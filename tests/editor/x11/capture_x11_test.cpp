@@ -1,0 +1,132 @@
+// The capture window on a real X server: clicks anywhere are heard through the input extension,
+// the frames are copies of the screen, Escape (from xdotool, as from any keyboard) ends the
+// recording and is free again afterwards, and the red frames stand around the area. Runs under
+// xvfb-run, without a window manager.
+#include "editorfixture.h"
+
+#include "capturewindow.h"
+#include "desktopservices.h"
+#include "filebytes.h"
+#include "ovfile.h"
+#include "picture.h"
+#include "questionpage.h"
+#include "tmainform.h"
+#include "tmdichild.h"
+#include "tovcapture.h"
+#include "x11desktop.h"
+#include "x11input.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+using x11test::xdotool;
+
+class CaptureOnX11 : public EditorFixture {
+protected:
+    void SetUp() override
+    {
+        EditorFixture::SetUp();
+        ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+        form = std::make_unique<TMainForm>();
+        capture = installCaptureWindow(*form, platform::desktopServices());
+        form->setGeometry(0, 0, 700, 500);
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        const std::string path = (documents.path() + "/captured.ovq").toStdString();
+        ASSERT_TRUE(saveOvFile(questionpage::pageText(questionpage::newPageSettings, ""), path));
+        form->openPageFile(path, false);
+        ASSERT_NE(form->pageWindows().activePage(), nullptr);
+        // Something to see in the area: a green square in a window of its own.
+        marker.setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+        marker.setStyleSheet("background: #00ff00");
+        marker.setGeometry(910, 710, 40, 40);
+        marker.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&marker));
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        EditorFixture::TearDown();
+    }
+
+    std::unique_ptr<TMainForm> form;
+    TovCapture* capture = nullptr;
+    QWidget marker;
+};
+
+TEST_F(CaptureOnX11, ARecordingHearsClicksCopiesTheScreenAndEndsOnEscape)
+{
+    ASSERT_TRUE(capture->captureAvailable()) << "Xvfb has the input extension";
+    EXPECT_TRUE(form->resource.action("CaptureMI")->isVisible());
+    capture->CaptureRL->setText("900");
+    capture->CaptureRT->setText("700");
+    capture->CaptureRW->setText("200");
+    capture->CaptureRB->setText("100");
+    capture->CaptureFPS->setCurrentIndex(7);
+    ASSERT_EQ(capture->CaptureFPS->currentText(), "15 per second");
+    capture->CaptureStartDelayCB->setCurrentIndex(0);
+    capture->CaptureTrackMouse->setChecked(true);
+    capture->CaptureStartCapB->click();
+    ASSERT_TRUE(capture->capturing);
+    EXPECT_EQ(capture->ScreenCaptureTimer->interval(), 66);
+    EXPECT_FALSE(platform::x11EscapeKey()->grab([] {})) << "Escape is the editor's while it records";
+
+    xdotool({"mousemove", "--sync", "950", "760"});
+    QTest::qWait(300);
+    xdotool({"mousemove", "--sync", "1000", "750", "click", "1"});
+    QTest::qWait(400);
+    xdotool({"key", "Escape"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !capture->capturing; }, 10000)) << "Escape ends the recording";
+    EXPECT_TRUE(platform::x11EscapeKey()->grab([] {})) << "Escape is free again";
+
+    const capture::CaptureRecording& recording = capture->recording;
+    EXPECT_GE(recording.frameCount(), 5);
+    bool clicked = false;
+    for (const capture::MouseRecord& record : recording.mouse)
+        clicked = clicked || (record.click && record.x == 100 && record.y == 50 && record.time > 0);
+    EXPECT_TRUE(clicked) << "a click record at (1000, 750), 100 and 50 into the area";
+
+    const std::optional<std::string> bytes = filebytes::read(capture->workFolder + "im1.bmp");
+    ASSERT_TRUE(bytes);
+    const picture::Decoded frame = picture::decode(*bytes);
+    ASSERT_EQ(frame.status, picture::Status::Ok);
+    EXPECT_EQ(frame.image.width, 200);
+    EXPECT_EQ(frame.image.height, 100);
+    const auto pixel = [&frame](int x, int y) {
+        const std::uint8_t* at = &frame.image.rgba[static_cast<std::size_t>((y * 200 + x) * 4)];
+        return QColor(at[0], at[1], at[2]);
+    };
+    EXPECT_EQ(pixel(30, 30), QColor(0, 255, 0)) << "the green square, seen from the screen";
+    EXPECT_NE(pixel(150, 80), QColor(0, 255, 0));
+}
+
+// Show draws two red one-pixel frames just outside the area, over every window, and they go
+// with the restore.
+TEST_F(CaptureOnX11, TheRedFramesStandAroundTheArea)
+{
+    capture->CaptureRL->setText("900");
+    capture->CaptureRT->setText("700");
+    capture->CaptureRW->setText("200");
+    capture->CaptureRB->setText("100");
+    capture->CaptureMinimizeCB->setChecked(false);
+    capture->CaptureShowRect->click();
+    QTest::qWait(500);
+    const QImage shown = x11test::screen();
+    x11test::keep(shown, "capture-frames.png");
+    for (const QPoint& ring : {QPoint(899, 699), QPoint(898, 698), QPoint(1100, 800), QPoint(1101, 750), QPoint(950, 801)})
+        EXPECT_EQ(shown.pixelColor(ring), QColor(Qt::red)) << ring.x() << "," << ring.y();
+    EXPECT_EQ(shown.pixelColor(930, 730), QColor(0, 255, 0)) << "the area itself stays seen";
+    EXPECT_NE(shown.pixelColor(897, 697), QColor(Qt::red));
+    capture->RestoreCall();
+    QTest::qWait(300);
+    EXPECT_NE(x11test::screen().pixelColor(899, 699), QColor(Qt::red));
+}
+
+} // namespace
