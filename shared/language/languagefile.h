@@ -50,7 +50,7 @@ struct Header {
     std::optional<int> fontSize;
 };
 
-// The editor's section (texts 0 to 559, hint texts 0 to 391).
+// The editor's section (texts 0 to 574, hint texts 0 to 419).
 struct EditorSection {
     Header header;
     std::vector<std::pair<int, std::string>> texts; // in file order; a later line wins
@@ -60,7 +60,7 @@ struct EditorSection {
     std::vector<ComponentLine> components;
 };
 inline constexpr int editorTextCount = 575;
-inline constexpr int editorHintCount = 392;
+inline constexpr int editorHintCount = 420;
 
 EditorSection readEditorSection(std::string_view sectionText);
 
