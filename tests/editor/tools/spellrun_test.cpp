@@ -8,8 +8,6 @@
 #include "ovtext.h"
 #include "pagestate.h"
 
-#include <QMdiArea>
-#include <QMdiSubWindow>
 
 #include <QTest>
 
@@ -124,7 +122,7 @@ TEST_F(SpellRun, TypedSpellingsAndChangeAll)
     QTest::keyClicks(spell->SpellText, "<b>");
     spell->ChangeButton->click();
     EXPECT_EQ(boxes.shown, std::vector<std::string>{form->messageText(558)});
-    EXPECT_EQ(prompted(), "xx") << "the word still waits";
+    EXPECT_EQ(spell->Spell.word(), "xx") << "the word still waits";
     spell->SpellText->selectAll();
     QTest::keyClicks(spell->SpellText, "sat");
     spell->ChangeButton->click();
@@ -191,7 +189,8 @@ TEST_F(SpellRun, ARunEndsWithoutPagesAndWhenTheEditorCloses)
     EXPECT_EQ(boxes.shown, std::vector<std::string>{completeMessage()});
     EXPECT_FALSE(spell->runStarted);
 
-    openPage("Close.ovq", {}, object("ovText", ovText::defaultProps("0"), {{"id", "T1"}, {"textName", "xyz"}}));
+    openPage("Close.ovq", {},
+             object("ovText", ovText::defaultProps("0"), {{"id", "T1"}, {"textName", "cat"}, {"ovString", "xyz"}}));
     startRun();
     ASSERT_EQ(prompted(), "xyz");
     form->close();
@@ -200,14 +199,14 @@ TEST_F(SpellRun, ARunEndsWithoutPagesAndWhenTheEditorCloses)
     EXPECT_EQ(spell->IgnoreButton->text().toStdString(), form->messageText(433));
 }
 
-// Every open page in window order with extent 1; a page in the preview is passed over.
+// Every open page in window order with the second extent; a page in the preview is passed over.
 TEST_F(SpellRun, EveryOpenPageInWindowOrder)
 {
     openPage("A.ovq", {{"ResultsText", "aaa"}}, "");
-    TMDIChild* played = openPage("B.ovq", {{"ResultsText", "bbb"}}, "");
-    TMDIChild* last = openPage("C.ovq", {{"ResultsText", "ccc"}}, "");
-    played->switchToState(pagestate::preview);
-    form->resource.ClientArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(last->parentWidget()));
+    openPage("B.ovq", {{"ResultsText", "bbb"}}, "")->switchToState(pagestate::preview);
+    openPage("C.ovq", {{"ResultsText", "ccc"}}, "");
+    spell->show();
+    EXPECT_EQ(spell->SpellCheckExtent->itemIndex(), 0) << "the first showing chooses the active page";
     startRun(1);
     EXPECT_EQ(prompted(), "aaa");
     spell->IgnoreButton->click();

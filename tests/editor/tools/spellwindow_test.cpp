@@ -69,7 +69,6 @@ TEST_F(SpellWindow, TheFirstShowingChoosesAndAPickIsStored)
     EXPECT_EQ(listed(), (std::vector<std::string>{"af_ZA", "English (UK)", "English (US)"}));
     EXPECT_EQ(spell->Dictionary->currentText(), "English (UK)");
     EXPECT_EQ(storedChoice(), "x") << "selecting at the first showing stores nothing";
-    EXPECT_EQ(spell->SpellCheckExtent->itemIndex(), 0);
 
     spell->Dictionary->setCurrentIndex(2);
     emit spell->Dictionary->activated(2);
