@@ -20,7 +20,7 @@ TEST_F(SpellScreenshot, ADoubtfulNameInAYellowInspectorField)
     openPage("Shot.ovq", {},
              object("ovText", ovText::defaultProps("0"), {{"id", "T1"}, {"textName", "the"}, {"ovString", "The cat sat."}})
                  + object("ovButton", ovButton::defaultProps(),
-                          {{"id", "B1"}, {"ButtonName", "The colur cat"}, {"buttonTop", "120"}}));
+                          {{"id", "B1"}, {"ButtonName", "The colur cat"}, {"buttonLeft", "40"}, {"buttonTop", "120"}, {"buttonWidth", "32"}, {"buttonHeight", "32"}, {"buttonStretch", "1"}}));
     form->setGeometry(0, 0, 1000, 700);
     inspector->move(1040, 20);
     spell->move(560, 380);
