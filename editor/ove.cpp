@@ -3,6 +3,7 @@
 #include "choicewindows.h"
 #include "desktopservices.h"
 #include "findwindow.h"
+#include "spellwindow.h"
 #include "startup.h"
 #include "ttest.h"
 
@@ -13,5 +14,6 @@ int main(int argc, char** argv)
         installFindWindow(mainForm);
         installChoiceWindows(mainForm);
         installCaptureWindow(mainForm, platform::desktopServices());
+        installSpellWindow(mainForm);
     });
 }

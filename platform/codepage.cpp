@@ -220,6 +220,28 @@ std::string fromQString(const QString& text, int codePage)
     return fromUtf8(text.toStdString(), codePage);
 }
 
+std::optional<std::string> recode(std::string_view text, const std::string& from, const std::string& to)
+{
+    const iconv_t cd = converter(to, from);
+    if (cd == Converters::invalid())
+        return std::nullopt;
+    bool failed = false;
+    std::string out = convert(cd, text, [&failed](std::string_view rest, std::string&) {
+        failed = true;
+        return rest.size();
+    });
+    if (failed)
+        return std::nullopt;
+    return out;
+}
+
+std::optional<std::string> fromUtf8Exactly(std::string_view utf8)
+{
+    if (isAscii(utf8))
+        return std::string(utf8);
+    return recode(utf8, "UTF-8", iconvName(currentCodePage));
+}
+
 std::string lowerCase(std::string_view text)
 {
     // Plain ASCII, as most answers are, is the same in every code page: its capitals are A-Z. The

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,13 @@ QString toQString(std::string_view text);
 std::string fromQString(const QString& text);
 QString toQString(std::string_view text, int codePage);
 std::string fromQString(const QString& text, int codePage);
+
+// All or nothing: none when a character has no place in the target or the input is not what its
+// character set says (no "?" stands in). fromUtf8Exactly writes the current code page; recode
+// converts between character sets by their iconv names ("UTF-8", "ISO8859-1", "CP1251"), and
+// none also when iconv does not know one of them.
+std::optional<std::string> fromUtf8Exactly(std::string_view utf8);
+std::optional<std::string> recode(std::string_view text, const std::string& from, const std::string& to);
 
 // Lower case of a text as the code page defines it (not the C locale).
 std::string lowerCase(std::string_view text);

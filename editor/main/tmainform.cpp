@@ -21,6 +21,7 @@
 #include "reporter.h"
 #include "shellrequests.h"
 #include "showontop.h"
+#include "spellform.h"
 #include "editorsettings.h"
 #include "emptymenu.h"
 #include "startsequence.h"
@@ -239,6 +240,8 @@ void TMainForm::closeEvent(QCloseEvent* event)
 
 void TMainForm::FormClose()
 {
+    if (auto* spelling = qobject_cast<SpellForm*>(forms.ovSpell))
+        spelling->resetSpell();
     paintState = 1;
     logoImage.reset();
     if (registry.openKey(suitekeys::editor, true)) {

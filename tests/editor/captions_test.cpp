@@ -9,6 +9,7 @@
 #include "codepage.h"
 #include "languagefile.h"
 #include "ovfile.h"
+#include "spellwindow.h"
 #include "tmainform.h"
 #include "tmdichild.h"
 #include "ttest.h"
@@ -46,6 +47,7 @@ TEST_F(Captions, EveryMenuToolBarAndPanelSpeaksTheLanguageFileInEnglish)
     TMainForm form;
     TTest* lists = installTestListWindow(form);
     installChoiceWindows(form);
+    installSpellWindow(form);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     lists->NewFile(); // a list fills the settings panels
@@ -57,11 +59,11 @@ TEST_F(Captions, EveryMenuToolBarAndPanelSpeaksTheLanguageFileInEnglish)
     walk.walk(form);
     for (QWidget* window : form.forms.named({"Inspector", "Test", "OutputOptions", "History", "TemplateDialog",
                                              "OKBottomDlg", "ovDlg", "ovProg", "ovFind", "ovPWord",
-                                             "ovPageOptions", "ExportChoice"}))
+                                             "ovPageOptions", "ExportChoice", "ovSpell"}))
         if (window)
             walk.walk(*window);
     // The walk reached the windows: the test list window's menu, the inspector and the preview.
-    for (const char* seen : {"Test list", "Properties", "Mark"})
+    for (const char* seen : {"Test list", "Properties", "Mark", "Every open page"})
         ASSERT_TRUE(std::any_of(walk.captions.begin(), walk.captions.end(),
                                 [seen](const CaptionWalk::Caption& caption) { return caption.text == seen; }))
             << seen;

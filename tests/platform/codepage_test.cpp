@@ -86,3 +86,19 @@ TEST_F(CodePage, ComparingIgnoresCaseAndFollowsTheCharacters)
 }
 
 } // namespace
+
+namespace {
+
+// All-or-nothing conversions: a character without a place fails the whole text rather than
+// turning into "?", and an unknown character set fails too.
+TEST_F(CodePage, ExactConversionsFailRatherThanGuess)
+{
+    EXPECT_EQ(codepage::fromUtf8Exactly("caf\xC3\xA9"), "caf\xE9");
+    EXPECT_EQ(codepage::fromUtf8Exactly("a\xD0\x96z"), std::nullopt);
+    EXPECT_EQ(codepage::recode("caf\xC3\xA9", "UTF-8", "ISO8859-1"), "caf\xE9");
+    EXPECT_EQ(codepage::recode("caf\xE9", "ISO8859-1", "UTF-8"), "caf\xC3\xA9");
+    EXPECT_EQ(codepage::recode("caf\xE9", "UTF-8", "ISO8859-1"), std::nullopt) << "not UTF-8";
+    EXPECT_EQ(codepage::recode("a", "UTF-8", "NO-SUCH-SET"), std::nullopt);
+}
+
+} // namespace
