@@ -50,7 +50,7 @@ struct Header {
     std::optional<int> fontSize;
 };
 
-// The editor's section (texts 0 to 559, hint texts 0 to 391).
+// The editor's section (texts 0 to 575, hint texts 0 to 427).
 struct EditorSection {
     Header header;
     std::vector<std::pair<int, std::string>> texts; // in file order; a later line wins
@@ -59,8 +59,8 @@ struct EditorSection {
     // the control carries the hint's number and shows its text.
     std::vector<ComponentLine> components;
 };
-inline constexpr int editorTextCount = 575;
-inline constexpr int editorHintCount = 392;
+inline constexpr int editorTextCount = 576;
+inline constexpr int editorHintCount = 428;
 
 EditorSection readEditorSection(std::string_view sectionText);
 
