@@ -10,6 +10,7 @@
 #include "ovfile.h"
 #include "tmainform.h"
 #include "tmdichild.h"
+#include "toolwindows.h"
 #include "ttest.h"
 
 #include <QFile>
@@ -44,6 +45,9 @@ TEST_F(Captions, EveryMenuToolBarAndPanelSpeaksTheLanguageFileInEnglish)
 {
     TMainForm form;
     TTest* lists = installTestListWindow(form);
+    installPreferencesWindow(form);
+    installPasteboardWindow(form);
+    installCharacterWindow(form);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     lists->NewFile(); // a list fills the settings panels
@@ -54,11 +58,12 @@ TEST_F(Captions, EveryMenuToolBarAndPanelSpeaksTheLanguageFileInEnglish)
     CaptionWalk walk;
     walk.walk(form);
     for (QWidget* window : form.forms.named({"Inspector", "Test", "OutputOptions", "History", "TemplateDialog",
-                                             "OKBottomDlg", "ovDlg", "ovProg", "ovFind"}))
+                                             "OKBottomDlg", "ovDlg", "ovProg", "ovFind", "ovPref", "Simple",
+                                             "Character"}))
         if (window)
             walk.walk(*window);
     // The walk reached the windows: the test list window's menu, the inspector and the preview.
-    for (const char* seen : {"Test list", "Properties", "Mark"})
+    for (const char* seen : {"Test list", "Properties", "Mark", "Show drag targets", "Select all"})
         ASSERT_TRUE(std::any_of(walk.captions.begin(), walk.captions.end(),
                                 [seen](const CaptionWalk::Caption& caption) { return caption.text == seen; }))
             << seen;
