@@ -13,6 +13,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <optional>
+#include <vector>
+
 namespace {
 
 constexpr int rowHeight = 30, buttonSize = 30, labelOffset = 35, labelTop = 9, secondColumn = 150;
@@ -32,9 +35,11 @@ void showBytes(QWidget* control, int codePage)
 } // namespace
 
 TCharacter::TCharacter(QWidget* owner, std::function<void()> pasteCommand, int characterSet)
-    : QWidget(owner, Qt::Tool), paste(std::move(pasteCommand))
+    : QWidget(owner, Qt::Tool | Qt::WindowDoesNotAcceptFocus), paste(std::move(pasteCommand))
 {
     setObjectName(QStringLiteral("Character"));
+    // A click on a character leaves the window the author types in active, so the paste goes there.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     setMinimumSize(100, 100);
     resize(300, 400);

@@ -18,7 +18,8 @@ namespace {
 // The window's character buttons in the order they were made (row by row, first column first).
 std::vector<QToolButton*> buttonsOf(const TCharacter& window)
 {
-    return window.findChildren<QToolButton*>();
+    const QList<QToolButton*> buttons = window.findChildren<QToolButton*>();
+    return {buttons.begin(), buttons.end()};
 }
 
 QToolButton* buttonShowing(const TCharacter& window, const QString& text)

@@ -6,6 +6,7 @@
 #include "toolwindowsfixture.h"
 
 #include "pastedtext.h"
+#include "screencursor.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -13,6 +14,7 @@
 #include <QTest>
 #include <QTextBlock>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
