@@ -38,10 +38,12 @@ public:
         TMDIChild* page = form.pageWindows().activePage();
         if (!page)
             return;
-        page->broadcastHistoryNumber();
+        // Each text's change is a step of its own: every object learns the step the last one made.
         for (const auto& object : page->table(KindIndex::text))
-            if (auto* ofKind = dynamic_cast<ovText*>(object.get()); ofKind && getTag(ofKind->props, "textName") == name)
+            if (auto* ofKind = dynamic_cast<ovText*>(object.get()); ofKind && getTag(ofKind->props, "textName") == name) {
+                page->broadcastHistoryNumber();
                 ofKind->takeCopiedText(text);
+            }
         page->broadcastHistoryNumber();
     }
 

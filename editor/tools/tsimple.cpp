@@ -175,14 +175,14 @@ void TSimple::PopUpCall(QAction* item)
 
 void TSimple::dropOnControlUnder(QMouseEvent& release)
 {
+    if (PasteBoard->viewport()->rect().contains(release.position().toPoint())) {
+        PasteBoardMouseUp();
+        return;
+    }
     const QPointF screenAt = release.globalPosition();
     QWidget* target = QApplication::widgetAt(screenAt.toPoint());
     if (!target)
         return;
-    if (target == PasteBoard || PasteBoard->isAncestorOf(target)) {
-        PasteBoardMouseUp();
-        return;
-    }
     QMouseEvent drop(QEvent::MouseButtonRelease, target->mapFromGlobal(screenAt), screenAt, release.button(),
                      release.buttons(), release.modifiers());
     QCoreApplication::sendEvent(target, &drop);

@@ -58,7 +58,7 @@ TEST_F(Preferences, ShowPathsClickedTwiceLeavesFileNamesInTheReopenMenu)
     form->recentPages[0] = path;
     form->rebuildReopenMenu();
     const auto firstItem = [this] { return form->resource.Reopen->actions().value(0)->text().toStdString(); };
-    ASSERT_EQ(firstItem(), "Recent page.ovq");
+    ASSERT_EQ(firstItem(), "Recent page");
 
     box("ShowPaths")->click();
     EXPECT_EQ(editorValue("showFullPathNames"), 1);
@@ -68,7 +68,7 @@ TEST_F(Preferences, ShowPathsClickedTwiceLeavesFileNamesInTheReopenMenu)
     box("ShowPaths")->click();
     EXPECT_EQ(editorValue("showFullPathNames"), 0);
     EXPECT_FALSE(form->showFullPathNames);
-    EXPECT_EQ(firstItem(), "Recent page.ovq");
+    EXPECT_EQ(firstItem(), "Recent page");
 }
 
 TEST_F(Preferences, ShowDragTargetsShowsTheTargetsOfEveryOpenPageAtOnce)
