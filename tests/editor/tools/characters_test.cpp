@@ -10,6 +10,8 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -84,6 +86,10 @@ TEST_F(CharacterWindow, OnlyAHundredLinesMakeRowsAndAMissingFileLeavesTheWindowE
     std::unique_ptr<TCharacter> window = makeWindow();
     EXPECT_EQ(buttonsOf(*window).size(), 100u);
     EXPECT_EQ(window->firstLabels[99]->text(), "line");
+    auto* scroller = window->findChild<QScrollArea*>();
+    QApplication::processEvents();
+    EXPECT_TRUE(scroller->verticalScrollBar()->isVisible()) << "the rows are taller than the window";
+    EXPECT_EQ(scroller->verticalScrollBar()->maximum(), 3000 - scroller->viewport()->height());
 
     QFile::remove(program.path() + "/Settings/Characters.txt");
     std::unique_ptr<TCharacter> empty = makeWindow();

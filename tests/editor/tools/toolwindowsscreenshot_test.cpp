@@ -2,6 +2,7 @@
 // the language file. Set ORVANDEL_SCREENSHOTS to a folder to keep the picture ("tool-windows.png").
 #include "toolwindowsfixture.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -21,6 +22,7 @@ TEST_F(ToolWindowsScreenshot, TheThreeWindowsOverTheEditor)
     for (QWidget* window : std::initializer_list<QWidget*>{preferences, pasteboard, characters})
         window->show();
     preferences->move(660, 400);
+    QApplication::processEvents();
 
     EXPECT_EQ(preferences->windowTitle(), "Preferences");
     EXPECT_EQ(pasteboard->windowTitle(), "Pasteboard");
