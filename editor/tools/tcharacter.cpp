@@ -109,7 +109,7 @@ QLabel* TCharacter::makeLabel(const std::string& caption, int left, int top)
 
 void TCharacter::setCharacterCharset(int characterSet)
 {
-    const int codePage = codepage::fromCharacterSet(characterSet);
+    codePage = codepage::fromCharacterSet(characterSet);
     for (QWidget* control : rows->findChildren<QWidget*>())
         if (control->property(bytesProperty).isValid())
             showBytes(control, codePage);
@@ -117,7 +117,7 @@ void TCharacter::setCharacterCharset(int characterSet)
 
 void TCharacter::CharacterSelect(QToolButton* sender)
 {
-    PasteText->setText(sender->text().replace(QStringLiteral("&&"), QStringLiteral("&")));
+    PasteText->setText(codepage::toQString(sender->property(bytesProperty).toByteArray().toStdString(), codePage));
     PasteText->selectAll();
     PasteText->copy();
     if (paste)

@@ -48,4 +48,5 @@ private:
     QScrollArea* scroller;
     QWidget* rows;
     std::function<void()> paste;
+    int codePage = 1252; // of the characters shown
 };

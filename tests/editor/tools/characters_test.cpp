@@ -98,7 +98,7 @@ TEST_F(CharacterWindow, OnlyAHundredLinesMakeRowsAndAMissingFileLeavesTheWindowE
 
 TEST_F(CharacterWindow, TheBytesShowInTheCodePageOfTheCharacterSet)
 {
-    writeCharacters("\xE9\tone byte\r\n");
+    writeCharacters("\xE9\tone byte\r\n&\tampersand\r\n");
     std::unique_ptr<TCharacter> window = makeWindow(0);
     QToolButton* button = buttonsOf(*window).at(0);
     EXPECT_EQ(button->text(), QString::fromUtf8("\xC3\xA9")) << "Windows-1252";
@@ -110,6 +110,9 @@ TEST_F(CharacterWindow, TheBytesShowInTheCodePageOfTheCharacterSet)
     button->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("\xCE\xB9"));
     EXPECT_EQ(pastes, 1);
+
+    buttonsOf(*window).at(1)->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "&") << "no accelerator mark reaches the paste";
 }
 
 // The shipped file: every row has its character, two to a row, as Windows-1252 bytes.
