@@ -74,9 +74,10 @@ TEST(LanguageFileTest, TextLines)
 
 TEST(LanguageFileTest, ComponentAndHintLines)
 {
+    const std::string pastTable = std::to_string(languagefile::editorHintCount);
     const auto section = readEditorSection("SaveButton\tCaption\tSave  \n"
                                            "ShowGrid\tHint5\tShow the grid\n"
-                                           "Wide\tHint400\tOut of range\n"
+                                           "Wide\tHint" + pastTable + "\tOut of range\n"
                                            "NoTabs\n"
                                            "Combo\tItem1\n");
     ASSERT_EQ(section.components.size(), 5u);
@@ -88,7 +89,7 @@ TEST(LanguageFileTest, ComponentAndHintLines)
     EXPECT_EQ(section.components[1].text, "5");
     ASSERT_EQ(section.hints.size(), 1u);
     EXPECT_EQ(section.hints[0], std::make_pair(5, std::string("Show the grid")));
-    EXPECT_EQ(section.components[2].text, "400");
+    EXPECT_EQ(section.components[2].text, pastTable);
     // A field whose closing TAB is missing is empty, so a stray word changes nothing.
     EXPECT_EQ(section.components[3].component, "");
     EXPECT_EQ(section.components[3].text, "NoTabs");
