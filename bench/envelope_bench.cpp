@@ -74,5 +74,5 @@ BENCHMARK(EnvelopeSaveAndOpen)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return bench::runComparison(argc, argv, {"envelope / plain copy", "EnvelopeSaveAndOpen", "PlainFileCopy", 5.0});
+    return bench::runComparison(argc, argv, {"envelope / plain copy", "EnvelopeSaveAndOpen", "PlainFileCopy", 3.0});
 }

@@ -332,7 +332,7 @@ void markDragItems(const TagReader& page, int numSelections, QuestionReport& rep
     for (int search = 0; search < blockSearches && blocks.next(props) && props.size() >= shortestBlock; ++search) {
         sums.hasAnswerObject = true;
         const TagReader tags = blocks.block();
-        *targets = marking::DragTargets();
+        targets->clear();
         marking::readTargets(tags.value("targets"), *targets);
         const int placed = placedTarget(tags, *targets);
         const std::string_view notPlaced = tags.value("DragMarkIfNotSelected");

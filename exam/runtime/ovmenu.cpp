@@ -1,6 +1,7 @@
 #include "ovmenu.h"
 
 #include "codepage.h"
+#include "dropdownlist.h"
 #include "markpicture.h"
 #include "menulook.h"
 #include "runtimewindow.h"
@@ -10,9 +11,6 @@ namespace runtime {
 namespace {
 
 constexpr std::int32_t fallbackWidth = 20;
-// Wider than any screen: the style draws a list's whole width, and a damaged bank's width of
-// millions of pixels would stall the page for seconds.
-constexpr std::int32_t widestList = 4000;
 // The tick or cross stands at the list's right edge, this much above its top.
 constexpr int menuMarkRaise = 12;
 
@@ -42,11 +40,11 @@ void ovMenu::CreateControls()
     DestroyControls();
     if (!parent)
         return;
-    list_ = new QComboBox(parent);
+    list_ = new DropDownList(parent);
     list_->setEditable(false);
     list_->setEnabled(!answersLocked());
     list_->setFocusPolicy(Qt::NoFocus);
-    list_->setGeometry(pixelTag("MenuLeft", 0), pixelTag("MenuTop", 0), std::min(widestList, pixelTag("MenuWidth", fallbackWidth)), 1);
+    list_->setGeometry(pixelTag("MenuLeft", 0), pixelTag("MenuTop", 0), menuListWidth(props, fallbackWidth), 1);
     applyMenuLook(*list_, props);
     const int codePage = codepage::fromCharacterSet(window.languageCharset());
     for (const marking::MenuEntry& entry : entries)

@@ -7,6 +7,8 @@
 
 #include <QComboBox>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int fallbackFontSize = 10;
@@ -26,8 +28,10 @@ void applyMenuLook(QComboBox& list, std::string_view props)
     list.setPalette(colours);
     list.setFont(kindFont(props, "Menu", fallbackFontSize));
     list.resize(list.width(), list.sizeHint().height());
-    // Styles that open the list over the current entry show every entry; a plain drop-down
-    // keeps to the count.
-    list.setStyleSheet("QComboBox { combobox-popup: 0; }");
     list.setMaxVisibleItems(mostShownEntries);
+}
+
+int menuListWidth(std::string_view props, int fallback)
+{
+    return std::min(getTagInt(props, "MenuWidth", fallback), widestMenuList);
 }

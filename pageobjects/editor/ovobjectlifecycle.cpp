@@ -10,6 +10,7 @@
 #include "inspector.h"
 #include "pagestate.h"
 #include "pagewindow.h"
+#include "pixels.h"
 #include "tagtext.h"
 #include "uniquename.h"
 
@@ -78,12 +79,13 @@ void ovObject::ApplyStyle() {}
 
 QPoint ovObject::homePosition() const
 {
-    return {getTagInt(props, kind_.box.left, 0), getTagInt(props, kind_.box.top, 0)};
+    return {pixels::clamped(getTagInt(props, kind_.box.left, 0)), pixels::clamped(getTagInt(props, kind_.box.top, 0))};
 }
 
 QSize ovObject::storedSize(int fallback) const
 {
-    return {getTagInt(props, kind_.box.width, fallback), getTagInt(props, kind_.box.height, fallback)};
+    return {pixels::clamped(getTagInt(props, kind_.box.width, fallback)),
+            pixels::clamped(getTagInt(props, kind_.box.height, fallback))};
 }
 
 QPoint ovObject::shownPosition() const

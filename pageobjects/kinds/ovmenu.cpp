@@ -3,6 +3,7 @@
 #include "ovmenu.h"
 
 #include "codepage.h"
+#include "dropdownlist.h"
 #include "editormainwindow.h"
 #include "editzones.h"
 #include "hundredths.h"
@@ -45,17 +46,17 @@ bool isMenuLookTag(std::string_view tag)
 }
 
 // The drop-down list; it tells when it drops down.
-class MenuBox : public QComboBox {
+class MenuBox : public DropDownList {
 public:
     MenuBox(QWidget* parent, std::function<void()> droppingDown)
-        : QComboBox(parent), droppingDown(std::move(droppingDown))
+        : DropDownList(parent), droppingDown(std::move(droppingDown))
     {
     }
 
     void showPopup() override
     {
         droppingDown();
-        QComboBox::showPopup();
+        DropDownList::showPopup();
     }
 
 private:
@@ -142,7 +143,7 @@ void ovMenu::CreateControls(int state, int, bool front)
     menuBox_->setEnabled(state == pagestate::preview);
     menuBox_->setFocusPolicy(Qt::NoFocus);
     menuBox_->move(homePosition());
-    menuBox_->resize(getTagInt(props, kind.box.width, fallbackWidth), menuBox_->sizeHint().height());
+    menuBox_->resize(menuListWidth(props, fallbackWidth), menuBox_->sizeHint().height());
     if (state == pagestate::editing) {
         // The author sees the menu's name; the frame above the list takes the mouse.
         menuBox_->addItem(codepage::toQString(getTag(props, kind.nameTag)));
@@ -301,7 +302,7 @@ void ovMenu::afterInspectorEdit(const std::string& tag)
         const QPoint at = menuBox_ ? menuBox_->pos() : home;
         placeControlsAt(tag == kind.box.left ? home.x() : at.x(), tag == kind.box.top ? home.y() : at.y());
     } else if (tag == kind.box.width) {
-        const int width = getTagInt(props, kind.box.width, fallbackWidth);
+        const int width = menuListWidth(props, fallbackWidth);
         resizeEditBox(width, menuBox_ ? menuBox_->height() : 0);
         if (groupFrame)
             groupFrame->resize(width + 6, groupFrame->height());

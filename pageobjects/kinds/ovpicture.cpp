@@ -11,6 +11,7 @@
 #include "paths.h"
 #include "picturefile.h"
 #include "picturetransparency.h"
+#include "pixels.h"
 #include "qtcolour.h"
 #include "stylefolder.h"
 #include "tagtext.h"
@@ -163,7 +164,7 @@ void ovPicture::CreateControls(int state, int buildLayer, bool rebuild)
             image->hide();
     }
 
-    backMargin = getTagInt(props, "picturebg", 0);
+    backMargin = pixels::clamped(getTagInt(props, "picturebg", 0));
     if (backMargin < 1)
         delete backBox_;
     else
@@ -398,7 +399,7 @@ void ovPicture::afterInspectorEdit(const std::string& tag)
 {
     PageWindow& owner = ownerPage();
     if (tag == "picturebg" || tag == "picturebgColour") {
-        backMargin = getTagInt(props, "picturebg", 0);
+        backMargin = pixels::clamped(getTagInt(props, "picturebg", 0));
         if (backMargin < 1) {
             delete backBox_;
         } else if (!backBox_) {

@@ -7,6 +7,7 @@
 #include "ovtextparts.h"
 #include "pagestate.h"
 #include "pagewindow.h"
+#include "pixels.h"
 #include "tagtext.h"
 
 #include <algorithm>
@@ -141,7 +142,7 @@ void ovText::CreateControls(int state, int buildLayer, bool front)
         return;
     const QSize size = sizeToBuild();
     updateShownPosition();
-    backMargin = getTagInt(props, "textbgSpace", 0);
+    backMargin = pixels::clamped(getTagInt(props, "textbgSpace", 0));
     showBackBox();
     if (front && backBox)
         backBox->raise();

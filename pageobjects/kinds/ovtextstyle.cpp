@@ -8,6 +8,7 @@
 #include "inspector.h"
 #include "ovtextparts.h"
 #include "pagewindow.h"
+#include "pixels.h"
 #include "stylelook.h"
 #include "tagtext.h"
 #include "textlook.h"
@@ -84,7 +85,7 @@ void ovText::afterInspectorEdit(const std::string& tag)
         const QSize now = editBox().size();
         resizeControls(tag == "textWidth" ? size.width() : now.width(), tag == "textHeight" ? size.height() : now.height());
     } else if (isBackBoxTag(tag)) {
-        backMargin = getTagInt(props, "textbgSpace", 0);
+        backMargin = pixels::clamped(getTagInt(props, "textbgSpace", 0));
         if (showBackBox()) {
             inspector().showTextSettings(props);
             inspector().showInspectorTab("t");
@@ -161,7 +162,7 @@ void ovText::showLook()
     const TextLook look = textLookOf(props);
     applyTextLook(*textLabel, look);
     contentControl()->move(shownLeft, shownTop);
-    backMargin = getTagInt(props, "textbgSpace", 0);
+    backMargin = pixels::clamped(getTagInt(props, "textbgSpace", 0));
     if (editMemo) {
         editMemo->setFont(look.font);
         editMemo->setTextColour(look.colour);

@@ -2,7 +2,8 @@
 // control extension, interlaced or not. The canvas has the logical screen's size; what the first
 // frame does not cover is transparent, and what of the frame lies outside the canvas is clipped.
 // Decompressing stops after the last row that reaches the canvas, and the canvas is allocated
-// only once that data has proved sound: a claimed size alone never decides what is held.
+// only once that data has proved sound: a claimed size alone never decides what is held. A canvas
+// larger than any frame the file's bytes could hold is refused before anything is decompressed.
 
 #include "bytereader.h"
 #include "decoders.h"
@@ -17,6 +18,11 @@ constexpr std::uint8_t imageSeparator = 0x2C;
 constexpr std::uint8_t trailer = 0x3B;
 constexpr std::uint8_t graphicControlLabel = 0xF9;
 constexpr int maxCodes = 4096;
+// A code of w bits stands for at most 2^w indices, so a bit of data holds at most 4096 / 12 of
+// them; with a byte to spare, this many per byte is more than any data can give.
+constexpr std::int64_t mostIndicesPerByte = 8 * maxCodes / 12 + 1;
+// Canvases up to this size are always taken: they cost little whatever their data.
+constexpr std::int64_t alwaysTakenCanvas = std::int64_t(1) << 20;
 
 using Palette = std::vector<std::array<std::uint8_t, 3>>;
 
@@ -150,6 +156,14 @@ int frameRow(int stored, int height, bool interlaced)
     return -1;
 }
 
+// Whether a frame covering the whole canvas could be stored in a file of the size: a tiny file
+// claiming tens of megapixels is damaged, and filling its canvas would cost seconds.
+bool canvasWithinData(int width, int height, std::size_t fileSize)
+{
+    const std::int64_t area = std::int64_t(width) * height;
+    return area <= alwaysTakenCanvas || area <= mostIndicesPerByte * std::int64_t(fileSize);
+}
+
 struct Frame {
     int left = 0;
     int top = 0;
@@ -248,6 +262,8 @@ Decoded decodeGif(std::string_view bytes)
             return broken("GIF: no palette");
         if (!withinPixelLimit(frame.width, frame.height) || !withinPixelLimit(screenWidth, screenHeight))
             return broken("GIF: unusable size");
+        if (!canvasWithinData(screenWidth, screenHeight, bytes.size()))
+            return broken("GIF: canvas far larger than its data");
         const std::size_t count = std::size_t(storedRowsReachingCanvas(frame, screenHeight)) * std::size_t(frame.width);
         std::vector<std::uint8_t> indices;
         if (!decompress(data, minimumCodeSize, count, [&indices](std::uint8_t index) { indices.push_back(index); }))

@@ -64,17 +64,31 @@ std::uint8_t byteAt(std::string_view bytes, std::size_t i)
     return static_cast<std::uint8_t>(bytes[i]);
 }
 
+// The two digits of every 12-bit value, the first in the low byte: half a group in one look-up.
+constexpr std::array<std::uint16_t, 4096> makeDigitPairs()
+{
+    std::array<std::uint16_t, 4096> pairs{};
+    for (std::size_t value = 0; value < pairs.size(); ++value) {
+        const auto first = static_cast<unsigned char>(digits[value >> 6]);
+        const auto second = static_cast<unsigned char>(digits[value & 63]);
+        pairs[value] = static_cast<std::uint16_t>(first | second << 8);
+    }
+    return pairs;
+}
+
+constexpr auto digitPairs = makeDigitPairs();
+
 // bytes holds whole groups of three.
 void encodeGroups(std::string_view bytes, std::string& out)
 {
-    std::size_t at = out.size();
+    const std::size_t at = out.size();
     out.resize(at + bytes.size() / 3 * 4);
-    for (std::size_t i = 0; i + 3 <= bytes.size(); i += 3, at += 4) {
-        const std::uint32_t group = byteAt(bytes, i) << 16 | byteAt(bytes, i + 1) << 8 | byteAt(bytes, i + 2);
-        out[at] = digits[group >> 18];
-        out[at + 1] = digits[group >> 12 & 63];
-        out[at + 2] = digits[group >> 6 & 63];
-        out[at + 3] = digits[group & 63];
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    char* dest = out.data() + at;
+    for (std::size_t i = 0; i + 3 <= bytes.size(); i += 3, dest += 4) {
+        const std::uint32_t group = std::uint32_t(in[i]) << 16 | std::uint32_t(in[i + 1]) << 8 | in[i + 2];
+        const std::uint32_t characters = digitPairs[group >> 12] | std::uint32_t(digitPairs[group & 0xFFF]) << 16;
+        std::memcpy(dest, &characters, sizeof characters);
     }
 }
 

@@ -79,22 +79,38 @@ bool substitute(std::string& text, std::size_t from, std::string_view key, const
     return true;
 }
 
-// Each of count bytes from read through the outer map and then the inner map of its position,
+// Each of count bytes from read through the first map and then the second map of its position,
 // to write; write may stand before read in the same text.
-void unscrambleRun(const unsigned char* read, unsigned char* write, std::size_t count,
-                   const ByteMap* const* outer, const ByteMap* const* inner)
+void substituteRun(const unsigned char* read, unsigned char* write, std::size_t count, const ByteMap* const* first,
+                   const ByteMap* const* second)
 {
     std::size_t i = 0;
     for (; i + 4 <= count; i += 4) {
-        const unsigned char a = (*outer[i])[read[i]], b = (*outer[i + 1])[read[i + 1]];
-        const unsigned char c = (*outer[i + 2])[read[i + 2]], d = (*outer[i + 3])[read[i + 3]];
-        write[i] = (*inner[i])[a];
-        write[i + 1] = (*inner[i + 1])[b];
-        write[i + 2] = (*inner[i + 2])[c];
-        write[i + 3] = (*inner[i + 3])[d];
+        const unsigned char a = (*first[i])[read[i]], b = (*first[i + 1])[read[i + 1]];
+        const unsigned char c = (*first[i + 2])[read[i + 2]], d = (*first[i + 3])[read[i + 3]];
+        write[i] = (*second[i])[a];
+        write[i + 1] = (*second[i + 1])[b];
+        write[i + 2] = (*second[i + 2])[c];
+        write[i + 3] = (*second[i + 3])[d];
     }
     for (; i < count; ++i)
-        write[i] = (*inner[i])[(*outer[i])[read[i]]];
+        write[i] = (*second[i])[(*first[i])[read[i]]];
+}
+
+// The characters from start on through the maps of a first key and then of a second key, each
+// key's character at firstAt and secondAt taking the character at start, to the same places less
+// shift. Runs over which neither key wraps round keep each position's two maps read in step.
+void substituteTwice(std::string& text, std::size_t start, std::size_t shift, const std::vector<const ByteMap*>& first,
+                     std::size_t firstAt, const std::vector<const ByteMap*>& second, std::size_t secondAt)
+{
+    auto* bytes = reinterpret_cast<unsigned char*>(text.data());
+    for (std::size_t at = start; at < text.size();) {
+        const std::size_t run = std::min({text.size() - at, first.size() - firstAt, second.size() - secondAt});
+        substituteRun(bytes + at, bytes + at - shift, run, first.data() + firstAt, second.data() + secondAt);
+        at += run;
+        firstAt = (firstAt + run) % first.size();
+        secondAt = (secondAt + run) % second.size();
+    }
 }
 
 } // namespace
@@ -125,6 +141,22 @@ bool decryptTextInPlace(std::string& text, std::size_t from, std::string_view ke
     return substitute(text, from, key, substitutions().unscramble);
 }
 
+bool encryptTailTwiceInPlace(std::string& text, std::size_t from, std::string_view outerKey,
+                             std::string_view innerKey)
+{
+    if (outerKey.empty() || innerKey.empty())
+        return false;
+    const std::size_t start = std::min(from, text.size());
+    // The head before from goes through the outer key alone.
+    std::string head = text.substr(0, start);
+    encryptTextInPlace(head, 0, outerKey);
+    text.replace(0, start, head);
+    const std::vector<const ByteMap*> inner = mapsOfKey(innerKey, substitutions().scramble);
+    const std::vector<const ByteMap*> outer = mapsOfKey(outerKey, substitutions().scramble);
+    substituteTwice(text, start, 0, inner, 0, outer, start % outer.size());
+    return true;
+}
+
 bool decryptTailTwiceInPlace(std::string& text, std::size_t from, std::string_view outerKey,
                              std::string_view innerKey)
 {
@@ -134,17 +166,7 @@ bool decryptTailTwiceInPlace(std::string& text, std::size_t from, std::string_vi
     const std::vector<const ByteMap*> inner = mapsOfKey(innerKey, substitutions().unscramble);
     const std::size_t start = std::min(from, text.size());
     const std::size_t size = text.size();
-    auto* bytes = reinterpret_cast<unsigned char*>(text.data());
-    std::size_t outerAt = start % outer.size();
-    std::size_t innerAt = 0;
-    // Runs over which neither key wraps round, so that each position's two maps are read in step.
-    for (std::size_t at = start; at < size;) {
-        const std::size_t run = std::min({size - at, outer.size() - outerAt, inner.size() - innerAt});
-        unscrambleRun(bytes + at, bytes + (at - start), run, outer.data() + outerAt, inner.data() + innerAt);
-        at += run;
-        outerAt = (outerAt + run) % outer.size();
-        innerAt = (innerAt + run) % inner.size();
-    }
+    substituteTwice(text, start, start, outer, start % outer.size(), inner, 0);
     text.resize(size - start);
     return true;
 }

@@ -20,6 +20,12 @@ std::string decryptText(std::string_view text, std::string_view key, bool& error
 bool encryptTextInPlace(std::string& text, std::size_t from, std::string_view key);
 bool decryptTextInPlace(std::string& text, std::size_t from, std::string_view key);
 
+// encryptTextInPlace(text, from, innerKey) and then encryptTextInPlace(text, 0, outerKey) in one
+// pass over the characters from position from on: a salted body of the file envelope is
+// scrambled so. False, with the text as it was, when a key is empty.
+bool encryptTailTwiceInPlace(std::string& text, std::size_t from, std::string_view outerKey,
+                             std::string_view innerKey);
+
 // The characters from position from on unscrambled as decryptTextInPlace(text, 0, outerKey) and
 // then decryptTextInPlace(text, from, innerKey) would, in one pass, and moved to the front: the
 // text becomes just them. For the salted bodies of the file envelope, which are large. False,

@@ -70,8 +70,7 @@ void encryptInPlaceByType(std::string& text, int type)
     const std::string salt = makeSalt();
     const std::string& key = keyFor(platform::randomSource().below(alternativeCount), type);
     text.insert(0, std::string(versionTwoMarker).append(salt));
-    encryptTextInPlace(text, markerLength + salt.size(), salt);
-    encryptTextInPlace(text, 0, key);
+    encryptTailTwiceInPlace(text, markerLength + salt.size(), key, salt);
 }
 
 Unscrambled unscrambleByType(std::string text, int type)

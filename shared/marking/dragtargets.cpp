@@ -45,6 +45,12 @@ void DragTargets::clearSlot(int slot)
     rects[at] = {};
 }
 
+void DragTargets::clear()
+{
+    for (int slot = 0; slot < targetSlotCount; ++slot)
+        clearSlot(slot);
+}
+
 std::vector<TargetEntry> readTargetEntries(std::string_view text, UnclosedRemainder remainder)
 {
     std::vector<TargetEntry> entries;

@@ -33,6 +33,8 @@ struct DragTargets {
     std::array<TargetRect, targetSlotCount> rects;
 
     void clearSlot(int slot);
+    // Every slot emptied; the texts keep their room, so that one value serves item after item.
+    void clear();
 };
 
 // Where a new or dropped target lies until the author moves it.

@@ -10,46 +10,78 @@
 #include <cstring>
 #include <optional>
 #include <tuple>
-#include <unordered_map>
 
 namespace {
 
 // Marker names are looked up and compact tags recognised only within this many characters.
 constexpr std::size_t markerScanLimit = 32;
 
-// The expansion finds "<" in words of eight characters taken in memory order.
+// Both ways find "<" in words of eight characters taken in memory order.
 static_assert(std::endian::native == std::endian::little);
 
-// The lowest slot of every name in the table.
-const std::unordered_map<std::string_view, std::size_t>& slotsByName()
+// The lowest slot of every name in the table, by name: open addressing with a cheap hash, as a
+// large page asks for a name at every marker.
+class SlotsByName {
+public:
+    SlotsByName()
+    {
+        for (std::size_t slot = 0; slot < tagNameTable.size(); ++slot) {
+            Entry& entry = entries[indexOf(tagNameTable[slot], hash(tagNameTable[slot]))];
+            if (!entry.used) // keeps the first slot of a name
+                entry = {tagNameTable[slot], static_cast<std::uint16_t>(slot), true};
+        }
+    }
+
+    // FNV-1a, taken a character at a time while the name's end is looked for.
+    static constexpr std::uint32_t emptyHash = 2166136261u;
+    static std::uint32_t hashOn(std::uint32_t value, char c)
+    {
+        return (value ^ static_cast<unsigned char>(c)) * 16777619u;
+    }
+
+    // The slot of the name whose hash is given.
+    std::optional<std::size_t> find(std::string_view name, std::uint32_t nameHash) const
+    {
+        const Entry& entry = entries[indexOf(name, nameHash)];
+        return entry.used ? std::optional<std::size_t>(entry.slot) : std::nullopt;
+    }
+
+private:
+    struct Entry {
+        std::string_view name;
+        std::uint16_t slot = 0;
+        bool used = false;
+    };
+
+    // Four times the names, so that a probe seldom goes far.
+    static constexpr std::size_t size = 2048;
+    static_assert(size >= 4 * tagNameSlots);
+
+    static std::uint32_t hash(std::string_view name)
+    {
+        std::uint32_t value = emptyHash;
+        for (const char c : name)
+            value = hashOn(value, c);
+        return value;
+    }
+
+    // Where the name's entry stands, or the free one where it would go.
+    std::size_t indexOf(std::string_view name, std::uint32_t nameHash) const
+    {
+        for (std::size_t at = nameHash;; ++at) {
+            const Entry& entry = entries[at & (size - 1)];
+            if (!entry.used || entry.name == name)
+                return at & (size - 1);
+        }
+    }
+
+    std::array<Entry, size> entries{};
+};
+
+const SlotsByName& slotsByName()
 {
-    static const auto slots = [] {
-        std::unordered_map<std::string_view, std::size_t> map;
-        for (std::size_t slot = 0; slot < tagNameTable.size(); ++slot)
-            map.emplace(tagNameTable[slot], slot); // keeps the first slot of a name
-        return map;
-    }();
+    static const SlotsByName slots;
     return slots;
-}
-
-// The end of the marker name starting at from (the position of its ">"), when a ">" ends it
-// within the scan limit.
-std::optional<std::size_t> markerNameEnd(std::string_view text, std::size_t from)
-{
-    const std::size_t limit = std::min(text.size(), from + markerScanLimit);
-    for (std::size_t at = from; at < limit; ++at)
-        if (text[at] == '>')
-            return at;
-    return std::nullopt;
-}
-
-void appendCompactTag(std::string& out, bool closing, std::size_t slot)
-{
-    if (closing)
-        out += '/';
-    out += 't';
-    out += std::to_string(slot);
-    out += '>';
 }
 
 // Every slot's name and ">", padded, so that a marker is written with one copy of fixed size.
@@ -73,13 +105,35 @@ const std::array<MarkerEnd, tagNameSlots>& markerEnds()
     return ends;
 }
 
+// Every slot's compact tag after its "<" or "</": "t", the slot and ">", padded.
+struct CompactEnd {
+    std::array<char, 8> characters{};
+    std::size_t size = 0;
+};
+
+const std::array<CompactEnd, tagNameSlots>& compactEnds()
+{
+    static const auto ends = [] {
+        std::array<CompactEnd, tagNameSlots> made{};
+        for (std::size_t slot = 0; slot < tagNameSlots; ++slot) {
+            const std::string digits = std::to_string(slot);
+            made[slot].characters[0] = 't';
+            std::copy(digits.begin(), digits.end(), made[slot].characters.begin() + 1);
+            made[slot].characters[digits.size() + 1] = '>';
+            made[slot].size = digits.size() + 2;
+        }
+        return made;
+    }();
+    return ends;
+}
+
 // What the expansion may write beyond the rest of the text in one step: "/" and a padded
 // marker end.
 constexpr std::size_t writeAhead = 1 + markerScanLimit;
 
 // Copies the text from in up to and with the next "<", or to end, to out; where the copy
 // stopped. Whole words are written, so out may be written past the "<", though never by more
-// than the rest of the text. The expansion's hot loop: eight characters at a time, a word is
+// than the rest of the text. The hot loop of both ways: eight characters at a time, a word is
 // copied whole, then its first "<" (the first zero byte after the XOR) is found by the borrow
 // that a zero byte makes.
 const char* copyThroughNextOpen(const char* in, const char* end, char*& out)
@@ -189,29 +243,42 @@ std::pair<char*, char*> grown(std::string& buffer, const char* out, std::size_t 
 std::string compactTags(std::string_view text)
 {
     const auto& slots = slotsByName();
-    std::string out;
-    out.reserve(text.size());
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t open = text.find('<', at);
-        if (open == std::string_view::npos) {
-            out.append(text.substr(at));
+    const auto& compact = compactEnds();
+    std::string buffer(text.size() + writeAhead, '\0');
+    char* out = buffer.data();
+    char* room = out + buffer.size();
+    const char* in = text.data();
+    const char* const end = in + text.size();
+    // As in the expansion, the room beyond the rest of the text stays at least writeAhead.
+    while (in < end) {
+        in = copyThroughNextOpen(in, end, out);
+        if (in == end)
             break;
-        }
-        out.append(text.substr(at, open + 1 - at));
-        at = open + 1;
-        const bool closing = at < text.size() && text[at] == '/';
-        const std::size_t nameStart = at + (closing ? 1 : 0);
-        const auto nameEnd = markerNameEnd(text, nameStart);
-        if (!nameEnd)
+        const bool closing = *in == '/';
+        const char* const name = in + (closing ? 1 : 0);
+        // The name ends at a ">" within the scan limit; without one it is copied as plain text,
+        // and a "<" in it starts a new marker.
+        const char* const limit = name + std::min<std::size_t>(markerScanLimit, static_cast<std::size_t>(end - name));
+        const char* nameEnd = name;
+        std::uint32_t hash = SlotsByName::emptyHash;
+        for (; nameEnd < limit && *nameEnd != '>'; ++nameEnd)
+            hash = SlotsByName::hashOn(hash, *nameEnd);
+        if (nameEnd == limit)
             continue;
-        const auto slot = slots.find(text.substr(nameStart, *nameEnd - nameStart));
-        if (slot == slots.end())
-            continue; // the name is copied as plain text; a "<" in it starts a new marker
-        appendCompactTag(out, closing, slot->second);
-        at = *nameEnd + 1;
+        const auto slot = slots.find(std::string_view(name, static_cast<std::size_t>(nameEnd - name)), hash);
+        if (!slot)
+            continue;
+        *out = '/';
+        out += closing ? 1 : 0;
+        std::memcpy(out, compact[*slot].characters.data(), compact[*slot].characters.size());
+        out += compact[*slot].size;
+        in = nameEnd + 1;
+        const std::size_t needed = static_cast<std::size_t>(end - in) + writeAhead;
+        if (static_cast<std::size_t>(room - out) < needed)
+            std::tie(out, room) = grown(buffer, out, needed);
     }
-    return out;
+    buffer.resize(static_cast<std::size_t>(out - buffer.data()));
+    return buffer;
 }
 
 std::string expandTags(std::string_view text)

@@ -130,6 +130,29 @@ TEST_F(MenuTest, TheMarkGoesWhenTheListDropsDownAndOnReset)
     EXPECT_EQ(menu->menuBox()->currentIndex(), -1);
 }
 
+// A damaged page's MenuWidth of 2147483647 stalled the drop-down for half a minute: the list is
+// drawn no wider than any screen, in every state and after an inspector edit, while the stored
+// width stays as the page has it.
+TEST_F(MenuTest, AHugeStoredWidthIsDrawnNoWiderThanAnyScreen)
+{
+    ovMenu* menu = host->CreateMenu("<MenuLeft>20</MenuLeft><MenuTop>200</MenuTop><MenuWidth>2147483647</MenuWidth>"
+                                    "<MenuName>Colour</MenuName><mItems>" + gapItems + "</mItems>");
+    host->refreshPageView();
+    EXPECT_EQ(menu->menuBox()->width(), 4000);
+    EXPECT_EQ(frameOf(menu)->width(), 4002);
+    host->setState(3);
+    EXPECT_EQ(menu->menuBox()->width(), 4000);
+    menu->menuBox()->showPopup();
+    EXPECT_LE(menu->menuBox()->view()->width(), 4000);
+    menu->menuBox()->hidePopup();
+    host->setState(2);
+    menu->SetSelected(true);
+    host->setCurrentObject(menu);
+    host->changeSetting("MenuWidth", "99999999");
+    EXPECT_EQ(menu->menuBox()->width(), 4000);
+    EXPECT_EQ(tagInt(menu, "MenuWidth"), 99999999);
+}
+
 TEST_F(MenuTest, BestItemAndBack)
 {
     const std::string items = "<mt2>5</mt2> <mi2>c</mi2> <mt1>5</mt1> <mi1>b</mi1> <mt0>2</mt0> <mi0>a</mi0> ";

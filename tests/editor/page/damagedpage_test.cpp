@@ -24,19 +24,20 @@
 
 namespace {
 
-// One object of every kind, each with a name the text list knows.
+// One object of every kind, each with a name the text list knows; a text and a picture in boxes.
 std::string everyKindPage()
 {
     std::string elements;
     const std::pair<const char*, std::string> objects[] = {
-        {"ovText", ovText::defaultProps("0", "Which one?") + "<id>T1</id><textName>Title</textName>"},
+        {"ovText", ovText::defaultProps("0", "Which one?") +
+                       "<id>T1</id><textName>Title</textName><textbg>2</textbg><textbgSpace>5</textbgSpace>"},
         {"ovText", ovText::defaultProps("0", "This one") + "<id>T2</id><textName>Choice 1</textName>"},
         {"ovButton", ovButton::defaultProps() + "<id>B1</id><ButtonName>Button 1</ButtonName>"},
         {"ovField", ovField::defaultProps() + "<id>F1</id><FieldName>Essay</FieldName>"},
         {"ovMenu", ovMenu::defaultProps() + "<id>M1</id><MenuName>Menu 2</MenuName>"},
         {"ovDrag", ovDrag::defaultProps() + "<id>D1</id><DragName>Drag 3</DragName>"},
         {"ovShape", ovShape::defaultProps() + "<id>S1</id><ShapeName>Box</ShapeName>"},
-        {"ovPicture", ovPicture::defaultProps("0") + "<id>P1</id><PictureName>Photo</PictureName>"},
+        {"ovPicture", ovPicture::defaultProps("0") + "<id>P1</id><PictureName>Photo</PictureName><picturebg>3</picturebg>"},
         {"ovVideo", ovVideo::defaultProps() + "<id>V1</id>"},
         {"ovFeedback", "<id>FB1</id><FeedbackLeft>10</FeedbackLeft><FeedbackName>Well done</FeedbackName>"},
     };

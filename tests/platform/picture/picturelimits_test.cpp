@@ -108,6 +108,34 @@ TEST(PictureLimits, GifFrameLargerThanTheCanvasIsClippedOrRefused)
     }
 }
 
+// A 35-byte GIF declaring an 8000 x 7000 canvas for its 1 x 1 frame took seconds and 224 MB to
+// decode. A canvas no frame of the file's size could fill is refused before it is allocated;
+// one its data does fill, however well it packs, is kept.
+TEST(PictureLimits, GifCanvasBeyondWhatItsDataCouldFillIsRefused)
+{
+    const picture::Image plain{2048, 1024, std::vector<std::uint8_t>(std::size_t(2048) * 1024 * 4, 255)};
+    const struct {
+        const char* label;
+        std::string bytes;
+        bool decodes;
+    } cases[] = {
+        {"1 x 1 frame on an 8000 x 7000 canvas", fixtures::writeGif(gifFrame(8000, 7000, 0, 0, 1, 1, {1})), false},
+        {"2 x 2 frame in the middle of a 4000 x 3000 canvas",
+         fixtures::writeGif(gifFrame(4000, 3000, 2000, 1500, 2, 2, stripes(4, 2))), false},
+        {"1 x 1 frame on a 1024 x 1024 canvas", fixtures::writeGif(gifFrame(1024, 1024, 0, 0, 1, 1, {1})), true},
+        {"one colour over 2048 x 1024, packed as tightly as the encoder can", picture::encodeGif(plain).bytes, true},
+    };
+    for (const auto& c : cases) {
+        const Measured measured = decodeMeasured(c.bytes);
+        if (!c.decodes) {
+            EXPECT_EQ(measured.decoded.status, picture::Status::Broken) << c.label;
+            expectHeldLessThan(measured, megabyte, c.label);
+            continue;
+        }
+        ASSERT_EQ(measured.decoded.status, picture::Status::Ok) << c.label << ": " << measured.decoded.error;
+    }
+}
+
 // A progressive JPEG in YCCK (four components, as Adobe writes CMYK) of a smooth picture.
 std::string progressiveYcck(int width, int height)
 {

@@ -85,10 +85,11 @@ TEST(TextScrambler, EmptyKeyLeavesTheTextAndSaysSo)
     EXPECT_TRUE(error) << "decryptText never clears the flag";
 }
 
-TEST(TextScrambler, TwoKeysInOnePassMatchTwoPassesAndDropTheHead)
+TEST(TextScrambler, TwoKeysInOnePassMatchTwoPasses)
 {
     // Keys of lengths that wrap round at different places, with characters outside the
-    // alphabet; texts of every byte value; heads shorter and longer than the keys.
+    // alphabet; texts of every byte value; heads shorter and longer than the keys. Unscrambling
+    // also drops the head.
     std::mt19937 random(99);
     const auto randomText = [&](std::size_t length) {
         std::string text(length, '\0');
@@ -102,6 +103,13 @@ TEST(TextScrambler, TwoKeysInOnePassMatchTwoPassesAndDropTheHead)
         const std::string text = randomText(random() % 1500);
         const std::size_t from = random() % (text.size() + 3);
 
+        std::string scrambled = text;
+        encryptTextInPlace(scrambled, from, innerKey);
+        encryptTextInPlace(scrambled, 0, outerKey);
+        std::string scrambledOnce = text;
+        ASSERT_TRUE(encryptTailTwiceInPlace(scrambledOnce, from, outerKey, innerKey));
+        ASSERT_EQ(scrambledOnce, scrambled) << i;
+
         std::string expected = text;
         decryptTextInPlace(expected, 0, outerKey);
         decryptTextInPlace(expected, from, innerKey);
@@ -114,6 +122,8 @@ TEST(TextScrambler, TwoKeysInOnePassMatchTwoPassesAndDropTheHead)
     std::string untouched = "abc";
     EXPECT_FALSE(decryptTailTwiceInPlace(untouched, 1, "", "key"));
     EXPECT_FALSE(decryptTailTwiceInPlace(untouched, 1, "key", ""));
+    EXPECT_FALSE(encryptTailTwiceInPlace(untouched, 1, "", "key"));
+    EXPECT_FALSE(encryptTailTwiceInPlace(untouched, 1, "key", ""));
     EXPECT_EQ(untouched, "abc");
 }
 

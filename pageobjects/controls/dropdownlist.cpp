@@ -1,0 +1,40 @@
+#include "dropdownlist.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QProxyStyle>
+
+namespace {
+
+class DropDownStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+// One style for every list, owned by the application.
+QStyle* dropDownStyle()
+{
+    static QPointer<DropDownStyle> style;
+    if (!style) {
+        style = new DropDownStyle;
+        style->setParent(QCoreApplication::instance());
+    }
+    return style;
+}
+
+} // namespace
+
+void DropDownList::showPopup()
+{
+    // Set when the list first drops down: a list given a style builds its drop-down at once, and
+    // a style sheet or a style on every list of a page took most of the page's opening time.
+    if (style() != dropDownStyle())
+        setStyle(dropDownStyle());
+    QComboBox::showPopup();
+}
