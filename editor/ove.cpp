@@ -5,6 +5,7 @@
 #include "findwindow.h"
 #include "spellwindow.h"
 #include "startup.h"
+#include "toolwindows.h"
 #include "ttest.h"
 
 int main(int argc, char** argv)
@@ -15,5 +16,8 @@ int main(int argc, char** argv)
         installChoiceWindows(mainForm);
         installCaptureWindow(mainForm, platform::desktopServices());
         installSpellWindow(mainForm);
+        installPreferencesWindow(mainForm);
+        installPasteboardWindow(mainForm);
+        installCharacterWindow(mainForm);
     });
 }

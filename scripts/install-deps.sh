@@ -15,7 +15,7 @@ packages=(
   fonts-dejavu-core fonts-liberation2
   qpdf poppler-utils zip unzip unrtf espeak-ng
   chromium chromium-driver firefox-esr php-cli nodejs curl libcrypt-dev
-  xvfb xdotool openbox x11-utils libx11-dev libxi-dev
+  xvfb xdotool openbox x11-utils libx11-dev libxi-dev xclip
   libxml2-utils python3-html5lib
   xdg-utils shared-mime-info libfile-mimeinfo-perl
 )

@@ -28,6 +28,14 @@ void readText(platform::Registry& registry, const char* name, std::string& value
 
 } // namespace
 
+const std::vector<PreferenceBox> preferenceBoxes = {
+    {"ShowPaths", "showFullPathNames", &EditorValues::showFullPathNames},
+    {"ShowRollovers", "ShowEditRollovers", &EditorValues::showEditRollovers},
+    {"ShowDragTargets", "ShowDragTargets", &EditorValues::showDragTargets},
+    {"PrefAnEndPoints", "PrefAnEndPoints", &EditorValues::prefAnEndPoints},
+    {"PrefAnPathDots", "PrefAnPathDots", &EditorValues::prefAnPathDots},
+    {"PrefCheckForVersions", "PrefCheckForVersions", &EditorValues::prefCheckForVersions}};
+
 const std::vector<std::string> positionNames = {
     "InspectorPosition", "SimplePosition",         "ColourWinPosition", "CharacterPosition", "FindPosition",
     "CapturePosition",   "OutputPosition",         "TemplateDialogPosition", "PrefPosition", "SpellPosition",

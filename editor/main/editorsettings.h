@@ -56,6 +56,15 @@ struct EditorValues {
     std::string lastVersionChecked;
 };
 
+// The preferences window's boxes: each box's name, the value under the editor's key that stores
+// it (0 or 1) and the start value it shows.
+struct PreferenceBox {
+    const char* box;
+    const char* value;
+    bool EditorValues::*flag;
+};
+extern const std::vector<PreferenceBox> preferenceBoxes;
+
 // The names of the stored window places, in the order the start sequence applies them.
 extern const std::vector<std::string> positionNames;
 

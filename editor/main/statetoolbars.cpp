@@ -10,6 +10,7 @@
 #include "tinspector.h"
 #include "tmdichild.h"
 #include "tovfind.h"
+#include "tovpref.h"
 #include "tovdlg.h"
 #include "ttemplatedialog.h"
 
@@ -62,6 +63,8 @@ void TMainForm::showAllTools()
         history->positionHistory(y());
     if (auto* find = qobject_cast<TovFind*>(forms.ovFind))
         find->positionFind();
+    if (auto* preferences = qobject_cast<TovPref*>(forms.ovPref))
+        preferences->positionPref();
     if (templateDialog)
         templateDialog->positionTDialog();
     if (exportChoice)

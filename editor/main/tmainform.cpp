@@ -14,6 +14,7 @@
 #include "messageboxes.h"
 #include "modaldialogs.h"
 #include "openfiles.h"
+#include "pasteboardfile.h"
 #include "paths.h"
 #include "programfolder.h"
 #include "recentfiles.h"
@@ -29,6 +30,7 @@
 #include "suitekeys.h"
 #include "suiteprograms.h"
 #include "taboutbox.h"
+#include "tcharacter.h"
 #include "tagtext.h"
 #include "thistory.h"
 #include "tinspector.h"
@@ -39,6 +41,7 @@
 #include "tovdlg.h"
 #include "tovprog.h"
 #include "tovpword.h"
+#include "tsimple.h"
 #include "versionresource.h"
 
 #include <QApplication>
@@ -282,6 +285,19 @@ void TMainForm::FormClose()
         registry.writeString("lastQFiles", lastQFiles);
         registry.closeKey();
     }
+    savePasteboard();
+}
+
+void TMainForm::savePasteboard()
+{
+    // The text not written is not lost in silence: the author can still copy it elsewhere.
+    constexpr int pasteboardNotSaved = 575;
+    auto* pasteboard = qobject_cast<TSimple*>(forms.Simple);
+    if (!pasteboard)
+        return;
+    const std::string path = pasteboardfile::path();
+    if (!saveOvFile(pasteboard->storedText(), path))
+        messageBoxes().showMessageBox(messageText(pasteboardNotSaved) + " " + path, MessageBoxes::modeOk, 1);
 }
 
 void TMainForm::FormDestroy()
@@ -387,6 +403,8 @@ void TMainForm::loadLanguage()
         testList->languageChanged();
     if (outputOptions)
         outputOptions->applyOutputLanguage();
+    if (auto* characters = qobject_cast<TCharacter*>(forms.Character))
+        characters->setCharacterCharset(language.languageCharset);
     const std::string customLabel = getTag(configText(), "CustomMenuLabel");
     QAction* custom = resource.action("CreateCustomA");
     custom->setVisible(!customLabel.empty());

@@ -188,6 +188,7 @@ public:
     // open); then the test list window saves its lists.
     bool FormCloseQuery();
     void FormClose();          // writes the settings back
+    void savePasteboard();     // the pasteboard's text into its file (a message when it cannot be)
     // The desktop session is ending (logout): the same questions as a close; Cancel holds the
     // session's end up.
     void commitSessionData(QSessionManager& manager);

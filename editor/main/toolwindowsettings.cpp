@@ -122,6 +122,14 @@ void writeCapture(platform::Registry& registry, QWidget* capture)
     editorsettings::writeFlag(registry, "CaptureExpanded", capture->height() > compactCaptureHeight);
 }
 
+// The preferences window's boxes show the values read at start; setting them stores nothing.
+void applyPreferences(QWidget* preferences, const editorsettings::EditorValues& v)
+{
+    for (const editorsettings::PreferenceBox& preference : editorsettings::preferenceBoxes)
+        if (auto* box = control<QCheckBox>(preferences, preference.box))
+            box->setChecked(v.*preference.flag);
+}
+
 } // namespace
 
 windowplace::Screen primaryScreen()
@@ -150,6 +158,8 @@ void applyAtStart(const EditorForms& forms, const editorsettings::EditorValues& 
             fillList(control<QComboBox>(forms.ovFind, "ReplaceTextCB"), common.replaceStrings);
         } else if (std::string_view(place.form) == "ovCapture") {
             applyCapture(forms.ovCapture, values);
+        } else if (std::string_view(place.form) == "ovPref") {
+            applyPreferences(forms.ovPref, values);
         }
     }
 }

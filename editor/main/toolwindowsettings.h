@@ -13,8 +13,8 @@ namespace toolwindowsettings {
 // The screen the places are kept on.
 windowplace::Screen primaryScreen();
 
-// Step 5 to 7 of applying: window places in their order, the find lists and the capture
-// window's settings.
+// Step 5 to 7 of applying: window places in their order, the find lists, the capture window's
+// settings and the preferences window's boxes.
 void applyAtStart(const EditorForms& forms, const editorsettings::EditorValues& values,
                   const editorsettings::CommonValues& common, const windowplace::Screen& screen);
 

@@ -60,7 +60,7 @@ struct EditorSection {
     std::vector<ComponentLine> components;
 };
 inline constexpr int editorTextCount = 579;
-inline constexpr int editorHintCount = 420;
+inline constexpr int editorHintCount = 428;
 
 EditorSection readEditorSection(std::string_view sectionText);
 

@@ -12,6 +12,7 @@
 #include "spellwindow.h"
 #include "tmainform.h"
 #include "tmdichild.h"
+#include "toolwindows.h"
 #include "ttest.h"
 
 #include <QFile>
@@ -48,6 +49,9 @@ TEST_F(Captions, EveryMenuToolBarAndPanelSpeaksTheLanguageFileInEnglish)
     TTest* lists = installTestListWindow(form);
     installChoiceWindows(form);
     installSpellWindow(form);
+    installPreferencesWindow(form);
+    installPasteboardWindow(form);
+    installCharacterWindow(form);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     lists->NewFile(); // a list fills the settings panels
@@ -59,11 +63,13 @@ TEST_F(Captions, EveryMenuToolBarAndPanelSpeaksTheLanguageFileInEnglish)
     walk.walk(form);
     for (QWidget* window : form.forms.named({"Inspector", "Test", "OutputOptions", "History", "TemplateDialog",
                                              "OKBottomDlg", "ovDlg", "ovProg", "ovFind", "ovPWord",
-                                             "ovPageOptions", "ExportChoice", "ovSpell"}))
+                                             "ovPageOptions", "ExportChoice", "ovSpell", "ovPref",
+                                             "Simple", "Character"}))
         if (window)
             walk.walk(*window);
     // The walk reached the windows: the test list window's menu, the inspector and the preview.
-    for (const char* seen : {"Test list", "Properties", "Mark", "Every open page"})
+    for (const char* seen : {"Test list", "Properties", "Mark", "Every open page", "Show drag targets",
+                             "Select all"})
         ASSERT_TRUE(std::any_of(walk.captions.begin(), walk.captions.end(),
                                 [seen](const CaptionWalk::Caption& caption) { return caption.text == seen; }))
             << seen;

@@ -57,9 +57,13 @@ protected:
         form = std::make_unique<TMainForm>();
         form->setTestListCalls(&lists);
         find = installFindWindow(*form);
+        installOtherTools();
         form->show();
         inspector = form->inspectorWindow;
     }
+
+    // The tool windows a test wants besides the find window, made before the editor starts.
+    virtual void installOtherTools() {}
 
     std::string pagePath(const std::string& name) const
     {
