@@ -1,9 +1,9 @@
 #include "pagememo.h"
 
 #include "storedtext.h"
+#include "typedexcess.h"
 
 #include <QPalette>
-#include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -47,16 +47,7 @@ void PageMemo::keepToMaxLength()
     const int excess = length() - std::max(maxLength, shownLength);
     if (excess > 0) {
         trimming = true;
-        QTextCursor cursor = textCursor();
-        const int end = cursor.position();
-        cursor.setPosition(std::max(0, end - excess));
-        cursor.setPosition(end, QTextCursor::KeepAnchor);
-        if (cursor.selectionEnd() - cursor.selectionStart() < excess) {
-            // The cursor stands too near the start: the end goes instead.
-            cursor.movePosition(QTextCursor::End);
-            cursor.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor, excess);
-        }
-        cursor.removeSelectedText();
+        cutTypedExcess(textCursor(), excess);
         trimming = false;
     }
     shownLength = std::min(shownLength, length());

@@ -1,13 +1,13 @@
 #include "textmemo.h"
 
 #include "storedtext.h"
+#include "typedexcess.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTextCursor>
 
-#include <algorithm>
 
 TextMemo::TextMemo(QWidget* parent)
     : QTextEdit(parent)
@@ -81,16 +81,7 @@ void TextMemo::keepToMaxLength()
     if (excess <= 0)
         return;
     trimming_ = true;
-    QTextCursor cursor = textCursor();
-    const int end = cursor.position();
-    cursor.setPosition(std::max(0, end - excess));
-    cursor.setPosition(end, QTextCursor::KeepAnchor);
-    if (cursor.selectionEnd() - cursor.selectionStart() < excess) {
-        // The cursor stands too near the start: cut the end instead.
-        cursor.movePosition(QTextCursor::End);
-        cursor.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor, excess);
-    }
-    cursor.removeSelectedText();
+    cutTypedExcess(textCursor(), excess);
     trimming_ = false;
 }
 
