@@ -3,6 +3,7 @@
 #include "codepage.h"
 #include "mainwindowservices.h"
 #include "radiogroup.h"
+#include "toolformcontrols.h"
 #include "tzcolorbtn.h"
 
 #include <QCheckBox>
@@ -17,20 +18,11 @@
 
 namespace {
 
+using toolform::make;
+using toolform::makeButton;
+
 // The replace row's height: what the find-only layout saves.
 constexpr int replaceRowHeight = 20;
-// The buttons' faces as the suite's other forms paint them.
-constexpr QRgb buttonFace = 0xFFFFFF, buttonShadow = 0xFFF2D8;
-
-template <typename Control>
-Control* make(QWidget* form, const char* name, const QRect& place)
-{
-    auto* control = new Control(form);
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(place);
-    return control;
-}
-
 QComboBox* makeHistoryBox(QWidget* form, const char* name, const QRect& place)
 {
     auto* box = make<QComboBox>(form, name, place);
@@ -38,14 +30,6 @@ QComboBox* makeHistoryBox(QWidget* form, const char* name, const QRect& place)
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setMaxVisibleItems(1);
     return box;
-}
-
-TzColorBtn* makeButton(QWidget* form, const char* name, const QRect& place)
-{
-    auto* button = make<TzColorBtn>(form, name, place);
-    button->setColor(QColor(buttonFace));
-    button->setShadowColor(QColor(buttonShadow));
-    return button;
 }
 
 QCheckBox* makeCheckBox(QWidget* form, const char* name, const QRect& place)

@@ -3,6 +3,7 @@
 #include "codepage.h"
 #include "mainwindowservices.h"
 #include "radiogroup.h"
+#include "toolformcontrols.h"
 #include "tzcolorbtn.h"
 #include "userwords.h"
 
@@ -18,27 +19,10 @@
 
 namespace {
 
+using toolform::make;
+using toolform::makeButton;
+
 using Step = spelling::TextCheck::Step;
-
-// The buttons' faces as the suite's other forms paint them.
-constexpr QRgb buttonFace = 0xFFFFFF, buttonShadow = 0xFFF2D8;
-
-template <typename Control>
-Control* make(QWidget* form, const char* name, const QRect& place)
-{
-    auto* control = new Control(form);
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(place);
-    return control;
-}
-
-TzColorBtn* makeButton(QWidget* form, const char* name, const QRect& place)
-{
-    auto* button = make<TzColorBtn>(form, name, place);
-    button->setColor(QColor(buttonFace));
-    button->setShadowColor(QColor(buttonShadow));
-    return button;
-}
 
 // A focus the author gave (a click, Tab), not one the window moved itself.
 bool byAuthor(const QFocusEvent& event)
