@@ -2,6 +2,7 @@
 // What one screen recording holds (the rectangle, the frames' times, the mouse records) and the
 // rules for reading the capture window's choices. No widgets here.
 
+#include "mouserecord.h"
 #include "screenrect.h"
 
 #include <cstdint>
@@ -18,17 +19,6 @@ inline constexpr int maxMouseRecords = 1000;
 
 // The frame rate of an unreadable rate item.
 inline constexpr int defaultFramesPerSecond = 15;
-
-// One place of the pointer: milliseconds from the recording's start, the place relative to the
-// rectangle's top-left corner (negative or beyond it when the pointer was outside), and whether
-// a click gave it.
-struct MouseRecord {
-    std::int32_t time = 0;
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-    bool click = false;
-    bool operator==(const MouseRecord&) const = default;
-};
 
 struct CaptureRecording {
     // The screen rectangle, fixed at the start.

@@ -1,5 +1,6 @@
 #include "capturewindow.h"
 
+#include "pagecaptureconversion.h"
 #include "tmainform.h"
 #include "tovcapture.h"
 
@@ -7,6 +8,7 @@ TovCapture* installCaptureWindow(TMainForm& mainForm, platform::DesktopServices 
 {
     auto* window = new TovCapture(mainForm, std::move(services));
     mainForm.forms.ovCapture = window;
+    window->setConversion(std::make_unique<PageCaptureConversion>(mainForm));
     mainForm.setCaptureCalls(window);
     return window;
 }

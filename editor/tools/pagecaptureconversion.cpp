@@ -1,0 +1,240 @@
+#include "pagecaptureconversion.h"
+
+#include "animationfolder.h"
+#include "capturepicturetext.h"
+#include "captureregion.h"
+#include "capturetrack.h"
+#include "colourtext.h"
+#include "filebytes.h"
+#include "filecopy.h"
+#include "messageboxes.h"
+#include "ovobject.h"
+#include "pagestate.h"
+#include "paths.h"
+#include "programfolder.h"
+#include "reporter.h"
+#include "tagtext.h"
+#include "tmainform.h"
+#include "tmdichild.h"
+#include "tovcapture.h"
+#include "tovprog.h"
+#include "uniquename.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+
+#include <filesystem>
+#include <optional>
+
+namespace {
+
+// Language texts of the conversion.
+constexpr int convertQuestion = 544, convertCaption = 545, frameWordText = 547;
+constexpr int firstLayer = 9;
+
+TovProg* progressWindow(TMainForm& form)
+{
+    return qobject_cast<TovProg*>(form.forms.ovProg);
+}
+
+// A frame file of the work folder as a picture: nothing when it is missing, damaged, or (with
+// size) of another size than the recording's first frame.
+std::optional<picture::Image> readFrame(const std::string& path, const picture::Image* size)
+{
+    const std::optional<std::string> bytes = filebytes::read(path);
+    if (!bytes)
+        return std::nullopt;
+    picture::Decoded decoded = picture::decode(*bytes);
+    if (decoded.status != picture::Status::Ok)
+        return std::nullopt;
+    if (size && (decoded.image.width != size->width || decoded.image.height != size->height))
+        return std::nullopt;
+    return std::move(decoded.image);
+}
+
+// Every text a picture of the page holds or can get back by undo: a bitmap that one of them
+// names must stay.
+std::string pictureReferences(TMDIChild& page)
+{
+    std::string references;
+    for (const auto& picture : page.table(KindIndex::picture)) {
+        if (!picture)
+            continue;
+        references += picture->props;
+        for (const std::string& earlier : picture->historyTexts)
+            references += earlier;
+    }
+    return references;
+}
+
+} // namespace
+
+PageCaptureConversion::PageCaptureConversion(TMainForm& mainForm)
+    : pictureTemplate(capture::pictureTemplate()), backgroundColour(capture::noBackground), form(mainForm)
+{
+}
+
+void PageCaptureConversion::captureStarted(TovCapture&)
+{
+    backgroundColour = capture::noBackground;
+}
+
+void PageCaptureConversion::convertCapture(TovCapture& window)
+{
+    if (window.checkCapturePage(true))
+        return;
+    if (messageBoxes().showMessageBox(form.messageText(convertQuestion), MessageBoxes::modeYesNo, 1)
+        != MessageBoxes::resultYes)
+        return;
+    TMDIChild& page = *form.pageWindows().activePage();
+    page.addPageSettingsUndoStep(form.messageText(convertCaption));
+    if (TovProg* progress = progressWindow(form)) {
+        progress->initProgress(0, window.recording.frameCount());
+        progress->showProgress(0, "Capture", "Converting animation...");
+    }
+    animationDelay = std::max(0, window.CaptureAnimationDelay->currentIndex()) * 100;
+    int left = 0;
+    int top = 0;
+    placeCapture(window, page, left, top);
+    animationFolder = capture::animationFolderOf(page.filePath);
+    std::error_code error;
+    std::filesystem::create_directories(paths::nativePath(animationFolder), error);
+    capture::clearAnimationFolder(animationFolder, pictureReferences(page));
+    pictureCount = 0;
+    convertFrames(window, left, top);
+    buildMouseTrack(window, left, top);
+    page.refreshPageView();
+    page.buildObjectsMenu();
+    if (TovProg* progress = progressWindow(form))
+        progress->hide();
+    if (window.checkCapturePage(true))
+        return;
+    page.switchToState(pagestate::preview);
+}
+
+void PageCaptureConversion::placeCapture(TovCapture& window, TMDIChild& page, int& left, int& top)
+{
+    for (const auto& shape : page.table(KindIndex::shape)) {
+        if (!shape || !shape->exists || !shape->selected)
+            continue;
+        left = getTagInt(shape->props, "ShapeLeft", 0);
+        top = getTagInt(shape->props, "ShapeTop", 0);
+        backgroundColour = colourOf(getTag(shape->props, "ShapePenColour"), "0");
+        shape->DeleteIfSelected();
+        if (page.currentObject() == shape.get())
+            page.setCurrentObject(nullptr);
+        return;
+    }
+    const int tabs = page.tabBasePanel ? page.tabBasePanel->height() : 0;
+    left = (page.width() - window.recording.width()) / 2;
+    top = (page.height() - window.recording.height() - tabs) / 2;
+}
+
+void PageCaptureConversion::convertFrames(TovCapture& window, int left, int top)
+{
+    const capture::CaptureRecording& recording = window.recording;
+    if (recording.frameCount() < 1)
+        return;
+    // Only two whole frames are held: the last one kept and the one compared with it.
+    std::optional<picture::Image> kept = readFrame(window.workFolder + capture::frameName(0), nullptr);
+    if (!kept)
+        return;
+    buildCaptureAnimation(window, *kept, left, top, kept->width, kept->height, 0);
+    TovProg* progress = progressWindow(form);
+    for (int i = 1; i < recording.frameCount(); ++i) {
+        const std::string path = window.workFolder + capture::frameName(i);
+        std::optional<picture::Image> frame = readFrame(path, &*kept);
+        if (!frame)
+            continue;
+        if (progress)
+            progress->stepProgress();
+        const std::optional<capture::Region> changed = capture::differenceRegion(*kept, *frame);
+        if (!changed) {
+            std::error_code error;
+            std::filesystem::remove(paths::nativePath(path), error);
+            continue;
+        }
+        buildCaptureAnimation(window, capture::cutRegion(*frame, *changed), left + changed->left, top + changed->top,
+                              changed->width(), changed->height(), recording.frameTimes[static_cast<std::size_t>(i)]);
+        kept = std::move(frame);
+    }
+}
+
+void PageCaptureConversion::buildCaptureAnimation(TovCapture& window, const picture::Image& image, int left, int top,
+                                                  int width, int height, std::int32_t milliseconds)
+{
+    if (window.checkCapturePage(true))
+        return;
+    const std::optional<std::string> file = capture::freeAnimationFile(animationFolder);
+    if (!file)
+        return;
+    const picture::Encoded bitmap = picture::encodeBmp(image);
+    const filebytes::WriteResult written = bitmap.ok ? filebytes::write(*file, bitmap.bytes)
+                                                     : filebytes::WriteResult{false, bitmap.error};
+    if (!written.ok) {
+        platform::report(*file + ": " + written.error);
+        return;
+    }
+    capture::CapturePicture made;
+    made.name = form.messageText(frameWordText) + " " + std::to_string(pictureCount + 1);
+    made.layer = std::max(1, firstLayer - pictureCount);
+    made.left = left;
+    made.top = top;
+    made.width = width;
+    made.height = height;
+    made.file = *file;
+    made.id = uniqueName("P");
+    std::string text = capture::fillTemplate(pictureTemplate, made);
+    ++pictureCount;
+    const std::vector<capture::Step> steps = capture::frameSteps(milliseconds, animationDelay);
+    text += capture::stepsText(steps);
+    if (milliseconds / 10 <= 0)
+        text += capture::backgroundElements(backgroundColour);
+    createPicture(text);
+}
+
+void PageCaptureConversion::buildMouseTrack(TovCapture& window, int left, int top)
+{
+    const std::vector<capture::MouseRecord>& records = window.recording.mouse;
+    // Without a single record there is no place to start the pointer from.
+    if (records.empty())
+        return;
+    capture::CapturePicture pointer;
+    pointer.name = "Mouse";
+    pointer.left = records[0].x + left;
+    pointer.top = records[0].y + top;
+    pointer.width = capture::pointerWidth;
+    pointer.height = capture::pointerHeight;
+    pointer.file = copiedButton("ovMouse.gif");
+    pointer.id = uniqueName("P");
+    ++pictureCount;
+    createPicture(capture::fillTemplate(pictureTemplate, pointer)
+                  + capture::stepsText(capture::pointerSteps(records, left, top, animationDelay,
+                                                             window.CaptureTrackMouse->isChecked())));
+    if (!window.CaptureShowClicks->isChecked())
+        return;
+    capture::CapturePicture click;
+    click.name = "Mouse Click";
+    click.left = records[0].x + left + capture::clickOffsetX;
+    click.top = records[0].y + top + capture::clickOffsetY;
+    click.width = capture::clickWidth;
+    click.height = capture::clickHeight;
+    click.file = copiedButton("ovClick.png");
+    click.id = uniqueName("P");
+    ++pictureCount;
+    createPicture(capture::fillTemplate(pictureTemplate, click)
+                  + capture::stepsText(capture::clickSteps(records, left, top, animationDelay)));
+}
+
+std::string PageCaptureConversion::copiedButton(const std::string& name)
+{
+    const std::string target = animationFolder + name;
+    filebytes::copyNew(platform::programFolder() + "buttons/" + name, target);
+    return target;
+}
+
+void PageCaptureConversion::createPicture(const std::string& text)
+{
+    if (TMDIChild* page = form.pageWindows().activePage())
+        page->createStoredObject(KindIndex::picture, text, false, "0");
+}
