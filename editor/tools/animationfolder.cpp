@@ -16,7 +16,10 @@ std::string animationFolderOf(std::string_view pagePath)
 void clearAnimationFolder(std::string_view folder, std::string_view references)
 {
     namespace fs = std::filesystem;
-    const fs::path native = paths::nativePath(folder);
+    fs::path native = paths::nativePath(folder);
+    // With its trailing separator a link to a folder would be followed before it is looked at.
+    if (!native.has_filename())
+        native = native.parent_path();
     std::error_code error;
     if (fs::is_symlink(fs::symlink_status(native, error)) || error)
         return;
