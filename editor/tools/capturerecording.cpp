@@ -19,11 +19,6 @@ std::optional<int> integerOf(std::string_view text)
 
 } // namespace
 
-std::string frameName(int n)
-{
-    return "im" + std::to_string(n) + ".bmp";
-}
-
 platform::ScreenRect areaFromEdits(std::string_view left, std::string_view top, std::string_view width,
                                    std::string_view height, const platform::ScreenRect& screen)
 {

@@ -2,6 +2,7 @@
 // What one screen recording holds (the rectangle, the frames' times, the mouse records) and the
 // rules for reading the capture window's choices. No widgets here.
 
+#include "captureframefiles.h"
 #include "mouserecord.h"
 #include "screenrect.h"
 
@@ -34,9 +35,6 @@ struct CaptureRecording {
     int frameCount() const { return static_cast<int>(frameTimes.size()); }
     int mouseCount() const { return static_cast<int>(mouse.size()); }
 };
-
-// The file of frame n in the work folder: "im" n ".bmp".
-std::string frameName(int n);
 
 // The rectangle of the four edit texts (left, top, width, height): a text that is no number
 // counts as 0 for left and top and as 100 for width and height. The rectangle is then kept on

@@ -1,8 +1,8 @@
 #include "pagecaptureconversion.h"
 
 #include "animationfolder.h"
+#include "captureframefiles.h"
 #include "capturepicturetext.h"
-#include "captureregion.h"
 #include "capturetrack.h"
 #include "colourtext.h"
 #include "filebytes.h"
@@ -35,21 +35,6 @@ constexpr int firstLayer = 9;
 TovProg* progressWindow(TMainForm& form)
 {
     return qobject_cast<TovProg*>(form.forms.ovProg);
-}
-
-// A frame file of the work folder as a picture: nothing when it is missing, damaged, or (with
-// size) of another size than the recording's first frame.
-std::optional<picture::Image> readFrame(const std::string& path, const picture::Image* size)
-{
-    const std::optional<std::string> bytes = filebytes::read(path);
-    if (!bytes)
-        return std::nullopt;
-    picture::Decoded decoded = picture::decode(*bytes);
-    if (decoded.status != picture::Status::Ok)
-        return std::nullopt;
-    if (size && (decoded.image.width != size->width || decoded.image.height != size->height))
-        return std::nullopt;
-    return std::move(decoded.image);
 }
 
 // Every text a picture of the page holds or can get back by undo: a bitmap that one of them
@@ -133,31 +118,17 @@ void PageCaptureConversion::placeCapture(TovCapture& window, TMDIChild& page, in
 void PageCaptureConversion::convertFrames(TovCapture& window, int left, int top)
 {
     const capture::CaptureRecording& recording = window.recording;
-    if (recording.frameCount() < 1)
-        return;
-    // Only two whole frames are held: the last one kept and the one compared with it.
-    std::optional<picture::Image> kept = readFrame(window.workFolder + capture::frameName(0), nullptr);
-    if (!kept)
-        return;
-    buildCaptureAnimation(window, *kept, left, top, kept->width, kept->height, 0);
     TovProg* progress = progressWindow(form);
-    for (int i = 1; i < recording.frameCount(); ++i) {
-        const std::string path = window.workFolder + capture::frameName(i);
-        std::optional<picture::Image> frame = readFrame(path, &*kept);
-        if (!frame)
-            continue;
-        if (progress)
-            progress->stepProgress();
-        const std::optional<capture::Region> changed = capture::differenceRegion(*kept, *frame);
-        if (!changed) {
-            std::error_code error;
-            std::filesystem::remove(paths::nativePath(path), error);
-            continue;
-        }
-        buildCaptureAnimation(window, capture::cutRegion(*frame, *changed), left + changed->left, top + changed->top,
-                              changed->width(), changed->height(), recording.frameTimes[static_cast<std::size_t>(i)]);
-        kept = std::move(frame);
-    }
+    capture::walkFrames(
+        window.workFolder, recording.frameCount(),
+        [&](const capture::FramePicture& made) {
+            buildCaptureAnimation(window, made.image, left + made.region.left, top + made.region.top, made.region.width(),
+                                  made.region.height(), recording.frameTimes[static_cast<std::size_t>(made.frame)]);
+        },
+        [progress] {
+            if (progress)
+                progress->stepProgress();
+        });
 }
 
 void PageCaptureConversion::buildCaptureAnimation(TovCapture& window, const picture::Image& image, int left, int top,

@@ -1,5 +1,5 @@
 #pragma once
-// Pictures as plain RGBA pixels: BMP, GIF, PNG and JPEG read from bytes, BMP, JPEG, GIF and
+// Pictures as plain RGBA pixels: BMP, GIF, PNG and JPEG read from bytes, BMP, JPEG, GIF, PNG and
 // icons written to bytes. No Qt here; qimageconversion.h turns an Image into a QImage where a widget shows it.
 // Broken or truncated bytes give an error value, never a crash.
 
@@ -52,6 +52,9 @@ Encoded encodeGif(const Image& image);
 
 // A Windows bitmap (.bmp) of the picture: 24 bits, rows bottom-up; alpha is dropped.
 Encoded encodeBmp(const Image& image);
+
+// A PNG of the picture: 8-bit RGBA, alpha kept.
+Encoded encodePng(const Image& image);
 
 // A Windows icon (.ico) of one picture of at most 256 by 256 pixels, as a 32-bit bitmap with its
 // alpha and an AND mask that marks the pixels less than half opaque.

@@ -9,7 +9,11 @@
 // own, only a dotted outline under the pointer and a green outline when selected, for laying
 // over a picture.
 //
-// Edges are smoothed against white, since a GIF has only one transparent colour.
+// The capture pictures: "ovMouse.gif", an arrow pointer of 12 x 21 on a transparent background,
+// and "ovClick.png", a red ring of 9 x 10 that marks a click.
+//
+// Edges of the GIFs are smoothed against white, since a GIF has only one transparent colour; the
+// PNG keeps its edges' coverage as alpha.
 #include "ovfile.h"
 #include "picture.h"
 
@@ -19,6 +23,7 @@
 #include <functional>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -79,6 +84,23 @@ Distance cross(double cx, double cy, double size, double width)
         return std::min(segmentDistance(x, y, cx - s, cy - s, cx + s, cy + s),
                         segmentDistance(x, y, cx - s, cy + s, cx + s, cy - s))
                - width / 2;
+    };
+}
+
+// A closed polygon by its corners.
+Distance polygon(std::vector<std::pair<double, double>> corners)
+{
+    return [corners = std::move(corners)](double x, double y) {
+        double nearest = 1e9;
+        bool inside = false;
+        for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+            const auto [xi, yi] = corners[i];
+            const auto [xj, yj] = corners[j];
+            nearest = std::min(nearest, segmentDistance(x, y, xi, yi, xj, yj));
+            if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi)
+                inside = !inside;
+        }
+        return inside ? -nearest : nearest;
     };
 }
 
@@ -161,6 +183,19 @@ public:
             result.rgba[i * 4 + 1] = channel(colour[i].g);
             result.rgba[i * 4 + 2] = channel(colour[i].b);
             result.rgba[i * 4 + 3] = shown ? 255 : 0;
+        }
+        return result;
+    }
+
+    // Every pixel in its own colour, its coverage as alpha.
+    picture::Image imageWithAlpha() const
+    {
+        picture::Image result{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width * height) * 4)};
+        for (std::size_t i = 0; i < colour.size(); ++i) {
+            result.rgba[i * 4] = static_cast<std::uint8_t>(std::lround(colour[i].r));
+            result.rgba[i * 4 + 1] = static_cast<std::uint8_t>(std::lround(colour[i].g));
+            result.rgba[i * 4 + 2] = static_cast<std::uint8_t>(std::lround(colour[i].b));
+            result.rgba[i * 4 + 3] = static_cast<std::uint8_t>(std::lround(cover[i] * 255));
         }
         return result;
     }
@@ -274,6 +309,29 @@ picture::Image hotspotSelect(int role)
     return canvas.image();
 }
 
+// The pointer of a replayed recording: a white arrow with a black edge, its tip at (0, 0).
+picture::Image capturePointer()
+{
+    const Distance arrow = polygon({{0.5, 0.5}, {0.5, 16.5}, {4.5, 12.5}, {7.5, 19.5}, {9.5, 18.5}, {6.8, 11.8}, {11.5, 11.8}});
+    Canvas canvas(12, 21);
+    canvas.fill(arrow, white).fill(ring(arrow, 1.0), Rgb{0, 0, 0});
+    return canvas.image();
+}
+
+// The mark of a click: a red ring around the pointer's tip.
+picture::Image captureClick()
+{
+    Canvas canvas(9, 10);
+    canvas.fill(ring(circle(4.5, 5, 4.3), 1.6), Rgb{220, 30, 30});
+    return canvas.imageWithAlpha();
+}
+
+bool writePng(const std::filesystem::path& file, const picture::Image& image)
+{
+    const picture::Encoded encoded = picture::encodePng(image);
+    return encoded.ok && saveOvFile(encoded.bytes, file.string());
+}
+
 bool writeSet(const std::filesystem::path& folder, const std::function<picture::Image(int)>& select,
               const std::function<picture::Image(const TrueFalseLook&)>& trueFalse)
 {
@@ -299,7 +357,8 @@ int main(int argc, char** argv)
     }
     const std::filesystem::path buttons = std::filesystem::absolute(argv[1]) / "buttons";
     if (!writeSet(buttons, standardSelect, standardTrueFalse) || !writeSet(buttons / "Round", roundSelect, roundTrueFalse)
-        || !writeSet(buttons / "Hotspot", hotspotSelect, {})) {
+        || !writeSet(buttons / "Hotspot", hotspotSelect, {}) || !write(buttons / "ovMouse.gif", capturePointer())
+        || !writePng(buttons / "ovClick.png", captureClick())) {
         std::cerr << "makebuttons: cannot write the button pictures\n";
         return 1;
     }

@@ -202,4 +202,28 @@ TEST(PictureEncode, ABitmapRefusesAPictureWithoutItsPixels)
     EXPECT_FALSE(picture::encodeBmp(picture::Image{4, 4, std::vector<std::uint8_t>(10)}).ok);
 }
 
+// A PNG keeps every pixel and its alpha, in our reader and in Qt's (which checks the chunks'
+// checksums and the compressed rows as strictly as any browser).
+TEST(PictureEncode, PngReadsBackPixelAndAlphaEqualInOursAndInQt)
+{
+    for (const auto& [width, height] : {std::pair{1, 1}, {9, 10}, {201, 100}}) {
+        const picture::Image image = fixtures::photoLike(width, height, true);
+        const picture::Encoded png = picture::encodePng(image);
+        ASSERT_TRUE(png.ok) << png.error;
+        EXPECT_EQ(picture::sniffFormat(png.bytes), picture::Format::Png);
+
+        const picture::Decoded ours = picture::decode(png.bytes);
+        ASSERT_EQ(ours.status, picture::Status::Ok) << ours.error;
+        EXPECT_EQ(ours.image.width, width);
+        EXPECT_EQ(ours.image.height, height);
+        EXPECT_TRUE(ours.image.rgba == image.rgba) << width << "x" << height << " in our reader";
+
+        const QImage read = QImage::fromData(QByteArray::fromStdString(png.bytes), "PNG");
+        ASSERT_FALSE(read.isNull()) << width << "x" << height;
+        EXPECT_TRUE(picture::fromQImage(read).rgba == image.rgba) << width << "x" << height << " in Qt";
+    }
+    EXPECT_FALSE(picture::encodePng(picture::Image{}).ok);
+    EXPECT_FALSE(picture::encodePng(picture::Image{4, 4, std::vector<std::uint8_t>(10)}).ok);
+}
+
 } // namespace
