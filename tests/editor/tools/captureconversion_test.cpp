@@ -14,6 +14,7 @@
 #include "tagtext.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 #include <QTabBar>
 
 #include <filesystem>
@@ -33,7 +34,14 @@ protected:
         capture->CaptureTrackMouse->setChecked(true);
         capture->CaptureShowClicks->setChecked(true);
         boxes.answer = MessageBoxes::resultYes;
-        conversion.captureStarted(*capture);
+        conversion = std::make_unique<PageCaptureConversion>(*form);
+        conversion->captureStarted(*capture);
+    }
+
+    void TearDown() override
+    {
+        conversion.reset();
+        CaptureFixture::TearDown();
     }
 
     static picture::Image plain(int width, int height, std::uint8_t red)
@@ -113,7 +121,7 @@ protected:
     std::string animationFolder() const { return capture::animationFolderOf(page->filePath); }
 
     TMDIChild* page = nullptr;
-    PageCaptureConversion conversion{*form};
+    std::unique_ptr<PageCaptureConversion> conversion;
 };
 
 // Only frames 3 and 7 differ from the frame before: three frame pictures, named and layered in
@@ -121,7 +129,7 @@ protected:
 TEST_F(CaptureConversionTest, OnlyChangedFramesBecomePicturesAndTheUnchangedFilesGo)
 {
     recordChanges(10, {3, 7});
-    conversion.convertCapture(*capture);
+    conversion->convertCapture(*capture);
 
     const std::vector<ovObject*> frames = pictures(form->messageText(547));
     ASSERT_EQ(frames.size(), 3u);
@@ -149,7 +157,7 @@ TEST_F(CaptureConversionTest, OnePixelChangedIsATwoByTwoPictureInTheCentredCaptu
     picture::Image changed = plain(200, 100, 10);
     paint(changed, 10, 20, 99);
     recordFrames({plain(200, 100, 10), changed}, {0, 500});
-    conversion.convertCapture(*capture);
+    conversion->convertCapture(*capture);
 
     const int left = (page->width() - 200) / 2;
     const int top = (page->height() - 100 - page->tabBasePanel->height()) / 2;
@@ -179,7 +187,7 @@ TEST_F(CaptureConversionTest, StepsFollowTheTimesAndTheDelay)
     paint(changed, 1, 1, 99);
     recordFrames({plain(40, 30, 10), changed}, {0, 1234},
                  {{0, 5, 5, true}, {5, 6, 6, false}, {1005, 20, 10, false}, {1105, 20, 10, true}});
-    conversion.convertCapture(*capture);
+    conversion->convertCapture(*capture);
 
     const ovObject* second = picture(form->messageText(547) + " 2");
     ASSERT_NE(second, nullptr);
@@ -209,7 +217,7 @@ TEST_F(CaptureConversionTest, ASelectedShapePlacesTheCaptureAndOneUndoTakesItAll
         const std::int32_t before = page->numbers.current();
         const std::size_t picturesBefore = pictures().size();
         recordChanges(4, {2});
-        conversion.convertCapture(*capture);
+        conversion->convertCapture(*capture);
 
         EXPECT_FALSE(shape->exists) << "the shape gave its place";
         const std::vector<ovObject*> made = pictures();
@@ -226,7 +234,7 @@ TEST_F(CaptureConversionTest, ASelectedShapePlacesTheCaptureAndOneUndoTakesItAll
         EXPECT_EQ(pictures().size(), picturesBefore) << "the new pictures go";
         EXPECT_TRUE(shape->exists) << "the shape is back";
         page->deselectAll();
-        conversion.captureStarted(*capture);
+        conversion->captureStarted(*capture);
     }
 }
 
@@ -251,7 +259,7 @@ TEST_F(CaptureConversionTest, AFullPageTakesWhatFitsAndTheFolderKeepsWhatThePage
                   nullptr);
     }
     recordChanges(10, {1, 2, 3, 4, 5, 6, 7, 8});
-    conversion.convertCapture(*capture);
+    conversion->convertCapture(*capture);
 
     EXPECT_EQ(pictures().size(), 100u);
     EXPECT_EQ(pictures(form->messageText(547)).size(), 5u);
@@ -269,7 +277,7 @@ TEST_F(CaptureConversionTest, RefusedOrDeclinedItChangesNothing)
     recordChanges(3, {1});
     boxes.answer = MessageBoxes::resultNo;
     const std::int32_t before = page->numbers.current();
-    conversion.convertCapture(*capture);
+    conversion->convertCapture(*capture);
     EXPECT_EQ(boxes.shown, std::vector<std::string>{form->messageText(544)});
     EXPECT_EQ(page->numbers.current(), before);
     EXPECT_TRUE(pictures().empty());
@@ -279,7 +287,7 @@ TEST_F(CaptureConversionTest, RefusedOrDeclinedItChangesNothing)
     boxes.shown.clear();
     boxes.answer = MessageBoxes::resultYes;
     page->filePath.clear();
-    conversion.convertCapture(*capture);
+    conversion->convertCapture(*capture);
     EXPECT_EQ(boxes.shown, std::vector<std::string>{form->messageText(546)});
     EXPECT_TRUE(pictures().empty());
 }
@@ -297,7 +305,7 @@ TEST_F(CaptureConversionTest, DamagedResizedOrMissingFramesArePassedOver)
     ASSERT_TRUE(filebytes::write(framePath(3).string(), mutated).ok);
     ASSERT_TRUE(filebytes::write(framePath(4).string(), picture::encodeBmp(plain(41, 30, 10)).bytes).ok);
     fs::remove(framePath(5));
-    conversion.convertCapture(*capture);
+    conversion->convertCapture(*capture);
 
     EXPECT_EQ(pictures(form->messageText(547)).size(), 3u) << "frames 0, 1 and 6";
     for (int n : {2, 3, 4})
