@@ -40,7 +40,7 @@ fi
 # Pictures need room for their headers, palettes and compressed data; text readers do with less.
 max_len_of() {
   case "$1" in
-    picture_*) echo 65536 ;;
+    picture_* | editor_captureframes) echo 65536 ;;
     bank | bankmedia | standaloneprogram) echo 32768 ;;
     *) echo 8192 ;;
   esac
