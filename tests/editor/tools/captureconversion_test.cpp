@@ -271,6 +271,28 @@ TEST_F(CaptureConversionTest, AFullPageTakesWhatFitsAndTheFolderKeepsWhatThePage
         << "the link's name too, now a file of its own";
 }
 
+// A new recording forgets the last conversion's background, and without click marks only the
+// pointer follows the recording.
+TEST_F(CaptureConversionTest, ANewRecordingForgetsTheBackgroundAndClickMarksCanBeLeftOut)
+{
+    selectedShape(30, 40, "clRed");
+    recordChanges(2, {});
+    conversion->convertCapture(*capture);
+    ASSERT_EQ(getTag(picture(form->messageText(547) + " 1")->props, "picturebgColour"), "clRed");
+
+    page->switchToState(pagestate::editing);
+    page->deselectAll();
+    conversion->captureStarted(*capture);
+    capture->CaptureShowClicks->setChecked(false);
+    const std::size_t before = pictures().size();
+    recordChanges(2, {});
+    conversion->convertCapture(*capture);
+    const std::vector<ovObject*> made = pictures();
+    ASSERT_EQ(made.size(), before + 2) << "the first frame and the pointer";
+    EXPECT_EQ(getTag(made[before]->props, "picturebg"), "");
+    EXPECT_EQ(getTag(made[before + 1]->props, "PictureName"), "Mouse");
+}
+
 // Refused without a saved page, and on No nothing changes: no step, no picture, the frames stay.
 TEST_F(CaptureConversionTest, RefusedOrDeclinedItChangesNothing)
 {
