@@ -4,7 +4,7 @@
 
 void TMainForm::optionDependencies() {}
 
-void TMainForm::updateListControls() {}
+void TMainForm::showPagePanel() {}
 
 void TMainForm::rememberListFile(const std::string& path)
 {
