@@ -10,9 +10,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QToolButton>
 
+#include <initializer_list>
 #include <utility>
 
 namespace {

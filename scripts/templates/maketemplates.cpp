@@ -10,6 +10,7 @@
 #include "answerlist.h"
 #include "dragtargets.h"
 #include "fieldentry.h"
+#include "menumarking.h"
 #include "ovbackground.h"
 #include "ovbutton.h"
 #include "ovdrag.h"

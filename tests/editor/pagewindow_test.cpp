@@ -377,6 +377,27 @@ TEST_F(PageWindowTest, FileNewStartsFromEachTemplate)
     EXPECT_EQ(form->pageWindows().count(), before + 1);
 }
 
+// The simple set editor's templates are pages of their own: each opens in the page window
+// without a message, holding its objects unchanged.
+TEST_F(PageWindowTest, TheSimpleSetEditorsTemplatesOpenWithoutAMessage)
+{
+    const std::string templates = programPath("TemplatesSimple");
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(templates))
+        if (entry.path().extension() == ".ovq")
+            files.push_back(entry.path().string());
+    EXPECT_EQ(files.size(), 7u) << "the six of the folder and one in a sub-folder";
+    for (const std::string& file : files) {
+        const int before = form->pageWindows().count();
+        form->openPageFile(file, false);
+        ASSERT_EQ(form->pageWindows().count(), before + 1) << file;
+        EXPECT_FALSE(active()->modified()) << file;
+        EXPECT_EQ(objectPart(snapshot(*active())), objectPart(ovOpen(file))) << file;
+    }
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front();
+    EXPECT_TRUE(reports.empty()) << reports.front();
+}
+
 // X11 sends a release before each repeated press while a key is held; only the real release
 // stores the move, so a held arrow key is one undo step.
 TEST_F(PageWindowTest, AHeldArrowKeyMakesOneUndoStep)

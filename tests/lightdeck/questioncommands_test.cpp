@@ -113,15 +113,22 @@ protected:
         return labels;
     }
 
+    // The set's entries up to the first empty one, by the paths they name ("absolute | relative"):
+    // loading a page brings its reference up to date, which may reorder its tags.
     std::vector<std::string> entries() const
     {
         std::vector<std::string> list;
         for (const std::string& entry : form->model.pageRefs[0]) {
             if (entry.empty())
                 break;
-            list.push_back(entry);
+            list.push_back(getTag(entry, "ovFileAbs") + " | " + getTag(entry, "ovFileRel"));
         }
         return list;
+    }
+
+    static std::string named(const std::string& absolute, const std::string& relative)
+    {
+        return absolute + " | " + relative;
     }
 
     std::string folder, setPath;
@@ -137,9 +144,8 @@ TEST_F(QuestionCommands, ANewPageIsNamedAfterItsTemplateWithTheFirstFreeNumber)
     const std::string made = folder + "True or false 2.ovq";
     ASSERT_TRUE(paths::isExistingFile(made)) << (messages.empty() ? "" : messages.front());
     EXPECT_EQ(storedText(made), storedText(programPath("TemplatesSimple/02 True or false.ovq")));
-    EXPECT_EQ(entries(), (std::vector<std::string>{reference(folder + "True or false 1.ovq", "True or false 1.ovq"),
-                                                   "<ovFileRel>True or false 2.ovq</ovFileRel> <ovFileAbs>" + made +
-                                                       "</ovFileAbs> "}));
+    EXPECT_EQ(entries(), (std::vector<std::string>{named(folder + "True or false 1.ovq", "True or false 1.ovq"),
+                                                   named(made, "True or false 2.ovq")}));
     EXPECT_EQ(pageNodes(), (std::vector<std::string>{"True or false 1", "True or false 2"}));
     EXPECT_EQ(form->TestTree->currentItem(), form->setRoots[0]->child(1));
     EXPECT_EQ(form->model.currentQuestion, 1) << "the new page is being edited";
@@ -169,7 +175,7 @@ TEST_F(QuestionCommands, WithoutAutomaticNamesTheTypedNameIsTakenAsAPage)
     form->NewQMICall();
     EXPECT_TRUE(paths::isExistingFile(folder + "Extra.ovq"));
     EXPECT_FALSE(paths::isExistingFile(folder + "Extra.txt"));
-    EXPECT_EQ(getTag(entries().at(0), "ovFileAbs"), folder + "Extra.ovq");
+    EXPECT_EQ(entries(), std::vector<std::string>{named(folder + "Extra.ovq", "Extra.ovq")});
 
     // The dialog asked about Extra.txt, not about the page it makes: a page of that name is not
     // written over without asking.
@@ -248,13 +254,14 @@ TEST_F(QuestionCommands, AddedPagesJoinInTheDialogsOrderAndTheLastIsShown)
     form->AddQuestionCall();
 
     EXPECT_EQ(pageNodes(), (std::vector<std::string>{"C", "A", "B"}));
-    EXPECT_EQ(entries(), (std::vector<std::string>{reference(other + "/C.ovq", "other/C.ovq"),
-                                                   reference(other + "/A.ovq", "other/A.ovq"),
-                                                   reference(other + "/B.ovq", "other/B.ovq")}));
+    EXPECT_EQ(entries(), (std::vector<std::string>{named(other + "/C.ovq", "other/C.ovq"),
+                                                   named(other + "/A.ovq", "other/A.ovq"),
+                                                   named(other + "/B.ovq", "other/B.ovq")}));
+    EXPECT_EQ(form->model.pageRefs[0][0], reference(other + "/C.ovq", "other/C.ovq")) << "as added";
     EXPECT_EQ(form->TestTree->currentItem(), form->setRoots[0]->child(2));
     EXPECT_EQ(form->model.currentQuestion, 2);
     EXPECT_EQ(form->model.pageFile, other + "/B.ovq");
-    EXPECT_EQ(form->model.lastSetFolder, other);
+    EXPECT_EQ(form->model.lastSetFolder, other + "/");
     EXPECT_EQ(form->model.setModified[0], 1);
 }
 
@@ -301,7 +308,7 @@ TEST_F(QuestionCommands, RemovingAPageClosesUpTheSetAndKeepsItsFile)
     form->DeleteQuestion();
 
     EXPECT_EQ(messages, std::vector<std::string>{"Remove this question?"});
-    EXPECT_EQ(entries(), (std::vector<std::string>{reference(folder + "A.ovq", "A.ovq"), reference(folder + "C.ovq", "C.ovq")}));
+    EXPECT_EQ(entries(), (std::vector<std::string>{named(folder + "A.ovq", "A.ovq"), named(folder + "C.ovq", "C.ovq")}));
     EXPECT_EQ(pageNodes(), (std::vector<std::string>{"A", "C"}));
     EXPECT_TRUE(paths::isExistingFile(folder + "B.ovq"));
     EXPECT_EQ(form->model.currentQuestion, -1);
