@@ -16,6 +16,7 @@
 #include <QEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <QToolButton>
 
 namespace {
 
@@ -49,6 +50,7 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner)
     fillMasterStyle();
     connect(HelpAbout1, &QAction::triggered, this, &TMainForm::showAboutBox);
     connectSetControls();
+    connect(NewQuestionBtn, &QToolButton::clicked, this, &TMainForm::NewQMICall);
 }
 
 TMainForm::~TMainForm()
