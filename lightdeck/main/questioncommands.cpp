@@ -79,7 +79,7 @@ void TMainForm::NewQMICall()
     references[entry] = questionlist::newPageReference(pagePath, setPath);
     selectQuietly(addPageNode(slot, pageLabel(pagePath)));
     loadQuestion(entry, true);
-    showPagePanel();
+    showQuestion();
     updateListControls();
     ++model.setModified[slot];
 }
@@ -125,7 +125,7 @@ void TMainForm::AddQuestionCall()
     selectQuietly(lastNode);
     if (lastAdded >= 0 && paths::isExistingFile(getTag(references[lastAdded], "ovFileAbs"))) {
         loadQuestion(lastAdded, true);
-        showPagePanel();
+        showQuestion();
     }
     updateListControls();
 }

@@ -5,6 +5,7 @@
 #include "messagebroadcast.h"
 #include "modaldialogs.h"
 #include "pageeditors.h"
+#include "pagepanel.h"
 #include "pagetexts.h"
 #include "paths.h"
 #include "programfolder.h"
@@ -34,6 +35,9 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner)
     setFont(tahoma);
     buildControls(*this);
     pageEditors = new PageEditors(model, *TextPanel, *OpenPDialog, [this](const std::string& text) { showMessage(text); });
+    pagePanel = new PagePanel(model, *TextPanel, *pageEditors,
+                              {[this](QObject* sender) { numSelectionsChange(sender); },
+                               [this](QObject* sender) { changeChoiceCount(sender); }});
     Client->installEventFilter(this);
     resize(clientWidth, clientHeight + MainMenu->sizeHint().height());
     setMinimumSize(smallestSize);
@@ -56,6 +60,8 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner)
 TMainForm::~TMainForm()
 {
     // The editors hear every change of the keyboard focus; none of theirs outlives the window.
+    delete pagePanel;
+    pagePanel = nullptr;
     delete pageEditors;
     pageEditors = nullptr;
     FormDestroy();

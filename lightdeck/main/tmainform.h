@@ -19,6 +19,7 @@
 #include <vector>
 
 class PageEditors;
+class PagePanel;
 class QAction;
 class QTreeWidgetItem;
 namespace platform { class MessageListener; }
@@ -108,6 +109,18 @@ public:
     // typed now in the password window (then remembered for this run and later ones).
     bool confirmPagePassword(const std::string& stored);
 
+    // --- The page panel (pagepanel.cpp) ---
+    // Builds the page panel again for the page being edited, on the question sheet; nothing
+    // without a page being edited.
+    void showQuestion();
+    // OnChange of the number-of-selections box: the page's numSelections is its entry's index.
+    void numSelectionsChange(QObject* sender);
+    // OnClick of the buttons that remove and add the last choice: the page text changed and
+    // written, and the panel rebuilt at the next paint (the button clicked must outlive its click).
+    void changeChoiceCount(QObject* sender);
+    // The start of every paint of the window: the panel rebuilt when a choice command asked for it.
+    void FormPaint();
+
     // --- Question commands (questioncommands.cpp) ---
     // A new page from a template of the chooser, written into the set's folder (named after the
     // template, or as typed in SaveQDialog), added to the current set, loaded and shown. A
@@ -132,8 +145,6 @@ public:
     void SpellActExecute();
 
     // --- Steps that later parts of the program fill in (waitingsteps.cpp) ---
-    // Builds the page panel of the page being edited.
-    void showPagePanel();
     // Applies the rules between the set's options; none yet.
     void optionDependencies();
     // Puts a set just written at the head of the recent sets; until those exist, kept in
@@ -150,6 +161,8 @@ public:
     LightdeckForms forms;
     // The editors on TextPanel of the page being edited.
     PageEditors* pageEditors = nullptr;
+    // The generator of the editors on TextPanel.
+    PagePanel* pagePanel = nullptr;
     // The root node of each set slot in TestTree.
     std::array<QTreeWidgetItem*, MainFormModel::setLimit> setRoots{};
 
@@ -157,6 +170,9 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A paint of the window begins with FormPaint, before anything is drawn: the panel's
+    // controls are never freed or made while they are painted.
+    bool event(QEvent* event) override;
 
 private:
     // Saves the page being edited, takes it off the open-file list and ends it, its editors

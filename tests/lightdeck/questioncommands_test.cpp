@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -322,6 +323,45 @@ TEST_F(QuestionCommands, RemovingAPageClosesUpTheSetAndKeepsItsFile)
     form->loadQuestion(0, true);
     form->DeleteQuestion();
     EXPECT_EQ(entries().size(), 2u) << "No changes nothing";
+}
+
+// The ids of the objects of a kind in a page text, in their order.
+std::vector<std::string> idsOf(const std::string& page, const std::string& kind)
+{
+    std::vector<std::string> ids;
+    const std::string open = "<" + kind + ">", close = "</" + kind + ">";
+    for (std::size_t at = page.find(open); at != std::string::npos; at = page.find(open, at + 1)) {
+        const std::size_t end = page.find(close, at);
+        ids.push_back(getTag(page.substr(at, end - at), "id"));
+    }
+    return ids;
+}
+
+// Each shipped template follows the naming the panel reads: a new page made from it shows its
+// title and an editor for every answer.
+TEST_F(QuestionCommands, EveryShippedTemplateGivesAPanelOfItsTitleAndAnswers)
+{
+    openSetWith({});
+    for (const char* name : {"01 Multiple choice", "02 True or false", "03 Text answer", "04 Drop-down", "05 Essay",
+                             "01 Two choices"}) {
+        chooseTemplate(name);
+        form->NewQMICall();
+        ASSERT_GE(form->model.currentQuestion, 0) << name;
+        EXPECT_EQ(form->TestPages->currentWidget(), form->QuestionDisplayTab) << name;
+        const std::string page = storedText(form->model.pageFile);
+        QWidget* panel = form->TextPanel->widget();
+        const auto* title = panel->findChild<QPlainTextEdit*>(QString::fromStdString(idsOf(page, "ovText").at(0)));
+        ASSERT_NE(title, nullptr) << name;
+        EXPECT_TRUE(title->toPlainText().startsWith(QStringLiteral("Type"))) << name;
+        std::size_t answers = 0;
+        for (const char* kind : {"ovText", "ovButton", "ovMenu", "ovField"})
+            for (const std::string& id : idsOf(page, kind)) {
+                EXPECT_NE(panel->findChild<QWidget*>(QString::fromStdString(id)), nullptr) << name << " " << id;
+                answers += std::string_view(kind) != "ovText";
+            }
+        EXPECT_GT(answers, 0u) << name;
+    }
+    EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
 // A set in a read-only folder can be browsed but not changed, exported, printed or closed.
