@@ -14,7 +14,8 @@ namespace usercolours {
 // One record: "<col><cn>" + name + "</cn><c>" + colour text + "</c></col>".
 std::string record(std::string_view name, std::string_view colourText);
 
-// The file's text with a new white colour of that name after its records.
+// The records of the file's text that the reader takes, in file order, and a new white colour of
+// that name after them; what cannot be read (a record cut short) goes, so the new one reads.
 std::string withNewColour(std::string_view text, std::string_view name);
 
 // The table as a file's text: every entry in table order, each colour written as its colour text.
