@@ -7,12 +7,18 @@
 #include "qtcolour.h"
 #include "tagtext.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QColorDialog>
+#include <QLabel>
+#include <QPainter>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -331,4 +337,39 @@ TEST_F(ColourWinFixture, WithoutAPointerToGrabTheEyeDropperIsDisabled)
     desktop.pickAvailable = false;
     startEditor();
     EXPECT_FALSE(window->EyeDropper->isEnabled());
+}
+
+// The window captioned from the language file beside the inspector's opened colour list, both
+// with the user colours first. Set ORVANDEL_SCREENSHOTS to a folder to keep the picture
+// ("colour-window.png").
+TEST_F(ColourWinFixture, TheWindowBesideAnInspectorColourList)
+{
+    writeUserFile(record("Sea", "$00B07020") + record("Moss", "$00306030") + record("amber", "$0000BFFF")
+                  + record(" Sky", "$00F0C080"));
+    startEditor();
+    window->show();
+    EXPECT_EQ(window->windowTitle(), "Colours");
+    EXPECT_EQ(window->ColourRLabel->text(), "Red");
+    EXPECT_EQ(window->ColourNewButton->text(), "New");
+    EXPECT_FALSE(window->EyeDropper->toolTip().isEmpty());
+    ColourList* list = form->inspectorWindow->findChild<ColourList*>(QStringLiteral("bgColour"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(userNamesIn(*list), (std::vector<std::string>{" Sky", "amber", "Moss", "Sea"}));
+    list->resize(180, list->height());
+    list->setCurrentIndex(1);
+    list->showPopup();
+    QApplication::processEvents();
+    QWidget* popup = list->view()->window();
+
+    if (const char* folder = std::getenv("ORVANDEL_SCREENSHOTS")) {
+        QImage canvas(window->width() + popup->width() + 48, std::max(window->height(), popup->height()) + 32,
+                      QImage::Format_RGB32);
+        canvas.fill(QColor(90, 110, 130));
+        QPainter painter(&canvas);
+        painter.drawPixmap(16, 16, window->grab());
+        painter.drawPixmap(window->width() + 32, 16, popup->grab());
+        painter.end();
+        canvas.save(QString::fromLocal8Bit(folder) + "/colour-window.png");
+    }
+    list->hidePopup();
 }
