@@ -241,10 +241,10 @@ void TColourWin::FormMouseDown(platform::ScreenPoint at)
 
 std::optional<ColourList::UserColour> TColourWin::ColoursUserColor(int index)
 {
-    const std::optional<ColourList::UserColour> entry = form.inspectorWindow->UserColours(index);
-    if (entry && index == 1 && blackBeforeReset)
+    // The second entry is asked for only when there is a first.
+    if (index == 1 && blackBeforeReset)
         selectFirstUserColour = true;
-    return entry;
+    return form.inspectorWindow->UserColours(index);
 }
 
 void TColourWin::resetColours()

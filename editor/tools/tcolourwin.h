@@ -60,7 +60,7 @@ public:
     // again: the inspector's, the test list window's and this window's.
     void refillColourList();
     // Colours' user colours: entry index of the inspector's table. Asked for the second entry
-    // while black is selected, it has the first user colour selected once the list is built.
+    // while black was selected, it has the first user colour selected once the list is built.
     std::optional<ColourList::UserColour> ColoursUserColor(int index);
 
     void ColoursChange();

@@ -109,14 +109,25 @@ TEST_F(ColourWinFixture, ChosenColoursShowTheirParts)
     EXPECT_EQ(window->patchColour(), 0x563412) << "a cancelled dialog changes nothing";
 }
 
-// With user colours, the window opens on the first of them rather than on black.
+// With user colours, the window opens on the first of them rather than on black; one user colour
+// is enough.
 TEST_F(ColourWinFixture, OpensOnTheFirstUserColour)
 {
-    writeUserFile(record("Moss", "$00306030") + record("amber", "$0000BFFF"));
+    for (const std::string& file : {record("Moss", "$00306030") + record("amber", "$0000BFFF"),
+                                    record("amber", "$0000BFFF")}) {
+        SCOPED_TRACE(file);
+        writeUserFile(file);
+        startEditor();
+        EXPECT_EQ(window->Colours->currentIndex(), 0);
+        EXPECT_EQ(textOf(window->ColourName), "amber");
+        EXPECT_EQ(window->patchColour(), 0x00BFFF);
+        form.reset();
+    }
+    // Without user colours it stays on black.
+    std::filesystem::remove(usercolours::userFile());
     startEditor();
-    EXPECT_EQ(window->Colours->currentIndex(), 0);
-    EXPECT_EQ(textOf(window->ColourName), "amber");
-    EXPECT_EQ(window->patchColour(), 0x00BFFF);
+    EXPECT_EQ(textOf(window->ColourName), "Black");
+    EXPECT_EQ(window->patchColour(), 0);
 }
 
 // New, Save and Delete on the files a test starts from; afterwards the author's file holds the
