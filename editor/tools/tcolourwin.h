@@ -6,7 +6,9 @@
 // author's colour file (usercolours::userFile) and has the table read again. Created once with
 // the other forms and hidden when closed.
 
+#include "colourlist.h"
 #include "desktopservices.h"
+#include "usercolours.h"
 
 #include <QCursor>
 #include <QWidget>
@@ -15,9 +17,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "colourlist.h"
-#include "usercolours.h"
 
 class QColorDialog;
 class QFrame;
