@@ -15,6 +15,7 @@
 #include "tovdlg.h"
 #include "tovpicdisplay.h"
 #include "tovtransmit.h"
+#include "tovverification.h"
 #include "tovvideocap.h"
 #include "tpassword.h"
 
@@ -100,7 +101,7 @@ void TMainForm::applyFonts()
 {
     const QFont font(codepage::toQString(state.fontName), state.fontSize);
     for (QWidget* form :
-         std::initializer_list<QWidget*>{this, ovDlg, ovVideoCap, ovPicDisplay, ovComms, ovTransmit, Password})
+         std::initializer_list<QWidget*>{this, ovDlg, ovVideoCap, ovPicDisplay, ovComms, ovComms->ovVerification, ovTransmit, Password})
         form->setFont(font);
     QFont dialogText = font;
     dialogText.setPointSize(state.fontSize + 2);
@@ -115,7 +116,8 @@ void TMainForm::applyLanguage(const std::string& line)
     if (fields->property == "FormCaption") {
         // The forms the exam program has of those a caption line may name.
         const std::pair<const char*, QWidget*> forms[] = {
-            {"ovComms", ovComms}, {"ovDlg", ovDlg}, {"ovVideoCap", ovVideoCap}, {"ovPicDisplay", ovPicDisplay}, {"Help", Help}};
+            {"ovComms", ovComms}, {"ovVerification", ovComms->ovVerification}, {"ovDlg", ovDlg},
+            {"ovVideoCap", ovVideoCap}, {"ovPicDisplay", ovPicDisplay}, {"Help", Help}};
         for (const auto& [name, form] : forms)
             if (fields->component == name)
                 componenttext::setWindowCaption(form, fields->value);
@@ -125,7 +127,8 @@ void TMainForm::applyLanguage(const std::string& line)
         && static_cast<std::size_t>(*fields->hintNumber) < state.hintTexts.size())
         state.hintTexts[static_cast<std::size_t>(*fields->hintNumber)] = fields->value;
     QObject* component =
-        componenttext::findInWindows({this, ovComms, ovDlg, ovVideoCap, ovPicDisplay, Password, Help}, fields->component);
+        componenttext::findInWindows(
+        {this, ovComms, ovComms->ovVerification, ovDlg, ovVideoCap, ovPicDisplay, Password, Help}, fields->component);
     componenttext::setComponentProperty(component, fields->property, fields->value);
 }
 
