@@ -181,7 +181,6 @@ void TovComms::ResetConnection()
     CallTimer->stop();
     WarningTimerG->stop();
     approvalTimer->stop();
-    pendingStartRequest.clear();
     TimeOutTimer->setInterval(idletimeout::beforeLogOnMs);
     // A later connection, perhaps to another address, must not carry this candidate's log-on.
     userName.clear();
