@@ -39,7 +39,7 @@ void TMainForm::goToPage(int n)
         return;
     changingPage = true;
     ovComms->restartTimeOut();
-    state.paused = false;
+    session.setPaused(false);
     ovAnimationTimer->stop();
     changePage(n);
     changingPage = false;
@@ -180,7 +180,7 @@ std::string TMainForm::mediumFile(const std::string& name)
 
 void TMainForm::clearPage()
 {
-    state.pageShown = false;
+    session.setPageShown(false);
     showResultsViews(false);
     player.stopMedia();
     if (pageObjects.background) {
@@ -207,9 +207,8 @@ void TMainForm::placeSlider()
     QWidget* slider = sliderImage();
     if (!slider)
         return;
-    state.sliderLeft = panelslider::leftOn({state.sliderTrackStart, state.sliderTrackEnd, state.sliderWidth},
-                                           state.currentPage, panelslider::lastPage(state));
-    slider->move(state.sliderLeft, slider->y());
+    panel.sliderLeft = panelslider::leftOn(panel.track(), state.currentPage, panelslider::lastPage(state));
+    slider->move(panel.sliderLeft, slider->y());
     slider->raise();
 }
 
@@ -221,13 +220,13 @@ void TMainForm::NextAction()
     // program is open.
     if (changingPage || ovDlg->isBusy() || QApplication::activeModalWidget())
         return;
-    const std::string action = std::exchange(state.pendingAction, {});
+    const std::string action = session.takeAction();
     if (state.startTestRequested)
         startTest();
     if (!state.pendingBankPath.empty()) {
         const std::string path = state.pendingBankPath;
         resetTest();
-        state.serverBank = false;
+        session.setServerBank(false);
         openBank(path);
         return;
     }
@@ -249,7 +248,7 @@ void TMainForm::serverMenuAction(const std::string& action)
     if (!mayLeaveForServerPage())
         return;
     enableGoBack(false);
-    state.currentServerAction = action;
+    session.enterServerAction(action);
     showServerPage(action);
     resetTest();
 }

@@ -13,6 +13,20 @@ struct Track {
     int sliderWidth = 0;
 };
 
+// The control panel as it was built: the slider's track, width and left edge, how it works (the
+// settings' sliderStatus), where a drag began (-1: none), and whether its answer buttons take input.
+struct PanelState {
+    int sliderTrackStart = 0;
+    int sliderTrackEnd = 0;
+    int sliderWidth = 0;
+    int sliderLeft = 0;
+    int sliderStatus = 0;
+    int sliderDragStart = -1;
+    bool panelButtonsEnabled = false;
+
+    Track track() const { return {sliderTrackStart, sliderTrackEnd, sliderWidth}; }
+};
+
 // The highest page the slider stands for: the last question (the last failed one in the second
 // pass), one more after finishing when a results page comes first, the last pre-test page during
 // the pre-test.
