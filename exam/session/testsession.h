@@ -51,6 +51,21 @@ struct ClockTick {
     bool fiveMinutesLeft = false; // the test's time: the warning five minutes before its end
 };
 
+// What the page's own finish timer does at a tick.
+enum class PageFinishStep {
+    waits, // the page's sound or videos still play, or the run is paused or over
+    stops, // the page does not finish by itself: the timer stops
+    turns, // the page finished: the timer stops and the next page is shown
+};
+
+// How the page shown sets its own finish timer: stopped, left as it is, or started to tick every
+// intervalMs.
+struct PageFinishTimer {
+    enum class Action { stop, leave, start };
+    Action action = Action::stop;
+    int intervalMs = 0;
+};
+
 // What opening a bank came to: the window shows the messages, then the notice.
 struct BankOpened {
     bool opened = false;
@@ -142,6 +157,18 @@ public:
 
     // Page n lies past the last question (past the failed questions during a second pass).
     bool isPastLastPage(int n) const;
+    // The highest place in the pages gone through: the last question (the last failed one in the
+    // second pass), one more after finishing when a results page comes first, the last pre-test
+    // page during the pre-test.
+    int lastPosition() const;
+    // A tick of the page's own finish (its qFinish): after its question sound, after one of its
+    // videos, or after its seconds. soundEnded and videoEnded are asked only for a page that
+    // waits for them.
+    PageFinishStep pageFinishTick(const std::function<bool()>& soundEnded,
+                                  const std::function<bool()>& videoEnded) const;
+    // The page's own finish timer for the page just shown: it watches the question sound or the
+    // videos (when there are any) or waits the page's seconds.
+    PageFinishTimer pageFinishTimer(bool pageHasVideos) const;
 
     // The bank open and its test forgotten; path becomes the bank's ("" for none).
     void forgetBank(const std::string& path);

@@ -404,7 +404,7 @@ void TMainForm::sliderMouseUp()
         placeSlider();
         return;
     }
-    const int last = panelslider::lastPage(state);
+    const int last = session.lastPosition();
     if (last < 1) {
         slider->move(panel.sliderTrackStart, slider->y());
         return;

@@ -5,7 +5,6 @@
 #include "colourtext.h"
 #include "highlight.h"
 #include "ovpicture.h"
-#include "pagefinish.h"
 #include "panelslider.h"
 #include "paths.h"
 #include "picturefile.h"
@@ -136,19 +135,11 @@ void TMainForm::showResultsViews(bool shown)
 
 void TMainForm::armFinishTimer()
 {
-    const int finish = getTagInt(state.currentPageText, "qFinish", pagefinish::never);
-    // Below -2 there is no time to wait: taken as no finish, not as a timer that never rests.
-    if (finish <= pagefinish::never) {
+    const PageFinishTimer timer = session.pageFinishTimer(!pageObjects.videos.empty());
+    if (timer.action == PageFinishTimer::Action::stop)
         ovTimer->stop();
-    } else if (finish == pagefinish::afterQuestionSound) {
-        if (getTag(state.currentPageText, "questionAudioAbs") != "0")
-            ovTimer->start(pagefinish::watchInterval);
-    } else if (finish == pagefinish::afterVideo) {
-        if (!pageObjects.videos.empty())
-            ovTimer->start(pagefinish::watchInterval);
-    } else {
-        ovTimer->start(static_cast<int>(std::min<std::int64_t>(std::int64_t{finish} * 1000, INT32_MAX)));
-    }
+    else if (timer.action == PageFinishTimer::Action::start)
+        ovTimer->start(timer.intervalMs);
 }
 
 void TMainForm::offerStartTest()
@@ -207,7 +198,7 @@ void TMainForm::placeSlider()
     QWidget* slider = sliderImage();
     if (!slider)
         return;
-    panel.sliderLeft = panelslider::leftOn(panel.track(), state.currentPage, panelslider::lastPage(state));
+    panel.sliderLeft = panelslider::leftOn(panel.track(), state.currentPage, session.lastPosition());
     slider->move(panel.sliderLeft, slider->y());
     slider->raise();
 }

@@ -2,8 +2,6 @@
 // The control panel's slider stands for the pages of the test along its track: the page change
 // places it on the page shown, and a drop turns to the page nearest the place it was dropped.
 
-struct ExamState;
-
 namespace panelslider {
 
 // Where the slider can go: its left edge moves from start to end less its width.
@@ -26,11 +24,6 @@ struct PanelState {
 
     Track track() const { return {sliderTrackStart, sliderTrackEnd, sliderWidth}; }
 };
-
-// The highest page the slider stands for: the last question (the last failed one in the second
-// pass), one more after finishing when a results page comes first, the last pre-test page during
-// the pre-test.
-int lastPage(const ExamState& state);
 
 // The slider's left edge on page position of 0 ... last.
 int leftOn(const Track& track, int position, int last);
