@@ -35,16 +35,16 @@ bool TMainForm::listLanguages()
     std::vector<std::string> names = languagechoice::languageNames(platform::programFolder());
     if (names.size() > languageLimit)
         names.resize(languageLimit);
-    state.languageName = languagechoice::standardLanguage;
+    session.chooseLanguage(languagechoice::standardLanguage);
     if (names.empty() && !state.standaloneProgram) {
         ovDlg->showMessageBox(languagechoice::noLanguageMessage, TovDlg::modeOk, TovDlg::defaultYes);
         endProgram();
         return false;
     }
     if (names.size() == 1)
-        state.languageName = names.front();
+        session.chooseLanguage(names.front());
     if (names.size() >= 2) {
-        state.languageName = languagechoice::choose(names, languagechoice::storedChoice(registry));
+        session.chooseLanguage(languagechoice::choose(names, languagechoice::storedChoice(registry)));
         LangChoices->clear();
         LangChoices->menuAction()->setVisible(true);
         for (const std::string& name : names) {
@@ -79,20 +79,15 @@ void TMainForm::applyLanguageSection(const std::string& section)
 {
     const ExamSection read = readExamSection(section);
     if (read.characterSet) {
-        if (state.pageCharset == state.languageCharset)
-            state.pageCharset = *read.characterSet;
-        state.languageCharset = *read.characterSet;
+        session.setLanguageCharset(*read.characterSet);
         codepage::setCurrent(codepage::fromCharacterSet(state.languageCharset));
     }
     if (read.direction)
         QApplication::setLayoutDirection(*read.direction == 0 ? Qt::LeftToRight : Qt::RightToLeft);
-    if (read.fontName)
-        state.fontName = *read.fontName;
-    if (read.fontSize)
-        state.fontSize = *read.fontSize;
+    session.setFont(read.fontName, read.fontSize);
     applyFonts();
     for (const auto& [n, text] : read.texts)
-        state.setText(n, text);
+        session.keepLanguageText(n, text);
     for (const std::string& line : read.captionLines)
         applyLanguage(line);
 }
@@ -123,9 +118,8 @@ void TMainForm::applyLanguage(const std::string& line)
                 componenttext::setWindowCaption(form, fields->value);
         return;
     }
-    if (fields->hintNumber && *fields->hintNumber >= 0
-        && static_cast<std::size_t>(*fields->hintNumber) < state.hintTexts.size())
-        state.hintTexts[static_cast<std::size_t>(*fields->hintNumber)] = fields->value;
+    if (fields->hintNumber)
+        session.keepHintText(*fields->hintNumber, fields->value);
     QObject* component =
         componenttext::findInWindows(
         {this, ovComms, ovComms->ovVerification, ovDlg, ovVideoCap, ovPicDisplay, Password, Help}, fields->component);
@@ -138,6 +132,6 @@ void TMainForm::LanguageSelection(QAction* choice)
     languagechoice::storeChoice(registry, chosen);
     for (QAction* other : LangChoices->actions())
         other->setChecked(other == choice);
-    state.languageName = chosen;
+    session.chooseLanguage(chosen);
     loadLanguage();
 }
