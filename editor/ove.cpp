@@ -1,6 +1,7 @@
 // The editor program OVE.
 #include "capturewindow.h"
 #include "choicewindows.h"
+#include "colourwindow.h"
 #include "desktopservices.h"
 #include "findwindow.h"
 #include "spellwindow.h"
@@ -19,5 +20,6 @@ int main(int argc, char** argv)
         installPreferencesWindow(mainForm);
         installPasteboardWindow(mainForm);
         installCharacterWindow(mainForm);
+        installColourWindow(mainForm, platform::desktopServices());
     });
 }

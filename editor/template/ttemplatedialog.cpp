@@ -1,10 +1,14 @@
 #include "ttemplatedialog.h"
 
+#include "clock.h"
 #include "codepage.h"
 #include "paths.h"
+#include "programfolder.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -16,6 +20,7 @@ namespace {
 enum Image { closedFolder = 0, openFolder = 1, page = 2 };
 constexpr int mostTemplates = 51;
 constexpr int mostFolders = 100;
+constexpr const char* blankTemplate = "Blank Question";
 
 QIcon treeIcon(const QWidget& widget, int image)
 {
@@ -26,14 +31,14 @@ QIcon treeIcon(const QWidget& widget, int image)
     }
 }
 
-// The page files of a folder, by their names without extension.
-std::vector<std::string> templateNames(const std::string& folder)
+// The page files of a folder, by name.
+std::vector<std::string> templateFiles(const std::string& folder)
 {
-    std::vector<std::string> names;
+    std::vector<std::string> files;
     for (const std::string& file : paths::listFolder(folder, paths::Entries::Files))
         if (codepage::lowerCase(paths::extension(file)) == ".ovq")
-            names.push_back(paths::changeExtension(file, ""));
-    return names;
+            files.push_back(file);
+    return files;
 }
 
 std::string textOf(const QTreeWidgetItem* item)
@@ -43,7 +48,7 @@ std::string textOf(const QTreeWidgetItem* item)
 
 } // namespace
 
-TTemplateDialog::TTemplateDialog(QWidget* owner) : QDialog(owner)
+TTemplateDialog::TTemplateDialog(QWidget* owner, Variant variant) : QDialog(owner), variant(variant)
 {
     setObjectName(QStringLiteral("TemplateDialog"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -72,7 +77,10 @@ TTemplateDialog::TTemplateDialog(QWidget* owner) : QDialog(owner)
 
     connect(TemplateCancel, &QPushButton::clicked, this, &TTemplateDialog::CancelBtnClick);
     connect(TemplateOK, &QPushButton::clicked, this, &TTemplateDialog::TemplateOKClick);
-    connect(FileTree, &QTreeWidget::itemDoubleClicked, this, [this] { chooseTemplate(true); });
+    if (variant == Variant::Editor)
+        connect(FileTree, &QTreeWidget::itemDoubleClicked, this, [this] { chooseTemplate(true); });
+    else
+        FileTree->viewport()->installEventFilter(this);
     connect(FileTree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { item->setIcon(0, treeIcon(*this, openFolder)); });
     connect(FileTree, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) { item->setIcon(0, treeIcon(*this, closedFolder)); });
     positionTDialog();
@@ -93,22 +101,29 @@ QTreeWidgetItem* TTemplateDialog::addEntry(QTreeWidgetItem* parent, const std::s
     return item;
 }
 
-void TTemplateDialog::loadTemplates(const std::string& programFolder, const std::string& blankPage)
+std::string TTemplateDialog::nodeText(const std::string& fileName) const
 {
-    if (treeLoaded)
-        return;
-    treeLoaded = true;
-    const std::string folder = paths::join(programFolder, "Templates");
-    addEntry(nullptr, blankPage, page);
+    if (variant == Variant::Editor)
+        return paths::changeExtension(fileName, "");
+    return fileName.substr(0, fileName.find('.'));
+}
+
+void TTemplateDialog::addTemplates(QTreeWidgetItem* parent, const std::string& folder, const std::string& skipped)
+{
     int added = 0;
-    for (const std::string& name : templateNames(folder)) {
+    for (const std::string& file : templateFiles(folder)) {
         if (added == mostTemplates)
             break;
-        if (name == "Blank Question")
+        const std::string name = nodeText(file);
+        if (!skipped.empty() && name == skipped)
             continue;
-        addEntry(nullptr, name, page);
+        addEntry(parent, name, page);
         ++added;
     }
+}
+
+void TTemplateDialog::addFolders(const std::string& folder, const std::string& skippedInFolders)
+{
     int folders = 0;
     for (const std::string& sub : paths::listFolder(folder, paths::Entries::Folders)) {
         if (folders == mostFolders)
@@ -117,18 +132,32 @@ void TTemplateDialog::loadTemplates(const std::string& programFolder, const std:
             continue;
         ++folders;
         QTreeWidgetItem* entry = addEntry(nullptr, sub, closedFolder);
-        int children = 0;
-        for (const std::string& name : templateNames(paths::join(folder, sub))) {
-            if (children == mostTemplates)
-                break;
-            if (name == blankPage)
-                continue;
-            addEntry(entry, name, page);
-            ++children;
-        }
+        addTemplates(entry, paths::join(folder, sub), skippedInFolders);
         if (expandedFolders.find("<e>" + sub + "</e>") != std::string::npos)
             entry->setExpanded(true);
     }
+}
+
+void TTemplateDialog::loadTemplates(const std::string& programFolder, const std::string& blankPage)
+{
+    if (treeLoaded)
+        return;
+    treeLoaded = true;
+    const std::string folder = paths::join(programFolder, "Templates");
+    addEntry(nullptr, blankPage, page);
+    addTemplates(nullptr, folder, blankTemplate);
+    addFolders(folder, blankPage);
+}
+
+void TTemplateDialog::fillTemplateTree()
+{
+    if (treeLoaded)
+        return;
+    treeLoaded = true;
+    templatesFolder = platform::programFolder() + "TemplatesSimple/";
+    addTemplates(nullptr, templatesFolder, blankTemplate);
+    // Sub-folders are not filtered: their templates have no name this program could compare with.
+    addFolders(templatesFolder, "");
 }
 
 std::string TTemplateDialog::expandedFolderList() const
@@ -148,6 +177,10 @@ void TTemplateDialog::showEvent(QShowEvent* event)
 
 void TTemplateDialog::CancelBtnClick()
 {
+    if (variant == Variant::Lightdeck) {
+        done(QDialog::Rejected);
+        return;
+    }
     templateChoice = cancelled;
     done(1);
 }
@@ -156,6 +189,14 @@ void TTemplateDialog::CancelBtnClick()
 void TTemplateDialog::reject()
 {
     CancelBtnClick();
+}
+
+void TTemplateDialog::TemplateOKClick()
+{
+    if (variant == Variant::Lightdeck)
+        acceptTemplate(false);
+    else
+        chooseTemplate(false);
 }
 
 void TTemplateDialog::chooseTemplate(bool doubleClick)
@@ -170,4 +211,41 @@ void TTemplateDialog::chooseTemplate(bool doubleClick)
     }
     templateChoice = entry->parent() ? textOf(entry->parent()) + "\\" + textOf(entry) : textOf(entry);
     done(1);
+}
+
+void TTemplateDialog::acceptTemplate(bool fromMouse)
+{
+    QTreeWidgetItem* entry = FileTree->currentItem();
+    if (!entry)
+        return;
+    if (entry->childCount() > 0) {
+        if (!fromMouse)
+            entry->setExpanded(true);
+        return;
+    }
+    const std::string folder = entry->parent() ? textOf(entry->parent()) + "/" : std::string();
+    chosenTemplate = templatesFolder + folder + textOf(entry) + ".ovq";
+    done(QDialog::Accepted);
+}
+
+void TTemplateDialog::FileTreeMouseDown(QTreeWidgetItem* pressed)
+{
+    if (pressed)
+        FileTree->setCurrentItem(pressed);
+    if (presses.press(platform::clock().elapsedMs()))
+        acceptTemplate(true);
+}
+
+// The tree's presses, before the tree handles them, so that the entry pressed is the one taken
+// even when the press is the second of a double click (which Qt reports as a double click, not as
+// a press).
+bool TTemplateDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (watched == FileTree->viewport() && press) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton)
+            FileTreeMouseDown(FileTree->itemAt(mouse->position().toPoint()));
+    }
+    return QDialog::eventFilter(watched, event);
 }

@@ -10,6 +10,7 @@
 #include "serverrequest.h"
 #include "tcpservertransport.h"
 #include "tovtransmit.h"
+#include "tovverification.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,6 +23,7 @@ constexpr int callStep = 100;
 constexpr int warningDelay = 30'000;
 constexpr int logOffStep = 80;
 constexpr int pingInterval = 120'000;
+constexpr int approvalPoll = 3'000;
 
 std::function<void(TovComms&)>& tovCommsModalHook()
 {
@@ -60,10 +62,15 @@ TovComms::TovComms(QWidget* mainForm, ServerClientWindow& window, TovDlg& dialog
     connect(DisconnectTimer, &QTimer::timeout, this, &TovComms::DisconnectTimerCall);
     connect(PingTimer, &QTimer::timeout, this, &TovComms::Pinger);
     connect(TimeOutTimer, &QTimer::timeout, this, &TovComms::TimeOut);
+    ovVerification = new TovVerification(mainForm);
+    approvalTimer = namedTimer(this, "approvalTimer", approvalPoll);
+    approvalTimer->setSingleShot(true);
+    connect(approvalTimer, &QTimer::timeout, this, &TovComms::ApprovalCall);
     setTransport(std::make_unique<TcpServerTransport>());
     addProtocolReplies();
     addSessionReplies();
     addResultReplies();
+    addStartReplies();
     readRecentAddresses();
     const ServerFolders folders = makeServerFolders();
     commonContentFolder = folders.commonContent;
@@ -173,6 +180,7 @@ void TovComms::ResetConnection()
     // starts with the idle time-out before a log-on.
     CallTimer->stop();
     WarningTimerG->stop();
+    approvalTimer->stop();
     TimeOutTimer->setInterval(idletimeout::beforeLogOnMs);
     // A later connection, perhaps to another address, must not carry this candidate's log-on.
     userName.clear();

@@ -23,6 +23,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,7 @@ class QTimer;
 class ServerClientWindow;
 class TovDlg;
 class TovTransmit;
+class TovVerification;
 
 class TovComms : public QDialog, public ResultMediaSender {
     Q_OBJECT
@@ -205,9 +207,17 @@ public:
     QTimer* TimeOutTimer;
     void restartTimeOut();
 
-    // Starts the content record of that id or name. Starting comes with the session; until then
-    // nothing starts.
-    void StartContent(const std::string&) {}
+    // --- Starting a content ---
+    // Asks the server to start the first content record of that id: refused when its attempts
+    // are used up, after the verifier's consent when the record asks for one, telling whether its
+    // test file is already here. The request is kept in pendingStartRequest for re-sending.
+    void StartContent(const std::string& id);
+    // The verifier window, a form of the exam program's own.
+    TovVerification* ovVerification;
+    // 3 s after the server said an outside system has not yet approved the start: ApprovalCall.
+    QTimer* approvalTimer;
+    // Sends the kept start request again; nothing once it was dropped.
+    void ApprovalCall();
 
     // The started content: its id, its package and the attempt's result id (ruid).
     std::string currentContentId;
@@ -322,6 +332,19 @@ private:
     // The kinds this part of the client carries out, and the messages without a handled kind.
     void addProtocolReplies();
     void refuseStart(int n);
+    // The replies to a start request: granted (the test stored and opened), refused, or waiting
+    // for an outside approval.
+    void addStartReplies();
+    void permissionGranted(const std::string& text);
+    void waitForApproval(const std::string& text);
+    // The verifier's elements of the start request ("" without a verifier); nothing when the
+    // verifier window was cancelled.
+    std::optional<std::string> verifierElements(const std::string& record);
+    // A content id or package that may not name a file: the start ends there.
+    void refuseUnsafeStart();
+    // The received test written to the content folder; false when no folder took it.
+    bool storeReceivedTest(const std::string& name, const std::string& bytes);
+    std::string receivedTestPath(const std::string& name) const;
     void unknownKind(const std::string& kind);
 
     ServerClientWindow& window;

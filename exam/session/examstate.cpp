@@ -5,15 +5,8 @@
 void ExamState::resetTestState()
 {
     examState = 0;
-    sliderTrackEnd = 0;
-    sliderWidth = 0;
-    sliderTrackStart = 0;
-    sliderLeft = 0;
-    sliderStatus = 0;
     testSecondsLeft = -1;
     questionSecondsLeft = -1;
-    sliderDragStart = -1;
-    panelButtonsEnabled = false;
     pendingBankPath.clear();
     media.clear();
     settingsText.clear();

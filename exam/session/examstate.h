@@ -41,8 +41,6 @@ struct ExamState {
     // examState: 0 idle, 1 pre-test pages, 2 test running, 3 exam running, 4 finished,
     // 5 results saved or a results file shown.
     int examState = 0;
-    // startState: 0 before the first show, 1 shown with the start-up to run, -1 start-up done.
-    int startState = 0;
     bool standaloneProgram = false; // the program carries its own bank and language texts
     bool isContentList = false;
     bool serverBank = false;        // the server's section names are read
@@ -83,16 +81,6 @@ struct ExamState {
     std::array<std::string, examcapacity::questions> pageFeedbackTexts;
     std::array<bool, examcapacity::questions> unansweredPages{};
 
-    // The control panel's slider: its track and width, its left edge, whether it is being
-    // dragged, and where a drag began (-1: none).
-    int sliderTrackStart = 0;
-    int sliderTrackEnd = 0;
-    int sliderWidth = 0;
-    int sliderLeft = 0;
-    int sliderStatus = 0;
-    int sliderDragStart = -1;
-    bool panelButtonsEnabled = false;
-
     // Time limits: seconds left, -1 when there is none.
     int testSecondsLeft = -1;
     int questionSecondsLeft = -1;
@@ -113,7 +101,6 @@ struct ExamState {
     int fontSize = 8;
     int languageCharset = 1;
     int pageCharset = 1;
-    std::string lastAudioMessage;
 
     // Work folders (each ending in "/") and recent files.
     std::string mediaFolder;

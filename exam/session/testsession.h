@@ -5,11 +5,14 @@
 
 #include "exambankreader.h"
 #include "examstate.h"
+#include "resultsfile.h"
 #include "testmarking.h"
 #include "testtimes.h"
 #include "testtotals.h"
+#include "workfolders.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +51,21 @@ struct ClockTick {
     bool fiveMinutesLeft = false; // the test's time: the warning five minutes before its end
 };
 
+// What the page's own finish timer does at a tick.
+enum class PageFinishStep {
+    waits, // the page's sound or videos still play, or the run is paused or over
+    stops, // the page does not finish by itself: the timer stops
+    turns, // the page finished: the timer stops and the next page is shown
+};
+
+// How the page shown sets its own finish timer: stopped, left as it is, or started to tick every
+// intervalMs.
+struct PageFinishTimer {
+    enum class Action { stop, leave, start };
+    Action action = Action::stop;
+    int intervalMs = 0;
+};
+
 // What opening a bank came to: the window shows the messages, then the notice.
 struct BankOpened {
     bool opened = false;
@@ -77,6 +95,16 @@ struct TestMarked {
     testmarking::TestMarks marks;
     testmarking::TestTotals totals;
     bool secondPassOffered = false;
+};
+
+// What preparing the pre-test came to: the window fits itself to the first question, then shows
+// the first pre-test page or starts the test.
+struct PreTestStart {
+    bool hasQuestions = false;
+    std::string firstPageText; // the first question as the bank has it
+    bool firstPageDamaged = false;
+    bool contentList = false; // a list of contents: no control panel
+    bool hasPreTestPages = false;
 };
 
 class TestSession {
@@ -129,9 +157,109 @@ public:
 
     // Page n lies past the last question (past the failed questions during a second pass).
     bool isPastLastPage(int n) const;
+    // The highest place in the pages gone through: the last question (the last failed one in the
+    // second pass), one more after finishing when a results page comes first, the last pre-test
+    // page during the pre-test.
+    int lastPosition() const;
+    // A tick of the page's own finish (its qFinish): after its question sound, after one of its
+    // videos, or after its seconds. soundEnded and videoEnded are asked only for a page that
+    // waits for them.
+    PageFinishStep pageFinishTick(const std::function<bool()>& soundEnded,
+                                  const std::function<bool()>& videoEnded) const;
+    // The page's own finish timer for the page just shown: it watches the question sound or the
+    // videos (when there are any) or waits the page's seconds.
+    PageFinishTimer pageFinishTimer(bool pageHasVideos) const;
 
     // The bank open and its test forgotten; path becomes the bank's ("" for none).
     void forgetBank(const std::string& path);
+
+    // --- Requests the window carries out at its action timer's next tick ---
+    // A page move ("1" back, "2" on) or a server page's action.
+    void requestAction(std::string action) { run.pendingAction = std::move(action); }
+    // The action asked for, taken ("" for none).
+    std::string takeAction();
+    // The server page the candidate went to: the Go Back button asks for it again.
+    void enterServerAction(std::string action) { run.currentServerAction = std::move(action); }
+    void requestServerActionAgain();
+    // A bank to open ("" for none).
+    void requestBank(std::string path) { run.pendingBankPath = std::move(path); }
+    void requestStartTest() { run.startTestRequested = true; }
+
+    // --- The run's setting up ---
+    // Whether the bank about to open, or open, came from the results server.
+    void setServerBank(bool fromServer) { run.serverBank = fromServer; }
+    // The results server's client moves the run to another exam state.
+    void setExamState(int examState) { run.examState = examState; }
+    void setStandaloneProgram(bool standalone) { run.standaloneProgram = standalone; }
+    void useWorkFolders(const WorkFolders& folders);
+    // Results of a test from a CD go to this folder ("" for none).
+    void setCdResultsFolder(std::string folder) { run.cdResultsFolder = std::move(folder); }
+    // Entry n of the recent banks and results, as the settings keep them.
+    void keepRecentFiles(std::size_t n, std::string bank, std::string results);
+    void addRecentBank(const std::string& path);
+    void addRecentResults(const std::string& path);
+    // Recent files that no longer exist are left out (their entries emptied).
+    void forgetMissingRecentFiles();
+    void setAutoPlay(bool on) { run.autoPlay = on; }
+    void setPaused(bool paused) { run.paused = paused; }
+    // The password was not given: the bank's settings and questions go, the run is idle.
+    void cancelOpening();
+    // Every field of the test in progress back to its idle value.
+    void resetTest() { run.resetTestState(); }
+
+    // --- The language and its look ---
+    void chooseLanguage(std::string name) { run.languageName = std::move(name); }
+    // The language's character set; pages that followed the language's follow the new one.
+    void setLanguageCharset(int characterSet);
+    void setFont(std::optional<std::string> name, std::optional<int> size);
+    void keepLanguageText(int n, std::string text) { run.setText(n, std::move(text)); }
+    // Hint n's long text, by which a hint shown is known for its spoken message; n out of range
+    // is ignored.
+    void keepHintText(int n, std::string text);
+
+    // --- The page shown ---
+    void setPageShown(bool shown) { run.pageShown = shown; }
+    // The shown page's text with its answers; question number's (-1: none) becomes it too.
+    void keepQuestionPage(int number, std::string text);
+    // The shown pre-test page's text with its answers.
+    void keepPreTestPage(std::string text);
+    // A page text rebuilt by the results server's client: it counts as decoded from now on.
+    void keepServerPage(int number, bool preTest, const std::string& text);
+    // A problem of the page shown noted in its text, under the tag tagName.
+    void notePageProblem(const std::string& tagName, const std::string& note);
+    void keepPageFeedback(std::string texts);
+    void markPageAnswered(int position, bool answered);
+    // No page is shown, and none stored at the next move.
+    void leavePage() { run.currentPage = -1; }
+    // The run goes back to idle without a test.
+    void returnToIdle() { run.examState = 0; }
+
+    // --- The pre-test and the finish ---
+    // The pre-test's pages counted and the run's kind read from the settings; the start request
+    // taken. Whether the bank has a first question, and its text as the bank library read it.
+    PreTestStart preparePreTest();
+    void enterPreTest();
+    void enterExam();
+    // Both time limits stopped.
+    void stopClocks();
+    // The finish begun: the end dates kept in the settings, the results lines started with their
+    // header (the pre-test's answers from preTestPages), the results view read.
+    void beginFinish(const std::string& endDate, const std::string& endDisplayDate,
+                     const std::vector<std::string>& preTestPages);
+    // The results header started again on empty results lines.
+    void writeResultsHeader(const std::vector<std::string>& preTestPages);
+    // The question reports added to the results lines, the test finished with no page shown.
+    void finishTest();
+    // The second pass over the failed questions begins: the clocks stopped, the test's limit
+    // shared out again; no page stored at the move to the first. Whether the test's clock runs.
+    bool beginSecondPass();
+    // The second pass's question limit starts, after its first page is shown: whether it runs.
+    bool startQuestionClock();
+    // A results file shown: the run takes the settings of its test.
+    void useResultsSettings(const std::string& settings);
+    // The questions of a results file shown from bank questions 0 ... lastInBank: their order,
+    // the last, and the pages with their answers.
+    void presentResultsQuestions(const resultsfile::Content& content, int lastInBank);
 
 private:
     void chooseQuestions();

@@ -57,7 +57,7 @@ int main(int argc, char** argv)
         start.commandLine.push_back(codepage::fromUtf8(argv[i]));
     TMainForm form(start);
     form.show();
-    form.state.startState = 1;
+    form.startState = 1;
     form.startCall();
     const ExamState& state = form.state;
     if (state.bankPath.empty() || state.settingsText.empty()) {

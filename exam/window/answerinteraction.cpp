@@ -55,10 +55,10 @@ bool TMainForm::FormKeyDown(QWidget* focused, int key)
         focusNextChild();
         return true;
     case Qt::Key_Left:
-        state.pendingAction = "1";
+        session.requestAction("1");
         return false;
     case Qt::Key_Right:
-        state.pendingAction = "2";
+        session.requestAction("2");
         return false;
     default:
         return false;

@@ -43,7 +43,7 @@ int leavingQuestion(int examState)
 
 bool TMainForm::openBank(std::string path)
 {
-    state.pendingBankPath.clear();
+    session.requestBank("");
     freeServerPage();
     if (!paths::isExistingFile(path)) {
         path = paths::join(platform::programFolder(), path);
@@ -164,9 +164,7 @@ void TMainForm::photographCandidate()
 
 void TMainForm::passwordCancelled()
 {
-    state.settingsText.clear();
-    state.questionFileSection = {};
-    state.examState = runtime::examstate::idle;
+    session.cancelOpening();
     sizeWindow(idleWindowWidth, idleWindowHeight);
     Owl->show();
     Web->show();

@@ -61,7 +61,7 @@ void TMainForm::buildContentsMenu(QMenu* parent, std::string_view text)
 
 void TMainForm::ContentsSelection(QAction* sender)
 {
-    state.serverBank = false;
+    session.setServerBank(false);
     if (sender != item("ContentsPageMI")) {
         openBank(paths::join(platform::programFolder(), spelledBankPath(codepage::fromQString(sender->objectName()))));
         return;

@@ -130,13 +130,13 @@ void TMainForm::buildControlPanel()
     if (on("forwardButton", 1))
         right = placeRightItem("Forward", leftStates, right);
 
-    state.sliderStatus = getTagInt(settings, "sliderStatus", 3);
-    if (state.sliderStatus < 1)
+    panel.sliderStatus = getTagInt(settings, "sliderStatus", 3);
+    if (panel.sliderStatus < 1)
         return;
     addPanelImage("slideline.gif", x, right - x, false, true);
-    if (state.sliderStatus > 1)
+    if (panel.sliderStatus > 1)
         addPanelImage(mediumFile("slider.gif").empty() ? "Slider.gif" : "slider.gif", x, 0, false, true);
-    state.sliderTrackEnd = right;
+    panel.sliderTrackEnd = right;
 }
 
 int TMainForm::placeRightItem(const std::string& stem, int states, int right)
@@ -227,8 +227,8 @@ int TMainForm::addPanelImage(const std::string& fileName, int x, int width, bool
     const bool line = name == "slideline";
     int top = imageTop;
     if (slider) {
-        state.sliderWidth = picture.width();
-        state.sliderTrackStart = x;
+        panel.sliderWidth = picture.width();
+        panel.sliderTrackStart = x;
         connectSliderHandlers(*image);
     } else if (line) {
         image->setFit(ImageWidget::Fit::Stretched);
@@ -310,13 +310,13 @@ void TMainForm::panelImageClick(const QWidget& image, int x)
     } else if (button == QLatin1String("Subtitle")) {
         SubtitlesSwitch();
     } else if (button == QLatin1String("slidelin")) {
-        if (state.sliderStatus != 3)
+        if (panel.sliderStatus != 3)
             return;
-        if (x < state.sliderLeft)
+        if (x < panel.sliderLeft)
             goToPage(state.currentPage - 1);
-        else if (x > state.sliderLeft + state.sliderWidth)
+        else if (x > panel.sliderLeft + panel.sliderWidth)
             goToPage(state.currentPage < 0 ? 1 : state.currentPage + 1);
-    } else if (state.panelButtonsEnabled) {
+    } else if (panel.panelButtonsEnabled) {
         if (button == QLatin1String("Reset"))
             ResetButtonClick();
         else if (button == QLatin1String("Mark"))
@@ -338,20 +338,20 @@ void TMainForm::showStateImage(const QWidget& image, char digit, bool visible)
 void TMainForm::panelImageMouseDown(const QWidget& image)
 {
     showStateImage(image, '2', true);
-    if (state.panelButtonsEnabled && image.objectName().contains(QLatin1String("Cheat")))
+    if (panel.panelButtonsEnabled && image.objectName().contains(QLatin1String("Cheat")))
         CheatButtonMouseDown();
 }
 
 void TMainForm::panelImageMouseUp(const QWidget& image)
 {
     showStateImage(image, '2', false);
-    if (state.panelButtonsEnabled && image.objectName().contains(QLatin1String("Cheat")))
+    if (panel.panelButtonsEnabled && image.objectName().contains(QLatin1String("Cheat")))
         CheatButtonMouseUp();
 }
 
 void TMainForm::enablePanelButtons(bool on)
 {
-    state.panelButtonsEnabled = on;
+    panel.panelButtonsEnabled = on;
     for (ImageWidget* image : ControlPanel->findChildren<ImageWidget*>(Qt::FindDirectChildrenOnly)) {
         const QString name = image->objectName();
         if (!isAnswerButton(name))
@@ -379,17 +379,17 @@ QWidget* TMainForm::sliderImage() const
 
 void TMainForm::sliderMouseDown(int x)
 {
-    if (state.sliderStatus == 3)
-        state.sliderDragStart = x;
+    if (panel.sliderStatus == 3)
+        panel.sliderDragStart = x;
 }
 
 void TMainForm::sliderMouseMove(int x)
 {
     QWidget* slider = sliderImage();
-    if (state.sliderDragStart < 0 || !slider)
+    if (panel.sliderDragStart < 0 || !slider)
         return;
-    const int left = slider->x() + x - state.sliderDragStart;
-    slider->move(std::max(state.sliderTrackStart, std::min(left, state.sliderTrackEnd - state.sliderWidth)), slider->y());
+    const int left = slider->x() + x - panel.sliderDragStart;
+    slider->move(std::max(panel.sliderTrackStart, std::min(left, panel.sliderTrackEnd - panel.sliderWidth)), slider->y());
 }
 
 void TMainForm::sliderMouseUp()
@@ -397,20 +397,20 @@ void TMainForm::sliderMouseUp()
     QWidget* slider = sliderImage();
     if (!slider)
         return;
-    state.sliderDragStart = -1;
+    panel.sliderDragStart = -1;
     // A slider released where the page change put it turns no page, whatever the rounding of the
     // steps (a click without a drag, or any release while the slider only follows the pages).
-    if (slider->x() == state.sliderLeft) {
+    if (slider->x() == panel.sliderLeft) {
         placeSlider();
         return;
     }
-    const int last = panelslider::lastPage(state);
+    const int last = session.lastPosition();
     if (last < 1) {
-        slider->move(state.sliderTrackStart, slider->y());
+        slider->move(panel.sliderTrackStart, slider->y());
         return;
     }
     const int page =
-        panelslider::dropPage({state.sliderTrackStart, state.sliderTrackEnd, state.sliderWidth}, slider->x(), last);
+        panelslider::dropPage(panel.track(), slider->x(), last);
     if (page != state.currentPage)
         goToPage(page);
     placeSlider();
@@ -422,7 +422,7 @@ void TMainForm::updateUnfinishedMenu(int position)
 {
     if (!unfinishedMenu || position < 0 || static_cast<std::size_t>(position) >= examcapacity::questions)
         return;
-    state.unansweredPages[static_cast<std::size_t>(position)] = !pageHoldsAnswer();
+    session.markPageAnswered(position, pageHoldsAnswer());
     QStringList items{QString(), QStringLiteral("-")};
     const int last = std::min(state.lastQuestion, static_cast<int>(examcapacity::questions) - 1);
     for (int k = 0; k <= last; ++k) {

@@ -15,6 +15,7 @@
 #include "tovdlg.h"
 #include "tovpicdisplay.h"
 #include "tovtransmit.h"
+#include "tovverification.h"
 #include "tovvideocap.h"
 #include "tpassword.h"
 
@@ -34,16 +35,16 @@ bool TMainForm::listLanguages()
     std::vector<std::string> names = languagechoice::languageNames(platform::programFolder());
     if (names.size() > languageLimit)
         names.resize(languageLimit);
-    state.languageName = languagechoice::standardLanguage;
+    session.chooseLanguage(languagechoice::standardLanguage);
     if (names.empty() && !state.standaloneProgram) {
         ovDlg->showMessageBox(languagechoice::noLanguageMessage, TovDlg::modeOk, TovDlg::defaultYes);
         endProgram();
         return false;
     }
     if (names.size() == 1)
-        state.languageName = names.front();
+        session.chooseLanguage(names.front());
     if (names.size() >= 2) {
-        state.languageName = languagechoice::choose(names, languagechoice::storedChoice(registry));
+        session.chooseLanguage(languagechoice::choose(names, languagechoice::storedChoice(registry)));
         LangChoices->clear();
         LangChoices->menuAction()->setVisible(true);
         for (const std::string& name : names) {
@@ -78,20 +79,15 @@ void TMainForm::applyLanguageSection(const std::string& section)
 {
     const ExamSection read = readExamSection(section);
     if (read.characterSet) {
-        if (state.pageCharset == state.languageCharset)
-            state.pageCharset = *read.characterSet;
-        state.languageCharset = *read.characterSet;
+        session.setLanguageCharset(*read.characterSet);
         codepage::setCurrent(codepage::fromCharacterSet(state.languageCharset));
     }
     if (read.direction)
         QApplication::setLayoutDirection(*read.direction == 0 ? Qt::LeftToRight : Qt::RightToLeft);
-    if (read.fontName)
-        state.fontName = *read.fontName;
-    if (read.fontSize)
-        state.fontSize = *read.fontSize;
+    session.setFont(read.fontName, read.fontSize);
     applyFonts();
     for (const auto& [n, text] : read.texts)
-        state.setText(n, text);
+        session.keepLanguageText(n, text);
     for (const std::string& line : read.captionLines)
         applyLanguage(line);
 }
@@ -100,7 +96,7 @@ void TMainForm::applyFonts()
 {
     const QFont font(codepage::toQString(state.fontName), state.fontSize);
     for (QWidget* form :
-         std::initializer_list<QWidget*>{this, ovDlg, ovVideoCap, ovPicDisplay, ovComms, ovTransmit, Password})
+         std::initializer_list<QWidget*>{this, ovDlg, ovVideoCap, ovPicDisplay, ovComms, ovComms->ovVerification, ovTransmit, Password})
         form->setFont(font);
     QFont dialogText = font;
     dialogText.setPointSize(state.fontSize + 2);
@@ -115,17 +111,18 @@ void TMainForm::applyLanguage(const std::string& line)
     if (fields->property == "FormCaption") {
         // The forms the exam program has of those a caption line may name.
         const std::pair<const char*, QWidget*> forms[] = {
-            {"ovComms", ovComms}, {"ovDlg", ovDlg}, {"ovVideoCap", ovVideoCap}, {"ovPicDisplay", ovPicDisplay}, {"Help", Help}};
+            {"ovComms", ovComms}, {"ovVerification", ovComms->ovVerification}, {"ovDlg", ovDlg},
+            {"ovVideoCap", ovVideoCap}, {"ovPicDisplay", ovPicDisplay}, {"Help", Help}};
         for (const auto& [name, form] : forms)
             if (fields->component == name)
                 componenttext::setWindowCaption(form, fields->value);
         return;
     }
-    if (fields->hintNumber && *fields->hintNumber >= 0
-        && static_cast<std::size_t>(*fields->hintNumber) < state.hintTexts.size())
-        state.hintTexts[static_cast<std::size_t>(*fields->hintNumber)] = fields->value;
+    if (fields->hintNumber)
+        session.keepHintText(*fields->hintNumber, fields->value);
     QObject* component =
-        componenttext::findInWindows({this, ovComms, ovDlg, ovVideoCap, ovPicDisplay, Password, Help}, fields->component);
+        componenttext::findInWindows(
+        {this, ovComms, ovComms->ovVerification, ovDlg, ovVideoCap, ovPicDisplay, Password, Help}, fields->component);
     componenttext::setComponentProperty(component, fields->property, fields->value);
 }
 
@@ -135,6 +132,6 @@ void TMainForm::LanguageSelection(QAction* choice)
     languagechoice::storeChoice(registry, chosen);
     for (QAction* other : LangChoices->actions())
         other->setChecked(other == choice);
-    state.languageName = chosen;
+    session.chooseLanguage(chosen);
     loadLanguage();
 }

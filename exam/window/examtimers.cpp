@@ -8,7 +8,6 @@
 #include "tmainform.h"
 
 #include "pagefinish.h"
-#include "tagtext.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -28,27 +27,21 @@ QString countDownText(int seconds)
 
 void TMainForm::ovTimerCall()
 {
-    if (state.examState >= runtime::examstate::finished || state.paused || finishingTest)
+    if (finishingTest)
         return;
-    const int finish = getTagInt(state.currentPageText, "qFinish", pagefinish::never);
-    if (finish <= pagefinish::never) {
-        ovTimer->stop();
-        return;
-    }
-    if (finish == pagefinish::afterQuestionSound) {
-        const bool soundEnded =
-            getTag(state.currentPageText, "questionAudioAbs") != "0" && player.checkMediaMode(3);
-        if (!soundEnded)
-            return;
-    } else if (finish == pagefinish::afterVideo) {
+    const auto soundEnded = [this] { return player.checkMediaMode(3); };
+    const auto videoEnded = [this] {
         bool anyEnded = false;
         for (const auto& video : pageObjects.videos)
             anyEnded = anyEnded || pageKinds->videoFinished(*video);
-        if (!anyEnded)
-            return;
-    }
+        return anyEnded;
+    };
+    const PageFinishStep step = session.pageFinishTick(soundEnded, videoEnded);
+    if (step == PageFinishStep::waits)
+        return;
     ovTimer->stop();
-    goToPage(state.currentPage + 1);
+    if (step == PageFinishStep::turns)
+        goToPage(state.currentPage + 1);
 }
 
 void TMainForm::UserTimerCall()

@@ -35,7 +35,6 @@ enum Text {
     preparingText = 53,
     finishedNotice = 54,
     reviewNotice = 55,
-    surveyText = 126,
     notSavedText = 180,
 };
 
@@ -62,19 +61,14 @@ void TMainForm::FinishTest()
     QPalette white = Client->palette();
     white.setColor(QPalette::Window, Qt::white);
     Client->setPalette(white);
-    state.failedCount = 0;
-    ++state.finishCount;
     if (unfinishedMenu && unfinishedMenu->count() > 0) {
         unfinishedMenu->setItemText(0, QString());
         unfinishedMenu->setEnabled(false);
         unfinishedMenu->setCurrentIndex(0);
     }
     clearRollovers();
-    state.settingsText.setTag("testEndDate", dateStamp());
-    state.settingsText.setTag("testEndDisplayDate", displayDate());
-    writeResultsHeader();
+    session.beginFinish(dateStamp(), displayDate(), preTestPageTexts());
     ovTransmit->SetCaptionFromTable(preparingText);
-    state.resultsView = finishing::resultsViewOf(state.settingsText);
     if (markTest(getTagInt(state.settingsText, "showResultsSummary", 0) == 1)) {
         finishingTest = false;
         return;
@@ -88,15 +82,14 @@ void TMainForm::stopTestControls()
     for (TzColorBtn* button : {FinishButton, CheatButton, MarkButton})
         button->setEnabled(false);
     UserTimer->stop();
-    state.testSecondsLeft = -1;
-    state.questionSecondsLeft = -1;
+    session.stopClocks();
     questionSlider->setEnabled(false);
     setAutoPlay(false);
 }
 
 void TMainForm::setAutoPlay(bool on)
 {
-    state.autoPlay = on;
+    session.setAutoPlay(on);
     AutoPlay->setChecked(on);
     item("AutoPlay2")->setChecked(on);
 }
@@ -115,7 +108,7 @@ void TMainForm::unlockMenus()
 
 void TMainForm::enterExamMode()
 {
-    state.examState = runtime::examstate::exam;
+    session.enterExam();
     for (const char* name : {"FileOpenItem", "FileExitItem", "ConnectMI"})
         item(name)->setEnabled(false);
     Reopen->setEnabled(false);
@@ -129,18 +122,7 @@ void TMainForm::enterExamMode()
 
 void TMainForm::writeResultsHeader()
 {
-    const testmarking::LanguageTexts texts = [this](int n) { return state.text(n); };
-    state.resultsLines.clear();
-    state.correctLines.clear();
-    state.incorrectLines.clear();
-    std::vector<std::string>& lines = state.resultsLines;
-    state.summaryPlaceholder = finishing::addHeaderLines(lines, state.settingsText, texts);
-    addPreTestAnswers(lines, preTestPageTexts());
-    if (getTagInt(state.settingsText, "isSurvey", 0) == 1) {
-        resultslines::addResultsLine(lines, " ");
-        resultslines::addResultsLine(lines, resultslines::line(state.text(surveyText), "<size>12</size><ovBold>"));
-    }
-    resultslines::addResultsLine(lines, " ");
+    session.writeResultsHeader(preTestPageTexts());
 }
 
 std::vector<std::string> TMainForm::preTestPageTexts()
@@ -175,14 +157,10 @@ void TMainForm::renderResultsView(QWidget*& view, bool shownWhenMade)
 void TMainForm::showFinishedResults()
 {
     renderResultsView(resultsSummaryView, false);
-    finishing::addQuestionReports(state.resultsLines, state.incorrectLines, state.correctLines, state.settingsText,
-                                  [this](int n) { return state.text(n); });
+    session.finishTest();
     renderResultsView(detailedResultsView, false);
 
-    state.currentPage = 0;
     questionSlider->setValue(0);
-    state.currentPage = -1;
-    state.examState = runtime::examstate::finished;
     hideBackCover();
     showPhotographs();
     questionSlider->setEnabled(false);
@@ -197,9 +175,9 @@ void TMainForm::showFinishedResults()
     placeSlider();
     if (ovComms->sessionActive && state.serverBank)
         ovComms->SaveResult("finished");
-    state.serverBank = false;
+    session.setServerBank(false);
     if (reviewing) {
-        state.currentPage = -1;
+        session.leavePage();
         for (TzColorBtn* button : {FinishButton, CheatButton, MarkButton})
             button->setEnabled(false);
         if (state.resultsView == 0)

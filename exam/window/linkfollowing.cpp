@@ -15,12 +15,12 @@ void TMainForm::openLink(const std::string& text)
     case examlinks::Kind::None:
         return;
     case examlinks::Kind::ContentsPage:
-        state.pendingBankPath = state.mediaFolder + standaloneWorkCopy;
+        session.requestBank(state.mediaFolder + standaloneWorkCopy);
         Owl->show();
         return;
     case examlinks::Kind::Bank:
         // Opened at the action timer's next tick, outside the page's event.
-        state.pendingBankPath = link.target;
+        session.requestBank(link.target);
         return;
     case examlinks::Kind::WebAddress:
     case examlinks::Kind::Document:

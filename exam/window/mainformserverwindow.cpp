@@ -16,7 +16,7 @@ int MainFormServerWindow::examState() const
 
 void MainFormServerWindow::setExamState(int state)
 {
-    form.state.examState = state;
+    form.session.setExamState(state);
 }
 
 std::string MainFormServerWindow::settingsText() const
@@ -49,17 +49,7 @@ ServerClientWindow::TestProgress MainFormServerWindow::testProgress() const
 // The page counts as decoded from now on, so the rebuilt text is what the page shows.
 void MainFormServerWindow::storePageText(int number, bool preTest, const std::string& text)
 {
-    ExamState& state = form.state;
-    const auto store = [number, &text](auto& texts, auto& decoded) {
-        if (number < 0 || static_cast<std::size_t>(number) >= texts.size())
-            return;
-        texts[static_cast<std::size_t>(number)] = text;
-        decoded[static_cast<std::size_t>(number)] = true;
-    };
-    if (preTest)
-        store(state.preTestTexts, state.preTestDecoded);
-    else
-        store(state.questionTexts, state.questionDecoded);
+    form.session.keepServerPage(number, preTest, text);
 }
 
 const std::vector<std::string>& MainFormServerWindow::contentRecords() const
@@ -74,7 +64,7 @@ void MainFormServerWindow::resetTest()
 
 void MainFormServerWindow::openBank(const std::string& path)
 {
-    form.state.serverBank = true;
+    form.session.setServerBank(true);
     form.openBank(path);
 }
 

@@ -92,7 +92,7 @@ void TMainForm::buildPage(const std::string& pageText)
 
     if (state.examState < runtime::examstate::finished)
         focusFirstField();
-    state.pageShown = true;
+    session.setPageShown(true);
     if (state.examState >= runtime::examstate::finished && getTagInt(state.settingsText, "isSurvey", 0) == 0)
         MarkQuestion();
 }
@@ -151,7 +151,7 @@ void TMainForm::savePage()
 {
     if (!state.pageShown || state.currentPage < 0 || state.currentPageText.size() < shortestPageText)
         return;
-    std::string& text = state.currentPageText;
+    std::string text = state.currentPageText;
     pageblocks::cut(text, "ovButton", pageslots::buttons);
     pageblocks::cut(text, "ovField", pageslots::fields);
     pageblocks::cut(text, "ovMenu", pageslots::menus);
@@ -164,10 +164,10 @@ void TMainForm::savePage()
     storeBlocks(pageObjects.dragItems, text, &lists, AnswerLists::Kind::dragItem);
     storeBlocks(pageObjects.texts, text, nullptr, AnswerLists::Kind::button);
 
-    if (const int number = shownQuestionNumber(); number >= 0) {
-        state.questionTexts[static_cast<std::size_t>(number)] = text;
+    const int number = shownQuestionNumber();
+    session.keepQuestionPage(number, std::move(text));
+    if (number >= 0)
         keepAnswerLists(lists, false, number);
-    }
     updateUnfinishedMenu(state.currentPage);
     applyFeedbackRules(false);
 }
@@ -177,15 +177,14 @@ void TMainForm::savePreTestPage()
     // A page whose objects are not built would lose its answer blocks.
     if (!state.pageShown || state.currentPage < 0 || state.currentPageText.size() < shortestPageText)
         return;
-    std::string& text = state.currentPageText;
+    std::string text = state.currentPageText;
     pageblocks::cut(text, "ovMenu", pageslots::menus);
     pageblocks::cut(text, "ovField", pageslots::fields);
     AnswerLists lists(state.text(outsideTargetsText));
     storeBlocks(pageObjects.menus, text, &lists, AnswerLists::Kind::menu);
     storeBlocks(pageObjects.fields, text, &lists, AnswerLists::Kind::field);
+    session.keepPreTestPage(std::move(text));
     keepAnswerLists(lists, true, state.currentPage);
-    if (static_cast<std::size_t>(state.currentPage) < examcapacity::preTestPages)
-        state.preTestTexts[static_cast<std::size_t>(state.currentPage)] = text;
 }
 
 void TMainForm::keepAnswerLists(const AnswerLists& lists, bool preTestPage, int index)
@@ -298,7 +297,7 @@ bool TMainForm::subtitles() const
 
 void TMainForm::notePageProblem(int n)
 {
-    state.currentPageText = setTag(state.currentPageText, state.text(pageNoteTag), state.text(n));
+    session.notePageProblem(state.text(pageNoteTag), state.text(n));
 }
 
 bool TMainForm::hasCountDown() const

@@ -5,7 +5,6 @@
 #include "colourtext.h"
 #include "highlight.h"
 #include "ovpicture.h"
-#include "pagefinish.h"
 #include "panelslider.h"
 #include "paths.h"
 #include "picturefile.h"
@@ -39,7 +38,7 @@ void TMainForm::goToPage(int n)
         return;
     changingPage = true;
     ovComms->restartTimeOut();
-    state.paused = false;
+    session.setPaused(false);
     ovAnimationTimer->stop();
     changePage(n);
     changingPage = false;
@@ -136,19 +135,11 @@ void TMainForm::showResultsViews(bool shown)
 
 void TMainForm::armFinishTimer()
 {
-    const int finish = getTagInt(state.currentPageText, "qFinish", pagefinish::never);
-    // Below -2 there is no time to wait: taken as no finish, not as a timer that never rests.
-    if (finish <= pagefinish::never) {
+    const PageFinishTimer timer = session.pageFinishTimer(!pageObjects.videos.empty());
+    if (timer.action == PageFinishTimer::Action::stop)
         ovTimer->stop();
-    } else if (finish == pagefinish::afterQuestionSound) {
-        if (getTag(state.currentPageText, "questionAudioAbs") != "0")
-            ovTimer->start(pagefinish::watchInterval);
-    } else if (finish == pagefinish::afterVideo) {
-        if (!pageObjects.videos.empty())
-            ovTimer->start(pagefinish::watchInterval);
-    } else {
-        ovTimer->start(static_cast<int>(std::min<std::int64_t>(std::int64_t{finish} * 1000, INT32_MAX)));
-    }
+    else if (timer.action == PageFinishTimer::Action::start)
+        ovTimer->start(timer.intervalMs);
 }
 
 void TMainForm::offerStartTest()
@@ -180,7 +171,7 @@ std::string TMainForm::mediumFile(const std::string& name)
 
 void TMainForm::clearPage()
 {
-    state.pageShown = false;
+    session.setPageShown(false);
     showResultsViews(false);
     player.stopMedia();
     if (pageObjects.background) {
@@ -207,9 +198,8 @@ void TMainForm::placeSlider()
     QWidget* slider = sliderImage();
     if (!slider)
         return;
-    state.sliderLeft = panelslider::leftOn({state.sliderTrackStart, state.sliderTrackEnd, state.sliderWidth},
-                                           state.currentPage, panelslider::lastPage(state));
-    slider->move(state.sliderLeft, slider->y());
+    panel.sliderLeft = panelslider::leftOn(panel.track(), state.currentPage, session.lastPosition());
+    slider->move(panel.sliderLeft, slider->y());
     slider->raise();
 }
 
@@ -221,13 +211,13 @@ void TMainForm::NextAction()
     // program is open.
     if (changingPage || ovDlg->isBusy() || QApplication::activeModalWidget())
         return;
-    const std::string action = std::exchange(state.pendingAction, {});
+    const std::string action = session.takeAction();
     if (state.startTestRequested)
         startTest();
     if (!state.pendingBankPath.empty()) {
         const std::string path = state.pendingBankPath;
         resetTest();
-        state.serverBank = false;
+        session.setServerBank(false);
         openBank(path);
         return;
     }
@@ -249,7 +239,7 @@ void TMainForm::serverMenuAction(const std::string& action)
     if (!mayLeaveForServerPage())
         return;
     enableGoBack(false);
-    state.currentServerAction = action;
+    session.enterServerAction(action);
     showServerPage(action);
     resetTest();
 }

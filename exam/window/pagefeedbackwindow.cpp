@@ -110,8 +110,7 @@ void TMainForm::applyFeedbackRules(bool show)
     const std::string pageText = state.currentPageText;
     ShownPage page(*this, shownQuestionNumber());
     const pagefeedback::Feedback feedback = pagefeedback::applyFeedbackRules(page, {pageText, state.settingsText, show});
-    if (state.currentPage >= 0 && static_cast<std::size_t>(state.currentPage) < state.pageFeedbackTexts.size())
-        state.pageFeedbackTexts[static_cast<std::size_t>(state.currentPage)] = feedback.texts;
+    session.keepPageFeedback(feedback.texts);
 }
 
 int TMainForm::shownQuestionNumber() const

@@ -1,21 +1,8 @@
 #include "panelslider.h"
 
-#include "examstate.h"
-#include "runtimewindow.h"
-
 #include <algorithm>
 
 namespace panelslider {
-
-int lastPage(const ExamState& state)
-{
-    if (state.examState == runtime::examstate::preTestPages)
-        return state.lastPreTestPage;
-    int last = state.finishCount == 2 ? state.failedCount - 1 : state.lastQuestion;
-    if (state.examState >= runtime::examstate::finished && state.resultsView != 0)
-        ++last;
-    return last;
-}
 
 int leftOn(const Track& track, int position, int last)
 {

@@ -2,8 +2,6 @@
 // The control panel's slider stands for the pages of the test along its track: the page change
 // places it on the page shown, and a drop turns to the page nearest the place it was dropped.
 
-struct ExamState;
-
 namespace panelslider {
 
 // Where the slider can go: its left edge moves from start to end less its width.
@@ -13,10 +11,19 @@ struct Track {
     int sliderWidth = 0;
 };
 
-// The highest page the slider stands for: the last question (the last failed one in the second
-// pass), one more after finishing when a results page comes first, the last pre-test page during
-// the pre-test.
-int lastPage(const ExamState& state);
+// The control panel as it was built: the slider's track, width and left edge, how it works (the
+// settings' sliderStatus), where a drag began (-1: none), and whether its answer buttons take input.
+struct PanelState {
+    int sliderTrackStart = 0;
+    int sliderTrackEnd = 0;
+    int sliderWidth = 0;
+    int sliderLeft = 0;
+    int sliderStatus = 0;
+    int sliderDragStart = -1;
+    bool panelButtonsEnabled = false;
+
+    Track track() const { return {sliderTrackStart, sliderTrackEnd, sliderWidth}; }
+};
 
 // The slider's left edge on page position of 0 ... last.
 int leftOn(const Track& track, int position, int last);

@@ -28,9 +28,9 @@ void TMainForm::addRecentFile(const std::string& path)
         return;
     const std::string extension = codepage::lowerCase(paths::extension(path));
     if (extension == ".ovb")
-        recentlist::addInFront(state.recentBanks, path);
+        session.addRecentBank(path);
     else if (extension == ".ovr")
-        recentlist::addInFront(state.recentResults, path);
+        session.addRecentResults(path);
     rebuildReopenMenu();
     saveRecentFiles();
 }
@@ -71,7 +71,7 @@ void TMainForm::saveRecentFiles()
 
 void TMainForm::reopenBankClick(int tag)
 {
-    state.serverBank = false;
+    session.setServerBank(false);
     openBank(state.recentBanks.at(static_cast<std::size_t>(tag)));
 }
 

@@ -58,7 +58,7 @@ bool TMainForm::viewResults(const std::string& path)
     session.forgetBank("");
     AutoPlay->setEnabled(true);
     setMinimiseIcon(true);
-    state.examState = runtime::examstate::resultsShown;
+    session.setExamState(runtime::examstate::resultsShown);
     // The views of the results left go with them.
     for (QWidget** view : {&detailedResultsView, &resultsSummaryView}) {
         delete *view;
@@ -75,9 +75,8 @@ bool TMainForm::viewResults(const std::string& path)
         return true;
     }
     const resultsfile::Content content = resultsfile::read(text);
-    state.settingsText = content.settingsText;
+    session.useResultsSettings(content.settingsText);
     addRecentFile(path);
-    state.resultsView = finishing::resultsViewOf(state.settingsText);
     const bool reviewing = getTagInt(state.settingsText, "allowFinishedQuestionViewing", 0) != 0;
     if (state.resultsView == 0 && !reviewing) {
         ovTransmit->HideStrip();
@@ -144,7 +143,7 @@ void TMainForm::viewResultsQuestions(const std::string& resultsPath, const resul
         if (read.notice != 0)
             return;
         bankSettings = state.settingsText.str();
-        state.settingsText = resultsSettings;
+        session.useResultsSettings(resultsSettings);
         if (!read.opened)
             return;
         session.bank().extractMedia(state.mediaListText);
@@ -155,19 +154,7 @@ void TMainForm::viewResultsQuestions(const std::string& resultsPath, const resul
         std::min(getTagInt(bankSettings, "numQinBank", -1) - 1, static_cast<int>(examcapacity::questions) - 1);
     if (lastInBank < 0)
         return;
-    std::size_t position = 0;
-    for (const int n : content.questionOrder)
-        if (n <= lastInBank)
-            state.questionOrder[position++] = n;
-    state.lastQuestion = getTagInt(state.settingsText, "NumberOfQuestions", 0) - 1;
-    if (state.lastQuestion < 0 || state.lastQuestion > lastInBank)
-        state.lastQuestion = lastInBank;
-    for (const auto& [n, page] : content.questionPages) {
-        if (n > lastInBank)
-            break;
-        state.questionTexts[static_cast<std::size_t>(n)] = page;
-        state.questionDecoded[static_cast<std::size_t>(n)] = true;
-    }
+    session.presentResultsQuestions(content, lastInBank);
     const std::string firstPage = state.questionDecoded[0]
         ? state.questionTexts[0]
         : bankfile::readPage(state.questionFileSection, 0, bankfile::PageKind::Question).text;

@@ -70,7 +70,7 @@ filebytes::WriteResult TMainForm::writeResultsFile(const std::string& path)
             content.photographs.push_back(std::move(*photograph));
     filebytes::WriteResult written = envelope::saveFile(resultsfile::write(content), path);
     if (written.ok)
-        state.examState = runtime::examstate::resultsShown;
+        session.setExamState(runtime::examstate::resultsShown);
     return written;
 }
 

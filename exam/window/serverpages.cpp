@@ -192,12 +192,12 @@ void TMainForm::chooseContent(QObject* sender)
     if (auto* button = qobject_cast<QPushButton*>(sender))
         button->setEnabled(false);
     // Carried out by the action timer, outside the click's event.
-    state.pendingAction = codepage::fromQString(sender->objectName());
+    session.requestAction(codepage::fromQString(sender->objectName()));
 }
 
 void TMainForm::GoBackButtonAction()
 {
-    state.pendingAction = std::exchange(state.currentServerAction, {});
+    session.requestServerActionAgain();
     enableGoBack(false);
 }
 

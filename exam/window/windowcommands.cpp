@@ -66,7 +66,7 @@ void TMainForm::FileOpenItemClick()
     const std::string path = codepage::fromQString(OpenDialog->fileName);
     const std::string extension = codepage::lowerCase(paths::extension(path));
     if (extension == ".ovb") {
-        state.serverBank = false;
+        session.setServerBank(false);
         openBank(path);
     } else if (extension == ".ovr") {
         viewResults(path);
@@ -151,7 +151,7 @@ void TMainForm::ResultsToggle(QAction* sender)
 
 void TMainForm::PausePlay()
 {
-    state.paused = !state.paused;
+    session.setPaused(!state.paused);
     for (const auto& video : pageObjects.videos)
         pageKinds->playOrPauseVideo(*video, !state.paused);
     if (state.paused) {
@@ -185,7 +185,7 @@ void TMainForm::hintAudio(const QString& hint)
         return;
     for (std::size_t n = 1; n < state.hintTexts.size(); ++n) {
         if (state.hintTexts[n] == longPart) {
-            state.lastAudioMessage = "Hint" + std::to_string(n);
+            spoken.lastAudioMessage = "Hint" + std::to_string(n);
             return;
         }
     }

@@ -5,6 +5,7 @@
 #include "tovdlg.h"
 #include "tovprog.h"
 #include "tovpword.h"
+#include "ttemplatedialog.h"
 
 #include <array>
 #include <utility>
@@ -60,6 +61,7 @@ void createForms(TMainForm& mainForm)
 {
     LightdeckForms& forms = mainForm.forms;
     forms.ovDlg = new TovDlg(&mainForm, TovDlg::Picture::AlwaysShown);
+    forms.TemplateDialog = new TTemplateDialog(&mainForm, TTemplateDialog::Variant::Lightdeck);
     forms.ovPWord = new TovPWord(&mainForm, mainForm.model.rememberedPasswords);
     forms.ovProg = new TovProg(&mainForm);
     forms.ovDlg->setProgressWindow(forms.ovProg);

@@ -10,6 +10,7 @@
 class QWidget;
 class TAboutBox;
 class TMainForm;
+class TTemplateDialog;
 class TovDlg;
 class TovProg;
 class TovPWord;
@@ -18,7 +19,7 @@ struct LightdeckForms {
     QWidget* ovFind = nullptr;         // TovFind
     QWidget* ovSpell = nullptr;        // TovSpell
     TovDlg* ovDlg = nullptr;           // the message dialog
-    QWidget* TemplateDialog = nullptr; // TTemplateDialog
+    TTemplateDialog* TemplateDialog = nullptr;
     QWidget* Character = nullptr;      // TCharacter
     QWidget* Simple = nullptr;         // TSimple, the pasteboard
     QWidget* ovPref = nullptr;         // TovPref

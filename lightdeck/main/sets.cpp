@@ -3,6 +3,7 @@
 
 #include "codepage.h"
 #include "dialogcomponent.h"
+#include "pageeditors.h"
 #include "paths.h"
 #include "setfile.h"
 #include "settexts.h"
@@ -11,6 +12,7 @@
 #include "textoperations.h"
 #include "tovdlg.h"
 
+#include <QLineEdit>
 #include <QTreeWidgetItem>
 
 #include <filesystem>

@@ -26,6 +26,7 @@ void TMainForm::startCall()
         return true;
     });
     receiveShellFiles();
+    updateListControls();
     platform::sleepMs(splashPause);
     forms.AboutBox->close();
 }

@@ -5,6 +5,7 @@
 #include "messagebroadcast.h"
 #include "modaldialogs.h"
 #include "pageeditors.h"
+#include "pagepanel.h"
 #include "pagetexts.h"
 #include "paths.h"
 #include "programfolder.h"
@@ -16,6 +17,7 @@
 #include <QEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <QToolButton>
 
 namespace {
 
@@ -33,6 +35,9 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner)
     setFont(tahoma);
     buildControls(*this);
     pageEditors = new PageEditors(model, *TextPanel, *OpenPDialog, [this](const std::string& text) { showMessage(text); });
+    pagePanel = new PagePanel(model, *TextPanel, *pageEditors,
+                              {[this](QObject* sender) { numSelectionsChange(sender); },
+                               [this](QObject* sender) { changeChoiceCount(sender); }});
     Client->installEventFilter(this);
     resize(clientWidth, clientHeight + MainMenu->sizeHint().height());
     setMinimumSize(smallestSize);
@@ -49,11 +54,14 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner)
     fillMasterStyle();
     connect(HelpAbout1, &QAction::triggered, this, &TMainForm::showAboutBox);
     connectSetControls();
+    connect(NewQuestionBtn, &QToolButton::clicked, this, &TMainForm::NewQMICall);
 }
 
 TMainForm::~TMainForm()
 {
     // The editors hear every change of the keyboard focus; none of theirs outlives the window.
+    delete pagePanel;
+    pagePanel = nullptr;
     delete pageEditors;
     pageEditors = nullptr;
     FormDestroy();

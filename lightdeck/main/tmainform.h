@@ -19,6 +19,7 @@
 #include <vector>
 
 class PageEditors;
+class PagePanel;
 class QAction;
 class QTreeWidgetItem;
 namespace platform { class MessageListener; }
@@ -108,11 +109,44 @@ public:
     // typed now in the password window (then remembered for this run and later ones).
     bool confirmPagePassword(const std::string& stored);
 
+    // --- The page panel (pagepanel.cpp) ---
+    // Builds the page panel again for the page being edited, on the question sheet; nothing
+    // without a page being edited.
+    void showQuestion();
+    // OnChange of the number-of-selections box: the page's numSelections is its entry's index.
+    void numSelectionsChange(QObject* sender);
+    // OnClick of the buttons that remove and add the last choice: the page text changed and
+    // written, and the panel rebuilt at the next paint (the button clicked must outlive its click).
+    void changeChoiceCount(QObject* sender);
+    // The start of every paint of the window: the panel rebuilt when a choice command asked for it.
+    void FormPaint();
+
+    // --- Question commands (questioncommands.cpp) ---
+    // A new page from a template of the chooser, written into the set's folder (named after the
+    // template, or as typed in SaveQDialog), added to the current set, loaded and shown. A
+    // template that cannot be read is reported and makes no page.
+    void NewQMICall();
+    // Existing pages chosen in OpenQDialog added to the current set in the dialog's order; the
+    // last one added is loaded and shown.
+    void AddQuestionCall();
+    // The page being edited leaves the current set (its file stays); the set's settings are shown.
+    void DeleteQuestion();
+
+    // --- Enabled commands and the tool windows of the Edit menu (listcontrols.cpp) ---
+    // The one place that enables the set and page commands: those that change a set only for a
+    // set in a writable folder, those on a page only while a page is current.
+    void updateListControls();
+    // The find window in its find-only or find-and-replace layout, shown with the search box
+    // focused; the layout changes only when it is not the one asked for.
+    void FindCall();
+    void FindReplaceCall();
+    // The next match of the find window's search.
+    void FindNextCall();
+    void SpellActExecute();
+
     // --- Steps that later parts of the program fill in (waitingsteps.cpp) ---
     // Applies the rules between the set's options; none yet.
     void optionDependencies();
-    // Enables the menus and buttons for the current set and page; nothing to enable yet.
-    void updateListControls();
     // Puts a set just written at the head of the recent sets; until those exist, kept in
     // rememberedLists, most recent last.
     void rememberListFile(const std::string& path);
@@ -127,6 +161,8 @@ public:
     LightdeckForms forms;
     // The editors on TextPanel of the page being edited.
     PageEditors* pageEditors = nullptr;
+    // The generator of the editors on TextPanel.
+    PagePanel* pagePanel = nullptr;
     // The root node of each set slot in TestTree.
     std::array<QTreeWidgetItem*, MainFormModel::setLimit> setRoots{};
 
@@ -134,6 +170,9 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A paint of the window begins with FormPaint, before anything is drawn: the panel's
+    // controls are never freed or made while they are painted.
+    bool event(QEvent* event) override;
 
 private:
     // Saves the page being edited, takes it off the open-file list and ends it, its editors
@@ -151,6 +190,11 @@ private:
     void selectSetRoot(int slot);
     void connectSetControls();
     void fillLanguageMenu(const std::vector<std::string>& names);
+    // A page node labelled label at the end of slot's root.
+    QTreeWidgetItem* addPageNode(int slot, const std::string& label);
+    // Selects node without the tree's selection handler acting on it.
+    void selectQuietly(QTreeWidgetItem* node);
+    void showFindWindow(bool replace);
 
     ovSound player{false};
     std::unique_ptr<platform::MessageListener> handOverListener;

@@ -4,8 +4,6 @@
 
 void TMainForm::optionDependencies() {}
 
-void TMainForm::updateListControls() {}
-
 void TMainForm::rememberListFile(const std::string& path)
 {
     rememberedLists.push_back(path);

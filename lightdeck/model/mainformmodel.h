@@ -66,6 +66,8 @@ public:
     // A new set at path becomes the set of slot and the current set: the settings of a new set,
     // no pages, nothing changed on any page, its counter 1 (it is still to be written).
     void startNewSet(int slot, const std::string& path);
+    // Entry q of slot's set leaves it: the later entries and their change counters move up one.
+    void removePage(int slot, int q);
     // Frees the current slot: the later sets move down one slot, and the set before it (else the
     // first) becomes current.
     void closeCurrentSet();

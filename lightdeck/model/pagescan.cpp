@@ -9,15 +9,15 @@ namespace {
 
 constexpr std::string_view displayMark = "dsplyed";
 
-std::string wholeElement(std::string_view kind, std::string_view content)
-{
-    std::string element;
-    element.reserve(content.size() + 2 * kind.size() + 5);
-    element.append("<").append(kind).append(">").append(content).append("</").append(kind).append(">");
-    return element;
-}
-
 } // namespace
+
+std::string element(std::string_view kind, std::string_view content)
+{
+    std::string whole;
+    whole.reserve(content.size() + 2 * kind.size() + 5);
+    whole.append("<").append(kind).append(">").append(content).append("</").append(kind).append(">");
+    return whole;
+}
 
 Scan takeElement(std::string& pageText, std::string_view kind, const std::function<bool(std::string_view)>& sought,
                  const std::function<bool(std::string&)>& take)
@@ -31,10 +31,10 @@ Scan takeElement(std::string& pageText, std::string_view kind, const std::functi
                 pageText = before;
                 return Scan::Declined;
             }
-            pageText += putBack + wholeElement(kind, content);
+            pageText += putBack + element(kind, content);
             return Scan::Taken;
         }
-        putBack += wholeElement(kind, content);
+        putBack += element(kind, content);
     }
     pageText += putBack;
     return Scan::NotFound;
@@ -42,8 +42,8 @@ Scan takeElement(std::string& pageText, std::string_view kind, const std::functi
 
 bool holdsName(std::string_view pageText, std::string_view nameTag, std::string_view name)
 {
-    const std::string element = wholeElement(nameTag, name);
-    return pageText.find(element) != std::string_view::npos;
+    const std::string whole = element(nameTag, name);
+    return pageText.find(whole) != std::string_view::npos;
 }
 
 bool isUnshown(std::string_view content, std::string_view nameTag, std::string_view name)

@@ -33,6 +33,9 @@ bool isUnshown(std::string_view content);
 // The display mark set on the content ("<dsplyed>1</dsplyed> " in front).
 std::string markedShown(std::string_view content);
 
+// The whole element: "<" kind ">" content "</" kind ">".
+std::string element(std::string_view kind, std::string_view content);
+
 // A name tag's value as a caption: the placeholder of an empty name shows nothing.
 std::string captionOf(std::string_view name);
 

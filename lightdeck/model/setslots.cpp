@@ -54,6 +54,18 @@ void MainFormModel::startNewSet(int slot, const std::string& path)
     setModified[slot] = 1;
 }
 
+void MainFormModel::removePage(int slot, int q)
+{
+    if (!holdsSet(slot) || q < 0 || q >= pageLimit)
+        return;
+    std::vector<std::string>& references = pageRefs[slot];
+    std::rotate(references.begin() + q, references.begin() + q + 1, references.end());
+    references.back().clear();
+    std::vector<int>& changes = pageModified[slot];
+    std::rotate(changes.begin() + q, changes.begin() + q + 1, changes.end());
+    changes.back() = 0;
+}
+
 void MainFormModel::closeCurrentSet()
 {
     if (currentSet < 0)

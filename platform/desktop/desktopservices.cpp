@@ -7,7 +7,8 @@ namespace platform {
 
 DesktopServices desktopServices()
 {
-    return {qtDesktopScreen(), x11GlobalClicks(), x11EscapeKey(), qtScreenFrames(), qtApplicationWindows()};
+    return {qtDesktopScreen(), x11GlobalClicks(), x11EscapeKey(), qtScreenFrames(), qtApplicationWindows(),
+            x11PointerPick()};
 }
 
 } // namespace platform

@@ -1,11 +1,13 @@
 #pragma once
-// The desktop services a window that records the screen needs, each behind its interface; the
-// real ones work on an X server (the xcb platform), fakes stand in for them in tests.
+// The desktop services of the windows that record the screen or pick a colour from it, each
+// behind its interface; the real ones work on an X server (the xcb platform), fakes stand in for
+// them in tests.
 
 #include "applicationwindows.h"
 #include "desktopscreen.h"
 #include "escapekey.h"
 #include "globalclicks.h"
+#include "pointerpick.h"
 #include "screenframes.h"
 
 #include <memory>
@@ -18,11 +20,12 @@ struct DesktopServices {
     std::unique_ptr<EscapeKey> escape;
     std::unique_ptr<ScreenFrames> frames;
     std::unique_ptr<ApplicationWindows> windows;
+    std::unique_ptr<PointerPick> pick;
 };
 
 // The services of this program's display. Off an X server (offscreen, Wayland) the screen and
-// windows still work as far as Qt can, while the clicks are not available and Escape cannot be
-// grabbed.
+// windows still work as far as Qt can, while the clicks and the pointer are not available and
+// Escape cannot be grabbed.
 DesktopServices desktopServices();
 
 } // namespace platform

@@ -185,7 +185,84 @@ private:
     std::unique_ptr<X11Connection> connection;
 };
 
+class X11PointerPick final : public PointerPick {
+public:
+    X11PointerPick() { usable = X11Connection::open() != nullptr; }
+    ~X11PointerPick() override { release(); }
+
+    bool available() const override { return usable; }
+
+    bool grab(const CursorPicture& cursor, std::function<void(ScreenPoint)> onPress) override
+    {
+        release();
+        connection = X11Connection::open();
+        if (!connection)
+            return false;
+        Display* display = connection->display;
+        const Window root = DefaultRootWindow(display);
+        pointerCursor = makeCursor(display, root, cursor);
+        if (XGrabPointer(display, root, False, ButtonPressMask, GrabModeAsync, GrabModeAsync, 0, pointerCursor,
+                         CurrentTime)
+            != GrabSuccess) {
+            release();
+            return false;
+        }
+        connection->listen([this, onPress = std::move(onPress)](XEvent& event) {
+            // Buttons 4 to 7 are the wheel's turns, not presses.
+            if (event.type != ButtonPress || event.xbutton.button < 1 || event.xbutton.button > 3 || taken)
+                return;
+            taken = true;
+            const ScreenPoint at{event.xbutton.x_root, event.xbutton.y_root};
+            XUngrabPointer(connection->display, CurrentTime);
+            XFlush(connection->display);
+            connection->deliver([this, onPress, at] {
+                release();
+                onPress(at);
+            });
+        });
+        return true;
+    }
+
+    // Closing the connection ends its grab.
+    void release() override
+    {
+        if (connection && pointerCursor != 0)
+            XFreeCursor(connection->display, pointerCursor);
+        pointerCursor = 0;
+        connection.reset();
+        taken = false;
+    }
+
+private:
+    static Cursor makeCursor(Display* display, Window root, const CursorPicture& picture)
+    {
+        const auto bits = [&](const std::vector<std::uint8_t>& data) {
+            return XCreateBitmapFromData(display, root, reinterpret_cast<const char*>(data.data()),
+                                         static_cast<unsigned>(picture.width), static_cast<unsigned>(picture.height));
+        };
+        const Pixmap shape = bits(picture.shape), mask = bits(picture.mask);
+        XColor black{}, white{};
+        white.red = white.green = white.blue = 0xFFFF;
+        black.flags = white.flags = DoRed | DoGreen | DoBlue;
+        const Cursor made = XCreatePixmapCursor(display, shape, mask, &black, &white,
+                                                static_cast<unsigned>(picture.hotX), static_cast<unsigned>(picture.hotY));
+        XFreePixmap(display, shape);
+        XFreePixmap(display, mask);
+        return made;
+    }
+
+    bool usable = false;
+    bool taken = false;
+    Cursor pointerCursor = 0;
+    std::unique_ptr<X11Connection> connection;
+};
+
 } // namespace
+
+std::unique_ptr<PointerPick> x11PointerPick()
+{
+    return std::make_unique<X11PointerPick>();
+}
 
 std::unique_ptr<GlobalClicks> x11GlobalClicks()
 {

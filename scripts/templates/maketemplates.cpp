@@ -1,17 +1,21 @@
 // Writes the page templates of the program folder through the suite's file envelope: those of
 // the "Templates" folder, the pages File New starts from, those of "SimpleTemplates/
-// Conversion", the pages old simple sets are converted into, and "Settings/Contents.ovq", the
-// page the engine makes a course's contents from:
+// Conversion", the pages old simple sets are converted into, those of "TemplatesSimple", the
+// pages the simple set editor's new questions start from, and "Settings/Contents.ovq", the page
+// the engine makes a course's contents from:
 //   maketemplates <program folder>
 // A template is one entry of the tables below: its folder, name, page settings and objects, each
 // object made from its kind's default property text with the values that differ. Only kinds
 // that exist can stand in a template.
 #include "answerlist.h"
 #include "dragtargets.h"
+#include "fieldentry.h"
+#include "menumarking.h"
 #include "ovbackground.h"
 #include "ovbutton.h"
 #include "ovdrag.h"
 #include "ovfield.h"
+#include "ovmenu.h"
 #include "ovfile.h"
 #include "ovshape.h"
 #include "ovtext.h"
@@ -257,6 +261,73 @@ std::vector<PageTemplate> conversionTemplateTable()
     return pages;
 }
 
+// The simple set editor's templates. It edits a page by the names of its objects: the text
+// "Title" is the question, for each answer row k the text "Choice k" with the button "Button k",
+// the menu "Menu k" or the field "Field k" beside it, and a field "Essay" a free answer. A
+// template's name starts with a number and a blank, which new pages leave out of their names.
+constexpr const char* simpleTemplates = "TemplatesSimple";
+
+TemplateObject questionTitle(const std::string& shown)
+{
+    return styled(text(idOf('T', 1), "Title", shown, 20, 20, rightEdge), {{"ovFontSize", "12"}, {"ovBold", "1"}});
+}
+
+// Row k of a simple template: a prompt with its field at the end.
+std::vector<TemplateObject> fieldRow(int k)
+{
+    return {choiceText(k, 30, 330),
+            field(idOf('F', k), "Field " + std::to_string(k),
+                  {{"FieldLeft", "350"}, {"FieldTop", std::to_string(conversionRowTop(k))}, {"FieldWidth", "250"}})};
+}
+
+// Row k of a simple template: a prompt with a drop-down menu at the end whose first item is right.
+std::vector<TemplateObject> menuRow(int k)
+{
+    marking::AnswerSlots items;
+    for (int item = 0; item < 3; ++item) {
+        items.texts[static_cast<std::size_t>(item)] = "Answer " + std::to_string(item + 1);
+        items.marks[static_cast<std::size_t>(item)] = item == 0 ? "1" : "0";
+    }
+    return {choiceText(k, 30, 330),
+            {"ovMenu", withValues(ovMenu::defaultProps(),
+                                  {{"MenuLeft", "350"}, {"MenuTop", std::to_string(conversionRowTop(k))},
+                                   {"MenuWidth", "200"}, {"mItems", marking::writeAnswerList(items, marking::menuListTags)}}) +
+                           "<id>" + idOf('M', k) + "</id><MenuName>Menu " + std::to_string(k) + "</MenuName>"}};
+}
+
+PageTemplate simpleTemplate(const char* folder, const std::string& name, const std::string& title, int rows,
+                            const Values& settings, std::vector<TemplateObject> (*row)(int k))
+{
+    PageTemplate page{folder, name, settings, {questionTitle(title)}};
+    for (int k = 1; k <= rows; ++k)
+        for (TemplateObject& object : row(k))
+            page.objects.push_back(std::move(object));
+    return page;
+}
+
+std::vector<PageTemplate> simpleTemplateTable()
+{
+    const Values oneChoice = {{"numSelections", "1"}};
+    PageTemplate essay{simpleTemplates, "05 Essay", {}, {questionTitle("Type the question here; the answer is written in the box.")}};
+    essay.objects.push_back(field(idOf('F', 1), "Essay",
+                                  {{"FieldLeft", "30"}, {"FieldTop", "90"}, {"FieldWidth", "570"}, {"FieldHeight", "200"},
+                                   {"FieldEditType", std::to_string(marking::fieldKeywords)}}));
+    return {
+        simpleTemplate(simpleTemplates, "Blank Question", "Type the question here.", 0, {}, nullptr),
+        simpleTemplate(simpleTemplates, "01 Multiple choice", "Type the question here, and a choice beside each button.",
+                       4, oneChoice, choiceRow),
+        simpleTemplate(simpleTemplates, "02 True or false",
+                       "Type a statement in each row: its button says whether it is true or false.", 3, {}, trueFalseRow),
+        simpleTemplate(simpleTemplates, "03 Text answer", "Type the question here, and the answers each field accepts.",
+                       3, {}, fieldRow),
+        simpleTemplate(simpleTemplates, "04 Drop-down", "Type the question here, and the items of each menu.", 3, {},
+                       menuRow),
+        essay,
+        simpleTemplate("TemplatesSimple/More", "01 Two choices", "Type the question here, and the two choices.", 2,
+                       oneChoice, choiceRow),
+    };
+}
+
 // The contents page: a title, a line for the reader and the text the engine looks for to put the
 // list of tests in its place, from its own top down, one line of its fixed height apart. That text
 // is the engine's English text 1171: contents in other languages need a page of their own.
@@ -288,6 +359,8 @@ int main(int argc, char** argv)
     }
     std::vector<PageTemplate> all = templates;
     for (PageTemplate& page : conversionTemplateTable())
+        all.push_back(std::move(page));
+    for (PageTemplate& page : simpleTemplateTable())
         all.push_back(std::move(page));
     all.push_back(contentsTemplate());
     for (const PageTemplate& page : all) {

@@ -6,6 +6,7 @@
 
 #include "captionwalk.h"
 #include "choicewindows.h"
+#include "colourwindow.h"
 #include "codepage.h"
 #include "languagefile.h"
 #include "ovfile.h"
@@ -52,6 +53,7 @@ TEST_F(Captions, EveryMenuToolBarAndPanelSpeaksTheLanguageFileInEnglish)
     installPreferencesWindow(form);
     installPasteboardWindow(form);
     installCharacterWindow(form);
+    installColourWindow(form, platform::desktopServices());
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     lists->NewFile(); // a list fills the settings panels
@@ -64,7 +66,7 @@ TEST_F(Captions, EveryMenuToolBarAndPanelSpeaksTheLanguageFileInEnglish)
     for (QWidget* window : form.forms.named({"Inspector", "Test", "OutputOptions", "History", "TemplateDialog",
                                              "OKBottomDlg", "ovDlg", "ovProg", "ovFind", "ovPWord",
                                              "ovPageOptions", "ExportChoice", "ovSpell", "ovPref",
-                                             "Simple", "Character"}))
+                                             "Simple", "Character", "ColourWin"}))
         if (window)
             walk.walk(*window);
     // The walk reached the windows: the test list window's menu, the inspector and the preview.

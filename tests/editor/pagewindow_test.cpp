@@ -377,6 +377,33 @@ TEST_F(PageWindowTest, FileNewStartsFromEachTemplate)
     EXPECT_EQ(form->pageWindows().count(), before + 1);
 }
 
+// The simple set editor's templates are pages of their own: each opens in the page window
+// without a message, unchanged, holding all its objects.
+TEST_F(PageWindowTest, TheSimpleSetEditorsTemplatesOpenWithoutAMessage)
+{
+    const std::string templates = programPath("TemplatesSimple");
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(templates))
+        if (entry.path().extension() == ".ovq")
+            files.push_back(entry.path().string());
+    EXPECT_EQ(files.size(), 7u) << "the six of the folder and one in a sub-folder";
+    for (const std::string& file : files) {
+        const int before = form->pageWindows().count();
+        form->openPageFile(file, false);
+        ASSERT_EQ(form->pageWindows().count(), before + 1) << file;
+        EXPECT_FALSE(active()->modified()) << file;
+        // The page window orders its objects by kind and fills in their pictures' paths: every
+        // object is there all the same.
+        const std::string opened = snapshot(*active()), stored = ovOpen(file);
+        for (std::size_t at = stored.find("<id>"); at != std::string::npos; at = stored.find("<id>", at + 1)) {
+            const std::string id = stored.substr(at, stored.find("</id>", at) + 5 - at);
+            EXPECT_NE(opened.find(id), std::string::npos) << file << " " << id;
+        }
+    }
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front();
+    EXPECT_TRUE(reports.empty()) << reports.front();
+}
+
 // X11 sends a release before each repeated press while a key is held; only the real release
 // stores the move, so a held arrow key is one undo step.
 TEST_F(PageWindowTest, AHeldArrowKeyMakesOneUndoStep)

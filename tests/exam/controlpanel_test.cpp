@@ -138,7 +138,7 @@ TEST_F(ControlPanelTest, EveryItemGoesWhereTheSettingsPutIt)
         }
         if (c.lineTo != c.lineFrom) {
             places["slideline"] = {QRect(c.lineFrom, 11, c.lineTo - c.lineFrom, 4), true};
-            EXPECT_EQ(form->state.sliderTrackEnd, c.lineTo) << c.what;
+            EXPECT_EQ(form->panel.sliderTrackEnd, c.lineTo) << c.what;
         }
         if (c.slider)
             places["slider"] = {QRect(c.lineFrom, 2, 10, 18), true};
@@ -176,7 +176,7 @@ TEST_F(ControlPanelTest, TheLabelListColourAndFontComeFromTheSettings)
     EXPECT_FALSE(image("Subtitle2")->isVisibleTo(form.get()));
 
     form->item("Subtitles")->setChecked(true);
-    form->state.settingsText = form->state.settingsText.str() + "<ControlColour>clRed</ControlColour>";
+    form->session.state().settingsText = form->session.state().settingsText.str() + "<ControlColour>clRed</ControlColour>";
     form->buildControlPanel();
     EXPECT_TRUE(image("Subtitle2")->isVisibleTo(form.get())) << "subtitles on";
     EXPECT_EQ(form->ControlPanel->palette().color(QPalette::Window), QColor(Qt::red));
@@ -316,13 +316,13 @@ TEST_F(ControlPanelTest, TheMouseShowsAndHidesTheStatePictures)
 TEST_F(ControlPanelTest, TheSliderFollowsThePagesAndTurnsThemWhenDropped)
 {
     build("", styleMedia(defaultStyle()), 4);
-    ExamState& state = form->state;
+    ExamState& state = form->session.state();
     form->goToPage(0);
     ImageWidget* slider = image("slider");
     ASSERT_TRUE(slider);
     EXPECT_EQ(slider->x(), 51);
-    EXPECT_EQ(state.sliderTrackStart, 51);
-    EXPECT_EQ(state.sliderWidth, 10);
+    EXPECT_EQ(form->panel.sliderTrackStart, 51);
+    EXPECT_EQ(form->panel.sliderWidth, 10);
 
     // Dragged by 300 pixels from its grip at 5: page 300 / 157 rounded, then placed on it.
     QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
@@ -331,7 +331,7 @@ TEST_F(ControlPanelTest, TheSliderFollowsThePagesAndTurnsThemWhenDropped)
     QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     EXPECT_EQ(state.currentPage, 2);
     EXPECT_EQ(slider->x(), 51 + 314);
-    EXPECT_EQ(state.sliderDragStart, -1);
+    EXPECT_EQ(form->panel.sliderDragStart, -1);
 
     QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     QTest::mouseMove(slider, QPoint(900, 5));
@@ -385,12 +385,12 @@ TEST_F(ControlPanelTest, ASliderThatOnlyFollowsCannotBeDraggedAndItsLineTurnsNoP
     click(image("slideline"), QPoint(470, 2));
     EXPECT_EQ(form->state.currentPage, 1);
 
-    form->state.sliderTrackEnd = 77;
-    form->state.settingsText = setTag(form->state.settingsText, "sliderStatus", "0");
+    form->panel.sliderTrackEnd = 77;
+    form->session.state().settingsText = setTag(form->session.state().settingsText, "sliderStatus", "0");
     form->buildControlPanel();
     EXPECT_FALSE(image("slider"));
     EXPECT_FALSE(image("slideline"));
-    EXPECT_EQ(form->state.sliderTrackEnd, 77) << "no track, none changed";
+    EXPECT_EQ(form->panel.sliderTrackEnd, 77) << "no track, none changed";
 }
 
 TEST_F(ControlPanelTest, TheUnansweredListFollowsTheAnswersAndTurnsPages)
@@ -410,7 +410,7 @@ TEST_F(ControlPanelTest, TheUnansweredListFollowsTheAnswersAndTurnsPages)
         emit list->activated(index);
     };
     for (int k = 0; k <= 3; ++k)
-        form->state.unansweredPages[static_cast<std::size_t>(k)] = true;
+        form->session.state().unansweredPages[static_cast<std::size_t>(k)] = true;
     form->updateUnfinishedMenu(0);
     EXPECT_EQ(items(), QStringList({"", "-", "1", "2", "3", "4"}));
     EXPECT_TRUE(list->isEnabled());
@@ -433,7 +433,7 @@ TEST_F(ControlPanelTest, TheUnansweredListFollowsTheAnswersAndTurnsPages)
     EXPECT_EQ(form->state.currentPage, 1);
     EXPECT_EQ(list->itemText(0), "2");
 
-    form->state.examState = runtime::examstate::finished;
+    form->session.state().examState = runtime::examstate::finished;
     form->goToPage(2);
     EXPECT_FALSE(list->isEnabled()) << "after finishing";
 }

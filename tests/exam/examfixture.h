@@ -96,7 +96,7 @@ protected:
     {
         auto form = std::make_unique<TMainForm>(ExamStart{std::move(commandLine), std::move(programFile), true});
         form->show();
-        form->state.startState = 1;
+        form->startState = 1;
         form->startCall();
         return form;
     }
@@ -123,10 +123,10 @@ protected:
         form->openBank(path);
         // The bank opened on its first pre-test page: the tests start from no page shown.
         form->clearPage();
-        form->state.currentPage = -1;
-        form->state.lastQuestion = static_cast<int>(questions.size()) - 1;
-        form->state.lastPreTestPage = static_cast<int>(preTests.size()) - 1;
-        form->state.examState = runtime::examstate::test;
+        form->session.state().currentPage = -1;
+        form->session.state().lastQuestion = static_cast<int>(questions.size()) - 1;
+        form->session.state().lastPreTestPage = static_cast<int>(preTests.size()) - 1;
+        form->session.state().examState = runtime::examstate::test;
         return form;
     }
 

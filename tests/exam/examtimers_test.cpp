@@ -121,7 +121,7 @@ TEST_F(ExamTimers, APausedOrFinishedPageStays)
     EXPECT_EQ(afterTicks(1), 1);
 
     form->goToPage(0);
-    form->state.examState = runtime::examstate::finished;
+    form->session.state().examState = runtime::examstate::finished;
     EXPECT_EQ(afterTicks(2), 0);
 }
 
@@ -160,8 +160,8 @@ TEST_F(ExamTimers, TheCountDownShowsTheSecondsLeft)
         const char* shown;
     } rows[] = {{66, -1, "1:05"}, {601, -1, "10:00"}, {10, -1, "0:09"}, {-1, 61, "1:00"}, {200, 30, "3:19"}};
     for (const auto& row : rows) {
-        form->state.testSecondsLeft = row.testBefore;
-        form->state.questionSecondsLeft = row.questionBefore;
+        form->session.state().testSecondsLeft = row.testBefore;
+        form->session.state().questionSecondsLeft = row.questionBefore;
         form->UserTimerCall();
         EXPECT_EQ(form->timerLabel->text().toStdString(), row.shown) << row.testBefore << " " << row.questionBefore;
         EXPECT_EQ(field->text().toStdString(), row.shown);
@@ -175,17 +175,17 @@ TEST_F(ExamTimers, FiveMinutesBeforeTheEndTheCandidateIsWarned)
     form->buildControlPanel();
     form->goToPage(0);
     form->ovDlg->hide();
-    form->state.lastAudioMessage.clear();
-    form->state.testSecondsLeft = 301;
+    const std::string spokenBefore = form->lastAudioMessage();
+    form->session.state().testSecondsLeft = 301;
     form->UserTimerCall();
     EXPECT_EQ(form->timerLabel->text(), "5:00");
     EXPECT_FALSE(form->ovDlg->isVisible());
-    EXPECT_EQ(form->state.lastAudioMessage, "");
+    EXPECT_EQ(form->lastAudioMessage(), spokenBefore);
     form->UserTimerCall();
     EXPECT_EQ(form->timerLabel->text(), "4:59");
     EXPECT_TRUE(form->ovDlg->isVisible()) << "a notice that does not wait";
     EXPECT_EQ(examtest::shownText(*form->ovDlg), form->state.text(130));
-    EXPECT_EQ(form->state.lastAudioMessage, "x130");
+    EXPECT_EQ(form->lastAudioMessage(), "x130");
     EXPECT_EQ(form->state.examState, runtime::examstate::test);
 }
 
@@ -195,13 +195,13 @@ TEST_F(ExamTimers, TimeRunningOutMovesOnOrFinishes)
 {
     open({timedPage(""), timedPage("")}, "<TimeLimitPerQ>30</TimeLimitPerQ>");
     form->goToPage(0);
-    form->state.questionSecondsLeft = 1;
+    form->session.state().questionSecondsLeft = 1;
     form->UserTimerCall();
     EXPECT_EQ(form->state.currentPage, 0);
     form->UserTimerCall();
     EXPECT_EQ(form->state.currentPage, 1);
     EXPECT_EQ(form->state.questionSecondsLeft, 30) << "a fresh limit for the next question";
-    form->state.questionSecondsLeft = 0;
+    form->session.state().questionSecondsLeft = 0;
     form->UserTimerCall();
     EXPECT_EQ(form->state.examState, runtime::examstate::finished) << "no question after the last";
     EXPECT_EQ(form->state.finishCount, 1);
@@ -209,7 +209,7 @@ TEST_F(ExamTimers, TimeRunningOutMovesOnOrFinishes)
 
     open({timedPage(""), timedPage("")});
     form->goToPage(0);
-    form->state.testSecondsLeft = 0;
+    form->session.state().testSecondsLeft = 0;
     form->UserTimerCall();
     EXPECT_EQ(form->state.examState, runtime::examstate::finished);
     EXPECT_EQ(form->state.testSecondsLeft, -1);
@@ -229,7 +229,7 @@ TEST_F(ExamTimers, TimeRunningOutDuringTheFinishQuestionFinishesOnce)
         }
         ++asked;
         EXPECT_EQ(dialog.focusWidget(), dialog.DlgNo) << "No is the default";
-        form->state.testSecondsLeft = 0;
+        form->session.state().testSecondsLeft = 0;
         form->UserTimerCall();
         EXPECT_EQ(form->state.examState, runtime::examstate::finished) << "on time, under the open question";
         dialog.ModalCall(dialog.DlgYes);
@@ -258,7 +258,7 @@ TEST_F(ExamTimers, ScreenshotOfATimedTest)
     form->StartTestButtonC1->hide(); // the test did not start through its button
     form->buildControlPanel();
     form->goToPage(0);
-    form->state.testSecondsLeft = 126;
+    form->session.state().testSecondsLeft = 126;
     form->UserTimerCall();
     EXPECT_EQ(form->timerLabel->text(), "2:05");
     EXPECT_TRUE(form->timerLabel->isVisible());

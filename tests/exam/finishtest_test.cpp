@@ -83,10 +83,10 @@ protected:
         form->ActionTimer->stop();
         form->openBank(path);
         form->clearPage();
-        form->state.currentPage = -1;
-        form->state.lastQuestion = static_cast<int>(questions.size()) - 1;
-        form->state.lastPreTestPage = -1;
-        form->state.examState = runtime::examstate::test;
+        form->session.state().currentPage = -1;
+        form->session.state().lastQuestion = static_cast<int>(questions.size()) - 1;
+        form->session.state().lastPreTestPage = -1;
+        form->session.state().examState = runtime::examstate::test;
         form->show();
     }
 
@@ -282,7 +282,7 @@ TEST_F(FinishTest, TheSecondPassPresentsTheFailedQuestions)
     EXPECT_EQ(form->resultsSummaryView, nullptr);
     EXPECT_TRUE(form->FinishButton->isEnabled());
     EXPECT_TRUE(form->state.autoPlay);
-    EXPECT_TRUE(form->state.panelButtonsEnabled);
+    EXPECT_TRUE(form->panel.panelButtonsEnabled);
 
     auto& chosen = dynamic_cast<runtime::ovButton&>(form->pageObjects.buttons[0]);
     chosen.SelectMouseDown();
@@ -344,7 +344,7 @@ TEST_F(FinishTest, TicksWhileTheTestFinishesMoveNoPage)
     TovDlg::setModalHook([this](TovDlg& dialog) {
         modalMessages.push_back(examtest::shownText(dialog));
         const int page = form->state.currentPage;
-        form->state.questionSecondsLeft = 0;
+        form->session.state().questionSecondsLeft = 0;
         form->UserTimerCall();
         form->ovTimerCall();
         EXPECT_EQ(form->state.currentPage, page);
@@ -375,7 +375,7 @@ TEST_F(FinishTest, EveryTestOfACdRunIsSaved)
     std::vector<std::string> written;
     for (int test = 0; test < 2; ++test) {
         run(selectPages(2, 1), "");
-        form->state.cdResultsFolder = folder;
+        form->session.state().cdResultsFolder = folder;
         form->writeResults = [&written](const std::string& path) {
             written.push_back(path);
             return filebytes::write(path, "results " + std::to_string(written.size()));
@@ -395,7 +395,7 @@ TEST_F(FinishTest, EveryTestOfACdRunIsSaved)
         numbers = {number};
         modalMessages.clear();
         run(selectPages(2, 1), "");
-        form->state.cdResultsFolder = folder;
+        form->session.state().cdResultsFolder = folder;
         form->writeResults = [](const std::string&) { return filebytes::WriteResult{false, "disk full"}; };
         form->FinishTest();
         ASSERT_EQ(modalMessages.size(), 1u);
@@ -421,7 +421,7 @@ TEST_F(FinishTest, ExamModeAndItsUndoing)
     EXPECT_TRUE(form->CheatButton->isHidden());
     EXPECT_FALSE(form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
 
-    form->state.setText(131, "www.example.org/");
+    form->session.state().setText(131, "www.example.org/");
     form->FinishTest();
     EXPECT_EQ(form->state.examState, runtime::examstate::finished);
     for (const char* name : {"FileOpenItem", "FileExitItem", "ConnectMI", "ovWebJump1"})

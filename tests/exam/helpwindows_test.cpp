@@ -111,7 +111,7 @@ TEST_F(HelpWindows, TheHelpWindowSpeaksItsPagesAndStopsWhenLeft)
     EXPECT_EQ(backend.commands, std::vector<std::string>{"stop"}) << "leaving the window stops its page";
 
     help.hide();
-    EXPECT_EQ(form->state.lastAudioMessage, "0");
+    EXPECT_EQ(form->lastAudioMessage(), "0");
 
     // F1 from another window of the program, the Help item and the Help button.
     form->ovPicDisplay->show();

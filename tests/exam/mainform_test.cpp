@@ -112,7 +112,7 @@ TEST_F(ExamWindow, CommandLineOpensOrRefusesToPrintABank)
     EXPECT_EQ(form->state.bankPath, "");
     ASSERT_EQ(modalMessages.size(), 1u);
     EXPECT_EQ(modalMessages[0], form->state.text(20));
-    EXPECT_EQ(form->state.lastAudioMessage, "x20");
+    EXPECT_EQ(form->lastAudioMessage(), "x20");
 }
 
 // Media still in the bank when the window closes stay there: the closed window leaves none.
@@ -142,7 +142,7 @@ TEST_F(ExamWindow, LaunchFileIsReadDeletedAndItsBankOpened)
     filebytes::write(left.path, "no element");
     const auto second = start();
     EXPECT_FALSE(std::filesystem::exists(left.path));
-    EXPECT_EQ(second->state.lastAudioMessage, "x71");
+    EXPECT_EQ(second->lastAudioMessage(), "x71");
     EXPECT_EQ(examtest::shownText(*second->ovDlg), second->state.text(71));
 }
 
@@ -195,7 +195,7 @@ TEST_F(ExamWindow, RefusedBanks)
     };
     for (const auto& row : rows) {
         form->openBank(row.path);
-        EXPECT_EQ(form->state.lastAudioMessage, row.audio) << row.what;
+        EXPECT_EQ(form->lastAudioMessage(), row.audio) << row.what;
         EXPECT_EQ(form->state.currentPage, -1) << row.what;
     }
     ASSERT_FALSE(reports.empty());
@@ -263,7 +263,7 @@ TEST_F(ExamWindow, AHandOverTheCandidateRefusesKeepsTheTest)
     const examtest::WrittenBank held = examtest::writeBank(documents, "held.ovb", settings + "<allowSaving>1</allowSaving>");
     const examtest::WrittenBank handed = examtest::writeBank(documents, "handed.ovb", settings);
     ASSERT_TRUE(form->openBank(held.path));
-    form->state.examState = runtime::examstate::test;
+    form->session.state().examState = runtime::examstate::test;
     const auto request = [this](const std::string& path) {
         platform::Registry registry = store();
         ASSERT_TRUE(registry.openKey(examkeys::exam, true));

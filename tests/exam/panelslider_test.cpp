@@ -1,41 +1,12 @@
-// The control panel's slider: the page it stands on and the page a drop turns to. A wrong last
-// page or step sends the candidate to a page other than the one the slider was dropped on.
+// The control panel's slider: where it stands for a page and the page a drop turns to. A wrong
+// step sends the candidate to a page other than the one the slider was dropped on.
 #include "panelslider.h"
-
-#include "examstate.h"
-#include "runtimewindow.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using panelslider::Track;
-
-TEST(PanelSlider, TheLastPageFollowsTheStateOfTheTest)
-{
-    struct Case {
-        const char* what;
-        int examState, finishCount, failedCount, resultsView;
-        int last;
-    };
-    const Case cases[] = {
-        {"during the test: the last question", runtime::examstate::test, 0, 0, 0, 9},
-        {"the second pass: the last failed question", runtime::examstate::test, 2, 3, 0, 2},
-        {"finished with a results page first", runtime::examstate::finished, 1, 0, 1, 10},
-        {"finished without one", runtime::examstate::finished, 1, 0, 0, 9},
-        {"the pre-test pages", runtime::examstate::preTestPages, 0, 0, 0, 2},
-    };
-    for (const Case& c : cases) {
-        ExamState state;
-        state.lastQuestion = 9;
-        state.lastPreTestPage = 2;
-        state.examState = c.examState;
-        state.finishCount = c.finishCount;
-        state.failedCount = c.failedCount;
-        state.resultsView = c.resultsView;
-        EXPECT_EQ(panelslider::lastPage(state), c.last) << c.what;
-    }
-}
 
 // The track from 10 to 210 with a 10 pixel slider leaves 190 pixels of travel.
 TEST(PanelSlider, ADropTurnsToThePageOfItsPlace)

@@ -85,10 +85,10 @@ protected:
         }
         form->openBank(bank);
         form->clearPage();
-        form->state.currentPage = -1;
-        form->state.lastQuestion = getTagInt(form->state.settingsText, "numQinBank", 0) - 1;
-        form->state.lastPreTestPage = getTagInt(form->state.settingsText, "numPinBank", 0) - 1;
-        form->state.examState = runtime::examstate::test;
+        form->session.state().currentPage = -1;
+        form->session.state().lastQuestion = getTagInt(form->session.state().settingsText, "numQinBank", 0) - 1;
+        form->session.state().lastPreTestPage = getTagInt(form->session.state().settingsText, "numPinBank", 0) - 1;
+        form->session.state().examState = runtime::examstate::test;
         form->show();
         for (const int k : chosen) {
             form->goToPage(k);
@@ -229,7 +229,7 @@ TEST_F(ResultsFiles, TheFileHoldsTheTestAsTaken)
     const banktest::Folder folder;
     writeBank(folder.path("eight.ovb"), reviewed, 8);
     takeTest(folder.path("eight.ovb"), {});
-    ExamState& state = form->state;
+    ExamState& state = form->session.state();
     state.questionDecoded.fill(false);
     for (const int n : {7, 0, 3}) {
         state.questionDecoded[static_cast<std::size_t>(n)] = true;
@@ -320,7 +320,7 @@ TEST_F(ResultsFiles, SavingDuringTheTestWritesNothing)
     form = start();
     form->ActionTimer->stop();
     form->openBank(folder.path("rivers.ovb"));
-    form->state.examState = runtime::examstate::test;
+    form->session.state().examState = runtime::examstate::test;
     EXPECT_FALSE(saveAs(folder.path("early.ovr")));
     EXPECT_EQ(notice(), text(22));
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"rivers.ovb"});
@@ -362,7 +362,7 @@ TEST_F(ResultsFiles, TwoTestsOfACdRunLeaveTwoFilesThatReopen)
     std::filesystem::create_directory(results);
     form = start();
     form->ActionTimer->stop();
-    form->state.cdResultsFolder = results;
+    form->session.state().cdResultsFolder = results;
     takeTest(folder.path("rivers.ovb"), {0});
     takeTest(folder.path("rivers.ovb"), {0, 1, 2});
     EXPECT_TRUE(modalMessages.empty()) << modalMessages.front();
@@ -409,9 +409,9 @@ TEST_F(ResultsFiles, TheViewersMessages)
     };
     for (const Case& c : cases) {
         form = start();
-        form->state.settingsText = "<allowSaving>1</allowSaving>";
-        form->state.examState = c.examState;
-        form->state.testSecondsLeft = 60;
+        form->session.state().settingsText = "<allowSaving>1</allowSaving>";
+        form->session.state().examState = c.examState;
+        form->session.state().testSecondsLeft = 60;
         form->UserTimer->start();
         modalMessages.clear();
         form->viewResults(folder.path(c.file));
@@ -436,8 +436,8 @@ TEST_F(ResultsFiles, TheViewersMessages)
 
     // No to the question leaves the test as it was.
     form = start();
-    form->state.settingsText = "<allowPrinting>1</allowPrinting>";
-    form->state.examState = runtime::examstate::preTestPages;
+    form->session.state().settingsText = "<allowPrinting>1</allowPrinting>";
+    form->session.state().examState = runtime::examstate::preTestPages;
     TovDlg::setModalHook([this](TovDlg& dialog) {
         modalMessages.push_back(examtest::shownText(dialog));
         dialog.ModalCall(dialog.DlgNo);

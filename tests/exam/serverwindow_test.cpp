@@ -5,12 +5,15 @@
 #include "codepage.h"
 #include "examfixture.h"
 #include "mainformserverwindow.h"
+#include "tagtext.h"
 #include "testresultsserver.h"
 #include "tovcomms.h"
+#include "tovverification.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -20,6 +23,8 @@
 #include <QWindow>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 namespace serverwindowtest {
 
@@ -238,13 +243,13 @@ TEST_F(ServerSession, ClosingTheWindowLogsOffFirst)
 TEST_F(ServerSession, InactivityEndsTheTestAndTheSession)
 {
     form = openPages({banktest::preparedPage("One"), banktest::preparedPage("Two")}, "", {});
-    form->state.examState = runtime::examstate::idle; // a log-on is followed only then
+    form->session.state().examState = runtime::examstate::idle; // a log-on is followed only then
     form->ovComms->cAddressF->setEditText(QString::fromStdString(server.address("/exam/")));
     form->ovComms->cUsername->setText(QStringLiteral("alice"));
     form->ovComms->cPassword->setText(QStringLiteral("wonder land"));
     form->ovComms->ConnectionCall();
     ASSERT_TRUE(QTest::qWaitFor([this] { return form->ovComms->userId == "u1"; }, 10'000));
-    form->state.examState = runtime::examstate::test;
+    form->session.state().examState = runtime::examstate::test;
 
     QTimer& idle = *form->ovComms->TimeOutTimer;
     ASSERT_TRUE(idle.isActive());
@@ -298,6 +303,189 @@ TEST_F(ServerSession, TheConnectionWindowOverTheExamWindow)
     ASSERT_FALSE(picture.isNull());
     if (const char* folder = std::getenv("ORVANDEL_SCREENSHOTS"))
         picture.save(QString::fromLocal8Bit(folder) + "/exam-connection-window.png");
+}
+
+// A test of the server taken in the window: its bank written by the bank writer in the server's
+// variant, a pre-test page and three questions with a field each.
+class ServerTestStart : public ServerSession {
+protected:
+    void SetUp() override
+    {
+        ServerSession::SetUp();
+        ASSERT_TRUE(contentFolder.isValid());
+        bankfile::BankContent content;
+        content.variant = bankfile::Variant::Server;
+        content.jobText = "<TestName>Rivers of Europe</TestName> <version>1</version> <shuffle>0</shuffle> "
+                          "<numQinBank>3</numQinBank> <numPinBank>1</numPinBank> <BankPassword>0</BankPassword>";
+        std::vector<std::string> questions;
+        for (const char* river : {"Rhine", "Danube", "Elbe"})
+            questions.push_back(page(std::string("Which river is this? ") + river, true));
+        content.questionList = banktest::encodedList(questions);
+        content.preTestList = banktest::encodedList({page("Welcome to the test of rivers", false)});
+        content.media.push_back({documents.write("river.png", banktest::mediumBytes(10, 7)), false});
+        const std::string path = documents.path("served.ovb");
+        ASSERT_TRUE(bankfile::writeBank(path, content).ok);
+        std::ifstream file(path, std::ios::binary);
+        bank.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+
+    static std::string page(const std::string& text, bool field)
+    {
+        return "<ovQuestion><xSize>640</xSize><ySize>433</ySize><qSettings><bgColour>clWhite</bgColour></qSettings>\r\n"
+               "<ovText><id>T1</id><TextLayer>6</TextLayer><feedback>0</feedback><textLeft>20</textLeft><textTop>20</textTop>"
+               "<textWidth>500</textWidth><textHeight>40</textHeight><ovFontSize>14</ovFontSize><ovString>" + text
+            + "</ovString></ovText>\r\n"
+            + (field ? "<ovField><id>F1</id><FieldLeft>200</FieldLeft><FieldTop>100</FieldTop><FieldWidth>200</FieldWidth>"
+                       "<FieldEditType>0</FieldEditType><fAnswers><ft0>1</ft0> <fa0>Rhine</fa0> </fAnswers></ovField>\r\n"
+                     : std::string())
+            + "</ovQuestion>";
+    }
+
+    // Logged on with these unfinished attempts, the content folder the test's own.
+    void logOnWith(const std::string& liveResults, const std::string& records)
+    {
+        resultsserver::SessionScript script;
+        script.accounts.push_back({"alice", "wonder land", "Alice", "u1", "0", "", liveResults});
+        script.contentRecords = records;
+        server.play(script);
+        form = start();
+        form->ovComms->commonContentFolder = form->ovComms->userContentFolder = folder();
+        logOnFromTheMenu();
+    }
+
+    std::string folder() const { return QDir(contentFolder.path()).absolutePath().toStdString() + "/"; }
+
+    // The Tests menu's item of the content chosen, its Start button pressed on the page that
+    // shows it, and the bank opened once the server granted the start.
+    bool chooseTest(const std::string& id)
+    {
+        const auto* tests = form->ContentsMI->findChild<QMenu*>(QStringLiteral("ServerTestsMI"));
+        if (!tests)
+            return false;
+        for (QAction* entry : tests->actions())
+            if (entry->objectName() == QString::fromStdString("ServerMenu" + id))
+                entry->trigger();
+        QPushButton* start = nullptr;
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                start = form->serverPageBox ? form->serverPageBox->findChild<QPushButton*>(QString::fromStdString("Start" + id))
+                                            : nullptr;
+                return start != nullptr;
+            },
+            10'000);
+        if (!shown)
+            return false;
+        start->click();
+        return QTest::qWaitFor([this] { return form->state.examState != runtime::examstate::idle; }, 10'000);
+    }
+
+    std::string storedFile(const std::string& name) const
+    {
+        std::ifstream file(folder() + name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+
+    void screenshot(const QImage& picture, const char* name)
+    {
+        if (const char* shots = std::getenv("ORVANDEL_SCREENSHOTS"))
+            picture.save(QString::fromLocal8Bit(shots) + "/" + name);
+    }
+
+    QTemporaryDir contentFolder;
+    std::string bank;
+};
+
+// Log on, choose the test from the Tests menu: the bank the server sends is kept in the content
+// folder and opens on its first page, with no way back to the server's pages meanwhile.
+TEST_F(ServerTestStart, ChosenTestIsStoredAndOpensOnItsFirstPage)
+{
+    resultsserver::ContentScript script;
+    script.contents.push_back({"t1", "2", bank, false, {}});
+    server.serveContent(script);
+    logOnWith("", "<ovCRec><id>t1</id><name>Rivers</name><type>1</type><status>1</status><activepackage>2</activepackage></ovCRec>");
+    ASSERT_TRUE(chooseTest("t1"));
+    ASSERT_EQ(server.requestsOf("startnofile").size(), 1u);
+    EXPECT_EQ(server.requestsOf("startnofile")[0].data, "<contentid>t1</contentid><username>alice</username><password>wonder land</password>");
+    EXPECT_EQ(storedFile("Servert1_2"), bank);
+    EXPECT_EQ(form->state.bankPath, folder() + "Servert1_2");
+    EXPECT_TRUE(form->state.serverBank);
+    EXPECT_EQ(form->state.examState, runtime::examstate::preTestPages);
+    EXPECT_EQ(form->state.currentPage, 0);
+    EXPECT_EQ(form->serverPageBox, nullptr);
+    EXPECT_FALSE(form->item("sBackAction") && form->item("sBackAction")->isEnabled());
+    EXPECT_TRUE(form->ovComms->resultId.starts_with("ruid"));
+    QCoreApplication::processEvents();
+    std::vector<std::string> shown;
+    for (const QWidget* control : form->Client->findChildren<QWidget*>())
+        if (control->isVisible())
+            for (const char* property : {"text", "plainText"})
+                shown.push_back(control->property(property).toString().toStdString());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Welcome to the test of rivers"), shown.end());
+    EXPECT_TRUE(modalMessages.empty());
+    screenshot(form->grab().toImage(), "exam-server-test-opened.png");
+}
+
+// With a live attempt of the content, the test resumes at its question with its answers in place.
+TEST_F(ServerTestStart, LiveAttemptResumesAtItsQuestionWithItsAnswers)
+{
+    resultsserver::ContentScript script;
+    script.contents.push_back({"t1", "2", bank, false, {}});
+    server.serveContent(script);
+    logOnWith("<recordt1><ruid>ruidR7</ruid><questionPos>2</questionPos><palist>[[]]</palist>"
+              "<qalist>[['Rhine'],[''],['Danube']]</qalist><qanswers><s0><a>Rhine</a></s0><s2><a>Danube</a></s2></qanswers>"
+              "<stime>20260305140000</stime><qo5>60</qo5></recordt1>",
+              "<ovCRec><id>t1</id><name>Rivers</name><type>1</type><status>1</status><activepackage>2</activepackage></ovCRec>");
+    ASSERT_TRUE(chooseTest("t1"));
+    EXPECT_EQ(form->state.examState, runtime::examstate::test) << "the pre-test pages were passed over";
+    EXPECT_EQ(form->state.currentPage, 2);
+    EXPECT_EQ(form->ovComms->resultId, "ruidR7");
+    EXPECT_EQ(form->ovComms->startTimeElement, "<stime>20260305140000</stime>");
+    EXPECT_NE(form->state.questionTexts[0].find("<userAnswer>Rhine</userAnswer>"), std::string::npos);
+    EXPECT_NE(form->state.questionTexts[2].find("<userAnswer>Danube</userAnswer>"), std::string::npos);
+    QCoreApplication::processEvents();
+    std::vector<std::string> typed;
+    for (const QLineEdit* box : form->Client->findChildren<QLineEdit*>())
+        if (box->isVisible())
+            typed.push_back(box->text().toStdString());
+    EXPECT_EQ(typed, std::vector<std::string>{"Danube"}) << "the shown question's field holds its answer";
+    screenshot(form->grab().toImage(), "exam-server-test-resumed.png");
+}
+
+// A content that needs a verifier: the verifier window over the exam window, in the language's
+// words, and the start going on with the verifier's consent.
+TEST_F(ServerTestStart, VerifierWindowOverTheExamWindow)
+{
+    resultsserver::ContentScript script;
+    script.contents.push_back({"t1", "2", bank, true, {}});
+    script.verifiers.push_back({"proctor", "oak tree"});
+    server.serveContent(script);
+    logOnWith("", "<ovCRec><id>t1</id><name>Rivers</name><type>1</type><status>1</status><activepackage>2</activepackage><verify>2</verify></ovCRec>");
+    QImage picture;
+    TovVerification::setModalHook([&](TovVerification& shown) {
+        QTest::qWait(50);
+        EXPECT_EQ(shown.windowTitle(), "Verification");
+        const std::pair<QWidget*, const char*> captions[] = {
+            {shown.verExplanation, "A supervisor must confirm the start of this test."},
+            {shown.verUsernameLabel, "Supervisor:"}, {shown.verPasswordLabel, "Password:"}, {shown.verORLabel, "OR"},
+            {shown.verSessionIDLabel, "Session password:"}, {shown.verCancelB, "Cancel"}, {shown.verEnterB, "Enter"}};
+        for (const auto& [control, caption] : captions)
+            EXPECT_EQ(control->property("text").toString(), QString::fromLatin1(caption));
+        EXPECT_EQ(shown.font().family(), form->font().family());
+        EXPECT_LE((shown.frameGeometry().center() - form->frameGeometry().center()).manhattanLength(), 2);
+        shown.verUsername->setText(QStringLiteral("proctor"));
+        shown.verPassword->setText(QStringLiteral("oak tree"));
+        shown.vervPassword->setText(QStringLiteral("unused"));
+        picture = form->grab().toImage();
+        QPainter painter(&picture);
+        painter.drawImage(shown.frameGeometry().topLeft() - form->geometry().topLeft(), shown.grab().toImage());
+        QTest::keyClick(shown.vervPassword, Qt::Key_Return);
+    });
+    ASSERT_TRUE(chooseTest("t1"));
+    TovVerification::setModalHook({});
+    ASSERT_FALSE(picture.isNull());
+    screenshot(picture, "exam-verifier-window.png");
+    EXPECT_EQ(form->state.bankPath, folder() + "Servert1_2");
+    EXPECT_EQ(getTag(server.requestsOf("startnofile").at(0).data, "vusername"), "proctor");
 }
 
 } // namespace serverwindowtest

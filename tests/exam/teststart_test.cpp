@@ -161,7 +161,7 @@ TEST_F(TestStart, PasswordIsAskedCheckedAndRemembered)
         prompt.PauseTimer->stop();
         prompt.PauseTimerTimer();
         EXPECT_EQ(modalMessages, std::vector<std::string>{MainForm->state.text(99)});
-        EXPECT_EQ(MainForm->state.lastAudioMessage, "x99");
+        EXPECT_EQ(MainForm->lastAudioMessage(), "x99");
         EXPECT_TRUE(prompt.isVisible()) << "the prompt stays for another try";
         prompt.BankPassword->setText(QStringLiteral("  aBc \"  "));
         prompt.PasswordEnterButtonClick();
@@ -198,7 +198,7 @@ TEST_F(TestStart, CancelledPasswordLeavesTheIdleScreen)
     EXPECT_FALSE(form->OpenBankButton->isVisible());
     EXPECT_FALSE(form->programEnded());
 
-    form->state.standaloneProgram = true;
+    form->session.state().standaloneProgram = true;
     form->openBank(path);
     EXPECT_TRUE(form->programEnded());
 }
@@ -227,7 +227,7 @@ TEST_F(TestStart, OpenTestIsGuarded)
         auto form = startWindow();
         const std::string open = bank("open", 5, 2, row.keep);
         form->openBank(open);
-        form->state.examState = row.examState;
+        form->session.state().examState = row.examState;
         modalMessages.clear();
         answerYes = false;
         form->openBank(other);
@@ -237,7 +237,7 @@ TEST_F(TestStart, OpenTestIsGuarded)
             continue;
         }
         EXPECT_EQ(modalMessages, std::vector<std::string>{form->state.text(row.asked)});
-        EXPECT_EQ(form->state.lastAudioMessage, "x" + std::to_string(row.asked));
+        EXPECT_EQ(form->lastAudioMessage(), "x" + std::to_string(row.asked));
         EXPECT_EQ(form->state.bankPath, open) << "No keeps the open test";
         EXPECT_EQ(form->state.examState, row.examState);
         EXPECT_EQ(shownPage(*form), "Welcome 0");
@@ -248,14 +248,14 @@ TEST_F(TestStart, OpenTestIsGuarded)
 
     auto form = startWindow();
     form->openBank(bank("exam", 5, 2, "<allowSaving>1</allowSaving>"));
-    form->state.examState = runtime::examstate::exam;
+    form->session.state().examState = runtime::examstate::exam;
     form->openBank(other);
-    EXPECT_EQ(form->state.lastAudioMessage, "x72");
+    EXPECT_EQ(form->lastAudioMessage(), "x72");
     EXPECT_EQ(examtest::shownText(*form->ovDlg), form->state.text(72));
     EXPECT_NE(form->state.bankPath, other);
 
     modalMessages.clear();
-    form->state.isContentList = true;
+    form->session.state().isContentList = true;
     form->openBank(other);
     EXPECT_TRUE(modalMessages.empty());
     EXPECT_EQ(form->state.bankPath, other);
@@ -304,7 +304,7 @@ TEST_F(TestStart, StartTestChoosesTheQuestionsAndShowsTheFirst)
     EXPECT_EQ(form->state.currentPage, 0);
     EXPECT_EQ(shownPage(*form), "Question 4");
     EXPECT_EQ(form->questionSlider->maximum(), 2);
-    EXPECT_TRUE(form->state.panelButtonsEnabled);
+    EXPECT_TRUE(form->panel.panelButtonsEnabled);
     EXPECT_EQ(form->state.testSecondsLeft, 1200);
     EXPECT_TRUE(form->UserTimer->isActive());
     EXPECT_TRUE(form->ovVideoCap->PhotoTimer->isActive());

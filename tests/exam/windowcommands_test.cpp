@@ -299,7 +299,7 @@ TEST_F(WindowCommands, StrangeStoredValuesAreLeftOutOfTheMenu)
     }
     form = start();
     EXPECT_EQ(reopenCaptions(), (std::vector<std::string>{"Kept", "-"}));
-    form->state.recentBanks[4] = folder;
+    form->session.state().recentBanks[4] = folder;
     form->rebuildReopenMenu();
     EXPECT_EQ(reopenCaptions(), (std::vector<std::string>{"Kept", "-"}));
 }
@@ -308,11 +308,11 @@ TEST_F(WindowCommands, ReopenOpensTheBankOfItsEntry)
 {
     open();
     const std::string bank = form->state.bankPath;
-    form->state.recentBanks = listOf({"", bank});
+    form->session.state().recentBanks = listOf({"", bank});
     form->rebuildReopenMenu();
     ASSERT_EQ(reopenCaptions(), (std::vector<std::string>{"pages", "-"}));
     form->resetTest();
-    form->state.serverBank = true;
+    form->session.state().serverBank = true;
     form->Reopen->actions()[0]->trigger();
     EXPECT_FALSE(form->state.serverBank);
     EXPECT_EQ(form->state.bankPath, bank);
@@ -346,7 +346,7 @@ TEST_F(WindowCommands, FileOpenOpensBanks)
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     EXPECT_EQ(shown->initialDir, QDir(desktop).exists() ? desktop : QDir::homePath());
     chosen = bank;
-    form->state.serverBank = true;
+    form->session.state().serverBank = true;
     form->OpenBankButton->click();
     EXPECT_EQ(form->state.bankPath, bank);
     EXPECT_FALSE(form->state.serverBank);
@@ -369,7 +369,7 @@ TEST_F(WindowCommands, ClosingDuringATestAsksAndNoKeepsIt)
     EXPECT_FALSE(form->isVisible());
 
     open("<allowSaving>1</allowSaving>");
-    form->state.examState = runtime::examstate::exam;
+    form->session.state().examState = runtime::examstate::exam;
     EXPECT_FALSE(form->close());
     EXPECT_TRUE(form->ovDlg->isVisible()) << "message 16, not waiting";
     EXPECT_EQ(examtest::shownText(*form->ovDlg), form->state.text(16));
@@ -409,7 +409,7 @@ TEST_F(WindowCommands, ASessionLogsOffBeforeTheWindowCloses)
 TEST_F(WindowCommands, ConnectAsksBeforeItEndsATest)
 {
     open("<allowPrinting>1</allowPrinting>");
-    form->state.examState = runtime::examstate::exam;
+    form->session.state().examState = runtime::examstate::exam;
     form->OpenServerWindow();
     EXPECT_EQ(examtest::shownText(*form->ovDlg), form->state.text(105));
     form->ovComms->sessionActive = true;
@@ -418,7 +418,7 @@ TEST_F(WindowCommands, ConnectAsksBeforeItEndsATest)
     EXPECT_EQ(form->state.examState, runtime::examstate::exam);
 
     form->ovComms->sessionActive = false;
-    form->state.examState = runtime::examstate::test;
+    form->session.state().examState = runtime::examstate::test;
     answer(false);
     form->item("ConnectMI")->trigger();
     EXPECT_EQ(modalMessages.back(), form->state.text(107));
@@ -431,7 +431,7 @@ TEST_F(WindowCommands, ConnectAsksBeforeItEndsATest)
 
     // In a session: the pre-test's question, then the log-off and the idle size.
     open("<allowPrinting>1</allowPrinting>");
-    form->state.examState = runtime::examstate::preTestPages;
+    form->session.state().examState = runtime::examstate::preTestPages;
     ChunkTransport& connection = inSession();
     ASSERT_TRUE(form->fitWindowToTest("<xSize>700</xSize><ySize>445</ySize>"));
     const QSize idleClient(632, 434);
@@ -472,7 +472,7 @@ TEST_F(WindowCommands, WebItemsOpenOnlyWebAddresses)
     };
     for (const auto& row : rows) {
         launcher.opened.clear();
-        form->state.setText(131, row.text);
+        form->session.state().setText(131, row.text);
         form->enableWebJumps(true);
         form->item("ovWebJump1")->trigger();
         EXPECT_EQ(form->item("ovWebJump1")->isEnabled(), row.opened != nullptr) << row.text;
@@ -518,11 +518,11 @@ TEST_F(WindowCommands, SpokenMessagesAndTellMe)
     // A hint of the language texts becomes the message Tell Me says.
     QHelpEvent hover(QEvent::ToolTip, QPoint(2, 2), form->FinishButton->mapToGlobal(QPoint(2, 2)));
     QCoreApplication::sendEvent(form->FinishButton, &hover);
-    EXPECT_EQ(form->state.lastAudioMessage, "Hint3");
+    EXPECT_EQ(form->lastAudioMessage(), "Hint3");
     form->hintAudio("Finish|" + form->FinishButton->toolTip());
-    EXPECT_EQ(form->state.lastAudioMessage, "Hint3");
+    EXPECT_EQ(form->lastAudioMessage(), "Hint3");
     form->hintAudio("No such hint");
-    EXPECT_EQ(form->state.lastAudioMessage, "Hint3");
+    EXPECT_EQ(form->lastAudioMessage(), "Hint3");
     backend.commands.clear();
     form->TellMeClick();
     EXPECT_EQ(std::count(backend.commands.begin(), backend.commands.end(), "open " + hintSound), 1);
@@ -570,7 +570,7 @@ TEST_F(WindowCommands, TheScreenSaverIsHeldAwayDuringATest)
     form = start();
     form->ActionTimer->stop();
     for (int state : {0, 1, 2, 3, 4, 5, 2, 2}) {
-        form->state.examState = state;
+        form->session.state().examState = state;
         form->suppressScreenSaver();
     }
     EXPECT_EQ(screenSaver, (std::vector<bool>{true, false, true}));

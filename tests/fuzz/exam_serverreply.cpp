@@ -7,19 +7,24 @@
 // bring; else they all arrive while one is on screen, which turns the others away, and up to
 // 2 MB of replies are fed), how often the reply is repeated (two bytes), the collector's limit
 // (one byte: 256 bytes times a power of two), then the chunk sizes up to a NUL (each byte times
-// 16; 0 is an empty read event), then the reply.
+// 16; 0 is an empty read event), then the reply. The first content the replies list is then
+// started, and the reply delivered once more to answer the start.
 #include "chunktransport.h"
 #include "fuzzinput.h"
 #include "recordingserverwindow.h"
 #include "stripbar.h"
 #include "tabextprogressbar.h"
+#include "tagtext.h"
 #include "testmainwindow.h"
 #include "tovcomms.h"
 #include "tovdlg.h"
 #include "tovtransmit.h"
+#include "tovverification.h"
 #include "tzcolorbtn.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QWidget>
 
 #include <algorithm>
@@ -33,6 +38,9 @@ constexpr std::size_t mostStreamed = std::size_t{2} << 20;
 constexpr std::size_t mostStreamedShown = std::size_t{16} << 10;
 constexpr int mostRepeats = 10'000;
 constexpr std::size_t mostReadEvents = 20'000;
+constexpr std::size_t mostRecords = 2000;
+constexpr std::string_view listedPrefix = "buildServerMenus ";
+constexpr std::string_view openedPrefix = "openBank ";
 
 void answerMessages()
 {
@@ -62,6 +70,43 @@ Client& client()
     (void)app;
     static Client* const made = new Client;
     return *made;
+}
+
+// The content the replies listed: the first record's id started, then the reply once more, so
+// that a grant in it stores and opens its test. A start is refused, or opens a file of the
+// content folder itself, never one elsewhere.
+void startListedContent(Client& rig, ChunkTransport& transport, std::string_view reply)
+{
+    const auto list = std::find_if(rig.window.calls.rbegin(), rig.window.calls.rend(),
+                                   [](const std::string& call) { return call.starts_with(listedPrefix); });
+    if (list == rig.window.calls.rend())
+        return;
+    const std::string_view records = std::string_view(*list).substr(listedPrefix.size());
+    std::size_t at = 0;
+    while (rig.window.records.size() < mostRecords)
+        if (const std::optional<std::string_view> record = nextElement(records, "ovCRec", at))
+            rig.window.records.emplace_back(*record);
+        else
+            break;
+    if (rig.window.records.empty())
+        return;
+    rig.window.calls.clear();
+    TovVerification::setModalHook([](TovVerification& form) {
+        form.verUsername->setText(QStringLiteral("boss"));
+        form.verEnterB->click();
+    });
+    rig.comms.StartContent(getTag(rig.window.records.front(), "id"));
+    transport.deliver(reply);
+    rig.comms.ConnectionReadTimeOut();
+    const std::string& folder = rig.comms.commonContentFolder;
+    for (const std::string& call : rig.window.calls) {
+        if (!call.starts_with(openedPrefix))
+            continue;
+        const std::string_view path = std::string_view(call).substr(openedPrefix.size());
+        fuzzing::require(path.starts_with(folder) && path.find('/', folder.size()) == std::string_view::npos
+                             && path.substr(folder.size()).starts_with("Server") && path.find("..") == std::string_view::npos,
+                         "a started test is a file of the content folder");
+    }
 }
 
 } // namespace
@@ -109,6 +154,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         rig.dialog.showMessageBox("on screen", TovDlg::modeOk, TovDlg::defaultYes);
         answerMessages();
     }
+    startListedContent(rig, transport, reply);
     rig.window.calls.clear();
+    rig.window.records.clear();
     return 0;
 }

@@ -25,7 +25,7 @@
 class LightdeckFolders : public testing::Test {
 protected:
     // The folders of the build's program folder that each test's program folder gets.
-    static constexpr const char* copiedFolders[] = {"Languages", "Logos", "Settings", "Styles", "buttons", "cbuttons"};
+    static constexpr const char* copiedFolders[] = {"Languages", "Logos", "Settings", "Styles", "TemplatesSimple", "buttons", "cbuttons"};
 
     void SetUp() override
     {

@@ -1,7 +1,7 @@
 // The editors of the simple set editor's page panel, built on fixture pages as the panel's
 // generator asks for them: what each takes from the page text and shows, what each edit writes
 // back, what is refused, and a read-only page.
-#include "lightdeckfixture.h"
+#include "pagefixture.h"
 
 #include "pageeditors.h"
 #include "pagememo.h"
@@ -28,74 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class LightdeckPageEditors : public LightdeckFixture {
-protected:
-    void SetUp() override
-    {
-        LightdeckFixture::SetUp();
-        form = makeMainForm();
-        const std::pair<int, const char*> texts[] = {
-            {pagetexts::typeHere, "Type here"},        {pagetexts::rightAnswer, "Right answer"},
-            {pagetexts::wrongAnswer, "Wrong answer"},  {pagetexts::trueAnswer, "True"},
-            {pagetexts::falseAnswer, "False"},         {pagetexts::noAnswer, "No answer"},
-            {pagetexts::menuItemHeading, "Menu item"}, {pagetexts::answerHeading, "Accepted answer"},
-            {pagetexts::markHeading, "Mark"},          {38, "Text"},
-            {39, "Text, blanks ignored"},              {40, "Decimal number"},
-            {41, "Whole number"},                      {42, "Long text marked by keywords"},
-            {pagetexts::choosePicture, "Choose a picture..."},
-            {pagetexts::pictureCopied, "Copied beside the question:"},
-            {pagetexts::tagMarkerInPage, "No tag markers."},
-            {pagetexts::pictureNotCopied, "Not copied:"},
-        };
-        for (const auto& [n, text] : texts)
-            form->model.messageText[n] = text;
-        form->TextPanel->widget()->resize(600, 1600);
-    }
-
-    void TearDown() override
-    {
-        form.reset();
-        LightdeckFixture::TearDown();
-    }
-
-    // The page of set slot 0, page 0 is being edited with this page text; the set's file lies in
-    // the documents folder.
-    void editPage(const std::string& text, bool readOnly = false)
-    {
-        MainFormModel& model = form->model;
-        model.setPaths[0] = inDocuments("set.ovl");
-        model.setSettings[0] = "<version>2</version>";
-        model.currentSet = 0;
-        model.pageSet = 0;
-        model.currentQuestion = 0;
-        model.pageFile = inDocuments("page.ovq");
-        model.pageReadOnly = readOnly;
-        model.pageText = text;
-    }
-
-    std::string inDocuments(const std::string& name) const { return documents.path().toStdString() + "/" + name; }
-
-    int changes() { return *form->model.pageChanges(); }
-    PageEditors& editors() { return *form->pageEditors; }
-
-    template <typename T>
-    T* control(const char* name) const
-    {
-        return form->TextPanel->widget()->findChild<T*>(QString::fromLatin1(name));
-    }
-
-    std::string objectWithId(std::string_view kind, std::string_view id) const
-    {
-        std::string page = form->model.pageText;
-        std::string content;
-        while (cutNextTag(page, kind, content))
-            if (getTagView(content, "id") == id)
-                return content;
-        return "(none)";
-    }
-
-    std::unique_ptr<TMainForm> form;
-};
+using LightdeckPageEditors = LightdeckPageFixture;
 
 const std::string choicePage = "<qSettings>s</qSettings> "
                                "<ovText><id>T1</id><textName>Choice 1</textName><ovString>One</ovString></ovText> "

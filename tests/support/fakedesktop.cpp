@@ -63,6 +63,24 @@ public:
         FakeDesktop& desktop;
     };
 
+    class Pick final : public platform::PointerPick {
+    public:
+        explicit Pick(FakeDesktop& d) : desktop(d) {}
+        ~Pick() override { desktop.pickReceiver = nullptr; }
+        bool available() const override { return desktop.pickAvailable; }
+        bool grab(const platform::CursorPicture&, std::function<void(platform::ScreenPoint)> onPress) override
+        {
+            if (!desktop.pickAvailable)
+                return false;
+            desktop.pickReceiver = std::move(onPress);
+            return true;
+        }
+        void release() override { desktop.pickReceiver = nullptr; }
+
+    private:
+        FakeDesktop& desktop;
+    };
+
     class Frames final : public platform::ScreenFrames {
     public:
         explicit Frames(FakeDesktop& d) : desktop(d) {}
@@ -91,7 +109,7 @@ platform::DesktopServices FakeDesktop::services()
 {
     return {std::make_unique<FakeDesktopParts::Screen>(*this), std::make_unique<FakeDesktopParts::Clicks>(*this),
             std::make_unique<FakeDesktopParts::Escape>(*this), std::make_unique<FakeDesktopParts::Frames>(*this),
-            std::make_unique<FakeDesktopParts::Windows>(*this)};
+            std::make_unique<FakeDesktopParts::Windows>(*this), std::make_unique<FakeDesktopParts::Pick>(*this)};
 }
 
 void FakeDesktop::click(platform::ScreenPoint at)
@@ -106,4 +124,13 @@ void FakeDesktop::pressEscape()
 {
     if (const std::function<void()> receiver = escapeReceiver)
         receiver();
+}
+
+void FakeDesktop::pressPicked(platform::ScreenPoint at)
+{
+    pointer = at;
+    const std::function<void(platform::ScreenPoint)> receiver = std::move(pickReceiver);
+    pickReceiver = nullptr;
+    if (receiver)
+        receiver(at);
 }

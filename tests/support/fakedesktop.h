@@ -1,7 +1,7 @@
 #pragma once
 // Desktop services for tests: a screen of a fixed size whose grabs are a pattern that tells
-// where on the screen each pixel was, a pointer the test places, clicks and Escape presses the
-// test sends, and records of the frames shown, the beeps and the windows minimised and restored.
+// where on the screen each pixel was, a pointer the test places, clicks, picks and Escape presses
+// the test sends, and records of the frames shown, the beeps and the windows minimised and restored.
 
 #include "desktopservices.h"
 
@@ -20,6 +20,9 @@ public:
     void click(platform::ScreenPoint at);
     // Escape pressed: the grabbing receiver hears it (nothing when not grabbed).
     void pressEscape();
+    // A press while the pointer is grabbed for a pick: the receiver hears it once, and the grab
+    // ends (nothing when not grabbed).
+    void pressPicked(platform::ScreenPoint at);
 
     // The pixel a grab gives for a screen place: red = x mod 256, green = y mod 256, blue = the
     // grab's number mod 256 (so that successive frames differ).
@@ -29,10 +32,12 @@ public:
     platform::ScreenPoint pointer;
     bool clicksAvailable = true;
     bool escapeGrabbable = true;
+    bool pickAvailable = true;
 
     std::vector<platform::ScreenRect> grabs;
     bool attached() const { return static_cast<bool>(clickReceiver); }
     bool escapeGrabbed() const { return static_cast<bool>(escapeReceiver); }
+    bool pointerGrabbed() const { return static_cast<bool>(pickReceiver); }
     std::optional<platform::ScreenRect> framesShown; // nothing while hidden
     int beeps = 0;
     int minimised = 0;
@@ -41,5 +46,6 @@ public:
 private:
     std::function<void()> clickReceiver;
     std::function<void()> escapeReceiver;
+    std::function<void(platform::ScreenPoint)> pickReceiver;
     friend class FakeDesktopParts;
 };

@@ -161,6 +161,44 @@ void TestResultsServer::play(SessionScript script)
     });
 }
 
+void TestResultsServer::serveContent(ContentScript script)
+{
+    approvalSteps.clear();
+    const auto start = [this, script](const Request& request) {
+        const std::string id = getTag(request.data, "contentid");
+        const auto content = std::find_if(script.contents.begin(), script.contents.end(),
+                                          [&id](const ContentStart& known) { return known.id == id; });
+        if (content == script.contents.end())
+            return kindReply("nobankfound");
+        if (content->verify) {
+            const std::string user = unescapeTagText(getTag(request.data, "vusername"));
+            const std::string password = unescapeTagText(getTag(request.data, "vpassword"));
+            const std::string sessionPassword = unescapeTagText(getTag(request.data, "vsessionpassword"));
+            const bool byAccount = std::find(script.verifiers.begin(), script.verifiers.end(), std::pair(user, password))
+                != script.verifiers.end();
+            const bool bySession = !script.sessionPassword.empty() && sessionPassword == script.sessionPassword;
+            if (!byAccount && !bySession)
+                return kindReply("verificationfailed");
+        }
+        const std::size_t step = approvalSteps[id]++;
+        const std::string action = step < content->approval.size() ? content->approval[step] : "grant";
+        const std::string system = "<externalsysname>" + escapeTagText(script.externalSystem) + "</externalsysname>";
+        if (action == "wait")
+            return kindReply("waitingforexternalapproval", {},
+                             system + "<numberOfApprovalCalls>" + std::to_string(step + 1) + "</numberOfApprovalCalls>");
+        if (action == "deny")
+            return kindReply("externalapprovaldenied", {}, system);
+        if (action == "fail")
+            return kindReply("externalsystemfailedtorespond", {}, system);
+        std::string granted = "<contentid>" + content->id + "</contentid><activepackage>" + content->package + "</activepackage>";
+        if (!content->bank.empty())
+            granted += "<ovtranbank>" + content->bank + "</ovtranbank>";
+        return kindReply("permissiongranted", {}, granted);
+    };
+    on("starthavefile", start);
+    on("startnofile", start);
+}
+
 void TestResultsServer::keepResults(ResultPolicy policy)
 {
     const auto store = [this](const Request& request) {

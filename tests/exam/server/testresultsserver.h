@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class QTcpSocket;
@@ -77,6 +78,27 @@ struct SessionScript {
 // "<contentrecords>", "<servicesettings>" and "<logoff>silent</logoff>" to leave log-offs
 // unanswered.
 SessionScript readSessionScript(std::string text);
+
+// A content that a start request (starthavefile or startnofile, by its contentid) starts.
+struct ContentStart {
+    std::string id;
+    std::string package = "1";
+    std::string bank;    // the test file's bytes, sent in ovtranbank; none when empty
+    bool verify = false; // a verifier's consent must come with the request
+    // How the requests of this content are answered in turn before the grant: "wait" (waiting
+    // for an outside approval), "grant", "deny" (approval denied) or "fail" (the outside system
+    // did not answer); once the steps are used up, each request is granted.
+    std::vector<std::string> approval;
+};
+
+// The verifiers that may consent to a start: by user name and password, or by the session
+// password (none when empty).
+struct ContentScript {
+    std::vector<ContentStart> contents;
+    std::vector<std::pair<std::string, std::string>> verifiers;
+    std::string sessionPassword;
+    std::string externalSystem = "Registry Office";
+};
 
 // How a server that keeps results acknowledges them. saveresult and saveoldresult store the
 // record by its ruid (a later one of the same ruid replaces it), resultmediafile stores the
@@ -143,6 +165,8 @@ public:
     void misbehave(const std::string& call, Behaviour behaviour);
     // Answers listcontent, pinger and logoff as the script says.
     void play(SessionScript script);
+    // Answers start requests as the script says; a content it does not hold is "nobankfound".
+    void serveContent(ContentScript script);
     // Keeps the results and photographs posted to it, acknowledged as the policy says.
     void keepResults(ResultPolicy policy = {});
     // What it keeps: the last record of each ruid, how often a record of each ruid was stored, and
@@ -193,6 +217,7 @@ private:
     std::vector<std::string> loggedOnSessions;
     std::map<std::string, std::deque<Reply>> queued;
     std::map<std::string, std::deque<Behaviour>> behaviours;
+    std::map<std::string, std::size_t> approvalSteps;
     std::vector<std::unique_ptr<Connection>> connections;
     std::vector<Request> log;
 };

@@ -371,4 +371,288 @@ TEST(TestSessionFinish, AFinishWithCategories)
     }
 }
 
+// Each row: a run in a phase; the highest place of its pages. A wrong place puts the slider on
+// another page than the one shown, and a drop turns to a page other than the one aimed at.
+TEST(TestSessionPlaces, TheLastPositionFollowsThePhaseOfTheRun)
+{
+    struct Row {
+        const char* what;
+        RunPhase phase;
+        int finishCount, failedCount, resultsView;
+        int last;
+    };
+    const Row rows[] = {
+        {"during the test: the last question", RunPhase::test, 0, 0, 0, 9},
+        {"the second pass: the last failed question", RunPhase::test, 2, 3, 0, 2},
+        {"finished with a results page first", RunPhase::finished, 1, 0, 1, 10},
+        {"finished without one", RunPhase::finished, 1, 0, 0, 9},
+        {"the pre-test pages", RunPhase::preTest, 0, 0, 0, 2},
+    };
+    for (const Row& row : rows) {
+        TestSession session(noBank);
+        ExamState& state = session.state();
+        state.lastQuestion = 9;
+        state.lastPreTestPage = 2;
+        state.examState = static_cast<int>(row.phase);
+        state.finishCount = row.finishCount;
+        state.failedCount = row.failedCount;
+        state.resultsView = row.resultsView;
+        EXPECT_EQ(session.lastPosition(), row.last) << row.what;
+    }
+}
+
+// Each row: the page's finish tag, whether its sound and its videos ended; what the tick does
+// and which of the two was asked. A wrong step turns a page while its sound still plays, or leaves
+// a timed page standing for ever.
+TEST(TestSessionPages, APageFinishesByItselfAsItsFinishTagSays)
+{
+    const std::string withSound = "<qFinish>-1</qFinish><questionAudioAbs>question.wav</questionAudioAbs>";
+    struct Row {
+        const char* what;
+        RunBefore before;
+        std::string page;
+        bool soundEnded, videoEnded;
+        PageFinishStep step;
+        bool asksSound, asksVideo;
+    };
+    const Row rows[] = {
+        {"no finish tag: the timer stops", run(RunPhase::test, 1), "", false, false, PageFinishStep::stops, false, false},
+        {"after its seconds", run(RunPhase::test, 1), "<qFinish>5</qFinish>", false, false, PageFinishStep::turns,
+         false, false},
+        {"its sound still plays", run(RunPhase::test, 1), withSound, false, true, PageFinishStep::waits, true, false},
+        {"its sound ended", run(RunPhase::test, 1), withSound, true, false, PageFinishStep::turns, true, false},
+        {"no question sound: it waits for none that will end",
+         run(RunPhase::test, 1), "<qFinish>-1</qFinish><questionAudioAbs>0</questionAudioAbs>", true, true,
+         PageFinishStep::waits, false, false},
+        {"its videos still play", run(RunPhase::test, 1), "<qFinish>0</qFinish>", true, false, PageFinishStep::waits,
+         false, true},
+        {"a video ended", run(RunPhase::preTest, 1), "<qFinish>0</qFinish>", false, true, PageFinishStep::turns,
+         false, true},
+        {"after the finish the page stays", run(RunPhase::finished, 1), "<qFinish>5</qFinish>", true, true,
+         PageFinishStep::waits, false, false},
+    };
+    for (const Row& row : rows) {
+        TestSession session(noBank);
+        prepare(session, row.before);
+        session.state().currentPageText = "<ovQuestion>" + row.page + "</ovQuestion>";
+        bool askedSound = false, askedVideo = false;
+        const PageFinishStep step = session.pageFinishTick([&] { askedSound = true; return row.soundEnded; },
+                                                           [&] { askedVideo = true; return row.videoEnded; });
+        EXPECT_EQ(step, row.step) << row.what;
+        EXPECT_EQ(askedSound, row.asksSound) << row.what;
+        EXPECT_EQ(askedVideo, row.asksVideo) << row.what;
+    }
+}
+
+// Each row: the page's finish tag and whether it has videos; how its timer is set. A timer left
+// running from the page before would turn this page early.
+TEST(TestSessionPages, ThePageShownSetsItsFinishTimer)
+{
+    using Action = PageFinishTimer::Action;
+    struct Row {
+        const char* what;
+        std::string page;
+        bool videos;
+        Action action;
+        int intervalMs;
+    };
+    const Row rows[] = {
+        {"no finish tag", "", true, Action::stop, 0},
+        {"below -2 is no finish", "<qFinish>-7</qFinish>", true, Action::stop, 0},
+        {"after the question sound", "<qFinish>-1</qFinish><questionAudioAbs>q.wav</questionAudioAbs>", false,
+         Action::start, 500},
+        {"no question sound", "<qFinish>-1</qFinish><questionAudioAbs>0</questionAudioAbs>", false, Action::leave, 0},
+        {"after a video", "<qFinish>0</qFinish>", true, Action::start, 500},
+        {"no video to wait for", "<qFinish>0</qFinish>", false, Action::leave, 0},
+        {"after 5 seconds", "<qFinish>5</qFinish>", false, Action::start, 5000},
+        {"seconds beyond the timer's range", "<qFinish>2000000000</qFinish>", false, Action::start, INT32_MAX},
+    };
+    for (const Row& row : rows) {
+        TestSession session(noBank);
+        prepare(session, run(RunPhase::test, 1));
+        session.state().currentPageText = "<ovQuestion>" + row.page + "</ovQuestion>";
+        const PageFinishTimer timer = session.pageFinishTimer(row.videos);
+        EXPECT_EQ(timer.action, row.action) << row.what;
+        EXPECT_EQ(timer.intervalMs, row.intervalMs) << row.what;
+    }
+}
+
+TEST(TestSessionPages, APausedPageStays)
+{
+    TestSession session(noBank);
+    prepare(session, run(RunPhase::test, 1));
+    session.state().currentPageText = "<qFinish>5</qFinish>";
+    session.setPaused(true);
+    EXPECT_EQ(session.pageFinishTick({}, {}), PageFinishStep::waits);
+    session.setPaused(false);
+    EXPECT_EQ(session.pageFinishTick({}, {}), PageFinishStep::turns);
+}
+
+// The page kept with its answers: the question's own text follows it, the feedback and the
+// unanswered mark go to the place shown; numbers outside the test change nothing.
+TEST(TestSessionPages, ThePageShownIsKeptWithItsAnswers)
+{
+    TestSession session(noBank);
+    prepare(session, run(RunPhase::test, 1));
+    const ExamState& state = session.state();
+    session.keepQuestionPage(7, "<ovQuestion>answered</ovQuestion>");
+    EXPECT_EQ(state.currentPageText, "<ovQuestion>answered</ovQuestion>");
+    EXPECT_EQ(state.questionTexts[7], "<ovQuestion>answered</ovQuestion>");
+    session.keepQuestionPage(-1, "<ovQuestion>no question</ovQuestion>");
+    EXPECT_EQ(state.currentPageText, "<ovQuestion>no question</ovQuestion>");
+    EXPECT_EQ(state.questionTexts[7], "<ovQuestion>answered</ovQuestion>");
+    session.keepPreTestPage("<ovQuestion>pre-test</ovQuestion>");
+    EXPECT_EQ(state.preTestTexts[1], "<ovQuestion>pre-test</ovQuestion>");
+
+    session.notePageProblem("ovNote", "The video is missing.");
+    EXPECT_EQ(getTag(state.currentPageText, "ovNote"), "The video is missing.");
+    session.keepPageFeedback("<fb>kept</fb>");
+    EXPECT_EQ(state.pageFeedbackTexts[1], "<fb>kept</fb>");
+    session.markPageAnswered(2, false);
+    EXPECT_TRUE(state.unansweredPages[2]);
+    session.markPageAnswered(2, true);
+    EXPECT_FALSE(state.unansweredPages[2]);
+    session.markPageAnswered(static_cast<int>(examcapacity::questions), true);
+    session.keepServerPage(-1, false, "<ovQuestion>outside</ovQuestion>");
+
+    session.keepServerPage(4, true, "<ovQuestion>restored</ovQuestion>");
+    EXPECT_TRUE(state.preTestDecoded[4]);
+    EXPECT_EQ(state.preTestTexts[4], "<ovQuestion>restored</ovQuestion>");
+    EXPECT_FALSE(state.questionDecoded[4]);
+}
+
+// The requests the window carries out at its next tick: each is taken once.
+TEST(TestSessionRequests, AnActionIsTakenOnceAndTheServerPageAskedAgain)
+{
+    TestSession session(noBank);
+    session.requestAction("2");
+    EXPECT_EQ(session.takeAction(), "2");
+    EXPECT_EQ(session.takeAction(), "");
+    session.enterServerAction("CourseMaths");
+    session.requestServerActionAgain();
+    EXPECT_EQ(session.takeAction(), "CourseMaths");
+    session.requestServerActionAgain();
+    EXPECT_EQ(session.takeAction(), "") << "the server page is asked for once";
+}
+
+// Pages in the language's character set follow a new language's; a bank's own set stays.
+TEST(TestSessionLanguage, ThePagesCharacterSetFollowsTheLanguagesUnlessTheBankHasItsOwn)
+{
+    struct Row {
+        const char* what;
+        int pageBefore, languageBefore, newLanguage, pageAfter;
+    };
+    const Row rows[] = {
+        {"pages in the language's set", 1, 1, 204, 204},
+        {"a bank's own set", 238, 1, 204, 238},
+    };
+    for (const Row& row : rows) {
+        TestSession session(noBank);
+        session.state().pageCharset = row.pageBefore;
+        session.state().languageCharset = row.languageBefore;
+        session.setLanguageCharset(row.newLanguage);
+        EXPECT_EQ(session.state().pageCharset, row.pageAfter) << row.what;
+        EXPECT_EQ(session.state().languageCharset, row.newLanguage) << row.what;
+    }
+    TestSession session(noBank);
+    session.setFont(std::nullopt, 12);
+    EXPECT_EQ(session.state().fontName, "Tahoma") << "a font the language does not name stays";
+    EXPECT_EQ(session.state().fontSize, 12);
+    session.keepHintText(3, "Go back");
+    session.keepHintText(-1, "outside");
+    session.keepHintText(static_cast<int>(examcapacity::hintTexts), "outside");
+    EXPECT_EQ(session.state().hintTexts[3], "Go back");
+}
+
+// Each row: the failed questions of a first finish and the test's limits; the second pass's
+// seconds and whether each clock runs. Wrong seconds give the candidate too much or too little
+// time for the questions taken again.
+TEST(TestSessionFinish, TheSecondPassSharesOutTheTestsTime)
+{
+    struct Row {
+        const char* what;
+        std::string settings;
+        bool testClock, questionClock;
+        int testSeconds, questionSeconds;
+    };
+    const Row rows[] = {
+        {"no limits", "", false, false, -1, -1},
+        {"10 minutes: 1 of 4 failed", "<TimeLimit>10</TimeLimit>", true, false, 210, -1},
+        {"a limit per question", "<TimeLimitPerQ>30</TimeLimitPerQ>", false, true, -1, 30},
+    };
+    for (const Row& row : rows) {
+        TestSession session(noBank);
+        prepare(session, run(RunPhase::finished, 1).with(row.settings));
+        session.state().lastQuestion = 3;
+        session.state().failedCount = 1;
+        session.state().testSecondsLeft = 5;
+        session.state().questionSecondsLeft = 5;
+        EXPECT_EQ(session.beginSecondPass(), row.testClock) << row.what;
+        EXPECT_EQ(session.state().finishCount, 2) << row.what;
+        EXPECT_EQ(session.state().testSecondsLeft, row.testSeconds) << row.what;
+        EXPECT_EQ(session.state().questionSecondsLeft, -1) << row.what << ": not before the first page";
+        EXPECT_TRUE(session.isPastLastPage(session.state().currentPage)) << row.what << ": no page stored";
+        EXPECT_EQ(session.startQuestionClock(), row.questionClock) << row.what;
+        EXPECT_EQ(session.state().questionSecondsLeft, row.questionSeconds) << row.what;
+    }
+}
+
+// The finish starts the results afresh: a second finish must not carry the first one's lines.
+TEST(TestSessionFinish, TheFinishBeginsTheResultsAfresh)
+{
+    for (const bool survey : {false, true}) {
+        TestSession session(noBank);
+        prepare(session, run(RunPhase::test, 1).with(survey ? "<isSurvey>1</isSurvey>" : ""));
+        ExamState& state = session.state();
+        state.setText(126, "Thank you.");
+        state.resultsLines = {"<line>an earlier finish</line>"};
+        state.correctLines = {"<line>an earlier question</line>"};
+        state.finishCount = 1;
+        session.beginFinish("20260102", "2 January 2026", {});
+        EXPECT_EQ(getTag(state.settingsText, "testEndDate"), "20260102");
+        EXPECT_EQ(getTag(state.settingsText, "testEndDisplayDate"), "2 January 2026");
+        EXPECT_EQ(state.failedCount, 0);
+        EXPECT_EQ(state.finishCount, 2);
+        EXPECT_FALSE(holds(state.resultsLines, "<line>an earlier finish</line>"));
+        EXPECT_TRUE(state.correctLines.empty());
+        EXPECT_EQ(holds(state.resultsLines, "<line>Thank you.</line><size>12</size><ovBold>"), survey);
+        EXPECT_EQ(state.summaryPlaceholder.has_value(), !survey);
+
+        session.finishTest();
+        EXPECT_EQ(session.phase(), RunPhase::finished);
+        EXPECT_EQ(state.currentPage, -1);
+    }
+}
+
+// A results file shown from its bank: the order keeps the questions the bank still has, the test
+// as many as it had, no more than the bank holds.
+TEST(TestSessionResults, AResultsFilesQuestionsAreShownFromTheirBank)
+{
+    struct Row {
+        const char* what;
+        std::string settings;
+        std::vector<int> order;
+        int lastInBank;
+        std::vector<int> presented;
+    };
+    const Row rows[] = {
+        {"as taken", "<NumberOfQuestions>3</NumberOfQuestions>", {2, 0, 1}, 2, {2, 0, 1}},
+        {"a bank grown smaller", "<NumberOfQuestions>3</NumberOfQuestions>", {2, 0, 1}, 1, {0, 1}},
+        {"no number of questions: the whole bank", "", {1, 0}, 1, {1, 0}},
+    };
+    for (const Row& row : rows) {
+        TestSession session(noBank);
+        session.useResultsSettings("<VerboseResults>1</VerboseResults>" + row.settings);
+        resultsfile::Content content;
+        content.questionOrder = row.order;
+        content.questionPages = {{0, "<ovQuestion>first</ovQuestion>"}, {2, "<ovQuestion>third</ovQuestion>"}};
+        session.presentResultsQuestions(content, row.lastInBank);
+        const ExamState& state = session.state();
+        const std::vector<int> presented(state.questionOrder.begin(), state.questionOrder.begin() + state.lastQuestion + 1);
+        EXPECT_EQ(presented, row.presented) << row.what;
+        EXPECT_TRUE(state.questionDecoded[0]) << row.what;
+        EXPECT_EQ(state.questionDecoded[2], row.lastInBank >= 2) << row.what << ": no page beyond the bank";
+    }
+}
+
 } // namespace

@@ -1,4 +1,4 @@
-// The double-press window that opens an object's own editor: measured from the first press of the
+// The double-press window: measured from the first press of the
 // pair, on a clock that never goes back.
 #include "doublepress.h"
 

@@ -1,7 +1,8 @@
 #pragma once
-// Two presses on the same object close together in time: the second opens the object's own
-// editor. The window is 0.000003 of a day, 259.2 ms. Times come from a monotonic clock in
-// milliseconds, so neither midnight nor a change of the system time makes a double press.
+// Two presses close together in time: the second is a double press (a page object opens its own
+// editor, the template chooser takes the template). The window is 0.000003 of a day, 259.2 ms.
+// Times come from a monotonic clock in milliseconds, so neither midnight nor a change of the
+// system time makes a double press.
 
 #include <cstdint>
 #include <optional>

@@ -1,0 +1,181 @@
+// Starting a content of the server: the attempt limit, the verifier, the start request, the test
+// the server grants stored and opened, and the poll while an outside system has to approve.
+#include "tovcomms.h"
+
+#include "codepage.h"
+#include "commstexts.h"
+#include "contentfilename.h"
+#include "filebytes.h"
+#include "mainwindowservices.h"
+#include "paths.h"
+#include "serverclientwindow.h"
+#include "serverrequest.h"
+#include "tagescape.h"
+#include "tagtext.h"
+#include "textoperations.h"
+#include "tovdlg.h"
+#include "tovverification.h"
+#include "uniquename.h"
+
+#include <QLineEdit>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int attemptsUsedUp = 111;
+constexpr int verificationFailed = 121;
+constexpr int waitingFor = 122;
+constexpr int approvalCalls = 123;
+constexpr int noAnswerFrom = 124;
+constexpr int refusedBy = 125;
+constexpr int testNotStored = 167;
+constexpr int verifierRequired = 2;
+// A verifier name shorter than this stands for none: the session password is sent instead.
+constexpr std::size_t shortestVerifierName = 4;
+
+std::string typedEntry(const QLineEdit& box)
+{
+    return std::string(trimText(codepage::fromQString(box.text())));
+}
+
+// An element of the server's reply as the candidate reads it (the dialog shows it as plain text).
+std::string shownElement(const std::string& text, std::string_view name)
+{
+    return unescapeTagText(getTag(text, name));
+}
+
+} // namespace
+
+void TovComms::StartContent(const std::string& id)
+{
+    const std::vector<std::string>& records = window.contentRecords();
+    const auto record = std::find_if(records.begin(), records.end(),
+                                     [&id](const std::string& candidate) { return getTag(candidate, "id") == id; });
+    if (record == records.end())
+        return;
+    if (!contentfilename::isSafePart(id)) {
+        refuseUnsafeStart();
+        return;
+    }
+    activePackage = std::to_string(getTagInt(*record, "activepackage", 0));
+    const int attempts = getTagInt(userData, "ccount" + id, 0);
+    const int allowed = getTagInt(*record, "maxattempts", 1);
+    if (allowed > 0 && attempts >= allowed) {
+        dialog.showLanguageMessage(attemptsUsedUp, TovDlg::modeOk, TovDlg::defaultYes);
+        return;
+    }
+    const std::string cached = receivedTestPath(contentfilename::name(id, activePackage));
+    const std::optional<std::string> verifier = verifierElements(*record);
+    if (!verifier)
+        return;
+    callName = paths::isExistingFile(cached) ? "starthavefile" : "startnofile";
+    callMethod = serverrequest::getMethod;
+    currentContentId = id;
+    callData = "<contentid>" + id + "</contentid>" + *verifier;
+    pendingStartRequest = "<msg>" + callName + "</msg><calldata>" + callData + "</calldata><callType>" + callMethod
+        + "</callType>";
+    SendCall();
+}
+
+std::optional<std::string> TovComms::verifierElements(const std::string& record)
+{
+    if (getTagInt(record, "verify", 0) != verifierRequired || getTagInt(serviceSettings, "ssOverrideVerification", 0) != 0)
+        return std::string();
+    TovVerification& form = *ovVerification;
+    const bool entered = form.ShowModal() == QDialog::Accepted;
+    const std::string user = typedEntry(*form.verUsername);
+    const std::string password = typedEntry(*form.verPassword);
+    const std::string sessionPassword = typedEntry(*form.vervPassword);
+    for (QLineEdit* box : {form.verUsername, form.verPassword, form.vervPassword})
+        box->clear();
+    if (!entered)
+        return std::nullopt;
+    if (user.size() < shortestVerifierName)
+        return "<vsessionpassword>" + escapeTagText(sessionPassword) + "</vsessionpassword>";
+    return "<vusername>" + escapeTagText(user) + "</vusername><vpassword>" + escapeTagText(password) + "</vpassword>";
+}
+
+void TovComms::refuseUnsafeStart()
+{
+    pendingStartRequest.clear();
+    approvalTimer->stop();
+    dialog.showLanguageMessage(commstexts::noBankFound, TovDlg::modeOk, TovDlg::defaultYes);
+}
+
+std::string TovComms::receivedTestPath(const std::string& name) const
+{
+    const std::string common = commonContentFolder + name;
+    return !commonContentFolder.empty() && paths::isExistingFile(common) ? common : userContentFolder + name;
+}
+
+bool TovComms::storeReceivedTest(const std::string& name, const std::string& bytes)
+{
+    for (const std::string* folder : {&commonContentFolder, &userContentFolder})
+        if (!folder->empty() && filebytes::write(*folder + name, bytes, filebytes::Access::OwnerOnly).ok)
+            return true;
+    return false;
+}
+
+void TovComms::addStartReplies()
+{
+    replies.add("permissiongranted", [this](const servermessage::Message& message) { permissionGranted(message.text); });
+    replies.add("verificationfailed", [this](const servermessage::Message&) { refuseStart(verificationFailed); });
+    replies.add("waitingforexternalapproval", [this](const servermessage::Message& message) { waitForApproval(message.text); });
+    const auto refusedWith = [this](int n) {
+        return [this, n](const servermessage::Message& message) {
+            pendingStartRequest.clear();
+            approvalTimer->stop();
+            dialog.showMessageBox(mainWindow().messageText(n) + " " + shownElement(message.text, "externalsysname"),
+                                  TovDlg::modeOk, TovDlg::defaultYes);
+        };
+    };
+    replies.add("externalsystemfailedtorespond", refusedWith(noAnswerFrom));
+    replies.add("externalapprovaldenied", refusedWith(refusedBy));
+}
+
+void TovComms::permissionGranted(const std::string& text)
+{
+    pendingStartRequest.clear();
+    approvalTimer->stop();
+    const std::string contentId = getTag(text, "contentid");
+    // A grant without a package is one of the package asked for.
+    std::string package = getTag(text, "activepackage");
+    if (package.empty())
+        package = activePackage;
+    if (!contentfilename::isSafePart(contentId) || !contentfilename::isSafePart(package)) {
+        refuseUnsafeStart();
+        return;
+    }
+    activePackage = package;
+    liveRecord = getTag(liveResults, "record" + contentId);
+    resultId = getTag(liveRecord, "ruid");
+    if (resultId.empty())
+        resultId = uniqueName("ruid");
+    const std::string name = contentfilename::name(contentId, package);
+    const std::string test = getTag(text, "ovtranbank");
+    if (!test.empty() && !storeReceivedTest(name, test))
+        dialog.showLanguageMessage(testNotStored, TovDlg::modeOk, TovDlg::defaultYes);
+    window.openBank(receivedTestPath(name));
+    window.enableGoBack(false);
+}
+
+void TovComms::waitForApproval(const std::string& text)
+{
+    dialog.showMessageBox(mainWindow().messageText(waitingFor) + " " + shownElement(text, "externalsysname") + "\r\n\r\n"
+                              + mainWindow().messageText(approvalCalls) + " " + shownElement(text, "numberOfApprovalCalls"),
+                          TovDlg::modeNotice, TovDlg::defaultYes);
+    approvalTimer->start();
+}
+
+void TovComms::ApprovalCall()
+{
+    approvalTimer->stop();
+    if (pendingStartRequest.empty())
+        return;
+    callName = getTag(pendingStartRequest, "msg");
+    callData = getTag(pendingStartRequest, "calldata");
+    callMethod = getTag(pendingStartRequest, "callType");
+    SendCall();
+}

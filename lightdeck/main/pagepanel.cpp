@@ -1,0 +1,66 @@
+// The page panel of the page being edited: built after a page is loaded and after a choice
+// command, and the handlers of its selection box and choice buttons.
+#include "tmainform.h"
+
+#include "choiceobjects.h"
+#include "pagepanel.h"
+#include "tovdlg.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QStackedWidget>
+#include <QToolButton>
+
+namespace {
+
+constexpr int removeChoiceQuestion = 47;
+
+} // namespace
+
+void TMainForm::showQuestion()
+{
+    if (!model.pageChanges())
+        return;
+    TestPages->setCurrentWidget(QuestionDisplayTab);
+    pagePanel->build();
+}
+
+void TMainForm::numSelectionsChange(QObject* sender)
+{
+    if (const auto* box = qobject_cast<QComboBox*>(sender))
+        choiceobjects::setNumSelections(model, box->currentIndex());
+}
+
+void TMainForm::changeChoiceCount(QObject* sender)
+{
+    const auto* button = qobject_cast<QToolButton*>(sender);
+    if (model.choiceCount < 1 || !button)
+        return;
+    if (button->objectName() == QLatin1String(PagePanel::removeChoiceName)) {
+        if (!askYesNo(messageText(removeChoiceQuestion), TovDlg::defaultYes))
+            return;
+        choiceobjects::removeLastChoice(model);
+    } else if (button->objectName() == QLatin1String(PagePanel::addChoiceName)) {
+        choiceobjects::addChoice(model);
+    } else {
+        return;
+    }
+    model.panelRebuildPending = true;
+    saveQuestion();
+    update();
+}
+
+void TMainForm::FormPaint()
+{
+    if (!model.panelRebuildPending)
+        return;
+    model.panelRebuildPending = false;
+    showQuestion();
+}
+
+bool TMainForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::UpdateRequest)
+        FormPaint();
+    return QMainWindow::event(event);
+}

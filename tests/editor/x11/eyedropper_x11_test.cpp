@@ -1,0 +1,77 @@
+// The colour window's eye dropper on a real X server: the pointer is grabbed, the next click
+// anywhere (from xdotool, as from any mouse) lands in no window, and the colour of the pixel under
+// it becomes the colour being edited. Runs under xvfb-run, without a window manager.
+#include "editorfixture.h"
+
+#include "colourwindow.h"
+#include "desktopservices.h"
+#include "tcolourwin.h"
+#include "tmainform.h"
+#include "x11desktop.h"
+
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QToolButton>
+
+namespace {
+
+using x11test::xdotool;
+
+// A window of one colour that counts the presses that reach it.
+class ColouredWindow final : public QWidget {
+public:
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { ++presses; }
+};
+
+class EyeDropperOnX11 : public EditorFixture {
+protected:
+    void SetUp() override
+    {
+        EditorFixture::SetUp();
+        ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+        form = std::make_unique<TMainForm>();
+        window = installColourWindow(*form, platform::desktopServices());
+        form->setGeometry(0, 0, 700, 500);
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        marker.setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+        marker.setStyleSheet("background: #3366cc");
+        marker.setGeometry(900, 700, 60, 60);
+        marker.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&marker));
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        EditorFixture::TearDown();
+    }
+
+    std::unique_ptr<TMainForm> form;
+    TColourWin* window = nullptr;
+    ColouredWindow marker;
+};
+
+TEST_F(EyeDropperOnX11, TheNextClickAnywhereGivesThePixelsColour)
+{
+    ASSERT_TRUE(window->EyeDropper->isEnabled()) << "Xvfb lets the pointer be grabbed";
+    window->EyeDropper->click();
+    ASSERT_TRUE(window->eyeDropperArmed);
+    xdotool({"mousemove", "--sync", "930", "730", "click", "1"});
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window->eyeDropperArmed; }, 30000)) << "the click is heard";
+    EXPECT_EQ(window->patchColour(), 0xCC6633);
+    EXPECT_EQ(window->ColourRedEdit->text(), "33");
+    EXPECT_EQ(window->ColourGreenEdit->text(), "66");
+    EXPECT_EQ(window->ColourBlueEdit->text(), "CC");
+    QTest::qWait(200);
+    EXPECT_EQ(marker.presses, 0) << "the picking click reaches no window";
+
+    // The pointer is free again: the next click is the window's own.
+    xdotool({"click", "1"});
+    EXPECT_TRUE(QTest::qWaitFor([this] { return marker.presses == 1; }, 30000));
+}
+
+} // namespace

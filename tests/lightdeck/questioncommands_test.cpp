@@ -1,0 +1,472 @@
+// The question commands of the simple set editor's window: a new page from a template (named
+// after it or as typed), existing pages added, a page removed; the commands a read-only set
+// disables; and the find window that the Edit menu brings up.
+#include "lightdeckfixture.h"
+#include "setfiles.h"
+
+#include "findform.h"
+#include "filebytes.h"
+#include "pagetexts.h"
+#include "paths.h"
+#include "questiontexts.h"
+#include "settexts.h"
+#include "tagtext.h"
+#include "tdatreeview.h"
+#include "ttemplatedialog.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
+
+#include <filesystem>
+#include <sys/stat.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace setfiles;
+
+class QuestionCommands : public LightdeckFixture {
+protected:
+    void SetUp() override
+    {
+        LightdeckFixture::SetUp();
+        form = makeMainForm();
+        const std::pair<int, const char*> texts[] = {
+            {questiontexts::cannotAdd, "Cannot be done."},
+            {questiontexts::removeQuestion, "Remove this question?"},
+            {questiontexts::alreadyInSet, "Already in the set"},
+            {questiontexts::addAgain, "Add it again?"},
+            {questiontexts::templateUnreadable, "This template cannot be read:"},
+            {questiontexts::replaceQuestion, "Replace this question?"},
+            {settexts::setWord, "Set"},
+        };
+        for (const auto& [n, text] : texts)
+            form->model.messageText[n] = text;
+        folder = documents.path().toStdString() + "/";
+        setPath = folder + "Birds.ovl";
+        writeSet(setPath, "<version>2</version><TestName>Birds</TestName>");
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        LightdeckFixture::TearDown();
+    }
+
+    // The set opened with pages of these names (files in the set's folder), none changed.
+    void openSetWith(const std::vector<std::string>& pages)
+    {
+        std::vector<std::string> entries;
+        for (const std::string& name : pages) {
+            writePage(folder + name + ".ovq");
+            entries.push_back(reference(folder + name + ".ovq", name + ".ovq"));
+        }
+        std::string list;
+        for (const std::string& entry : entries)
+            list += "<ovQuestionRef>" + entry + "</ovQuestionRef>";
+        writeSet(setPath, "<version>2</version><TestName>Birds</TestName><questionFiles>" + list + "</questionFiles>");
+        form->openList(setPath);
+        ASSERT_EQ(form->model.currentSet, 0);
+    }
+
+    // The template chooser answers with the template of that node text (a path in the folder
+    // given), or cancels for "".
+    void chooseTemplate(const std::string& node)
+    {
+        answerModal = [node](QDialog& dialog) {
+            auto& chooser = dynamic_cast<TTemplateDialog&>(dialog);
+            const QList<QTreeWidgetItem*> found =
+                chooser.FileTree->findItems(QString::fromStdString(node), Qt::MatchExactly | Qt::MatchRecursive);
+            if (found.isEmpty())
+                return chooser.TemplateCancel->click();
+            chooser.FileTree->setCurrentItem(found.front());
+            chooser.TemplateOK->click();
+        };
+    }
+
+    // The open-pages dialog chooses these files in this order.
+    static void choosePages(const std::vector<std::string>& files)
+    {
+        DialogComponent::setExecuteHook([files](DialogComponent& dialog) {
+            dialog.fileNames.clear();
+            for (const std::string& file : files)
+                dialog.fileNames.push_back(QString::fromStdString(file));
+            dialog.fileName = dialog.fileNames.value(0);
+            return !files.empty();
+        });
+    }
+
+    std::vector<std::string> pageNodes() const
+    {
+        std::vector<std::string> labels;
+        for (int i = 0; i < form->setRoots[0]->childCount(); ++i)
+            labels.push_back(form->setRoots[0]->child(i)->text(0).toStdString());
+        return labels;
+    }
+
+    // The set's entries up to the first empty one, by the paths they name ("absolute | relative"):
+    // loading a page brings its reference up to date, which may reorder its tags.
+    std::vector<std::string> entries() const
+    {
+        std::vector<std::string> list;
+        for (const std::string& entry : form->model.pageRefs[0]) {
+            if (entry.empty())
+                break;
+            list.push_back(getTag(entry, "ovFileAbs") + " | " + getTag(entry, "ovFileRel"));
+        }
+        return list;
+    }
+
+    static std::string named(const std::string& absolute, const std::string& relative)
+    {
+        return absolute + " | " + relative;
+    }
+
+    std::string folder, setPath;
+    std::unique_ptr<TMainForm> form;
+};
+
+TEST_F(QuestionCommands, ANewPageIsNamedAfterItsTemplateWithTheFirstFreeNumber)
+{
+    openSetWith({"True or false 1"});
+    chooseTemplate("02 True or false");
+    form->NewQMICall();
+
+    const std::string made = folder + "True or false 2.ovq";
+    ASSERT_TRUE(paths::isExistingFile(made)) << (messages.empty() ? "" : messages.front());
+    EXPECT_EQ(storedText(made), storedText(programPath("TemplatesSimple/02 True or false.ovq")));
+    EXPECT_EQ(entries(), (std::vector<std::string>{named(folder + "True or false 1.ovq", "True or false 1.ovq"),
+                                                   named(made, "True or false 2.ovq")}));
+    EXPECT_EQ(pageNodes(), (std::vector<std::string>{"True or false 1", "True or false 2"}));
+    EXPECT_EQ(form->TestTree->currentItem(), form->setRoots[0]->child(1));
+    EXPECT_EQ(form->model.currentQuestion, 1) << "the new page is being edited";
+    EXPECT_EQ(form->model.setModified[0], 1);
+    EXPECT_TRUE(form->PreviewQuestionBtn->isEnabled());
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(QuestionCommands, ATemplateNameWithoutABlankIsTheWholeBase)
+{
+    ASSERT_TRUE(saveOvFile("<ovQuestion></ovQuestion>", programPath("TemplatesSimple/Quiz.ovq")));
+    openSetWith({});
+    chooseTemplate("Quiz");
+    form->NewQMICall();
+    form->NewQMICall();
+    EXPECT_TRUE(paths::isExistingFile(folder + "Quiz 1.ovq"));
+    EXPECT_TRUE(paths::isExistingFile(folder + "Quiz 2.ovq"));
+    EXPECT_EQ(form->model.setModified[0], 2);
+}
+
+TEST_F(QuestionCommands, WithoutAutomaticNamesTheTypedNameIsTakenAsAPage)
+{
+    openSetWith({});
+    form->model.autoNameQuestionFiles = false;
+    chooseTemplate("05 Essay");
+    chosenFile = folder + "Extra.txt";
+    form->NewQMICall();
+    EXPECT_TRUE(paths::isExistingFile(folder + "Extra.ovq"));
+    EXPECT_FALSE(paths::isExistingFile(folder + "Extra.txt"));
+    EXPECT_EQ(entries(), std::vector<std::string>{named(folder + "Extra.ovq", "Extra.ovq")});
+
+    // The dialog asked about Extra.txt, not about the page it makes: a page of that name is not
+    // written over without asking.
+    const std::string before = bytesOf(folder + "Extra.ovq");
+    answer = TovDlg::mrNo;
+    form->NewQMICall();
+    EXPECT_EQ(messages, std::vector<std::string>{"Replace this question?\r\n" + folder + "Extra.ovq"});
+    EXPECT_EQ(bytesOf(folder + "Extra.ovq"), before);
+    EXPECT_EQ(entries().size(), 1u);
+
+    chosenFile.clear();
+    form->NewQMICall();
+    EXPECT_EQ(entries().size(), 1u) << "a cancelled save dialog adds nothing";
+}
+
+// A template deleted after the tree was built, or damaged, used to be written as an empty page
+// and added to the set.
+TEST_F(QuestionCommands, AnUnreadableTemplateIsReportedAndMakesNoPage)
+{
+    struct Row {
+        const char* what;
+        std::function<void(const std::string&)> spoil;
+    };
+    const Row rows[] = {
+        {"deleted", [](const std::string& path) { fs::remove(path); }},
+        {"damaged", [](const std::string& path) { ASSERT_TRUE(filebytes::write(path, "ov2!!this is no envelope!!").ok); }},
+    };
+    for (const Row& row : rows) {
+        const std::string name = std::string("Spoilt ") + row.what;
+        const std::string path = programPath("TemplatesSimple/" + name + ".ovq");
+        ASSERT_TRUE(saveOvFile("<ovQuestion></ovQuestion>", path));
+        form = makeMainForm();
+        form->model.messageText[questiontexts::templateUnreadable] = "This template cannot be read:";
+        form->openList(setPath);
+        form->forms.TemplateDialog->fillTemplateTree();
+        row.spoil(path);
+        messages.clear();
+        chooseTemplate(name);
+        form->NewQMICall();
+        ASSERT_EQ(messages.size(), 1u) << row.what;
+        EXPECT_EQ(messages[0].rfind("This template cannot be read:\r\n" + path + "\r\n", 0), 0u) << messages[0];
+        EXPECT_FALSE(paths::isExistingFile(folder + std::string(row.what) + " 1.ovq")) << row.what;
+        EXPECT_TRUE(entries().empty()) << row.what;
+        EXPECT_EQ(form->model.setModified[0], 0) << row.what;
+    }
+}
+
+TEST_F(QuestionCommands, AFullSetOrACancelledChooserMakesNoPage)
+{
+    openSetWith({});
+    bool chooserShown = false;
+    answerModal = [&chooserShown](QDialog& dialog) {
+        chooserShown = true;
+        dialog.reject();
+    };
+    form->NewQMICall();
+    EXPECT_TRUE(chooserShown);
+    EXPECT_TRUE(entries().empty());
+    EXPECT_EQ(form->model.setModified[0], 0);
+
+    chooserShown = false;
+    std::fill(form->model.pageRefs[0].begin(), form->model.pageRefs[0].end(), reference("/x.ovq", "x.ovq"));
+    form->NewQMICall();
+    EXPECT_FALSE(chooserShown) << "a full set stops before the chooser";
+    EXPECT_EQ(messages, std::vector<std::string>{"Cannot be done."});
+}
+
+TEST_F(QuestionCommands, AddedPagesJoinInTheDialogsOrderAndTheLastIsShown)
+{
+    openSetWith({});
+    const std::string other = documents.path().toStdString() + "/other";
+    fs::create_directory(other);
+    for (const char* name : {"A", "B", "C"})
+        writePage(other + "/" + name + ".ovq");
+    choosePages({other + "/C.ovq", other + "/A.ovq", other + "/B.ovq"});
+    form->AddQuestionCall();
+
+    EXPECT_EQ(pageNodes(), (std::vector<std::string>{"C", "A", "B"}));
+    EXPECT_EQ(entries(), (std::vector<std::string>{named(other + "/C.ovq", "other/C.ovq"),
+                                                   named(other + "/A.ovq", "other/A.ovq"),
+                                                   named(other + "/B.ovq", "other/B.ovq")}));
+    EXPECT_EQ(form->model.pageRefs[0][0], reference(other + "/C.ovq", "other/C.ovq")) << "as added";
+    EXPECT_EQ(form->TestTree->currentItem(), form->setRoots[0]->child(2));
+    EXPECT_EQ(form->model.currentQuestion, 2);
+    EXPECT_EQ(form->model.pageFile, other + "/B.ovq");
+    EXPECT_EQ(form->model.lastSetFolder, other + "/");
+    EXPECT_EQ(form->model.setModified[0], 1);
+}
+
+TEST_F(QuestionCommands, APageTheSetHoldsIsAddedAgainOnlyWhenTheUserSaysSo)
+{
+    openSetWith({"A"});
+    const std::string a = folder + "A.ovq";
+    choosePages({a});
+    answer = TovDlg::mrNo;
+    form->AddQuestionCall();
+    EXPECT_EQ(messages, std::vector<std::string>{"Already in the set: " + a + "\r\nAdd it again?"});
+    EXPECT_EQ(entries().size(), 1u);
+    EXPECT_EQ(form->model.setModified[0], 1) << "one change, though nothing was added";
+    EXPECT_EQ(form->TestTree->currentItem(), form->setRoots[0]);
+
+    answer = TovDlg::mrYes;
+    form->AddQuestionCall();
+    EXPECT_EQ(entries().size(), 2u);
+    EXPECT_EQ(pageNodes(), (std::vector<std::string>{"A", "A"}));
+}
+
+TEST_F(QuestionCommands, AddingToANearlyFullSetStopsAtTheLimitWithOneMessage)
+{
+    openSetWith({});
+    std::fill(form->model.pageRefs[0].begin(), form->model.pageRefs[0].begin() + 998, reference("/x.ovq", "x.ovq"));
+    std::vector<std::string> files;
+    for (int i = 1; i <= 5; ++i) {
+        files.push_back(folder + "P" + std::to_string(i) + ".ovq");
+        writePage(files.back());
+    }
+    choosePages(files);
+    form->AddQuestionCall();
+    EXPECT_EQ(messages, std::vector<std::string>{"Cannot be done."});
+    EXPECT_EQ(getTag(form->model.pageRefs[0][998], "ovFileAbs"), files[0]);
+    EXPECT_EQ(getTag(form->model.pageRefs[0][999], "ovFileAbs"), files[1]);
+    EXPECT_EQ(form->model.currentQuestion, 999);
+}
+
+TEST_F(QuestionCommands, RemovingAPageClosesUpTheSetAndKeepsItsFile)
+{
+    openSetWith({"A", "B", "C"});
+    form->loadQuestion(1, true);
+    form->model.countPageChange(); // an edit of B not written yet
+    form->DeleteQuestion();
+
+    EXPECT_EQ(messages, std::vector<std::string>{"Remove this question?"});
+    EXPECT_EQ(entries(), (std::vector<std::string>{named(folder + "A.ovq", "A.ovq"), named(folder + "C.ovq", "C.ovq")}));
+    EXPECT_EQ(pageNodes(), (std::vector<std::string>{"A", "C"}));
+    EXPECT_TRUE(paths::isExistingFile(folder + "B.ovq"));
+    EXPECT_EQ(form->model.currentQuestion, -1);
+    EXPECT_EQ(form->TestPages->currentWidget(), form->TestDetails);
+    EXPECT_EQ(form->model.setModified[0], 1);
+    EXPECT_EQ(form->model.pageModified[0][1], 0) << "C's counter moved up with it, B's went";
+    EXPECT_FALSE(form->model.updatingControls);
+    EXPECT_FALSE(form->PreviewQuestionBtn->isEnabled());
+
+    answer = TovDlg::mrNo;
+    form->loadQuestion(0, true);
+    form->DeleteQuestion();
+    EXPECT_EQ(entries().size(), 2u) << "No changes nothing";
+}
+
+// The ids of the objects of a kind in a page text, in their order.
+std::vector<std::string> idsOf(const std::string& page, const std::string& kind)
+{
+    std::vector<std::string> ids;
+    const std::string open = "<" + kind + ">", close = "</" + kind + ">";
+    for (std::size_t at = page.find(open); at != std::string::npos; at = page.find(open, at + 1)) {
+        const std::size_t end = page.find(close, at);
+        ids.push_back(getTag(page.substr(at, end - at), "id"));
+    }
+    return ids;
+}
+
+// Each shipped template follows the naming the panel reads: a new page made from it shows its
+// title and an editor for every answer.
+TEST_F(QuestionCommands, EveryShippedTemplateGivesAPanelOfItsTitleAndAnswers)
+{
+    openSetWith({});
+    for (const char* name : {"01 Multiple choice", "02 True or false", "03 Text answer", "04 Drop-down", "05 Essay",
+                             "01 Two choices"}) {
+        chooseTemplate(name);
+        form->NewQMICall();
+        ASSERT_GE(form->model.currentQuestion, 0) << name;
+        EXPECT_EQ(form->TestPages->currentWidget(), form->QuestionDisplayTab) << name;
+        const std::string page = storedText(form->model.pageFile);
+        QWidget* panel = form->TextPanel->widget();
+        const auto* title = panel->findChild<QPlainTextEdit*>(QString::fromStdString(idsOf(page, "ovText").at(0)));
+        ASSERT_NE(title, nullptr) << name;
+        EXPECT_TRUE(title->toPlainText().startsWith(QStringLiteral("Type"))) << name;
+        std::size_t answers = 0;
+        for (const char* kind : {"ovText", "ovButton", "ovMenu", "ovField"})
+            for (const std::string& id : idsOf(page, kind)) {
+                EXPECT_NE(panel->findChild<QWidget*>(QString::fromStdString(id)), nullptr) << name << " " << id;
+                answers += std::string_view(kind) != "ovText";
+            }
+        EXPECT_GT(answers, 0u) << name;
+    }
+    EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+// A set in a read-only folder can be browsed but not changed, exported, printed or closed.
+TEST_F(QuestionCommands, AReadOnlySetDisablesWhatWouldChangeIt)
+{
+    // The menu items as the menus name them.
+    const char* setItems[] = {"CloseMenu", "CreateWebPagesMI", "CreateBrastelPackMI", "CreateBankMI",
+                              "CreateAppMI", "CreatePackageMI", "CreateScorm12MI", "Print1"};
+    const char* pageItems[] = {"PreviewQMI", "OpenQMI", "DeleteQMI"};
+    for (const char* name : setItems)
+        form->File->addAction(QString::fromLatin1(name))->setObjectName(QString::fromLatin1(name));
+    for (const char* name : pageItems)
+        form->QuestionsMI->addAction(QString::fromLatin1(name))->setObjectName(QString::fromLatin1(name));
+    const auto action = [this](const char* name) { return form->findChild<QAction*>(QString::fromLatin1(name)); };
+    const std::vector<QWidget*> setControls = {form->TestName, form->ExaminerName, form->OptionTabs,
+                                               form->NewQuestionBtn, form->ExportAppBtn, form->ExportBankBtn,
+                                               form->ExportBrastelBtn, form->ExportWebPagesBtn, form->EditMI,
+                                               form->QuestionsMI};
+    openSetWith({"A"});
+    for (const bool readOnly : {false, true}) {
+        ::chmod(setPath.c_str(), readOnly ? 0444 : 0644);
+        for (const bool page : {false, true}) {
+            if (page)
+                form->loadQuestion(0, true);
+            else
+                form->showListSettings();
+            form->updateListControls();
+            const std::string row = std::string(readOnly ? "read-only" : "writable") + (page ? ", page" : ", no page");
+            for (QWidget* control : setControls)
+                EXPECT_EQ(control->isEnabled(), !readOnly) << row << " " << control->objectName().toStdString();
+            for (const char* name : setItems)
+                EXPECT_EQ(action(name)->isEnabled(), !readOnly) << row << " " << name;
+            EXPECT_EQ(form->EditMI->menuAction()->isEnabled(), !readOnly) << row;
+            EXPECT_EQ(form->PreviewQuestionBtn->isEnabled(), page) << row;
+            for (const char* name : pageItems)
+                EXPECT_EQ(action(name)->isEnabled(), page) << row << " " << name;
+            EXPECT_FALSE(form->model.updatingControls);
+        }
+    }
+    ::chmod(setPath.c_str(), 0644);
+    form->closeList();
+    EXPECT_FALSE(form->NewQuestionBtn->isEnabled()) << "no set at all";
+    EXPECT_TRUE(form->TestName->text().isEmpty());
+}
+
+// A find window as the program's own builds it, searching nothing.
+class StandInFind : public FindForm {
+public:
+    explicit StandInFind(QWidget* owner) : FindForm(owner, design()) {}
+    void FindCall() override {}
+    void ReplaceCall() override {}
+    void ReplaceAllBClick() override {}
+    void findNext() override { ++nextCalls; }
+    int nextCalls = 0;
+
+private:
+    static Design design()
+    {
+        return {.client = {319, 243},
+                .findLabel = {8, 12, 80, 13},
+                .findString = {90, 8, 225, 21},
+                .replaceLabel = {8, 36, 80, 13},
+                .replaceText = {90, 32, 225, 21},
+                .copyEdit = {90, 32, 121, 21},
+                .matchCase = {90, 63, 103, 17},
+                .wholeWords = {202, 63, 111, 17},
+                .searchExtent = {5, 119, 310, 84},
+                .replaceAll = {5, 212, 113, 25},
+                .replace = {126, 212, 90, 25},
+                .find = {224, 212, 90, 25},
+                .belowReplaceRow = {"MatchCase", "SearchExtent", "FindButton", "WholeWords"},
+                .findOnlyCaption = questiontexts::findOnlyCaption,
+                .replaceCaption = questiontexts::findReplaceCaption,
+                .newSearchCaption = questiontexts::findOnlyCaption};
+    }
+};
+
+TEST_F(QuestionCommands, TheFindCommandsSwitchTheLayoutOnlyWhenItChanges)
+{
+    form->model.messageText[questiontexts::findOnlyCaption] = "Find";
+    form->model.messageText[questiontexts::findReplaceCaption] = "Find and replace";
+    auto* find = new StandInFind(form.get());
+    form->forms.ovFind = find;
+    const int fullHeight = find->height(), matchCaseTop = find->MatchCase->y();
+
+    form->FindCall();
+    EXPECT_TRUE(find->isVisible());
+    EXPECT_EQ(find->windowTitle().toStdString(), "Find");
+    EXPECT_TRUE(find->ReplaceLabel->isHidden());
+    EXPECT_EQ(find->height(), fullHeight - 20);
+    EXPECT_EQ(find->MatchCase->y(), matchCaseTop - 20);
+    find->setWindowTitle(QStringLiteral("unchanged"));
+    form->FindCall();
+    EXPECT_EQ(find->height(), fullHeight - 20) << "nothing moves a second time";
+    EXPECT_EQ(find->MatchCase->y(), matchCaseTop - 20);
+    EXPECT_EQ(find->windowTitle().toStdString(), "unchanged") << "the caption changes only with the layout";
+
+    form->FindReplaceCall();
+    EXPECT_EQ(find->windowTitle().toStdString(), "Find and replace");
+    EXPECT_FALSE(find->ReplaceLabel->isHidden());
+    EXPECT_EQ(find->height(), fullHeight);
+    EXPECT_EQ(find->MatchCase->y(), matchCaseTop);
+
+    form->FindNextCall();
+    EXPECT_EQ(find->nextCalls, 1);
+}
+
+} // namespace
