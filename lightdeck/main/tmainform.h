@@ -108,6 +108,11 @@ public:
     // typed now in the password window (then remembered for this run and later ones).
     bool confirmPagePassword(const std::string& stored);
 
+    // --- Printing (printlist.cpp) ---
+    // Prints the current set after the print dialog Printy: laid out in PrintArea, the page being
+    // edited saved first; nothing without a set or printer, or when the dialog is cancelled.
+    void PrintList();
+
     // --- Steps that later parts of the program fill in (waitingsteps.cpp) ---
     // Applies the rules between the set's options; none yet.
     void optionDependencies();
