@@ -205,6 +205,38 @@ TEST_F(LightdeckPrinting, ASetPrintsEveryPageItFinds)
     EXPECT_TRUE(messages.empty());
 }
 
+// Pages as careless or hostile hands leave them print under the sanitizers without a fault: cut
+// markers print what can be read (a text whose value is not closed prints its label), only the
+// first hundred of 300 further texts print, answers beyond slot 199 and marks beyond 32 bits are
+// not taken, and a page the envelope cannot open prints its heading alone.
+TEST_F(LightdeckPrinting, DamagedAndOversizedPagesPrintWhatCanBeRead)
+{
+    std::string manyTexts = text("Title", "Many");
+    for (int i = 0; i < 300; ++i)
+        manyTexts += text("Note " + std::to_string(i), std::to_string(i));
+    openSet({page("<ovText><textName>Title</textName><ovString>cut <ovButton><ButtonName>Title</ButtonName>"
+                  "</ovText> <ovField><FieldName>Choice 1<fAnswers><fa0>x</fa0>"),
+             page(manyTexts),
+             page(text("Choice 1", "Far") +
+                  "<ovField><FieldName>Field 1</FieldName><fAnswers><fa199>last</fa199><ft199>1</ft199><fa200>over</fa200>"
+                  "<ft200>2</ft200><fa99999999999>x</fa99999999999></fAnswers></ovField>" +
+                  text("Choice 2", "Big") + selectButton("Button 2", "99999999999", "1")),
+             "-"},
+            "<TestName>Rough</TestName>");
+    ASSERT_TRUE(filebytes::write(inDocuments("s/p3.ovq"), "ov2" + std::string(40, '\xff')).ok);
+    form->PrintList();
+
+    std::vector<std::string> expected = {"Rough", "", "", "", "Question 1: p0", "Title: ",
+                                         "", "Question 2: p1", "Title: Many"};
+    for (int i = 0; i < 100; ++i)
+        expected.push_back("Note " + std::to_string(i) + ": " + std::to_string(i));
+    for (const char* line : {"", "Question 3: p2", "Choice 1: Far Answers (last, 1)", "Choice 2: Big Select (Wrong)", "",
+                             "Question 4: p3"})
+        expected.emplace_back(line);
+    EXPECT_EQ(composedLines(), expected);
+    EXPECT_TRUE(messages.empty());
+}
+
 // A protected page prints its heading and the protection line until its password is known:
 // typed in this run, or remembered; a page keeping an older plain password behaves the same.
 TEST_F(LightdeckPrinting, AProtectedPagePrintsOnceItsPasswordIsKnown)
