@@ -89,8 +89,8 @@ std::string answerListMark(std::string_view list, marking::ListTags tags, int wo
     return bracketed(texts, word, pairs);
 }
 
-// The mark of the answer object named answerName, which is taken out of the page text; "" when
-// there is none.
+// The mark of the answer object beside the text object called name (the first kind that has one),
+// which is taken out of the page text; "" when there is none.
 std::string takeAnswerMark(std::string& page, std::string_view name, const LanguageTexts& texts)
 {
     if (const auto button = findNamed(page, "ovButton", "ButtonName", replaceAll(name, "Choice", "Button"))) {
