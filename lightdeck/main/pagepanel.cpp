@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QLayout>
 #include <QStackedWidget>
 #include <QToolButton>
 
@@ -22,6 +23,8 @@ void TMainForm::showQuestion()
     if (!model.pageChanges())
         return;
     TestPages->setCurrentWidget(QuestionDisplayTab);
+    // The panel's width decides the column's: the sheet just shown is laid out first.
+    QuestionDisplayTab->layout()->activate();
     pagePanel->build();
 }
 
