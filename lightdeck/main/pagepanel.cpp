@@ -48,8 +48,10 @@ void TMainForm::changeChoiceCount(QObject* sender)
     } else {
         return;
     }
-    model.panelRebuildPending = true;
+    // Asked for once the page is written: a message about a failed write runs its own event loop,
+    // whose paints must not free the button still in its click.
     saveQuestion();
+    model.panelRebuildPending = true;
     update();
 }
 

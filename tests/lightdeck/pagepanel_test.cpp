@@ -9,6 +9,7 @@
 #include "ovfile.h"
 #include "pagememo.h"
 #include "pagepanel.h"
+#include "tovdlg.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -401,6 +402,30 @@ TEST_F(LightdeckPagePanel, ScreenshotsOfThePanelAtTwoWidths)
             EXPECT_EQ(form->TextPanel->widget()->width(), form->TextPanel->viewport()->width());
         }
     }
+}
+
+// A page that cannot be written is reported while the click runs; the message's own event loop
+// paints the window, and the button clicked must survive that paint.
+TEST_F(LightdeckPagePanel, AFailedWriteDoesNotRebuildThePanelInsideTheClick)
+{
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    showPage(pageOfChoices(2));
+    form->model.pageFile = inDocuments("missing folder/page.ovq");
+    QPointer<QToolButton> add = form->TextPanel->widget()->findChild<QToolButton*>(PagePanel::addChoiceName);
+    bool aliveInMessage = false;
+    TovDlg::setModalHook([&](TovDlg& dialog) {
+        form->update();
+        QTest::qWait(50);
+        aliveInMessage = !add.isNull();
+        dialog.ModalCall(dialog.DlgOK);
+    });
+    add->click();
+    EXPECT_TRUE(aliveInMessage);
+    ASSERT_FALSE(add.isNull());
+    EXPECT_GT(changes(), 0) << "the page keeps its changes";
+    QTRY_VERIFY(add.isNull());
+    EXPECT_EQ(form->model.choiceCount, 3);
 }
 
 } // namespace
