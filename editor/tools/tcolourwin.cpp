@@ -7,6 +7,7 @@
 #include "modaldialogs.h"
 #include "ovfile.h"
 #include "paths.h"
+#include "placedcontrol.h"
 #include "qtcolour.h"
 #include "tagescape.h"
 #include "tinspector.h"
@@ -38,18 +39,9 @@ constexpr const char* inspectorColourLists[] = {
     "textLineColour", "textbgColour",   "picturebgColour", "MenuFontColour",  "MenuBackColour",
     "FieldFontColour", "FieldBackColour", "gridColour",    "DragFontColour",  "DragColour"};
 
-template <typename Control>
-Control* place(QWidget* form, const char* name, const QRect& where)
-{
-    auto* control = new Control(form);
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(where);
-    return control;
-}
-
 QLineEdit* partEdit(QWidget* form, const char* name, int top)
 {
-    auto* edit = place<QLineEdit>(form, name, {108, top, 30, 20});
+    auto* edit = placeControl<QLineEdit>(form, name, {108, top, 30, 20});
     edit->setMaxLength(2);
     edit->setText(QStringLiteral("00"));
     return edit;
@@ -108,28 +100,28 @@ TColourWin::~TColourWin()
 
 void TColourWin::makeControls()
 {
-    Colours = place<ColourList>(this, "Colours", {8, 8, 200, 22});
-    ColourPatch = place<QFrame>(this, "ColourPatch", {8, 38, 48, 48});
+    Colours = placeControl<ColourList>(this, "Colours", {8, 8, 200, 22});
+    ColourPatch = placeControl<QFrame>(this, "ColourPatch", {8, 38, 48, 48});
     ColourPatch->setFrameShape(QFrame::Box);
     ColourPatch->setAutoFillBackground(true);
     setPatch(0);
-    ColourRLabel = place<QLabel>(this, "ColourRLabel", {64, 40, 42, 16});
-    ColourGLabel = place<QLabel>(this, "ColourGLabel", {64, 62, 42, 16});
-    ColourBLabel = place<QLabel>(this, "ColourBLabel", {64, 84, 42, 16});
+    ColourRLabel = placeControl<QLabel>(this, "ColourRLabel", {64, 40, 42, 16});
+    ColourGLabel = placeControl<QLabel>(this, "ColourGLabel", {64, 62, 42, 16});
+    ColourBLabel = placeControl<QLabel>(this, "ColourBLabel", {64, 84, 42, 16});
     ColourRedEdit = partEdit(this, "ColourRedEdit", 38);
     ColourGreenEdit = partEdit(this, "ColourGreenEdit", 60);
     ColourBlueEdit = partEdit(this, "ColourBlueEdit", 82);
-    EyeDropper = place<QToolButton>(this, "EyeDropper", {164, 38, 44, 44});
+    EyeDropper = placeControl<QToolButton>(this, "EyeDropper", {164, 38, 44, 44});
     EyeDropper->setIcon(iconOf(platform::eyeDropperCursor()));
     EyeDropper->setIconSize(QSize(32, 32));
     EyeDropper->setEnabled(desktop.pick->available());
-    ColourBevel = place<QFrame>(this, "ColourBevel", {8, 112, 200, 2});
+    ColourBevel = placeControl<QFrame>(this, "ColourBevel", {8, 112, 200, 2});
     ColourBevel->setFrameShape(QFrame::HLine);
     ColourBevel->setFrameShadow(QFrame::Sunken);
-    ColourName = place<QLineEdit>(this, "ColourName", {8, 122, 200, 22});
-    ColourNewButton = place<QPushButton>(this, "ColourNewButton", {8, 152, 64, 25});
-    ColourSaveButton = place<QPushButton>(this, "ColourSaveButton", {76, 152, 64, 25});
-    ColourDeleteButton = place<QPushButton>(this, "ColourDeleteButton", {144, 152, 64, 25});
+    ColourName = placeControl<QLineEdit>(this, "ColourName", {8, 122, 200, 22});
+    ColourNewButton = placeControl<QPushButton>(this, "ColourNewButton", {8, 152, 64, 25});
+    ColourSaveButton = placeControl<QPushButton>(this, "ColourSaveButton", {76, 152, 64, 25});
+    ColourDeleteButton = placeControl<QPushButton>(this, "ColourDeleteButton", {144, 152, 64, 25});
     ColourDialog = new QColorDialog(this);
     ColourDialog->setObjectName(QStringLiteral("ColourDialog"));
     ColourDialog->setOption(QColorDialog::DontUseNativeDialog);

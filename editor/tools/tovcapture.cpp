@@ -11,6 +11,7 @@
 #include "pagestate.h"
 #include "paths.h"
 #include "picture.h"
+#include "placedcontrol.h"
 #include "tmainform.h"
 #include "tmdichild.h"
 
@@ -41,18 +42,9 @@ std::string stored(const QString& text)
     return codepage::fromUtf8(text.toStdString());
 }
 
-template <typename Control>
-Control* place(QWidget* form, const char* name, const QRect& where)
-{
-    auto* control = new Control(form);
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(where);
-    return control;
-}
-
 QPushButton* button(QWidget* form, const char* name, const QRect& where, const char* caption = "")
 {
-    auto* made = place<QPushButton>(form, name, where);
+    auto* made = placeControl<QPushButton>(form, name, where);
     made->setText(QString::fromLatin1(caption));
     return made;
 }
@@ -106,13 +98,13 @@ TovCapture::~TovCapture()
 
 void TovCapture::makeControls()
 {
-    CaptureLabel = place<QLabel>(this, "CaptureLabel", {8, 4, 222, 14});
-    CaptureRect = place<QFrame>(this, "CaptureRect", {8, 20, 222, 32});
+    CaptureLabel = placeControl<QLabel>(this, "CaptureLabel", {8, 4, 222, 14});
+    CaptureRect = placeControl<QFrame>(this, "CaptureRect", {8, 20, 222, 32});
     CaptureRect->setStyleSheet(QStringLiteral("QFrame#CaptureRect { border: 1px solid red; }"));
-    CaptureRL = place<QLineEdit>(this, "CaptureRL", {14, 25, 48, 22});
-    CaptureRT = place<QLineEdit>(this, "CaptureRT", {68, 25, 48, 22});
-    CaptureRW = place<QLineEdit>(this, "CaptureRW", {122, 25, 48, 22});
-    CaptureRB = place<QLineEdit>(this, "CaptureRB", {176, 25, 48, 22});
+    CaptureRL = placeControl<QLineEdit>(this, "CaptureRL", {14, 25, 48, 22});
+    CaptureRT = placeControl<QLineEdit>(this, "CaptureRT", {68, 25, 48, 22});
+    CaptureRW = placeControl<QLineEdit>(this, "CaptureRW", {122, 25, 48, 22});
+    CaptureRB = placeControl<QLineEdit>(this, "CaptureRB", {176, 25, 48, 22});
     CaptureRL->setText(QStringLiteral("0"));
     CaptureRT->setText(QStringLiteral("0"));
     CaptureRW->setText(QStringLiteral("200"));
@@ -122,22 +114,22 @@ void TovCapture::makeControls()
     CaptureEndCapB->setEnabled(false);
     CaptureShowRect = button(this, "CaptureShowRect", {160, 58, 70, 24});
     capAreaSet = button(this, "capAreaSet", {8, 88, 90, 24});
-    capCanLabel = place<QLabel>(this, "capCanLabel", {104, 93, 126, 14});
+    capCanLabel = placeControl<QLabel>(this, "capCanLabel", {104, 93, 126, 14});
     capRewind = button(this, "capRewind", {8, 124, 40, 22}, "<<");
     CapBack = button(this, "CapBack", {52, 124, 40, 22}, "<");
     CapNext = button(this, "CapNext", {96, 124, 40, 22}, ">");
     capFF = button(this, "capFF", {140, 124, 40, 22}, ">>");
-    CaptureMinimizeCB = place<QCheckBox>(this, "CaptureMinimizeCB", {8, 150, 222, 16});
-    CaptureTrackMouse = place<QCheckBox>(this, "CaptureTrackMouse", {8, 167, 222, 16});
-    CaptureShowClicks = place<QCheckBox>(this, "CaptureShowClicks", {8, 184, 222, 16});
+    CaptureMinimizeCB = placeControl<QCheckBox>(this, "CaptureMinimizeCB", {8, 150, 222, 16});
+    CaptureTrackMouse = placeControl<QCheckBox>(this, "CaptureTrackMouse", {8, 167, 222, 16});
+    CaptureShowClicks = placeControl<QCheckBox>(this, "CaptureShowClicks", {8, 184, 222, 16});
     for (QCheckBox* box : {CaptureMinimizeCB, CaptureTrackMouse, CaptureShowClicks})
         box->setChecked(true);
-    Capturefpslabel = place<QLabel>(this, "Capturefpslabel", {8, 207, 102, 14});
-    CaptureFPS = place<QComboBox>(this, "CaptureFPS", {112, 203, 118, 21});
-    Capturestartdelaylabel = place<QLabel>(this, "Capturestartdelaylabel", {8, 229, 102, 14});
-    CaptureStartDelayCB = place<QComboBox>(this, "CaptureStartDelayCB", {112, 225, 118, 21});
-    CaptureAnimationDelayLabel = place<QLabel>(this, "CaptureAnimationDelayLabel", {8, 251, 102, 14});
-    CaptureAnimationDelay = place<QComboBox>(this, "CaptureAnimationDelay", {112, 246, 118, 21});
+    Capturefpslabel = placeControl<QLabel>(this, "Capturefpslabel", {8, 207, 102, 14});
+    CaptureFPS = placeControl<QComboBox>(this, "CaptureFPS", {112, 203, 118, 21});
+    Capturestartdelaylabel = placeControl<QLabel>(this, "Capturestartdelaylabel", {8, 229, 102, 14});
+    CaptureStartDelayCB = placeControl<QComboBox>(this, "CaptureStartDelayCB", {112, 225, 118, 21});
+    CaptureAnimationDelayLabel = placeControl<QLabel>(this, "CaptureAnimationDelayLabel", {8, 251, 102, 14});
+    CaptureAnimationDelay = placeControl<QComboBox>(this, "CaptureAnimationDelay", {112, 246, 118, 21});
 
     ScreenCaptureTimer = timer(this, "ScreenCaptureTimer");
     StartDelay = timer(this, "StartDelay");

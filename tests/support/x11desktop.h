@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,17 @@ inline void keep(const QImage& picture, const char* name)
     const QString folder = qEnvironmentVariableIsEmpty("ORVANDEL_SCREENSHOTS") ? QStringLiteral("/tmp")
                                                                                 : qEnvironmentVariable("ORVANDEL_SCREENSHOTS");
     picture.save(folder + "/" + name);
+}
+
+// A frameless window of one colour at a place of the screen, left alone by any window manager,
+// waited for until it shows: something known for a test to find on the screen.
+inline bool showColourPatch(QWidget& window, const char* colour, const QRect& where)
+{
+    window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+    window.setStyleSheet(QStringLiteral("background: ") + QLatin1String(colour));
+    window.setGeometry(where);
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
 }
 
 // Waits until the screen differs from before.

@@ -43,11 +43,7 @@ protected:
         form->openPageFile(path, false);
         ASSERT_NE(form->pageWindows().activePage(), nullptr);
         // Something to see in the area: a green square in a window of its own.
-        marker.setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
-        marker.setStyleSheet("background: #00ff00");
-        marker.setGeometry(910, 710, 40, 40);
-        marker.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&marker));
+        ASSERT_TRUE(x11test::showColourPatch(marker, "#00ff00", {910, 710, 40, 40}));
     }
 
     void TearDown() override

@@ -37,11 +37,7 @@ protected:
         form->setGeometry(0, 0, 700, 500);
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        marker.setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
-        marker.setStyleSheet("background: #3366cc");
-        marker.setGeometry(900, 700, 60, 60);
-        marker.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&marker));
+        ASSERT_TRUE(x11test::showColourPatch(marker, "#3366cc", {900, 700, 60, 60}));
     }
 
     void TearDown() override
