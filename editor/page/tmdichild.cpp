@@ -424,11 +424,16 @@ void TMDIChild::deselectFeedbackById(const std::string& id)
 void TMDIChild::showFeedbackMembers(const std::string& boxId, QWidget* panel)
 {
     // The page's own drawing order: layer by layer pictures, shapes and texts, then the videos.
+    // The members are found once, not once a layer: a page of many objects and boxes read every
+    // object's properties ten times for each box.
+    std::vector<ovObject*> members;
+    for (KindIndex kind : {KindIndex::picture, KindIndex::shape, KindIndex::text})
+        for (auto& object : table(kind))
+            if (object && memberOf(*object, boxId))
+                members.push_back(object.get());
     for (int layer = 9; layer >= 0; --layer)
-        for (KindIndex kind : {KindIndex::picture, KindIndex::shape, KindIndex::text})
-            for (auto& object : table(kind))
-                if (object && memberOf(*object, boxId))
-                    object->BuildControls(state, layer, panel, boxId);
+        for (ovObject* member : members)
+            member->BuildControls(state, layer, panel, boxId);
     for (auto& video : table(KindIndex::video))
         if (video && memberOf(*video, boxId))
             video->BuildControls(state, -1, panel, boxId);

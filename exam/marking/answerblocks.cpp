@@ -10,14 +10,14 @@ AnswerBlocks::AnswerBlocks(const TagReader& page, std::string_view kind)
 
 bool AnswerBlocks::next(std::string_view& value)
 {
-    const std::size_t openAt = page.markerAt(kind, false, from);
+    const auto [openAt, firstCloseAt] = page.openAndCloseAt(kind, from);
     if (openAt == std::string_view::npos)
         return false;
     start = openAt + kind.size() + 2;
     // Cutting leaves a close marker that stood in front of the open one in the text, where the
     // first search for the close marker finds it from then on. A close marker cannot overlap the
     // open one, so the first after from is either such a stray one or the element's own.
-    std::size_t closeAt = page.markerAt(kind, true, from);
+    std::size_t closeAt = firstCloseAt;
     if (closeAt < openAt) {
         strayClose = true;
         closeAt = page.markerAt(kind, true, start);

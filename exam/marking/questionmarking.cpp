@@ -328,11 +328,15 @@ void markDragItems(const TagReader& page, int numSelections, QuestionReport& rep
 {
     AnswerBlocks blocks(page, "ovDrag");
     std::string_view props;
-    auto targets = std::make_unique<marking::DragTargets>();
+    // Made at the first item: most pages hold none, and the targets are large.
+    std::unique_ptr<marking::DragTargets> targets;
     for (int search = 0; search < blockSearches && blocks.next(props) && props.size() >= shortestBlock; ++search) {
         sums.hasAnswerObject = true;
         const TagReader tags = blocks.block();
-        targets->clear();
+        if (targets)
+            targets->clear();
+        else
+            targets = std::make_unique<marking::DragTargets>();
         marking::readTargets(tags.value("targets"), *targets);
         const int placed = placedTarget(tags, *targets);
         const std::string_view notPlaced = tags.value("DragMarkIfNotSelected");

@@ -246,8 +246,6 @@ public:
     // header (the pre-test's answers from preTestPages), the results view read.
     void beginFinish(const std::string& endDate, const std::string& endDisplayDate,
                      const std::vector<std::string>& preTestPages);
-    // The results header started again on empty results lines.
-    void writeResultsHeader(const std::vector<std::string>& preTestPages);
     // The question reports added to the results lines, the test finished with no page shown.
     void finishTest();
     // The second pass over the failed questions begins: the clocks stopped, the test's limit
@@ -263,6 +261,8 @@ public:
 
 private:
     void chooseQuestions();
+    // The results header started again on empty results lines.
+    void writeResultsHeader(const std::vector<std::string>& preTestPages);
 
     ExamState run;
     ExamBankReader reader;

@@ -7,9 +7,7 @@
 #include "finishinglines.h"
 #include "paths.h"
 #include "pdfreport.h"
-#include "pretestanswers.h"
 #include "randomsource.h"
-#include "resultslines.h"
 #include "resultsview.h"
 #include "tagtext.h"
 #include "tovcomms.h"
@@ -118,11 +116,6 @@ void TMainForm::enterExamMode()
     showBackCover();
     setMinimiseIcon(false);
     enableWebJumps(false);
-}
-
-void TMainForm::writeResultsHeader()
-{
-    session.writeResultsHeader(preTestPageTexts());
 }
 
 std::vector<std::string> TMainForm::preTestPageTexts()

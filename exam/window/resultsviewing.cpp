@@ -7,7 +7,6 @@
 
 #include "bankpages.h"
 #include "codepage.h"
-#include "finishinglines.h"
 #include "ovfile.h"
 #include "paths.h"
 #include "resultsview.h"

@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QLayout>
 #include <QStackedWidget>
 #include <QToolButton>
 
@@ -22,6 +23,8 @@ void TMainForm::showQuestion()
     if (!model.pageChanges())
         return;
     TestPages->setCurrentWidget(QuestionDisplayTab);
+    // The panel's width decides the column's: the sheet just shown is laid out first.
+    QuestionDisplayTab->layout()->activate();
     pagePanel->build();
 }
 
@@ -45,8 +48,10 @@ void TMainForm::changeChoiceCount(QObject* sender)
     } else {
         return;
     }
-    model.panelRebuildPending = true;
+    // Asked for once the page is written: a message about a failed write runs its own event loop,
+    // whose paints must not free the button still in its click.
     saveQuestion();
+    model.panelRebuildPending = true;
     update();
 }
 

@@ -144,6 +144,11 @@ public:
     void FindNextCall();
     void SpellActExecute();
 
+    // --- Printing (printlist.cpp) ---
+    // Prints the current set after the print dialog Printy: laid out in PrintArea, the page being
+    // edited saved first; nothing without a set or printer, or when the dialog is cancelled.
+    void PrintList();
+
     // --- Steps that later parts of the program fill in (waitingsteps.cpp) ---
     // Applies the rules between the set's options; none yet.
     void optionDependencies();

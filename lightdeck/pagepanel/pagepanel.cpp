@@ -229,9 +229,10 @@ void PagePanel::applyAnchors()
 
 void PagePanel::fitSurface()
 {
+    // Only a label can reach past the view (it keeps the width it was built with, though its
+    // text is short), so the surface never scrolls sideways.
     QWidget& surface = *panel.widget();
-    const int widest = std::max(panel.viewport()->width(), surface.childrenRect().right() + 1);
-    surface.resize(std::clamp(widest, 0, QWIDGETSIZE_MAX), surface.height());
+    surface.resize(panel.viewport()->width(), surface.height());
 }
 
 void PagePanel::fitHeight()

@@ -51,7 +51,7 @@ private:
     void place(QWidget& control, int left, int top, int width, int height, int layoutClass);
     // The panel's controls placed for its present width, and the scrolled surface sized to them.
     void applyAnchors();
-    // The scrolled surface as wide as the panel's view, or its controls when they are wider.
+    // The scrolled surface as wide as the panel's view.
     void fitSurface();
     // The scrolled surface as high as the build's controls.
     void fitHeight();

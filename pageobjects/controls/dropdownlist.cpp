@@ -1,6 +1,7 @@
 #include "dropdownlist.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QPointer>
 #include <QProxyStyle>
 
@@ -32,9 +33,38 @@ QStyle* dropDownStyle()
 
 void DropDownList::showPopup()
 {
+    droppedDown = true;
+    if (fontWaiting) {
+        fontWaiting = false;
+        QEvent fontChange(QEvent::FontChange);
+        QComboBox::changeEvent(&fontChange);
+    }
     // Set when the list first drops down: a list given a style builds its drop-down at once, and
     // a style sheet or a style on every list of a page took most of the page's opening time.
     if (style() != dropDownStyle())
         setStyle(dropDownStyle());
     QComboBox::showPopup();
+}
+
+QSize DropDownList::sizeHint() const
+{
+    sizeReckoned = true;
+    return QComboBox::sizeHint();
+}
+
+QSize DropDownList::minimumSizeHint() const
+{
+    sizeReckoned = true;
+    return QComboBox::minimumSizeHint();
+}
+
+void DropDownList::changeEvent(QEvent* event)
+{
+    // The combo box keeps its size hint until a font change; one reckoned before must be renewed.
+    if (event->type() == QEvent::FontChange && !droppedDown && !sizeReckoned && !isEditable()) {
+        fontWaiting = true;
+        QWidget::changeEvent(event);
+        return;
+    }
+    QComboBox::changeEvent(event);
 }

@@ -10,4 +10,17 @@ public:
     using QComboBox::QComboBox;
 
     void showPopup() override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    // A combo box builds its whole drop-down (a list view in a frame) at every change of font, and
+    // a page of a hundred menus spent most of its opening time on them. Until the list first drops
+    // down, a font change waits, as long as no size was reckoned with the font before it.
+    mutable bool sizeReckoned = false;
+    bool fontWaiting = false;
+    bool droppedDown = false;
 };

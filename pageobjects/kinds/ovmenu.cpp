@@ -143,7 +143,8 @@ void ovMenu::CreateControls(int state, int, bool front)
     menuBox_->setEnabled(state == pagestate::preview);
     menuBox_->setFocusPolicy(Qt::NoFocus);
     menuBox_->move(homePosition());
-    menuBox_->resize(menuListWidth(props, fallbackWidth), menuBox_->sizeHint().height());
+    // The height follows from the menu's font, which ApplyStyle below sets before a size is asked.
+    menuBox_->resize(menuListWidth(props, fallbackWidth), menuBox_->height());
     if (state == pagestate::editing) {
         // The author sees the menu's name; the frame above the list takes the mouse.
         menuBox_->addItem(codepage::toQString(getTag(props, kind.nameTag)));

@@ -242,6 +242,31 @@ void encodeOnto(std::string_view bytes, std::string& text)
         encodeTail(bytes.substr(whole), text);
 }
 
+void encodeInPlace(std::string& text, std::size_t from)
+{
+    const std::size_t start = std::min(from, text.size());
+    const std::size_t count = text.size() - start;
+    const std::size_t groups = count / 3;
+    const std::size_t tail = count % 3;
+    std::array<char, 2> tailBytes{};
+    std::copy(text.begin() + static_cast<std::ptrdiff_t>(start + groups * 3), text.end(), tailBytes.begin());
+    text.resize(start + (count + 2) / 3 * 4);
+    // From the last group to the first, each read before its four characters are written: they
+    // reach no further back than its own three bytes, and only over groups already encoded.
+    char* const base = text.data() + start;
+    if (tail > 0) {
+        std::string encodedTail;
+        encodeTail(std::string_view(tailBytes.data(), tail), encodedTail);
+        std::memcpy(base + groups * 4, encodedTail.data(), 4);
+    }
+    for (std::size_t group = groups; group-- > 0;) {
+        const auto* in = reinterpret_cast<const unsigned char*>(base + group * 3);
+        const std::uint32_t value = std::uint32_t(in[0]) << 16 | std::uint32_t(in[1]) << 8 | in[2];
+        const std::uint32_t characters = digitPairs[value >> 12] | std::uint32_t(digitPairs[value & 0xFFF]) << 16;
+        std::memcpy(base + group * 4, &characters, sizeof characters);
+    }
+}
+
 std::string encode(std::string_view bytes)
 {
     std::string text;

@@ -46,6 +46,9 @@ std::string encode(std::string_view bytes);
 // Appends the base64 text of bytes to text.
 void encodeOnto(std::string_view bytes, std::string& text);
 
+// encodeOnto without a second buffer, for large texts: the bytes from position from on become
+// their base64 text, in place. Reserve the room beforehand to spare a move.
+void encodeInPlace(std::string& text, std::size_t from);
 // The bytes, or nothing when the text is not whole, padded base64.
 std::optional<std::string> decode(std::string_view text);
 

@@ -8,6 +8,7 @@
 #include "typescrambler.h"
 
 #include <array>
+#include <span>
 
 namespace {
 
@@ -69,11 +70,14 @@ std::string wrap(std::string_view text, int type)
 {
     if (!isEnveloped(type))
         return std::string(text);
-    // Large pages pass through here: each step works on the buffer it is given, as far as it can.
-    std::string body = compactTags(text);
-    encryptInPlaceByType(body, type);
-    std::string stored(currentPrefix);
-    base64::encodeOnto(body, stored);
+    // Large pages pass through here: every step works in one buffer, reserved for the base64
+    // text of a body that compacting left no longer than the text.
+    std::string stored;
+    stored.reserve(currentPrefix.size() + (scrambledHeadLength + text.size() + 2) / 3 * 4);
+    stored.append(currentPrefix).append(scrambledHeadLength, '\0');
+    compactTagsOnto(text, stored);
+    encryptInPlaceByType(std::span<char>(stored).subspan(currentPrefix.size()), type);
+    base64::encodeInPlace(stored, currentPrefix.size());
     return stored;
 }
 

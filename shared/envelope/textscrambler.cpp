@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <vector>
 
 namespace {
@@ -100,7 +101,7 @@ void substituteRun(const unsigned char* read, unsigned char* write, std::size_t 
 // The characters from start on through the maps of a first key and then of a second key, each
 // key's character at firstAt and secondAt taking the character at start, to the same places less
 // shift. Runs over which neither key wraps round keep each position's two maps read in step.
-void substituteTwice(std::string& text, std::size_t start, std::size_t shift, const std::vector<const ByteMap*>& first,
+void substituteTwice(std::span<char> text, std::size_t start, std::size_t shift, const std::vector<const ByteMap*>& first,
                      std::size_t firstAt, const std::vector<const ByteMap*>& second, std::size_t secondAt)
 {
     auto* bytes = reinterpret_cast<unsigned char*>(text.data());
@@ -141,16 +142,16 @@ bool decryptTextInPlace(std::string& text, std::size_t from, std::string_view ke
     return substitute(text, from, key, substitutions().unscramble);
 }
 
-bool encryptTailTwiceInPlace(std::string& text, std::size_t from, std::string_view outerKey,
+bool encryptTailTwiceInPlace(std::span<char> text, std::size_t from, std::string_view outerKey,
                              std::string_view innerKey)
 {
     if (outerKey.empty() || innerKey.empty())
         return false;
     const std::size_t start = std::min(from, text.size());
     // The head before from goes through the outer key alone.
-    std::string head = text.substr(0, start);
+    std::string head(text.data(), start);
     encryptTextInPlace(head, 0, outerKey);
-    text.replace(0, start, head);
+    std::copy(head.begin(), head.end(), text.begin());
     const std::vector<const ByteMap*> inner = mapsOfKey(innerKey, substitutions().scramble);
     const std::vector<const ByteMap*> outer = mapsOfKey(outerKey, substitutions().scramble);
     substituteTwice(text, start, 0, inner, 0, outer, start % outer.size());

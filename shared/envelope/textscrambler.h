@@ -3,6 +3,7 @@
 // the suite's files. It is a file format, not protection; anyone holding a program can undo it.
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -23,7 +24,7 @@ bool decryptTextInPlace(std::string& text, std::size_t from, std::string_view ke
 // encryptTextInPlace(text, from, innerKey) and then encryptTextInPlace(text, 0, outerKey) in one
 // pass over the characters from position from on: a salted body of the file envelope is
 // scrambled so. False, with the text as it was, when a key is empty.
-bool encryptTailTwiceInPlace(std::string& text, std::size_t from, std::string_view outerKey,
+bool encryptTailTwiceInPlace(std::span<char> text, std::size_t from, std::string_view outerKey,
                              std::string_view innerKey);
 
 // The characters from position from on unscrambled as decryptTextInPlace(text, 0, outerKey) and

@@ -13,6 +13,8 @@ namespace {
 
 using namespace scramblerconstants;
 
+static_assert(scrambledHeadLength == markerLength + saltLength);
+
 // The stored keys of types 0 to 4 pass once through the master key; those of 5 and 6 are used
 // as stored.
 const std::array<std::string, keyCount>& keysInUse()
@@ -58,19 +60,19 @@ std::string makeSalt()
 
 std::string encryptByType(std::string_view text, int type)
 {
-    std::string body;
-    body.reserve(markerLength + saltLength + text.size());
+    std::string body(scrambledHeadLength, '\0');
     body.append(text);
     encryptInPlaceByType(body, type);
     return body;
 }
 
-void encryptInPlaceByType(std::string& text, int type)
+void encryptInPlaceByType(std::span<char> body, int type)
 {
     const std::string salt = makeSalt();
     const std::string& key = keyFor(platform::randomSource().below(alternativeCount), type);
-    text.insert(0, std::string(versionTwoMarker).append(salt));
-    encryptTailTwiceInPlace(text, markerLength + salt.size(), key, salt);
+    const std::string head = std::string(versionTwoMarker).append(salt);
+    std::copy(head.begin(), head.end(), body.begin());
+    encryptTailTwiceInPlace(body, head.size(), key, salt);
 }
 
 Unscrambled unscrambleByType(std::string text, int type)

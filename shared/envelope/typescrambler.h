@@ -4,6 +4,7 @@
 // 2 simple set, 3 bank, 4 results, 5 settings, 6 (no file of its own).
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,8 +19,12 @@ std::string makeSalt();
 // a key of the type chosen at random. type must lie in 0 to 6.
 std::string encryptByType(std::string_view text, int type);
 
-// encryptByType on the text itself, for large texts: it becomes the scrambled body.
-void encryptInPlaceByType(std::string& text, int type);
+// The marker and salt that begin a scrambled body.
+inline constexpr std::size_t scrambledHeadLength = 317;
+
+// encryptByType where the text stands, for large texts: body holds scrambledHeadLength
+// characters of room for the marker and salt, then the text.
+void encryptInPlaceByType(std::span<char> body, int type);
 
 struct Unscrambled {
     enum class Status {

@@ -111,6 +111,8 @@ void markTexts(const FieldAnswers& field, std::string_view answer, std::optional
     const bool keywords = field.editType == fieldKeywords;
     const std::string lower = codepage::lowerCase(answer);
     for (std::size_t k = 0; k < field.accepted.texts.size(); ++k) {
+        if (field.accepted.texts[k].empty())
+            continue;
         std::string accepted = stripChars(field.accepted.texts[k], "");
         if (accepted.empty())
             continue;

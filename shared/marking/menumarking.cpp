@@ -11,6 +11,9 @@ std::vector<MenuEntry> menuEntries(const AnswerSlots& items)
 {
     std::vector<MenuEntry> entries;
     for (std::size_t slot = 0; slot < items.texts.size(); ++slot) {
+        // Most of the 200 slots are empty: they are passed over without building a string.
+        if (items.texts[slot].empty())
+            continue;
         std::string cleaned = stripChars(items.texts[slot], "");
         if (!cleaned.empty())
             entries.push_back({static_cast<int>(slot), std::move(cleaned)});

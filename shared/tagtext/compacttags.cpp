@@ -19,6 +19,37 @@ constexpr std::size_t markerScanLimit = 32;
 // Both ways find "<" in words of eight characters taken in memory order.
 static_assert(std::endian::native == std::endian::little);
 
+// A marker's name with its first sixteen characters as two words, zero past the name's end:
+// names no longer than that compare as two words and a length, without a call.
+struct NameKey {
+    std::string_view name;
+    std::uint64_t first = 0;
+    std::uint64_t second = 0;
+
+    static NameKey of(std::string_view name)
+    {
+        std::array<char, 16> padded{};
+        std::copy_n(name.begin(), std::min(name.size(), padded.size()), padded.begin());
+        NameKey key{name};
+        std::memcpy(&key.first, padded.data(), sizeof key.first);
+        std::memcpy(&key.second, padded.data() + 8, sizeof key.second);
+        return key;
+    }
+
+    // Two multiplications instead of a chain of one per character.
+    std::uint32_t hash() const
+    {
+        const std::uint64_t mixed = ((first * 0x9E3779B97F4A7C15ull) ^ second ^ name.size()) * 0xC2B2AE3D27D4EB4Full;
+        return static_cast<std::uint32_t>(mixed >> 32);
+    }
+
+    bool operator==(const NameKey& other) const
+    {
+        return first == other.first && second == other.second && name.size() == other.name.size() &&
+               (name.size() <= 16 || name == other.name);
+    }
+};
+
 // The lowest slot of every name in the table, by name: open addressing with a cheap hash, as a
 // large page asks for a name at every marker.
 class SlotsByName {
@@ -26,29 +57,22 @@ public:
     SlotsByName()
     {
         for (std::size_t slot = 0; slot < tagNameTable.size(); ++slot) {
-            Entry& entry = entries[indexOf(tagNameTable[slot], hash(tagNameTable[slot]))];
+            const NameKey key = NameKey::of(tagNameTable[slot]);
+            Entry& entry = entries[indexOf(key)];
             if (!entry.used) // keeps the first slot of a name
-                entry = {tagNameTable[slot], static_cast<std::uint16_t>(slot), true};
+                entry = {key, static_cast<std::uint16_t>(slot), true};
         }
     }
 
-    // FNV-1a, taken a character at a time while the name's end is looked for.
-    static constexpr std::uint32_t emptyHash = 2166136261u;
-    static std::uint32_t hashOn(std::uint32_t value, char c)
+    std::optional<std::size_t> find(const NameKey& key) const
     {
-        return (value ^ static_cast<unsigned char>(c)) * 16777619u;
-    }
-
-    // The slot of the name whose hash is given.
-    std::optional<std::size_t> find(std::string_view name, std::uint32_t nameHash) const
-    {
-        const Entry& entry = entries[indexOf(name, nameHash)];
+        const Entry& entry = entries[indexOf(key)];
         return entry.used ? std::optional<std::size_t>(entry.slot) : std::nullopt;
     }
 
 private:
     struct Entry {
-        std::string_view name;
+        NameKey key;
         std::uint16_t slot = 0;
         bool used = false;
     };
@@ -57,20 +81,12 @@ private:
     static constexpr std::size_t size = 2048;
     static_assert(size >= 4 * tagNameSlots);
 
-    static std::uint32_t hash(std::string_view name)
-    {
-        std::uint32_t value = emptyHash;
-        for (const char c : name)
-            value = hashOn(value, c);
-        return value;
-    }
-
     // Where the name's entry stands, or the free one where it would go.
-    std::size_t indexOf(std::string_view name, std::uint32_t nameHash) const
+    std::size_t indexOf(const NameKey& key) const
     {
-        for (std::size_t at = nameHash;; ++at) {
+        for (std::size_t at = key.hash();; ++at) {
             const Entry& entry = entries[at & (size - 1)];
-            if (!entry.used || entry.name == name)
+            if (!entry.used || entry.key == key)
                 return at & (size - 1);
         }
     }
@@ -229,12 +245,50 @@ std::optional<CompactTag> compactTagAt(const char* start, const char* end)
     return collectedCompactTag(start, end, closing);
 }
 
-// A buffer at least twice as large, or large enough for needed more characters after out;
-// the new out and the end of the room.
-std::pair<char*, char*> grown(std::string& buffer, const char* out, std::size_t needed)
+// The bytes of the word that are ">" as their top bits, exact up to the first one.
+std::uint64_t closesIn(std::uint64_t word)
+{
+    const std::uint64_t marks = word ^ 0x3E3E3E3E3E3E3E3Eull; // ">" in every byte
+    return (marks - 0x0101010101010101ull) & ~marks & 0x8080808080808080ull;
+}
+
+// The first count characters of a word in memory order, the rest zero.
+std::uint64_t firstCharacters(std::uint64_t word, int count)
+{
+    return count == 0 ? 0 : word & (~0ull >> (64 - 8 * count));
+}
+
+// The name of the marker that starts at name: the characters up to a ">" within the scan limit;
+// nothing without such a ">".
+std::optional<NameKey> markerNameAt(const char* name, const char* end)
+{
+    // Nearly every name is shorter than sixteen characters: its ">" is found in two words.
+    if (end - name >= 16) {
+        std::uint64_t first, second;
+        std::memcpy(&first, name, sizeof first);
+        std::memcpy(&second, name + 8, sizeof second);
+        if (const std::uint64_t closes = closesIn(first)) {
+            const int length = std::countr_zero(closes) / 8;
+            return NameKey{{name, static_cast<std::size_t>(length)}, firstCharacters(first, length), 0};
+        }
+        if (const std::uint64_t closes = closesIn(second)) {
+            const int length = std::countr_zero(closes) / 8;
+            return NameKey{{name, static_cast<std::size_t>(8 + length)}, first, firstCharacters(second, length)};
+        }
+    }
+    const char* const limit = name + std::min<std::size_t>(markerScanLimit, static_cast<std::size_t>(end - name));
+    const char* const nameEnd = std::find(name, limit, '>');
+    if (nameEnd == limit)
+        return std::nullopt;
+    return NameKey::of(std::string_view(name, static_cast<std::size_t>(nameEnd - name)));
+}
+
+// A buffer with room for needed more characters after out and slack beyond; the new out and
+// the end of the room. Growing within the capacity zeroes only the new room.
+std::pair<char*, char*> grown(std::string& buffer, const char* out, std::size_t needed, std::size_t slack)
 {
     const auto written = static_cast<std::size_t>(out - buffer.data());
-    buffer.resize(std::max(buffer.size() * 2, written + needed));
+    buffer.resize(written + needed + slack);
     return {buffer.data() + written, buffer.data() + buffer.size()};
 }
 
@@ -242,10 +296,19 @@ std::pair<char*, char*> grown(std::string& buffer, const char* out, std::size_t 
 
 std::string compactTags(std::string_view text)
 {
+    std::string compacted;
+    compactTagsOnto(text, compacted);
+    return compacted;
+}
+
+void compactTagsOnto(std::string_view text, std::string& buffer)
+{
     const auto& slots = slotsByName();
     const auto& compact = compactEnds();
-    std::string buffer(text.size() + writeAhead, '\0');
-    char* out = buffer.data();
+    const std::size_t before = buffer.size();
+    const std::size_t slack = text.size() / 8;
+    buffer.resize(before + text.size() + writeAhead);
+    char* out = buffer.data() + before;
     char* room = out + buffer.size();
     const char* in = text.data();
     const char* const end = in + text.size();
@@ -256,29 +319,23 @@ std::string compactTags(std::string_view text)
             break;
         const bool closing = *in == '/';
         const char* const name = in + (closing ? 1 : 0);
-        // The name ends at a ">" within the scan limit; without one it is copied as plain text,
-        // and a "<" in it starts a new marker.
-        const char* const limit = name + std::min<std::size_t>(markerScanLimit, static_cast<std::size_t>(end - name));
-        const char* nameEnd = name;
-        std::uint32_t hash = SlotsByName::emptyHash;
-        for (; nameEnd < limit && *nameEnd != '>'; ++nameEnd)
-            hash = SlotsByName::hashOn(hash, *nameEnd);
-        if (nameEnd == limit)
+        // Without a name the marker is copied as plain text, and a "<" in it starts a new marker.
+        const auto marker = markerNameAt(name, end);
+        if (!marker)
             continue;
-        const auto slot = slots.find(std::string_view(name, static_cast<std::size_t>(nameEnd - name)), hash);
+        const auto slot = slots.find(*marker);
         if (!slot)
             continue;
         *out = '/';
         out += closing ? 1 : 0;
         std::memcpy(out, compact[*slot].characters.data(), compact[*slot].characters.size());
         out += compact[*slot].size;
-        in = nameEnd + 1;
+        in = name + marker->name.size() + 1;
         const std::size_t needed = static_cast<std::size_t>(end - in) + writeAhead;
         if (static_cast<std::size_t>(room - out) < needed)
-            std::tie(out, room) = grown(buffer, out, needed);
+            std::tie(out, room) = grown(buffer, out, needed, slack);
     }
     buffer.resize(static_cast<std::size_t>(out - buffer.data()));
-    return buffer;
 }
 
 std::string expandTags(std::string_view text)
@@ -286,7 +343,11 @@ std::string expandTags(std::string_view text)
     const auto& ends = markerEnds();
     // Written through a pointer, as appending a few characters at a time through std::string
     // would cost more than the rest of the expansion.
-    std::string buffer(text.size() * 2 + writeAhead, '\0');
+    // Room for the text twice over is reserved, and handed out (and zeroed) as it fills.
+    std::string buffer;
+    buffer.reserve(text.size() * 2 + writeAhead);
+    const std::size_t slack = text.size() / 8;
+    buffer.resize(text.size() + writeAhead + slack);
     char* out = buffer.data();
     char* room = out + buffer.size();
     const char* in = text.data();
@@ -306,7 +367,7 @@ std::string expandTags(std::string_view text)
         in = tag->end;
         const std::size_t needed = static_cast<std::size_t>(end - in) + writeAhead;
         if (static_cast<std::size_t>(room - out) < needed)
-            std::tie(out, room) = grown(buffer, out, needed);
+            std::tie(out, room) = grown(buffer, out, needed, slack);
     }
     buffer.resize(static_cast<std::size_t>(out - buffer.data()));
     return buffer;

@@ -9,6 +9,8 @@
 // Every open and close marker whose name (shorter than 32 characters) is in the table replaced
 // by its compact tag, at the lowest slot that holds the name.
 std::string compactTags(std::string_view text);
+// compactTags onto the end of buffer, for large texts saved through one buffer.
+void compactTagsOnto(std::string_view text, std::string& buffer);
 
 // Every compact tag of slot 0 to 365 replaced by the marker of the slot's name. Text of the form
 // "<t5>" inside a value is expanded too: values must not hold compact tags.

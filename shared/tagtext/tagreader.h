@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class TagReader {
@@ -30,6 +31,8 @@ public:
     // finds "<name>" (or "</name>") in text(); npos when there is none. name holds no "<", ">"
     // and does not begin with "/".
     std::size_t markerAt(std::string_view name, bool close, std::size_t from) const;
+    // markerAt(name, false, from) and markerAt(name, true, from) in one walk.
+    std::pair<std::size_t, std::size_t> openAndCloseAt(std::string_view name, std::size_t from) const;
 
     // getTag's value, as a view into the text.
     std::string_view value(std::string_view name) const;

@@ -32,7 +32,7 @@ protected:
             {pagetexts::pictureCopied, "Copied beside the question:"},
             {pagetexts::tagMarkerInPage, "No tag markers."},
             {pagetexts::pictureNotCopied, "Not copied:"},
-            {44, "Remove the last choice"},            {45, "Add a choice"},
+            {44, "Remove a choice"},                   {45, "Add a choice"},
             {47, "Remove the last choice?"},           {58, "Any number"},
             {59, "One"},                               {60, "Up to 2"},
             {61, "Up to 3"},                           {62, "Up to 4"},

@@ -9,8 +9,11 @@
 #include "ovfile.h"
 #include "pagememo.h"
 #include "pagepanel.h"
+#include "tovdlg.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -366,6 +369,63 @@ TEST_F(LightdeckPagePanel, APageOnlyLookedAtIsNotWritten)
     form->saveQuestion();
     EXPECT_EQ(filebytes::read(form->model.pageFile), bytes);
     EXPECT_EQ(changes(), 0);
+}
+
+// Pictures of the window with the panel of a multiple-choice page and of a drop-down page, each at
+// two widths, to look at: the answers and the add button keep to the right edge, the memos and
+// separators stretch (written to the temporary folder).
+TEST_F(LightdeckPagePanel, ScreenshotsOfThePanelAtTwoWidths)
+{
+    form->TextPanel->setMinimumWidth(0);
+    form->TextPanel->setMaximumWidth(QWIDGETSIZE_MAX);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    std::string dropDown = "<qSettings><version>2</version></qSettings> " + textObject("T0", "Title", "Pick the closest:");
+    for (int n = 1; n <= 3; ++n) {
+        const std::string number = std::to_string(n);
+        dropDown += textObject("T" + number, "Choice " + number, "Planet " + number) +
+                    "<ovMenu><id>M" + number + "</id><MenuName>Menu " + number +
+                    "</MenuName><mItems><mi0>near</mi0><mt0>1</mt0><mi1>far</mi1><mt1>0</mt1></mItems></ovMenu> ";
+    }
+    const std::pair<const char*, std::string> pages[] = {{"multiplechoice", multipleChoicePage}, {"dropdown", dropDown}};
+    for (const auto& [kind, text] : pages) {
+        form->resize(760, 700);
+        QApplication::processEvents();
+        showPage(text);
+        for (int width : {760, 1100}) {
+            form->resize(width, 700);
+            QApplication::processEvents();
+            const QString file = QDir::tempPath() + "/lightdeck-panel-" + kind + "-" + QString::number(width) + ".png";
+            EXPECT_TRUE(form->grab().save(file)) << file.toStdString();
+            const QWidget* add = form->TextPanel->widget()->findChild<QWidget*>(PagePanel::addChoiceName);
+            EXPECT_EQ(form->TextPanel->width() - 24 - add->geometry().right(), 5) << "the add button keeps to the right";
+            EXPECT_EQ(form->TextPanel->widget()->width(), form->TextPanel->viewport()->width());
+        }
+    }
+}
+
+// A page that cannot be written is reported while the click runs; the message's own event loop
+// paints the window, and the button clicked must survive that paint.
+TEST_F(LightdeckPagePanel, AFailedWriteDoesNotRebuildThePanelInsideTheClick)
+{
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    showPage(pageOfChoices(2));
+    form->model.pageFile = inDocuments("missing folder/page.ovq");
+    QPointer<QToolButton> add = form->TextPanel->widget()->findChild<QToolButton*>(PagePanel::addChoiceName);
+    bool aliveInMessage = false;
+    TovDlg::setModalHook([&](TovDlg& dialog) {
+        form->update();
+        QTest::qWait(50);
+        aliveInMessage = !add.isNull();
+        dialog.ModalCall(dialog.DlgOK);
+    });
+    add->click();
+    EXPECT_TRUE(aliveInMessage);
+    ASSERT_FALSE(add.isNull());
+    EXPECT_GT(changes(), 0) << "the page keeps its changes";
+    QTRY_VERIFY(add.isNull());
+    EXPECT_EQ(form->model.choiceCount, 3);
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "menumarking.h"
 #include "tagtext.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QTableWidget>
 
 namespace {
@@ -291,6 +293,37 @@ TEST_F(MenuTest, AllItemsCanBeCleared)
     menu->SetSelected(false);
     host->setState(3);
     EXPECT_TRUE(entries(menu).empty()) << "the emptied list is stored, not the old one brought back";
+}
+
+// The list's drop-down is built when it first drops down, not at every font given: the box still
+// takes its height from its font, the dropped list shows that font, and a later font renews both.
+TEST_F(MenuTest, TheFontSizesTheBoxAndReachesTheDroppedList)
+{
+    const auto heightFor = [](const QFont& font) {
+        QComboBox reference;
+        reference.setFont(font);
+        return reference.sizeHint().height();
+    };
+    ovMenu* menu = host->CreateMenu("<MenuLeft>20</MenuLeft><MenuTop>200</MenuTop><MenuWidth>140</MenuWidth>"
+                                    "<MenuStyle>1</MenuStyle><MenuFontName>DejaVu Sans</MenuFontName>"
+                                    "<MenuFontSize>30</MenuFontSize><mItems>" + gapItems + "</mItems><MenuName>Colour</MenuName>");
+    host->refreshPageView();
+    host->setState(3);
+    QComboBox* box = menu->menuBox();
+    ASSERT_EQ(box->font().pointSize(), 30);
+    EXPECT_EQ(box->height(), heightFor(box->font()));
+    box->showPopup();
+    EXPECT_EQ(box->view()->font().pointSize(), 30);
+    box->hidePopup();
+
+    host->setState(2);
+    menu->SetSelected(true);
+    host->setCurrentObject(menu);
+    host->changeSetting("MenuFontSize", "8");
+    box = menu->menuBox();
+    EXPECT_EQ(box->font().pointSize(), 8);
+    EXPECT_EQ(box->height(), heightFor(box->font()));
+    EXPECT_EQ(frameOf(menu)->geometry(), box->geometry().adjusted(-1, -1, 1, 1));
 }
 
 TEST_F(MenuTest, AStyleGivesTheLook)

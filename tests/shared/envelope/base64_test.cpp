@@ -40,6 +40,21 @@ TEST(Base64, EveryByteValueRoundTrips)
     EXPECT_EQ(stored, bytes);
 }
 
+// Encoding where the bytes stand writes each group over bytes already read: every length of tail
+// and a text of many groups, after a prefix that stays.
+TEST(Base64, EncodesInPlaceAsEncodeOntoDoes)
+{
+    std::mt19937 random(5);
+    for (const std::size_t size : {0, 1, 2, 3, 4, 5, 6, 7, 1000, 1001, 1002}) {
+        std::string bytes(size, '\0');
+        for (char& c : bytes)
+            c = static_cast<char>(random());
+        std::string inPlace = "ov2" + bytes;
+        base64::encodeInPlace(inPlace, 3);
+        EXPECT_EQ(inPlace, "ov2" + base64::encode(bytes)) << size << " bytes";
+    }
+}
+
 TEST(Base64, RejectsWhatIsNotWholePaddedBase64)
 {
     const std::pair<const char*, std::string> broken[] = {

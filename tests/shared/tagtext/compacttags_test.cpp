@@ -54,9 +54,27 @@ TEST(CompactTags, EveryNameCompactsToItsLowestSlotAndExpandsBack)
         const std::string element = "<" + name + ">v</" + name + ">";
         const std::string compact = "<t" + std::to_string(lowest) + ">v</t" + std::to_string(lowest) + ">";
         EXPECT_EQ(compactTags(element), compact) << "slot " << slot;
+        // Followed by more text, a name is looked up in whole words rather than a character at a time.
+        const std::string following = " and more text after the element";
+        EXPECT_EQ(compactTags(element + following), compact + following) << "slot " << slot;
         EXPECT_EQ(expandTags("<t" + std::to_string(slot) + ">v</t" + std::to_string(slot) + ">"), element)
             << "slot " << slot;
     }
+}
+
+TEST(CompactTags, CompactsOntoTheEndOfABuffer)
+{
+    std::string buffer = "kept";
+    compactTagsOnto("<version>3</version>", buffer);
+    EXPECT_EQ(buffer, "kept<t0>3</t0>");
+    // A text that grows as it compacts (the empty name is slot 266) finds room beyond the head.
+    std::string many;
+    for (int i = 0; i < 200; ++i)
+        many += "<>";
+    buffer = "kept";
+    compactTagsOnto(many, buffer);
+    EXPECT_EQ(buffer, "kept" + compactTags(many));
+    EXPECT_EQ(expandTags(std::string_view(buffer).substr(4)), many);
 }
 
 struct ScanCase {

@@ -112,6 +112,11 @@ TEST(TagReader, APartReadsAsTheTextOfThePartDoes)
                     ASSERT_EQ(read.markerAt(name, close, start), findMarker(part, marker, start))
                         << "part " << part << ", marker " << marker << ", from " << start;
             }
+            for (std::size_t start : {std::size_t(0), part.size() / 2, part.size()}) {
+                const auto [open, close] = read.openAndCloseAt(name, start);
+                ASSERT_EQ(open, findMarker(part, "<" + name + ">", start)) << "part " << part << ", from " << start;
+                ASSERT_EQ(close, findMarker(part, "</" + name + ">", start)) << "part " << part << ", from " << start;
+            }
         }
     }
 }
