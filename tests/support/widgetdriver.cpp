@@ -192,9 +192,9 @@ class WidgetDriverPlugin : public QGenericPlugin {
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "widgetdriver.json")
 
 public:
-    QObject* create(const QString& key, const QString& specification) override
+    QObject* create(const QString& key, const QString& stepFile) override
     {
-        return key == QLatin1String("widgetdriver") ? new WidgetDriver(specification) : nullptr;
+        return key == QLatin1String("widgetdriver") ? new WidgetDriver(stepFile) : nullptr;
     }
 };
 
