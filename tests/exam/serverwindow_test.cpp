@@ -5,6 +5,7 @@
 #include "codepage.h"
 #include "examfixture.h"
 #include "mainformserverwindow.h"
+#include "riverbank.h"
 #include "tagtext.h"
 #include "testresultsserver.h"
 #include "tovcomms.h"
@@ -305,40 +306,15 @@ TEST_F(ServerSession, TheConnectionWindowOverTheExamWindow)
         picture.save(QString::fromLocal8Bit(folder) + "/exam-connection-window.png");
 }
 
-// A test of the server taken in the window: its bank written by the bank writer in the server's
-// variant, a pre-test page and three questions with a field each.
+// A test of the server taken in the window (the river bank).
 class ServerTestStart : public ServerSession {
 protected:
     void SetUp() override
     {
         ServerSession::SetUp();
         ASSERT_TRUE(contentFolder.isValid());
-        bankfile::BankContent content;
-        content.variant = bankfile::Variant::Server;
-        content.jobText = "<TestName>Rivers of Europe</TestName> <version>1</version> <shuffle>0</shuffle> "
-                          "<numQinBank>3</numQinBank> <numPinBank>1</numPinBank> <BankPassword>0</BankPassword>";
-        std::vector<std::string> questions;
-        for (const char* river : {"Rhine", "Danube", "Elbe"})
-            questions.push_back(page(std::string("Which river is this? ") + river, true));
-        content.questionList = banktest::encodedList(questions);
-        content.preTestList = banktest::encodedList({page("Welcome to the test of rivers", false)});
-        content.media.push_back({documents.write("river.png", banktest::mediumBytes(10, 7)), false});
-        const std::string path = documents.path("served.ovb");
-        ASSERT_TRUE(bankfile::writeBank(path, content).ok);
-        std::ifstream file(path, std::ios::binary);
-        bank.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    }
-
-    static std::string page(const std::string& text, bool field)
-    {
-        return "<ovQuestion><xSize>640</xSize><ySize>433</ySize><qSettings><bgColour>clWhite</bgColour></qSettings>\r\n"
-               "<ovText><id>T1</id><TextLayer>6</TextLayer><feedback>0</feedback><textLeft>20</textLeft><textTop>20</textTop>"
-               "<textWidth>500</textWidth><textHeight>40</textHeight><ovFontSize>14</ovFontSize><ovString>" + text
-            + "</ovString></ovText>\r\n"
-            + (field ? "<ovField><id>F1</id><FieldLeft>200</FieldLeft><FieldTop>100</FieldTop><FieldWidth>200</FieldWidth>"
-                       "<FieldEditType>0</FieldEditType><fAnswers><ft0>1</ft0> <fa0>Rhine</fa0> </fAnswers></ovField>\r\n"
-                     : std::string())
-            + "</ovQuestion>";
+        bank = riverbank::write(documents);
+        ASSERT_FALSE(bank.empty());
     }
 
     // Logged on with these unfinished attempts, the content folder the test's own.
@@ -400,7 +376,7 @@ protected:
 TEST_F(ServerTestStart, ChosenTestIsStoredAndOpensOnItsFirstPage)
 {
     resultsserver::ContentScript script;
-    script.contents.push_back({"t1", "2", bank, false, {}});
+    script.contents.push_back({"t1", "2", bank, false, {}, {}});
     server.serveContent(script);
     logOnWith("", "<ovCRec><id>t1</id><name>Rivers</name><type>1</type><status>1</status><activepackage>2</activepackage></ovCRec>");
     ASSERT_TRUE(chooseTest("t1"));
@@ -420,7 +396,7 @@ TEST_F(ServerTestStart, ChosenTestIsStoredAndOpensOnItsFirstPage)
         if (control->isVisible())
             for (const char* property : {"text", "plainText"})
                 shown.push_back(control->property(property).toString().toStdString());
-    EXPECT_NE(std::find(shown.begin(), shown.end(), "Welcome to the test of rivers"), shown.end());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), riverbank::welcome), shown.end());
     EXPECT_TRUE(modalMessages.empty());
     screenshot(form->grab().toImage(), "exam-server-test-opened.png");
 }
@@ -429,11 +405,9 @@ TEST_F(ServerTestStart, ChosenTestIsStoredAndOpensOnItsFirstPage)
 TEST_F(ServerTestStart, LiveAttemptResumesAtItsQuestionWithItsAnswers)
 {
     resultsserver::ContentScript script;
-    script.contents.push_back({"t1", "2", bank, false, {}});
+    script.contents.push_back({"t1", "2", bank, false, {}, {}});
     server.serveContent(script);
-    logOnWith("<recordt1><ruid>ruidR7</ruid><questionPos>2</questionPos><palist>[[]]</palist>"
-              "<qalist>[['Rhine'],[''],['Danube']]</qalist><qanswers><s0><a>Rhine</a></s0><s2><a>Danube</a></s2></qanswers>"
-              "<stime>20260305140000</stime><qo5>60</qo5></recordt1>",
+    logOnWith("<recordt1>" + riverbank::liveAttempt + "</recordt1>",
               "<ovCRec><id>t1</id><name>Rivers</name><type>1</type><status>1</status><activepackage>2</activepackage></ovCRec>");
     ASSERT_TRUE(chooseTest("t1"));
     EXPECT_EQ(form->state.examState, runtime::examstate::test) << "the pre-test pages were passed over";
@@ -456,7 +430,7 @@ TEST_F(ServerTestStart, LiveAttemptResumesAtItsQuestionWithItsAnswers)
 TEST_F(ServerTestStart, VerifierWindowOverTheExamWindow)
 {
     resultsserver::ContentScript script;
-    script.contents.push_back({"t1", "2", bank, true, {}});
+    script.contents.push_back({"t1", "2", bank, true, {}, {}});
     script.verifiers.push_back({"proctor", "oak tree"});
     server.serveContent(script);
     logOnWith("", "<ovCRec><id>t1</id><name>Rivers</name><type>1</type><status>1</status><activepackage>2</activepackage><verify>2</verify></ovCRec>");

@@ -1,7 +1,8 @@
 // The test results server as a program, for tests that run the exam program itself:
 //   resultsserver [--script FILE] [--log FILE]
 // It listens on 127.0.0.1 at a free port and prints "port N" on its first line. The script holds
-// a session to play (see readSessionScript), if any, and the answer to each call:
+// a session to play (see readSessionScript) and contents to serve (see readContentScript), if
+// any, and the answer to each call:
 // "<reply><call>NAME</call><kind>KIND</kind><plain>ELEMENTS</plain><data>ELEMENTS</data></reply>"
 // repeated (plain and data optional), which answers its call in place of the session; other
 // calls are answered "notrecognized". Each request is appended to the log as "<request><method>...</method>
@@ -55,6 +56,8 @@ int main(int argc, char** argv)
     std::string script = fileText(option(arguments, QStringLiteral("--script")));
     if (script.find("<session>") != std::string::npos)
         server.play(resultsserver::readSessionScript(script));
+    if (script.find("<content>") != std::string::npos)
+        server.serveContent(resultsserver::readContentScript(script));
     std::string reply;
     while (cutNextTag(script, "reply", reply)) {
         server.on(getTag(reply, "call"),

@@ -168,7 +168,7 @@ TEST_F(StartContent, TheFirstRecordOfTheIdIsStartedAndItsRequestKept)
 TEST_F(StartContent, VerifierConsentsOrCancels)
 {
     resultsserver::ContentScript script;
-    script.contents.push_back({"t1", "1", {}, true, {}});
+    script.contents.push_back({"t1", "1", {}, true, {}, {}});
     script.verifiers.push_back({"boss", "pass word"});
     script.sessionPassword = "s<3";
     server.serveContent(script);
@@ -225,7 +225,7 @@ TEST_F(StartContent, VerifierConsentsOrCancels)
 TEST_F(StartContent, CachedTestFileAndNewPackage)
 {
     resultsserver::ContentScript script;
-    script.contents.push_back({"t1", "4", "fresh bank bytes\x01\xff", false, {}});
+    script.contents.push_back({"t1", "4", "fresh bank bytes\x01\xff", false, {}, {}});
     server.serveContent(script);
     logOn();
     std::ofstream(folder() + "Servert1_4") << "old bank";
@@ -320,10 +320,10 @@ TEST_F(StartContent, IdsThatMayNotNameAFileAreRefused)
 TEST_F(StartContent, OutsideApprovalPollsUntilGrantedOrRefused)
 {
     resultsserver::ContentScript script;
-    script.contents.push_back({"t1", "2", "approved bank", false, {"wait", "wait"}});
-    script.contents.push_back({"t2", "1", "never sent", false, {"wait", "deny"}});
-    script.contents.push_back({"t3", "1", "never sent", false, {"fail"}});
-    script.contents.push_back({"t4", "1", "never sent", true, {}});
+    script.contents.push_back({"t1", "2", "approved bank", false, {"wait", "wait"}, {}});
+    script.contents.push_back({"t2", "1", "never sent", false, {"wait", "deny"}, {}});
+    script.contents.push_back({"t3", "1", "never sent", false, {"fail"}, {}});
+    script.contents.push_back({"t4", "1", "never sent", true, {}, {}});
     script.externalSystem = "Exam <Board>";
     server.serveContent(script);
     logOn();

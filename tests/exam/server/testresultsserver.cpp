@@ -1,6 +1,7 @@
 #include "testresultsserver.h"
 
 #include "callscrambler.h"
+#include "filebytes.h"
 #include "servercallconstants.h"
 #include "serverrequest.h"
 #include "tagescape.h"
@@ -149,7 +150,7 @@ void TestResultsServer::play(SessionScript script)
                          "<ovUserType>" + account->userType + "</ovUserType><ovUserDisplayName>" + account->displayName
                              + "</ovUserDisplayName><ovUserID>" + account->userId + "</ovUserID><ovUserData>"
                              + account->userData + "</ovUserData><ovLiveResults>" + account->liveResults
-                             + "</ovLiveResults><ovServiceSettings>" + script.serviceSettings
+                             + servedLiveResults + "</ovLiveResults><ovServiceSettings>" + script.serviceSettings
                              + "</ovServiceSettings><ovContentRecordList>" + script.contentRecords
                              + "</ovContentRecordList>");
     });
@@ -164,6 +165,10 @@ void TestResultsServer::play(SessionScript script)
 void TestResultsServer::serveContent(ContentScript script)
 {
     approvalSteps.clear();
+    servedLiveResults.clear();
+    for (const ContentStart& content : script.contents)
+        if (!content.liveRecord.empty())
+            servedLiveResults += "<record" + content.id + ">" + content.liveRecord + "</record" + content.id + ">";
     const auto start = [this, script](const Request& request) {
         const std::string id = getTag(request.data, "contentid");
         const auto content = std::find_if(script.contents.begin(), script.contents.end(),
@@ -250,6 +255,26 @@ SessionScript readSessionScript(std::string text)
     script.contentRecords = getTag(session, "contentrecords");
     script.serviceSettings = getTag(session, "servicesettings");
     script.approveLogOff = getTag(session, "logoff") != "silent";
+    return script;
+}
+
+ContentScript readContentScript(std::string text)
+{
+    ContentScript script;
+    std::string element;
+    while (cutNextTag(text, "content", element)) {
+        std::string liveRecord;
+        cutNextTag(element, "liverecord", liveRecord);
+        ContentStart content;
+        content.id = getTag(element, "id");
+        content.package = getTag(element, "package");
+        content.bank = filebytes::read(getTag(element, "bankfile")).value_or("");
+        content.verify = getTag(element, "verify") == "1";
+        content.liveRecord = std::move(liveRecord);
+        script.contents.push_back(std::move(content));
+    }
+    while (cutNextTag(text, "verifier", element))
+        script.verifiers.emplace_back(unescapeTagText(getTag(element, "username")), unescapeTagText(getTag(element, "password")));
     return script;
 }
 

@@ -89,6 +89,9 @@ struct ContentStart {
     // for an outside approval), "grant", "deny" (approval denied) or "fail" (the outside system
     // did not answer); once the steps are used up, each request is granted.
     std::vector<std::string> approval;
+    // The candidate's unfinished attempt of it, given in the live results of every log-on
+    // (inside "<record" + id + ">"); none when empty.
+    std::string liveRecord;
 };
 
 // The verifiers that may consent to a start: by user name and password, or by the session
@@ -99,6 +102,12 @@ struct ContentScript {
     std::string sessionPassword;
     std::string externalSystem = "Registry Office";
 };
+
+// A script's served contents, as the resultsserver program reads them: "<content>" elements (id,
+// package, bankfile naming the file whose bytes are sent, verify "1" when a verifier must consent,
+// liverecord) and "<verifier>" elements (username and password, escaped). A bank file that
+// cannot be read sends no bank.
+ContentScript readContentScript(std::string text);
 
 // How a server that keeps results acknowledges them. saveresult and saveoldresult store the
 // record by its ruid (a later one of the same ruid replaces it), resultmediafile stores the
@@ -163,7 +172,8 @@ public:
     void on(const std::string& call, Handler handler);
     void queue(const std::string& call, Reply reply);
     void misbehave(const std::string& call, Behaviour behaviour);
-    // Answers listcontent, pinger and logoff as the script says.
+    // Answers listcontent, pinger and logoff as the script says; the live records of the served
+    // contents join every accepted log-on's live results.
     void play(SessionScript script);
     // Answers start requests as the script says; a content it does not hold is "nobankfound".
     void serveContent(ContentScript script);
@@ -218,6 +228,7 @@ private:
     std::map<std::string, std::deque<Reply>> queued;
     std::map<std::string, std::deque<Behaviour>> behaviours;
     std::map<std::string, std::size_t> approvalSteps;
+    std::string servedLiveResults;
     std::vector<std::unique_ptr<Connection>> connections;
     std::vector<Request> log;
 };
