@@ -18,14 +18,13 @@
 
 namespace {
 
-using toolform::make;
 using toolform::makeButton;
 
 // The replace row's height: what the find-only layout saves.
 constexpr int replaceRowHeight = 20;
 QComboBox* makeHistoryBox(QWidget* form, const char* name, const QRect& place)
 {
-    auto* box = make<QComboBox>(form, name, place);
+    auto* box = placeControl<QComboBox>(form, name, place);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setMaxVisibleItems(1);
@@ -34,7 +33,7 @@ QComboBox* makeHistoryBox(QWidget* form, const char* name, const QRect& place)
 
 QCheckBox* makeCheckBox(QWidget* form, const char* name, const QRect& place)
 {
-    auto* box = make<QCheckBox>(form, name, place);
+    auto* box = placeControl<QCheckBox>(form, name, place);
     box->setFocusPolicy(Qt::ClickFocus); // no tab stop
     return box;
 }
@@ -55,15 +54,15 @@ FindForm::FindForm(QWidget* owner, const Design& formDesign)
     setObjectName(QStringLiteral("ovFind"));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     setFixedSize(design.client);
-    FindLabel = make<QLabel>(this, "FindLabel", design.findLabel);
+    FindLabel = placeControl<QLabel>(this, "FindLabel", design.findLabel);
     FindString = makeHistoryBox(this, "FindString", design.findString);
-    ReplaceLabel = make<QLabel>(this, "ReplaceLabel", design.replaceLabel);
+    ReplaceLabel = placeControl<QLabel>(this, "ReplaceLabel", design.replaceLabel);
     ReplaceTextCB = makeHistoryBox(this, "ReplaceTextCB", design.replaceText);
-    CopyEdit = make<QLineEdit>(this, "CopyEdit", design.copyEdit);
+    CopyEdit = placeControl<QLineEdit>(this, "CopyEdit", design.copyEdit);
     CopyEdit->hide();
     MatchCase = makeCheckBox(this, "MatchCase", design.matchCase);
     WholeWords = makeCheckBox(this, "WholeWords", design.wholeWords);
-    SearchExtent = make<RadioGroup>(this, "SearchExtent", design.searchExtent);
+    SearchExtent = placeControl<RadioGroup>(this, "SearchExtent", design.searchExtent);
     // Three items and the caption fit the group's height only closely spaced.
     SearchExtent->layout()->setContentsMargins(8, 2, 8, 2);
     SearchExtent->layout()->setSpacing(0);

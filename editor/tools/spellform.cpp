@@ -19,7 +19,6 @@
 
 namespace {
 
-using toolform::make;
 using toolform::makeButton;
 
 using Step = spelling::TextCheck::Step;
@@ -48,15 +47,15 @@ SpellForm::SpellForm(QWidget* owner, platform::Registry& settings)
     setObjectName(QStringLiteral("ovSpell"));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     setFixedSize(330, 318);
-    FocusText = make<QPlainTextEdit>(this, "FocusText", {8, 8, 314, 64});
+    FocusText = placeControl<QPlainTextEdit>(this, "FocusText", {8, 8, 314, 64});
     FocusText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     FocusText->setReadOnly(true);
-    SpellText = make<QLineEdit>(this, "SpellText", {8, 80, 202, 21});
+    SpellText = placeControl<QLineEdit>(this, "SpellText", {8, 80, 202, 21});
     SpellText->setMaxLength(100);
-    Suggestions = make<QListWidget>(this, "Suggestions", {8, 106, 202, 110});
-    Dictionary = make<QComboBox>(this, "Dictionary", {8, 222, 202, 21});
+    Suggestions = placeControl<QListWidget>(this, "Suggestions", {8, 106, 202, 110});
+    Dictionary = placeControl<QComboBox>(this, "Dictionary", {8, 222, 202, 21});
     Dictionary->setMaxVisibleItems(20);
-    SpellCheckExtent = make<RadioGroup>(this, "SpellCheckExtent", {8, 250, 314, 60});
+    SpellCheckExtent = placeControl<RadioGroup>(this, "SpellCheckExtent", {8, 250, 314, 60});
     SpellCheckExtent->layout()->setContentsMargins(8, 2, 8, 2);
     SpellCheckExtent->layout()->setSpacing(0);
     IgnoreButton = makeButton(this, "IgnoreButton", {218, 80, 104, 25});

@@ -5,6 +5,7 @@
 #include "integertext.h"
 #include "mainwindowservices.h"
 #include "modaldialogs.h"
+#include "placedcontrol.h"
 #include "qtcolour.h"
 #include "tovdlg.h"
 #include "tzcolorbtn.h"
@@ -29,32 +30,23 @@ constexpr int keywordRowHeight = 18;
 constexpr int statusRows = 4;
 constexpr int tagMarkerRefusedText = 1189;
 
-template <typename Control>
-Control* make(QWidget* parent, const char* name, const QRect& place)
-{
-    auto* control = new Control(parent);
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(place);
-    return control;
-}
-
 QLabel* makeLabel(QWidget* parent, const char* name, const char* placeholder, const QRect& place)
 {
-    auto* label = make<QLabel>(parent, name, place);
+    auto* label = placeControl<QLabel>(parent, name, place);
     label->setText(QString::fromLatin1(placeholder));
     return label;
 }
 
 QLineEdit* makeEdit(QWidget* parent, const char* name, const QRect& place)
 {
-    auto* edit = make<QLineEdit>(parent, name, place);
+    auto* edit = placeControl<QLineEdit>(parent, name, place);
     edit->setMaxLength(editLength);
     return edit;
 }
 
 TzColorBtn* makeButton(QWidget* parent, const char* name, const char* placeholder, const QRect& place)
 {
-    auto* button = make<TzColorBtn>(parent, name, place);
+    auto* button = placeControl<TzColorBtn>(parent, name, place);
     button->setText(QString::fromLatin1(placeholder));
     button->setColor(toQColor(whiteColour));
     button->setShadowColor(toQColor(14217983));
@@ -63,7 +55,7 @@ TzColorBtn* makeButton(QWidget* parent, const char* name, const char* placeholde
 
 QCheckBox* makeCheckBox(QWidget* parent, const char* name, const char* placeholder, const QRect& place)
 {
-    auto* box = make<QCheckBox>(parent, name, place);
+    auto* box = placeControl<QCheckBox>(parent, name, place);
     box->setText(QString::fromLatin1(placeholder));
     return box;
 }
@@ -96,17 +88,17 @@ void TScorm::buildControls()
     ScCatalogEntry = makeEdit(this, "ScCatalogEntry", {203, 60, 198, 21});
     ScVersion = makeEdit(this, "ScVersion", {8, 100, 80, 21});
 
-    ScLanguage = make<QComboBox>(this, "ScLanguage", {96, 100, 170, 21});
+    ScLanguage = placeControl<QComboBox>(this, "ScLanguage", {96, 100, 170, 21});
     for (std::string_view entry : scormdetails::languages)
         ScLanguage->addItem(codepage::toQString(entry));
-    ScStatus = make<QComboBox>(this, "ScStatus", {274, 100, 127, 21});
+    ScStatus = placeControl<QComboBox>(this, "ScStatus", {274, 100, 127, 21});
     ScStatus->setMaxVisibleItems(statusRows);
     ScStatus->addItems({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
 
-    ScDescription = make<QPlainTextEdit>(this, "ScDescription", {8, 142, 187, 110});
+    ScDescription = placeControl<QPlainTextEdit>(this, "ScDescription", {8, 142, 187, 110});
     ScDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    ScKeywords = make<QTableWidget>(this, "ScKeywords", {203, 142, 198, 110});
+    ScKeywords = placeControl<QTableWidget>(this, "ScKeywords", {203, 142, 198, 110});
     ScKeywords->setRowCount(static_cast<int>(scormdetails::mostKeywords));
     ScKeywords->setColumnCount(1);
     ScKeywords->horizontalHeader()->hide();

@@ -4,15 +4,12 @@
 // text after it is stored in the page's envelope (odd) or as it is; then come the typed edit, a
 // NUL, and the file's text. A page the envelope cannot open is never written; a text holding a
 // tag marker is never stored; what a save writes opens again.
-#include "fuzzapplication.h"
 #include "fuzzinput.h"
+#include "lightdeckpanel.h"
 
 #include "codepage.h"
-#include "dialogcomponent.h"
 #include "filebytes.h"
-#include "mainformmodel.h"
 #include "ovfile.h"
-#include "pageeditors.h"
 #include "pagememo.h"
 #include "tagescape.h"
 #include "tagtext.h"
@@ -22,34 +19,21 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QTableWidget>
 
-#include <cstdlib>
 #include <string>
 
 namespace {
 
-struct Panel {
-    MainFormModel model;
-    QScrollArea area;
-    DialogComponent pictures{DialogComponent::Kind::Open, QStringLiteral("OpenPDialog"), nullptr};
-    PageEditors* editors = nullptr;
-};
+using Panel = fuzzing::LightdeckPanel;
 
 Panel& panel()
 {
     static Panel* made = [] {
-        fuzzing::startApplication();
-        // The settings store of a scratch folder, never the user's.
-        setenv("ORVANDEL_CONFIG_DIR", fuzzing::freshFolder("config").c_str(), 1);
-        DialogComponent::setExecuteHook([](DialogComponent&) { return false; });
-        auto* made = new Panel;
-        made->area.setWidget(new QWidget);
+        Panel* made = fuzzing::makeLightdeckPanel();
         made->area.widget()->resize(600, 4000);
         made->model.messageText[26] = "Type here";
         made->model.pagePasswords = pagepasswords::Remembered(pagepasswords::fewestRounds);
-        made->editors = new PageEditors(made->model, made->area, made->pictures, [](const std::string&) {});
         return made;
     }();
     return *made;

@@ -4,50 +4,33 @@
 // second the panel's width (40 to 1060 pixels, so the column may be narrower than its answers);
 // the rest is the page text. The panel never grows beyond what a widget can be, and every build
 // ends with the controls' change handlers enabled again.
-#include "fuzzapplication.h"
 #include "fuzzinput.h"
+#include "lightdeckpanel.h"
 
 #include "choiceobjects.h"
-#include "dialogcomponent.h"
-#include "mainformmodel.h"
-#include "pageeditors.h"
 #include "pagepanel.h"
 
-#include <QScrollArea>
-
-#include <cstdlib>
 #include <string>
 
 namespace {
 
-struct Panel {
-    MainFormModel model;
-    QScrollArea area;
-    DialogComponent pictures{DialogComponent::Kind::Open, QStringLiteral("OpenPDialog"), nullptr};
-    PageEditors* editors = nullptr;
-    PagePanel* generator = nullptr;
-};
+using Panel = fuzzing::LightdeckPanel;
 
 Panel& panel()
 {
-    static Panel* made = [] {
-        fuzzing::startApplication();
-        // The settings store of a scratch folder, never the user's.
-        setenv("ORVANDEL_CONFIG_DIR", fuzzing::freshFolder("config").c_str(), 1);
-        DialogComponent::setExecuteHook([](DialogComponent&) { return false; });
-        auto* made = new Panel;
-        made->area.setWidget(new QWidget);
-        made->editors = new PageEditors(made->model, made->area, made->pictures, [](const std::string&) {});
-        made->generator = new PagePanel(made->model, made->area, *made->editors,
-                                        {[](QObject*) {}, [](QObject*) {}});
-        return made;
-    }();
+    static Panel* made = fuzzing::makeLightdeckPanel();
+    return *made;
+}
+
+PagePanel& generator()
+{
+    static auto* made = new PagePanel(panel().model, panel().area, *panel().editors, {[](QObject*) {}, [](QObject*) {}});
     return *made;
 }
 
 void buildAndCheck(Panel& shown)
 {
-    shown.generator->build();
+    generator().build();
     const QWidget* surface = shown.area.widget();
     fuzzing::require(surface->width() <= QWIDGETSIZE_MAX && surface->height() <= QWIDGETSIZE_MAX,
                      "the panel stays within what a widget can be");
