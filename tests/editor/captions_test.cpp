@@ -20,6 +20,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <regex>
 #include <set>
 
 namespace {
@@ -82,6 +83,26 @@ TEST_F(Captions, EveryMenuToolBarAndPanelSpeaksTheLanguageFileInEnglish)
             << caption.where << " shows its internal name \"" << caption.text << "\"";
         EXPECT_EQ(caption.text.find("$00"), std::string::npos)
             << caption.where << " shows a colour as a colour text: " << caption.text;
+    }
+}
+
+// A text or hint numbered past the editor's tables is dropped when the file is read, and the
+// window that asks for it shows nothing: every number the file gives must fit.
+TEST_F(Captions, EveryTextAndHintNumberOfTheLanguageFileFitsTheEditorsTables)
+{
+    QFile file(QString::fromStdString(programPath("") + "/Languages/English (UK).txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::regex textLine(R"(^(\d+)\t\t)"), hintLine(R"(\tHint(\d+)\t)");
+    for (const std::string& line :
+         languagefile::lines(languagefile::section(file.readAll().toStdString(), "editor"))) {
+        const std::string kept = languagefile::withoutComment(line);
+        std::smatch number;
+        if (std::regex_search(kept, number, textLine)) {
+            EXPECT_LT(std::stoi(number[1]), languagefile::editorTextCount) << kept;
+        }
+        if (std::regex_search(kept, number, hintLine)) {
+            EXPECT_LT(std::stoi(number[1]), languagefile::editorHintCount) << kept;
+        }
     }
 }
 
