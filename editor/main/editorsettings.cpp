@@ -1,7 +1,6 @@
 #include "editorsettings.h"
 
 #include "suitekeys.h"
-#include "tagtext.h"
 
 #include <algorithm>
 
@@ -154,25 +153,6 @@ void writeEditorVersion(platform::Registry& registry, const std::string& fileVer
         return;
     registry.writeString("", fileVersion);
     registry.closeKey();
-}
-
-std::vector<std::string> listEntries(const std::string& elements)
-{
-    std::vector<std::string> entries;
-    if (elements.size() < 2)
-        return entries;
-    std::string rest = elements;
-    for (std::string entry = cutTag(rest, "s"); !entry.empty() && entries.size() < 20; entry = cutTag(rest, "s"))
-        entries.push_back(entry);
-    return entries;
-}
-
-std::string listText(const std::vector<std::string>& entries)
-{
-    std::string text;
-    for (const std::string& entry : entries)
-        text += "<s>" + entry + "</s>";
-    return text;
 }
 
 void writeFlag(platform::Registry& registry, const char* name, bool value)

@@ -95,11 +95,6 @@ void writeRecentFiles(platform::Registry& registry, const std::array<std::string
 // Sets the default value of "...\All\Editor Version" to fileVersion.
 void writeEditorVersion(platform::Registry& registry, const std::string& fileVersion);
 
-// Up to 20 "s" elements from the front of a find list, stopping at the first empty one.
-std::vector<std::string> listEntries(const std::string& elements);
-// A find list: "<s>" entry "</s>" per entry.
-std::string listText(const std::vector<std::string>& entries);
-
 // Typed writes of the close handler, one value each into an open key.
 void writeFlag(platform::Registry& registry, const char* name, bool value);
 

@@ -272,7 +272,7 @@ void TMainForm::FormClose()
     const std::vector<std::string> typed = pagepasswords::passwordsOf(rememberedPasswords);
     for (auto it = typed.rbegin(); it != typed.rend(); ++it)
         storedPasswords.remember(*it);
-    storedPasswords.write(registry);
+    storedPasswords.writeMerged(registry);
 
     // A chooser not shown in this run keeps the folders of the last run as they were read.
     if (templateDialog->treeLoaded)

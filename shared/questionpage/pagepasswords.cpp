@@ -40,6 +40,15 @@ void putInFront(std::vector<std::string>& entries, const std::string& entry)
         entries.resize(capacity);
 }
 
+// Puts entry at the end of entries (once; the oldest beyond the capacity dropped).
+void keepLast(std::vector<std::string>& entries, const std::string& entry)
+{
+    entries.erase(std::remove(entries.begin(), entries.end(), entry), entries.end());
+    entries.push_back(entry);
+    if (entries.size() > capacity)
+        entries.erase(entries.begin());
+}
+
 bool contains(const std::vector<std::string>& entries, const std::string& entry)
 {
     return std::find(entries.begin(), entries.end(), entry) != entries.end();
@@ -49,24 +58,31 @@ bool contains(const std::vector<std::string>& entries, const std::string& entry)
 
 Remembered Remembered::read(platform::Registry& registry)
 {
-    Remembered remembered;
     if (!registry.openKey(commonKey, true))
-        return remembered;
+        return Remembered();
     const std::optional<std::string> stored = registry.readString(valueName);
     registry.closeKey();
     if (!stored || stored->empty())
-        return remembered;
-    std::string rest = *stored;
+        return Remembered();
+    std::optional<Remembered> remembered = parse(*stored);
+    if (!remembered) {
+        platform::report("The remembered page passwords could not be read; they are forgotten.");
+        return Remembered();
+    }
+    return *remembered;
+}
+
+std::optional<Remembered> Remembered::parse(const std::string& stored)
+{
+    std::string rest = stored;
     const std::string salt = cutTag(rest, "salt");
     const std::string rounds = cutTag(rest, "rounds");
     const int roundCount = rounds.find_first_not_of("0123456789") == std::string::npos && !rounds.empty()
                                && rounds.size() < 9 ? std::stoi(rounds) : 0;
-    if (!isHex(salt) || roundCount < fewestRounds || roundCount > mostRounds) {
-        platform::report("The remembered page passwords could not be read; they are forgotten.");
-        return remembered;
-    }
+    if (!isHex(salt) || roundCount < fewestRounds || roundCount > mostRounds)
+        return std::nullopt;
+    Remembered remembered(roundCount);
     remembered.salt = fromHex(salt).toStdString();
-    remembered.rounds = roundCount;
     for (std::string digest = cutTag(rest, "d"); !digest.empty() && remembered.digests.size() < capacity;
          digest = cutTag(rest, "d"))
         if (isHex(digest))
@@ -98,12 +114,15 @@ void Remembered::remember(std::string_view password)
 {
     makeSaltOnFirstUse();
     putInFront(digests, digestOf(password));
+    keepLast(typedThisRun, std::string(password));
 }
 
 std::string Remembered::pageValue(std::string_view password)
 {
     makeSaltOnFirstUse();
-    return storedForm(password, salt, rounds);
+    std::string value = storedForm(password, salt, rounds);
+    keepLast(pagesThisRun, value);
+    return value;
 }
 
 bool Remembered::opens(std::string_view stored) const
@@ -122,21 +141,57 @@ void Remembered::rememberOpening(std::string_view stored, std::string_view typed
 {
     remember(typed);
     const std::optional<Digest> digest = readDigest(stored);
-    if (digest && (digest->salt != salt || digest->rounds != rounds))
+    if (digest && (digest->salt != salt || digest->rounds != rounds)) {
         putInFront(otherPages, storedForm(*digest));
+        keepLast(pagesThisRun, storedForm(*digest));
+    }
 }
 
-bool Remembered::write(platform::Registry& registry) const
+std::string Remembered::storedText() const
 {
-    if (digests.empty() || !registry.openKey(commonKey, true))
-        return false;
     std::string text = "<salt>" + hex(QByteArray::fromStdString(salt)) + "</salt><rounds>"
                      + std::to_string(rounds) + "</rounds>";
     for (const std::string& digest : digests)
         text += "<d>" + digest + "</d>";
     for (const std::string& page : otherPages)
         text += "<o>" + page + "</o>";
-    const bool written = registry.writeString(valueName, text);
+    return text;
+}
+
+bool Remembered::write(platform::Registry& registry) const
+{
+    if (digests.empty() || !registry.openKey(commonKey, true))
+        return false;
+    const bool written = registry.writeString(valueName, storedText());
+    registry.closeKey();
+    return written;
+}
+
+bool Remembered::writeMerged(platform::Registry& registry) const
+{
+    if (typedThisRun.empty() || !registry.openKey(commonKey, true))
+        return false;
+    // The slow digests are made before the step, under this run's salt, which the stored list
+    // shares unless another program made the first list meanwhile.
+    std::vector<std::string> ownDigests;
+    for (const std::string& password : typedThisRun)
+        ownDigests.push_back(digestOf(password));
+    const bool written = registry.changeString(valueName, [&](const std::optional<std::string>& stored) {
+        std::optional<Remembered> merged = stored ? parse(*stored) : std::nullopt;
+        if (!merged || merged->salt.empty())
+            merged = Remembered(rounds);
+        if (merged->salt.empty())
+            merged->salt = salt;
+        const bool sameSalt = merged->salt == salt && merged->rounds == rounds;
+        for (std::size_t i = 0; i < typedThisRun.size(); ++i)
+            putInFront(merged->digests, sameSalt ? ownDigests[i] : merged->digestOf(typedThisRun[i]));
+        for (const std::string& page : pagesThisRun) {
+            const std::optional<Digest> digest = readDigest(page);
+            if (digest && (digest->salt != merged->salt || digest->rounds != merged->rounds))
+                putInFront(merged->otherPages, page);
+        }
+        return std::optional<std::string>(merged->storedText());
+    });
     registry.closeKey();
     return written;
 }

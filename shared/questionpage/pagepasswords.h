@@ -15,6 +15,7 @@
 #include "pagepassworddigest.h"
 #include "registry.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,7 +55,17 @@ public:
     // Writes the list as "UserData1"; an empty list writes nothing. False when not written.
     bool write(platform::Registry& registry) const;
 
+    // What a program writes at its close, where another program may have written since this one
+    // read the list: in one step no other program can come between, the list stored now is read,
+    // the passwords and pages remembered in this run are put in front of it (repeats dropped, at
+    // most 20) and it is written back. A stored list in another form is replaced. Nothing is
+    // written when this run remembered nothing. False when not written.
+    bool writeMerged(platform::Registry& registry) const;
+
 private:
+    // The list a stored value holds; nothing when it is in another form.
+    static std::optional<Remembered> parse(const std::string& stored);
+    std::string storedText() const;
     std::string digestOf(std::string_view password) const;
     void makeSaltOnFirstUse();
 
@@ -62,6 +73,11 @@ private:
     int rounds;
     std::vector<std::string> digests; // hexadecimal, newest first
     std::vector<std::string> otherPages; // page digests of other salts, stored form, newest first
+    // What this run added, oldest first, for the merge at close: the passwords as typed (kept in
+    // memory only, so that they can be digested under the salt of the list stored by then) and
+    // the stored forms of the pages they opened or protected.
+    std::vector<std::string> typedThisRun;
+    std::vector<std::string> pagesThisRun;
 };
 
 // The passwords of a run of "<p>" password "</p>" elements (the session's list that the page

@@ -126,6 +126,84 @@ TEST_F(PagePasswordsTest, AnOlderPagesPlainPasswordOpensFromTheRememberedDigests
     EXPECT_FALSE(remembered.opens("pbkdf2-sha256:10000:zz:00")) << "a broken digest opens nothing";
 }
 
+// Two programs run side by side: each read the list at its start, each remembers a new password
+// and protects a page with it, and they close in either order. The one that closes last must not
+// drop what the other remembered meanwhile, whichever salt each made its digests under.
+TEST_F(PagePasswordsTest, ProgramsClosingInEitherOrderKeepEachOthersPasswords)
+{
+    for (const bool storedBefore : {false, true}) {
+        for (const bool editorFirst : {false, true}) {
+            registry.openKey("Software\\Orvandel\\All", true);
+            registry.deleteValue("UserData1");
+            registry.closeKey();
+            if (storedBefore) {
+                Remembered earlier(testRounds);
+                earlier.remember("earlier");
+                ASSERT_TRUE(earlier.write(registry));
+            }
+            Remembered editor = Remembered::read(registry);
+            Remembered lightdeck = Remembered::read(registry);
+            if (!storedBefore) {
+                editor = Remembered(testRounds);
+                lightdeck = Remembered(testRounds);
+            }
+            editor.remember("fromEditor");
+            const std::string editorPage = editor.pageValue("fromEditor");
+            lightdeck.remember("fromLightdeck");
+            const std::string lightdeckPage = lightdeck.pageValue("fromLightdeck");
+            ASSERT_TRUE((editorFirst ? editor : lightdeck).writeMerged(registry));
+            ASSERT_TRUE((editorFirst ? lightdeck : editor).writeMerged(registry));
+
+            const Remembered next = Remembered::read(registry);
+            const std::string label = std::string(storedBefore ? "a list stored, " : "none stored, ")
+                                    + (editorFirst ? "editor first" : "editor last");
+            EXPECT_TRUE(next.opens(editorPage)) << label;
+            EXPECT_TRUE(next.opens(lightdeckPage)) << label;
+            EXPECT_TRUE(next.holds("fromEditor")) << label;
+            EXPECT_TRUE(next.holds("fromLightdeck")) << label;
+            EXPECT_EQ(next.holds("earlier"), storedBefore) << label;
+            for (const char* password : {"fromEditor", "fromLightdeck", "fromeditor", "earlier"})
+                EXPECT_EQ(stored().find(password), std::string::npos) << label;
+        }
+    }
+}
+
+TEST_F(PagePasswordsTest, AMergeKeepsTwentyTheNewestFirstAndWritesNothingWithoutANewPassword)
+{
+    Remembered before(testRounds);
+    for (int i = 0; i < 15; ++i)
+        before.remember("old" + std::to_string(i));
+    ASSERT_TRUE(before.write(registry));
+    const std::string earlierValue = stored();
+    EXPECT_FALSE(Remembered::read(registry).writeMerged(registry)) << "nothing new in this run";
+    EXPECT_EQ(stored(), earlierValue);
+
+    Remembered run = Remembered::read(registry);
+    for (int i = 0; i < 10; ++i)
+        run.remember("new" + std::to_string(i));
+    run.remember("old14"); // already stored: once, in front
+    ASSERT_TRUE(run.writeMerged(registry));
+    const Remembered next = Remembered::read(registry);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_TRUE(next.holds("new" + std::to_string(i))) << i;
+    EXPECT_TRUE(next.holds("old14"));
+    EXPECT_TRUE(next.holds("old5"));
+    EXPECT_FALSE(next.holds("old4")) << "21st and later are dropped";
+    EXPECT_FALSE(next.holds("old0"));
+}
+
+TEST_F(PagePasswordsTest, AMergeReplacesAStoredValueInAnotherForm)
+{
+    registry.openKey("Software\\Orvandel\\All", true);
+    registry.writeString("UserData1", "<p>clear</p>");
+    registry.closeKey();
+    Remembered run(testRounds);
+    run.remember("typed");
+    ASSERT_TRUE(run.writeMerged(registry));
+    EXPECT_TRUE(Remembered::read(registry).holds("typed"));
+    EXPECT_EQ(stored().find("clear"), std::string::npos);
+}
+
 TEST(PagePasswordElementsTest, TheSessionListGivesUpToTwentyUntilTheFirstEmpty)
 {
     EXPECT_EQ(pagepasswords::passwordsOf("<p>a</p><p>b</p><p></p><p>c</p>"), (std::vector<std::string>{"a", "b"}));

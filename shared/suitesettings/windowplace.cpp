@@ -72,6 +72,8 @@ Rect apply(std::string_view stored, Layout layout, Rule rule, const Rect& defaul
         const bool inside = place.left > 0 && place.left < screen.width && place.top > 0 && place.top < screen.height;
         return inside ? place : current;
     }
+    if (rule == Rule::Positive)
+        return place.left > 0 && place.top > 0 ? place : current;
     if (place.left < 0)
         place.left = 0;
     if (place.top < 0)

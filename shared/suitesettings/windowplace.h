@@ -35,7 +35,8 @@ std::string text(const Rect& place, Layout layout);
 // becomes width - 20, a top past its height height - 20; left, top, width and height are set.
 // Inside (the others): left and top (and the template chooser's size) are set only when
 // 0 < left < width and 0 < top < height; otherwise the window keeps current.
-enum class Rule { Clamp, Inside };
+// Positive: left and top are set only when both are at least 1, whatever the screen.
+enum class Rule { Clamp, Inside, Positive };
 Rect apply(std::string_view stored, Layout layout, Rule rule, const Rect& defaults, const Rect& current,
            const Screen& screen);
 

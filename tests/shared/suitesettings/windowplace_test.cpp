@@ -32,6 +32,10 @@ TEST(WindowPlaceTest, StoredPlacesOnA1024By768Screen)
          {30, 40, 200, 300}},
         {"the colour window's trailing x", "120x80x", Layout::LeftTopX, Rule::Inside, {}, {120, 80, 77, 77}},
         {"without it the top reads 0 and the place is ignored", "120x80", Layout::LeftTopX, Rule::Inside, {}, current},
+        {"positive: off the screen's right is kept", "3000x5", Layout::LeftTop, Rule::Positive, {}, {3000, 5, 77, 77}},
+        {"positive: a top of 0 is ignored", "30x0", Layout::LeftTop, Rule::Positive, {}, current},
+        {"a number too large for the place reads as its default", "99999999999x2x300x200", Layout::LeftTopWidthHeight,
+         Rule::Clamp, {0, 0, 600, 400}, {0, 2, 300, 200}},
         {"a piece that is no number takes its default", "10x10xwidex300", Layout::LeftTopWidthHeight, Rule::Clamp,
          {0, 0, 206, 557}, {10, 10, 206, 300}},
     };
