@@ -1,7 +1,7 @@
 #include "toolwindowsettings.h"
 
 #include "codepage.h"
-#include "findhistory.h"
+#include "findlists.h"
 #include "onscreen.h"
 
 #include <QCheckBox>
@@ -73,7 +73,7 @@ void fillList(QComboBox* box, const std::string& elements)
 {
     if (!box)
         return;
-    for (const std::string& entry : findhistory::entries(elements))
+    for (const std::string& entry : findlists::entries(elements))
         box->addItem(qt(entry));
     box->setMaxVisibleItems(std::max(1, box->count()));
 }
@@ -83,7 +83,7 @@ std::string listOf(const QComboBox* box)
     std::vector<std::string> entries;
     for (int i = 0; i < box->count(); ++i)
         entries.push_back(stored(box->itemText(i)));
-    return findhistory::text(entries);
+    return findlists::text(entries);
 }
 
 void applyCapture(QWidget* capture, const editorsettings::EditorValues& v)

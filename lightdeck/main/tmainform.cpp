@@ -85,8 +85,17 @@ void TMainForm::showEvent(QShowEvent* event)
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
+    // The close query never refuses: every attempt closes the program.
     CloseSaveChangesQuery();
+    FormClose();
     QMainWindow::closeEvent(event);
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event)
+{
+    // The page panel has followed the window's new size by now.
+    QMainWindow::resizeEvent(event);
+    FormResize();
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)

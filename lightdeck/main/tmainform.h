@@ -15,14 +15,18 @@
 
 #include <array>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
 class PageEditors;
 class PagePanel;
 class QAction;
+class QKeyEvent;
 class QTreeWidgetItem;
 namespace platform { class MessageListener; }
+namespace runsettings { struct StartValues; }
 
 class TMainForm : public QMainWindow, public MainFormControls, public MainWindowServices {
     Q_OBJECT
@@ -42,7 +46,21 @@ public:
 
     // --- Start and close ---
     void startCall(); // the first showing: the start of the run
+    // The command line the run starts with (the program's name first): the process's unless a
+    // test gives one.
+    std::optional<std::vector<std::string>> startArguments;
+    // The main window's close: the settings kept for the next run (runsettings.h), the find
+    // histories and the remembered page passwords, the pasteboard text in its file.
+    void FormClose();
+    // The first column of each grid of the page panel anchored to the left: the grid's width
+    // less 64.
+    void FormResize();
     void FormDestroy(); // stops hearing other starts
+    // Keys that act whatever window is in front: F1 opens the help; true when handled.
+    bool ApplicationShortCut(const QKeyEvent& key);
+    // OnClick of the menu items without a handler of their own: the command of the item's name
+    // (for now the pasteboard, CharacterMI, and the character picker, SimpleEditorMI).
+    void GeneralCall(QObject* sender);
 
     // --- Hand-over from later starts ---
     // Another start asked for this window: it comes to the front, then takes the requests.
@@ -175,6 +193,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     // A paint of the window begins with FormPaint, before anything is drawn: the panel's
     // controls are never freed or made while they are painted.
     bool event(QEvent* event) override;
@@ -201,7 +220,34 @@ private:
     void selectQuietly(QTreeWidgetItem* node);
     void showFindWindow(bool replace);
 
+    // --- Steps of the start of the run (startcall.cpp, toolwindowplaces.cpp, helpcall.cpp) ---
+    // Without "buttons", "cbuttons" or "TemplatesSimple" in the program folder: says so and asks
+    // the program to end.
+    void checkRequiredFolders(const std::string& programFolder);
+    void applyStartValues(const runsettings::StartValues& values);
+    // The stored place of the main window, when it was kept, and the tree's width.
+    void placeMainWindow(const runsettings::StartValues& values);
+    // The set of the command line, or the sets of the last run with their expansion.
+    void openStartSets(const std::string& lastFiles);
+    // Each tool window that exists at its stored place, with the find lists and the preferences'
+    // check box; the windows that were shown are shown again.
+    void applyToolWindowPlaces(const runsettings::StartValues& values);
+    // The values of the tool windows that exist, in the order the close writes them.
+    std::vector<std::pair<std::string, platform::Registry::Value>> toolWindowValues() const;
+    // "FindStrings" and "ReplaceStrings" from the find window's two boxes.
+    std::pair<std::string, std::string> findListValues() const;
+    // The menu item of that name (the item the menus made, else one made in Options).
+    QAction* menuItem(const char* name);
+    // Hints appear after 1.5 seconds and stay for 12.
+    void installHints();
+    // Puts ApplicationShortCut in front of every window's keys.
+    void installShortCutHook();
+    // The pasteboard's text into its file; a failure is reported.
+    void savePasteboard();
+
     ovSound player{false};
+    std::unique_ptr<QObject> shortCutHook;
+    std::unique_ptr<QObject> hintPauses;
     std::unique_ptr<platform::MessageListener> handOverListener;
     bool started = false;
 };

@@ -1,8 +1,8 @@
-#include "findhistory.h"
+#include "findlists.h"
 
 #include "tagtext.h"
 
-namespace findhistory {
+namespace findlists {
 
 std::vector<std::string> entries(const std::string& elements)
 {
@@ -23,4 +23,4 @@ std::string text(const std::vector<std::string>& entries)
     return result;
 }
 
-} // namespace findhistory
+} // namespace findlists

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace findhistory {
+namespace findlists {
 
 inline constexpr std::size_t capacity = 20;
 
@@ -17,4 +17,4 @@ std::vector<std::string> entries(const std::string& elements);
 // A history: "<s>" entry "</s>" per entry; "" for none.
 std::string text(const std::vector<std::string>& entries);
 
-} // namespace findhistory
+} // namespace findlists

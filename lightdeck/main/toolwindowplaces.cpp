@@ -1,0 +1,136 @@
+// The tool windows' places and visibility kept between runs: applied at the start to each window
+// that exists (found by its form name), and taken from each window that exists at the close.
+#include "tmainform.h"
+
+#include "codepage.h"
+#include "findlists.h"
+#include "runsettings.h"
+#include "windowplace.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <string_view>
+
+namespace {
+
+using windowplace::Layout;
+using windowplace::Rect;
+using windowplace::Rule;
+
+struct Place {
+    const char* form;
+    const char* value;      // the place's registry value
+    const char* shownValue; // the visibility's registry value, or nullptr
+    Layout layout;
+    Rule rule;
+    Rect defaults;
+    std::string runsettings::StartValues::*stored;
+};
+
+// In the order the close writes them; each window's rule and defaults for a part that is no
+// number.
+const Place places[] = {
+    {"TemplateDialog", "TemplateDialogPosition", nullptr, Layout::LeftTopHeightWidth, Rule::Inside,
+     {20, 20, 392, 384}, &runsettings::StartValues::templateDialogPosition},
+    {"ovSpell", "SpellPosition", nullptr, Layout::LeftTop, Rule::Positive, {}, &runsettings::StartValues::spellPosition},
+    {"ovPref", "PrefPosition", nullptr, Layout::LeftTop, Rule::Inside, {}, &runsettings::StartValues::prefPosition},
+    {"Simple", "SimplePosition", "ShowSimple", Layout::LeftTopWidthHeight, Rule::Clamp, {0, 0, 600, 400},
+     &runsettings::StartValues::simplePosition},
+    {"Character", "CharacterPosition", "ShowCharacter", Layout::LeftTopWidthHeight, Rule::Clamp, {0, 0, 600, 400},
+     &runsettings::StartValues::characterPosition},
+    {"ovFind", "FindPosition", "ShowFindWindow", Layout::LeftTop, Rule::Positive, {},
+     &runsettings::StartValues::findPosition},
+};
+
+Rect placeOf(const QWidget& window)
+{
+    const QRect frame = window.geometry();
+    return {frame.x(), frame.y(), frame.width(), frame.height()};
+}
+
+windowplace::Screen primaryScreen()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect size = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    return {size.width(), size.height()};
+}
+
+template <typename Control>
+Control* control(QWidget* form, const char* name)
+{
+    return form ? form->findChild<Control*>(QString::fromLatin1(name)) : nullptr;
+}
+
+void fillList(QComboBox* box, const std::string& elements)
+{
+    if (!box)
+        return;
+    for (const std::string& entry : findlists::entries(elements))
+        box->addItem(codepage::toQString(entry));
+    box->setMaxVisibleItems(std::max(1, box->count()));
+}
+
+std::string listOf(const QComboBox* box)
+{
+    std::vector<std::string> entries;
+    if (box)
+        for (int i = 0; i < box->count(); ++i)
+            entries.push_back(codepage::fromUtf8(box->itemText(i).toStdString()));
+    return findlists::text(entries);
+}
+
+} // namespace
+
+void TMainForm::applyToolWindowPlaces(const runsettings::StartValues& values)
+{
+    const windowplace::Screen screen = primaryScreen();
+    // The order of the start: the chooser, the find, spelling and preferences windows, then the
+    // character picker and the pasteboard.
+    for (const char* name : {"TemplateDialog", "ovFind", "ovSpell", "ovPref", "Character", "Simple"}) {
+        const Place& place = *std::find_if(std::begin(places), std::end(places),
+                                           [name](const Place& p) { return std::string_view(p.form) == name; });
+        QWidget* window = forms.form(name);
+        if (!window)
+            continue;
+        const Rect to = windowplace::apply(values.*place.stored, place.layout, place.rule, place.defaults,
+                                           placeOf(*window), screen);
+        window->setGeometry(to.left, to.top, to.width, to.height);
+        if (window == forms.ovFind) {
+            fillList(control<QComboBox>(window, "FindString"), values.findStrings);
+            fillList(control<QComboBox>(window, "ReplaceTextCB"), values.replaceStrings);
+            if (values.showFindWindow)
+                FindCall();
+        } else if (window == forms.ovPref) {
+            if (auto* box = control<QCheckBox>(window, "AutoNameQFiles"))
+                box->setChecked(model.autoNameQuestionFiles);
+        } else if (window == forms.Character && values.showCharacter) {
+            GeneralCall(menuItem("CharacterMI"));
+        } else if (window == forms.Simple && values.showSimple) {
+            GeneralCall(menuItem("SimpleEditorMI"));
+        }
+    }
+}
+
+std::vector<std::pair<std::string, platform::Registry::Value>> TMainForm::toolWindowValues() const
+{
+    std::vector<std::pair<std::string, platform::Registry::Value>> values;
+    for (const Place& place : places) {
+        const QWidget* window = forms.form(place.form);
+        if (!window)
+            continue;
+        if (place.shownValue)
+            values.emplace_back(place.shownValue, window->isVisible() ? 1 : 0);
+        values.emplace_back(place.value, windowplace::text(placeOf(*window), place.layout));
+    }
+    return values;
+}
+
+std::pair<std::string, std::string> TMainForm::findListValues() const
+{
+    return {listOf(control<QComboBox>(forms.ovFind, "FindString")),
+            listOf(control<QComboBox>(forms.ovFind, "ReplaceTextCB"))};
+}
