@@ -1,8 +1,9 @@
 // Writes the page templates of the program folder through the suite's file envelope: those of
 // the "Templates" folder, the pages File New starts from, those of "SimpleTemplates/
 // Conversion", the pages old simple sets are converted into, those of "TemplatesSimple", the
-// pages the simple set editor's new questions start from, and "Settings/Contents.ovq", the page
-// the engine makes a course's contents from:
+// pages the simple set editor's new questions start from, "Settings/Contents.ovq", the page the
+// engine makes a course's contents from, and "Examples/Simple", the simple set editor's example
+// set (its pages made from the simple templates):
 //   maketemplates <program folder>
 // A template is one entry of the tables below: its folder, name, page settings and objects, each
 // object made from its kind's default property text with the values that differ. Only kinds
@@ -11,6 +12,7 @@
 #include "dragtargets.h"
 #include "fieldentry.h"
 #include "menumarking.h"
+#include "newlistsettings.h"
 #include "ovbackground.h"
 #include "ovbutton.h"
 #include "ovdrag.h"
@@ -328,6 +330,67 @@ std::vector<PageTemplate> simpleTemplateTable()
     };
 }
 
+// The example set: a few pages made from the simple templates, filled in, and the set naming them
+// by their file names alone, so that a copy of the folder opens wherever it lies.
+constexpr const char* exampleFolder = "Examples/Simple";
+
+// The object of page named name (a text, button, field or menu name) gets value as tag.
+void setObjectValue(PageTemplate& page, const std::string& name, const char* tag, const std::string& value)
+{
+    for (TemplateObject& object : page.objects)
+        if (object.props.find(">" + name + "</") != std::string::npos)
+            object.props = setTag(object.props, tag, value);
+}
+
+PageTemplate examplePage(PageTemplate page, const std::string& name, const std::string& question,
+                         const std::vector<std::string>& rows)
+{
+    page.folder = exampleFolder;
+    page.name = name;
+    setObjectValue(page, "Title", "ovString", question);
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        setObjectValue(page, "Choice " + std::to_string(k + 1), "ovString", rows[k]);
+    return page;
+}
+
+std::vector<PageTemplate> exampleTable()
+{
+    const std::vector<PageTemplate> simple = simpleTemplateTable();
+    PageTemplate capital = examplePage(simple[1], "Capital", "Which city is the capital of Norway?",
+                                       {"Bergen", "Oslo", "Trondheim", "Stavanger"});
+    setObjectValue(capital, "Button 2", "buttonMarkIfSelected", "1");
+
+    PageTemplate planets = examplePage(simple[2], "Planets", "Which of these statements are true?",
+                                       {"Mars is further from the sun than the earth.", "The moon is a planet.",
+                                        "Jupiter is the largest planet."});
+    for (const auto& [button, isTrue] : {std::pair{"Button 1", true}, {"Button 2", false}, {"Button 3", true}})
+        setObjectValue(planets, button, isTrue ? "buttonMarkIfTrueSelected" : "buttonMarkIfFalseSelected", "1");
+
+    PageTemplate colours = examplePage(simple[3], "Colours", "Type the colour of each of these.",
+                                       {"Snow", "Grass", "A clear sky"});
+    const char* answers[] = {"white", "green", "blue"};
+    for (int k = 0; k < 3; ++k) {
+        marking::AnswerSlots accepted;
+        accepted.texts[0] = answers[k];
+        accepted.marks[0] = "1";
+        setObjectValue(colours, "Field " + std::to_string(k + 1), "fAnswers",
+                       marking::writeAnswerList(accepted, marking::fieldListTags));
+    }
+    return {capital, planets, colours};
+}
+
+// The set's file text: a new simple set's built-in settings, named, with a reference per page.
+std::string exampleSetText(const std::vector<PageTemplate>& pages)
+{
+    std::string references;
+    for (const PageTemplate& page : pages)
+        references += "<ovQuestionRef><ovFileRel>" + page.name + ".ovq</ovFileRel></ovQuestionRef>";
+    std::string settings = newlistsettings::builtIn({"ld3", "2", "0", " "});
+    settings = setTag(settings, "TestName", "Example set");
+    settings = setTag(settings, "questionFiles", references);
+    return "<ovTestList>" + settings + "</ovTestList>";
+}
+
 // The contents page: a title, a line for the reader and the text the engine looks for to put the
 // list of tests in its place, from its own top down, one line of its fixed height apart. That text
 // is the engine's English text 1171: contents in other languages need a page of their own.
@@ -363,6 +426,8 @@ int main(int argc, char** argv)
     for (PageTemplate& page : simpleTemplateTable())
         all.push_back(std::move(page));
     all.push_back(contentsTemplate());
+    const std::vector<PageTemplate> examples = exampleTable();
+    all.insert(all.end(), examples.begin(), examples.end());
     for (const PageTemplate& page : all) {
         const std::filesystem::path folder = std::filesystem::path(argv[1]) / page.folder;
         std::error_code error;
@@ -372,6 +437,11 @@ int main(int argc, char** argv)
             std::cerr << "maketemplates: cannot write " << file << "\n";
             return 1;
         }
+    }
+    const std::string set = (std::filesystem::path(argv[1]) / exampleFolder / "Simple.ovl").string();
+    if (!saveOvFile(exampleSetText(examples), set)) {
+        std::cerr << "maketemplates: cannot write " << set << "\n";
+        return 1;
     }
     return 0;
 }
