@@ -23,6 +23,11 @@ protected:
         environment.insert("ORVANDEL_CONFIG_DIR", config.path());
         environment.insert("XDG_RUNTIME_DIR", runtime.path());
         environment.insert("XDG_DATA_HOME", data.path());
+        // A user who has started the program before: no welcome page, example set or question.
+        platform::Registry registry = store();
+        ASSERT_TRUE(registry.openKey("Software\\Orvandel\\Lightdeck", true));
+        registry.writeValues({{"firstLaunch", 0}, {"registryWarningNeeded", 0}});
+        registry.closeKey();
     }
 
     void TearDown() override

@@ -1,7 +1,8 @@
 #pragma once
 // What the tests of the simple set editor's window share: the folders of LightdeckFolders, every
 // message of the message dialog answered and recorded, modal forms and file dialogs answered by
-// the test, an end of the program only noted, and the main window made as the program makes it.
+// the test, an end of the program only noted, and the main window made as the program makes it,
+// for a user who has started the program before (the checks of a first start are done).
 
 #include "lightdeckfolders.h"
 
@@ -9,6 +10,7 @@
 #include "dialogcomponent.h"
 #include "lightdeckforms.h"
 #include "modaldialogs.h"
+#include "registry.h"
 #include "tmainform.h"
 #include "tovdlg.h"
 #include "tzcolorbtn.h"
@@ -26,6 +28,7 @@ protected:
     {
         LightdeckFolders::SetUp();
         applicationend::reset();
+        markFirstStartDone();
         TovDlg::setModalHook([this](TovDlg& dialog) {
             messages.push_back((dialog.memo() ? dialog.memo()->toPlainText() : dialog.ovMessage->text()).toStdString());
             TzColorBtn* button = answer == TovDlg::mrNo ? dialog.DlgNo : answer == TovDlg::mrCancel ? dialog.DlgCancel : nullptr;
@@ -47,6 +50,16 @@ protected:
         TovDlg::setModalHook({});
         applicationend::reset();
         LightdeckFolders::TearDown();
+    }
+
+    // The checks of a first start (the welcome page and example set, the file type's question)
+    // count as done.
+    static void markFirstStartDone()
+    {
+        platform::Registry registry;
+        ASSERT_TRUE(registry.openKey("Software\\Orvandel\\Lightdeck", true));
+        registry.writeValues({{"firstLaunch", 0}, {"registryWarningNeeded", 0}});
+        registry.closeKey();
     }
 
     // The main window and the forms after it, as the program's entry makes them; not yet shown.
