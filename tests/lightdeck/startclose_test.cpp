@@ -12,7 +12,9 @@
 #include "tdatreeview.h"
 #include "ttemplatedialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QPainter>
 #include <QComboBox>
 #include <QDirIterator>
 #include <QKeyEvent>
@@ -146,6 +148,36 @@ TEST_F(LightdeckStartAndClose, ClosingWritesTheValuesInTheirForms)
     EXPECT_EQ(stored(commonKey, "UserData1").find("secret"), std::string::npos) << "no password readable as text";
 }
 
+// The editor runs beside this program and closes first, or last, each having remembered a page
+// password of its own: the one closing last keeps the other's.
+TEST_F(LightdeckStartAndClose, PasswordsTheEditorRememberedMeanwhileAreKept)
+{
+    for (const bool editorFirst : {true, false}) {
+        SCOPED_TRACE(editorFirst ? "the editor closes first" : "the editor closes last");
+        platform::Registry registry;
+        registry.openKey(commonKey, true);
+        registry.deleteValue("UserData1");
+        registry.closeKey();
+        pagepasswords::Remembered editor(pagepasswords::fewestRounds);
+        std::unique_ptr<TMainForm> form = startRun();
+        form->model.pagePasswords = pagepasswords::Remembered(pagepasswords::fewestRounds);
+        editor.remember("fromEditor");
+        const std::string editorsPage = editor.pageValue("fromEditor");
+        form->model.rememberedPasswords = "<p>typedHere</p>";
+        if (editorFirst) {
+            ASSERT_TRUE(editor.writeMerged(registry));
+        }
+        form->close();
+        if (!editorFirst) {
+            ASSERT_TRUE(editor.writeMerged(registry));
+        }
+        const pagepasswords::Remembered next = pagepasswords::Remembered::read(registry);
+        EXPECT_TRUE(next.opens(editorsPage));
+        EXPECT_TRUE(next.holds("typedHere"));
+        EXPECT_EQ(stored(commonKey, "UserData1").find("typedHere"), std::string::npos);
+    }
+}
+
 TEST_F(LightdeckStartAndClose, ANewStartPutsBackWhatTheCloseKept)
 {
     const std::string first = exampleSet("first"), second = exampleSet("second");
@@ -195,6 +227,46 @@ TEST_F(LightdeckStartAndClose, ANewStartPutsBackWhatTheCloseKept)
     form->forms.TemplateDialog->fillTemplateTree();
     const std::string expanded = form->forms.TemplateDialog->expandedFolderList();
     EXPECT_EQ(expanded, form->forms.TemplateDialog->expandedFolders);
+}
+
+// After a restart: two sets, a page's panel and the template chooser where it was left, drawn as
+// the screen would show them (saved for a look at the layout).
+TEST_F(LightdeckStartAndClose, ARestartLooksAsTheLastRunLeftIt)
+{
+    const std::string first = exampleSet("Geography"), second = exampleSet("Science");
+    {
+        std::unique_ptr<TMainForm> form = startRun();
+        form->openList(first);
+        form->openList(second);
+        form->setGeometry(20, 20, 760, 520);
+        form->forms.TemplateDialog->setGeometry(560, 140, 392, 384);
+        form->forms.TemplateDialog->fillTemplateTree();
+        const QList<QTreeWidgetItem*> more =
+            form->forms.TemplateDialog->FileTree->findItems(QStringLiteral("More"), Qt::MatchExactly);
+        ASSERT_EQ(more.size(), 1);
+        more.front()->setExpanded(true);
+        form->close();
+    }
+    std::unique_ptr<TMainForm> form = startRun();
+    ASSERT_EQ(openSets(*form).size(), 2u);
+    form->loadQuestion(0, true);
+    ASSERT_EQ(form->model.currentQuestion, 0);
+    form->showQuestion();
+    TTemplateDialog& chooser = *form->forms.TemplateDialog;
+    chooser.fillTemplateTree();
+    chooser.show();
+    QApplication::processEvents();
+    EXPECT_EQ(chooser.geometry(), QRect(560, 140, 392, 384));
+    EXPECT_EQ(chooser.expandedFolderList(), "<e>More</e>");
+
+    QImage screen(1000, 600, QImage::Format_RGB32);
+    screen.fill(Qt::darkCyan);
+    QPainter painter(&screen);
+    painter.drawPixmap(form->geometry().topLeft(), form->grab());
+    painter.drawPixmap(chooser.geometry().topLeft(), chooser.grab());
+    painter.end();
+    EXPECT_TRUE(screen.save(QStringLiteral("/tmp/lightdeck-restart.png")));
+    chooser.hide();
 }
 
 // The start's own rules for what it finds stored, case by case.
