@@ -5,6 +5,8 @@
 #include "lightdeckfixture.h"
 
 #include "folders.h"
+#include "ovfile.h"
+#include "pageeditors.h"
 #include "pagepasswords.h"
 #include "recordinglauncher.h"
 #include "registry.h"
@@ -20,6 +22,7 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QTreeWidgetItem>
 
@@ -267,6 +270,42 @@ TEST_F(LightdeckStartAndClose, ARestartLooksAsTheLastRunLeftIt)
     painter.end();
     EXPECT_TRUE(screen.save(QStringLiteral("/tmp/lightdeck-restart.png")));
     chooser.hide();
+}
+
+// The answer grids of a page follow the window's width: their first column takes all but 64
+// pixels, the marks column keeps its width.
+TEST_F(LightdeckStartAndClose, AWiderWindowWidensTheAnswersOfTheGrids)
+{
+    const std::string set = exampleSet("grids");
+    // "Colours" has three fields beside their prompts (anchored right); one renamed is listed below
+    // them across the panel (anchored left).
+    const std::string page = documents.path().toStdString() + "/grids/Colours.ovq";
+    std::string text = ovOpen(page);
+    const std::string named = "<FieldName>Field 1</FieldName>";
+    ASSERT_NE(text.find(named), std::string::npos);
+    text.replace(text.find(named), named.size(), "<FieldName>Spare</FieldName>");
+    ASSERT_TRUE(saveOvFile(text, page));
+    std::unique_ptr<TMainForm> form = startRun();
+    form->openList(set);
+    form->loadQuestion(2, true);
+    form->showQuestion();
+    QTableWidget* spare = nullptr;
+    std::vector<std::pair<QTableWidget*, int>> besidePrompts;
+    for (QTableWidget* grid : form->TextPanel->widget()->findChildren<QTableWidget*>()) {
+        if (grid->property(PageEditors::layoutClassProperty).toInt() == 1)
+            besidePrompts.emplace_back(grid, grid->columnWidth(0));
+        else
+            spare = grid;
+    }
+    ASSERT_TRUE(spare);
+    ASSERT_EQ(besidePrompts.size(), 2u);
+    for (const int width : {900, 720}) {
+        form->resize(width, 560);
+        QApplication::processEvents();
+        EXPECT_EQ(spare->columnWidth(0), spare->width() - 64) << width;
+        for (const auto& [grid, firstColumn] : besidePrompts)
+            EXPECT_EQ(grid->columnWidth(0), firstColumn) << width;
+    }
 }
 
 // The start's own rules for what it finds stored, case by case.
