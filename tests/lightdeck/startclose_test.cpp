@@ -5,6 +5,7 @@
 #include "lightdeckfixture.h"
 
 #include "folders.h"
+#include "keyvalues.h"
 #include "ovfile.h"
 #include "pageeditors.h"
 #include "pagepasswords.h"
@@ -92,15 +93,12 @@ protected:
         return (folder + "/Simple.ovl").toStdString();
     }
 
-    std::string stored(const char* key, const char* name)
+    // A value as keyValues shows it (a number as "#" and its digits); "(none)" when missing.
+    static std::string stored(const char* key, const char* name)
     {
-        platform::Registry registry;
-        if (!registry.openKey(key, false))
-            return "(no key)";
-        const std::optional<int> number = registry.readInteger(name);
-        const std::string text = number ? std::to_string(*number) : registry.readString(name, "(none)");
-        registry.closeKey();
-        return text;
+        const std::map<std::string, std::string> values = keyValues(key);
+        const auto found = values.find(name);
+        return found == values.end() ? "(none)" : found->second;
     }
 
     void store(const char* key, const std::vector<std::pair<std::string, platform::Registry::Value>>& values)
@@ -135,7 +133,7 @@ TEST_F(LightdeckStartAndClose, ClosingWritesTheValuesInTheirForms)
         form->close();
     }
     for (const char* name : {"MainLeft", "MainTop", "MainWidth", "MainHeight"})
-        EXPECT_EQ(stored(lightdeckKey, name), "0") << name;
+        EXPECT_EQ(stored(lightdeckKey, name), "#0") << name;
     EXPECT_EQ(stored(lightdeckKey, "TemplateDialogPosition"), "100x50x384x392");
     EXPECT_EQ(stored(lightdeckKey, "SimplePosition"), "100x50x392x384");
     EXPECT_EQ(stored(lightdeckKey, "SpellPosition"), "-20x300");
@@ -409,8 +407,8 @@ TEST_F(LightdeckStartAndClose, TheFirstStartWelcomesWithTheHelpAndAnExampleSetOf
         EXPECT_FALSE(form->model.setReadOnly);
         form->close();
     }
-    EXPECT_EQ(stored(lightdeckKey, "firstLaunch"), "0");
-    EXPECT_EQ(stored(lightdeckKey, "registryWarningNeeded"), "0");
+    EXPECT_EQ(stored(lightdeckKey, "firstLaunch"), "#0");
+    EXPECT_EQ(stored(lightdeckKey, "registryWarningNeeded"), "#0");
 
     // The copy, changed by the user, is kept; nothing of the first start comes again.
     QFile changed(QString::fromStdString(copy));
@@ -494,7 +492,7 @@ TEST_F(LightdeckStartAndClose, AReadOnlyProgramFolderIsNeverWritten)
         form->close();
     }
     EXPECT_EQ(listing(), before);
-    EXPECT_EQ(stored(lightdeckKey, "MainLeft"), "80");
+    EXPECT_EQ(stored(lightdeckKey, "MainLeft"), "#80");
     std::unique_ptr<TMainForm> again = startRun();
     EXPECT_EQ(again->geometry(), QRect(80, 90, 760, 520));
     EXPECT_EQ(openSets(*again).size(), 1u);
