@@ -9,6 +9,7 @@
 #include "ovfile.h"
 #include "pageeditors.h"
 #include "pagepasswords.h"
+#include "pasteboardfile.h"
 #include "recordinglauncher.h"
 #include "registry.h"
 #include "testenvironment.h"
@@ -228,6 +229,28 @@ TEST_F(LightdeckStartAndClose, ANewStartPutsBackWhatTheCloseKept)
     form->forms.TemplateDialog->fillTemplateTree();
     const std::string expanded = form->forms.TemplateDialog->expandedFolderList();
     EXPECT_EQ(expanded, form->forms.TemplateDialog->expandedFolders);
+}
+
+// The pasteboard's text goes to the user's file at the close; when that cannot be written the
+// author is told, rather than finding it empty at the next start.
+TEST_F(LightdeckStartAndClose, ThePasteboardTextIsKeptOrItsLossReported)
+{
+    {
+        std::unique_ptr<TMainForm> form = startRun();
+        form->forms.Simple->findChild<QPlainTextEdit*>()->setPlainText("first line\nsecond line");
+        form->close();
+    }
+    EXPECT_EQ(ovOpen(pasteboardfile::path()), "first line\r\nsecond line");
+    EXPECT_EQ(messages, std::vector<std::string>{});
+
+    // A folder in the file's place: the file cannot be written.
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(pasteboardfile::path())));
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(pasteboardfile::path())));
+    std::unique_ptr<TMainForm> form = startRun();
+    form->forms.Simple->findChild<QPlainTextEdit*>()->setPlainText("lost");
+    form->close();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind(form->messageText(170), 0), 0u) << messages[0];
 }
 
 // After a restart: two sets, a page's panel and the template chooser where it was left, drawn as
