@@ -3,7 +3,7 @@
 #include "lightdeckfixture.h"
 #include "setfiles.h"
 
-#include "registry.h"
+#include "keyvalues.h"
 #include "registrykeys.h"
 #include "tagtext.h"
 
@@ -21,7 +21,6 @@
 
 #include <cstdlib>
 #include <map>
-#include <optional>
 
 namespace {
 
@@ -195,13 +194,7 @@ protected:
         emit form->MasterStyle->activated(index);
     }
 
-    std::optional<std::string> storedName()
-    {
-        platform::Registry registry;
-        if (!registry.openKey(registrykeys::common, false))
-            return std::nullopt;
-        return registry.readString("MasterStyleName");
-    }
+    static std::string storedName() { return keyValues(registrykeys::common)["MasterStyleName"]; }
 
     void writePreview(const std::string& name)
     {

@@ -4,8 +4,8 @@
 #include "lightdeckfixture.h"
 #include "setfiles.h"
 
+#include "keyvalues.h"
 #include "questiontexts.h"
-#include "registry.h"
 #include "suiteprograms.h"
 #include "tagtext.h"
 #include "tdatreeview.h"
@@ -362,10 +362,6 @@ TEST_F(TreeEvents, TheSplitterKeepsATreeOfAtLeast100PixelsAndRemembersItsWidth)
         QMouseEvent release(QEvent::MouseButtonRelease, end, split->mapToGlobal(end), Qt::LeftButton, Qt::NoButton, {});
         QApplication::sendEvent(split, &release);
     };
-    const auto storedWidth = [] {
-        platform::Registry registry;
-        return registry.openKey(suiteprograms::lightdeck.key, false) ? registry.readInteger("TreeWidth", -1) : -1;
-    };
     for (const auto& [to, width] : {std::pair{200, 200}, std::pair{40, 100}}) {
         SCOPED_TRACE(to);
         dragSplitterTo(to);
@@ -374,7 +370,7 @@ TEST_F(TreeEvents, TheSplitterKeepsATreeOfAtLeast100PixelsAndRemembersItsWidth)
         EXPECT_EQ(form->TestPages->x(), width + form->TreeSplit->width());
         EXPECT_EQ(form->NewQuestionBtn->x(), width + 4);
         EXPECT_EQ(form->PreviewQuestionBtn->x(), width + 49);
-        EXPECT_EQ(storedWidth(), width);
+        EXPECT_EQ(keyValues(suiteprograms::lightdeck.key)["TreeWidth"], "#" + std::to_string(width));
     }
 }
 
