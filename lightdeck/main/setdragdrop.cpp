@@ -37,11 +37,12 @@ void TMainForm::copyQuestionRef(const std::string& reference, int slot, int behi
     const int entry = model.addPageRef(slot, reference);
     if (entry < 0) {
         showMessage(messageText(questiontexts::cannotAdd));
-        return;
+    } else {
+        moveQuestionRef(entry, behind);
+        ++model.setModified[slot];
     }
-    moveQuestionRef(entry, behind);
-    ++model.setModified[slot];
-    // The settings tab shows the set that is now current: what is typed there lands in it.
+    // The settings tab shows the set that is now current, copied into or not: what is typed there
+    // lands in the set it shows.
     showListSettings();
     updateListControls();
 }

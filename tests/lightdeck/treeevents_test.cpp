@@ -244,6 +244,8 @@ TEST_F(TreeEvents, ADeclinedOrImpossibleCopyChangesNothing)
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[1], "Cannot be done.");
     EXPECT_EQ(form->model.currentSet, 1);
+    EXPECT_EQ(form->TestPages->currentWidget(), form->TestDetails);
+    EXPECT_EQ(form->TestName->text(), "b");
     EXPECT_EQ(form->model.setModified[1], 0);
     EXPECT_EQ(referenced(1).size(), static_cast<std::size_t>(MainFormModel::pageLimit));
 }
