@@ -54,6 +54,9 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner)
     fillMasterStyle();
     connect(HelpAbout1, &QAction::triggered, this, &TMainForm::showAboutBox);
     connectSetControls();
+    connectOptionControls();
+    connectTreeEvents();
+    connectSplitterAndWheel();
     connect(NewQuestionBtn, &QToolButton::clicked, this, &TMainForm::NewQMICall);
 }
 
