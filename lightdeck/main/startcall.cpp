@@ -19,6 +19,7 @@
 #include "taboutbox.h"
 #include "tdatreeview.h"
 #include "textoperations.h"
+#include "tovdlg.h"
 #include "ttemplatedialog.h"
 
 #include <QApplication>
