@@ -1,5 +1,6 @@
 #include "lightdeckforms.h"
 
+#include "setfindwindow.h"
 #include "taboutbox.h"
 #include "tmainform.h"
 #include "tovdlg.h"
@@ -60,6 +61,7 @@ std::vector<QWidget*> LightdeckForms::all() const
 void createForms(TMainForm& mainForm)
 {
     LightdeckForms& forms = mainForm.forms;
+    forms.ovFind = new lightdeck::TovFind(mainForm);
     forms.ovDlg = new TovDlg(&mainForm, TovDlg::Picture::AlwaysShown);
     forms.TemplateDialog = new TTemplateDialog(&mainForm, TTemplateDialog::Variant::Lightdeck);
     forms.ovPWord = new TovPWord(&mainForm, mainForm.model.rememberedPasswords);

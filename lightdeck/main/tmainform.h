@@ -168,6 +168,8 @@ public:
     PageEditors* pageEditors = nullptr;
     // The generator of the editors on TextPanel.
     PagePanel* pagePanel = nullptr;
+    // Selects node without the tree's selection handler acting on it.
+    void selectQuietly(QTreeWidgetItem* node);
     // The root node of each set slot in TestTree.
     std::array<QTreeWidgetItem*, MainFormModel::setLimit> setRoots{};
 
@@ -197,8 +199,6 @@ private:
     void fillLanguageMenu(const std::vector<std::string>& names);
     // A page node labelled label at the end of slot's root.
     QTreeWidgetItem* addPageNode(int slot, const std::string& label);
-    // Selects node without the tree's selection handler acting on it.
-    void selectQuietly(QTreeWidgetItem* node);
     void showFindWindow(bool replace);
 
     ovSound player{false};
