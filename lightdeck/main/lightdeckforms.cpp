@@ -1,6 +1,7 @@
 #include "lightdeckforms.h"
 
 #include "setfindwindow.h"
+#include "setspellwindow.h"
 #include "taboutbox.h"
 #include "tmainform.h"
 #include "tovdlg.h"
@@ -62,6 +63,7 @@ void createForms(TMainForm& mainForm)
 {
     LightdeckForms& forms = mainForm.forms;
     forms.ovFind = new lightdeck::TovFind(mainForm);
+    forms.ovSpell = new lightdeck::TovSpell(mainForm);
     forms.ovDlg = new TovDlg(&mainForm, TovDlg::Picture::AlwaysShown);
     forms.TemplateDialog = new TTemplateDialog(&mainForm, TTemplateDialog::Variant::Lightdeck);
     forms.ovPWord = new TovPWord(&mainForm, mainForm.model.rememberedPasswords);

@@ -45,19 +45,9 @@ const FindForm::Design setDesign{
     .newSearchCaption = findOnlyCaption,
 };
 
-enum Range { pageBeingEdited = 0, currentSet = 1 };
+enum FindRange { pageBeingEdited = 0, currentSet = 1 };
 
 // The controls on the page panel, in the order the panel made them.
-QList<QWidget*> panelControls(const QScrollArea& panel)
-{
-    QList<QWidget*> controls;
-    if (panel.widget())
-        for (QObject* child : panel.widget()->children())
-            if (auto* control = qobject_cast<QWidget*>(child))
-                controls.append(control);
-    return controls;
-}
-
 // The memo's position of a place in its stored text, whose line ends are CR LF.
 int memoPosition(std::string_view stored, std::size_t place)
 {
@@ -120,7 +110,7 @@ void TovFind::FindCall()
 
 void TovFind::findNextInSets()
 {
-    if (!panelControls(*form.TextPanel).isEmpty())
+    if (!form.panelControls().isEmpty())
         if (auto* memo = qobject_cast<PageMemo*>(form.focusWidget())) {
             QTextCursor cursor = memo->textCursor();
             cursor.clearSelection();
@@ -175,7 +165,7 @@ bool TovFind::searchQuestionText()
     if (!showSearchedPage())
         return false;
     foundMemo = nullptr;
-    const QList<QWidget*> controls = panelControls(*form.TextPanel);
+    const QList<QWidget*> controls = form.panelControls();
     for (; memoIndex < controls.size(); ++memoIndex, charPos = 1) {
         auto* memo = qobject_cast<PageMemo*>(controls[memoIndex]);
         if (!memo)

@@ -1,5 +1,6 @@
 #include "tmainform.h"
 
+#include "setspellwindow.h"
 #include "aboutsplash.h"
 #include "codepage.h"
 #include "messagebroadcast.h"
@@ -85,6 +86,9 @@ void TMainForm::showEvent(QShowEvent* event)
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
+    // A spelling run ends without its message.
+    if (auto* spell = qobject_cast<lightdeck::TovSpell*>(forms.ovSpell))
+        spell->resetSpellWindow();
     CloseSaveChangesQuery();
     QMainWindow::closeEvent(event);
 }

@@ -113,6 +113,8 @@ public:
     // Builds the page panel again for the page being edited, on the question sheet; nothing
     // without a page being edited.
     void showQuestion();
+    // The controls on TextPanel, in the order the panel made them.
+    QList<QWidget*> panelControls() const;
     // OnChange of the number-of-selections box: the page's numSelections is its entry's index.
     void numSelectionsChange(QObject* sender);
     // OnClick of the buttons that remove and add the last choice: the page text changed and

@@ -1,8 +1,7 @@
 // The find window of the simple set editor: the running search through the memos of the page
 // panel, page after page and set after set, Replace through the clipboard, and Replace All over
 // the page files and the page being edited.
-#include "lightdeckfixture.h"
-#include "setfiles.h"
+#include "toolwindowfixture.h"
 
 #include "findhistory.h"
 #include "pagememo.h"
@@ -24,65 +23,17 @@ namespace {
 namespace fs = std::filesystem;
 using namespace setfiles;
 
-// A page with a title and one choice beside its button, as the templates make it.
-std::string choicePage(const std::string& title, const std::string& choice)
-{
-    return "<ovQuestion><qSettings><version>2</version><numSelections>1</numSelections></qSettings>"
-           "<ovText><id>T0</id><textName>Title</textName><ovString>" + title + "</ovString></ovText>"
-           "<ovText><id>T1</id><textName>Choice 1</textName><ovString>" + choice + "</ovString></ovText>"
-           "<ovButton><id>B1</id><ButtonName>Button 1</ButtonName></ovButton></ovQuestion>";
-}
-
-class LightdeckFind : public LightdeckFixture {
+class LightdeckFind : public LightdeckToolWindows {
 protected:
     void SetUp() override
     {
         LightdeckFixture::SetUp();
-        form = makeMainForm();
-        const std::pair<int, const char*> texts[] = {
-            {settexts::setWord, "Set"}, {pagetexts::typeHere, "Type here"}, {115, "Find"}, {116, "Find next"},
-            {117, "Nothing more for \""}, {118, "\"."}, {119, "Replace them all?"}, {120, "Replacements made:"},
-            {121, "Find and replace"}, {123, "No question to search."}, {169, "Left unchanged:"},
-            {pagetexts::tagMarkerInPage, "No tag markers."},
-        };
-        form->show(); // the language's texts, replaced by the test's own
-        for (const auto& [n, text] : texts)
-            form->model.messageText[n] = text;
+        startWith({{settexts::setWord, "Set"}, {pagetexts::typeHere, "Type here"}, {115, "Find"}, {116, "Find next"},
+                   {117, "Nothing more for \""}, {118, "\"."}, {119, "Replace them all?"}, {120, "Replacements made:"},
+                   {121, "Find and replace"}, {123, "No question to search."}, {169, "Left unchanged:"},
+                   {pagetexts::tagMarkerInPage, "No tag markers."}});
         find = dynamic_cast<lightdeck::TovFind*>(form->forms.ovFind);
         ASSERT_NE(find, nullptr);
-    }
-
-    void TearDown() override
-    {
-        form.reset();
-        LightdeckFixture::TearDown();
-    }
-
-    std::string inDocuments(const std::string& name) const { return documents.path().toStdString() + "/" + name; }
-
-    // A set named name in a folder of that name with pages of these file texts (p0.ovq, ...),
-    // opened in the next slot.
-    void openSet(const std::string& name, const std::vector<std::string>& pages)
-    {
-        fs::create_directories(inDocuments(name));
-        std::string refs;
-        for (std::size_t i = 0; i < pages.size(); ++i) {
-            ASSERT_TRUE(saveOvFile(pages[i], page(name, static_cast<int>(i))));
-            refs += "<ovQuestionRef>" + reference(page(name, static_cast<int>(i)), "p" + std::to_string(i) + ".ovq") +
-                    "</ovQuestionRef>";
-        }
-        const std::string path = inDocuments(name + "/" + name + ".ovl");
-        writeSet(path, "<version>2</version><TestName>" + name + "</TestName><questionFiles>" + refs + "</questionFiles>");
-        form->openList(path);
-    }
-
-    std::string page(const std::string& set, int i) const { return inDocuments(set + "/p" + std::to_string(i) + ".ovq"); }
-
-    // Page q of the current set loaded and shown on the panel.
-    void showPage(int q)
-    {
-        form->loadQuestion(q, false);
-        form->showQuestion();
     }
 
     PageMemo* memo(const char* id) const { return form->TextPanel->widget()->findChild<PageMemo*>(QString::fromLatin1(id)); }
@@ -111,7 +62,6 @@ protected:
         return {find->foundMemo->objectName().toStdString(), cursor.selectedText().toStdString(), cursor.selectionStart()};
     }
 
-    std::unique_ptr<TMainForm> form;
     lightdeck::TovFind* find = nullptr;
 };
 
