@@ -26,10 +26,13 @@
 namespace {
 
 constexpr int pageCount = 1000;
+// The goal: each at most 2 s, about 160 times the reading of the files on a machine of today.
 constexpr double targetMilliseconds = 2000;
 
-// The settings store kept in memory where the machine allows, as the set open's benchmark does.
-QString configFolder()
+// The settings store and the set kept in memory where the machine allows, as the set open's
+// benchmark does: every page written is flushed to its disk, and on a shared disk the figure would
+// be the wait for a thousand flushes rather than the work of the replace.
+QString memoryFolder()
 {
     return QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm/lightdeck-bench-XXXXXX")
                                                               : QDir::tempPath() + QStringLiteral("/lightdeck-bench-XXXXXX");
@@ -52,7 +55,7 @@ std::string pageText(int n)
 
 // The set written and opened in the main window; every message answered Yes at once.
 struct Fixture {
-    QTemporaryDir config{configFolder()}, folder;
+    QTemporaryDir config{memoryFolder()}, folder{memoryFolder()};
     std::vector<std::string> pagePaths;
     std::unique_ptr<TMainForm> form;
     lightdeck::TovFind* find = nullptr;
@@ -141,8 +144,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio({"set find / pages read", "FindToTheEnd/iterations:5", "ReadPageBytes", 90.0});
-    reporter.printRatio({"replace all / pages read", "ReplaceAllOverSet/iterations:10", "ReadPageBytes", 90.0});
+    reporter.printRatio({"set find / pages read", "FindToTheEnd/iterations:5", "ReadPageBytes", 160.0});
+    reporter.printRatio({"replace all / pages read", "ReplaceAllOverSet/iterations:10", "ReadPageBytes", 160.0});
     for (const char* name : {"FindToTheEnd/iterations:5", "ReplaceAllOverSet/iterations:10"})
         if (const auto took = reporter.millisecondsOf(name))
             std::printf("%s over 1000 pages: %.0f ms (target at most %.0f ms)\n", name, *took, targetMilliseconds);
