@@ -2,11 +2,15 @@
 
 #include "setfindwindow.h"
 #include "setspellwindow.h"
+#include "smalltoolwindows.h"
 #include "taboutbox.h"
+#include "tcharacter.h"
 #include "tmainform.h"
 #include "tovdlg.h"
+#include "tovpref.h"
 #include "tovprog.h"
 #include "tovpword.h"
+#include "tsimple.h"
 #include "ttemplatedialog.h"
 
 #include <array>
@@ -66,6 +70,9 @@ void createForms(TMainForm& mainForm)
     forms.ovSpell = new lightdeck::TovSpell(mainForm);
     forms.ovDlg = new TovDlg(&mainForm, TovDlg::Picture::AlwaysShown);
     forms.TemplateDialog = new TTemplateDialog(&mainForm, TTemplateDialog::Variant::Lightdeck);
+    forms.Character = lightdeck::makeCharacterPicker(mainForm);
+    forms.Simple = lightdeck::makePasteboard(mainForm);
+    forms.ovPref = lightdeck::makePreferencesWindow(mainForm);
     forms.ovPWord = new TovPWord(&mainForm, mainForm.model.rememberedPasswords);
     forms.ovProg = new TovProg(&mainForm);
     forms.ovDlg->setProgressWindow(forms.ovProg);

@@ -87,7 +87,7 @@ void TMainForm::showEvent(QShowEvent* event)
 void TMainForm::closeEvent(QCloseEvent* event)
 {
     // A spelling run ends without its message.
-    if (auto* spell = qobject_cast<lightdeck::TovSpell*>(forms.ovSpell))
+    if (auto* spell = qobject_cast<lightdeck::TovSpell*>(forms.ovSpell); spell && spell->runStarted)
         spell->resetSpellWindow();
     CloseSaveChangesQuery();
     QMainWindow::closeEvent(event);
