@@ -54,6 +54,10 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner)
     model.loadDefaults();
     fillMasterStyle();
     connect(HelpAbout1, &QAction::triggered, this, &TMainForm::showAboutBox);
+    const std::pair<QAction*, const char*> toolItems[] = {
+        {SimpleEditorMI, "Simple"}, {CharacterMI, "Character"}, {PreferencesMI, "ovPref"}};
+    for (const auto& [item, formName] : toolItems)
+        connect(item, &QAction::triggered, this, [this, name = formName] { showToolWindow(forms.form(name)); });
     connectSetControls();
     connect(NewQuestionBtn, &QToolButton::clicked, this, &TMainForm::NewQMICall);
 }
@@ -115,6 +119,14 @@ void TMainForm::fillMasterStyle()
             chosen = i;
     }
     MasterStyle->setCurrentIndex(chosen);
+}
+
+void TMainForm::showToolWindow(QWidget* window)
+{
+    if (!window)
+        return;
+    window->show();
+    window->raise();
 }
 
 void TMainForm::showMessage(const std::string& text)

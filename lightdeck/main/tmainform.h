@@ -159,6 +159,9 @@ public:
     void rememberListFile(const std::string& path);
     std::vector<std::string> rememberedLists;
 
+    // A tool window of the Options menu shown (not modal) on top; nothing before it is made.
+    void showToolWindow(QWidget* window);
+
     // --- Messages (in the message dialog) ---
     void showMessage(const std::string& text);
     // A Yes/No question with TovDlg's default button; true for Yes.

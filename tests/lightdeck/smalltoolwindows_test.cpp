@@ -16,6 +16,7 @@
 #include "tovpref.h"
 #include "tsimple.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -44,6 +45,20 @@ protected:
 
     PageMemo* memo(const char* id) const { return form->TextPanel->widget()->findChild<PageMemo*>(QString::fromLatin1(id)); }
 };
+
+TEST_F(LightdeckSmallWindows, TheOptionsMenuShowsEachWindowOnTop)
+{
+    const std::pair<QAction*, QWidget*> items[] = {{form->SimpleEditorMI, form->forms.Simple},
+                                                   {form->CharacterMI, form->forms.Character},
+                                                   {form->PreferencesMI, form->forms.ovPref}};
+    for (const auto& [item, window] : items) {
+        ASSERT_NE(window, nullptr);
+        EXPECT_FALSE(window->isVisible());
+        item->trigger();
+        EXPECT_TRUE(window->isVisible()) << window->objectName().toStdString();
+        EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    }
+}
 
 TEST_F(LightdeckSmallWindows, NamingNewPagesSwitchedOffStaysOffAfterARestart)
 {
