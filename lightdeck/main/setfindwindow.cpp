@@ -47,7 +47,6 @@ const FindForm::Design setDesign{
 
 enum FindRange { pageBeingEdited = 0, currentSet = 1 };
 
-// The controls on the page panel, in the order the panel made them.
 // The memo's position of a place in its stored text, whose line ends are CR LF.
 int memoPosition(std::string_view stored, std::size_t place)
 {

@@ -106,6 +106,18 @@ TEST_F(LightdeckFind, ASearchOverTheSetStepsThroughItsPagesAndMemos)
     EXPECT_EQ(shown(), (Shown{"T0", "cat", 2}));
 }
 
+// The memo counts a line end as one character where the page text has CR LF.
+TEST_F(LightdeckFind, AnOccurrenceOnALaterLineIsSelectedWhereItStands)
+{
+    openSet("a", {choicePage("first\r\nsecond cat\r\n\r\ncat", "none")});
+    showPage(0);
+    search(QStringLiteral("cat"), 0);
+    find->FindCall();
+    EXPECT_EQ(shown(), (Shown{"T0", "cat", 13}));
+    find->FindCall();
+    EXPECT_EQ(shown(), (Shown{"T0", "cat", 18}));
+}
+
 // Range 2 ends at the first free slot: a set in slot 2 behind a free slot 1 is never searched.
 TEST_F(LightdeckFind, ASearchOverAllSetsEndsAtTheFirstFreeSlot)
 {
