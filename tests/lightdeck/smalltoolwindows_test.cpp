@@ -4,6 +4,7 @@
 // refusing a piece that holds a tag marker.
 #include "toolwindowfixture.h"
 
+#include "keyvalues.h"
 #include "pageeditors.h"
 #include "pagememo.h"
 #include "pagetexts.h"
@@ -35,14 +36,6 @@ protected:
                    {pagetexts::tagMarkerInPage, "No tag markers."}});
     }
 
-    std::optional<int> storedAutoName() const
-    {
-        platform::Registry registry;
-        if (!registry.openKey(suiteprograms::lightdeck.key, false))
-            return std::nullopt;
-        return registry.readInteger("AutoNameQFiles");
-    }
-
     PageMemo* memo(const char* id) const { return form->TextPanel->widget()->findChild<PageMemo*>(QString::fromLatin1(id)); }
 };
 
@@ -69,7 +62,7 @@ TEST_F(LightdeckSmallWindows, NamingNewPagesSwitchedOffStaysOffAfterARestart)
     EXPECT_TRUE(autoName->isChecked()) << "on by default";
     EXPECT_TRUE(form->model.autoNameQuestionFiles);
     autoName->click();
-    EXPECT_EQ(storedAutoName(), 0);
+    EXPECT_EQ(keyValues(suiteprograms::lightdeck.key)["AutoNameQFiles"], "#0");
     EXPECT_FALSE(form->model.autoNameQuestionFiles) << "new pages ask for a name at once";
 
     form.reset();
