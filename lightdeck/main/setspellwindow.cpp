@@ -207,7 +207,7 @@ void TovSpell::afterButton(bool checking)
 {
     if (!checking)
         return;
-    if (form.focusPolicy() != Qt::NoFocus || form.isEnabled())
+    if (form.isEnabled())
         form.activateWindow();
     if (currentMemo && currentMemo->isEnabled() && currentMemo->isVisible())
         currentMemo->setFocus();
