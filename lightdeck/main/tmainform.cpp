@@ -59,6 +59,9 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner)
     for (const auto& [item, formName] : toolItems)
         connect(item, &QAction::triggered, this, [this, name = formName] { showToolWindow(forms.form(name)); });
     connectSetControls();
+    connectOptionControls();
+    connectTreeEvents();
+    connectSplitterAndWheel();
     connect(NewQuestionBtn, &QToolButton::clicked, this, &TMainForm::NewQMICall);
 }
 

@@ -21,6 +21,7 @@
 class PageEditors;
 class PagePanel;
 class QAction;
+class QCheckBox;
 class QTreeWidgetItem;
 namespace platform { class MessageListener; }
 
@@ -152,12 +153,52 @@ public:
     void PrintList();
 
     // --- Steps that later parts of the program fill in (waitingsteps.cpp) ---
-    // Applies the rules between the set's options; none yet.
-    void optionDependencies();
     // Puts a set just written at the head of the recent sets; until those exist, kept in
     // rememberedLists, most recent last.
     void rememberListFile(const std::string& path);
     std::vector<std::string> rememberedLists;
+
+    // --- Set options, tree events, splitter and wheel (setoptions.cpp, treeevents.cpp,
+    // setdragdrop.cpp, treesplit.cpp, editorhandover.cpp) ---
+    // OnClick of an option check box: the current set's tag of the box's name is "1" or "0", the
+    // rules between options run, and the set counts one change.
+    void CheckBoxChange(QCheckBox* box);
+    // The rules between options, with the box just clicked (or none): cheating and showing the
+    // answer exclude each other; a survey unticks the exam option and disables it and the answer
+    // options, an exam unticks the survey option and disables it and the answer options. Boxes
+    // that are disabled keep their ticks and stored values.
+    void optionDependencies(const QCheckBox* sender = nullptr);
+    // OnChange of sliderStatus: the entry's index stored, one change of the set.
+    void sliderStatusChange();
+    // OnChange of MasterStyle: the suite's master style stored, and its preview shown. No change
+    // of the set.
+    void MasterStyleChange();
+    // The preview of the style called name in StyleImage; hidden when it has none.
+    void showStylePreview(const std::string& name);
+    // The tree's selection: a set's root shows the set's settings (the page being edited written
+    // first); a page node makes its set current. Attaches the press handling again.
+    void TestTreeChange(QTreeWidgetItem* node);
+    // The tree's press (after its selection): the set or page pressed made current, a page not
+    // being edited loaded and shown, dragging allowed unless the page was refused or protected,
+    // and with the right button the set's or the page's pop-up.
+    void TestTreeMouseDown(Qt::MouseButton button, const QPoint& position);
+    // A set's node shows an open set while expanded, a closed one while collapsed.
+    void TestTreeExpanding(QTreeWidgetItem* node);
+    void TestTreeCollapsing(QTreeWidgetItem* node);
+    // A page dropped onto a node: moved within its set, or (after asking) copied into another.
+    void TestTreeDragNodeEvent(QTreeWidgetItem* source, QTreeWidgetItem* destination);
+    // Moves page from of the current set behind page to (first for -1); its node rebuilt and
+    // selected, one change of the set.
+    void moveQuestionRef(int from, int to);
+    // OnMoved of TreeSplit: at least 100 pixels of tree, the halves and the buttons placed, and
+    // the width remembered as TreeWidth.
+    void TreeSplitMoved();
+    // The window's wheel: on the page sheet the page panel scrolls 20 pixels a step and the event
+    // is handled (true); elsewhere it is left to the control.
+    bool FormMouseWheelDown();
+    bool FormMouseWheelUp();
+    // The page being edited opened in the editor (the tree's double click).
+    void OpenQuestionInEditor();
 
     // A tool window of the Options menu shown (not modal) on top; nothing before it is made.
     void showToolWindow(QWidget* window);
@@ -205,6 +246,18 @@ private:
     // A page node labelled label at the end of slot's root.
     QTreeWidgetItem* addPageNode(int slot, const std::string& label);
     void showFindWindow(bool replace);
+    void connectOptionControls();
+    void connectTreeEvents();
+    void connectSplitterAndWheel();
+    // The press handling of the tree, which the hand-over to the editor takes away.
+    void attachTreePress();
+    // The set slot whose root node is root, -1 when none.
+    int slotOfRoot(const QTreeWidgetItem* root) const;
+    // slot is the current set; its folder is probed for writing when it was not current.
+    void makeSetCurrent(int slot);
+    void popUpTreeMenu(const QPoint& at);
+    void copyQuestionRef(const std::string& reference, int slot, int behind);
+    bool scrollPagePanel(int pixels);
 
     ovSound player{false};
     std::unique_ptr<platform::MessageListener> handOverListener;

@@ -2,8 +2,6 @@
 // that is right until its part lands.
 #include "tmainform.h"
 
-void TMainForm::optionDependencies() {}
-
 void TMainForm::rememberListFile(const std::string& path)
 {
     rememberedLists.push_back(path);
