@@ -7,7 +7,6 @@
 #include "paths.h"
 #include "setfile.h"
 #include "settexts.h"
-#include "spellform.h"
 #include "tagtext.h"
 #include "tdatreeview.h"
 #include "textoperations.h"
@@ -155,8 +154,6 @@ void TMainForm::newList()
 
 void TMainForm::CloseSaveChangesQuery()
 {
-    if (auto* spelling = qobject_cast<SpellForm*>(forms.ovSpell))
-        spelling->resetSpell();
     leavePage();
     for (int slot = 0; slot < MainFormModel::setLimit; ++slot)
         if (model.holdsSet(slot) && model.setModified[slot] > 0)

@@ -1,5 +1,6 @@
 #include "tmainform.h"
 
+#include "setspellwindow.h"
 #include "aboutsplash.h"
 #include "codepage.h"
 #include "messagebroadcast.h"
@@ -53,6 +54,10 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner)
     model.loadDefaults();
     fillMasterStyle();
     connect(HelpAbout1, &QAction::triggered, this, &TMainForm::showAboutBox);
+    const std::pair<QAction*, const char*> toolItems[] = {
+        {SimpleEditorMI, "Simple"}, {CharacterMI, "Character"}, {PreferencesMI, "ovPref"}};
+    for (const auto& [item, formName] : toolItems)
+        connect(item, &QAction::triggered, this, [this, name = formName] { showToolWindow(forms.form(name)); });
     connectSetControls();
     connectOptionControls();
     connectTreeEvents();
@@ -88,7 +93,10 @@ void TMainForm::showEvent(QShowEvent* event)
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
-    // The close query never refuses: every attempt closes the program.
+    // The close query never refuses: every attempt closes the program. A spelling run ends
+    // without its message.
+    if (auto* spell = qobject_cast<lightdeck::TovSpell*>(forms.ovSpell); spell && spell->runStarted)
+        spell->resetSpellWindow();
     CloseSaveChangesQuery();
     FormClose();
     QMainWindow::closeEvent(event);
@@ -123,6 +131,14 @@ void TMainForm::fillMasterStyle()
             chosen = i;
     }
     MasterStyle->setCurrentIndex(chosen);
+}
+
+void TMainForm::showToolWindow(QWidget* window)
+{
+    if (!window)
+        return;
+    window->show();
+    window->raise();
 }
 
 void TMainForm::showMessage(const std::string& text)
