@@ -4,6 +4,8 @@
 #include "programfolder.h"
 #include "stylefolder.h"
 
+#include <algorithm>
+
 namespace buttonpictures {
 
 namespace {
@@ -28,6 +30,14 @@ std::vector<std::string> styleFolders()
             styles.push_back(std::move(name));
     }
     return styles;
+}
+
+bool isStyleFolder(std::string_view style)
+{
+    if (style.size() < shortestStyleName)
+        return false;
+    const std::vector<std::string> listed = styleFolders();
+    return std::find(listed.begin(), listed.end(), style) != listed.end();
 }
 
 std::string standardPicture(std::string_view tag)

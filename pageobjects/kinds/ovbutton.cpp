@@ -16,8 +16,6 @@
 
 #include <QMouseEvent>
 
-#include <algorithm>
-
 namespace {
 
 constexpr const char* soundTags[] = {"ButtonSound1", "ButtonSound2", "ButtonSound3"};
@@ -141,8 +139,7 @@ void ovButton::replaceMissingPictures()
     const std::string style = getTag(props, kind.styleTag);
     if (style == "1")
         return;
-    const std::vector<std::string> listed = buttonpictures::styleFolders();
-    const bool styleFolder = std::find(listed.begin(), listed.end(), style) != listed.end();
+    const bool styleFolder = buttonpictures::isStyleFolder(style);
     const std::string folder = pageFolder();
     for (const char* tag : buttonpictures::tags) {
         const std::string relative = getTag(props, std::string(tag) + "r");

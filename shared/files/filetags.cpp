@@ -1,5 +1,6 @@
 #include "filetags.h"
 
+#include "lookupmemo.h"
 #include "paths.h"
 #include "tagtext.h"
 
@@ -17,11 +18,8 @@ bool existsHere(const std::string& path)
     return paths::isAbsolute(path) && paths::isExistingFile(path);
 }
 
-} // namespace
-
-std::string relativePath(std::string_view base, std::string_view path)
+std::string relativeFromFolder(const std::string& folder, std::string_view path)
 {
-    const std::string folder = paths::folderOf(base);
     const std::vector<std::string> names = paths::parts(path);
     if (names.empty())
         return std::string(path);
@@ -39,6 +37,15 @@ std::string relativePath(std::string_view base, std::string_view path)
     if (paths::isAbsolute(folder) && paths::isAbsolute(path))
         return paths::relativeTo(path, folder);
     return std::string(path);
+}
+
+} // namespace
+
+std::string relativePath(std::string_view base, std::string_view path)
+{
+    const std::string folder = paths::folderOf(base);
+    const std::string key = "relative:" + std::to_string(folder.size()) + ":" + folder + std::string(path);
+    return paths::remembered(key, [&folder, path] { return relativeFromFolder(folder, path); });
 }
 
 std::string resolveFileTags(std::string& properties, std::string_view folder, std::string_view relativeTag,
