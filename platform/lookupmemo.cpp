@@ -3,31 +3,35 @@
 namespace paths {
 namespace {
 
-thread_local LookupMemo* innermost = nullptr;
+thread_local LookupMemo* live = nullptr;
 
 } // namespace
 
 LookupMemo::LookupMemo()
-    : outer(innermost)
+    : outer(live)
 {
-    innermost = this;
+    live = this;
 }
 
 LookupMemo::~LookupMemo()
 {
-    innermost = outer;
+    live = outer;
 }
 
-std::string remembered(std::string key, const std::function<std::string()>& answer)
+LookupMemo* LookupMemo::innermost()
 {
-    if (!innermost)
-        return answer();
-    auto& answers = innermost->answers;
-    if (const auto found = answers.find(key); found != answers.end())
-        return found->second;
-    std::string value = answer();
-    answers.emplace(std::move(key), value);
-    return value;
+    return live;
+}
+
+const std::any* LookupMemo::find(const std::string& key) const
+{
+    const auto found = answers.find(key);
+    return found == answers.end() ? nullptr : &found->second;
+}
+
+void LookupMemo::keep(std::string key, std::any answer)
+{
+    answers.insert_or_assign(std::move(key), std::move(answer));
 }
 
 } // namespace paths

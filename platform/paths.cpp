@@ -171,15 +171,13 @@ std::string storedPath(const std::filesystem::path& path)
 
 bool isExistingFile(std::string_view path)
 {
-    return remembered("exists:" + std::string(path), [path] {
+    return remembered<bool>("exists:" + std::string(path), [path] {
         // stat on the converted bytes: a std::filesystem::path would split itself into its
         // parts first, and a page open asks this thousands of times.
         const std::string native = codepage::toUtf8(withSlashes(path));
-        if (native.find('\0') != std::string::npos)
-            return std::string("0");
         struct stat status {};
-        return std::string(::stat(native.c_str(), &status) == 0 && S_ISREG(status.st_mode) ? "1" : "0");
-    }) == "1";
+        return native.find('\0') == std::string::npos && ::stat(native.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+    });
 }
 
 std::vector<std::string> listFolder(std::string_view folder, Entries which)

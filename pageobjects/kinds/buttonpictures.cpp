@@ -1,5 +1,6 @@
 #include "buttonpictures.h"
 
+#include "lookupmemo.h"
 #include "paths.h"
 #include "programfolder.h"
 #include "stylefolder.h"
@@ -49,12 +50,14 @@ std::string stylePicture(std::string_view style, std::string_view tag)
 {
     if (!style.empty() && !isPlainName(style))
         return {};
-    const std::string base = paths::join(style.empty() ? folder() : paths::join(folder(), style), tag);
-    for (const char* extension : {".gif", ".jpg"}) {
-        if (paths::isExistingFile(base + extension))
-            return base + extension;
-    }
-    return {};
+    return paths::remembered<std::string>("stylepicture:" + std::string(style) + "/" + std::string(tag), [style, tag] {
+        const std::string base = paths::join(style.empty() ? folder() : paths::join(folder(), style), tag);
+        for (const char* extension : {".gif", ".jpg"}) {
+            if (paths::isExistingFile(base + extension))
+                return base + extension;
+        }
+        return std::string();
+    });
 }
 
 } // namespace buttonpictures
