@@ -2,6 +2,7 @@
 // controls in each page state.
 #include "ovbutton.h"
 
+#include "bringtofront.h"
 #include "buttonpictures.h"
 #include "codepage.h"
 #include "editormainwindow.h"
@@ -269,7 +270,7 @@ void ovButton::buildPicture(int slot, const std::string& file, QSize& size, bool
     picture->setScaledContents(stretch);
     picture->hide();
     if (front)
-        picture->raise();
+        bringToFront(*picture);
 }
 
 void ovButton::buildFrame(const QRect& bounds, bool front)
@@ -280,7 +281,7 @@ void ovButton::buildFrame(const QRect& bounds, bool front)
     shape->setBrushStyle(substituted_ ? ShapeWidget::BrushStyle::Solid : ShapeWidget::BrushStyle::Clear);
     const std::string name = getTag(props, kind.nameTag);
     shape->setToolTip(name == emptyValue ? QString() : codepage::toQString("auto" + name));
-    shape->raise();
+    bringToFront(*shape);
     if (selected)
         SetSelected(true);
 }
