@@ -144,13 +144,16 @@ void ovButton::replaceMissingPictures()
     const std::string folder = pageFolder();
     for (const char* tag : buttonpictures::tags) {
         const std::string relative = getTag(props, std::string(tag) + "r");
-        if ((!relative.empty() && paths::isExistingFile(paths::join(folder, relative))) || existsFromRoot(getTag(props, tag)))
+        if (!relative.empty() && paths::isExistingFile(paths::join(folder, relative)))
+            continue;
+        const std::string absolute = getTag(props, tag);
+        if (existsFromRoot(absolute))
             continue;
         std::string found = buttonpictures::stylePicture(styleFolder ? style : "", tag);
         if (found.empty())
             found = buttonpictures::standardPicture(tag);
         // A picture still missing where it was looked for keeps its place in the text.
-        if (found != getTag(props, tag))
+        if (found != absolute)
             props = setTag(props, tag, found);
     }
 }
