@@ -1,5 +1,5 @@
 #pragma once
-// Answers about files remembered for the length of one piece of work. A page of hundreds of
+// Answers about files remembered for the length of one task. A page of hundreds of
 // objects names the same few pictures again and again; while a LookupMemo lives on this thread,
 // each distinct question is put to the file system once. Only for work that writes no file it
 // later looks for: a remembered answer is never asked again.
