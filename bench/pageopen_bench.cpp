@@ -97,6 +97,16 @@ void openIntoWindow(benchmark::State& state, const Fixture& page)
     FakePropertyPanel inspector;
     installInspector(&inspector);
     FakePageEditorHost host;
+    // One open before the timing: the first page window of a run also loads the font database,
+    // which the editor has done before its first page.
+    {
+        TMDIChild warmUp(host);
+        mainWindow.activePage = &warmUp;
+        if (!warmUp.loadPage(page.path, false))
+            state.SkipWithError("the page did not open");
+        warmUp.show();
+        warmUp.grab();
+    }
     for (auto _ : state) {
         auto window = std::make_unique<TMDIChild>(host);
         mainWindow.activePage = window.get();

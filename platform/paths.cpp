@@ -1,9 +1,12 @@
 #include "paths.h"
 
 #include "codepage.h"
+#include "lookupmemo.h"
 
 #include <algorithm>
 #include <system_error>
+
+#include <sys/stat.h>
 
 namespace paths {
 namespace {
@@ -168,8 +171,13 @@ std::string storedPath(const std::filesystem::path& path)
 
 bool isExistingFile(std::string_view path)
 {
-    std::error_code error;
-    return std::filesystem::is_regular_file(nativePath(path), error);
+    return remembered<bool>("exists:" + std::string(path), [path] {
+        // stat on the converted bytes: a std::filesystem::path would split itself into its
+        // parts first, and a page open asks this thousands of times.
+        const std::string native = codepage::toUtf8(withSlashes(path));
+        struct stat status {};
+        return native.find('\0') == std::string::npos && ::stat(native.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+    });
 }
 
 std::vector<std::string> listFolder(std::string_view folder, Entries which)

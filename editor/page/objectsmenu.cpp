@@ -63,11 +63,13 @@ std::string captionOf(const ListedKind& listed, const ovObject& object, int slot
 
 void TMDIChild::buildObjectsMenu()
 {
-    if (state != pagestate::editing) {
-        ObjectsMI->menuAction()->setEnabled(false);
+    ObjectsMI->menuAction()->setEnabled(state == pagestate::editing);
+}
+
+void TMDIChild::fillObjectsMenu()
+{
+    if (state != pagestate::editing)
         return;
-    }
-    ObjectsMI->menuAction()->setEnabled(true);
     emptyMenu(*ObjectsMI);
     for (const ListedKind& listed : listedKinds) {
         std::vector<Entry> entries;

@@ -8,6 +8,7 @@
 #include "editormainwindow.h"
 #include "filetags.h"
 #include "inspector.h"
+#include "lookupmemo.h"
 #include "ovbackground.h"
 #include "ovfile.h"
 #include "pageeditorhost.h"
@@ -126,6 +127,8 @@ void TMDIChild::createObjectsFromText(const std::string& text, bool deselectFirs
 
 void TMDIChild::createObjects(const questionpage::PageElements& elements, bool deselectFirst, bool selectNew)
 {
+    // Hundreds of objects name the same few pictures and sounds: each file is looked for once.
+    const paths::LookupMemo lookups;
     if (deselectFirst)
         deselectAll();
     if (!background)

@@ -160,6 +160,7 @@ void TMDIChild::buildQuestionMenu()
     TestStylesCW = namedMenu(QuestionMenu, "TestStylesCW");
     WindowMIC = namedMenu(QuestionMenu, "WindowMIC");
     ObjectsMI = namedMenu(QuestionMenu, "ObjectsMI");
+    connect(ObjectsMI, &QMenu::aboutToShow, this, [this] { fillObjectsMenu(); });
 
     QMenu* view = namedMenu(QuestionMenu, "View1");
     QAction* history = namedItem(view, "History1", ctrl(Qt::Key_H));

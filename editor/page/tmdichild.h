@@ -348,9 +348,12 @@ public:
     // Every object builds its controls for the page's state, in drawing order (what is built
     // later lies on top); the text list fills TextPanel in Txt, the rules editor in Fb.
     void refreshPageView() override;
-    // The Objects menu for the present page state: in the editing state every existing object by
-    // kind and name (disabled in the other states, keeping its entries).
+    // The Objects menu for the present page state: enabled in the editing state only (keeping its
+    // entries while disabled). Its entries are made as it opens: a page of hundreds of objects
+    // would otherwise list them all again after every edit.
     void buildObjectsMenu() override;
+    // Every existing object by kind and name, refilled each time the menu opens.
+    void fillObjectsMenu();
     // Appends an entry that picks the object in slot of kind's table.
     void addObjectsMenuItem(const std::string& caption, KindIndex kind, int slot);
     // An entry picked: the object alone selected and flashed (a feedback box shown too); nothing

@@ -1,9 +1,13 @@
 #include "dropdownlist.h"
 
+#include "listframepicture.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 
 namespace {
 
@@ -67,4 +71,23 @@ void DropDownList::changeEvent(QEvent* event)
         return;
     }
     QComboBox::changeEvent(event);
+}
+
+void DropDownList::paintEvent(QPaintEvent* event)
+{
+    // An enabled list may be hovered and pressed, which a style may animate: drawn as it stands.
+    if (isEnabled()) {
+        QComboBox::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawPixmap(option.rect.topLeft(), listFramePicture(option, *this));
+    if (currentIndex() < 0 && !placeholderText().isEmpty()) {
+        option.palette.setBrush(QPalette::ButtonText, option.palette.placeholderText());
+        option.currentText = placeholderText();
+    }
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }

@@ -15,6 +15,8 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // A disabled list (every list of a page being edited) draws its frame from a kept picture.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // A combo box builds its whole drop-down (a list view in a frame) at every change of font, and

@@ -82,6 +82,9 @@ void ShapeWidget::setBrushStyle(BrushStyle style)
 
 void ShapeWidget::paintEvent(QPaintEvent*)
 {
+    // Neither outline nor fill: the frame of every object not selected, hundreds on a page.
+    if (penStyle_ == PenStyle::Clear && brushStyle_ == BrushStyle::Clear)
+        return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, shape_ != Shape::Rectangle);
 

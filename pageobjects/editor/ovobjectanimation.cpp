@@ -92,7 +92,9 @@ void ovObject::showAnimationList(bool show, bool refill, std::int32_t left, std:
     Inspector& grid = inspector();
     grid.setAnimationTabVisible(show);
     if (!show) {
-        clearAnimationMarkers(true);
+        // The grid holds the list of the selected object only: an object that was not selected
+        // leaves it alone (building a page deselects each of its hundreds of objects).
+        clearAnimationMarkers(selected);
         return;
     }
     if (selected && !refill)

@@ -4,6 +4,7 @@
 #include "ovobject.h"
 
 #include "animationsteps.h"
+#include "bringtofront.h"
 #include "editormainwindow.h"
 #include "editzones.h"
 #include "highlight.h"
@@ -122,7 +123,7 @@ ShapeWidget* ovObject::ensureFrame(const QRect& bounds, bool front)
     }
     shape->setGeometry(bounds);
     if (front)
-        shape->raise();
+        bringToFront(*shape);
     return shape;
 }
 

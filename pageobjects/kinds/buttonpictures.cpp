@@ -1,8 +1,11 @@
 #include "buttonpictures.h"
 
+#include "lookupmemo.h"
 #include "paths.h"
 #include "programfolder.h"
 #include "stylefolder.h"
+
+#include <algorithm>
 
 namespace buttonpictures {
 
@@ -30,6 +33,14 @@ std::vector<std::string> styleFolders()
     return styles;
 }
 
+bool isStyleFolder(std::string_view style)
+{
+    if (style.size() < shortestStyleName)
+        return false;
+    const std::vector<std::string> listed = styleFolders();
+    return std::find(listed.begin(), listed.end(), style) != listed.end();
+}
+
 std::string standardPicture(std::string_view tag)
 {
     return folder() + std::string(tag) + ".gif";
@@ -39,12 +50,14 @@ std::string stylePicture(std::string_view style, std::string_view tag)
 {
     if (!style.empty() && !isPlainName(style))
         return {};
-    const std::string base = paths::join(style.empty() ? folder() : paths::join(folder(), style), tag);
-    for (const char* extension : {".gif", ".jpg"}) {
-        if (paths::isExistingFile(base + extension))
-            return base + extension;
-    }
-    return {};
+    return paths::remembered<std::string>("stylepicture:" + std::string(style) + "/" + std::string(tag), [style, tag] {
+        const std::string base = paths::join(style.empty() ? folder() : paths::join(folder(), style), tag);
+        for (const char* extension : {".gif", ".jpg"}) {
+            if (paths::isExistingFile(base + extension))
+                return base + extension;
+        }
+        return std::string();
+    });
 }
 
 } // namespace buttonpictures

@@ -22,6 +22,10 @@ std::string folder();
 // longer than three characters, sorted, at most 100.
 std::vector<std::string> styleFolders();
 
+// Whether style is one of styleFolders(); a name too short to be one is answered without
+// reading the folder.
+bool isStyleFolder(std::string_view style);
+
 // The standard picture of tag, whether it exists or not: buttons/<tag>.gif.
 std::string standardPicture(std::string_view tag);
 

@@ -2,6 +2,7 @@
 // controls in each page state.
 #include "ovbutton.h"
 
+#include "bringtofront.h"
 #include "buttonpictures.h"
 #include "codepage.h"
 #include "editormainwindow.h"
@@ -15,8 +16,6 @@
 #include "tagtext.h"
 
 #include <QMouseEvent>
-
-#include <algorithm>
 
 namespace {
 
@@ -141,18 +140,20 @@ void ovButton::replaceMissingPictures()
     const std::string style = getTag(props, kind.styleTag);
     if (style == "1")
         return;
-    const std::vector<std::string> listed = buttonpictures::styleFolders();
-    const bool styleFolder = std::find(listed.begin(), listed.end(), style) != listed.end();
+    const bool styleFolder = buttonpictures::isStyleFolder(style);
     const std::string folder = pageFolder();
     for (const char* tag : buttonpictures::tags) {
         const std::string relative = getTag(props, std::string(tag) + "r");
-        if ((!relative.empty() && paths::isExistingFile(paths::join(folder, relative))) || existsFromRoot(getTag(props, tag)))
+        if (!relative.empty() && paths::isExistingFile(paths::join(folder, relative)))
+            continue;
+        const std::string absolute = getTag(props, tag);
+        if (existsFromRoot(absolute))
             continue;
         std::string found = buttonpictures::stylePicture(styleFolder ? style : "", tag);
         if (found.empty())
             found = buttonpictures::standardPicture(tag);
         // A picture still missing where it was looked for keeps its place in the text.
-        if (found != getTag(props, tag))
+        if (found != absolute)
             props = setTag(props, tag, found);
     }
 }
@@ -272,7 +273,7 @@ void ovButton::buildPicture(int slot, const std::string& file, QSize& size, bool
     picture->setScaledContents(stretch);
     picture->hide();
     if (front)
-        picture->raise();
+        bringToFront(*picture);
 }
 
 void ovButton::buildFrame(const QRect& bounds, bool front)
@@ -283,7 +284,7 @@ void ovButton::buildFrame(const QRect& bounds, bool front)
     shape->setBrushStyle(substituted_ ? ShapeWidget::BrushStyle::Solid : ShapeWidget::BrushStyle::Clear);
     const std::string name = getTag(props, kind.nameTag);
     shape->setToolTip(name == emptyValue ? QString() : codepage::toQString("auto" + name));
-    shape->raise();
+    bringToFront(*shape);
     if (selected)
         SetSelected(true);
 }

@@ -3,6 +3,7 @@
 #include "ovdrag.h"
 
 #include "besidepagefile.h"
+#include "bringtofront.h"
 #include "codepage.h"
 #include "colourtext.h"
 #include "editormainwindow.h"
@@ -175,7 +176,7 @@ bool ovDrag::buildPictures(const std::string& pageFolder)
         props = setTag(props, "DragWidth", std::to_string(size.width()));
         props = setTag(props, "DragHeight", std::to_string(size.height()));
         image->show();
-        image->raise();
+        bringToFront(*image);
     };
     build(normalPicture, itemImage_, true);
     build(overPicture, overImage_, getTag(props, overPicture.absolute) != "0");
@@ -210,7 +211,7 @@ void ovDrag::buildButton()
     itemButton_->setCaption(captionOf(getTag(props, "DragName"), codepage::current()));
     ApplyStyle();
     itemButton_->show();
-    itemButton_->raise();
+    bringToFront(*itemButton_);
     delete overImage_;
     delete downImage_;
 }
@@ -221,7 +222,7 @@ void ovDrag::buildFrame(bool missingPicture, bool front)
     shape->setBrushColour(Qt::red);
     shape->setBrushStyle(missingPicture ? ShapeWidget::BrushStyle::Solid : ShapeWidget::BrushStyle::Clear);
     setFrameHint();
-    shape->raise();
+    bringToFront(*shape);
     if (selected)
         SetSelected(true);
 }

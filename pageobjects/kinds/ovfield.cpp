@@ -2,6 +2,7 @@
 // look and styles, and saving.
 #include "ovfield.h"
 
+#include "bringtofront.h"
 #include "codepage.h"
 #include "colourtext.h"
 #include "editormainwindow.h"
@@ -169,7 +170,7 @@ void ovField::buildFrame(bool front)
     setFrameHint(true);
     if (selected)
         SetSelected(true);
-    shape->raise();
+    bringToFront(*shape);
 }
 
 void ovField::buildPreviewBox()

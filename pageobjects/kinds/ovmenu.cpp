@@ -2,6 +2,7 @@
 // its look and styles, moving and widening it with the mouse, inspector edits and undo menuCaptions.
 #include "ovmenu.h"
 
+#include "bringtofront.h"
 #include "codepage.h"
 #include "dropdownlist.h"
 #include "editormainwindow.h"
@@ -156,10 +157,10 @@ void ovMenu::CreateControls(int state, int, bool front)
         menuBox_->setCurrentIndex(-1);
     }
     menuBox_->show();
-    menuBox_->raise();
+    bringToFront(*menuBox_);
     if (state == pagestate::editing) {
         ensureFrame(menuBox_->geometry().adjusted(-1, -1, 1, 1), front);
-        frame->raise();
+        bringToFront(*frame);
         if (selected)
             SetSelected(true);
         else
@@ -219,7 +220,7 @@ void ovMenu::SetSelected(bool select)
         StoreItems();
     const bool newlySelected = select && !selected;
     if (select)
-        frame->raise();
+        bringToFront(*frame);
     ovObject::SetSelected(select);
     if (newlySelected)
         inspector().selectFirstAnswerRow(kind.inspectorLetter);

@@ -1,5 +1,6 @@
 #include "ovshape.h"
 
+#include "bringtofront.h"
 #include "editormainwindow.h"
 #include "inspector.h"
 #include "pagestate.h"
@@ -90,7 +91,7 @@ void ovShape::CreateControls(int state, int buildLayer, bool front)
     shapeControl_->setGeometry(QRect(at, storedSize(contentFallbackSize)));
     ApplyStyle();
     if (front)
-        shapeControl_->raise();
+        bringToFront(*shapeControl_);
     if (state == pagestate::editing) {
         ensureFrame(QRect(at, storedSize(frameFallbackSize)), front);
         if (selected)

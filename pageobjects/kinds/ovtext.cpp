@@ -2,6 +2,7 @@
 // saving, deleting, the selection look around the label, animation and undo textCaptions.
 #include "ovtext.h"
 
+#include "bringtofront.h"
 #include "editormainwindow.h"
 #include "inspector.h"
 #include "ovtextparts.h"
@@ -145,7 +146,7 @@ void ovText::CreateControls(int state, int buildLayer, bool front)
     backMargin = pixels::clamped(getTagInt(props, "textbgSpace", 0));
     showBackBox();
     if (front && backBox)
-        backBox->raise();
+        bringToFront(*backBox);
     buildLabel(state, size);
     textLabel->setStoredText(caption());
     ApplyStyle();
@@ -153,7 +154,7 @@ void ovText::CreateControls(int state, int buildLayer, bool front)
         textLabel->resize(size.width(), std::max(textLabel->heightForWidth(size.width()), 1));
     textLabel->show();
     if (front)
-        contentControl()->raise();
+        bringToFront(*contentControl());
     if (state == pagestate::editing) {
         ensureFrame(frameBoundsAround(textLabel->geometry()), front);
         if (selected)

@@ -1,10 +1,10 @@
 #include "filetags.h"
 
+#include "lookupmemo.h"
 #include "paths.h"
 #include "tagtext.h"
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
 namespace {
@@ -17,11 +17,8 @@ bool existsHere(const std::string& path)
     return paths::isAbsolute(path) && paths::isExistingFile(path);
 }
 
-} // namespace
-
-std::string relativePath(std::string_view base, std::string_view path)
+std::string relativeFromFolder(const std::string& folder, std::string_view path)
 {
-    const std::string folder = paths::folderOf(base);
     const std::vector<std::string> names = paths::parts(path);
     if (names.empty())
         return std::string(path);
@@ -41,33 +38,61 @@ std::string relativePath(std::string_view base, std::string_view path)
     return std::string(path);
 }
 
+// A text that cannot run into the one after it in a key.
+std::string lengthPrefixed(std::string_view text)
+{
+    return std::to_string(text.size()) + ":" + std::string(text);
+}
+
+// Where the file of a pair was found, which says which of its tags are brought up to date.
+struct Found {
+    enum class By { RelativePath, AbsolutePath, BareName, Nothing };
+    By by = By::Nothing;
+    std::string path;
+};
+
+Found findFile(std::string_view folder, const std::string& relative, const std::string& absolute)
+{
+    if (!folder.empty()) {
+        // Joined, not taken as it stands: a relative tag that starts with a separator is still
+        // inside the folder.
+        std::string path = paths::expand(paths::join(folder, relative), folder);
+        if (existsHere(path))
+            return {Found::By::RelativePath, std::move(path)};
+    }
+    if (existsHere(absolute))
+        return {Found::By::AbsolutePath, absolute};
+    if (folder.empty())
+        return {};
+    const std::string name = paths::fileName(relative);
+    if (name.empty())
+        return {};
+    for (std::string path : {paths::join(folder, name), paths::join(paths::join(folder, "resources"), name)})
+        if (existsHere(path))
+            return {Found::By::BareName, std::move(path)};
+    return {};
+}
+
+} // namespace
+
+std::string relativePath(std::string_view base, std::string_view path)
+{
+    const std::string folder = paths::folderOf(base);
+    std::string key = "relative:" + lengthPrefixed(folder) + std::string(path);
+    return paths::remembered<std::string>(std::move(key), [&folder, path] { return relativeFromFolder(folder, path); });
+}
+
 std::string resolveFileTags(std::string& properties, std::string_view folder, std::string_view relativeTag,
                             std::string_view absoluteTag)
 {
     const std::string relative = getTag(properties, relativeTag);
-    if (!folder.empty()) {
-        // Joined, not taken as it stands: a relative tag that starts with a separator is still
-        // inside the folder.
-        const std::string path = paths::expand(paths::join(folder, relative), folder);
-        if (existsHere(path)) {
-            properties = setTag(properties, absoluteTag, path);
-            return path;
-        }
-    }
     const std::string absolute = getTag(properties, absoluteTag);
-    if (existsHere(absolute)) {
-        properties = setTag(properties, relativeTag, relativePath(folder, absolute));
-        return absolute;
-    }
-    if (folder.empty())
-        return {};
-    const std::string name = paths::fileName(relative);
-    const std::array<std::string, 2> candidates{paths::join(folder, name), paths::join(paths::join(folder, "resources"), name)};
-    for (const std::string& path : candidates)
-        if (!name.empty() && existsHere(path)) {
-            properties = setTag(properties, absoluteTag, path);
-            properties = setTag(properties, relativeTag, relativePath(folder, path));
-            return path;
-        }
-    return {};
+    std::string key = "file:" + lengthPrefixed(folder) + lengthPrefixed(relative) + absolute;
+    const Found found =
+        paths::remembered<Found>(std::move(key), [&] { return findFile(folder, relative, absolute); });
+    if (found.by == Found::By::RelativePath || found.by == Found::By::BareName)
+        properties = setTag(properties, absoluteTag, found.path);
+    if (found.by == Found::By::AbsolutePath || found.by == Found::By::BareName)
+        properties = setTag(properties, relativeTag, relativePath(folder, found.path));
+    return found.path;
 }

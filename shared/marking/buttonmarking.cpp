@@ -39,11 +39,16 @@ ButtonMarks buttonMarksOf(const TagReader& props)
 {
     ButtonMarks marks;
     marks.trueFalse = props.getInt("buttonType", 0) != 0;
-    marks.selected = markOf(props, "buttonMarkIfSelected");
-    marks.notSelected = markOf(props, "buttonMarkIfNotSelected");
-    marks.trueMark = markOf(props, "buttonMarkIfTrueSelected");
-    marks.falseMark = markOf(props, "buttonMarkIfFalseSelected");
-    marks.noChoiceMark = markOf(props, "buttonMarkIfNoTFSelection");
+    // Only the kind's own marks: a taken test may hold hundreds of buttons on a page, and the
+    // other kind's marks are mostly missing, which costs a search through the whole button.
+    if (marks.trueFalse) {
+        marks.trueMark = markOf(props, "buttonMarkIfTrueSelected");
+        marks.falseMark = markOf(props, "buttonMarkIfFalseSelected");
+        marks.noChoiceMark = markOf(props, "buttonMarkIfNoTFSelection");
+    } else {
+        marks.selected = markOf(props, "buttonMarkIfSelected");
+        marks.notSelected = markOf(props, "buttonMarkIfNotSelected");
+    }
     return marks;
 }
 

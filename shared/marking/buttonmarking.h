@@ -21,7 +21,8 @@ constexpr int noChoice = 0;
 constexpr int trueChosen = 1;
 constexpr int falseChosen = 2;
 
-// The marks of a button, in hundredths, as its property text holds them.
+// The marks of a button, in hundredths, as its property text holds them: a select button's two,
+// or a true/false button's three; the other kind's stay 0.
 struct ButtonMarks {
     bool trueFalse = false;          // buttonType other than 0
     std::int32_t selected = 0;       // buttonMarkIfSelected

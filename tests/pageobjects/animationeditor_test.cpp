@@ -59,6 +59,20 @@ TEST_F(AnimationEditor, SelectingListsTheStepsInTheGrid)
     EXPECT_EQ(item.homeMarker, nullptr);
 }
 
+// The grid lists the selected object's steps: another object deselected (as every object is when
+// a page is built) must leave them, not empty all 202 rows again.
+TEST_F(AnimationEditor, DeselectingAnObjectNotSelectedLeavesTheSelectedOnesSteps)
+{
+    select(home + moveStep(0, 0, 100, 200, 100) + moveStep(1, 14, 150, 0, 0));
+    ovShape* other = host->placeShape(home);
+    const int rows = inspectorFake.animGridRows;
+    const auto cells = inspectorFake.animGridCells;
+    ASSERT_EQ(inspectorFake.animCell(1, 3), "text 534");
+    other->SetSelected(false);
+    EXPECT_EQ(inspectorFake.animGridRows, rows);
+    EXPECT_EQ(inspectorFake.animGridCells, cells);
+}
+
 TEST_F(AnimationEditor, AddingAStepTakesTheCurrentPositionAndMakesAnUndoStep)
 {
     ovShape& item = select(home);

@@ -25,18 +25,20 @@ protected:
         return made;
     }
 
-    // The entries as shown ("-" for a separator).
+    // The entries as shown ("-" for a separator) when the menu opens.
     std::vector<std::string> entries() const
     {
+        emit page->ObjectsMI->aboutToShow();
         std::vector<std::string> shown;
         for (QAction* item : page->ObjectsMI->actions())
             shown.push_back(item->isSeparator() ? "-" : item->iconText().toStdString());
         return shown;
     }
 
-    // The entries that are not separators.
+    // The entries that are not separators when the menu opens.
     std::vector<QAction*> items() const
     {
+        emit page->ObjectsMI->aboutToShow();
         std::vector<QAction*> found;
         for (QAction* item : page->ObjectsMI->actions())
             if (!item->isSeparator())

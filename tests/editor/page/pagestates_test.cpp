@@ -103,7 +103,10 @@ TEST_F(PageStates, ChoosingThePresentStateOnlyRefillsTheObjectsMenu)
     QTest::mouseClick(button->images[0], Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     ASSERT_NE(button->answerState, 0);
     page->switchToState(pagestate::editing);
-    const auto objectsMenuItems = [this] { return page->ObjectsMI->actions().size(); };
+    const auto objectsMenuItems = [this] {
+        emit page->ObjectsMI->aboutToShow();
+        return page->ObjectsMI->actions().size();
+    };
     const qsizetype before = objectsMenuItems();
     ASSERT_NE(page->createStoredObject(KindIndex::shape, ovShape::defaultProps(), false, "0"), nullptr);
     page->table(KindIndex::shape)[0]->SetSelected(true);

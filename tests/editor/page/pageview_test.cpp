@@ -89,6 +89,7 @@ protected:
 
     std::vector<std::string> objectsMenuEntries() const
     {
+        emit page->ObjectsMI->aboutToShow();
         std::vector<std::string> entries;
         for (QAction* item : page->ObjectsMI->actions())
             if (!item->isSeparator())

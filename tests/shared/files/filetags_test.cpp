@@ -3,6 +3,7 @@
 // the working folder or taking a folder for a file.
 
 #include "filetags.h"
+#include "lookupmemo.h"
 #include "tagtext.h"
 
 #include <QDir>
@@ -12,6 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace {
 
@@ -33,6 +35,37 @@ protected:
         std::ofstream(path) << "x";
     }
 
+    struct Case {
+        const char* label;
+        std::string rel, abs;
+        std::string found;           // "" when nothing is found
+        std::string relAfter, absAfter;
+    };
+    std::vector<Case> cases() const
+    {
+        return {
+            {"relative path wins over a stale absolute one", "pics/a.jpg", "/gone/a.jpg", folder + "pics/a.jpg", "pics/a.jpg",
+             folder + "pics/a.jpg"},
+            {"Windows relative path", "pics\\a.jpg", "C:\\work\\pics\\a.jpg", folder + "pics/a.jpg", "pics\\a.jpg", folder + "pics/a.jpg"},
+            {"dot-dot resolved", "..\\media\\m.jpg", "0", root + "/media/m.jpg", "..\\media\\m.jpg", root + "/media/m.jpg"},
+            {"absolute path, relative one rewritten", "gone/m.jpg", root + "/media/m.jpg", root + "/media/m.jpg", "../media/m.jpg",
+             root + "/media/m.jpg"},
+            {"bare name in the folder", "old\\n.png", "D:\\n.png", folder + "n.png", "n.png", folder + "n.png"},
+            {"copied with a resources folder", "C:\\old\\place\\r.gif", "C:\\old\\place\\r.gif", folder + "resources/r.gif",
+             "resources/r.gif", folder + "resources/r.gif"},
+            {"a folder is not a file", "dir.jpg", "0", "", "dir.jpg", "0"},
+            {"leading separator stays in the folder", "/pics/a.jpg", "0", folder + "pics/a.jpg", "/pics/a.jpg",
+             folder + "pics/a.jpg"},
+            {"nothing exists", "x/y.jpg", "/none/y.jpg", "", "x/y.jpg", "/none/y.jpg"},
+        };
+    }
+
+    // The property text of a case, its pair among other tags.
+    static std::string propertiesOf(const Case& c)
+    {
+        return setTag(setTag("<other>1</other>", "picFilePathRel", c.rel), "picFilePathAbs", c.abs);
+    }
+
     QTemporaryDir temporary;
     std::string root;
     std::string folder;
@@ -40,28 +73,8 @@ protected:
 
 TEST_F(FileTags, ResolveTriesRelativeAbsoluteNameAndResources)
 {
-    const struct {
-        const char* label;
-        std::string rel, abs;
-        std::string found;           // "" when nothing is found
-        std::string relAfter, absAfter;
-    } cases[] = {
-        {"relative path wins over a stale absolute one", "pics/a.jpg", "/gone/a.jpg", folder + "pics/a.jpg", "pics/a.jpg",
-         folder + "pics/a.jpg"},
-        {"Windows relative path", "pics\\a.jpg", "C:\\work\\pics\\a.jpg", folder + "pics/a.jpg", "pics\\a.jpg", folder + "pics/a.jpg"},
-        {"dot-dot resolved", "..\\media\\m.jpg", "0", root + "/media/m.jpg", "..\\media\\m.jpg", root + "/media/m.jpg"},
-        {"absolute path, relative one rewritten", "gone/m.jpg", root + "/media/m.jpg", root + "/media/m.jpg", "../media/m.jpg",
-         root + "/media/m.jpg"},
-        {"bare name in the folder", "old\\n.png", "D:\\n.png", folder + "n.png", "n.png", folder + "n.png"},
-        {"copied with a resources folder", "C:\\old\\place\\r.gif", "C:\\old\\place\\r.gif", folder + "resources/r.gif",
-         "resources/r.gif", folder + "resources/r.gif"},
-        {"a folder is not a file", "dir.jpg", "0", "", "dir.jpg", "0"},
-        {"leading separator stays in the folder", "/pics/a.jpg", "0", folder + "pics/a.jpg", "/pics/a.jpg",
-         folder + "pics/a.jpg"},
-        {"nothing exists", "x/y.jpg", "/none/y.jpg", "", "x/y.jpg", "/none/y.jpg"},
-    };
-    for (const auto& c : cases) {
-        std::string properties = setTag(setTag("<other>1</other>", "picFilePathRel", c.rel), "picFilePathAbs", c.abs);
+    for (const Case& c : cases()) {
+        std::string properties = propertiesOf(c);
         const std::string before = properties;
         EXPECT_EQ(resolveFileTags(properties, folder, "picFilePathRel", "picFilePathAbs"), c.found) << c.label;
         EXPECT_EQ(getTag(properties, "picFilePathRel"), c.relAfter) << c.label;
@@ -69,6 +82,22 @@ TEST_F(FileTags, ResolveTriesRelativeAbsoluteNameAndResources)
         EXPECT_EQ(getTag(properties, "other"), "1") << c.label;
         if (c.found.empty()) {
             EXPECT_EQ(properties, before) << c.label;
+        }
+    }
+}
+
+// A page open remembers what was found for a pair: every object naming the same pair must still
+// have its own tags brought up to date, byte for byte as without the memo.
+TEST_F(FileTags, ARememberedAnswerWritesTheSameTagsForEveryObject)
+{
+    for (const Case& c : cases()) {
+        std::string alone = propertiesOf(c);
+        const std::string found = resolveFileTags(alone, folder, "picFilePathRel", "picFilePathAbs");
+        const paths::LookupMemo lookups;
+        for (const char* object : {"first", "second"}) {
+            std::string properties = propertiesOf(c);
+            EXPECT_EQ(resolveFileTags(properties, folder, "picFilePathRel", "picFilePathAbs"), found) << c.label << ", " << object;
+            EXPECT_EQ(properties, alone) << c.label << ", " << object;
         }
     }
 }

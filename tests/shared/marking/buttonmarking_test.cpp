@@ -9,6 +9,7 @@
 #include <bit>
 #include <limits>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -34,15 +35,24 @@ ButtonMarks trueFalseButton(std::int32_t t, std::int32_t f, std::int32_t x)
 
 TEST(ButtonMarking, MarksAreReadFromThePropertyText)
 {
-    const ButtonMarks marks = marking::buttonMarksOf(
-        "<buttonType>1</buttonType><buttonMarkIfSelected>1.5</buttonMarkIfSelected><buttonMarkIfTrueSelected>2"
-        "</buttonMarkIfTrueSelected><buttonMarkIfFalseSelected>-0.25</buttonMarkIfFalseSelected>");
-    EXPECT_TRUE(marks.trueFalse);
-    EXPECT_EQ(marks.selected, 150);
-    EXPECT_EQ(marks.trueMark, 200);
-    EXPECT_EQ(marks.falseMark, -25);
-    EXPECT_EQ(marks.noChoiceMark, 0) << "a missing mark counts as 0";
-    EXPECT_FALSE(marking::buttonMarksOf("<buttonMarkIfSelected>1</buttonMarkIfSelected>").trueFalse);
+    // Each kind reads its own marks; the other kind's, stored or not, stay 0.
+    const std::string marksOfBoth = "<buttonMarkIfSelected>1.5</buttonMarkIfSelected><buttonMarkIfNotSelected>-1"
+                                    "</buttonMarkIfNotSelected><buttonMarkIfTrueSelected>2</buttonMarkIfTrueSelected>"
+                                    "<buttonMarkIfFalseSelected>-0.25</buttonMarkIfFalseSelected>";
+    const ButtonMarks trueFalse = marking::buttonMarksOf("<buttonType>1</buttonType>" + marksOfBoth);
+    EXPECT_TRUE(trueFalse.trueFalse);
+    EXPECT_EQ(trueFalse.trueMark, 200);
+    EXPECT_EQ(trueFalse.falseMark, -25);
+    EXPECT_EQ(trueFalse.noChoiceMark, 0) << "a missing mark counts as 0";
+    EXPECT_EQ(trueFalse.selected, 0);
+    EXPECT_EQ(trueFalse.notSelected, 0);
+
+    const ButtonMarks select = marking::buttonMarksOf(marksOfBoth);
+    EXPECT_FALSE(select.trueFalse);
+    EXPECT_EQ(select.selected, 150);
+    EXPECT_EQ(select.notSelected, -100);
+    EXPECT_EQ(select.trueMark, 0);
+    EXPECT_EQ(select.falseMark, 0);
 }
 
 struct RecordCase {
