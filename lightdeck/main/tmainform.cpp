@@ -9,6 +9,7 @@
 #include "pagetexts.h"
 #include "paths.h"
 #include "programfolder.h"
+#include "projectaddress.h"
 #include "taboutbox.h"
 #include "tovdlg.h"
 
@@ -26,7 +27,7 @@ constexpr QSize smallestSize(712, 470);
 
 } // namespace
 
-TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner)
+TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner), projectAddress(projectWebAddress)
 {
     installMainWindow(this);
     setObjectName(QStringLiteral("MainForm"));
@@ -52,7 +53,7 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner)
     TutorialMI->setVisible(paths::isExistingFile(paths::join(platform::programFolder(), "Tutor")));
     model.loadDefaults();
     fillMasterStyle();
-    connect(HelpAbout1, &QAction::triggered, this, &TMainForm::showAboutBox);
+    buildMenus();
     connectSetControls();
     connect(NewQuestionBtn, &QToolButton::clicked, this, &TMainForm::NewQMICall);
 }

@@ -21,6 +21,7 @@
 class PageEditors;
 class PagePanel;
 class QAction;
+class QMenu;
 class QTreeWidgetItem;
 namespace platform { class MessageListener; }
 
@@ -36,8 +37,8 @@ public:
     // The services the shared forms use.
     std::string messageText(int n) const override;
     const std::string& configText() const override { return model.configText; }
-    // This program has no help pages of its own yet: F1 does nothing.
-    void HelpExecute() override {}
+    // F1 and the Help menu's Help: the help page of the window in front (helpandlinks.cpp).
+    void HelpExecute() override;
     ovSound& soundPlayer() override { return player; }
 
     // --- Start and close ---
@@ -152,10 +153,48 @@ public:
     // --- Steps that later parts of the program fill in (waitingsteps.cpp) ---
     // Applies the rules between the set's options; none yet.
     void optionDependencies();
-    // Puts a set just written at the head of the recent sets; until those exist, kept in
-    // rememberedLists, most recent last.
+
+    // --- Menus, recent sets, help and hand-over to the other programs ---
+    // (menus.cpp) The items of the main menu and of the tree's two pop-ups, and the buttons under
+    // the page area, joined to their handlers.
+    void buildMenus();
+    // OnClick of the menu items that carry no handler of their own: the command of the item's
+    // name; nothing for a sender that is no menu item.
+    void GeneralCall(QObject* sender);
+    // (recentsets.cpp) Opens the sets chosen in OpenDialog, in the dialog's order; a set open
+    // already becomes current instead.
+    void FileOpen1Execute();
+    // Puts a set file (".ovl" in any letter case) at the head of the recent sets; then, whatever
+    // the file, rebuilds Reopen and writes the recent sets.
     void rememberListFile(const std::string& path);
-    std::vector<std::string> rememberedLists;
+    // Reopen again from the recent sets: one item per set, captioned with its shown name.
+    void buildReopenMenu();
+    // All recent sets under "Recent Files" in one step; false (the store reports why) when they
+    // could not be written.
+    bool saveRecentFiles();
+    // OnClick of Reopen's items: the recent set of the item's Tag opened, its root expanded.
+    void FileReopenCall(QObject* sender);
+    // (helpandlinks.cpp) The shell folder of a kind: 12 the user's desktop folder, without a
+    // trailing separator; "" for any other kind.
+    std::string specialFolderPath(int kind) const;
+    // The page of the project's web site that language text n names; nothing while the project
+    // has no address or the text is no plain relative path.
+    void openProjectLink(int n);
+    // Starts the tutorial program "Tutor" of the program folder.
+    void startTutorial();
+    // The project's web address (the build's), which the web items lead to.
+    std::string projectAddress;
+    // (editorhandover.cpp) The page being edited handed to the editor and let go here.
+    void OpenQuestionInEditor();
+    // (enginehandover.cpp) Jobs for the engine: a preview of the page being edited, the current
+    // set's output (its kind by the sender), and a course of kind 101 or 102.
+    void PreviewQuestion();
+    void CreateCall(QObject* sender);
+    void buildCourse(int kind);
+    // (unzipfile.cpp) A zip package chosen in OpenZipDialog unpacked into its folder, waiting for
+    // the end; says whether it worked.
+    void UnZipFile();
+    QMenu* Reopen = nullptr;
 
     // --- Messages (in the message dialog) ---
     void showMessage(const std::string& text);

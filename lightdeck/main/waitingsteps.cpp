@@ -3,8 +3,3 @@
 #include "tmainform.h"
 
 void TMainForm::optionDependencies() {}
-
-void TMainForm::rememberListFile(const std::string& path)
-{
-    rememberedLists.push_back(path);
-}
