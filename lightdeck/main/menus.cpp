@@ -70,9 +70,12 @@ void editFocused(std::string_view command)
     if (!text && !plain)
         return;
     if (command == "DeleteMI") {
+        const bool readOnly = text ? text->isReadOnly() : plain->isReadOnly();
         QTextCursor cursor = text ? text->textCursor() : plain->textCursor();
-        if (!text ? !plain->isReadOnly() : !text->isReadOnly())
+        if (!readOnly) {
             cursor.removeSelectedText();
+            text ? text->setTextCursor(cursor) : plain->setTextCursor(cursor);
+        }
         return;
     }
     const char* slot = command == "CutMI" ? "cut" : command == "CopyMI" ? "copy" : command == "PasteMI" ? "paste" : "selectAll";

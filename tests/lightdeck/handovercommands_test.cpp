@@ -4,6 +4,9 @@
 #include "lightdeckfixture.h"
 #include "setfiles.h"
 
+#include "bankpages.h"
+#include "bankreader.h"
+#include "enginetool.h"
 #include "handovertexts.h"
 #include "instancelock.h"
 #include "messagebroadcast.h"
@@ -17,6 +20,7 @@
 #include <QEventLoop>
 #include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
@@ -152,6 +156,26 @@ TEST_F(LightdeckHandOverCommands, CreateWritesTheSetsOutputJob)
         form->closeList();
     }
     EXPECT_TRUE(messages.empty());
+}
+
+// The real engine takes the job "Create bank" left and writes a bank that the exam program's
+// reader opens, with the set's name and both pages.
+TEST_F(LightdeckHandOverCommands, TheEngineMakesABankOfTheSet)
+{
+    testenv::RecordingLauncher launcher;
+    openSet();
+    form->findChild<QAction*>("CreateBankMI")->trigger();
+    ASSERT_EQ(launcher.started.size(), 1u);
+
+    const QTemporaryDir output;
+    const std::string folder = output.path().toStdString() + "/";
+    const enginetool::Run engine = enginetool::run(programPath(""), folder);
+    ASSERT_TRUE(engine.ended) << engine.output;
+    const bankfile::Read bank = bankfile::openBank(folder + "Quiz.ovb", bankfile::Variant::Local);
+    ASSERT_EQ(bank.status, bankfile::Status::Ok) << bank.message;
+    EXPECT_EQ(getTag(bank.bank.settings, "TestName"), "Quiz");
+    EXPECT_EQ(bankfile::pageCount(bank.bank.questionSection, 1000), 2u);
+    EXPECT_EQ(stored(engineKey, "processfile"), "") << "the engine took its job";
 }
 
 // A preview names the page being edited; the course items name no page.

@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QTreeWidgetItem>
 
@@ -330,6 +332,40 @@ TEST_F(LightdeckMenus, HelpOpensThePageOfTheWindowInFront)
     EXPECT_TRUE(launcher.opened.empty());
     EXPECT_EQ(messages, std::vector<std::string>{form->messageText(handovertexts::fileNotFound)})
         << "the template chooser's page is missing";
+}
+
+// The File menu open with its Reopen sub-menu, in the language's captions: kept as a picture in
+// ORVANDEL_SCREENSHOTS (else /tmp) to be looked at.
+TEST_F(LightdeckMenus, ScreenshotOfTheFileMenuWithReopen)
+{
+    form->show();
+    QApplication::processEvents();
+    form->model.recentFiles[0] = "/home/ann/Sets/Maths/Maths.ovl";
+    form->model.recentFiles[1] = "/home/ann/Sets/Birds of Europe.ovl";
+    form->model.recentFiles[2] = "/home/ann/Sets/Trees/Trees.ovl";
+    form->buildReopenMenu();
+    form->File->popup(form->mapToGlobal(QPoint(0, form->MainMenu->height())));
+    QApplication::processEvents();
+    form->File->setActiveAction(form->Reopen->menuAction());
+    form->Reopen->popup(form->File->geometry().topRight() + form->File->actionGeometry(form->Reopen->menuAction()).topLeft());
+    QApplication::processEvents();
+    ASSERT_TRUE(form->File->isVisible());
+    ASSERT_TRUE(form->Reopen->isVisible());
+    EXPECT_EQ(form->File->actions().value(2)->text(), "&Reopen");
+
+    const QPixmap window = form->grab(), file = form->File->grab(), reopen = form->Reopen->grab();
+    const int menuTop = form->MainMenu->height();
+    QPixmap picture(std::max(window.width(), file.width() + reopen.width()), std::max(window.height(), menuTop + file.height()));
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.drawPixmap(0, 0, window);
+    painter.drawPixmap(0, menuTop, file);
+    painter.drawPixmap(file.width() - 2, menuTop + form->File->actionGeometry(form->Reopen->menuAction()).top(), reopen);
+    painter.end();
+    const char* folder = std::getenv("ORVANDEL_SCREENSHOTS");
+    EXPECT_TRUE(picture.save(QString::fromLocal8Bit(folder ? folder : "/tmp") + "/lightdeck-file-menu.png"));
+    form->Reopen->hide();
+    form->File->hide();
 }
 
 } // namespace
