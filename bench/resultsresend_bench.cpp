@@ -3,15 +3,9 @@
 // one at a time over the same loopback connection without the cache, in the same run.
 #include "ovfile.h"
 #include "ratioreporter.h"
-#include "recordingserverwindow.h"
-#include "stripbar.h"
-#include "tabextprogressbar.h"
-#include "testmainwindow.h"
+#include "serverclient.h"
 #include "testresultsserver.h"
-#include "tovcomms.h"
 #include "tovdlg.h"
-#include "tovtransmit.h"
-#include "tzcolorbtn.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -49,7 +43,7 @@ std::string record(int n)
         + std::to_string(n) + "</ruid></ovdata>";
 }
 
-struct Fixture {
+struct Fixture : ServerClient {
     Fixture()
     {
         TovDlg::setModalHook([](TovDlg& shown) { shown.ModalCall(shown.DlgOK); });
@@ -77,16 +71,10 @@ struct Fixture {
             std::abort();
     }
 
-    TestMainWindow services;
     resultsserver::TestResultsServer server;
     QTemporaryDir folder;
     std::vector<std::string> records;
     std::string cacheText;
-    QWidget mainForm;
-    TovDlg dialog{&mainForm};
-    TovTransmit strip{&mainForm, stripBar(*new TABExtProgressBar)};
-    RecordingServerWindow window;
-    TovComms comms{&mainForm, window, dialog, strip};
 };
 
 Fixture& fixture()

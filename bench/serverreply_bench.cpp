@@ -2,16 +2,10 @@
 // server over loopback: collected chunk by chunk, split, decoded, unscrambled and dispatched,
 // against a plain socket reading the same bytes from the same server in the same run.
 #include "ratioreporter.h"
-#include "recordingserverwindow.h"
 #include "serverrequest.h"
-#include "stripbar.h"
-#include "tabextprogressbar.h"
-#include "testmainwindow.h"
+#include "serverclient.h"
 #include "testresultsserver.h"
-#include "tovcomms.h"
 #include "tovdlg.h"
-#include "tovtransmit.h"
-#include "tzcolorbtn.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -39,7 +33,7 @@ bool runUntil(const std::function<bool()>& done)
     return true;
 }
 
-struct Fixture {
+struct Fixture : ServerClient {
     Fixture()
     {
         // Nothing here should show a message; one that does is answered rather than waited on.
@@ -65,14 +59,8 @@ struct Fixture {
             std::abort();
     }
 
-    TestMainWindow services;
     resultsserver::TestResultsServer server;
     std::string reply;
-    QWidget mainForm;
-    TovDlg dialog{&mainForm};
-    TovTransmit strip{&mainForm, stripBar(*new TABExtProgressBar)};
-    RecordingServerWindow window;
-    TovComms comms{&mainForm, window, dialog, strip};
 };
 
 Fixture& fixture()

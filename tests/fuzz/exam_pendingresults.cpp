@@ -8,18 +8,13 @@
 // text, the media cache's text, the live record, a page text; then the last pre-test page (one
 // byte, counted from -1), then the bank question numbers presented (one byte each, the rest).
 #include "chunktransport.h"
+#include "fuzzapplication.h"
 #include "fuzzinput.h"
 #include "ovfile.h"
-#include "recordingserverwindow.h"
 #include "resultcachefiles.h"
-#include "stripbar.h"
-#include "tabextprogressbar.h"
+#include "serverclient.h"
 #include "tagtext.h"
-#include "testmainwindow.h"
-#include "tovcomms.h"
 #include "tovdlg.h"
-#include "tovtransmit.h"
-#include "tzcolorbtn.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -30,26 +25,15 @@ namespace {
 
 constexpr std::size_t mostPresented = 1000;
 
-struct Client {
+struct Client : ServerClient {
     Client() { TovDlg::setModalHook([](TovDlg& dialog) { dialog.ModalCall(dialog.DlgOK); }); }
-    TestMainWindow services;
-    QWidget mainForm;
-    TovDlg dialog{&mainForm};
-    TovTransmit strip{&mainForm, stripBar(*new TABExtProgressBar)};
-    RecordingServerWindow window;
-    TovComms comms{&mainForm, window, dialog, strip};
 };
 
 Client& client()
 {
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("ORVANDEL_CONFIG_DIR", fuzzing::freshFolder("config").c_str(), 1);
     setenv("XDG_DATA_HOME", fuzzing::freshFolder("data").c_str(), 1);
-    static const QApplication* const app = new QApplication(argc, argv);
-    (void)app;
+    fuzzing::startApplication();
     static Client* const made = new Client;
     return *made;
 }

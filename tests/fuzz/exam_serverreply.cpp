@@ -10,17 +10,12 @@
 // 16; 0 is an empty read event), then the reply. The first content the replies list is then
 // started, and the reply delivered once more to answer the start.
 #include "chunktransport.h"
+#include "fuzzapplication.h"
 #include "fuzzinput.h"
-#include "recordingserverwindow.h"
-#include "stripbar.h"
-#include "tabextprogressbar.h"
+#include "serverclient.h"
 #include "tagtext.h"
-#include "testmainwindow.h"
-#include "tovcomms.h"
 #include "tovdlg.h"
-#include "tovtransmit.h"
 #include "tovverification.h"
-#include "tzcolorbtn.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -47,27 +42,16 @@ void answerMessages()
     TovDlg::setModalHook([](TovDlg& dialog) { dialog.ModalCall(dialog.DlgOK); });
 }
 
-struct Client {
+struct Client : ServerClient {
     Client() { answerMessages(); }
-    TestMainWindow services;
-    QWidget mainForm;
-    TovDlg dialog{&mainForm};
-    TovTransmit strip{&mainForm, stripBar(*new TABExtProgressBar)};
-    RecordingServerWindow window;
-    TovComms comms{&mainForm, window, dialog, strip};
 };
 
 Client& client()
 {
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
     // The client keeps its recent addresses and folders there, not in the user's own.
     setenv("ORVANDEL_CONFIG_DIR", fuzzing::freshFolder("config").c_str(), 1);
     setenv("XDG_DATA_HOME", fuzzing::freshFolder("data").c_str(), 1);
-    static const QApplication* const app = new QApplication(argc, argv);
-    (void)app;
+    fuzzing::startApplication();
     static Client* const made = new Client;
     return *made;
 }

@@ -429,3 +429,31 @@ TEST_F(LightdeckPagePanel, AFailedWriteDoesNotRebuildThePanelInsideTheClick)
 }
 
 } // namespace
+
+// Choices added and removed again and again leave the page as after the first round: the same
+// objects at the same places, nothing left behind and nothing growing.
+TEST_F(LightdeckPagePanel, ChoicesAddedAndRemovedAgainLeaveNothingBehind)
+{
+    showPage(pageOfChoices(3));
+    const auto pageInFile = [this] { return envelope::openFile(form->model.pageFile).text; };
+    const auto button = [this](const char* name) { return form->TextPanel->widget()->findChild<QToolButton*>(name); };
+    const auto withoutBlanks = [](std::string text) {
+        std::erase(text, ' ');
+        return text;
+    };
+    answer = TovDlg::mrYes;
+    std::string afterFirstRound;
+    for (int round = 0; round < 4; ++round) {
+        button(PagePanel::addChoiceName)->click();
+        form->FormPaint();
+        ASSERT_NE(pageInFile().find("Choice 4"), std::string::npos) << round;
+        button(PagePanel::removeChoiceName)->click();
+        form->FormPaint();
+        const std::string page = withoutBlanks(pageInFile());
+        EXPECT_EQ(page.find("Choice4"), std::string::npos) << round;
+        if (round == 0)
+            afterFirstRound = page;
+        EXPECT_EQ(page, afterFirstRound) << round;
+    }
+    EXPECT_EQ(form->model.choiceCount, 3);
+}

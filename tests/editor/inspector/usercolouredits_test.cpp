@@ -72,3 +72,18 @@ TEST(UserColourEdits, ANewColourIsReadEvenBehindARecordCutShort)
         EXPECT_EQ(colours[1].name, "Zinc");
     }
 }
+
+TEST(UserColourEdits, SavingWhatWasReadTwiceGivesTheSameFile)
+{
+    const std::string first = usercolours::tableText(
+        {{"sea & sky", 0x804020}, {"a<b", 0x0000FF}, {"Zinc", 0xA0A0A0}, {"zinc", 0x000001}, {"", 0xFFFFFF}});
+    const std::string second = usercolours::tableText(usercolours::read(first));
+    EXPECT_EQ(usercolours::tableText(usercolours::read(second)), second);
+    const std::vector<usercolours::Entry> before = usercolours::read(first);
+    const std::vector<usercolours::Entry> after = usercolours::read(second);
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        EXPECT_EQ(after[i].name, before[i].name);
+        EXPECT_EQ(after[i].colour, before[i].colour);
+    }
+}

@@ -4,8 +4,8 @@
 #include "testlistfixture.h"
 
 #include "enginejobs.h"
+#include "keyvalues.h"
 #include "recordinglauncher.h"
-#include "registry.h"
 #include "texportchoice.h"
 
 #include <QCheckBox>
@@ -54,16 +54,7 @@ protected:
         return "";
     }
 
-    std::map<std::string, std::string> jobs()
-    {
-        std::map<std::string, std::string> values;
-        platform::Registry registry;
-        if (!registry.openKey(enginejobs::engineKey, false))
-            return values;
-        for (const std::string& name : registry.valueNames())
-            values[name] = registry.readString(name).value_or("#" + std::to_string(registry.readInteger(name).value_or(-1)));
-        return values;
-    }
+    static std::map<std::string, std::string> jobs() { return keyValues(enginejobs::engineKey); }
 
     AnsweredDialogs dialogs;
     testenv::RecordingLauncher launcher;

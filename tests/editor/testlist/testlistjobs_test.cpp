@@ -3,8 +3,8 @@
 #include "testlistfixture.h"
 
 #include "enginejobs.h"
+#include "keyvalues.h"
 #include "recordinglauncher.h"
-#include "registry.h"
 
 #include <map>
 
@@ -12,17 +12,7 @@ namespace {
 
 class TestListJobs : public TestListWindow {
 protected:
-    // The values of the engine's key, by name.
-    std::map<std::string, std::string> jobs()
-    {
-        std::map<std::string, std::string> values;
-        platform::Registry registry;
-        if (!registry.openKey(enginejobs::engineKey, false))
-            return values;
-        for (const std::string& name : registry.valueNames())
-            values[name] = registry.readString(name).value_or("#" + std::to_string(registry.readInteger(name).value_or(-1)));
-        return values;
-    }
+    static std::map<std::string, std::string> jobs() { return keyValues(enginejobs::engineKey); }
 
     void leaveValue(const std::string& name, const std::string& value)
     {

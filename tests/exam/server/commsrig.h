@@ -3,24 +3,16 @@
 // its message dialog answered and recorded, the transmit strip, and language texts of its own.
 
 #include "chunktransport.h"
-#include "recordingserverwindow.h"
-#include "stripbar.h"
-#include "tabextprogressbar.h"
-#include "testmainwindow.h"
-#include "tovcomms.h"
-#include "tovdlg.h"
-#include "tovtransmit.h"
-#include "tzcolorbtn.h"
+#include "serverclient.h"
 
 #include <QLabel>
 #include <QTextEdit>
-#include <QWidget>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-struct CommsRig {
+struct CommsRig : ServerClient {
     CommsRig()
     {
         host.texts = {{10, "Orvandel Exam"},
@@ -80,13 +72,5 @@ struct CommsRig {
         return transport;
     }
 
-    TestMainWindow host;
-    QWidget mainForm;
-    TovDlg dialog{&mainForm};
-    // Owned by the strip once laid into it.
-    TABExtProgressBar& bar = *new TABExtProgressBar;
-    TovTransmit strip{&mainForm, stripBar(bar)};
-    RecordingServerWindow window;
-    TovComms comms{&mainForm, window, dialog, strip};
     std::vector<std::string> shown;
 };

@@ -1,0 +1,26 @@
+#pragma once
+// The server client on the tests' fakes: the exam program's services, a recording exam window,
+// the message dialog and the transmit strip. The tests, fuzz targets and benchmarks of the client
+// all build it so.
+
+#include "recordingserverwindow.h"
+#include "stripbar.h"
+#include "tabextprogressbar.h"
+#include "testmainwindow.h"
+#include "tovcomms.h"
+#include "tovdlg.h"
+#include "tovtransmit.h"
+#include "tzcolorbtn.h"
+
+#include <QWidget>
+
+struct ServerClient {
+    TestMainWindow host;
+    QWidget mainForm;
+    TovDlg dialog{&mainForm};
+    // Owned by the strip once laid into it.
+    TABExtProgressBar& bar = *new TABExtProgressBar;
+    TovTransmit strip{&mainForm, stripBar(bar)};
+    RecordingServerWindow window;
+    TovComms comms{&mainForm, window, dialog, strip};
+};
