@@ -88,7 +88,7 @@ void TMainForm::buildMenus()
 {
     const auto general = [this](QAction* item) { connect(item, &QAction::triggered, this, [this, item] { GeneralCall(item); }); };
     const auto handler = [this](QAction* item, void (TMainForm::*call)()) { connect(item, &QAction::triggered, this, call); };
-    const auto create = [this](QObject* sender) { CreateCall(sender); };
+    const auto output = [this](QAction* item) { connect(item, &QAction::triggered, this, [this, item] { CreateCall(item); }); };
 
     // File
     general(addItem(File, "NewFileM", QKeySequence(Qt::CTRL | Qt::Key_N)));
@@ -97,10 +97,8 @@ void TMainForm::buildMenus()
     general(addItem(File, "CloseMenu", QKeySequence(Qt::CTRL | Qt::Key_W)));
     File->addSeparator();
     for (const char* name : {"CreateWebPagesMI", "CreateBrastelPackMI", "CreateBankMI", "CreateAppMI", "CreateScorm12MI",
-                             "CreatePackageMI"}) {
-        QAction* item = addItem(File, name);
-        connect(item, &QAction::triggered, this, [create, item] { create(item); });
-    }
+                             "CreatePackageMI"})
+        output(addItem(File, name));
     QMenu* course = addSubMenu(File, "BuildCourseMI");
     general(addItem(course, "BuildCourseWebMI"));
     general(addItem(course, "BuildCourseExamMI"));
@@ -167,15 +165,14 @@ void TMainForm::buildMenus()
     handler(addItem(ListPopUp, "LstDeleteMI"), &TMainForm::DeleteQuestion);
     handler(addItem(ListParentPopup, "LstNewQMI"), &TMainForm::NewQMICall);
     handler(addItem(ListParentPopup, "LstAddQMI"), &TMainForm::AddQuestionCall);
-    QAction* setOutput = addItem(ListParentPopup, "LstCreateMI");
-    connect(setOutput, &QAction::triggered, this, [create, setOutput] { create(setOutput); });
+    output(addItem(ListParentPopup, "LstCreateMI"));
     addItem(ListParentPopup, "LstCreateZipMI");
     handler(addItem(ListParentPopup, "LstPrintMI"), &TMainForm::PrintList);
     general(addItem(ListParentPopup, "LstCloseMI"));
 
     // The buttons under the page area.
     for (QPushButton* button : {ExportAppBtn, ExportWebPagesBtn, ExportBrastelBtn, ExportBankBtn})
-        connect(button, &QPushButton::clicked, this, [create, button] { create(button); });
+        connect(button, &QPushButton::clicked, this, [this, button] { CreateCall(button); });
     connect(PreviewQuestionBtn, &QToolButton::clicked, this, &TMainForm::PreviewQuestion);
 }
 

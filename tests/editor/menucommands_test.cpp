@@ -389,6 +389,15 @@ TEST_F(MainMenuCommands, UnpackingSaysHowItWent)
     const std::string said = form->messageText(576) + "\r\n" + (folder + "/damaged.zip").toStdString() + "\r\n";
     EXPECT_EQ(boxes.shown[0].substr(0, said.size()), said);
     EXPECT_GT(boxes.shown[0].size(), said.size()) << "unzip's reason follows";
+
+    boxes.shown.clear();
+    const std::string searchPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (folder + "/no programs").toLocal8Bit().constData(), 1);
+    fire("UnZipA");
+    setenv("PATH", searchPath.c_str(), 1);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].substr(0, said.size()), said);
+    EXPECT_NE(boxes.shown[0].find("unzip"), std::string::npos) << "the missing program is named: " << boxes.shown[0];
 }
 
 // Help over the page windows opens the topic of the object the author works on.

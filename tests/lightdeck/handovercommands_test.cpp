@@ -9,6 +9,7 @@
 #include "enginetool.h"
 #include "handovertexts.h"
 #include "instancelock.h"
+#include "keyvalues.h"
 #include "messagebroadcast.h"
 #include "recordinglauncher.h"
 #include "registry.h"
@@ -27,6 +28,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 namespace {
 
@@ -38,8 +40,9 @@ constexpr const char* engineKey = "Software\\Orvandel\\Engine";
 
 std::string stored(const char* key, const std::string& name)
 {
-    platform::Registry registry;
-    return registry.openKey(key, false) ? registry.readString(name, "(none)") : "(no key)";
+    const std::map<std::string, std::string> values = keyValues(key);
+    const auto found = values.find(name);
+    return found == values.end() ? "(none)" : found->second;
 }
 
 void store(const char* key, const std::string& name, const std::string& value)
@@ -150,8 +153,8 @@ TEST_F(LightdeckHandOverCommands, CreateWritesTheSetsOutputJob)
         EXPECT_EQ(getTag(text, "CreateChoice"), row.choice) << row.name;
         EXPECT_EQ(getTag(text, "controlStyleActual"), row.actual) << row.name;
         EXPECT_EQ(getTag(text, "ControlColour"), row.colour) << row.name;
-        EXPECT_EQ(stored(engineKey, "processfile"), set) << row.name;
-        EXPECT_EQ(stored(engineKey, "processfile1"), "an earlier list") << row.name;
+        EXPECT_EQ(keyValues(engineKey), (std::map<std::string, std::string>{{"processfile", set}, {"processfile1", "an earlier list"}}))
+            << row.name << ": only the first job is written";
         expectEngineStarted(launcher, program.path().toStdString());
         form->closeList();
     }
@@ -286,13 +289,13 @@ TEST_F(LightdeckHandOverCommands, APathHoldingATagIsNotHandedOver)
     form->model.pageFile = tagged;
     testenv::RecordingLauncher launcher;
     form->OpenQuestionInEditor();
-    EXPECT_EQ(stored(editorKey, "shellfile"), "(no key)");
+    EXPECT_EQ(stored(editorKey, "shellfile"), "(none)");
     EXPECT_EQ(messages, std::vector<std::string>{"Tag in the path:\r\n" + tagged});
     EXPECT_EQ(form->model.currentQuestion, 0) << "the page stays";
 
     form->model.pageRefs[0][0] = reference(tagged, "p<b>.ovq");
     form->PreviewQuestion();
-    EXPECT_EQ(stored(engineKey, "processfile"), "(no key)");
+    EXPECT_EQ(stored(engineKey, "processfile"), "(none)");
     EXPECT_TRUE(launcher.started.empty());
     EXPECT_EQ(messages.size(), 2u);
 }

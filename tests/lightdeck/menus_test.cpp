@@ -213,7 +213,7 @@ TEST_F(LightdeckMenus, ReopenOpensTheTaggedSet)
 
 // The menus carry the items under their names, with their keys; the dispatcher acts on menu items
 // alone.
-TEST_F(LightdeckMenus, ItemsCarryTheirNamesAndKeys)
+TEST_F(LightdeckMenus, ItemsCarryTheirNamesKeysAndCommands)
 {
     const std::pair<const char*, QKeySequence> keyed[] = {
         {"NewFileM", QKeySequence("Ctrl+N")},  {"Open", QKeySequence("Ctrl+O")},      {"CloseMenu", QKeySequence("Ctrl+W")},
@@ -247,6 +247,19 @@ TEST_F(LightdeckMenus, ItemsCarryTheirNamesAndKeys)
     menuItem("PasteMI")->trigger();
     menuItem("PasteMI")->trigger();
     EXPECT_EQ(box.text(), QString("BirdsBirds"));
+
+    // The printer set-up through the modal seam; the tutorial from the program folder.
+    std::vector<std::string> modal;
+    answerModal = [&modal](QDialog& dialog) {
+        modal.push_back(dialog.metaObject()->className());
+        dialog.reject();
+    };
+    menuItem("PrintSetup1")->trigger();
+    EXPECT_EQ(modal, std::vector<std::string>{"QPageSetupDialog"});
+    testenv::RecordingLauncher launcher;
+    menuItem("TutorialMI")->trigger();
+    ASSERT_EQ(launcher.started.size(), 1u);
+    EXPECT_EQ(launcher.started[0].program, programPath("Tutor"));
 
     // A set closed from the menu; not from a button named like the item.
     form->openList(set("A"));
