@@ -38,7 +38,9 @@ void TMainForm::OpenQuestionInEditor()
     shellrequests::queueRequest(model.registry, suiteprograms::editor.key, {shellrequests::openCall, page});
     TestPages->setCurrentWidget(QuestionDisplayTab);
     leavePage();
-    TestTree->setDragDropEnabled(false);
+    // A press on the tree would load the page again; the next change of the selection gives the
+    // presses back.
+    TestTree->OnMouseDown = {};
     if (platform::instanceRunning(suiteprograms::editor.instanceLock))
         platform::broadcastMessage(suiteprograms::editor.handOverMessage);
     else

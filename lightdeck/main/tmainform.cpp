@@ -55,6 +55,9 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner), projectAddress(projec
     fillMasterStyle();
     buildMenus();
     connectSetControls();
+    connectOptionControls();
+    connectTreeEvents();
+    connectSplitterAndWheel();
     connect(NewQuestionBtn, &QToolButton::clicked, this, &TMainForm::NewQMICall);
 }
 

@@ -21,6 +21,7 @@
 class PageEditors;
 class PagePanel;
 class QAction;
+class QCheckBox;
 class QMenu;
 class QTreeWidgetItem;
 namespace platform { class MessageListener; }
@@ -150,10 +151,6 @@ public:
     // edited saved first; nothing without a set or printer, or when the dialog is cancelled.
     void PrintList();
 
-    // --- Steps that later parts of the program fill in (waitingsteps.cpp) ---
-    // Applies the rules between the set's options; none yet.
-    void optionDependencies();
-
     // --- Menus, recent sets, help and hand-over to the other programs ---
     // (menus.cpp) The items of the main menu and of the tree's two pop-ups, and the buttons under
     // the page area, joined to their handlers.
@@ -184,7 +181,8 @@ public:
     void startTutorial();
     // The project's web address (the build's), which the web items lead to.
     std::string projectAddress;
-    // (editorhandover.cpp) The page being edited handed to the editor and let go here.
+    // (editorhandover.cpp) The page being edited handed to the editor and let go here (also the
+    // tree's double click).
     void OpenQuestionInEditor();
     // (enginehandover.cpp) Jobs for the engine: a preview of the page being edited, the current
     // set's output (its kind by the sender), and a course of kind 101 or 102.
@@ -195,6 +193,46 @@ public:
     // the end; says whether it worked.
     void UnZipFile();
     QMenu* Reopen = nullptr;
+
+    // --- Set options, tree events, splitter and wheel (setoptions.cpp, treeevents.cpp,
+    // setdragdrop.cpp, treesplit.cpp) ---
+    // OnClick of an option check box: the current set's tag of the box's name is "1" or "0", the
+    // rules between options run, and the set counts one change.
+    void CheckBoxChange(QCheckBox* box);
+    // The rules between options, with the box just clicked (or none): cheating and showing the
+    // answer exclude each other; a survey unticks the exam option and disables it and the answer
+    // options, an exam unticks the survey option and disables it and the answer options. Boxes
+    // that are disabled keep their ticks and stored values.
+    void optionDependencies(const QCheckBox* sender = nullptr);
+    // OnChange of sliderStatus: the entry's index stored, one change of the set.
+    void sliderStatusChange();
+    // OnChange of MasterStyle: the suite's master style stored, and its preview shown. No change
+    // of the set.
+    void MasterStyleChange();
+    // The preview of the style called name in StyleImage; hidden when it has none.
+    void showStylePreview(const std::string& name);
+    // The tree's selection: a set's root shows the set's settings (the page being edited written
+    // first); a page node makes its set current. Attaches the press handling again.
+    void TestTreeChange(QTreeWidgetItem* node);
+    // The tree's press (after its selection): the set or page pressed made current, a page not
+    // being edited loaded and shown, dragging allowed unless the page was refused or protected,
+    // and with the right button the set's or the page's pop-up.
+    void TestTreeMouseDown(Qt::MouseButton button, const QPoint& position);
+    // A set's node shows an open set while expanded, a closed one while collapsed.
+    void TestTreeExpanding(QTreeWidgetItem* node);
+    void TestTreeCollapsing(QTreeWidgetItem* node);
+    // A page dropped onto a node: moved within its set, or (after asking) copied into another.
+    void TestTreeDragNodeEvent(QTreeWidgetItem* source, QTreeWidgetItem* destination);
+    // Moves page from of the current set behind page to (first for -1); its node rebuilt and
+    // selected, one change of the set.
+    void moveQuestionRef(int from, int to);
+    // OnMoved of TreeSplit: at least 100 pixels of tree, the halves and the buttons placed, and
+    // the width remembered as TreeWidth.
+    void TreeSplitMoved();
+    // The window's wheel: on the page sheet the page panel scrolls 20 pixels a step and the event
+    // is handled (true); elsewhere it is left to the control.
+    bool FormMouseWheelDown();
+    bool FormMouseWheelUp();
 
     // --- Messages (in the message dialog) ---
     void showMessage(const std::string& text);
@@ -239,6 +277,18 @@ private:
     // Selects node without the tree's selection handler acting on it.
     void selectQuietly(QTreeWidgetItem* node);
     void showFindWindow(bool replace);
+    void connectOptionControls();
+    void connectTreeEvents();
+    void connectSplitterAndWheel();
+    // The press handling of the tree, which the hand-over to the editor takes away.
+    void attachTreePress();
+    // The set slot whose root node is root, -1 when none.
+    int slotOfRoot(const QTreeWidgetItem* root) const;
+    // slot is the current set; its folder is probed for writing when it was not current.
+    void makeSetCurrent(int slot);
+    void popUpTreeMenu(const QPoint& at);
+    void copyQuestionRef(const std::string& reference, int slot, int behind);
+    bool scrollPagePanel(int pixels);
 
     ovSound player{false};
     std::unique_ptr<platform::MessageListener> handOverListener;

@@ -68,6 +68,13 @@ public:
     void startNewSet(int slot, const std::string& path);
     // Entry q of slot's set leaves it: the later entries and their change counters move up one.
     void removePage(int slot, int q);
+    // Moves entry from of the current set's references behind entry to (to the front for -1),
+    // with its change counter; the page being edited keeps its place in the new order. Counts one
+    // change of the set. Returns the moved entry's new place, -1 when nothing moved (no set, an
+    // entry outside the list, or from and to the same).
+    int movePageRef(int from, int to);
+    // Puts reference into the first empty entry of slot's set; that entry, -1 when the set is full.
+    int addPageRef(int slot, const std::string& reference);
     // Frees the current slot: the later sets move down one slot, and the set before it (else the
     // first) becomes current.
     void closeCurrentSet();

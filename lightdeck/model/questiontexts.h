@@ -4,6 +4,7 @@
 
 namespace questiontexts {
 
+inline constexpr int copyToOtherSet = 21;    // a page dropped onto another set
 inline constexpr int cannotAdd = 23;          // a full set, or a missing file
 inline constexpr int removeQuestion = 24;
 inline constexpr int alreadyInSet = 32;       // + ": ", the path, a line break and text 33

@@ -16,6 +16,7 @@
 #include "settexts.h"
 #include "shellrequests.h"
 #include "tagtext.h"
+#include "tdatreeview.h"
 
 #include <QAction>
 #include <QEventLoop>
@@ -265,6 +266,7 @@ TEST_F(LightdeckHandOverCommands, OpenInEditorHandsThePageOver)
     EXPECT_EQ(form->model.pageFile, "");
     EXPECT_EQ(form->model.fileStatusText.find(page(0)), std::string::npos);
     EXPECT_EQ(form->TestPages->currentWidget(), form->QuestionDisplayTab);
+    EXPECT_FALSE(form->TestTree->OnMouseDown) << "presses off until the selection changes";
 
     store(editorKey, "shellfile", "");
     form->loadQuestion(1, true);

@@ -1,5 +1,5 @@
 // The page references the question commands write: names of new pages taken from their template,
-// the first free numbered name, and a set closed up when a page leaves it.
+// the first free numbered name, a set closed up when a page leaves it, and pages moving places.
 #include "lightdeckfolders.h"
 #include "setfiles.h"
 
@@ -71,6 +71,33 @@ TEST(QuestionList, ARemovedPageTakesItsChangeCounterWithIt)
     EXPECT_EQ(model.pageRefs[0][998], "Z");
     EXPECT_EQ(model.pageRefs[0][999], "");
     EXPECT_EQ(model.pageModified[0][999], 0);
+}
+
+// A move names two places of the list; one outside it (an empty entry, or beyond) would drop the
+// moved reference out of the set, so nothing moves and nothing is counted.
+TEST(QuestionList, AMoveOutsideTheListChangesNothing)
+{
+    MainFormModel model;
+    model.setSettings[0] = "<version>2</version>";
+    model.currentSet = 0;
+    for (const char* reference : {"A", "B", "C"})
+        model.addPageRef(0, reference);
+    for (const auto& [from, to] : {std::pair{0, 3}, std::pair{3, 0}, std::pair{1, 1}, std::pair{0, -2}, std::pair{-1, 1}})
+        EXPECT_EQ(model.movePageRef(from, to), -1) << from << " onto " << to;
+    EXPECT_EQ((std::vector<std::string>(model.pageRefs[0].begin(), model.pageRefs[0].begin() + 4)),
+              (std::vector<std::string>{"A", "B", "C", ""}));
+    EXPECT_EQ(model.setModified[0], 0);
+
+    // A page's change counter moves with its reference.
+    model.pageModified[0][0] = 2;
+    EXPECT_EQ(model.movePageRef(0, 2), 2);
+    EXPECT_EQ(model.pageRefs[0][2], "A");
+    EXPECT_EQ(model.pageModified[0][2], 2);
+    EXPECT_EQ(model.pageModified[0][0], 0);
+    EXPECT_EQ(model.setModified[0], 1);
+
+    model.currentSet = -1;
+    EXPECT_EQ(model.movePageRef(0, 1), -1);
 }
 
 } // namespace
