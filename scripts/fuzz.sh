@@ -42,6 +42,8 @@ max_len_of() {
   case "$1" in
     picture_* | editor_captureframes) echo 65536 ;;
     bank | bankmedia | standaloneprogram) echo 32768 ;;
+    # A page whose text object holds 64 KB.
+    lightdeck_replaceall) echo 81920 ;;
     *) echo 8192 ;;
   esac
 }

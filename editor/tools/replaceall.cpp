@@ -8,7 +8,7 @@
 #include "ovmenu.h"
 #include "pagewindows.h"
 #include "searchedvalues.h"
-#include "tagescape.h"
+#include "storedreplace.h"
 #include "tagtext.h"
 #include "textsearch.h"
 #include "tmdichild.h"
@@ -48,13 +48,7 @@ constexpr KindIndex entryKinds[] = {KindIndex::field, KindIndex::drag, KindIndex
 // tag marker.
 std::optional<Replaced> replaced(const std::string& value, const FindQuery& query, const std::string& replacement)
 {
-    const std::string comparison = query.matchCase ? value : codepage::lowerCase(value);
-    if (findTextPos(comparison, query.text, query.wholeWords) < 1)
-        return std::nullopt;
-    Replaced result = replaceInValue(value, comparison, query.text, replacement, query.wholeWords);
-    if (holdsTagMarker(result.value))
-        return std::nullopt;
-    return result;
+    return replaceInStoredValue(value, query.text, replacement, query.matchCase, query.wholeWords);
 }
 
 // The tag's value in text replaced; the marker of an empty name or results text is no value.

@@ -40,9 +40,9 @@ bool isReturn(const QEvent& event)
 
 } // namespace
 
-SpellForm::SpellForm(QWidget* owner, platform::Registry& settings)
+SpellForm::SpellForm(QWidget* owner, platform::Registry& settings, const Texts& windowTexts)
     : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      registry(settings)
+      registry(settings), texts(windowTexts)
 {
     setObjectName(QStringLiteral("ovSpell"));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
@@ -95,8 +95,8 @@ void SpellForm::resetSpell()
 {
     runStarted = false;
     stopCheck();
-    setCaptionText(IgnoreButton, startText);
-    setCaptionText(ChangeButton, changeText);
+    setCaptionText(IgnoreButton, texts.start);
+    setCaptionText(ChangeButton, texts.change);
     for (TzColorBtn* button : {IgnoreAllButton, AddButton, ChangeButton, ChangeAllButton})
         button->setEnabled(false);
     Suggestions->clear();
@@ -117,8 +117,8 @@ void SpellForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     // The language may have come, or changed, since the captions were set.
-    setCaptionText(IgnoreButton, runStarted ? ignoreText : startText);
-    setCaptionText(ChangeButton, repeatedWord && Spell.inProgress() ? deleteText : changeText);
+    setCaptionText(IgnoreButton, runStarted ? texts.ignore : texts.start);
+    setCaptionText(ChangeButton, repeatedWord && Spell.inProgress() ? texts.repeatDelete : texts.change);
     FormShow();
 }
 
@@ -134,7 +134,7 @@ void SpellForm::FormShow()
         names.push_back(entry.name);
     }
     if (listed.empty()) {
-        SpellText->setText(codepage::toQString(mainWindow().messageText(noDictionaryText)));
+        SpellText->setText(codepage::toQString(mainWindow().messageText(texts.noDictionary)));
         for (QWidget* control : {static_cast<QWidget*>(Suggestions), static_cast<QWidget*>(Dictionary),
                                  static_cast<QWidget*>(SpellCheckExtent), static_cast<QWidget*>(IgnoreButton)})
             control->setEnabled(false);
@@ -175,7 +175,7 @@ void SpellForm::StartOrIgnoreCall()
         return;
     if (!runStarted) {
         runStarted = true;
-        setCaptionText(IgnoreButton, ignoreText);
+        setCaptionText(IgnoreButton, texts.ignore);
         loadDictionary();
         Spell.startRun();
         for (TzColorBtn* button : {IgnoreAllButton, AddButton, ChangeButton, ChangeAllButton})
@@ -183,9 +183,10 @@ void SpellForm::StartOrIgnoreCall()
         startSpellRun();
         return;
     }
-    if (Spell.inProgress())
+    const bool checking = Spell.inProgress();
+    if (checking)
         afterDecision(repeatedWord ? Spell.repeatIgnore() : Spell.ignore());
-    focusWordField();
+    afterButton(checking);
 }
 
 void SpellForm::IgnoreAllButtonClick()
@@ -193,7 +194,7 @@ void SpellForm::IgnoreAllButtonClick()
     if (!Spell.inProgress())
         return;
     afterDecision(repeatedWord ? Spell.repeatIgnore() : Spell.ignoreAll());
-    focusWordField();
+    afterButton(true);
 }
 
 void SpellForm::AddButtonClick()
@@ -201,7 +202,7 @@ void SpellForm::AddButtonClick()
     if (!Spell.inProgress())
         return;
     afterDecision(Spell.add());
-    focusWordField();
+    afterButton(true);
 }
 
 std::optional<QString> SpellForm::newSpelling() const
@@ -225,7 +226,7 @@ void SpellForm::ChangeCall()
             return;
         afterDecision(Spell.change(*spelling));
     }
-    focusWordField();
+    afterButton(true);
 }
 
 void SpellForm::ChangeAllCall()
@@ -236,7 +237,7 @@ void SpellForm::ChangeAllCall()
     if (!spelling || !acceptsSpelling(*spelling))
         return;
     afterDecision(Spell.changeAll(*spelling));
-    focusWordField();
+    afterButton(true);
 }
 
 void SpellForm::SuggestionsSelect()
@@ -245,7 +246,7 @@ void SpellForm::SuggestionsSelect()
     if (!Spell.inProgress() || !chosen)
         return;
     afterDecision(Spell.change(chosen->text()));
-    focusWordField();
+    afterButton(true);
 }
 
 void SpellForm::afterDecision(Step step)
@@ -293,11 +294,11 @@ void SpellForm::SpellPromptWord()
     repeatedWord = Spell.repeated();
     Suggestions->clear();
     if (repeatedWord) {
-        setCaptionText(ChangeButton, deleteText);
+        setCaptionText(ChangeButton, texts.repeatDelete);
         for (TzColorBtn* button : {IgnoreAllButton, AddButton, ChangeAllButton})
             button->setEnabled(false);
     } else {
-        setCaptionText(ChangeButton, changeText);
+        setCaptionText(ChangeButton, texts.change);
         for (TzColorBtn* button : {IgnoreAllButton, AddButton, ChangeAllButton})
             button->setEnabled(true);
         if (Spell.checker())
@@ -316,6 +317,11 @@ void SpellForm::SpellCompleteCheck()
         return;
     SpellText->clear();
     spellTextComplete();
+}
+
+void SpellForm::afterButton(bool)
+{
+    focusWordField();
 }
 
 void SpellForm::focusWordField()

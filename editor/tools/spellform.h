@@ -27,13 +27,15 @@ namespace platform { class Registry; }
 class SpellForm : public QWidget {
     Q_OBJECT
 public:
-    // The window's language texts.
-    static constexpr int noDictionaryText = 432, startText = 433, completeText = 434, ignoreText = 435,
-                         deleteText = 436, changeText = 437;
+    // The window's language texts, by number in the program's section.
+    struct Texts {
+        int noDictionary, start, complete, ignore, repeatDelete, change;
+    };
+    static constexpr Texts editorTexts{432, 433, 434, 435, 436, 437};
     // Which control the Change button takes the new spelling from.
     static constexpr int fromWordField = 1, fromSuggestions = 2;
 
-    SpellForm(QWidget* owner, platform::Registry& registry);
+    SpellForm(QWidget* owner, platform::Registry& registry, const Texts& texts = editorTexts);
     ~SpellForm() override;
 
     QPlainTextEdit* FocusText;
@@ -89,6 +91,9 @@ protected:
     virtual void showSpellEdit() = 0;
     // Whether a spelling the author typed may go into a text (the program says why not).
     virtual bool acceptsSpelling(const QString&) { return true; }
+    // Where the keyboard goes after a button or a double click; checking tells whether a word was
+    // waiting. The word field, also with no word waiting.
+    virtual void afterButton(bool checking);
 
     // The checker started on the context field; true when a word waits for the author, false when
     // the text was done at once (no completion event follows then: the caller goes on).
@@ -117,6 +122,7 @@ private:
     void loadDictionary();
 
     platform::Registry& registry;
+    const Texts texts;
     std::vector<spelldictionaries::Dictionary> listed;
     std::unique_ptr<spelling::SpellChecker> dictionary;
     int loadedEntry = -1;

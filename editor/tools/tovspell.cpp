@@ -167,7 +167,7 @@ void TovSpell::nextSpellItem()
         ++currentItem;
         if (currentItem > lastItem) {
             resetSpell();
-            messageBoxes().showMessageBox(form.messageText(completeText), MessageBoxes::modeNotice, 1);
+            messageBoxes().showMessageBox(form.messageText(editorTexts.complete), MessageBoxes::modeNotice, 1);
             return;
         }
         if (!isSpellablePage(shownItem()->page))

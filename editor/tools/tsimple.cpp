@@ -35,8 +35,8 @@ QString menuCaption(const std::string& text)
 
 } // namespace
 
-TSimple::TSimple(QWidget* owner, std::unique_ptr<PasteboardHost> pasteboardHost)
-    : QWidget(owner, Qt::Tool), host(std::move(pasteboardHost))
+TSimple::TSimple(QWidget* owner, std::unique_ptr<PasteboardHost> pasteboardHost, Variant shownIn)
+    : QWidget(owner, Qt::Tool), host(std::move(pasteboardHost)), variant(shownIn)
 {
     setObjectName(QStringLiteral("Simple"));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
@@ -91,7 +91,8 @@ TSimple::TSimple(QWidget* owner, std::unique_ptr<PasteboardHost> pasteboardHost)
     RightPop->setObjectName(QStringLiteral("RightPop"));
     connect(RightPop, &QMenu::triggered, this, &TSimple::PopUpCall);
 
-    host->setPendingText("");
+    if (variant == Variant::Editor)
+        host->setPendingText("");
     PasteBoard->setPlainText(toShownText(ovOpen(pasteboardfile::path())));
 }
 
@@ -135,6 +136,7 @@ void TSimple::PasteBoardMouseUp()
 bool TSimple::PasteBoardMouseDown(Qt::MouseButton button, const QPoint& at, const QPoint& screenAt)
 {
     carrying = false;
+    const bool menu = button == Qt::RightButton && variant == Variant::Editor;
     const int line = placeAt(PasteBoard->cursorForPosition(at).position()).line;
     const bool pickUp = selection.selLength >= 1 && line >= selection.start.line && line <= selection.end.line;
     if (pickUp) {
@@ -143,12 +145,12 @@ bool TSimple::PasteBoardMouseDown(Qt::MouseButton button, const QPoint& at, cons
         const QString piece = PasteBoard->textCursor().selection().toPlainText();
         QGuiApplication::clipboard()->setText(piece);
         host->setPendingText(pastedtext::carried(piece));
-        if (button != Qt::RightButton) {
+        if (!menu) {
             setScreenCursor(multiDragCursor);
             carrying = true;
         }
     }
-    if (button == Qt::RightButton) {
+    if (menu) {
         showNamedTexts(screenAt);
         return true;
     }

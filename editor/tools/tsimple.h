@@ -36,8 +36,13 @@ public:
 class TSimple final : public QWidget {
     Q_OBJECT
 public:
-    // Empties the carried text and loads the memo from the pasteboard file (empty when missing).
-    TSimple(QWidget* owner, std::unique_ptr<PasteboardHost> host);
+    // The simple set editor's pasteboard keeps the carried text it finds, picks a piece up with
+    // any button and has no menu of named texts.
+    enum class Variant { Editor, Lightdeck };
+
+    // Empties the carried text (the editor's) and loads the memo from the pasteboard file (empty
+    // when missing).
+    TSimple(QWidget* owner, std::unique_ptr<PasteboardHost> host, Variant variant = Variant::Editor);
     ~TSimple() override;
 
     PasteboardMemo* PasteBoard;
@@ -80,6 +85,7 @@ private:
     void runOnFocusedControl(const char* command);
 
     std::unique_ptr<PasteboardHost> host;
+    Variant variant;
     Remembered selection;
     bool carrying = false;
 };

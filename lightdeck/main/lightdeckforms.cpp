@@ -1,10 +1,16 @@
 #include "lightdeckforms.h"
 
+#include "setfindwindow.h"
+#include "setspellwindow.h"
+#include "smalltoolwindows.h"
 #include "taboutbox.h"
+#include "tcharacter.h"
 #include "tmainform.h"
 #include "tovdlg.h"
+#include "tovpref.h"
 #include "tovprog.h"
 #include "tovpword.h"
+#include "tsimple.h"
 #include "ttemplatedialog.h"
 
 #include <array>
@@ -60,8 +66,13 @@ std::vector<QWidget*> LightdeckForms::all() const
 void createForms(TMainForm& mainForm)
 {
     LightdeckForms& forms = mainForm.forms;
+    forms.ovFind = new lightdeck::TovFind(mainForm);
+    forms.ovSpell = new lightdeck::TovSpell(mainForm);
     forms.ovDlg = new TovDlg(&mainForm, TovDlg::Picture::AlwaysShown);
     forms.TemplateDialog = new TTemplateDialog(&mainForm, TTemplateDialog::Variant::Lightdeck);
+    forms.Character = lightdeck::makeCharacterPicker(mainForm);
+    forms.Simple = lightdeck::makePasteboard(mainForm);
+    forms.ovPref = lightdeck::makePreferencesWindow(mainForm);
     forms.ovPWord = new TovPWord(&mainForm, mainForm.model.rememberedPasswords);
     forms.ovProg = new TovProg(&mainForm);
     forms.ovDlg->setProgressWindow(forms.ovProg);

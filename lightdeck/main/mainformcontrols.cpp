@@ -130,6 +130,9 @@ void MainFormControls::buildControls(QMainWindow& window)
     EditMI = mainMenu(MainMenu, "EditMI");
     QuestionsMI = mainMenu(MainMenu, "QuestionsMI");
     Options = mainMenu(MainMenu, "Options");
+    SimpleEditorMI = menuItem(Options, "SimpleEditorMI");
+    CharacterMI = menuItem(Options, "CharacterMI");
+    PreferencesMI = menuItem(Options, "PreferencesMI");
     LangChoices = component(new QMenu(QStringLiteral("LangChoices"), Options), "LangChoices");
     Options->addMenu(LangChoices);
     LangChoices->menuAction()->setVisible(false);

@@ -49,6 +49,9 @@ struct MainFormControls {
     QMenu* EditMI = nullptr;
     QMenu* QuestionsMI = nullptr;
     QMenu* Options = nullptr;
+    QAction* SimpleEditorMI = nullptr; // the pasteboard
+    QAction* CharacterMI = nullptr;
+    QAction* PreferencesMI = nullptr;
     QMenu* LangChoices = nullptr; // one item per language; hidden unless there are two or more
     QMenu* Help = nullptr;
     QAction* HelpAbout1 = nullptr;

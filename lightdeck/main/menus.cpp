@@ -138,13 +138,9 @@ void TMainForm::buildMenus()
     handler(addItem(QuestionsMI, "OpenQMI"), &TMainForm::OpenQuestionInEditor);
     handler(addItem(QuestionsMI, "DeleteQMI"), &TMainForm::DeleteQuestion);
 
-    // Options: the tool windows before the languages.
-    for (const char* name : {"SimpleEditorMI", "CharacterMI", "PreferencesMI"}) {
-        auto* item = new QAction(QString::fromLatin1(name), Options);
-        item->setObjectName(QString::fromLatin1(name));
-        Options->insertAction(LangChoices->menuAction(), item);
+    // Options: the tool windows.
+    for (QAction* item : {SimpleEditorMI, CharacterMI, PreferencesMI})
         general(item);
-    }
 
     // Help: About, Help and the tutorial stand first, the web pages after them.
     general(HelpAbout1);
@@ -181,13 +177,8 @@ void TMainForm::GeneralCall(QObject* sender)
     if (!qobject_cast<QAction*>(sender))
         return;
     using Command = std::function<void(TMainForm&)>;
-    const auto toolWindow = [](QWidget* LightdeckForms::*window) {
-        return Command([window](TMainForm& form) {
-            if (QWidget* shown = form.forms.*window) {
-                shown->show();
-                shown->raise();
-            }
-        });
+    const auto toolWindow = [](const char* formName) {
+        return Command([formName](TMainForm& form) { form.showToolWindow(form.forms.form(formName)); });
     };
     const auto link = [](int text) { return Command([text](TMainForm& form) { form.openProjectLink(text); }); };
     const auto course = [](int kind) { return Command([kind](TMainForm& form) { form.buildCourse(kind); }); };
@@ -207,9 +198,9 @@ void TMainForm::GeneralCall(QObject* sender)
              QPageSetupDialog PrinterSetup(&editorPrinter(), &form);
              modalDialogs().showModal(PrinterSetup);
          }},
-        {"CharacterMI", toolWindow(&LightdeckForms::Character)},
-        {"SimpleEditorMI", toolWindow(&LightdeckForms::Simple)},
-        {"PreferencesMI", toolWindow(&LightdeckForms::ovPref)},
+        {"CharacterMI", toolWindow("Character")},
+        {"SimpleEditorMI", toolWindow("Simple")},
+        {"PreferencesMI", toolWindow("ovPref")},
         {"BuildCourseWebMI", course(101)},
         {"BuildCourseExamMI", course(102)},
         {"HelpAbout1", [](TMainForm& form) { form.showAboutBox(); }},

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLayout>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QToolButton>
 
@@ -26,6 +27,16 @@ void TMainForm::showQuestion()
     // The panel's width decides the column's: the sheet just shown is laid out first.
     QuestionDisplayTab->layout()->activate();
     pagePanel->build();
+}
+
+QList<QWidget*> TMainForm::panelControls() const
+{
+    QList<QWidget*> controls;
+    if (TextPanel->widget())
+        for (QObject* child : TextPanel->widget()->children())
+            if (auto* control = qobject_cast<QWidget*>(child))
+                controls.append(control);
+    return controls;
 }
 
 void TMainForm::numSelectionsChange(QObject* sender)

@@ -1,5 +1,6 @@
 #include "tmainform.h"
 
+#include "setspellwindow.h"
 #include "aboutsplash.h"
 #include "codepage.h"
 #include "messagebroadcast.h"
@@ -89,6 +90,9 @@ void TMainForm::showEvent(QShowEvent* event)
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
+    // A spelling run ends without its message.
+    if (auto* spell = qobject_cast<lightdeck::TovSpell*>(forms.ovSpell); spell && spell->runStarted)
+        spell->resetSpellWindow();
     CloseSaveChangesQuery();
     QMainWindow::closeEvent(event);
 }
@@ -115,6 +119,14 @@ void TMainForm::fillMasterStyle()
             chosen = i;
     }
     MasterStyle->setCurrentIndex(chosen);
+}
+
+void TMainForm::showToolWindow(QWidget* window)
+{
+    if (!window)
+        return;
+    window->show();
+    window->raise();
 }
 
 void TMainForm::showMessage(const std::string& text)

@@ -115,6 +115,8 @@ public:
     // Builds the page panel again for the page being edited, on the question sheet; nothing
     // without a page being edited.
     void showQuestion();
+    // The controls on TextPanel, in the order the panel made them.
+    QList<QWidget*> panelControls() const;
     // OnChange of the number-of-selections box: the page's numSelections is its entry's index.
     void numSelectionsChange(QObject* sender);
     // OnClick of the buttons that remove and add the last choice: the page text changed and
@@ -234,6 +236,9 @@ public:
     bool FormMouseWheelDown();
     bool FormMouseWheelUp();
 
+    // A tool window of the Options menu shown (not modal) on top; nothing before it is made.
+    void showToolWindow(QWidget* window);
+
     // --- Messages (in the message dialog) ---
     void showMessage(const std::string& text);
     // A Yes/No question with TovDlg's default button; true for Yes.
@@ -245,6 +250,8 @@ public:
     PageEditors* pageEditors = nullptr;
     // The generator of the editors on TextPanel.
     PagePanel* pagePanel = nullptr;
+    // Selects node without the tree's selection handler acting on it.
+    void selectQuietly(QTreeWidgetItem* node);
     // The root node of each set slot in TestTree.
     std::array<QTreeWidgetItem*, MainFormModel::setLimit> setRoots{};
 
@@ -274,8 +281,6 @@ private:
     void fillLanguageMenu(const std::vector<std::string>& names);
     // A page node labelled label at the end of slot's root.
     QTreeWidgetItem* addPageNode(int slot, const std::string& label);
-    // Selects node without the tree's selection handler acting on it.
-    void selectQuietly(QTreeWidgetItem* node);
     void showFindWindow(bool replace);
     void connectOptionControls();
     void connectTreeEvents();

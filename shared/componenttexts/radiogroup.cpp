@@ -1,8 +1,11 @@
 #include "radiogroup.h"
 
 #include <QButtonGroup>
+#include <QGridLayout>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 RadioGroup::RadioGroup(QWidget* parent) : QGroupBox(parent), buttons(new QButtonGroup(this))
 {
@@ -31,7 +34,10 @@ void RadioGroup::addItem(const QString& text)
     auto* item = new QRadioButton(text, this);
     const int index = itemCount();
     buttons->addButton(item, index);
-    layout()->addWidget(item);
+    if (columns > 1)
+        placeInColumns();
+    else
+        layout()->addWidget(item);
     if (index == wantedIndex) {
         // The item was chosen before it existed, or before the items were given again: nothing new
         // to announce.
@@ -64,4 +70,29 @@ void RadioGroup::setItemIndex(int index)
         return;
     }
     buttons->button(index)->setChecked(true);
+}
+
+void RadioGroup::setColumns(int count)
+{
+    if (count <= 1 || count == columns)
+        return;
+    columns = count;
+    const QMargins margins = layout()->contentsMargins();
+    const int spacing = layout()->spacing();
+    delete layout();
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(margins);
+    grid->setSpacing(spacing);
+    placeInColumns();
+}
+
+void RadioGroup::placeInColumns()
+{
+    auto* grid = static_cast<QGridLayout*>(layout());
+    const QList<QAbstractButton*> items = buttons->buttons();
+    const int rows = std::max(1, (static_cast<int>(items.size()) + columns - 1) / columns);
+    for (int index = 0; index < items.size(); ++index) {
+        grid->removeWidget(items[index]);
+        grid->addWidget(items[index], index % rows, index / rows);
+    }
 }

@@ -17,6 +17,9 @@ public:
     void addItem(const QString& text);
     int itemCount() const;
 
+    // The items in that many columns, filled one column after the other (one column by default).
+    void setColumns(int count);
+
     int itemIndex() const;
     // An index outside the items chooses none.
     void setItemIndex(int index);
@@ -26,6 +29,10 @@ signals:
     void itemIndexChanged(int index);
 
 private:
+    // The items placed in the columns of the grid that setColumns made.
+    void placeInColumns();
+
     QButtonGroup* buttons;
+    int columns = 1;
     int wantedIndex = -1;
 };

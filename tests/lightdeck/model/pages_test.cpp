@@ -1,8 +1,7 @@
 // The page being edited without a window: how the editors find and move an object in the page
 // text, the marks a button's choice shows and writes, the lists a grid writes back, opening a
 // page and writing it back.
-#include "lightdeckfolders.h"
-#include "setfiles.h"
+#include "pagesets.h"
 
 #include "choicemarks.h"
 #include "gridlists.h"
@@ -157,32 +156,8 @@ TEST(GridListsTest, WhatTheRowsOfAGridStore)
 
 // --- Opening and writing the page ---
 
-class LightdeckPages : public LightdeckFolders {
+class LightdeckPages : public LightdeckPageSets {
 protected:
-    std::string inDocuments(const std::string& name) const { return documents.path().toStdString() + "/" + name; }
-
-    // A set in slot of pages with these file texts, named p0.ovq, p1.ovq, ... in a folder of its
-    // own; the set becomes current.
-    void openSet(int slot, const std::string& folder, const std::vector<std::string>& pages)
-    {
-        fs::create_directories(inDocuments(folder));
-        testlistfile::List list;
-        list.settingsText = "<version>2</version>";
-        for (std::size_t i = 0; i < pages.size(); ++i) {
-            const std::string path = pagePath(folder, static_cast<int>(i));
-            if (!pages[i].empty()) {
-                ASSERT_TRUE(saveOvFile(pages[i], path));
-            }
-            list.references.push_back(reference(path, "p" + std::to_string(i) + ".ovq"));
-        }
-        model.takeSet(slot, inDocuments(folder + "/set.ovl"), std::move(list));
-    }
-
-    std::string pagePath(const std::string& folder, int i) const
-    {
-        return inDocuments(folder + "/p" + std::to_string(i) + ".ovq");
-    }
-
     // Opens page q of the current set and takes its content out of the root, as the panel's
     // generator does before the editors change it.
     MainFormModel::PageOpening show(int q)
@@ -191,8 +166,6 @@ protected:
         model.pageText = getTag(model.pageText, "ovQuestion");
         return opening;
     }
-
-    MainFormModel model;
 };
 
 const std::string plainPage = "<ovQuestion><qSettings><version>2</version></qSettings>"
