@@ -20,11 +20,34 @@ constexpr FormTopic formTopicTable[] = {
     {"Character", "ovLinkCharacter.html"},
 };
 
+// The simple set editor's windows with a page of their own.
+constexpr FormTopic lightdeckFormTopicTable[] = {
+    {"ovFind", "ovLinkFind.html"},
+    {"ovSpell", "ovLinkSpell.html"},
+    {"TemplateDialog", "ovLinkTemplate.html"},
+    {"Simple", "ovLinkPasteboard.html"},
+    {"Character", "ovLinkCharacter.html"},
+    {"ovPref", lightdeckPrefs},
+};
+
 } // namespace
 
 std::span<const FormTopic> formTopics()
 {
     return formTopicTable;
+}
+
+std::span<const FormTopic> lightdeckFormTopics()
+{
+    return lightdeckFormTopicTable;
+}
+
+std::string lightdeckTopicFor(std::string_view formName)
+{
+    for (const FormTopic& entry : lightdeckFormTopicTable)
+        if (formName == entry.form)
+            return entry.topic;
+    return lightdeckIndex;
 }
 
 std::string messageTopic(int number)

@@ -24,6 +24,11 @@ struct FormTopic {
 // The windows with a page of their own.
 std::span<const FormTopic> formTopics();
 
+// The simple set editor's windows with a page of their own, and the topic of the window in front
+// by its form name: the simple set editor's index for any other window, or none ("").
+std::span<const FormTopic> lightdeckFormTopics();
+std::string lightdeckTopicFor(std::string_view formName);
+
 // The message dialog's topic numbers: 1 test creation, 2 text areas, 3 videos, 4 drag items,
 // any other the index.
 std::string messageTopic(int number);

@@ -21,6 +21,9 @@ constexpr int noBrowserText = 569;
 constexpr int programFailedText = 570;
 constexpr int noOpenerText = 571;
 constexpr int noProjectAddressText = 572;
+// Language texts of a zip package unpacked, or not.
+constexpr int unpackedText = 513;
+constexpr int notUnpackedText = 576;
 
 // A link or a page of HTML: what a web browser opens.
 bool isWebPage(const std::string& pathOrLink)
@@ -66,7 +69,11 @@ void TMainForm::unzipArchive()
         return;
     const std::string archive = codepage::fromUtf8(dialog->fileName.toStdString());
     lastFolders.page = paths::folderOf(archive);
-    // The unpacking runs on while the author goes on; a missing unzip program does nothing.
-    if (archiveunpack::startUnpacking(archive))
-        messageBoxes().showMessageBox(messageText(513), MessageBoxes::modeOk, 1);
+    // The author waits for the end, so that the message tells how it went.
+    const platform::RunResult result = archiveunpack::unpack(archive);
+    if (result.ok())
+        messageBoxes().showMessageBox(messageText(unpackedText), MessageBoxes::modeOk, 1);
+    else
+        messageBoxes().showMessageBox(messageText(notUnpackedText) + "\r\n" + archive + "\r\n" + archiveunpack::failureReason(result),
+                                      MessageBoxes::modeOk, 1);
 }

@@ -9,6 +9,7 @@
 #include "examkeys.h"
 #include "launcher.h"
 #include "paths.h"
+#include "projectlinks.h"
 #include "screensaver.h"
 #include "tagtext.h"
 #include "testwindowsize.h"
@@ -17,7 +18,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QUrl>
 
 #include <cstdlib>
 #include <optional>
@@ -36,17 +36,6 @@ constexpr ConnectMessages connectOffline{105, 106, 107};
 constexpr ConnectMessages connectInSession{172, 173, 174};
 // The window keeps its size when it is within this many pixels of the idle size.
 constexpr int idleSizeSlack = 10;
-
-// A web item's text makes a link only when "http://" + text is a whole web address.
-std::optional<QUrl> windowCommandsWebLink(const std::string& text)
-{
-    if (text.empty())
-        return std::nullopt;
-    const QUrl link(QStringLiteral("http://") + codepage::toQString(text), QUrl::StrictMode);
-    if (!link.isValid() || link.host().isEmpty() || !link.userInfo().isEmpty())
-        return std::nullopt;
-    return link;
-}
 
 QAction* windowCommandsWebItem(const TMainForm& form, int n)
 {
@@ -125,14 +114,14 @@ void TMainForm::loggedOff(int mode)
 
 void TMainForm::WebJump(int n)
 {
-    if (const std::optional<QUrl> link = windowCommandsWebLink(state.text(firstWebText + n)))
-        platform::launcher().openDocument(link->toString().toStdString());
+    if (const std::optional<std::string> link = projectlinks::linkTo(projectAddress, state.text(firstWebText + n)))
+        platform::launcher().openDocument(*link);
 }
 
 void TMainForm::enableWebJumps(bool on)
 {
     for (int n = 1; n <= webItemCount; ++n)
-        windowCommandsWebItem(*this, n)->setEnabled(on && windowCommandsWebLink(state.text(firstWebText + n)));
+        windowCommandsWebItem(*this, n)->setEnabled(on && projectlinks::linkTo(projectAddress, state.text(firstWebText + n)));
 }
 
 // --- Options ---

@@ -1,16 +1,11 @@
-// Keys that act over every window (F1), the hint pauses, and the menu commands of the tool windows
-// that start-up shows again.
+// Keys that act over every window (F1) and the hint pauses.
 #include "tmainform.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QProxyStyle>
 #include <QToolTip>
-
-#include <string>
 
 namespace {
 
@@ -81,26 +76,4 @@ void TMainForm::installHints()
 {
     QApplication::setStyle(new HintPauseStyle);
     hintPauses = std::make_unique<HintDuration>();
-}
-
-QAction* TMainForm::menuItem(const char* name)
-{
-    if (auto* item = findChild<QAction*>(QString::fromLatin1(name)))
-        return item;
-    auto* item = new QAction(QString::fromLatin1(name), Options);
-    item->setObjectName(QString::fromLatin1(name));
-    Options->addAction(item);
-    connect(item, &QAction::triggered, this, [this, item] { GeneralCall(item); });
-    return item;
-}
-
-void TMainForm::GeneralCall(QObject* sender)
-{
-    const std::string name = sender ? sender->objectName().toStdString() : std::string();
-    QWidget* window = name == "CharacterMI" ? forms.Character : name == "SimpleEditorMI" ? forms.Simple : nullptr;
-    if (!window)
-        return;
-    window->setVisible(!window->isVisible());
-    if (window->isVisible())
-        window->raise();
 }

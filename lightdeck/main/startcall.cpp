@@ -26,7 +26,6 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QStackedWidget>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidgetItem>
@@ -52,11 +51,6 @@ bool isFolder(const std::string& path)
 {
     std::error_code error;
     return !path.empty() && std::filesystem::is_directory(paths::nativePath(path), error);
-}
-
-std::string desktopFolder()
-{
-    return codepage::fromUtf8(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation).toStdString());
 }
 
 // The example set's folder in the user's data folder, copied from the program folder when the
@@ -113,9 +107,9 @@ void TMainForm::startCall()
         forms.TemplateDialog->expandedFolders = values.openTFolders;
     placeMainWindow(values);
     if (!isFolder(model.lastSetFolder))
-        model.lastSetFolder = desktopFolder();
+        model.lastSetFolder = specialFolderPath(desktopFolderKind);
     if (!isFolder(model.lastPictureFolder))
-        model.lastPictureFolder = desktopFolder();
+        model.lastPictureFolder = specialFolderPath(desktopFolderKind);
     applyToolWindowPlaces(values);
 
     model.editorPath = runsettings::findEditorProgram(
@@ -123,6 +117,7 @@ void TMainForm::startCall()
     for (std::string& recent : model.recentFiles)
         if (!recent.empty() && !paths::isExistingFile(recent))
             recent.clear();
+    buildReopenMenu();
 
     openStartSets(values.lastFiles);
     installHints();

@@ -10,6 +10,7 @@
 #include "pagetexts.h"
 #include "paths.h"
 #include "programfolder.h"
+#include "projectaddress.h"
 #include "taboutbox.h"
 #include "tovdlg.h"
 
@@ -27,7 +28,7 @@ constexpr QSize smallestSize(712, 470);
 
 } // namespace
 
-TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner)
+TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner), projectAddress(projectWebAddress)
 {
     installMainWindow(this);
     setObjectName(QStringLiteral("MainForm"));
@@ -53,11 +54,7 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner)
     TutorialMI->setVisible(paths::isExistingFile(paths::join(platform::programFolder(), "Tutor")));
     model.loadDefaults();
     fillMasterStyle();
-    connect(HelpAbout1, &QAction::triggered, this, &TMainForm::showAboutBox);
-    const std::pair<QAction*, const char*> toolItems[] = {
-        {SimpleEditorMI, "Simple"}, {CharacterMI, "Character"}, {PreferencesMI, "ovPref"}};
-    for (const auto& [item, formName] : toolItems)
-        connect(item, &QAction::triggered, this, [this, name = formName] { showToolWindow(forms.form(name)); });
+    buildMenus();
     connectSetControls();
     connectOptionControls();
     connectTreeEvents();

@@ -25,6 +25,7 @@ class PagePanel;
 class QAction;
 class QCheckBox;
 class QKeyEvent;
+class QMenu;
 class QTreeWidgetItem;
 namespace platform { class MessageListener; }
 namespace runsettings { struct StartValues; }
@@ -41,8 +42,8 @@ public:
     // The services the shared forms use.
     std::string messageText(int n) const override;
     const std::string& configText() const override { return model.configText; }
-    // This program has no help pages of its own yet: F1 does nothing.
-    void HelpExecute() override {}
+    // F1 and the Help menu's Help: the help page of the window in front (helpandlinks.cpp).
+    void HelpExecute() override;
     ovSound& soundPlayer() override { return player; }
 
     // --- Start and close ---
@@ -59,9 +60,6 @@ public:
     void FormDestroy(); // stops hearing other starts
     // Keys that act whatever window is in front: F1 opens the help; true when handled.
     bool ApplicationShortCut(const QKeyEvent& key);
-    // OnClick of the menu items without a handler of their own: the command of the item's name
-    // (for now the pasteboard, CharacterMI, and the character picker, SimpleEditorMI).
-    void GeneralCall(QObject* sender);
 
     // --- Hand-over from later starts ---
     // Another start asked for this window: it comes to the front, then takes the requests.
@@ -170,14 +168,52 @@ public:
     // edited saved first; nothing without a set or printer, or when the dialog is cancelled.
     void PrintList();
 
-    // --- Steps that later parts of the program fill in (waitingsteps.cpp) ---
-    // Puts a set just written at the head of the recent sets; until those exist, kept in
-    // rememberedLists, most recent last.
+    // --- Menus, recent sets, help and hand-over to the other programs ---
+    // (menus.cpp) The items of the main menu and of the tree's two pop-ups, and the buttons under
+    // the page area, joined to their handlers.
+    void buildMenus();
+    // OnClick of the menu items that carry no handler of their own: the command of the item's
+    // name; nothing for a sender that is no menu item.
+    void GeneralCall(QObject* sender);
+    // (recentsets.cpp) Opens the sets chosen in OpenDialog, in the dialog's order; a set open
+    // already becomes current instead.
+    void FileOpen1Execute();
+    // Puts a set file (".ovl" in any letter case) at the head of the recent sets; then, whatever
+    // the file, rebuilds Reopen and writes the recent sets.
     void rememberListFile(const std::string& path);
-    std::vector<std::string> rememberedLists;
+    // Reopen again from the recent sets: one item per set, captioned with its shown name.
+    void buildReopenMenu();
+    // All recent sets under "Recent Files" in one step; false (the store reports why) when they
+    // could not be written.
+    bool saveRecentFiles();
+    // OnClick of Reopen's items: the recent set of the item's Tag opened, its root expanded.
+    void FileReopenCall(QObject* sender);
+    // (helpandlinks.cpp) The shell folder of a kind: desktopFolderKind the user's desktop folder,
+    // without a trailing separator; "" for any other kind.
+    static constexpr int desktopFolderKind = 12;
+    std::string specialFolderPath(int kind) const;
+    // The page of the project's web site that language text n names; nothing while the project
+    // has no address or the text is no plain relative path.
+    void openProjectLink(int n);
+    // Starts the tutorial program "Tutor" of the program folder.
+    void startTutorial();
+    // The project's web address (the build's), which the web items lead to.
+    std::string projectAddress;
+    // (editorhandover.cpp) The page being edited handed to the editor and let go here (also the
+    // tree's double click).
+    void OpenQuestionInEditor();
+    // (enginehandover.cpp) Jobs for the engine: a preview of the page being edited, the current
+    // set's output (its kind by the sender), and a course of kind 101 or 102.
+    void PreviewQuestion();
+    void CreateCall(QObject* sender);
+    void buildCourse(int kind);
+    // (unzipfile.cpp) A zip package chosen in OpenZipDialog unpacked into its folder, waiting for
+    // the end; says whether it worked.
+    void UnZipFile();
+    QMenu* Reopen = nullptr;
 
     // --- Set options, tree events, splitter and wheel (setoptions.cpp, treeevents.cpp,
-    // setdragdrop.cpp, treesplit.cpp, editorhandover.cpp) ---
+    // setdragdrop.cpp, treesplit.cpp) ---
     // OnClick of an option check box: the current set's tag of the box's name is "1" or "0", the
     // rules between options run, and the set counts one change.
     void CheckBoxChange(QCheckBox* box);
@@ -215,8 +251,6 @@ public:
     // is handled (true); elsewhere it is left to the control.
     bool FormMouseWheelDown();
     bool FormMouseWheelUp();
-    // The page being edited opened in the editor (the tree's double click).
-    void OpenQuestionInEditor();
 
     // A tool window of the Options menu shown (not modal) on top; nothing before it is made.
     void showToolWindow(QWidget* window);
@@ -294,8 +328,6 @@ private:
     std::vector<std::pair<std::string, platform::Registry::Value>> toolWindowValues() const;
     // "FindStrings" and "ReplaceStrings" from the find window's two boxes.
     std::pair<std::string, std::string> findListValues() const;
-    // The menu item of that name (the item the menus made, else one made in Options).
-    QAction* menuItem(const char* name);
     // Hints appear after 1.5 seconds and stay for 12.
     void installHints();
     // Puts ApplicationShortCut in front of every window's keys.

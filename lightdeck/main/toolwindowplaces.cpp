@@ -108,9 +108,9 @@ void TMainForm::applyToolWindowPlaces(const runsettings::StartValues& values)
             if (auto* box = control<QCheckBox>(window, "AutoNameQFiles"))
                 box->setChecked(model.autoNameQuestionFiles);
         } else if (window == forms.Character && values.showCharacter) {
-            GeneralCall(menuItem("CharacterMI"));
+            GeneralCall(CharacterMI);
         } else if (window == forms.Simple && values.showSimple) {
-            GeneralCall(menuItem("SimpleEditorMI"));
+            GeneralCall(SimpleEditorMI);
         }
     }
 }

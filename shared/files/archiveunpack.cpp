@@ -1,6 +1,5 @@
 #include "archiveunpack.h"
 
-#include "launcher.h"
 #include "paths.h"
 #include "programfolder.h"
 
@@ -38,16 +37,23 @@ std::string unzipProgram()
     return onSearchPath("unzip") ? "unzip" : "";
 }
 
-bool startUnpacking(const std::string& archive)
+platform::RunResult unpack(const std::string& archive)
 {
     const std::string program = unzipProgram();
     if (program.empty())
-        return false;
+        return {false, -1, "No unzip program was found: neither Settings/Helper/unzip nor unzip on the search path."};
     const std::string archiveFolder = paths::folderOf(archive);
     const std::string folder = archiveFolder.empty() ? "." : archiveFolder;
     // An archive named like an option is passed with its folder in front.
     const std::string archiveArgument = paths::isAbsolute(archive) ? archive : "./" + archive;
-    return platform::launcher().startProgram(program, {"-n", archiveArgument, "-d", folder}, folder);
+    return platform::launcher().runProgram(program, {"-n", archiveArgument, "-d", folder}, folder);
+}
+
+std::string failureReason(const platform::RunResult& result)
+{
+    if (!result.error.empty())
+        return result.error;
+    return "unzip ended with the exit code " + std::to_string(result.exitCode) + ".";
 }
 
 } // namespace archiveunpack

@@ -3,6 +3,8 @@
 // argument list, never a command string; members with absolute or ".." paths are kept inside the
 // folder (unzip's own rule) and files already there are never overwritten (-n).
 
+#include "launcher.h"
+
 #include <string>
 
 namespace archiveunpack {
@@ -11,8 +13,11 @@ namespace archiveunpack {
 // has it; "" when neither exists.
 std::string unzipProgram();
 
-// Starts unpacking the archive (a stored path) into its folder, without waiting. False when no
-// unzip program exists or it could not be started.
-bool startUnpacking(const std::string& archive);
+// Unpacks the archive (a stored path) into its folder and waits until unzip has ended: how it
+// went. Without an unzip program nothing is started (not started, with the reason).
+platform::RunResult unpack(const std::string& archive);
+
+// Why an unpacking failed, for a message: unzip's own words, else its exit code.
+std::string failureReason(const platform::RunResult& result);
 
 } // namespace archiveunpack

@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -353,6 +354,50 @@ TEST_F(MainMenuCommands, CommandsOfTheMainWindowItself)
 
     fire("FileExit1");
     EXPECT_FALSE(form->isVisible());
+}
+
+// Unpacking waits for the real unzip: the message says the package is unpacked only when unzip
+// ended well, and otherwise why it is not.
+TEST_F(MainMenuCommands, UnpackingSaysHowItWent)
+{
+    launcher.onRun = [](const testenv::RecordingLauncher::Start& run) {
+        return platform::systemLauncher().runProgram(run.program, run.arguments, run.workingFolder);
+    };
+    const QString folder = documents.path() + "/zips";
+    ASSERT_TRUE(QDir().mkpath(folder + "/source"));
+    QFile member(folder + "/source/a.txt");
+    ASSERT_TRUE(member.open(QIODevice::WriteOnly));
+    member.write("a page");
+    member.close();
+    QProcess zip;
+    zip.setWorkingDirectory(folder + "/source");
+    zip.start("zip", {"-q", folder + "/lesson.zip", "a.txt"});
+    ASSERT_TRUE(zip.waitForFinished(30000) && zip.exitCode() == 0);
+    QFile damaged(folder + "/damaged.zip");
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("PK not a zip");
+    damaged.close();
+
+    dialogs.saveAs = (folder + "/lesson.zip").toStdString();
+    fire("UnZipA");
+    EXPECT_EQ(boxes.shown, std::vector<std::string>{form->messageText(513)});
+    EXPECT_TRUE(QFile::exists(folder + "/a.txt"));
+    boxes.shown.clear();
+    dialogs.saveAs = (folder + "/damaged.zip").toStdString();
+    fire("UnZipA");
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    const std::string said = form->messageText(576) + "\r\n" + (folder + "/damaged.zip").toStdString() + "\r\n";
+    EXPECT_EQ(boxes.shown[0].substr(0, said.size()), said);
+    EXPECT_GT(boxes.shown[0].size(), said.size()) << "unzip's reason follows";
+
+    boxes.shown.clear();
+    const std::string searchPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (folder + "/no programs").toLocal8Bit().constData(), 1);
+    fire("UnZipA");
+    setenv("PATH", searchPath.c_str(), 1);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].substr(0, said.size()), said);
+    EXPECT_NE(boxes.shown[0].find("unzip"), std::string::npos) << "the missing program is named: " << boxes.shown[0];
 }
 
 // Help over the page windows opens the topic of the object the author works on.

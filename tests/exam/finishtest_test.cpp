@@ -421,12 +421,13 @@ TEST_F(FinishTest, ExamModeAndItsUndoing)
     EXPECT_TRUE(form->CheatButton->isHidden());
     EXPECT_FALSE(form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
 
-    form->session.state().setText(131, "www.example.org/");
+    form->projectAddress = "https://orvandel.example/";
+    form->session.state().setText(134, "javascript:alert(1)");
     form->FinishTest();
     EXPECT_EQ(form->state.examState, runtime::examstate::finished);
     for (const char* name : {"FileOpenItem", "FileExitItem", "ConnectMI", "ovWebJump1"})
         EXPECT_TRUE(form->item(name)->isEnabled()) << name;
-    EXPECT_FALSE(form->item("ovWebJump4")->isEnabled()) << "its text is no web address";
+    EXPECT_FALSE(form->item("ovWebJump4")->isEnabled()) << "its text is no path of the project's site";
     EXPECT_TRUE(form->Reopen->isEnabled());
     EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_TRUE(form->MarkButton->isHidden());

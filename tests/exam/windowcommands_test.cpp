@@ -447,28 +447,32 @@ TEST_F(WindowCommands, ConnectAsksBeforeItEndsATest)
     EXPECT_TRUE(form->isVisible()) << "a log-off from Connect keeps the program";
 }
 
-// The web items open "http://" + their text only when that is a web address; the English texts
-// are empty, so the items start disabled.
-TEST_F(WindowCommands, WebItemsOpenOnlyWebAddresses)
+// The web items follow the one rule of every program's links: the project's address and a plain
+// relative path from the language file. Without an address nothing opens and the items stay
+// disabled; a text that would lead elsewhere opens nothing.
+TEST_F(WindowCommands, WebItemsOpenOnlyPagesOfTheProjectsSite)
 {
     testenv::RecordingLauncher launcher;
     form = start();
+    form->projectAddress.clear();
+    form->enableWebJumps(true);
     for (int n = 1; n <= 4; ++n) {
         EXPECT_FALSE(form->item(("ovWebJump" + std::to_string(n)).c_str())->isEnabled()) << n;
         form->WebJump(n);
     }
-    EXPECT_TRUE(launcher.opened.empty());
+    EXPECT_TRUE(launcher.opened.empty()) << "no address, no link";
 
+    form->projectAddress = "https://orvandel.example/";
     const struct {
         const char* text;
         const char* opened;
     } rows[] = {
-        {"www.example.org/tests/", "http://www.example.org/tests/"},
-        {"example.org", "http://example.org"},
-        {"www.example.org/a b", nullptr},
-        {"ann:secret@example.org/", nullptr},
-        {"/local/file", nullptr},
-        {"", nullptr},
+        {"support/", "https://orvandel.example/support/"},
+        {"", "https://orvandel.example/"},
+        {"javascript:alert(1)", nullptr},
+        {"//evil.example", nullptr},
+        {"http://evil.example/", nullptr},
+        {"../up", nullptr},
     };
     for (const auto& row : rows) {
         launcher.opened.clear();

@@ -243,7 +243,7 @@ TEST_F(LightdeckSetWindow, ClosingWritesTheSetAndTheOneBeforeItBecomesCurrent)
     EXPECT_EQ(form->TestTree->currentItem(), root(1));
     EXPECT_EQ(form->TestName->text(), "B");
     EXPECT_EQ(getTag(storedText(c), "creationdate"), "20110305143007") << "closing writes the set, changed or not";
-    EXPECT_EQ(form->rememberedLists, std::vector<std::string>{c});
+    EXPECT_EQ(form->model.recentFiles[0], c) << "a set written comes first among the recent sets";
     EXPECT_EQ(form->model.fileStatusText, a + b);
 
     form->model.currentSet = 0;
@@ -301,7 +301,7 @@ TEST_F(LightdeckSetWindow, ASetWhoseFolderIsGoneReportsWhyAndStaysChanged)
     EXPECT_EQ(messages[0].substr(0, said.size()), said);
     EXPECT_GT(messages[0].size(), said.size()) << "the reason follows";
     EXPECT_EQ(form->model.setModified[0], 1);
-    EXPECT_TRUE(form->rememberedLists.empty());
+    EXPECT_EQ(form->model.recentFiles[0], "") << "a set not written is no recent set";
 }
 
 TEST_F(LightdeckSetWindow, ANewSetGetsAFolderOfItsOwnAndIsNamedAfterItsFile)
@@ -329,7 +329,7 @@ TEST_F(LightdeckSetWindow, ANewSetGetsAFolderOfItsOwnAndIsNamedAfterItsFile)
     EXPECT_EQ(getTag(storedText(birds), "TestName"), "Birds");
     EXPECT_EQ(getTag(storedText(birds), "creator"), "ld3") << "the settings of a new set";
     EXPECT_EQ(form->model.setModified[1], 0);
-    EXPECT_EQ(form->rememberedLists, std::vector<std::string>{birds});
+    EXPECT_EQ(form->model.recentFiles[0], birds);
     EXPECT_EQ(form->model.fileStatusText, inDocuments("first.ovl") + birds);
     EXPECT_TRUE(messages.empty());
 }

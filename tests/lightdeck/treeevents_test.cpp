@@ -6,6 +6,7 @@
 
 #include "keyvalues.h"
 #include "questiontexts.h"
+#include "recordinglauncher.h"
 #include "suiteprograms.h"
 #include "tagtext.h"
 #include "tdatreeview.h"
@@ -344,8 +345,12 @@ TEST_F(TreeEvents, SetNodesShowWhetherTheyAreOpenAndADoubleClickWritesThePageFor
 
     press(pageNode(0, 0));
     editTitle("for the editor");
+    testenv::RecordingLauncher launcher;
+    form->model.editorPath = "/opt/orvandel/OVE";
     QTest::mouseDClick(form->TestTree->viewport(), Qt::LeftButton, {}, at(pageNode(0, 0)));
     EXPECT_EQ(storedTitle("a", "A"), "for the editor");
+    ASSERT_EQ(launcher.started.size(), 1u) << "the page handed over and the editor started";
+    EXPECT_EQ(form->model.currentQuestion, -1);
 }
 
 // The splitter is dragged with the mouse: the tree keeps at least 100 pixels, the page control and

@@ -1,4 +1,4 @@
-// The help pages the editor opens: every topic the code can ask for has its page, the pages link
+// The help pages the editor and the simple set editor open: every topic the code can ask for has its page, the pages link
 // only to pages that exist, use no scripts, and show their title in a real browser. Set
 // ORVANDEL_SCREENSHOTS to a folder to keep pictures of the index and of one topic page.
 #include "answeredfiledialogs.h"
@@ -40,6 +40,8 @@ protected:
         std::set<std::string> topics{helptopics::index,          helptopics::install,        helptopics::screenSize,
                                      helptopics::lightdeckIndex, helptopics::lightdeckStart, helptopics::lightdeckPrefs};
         for (const helptopics::FormTopic& entry : helptopics::formTopics())
+            topics.insert(entry.topic);
+        for (const helptopics::FormTopic& entry : helptopics::lightdeckFormTopics())
             topics.insert(entry.topic);
         for (int number = 0; number <= 5; ++number)
             topics.insert(helptopics::messageTopic(number));

@@ -1,6 +1,6 @@
 // Unpacking a zip archive with the real Info-ZIP unzip: members named to escape the folder stay
 // inside it, a file already there is kept, and the program gets an argument list, never a command
-// string. Without an unzip program nothing starts.
+// string; the caller learns how unzip ended. Without an unzip program nothing starts.
 #include "archiveunpack.h"
 
 #include "paths.h"
@@ -107,23 +107,17 @@ std::optional<std::string> read(const fs::path& file)
     return bytes.str();
 }
 
-// Records the start and carries it out to its end, so the test can look at the folder after.
-class RunningLauncher final : public platform::Launcher {
+// Records each run and carries it out with the system's launcher, to its end.
+class RunningLauncher final {
 public:
-    RunningLauncher() { platform::setLauncher(this); }
-    ~RunningLauncher() override { platform::setLauncher(nullptr); }
-    bool openDocument(const std::string&) override { return false; }
-    bool startProgram(const std::string& program, const std::vector<std::string>& arguments,
-                      const std::string& workingFolder) override
+    RunningLauncher()
     {
-        started.push_back({program, arguments, workingFolder});
-        return platform::systemLauncher().runProgram(program, arguments, workingFolder).started;
+        recorder.onRun = [](const testenv::RecordingLauncher::Start& run) {
+            return platform::systemLauncher().runProgram(run.program, run.arguments, run.workingFolder);
+        };
     }
-    platform::RunResult runProgram(const std::string&, const std::vector<std::string>&, const std::string&) override
-    {
-        return {};
-    }
-    std::vector<testenv::RecordingLauncher::Start> started;
+    testenv::RecordingLauncher recorder;
+    const std::vector<testenv::RecordingLauncher::Start>& started = recorder.runs;
 };
 
 class ArchiveUnpack : public testing::Test {
@@ -153,7 +147,10 @@ TEST_F(ArchiveUnpack, MembersStayInsideTheFolderAndExistingFilesAreKept)
                                             {"pages/new.txt", "new page"}}));
     RunningLauncher launcher;
     const std::string archive = (folder / "lesson.zip").string();
-    ASSERT_TRUE(archiveunpack::startUnpacking(archive));
+    const platform::RunResult result = archiveunpack::unpack(archive);
+    EXPECT_TRUE(result.started);
+    // unzip ends with 1 after it has skipped the escaping names and the file kept.
+    EXPECT_LE(result.exitCode, 1) << result.error;
 
     ASSERT_EQ(launcher.started.size(), 1u);
     EXPECT_EQ(launcher.started[0].program, "unzip");
@@ -178,15 +175,17 @@ TEST_F(ArchiveUnpack, TheProgramFoldersHelperComesFirstAndWithoutAnyNothingStart
     const std::string kept = searchPath ? searchPath : "";
     setenv("PATH", (root / "empty").string().c_str(), 1);
     EXPECT_EQ(archiveunpack::unzipProgram(), "");
-    EXPECT_FALSE(archiveunpack::startUnpacking((root / "a.zip").string()));
-    EXPECT_TRUE(launcher.started.empty());
+    const platform::RunResult none = archiveunpack::unpack((root / "a.zip").string());
+    EXPECT_FALSE(none.started);
+    EXPECT_FALSE(none.error.empty()) << "the reason is given";
+    EXPECT_TRUE(launcher.runs.empty());
 
     write(root / "program" / "Settings" / "Helper" / "unzip", "#!/bin/sh\n");
     EXPECT_EQ(archiveunpack::unzipProgram(), paths::join((root / "program").string(), "Settings/Helper/unzip"));
-    EXPECT_TRUE(archiveunpack::startUnpacking((root / "-n.zip").string()));
+    EXPECT_TRUE(archiveunpack::unpack((root / "-n.zip").string()).ok());
     setenv("PATH", kept.c_str(), 1);
-    ASSERT_EQ(launcher.started.size(), 1u);
-    EXPECT_EQ(launcher.started[0].arguments[1], (root / "-n.zip").string());
+    ASSERT_EQ(launcher.runs.size(), 1u);
+    EXPECT_EQ(launcher.runs[0].arguments[1], (root / "-n.zip").string());
 }
 
 } // namespace
