@@ -409,44 +409,12 @@ TEST_F(QuestionCommands, AReadOnlySetDisablesWhatWouldChangeIt)
     EXPECT_TRUE(form->TestName->text().isEmpty());
 }
 
-// A find window as the program's own builds it, searching nothing.
-class StandInFind : public FindForm {
-public:
-    explicit StandInFind(QWidget* owner) : FindForm(owner, design()) {}
-    void FindCall() override {}
-    void ReplaceCall() override {}
-    void ReplaceAllBClick() override {}
-    void findNext() override { ++nextCalls; }
-    int nextCalls = 0;
-
-private:
-    static Design design()
-    {
-        return {.client = {319, 243},
-                .findLabel = {8, 12, 80, 13},
-                .findString = {90, 8, 225, 21},
-                .replaceLabel = {8, 36, 80, 13},
-                .replaceText = {90, 32, 225, 21},
-                .copyEdit = {90, 32, 121, 21},
-                .matchCase = {90, 63, 103, 17},
-                .wholeWords = {202, 63, 111, 17},
-                .searchExtent = {5, 119, 310, 84},
-                .replaceAll = {5, 212, 113, 25},
-                .replace = {126, 212, 90, 25},
-                .find = {224, 212, 90, 25},
-                .belowReplaceRow = {"MatchCase", "SearchExtent", "FindButton", "WholeWords"},
-                .findOnlyCaption = questiontexts::findOnlyCaption,
-                .replaceCaption = questiontexts::findReplaceCaption,
-                .newSearchCaption = questiontexts::findOnlyCaption};
-    }
-};
-
 TEST_F(QuestionCommands, TheFindCommandsSwitchTheLayoutOnlyWhenItChanges)
 {
     form->model.messageText[questiontexts::findOnlyCaption] = "Find";
     form->model.messageText[questiontexts::findReplaceCaption] = "Find and replace";
-    auto* find = new StandInFind(form.get());
-    form->forms.ovFind = find;
+    auto* find = qobject_cast<FindForm*>(form->forms.ovFind);
+    ASSERT_NE(find, nullptr);
     const int fullHeight = find->height(), matchCaseTop = find->MatchCase->y();
 
     form->FindCall();
@@ -466,9 +434,6 @@ TEST_F(QuestionCommands, TheFindCommandsSwitchTheLayoutOnlyWhenItChanges)
     EXPECT_FALSE(find->ReplaceLabel->isHidden());
     EXPECT_EQ(find->height(), fullHeight);
     EXPECT_EQ(find->MatchCase->y(), matchCaseTop);
-
-    form->FindNextCall();
-    EXPECT_EQ(find->nextCalls, 1);
 }
 
 } // namespace

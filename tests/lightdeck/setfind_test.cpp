@@ -129,8 +129,8 @@ TEST_F(LightdeckFind, ASearchOverAllSetsEndsAtTheFirstFreeSlot)
     find->FindCall();
     EXPECT_EQ(messages, std::vector<std::string>{"Nothing more for \"zebra\"."});
     EXPECT_NE(form->model.currentSet, 2);
-    find->findNext();
-    EXPECT_EQ(messages.size(), 2u) << "F3 after the end ends again";
+    form->FindNextCall();
+    EXPECT_EQ(messages.size(), 2u) << "Find next after the end ends again";
 
     messages.clear();
     form->model.currentQuestion = -1;

@@ -18,11 +18,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QPainter>
 #include <QComboBox>
 #include <QDirIterator>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QToolButton>
