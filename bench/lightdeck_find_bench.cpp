@@ -4,19 +4,18 @@
 // run replaces the word there and the next one back, so every run writes every page).
 #include "filebytes.h"
 #include "lightdeckforms.h"
+#include "memoryfolder.h"
 #include "ovfile.h"
 #include "radiogroup.h"
 #include "ratioreporter.h"
 #include "setfindwindow.h"
-#include "tmainform.h"
 #include "tagtext.h"
+#include "tmainform.h"
 #include "tovdlg.h"
 #include "tzcolorbtn.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -28,15 +27,6 @@ namespace {
 constexpr int pageCount = 1000;
 // The goal: each at most 2 s, about 160 times the reading of the files on a machine of today.
 constexpr double targetMilliseconds = 2000;
-
-// The settings store and the set kept in memory where the machine allows, as the set open's
-// benchmark does: every page written is flushed to its disk, and on a shared disk the figure would
-// be the wait for a thousand flushes rather than the work of the replace.
-QString memoryFolder()
-{
-    return QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm/lightdeck-bench-XXXXXX")
-                                                              : QDir::tempPath() + QStringLiteral("/lightdeck-bench-XXXXXX");
-}
 
 // A page as a template makes it: a title, four choices and their buttons.
 std::string pageText(int n)

@@ -4,14 +4,13 @@
 // file alone the work would compare a thousand file look-ups with one read of 100 KB.
 #include "filebytes.h"
 #include "lightdeckforms.h"
+#include "memoryfolder.h"
 #include "ovfile.h"
 #include "ratioreporter.h"
 #include "tdatreeview.h"
 #include "tmainform.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -23,16 +22,8 @@ namespace {
 constexpr int pageCount = 1000;
 constexpr double targetMilliseconds = 200;
 
-// The settings store commits each change to disk (opening a set lists it there); kept in memory
-// where the machine allows, so the figure is the open's own work and not the disk's wait.
-QString configFolder()
-{
-    return QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm/lightdeck-bench-XXXXXX")
-                                                              : QDir::tempPath() + QStringLiteral("/lightdeck-bench-XXXXXX");
-}
-
 struct Fixture {
-    QTemporaryDir config{configFolder()}, folder;
+    QTemporaryDir config{memoryFolder()}, folder;
     std::string path = folder.filePath(QStringLiteral("Large set.ovl")).toStdString();
     std::vector<std::string> pagePaths;
 

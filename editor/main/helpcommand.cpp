@@ -3,6 +3,7 @@
 // modal message too.
 #include "tmainform.h"
 
+#include "applicationhooks.h"
 #include "helppages.h"
 #include "helptopics.h"
 #include "messageboxes.h"
@@ -14,30 +15,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-namespace {
-
-class ApplicationShortCutHook final : public QObject {
-public:
-    explicit ApplicationShortCutHook(TMainForm& form) : form(form) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress && form.ApplicationShortCut(*static_cast<QKeyEvent*>(event)))
-            return true;
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    TMainForm& form;
-};
-
-} // namespace
-
 void TMainForm::installShortCutHook()
 {
-    shortCutHook = std::make_unique<ApplicationShortCutHook>(*this);
-    qApp->installEventFilter(shortCutHook.get());
+    shortCutHook =
+        std::make_unique<ApplicationKeyHook>([this](const QKeyEvent& key) { return ApplicationShortCut(key); });
 }
 
 bool TMainForm::ApplicationShortCut(const QKeyEvent& key)

@@ -1,10 +1,10 @@
 #include "hinttexts.h"
 
+#include "applicationhooks.h"
 #include "codepage.h"
 
 #include <QApplication>
 #include <QHelpEvent>
-#include <QProxyStyle>
 #include <QToolTip>
 #include <QWidget>
 
@@ -13,23 +13,12 @@ namespace {
 constexpr int hintPause = 2000;
 constexpr int hintShown = 12000;
 
-class HintPauseStyle final : public QProxyStyle {
-public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returned) const override
-    {
-        if (hint == SH_ToolTip_WakeUpDelay)
-            return hintPause;
-        return QProxyStyle::styleHint(hint, option, widget, returned);
-    }
-};
-
 } // namespace
 
 HintTexts::HintTexts(std::function<HintSources()> hintSources, QObject* parent)
     : QObject(parent), sources(std::move(hintSources))
 {
-    QApplication::setStyle(new HintPauseStyle);
+    setHintPause(hintPause);
     qApp->installEventFilter(this);
 }
 

@@ -1,7 +1,7 @@
 #include "toolwindowsettings.h"
 
 #include "codepage.h"
-#include "findlists.h"
+#include "findhistory.h"
 #include "onscreen.h"
 
 #include <QCheckBox>
@@ -67,23 +67,6 @@ QString qt(const std::string& text)
 std::string stored(const QString& text)
 {
     return codepage::fromUtf8(text.toStdString());
-}
-
-void fillList(QComboBox* box, const std::string& elements)
-{
-    if (!box)
-        return;
-    for (const std::string& entry : findlists::entries(elements))
-        box->addItem(qt(entry));
-    box->setMaxVisibleItems(std::max(1, box->count()));
-}
-
-std::string listOf(const QComboBox* box)
-{
-    std::vector<std::string> entries;
-    for (int i = 0; i < box->count(); ++i)
-        entries.push_back(stored(box->itemText(i)));
-    return findlists::text(entries);
 }
 
 void applyCapture(QWidget* capture, const editorsettings::EditorValues& v)
@@ -155,8 +138,8 @@ void applyAtStart(const EditorForms& forms, const editorsettings::EditorValues& 
             keepOnScreen(*window);
         }
         if (std::string_view(place.form) == "ovFind") {
-            fillList(control<QComboBox>(forms.ovFind, "FindString"), common.findStrings);
-            fillList(control<QComboBox>(forms.ovFind, "ReplaceTextCB"), common.replaceStrings);
+            findhistory::show(control<QComboBox>(forms.ovFind, "FindString"), common.findStrings);
+            findhistory::show(control<QComboBox>(forms.ovFind, "ReplaceTextCB"), common.replaceStrings);
         } else if (std::string_view(place.form) == "ovCapture") {
             applyCapture(forms.ovCapture, values);
         } else if (std::string_view(place.form) == "ovPref") {
@@ -184,9 +167,9 @@ bool findLists(const EditorForms& forms, std::string& findStrings, std::string& 
     if (!forms.ovFind)
         return false;
     if (auto* box = control<QComboBox>(forms.ovFind, "FindString"))
-        findStrings = listOf(box);
+        findStrings = findhistory::stored(box);
     if (auto* box = control<QComboBox>(forms.ovFind, "ReplaceTextCB"))
-        replaceStrings = listOf(box);
+        replaceStrings = findhistory::stored(box);
     return true;
 }
 

@@ -1,6 +1,12 @@
 #include "findhistory.h"
 
+#include "codepage.h"
+#include "findlists.h"
+
 #include <QComboBox>
+
+#include <algorithm>
+#include <vector>
 
 namespace findhistory {
 
@@ -16,6 +22,24 @@ void remember(QComboBox& box, const QString& text)
         box.setMaxVisibleItems(std::max(1, box.count()));
     }
     box.setCurrentText(text);
+}
+
+void show(QComboBox* box, const std::string& stored)
+{
+    if (!box)
+        return;
+    for (const std::string& entry : findlists::entries(stored))
+        box->addItem(codepage::toQString(entry));
+    box->setMaxVisibleItems(std::max(1, box->count()));
+}
+
+std::string stored(const QComboBox* box)
+{
+    std::vector<std::string> entries;
+    if (box)
+        for (int i = 0; i < box->count(); ++i)
+            entries.push_back(codepage::fromUtf8(box->itemText(i).toStdString()));
+    return findlists::text(entries);
 }
 
 } // namespace findhistory

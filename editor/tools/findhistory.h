@@ -2,6 +2,8 @@
 // The find and replacement histories: the items of the find window's two boxes, newest first,
 // which the editor and the simple set editor keep in one pair of registry values.
 
+#include <string>
+
 class QComboBox;
 class QString;
 
@@ -14,5 +16,11 @@ constexpr int maxItems = 20;
 // shows text again. A text holding the stored list's own item marker ("<s>" or "</s>") is left
 // out of the list, which it would break.
 void remember(QComboBox& box, const QString& text);
+
+// The box's items from a stored history (findlists); nothing for no box.
+void show(QComboBox* box, const std::string& stored);
+
+// The box's items as a stored history; "" for no box.
+std::string stored(const QComboBox* box);
 
 } // namespace findhistory

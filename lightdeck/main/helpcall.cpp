@@ -1,43 +1,17 @@
 // Keys that act over every window (F1) and the hint pauses.
 #include "tmainform.h"
 
+#include "applicationhooks.h"
+
 #include <QApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
-#include <QProxyStyle>
 #include <QToolTip>
 
 namespace {
 
 constexpr int hintPause = 1500;
 constexpr int hintShown = 12000;
-
-class ApplicationShortCutHook final : public QObject {
-public:
-    explicit ApplicationShortCutHook(TMainForm& form) : form(form) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress && form.ApplicationShortCut(*static_cast<QKeyEvent*>(event)))
-            return true;
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    TMainForm& form;
-};
-
-class HintPauseStyle final : public QProxyStyle {
-public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returned) const override
-    {
-        if (hint == SH_ToolTip_WakeUpDelay)
-            return hintPause;
-        return QProxyStyle::styleHint(hint, option, widget, returned);
-    }
-};
 
 // Shows each hint for hintShown milliseconds.
 class HintDuration final : public QObject {
@@ -60,8 +34,8 @@ protected:
 
 void TMainForm::installShortCutHook()
 {
-    shortCutHook = std::make_unique<ApplicationShortCutHook>(*this);
-    qApp->installEventFilter(shortCutHook.get());
+    shortCutHook =
+        std::make_unique<ApplicationKeyHook>([this](const QKeyEvent& key) { return ApplicationShortCut(key); });
 }
 
 bool TMainForm::ApplicationShortCut(const QKeyEvent& key)
@@ -74,6 +48,6 @@ bool TMainForm::ApplicationShortCut(const QKeyEvent& key)
 
 void TMainForm::installHints()
 {
-    QApplication::setStyle(new HintPauseStyle);
+    setHintPause(hintPause);
     hintPauses = std::make_unique<HintDuration>();
 }

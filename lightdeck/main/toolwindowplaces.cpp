@@ -2,8 +2,7 @@
 // that exists (found by its form name), and taken from each window that exists at the close.
 #include "tmainform.h"
 
-#include "codepage.h"
-#include "findlists.h"
+#include "findhistory.h"
 #include "runsettings.h"
 #include "windowplace.h"
 
@@ -65,24 +64,6 @@ Control* control(QWidget* form, const char* name)
     return form ? form->findChild<Control*>(QString::fromLatin1(name)) : nullptr;
 }
 
-void fillList(QComboBox* box, const std::string& elements)
-{
-    if (!box)
-        return;
-    for (const std::string& entry : findlists::entries(elements))
-        box->addItem(codepage::toQString(entry));
-    box->setMaxVisibleItems(std::max(1, box->count()));
-}
-
-std::string listOf(const QComboBox* box)
-{
-    std::vector<std::string> entries;
-    if (box)
-        for (int i = 0; i < box->count(); ++i)
-            entries.push_back(codepage::fromUtf8(box->itemText(i).toStdString()));
-    return findlists::text(entries);
-}
-
 } // namespace
 
 void TMainForm::applyToolWindowPlaces(const runsettings::StartValues& values)
@@ -100,8 +81,8 @@ void TMainForm::applyToolWindowPlaces(const runsettings::StartValues& values)
                                            placeOf(*window), screen);
         window->setGeometry(to.left, to.top, to.width, to.height);
         if (window == forms.ovFind) {
-            fillList(control<QComboBox>(window, "FindString"), values.findStrings);
-            fillList(control<QComboBox>(window, "ReplaceTextCB"), values.replaceStrings);
+            findhistory::show(control<QComboBox>(window, "FindString"), values.findStrings);
+            findhistory::show(control<QComboBox>(window, "ReplaceTextCB"), values.replaceStrings);
             if (values.showFindWindow)
                 FindCall();
         } else if (window == forms.ovPref) {
@@ -131,6 +112,6 @@ std::vector<std::pair<std::string, platform::Registry::Value>> TMainForm::toolWi
 
 std::pair<std::string, std::string> TMainForm::findListValues() const
 {
-    return {listOf(control<QComboBox>(forms.ovFind, "FindString")),
-            listOf(control<QComboBox>(forms.ovFind, "ReplaceTextCB"))};
+    return {findhistory::stored(control<QComboBox>(forms.ovFind, "FindString")),
+            findhistory::stored(control<QComboBox>(forms.ovFind, "ReplaceTextCB"))};
 }

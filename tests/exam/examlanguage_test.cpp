@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 namespace {
@@ -121,9 +122,10 @@ TEST(ExamLanguageSection, TheShippedFileGivesEveryExamText)
         136, 137, 157, 158, 159, 161, 162, 163, 164, 165, 166, 167, 168, 169, 170, 171, 172, 173, 174, 175, 176, 177, 178, 179, 180, 181};
     std::set<int> given;
     for (const auto& [n, text] : read.texts) {
-        // The web addresses of the Help menu: the project has none to give.
+        // The Help menu's web items: pages of the project's site, as paths below its address.
         if (n >= 131 && n <= 134) {
-            EXPECT_TRUE(text.empty()) << n;
+            const std::map<int, std::string> linkPaths = {{131, ""}, {132, "support/"}, {133, "examples/"}, {134, "downloads/"}};
+            EXPECT_EQ(text, linkPaths.at(n)) << n;
             continue;
         }
         EXPECT_FALSE(text.empty()) << n;

@@ -53,11 +53,11 @@ void store(const char* key, const std::string& name, const std::string& value)
     ASSERT_TRUE(registry.writeString(name, value));
 }
 
-class LightdeckHandOverCommands : public LightdeckFixture {
+class LightdeckHandOverCommands : public LightdeckWindowFixture {
 protected:
     void SetUp() override
     {
-        LightdeckFixture::SetUp();
+        LightdeckWindowFixture::SetUp();
         form = makeMainForm();
         const std::pair<int, const char*> texts[] = {
             {settexts::setWord, "Set"},
@@ -69,14 +69,6 @@ protected:
         for (const auto& [n, text] : texts)
             form->model.messageText[n] = text;
     }
-
-    void TearDown() override
-    {
-        form.reset();
-        LightdeckFixture::TearDown();
-    }
-
-    std::string inDocuments(const std::string& name) const { return documents.path().toStdString() + "/" + name; }
 
     // A set "Quiz" with two pages, opened; its path.
     std::string openSet(const std::string& settings = "")
@@ -103,7 +95,6 @@ protected:
             writeProgramFile("cbuttons/" + name + "/color.txt", colour);
     }
 
-    std::unique_ptr<TMainForm> form;
 };
 
 // The engine's start as the launcher saw it.

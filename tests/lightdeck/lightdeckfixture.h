@@ -79,6 +79,8 @@ protected:
     }
 
     // The paths of the open sets, slot by slot.
+    std::string inDocuments(const std::string& name) const { return documents.path().toStdString() + "/" + name; }
+
     static std::vector<std::string> openSets(const TMainForm& form)
     {
         std::vector<std::string> paths;
@@ -102,4 +104,16 @@ private:
         answerModal(form);
         return form.result();
     }
+};
+
+// A fixture whose main window lives through the whole test; it goes before the folders do.
+class LightdeckWindowFixture : public LightdeckFixture {
+protected:
+    void TearDown() override
+    {
+        form.reset();
+        LightdeckFixture::TearDown();
+    }
+
+    std::unique_ptr<TMainForm> form;
 };

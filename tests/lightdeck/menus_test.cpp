@@ -26,23 +26,15 @@ using namespace setfiles;
 
 constexpr const char* recentFilesKey = "Software\\Orvandel\\Lightdeck\\Recent Files";
 
-class LightdeckMenus : public LightdeckFixture {
+class LightdeckMenus : public LightdeckWindowFixture {
 protected:
     void SetUp() override
     {
-        LightdeckFixture::SetUp();
+        LightdeckWindowFixture::SetUp();
         form = makeMainForm();
         form->model.messageText[settexts::setWord] = "Set";
         form->model.messageText[handovertexts::fileNotFound] = "Not found.";
     }
-
-    void TearDown() override
-    {
-        form.reset();
-        LightdeckFixture::TearDown();
-    }
-
-    std::string inDocuments(const std::string& name) const { return documents.path().toStdString() + "/" + name; }
 
     // A set file named name.ovl in the documents folder; its path.
     std::string set(const std::string& name)
@@ -77,7 +69,6 @@ protected:
 
     QAction* menuItem(const char* name) const { return form->findChild<QAction*>(QString::fromLatin1(name)); }
 
-    std::unique_ptr<TMainForm> form;
 };
 
 std::vector<std::string> numbered(int count)

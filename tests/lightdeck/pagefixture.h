@@ -14,11 +14,11 @@
 #include <string>
 #include <string_view>
 
-class LightdeckPageFixture : public LightdeckFixture {
+class LightdeckPageFixture : public LightdeckWindowFixture {
 protected:
     void SetUp() override
     {
-        LightdeckFixture::SetUp();
+        LightdeckWindowFixture::SetUp();
         form = makeMainForm();
         const std::pair<int, const char*> texts[] = {
             {pagetexts::typeHere, "Type here"},        {pagetexts::rightAnswer, "Right answer"},
@@ -43,12 +43,6 @@ protected:
         form->TextPanel->widget()->resize(600, 1600);
     }
 
-    void TearDown() override
-    {
-        form.reset();
-        LightdeckFixture::TearDown();
-    }
-
     // The page of set slot 0, page 0 is being edited with this page text; the set's file lies in
     // the documents folder.
     void editPage(const std::string& text, bool readOnly = false)
@@ -63,8 +57,6 @@ protected:
         model.pageReadOnly = readOnly;
         model.pageText = text;
     }
-
-    std::string inDocuments(const std::string& name) const { return documents.path().toStdString() + "/" + name; }
 
     int changes() { return *form->model.pageChanges(); }
     PageEditors& editors() { return *form->pageEditors; }
@@ -85,6 +77,5 @@ protected:
         return "(none)";
     }
 
-    std::unique_ptr<TMainForm> form;
 };
 

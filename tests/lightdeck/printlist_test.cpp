@@ -55,11 +55,11 @@ struct PrintDialogAnswers : ModalDialogs {
     std::vector<std::string> shown;
 };
 
-class LightdeckPrinting : public LightdeckFixture {
+class LightdeckPrinting : public LightdeckWindowFixture {
 protected:
     void SetUp() override
     {
-        LightdeckFixture::SetUp();
+        LightdeckWindowFixture::SetUp();
         setModalDialogs(&printDialog);
         form = makeMainForm();
         const std::pair<int, const char*> texts[] = {
@@ -80,12 +80,9 @@ protected:
 
     void TearDown() override
     {
-        form.reset();
         setModalDialogs(nullptr);
-        LightdeckFixture::TearDown();
+        LightdeckWindowFixture::TearDown();
     }
-
-    std::string inDocuments(const std::string& name) const { return documents.path().toStdString() + "/" + name; }
 
     // The set "s" of pages p0.ovq, p1.ovq ... of these file texts ("-" leaves a page's file out),
     // opened in the window.
@@ -146,7 +143,6 @@ protected:
         return found;
     }
 
-    std::unique_ptr<TMainForm> form;
     std::string pdf;
     PrintDialogAnswers printDialog;
 };

@@ -37,11 +37,11 @@ namespace {
 namespace fs = std::filesystem;
 using namespace setfiles;
 
-class QuestionCommands : public LightdeckFixture {
+class QuestionCommands : public LightdeckWindowFixture {
 protected:
     void SetUp() override
     {
-        LightdeckFixture::SetUp();
+        LightdeckWindowFixture::SetUp();
         form = makeMainForm();
         const std::pair<int, const char*> texts[] = {
             {questiontexts::cannotAdd, "Cannot be done."},
@@ -57,12 +57,6 @@ protected:
         folder = documents.path().toStdString() + "/";
         setPath = folder + "Birds.ovl";
         writeSet(setPath, "<version>2</version><TestName>Birds</TestName>");
-    }
-
-    void TearDown() override
-    {
-        form.reset();
-        LightdeckFixture::TearDown();
     }
 
     // The set opened with pages of these names (files in the set's folder), none changed.
@@ -135,7 +129,6 @@ protected:
     }
 
     std::string folder, setPath;
-    std::unique_ptr<TMainForm> form;
 };
 
 TEST_F(QuestionCommands, ANewPageIsNamedAfterItsTemplateWithTheFirstFreeNumber)

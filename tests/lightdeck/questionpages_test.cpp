@@ -26,18 +26,12 @@ namespace {
 namespace fs = std::filesystem;
 using namespace setfiles;
 
-class LightdeckQuestionPages : public LightdeckFixture {
+class LightdeckQuestionPages : public LightdeckWindowFixture {
 protected:
     void SetUp() override
     {
-        LightdeckFixture::SetUp();
+        LightdeckWindowFixture::SetUp();
         form = startForm();
-    }
-
-    void TearDown() override
-    {
-        form.reset();
-        LightdeckFixture::TearDown();
     }
 
     std::unique_ptr<TMainForm> startForm()
@@ -55,8 +49,6 @@ protected:
             made->model.messageText[n] = text;
         return made;
     }
-
-    std::string inDocuments(const std::string& name) const { return documents.path().toStdString() + "/" + name; }
 
     // A set named name in a folder of that name, with pages of these file texts (p0.ovq, ...),
     // opened in the window; its path.
@@ -100,7 +92,6 @@ protected:
         return form->model.fileStatusText.find(path) != std::string::npos;
     }
 
-    std::unique_ptr<TMainForm> form;
 };
 
 std::string titledPage(const std::string& title, const std::string& settings = "", const std::string& version = "2")

@@ -30,18 +30,12 @@ using namespace setfiles;
 const char* const disabledByExamOrSurvey[] = {"allowMarking", "allowCheating", "ShowAnswer", "showBackgroundCover",
                                      "ShowFeedback"};
 
-class SetOptions : public LightdeckFixture {
+class SetOptions : public LightdeckWindowFixture {
 protected:
     void SetUp() override
     {
-        LightdeckFixture::SetUp();
+        LightdeckWindowFixture::SetUp();
         form = makeMainForm();
-    }
-
-    void TearDown() override
-    {
-        form.reset();
-        LightdeckFixture::TearDown();
     }
 
     // A set of these settings, opened and current, nothing changed.
@@ -57,7 +51,6 @@ protected:
     QCheckBox* box(const char* tag) const { return form->optionBox(tag); }
     std::string stored(const char* tag) const { return getTag(form->model.setSettings[0], tag); }
 
-    std::unique_ptr<TMainForm> form;
 };
 
 // Each row opens a set with the given ticks, clicks one box as the user does and looks at what

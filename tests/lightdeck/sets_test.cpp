@@ -25,11 +25,11 @@ namespace {
 namespace fs = std::filesystem;
 using namespace setfiles;
 
-class LightdeckSetWindow : public LightdeckFixture {
+class LightdeckSetWindow : public LightdeckWindowFixture {
 protected:
     void SetUp() override
     {
-        LightdeckFixture::SetUp();
+        LightdeckWindowFixture::SetUp();
         clock.time = {2011, 3, 5, 14, 30, 7, 0};
         platform::setClock(&clock);
         form = makeMainForm();
@@ -51,12 +51,9 @@ protected:
 
     void TearDown() override
     {
-        form.reset();
         platform::setClock(nullptr);
-        LightdeckFixture::TearDown();
+        LightdeckWindowFixture::TearDown();
     }
-
-    std::string inDocuments(const std::string& name) const { return documents.path().toStdString() + "/" + name; }
 
     // A set of that name in the documents folder; its path.
     std::string set(const std::string& name, const std::string& settings)
@@ -85,7 +82,6 @@ protected:
     }
 
     FixedClock clock;
-    std::unique_ptr<TMainForm> form;
 };
 
 TEST_F(LightdeckSetWindow, OpeningASetShowsItsRootItsPagesAndItsSettings)

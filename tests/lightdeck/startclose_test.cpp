@@ -1,7 +1,7 @@
 // The start of a run and the close that prepares the next: what the close writes (and in which
 // form), that the next start puts everything back where it was, the start's own rules for stored
-// values, the first start's welcome, and a run with a program folder it may not write to. The
-// tool windows are stand-ins of their form names, found by the names as the real ones will be.
+// values, the first start's welcome, and a run with a program folder it may not write to; the
+// tool windows are the program's own.
 #include "lightdeckfixture.h"
 
 #include "folders.h"
@@ -40,33 +40,10 @@ constexpr const char* commonKey = "Software\\Orvandel\\All";
 
 class LightdeckStartAndClose : public LightdeckFixture {
 protected:
-    // The tool windows the program will make, as plain windows of their names with the controls
-    // the start and the close look for.
-    static void addStandIns(TMainForm& form)
-    {
-        form.forms.ovFind = standIn(form, "ovFind");
-        for (const char* box : {"FindString", "ReplaceTextCB"})
-            (new QComboBox(form.forms.ovFind))->setObjectName(QString::fromLatin1(box));
-        form.forms.ovSpell = standIn(form, "ovSpell");
-        form.forms.ovPref = standIn(form, "ovPref");
-        (new QCheckBox(form.forms.ovPref))->setObjectName(QStringLiteral("AutoNameQFiles"));
-        form.forms.Character = standIn(form, "Character");
-        form.forms.Simple = standIn(form, "Simple");
-        (new QPlainTextEdit(form.forms.Simple))->setObjectName(QStringLiteral("PasteBoard"));
-    }
-
-    static QWidget* standIn(TMainForm& form, const char* name)
-    {
-        auto* window = new QWidget(&form, Qt::Window);
-        window->setObjectName(QString::fromLatin1(name));
-        return window;
-    }
-
-    // The main window with stand-ins, shown: the start of a run.
+    // The main window with its tool windows, shown: the start of a run.
     std::unique_ptr<TMainForm> startRun(const std::optional<std::vector<std::string>>& arguments = std::vector<std::string>{"OVS"})
     {
         std::unique_ptr<TMainForm> form = makeMainForm();
-        addStandIns(*form);
         // Quick digests: the list stored keeps its own count.
         form->model.pagePasswords = pagepasswords::Remembered::read(form->model.registry);
         form->startArguments = arguments;

@@ -23,7 +23,7 @@ inline std::string choicePage(const std::string& title, const std::string& choic
            "<ovButton><id>B1</id><ButtonName>Button 1</ButtonName></ovButton></ovQuestion>";
 }
 
-class LightdeckToolWindows : public LightdeckFixture {
+class LightdeckToolWindows : public LightdeckWindowFixture {
 protected:
     // The main window made and shown; then the texts replace the language's.
     void startWith(std::initializer_list<std::pair<int, const char*>> texts)
@@ -33,14 +33,6 @@ protected:
         for (const auto& [n, text] : texts)
             form->model.messageText[n] = text;
     }
-
-    void TearDown() override
-    {
-        form.reset();
-        LightdeckFixture::TearDown();
-    }
-
-    std::string inDocuments(const std::string& name) const { return documents.path().toStdString() + "/" + name; }
 
     // A set named name in a folder of that name with pages of these file texts (p0.ovq, ...),
     // opened in the next slot.
@@ -69,5 +61,4 @@ protected:
         form->showQuestion();
     }
 
-    std::unique_ptr<TMainForm> form;
 };

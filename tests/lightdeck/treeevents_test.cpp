@@ -32,11 +32,11 @@ namespace {
 namespace fs = std::filesystem;
 using namespace setfiles;
 
-class TreeEvents : public LightdeckFixture {
+class TreeEvents : public LightdeckWindowFixture {
 protected:
     void SetUp() override
     {
-        LightdeckFixture::SetUp();
+        LightdeckWindowFixture::SetUp();
         form = startMainForm();
         form->resize(720, 500);
         QApplication::processEvents();
@@ -44,12 +44,6 @@ protected:
         form->model.messageText[questiontexts::cannotAdd] = "Cannot be done.";
         form->ListPopUp->addAction(QStringLiteral("Page item"));
         form->ListParentPopup->addAction(QStringLiteral("Set item"));
-    }
-
-    void TearDown() override
-    {
-        form.reset();
-        LightdeckFixture::TearDown();
     }
 
     std::string folderOf(const std::string& set) const { return documents.path().toStdString() + "/" + set + "/"; }
@@ -124,7 +118,6 @@ protected:
         return getTag(storedText(folderOf(set) + page + ".ovq"), "ovString");
     }
 
-    std::unique_ptr<TMainForm> form;
 };
 
 // Dragging a page within its set: the pressed page is the one being edited, so besides the new
