@@ -358,13 +358,18 @@ std::vector<PageTemplate> exampleTable()
     const std::vector<PageTemplate> simple = simpleTemplateTable();
     PageTemplate capital = examplePage(simple[1], "Capital", "Which city is the capital of Norway?",
                                        {"Bergen", "Oslo", "Trondheim", "Stavanger"});
-    setObjectValue(capital, "Button 2", "buttonMarkIfSelected", "1");
+    // Only Oslo is right: a new button is right when selected.
+    for (int k = 1; k <= 4; ++k)
+        setObjectValue(capital, "Button " + std::to_string(k), "buttonMarkIfSelected", k == 2 ? "1" : "0");
 
     PageTemplate planets = examplePage(simple[2], "Planets", "Which of these statements are true?",
                                        {"Mars is further from the sun than the earth.", "The moon is a planet.",
                                         "Jupiter is the largest planet."});
-    for (const auto& [button, isTrue] : {std::pair{"Button 1", true}, {"Button 2", false}, {"Button 3", true}})
-        setObjectValue(planets, button, isTrue ? "buttonMarkIfTrueSelected" : "buttonMarkIfFalseSelected", "1");
+    // A new button is right when true is chosen: each statement gets its own answer alone.
+    for (const auto& [button, isTrue] : {std::pair{"Button 1", true}, {"Button 2", false}, {"Button 3", true}}) {
+        setObjectValue(planets, button, "buttonMarkIfTrueSelected", isTrue ? "1" : "0");
+        setObjectValue(planets, button, "buttonMarkIfFalseSelected", isTrue ? "0" : "1");
+    }
 
     PageTemplate colours = examplePage(simple[3], "Colours", "Type the colour of each of these.",
                                        {"Snow", "Grass", "A clear sky"});
