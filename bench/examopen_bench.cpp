@@ -118,13 +118,10 @@ int main(int argc, char** argv)
     setenv("XDG_DATA_HOME", data.path().toLocal8Bit().constData(), 1);
     setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 1);
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio({"exam bank open / file read", "OpenBankToFirstQuestion", "ReadBankBytes", 5.0});
-    if (reporter.millisecondsOf("OpenBankToFirstQuestion"))
-        std::printf("exam bank open, the program's first: %.1f ms (target at most %.0f ms)\n", slowestFirstOpening,
-                    targetMilliseconds);
-    benchmark::Shutdown();
-    return 0;
+    return bench::runReported(argc, argv, [&](bench::RatioReporter& reporter) {
+        reporter.printRatio({"exam bank open / file read", "OpenBankToFirstQuestion", "ReadBankBytes", 5.0});
+        if (reporter.millisecondsOf("OpenBankToFirstQuestion"))
+            std::printf("exam bank open, the program's first: %.1f ms (target at most %.0f ms)\n", slowestFirstOpening,
+                        targetMilliseconds);
+    });
 }

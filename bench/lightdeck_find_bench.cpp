@@ -131,15 +131,13 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     fixture();
-    benchmark::Initialize(&argc, argv);
-    bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio({"set find / pages read", "FindToTheEnd/iterations:5", "ReadPageBytes", 160.0});
-    reporter.printRatio({"replace all / pages read", "ReplaceAllOverSet/iterations:10", "ReadPageBytes", 160.0});
-    for (const char* name : {"FindToTheEnd/iterations:5", "ReplaceAllOverSet/iterations:10"})
-        if (const auto took = reporter.millisecondsOf(name))
-            std::printf("%s over 1000 pages: %.0f ms (target at most %.0f ms)\n", name, *took, targetMilliseconds);
-    benchmark::Shutdown();
+    const int result = bench::runReported(argc, argv, [&](bench::RatioReporter& reporter) {
+        reporter.printRatio({"set find / pages read", "FindToTheEnd/iterations:5", "ReadPageBytes", 160.0});
+        reporter.printRatio({"replace all / pages read", "ReplaceAllOverSet/iterations:10", "ReadPageBytes", 160.0});
+        for (const char* name : {"FindToTheEnd/iterations:5", "ReplaceAllOverSet/iterations:10"})
+            if (const auto took = reporter.millisecondsOf(name))
+                std::printf("%s over 1000 pages: %.0f ms (target at most %.0f ms)\n", name, *took, targetMilliseconds);
+    });
     fixture().form.reset(); // while the application still runs
-    return 0;
+    return result;
 }

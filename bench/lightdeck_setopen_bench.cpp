@@ -89,12 +89,9 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     fixture();
-    benchmark::Initialize(&argc, argv);
-    bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio({"set open / files read", "OpenSetIntoTree/iterations:50", "ReadSetAndPageBytes", 5.0});
-    if (const auto open = reporter.millisecondsOf("OpenSetIntoTree/iterations:50"))
-        std::printf("set open: %.0f ms (target at most %.0f ms)\n", *open, targetMilliseconds);
-    benchmark::Shutdown();
-    return 0;
+    return bench::runReported(argc, argv, [&](bench::RatioReporter& reporter) {
+        reporter.printRatio({"set open / files read", "OpenSetIntoTree/iterations:50", "ReadSetAndPageBytes", 5.0});
+        if (const auto open = reporter.millisecondsOf("OpenSetIntoTree/iterations:50"))
+            std::printf("set open: %.0f ms (target at most %.0f ms)\n", *open, targetMilliseconds);
+    });
 }

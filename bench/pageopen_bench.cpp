@@ -152,16 +152,13 @@ int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio({"page open / plain read", "OpenPageIntoWindow/iterations:5", "ReadPageWithoutWidgets", 3.0});
-    // Linear reading takes ten times as long for ten times the text: the ratio to that is 1.
-    reporter.printRatio({"10x page read / 10 x page read", "ReadLargePageWithoutWidgets", "ReadPageWithoutWidgets", 1.5, 10});
-    reporter.printRatio(
-        {"10x page open / 10 x page open", "OpenLargePageIntoWindow/iterations:5", "OpenPageIntoWindow/iterations:5", 1.0, 10});
-    if (const auto open = reporter.millisecondsOf("OpenPageIntoWindow/iterations:5"))
-        std::printf("page open: %.0f ms (target at most %.0f ms)\n", *open, targetMilliseconds);
-    benchmark::Shutdown();
-    return 0;
+    return bench::runReported(argc, argv, [&](bench::RatioReporter& reporter) {
+        reporter.printRatio({"page open / plain read", "OpenPageIntoWindow/iterations:5", "ReadPageWithoutWidgets", 3.0});
+        // Linear reading takes ten times as long for ten times the text: the ratio to that is 1.
+        reporter.printRatio({"10x page read / 10 x page read", "ReadLargePageWithoutWidgets", "ReadPageWithoutWidgets", 1.5, 10});
+        reporter.printRatio(
+            {"10x page open / 10 x page open", "OpenLargePageIntoWindow/iterations:5", "OpenPageIntoWindow/iterations:5", 1.0, 10});
+        if (const auto open = reporter.millisecondsOf("OpenPageIntoWindow/iterations:5"))
+            std::printf("page open: %.0f ms (target at most %.0f ms)\n", *open, targetMilliseconds);
+    });
 }

@@ -57,22 +57,19 @@ int main(int argc, char** argv)
                 benchmark::DoNotOptimize(picture::decode(input.bytes).status);
         })->Unit(benchmark::kMillisecond);
     }
-    benchmark::Initialize(&argc, argv);
-    bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    double slowest = 0;
-    std::string slowestName;
-    for (const Input& input : inputs) {
-        const auto time = reporter.millisecondsOf(input.name);
-        if (time && *time >= slowest) {
-            slowest = *time;
-            slowestName = input.name;
+    return bench::runReported(argc, argv, [&](bench::RatioReporter& reporter) {
+        double slowest = 0;
+        std::string slowestName;
+        for (const Input& input : inputs) {
+            const auto time = reporter.millisecondsOf(input.name);
+            if (time && *time >= slowest) {
+                slowest = *time;
+                slowestName = input.name;
+            }
         }
-    }
-    // The limit stands in the baseline's column, so that the table shows the slowest against it.
-    std::printf("slowest picture decode: %.2f ms, %s (limit %.0f ms)\n", slowest, slowestName.c_str(), limitMilliseconds);
-    std::printf("bench-result\tslowest picture decode / 2 s\t%.2f\t%.2f\t%.2f\t%.1f\n", slowest, limitMilliseconds,
-                slowest / limitMilliseconds, 1.0);
-    benchmark::Shutdown();
-    return 0;
+        // The limit stands in the baseline's column, so that the table shows the slowest against it.
+        std::printf("slowest picture decode: %.2f ms, %s (limit %.0f ms)\n", slowest, slowestName.c_str(), limitMilliseconds);
+        std::printf("bench-result\tslowest picture decode / 2 s\t%.2f\t%.2f\t%.2f\t%.1f\n", slowest, limitMilliseconds,
+                    slowest / limitMilliseconds, 1.0);
+    });
 }

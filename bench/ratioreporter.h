@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -74,15 +75,21 @@ private:
     std::map<std::string, double> milliseconds;
 };
 
-// The main of a benchmark program: runs its benchmarks and prints the comparison.
-inline int runComparison(int argc, char** argv, const Comparison& comparison)
+// The main of a benchmark program: runs its benchmarks, then report prints from their times.
+inline int runReported(int argc, char** argv, const std::function<void(RatioReporter&)>& report)
 {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio(comparison);
+    report(reporter);
     benchmark::Shutdown();
     return 0;
+}
+
+// The main of a benchmark program with one comparison.
+inline int runComparison(int argc, char** argv, const Comparison& comparison)
+{
+    return runReported(argc, argv, [&comparison](RatioReporter& reporter) { reporter.printRatio(comparison); });
 }
 
 } // namespace bench
