@@ -233,6 +233,33 @@ TEST_F(LightdeckStartAndClose, ThePasteboardTextIsKeptOrItsLossReported)
 
 // After a restart: two sets, a page's panel and the template chooser where it was left, drawn as
 // the screen would show them (saved for a look at the layout).
+// What a close writes, read back by the next start and written again by its close, is the same:
+// nothing is lost or changes form between runs.
+TEST_F(LightdeckStartAndClose, ARunThatChangesNothingWritesBackWhatItRead)
+{
+    const std::string first = exampleSet("first"), second = exampleSet("second");
+    const std::string keys[] = {lightdeckKey, std::string(lightdeckKey) + "\\Recent Files", "Software\\Orvandel\\All"};
+    {
+        std::unique_ptr<TMainForm> form = startRun();
+        form->openList(first);
+        form->openList(second);
+        form->setRoots[1]->setExpanded(true);
+        form->setGeometry(40, 50, 780, 540);
+        form->forms.Character->setGeometry(30, 40, 300, 200);
+        form->forms.Character->show();
+        box(*form, "FindString")->addItems({"first", "second"});
+        form->close();
+    }
+    std::vector<std::map<std::string, std::string>> afterFirst;
+    for (const std::string& key : keys)
+        afterFirst.push_back(keyValues(key));
+    ASSERT_NE(stored(lightdeckKey, "lastFiles").find("<e>1</e>"), std::string::npos);
+    ASSERT_NE(stored("Software\\Orvandel\\All", "FindStrings"), "(none)");
+    startRun()->close();
+    for (std::size_t k = 0; k < std::size(keys); ++k)
+        EXPECT_EQ(keyValues(keys[k]), afterFirst[k]) << keys[k];
+}
+
 TEST_F(LightdeckStartAndClose, ARestartLooksAsTheLastRunLeftIt)
 {
     const std::string first = exampleSet("Geography"), second = exampleSet("Science");
