@@ -142,20 +142,29 @@ bool decryptTextInPlace(std::string& text, std::size_t from, std::string_view ke
     return substitute(text, from, key, substitutions().unscramble);
 }
 
-bool encryptTailTwiceInPlace(std::span<char> text, std::size_t from, std::string_view outerKey,
-                             std::string_view innerKey)
+TailScrambler::TailScrambler(Way way, std::string_view outerKey, std::string_view innerKey, std::size_t from)
 {
-    if (outerKey.empty() || innerKey.empty())
-        return false;
-    const std::size_t start = std::min(from, text.size());
-    // The head before from goes through the outer key alone.
-    std::string head(text.data(), start);
-    encryptTextInPlace(head, 0, outerKey);
-    std::copy(head.begin(), head.end(), text.begin());
-    const std::vector<const ByteMap*> inner = mapsOfKey(innerKey, substitutions().scramble);
-    const std::vector<const ByteMap*> outer = mapsOfKey(outerKey, substitutions().scramble);
-    substituteTwice(text, start, 0, inner, 0, outer, start % outer.size());
-    return true;
+    const Maps& maps = way == Way::Encrypt ? substitutions().scramble : substitutions().unscramble;
+    std::vector<const ByteMap*> outer = mapsOfKey(outerKey, maps);
+    std::vector<const ByteMap*> inner = mapsOfKey(innerKey, maps);
+    // Scrambling takes the inner key first; unscrambling undoes the outer key first.
+    const std::size_t outerAt = from % outer.size();
+    if (way == Way::Encrypt) {
+        first = std::move(inner);
+        second = std::move(outer);
+        secondAt = outerAt;
+    } else {
+        first = std::move(outer);
+        second = std::move(inner);
+        firstAt = outerAt;
+    }
+}
+
+void TailScrambler::apply(std::span<char> piece)
+{
+    substituteTwice(piece, 0, 0, first, firstAt, second, secondAt);
+    firstAt = (firstAt + piece.size()) % first.size();
+    secondAt = (secondAt + piece.size()) % second.size();
 }
 
 bool decryptTailTwiceInPlace(std::string& text, std::size_t from, std::string_view outerKey,

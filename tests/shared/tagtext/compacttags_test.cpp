@@ -282,4 +282,29 @@ TEST(ExpandTags, ReadsRandomMarkerSoupAsTheCharacterByCharacterReadingDoes)
     }
 }
 
+TEST(CompactTags, PiecesCutBeforeAnOpenGiveTheWholeTextsResult)
+{
+    // Large texts are compacted and expanded piece by piece, each piece ending before a "<":
+    // marker soup of table names, compact tags and their fragments, cut at every "<".
+    const std::string_view fragments[] = {"<", "</", ">", "t", "1", "5", "12>", "version", "ovText>", "id",
+                                          "<t5>", "</t12>", "<version>", "</ovText>", " a < b ", "x"};
+    std::mt19937 random(77);
+    for (int i = 0; i < 3000; ++i) {
+        std::string text;
+        for (std::size_t k = random() % 30; k > 0; --k)
+            text += fragments[random() % std::size(fragments)];
+        for (std::size_t cut = text.find('<'); cut != std::string::npos; cut = text.find('<', cut + 1)) {
+            const std::string_view first = std::string_view(text).substr(0, cut);
+            const std::string_view second = std::string_view(text).substr(cut);
+            std::string compacted, expanded;
+            compactTagsOnto(first, compacted);
+            compactTagsOnto(second, compacted);
+            expandTagsOnto(first, expanded);
+            expandTagsOnto(second, expanded);
+            ASSERT_EQ(compacted, compactTags(text)) << text << " cut at " << cut;
+            ASSERT_EQ(expanded, expandTags(text)) << text << " cut at " << cut;
+        }
+    }
+}
+
 } // namespace
