@@ -75,6 +75,12 @@ TEST(CompactTags, CompactsOntoTheEndOfABuffer)
     compactTagsOnto(many, buffer);
     EXPECT_EQ(buffer, "kept" + compactTags(many));
     EXPECT_EQ(expandTags(std::string_view(buffer).substr(4)), many);
+    // Growing only near its end, after a head longer than the room kept beyond the text.
+    const std::string head(320, 'h');
+    const std::string growingAtTheEnd = std::string(1000, 'x') + many.substr(0, 120);
+    buffer = head;
+    compactTagsOnto(growingAtTheEnd, buffer);
+    EXPECT_EQ(buffer, head + compactTags(growingAtTheEnd));
 }
 
 struct ScanCase {
