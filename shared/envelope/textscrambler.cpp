@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -85,14 +87,18 @@ bool substitute(std::string& text, std::size_t from, std::string_view key, const
 void substituteRun(const unsigned char* read, unsigned char* write, std::size_t count, const ByteMap* const* first,
                    const ByteMap* const* second)
 {
+    // Eight bytes are read and written as one word: a word is read whole before its bytes are
+    // written, and write never stands after read.
     std::size_t i = 0;
-    for (; i + 4 <= count; i += 4) {
-        const unsigned char a = (*first[i])[read[i]], b = (*first[i + 1])[read[i + 1]];
-        const unsigned char c = (*first[i + 2])[read[i + 2]], d = (*first[i + 3])[read[i + 3]];
-        write[i] = (*second[i])[a];
-        write[i + 1] = (*second[i + 1])[b];
-        write[i + 2] = (*second[i + 2])[c];
-        write[i + 3] = (*second[i + 3])[d];
+    for (; i + 8 <= count; i += 8) {
+        std::uint64_t in;
+        std::memcpy(&in, read + i, sizeof in);
+        std::uint64_t out = 0;
+        for (std::size_t k = 0; k < 8; ++k) {
+            const unsigned char once = (*first[i + k])[static_cast<unsigned char>(in >> (8 * k))];
+            out |= static_cast<std::uint64_t>((*second[i + k])[once]) << (8 * k);
+        }
+        std::memcpy(write + i, &out, sizeof out);
     }
     for (; i < count; ++i)
         write[i] = (*second[i])[(*first[i])[read[i]]];
