@@ -64,6 +64,25 @@ std::vector<const ByteMap*> mapsOfKey(std::string_view key, const Maps& maps)
     return keyMaps;
 }
 
+// Each of count bytes from read, through lookUp(byte, its position from read), to write. Eight
+// bytes are read and written as one word: a word is read whole before its bytes are written, and
+// write never stands after read.
+template <typename LookUp>
+void substituteBytes(const unsigned char* read, unsigned char* write, std::size_t count, LookUp lookUp)
+{
+    std::size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        std::uint64_t in;
+        std::memcpy(&in, read + i, sizeof in);
+        std::uint64_t out = 0;
+        for (std::size_t k = 0; k < 8; ++k)
+            out |= static_cast<std::uint64_t>(lookUp(static_cast<unsigned char>(in >> (8 * k)), i + k)) << (8 * k);
+        std::memcpy(write + i, &out, sizeof out);
+    }
+    for (; i < count; ++i)
+        write[i] = lookUp(read[i], i);
+}
+
 // Each character from position from on through the map of the row that the key character at
 // its position (the key starting at from and repeating) selects.
 bool substitute(std::string& text, std::size_t from, std::string_view key, const Maps& maps)
@@ -74,10 +93,11 @@ bool substitute(std::string& text, std::size_t from, std::string_view key, const
     // characters only.
     const std::size_t used = std::min(key.size(), text.size() - std::min(from, text.size()));
     const std::vector<const ByteMap*> keyMaps = mapsOfKey(key.substr(0, used), maps);
+    auto* bytes = reinterpret_cast<unsigned char*>(text.data());
     for (std::size_t start = from; start < text.size(); start += keyMaps.size()) {
-        const std::size_t end = std::min(text.size(), start + keyMaps.size());
-        for (std::size_t i = start; i < end; ++i)
-            text[i] = static_cast<char>((*keyMaps[i - start])[byteOf(text[i])]);
+        const std::size_t count = std::min(text.size() - start, keyMaps.size());
+        substituteBytes(bytes + start, bytes + start, count,
+                        [&](unsigned char byte, std::size_t at) { return (*keyMaps[at])[byte]; });
     }
     return true;
 }
@@ -87,21 +107,8 @@ bool substitute(std::string& text, std::size_t from, std::string_view key, const
 void substituteRun(const unsigned char* read, unsigned char* write, std::size_t count, const ByteMap* const* first,
                    const ByteMap* const* second)
 {
-    // Eight bytes are read and written as one word: a word is read whole before its bytes are
-    // written, and write never stands after read.
-    std::size_t i = 0;
-    for (; i + 8 <= count; i += 8) {
-        std::uint64_t in;
-        std::memcpy(&in, read + i, sizeof in);
-        std::uint64_t out = 0;
-        for (std::size_t k = 0; k < 8; ++k) {
-            const unsigned char once = (*first[i + k])[static_cast<unsigned char>(in >> (8 * k))];
-            out |= static_cast<std::uint64_t>((*second[i + k])[once]) << (8 * k);
-        }
-        std::memcpy(write + i, &out, sizeof out);
-    }
-    for (; i < count; ++i)
-        write[i] = (*second[i])[(*first[i])[read[i]]];
+    substituteBytes(read, write, count,
+                    [&](unsigned char byte, std::size_t at) { return (*second[at])[(*first[at])[byte]]; });
 }
 
 // The characters from start on through the maps of a first key and then of a second key, each
