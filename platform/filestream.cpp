@@ -149,15 +149,29 @@ void SafeWriter::discard()
 bool SafeWriter::append(std::string_view bytes)
 {
     while (ok() && !bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
+        const ssize_t count = ::write(fd, bytes.data(), bytes.size());
+        if (count < 0 && errno == EINTR)
             continue;
-        if (written < 0)
+        if (count < 0) {
             fail("cannot write " + target);
-        else
-            bytes.remove_prefix(static_cast<std::size_t>(written));
+        } else {
+            bytes.remove_prefix(static_cast<std::size_t>(count));
+            written += count;
+        }
     }
+    startWritingOut();
     return ok();
+}
+
+// A large file is sent on to the disk as it is written, in the background, so that the wait
+// at commit is for its last part only.
+void SafeWriter::startWritingOut()
+{
+    constexpr std::int64_t writeOutFrom = 1024 * 1024;
+    if (!ok() || durability != Durability::OnDisk || written - writtenOut < writeOutFrom)
+        return;
+    ::sync_file_range(fd, writtenOut, written - writtenOut, SYNC_FILE_RANGE_WRITE);
+    writtenOut = written;
 }
 
 WriteResult SafeWriter::commit()

@@ -69,6 +69,7 @@ public:
 private:
     void fail(const std::string& what);
     void discard();
+    void startWritingOut();
 
     std::string target;
     Access access;
@@ -76,6 +77,8 @@ private:
     std::string temporary;
     int fd = -1;
     std::string error_;
+    std::int64_t written = 0;    // bytes appended so far
+    std::int64_t writtenOut = 0; // bytes whose writing to the disk has been started
 };
 
 // Waits until everything written to the file system that holds folder is on the disk: one wait

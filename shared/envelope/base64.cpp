@@ -109,8 +109,7 @@ std::uint8_t valueOf(char c)
 
 // Decodes whole groups of four characters to dest; "=" may stand only in the last one or two
 // places of a group, which must be the last group of the whole text (padded tells that it was).
-// dest may lie inside the text at or before its start: each group is read before its bytes are
-// written, and they never reach a group not yet read. The number of bytes, or nothing when broken.
+// The number of bytes, or nothing when broken.
 std::optional<std::size_t> decodeGroupsTo(std::string_view text, char* dest, bool& padded)
 {
     std::size_t at = 0;
@@ -172,7 +171,7 @@ Encoder::Encoder(Sink sink) : sink(std::move(sink)) {}
 
 void Encoder::add(std::string_view bytes)
 {
-    std::string out;
+    out.clear();
     if (!pending.empty()) {
         const std::size_t take = std::min(3 - pending.size(), bytes.size());
         pending.append(bytes.substr(0, take));
@@ -193,7 +192,7 @@ void Encoder::finish()
 {
     if (pending.empty())
         return;
-    std::string out;
+    out.clear();
     encodeTail(pending, out);
     pending.clear();
     sink(out);
@@ -207,7 +206,7 @@ bool Decoder::add(std::string_view text)
         broken = true;
     if (broken)
         return false;
-    std::string out;
+    out.clear();
     if (!pending.empty()) {
         const std::size_t take = std::min(4 - pending.size(), text.size());
         pending.append(text.substr(0, take));
@@ -242,31 +241,6 @@ void encodeOnto(std::string_view bytes, std::string& text)
         encodeTail(bytes.substr(whole), text);
 }
 
-void encodeInPlace(std::string& text, std::size_t from)
-{
-    const std::size_t start = std::min(from, text.size());
-    const std::size_t count = text.size() - start;
-    const std::size_t groups = count / 3;
-    const std::size_t tail = count % 3;
-    std::array<char, 2> tailBytes{};
-    std::copy(text.begin() + static_cast<std::ptrdiff_t>(start + groups * 3), text.end(), tailBytes.begin());
-    text.resize(start + (count + 2) / 3 * 4);
-    // From the last group to the first, each read before its four characters are written: they
-    // reach no further back than its own three bytes, and only over groups already encoded.
-    char* const base = text.data() + start;
-    if (tail > 0) {
-        std::string encodedTail;
-        encodeTail(std::string_view(tailBytes.data(), tail), encodedTail);
-        std::memcpy(base + groups * 4, encodedTail.data(), 4);
-    }
-    for (std::size_t group = groups; group-- > 0;) {
-        const auto* in = reinterpret_cast<const unsigned char*>(base + group * 3);
-        const std::uint32_t value = std::uint32_t(in[0]) << 16 | std::uint32_t(in[1]) << 8 | in[2];
-        const std::uint32_t characters = digitPairs[value >> 12] | std::uint32_t(digitPairs[value & 0xFFF]) << 16;
-        std::memcpy(base + group * 4, &characters, sizeof characters);
-    }
-}
-
 std::string encode(std::string_view bytes)
 {
     std::string text;
@@ -290,19 +264,6 @@ bool decodeOnto(std::string_view text, std::string& bytes)
         return true;
     bytes.resize(before);
     return false;
-}
-
-bool decodeInPlace(std::string& text, std::size_t from)
-{
-    const std::string_view encoded = std::string_view(text).substr(std::min(from, text.size()));
-    bool padded = false;
-    if (encoded.size() % 4 != 0)
-        return false;
-    const auto decoded = decodeGroupsTo(encoded, text.data(), padded);
-    if (!decoded)
-        return false;
-    text.resize(*decoded);
-    return true;
 }
 
 } // namespace base64

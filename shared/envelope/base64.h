@@ -23,6 +23,7 @@ public:
 private:
     Sink sink;
     std::string pending; // up to two bytes waiting for a whole group of three
+    std::string out;     // what goes to the sink, its room kept from one chunk to the next
 };
 
 class Decoder {
@@ -37,6 +38,7 @@ public:
 private:
     Sink sink;
     std::string pending; // up to three characters waiting for a whole group of four
+    std::string out;     // what goes to the sink, its room kept from one chunk to the next
     bool padded = false;
     bool broken = false;
 };
@@ -46,19 +48,11 @@ std::string encode(std::string_view bytes);
 // Appends the base64 text of bytes to text.
 void encodeOnto(std::string_view bytes, std::string& text);
 
-// encodeOnto without a second buffer, for large texts: the bytes from position from on become
-// their base64 text, in place. Reserve the room beforehand to spare a move.
-void encodeInPlace(std::string& text, std::size_t from);
 // The bytes, or nothing when the text is not whole, padded base64.
 std::optional<std::string> decode(std::string_view text);
 
 // Appends the bytes of the base64 text to bytes; false, with bytes as they were, when the text is
 // not whole, padded base64.
 bool decodeOnto(std::string_view text, std::string& bytes);
-
-// decode without a second buffer, for large texts: text becomes the bytes of the base64 text
-// that starts at position from (what stands before it is dropped). On false the text is no base64
-// and its contents are lost.
-bool decodeInPlace(std::string& text, std::size_t from);
 
 } // namespace base64

@@ -4,6 +4,7 @@
 #include "codepage.h"
 #include "compacttags.h"
 #include "paths.h"
+#include "piecehandover.h"
 #include "scramblerconstants.h"
 #include "typescrambler.h"
 
@@ -15,21 +16,15 @@ namespace {
 constexpr std::string_view currentPrefix = "ov2";
 constexpr std::string_view olderPrefix = "ovv2";
 
-// An "ov2" body's base64 text may have been split into lines by CR LF pairs: drops the pairs
-// from position from on, in place.
-void removeCrLfPairs(std::string& text, std::size_t from)
-{
-    std::size_t kept = text.find("\r\n", from);
-    if (kept == std::string::npos)
-        return;
-    for (std::size_t at = kept; at < text.size(); ++at) {
-        if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n')
-            ++at;
-        else
-            text[kept++] = text[at];
-    }
-    text.resize(kept);
-}
+// What a pass over a large text takes at a time: small enough to stay in the cache between
+// the steps that follow each other on it.
+constexpr std::size_t pieceSize = 256 * 1024;
+
+// From this size on, a text's two halves of the work run side by side.
+constexpr std::size_t sideBySideFrom = 2 * pieceSize;
+
+// What the bytes of a wrapped text are handed on in.
+constexpr std::size_t sinkBatch = 1024 * 1024;
 
 int hexDigit(char c)
 {
@@ -45,6 +40,25 @@ int hexDigit(char c)
 envelope::Read damaged(std::string message)
 {
     return {envelope::Status::Damaged, std::move(message), {}};
+}
+
+envelope::Read notOpened(const Unscrambled& unscrambled, int type)
+{
+    if (unscrambled.status == Unscrambled::Status::SaltCutShort)
+        return damaged("it ends inside the salt, after " + std::to_string(unscrambled.saltLength) + " characters");
+    return damaged("no key of file type " + std::to_string(type) + " opens it");
+}
+
+// The older forms, "ovv2" and a bare body, unwrapped whole; the bytes of an unknown type as they are.
+envelope::Read unwrapWhole(std::string bytes, int type)
+{
+    if (type < 0 || type > 5)
+        return {envelope::Status::Ok, {}, std::move(bytes)};
+    std::string body = bytes.starts_with(olderPrefix) ? decodeV2Body(bytes) : std::move(bytes);
+    const Unscrambled unscrambled = unscrambleByType(std::move(body), type);
+    if (unscrambled.status != Unscrambled::Status::Opened)
+        return notOpened(unscrambled, type);
+    return {envelope::Status::Ok, {}, expandTags(unscrambled.text)};
 }
 
 } // namespace
@@ -70,42 +84,173 @@ std::string wrap(std::string_view text, int type)
 {
     if (!isEnveloped(type))
         return std::string(text);
-    // Large pages pass through here: every step works in one buffer, reserved for the base64
-    // text of a body that compacting left no longer than the text.
     std::string stored;
     stored.reserve(currentPrefix.size() + (scrambledHeadLength + text.size() + 2) / 3 * 4);
-    stored.append(currentPrefix).append(scrambledHeadLength, '\0');
-    compactTagsOnto(text, stored);
-    encryptInPlaceByType(std::span<char>(stored).subspan(currentPrefix.size()), type);
-    base64::encodeInPlace(stored, currentPrefix.size());
+    wrapInPieces(text, type, [&](std::string_view bytes) { stored.append(bytes); });
     return stored;
+}
+
+void wrapInPieces(std::string_view text, int type, const base64::Sink& sink)
+{
+    sink(currentPrefix);
+    BodyScrambler scrambler(type);
+    // The bytes go on in batches: a file written in a few large writes is stored faster.
+    std::string batch;
+    base64::Encoder encoder([&](std::string_view bytes) {
+        batch.append(bytes);
+        if (batch.size() >= sinkBatch) {
+            sink(batch);
+            batch.clear();
+        }
+    });
+    encoder.add(scrambler.head());
+    // Compacting here, scrambling and encoding each beside it.
+    const bool sideBySide = text.size() >= sideBySideFrom;
+    PieceHandOver encoding([&](std::string& piece) { encoder.add(piece); }, sideBySide);
+    PieceHandOver scrambling([&](std::string& piece) { scrambler.scramble(piece); }, sideBySide, &encoding);
+    for (std::size_t at = 0; at < text.size();) {
+        // A piece ends before a "<", so that no marker is cut.
+        const std::size_t end = std::min(text.find('<', at + pieceSize), text.size());
+        std::string piece = scrambling.buffer();
+        compactTagsOnto(text.substr(at, end - at), piece);
+        scrambling.give(std::move(piece));
+        at = end;
+    }
+    scrambling.finish();
+    encoder.finish();
+    sink(batch);
 }
 
 Read unwrap(std::string bytes, int type)
 {
-    if (type < 0 || type > 5)
-        return {Status::Ok, {}, std::move(bytes)};
-    std::string body;
-    if (bytes.starts_with(currentPrefix)) {
-        removeCrLfPairs(bytes, currentPrefix.size());
-        if (!base64::decodeInPlace(bytes, currentPrefix.size()))
-            return damaged("the base64 text is broken");
-        body = std::move(bytes);
-    } else if (bytes.starts_with(olderPrefix)) {
-        body = decodeV2Body(bytes);
-    } else {
-        body = std::move(bytes);
+    if (type < 0 || type > 5 || !bytes.starts_with(currentPrefix))
+        return unwrapWhole(std::move(bytes), type);
+    Unwrapper unwrapper(type, bytes.size());
+    unwrapper.add(bytes);
+    return unwrapper.finish();
+}
+
+Unwrapper::Unwrapper(int type, std::size_t expectedSize)
+    : type(type),
+      expectedSize(expectedSize),
+      decoder([this](std::string_view bytes) { addBody(bytes); }),
+      unscrambler(type),
+      expansion([this](std::string& piece) { expandPiece(piece); }, expectedSize >= sideBySideFrom),
+      unscrambling([this](std::string& piece) { unscrambler.add(piece); }, expectedSize >= sideBySideFrom, &expansion)
+{
+}
+
+void Unwrapper::add(std::string_view bytes)
+{
+    for (std::size_t at = 0; at < bytes.size(); at += pieceSize)
+        addPiece(bytes.substr(at, pieceSize));
+}
+
+void Unwrapper::addPiece(std::string_view bytes)
+{
+    if (form == Form::Current) {
+        addBase64(bytes);
+        return;
     }
-    Unscrambled unscrambled = unscrambleByType(std::move(body), type);
-    switch (unscrambled.status) {
-    case Unscrambled::Status::NoKeyOpens:
-        return damaged("no key of file type " + std::to_string(type) + " opens it");
-    case Unscrambled::Status::SaltCutShort:
-        return damaged("it ends inside the salt, after " + std::to_string(unscrambled.saltLength) + " characters");
-    case Unscrambled::Status::Opened:
-        break;
+    start.append(bytes);
+    if (form == Form::Unknown && start.size() >= olderPrefix.size())
+        chooseForm();
+}
+
+// From the first bytes, or all there are: "ov2" goes on piece by piece, anything else is kept whole.
+void Unwrapper::chooseForm()
+{
+    if (type < 0 || type > 5 || !start.starts_with(currentPrefix)) {
+        form = Form::Whole;
+        return;
     }
-    return {Status::Ok, {}, expandTags(unscrambled.text)};
+    form = Form::Current;
+    text.reserve(expectedSize * 2);
+    addBase64(std::string_view(start).substr(currentPrefix.size()));
+    start.clear();
+}
+
+void Unwrapper::addBase64(std::string_view base64Text)
+{
+    if (!broken && !base64Text.empty())
+        broken = !decoder.add(withoutCrLfPairs(base64Text));
+}
+
+// The base64 text may have been split into lines by CR LF pairs.
+std::string_view Unwrapper::withoutCrLfPairs(std::string_view base64Text)
+{
+    if (!pendingCr && base64Text.find('\r') == std::string_view::npos)
+        return base64Text;
+    lines.clear();
+    std::size_t at = 0;
+    if (pendingCr) {
+        pendingCr = false;
+        if (base64Text.front() == '\n')
+            at = 1;
+        else
+            lines += '\r';
+    }
+    while (at < base64Text.size()) {
+        const std::size_t cr = base64Text.find('\r', at);
+        lines.append(base64Text.substr(at, cr - at));
+        if (cr == std::string_view::npos)
+            break;
+        if (cr + 1 == base64Text.size()) {
+            pendingCr = true;
+            break;
+        }
+        if (base64Text[cr + 1] != '\n')
+            lines += '\r';
+        at = cr + (base64Text[cr + 1] == '\n' ? 2 : 1);
+    }
+    return lines;
+}
+
+// Reading and decoding here, unscrambling and expanding each beside it.
+void Unwrapper::addBody(std::string_view bytes)
+{
+    std::string piece = unscrambling.buffer();
+    piece.assign(bytes);
+    unscrambling.give(std::move(piece));
+}
+
+// What stands before a piece's last "<" expands; from there on the text waits, as the "<" may
+// start a compact tag that the next piece ends. A piece without any "<" ends nothing that waits.
+void Unwrapper::expandPiece(std::string_view piece)
+{
+    const std::size_t firstOpen = piece.find('<');
+    if (firstOpen == std::string_view::npos) {
+        if (waiting.empty())
+            expandTagsOnto(piece, text);
+        else
+            waiting.append(piece);
+        return;
+    }
+    waiting.append(piece.substr(0, firstOpen));
+    expandTagsOnto(waiting, text);
+    const std::size_t lastOpen = piece.rfind('<');
+    expandTagsOnto(piece.substr(firstOpen, lastOpen - firstOpen), text);
+    waiting.assign(piece.substr(lastOpen));
+}
+
+Read Unwrapper::finish()
+{
+    if (form == Form::Unknown)
+        chooseForm();
+    if (form == Form::Whole)
+        return unwrapWhole(std::move(start), type);
+    if (pendingCr && !broken)
+        broken = !decoder.add("\r");
+    if (!broken && !decoder.finish())
+        broken = true;
+    unscrambling.finish();
+    if (broken)
+        return damaged("the base64 text is broken");
+    const Unscrambled unscrambled = unscrambler.finish();
+    if (unscrambled.status != Unscrambled::Status::Opened)
+        return notOpened(unscrambled, type);
+    expandTagsOnto(waiting, text);
+    return {Status::Ok, {}, std::move(text)};
 }
 
 } // namespace envelope

@@ -1,6 +1,7 @@
 #include "ovfile.h"
 
 #include "filebytes.h"
+#include "filestream.h"
 #include "paths.h"
 #include "reporter.h"
 
@@ -8,16 +9,41 @@
 
 namespace envelope {
 
+namespace {
+
+// What is read at a time: the text passes from the file to its unwrapping in the cache.
+constexpr std::size_t readPiece = 256 * 1024;
+
+Read notRead(std::string_view fileName)
+{
+    std::error_code ignored;
+    if (!std::filesystem::exists(paths::nativePath(fileName), ignored))
+        return {Status::Missing, "the file does not exist", {}};
+    return {Status::Unreadable, "the file cannot be read", {}};
+}
+
+} // namespace
+
 Read openFile(std::string_view fileName)
 {
-    auto bytes = filebytes::read(fileName);
-    if (!bytes) {
-        std::error_code ignored;
-        if (!std::filesystem::exists(paths::nativePath(fileName), ignored))
-            return {Status::Missing, "the file does not exist", {}};
-        return {Status::Unreadable, "the file cannot be read", {}};
+    const int type = fileTypeOf(fileName);
+    if (type < 0) {
+        auto bytes = filebytes::read(fileName);
+        return bytes ? Read{Status::Ok, {}, std::move(*bytes)} : notRead(fileName);
     }
-    return unwrap(std::move(*bytes), fileTypeOf(fileName));
+    const auto file = filebytes::InputFile::open(fileName);
+    if (!file)
+        return notRead(fileName);
+    Unwrapper unwrapper(type, static_cast<std::size_t>(file->size()));
+    std::string piece;
+    for (std::int64_t at = 0;; at += static_cast<std::int64_t>(piece.size())) {
+        if (!file->readInto(at, readPiece, piece))
+            return {Status::Unreadable, "the file cannot be read", {}};
+        if (piece.empty())
+            break;
+        unwrapper.add(piece);
+    }
+    return unwrapper.finish();
 }
 
 filebytes::WriteResult saveFile(std::string_view text, std::string_view fileName)
@@ -25,7 +51,9 @@ filebytes::WriteResult saveFile(std::string_view text, std::string_view fileName
     const int type = fileTypeOf(fileName);
     if (!isEnveloped(type))
         return filebytes::write(fileName, text);
-    return filebytes::write(fileName, wrap(text, type));
+    filebytes::SafeWriter writer(fileName);
+    wrapInPieces(text, type, [&](std::string_view bytes) { writer.append(bytes); });
+    return writer.commit();
 }
 
 } // namespace envelope

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -62,6 +64,25 @@ std::vector<const ByteMap*> mapsOfKey(std::string_view key, const Maps& maps)
     return keyMaps;
 }
 
+// Each of count bytes from read, through lookUp(byte, its position from read), to write. Eight
+// bytes are read and written as one word: a word is read whole before its bytes are written, and
+// write never stands after read.
+template <typename LookUp>
+void substituteBytes(const unsigned char* read, unsigned char* write, std::size_t count, LookUp lookUp)
+{
+    std::size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        std::uint64_t in;
+        std::memcpy(&in, read + i, sizeof in);
+        std::uint64_t out = 0;
+        for (std::size_t k = 0; k < 8; ++k)
+            out |= static_cast<std::uint64_t>(lookUp(static_cast<unsigned char>(in >> (8 * k)), i + k)) << (8 * k);
+        std::memcpy(write + i, &out, sizeof out);
+    }
+    for (; i < count; ++i)
+        write[i] = lookUp(read[i], i);
+}
+
 // Each character from position from on through the map of the row that the key character at
 // its position (the key starting at from and repeating) selects.
 bool substitute(std::string& text, std::size_t from, std::string_view key, const Maps& maps)
@@ -72,10 +93,11 @@ bool substitute(std::string& text, std::size_t from, std::string_view key, const
     // characters only.
     const std::size_t used = std::min(key.size(), text.size() - std::min(from, text.size()));
     const std::vector<const ByteMap*> keyMaps = mapsOfKey(key.substr(0, used), maps);
+    auto* bytes = reinterpret_cast<unsigned char*>(text.data());
     for (std::size_t start = from; start < text.size(); start += keyMaps.size()) {
-        const std::size_t end = std::min(text.size(), start + keyMaps.size());
-        for (std::size_t i = start; i < end; ++i)
-            text[i] = static_cast<char>((*keyMaps[i - start])[byteOf(text[i])]);
+        const std::size_t count = std::min(text.size() - start, keyMaps.size());
+        substituteBytes(bytes + start, bytes + start, count,
+                        [&](unsigned char byte, std::size_t at) { return (*keyMaps[at])[byte]; });
     }
     return true;
 }
@@ -85,17 +107,8 @@ bool substitute(std::string& text, std::size_t from, std::string_view key, const
 void substituteRun(const unsigned char* read, unsigned char* write, std::size_t count, const ByteMap* const* first,
                    const ByteMap* const* second)
 {
-    std::size_t i = 0;
-    for (; i + 4 <= count; i += 4) {
-        const unsigned char a = (*first[i])[read[i]], b = (*first[i + 1])[read[i + 1]];
-        const unsigned char c = (*first[i + 2])[read[i + 2]], d = (*first[i + 3])[read[i + 3]];
-        write[i] = (*second[i])[a];
-        write[i + 1] = (*second[i + 1])[b];
-        write[i + 2] = (*second[i + 2])[c];
-        write[i + 3] = (*second[i + 3])[d];
-    }
-    for (; i < count; ++i)
-        write[i] = (*second[i])[(*first[i])[read[i]]];
+    substituteBytes(read, write, count,
+                    [&](unsigned char byte, std::size_t at) { return (*second[at])[(*first[at])[byte]]; });
 }
 
 // The characters from start on through the maps of a first key and then of a second key, each
@@ -142,20 +155,29 @@ bool decryptTextInPlace(std::string& text, std::size_t from, std::string_view ke
     return substitute(text, from, key, substitutions().unscramble);
 }
 
-bool encryptTailTwiceInPlace(std::span<char> text, std::size_t from, std::string_view outerKey,
-                             std::string_view innerKey)
+TailScrambler::TailScrambler(Way way, std::string_view outerKey, std::string_view innerKey, std::size_t from)
 {
-    if (outerKey.empty() || innerKey.empty())
-        return false;
-    const std::size_t start = std::min(from, text.size());
-    // The head before from goes through the outer key alone.
-    std::string head(text.data(), start);
-    encryptTextInPlace(head, 0, outerKey);
-    std::copy(head.begin(), head.end(), text.begin());
-    const std::vector<const ByteMap*> inner = mapsOfKey(innerKey, substitutions().scramble);
-    const std::vector<const ByteMap*> outer = mapsOfKey(outerKey, substitutions().scramble);
-    substituteTwice(text, start, 0, inner, 0, outer, start % outer.size());
-    return true;
+    const Maps& maps = way == Way::Encrypt ? substitutions().scramble : substitutions().unscramble;
+    std::vector<const ByteMap*> outer = mapsOfKey(outerKey, maps);
+    std::vector<const ByteMap*> inner = mapsOfKey(innerKey, maps);
+    // Scrambling takes the inner key first; unscrambling undoes the outer key first.
+    const std::size_t outerAt = from % outer.size();
+    if (way == Way::Encrypt) {
+        first = std::move(inner);
+        second = std::move(outer);
+        secondAt = outerAt;
+    } else {
+        first = std::move(outer);
+        second = std::move(inner);
+        firstAt = outerAt;
+    }
+}
+
+void TailScrambler::apply(std::span<char> piece)
+{
+    substituteTwice(piece, 0, 0, first, firstAt, second, secondAt);
+    firstAt = (firstAt + piece.size()) % first.size();
+    secondAt = (secondAt + piece.size()) % second.size();
 }
 
 bool decryptTailTwiceInPlace(std::string& text, std::size_t from, std::string_view outerKey,

@@ -42,6 +42,19 @@ bool isMarker(std::string_view text)
     return text == versionOneMarker || text == versionTwoMarker;
 }
 
+// The key of the type whose unscrambling of the body's first characters gives a marker, or none.
+const std::string* openingKey(std::string_view body, int type)
+{
+    for (std::size_t alternative = 0; alternative < alternativeCount; ++alternative) {
+        const std::string& key = keyFor(alternative, type);
+        std::string marker(body.substr(0, markerLength));
+        decryptTextInPlace(marker, 0, key);
+        if (isMarker(marker))
+            return &key;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void buildCipherTables()
@@ -68,31 +81,72 @@ std::string encryptByType(std::string_view text, int type)
 
 void encryptInPlaceByType(std::span<char> body, int type)
 {
-    const std::string salt = makeSalt();
-    const std::string& key = keyFor(platform::randomSource().below(alternativeCount), type);
-    const std::string head = std::string(versionTwoMarker).append(salt);
-    std::copy(head.begin(), head.end(), body.begin());
-    encryptTailTwiceInPlace(body, head.size(), key, salt);
+    BodyScrambler scrambler(type);
+    std::copy(scrambler.head().begin(), scrambler.head().end(), body.begin());
+    scrambler.scramble(body.subspan(scrambledHeadLength));
+}
+
+BodyScrambler::BodyScrambler(int type) : BodyScrambler(newSaltAndKey(type)) {}
+
+// The head, marker and salt, goes through the key alone; the text after it through the salt and
+// then the key.
+BodyScrambler::BodyScrambler(const SaltAndKey& chosen)
+    : scrambledHead(encryptText(std::string(versionTwoMarker).append(chosen.salt), *chosen.key)),
+      tail(TailScrambler::Way::Encrypt, *chosen.key, chosen.salt, scrambledHeadLength)
+{
+}
+
+// The salt is drawn before the key, as files have always been made.
+BodyScrambler::SaltAndKey BodyScrambler::newSaltAndKey(int type)
+{
+    std::string salt = makeSalt();
+    return {std::move(salt), &keyFor(platform::randomSource().below(alternativeCount), type)};
 }
 
 Unscrambled unscrambleByType(std::string text, int type)
 {
-    const std::string* openingKey = nullptr;
-    for (std::size_t alternative = 0; alternative < alternativeCount && !openingKey; ++alternative) {
-        const std::string& key = keyFor(alternative, type);
-        std::string marker = text.substr(0, markerLength);
-        decryptTextInPlace(marker, 0, key);
-        if (isMarker(marker))
-            openingKey = &key;
-    }
-    if (!openingKey)
+    const std::string* key = openingKey(text, type);
+    if (!key)
         return {Unscrambled::Status::NoKeyOpens, {}, 0};
     std::string head = text.substr(0, markerLength + saltLength);
-    decryptTextInPlace(head, 0, *openingKey);
+    decryptTextInPlace(head, 0, *key);
     if (head.size() < markerLength + saltLength)
         return {Unscrambled::Status::SaltCutShort, {}, head.size() - markerLength};
-    decryptTailTwiceInPlace(text, markerLength + saltLength, *openingKey, std::string_view(head).substr(markerLength));
+    decryptTailTwiceInPlace(text, markerLength + saltLength, *key, std::string_view(head).substr(markerLength));
     return {Unscrambled::Status::Opened, std::move(text), 0};
+}
+
+bool BodyUnscrambler::add(std::string& piece)
+{
+    if (!tail && !refused) {
+        const std::size_t taken = std::min(piece.size(), scrambledHeadLength - head.size());
+        head.append(piece, 0, taken);
+        piece.erase(0, taken);
+        if (head.size() < scrambledHeadLength)
+            return true;
+        const std::string* key = openingKey(head, type);
+        refused = !key;
+        if (key) {
+            decryptTextInPlace(head, 0, *key);
+            tail.emplace(TailScrambler::Way::Decrypt, *key, std::string_view(head).substr(markerLength),
+                         scrambledHeadLength);
+        }
+    }
+    if (refused) {
+        piece.clear();
+        return false;
+    }
+    tail->apply(piece);
+    return true;
+}
+
+Unscrambled BodyUnscrambler::finish() const
+{
+    if (tail)
+        return {Unscrambled::Status::Opened, {}, 0};
+    if (refused || !openingKey(head, type))
+        return {Unscrambled::Status::NoKeyOpens, {}, 0};
+    return {Unscrambled::Status::SaltCutShort, {}, head.size() - markerLength};
 }
 
 std::string decryptByType(std::string_view text, int type, bool& error)

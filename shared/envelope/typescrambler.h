@@ -3,7 +3,10 @@
 // type. Obfuscation of the file format, not protection. File types: 0 page, 1 test list,
 // 2 simple set, 3 bank, 4 results, 5 settings, 6 (no file of its own).
 
+#include "textscrambler.h"
+
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,6 +29,27 @@ inline constexpr std::size_t scrambledHeadLength = 317;
 // characters of room for the marker and salt, then the text.
 void encryptInPlaceByType(std::span<char> body, int type);
 
+// encryptByType piece by piece, for texts written out as they are scrambled: head() begins the
+// body, then each piece of the text follows, scrambled in place, in order.
+class BodyScrambler {
+public:
+    explicit BodyScrambler(int type);
+
+    const std::string& head() const { return scrambledHead; }
+    void scramble(std::span<char> piece) { tail.apply(piece); }
+
+private:
+    struct SaltAndKey {
+        std::string salt;
+        const std::string* key;
+    };
+    static SaltAndKey newSaltAndKey(int type);
+    explicit BodyScrambler(const SaltAndKey& chosen);
+
+    std::string scrambledHead;
+    TailScrambler tail;
+};
+
 struct Unscrambled {
     enum class Status {
         Opened,       // text holds what encryptByType was given
@@ -40,6 +64,25 @@ struct Unscrambled {
 // Tries the five keys of the type on the head of the text and unscrambles the whole with the
 // one that gives a marker. Reports nothing.
 Unscrambled unscrambleByType(std::string text, int type);
+
+// unscrambleByType piece by piece: the body's pieces in order, each unscrambled where it stands
+// once the head (marker and salt) has come whole; then finish.
+class BodyUnscrambler {
+public:
+    explicit BodyUnscrambler(int type) : type(type) {}
+
+    // The piece becomes its unscrambled text: "" while it is part of the head, and once the head
+    // is found to open with no key of the type (false then).
+    bool add(std::string& piece);
+    // Opened, or why not (a head that never came whole, or that no key opens); text stays "".
+    Unscrambled finish() const;
+
+private:
+    int type;
+    std::string head;                // the body until its head is whole
+    std::optional<TailScrambler> tail; // once the head is whole and opened
+    bool refused = false;
+};
 
 // unscrambleByType as a plain call: error tells whether it failed, and then the result is "".
 // A salt cut short is reported as "ovD: empty key error 3. deLength: " + its length.

@@ -305,11 +305,8 @@ void compactTagsOnto(std::string_view text, std::string& buffer)
 {
     const auto& slots = slotsByName();
     const auto& compact = compactEnds();
-    const std::size_t before = buffer.size();
     const std::size_t slack = text.size() / 8;
-    buffer.resize(before + text.size() + writeAhead);
-    char* out = buffer.data() + before;
-    char* room = out + buffer.size();
+    auto [out, room] = grown(buffer, buffer.data() + buffer.size(), text.size() + writeAhead, 0);
     const char* in = text.data();
     const char* const end = in + text.size();
     // As in the expansion, the room beyond the rest of the text stays at least writeAhead.
@@ -340,16 +337,20 @@ void compactTagsOnto(std::string_view text, std::string& buffer)
 
 std::string expandTags(std::string_view text)
 {
+    std::string expanded;
+    // Room for the text twice over, handed out (and zeroed) only as it fills.
+    expanded.reserve(text.size() * 2 + writeAhead);
+    expandTagsOnto(text, expanded);
+    return expanded;
+}
+
+void expandTagsOnto(std::string_view text, std::string& buffer)
+{
     const auto& ends = markerEnds();
     // Written through a pointer, as appending a few characters at a time through std::string
     // would cost more than the rest of the expansion.
-    // Room for the text twice over is reserved, and handed out (and zeroed) as it fills.
-    std::string buffer;
-    buffer.reserve(text.size() * 2 + writeAhead);
     const std::size_t slack = text.size() / 8;
-    buffer.resize(text.size() + writeAhead + slack);
-    char* out = buffer.data();
-    char* room = out + buffer.size();
+    auto [out, room] = grown(buffer, buffer.data() + buffer.size(), text.size() + writeAhead, slack);
     const char* in = text.data();
     const char* const end = in + text.size();
     // The room beyond the rest of the text stays at least writeAhead: copying uses as much room
@@ -370,5 +371,4 @@ std::string expandTags(std::string_view text)
             std::tie(out, room) = grown(buffer, out, needed, slack);
     }
     buffer.resize(static_cast<std::size_t>(out - buffer.data()));
-    return buffer;
 }

@@ -20,9 +20,6 @@ TEST(Base64, EncodesTheStandardVectors)
     for (const auto& [bytes, text] : vectors) {
         EXPECT_EQ(base64::encode(bytes), text);
         EXPECT_EQ(base64::decode(text), bytes) << text;
-        std::string inPlace = "ov2" + text;
-        EXPECT_TRUE(base64::decodeInPlace(inPlace, 3)) << text;
-        EXPECT_EQ(inPlace, bytes) << text;
     }
 }
 
@@ -36,23 +33,7 @@ TEST(Base64, EveryByteValueRoundTrips)
     std::string stored = "ov2";
     base64::encodeOnto(bytes, stored);
     EXPECT_EQ(stored, "ov2" + base64::encode(bytes));
-    EXPECT_TRUE(base64::decodeInPlace(stored, 3));
-    EXPECT_EQ(stored, bytes);
-}
-
-// Encoding where the bytes stand writes each group over bytes already read: every length of tail
-// and a text of many groups, after a prefix that stays.
-TEST(Base64, EncodesInPlaceAsEncodeOntoDoes)
-{
-    std::mt19937 random(5);
-    for (const std::size_t size : {0, 1, 2, 3, 4, 5, 6, 7, 1000, 1001, 1002}) {
-        std::string bytes(size, '\0');
-        for (char& c : bytes)
-            c = static_cast<char>(random());
-        std::string inPlace = "ov2" + bytes;
-        base64::encodeInPlace(inPlace, 3);
-        EXPECT_EQ(inPlace, "ov2" + base64::encode(bytes)) << size << " bytes";
-    }
+    EXPECT_EQ(base64::decode(std::string_view(stored).substr(3)), bytes);
 }
 
 TEST(Base64, RejectsWhatIsNotWholePaddedBase64)
@@ -72,8 +53,6 @@ TEST(Base64, RejectsWhatIsNotWholePaddedBase64)
     };
     for (const auto& [what, text] : broken) {
         EXPECT_FALSE(base64::decode(text)) << what;
-        std::string inPlace = "ov2" + text;
-        EXPECT_FALSE(base64::decodeInPlace(inPlace, 3)) << what;
         std::string onto = "kept";
         EXPECT_FALSE(base64::decodeOnto(text, onto)) << what;
         EXPECT_EQ(onto, "kept") << what << ": nothing of a broken text is left behind";
@@ -123,11 +102,6 @@ TEST(Base64, DecodesBrokenAndWholeTextsOfAnyLengthAsTheStandardSays)
             text[random() % text.size()] = changes[random() % changes.size()];
         const auto expected = decodedGroupByGroup(text);
         ASSERT_EQ(base64::decode(text), expected) << text;
-        std::string inPlace = "ov2" + text;
-        ASSERT_EQ(base64::decodeInPlace(inPlace, 3), expected.has_value()) << text;
-        if (expected) {
-            ASSERT_EQ(inPlace, *expected) << text;
-        }
     }
 }
 

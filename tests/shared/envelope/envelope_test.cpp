@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 #include <sys/stat.h>
 
 namespace {
@@ -142,6 +143,80 @@ TEST_F(Envelope, ABodySplitIntoLinesByCrLfReadsTheSame)
     stored += "\r\n";
     ASSERT_TRUE(filebytes::write(path("split.ovq"), stored).ok);
     EXPECT_EQ(ovOpen(path("split.ovq")), pageText);
+}
+
+// A text far larger than the pieces a save and an open work in: markers everywhere, so that
+// pieces end at every kind of place; a stretch longer than a piece without any "<"; a "<" that
+// starts no marker; a "<" at the very end.
+std::string largeText()
+{
+    std::string text;
+    for (int i = 0; text.size() < 600 * 1024; ++i)
+        text += pageText + "<lastPage>" + std::to_string(i) + "</lastPage>";
+    return text + std::string(100 * 1024, 'x') + " a < b " + pageText + "<";
+}
+
+TEST_F(Envelope, ALargeTextReadsBackIdentical)
+{
+    const std::string text = largeText();
+    ASSERT_TRUE(saveOvFile(text, path("large.ovs")));
+    EXPECT_EQ(ovOpen(path("large.ovs")), text);
+    std::string split = bytesOf(path("large.ovs"));
+    for (std::size_t at = 3 + 76; at < split.size(); at += 78)
+        split.insert(at, "\r\n");
+    EXPECT_EQ(envelope::unwrap(split, 2).text, text);
+    EXPECT_TRUE(log.messages.empty());
+}
+
+// Gives the bytes to an unwrapper in pieces of random sizes.
+envelope::Read unwrappedInPieces(std::string_view bytes, int type, std::mt19937& random, std::size_t largest)
+{
+    envelope::Unwrapper unwrapper(type, bytes.size());
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t size = std::min<std::size_t>(random() % largest, bytes.size() - at);
+        unwrapper.add(bytes.substr(at, size));
+        at += size;
+    }
+    return unwrapper.finish();
+}
+
+TEST_F(Envelope, BytesGivenInPiecesUnwrapAsWhole)
+{
+    // Pieces that cut compact tags, CR LF pairs and base64 groups anywhere; every form, whole and
+    // damaged.
+    std::mt19937 random(3);
+    const std::string stored = envelope::wrap(pageText, 0);
+    std::string split = stored;
+    for (std::size_t at = 3 + 7; at < split.size(); at += 9)
+        split.insert(at, "\r\n");
+    const std::pair<const char*, std::string> forms[] = {
+        {"whole", stored},
+        {"split by CR LF", split},
+        {"a lone CR", split.substr(0, 40) + "\r" + split.substr(40)},
+        {"a CR at the end", stored + "\r"},
+        {"cut inside the base64", stored.substr(0, stored.size() - 1)},
+        {"cut inside the salt", "ov2" + base64::encode(encryptByType("", 0).substr(0, 200))},
+        {"another type's envelope", envelope::wrap(pageText, 1)},
+        {"broken base64", "ov2@@@@"},
+        {"only the prefix", "ov2"},
+        {"short", "ov"},
+        {"empty", ""},
+        {"older form", "ovv2" + std::string(6, '0')},
+        {"bare body", encryptByType(compactTags(pageText), 0)},
+    };
+    for (const auto& [what, bytes] : forms) {
+        const envelope::Read whole = envelope::unwrap(bytes, 0);
+        for (const std::size_t largest : {2, 5, 70}) {
+            const envelope::Read read = unwrappedInPieces(bytes, 0, random, largest);
+            EXPECT_EQ(read.status, whole.status) << what;
+            EXPECT_EQ(read.message, whole.message) << what;
+            EXPECT_EQ(read.text, whole.text) << what;
+        }
+    }
+    EXPECT_EQ(unwrappedInPieces(stored, 0, random, 3).text, pageText);
+    EXPECT_EQ(unwrappedInPieces(split, 0, random, 3).text, pageText);
+    const std::string large = envelope::wrap(largeText(), 0);
+    EXPECT_EQ(unwrappedInPieces(large, 0, random, 100000).text, largeText());
 }
 
 TEST_F(Envelope, SaveIntoAReadOnlyFolderFailsAndKeepsTheOldFile)

@@ -85,11 +85,22 @@ TEST(TextScrambler, EmptyKeyLeavesTheTextAndSaysSo)
     EXPECT_TRUE(error) << "decryptText never clears the flag";
 }
 
+// Applies the scrambler to the text from position from on in pieces of random sizes, zero
+// included.
+void applyInPieces(TailScrambler scrambler, std::string& text, std::size_t from, std::mt19937& random)
+{
+    for (std::size_t at = std::min(from, text.size()); at < text.size();) {
+        const std::size_t size = std::min<std::size_t>(random() % 400, text.size() - at);
+        scrambler.apply(std::span<char>(text).subspan(at, size));
+        at += size;
+    }
+}
+
 TEST(TextScrambler, TwoKeysInOnePassMatchTwoPasses)
 {
     // Keys of lengths that wrap round at different places, with characters outside the
-    // alphabet; texts of every byte value; heads shorter and longer than the keys. Unscrambling
-    // also drops the head.
+    // alphabet; texts of every byte value; heads shorter and longer than the keys; the tail in
+    // pieces of any size. Unscrambling in one pass also drops the head.
     std::mt19937 random(99);
     const auto randomText = [&](std::size_t length) {
         std::string text(length, '\0');
@@ -106,9 +117,9 @@ TEST(TextScrambler, TwoKeysInOnePassMatchTwoPasses)
         std::string scrambled = text;
         encryptTextInPlace(scrambled, from, innerKey);
         encryptTextInPlace(scrambled, 0, outerKey);
-        std::string scrambledOnce = text;
-        ASSERT_TRUE(encryptTailTwiceInPlace(scrambledOnce, from, outerKey, innerKey));
-        ASSERT_EQ(scrambledOnce, scrambled) << i;
+        std::string inPieces = text;
+        applyInPieces(TailScrambler(TailScrambler::Way::Encrypt, outerKey, innerKey, from), inPieces, from, random);
+        ASSERT_EQ(inPieces.substr(std::min(from, text.size())), scrambled.substr(std::min(from, text.size()))) << i;
 
         std::string expected = text;
         decryptTextInPlace(expected, 0, outerKey);
@@ -118,12 +129,13 @@ TEST(TextScrambler, TwoKeysInOnePassMatchTwoPasses)
         std::string oneTime = text;
         ASSERT_TRUE(decryptTailTwiceInPlace(oneTime, from, outerKey, innerKey));
         ASSERT_EQ(oneTime, expected) << i;
+        std::string unscrambledInPieces = text;
+        applyInPieces(TailScrambler(TailScrambler::Way::Decrypt, outerKey, innerKey, from), unscrambledInPieces, from, random);
+        ASSERT_EQ(unscrambledInPieces.substr(std::min(from, text.size())), expected) << i;
     }
     std::string untouched = "abc";
     EXPECT_FALSE(decryptTailTwiceInPlace(untouched, 1, "", "key"));
     EXPECT_FALSE(decryptTailTwiceInPlace(untouched, 1, "key", ""));
-    EXPECT_FALSE(encryptTailTwiceInPlace(untouched, 1, "", "key"));
-    EXPECT_FALSE(encryptTailTwiceInPlace(untouched, 1, "key", ""));
     EXPECT_EQ(untouched, "abc");
 }
 
@@ -206,6 +218,35 @@ TEST(TypeScrambler, ABodyCutAnywhereOpensAsFarAsItGoes)
         }
         if (result.status != Unscrambled::Status::Opened) {
             EXPECT_EQ(result.text, "") << kept;
+        }
+    }
+}
+
+TEST(TypeScrambler, PieceByPieceOpensAsTheWholeBodyDoes)
+{
+    // Bodies cut anywhere and given in pieces of random sizes (a head that comes in many pieces
+    // too); bodies of another type.
+    std::mt19937 random(7);
+    const std::string text = sampleText() + sampleText();
+    const std::string whole = encryptByType(text, 1);
+    for (const auto& [body, type] : {std::pair{whole, 1}, std::pair{whole, 2}, std::pair{encryptByType("", 1), 1}}) {
+        for (std::size_t kept = 0; kept <= body.size(); kept += 1 + random() % 5) {
+            const Unscrambled expected = unscrambleByType(body.substr(0, kept), type);
+            BodyUnscrambler unscrambler(type);
+            std::string opened;
+            for (std::size_t at = 0; at < kept;) {
+                const std::size_t size = std::min<std::size_t>(random() % 90, kept - at);
+                std::string piece = body.substr(at, size);
+                unscrambler.add(piece);
+                opened += piece;
+                at += size;
+            }
+            const Unscrambled result = unscrambler.finish();
+            ASSERT_EQ(result.status, expected.status) << kept;
+            ASSERT_EQ(result.saltLength, expected.saltLength) << kept;
+            if (result.status == Unscrambled::Status::Opened) {
+                ASSERT_EQ(opened, expected.text) << kept;
+            }
         }
     }
 }

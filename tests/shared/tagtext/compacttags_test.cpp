@@ -75,6 +75,12 @@ TEST(CompactTags, CompactsOntoTheEndOfABuffer)
     compactTagsOnto(many, buffer);
     EXPECT_EQ(buffer, "kept" + compactTags(many));
     EXPECT_EQ(expandTags(std::string_view(buffer).substr(4)), many);
+    // Growing only near its end, after a head longer than the room kept beyond the text.
+    const std::string head(320, 'h');
+    const std::string growingAtTheEnd = std::string(1000, 'x') + many.substr(0, 120);
+    buffer = head;
+    compactTagsOnto(growingAtTheEnd, buffer);
+    EXPECT_EQ(buffer, head + compactTags(growingAtTheEnd));
 }
 
 struct ScanCase {
@@ -279,6 +285,31 @@ TEST(ExpandTags, ReadsRandomMarkerSoupAsTheCharacterByCharacterReadingDoes)
         for (std::size_t k = 0; k < count; ++k)
             text += fragments[random() % std::size(fragments)];
         ASSERT_EQ(expandTags(text), expandedOneByOne(text)) << text;
+    }
+}
+
+TEST(CompactTags, PiecesCutBeforeAnOpenGiveTheWholeTextsResult)
+{
+    // Large texts are compacted and expanded piece by piece, each piece ending before a "<":
+    // marker soup of table names, compact tags and their fragments, cut at every "<".
+    const std::string_view fragments[] = {"<", "</", ">", "t", "1", "5", "12>", "version", "ovText>", "id",
+                                          "<t5>", "</t12>", "<version>", "</ovText>", " a < b ", "x"};
+    std::mt19937 random(77);
+    for (int i = 0; i < 3000; ++i) {
+        std::string text;
+        for (std::size_t k = random() % 30; k > 0; --k)
+            text += fragments[random() % std::size(fragments)];
+        for (std::size_t cut = text.find('<'); cut != std::string::npos; cut = text.find('<', cut + 1)) {
+            const std::string_view first = std::string_view(text).substr(0, cut);
+            const std::string_view second = std::string_view(text).substr(cut);
+            std::string compacted, expanded;
+            compactTagsOnto(first, compacted);
+            compactTagsOnto(second, compacted);
+            expandTagsOnto(first, expanded);
+            expandTagsOnto(second, expanded);
+            ASSERT_EQ(compacted, compactTags(text)) << text << " cut at " << cut;
+            ASSERT_EQ(expanded, expandTags(text)) << text << " cut at " << cut;
+        }
     }
 }
 
