@@ -10,6 +10,7 @@ ColourButton::ColourButton(QWidget* parent)
     : QWidget(parent)
 {
     setMouseTracking(true);
+    setFaceColour(face_);
 }
 
 void ColourButton::setCaption(const QString& caption)
@@ -32,6 +33,9 @@ QString ColourButton::shownCaption() const
 void ColourButton::setFaceColour(const QColor& colour)
 {
     face_ = colour;
+    // An opaque face covers every pixel, so what lies below is not painted first: drag items
+    // stacked on a page are drawn once, not once for each.
+    setAttribute(Qt::WA_OpaquePaintEvent, face_.alpha() == 255);
     update();
 }
 

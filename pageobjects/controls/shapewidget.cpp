@@ -42,41 +42,52 @@ ShapeWidget::ShapeWidget(QWidget* parent)
     : QWidget(parent)
 {
     setMouseTracking(true);
+    changed();
 }
 
 void ShapeWidget::setShape(Shape shape)
 {
     shape_ = shape;
-    update();
+    changed();
 }
 
 void ShapeWidget::setPenWidth(int width)
 {
     penWidth_ = std::max(width, 0);
-    update();
+    changed();
 }
 
 void ShapeWidget::setPenColour(const QColor& colour)
 {
     penColour_ = colour;
-    update();
+    changed();
 }
 
 void ShapeWidget::setPenStyle(PenStyle style)
 {
     penStyle_ = style;
-    update();
+    changed();
 }
 
 void ShapeWidget::setBrushColour(const QColor& colour)
 {
     brushColour_ = colour;
-    update();
+    changed();
 }
 
 void ShapeWidget::setBrushStyle(BrushStyle style)
 {
     brushStyle_ = style;
+    changed();
+}
+
+void ShapeWidget::changed()
+{
+    // A rectangle filled and outlined in opaque colours covers every pixel, so what lies below
+    // is not painted first: shapes stacked on a page are drawn once, not once for each.
+    const bool solidOutline = penStyle_ == PenStyle::Clear || (penStyle_ == PenStyle::Solid && penColour_.alpha() == 255);
+    setAttribute(Qt::WA_OpaquePaintEvent, shape_ == Shape::Rectangle && brushStyle_ == BrushStyle::Solid &&
+                                               brushColour_.alpha() == 255 && solidOutline);
     update();
 }
 

@@ -48,6 +48,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Marks whether the control paints every pixel, and has it drawn again.
+    void changed();
+
     Shape shape_ = Shape::Rectangle;
     int penWidth_ = 1;
     QColor penColour_ = Qt::black;

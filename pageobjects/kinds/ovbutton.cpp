@@ -17,6 +17,8 @@
 
 #include <QMouseEvent>
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* soundTags[] = {"ButtonSound1", "ButtonSound2", "ButtonSound3"};
@@ -58,6 +60,23 @@ protected:
 private:
     ovButton& button;
 };
+
+// Whether the text names a hotspot picture, in any case. Plain ASCII is searched as it stands;
+// other text through the code page's lower case, where a byte is not always a character.
+bool mentionsHotspot(std::string_view text)
+{
+    if (!std::all_of(text.begin(), text.end(), [](char c) { return c > 0; }))
+        return codepage::lowerCase(text).find("hotspot") != std::string::npos;
+    constexpr std::string_view rest = "otspot";
+    const auto sameLetter = [](char wanted, char c) { return (c | 0x20) == wanted; };
+    for (char first : {'h', 'H'}) {
+        for (std::size_t at = text.find(first); at != std::string_view::npos; at = text.find(first, at + 1)) {
+            if (text.size() - at > rest.size() && std::equal(rest.begin(), rest.end(), text.begin() + at + 1, sameLetter))
+                return true;
+        }
+    }
+    return false;
+}
 
 bool existsFromRoot(const std::string& path)
 {
@@ -217,14 +236,15 @@ void ovButton::CreateControls(int state, int buildLayer, bool front)
     if (stretch == 0)
         size = QSize(0, 0);
     substituted_ = false;
+    // A size of 0 takes the first picture's.
+    QRect bounds(homePosition(), size);
     for (int slot = 0; slot < usedSlots(); ++slot)
-        buildPicture(slot, pictureFile(slot, state), size, stretch == 1, front);
+        buildPicture(slot, pictureFile(slot, state), bounds, stretch == 1, front);
     setVisible(0, true);
-    if (isTrueFalse() && size.width() > 2)
-        splitX = size.width() / 2;
-    props = setTag(props, kind.box.width, std::to_string(size.width()));
-    props = setTag(props, kind.box.height, std::to_string(size.height()));
-    const QRect bounds(homePosition(), size);
+    if (isTrueFalse() && bounds.width() > 2)
+        splitX = bounds.width() / 2;
+    props = setTag(props, kind.box.width, std::to_string(bounds.width()));
+    props = setTag(props, kind.box.height, std::to_string(bounds.height()));
     if (state == pagestate::editing)
         buildFrame(bounds, front);
     else
@@ -234,7 +254,7 @@ void ovButton::CreateControls(int state, int buildLayer, bool front)
 std::string ovButton::pictureFile(int slot, int state)
 {
     int picture = slot + 1;
-    if (!isTrueFalse() && state == pagestate::editing && slot == 0 && codepage::lowerCase(props).find("hotspot") != std::string::npos)
+    if (!isTrueFalse() && state == pagestate::editing && slot == 0 && mentionsHotspot(props))
         picture = 2;
     const std::string tag = (isTrueFalse() ? "tf" : "s") + std::to_string(picture);
     const std::string partner = tag + "r";
@@ -250,7 +270,7 @@ std::string ovButton::pictureFile(int slot, int state)
     return file;
 }
 
-void ovButton::buildPicture(int slot, const std::string& file, QSize& size, bool stretch, bool front)
+void ovButton::buildPicture(int slot, const std::string& file, QRect& bounds, bool stretch, bool front)
 {
     QPointer<QLabel>& picture = images[static_cast<std::size_t>(slot)];
     if (!picture) {
@@ -265,11 +285,11 @@ void ovButton::buildPicture(int slot, const std::string& file, QSize& size, bool
     QImage image;
     loadPictureFile(image, file);
     picture->setPixmap(QPixmap::fromImage(image));
-    if (size.width() < 1)
-        size.setWidth(images[0]->pixmap().width());
-    if (size.height() < 1)
-        size.setHeight(images[0]->pixmap().height());
-    picture->setGeometry(QRect(homePosition(), size));
+    if (bounds.width() < 1)
+        bounds.setWidth(images[0]->pixmap().width());
+    if (bounds.height() < 1)
+        bounds.setHeight(images[0]->pixmap().height());
+    picture->setGeometry(bounds);
     picture->setScaledContents(stretch);
     picture->hide();
     if (front)

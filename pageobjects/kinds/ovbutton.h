@@ -122,7 +122,7 @@ private:
     int usedSlots() const { return isTrueFalse() ? pictureSlots : 3; }
     // The file of picture slot i, found by the page, by the buttons folder, or replaced.
     std::string pictureFile(int slot, int state);
-    void buildPicture(int slot, const std::string& file, QSize& size, bool stretch, bool front);
+    void buildPicture(int slot, const std::string& file, QRect& bounds, bool stretch, bool front);
     void buildFrame(const QRect& bounds, bool front);
     void setVisible(int slot, bool visible);
     void hidePictures(int fromSlot);

@@ -4,10 +4,16 @@
 #include "markerwalk.h"
 #include "textoperations.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define TAGTEXT_WIDE_SEARCH 1
 #endif
 
 namespace {
@@ -65,6 +71,41 @@ private:
 // compared whole: markers begin with "<" and end with ">", which text full of elements holds
 // everywhere, and base64 sections hold no "<" for hundreds of bytes, so neither a search by the
 // first character nor a general substring search is fast on both.
+#if defined(TAGTEXT_WIDE_SEARCH)
+// The search of findLongMarker over 64 places at once, where the processor has AVX2: the match,
+// or npos with at moved to the first place not searched yet.
+__attribute__((target("avx2"))) std::size_t findMarkerWide(std::string_view text, std::string_view marker,
+                                                           std::size_t one, std::size_t two, std::size_t& at)
+{
+    const std::size_t size = marker.size();
+    const char* const data = text.data();
+    const __m256i wantOne = _mm256_set1_epi8(marker[one]);
+    const __m256i wantTwo = _mm256_set1_epi8(marker[two]);
+    for (; at + size + 63 <= text.size(); at += 64) {
+        std::uint64_t both = 0;
+        for (std::size_t half = 0; half < 64; half += 32) {
+            const char* places = data + at + half;
+            const __m256i placesOne = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(places + one));
+            const __m256i placesTwo = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(places + two));
+            const __m256i matched = _mm256_and_si256(_mm256_cmpeq_epi8(placesOne, wantOne), _mm256_cmpeq_epi8(placesTwo, wantTwo));
+            both |= std::uint64_t(static_cast<std::uint32_t>(_mm256_movemask_epi8(matched))) << half;
+        }
+        for (; both != 0; both &= both - 1) {
+            const std::size_t candidate = at + static_cast<std::size_t>(__builtin_ctzll(both));
+            if (std::memcmp(data + candidate, marker.data(), size) == 0)
+                return candidate;
+        }
+    }
+    return std::string_view::npos;
+}
+
+bool wideSearchAvailable()
+{
+    static const bool available = __builtin_cpu_supports("avx2");
+    return available;
+}
+#endif
+
 std::size_t findLongMarker(std::string_view text, std::string_view marker)
 {
     const std::size_t size = marker.size();
@@ -75,6 +116,13 @@ std::size_t findLongMarker(std::string_view text, std::string_view marker)
     const std::size_t two = size - 2;
     const char* const data = text.data();
     std::size_t at = 0;
+#if defined(TAGTEXT_WIDE_SEARCH)
+    if (wideSearchAvailable()) {
+        const std::size_t found = findMarkerWide(text, marker, one, two, at);
+        if (found != std::string_view::npos)
+            return found;
+    }
+#endif
 #if defined(__SSE2__)
     const __m128i wantOne = _mm_set1_epi8(marker[one]);
     const __m128i wantTwo = _mm_set1_epi8(marker[two]);
@@ -111,14 +159,33 @@ std::size_t findMarker(std::string_view text, std::string_view marker, std::size
 std::string_view getTagView(std::string_view text, std::string_view name)
 {
     const Marker open(name, false);
-    const auto openAt = findMarker(text, open.text());
-    if (openAt == std::string_view::npos)
-        return {};
-    const auto closeAt = findMarker(text, Marker(name, true).text());
-    const auto start = openAt + open.text().size();
-    if (closeAt == std::string_view::npos || closeAt < start)
-        return {};
-    return text.substr(start, closeAt - start);
+    const Marker close(name, true);
+    if (name.empty() || std::any_of(name.begin(), name.end(), [](char c) { return c == '<' || c == '>'; })) {
+        const auto openAt = findMarker(text, open.text());
+        if (openAt == std::string_view::npos)
+            return {};
+        const auto closeAt = findMarker(text, close.text());
+        const auto start = openAt + open.text().size();
+        if (closeAt == std::string_view::npos || closeAt < start)
+            return {};
+        return text.substr(start, closeAt - start);
+    }
+    // Both markers end in "name>", so one search finds the first of them. A close marker first
+    // means no element; after an open marker its close marker can only follow it, the name
+    // holding no angle bracket.
+    const std::string_view ending = open.text().substr(1);
+    for (std::size_t at = findMarker(text, ending); at != std::string_view::npos; at = findMarker(text, ending, at + 1)) {
+        if (at >= 2 && text[at - 2] == '<' && text[at - 1] == '/')
+            return {};
+        if (at >= 1 && text[at - 1] == '<') {
+            const auto start = at - 1 + open.text().size();
+            const auto closeAt = findMarker(text, close.text(), start);
+            if (closeAt == std::string_view::npos)
+                return {};
+            return text.substr(start, closeAt - start);
+        }
+    }
+    return {};
 }
 
 std::vector<std::string_view> getTagViews(std::string_view text, std::span<const std::string_view> names)

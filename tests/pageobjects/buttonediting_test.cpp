@@ -124,12 +124,16 @@ TEST_F(ButtonEditing, AMissingPictureIsReplacedAndTheFrameTurnsRed)
 
 TEST_F(ButtonEditing, AHotspotShowsItsPointerPictureOnlyWhileEditing)
 {
+    // Also with a name outside plain ASCII (code page bytes), which is searched another way.
     ovButton* button = loadButton(buttonText(0, 10, 10, "", "Hotspot"));
+    ovButton* named = loadButton(buttonText(0, 10, 10, "<ButtonName>Kn\xf6pfe</ButtonName>", "Hotspot"));
     const QImage pointer(QString::fromStdString(buttons() + "Hotspot/s2.gif"));
     const QImage normal(QString::fromStdString(buttons() + "Hotspot/s1.gif"));
-    EXPECT_EQ(shownPicture(button, 0).convertToFormat(QImage::Format_ARGB32), pointer.convertToFormat(QImage::Format_ARGB32));
+    for (const ovButton* shown : {button, named})
+        EXPECT_EQ(shownPicture(shown, 0).convertToFormat(QImage::Format_ARGB32), pointer.convertToFormat(QImage::Format_ARGB32));
     host->setState(3);
-    EXPECT_EQ(shownPicture(button, 0).convertToFormat(QImage::Format_ARGB32), normal.convertToFormat(QImage::Format_ARGB32));
+    for (const ovButton* shown : {button, named})
+        EXPECT_EQ(shownPicture(shown, 0).convertToFormat(QImage::Format_ARGB32), normal.convertToFormat(QImage::Format_ARGB32));
 }
 
 TEST_F(ButtonEditing, StyleNamesCannotLeadOutOfTheButtonsFolder)

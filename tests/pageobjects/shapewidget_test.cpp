@@ -115,4 +115,38 @@ TEST_F(ShapeWidgetTest, ScreenshotOfFormsPensAndBrushes)
     EXPECT_EQ(image.pixelColor(109, 120), QColor(Qt::white)) << "clear brush";
 }
 
+TEST_F(ShapeWidgetTest, StackedShapesLookAsWhenEveryOneIsPaintedWhole)
+{
+    // A shape that says it covers every pixel lets Qt skip what lies below it; the stack must
+    // look exactly as when nothing is skipped, for every shape, outline, fill and size.
+    using Pen = ShapeWidget::PenStyle;
+    using Brush = ShapeWidget::BrushStyle;
+    using Form = ShapeWidget::Shape;
+    const QColor clear(0, 0, 255, 100);
+    for (Form form : {Form::Rectangle, Form::RoundRect, Form::Ellipse})
+        for (Pen pen : {Pen::Solid, Pen::Dash, Pen::Clear})
+            for (Brush brush : {Brush::Solid, Brush::Clear, Brush::Cross})
+                for (int width : {0, 1, 2, 5})
+                    for (const QColor& penColour : {QColor(Qt::darkRed), clear})
+                        for (const QColor& brushColour : {QColor(Qt::yellow), clear}) {
+                            ShapeWidget* below = shape(QRect(10, 10, 61, 41));
+                            below->setBrushColour(Qt::green);
+                            ShapeWidget* top = shape(QRect(10, 10, 61, 41));
+                            top->setShape(form);
+                            top->setPenStyle(pen);
+                            top->setPenWidth(width);
+                            top->setPenColour(penColour);
+                            top->setBrushStyle(brush);
+                            top->setBrushColour(brushColour);
+                            const QImage skipping = page.grab(QRect(0, 0, 80, 60)).toImage();
+                            top->setAttribute(Qt::WA_OpaquePaintEvent, false);
+                            const QImage whole = page.grab(QRect(0, 0, 80, 60)).toImage();
+                            ASSERT_EQ(skipping, whole) << "shape " << int(form) << " pen " << int(pen) << " width " << width
+                                                       << " brush " << int(brush) << " pen alpha " << penColour.alpha()
+                                                       << " brush alpha " << brushColour.alpha();
+                            delete top;
+                            delete below;
+                        }
+}
+
 } // namespace

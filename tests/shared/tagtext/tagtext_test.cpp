@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 struct GetTagCase {
@@ -34,6 +36,44 @@ TEST(TagText, GetTagFindsFirstOpenAndFirstCloseMarker)
     };
     for (const auto& c : cases)
         EXPECT_EQ(getTag(c.text, c.name), c.expected) << c.what;
+}
+
+// getTag as the text's searches define it: the first open marker, then the first close marker
+// anywhere, which must stand after the open one.
+std::string_view plainGetTag(std::string_view text, const std::string& name)
+{
+    const std::string open = "<" + name + ">";
+    const std::size_t openAt = text.find(open);
+    const std::size_t closeAt = text.find("</" + name + ">");
+    if (openAt == std::string_view::npos || closeAt == std::string_view::npos || closeAt < openAt + open.size())
+        return {};
+    return text.substr(openAt + open.size(), closeAt - openAt - open.size());
+}
+
+TEST(TagText, LongTextsAnswerAsThePlainSearches)
+{
+    // Texts of up to a few hundred characters, searched many places at a time: markers of long
+    // and short names, near misses (a longer name ending in the same letters, a marker cut
+    // short), stray close markers and names with a slash at every distance from both ends.
+    static constexpr std::string_view pieces[] = {
+        "<", ">", "/", "a", "Q", "QQQQQQQQQQQQQQQQQQQQ", "<a>", "</a>", "<//a>", "</a", "<questionFile12>",
+        "</questionFile12>", "<xquestionFile12>", "</xquestionFile12>", "questionFile12>", "<ab>", "</ab>", "<b>"};
+    const std::string names[] = {"a", "b", "ab", "/a", "questionFile12", "xquestionFile12", "Q", "", "a>", "<a"};
+    std::mt19937 random(1215);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
+    for (int n = 0; n < 3000; ++n) {
+        std::string text;
+        const std::size_t length = static_cast<std::size_t>(n % 400);
+        while (text.size() < length)
+            text += pieces[pick(random)];
+        for (const std::string& name : names) {
+            ASSERT_EQ(getTagView(text, name), plainGetTag(text, name)) << "text " << text << ", name " << name;
+            for (const std::string& marker : {"<" + name + ">", "</" + name + ">"})
+                for (std::size_t from : {std::size_t(0), std::size_t(1), std::size_t(63), text.size() / 3})
+                    ASSERT_EQ(findMarker(text, marker, from), std::string_view(text).find(marker, from))
+                        << "text " << text << ", marker " << marker << ", from " << from;
+        }
+    }
 }
 
 TEST(TagText, GetTagByPrefixReturnsValueAndFullName)
