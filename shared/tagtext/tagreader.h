@@ -41,21 +41,25 @@ public:
     std::int32_t getInt(std::string_view name, std::int32_t fallback) const;
 
 private:
-    // A "<" followed by a name and the next ">": an open marker, or a close marker when the
-    // name began with "/" (not kept in name).
-    struct Marker {
-        std::string_view name;
-        std::size_t at;
-        bool close;
-    };
+    // A "<" followed by a name and the next ">" is a marker: an open marker, or a close marker
+    // when the name began with "/" (not counted in the name). Each is listed twice over: its
+    // place, and a key made of its kind, its name's length and first and last character, so that
+    // a look-up compares one number per marker, four at a time, and reads the text only where
+    // the key matches.
 
-    TagReader(std::string_view text, std::span<const Marker> markers, std::size_t offset);
-    // The first marker at or after place (counted as Marker::at is).
-    const Marker* firstFrom(std::size_t place) const;
+    TagReader(std::string_view text, std::span<const std::uint32_t> keys, std::span<const std::size_t> places,
+              std::size_t offset);
+    // The first marker (an index into keys) at or after place (counted as places are).
+    std::size_t firstFrom(std::size_t place) const;
+    // The first marker at or after index whose key is one of the two and whose name is name;
+    // keys.size() when there is none.
+    std::size_t nextOf(std::size_t index, std::string_view name, std::uint32_t key, std::uint32_t otherKey) const;
 
     std::string_view whole;
-    std::vector<Marker> listed;
+    std::vector<std::uint32_t> listedKeys;
+    std::vector<std::size_t> listedPlaces;
     // The markers of whole, at places counted from the start of the text first read (offset).
-    std::span<const Marker> markers;
+    std::span<const std::uint32_t> keys;
+    std::span<const std::size_t> places;
     std::size_t offset = 0;
 };

@@ -57,6 +57,29 @@ TEST(TagReader, GivesGetTagsValueForEveryName)
     }
 }
 
+TEST(TagReader, TellsApartNamesOfTheSameLengthAndEnds)
+{
+    // Look-ups first compare a name's length and its first and last character: names alike in
+    // those, and very long names whose lengths no longer fit, must still be read from the text.
+    const std::string longName(40000, 'n');
+    const std::string longerName(40001, 'n');
+    const std::string text = "<axa>1</ayb><aya>2</axa></aya><" + longerName + ">3</" + longName + "><" + longName +
+                             ">4</" + longerName + "></" + longName + "><ab>5</ab>";
+    const TagReader reader(text);
+    for (const std::string& name : {std::string("axa"), std::string("aya"), std::string("ayb"), longName, longerName,
+                                    std::string(39999, 'n'), std::string("ab")})
+        EXPECT_EQ(reader.value(name), getTag(text, name)) << "name of " << name.size() << " characters";
+
+    // A part ending inside a long marker's name finds no such marker, as reading the part would.
+    const std::size_t cut = text.find(">4</") + 35000;
+    const TagReader part = reader.part(0, cut);
+    const std::string partText = text.substr(0, cut);
+    for (const std::string& name : {longName, longerName, std::string("ab")}) {
+        EXPECT_EQ(part.value(name), getTag(partText, name)) << "name of " << name.size() << " characters";
+        EXPECT_EQ(part.markerAt(name, true, 0), findMarker(partText, "</" + name + ">")) << name.size();
+    }
+}
+
 TEST(TagReader, ReadsNumbersAsGetTagIntDoes)
 {
     const std::string text = "<n>42</n><bad>4x</bad><big>99999999999</big><neg> -7</neg>";
