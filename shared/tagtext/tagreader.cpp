@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <memory>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -79,6 +80,15 @@ inline bool sameCharacters(const char* a, const char* b, std::size_t n)
     return wordAt(a + n - 8) == wordAt(b + n - 8);
 }
 
+// The first count values of list in a new list of room values.
+template <typename T>
+std::unique_ptr<T[]> grown(std::unique_ptr<T[]> list, std::size_t count, std::size_t room)
+{
+    auto larger = std::make_unique_for_overwrite<T[]>(room);
+    std::copy_n(list.get(), count, larger.get());
+    return larger;
+}
+
 // The angle brackets of the blockSize characters at base; a block past the end of text reads as blanks.
 markerwalk::Angles anglesAt(std::string_view text, std::size_t base)
 {
@@ -91,7 +101,7 @@ markerwalk::Angles anglesAt(std::string_view text, std::size_t base)
 }
 
 // The first index at or after from whose key is one of the two; keys.size() when none is.
-std::size_t firstKeyOf(std::span<const std::uint32_t> keys, std::size_t from, std::uint32_t key, std::uint32_t otherKey)
+inline std::size_t firstKeyOf(std::span<const std::uint32_t> keys, std::size_t from, std::uint32_t key, std::uint32_t otherKey)
 {
     std::size_t at = from;
 #if defined(__SSE2__)
@@ -127,8 +137,9 @@ TagReader::TagReader(std::string_view text) : whole(text)
 {
     const std::size_t size = text.size();
     // Room for the markers, written without a check each: a block holds at most blockSize of them.
-    listedKeys.resize(std::max(2 * blockSize, size / 16));
-    listedPlaces.resize(listedKeys.size());
+    std::size_t room = std::max(2 * blockSize, size / 16);
+    listedKeys = std::make_unique_for_overwrite<std::uint32_t[]>(room);
+    listedPlaces = std::make_unique_for_overwrite<std::size_t[]>(room);
     std::size_t count = 0;
     // Every "<" starts a marker candidate, even one inside another candidate, so that "<<a>"
     // lists "a" as getTag would find it; the ">" ending them (closing) is looked for once per
@@ -137,9 +148,10 @@ TagReader::TagReader(std::string_view text) : whole(text)
     std::size_t closing = 0;
     markerwalk::Angles block = anglesAt(text, 0);
     for (std::size_t base = 0; base < size && closing < size; base += blockSize) {
-        if (count + blockSize > listedKeys.size()) {
-            listedKeys.resize(2 * listedKeys.size());
-            listedPlaces.resize(listedKeys.size());
+        if (count + blockSize > room) {
+            room *= 2;
+            listedKeys = grown(std::move(listedKeys), count, room);
+            listedPlaces = grown(std::move(listedPlaces), count, room);
         }
         markerwalk::Angles next;
         bool nextRead = false;
@@ -169,13 +181,11 @@ TagReader::TagReader(std::string_view text) : whole(text)
         }
         block = nextRead ? next : anglesAt(text, base + blockSize);
     }
-    listedKeys.resize(count);
-    listedPlaces.resize(count);
-    keys = listedKeys;
-    places = listedPlaces;
+    keys = {listedKeys.get(), count};
+    places = {listedPlaces.get(), count};
 }
 
-std::size_t TagReader::nextOf(std::size_t index, std::string_view name, std::uint32_t key, std::uint32_t otherKey) const
+inline std::size_t TagReader::nextOf(std::size_t index, std::string_view name, std::uint32_t key, std::uint32_t otherKey) const
 {
     for (;; ++index) {
         index = firstKeyOf(keys, index, key, otherKey);
@@ -195,7 +205,7 @@ std::string_view TagReader::value(std::string_view name) const
     if (!listable(name))
         return getTagView(whole, name);
     const std::uint32_t openKey = keyOf(name, false);
-    const std::uint32_t closeKey = keyOf(name, true);
+    const std::uint32_t closeKey = openKey | closeBit;
     const std::size_t open = nextOf(0, name, openKey, closeKey);
     // A close marker in front of the first open marker: getTag finds no value.
     if (open == keys.size() || keys[open] == closeKey)
@@ -212,39 +222,52 @@ std::int32_t TagReader::getInt(std::string_view name, std::int32_t fallback) con
     return readInt32(value(name)).value_or(fallback);
 }
 
-std::size_t TagReader::firstFrom(std::size_t place) const
+std::size_t TagReader::firstMarkerFrom(std::size_t place) const
 {
-    return static_cast<std::size_t>(std::lower_bound(places.begin(), places.end(), place) - places.begin());
+    return static_cast<std::size_t>(std::lower_bound(places.begin(), places.end(), offset + place) - places.begin());
 }
 
 TagReader TagReader::part(std::size_t from, std::size_t to) const
 {
     to = std::min(to, whole.size());
     from = std::min(from, to);
-    const std::size_t first = firstFrom(offset + from);
     // Markers whose ">" lies beyond the part's end stay listed: no name read from the part's
     // text matches them, as the part holds no ">" after their "<".
-    const std::size_t last = firstFrom(offset + to);
-    return TagReader(whole.substr(from, to - from), keys.subspan(first, last - first), places.subspan(first, last - first),
+    return between(from, to, firstMarkerFrom(from), firstMarkerFrom(to));
+}
+
+TagReader TagReader::inside(std::size_t open, std::size_t close) const
+{
+    const std::size_t nameStart = places[open] - offset + ((keys[open] & closeBit) != 0 ? 2 : 1);
+    const std::size_t length = keys[open] >> 16 & longestKeyedLength;
+    const std::size_t from = length < longestKeyedLength ? nameStart + length + 1 : whole.find('>', nameStart + length) + 1;
+    // Markers begin inside a name that holds a "<"; the part starts after them.
+    std::size_t first = open + 1;
+    while (first < close && places[first] < offset + from)
+        ++first;
+    return between(from, places[close] - offset, first, close);
+}
+
+TagReader TagReader::between(std::size_t from, std::size_t to, std::size_t first, std::size_t end) const
+{
+    return TagReader(whole.substr(from, to - from), keys.subspan(first, end - first), places.subspan(first, end - first),
                      offset + from);
 }
 
-std::size_t TagReader::markerAt(std::string_view name, bool close, std::size_t from) const
+std::size_t TagReader::markerFrom(std::string_view name, bool close, std::size_t first) const
 {
     const std::uint32_t key = keyOf(name, close);
-    const std::size_t found = nextOf(firstFrom(offset + from), name, key, key);
-    return found == keys.size() ? std::string_view::npos : places[found] - offset;
+    return nextOf(first, name, key, key);
 }
 
-std::pair<std::size_t, std::size_t> TagReader::openAndCloseAt(std::string_view name, std::size_t from) const
+std::pair<std::size_t, std::size_t> TagReader::openAndCloseFrom(std::string_view name, std::size_t first) const
 {
     const std::uint32_t openKey = keyOf(name, false);
-    const std::uint32_t closeKey = keyOf(name, true);
-    const auto placeOf = [&](std::size_t index) { return index == keys.size() ? std::string_view::npos : places[index] - offset; };
-    const std::size_t first = nextOf(firstFrom(offset + from), name, openKey, closeKey);
-    if (first == keys.size())
-        return {std::string_view::npos, std::string_view::npos};
-    if (keys[first] == openKey)
-        return {places[first] - offset, placeOf(nextOf(first + 1, name, closeKey, closeKey))};
-    return {placeOf(nextOf(first + 1, name, openKey, openKey)), places[first] - offset};
+    const std::uint32_t closeKey = openKey | closeBit;
+    const std::size_t found = nextOf(first, name, openKey, closeKey);
+    if (found == keys.size())
+        return {found, found};
+    if (keys[found] == openKey)
+        return {found, nextOf(found + 1, name, closeKey, closeKey)};
+    return {nextOf(found + 1, name, openKey, openKey), found};
 }
