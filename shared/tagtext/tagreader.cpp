@@ -201,18 +201,21 @@ inline std::size_t TagReader::nextOf(std::size_t index, std::string_view name, s
 
 std::string_view TagReader::value(std::string_view name) const
 {
-    // Names the list cannot tell apart are searched for in the text itself.
-    if (!listable(name))
+    // Names the list cannot tell apart are searched for in the text itself. A shorter name with
+    // a ">" or a "/" in front matches no listed open marker, so the list is asked first and the
+    // name looked at only when it finds none.
+    const auto notListed = [&] { return listable(name) ? std::string_view() : getTagView(whole, name); };
+    if (name.size() >= longestKeyedLength && !listable(name))
         return getTagView(whole, name);
     const std::uint32_t openKey = keyOf(name, false);
     const std::uint32_t closeKey = openKey | closeBit;
     const std::size_t open = nextOf(0, name, openKey, closeKey);
     // A close marker in front of the first open marker: getTag finds no value.
     if (open == keys.size() || keys[open] == closeKey)
-        return {};
+        return notListed();
     const std::size_t close = nextOf(open + 1, name, closeKey, closeKey);
     if (close == keys.size())
-        return {};
+        return notListed();
     const std::size_t start = places[open] - offset + name.size() + 2;
     return whole.substr(start, places[close] - offset - start);
 }
