@@ -10,24 +10,32 @@ AnswerBlocks::AnswerBlocks(const TagReader& page, std::string_view kind)
 
 bool AnswerBlocks::next(std::string_view& value)
 {
-    const auto [openAt, firstCloseAt] = page.openAndCloseAt(kind, from);
-    if (openAt == std::string_view::npos)
+    const std::size_t none = page.markerCount();
+    const auto [openFound, firstClose] = page.openAndCloseFrom(kind, from);
+    if (openFound == none)
         return false;
-    start = openAt + kind.size() + 2;
     // Cutting leaves a close marker that stood in front of the open one in the text, where the
     // first search for the close marker finds it from then on. A close marker cannot overlap the
     // open one, so the first after from is either such a stray one or the element's own.
-    std::size_t closeAt = firstCloseAt;
-    if (closeAt < openAt) {
+    std::size_t closeFound = firstClose;
+    if (closeFound < openFound) {
         strayClose = true;
-        closeAt = page.markerAt(kind, true, start);
+        closeFound = page.markerFrom(kind, true, page.firstMarkerFrom(page.markerPlace(openFound) + kind.size() + 2));
     }
-    if (closeAt == std::string_view::npos)
+    if (closeFound == none)
         return false;
-    end = strayClose ? start : closeAt;
-    value = page.text().substr(start, end - start);
-    from = closeAt + kind.size() + 3;
+    open = openFound;
+    close = closeFound;
+    const std::size_t start = page.markerPlace(open) + kind.size() + 2;
+    value = strayClose ? std::string_view() : page.text().substr(start, page.markerPlace(close) - start);
+    // The kind's name holds no "<": no marker begins inside its close marker.
+    from = close + 1;
     return true;
+}
+
+TagReader AnswerBlocks::block() const
+{
+    return strayClose ? page.part(0, 0) : page.inside(open, close);
 }
 
 } // namespace testmarking

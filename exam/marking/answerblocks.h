@@ -13,7 +13,7 @@ namespace testmarking {
 
 class AnswerBlocks {
 public:
-    // kind is the element name ("ovButton"); page must outlive the blocks.
+    // kind is the element name ("ovButton"), without "<" or ">"; page must outlive the blocks.
     AnswerBlocks(const TagReader& page, std::string_view kind);
 
     // The next block's value into value; false when no element is left to cut. As with cutting,
@@ -22,14 +22,16 @@ public:
     bool next(std::string_view& value);
 
     // The reader of the block next gave last.
-    TagReader block() const { return page.part(start, end); }
+    TagReader block() const;
 
 private:
     const TagReader& page;
     std::string kind;
+    // The page's markers by number: where the next search starts, and the last block's open
+    // and close marker.
     std::size_t from = 0;
-    std::size_t start = 0;
-    std::size_t end = 0;
+    std::size_t open = 0;
+    std::size_t close = 0;
     bool strayClose = false;
 };
 

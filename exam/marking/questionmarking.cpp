@@ -274,7 +274,7 @@ void markFields(const TagReader& page, QuestionReport& report, QuestionSums& sum
         if (tags.value("FieldName") == countDownName)
             continue;
         sums.hasAnswerObject = true;
-        const marking::FieldAnswers field = marking::storedFieldAnswers(props);
+        const marking::FieldAnswers field = marking::storedFieldAnswers(tags);
         // Candidates' answers are stored escaped, so that they cannot hold tags of the page.
         const marking::FieldMark mark = marking::markField(field, unescapeTagText(tags.value("userAnswer")));
         const marking::AnswerRecord* marked = markedRecord(mark.record);

@@ -5,6 +5,8 @@
 #include "tagtext.h"
 #include "textoperations.h"
 
+#include <algorithm>
+
 namespace marking {
 
 namespace {
@@ -34,8 +36,11 @@ struct SlotMarkers {
 // to_string writes it, so "fa07" names none), with end just past its ">"; -1 for none.
 int markedSlot(std::string_view text, std::size_t at, std::string_view prefix, std::size_t& end)
 {
-    if (text.substr(at, prefix.size()) != prefix)
-        return -1;
+    // Character by character: prefixes are two or three characters, and most markers differ in the first.
+    for (std::size_t k = 0; k < prefix.size(); ++k) {
+        if (at + k >= text.size() || text[at + k] != prefix[k])
+            return -1;
+    }
     const std::size_t digits = at + prefix.size();
     std::size_t p = digits;
     int slot = 0;
@@ -70,6 +75,8 @@ AnswerSlots readAnswerList(std::string_view list, ListTags tags)
     // elements: a test of 1000 pages reads thousands of lists.
     std::array<std::array<SlotMarkers, answerSlotCount>, 2> markers;
     const std::array<std::string_view, 2> prefixes{tags.text, tags.mark};
+    // Slots beyond the highest one named hold nothing.
+    std::size_t slotsNamed = 0;
     for (std::size_t at = list.find('<'); at != std::string_view::npos; at = list.find('<', at + 1)) {
         const bool closing = at + 1 < list.size() && list[at + 1] == '/';
         for (std::size_t kind = 0; kind < prefixes.size(); ++kind) {
@@ -77,6 +84,7 @@ AnswerSlots readAnswerList(std::string_view list, ListTags tags)
             const int slot = markedSlot(list, at + 1 + (closing ? 1 : 0), prefixes[kind], end);
             if (slot < 0)
                 continue;
+            slotsNamed = std::max(slotsNamed, static_cast<std::size_t>(slot) + 1);
             SlotMarkers& found = markers[kind][static_cast<std::size_t>(slot)];
             if (closing && found.close == std::string_view::npos)
                 found.close = at;
@@ -87,7 +95,7 @@ AnswerSlots readAnswerList(std::string_view list, ListTags tags)
     AnswerSlots answers;
     for (std::size_t kind = 0; kind < prefixes.size(); ++kind) {
         auto& values = kind == 0 ? answers.texts : answers.marks;
-        for (std::size_t i = 0; i < values.size(); ++i) {
+        for (std::size_t i = 0; i < slotsNamed; ++i) {
             const SlotMarkers& found = markers[kind][i];
             if (found.valueStart != std::string_view::npos && found.close != std::string_view::npos &&
                 found.close >= found.valueStart)

@@ -3,6 +3,7 @@
 #include "answerlist.h"
 #include "emptyvalue.h"
 #include "integertext.h"
+#include "tagreader.h"
 #include "tagtext.h"
 
 namespace marking {
@@ -22,18 +23,44 @@ bool isNumberType(int editType)
     return editType == fieldDecimal || editType == fieldWholeNumber;
 }
 
-} // namespace
+// A property text read by searching it, as TagReader reads one through its marker list.
+struct PropertyText {
+    std::string_view props;
 
-FieldEditType fieldEditTypeOf(std::string_view props)
+    std::string_view text() const { return props; }
+    std::string_view value(std::string_view name) const { return getTagView(props, name); }
+    std::int32_t getInt(std::string_view name, std::int32_t fallback) const { return getTagInt(props, name, fallback); }
+};
+
+template <typename Props>
+FieldEditType editTypeOf(const Props& props)
 {
-    const int stored = getTagInt(props, "FieldEditType", -1);
+    const int stored = props.getInt("FieldEditType", -1);
     if (stored >= 0)
         return {stored, false};
-    const int older = getTagInt(props, "editRestriction", 0);
+    const int older = props.getInt("editRestriction", 0);
     if (older <= 0)
         return {fieldText, true};
     // Any value beyond the older four is free text that matches nothing, however large.
     return {clampToInt32(std::int64_t(older) + 1), true};
+}
+
+template <typename Props>
+FieldAnswers storedAnswers(const Props& props)
+{
+    const std::string_view list = props.value("fAnswers");
+    // A field saved before answer lists holds its answers in older tags.
+    const std::string older = list.empty() ? olderFieldAnswers(props.text()) : std::string();
+    return {editTypeOf(props).value, std::string(props.value("FieldMarkIfIncorrect")),
+            std::string(props.value("FieldMarkIfNotSelected")),
+            readAnswerList(list.empty() ? std::string_view(older) : list, fieldListTags)};
+}
+
+} // namespace
+
+FieldEditType fieldEditTypeOf(std::string_view props)
+{
+    return editTypeOf(PropertyText{props});
 }
 
 std::string olderFieldAnswers(std::string_view props)
@@ -58,11 +85,12 @@ std::string olderFieldAnswers(std::string_view props)
 
 FieldAnswers storedFieldAnswers(std::string_view props)
 {
-    std::string list = getTag(props, "fAnswers");
-    if (list.empty())
-        list = olderFieldAnswers(props);
-    return {fieldEditTypeOf(props).value, getTag(props, "FieldMarkIfIncorrect"), getTag(props, "FieldMarkIfNotSelected"),
-            readAnswerList(list, fieldListTags)};
+    return storedAnswers(PropertyText{props});
+}
+
+FieldAnswers storedFieldAnswers(const TagReader& props)
+{
+    return storedAnswers(props);
 }
 
 std::string fieldCharFilter(int editType)

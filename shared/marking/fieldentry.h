@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+class TagReader;
+
 namespace marking {
 
 // FieldEditType values.
@@ -33,6 +35,8 @@ std::string olderFieldAnswers(std::string_view props);
 // What the marking reads of a stored field: its edit type, its two marks and its accepted answers
 // (fAnswers, or the older answer tags when fAnswers is empty).
 FieldAnswers storedFieldAnswers(std::string_view props);
+// The same read through the marker list of the field's properties, as the marking of a page does.
+FieldAnswers storedFieldAnswers(const TagReader& props);
 
 // The characters the edit type refuses (text types) or alone allows (number types).
 std::string fieldCharFilter(int editType);

@@ -21,6 +21,16 @@ std::string lowerAscii(std::string_view text)
 
 std::string stripChars(std::string_view text, std::string_view chars)
 {
+    // Most texts (answer slots, menu items) lose no character and are only trimmed.
+    const auto stripped = [&](std::size_t at) {
+        const char c = text[at];
+        return c == '"' || chars.find(c) != std::string_view::npos || (c == ' ' && at > 0 && text[at - 1] == ' ');
+    };
+    std::size_t at = 0;
+    while (at < text.size() && !stripped(at))
+        ++at;
+    if (at == text.size())
+        return std::string(trimText(text));
     std::string kept;
     kept.reserve(text.size());
     for (char c : text) {

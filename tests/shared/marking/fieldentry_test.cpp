@@ -1,10 +1,26 @@
 // What a stored field reads as and what a candidate may type into it: older pages must convert
 // exactly, and the filter decides what reaches the marking.
 #include "fieldentry.h"
+#include "tagreader.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// The stored answers read from the text and from its marker list, as a page's marking reads
+// them: the two must agree in every part.
+marking::FieldAnswers storedBothWays(const std::string& props)
+{
+    marking::FieldAnswers fromText = marking::storedFieldAnswers(props);
+    const TagReader reader(props);
+    const marking::FieldAnswers fromList = marking::storedFieldAnswers(reader);
+    EXPECT_EQ(fromList.editType, fromText.editType) << props;
+    EXPECT_EQ(fromList.markIfIncorrect, fromText.markIfIncorrect) << props;
+    EXPECT_EQ(fromList.markIfNotSelected, fromText.markIfNotSelected) << props;
+    EXPECT_EQ(fromList.accepted.texts, fromText.accepted.texts) << props;
+    EXPECT_EQ(fromList.accepted.marks, fromText.accepted.marks) << props;
+    return fromText;
+}
 
 TEST(FieldEntry, OlderAnswersConvertIntoTheirOwnSlotsWithTheOneMark)
 {
@@ -21,16 +37,16 @@ TEST(FieldEntry, StoredAnswersComeFromFAnswersElseFromTheOlderTags)
 {
     const std::string older = "<FieldAnswer2>Oslo</FieldAnswer2><FieldMarkIfCorrect>1.5</FieldMarkIfCorrect>"
                               "<editRestriction>1</editRestriction><FieldMarkIfIncorrect>-1</FieldMarkIfIncorrect>";
-    const marking::FieldAnswers converted = marking::storedFieldAnswers(older);
+    const marking::FieldAnswers converted = storedBothWays(older);
     EXPECT_EQ(converted.editType, marking::fieldDecimal);
     EXPECT_EQ(converted.markIfIncorrect, "-1");
     EXPECT_EQ(converted.accepted.texts[1], "Oslo");
     EXPECT_EQ(converted.accepted.marks[1], "1.5");
 
-    const marking::FieldAnswers current = marking::storedFieldAnswers("<fAnswers><fa150>x</fa150></fAnswers>" + older);
+    const marking::FieldAnswers current = storedBothWays("<fAnswers><fa150>x</fa150></fAnswers>" + older);
     EXPECT_EQ(current.accepted.texts[150], "x") << "slots up to 199";
     EXPECT_EQ(current.accepted.texts[1], "") << "fAnswers wins";
-    const marking::FieldAnswers emptied = marking::storedFieldAnswers("<fAnswers> </fAnswers>" + older);
+    const marking::FieldAnswers emptied = storedBothWays("<fAnswers> </fAnswers>" + older);
     EXPECT_EQ(emptied.accepted.texts[1], "") << "an emptied list does not bring the older answers back";
 }
 

@@ -40,7 +40,7 @@ TEST(TagReader, GivesGetTagsValueForEveryName)
         {"empty names", "<>v</> <a></a>"},
         {"a name beginning with a slash", "<//a>v</a> <a>w</a>"},
     };
-    const std::string names[] = {"a", "b", "ab", "", "/a", "x", "a>"};
+    const std::string names[] = {"a", "b", "ab", "", "/a", "x", "a>", "<a"};
     for (const auto& c : cases) {
         const TagReader reader(c.text);
         for (const std::string& name : names)
@@ -55,6 +55,46 @@ TEST(TagReader, GivesGetTagsValueForEveryName)
         for (const std::string& name : names)
             ASSERT_EQ(reader.value(name), getTag(text, name)) << "text " << text << ", name " << name;
     }
+}
+
+TEST(TagReader, TellsApartNamesOfTheSameLengthAndEnds)
+{
+    // Look-ups first compare a name's length and its first and last character: names alike in
+    // those, and very long names whose lengths no longer fit, must still be read from the text.
+    const std::string longName(40000, 'n');
+    const std::string longerName(40001, 'n');
+    const std::string text = "<axa>1</ayb><aya>2</axa></aya><" + longerName + ">3</" + longName + "><" + longName +
+                             ">4</" + longerName + "></" + longName + "><ab>5</ab>";
+    const TagReader reader(text);
+    for (const std::string& name : {std::string("axa"), std::string("aya"), std::string("ayb"), longName, longerName,
+                                    std::string(39999, 'n'), std::string("ab")})
+        EXPECT_EQ(reader.value(name), getTag(text, name)) << "name of " << name.size() << " characters";
+
+    // A part ending inside a long marker's name finds no such marker, as reading the part would.
+    const std::size_t cut = text.find(">4</") + 35000;
+    const TagReader part = reader.part(0, cut);
+    const std::string partText = text.substr(0, cut);
+    for (const std::string& name : {longName, longerName, std::string("ab")}) {
+        EXPECT_EQ(part.value(name), getTag(partText, name)) << "name of " << name.size() << " characters";
+        const std::size_t close = part.markerFrom(name, true, 0);
+        EXPECT_EQ(close == part.markerCount() ? std::string::npos : part.markerPlace(close), findMarker(partText, "</" + name + ">"))
+            << name.size();
+    }
+}
+
+TEST(TagReader, InsideAnElementStartsAfterItsOpenMarker)
+{
+    // The open marker "<<a>" holds the start of the marker "<a>": the part inside the element
+    // must not list that one, which stands before the part.
+    const std::string text = "<<a>v<b>w</b></<a>";
+    const TagReader reader(text);
+    const auto [open, close] = reader.openAndCloseFrom("<a", 0);
+    ASSERT_LT(close, reader.markerCount());
+    const TagReader inside = reader.inside(open, close);
+    EXPECT_EQ(inside.text(), "v<b>w</b>");
+    ASSERT_EQ(inside.markerCount(), 2u);
+    EXPECT_EQ(inside.markerPlace(0), 1u);
+    EXPECT_EQ(inside.value("b"), "w");
 }
 
 TEST(TagReader, ReadsNumbersAsGetTagIntDoes)
@@ -85,10 +125,11 @@ TEST(FindMarker, FindsWhatFindFindsFromAnyStart)
 
 TEST(TagReader, APartReadsAsTheTextOfThePartDoes)
 {
-    // Parts cut through markers, start inside names and end before a marker's ">"; each must list
-    // exactly the markers the part's own reading lists, and find markers as findMarker does.
+    // Parts cut through markers, start inside names and end before a marker's ">"; each must read
+    // as the part's own text reads, and find markers as findMarker does. "<a" names markers that
+    // begin before another one ("<<a>").
     std::mt19937 random(141226);
-    const std::string names[] = {"a", "b", "ab", "", "x"};
+    const std::string names[] = {"a", "b", "ab", "", "x", "<a"};
     for (int n = 0; n < 1500; ++n) {
         const std::string text = randomTagText(random, static_cast<std::size_t>(n % 60));
         const TagReader whole(text);
@@ -106,16 +147,28 @@ TEST(TagReader, APartReadsAsTheTextOfThePartDoes)
         for (const std::string& name : names) {
             ASSERT_EQ(read.value(name), getTag(part, name)) << "part " << part << " of " << text << ", name " << name;
             ASSERT_EQ(inner.value(name), getTag(innerText, name)) << "part " << innerText << " of " << text << ", name " << name;
-            for (const bool close : {false, true}) {
-                const std::string marker = (close ? "</" : "<") + name + ">";
-                for (std::size_t start : {std::size_t(0), part.size() / 2, part.size()})
-                    ASSERT_EQ(read.markerAt(name, close, start), findMarker(part, marker, start))
-                        << "part " << part << ", marker " << marker << ", from " << start;
-            }
+            // Markers found by number from any place, and the part inside an element found so.
+            const auto placeOf = [&](std::size_t marker) { return marker == read.markerCount() ? std::string::npos : read.markerPlace(marker); };
             for (std::size_t start : {std::size_t(0), part.size() / 2, part.size()}) {
-                const auto [open, close] = read.openAndCloseAt(name, start);
-                ASSERT_EQ(open, findMarker(part, "<" + name + ">", start)) << "part " << part << ", from " << start;
-                ASSERT_EQ(close, findMarker(part, "</" + name + ">", start)) << "part " << part << ", from " << start;
+                const std::size_t first = read.firstMarkerFrom(start);
+                for (const bool close : {false, true}) {
+                    const std::string marker = (close ? "</" : "<") + name + ">";
+                    ASSERT_EQ(placeOf(read.markerFrom(name, close, first)), findMarker(part, marker, start))
+                        << "part " << part << ", marker " << marker << ", from " << start;
+                }
+                const auto [open, close] = read.openAndCloseFrom(name, first);
+                ASSERT_EQ(placeOf(open), findMarker(part, "<" + name + ">", start)) << "part " << part << ", from " << start;
+                ASSERT_EQ(placeOf(close), findMarker(part, "</" + name + ">", start)) << "part " << part << ", from " << start;
+                if (open < close && close < read.markerCount()) {
+                    const std::size_t valueStart = read.markerPlace(open) + name.size() + 2;
+                    const std::string value = part.substr(valueStart, read.markerPlace(close) - valueStart);
+                    const TagReader inside = read.inside(open, close);
+                    ASSERT_EQ(inside.text(), value);
+                    for (std::size_t k = 0; k < inside.markerCount(); ++k)
+                        ASSERT_EQ(value.at(inside.markerPlace(k)), '<') << "value " << value << " in " << part;
+                    for (const std::string& other : names)
+                        ASSERT_EQ(inside.value(other), getTag(value, other)) << "value " << value << " in " << part << ", name " << other;
+                }
             }
         }
     }
