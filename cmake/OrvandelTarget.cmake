@@ -1,6 +1,10 @@
 # Warnings for our own targets; third-party headers come in as system headers.
 function(orvandel_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
+  # GCC 12 warns, falsely, of overlapping copies inside std::string's operator+ when it optimises.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(ORVANDEL_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
