@@ -162,9 +162,10 @@ void TMainForm::showFinishedResults()
     if (state.resultsView == 0 && !reviewing)
         showNotice(finishedNotice);
     saveCdResults();
+    // The strip floats on top: hidden first, it cannot lie over the report's save dialog.
+    ovTransmit->HideStrip();
     if (getTagInt(state.settingsText, "createPDF", 0) == 1)
         offerResultsReport(*this);
-    ovTransmit->HideStrip();
     placeSlider();
     if (ovComms->sessionActive && state.serverBank)
         ovComms->SaveResult("finished");
