@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QScreen>
 
+#include <algorithm>
 #include <filesystem>
 
 TMainForm* MainForm = nullptr;
@@ -140,6 +141,7 @@ void TMainForm::startCall()
             jobText = ovOpen(jobFile);
         } else {
             ovDlg->showMessageBox(noJobFileMessage + jobFile, TovDlg::modeOk, TovDlg::defaultYes);
+            noteJobEnd(JobEnd::refused);
             haveJob = false;
         }
         if (haveJob) {
@@ -163,11 +165,15 @@ void TMainForm::processChoice()
 bool TMainForm::runJob()
 {
     const std::optional<JobRoute> route = routeOf(createChoice);
-    if (!route)
+    if (!route) {
+        // A list that names no kind of output (or no list at all: an unreadable file) makes nothing.
+        noteJobEnd(JobEnd::refused);
         return true;
+    }
     JobDriver* driver = drivers.find(route->driver);
     if (!driver) {
         ovDlg->showMessageBox(notAvailableMessage(createChoice), TovDlg::modeOk, TovDlg::defaultYes);
+        noteJobEnd(JobEnd::refused);
         return false;
     }
     const bool goOn = driver->run(*this, route->argument);
@@ -189,6 +195,7 @@ bool TMainForm::takeNextJob()
         }
         // A list that has gone is skipped; the lists queued after it are still made.
         ovDlg->showMessageBox(noJobFileMessage + jobFile, TovDlg::modeOk, TovDlg::defaultYes);
+        noteJobEnd(JobEnd::refused);
     }
     return false;
 }
@@ -216,6 +223,25 @@ QString TMainForm::saveDialogFolder(const std::string& remembered) const
     return QDir::homePath();
 }
 
+bool TMainForm::chooseOutputFile(DialogComponent& dialog)
+{
+    if (dialog.execute(this))
+        return true;
+    noteJobEnd(JobEnd::cancelled);
+    return false;
+}
+
+void TMainForm::showJobEnd(const std::string& message, JobEnd end)
+{
+    ovDlg->showMessageBox(message, TovDlg::modeOk, TovDlg::defaultYes);
+    noteJobEnd(end);
+}
+
+void TMainForm::noteJobEnd(JobEnd end)
+{
+    gravestEnd = std::max(gravestEnd, end);
+}
+
 void TMainForm::showOpenFailure(const std::string& pathOrLink, platform::OpenFailure failure)
 {
     // The engine opens only web pages: the browser could not start, is missing, or failed.
@@ -223,6 +249,7 @@ void TMainForm::showOpenFailure(const std::string& pathOrLink, platform::OpenFai
                      : failure == platform::OpenFailure::NoProgram ? noBrowserText
                                                                    : browserFailedText;
     ovDlg->showMessageBox(messageText(text) + "\r\n" + pathOrLink, TovDlg::modeOk, TovDlg::defaultYes);
+    noteJobEnd(JobEnd::failed);
 }
 
 void TMainForm::readStartSettings()
@@ -261,6 +288,7 @@ bool TMainForm::loadLanguage()
     const std::string file = languagechoice::languageFile(platform::programFolder(), languageName);
     if (!paths::isExistingFile(file)) {
         ovDlg->showMessageBox(noLanguageFileMessage, TovDlg::modeOk, TovDlg::defaultYes);
+        noteJobEnd(JobEnd::refused);
         return false;
     }
     const EngineLanguage language = readEngineLanguage(languagefile::section(ovOpen(file), "output"));
