@@ -33,9 +33,7 @@ int examMajorVersion(TMainForm& engine)
 
 void showNotStarted(TMainForm& engine, const std::string& details)
 {
-    engine.ovDlg->showMessageBox(engine.messageText(examNotStarted) + crLf + details, TovDlg::modeOk,
-                                 TovDlg::defaultYes);
-    engine.noteJobEnd(JobEnd::failed);
+    engine.showJobEnd(engine.messageText(examNotStarted) + crLf + details, JobEnd::failed);
 }
 
 } // namespace

@@ -140,8 +140,7 @@ void TMainForm::startCall()
         } else if (paths::isExistingFile(jobFile)) {
             jobText = ovOpen(jobFile);
         } else {
-            ovDlg->showMessageBox(noJobFileMessage + jobFile, TovDlg::modeOk, TovDlg::defaultYes);
-            noteJobEnd(JobEnd::refused);
+            showJobEnd(noJobFileMessage + jobFile, JobEnd::refused);
             haveJob = false;
         }
         if (haveJob) {
@@ -172,8 +171,7 @@ bool TMainForm::runJob()
     }
     JobDriver* driver = drivers.find(route->driver);
     if (!driver) {
-        ovDlg->showMessageBox(notAvailableMessage(createChoice), TovDlg::modeOk, TovDlg::defaultYes);
-        noteJobEnd(JobEnd::refused);
+        showJobEnd(notAvailableMessage(createChoice), JobEnd::refused);
         return false;
     }
     const bool goOn = driver->run(*this, route->argument);
@@ -194,8 +192,7 @@ bool TMainForm::takeNextJob()
             return true;
         }
         // A list that has gone is skipped; the lists queued after it are still made.
-        ovDlg->showMessageBox(noJobFileMessage + jobFile, TovDlg::modeOk, TovDlg::defaultYes);
-        noteJobEnd(JobEnd::refused);
+        showJobEnd(noJobFileMessage + jobFile, JobEnd::refused);
     }
     return false;
 }
@@ -248,8 +245,7 @@ void TMainForm::showOpenFailure(const std::string& pathOrLink, platform::OpenFai
     const int text = failure == platform::OpenFailure::NoOpener    ? browserNotStartedText
                      : failure == platform::OpenFailure::NoProgram ? noBrowserText
                                                                    : browserFailedText;
-    ovDlg->showMessageBox(messageText(text) + "\r\n" + pathOrLink, TovDlg::modeOk, TovDlg::defaultYes);
-    noteJobEnd(JobEnd::failed);
+    showJobEnd(messageText(text) + "\r\n" + pathOrLink, JobEnd::failed);
 }
 
 void TMainForm::readStartSettings()
@@ -287,8 +283,7 @@ bool TMainForm::loadLanguage()
         languageName = languagechoice::standardLanguage;
     const std::string file = languagechoice::languageFile(platform::programFolder(), languageName);
     if (!paths::isExistingFile(file)) {
-        ovDlg->showMessageBox(noLanguageFileMessage, TovDlg::modeOk, TovDlg::defaultYes);
-        noteJobEnd(JobEnd::refused);
+        showJobEnd(noLanguageFileMessage, JobEnd::refused);
         return false;
     }
     const EngineLanguage language = readEngineLanguage(languagefile::section(ovOpen(file), "output"));

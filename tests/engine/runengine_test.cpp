@@ -28,22 +28,26 @@ TEST(RunEngine, RelativePathsAreTakenFromTheWorkingFolder)
 }
 
 // Each way a job ends, as its exit status. (A bank that could not be written, its output folder
-// missing, once ended with 0, so scripts and CI took the failure for success.)
+// missing, once ended with 0, so scripts and CI took the failure for success; a contents page
+// whose prepared page could not be saved ended without a word.)
 TEST(RunEngine, TheExitStatusSaysHowTheJobEnded)
 {
     struct Row {
         const char* shows;
-        const char* list;   // in the folder of the sample's copy
+        const char* list;   // in the folder of the sample's copy; a job text when it starts with "<"
         const char* output; // below the test's folder; made unless it is "missing"
         int status;
-        bool bankMade;
+        const char* file;   // the file the job makes, in the output folder
+        bool made;
     };
     const Row rows[] = {
-        {"a good list", "Sample test.ovl", "out", 0, true},
-        {"a missing output folder", "Sample test.ovl", "missing", 1, false},
-        {"a list that is not a test list", "broken.ovl", "out", 3, false},
-        {"a list that is not there", "gone.ovl", "out", 3, false},
-        {"a list with a missing page", "Sample test.ovl", "out", 5, true},
+        {"a good list", "Sample test.ovl", "out", 0, "Sample test.ovb", true},
+        {"a missing output folder", "Sample test.ovl", "missing", 1, "Sample test.ovb", false},
+        {"a contents page for a missing output folder", "<CreateChoice>101</CreateChoice>", "missing", 1,
+         "Contents.html", false},
+        {"a list that is not a test list", "broken.ovl", "out", 3, "broken.ovb", false},
+        {"a list that is not there", "gone.ovl", "out", 3, "gone.ovb", false},
+        {"a list with a missing page", "Sample test.ovl", "out", 5, "Sample test.ovb", true},
     };
     for (const Row& row : rows) {
         QTemporaryDir dir;
@@ -55,13 +59,13 @@ TEST(RunEngine, TheExitStatusSaysHowTheJobEnded)
         const std::string output = folder + row.output;
         if (std::string(row.output) != "missing")
             std::filesystem::create_directories(output);
+        const bool jobText = row.list[0] == '<';
         const webtest::EngineRun run = webtest::runEngineProgram(
-            {"--list", QString::fromStdString(folder + "lists/" + row.list), "--output", QString::fromStdString(output)},
+            {jobText ? "--job" : "--list", QString::fromStdString(jobText ? row.list : folder + "lists/" + row.list),
+             "--output", QString::fromStdString(output)},
             folder + "user/");
         EXPECT_EQ(run.status, row.status) << row.shows << "\n" << run.printed;
-        std::string bank = output + "/" + row.list;
-        bank = bank.substr(0, bank.size() - 4) + ".ovb";
-        EXPECT_EQ(paths::isExistingFile(bank), row.bankMade) << row.shows;
+        EXPECT_EQ(paths::isExistingFile(output + "/" + row.file), row.made) << row.shows;
     }
 }
 
