@@ -87,10 +87,7 @@ void TMainForm::SaveResults1Click()
     SaveDialog->defaultExt = QStringLiteral("ovr");
     SaveDialog->confirmOverwrite = true;
     SaveDialog->initialDir = lastResultsFolder();
-    const std::string testName = getTag(state.settingsText, "TestName");
-    SaveDialog->fileName = codepage::toQString(proposedResultsName(
-        candidateName(preTestPageTexts()),
-        testName.empty() || testName == "0" ? paths::changeExtension(paths::fileName(state.bankPath), "") : testName));
+    SaveDialog->fileName = codepage::toQString(proposedResultsFile());
     if (!SaveDialog->execute(this))
         return;
     const std::string path = paths::changeExtension(codepage::fromQString(SaveDialog->fileName), ".ovr");
@@ -99,6 +96,15 @@ void TMainForm::SaveResults1Click()
         addRecentFile(path);
     else
         reportResultsNotSaved(path, written.error);
+}
+
+std::string TMainForm::proposedResultsFile()
+{
+    const std::string testName = getTag(state.settingsText, "TestName");
+    return proposedResultsName(
+        candidateName(preTestPageTexts()),
+        testName.empty() || testName == "0" ? paths::changeExtension(paths::fileName(state.bankPath), "") : testName,
+        getTag(state.settingsText, "testEndDate"));
 }
 
 QString TMainForm::lastResultsFolder() const
