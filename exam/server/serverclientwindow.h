@@ -38,8 +38,10 @@ public:
 
     // Back to idle: state 0, time limits reset, results views freed.
     virtual void resetTest() = 0;
-    // Opens a bank that came from the server.
-    virtual void openBank(const std::string& path) = 0;
+    // Opens a bank that came from the server; false when no test got under way from it.
+    virtual bool openBank(const std::string& path) = 0;
+    // A start asked for ended without a test: the content's Start button takes clicks again.
+    virtual void reenableStart() = 0;
     // Marks every presented question; the summary view only with withSummary.
     virtual void markTest(bool withSummary) = 0;
 

@@ -62,10 +62,17 @@ void MainFormServerWindow::resetTest()
     form.resetTest();
 }
 
-void MainFormServerWindow::openBank(const std::string& path)
+// A bank that opened goes on to its pre-test or its test; one refused leaves the run idle.
+bool MainFormServerWindow::openBank(const std::string& path)
 {
     form.session.setServerBank(true);
     form.openBank(path);
+    return form.session.phase() != RunPhase::idle;
+}
+
+void MainFormServerWindow::reenableStart()
+{
+    form.reenableStart();
 }
 
 void MainFormServerWindow::markTest(bool withSummary)

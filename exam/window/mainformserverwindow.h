@@ -18,7 +18,8 @@ public:
     void storePageText(int number, bool preTest, const std::string& text) override;
     const std::vector<std::string>& contentRecords() const override;
     void resetTest() override;
-    void openBank(const std::string& path) override;
+    bool openBank(const std::string& path) override;
+    void reenableStart() override;
     void markTest(bool withSummary) override;
     void buildServerMenus(const std::string& contentRecordList) override;
     void removeServerMenus() override;

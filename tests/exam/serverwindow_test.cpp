@@ -425,6 +425,46 @@ TEST_F(ServerTestStart, LiveAttemptResumesAtItsQuestionWithItsAnswers)
     screenshot(form->grab().toImage(), "exam-server-test-resumed.png");
 }
 
+// Content served without the engine's empty answer lists in its settings (the river bank has
+// none): every answer typed reaches the finished record the server keeps. Such records once held
+// empty answer lists while their marks arrived.
+TEST_F(ServerTestStart, EveryAnswerReachesTheFinishedRecord)
+{
+    resultsserver::ContentScript script;
+    script.contents.push_back({"t1", "2", bank, false, {}, {}});
+    server.serveContent(script);
+    server.keepResults();
+    logOnWith("", "<ovCRec><id>t1</id><name>Rivers</name><type>1</type><status>1</status><activepackage>2</activepackage></ovCRec>");
+    ASSERT_TRUE(chooseTest("t1"));
+    form->StartTestButton->click();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form->state.examState == runtime::examstate::test; }, 10'000));
+    const std::vector<std::string> rivers = {"Rhine", "Danube", "Elbe"};
+    for (int page = 0; page < 3; ++page) {
+        form->goToPage(page);
+        QCoreApplication::processEvents();
+        QLineEdit* field = nullptr;
+        for (QLineEdit* box : form->Client->findChildren<QLineEdit*>())
+            if (box->isVisible())
+                field = box;
+        ASSERT_NE(field, nullptr) << page;
+        QTest::keyClicks(field, QString::fromStdString(rivers[static_cast<std::size_t>(form->state.questionOrder[page])]));
+    }
+    form->FinishButtonClick();
+    std::string finished;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const auto& [ruid, record] : server.results)
+                if (getTag(record, "status") == "finished")
+                    finished = record;
+            return !finished.empty();
+        },
+        10'000));
+    EXPECT_EQ(getTag(finished, "qalist"), "[['Rhine'],['Danube'],['Elbe']]");
+    for (int n = 0; n < 3; ++n)
+        EXPECT_EQ(resultsserver::recordAnswers(finished, "qanswers", n), std::vector<std::string>{rivers[static_cast<std::size_t>(n)]})
+            << n;
+}
+
 // A content that needs a verifier: the verifier window over the exam window, in the language's
 // words, and the start going on with the verifier's consent.
 TEST_F(ServerTestStart, VerifierWindowOverTheExamWindow)

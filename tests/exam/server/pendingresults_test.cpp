@@ -223,6 +223,17 @@ TEST_F(PendingResults, ALiveAcknowledgementEmptiesTheAttemptOnlyWithItsResultId)
     EXPECT_EQ(cachedNames(), Strings{"ovresultr1"}) << "without a user id nothing changes";
     rig.comms.userId = userId;
 
+    // An incomplete record acknowledged leaves the cache, but the attempt goes on under its id.
+    reply("resultreceived", "<ruid>r1</ruid>");
+    EXPECT_TRUE(rig.comms.pendingResults.empty());
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(path("u1.ovc"))));
+    EXPECT_EQ(rig.comms.resultId, "r1");
+    EXPECT_EQ(rig.comms.liveResults, "<recordc1>x</recordc1><recordc2>y</recordc2>");
+    EXPECT_EQ(getTag(rig.comms.userData, "ccountc1"), "4");
+
+    rig.comms.SaveResult("finished");
+    EXPECT_EQ(getTag(rig.comms.pendingResults.begin()->value, "ruid"), "r1");
+    rig.comms.liveRecord = "<questionPos>1</questionPos>";
     reply("resultreceived", "<ruid>r1</ruid>");
     EXPECT_TRUE(rig.comms.pendingResults.empty());
     EXPECT_TRUE(rig.comms.resultId.empty());

@@ -30,7 +30,12 @@ public:
     }
     const std::vector<std::string>& contentRecords() const override { return records; }
     void resetTest() override { record("resetTest"); }
-    void openBank(const std::string& path) override { record("openBank " + path); }
+    bool openBank(const std::string& path) override
+    {
+        record("openBank " + path);
+        return opensBanks;
+    }
+    void reenableStart() override { record("reenableStart"); }
     void markTest(bool withSummary) override { record(withSummary ? "markTest true" : "markTest false"); }
     void buildServerMenus(const std::string& list) override { record("buildServerMenus " + list); }
     void removeServerMenus() override { record("removeServerMenus"); }
@@ -54,6 +59,7 @@ public:
     std::vector<std::string> takeCalls() { return std::exchange(calls, {}); }
 
     int state = 0;
+    bool opensBanks = true;
     std::string settings;
     std::vector<std::string> records;
     std::map<int, std::string> questionPages, preTestPages;

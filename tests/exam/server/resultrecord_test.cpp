@@ -232,13 +232,16 @@ TEST_F(ResultRecord, NothingIsSavedOutsideARunningOrFinishedTest)
     }
 }
 
-TEST_F(ResultRecord, AFinishedResultAfterAWarningTellsThatTheServerHasItNow)
+// After a warning the finished results are told as being sent, not as received: the reply that
+// names them is still to come, and the warning waits for it.
+TEST_F(ResultRecord, AFinishedResultAfterAWarningIsToldAsBeingSent)
 {
     rig.comms.WarningTimerG->start();
     finishTheTest();
-    EXPECT_FALSE(rig.comms.WarningTimerG->isActive());
-    ASSERT_EQ(rig.shown.size(), 1u);
-    EXPECT_EQ(rig.shown[0], "Results are with the server now.");
+    EXPECT_TRUE(rig.shown.empty());
+    EXPECT_TRUE(rig.dialog.isVisible());
+    EXPECT_EQ(rig.dialog.ovMessage->text().toStdString(), "Results are being sent.");
+    EXPECT_TRUE(rig.comms.WarningTimerG->isActive());
 }
 
 TEST_F(ResultRecord, TheLiveRecordIsDoneWithOnceTheAttemptSavesAgain)
