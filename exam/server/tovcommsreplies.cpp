@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int idle = 0;
 // An unknown kind is shown with its text; a longer one is cut there.
 constexpr std::size_t shownKindLength = 200;
 
@@ -150,7 +149,7 @@ void TovComms::HandleMessage(std::string_view message)
 
 void TovComms::refuseUnidentified(int n)
 {
-    if (window.examState() != idle)
+    if (window.phase() != RunPhase::idle)
         return;
     dialog.showLanguageMessage(n, TovDlg::modeOk, TovDlg::defaultYes);
     ResetConnection();
@@ -159,7 +158,7 @@ void TovComms::refuseUnidentified(int n)
 // The first request's answer: the session's path, then the log-on with what was typed.
 void TovComms::followRedirect(const std::string& location)
 {
-    if (window.examState() != idle)
+    if (window.phase() != RunPhase::idle)
         return;
     sessionPath = location;
     callName = "listcontent";

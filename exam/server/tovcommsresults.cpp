@@ -28,8 +28,6 @@
 
 namespace {
 
-constexpr int testRunning = 2;
-constexpr int resultsSaved = 5;
 // At most so many cached results are reconciled at a log-on; the rest stay as they are.
 constexpr std::size_t reconciledAtLogOn = 100;
 // At most so many photographs go before each old result.
@@ -78,8 +76,8 @@ bool TovComms::isPlainResultId(std::string_view id)
 
 void TovComms::SaveResult(const std::string& status)
 {
-    const int state = window.examState();
-    if (state < testRunning || state >= resultsSaved)
+    const RunPhase phase = window.phase();
+    if (phase < RunPhase::test || phase >= RunPhase::resultsShown)
         return;
     liveRecord.clear();
     // Every record of an attempt carries its id, so that a later one replaces the earlier.
@@ -90,7 +88,7 @@ void TovComms::SaveResult(const std::string& status)
         postResult(std::move(record));
         return;
     }
-    window.setExamState(resultsSaved);
+    window.resultsKept();
     // With the server in trouble the candidate hears that the results are on their way, and
     // then whether they arrived or stay here: never that they arrived before a reply says so.
     const bool inTrouble = WarningTimerG->isActive() || warningShown;

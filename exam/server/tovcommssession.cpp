@@ -150,7 +150,7 @@ void TovComms::WarningCall()
     if (logOffMode == 0)
         strip.HideStrip();
     warningShown = true;
-    int text = window.examState() <= 0 ? commstexts::notAnswering : commstexts::notAnsweringInTest;
+    int text = window.phase() == RunPhase::idle ? commstexts::notAnswering : commstexts::notAnsweringInTest;
     // The finished results have no reply: they stay in the cache for the next log-on.
     if (std::exchange(finishedUnconfirmed, false))
         text = commstexts::resultsKeptHere;

@@ -9,14 +9,14 @@
 
 #include <algorithm>
 
-int MainFormServerWindow::examState() const
+RunPhase MainFormServerWindow::phase() const
 {
-    return form.state.examState;
+    return form.session.phase();
 }
 
-void MainFormServerWindow::setExamState(int state)
+void MainFormServerWindow::resultsKept()
 {
-    form.session.setExamState(state);
+    form.session.enterResultsShown();
 }
 
 std::string MainFormServerWindow::settingsText() const

@@ -10,8 +10,8 @@ class MainFormServerWindow final : public ServerClientWindow {
 public:
     explicit MainFormServerWindow(TMainForm& form) : form(form) {}
 
-    int examState() const override;
-    void setExamState(int state) override;
+    RunPhase phase() const override;
+    void resultsKept() override;
     std::string settingsText() const override;
     std::string questionText(int index, bool preTest) override;
     TestProgress testProgress() const override;

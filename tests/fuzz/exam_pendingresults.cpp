@@ -94,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     comms.liveRecord = liveRecord;
     comms.RestorePageAnswers();
     comms.RestoreQuestionAnswers();
-    rig.window.state = 2;
+    rig.window.state = RunPhase::test;
     comms.SaveResult("incomplete");
     const std::string record = comms.pendingResults.find(comms.pendingResults.nameOf(comms.resultId))->value;
     fuzzing::require(getTag(record, "status") == "incomplete" && record.find("<status>", record.find("</status>")) == std::string::npos,

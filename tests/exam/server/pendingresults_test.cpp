@@ -205,7 +205,7 @@ TEST_F(PendingResults, OldResultAcknowledgementsSendTheNextAndTellWhichContent)
 
 TEST_F(PendingResults, ALiveAcknowledgementEmptiesTheAttemptOnlyWithItsResultId)
 {
-    rig.window.state = 2;
+    rig.window.state = RunPhase::test;
     rig.comms.currentContentId = "c1";
     rig.comms.resultId = "r1";
     rig.comms.liveResults = "<recordc1>x</recordc1><recordc2>y</recordc2>";
@@ -319,7 +319,7 @@ TEST_F(PendingResults, AUserIdNamesItsFilesOnlyInsideTheResultsFolder)
     };
     EXPECT_EQ(resultcache::fileStem("../x").size(), 64u);
     EXPECT_EQ(resultcache::fileStem("../x").find_first_not_of("0123456789abcdef"), std::string::npos);
-    rig.window.state = 2;
+    rig.window.state = RunPhase::test;
     for (const Row& row : rows) {
         rig.comms.userId = row.userId;
         rig.comms.SaveResult("incomplete");
@@ -348,7 +348,7 @@ TEST_F(PendingResults, MessagesAboutCachedResultsShowTheirWholeText)
     rig.comms.pendingResults.putFirst("ovresulta", record("a", "c1", "10.00"));
     reply("oldresultreceived", "<contentid>c1</contentid><ruid>a</ruid>");
     rig.comms.resultsFolder = "/no-such-folder/";
-    rig.window.state = 2;
+    rig.window.state = RunPhase::test;
     rig.comms.SaveResult("incomplete");
     rig.comms.SaveResult("incomplete");
     ASSERT_EQ(shown.size(), 2u) << "a failure that lasts is shown once";

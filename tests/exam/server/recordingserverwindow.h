@@ -11,11 +11,11 @@
 
 class RecordingServerWindow final : public ServerClientWindow {
 public:
-    int examState() const override { return state; }
-    void setExamState(int value) override
+    RunPhase phase() const override { return state; }
+    void resultsKept() override
     {
-        record("setExamState " + std::to_string(value));
-        state = value;
+        record("resultsKept");
+        state = RunPhase::resultsShown;
     }
     std::string settingsText() const override { return settings; }
     std::string questionText(int index, bool preTest) override
@@ -58,7 +58,7 @@ public:
     // The calls since the last take, and none kept.
     std::vector<std::string> takeCalls() { return std::exchange(calls, {}); }
 
-    int state = 0;
+    RunPhase state = RunPhase::idle;
     bool opensBanks = true;
     std::string settings;
     std::vector<std::string> records;

@@ -128,7 +128,7 @@ protected:
 TEST_F(ResultsLink, AFinishedResultAndAPhotographLostOnTheWayAreSentAtTheNextLogOn)
 {
     logOn();
-    rig.window.state = 4;
+    rig.window.state = RunPhase::finished;
     rig.comms.currentContentId = "t1";
     rig.comms.resultId = "r1";
     Behaviour closeBeforeStoring;
@@ -148,7 +148,7 @@ TEST_F(ResultsLink, AFinishedResultAndAPhotographLostOnTheWayAreSentAtTheNextLog
     const std::string record = rig.comms.pendingResults.begin()->value;
 
     endSession();
-    rig.window.state = 0; // the window resets its test before the log-on window shows
+    rig.window.state = RunPhase::idle; // the window resets its test before the log-on window shows
     const std::size_t before = server.requests().size();
     logOn();
     ASSERT_TRUE(settled());
@@ -186,7 +186,7 @@ TEST_F(ResultsLink, AResultsFolderThatCannotBeWrittenLosesNothing)
     ::chmod(folder.path().toLocal8Bit().constData(), 0777);
     server.keepResults({true, false, {}});
     logOn();
-    rig.window.state = 2;
+    rig.window.state = RunPhase::test;
     rig.comms.resultId = "r1";
     const int failed = testenv::runUnprivileged([this] {
         const std::string results = path("NetResults");
@@ -219,7 +219,7 @@ TEST_P(AcknowledgedAttempt, EveryRecordCarriesTheAttemptsIdAndNothingIsSentTwice
 {
     server.keepResults({GetParam(), true, {}});
     logOn();
-    rig.window.state = 2;
+    rig.window.state = RunPhase::test;
     rig.comms.currentContentId = "t1";
     rig.comms.resultId.clear();
     rig.comms.SaveResult("incomplete");
@@ -239,7 +239,7 @@ TEST_P(AcknowledgedAttempt, EveryRecordCarriesTheAttemptsIdAndNothingIsSentTwice
     EXPECT_EQ(getTag(rig.comms.userData, "ccountt1"), "1") << "one attempt counted once";
 
     endSession();
-    rig.window.state = 0;
+    rig.window.state = RunPhase::idle;
     logOn();
     ASSERT_TRUE(settled());
     EXPECT_TRUE(server.requestsOf("saveoldresult").empty());

@@ -110,7 +110,7 @@ struct Faults : testing::Test {
 TEST_F(Faults, ServerGoneMidTest)
 {
     logOn();
-    rig.window.state = 2;
+    rig.window.state = RunPhase::test;
     rig.comms.currentContentId = "t1";
     rig.comms.resultId = "r1";
     rig.comms.SaveResult("incomplete");
@@ -135,7 +135,7 @@ TEST_F(Faults, ServerGoneMidTest)
 TEST_F(Faults, ReceivedOnlyOnceTheReplyNamesTheAttempt)
 {
     logOn();
-    rig.window.state = 2;
+    rig.window.state = RunPhase::test;
     rig.comms.currentContentId = "t1";
     rig.comms.resultId = "r1";
     rig.comms.ConnectionGError(ErrorKind::Receive);
@@ -257,7 +257,7 @@ TEST_F(Faults, ACacheOfAnotherUserIsKeptAndMarkupInTheIdStaysAValue)
     EXPECT_TRUE(rig.comms.pendingResults.empty());
     EXPECT_NE(ovOpen(cache.substr(0, cache.size() - 4) + "-unread.ovc").find("<ovresultr0>"), std::string::npos) << "kept aside";
 
-    rig.window.state = 2;
+    rig.window.state = RunPhase::test;
     rig.comms.currentContentId = "t1";
     rig.comms.SaveResult("incomplete");
     rig.comms.ResetConnection();

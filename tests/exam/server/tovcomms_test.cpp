@@ -83,34 +83,34 @@ TEST(TovComms, EachReplyMakesExactlyItsWindowCalls)
     const std::string foreign = "HTTP/1.1 200 OK\r\nServer: Apache\r\n\r\n<html>Welcome</html>";
     const struct {
         const char* what;
-        int examState;
+        RunPhase examState;
         std::string reply;
         Strings calls;
         Strings shown;
         bool sessionAfter;
         bool startRequestAfter;
     } rows[] = {
-        {"no identity, idle", 0, messageBytes({"pingreceived", true, {}, {}, false, true}), reset,
+        {"no identity, idle", RunPhase::idle, messageBytes({"pingreceived", true, {}, {}, false, true}), reset,
          {"Not a results server."}, false, false},
-        {"no identity, test running", 2, messageBytes({"pingreceived", true, {}, {}, false, true}), {}, {}, true, true},
-        {"no exam-enabled line, idle", 0, messageBytes({"pingreceived", true, {}, {}, true, false}), reset,
+        {"no identity, test running", RunPhase::test, messageBytes({"pingreceived", true, {}, {}, false, true}), {}, {}, true, true},
+        {"no exam-enabled line, idle", RunPhase::idle, messageBytes({"pingreceived", true, {}, {}, true, false}), reset,
          {"Not for exams now."}, false, false},
-        {"no exam-enabled line, finished", 4, messageBytes({"pingreceived", true, {}, {}, true, false}), {}, {}, true,
+        {"no exam-enabled line, finished", RunPhase::finished, messageBytes({"pingreceived", true, {}, {}, true, false}), {}, {}, true,
          true},
-        {"identity only in the call data, idle", 0, messageBytes({"pingreceived", true, {}, identityLines, false, false}),
+        {"identity only in the call data, idle", RunPhase::idle, messageBytes({"pingreceived", true, {}, identityLines, false, false}),
          reset, {"Not a results server."}, false, false},
-        {"a foreign peer while a test runs", 2, foreign, reset, {}, false, false},
-        {"a foreign peer while idle", 0, foreign, resetTwice, {"Not a results server."}, false, false},
-        {"a redirect while a test runs", 2, resultsserver::redirectBytes("/other/"), {}, {}, true, true},
-        {"nobankfound", 0, messageBytes({"nobankfound", true, {}, {}, true, true}), {"reenableStart"}, {"No such test."},
+        {"a foreign peer while a test runs", RunPhase::test, foreign, reset, {}, false, false},
+        {"a foreign peer while idle", RunPhase::idle, foreign, resetTwice, {"Not a results server."}, false, false},
+        {"a redirect while a test runs", RunPhase::test, resultsserver::redirectBytes("/other/"), {}, {}, true, true},
+        {"nobankfound", RunPhase::idle, messageBytes({"nobankfound", true, {}, {}, true, true}), {"reenableStart"}, {"No such test."},
          true, false},
-        {"notrecognized", 3, messageBytes({"notrecognized", true, {}, {}, true, true}), {"reenableStart"},
+        {"notrecognized", RunPhase::exam, messageBytes({"notrecognized", true, {}, {}, true, true}), {"reenableStart"},
          {"Not recognised."}, true, false},
-        {"an empty kind", 0, messageBytes({"", true, {}, {}, true, true}), {"reenableStart"}, {"An empty reply."}, true,
+        {"an empty kind", RunPhase::idle, messageBytes({"", true, {}, {}, true, true}), {"reenableStart"}, {"An empty reply."}, true,
          false},
-        {"a kind with a trailing blank", 0, messageBytes({"pingreceived ", true, {}, {}, true, true}), {"reenableStart"},
+        {"a kind with a trailing blank", RunPhase::idle, messageBytes({"pingreceived ", true, {}, {}, true, true}), {"reenableStart"},
          {"An unknown reply:\r\n\r\npingreceived "}, true, false},
-        {"pingreceived", 2, messageBytes({"pingreceived", true, {}, {}, true, true}), {}, {}, true, true},
+        {"pingreceived", RunPhase::test, messageBytes({"pingreceived", true, {}, {}, true, true}), {}, {}, true, true},
     };
     for (const auto& row : rows) {
         CommsRig rig;
