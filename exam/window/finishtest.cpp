@@ -43,7 +43,7 @@ constexpr int nameTries = 100;
 
 void TMainForm::FinishTest()
 {
-    const bool running = state.examState == runtime::examstate::test || state.examState == runtime::examstate::exam;
+    const bool running = state.phase == RunPhase::test || state.phase == RunPhase::exam;
     if (finishingTest || !running)
         return;
     finishingTest = true;

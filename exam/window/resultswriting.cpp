@@ -70,7 +70,7 @@ filebytes::WriteResult TMainForm::writeResultsFile(const std::string& path)
             content.photographs.push_back(std::move(*photograph));
     filebytes::WriteResult written = envelope::saveFile(resultsfile::write(content), path);
     if (written.ok)
-        session.setExamState(runtime::examstate::resultsShown);
+        session.enterResultsShown();
     return written;
 }
 
@@ -78,7 +78,7 @@ void TMainForm::SaveResults1Click()
 {
     if (!state.resultsSavingAvailable)
         return;
-    if (state.examState <= runtime::examstate::exam) {
+    if (state.phase <= RunPhase::exam) {
         showNotice(testStillRunning);
         return;
     }

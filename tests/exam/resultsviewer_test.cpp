@@ -97,7 +97,7 @@ protected:
         form->session.state().currentPage = -1;
         form->session.state().lastQuestion = getTagInt(form->session.state().settingsText, "numQinBank", 0) - 1;
         form->session.state().lastPreTestPage = getTagInt(form->session.state().settingsText, "numPinBank", 0) - 1;
-        form->session.state().examState = runtime::examstate::test;
+        form->session.state().phase = RunPhase::test;
         form->show();
         for (const int k : chosen) {
             form->goToPage(k);
@@ -160,14 +160,14 @@ TEST_F(ResultsFiles, ASavedTestMovedWithItsBankReopensAsItWas)
         ASSERT_TRUE(filebytes::write(form->state.photoFolder + "snap" + std::to_string(k) + ".jpg", photographs.back()).ok);
     }
     takeTest(first.path("rivers.ovb"), {0, 2});
-    ASSERT_EQ(form->state.examState, runtime::examstate::finished);
+    ASSERT_EQ(form->state.phase, RunPhase::finished);
     const std::string summary = plainText(form->resultsSummaryView);
     const std::string detailed = plainText(form->detailedResultsView);
     ASSERT_NE(summary.find("2.00"), std::string::npos) << summary;
 
     EXPECT_TRUE(saveAs(first.path("results.txt")));
     EXPECT_EQ(first.entries(), (std::vector<std::string>{"results.ovr", "rivers.ovb"}));
-    EXPECT_EQ(form->state.examState, runtime::examstate::resultsShown);
+    EXPECT_EQ(form->state.phase, RunPhase::resultsShown);
     form.reset();
     for (const char* name : {"results.ovr", "rivers.ovb"})
         std::filesystem::rename(first.path(name), second.path(name));
@@ -175,7 +175,7 @@ TEST_F(ResultsFiles, ASavedTestMovedWithItsBankReopensAsItWas)
     form = start();
     form->ActionTimer->stop();
     form->viewResults(second.path("results.ovr"));
-    EXPECT_EQ(form->state.examState, runtime::examstate::resultsShown);
+    EXPECT_EQ(form->state.phase, RunPhase::resultsShown);
     EXPECT_EQ(form->state.bankPath, second.path("rivers.ovb"));
     EXPECT_EQ(plainText(form->resultsSummaryView), summary);
     EXPECT_EQ(plainText(form->detailedResultsView), detailed);
@@ -396,7 +396,7 @@ TEST_F(ResultsFiles, SavingDuringTheTestWritesNothing)
     form = start();
     form->ActionTimer->stop();
     form->openBank(folder.path("rivers.ovb"));
-    form->session.state().examState = runtime::examstate::test;
+    form->session.state().phase = RunPhase::test;
     EXPECT_FALSE(saveAs(folder.path("early.ovr")));
     EXPECT_EQ(notice(), text(22));
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"rivers.ovb"});
@@ -420,7 +420,7 @@ TEST_F(ResultsFiles, AFailedSaveKeepsTheResultsToSave)
         saveAs(target);
         const bool said = modalMessages.size() == 1 && modalMessages[0].starts_with(text(180))
                           && modalMessages[0].find(target) != std::string::npos;
-        return (said ? 0 : 1) + (form->state.examState == runtime::examstate::finished ? 0 : 2);
+        return (said ? 0 : 1) + (form->state.phase == RunPhase::finished ? 0 : 2);
     });
     chmod(folder.path("locked").c_str(), 0700);
     EXPECT_EQ(failed, 0) << "1: no message; 2: the state moved on";
@@ -471,22 +471,22 @@ TEST_F(ResultsFiles, TheViewersMessages)
 
     struct Case {
         const char* name;
-        int examState;
+        RunPhase examState;
         const char* file;
         int notice, question;
         bool shown;
     } const cases[] = {
-        {"no such file", runtime::examstate::idle, "missing.ovr", 57, 0, false},
-        {"an exam runs", runtime::examstate::exam, "shown.ovr", 59, 0, false},
-        {"a newer program's file", runtime::examstate::idle, "newer.ovr", 64, 0, false},
-        {"nothing to show", runtime::examstate::idle, "nothing.ovr", 68, 0, false},
-        {"the test in progress is left after its question", runtime::examstate::test, "shown.ovr", 0, 61, true},
-        {"finished results are left after their question", runtime::examstate::finished, "shown.ovr", 0, 62, true},
+        {"no such file", RunPhase::idle, "missing.ovr", 57, 0, false},
+        {"an exam runs", RunPhase::exam, "shown.ovr", 59, 0, false},
+        {"a newer program's file", RunPhase::idle, "newer.ovr", 64, 0, false},
+        {"nothing to show", RunPhase::idle, "nothing.ovr", 68, 0, false},
+        {"the test in progress is left after its question", RunPhase::test, "shown.ovr", 0, 61, true},
+        {"finished results are left after their question", RunPhase::finished, "shown.ovr", 0, 62, true},
     };
     for (const Case& c : cases) {
         form = start();
         form->session.state().settingsText = "<allowSaving>1</allowSaving>";
-        form->session.state().examState = c.examState;
+        form->session.state().phase = c.examState;
         form->session.state().testSecondsLeft = 60;
         form->UserTimer->start();
         modalMessages.clear();
@@ -501,7 +501,7 @@ TEST_F(ResultsFiles, TheViewersMessages)
             EXPECT_EQ(plainText(form->resultsSummaryView), " \nShown results") << c.name;
             EXPECT_FALSE(form->questionSlider->isEnabled()) << c.name;
             EXPECT_TRUE(form->item("SaveResults1")->isEnabled()) << c.name;
-            EXPECT_EQ(form->state.examState, runtime::examstate::resultsShown) << c.name;
+            EXPECT_EQ(form->state.phase, RunPhase::resultsShown) << c.name;
             EXPECT_FALSE(form->UserTimer->isActive()) << c.name << ": the test left runs out of time no more";
             EXPECT_EQ(form->state.testSecondsLeft, -1) << c.name;
         } else {
@@ -513,7 +513,7 @@ TEST_F(ResultsFiles, TheViewersMessages)
     // No to the question leaves the test as it was.
     form = start();
     form->session.state().settingsText = "<allowPrinting>1</allowPrinting>";
-    form->session.state().examState = runtime::examstate::preTestPages;
+    form->session.state().phase = RunPhase::preTest;
     TovDlg::setModalHook([this](TovDlg& dialog) {
         modalMessages.push_back(examtest::shownText(dialog));
         dialog.ModalCall(dialog.DlgNo);
@@ -521,7 +521,7 @@ TEST_F(ResultsFiles, TheViewersMessages)
     modalMessages.clear();
     form->viewResults(folder.path("shown.ovr"));
     EXPECT_EQ(modalMessages, std::vector<std::string>{text(60)});
-    EXPECT_EQ(form->state.examState, runtime::examstate::preTestPages);
+    EXPECT_EQ(form->state.phase, RunPhase::preTest);
     EXPECT_EQ(form->state.settingsText.str(), "<allowPrinting>1</allowPrinting>");
 }
 
