@@ -11,6 +11,7 @@
 #include "paths.h"
 #include "programfolder.h"
 #include "projectaddress.h"
+#include "readabletext.h"
 #include "taboutbox.h"
 #include "tovdlg.h"
 
@@ -35,6 +36,8 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner), projectAddress(projec
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPixelSize(11);
     setFont(tahoma);
+    // What a set in a read-only folder cannot change is greyed, and still read.
+    setPalette(readabletext::withReadableDisabledText(palette()));
     buildControls(*this);
     pageEditors = new PageEditors(model, *TextPanel, *OpenPDialog, [this](const std::string& text) { showMessage(text); });
     pagePanel = new PagePanel(model, *TextPanel, *pageEditors,
