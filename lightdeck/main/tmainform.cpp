@@ -15,7 +15,6 @@
 #include "taboutbox.h"
 #include "tovdlg.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QMenuBar>
@@ -51,8 +50,7 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner), projectAddress(projec
 
     forms.AboutBox = makeAboutBox(this, model);
     setWindowTitle(codepage::toQString(model.fileDescription + " " + model.productVersion));
-    forms.AboutBox->show();
-    QApplication::processEvents();
+    showSplash(*forms.AboutBox);
 
     TutorialMI->setVisible(paths::isExistingFile(paths::join(platform::programFolder(), "Tutor")));
     model.loadDefaults();
