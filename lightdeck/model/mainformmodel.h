@@ -5,6 +5,7 @@
 
 #include "filebytes.h"
 #include "languagefile.h"
+#include "openfiles.h"
 #include "pagepasswords.h"
 #include "registry.h"
 #include "testlistfile.h"
@@ -222,7 +223,7 @@ public:
     std::array<std::string, recentLimit> recentFiles; // most recent first
     std::string lastSetFolder;
     std::string lastPictureFolder;
-    std::string fileStatusText; // this program's open files, run together
+    openfiles::List fileStatus; // this program's open files
     std::string editorPath;
     std::string examProgramPath;
     bool examProgramRegistered = false;
