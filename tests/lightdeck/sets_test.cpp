@@ -405,7 +405,7 @@ TEST_F(LightdeckSetWindow, ANewSetIsWrittenBeforeItJoinsTheTreeOrIsReported)
     const std::string blocker = inDocuments("notes.txt");
     ASSERT_TRUE(filebytes::write(blocker, "a file where a folder would be").ok);
     const std::vector<std::string> recent(form->model.recentFiles.begin(), form->model.recentFiles.end());
-    const std::string status = form->model.fileStatusText;
+    const std::string status = form->model.fileStatus.text();
     form->model.currentSet = 0;
     chosenFile = blocker + "/Fish.ovs";
     form->newList();
@@ -418,7 +418,7 @@ TEST_F(LightdeckSetWindow, ANewSetIsWrittenBeforeItJoinsTheTreeOrIsReported)
     EXPECT_EQ(rootLabels(), (std::vector<std::string>{"Set: First", "Set: Birds"}));
     EXPECT_EQ(form->model.currentSet, 0) << "the set current before stays current";
     EXPECT_EQ(std::vector<std::string>(form->model.recentFiles.begin(), form->model.recentFiles.end()), recent);
-    EXPECT_EQ(form->model.fileStatusText, status);
+    EXPECT_EQ(form->model.fileStatus.text(), status);
 }
 
 // The dialog asked only about the name typed, so a set of that name in the folder built from it
