@@ -97,27 +97,37 @@ TEST(LightdeckFirstRunOnX11, TheFirstSetIsWrittenAndClosesAndOneThatCannotBeMade
         if (window.isEmpty())
             return false;
         xdotool({"windowactivate", "--sync", window});
-        QTest::qWait(300); // the window takes the focus it is given
+        const bool focused = QTest::qWaitFor([&] { return xdotool({"getactivewindow"}) == window; }, 10000);
+        if (!focused)
+            return false;
         x11test::keep(x11test::screen(), screenshot);
         for (const QString& key : keys)
             xdotool(key.startsWith("type:") ? QStringList{"type", "--delay", "20", key.mid(5)} : QStringList{"key", key});
         return QTest::qWaitFor([&] { return !shownWindows().contains(window); }, 30000);
     };
 
+    // The sets the program has open, as it publishes them for the other programs.
+    const auto openFiles = [&] {
+        platform::Registry registry((config.path() + "/registry.db").toStdString());
+        return registry.openKey("Software\\Orvandel\\Lightdeck", false) ? registry.readString("filestatus", "") : "";
+    };
+
     xdotool({"windowactivate", "--sync", mainWindow});
     xdotool({"key", "ctrl+n"});
     ASSERT_TRUE(answer({"Return"}, "lightdeck-new-set-dialog.png")) << "the new-set dialog takes its proposal";
     const std::string first = homeFolder + "/Set1/Set1.ovl";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return fs::exists(first); }, 30000)) << "written in the home folder";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return openFiles() == first; }, 30000)) << "open: " << openFiles();
+    EXPECT_TRUE(fs::exists(first)) << "written in the home folder";
     x11test::keep(x11test::screen(), "lightdeck-first-set.png");
 
     xdotool({"windowactivate", "--sync", mainWindow});
     xdotool({"key", "ctrl+w"});
-    QTest::qWait(500);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return openFiles().empty(); }, 30000)) << "closed: " << openFiles();
     xdotool({"key", "ctrl+n"});
     ASSERT_TRUE(answer({"ctrl+a", "type:" + QString::fromStdString(blocker) + "/Fish", "Return"}, "lightdeck-new-set-dialog-2.png"));
     ASSERT_TRUE(answer({"Return"}, "lightdeck-set-not-made.png")) << "the set that cannot be made is reported";
     EXPECT_FALSE(fs::exists(blocker + "/Fish"));
+    EXPECT_EQ(openFiles(), "") << "the set not made is not open";
 
     xdotool({"windowactivate", "--sync", mainWindow});
     xdotool({"key", "alt+F4"});
