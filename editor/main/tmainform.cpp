@@ -145,11 +145,7 @@ void TMainForm::setPageWindows(std::unique_ptr<PageWindows> pageWindows)
 
 bool TMainForm::passwordRemembered(const std::string& stored) const
 {
-    if (storedPasswords.opens(stored))
-        return true;
-    const std::vector<std::string> typed = pagepasswords::passwordsOf(rememberedPasswords);
-    return std::any_of(typed.begin(), typed.end(),
-                       [&stored](const std::string& password) { return pagepasswords::opens(stored, password); });
+    return storedPasswords.opens(stored) || pagepasswords::typedPasswordOpens(stored, rememberedPasswords);
 }
 
 // --- Start and close ---

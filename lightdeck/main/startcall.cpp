@@ -106,10 +106,8 @@ void TMainForm::startCall()
     if (forms.TemplateDialog)
         forms.TemplateDialog->expandedFolders = values.openTFolders;
     placeMainWindow(values);
-    if (!isFolder(model.lastSetFolder))
-        model.lastSetFolder = specialFolderPath(desktopFolderKind);
-    if (!isFolder(model.lastPictureFolder))
-        model.lastPictureFolder = specialFolderPath(desktopFolderKind);
+    model.lastSetFolder = proposedFolder(model.lastSetFolder);
+    model.lastPictureFolder = proposedFolder(model.lastPictureFolder);
     applyToolWindowPlaces(values);
 
     model.editorPath = runsettings::findEditorProgram(

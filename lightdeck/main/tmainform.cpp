@@ -11,10 +11,10 @@
 #include "paths.h"
 #include "programfolder.h"
 #include "projectaddress.h"
+#include "readabletext.h"
 #include "taboutbox.h"
 #include "tovdlg.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QMenuBar>
@@ -35,6 +35,8 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner), projectAddress(projec
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPixelSize(11);
     setFont(tahoma);
+    // What a set in a read-only folder cannot change is greyed, and still read.
+    setPalette(readabletext::withReadableDisabledText(palette()));
     buildControls(*this);
     pageEditors = new PageEditors(model, *TextPanel, *OpenPDialog, [this](const std::string& text) { showMessage(text); });
     pagePanel = new PagePanel(model, *TextPanel, *pageEditors,
@@ -48,8 +50,7 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner), projectAddress(projec
 
     forms.AboutBox = makeAboutBox(this, model);
     setWindowTitle(codepage::toQString(model.fileDescription + " " + model.productVersion));
-    forms.AboutBox->show();
-    QApplication::processEvents();
+    showSplash(*forms.AboutBox);
 
     TutorialMI->setVisible(paths::isExistingFile(paths::join(platform::programFolder(), "Tutor")));
     model.loadDefaults();

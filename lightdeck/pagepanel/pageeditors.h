@@ -96,6 +96,8 @@ private:
     bool refusesTagMarker(const std::string& text);
     std::string languageText(int n) const;
     void showPicture(const std::string& id, const std::string& path);
+    // The preview of a picture without a file to show: a box with text in it.
+    static void showNoPicture(QLabel& preview, const std::string& text);
     // A picture picked from the browser's cache is copied beside the page first: the copy's path,
     // or nothing when it cannot be made.
     std::optional<std::string> pictureToUse(const std::string& chosen);

@@ -391,12 +391,13 @@ TEST_F(LightdeckStartAndClose, StartCases)
          [](TMainForm& form) { EXPECT_EQ(form.forms.Character->geometry(), QRect(0, 0, 300, 200)); }},
         {"a chooser at left 0 stays where it is", {{"TemplateDialogPosition", "0x50x300x300"}}, {}, {"OVS"},
          [&](TMainForm& form) { EXPECT_EQ(form.forms.TemplateDialog->geometry(), choosersOwnPlace); }},
-        {"folders that are gone become the desktop",
+        {"folders that are gone become the proposed folder, one that exists",
          {{"lastDir", documents.path().toStdString() + "/none"}, {"lastPictureDir", set}}, {}, {"OVS"},
          [](TMainForm& form) {
-             const std::string desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation).toStdString();
-             EXPECT_EQ(form.model.lastSetFolder, desktop);
-             EXPECT_EQ(form.model.lastPictureFolder, desktop) << "a file is no folder";
+             const std::string proposed = form.proposedFolder("");
+             EXPECT_TRUE(QFileInfo(QString::fromStdString(proposed)).isDir()) << proposed;
+             EXPECT_EQ(form.model.lastSetFolder, proposed);
+             EXPECT_EQ(form.model.lastPictureFolder, proposed) << "a file is no folder";
          }},
         {"a folder that exists is kept", {{"lastDir", documents.path().toStdString()}}, {}, {"OVS"},
          [&](TMainForm& form) { EXPECT_EQ(form.model.lastSetFolder, documents.path().toStdString()); }},
