@@ -111,8 +111,7 @@ public:
     // host: where the bank's page notices and the progress of reading go.
     explicit TestSession(BankReaderHost& host) : reader(run, host) {}
 
-    // The run's state: the window and the server client read it here.
-    ExamState& state() { return run; }
+    // The run's state, to be read: only the session's steps change it.
     const ExamState& state() const { return run; }
     RunPhase phase() const;
     // The open bank: its pages and media.
@@ -260,6 +259,9 @@ public:
     void presentResultsQuestions(const resultsfile::Content& content, int lastInBank);
 
 private:
+    // Tests set up a run's state directly.
+    friend struct TestSessionProbe;
+
     void chooseQuestions();
     // The results header started again on empty results lines.
     void writeResultsHeader(const std::vector<std::string>& preTestPages);

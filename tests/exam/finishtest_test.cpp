@@ -83,10 +83,10 @@ protected:
         form->ActionTimer->stop();
         form->openBank(path);
         form->clearPage();
-        form->session.state().currentPage = -1;
-        form->session.state().lastQuestion = static_cast<int>(questions.size()) - 1;
-        form->session.state().lastPreTestPage = -1;
-        form->session.state().phase = RunPhase::test;
+        TestSessionProbe::state(form->session).currentPage = -1;
+        TestSessionProbe::state(form->session).lastQuestion = static_cast<int>(questions.size()) - 1;
+        TestSessionProbe::state(form->session).lastPreTestPage = -1;
+        TestSessionProbe::state(form->session).phase = RunPhase::test;
         form->show();
     }
 
@@ -344,7 +344,7 @@ TEST_F(FinishTest, TicksWhileTheTestFinishesMoveNoPage)
     TovDlg::setModalHook([this](TovDlg& dialog) {
         modalMessages.push_back(examtest::shownText(dialog));
         const int page = form->state.currentPage;
-        form->session.state().questionSecondsLeft = 0;
+        TestSessionProbe::state(form->session).questionSecondsLeft = 0;
         form->UserTimerCall();
         form->ovTimerCall();
         EXPECT_EQ(form->state.currentPage, page);
@@ -375,7 +375,7 @@ TEST_F(FinishTest, EveryTestOfACdRunIsSaved)
     std::vector<std::string> written;
     for (int test = 0; test < 2; ++test) {
         run(selectPages(2, 1), "");
-        form->session.state().cdResultsFolder = folder;
+        TestSessionProbe::state(form->session).cdResultsFolder = folder;
         form->writeResults = [&written](const std::string& path) {
             written.push_back(path);
             return filebytes::write(path, "results " + std::to_string(written.size()));
@@ -395,7 +395,7 @@ TEST_F(FinishTest, EveryTestOfACdRunIsSaved)
         numbers = {number};
         modalMessages.clear();
         run(selectPages(2, 1), "");
-        form->session.state().cdResultsFolder = folder;
+        TestSessionProbe::state(form->session).cdResultsFolder = folder;
         form->writeResults = [](const std::string&) { return filebytes::WriteResult{false, "disk full"}; };
         form->FinishTest();
         ASSERT_EQ(modalMessages.size(), 1u);
@@ -422,7 +422,7 @@ TEST_F(FinishTest, ExamModeAndItsUndoing)
     EXPECT_FALSE(form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
 
     form->projectAddress = "https://orvandel.example/";
-    form->session.state().setText(134, "javascript:alert(1)");
+    TestSessionProbe::state(form->session).setText(134, "javascript:alert(1)");
     form->FinishTest();
     EXPECT_EQ(form->state.phase, RunPhase::finished);
     for (const char* name : {"FileOpenItem", "FileExitItem", "ConnectMI", "ovWebJump1"})

@@ -27,9 +27,9 @@ TEST_F(MarkTest, TheWindowKeepsWhatMarkingFound)
     // Bank questions 0 (earned 1 of 1), 1 (0 of 2) and 2 (3 of 3), presented as 2, 1, 0.
     std::unique_ptr<TMainForm> form =
         openPages({selectPage("1", 1), selectPage("2", 0), selectPage("3", 1)}, "<VerboseResults>-1</VerboseResults>", {});
-    form->session.state().questionOrder[0] = 2;
-    form->session.state().questionOrder[2] = 0;
-    form->session.state().correctLines = {"kept from before"};
+    TestSessionProbe::state(form->session).questionOrder[0] = 2;
+    TestSessionProbe::state(form->session).questionOrder[2] = 0;
+    TestSessionProbe::state(form->session).correctLines = {"kept from before"};
     form->ovComms->questionScores[1] = 77;
     barOf(*form->ovTransmit).SetMaxValue(10);
     barOf(*form->ovTransmit).SetProgress(0);

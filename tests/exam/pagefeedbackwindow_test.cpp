@@ -169,8 +169,8 @@ TEST_F(PageFeedbackWindow, FeedbackOffStillPostsEveryStoredPageInASession)
     const std::string alwaysShown = "<fbRules>" + rule("1", "FB1", "0", "0") + "</fbRules>";
     const std::string page = questionPage(alwaysShown, capitalField + feedbackBox("FB1", "Note", 100, "clLime"));
     show({page, page, page}, "<ShowFeedback>0</ShowFeedback>");
-    form->session.state().questionOrder[0] = 2;
-    form->session.state().questionOrder[2] = 0;
+    TestSessionProbe::state(form->session).questionOrder[0] = 2;
+    TestSessionProbe::state(form->session).questionOrder[2] = 0;
     auto* comms = new RecordingComms(form.get(), serverWindow, *form->ovDlg, *form->ovTransmit);
     form->ovComms = comms;
     comms->sessionActive = true;
@@ -188,7 +188,7 @@ TEST_F(PageFeedbackWindow, FeedbackOffStillPostsEveryStoredPageInASession)
 
     // The finished test's pages, looked at again, are marked but post nothing.
     comms->questionScores[2] = 55;
-    form->session.state().phase = RunPhase::finished;
+    TestSessionProbe::state(form->session).phase = RunPhase::finished;
     form->goToPage(0);
     form->MarkQuestion();
     EXPECT_EQ(comms->posts.size(), 3u);

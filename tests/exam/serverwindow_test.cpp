@@ -244,13 +244,13 @@ TEST_F(ServerSession, ClosingTheWindowLogsOffFirst)
 TEST_F(ServerSession, InactivityEndsTheTestAndTheSession)
 {
     form = openPages({banktest::preparedPage("One"), banktest::preparedPage("Two")}, "", {});
-    form->session.state().phase = RunPhase::idle; // a log-on is followed only then
+    TestSessionProbe::state(form->session).phase = RunPhase::idle; // a log-on is followed only then
     form->ovComms->cAddressF->setEditText(QString::fromStdString(server.address("/exam/")));
     form->ovComms->cUsername->setText(QStringLiteral("alice"));
     form->ovComms->cPassword->setText(QStringLiteral("wonder land"));
     form->ovComms->ConnectionCall();
     ASSERT_TRUE(QTest::qWaitFor([this] { return form->ovComms->userId == "u1"; }, 10'000));
-    form->session.state().phase = RunPhase::test;
+    TestSessionProbe::state(form->session).phase = RunPhase::test;
 
     QTimer& idle = *form->ovComms->TimeOutTimer;
     ASSERT_TRUE(idle.isActive());

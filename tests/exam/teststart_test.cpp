@@ -198,7 +198,7 @@ TEST_F(TestStart, CancelledPasswordLeavesTheIdleScreen)
     EXPECT_FALSE(form->OpenBankButton->isVisible());
     EXPECT_FALSE(form->programEnded());
 
-    form->session.state().standaloneProgram = true;
+    TestSessionProbe::state(form->session).standaloneProgram = true;
     form->openBank(path);
     EXPECT_TRUE(form->programEnded());
 }
@@ -227,7 +227,7 @@ TEST_F(TestStart, OpenTestIsGuarded)
         auto form = startWindow();
         const std::string open = bank("open", 5, 2, row.keep);
         form->openBank(open);
-        form->session.state().phase = row.examState;
+        TestSessionProbe::state(form->session).phase = row.examState;
         modalMessages.clear();
         answerYes = false;
         form->openBank(other);
@@ -248,14 +248,14 @@ TEST_F(TestStart, OpenTestIsGuarded)
 
     auto form = startWindow();
     form->openBank(bank("exam", 5, 2, "<allowSaving>1</allowSaving>"));
-    form->session.state().phase = RunPhase::exam;
+    TestSessionProbe::state(form->session).phase = RunPhase::exam;
     form->openBank(other);
     EXPECT_EQ(form->lastAudioMessage(), "x72");
     EXPECT_EQ(examtest::shownText(*form->ovDlg), form->state.text(72));
     EXPECT_NE(form->state.bankPath, other);
 
     modalMessages.clear();
-    form->session.state().isContentList = true;
+    TestSessionProbe::state(form->session).isContentList = true;
     form->openBank(other);
     EXPECT_TRUE(modalMessages.empty());
     EXPECT_EQ(form->state.bankPath, other);
