@@ -5,8 +5,7 @@
 // (requests framed by hand, replies collected chunk by chunk, split into messages, checked and
 // dispatched by kind), logs on, keeps the session alive with pings, warns when the server stops
 // answering, logs off after inactivity or when asked, and holds what the exam window asks of it:
-// whether a session is active, the answer lists of the pages it sends, its idle time-out and the
-// start of a content record. It posts the candidate's results and photographs and keeps each in
+// whether a session is active, its idle time-out and the start of a content record. It posts the candidate's results and photographs and keeps each in
 // the candidate's pending-results cache until the server acknowledges it, sends what is pending
 // at the next log-on, and rebuilds a resumed attempt's answers from the server's live record.
 
@@ -15,10 +14,10 @@
 #include "replydispatcher.h"
 #include "resultmediasender.h"
 #include "servertransport.h"
+#include "takenattempt.h"
 
 #include <QDialog>
 
-#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -168,38 +167,6 @@ public:
     std::string userContentFolder;
     std::string resultsFolder;
 
-    // Answer codes and texts of each page (comma-separated), sent as qalist, qanswers, palist
-    // and panswers: questions by bank question number, pre-test pages by page number.
-    static constexpr std::size_t questionLists = 1000;
-    static constexpr std::size_t preTestLists = 100;
-    std::array<std::string, questionLists> questionAnswerCodes, questionAnswerTexts;
-    std::array<std::string, preTestLists> preTestAnswerCodes, preTestAnswerTexts;
-
-    // Written by marking, by bank question number: the mark each question earned and its highest
-    // mark, in hundredths.
-    std::array<std::int32_t, questionLists> questionScores{}, questionMaxima{};
-    // The texts of the display rules chosen for the results, each "<r>" + text + "</r>", sent as
-    // drules.
-    std::string displayRuleResults;
-
-    // Written by the test's totals: its lowest and highest mark in hundredths, the highest as a
-    // two-decimal text (sent as max) and the percentage as one without "%" (sent as percent).
-    std::int32_t testMinimum = 0;
-    std::int32_t testMaximum = 0;
-    std::string testMaximumText;
-    std::string percentText;
-    // The categories with their names by slot, and of each slot with marked answers its highest
-    // possible total and its percentage base (the highest less the baseline); the earned total is
-    // worked out when the result is sent.
-    struct CategoryScore {
-        std::int32_t highest = 0;
-        std::int64_t base = 0;
-        std::int64_t earned = 0;
-    };
-    static constexpr std::size_t categoryLimit = 30;
-    int categoryCount = 0;
-    std::array<std::string, categoryLimit> categoryNames;
-    std::array<CategoryScore, categoryLimit> categoryScores{};
 
     // The session's idle time-out (TimeOut); restarted (stopped and started) by the exam window's
     // page changes and server actions while it runs. Its interval is 0 while the server wants
@@ -231,23 +198,6 @@ public:
     // The live result of a resumed attempt (questionPos, qo5, qo6, the answer lists, stime);
     // empty when there is none.
     std::string liveRecord;
-    // The test's and the question's time limits in seconds when the test started (-1 or 0: none),
-    // from which the results record works out the time used.
-    int testTimeGiven = 0;
-    int questionTimeGiven = 0;
-    // Of the answer lists: how many question entries the records carry, and the ready elements
-    // of the questions presented and of the attempt's start.
-    int questionEntryCount = 0;
-    std::string questionListElement;
-    std::string startTimeElement;
-    // The pre-test answer lists from the live record or the test settings, and with a live record
-    // the pre-test pages rebuilt with its answers: true when there was one (the pre-test pages are
-    // then passed over).
-    bool RestorePageAnswers();
-    // The question answer lists, start time and question list from the live record or the test
-    // settings, with a live record the presented pages rebuilt with its answers, and the test
-    // marked again without its summary.
-    void RestoreQuestionAnswers();
 
     // --- Results and the pending-results cache ---
     // The records not yet acknowledged ("ovresult" + result id, newest attempt first) and the
@@ -257,9 +207,9 @@ public:
     // Acknowledgements of old results that named no result id: as many entries are passed over
     // when the next is sent.
     int unmatchedAcks = 0;
-    // Builds the attempt's record with that status ("incomplete" or "finished"), keeps it in the
-    // cache and posts it; only while a test runs or has just finished.
-    virtual void SaveResult(const std::string& status);
+    // Builds the record of the attempt with that status ("incomplete" or "finished"), keeps it in
+    // the cache and posts it; only while a test runs or has just finished.
+    virtual void SaveResult(const std::string& status, const TakenAttempt& attempt);
     // ResultMediaSender: logged on to a server, and a photograph posted (kept in the media cache
     // first with keepPending).
     bool loggedOn() const override;
@@ -312,7 +262,7 @@ private:
     void resultReceived(const std::string& text);
     void oldResultReceived(const std::string& text);
     void fileReceived();
-    std::string buildResultRecord(const std::string& status);
+    std::string buildResultRecord(const std::string& status, const TakenAttempt& attempt);
     // A cache file written from memory, or deleted when its cache is empty (the results' journal
     // emptied with it); a failure is shown once until a save works again.
     void saveResultsCache();

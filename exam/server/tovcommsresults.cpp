@@ -74,7 +74,7 @@ bool TovComms::isPlainResultId(std::string_view id)
     return contentfilename::isSafePart(id);
 }
 
-void TovComms::SaveResult(const std::string& status)
+void TovComms::SaveResult(const std::string& status, const TakenAttempt& attempt)
 {
     const RunPhase phase = window.phase();
     if (phase < RunPhase::test || phase >= RunPhase::resultsShown)
@@ -83,7 +83,7 @@ void TovComms::SaveResult(const std::string& status)
     // Every record of an attempt carries its id, so that a later one replaces the earlier.
     if (resultId.empty())
         resultId = uniqueName("ruid");
-    std::string record = buildResultRecord(status);
+    std::string record = buildResultRecord(status, attempt);
     if (status != "finished") {
         postResult(std::move(record));
         return;
@@ -115,46 +115,9 @@ void TovComms::postResult(std::string record)
     SendCall();
 }
 
-std::string TovComms::buildResultRecord(const std::string& status)
+std::string TovComms::buildResultRecord(const std::string& status, const TakenAttempt& attempt)
 {
-    const ServerClientWindow::TestProgress progress = window.testProgress();
-    resultrecord::Attempt attempt;
-    attempt.contentId = currentContentId;
-    attempt.questionListElement = questionListElement;
-    attempt.startTimeElement = startTimeElement;
-    attempt.maximumText = testMaximumText;
-    attempt.endTime = dateStamp();
-    attempt.status = status;
-    attempt.preTestCodes = preTestAnswerCodes;
-    attempt.preTestTexts = preTestAnswerTexts;
-    attempt.lastPreTestPage = std::min(progress.lastPreTestPage, static_cast<int>(preTestLists) - 1);
-    attempt.questionCodes = questionAnswerCodes;
-    attempt.questionTexts = questionAnswerTexts;
-    attempt.questionEntryCount = std::clamp(questionEntryCount, 0, static_cast<int>(questionLists));
-    attempt.presented = progress.presented;
-    attempt.questionTotals = questionScores;
-    attempt.questionMaxima = questionMaxima;
-    attempt.questionCategories = progress.questionCategories;
-    attempt.displayRules = displayRuleResults;
-    attempt.testMaximum = testMaximum;
-    attempt.testMinimum = testMinimum;
-    attempt.minimumAsBaseline = getTagInt(window.settingsText(), "UseMinimumAsPercentageBaseline", 0) == 1;
-    attempt.percentText = percentText;
-    attempt.currentPage = progress.currentPage;
-    attempt.activePackage = activePackage;
-    attempt.questionSecondsAtStart = std::max(questionTimeGiven, 0);
-    attempt.questionSecondsLeft = progress.questionSecondsLeft;
-    attempt.testSecondsAtStart = std::max(testTimeGiven, 0);
-    attempt.testSecondsLeft = progress.testSecondsLeft;
-    const auto categories = static_cast<std::size_t>(std::clamp(categoryCount, 0, static_cast<int>(categoryLimit)));
-    for (std::size_t c = 0; c < categories; ++c)
-        attempt.categories.push_back({categoryNames[c], categoryScores[c].highest, categoryScores[c].base});
-    attempt.resultId = resultId;
-    std::vector<std::int64_t> earned;
-    std::string record = resultrecord::build(attempt, &earned);
-    for (std::size_t c = 0; c < earned.size(); ++c)
-        categoryScores[c].earned = earned[c];
-    return record;
+    return resultrecord::build(attempt, {currentContentId, activePackage, resultId, status, dateStamp()});
 }
 
 void TovComms::SendResultMedia(const std::string& media, bool keepPending)

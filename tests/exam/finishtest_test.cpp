@@ -160,9 +160,11 @@ TEST_F(FinishTest, ABankAnsweredAndFinishedShowsItsResults)
     EXPECT_TRUE(holds("<line>" + text(47) + " Maths</line><ovBold>"));
     EXPECT_TRUE(holds("<line>" + text(48) + "</line><ovIndent>")) << "Art has no marked answers";
     EXPECT_TRUE(holds("<line>" + text(136) + "</line><ovBold><size>12</size>"));
-    EXPECT_EQ(form->ovComms->percentText, "66.66");
-    EXPECT_EQ(form->ovComms->categoryNames[0], "Maths");
-    EXPECT_EQ(form->ovComms->categoryScores[0].highest, 200);
+    const TakenAttempt attempt = form->session.attempt();
+    EXPECT_EQ(attempt.percentText, "66.66");
+    ASSERT_FALSE(attempt.categories.empty());
+    EXPECT_EQ(attempt.categories[0].name, "Maths");
+    EXPECT_EQ(attempt.categories[0].highest, 200);
 
     auto* summary = qobject_cast<QTextEdit*>(form->resultsSummaryView);
     auto* detailed = qobject_cast<QTextEdit*>(form->detailedResultsView);
@@ -244,13 +246,13 @@ TEST_F(FinishTest, ASurveyGetsItsLineAndCustomTextOnly)
 {
     run(selectPages(2, 1), "<isSurvey>1</isSurvey><customresultstext2>Thanks</customresultstext2>"
                            "<ovCategories><ovCategory>Maths</ovCategory></ovCategories><representFailedQs>1</representFailedQs>");
-    form->ovComms->percentText = "kept";
+    TestSessionProbe::state(form->session).attempt.totals.percentText = "kept";
     form->FinishTest();
     EXPECT_TRUE(holds("<line>" + text(126) + "</line><size>12</size><ovBold>"));
     EXPECT_TRUE(holds("<line>Thanks</line><size>10</size>"));
     EXPECT_FALSE(holds("<size>4</size>"));
     EXPECT_FALSE(holds("<line>" + text(46) + "</line><ovBold><size>11</size>"));
-    EXPECT_EQ(form->ovComms->percentText, "kept") << "a survey sends no totals";
+    EXPECT_EQ(form->session.attempt().percentText, "kept") << "a survey sends no totals";
     EXPECT_TRUE(modalMessages.empty()) << "no second pass over no questions";
     EXPECT_EQ(form->state.phase, RunPhase::finished);
 }

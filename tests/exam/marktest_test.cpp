@@ -30,7 +30,7 @@ TEST_F(MarkTest, TheWindowKeepsWhatMarkingFound)
     TestSessionProbe::state(form->session).questionOrder[0] = 2;
     TestSessionProbe::state(form->session).questionOrder[2] = 0;
     TestSessionProbe::state(form->session).correctLines = {"kept from before"};
-    form->ovComms->questionScores[1] = 77;
+    TestSessionProbe::state(form->session).attempt.questionTotals[1] = 77;
     barOf(*form->ovTransmit).SetMaxValue(10);
     barOf(*form->ovTransmit).SetProgress(0);
 
@@ -38,10 +38,11 @@ TEST_F(MarkTest, TheWindowKeepsWhatMarkingFound)
     EXPECT_EQ(barOf(*form->ovTransmit).Progress(), 3);
     EXPECT_EQ(form->state.failedCount, 1);
     EXPECT_EQ(form->state.failedQuestions[0], 1);
-    EXPECT_EQ(form->ovComms->questionScores[0], 100);
-    EXPECT_EQ(form->ovComms->questionScores[1], 0);
-    EXPECT_EQ(form->ovComms->questionMaxima[1], 200);
-    EXPECT_EQ(form->ovComms->questionScores[2], 300);
+    const TakenAttempt attempt = form->session.attempt();
+    EXPECT_EQ(attempt.questionTotals[0], 100);
+    EXPECT_EQ(attempt.questionTotals[1], 0);
+    EXPECT_EQ(attempt.questionMaxima[1], 200);
+    EXPECT_EQ(attempt.questionTotals[2], 300);
     ASSERT_EQ(form->state.correctLines.size(), 1u + 12u) << "appended to what the list held";
     EXPECT_EQ(form->state.correctLines[1], "<line>" + form->state.text(97) + " 1</line><ovBold><size>10</size>")
         << "page 1 shows bank question 2";

@@ -211,13 +211,13 @@ TEST_F(PageChange, ACandidatesAnswerNeverChangesTheSavedStructure)
     EXPECT_EQ(saved.find("<fa0>"), std::string::npos);
     EXPECT_EQ(unescapeTagText(getTag(blocksOf(saved, "ovField")[0], "userAnswer")), injected);
 
-    const std::string codes = form->ovComms->questionAnswerCodes[0];
+    const std::string codes = form->state.attempt.questionCodes[0];
     const auto comma = codes.find(',');
     ASSERT_NE(comma, std::string::npos);
     EXPECT_EQ(codes.find(',', comma + 1), std::string::npos) << "two entries: " << codes;
     const std::string second = codes.substr(comma + 1);
     EXPECT_EQ(unescapeListEntry(second.substr(1, second.size() - 2)), "a, b's");
-    EXPECT_EQ(form->ovComms->questionAnswerTexts[0], codes);
+    EXPECT_EQ(form->state.attempt.questionTexts[0], codes);
 
     form->goToPage(0);
     EXPECT_EQ(fake<FakeField>(form->pageObjects.fields, 0).edit()->text().toStdString(), injected);
@@ -272,8 +272,8 @@ TEST_F(PageChange, PreTestPagesStoreMenusAndFieldsOnly)
     const std::string saved = form->state.preTestTexts[0];
     EXPECT_LT(saved.find("<ovMenu>"), saved.find("<ovField>")) << "menus, then fields";
     EXPECT_NE(saved.find("<ovButton>"), std::string::npos) << "the button block stays as read";
-    EXPECT_EQ(form->ovComms->preTestAnswerCodes[0], "0,'Ann'");
-    EXPECT_EQ(form->ovComms->preTestAnswerTexts[0], ".,'Ann'");
+    EXPECT_EQ(form->state.attempt.preTestCodes[0], "0,'Ann'");
+    EXPECT_EQ(form->state.attempt.preTestTexts[0], ".,'Ann'");
 
     TestSessionProbe::state(form->session).currentPage = 100;
     fake<FakeField>(form->pageObjects.fields, 0).edit()->setText("index 100");

@@ -61,13 +61,13 @@ const std::string capitalPage = questionPage(
 class RecordingComms : public TovComms {
 public:
     using TovComms::TovComms;
-    void SaveResult(const std::string& status) override
+    void SaveResult(const std::string& status, const TakenAttempt& attempt) override
     {
         posts.push_back(status);
-        scores.push_back(questionScores);
+        scores.emplace_back(attempt.questionTotals.begin(), attempt.questionTotals.end());
     }
     std::vector<std::string> posts;
-    std::vector<std::array<std::int32_t, questionLists>> scores;
+    std::vector<std::vector<std::int32_t>> scores;
 };
 
 class PageFeedbackWindow : public examtest::ExamFixture {
@@ -187,12 +187,12 @@ TEST_F(PageFeedbackWindow, FeedbackOffStillPostsEveryStoredPageInASession)
     EXPECT_EQ(comms->scores[2][1], 0) << "page 1 left unanswered";
 
     // The finished test's pages, looked at again, are marked but post nothing.
-    comms->questionScores[2] = 55;
+    TestSessionProbe::state(form->session).attempt.questionTotals[2] = 55;
     TestSessionProbe::state(form->session).phase = RunPhase::finished;
     form->goToPage(0);
     form->MarkQuestion();
     EXPECT_EQ(comms->posts.size(), 3u);
-    EXPECT_EQ(comms->questionScores[2], 55) << "the test's marking keeps the score it sent";
+    EXPECT_EQ(form->state.attempt.questionTotals[2], 55) << "the test's marking keeps the score it sent";
 }
 
 // Twelve select buttons of 1.00 each, all stored as chosen: the page keeps as many chosen as its

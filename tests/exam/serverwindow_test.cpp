@@ -51,8 +51,9 @@ TEST_F(ServerWindow, CallsReachTheWindowsOwnMembers)
     window.openBank(path);
     EXPECT_TRUE(form->state.serverBank);
     EXPECT_EQ(window.phase(), RunPhase::preTest) << "the bank opened on its pre-test page";
-    EXPECT_NE(window.settingsText().find("<TestName>Rivers of Europe</TestName>"), std::string::npos);
-    EXPECT_NE(window.questionText(0, true).find("Welcome"), std::string::npos);
+    EXPECT_NE(form->state.settingsText.str().find("<TestName>Rivers of Europe</TestName>"), std::string::npos);
+    EXPECT_NE(form->session.bank().getQuestionString(0, ExamBankReader::preTestPage, false).text.find("Welcome"),
+              std::string::npos);
     window.resultsKept();
     EXPECT_EQ(form->state.phase, RunPhase::resultsShown);
     window.resetTest();
@@ -413,7 +414,7 @@ TEST_F(ServerTestStart, LiveAttemptResumesAtItsQuestionWithItsAnswers)
     EXPECT_EQ(form->state.phase, RunPhase::test) << "the pre-test pages were passed over";
     EXPECT_EQ(form->state.currentPage, 2);
     EXPECT_EQ(form->ovComms->resultId, "ruidR7");
-    EXPECT_EQ(form->ovComms->startTimeElement, "<stime>20260305140000</stime>");
+    EXPECT_EQ(form->state.attempt.startTime, "20260305140000");
     EXPECT_NE(form->state.questionTexts[0].find("<userAnswer>Rhine</userAnswer>"), std::string::npos);
     EXPECT_NE(form->state.questionTexts[2].find("<userAnswer>Danube</userAnswer>"), std::string::npos);
     QCoreApplication::processEvents();

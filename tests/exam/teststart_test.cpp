@@ -388,8 +388,8 @@ TEST_F(TestStart, ResumedAttemptStartsWhereItWas)
         form->openBank(bank("resumed", 5, 0, "<TimeLimit>20</TimeLimit>"));
         EXPECT_EQ(form->state.testSecondsLeft, row.secondsLeft) << row.liveRecord;
         EXPECT_TRUE(form->UserTimer->isActive()) << row.liveRecord;
-        EXPECT_EQ(form->ovComms->testTimeGiven, 1200);
-        EXPECT_EQ(form->ovComms->questionTimeGiven, -1);
+        EXPECT_EQ(form->state.attempt.testTimeGiven, 1200);
+        EXPECT_EQ(form->state.attempt.questionTimeGiven, -1);
         EXPECT_EQ(form->state.currentPage, row.page) << row.liveRecord;
     }
 }

@@ -1,6 +1,6 @@
 // A candidate's pending-results cache and the server's live results and live record, through the
-// server client: the cache read at log-on, reconciled and sent, a resumed attempt's answers and
-// pages rebuilt from the live record, and the next record built from them. Whatever comes,
+// server client and a test run: the cache read at log-on, reconciled and sent, a resumed
+// attempt's answers and pages rebuilt from the live record, and the next record built from them. Whatever comes,
 // nothing crashes, every entry kept is one of the cache's own, the record built keeps the status
 // it was given, a time stamp and the attempt's id, and the next log-on reads the cache back whole.
 //
@@ -85,17 +85,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const PendingEntries::Entry& entry : comms.pendingResults)
         fuzzing::require(entry.name.starts_with("ovresult") && isCachedEntry(cache, entry), "every entry kept is one of the cache's own");
 
-    rig.window.progress.lastPreTestPage = lastPreTestPage;
-    rig.window.progress.presented = presented;
-    for (int p = 0; p <= lastPreTestPage; ++p)
-        rig.window.preTestPages[p] = page;
-    for (std::size_t position = 0; position < presented.size(); ++position)
-        rig.window.questionPages[static_cast<int>(position)] = page;
-    comms.liveRecord = liveRecord;
-    comms.RestorePageAnswers();
-    comms.RestoreQuestionAnswers();
+    ExamState& run = rig.runState();
+    run.resetTestState();
+    run.preTestDecoded.fill(false);
+    run.lastPreTestPage = lastPreTestPage;
+    for (int p = 0; p <= lastPreTestPage; ++p) {
+        run.preTestTexts[static_cast<std::size_t>(p)] = page;
+        run.preTestDecoded[static_cast<std::size_t>(p)] = true;
+    }
+    run.lastQuestion = static_cast<int>(presented.size()) - 1;
+    for (std::size_t position = 0; position < presented.size(); ++position) {
+        const auto number = static_cast<std::size_t>(presented[position]);
+        run.questionOrder[position] = presented[position];
+        run.questionTexts[number] = page;
+        run.questionDecoded[number] = true;
+    }
+    rig.run.restorePreTestAnswers(liveRecord);
+    rig.run.restoreQuestionAnswers(liveRecord);
     rig.window.state = RunPhase::test;
-    comms.SaveResult("incomplete");
+    rig.saveResult("incomplete");
     const std::string record = comms.pendingResults.find(comms.pendingResults.nameOf(comms.resultId))->value;
     fuzzing::require(getTag(record, "status") == "incomplete" && record.find("<status>", record.find("</status>")) == std::string::npos,
                      "no answer taken from the live record adds a status");
@@ -119,9 +127,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         read.push_back(entry.name);
     fuzzing::require(read == written, "the candidate's cache is read back whole at the next log-on");
     rig.window.calls.clear();
-    rig.window.storedQuestionPages.clear();
-    rig.window.storedPreTestPages.clear();
-    rig.window.preTestPages.clear();
-    rig.window.questionPages.clear();
     return 0;
 }

@@ -210,7 +210,7 @@ TEST_F(PendingResults, ALiveAcknowledgementEmptiesTheAttemptOnlyWithItsResultId)
     rig.comms.resultId = "r1";
     rig.comms.liveResults = "<recordc1>x</recordc1><recordc2>y</recordc2>";
     rig.comms.userData = "<ccountc1>4</ccountc1>";
-    rig.comms.SaveResult("incomplete");
+    rig.saveResult("incomplete");
     ASSERT_TRUE(QFile::exists(QString::fromStdString(path("u1.ovc"))));
     rig.comms.liveRecord = "<questionPos>1</questionPos>";
 
@@ -231,7 +231,7 @@ TEST_F(PendingResults, ALiveAcknowledgementEmptiesTheAttemptOnlyWithItsResultId)
     EXPECT_EQ(rig.comms.liveResults, "<recordc1>x</recordc1><recordc2>y</recordc2>");
     EXPECT_EQ(getTag(rig.comms.userData, "ccountc1"), "4");
 
-    rig.comms.SaveResult("finished");
+    rig.saveResult("finished");
     EXPECT_EQ(getTag(rig.comms.pendingResults.begin()->value, "ruid"), "r1");
     rig.comms.liveRecord = "<questionPos>1</questionPos>";
     reply("resultreceived", "<ruid>r1</ruid>");
@@ -322,7 +322,7 @@ TEST_F(PendingResults, AUserIdNamesItsFilesOnlyInsideTheResultsFolder)
     rig.window.state = RunPhase::test;
     for (const Row& row : rows) {
         rig.comms.userId = row.userId;
-        rig.comms.SaveResult("incomplete");
+        rig.saveResult("incomplete");
         EXPECT_TRUE(QFile::exists(QString::fromStdString(path(row.stem + ".ovc")))) << row.userId;
     }
     const std::filesystem::path parent = std::filesystem::path(path("")).parent_path().parent_path();
@@ -349,8 +349,8 @@ TEST_F(PendingResults, MessagesAboutCachedResultsShowTheirWholeText)
     reply("oldresultreceived", "<contentid>c1</contentid><ruid>a</ruid>");
     rig.comms.resultsFolder = "/no-such-folder/";
     rig.window.state = RunPhase::test;
-    rig.comms.SaveResult("incomplete");
-    rig.comms.SaveResult("incomplete");
+    rig.saveResult("incomplete");
+    rig.saveResult("incomplete");
     ASSERT_EQ(shown.size(), 2u) << "a failure that lasts is shown once";
     EXPECT_EQ(shown[0], "The server has received your earlier results of Rivers of Europe");
     EXPECT_EQ(shown[1].rfind(rig.host.texts[181], 0), 0u) << shown[1];

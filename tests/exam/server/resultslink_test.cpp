@@ -140,7 +140,7 @@ TEST_F(ResultsLink, AFinishedResultAndAPhotographLostOnTheWayAreSentAtTheNextLog
     Behaviour closeAfterStoring;
     closeAfterStoring.close = Behaviour::Close::AfterStoring;
     server.misbehave("saveresult", closeAfterStoring);
-    rig.comms.SaveResult("finished");
+    rig.saveResult("finished");
     ASSERT_TRUE(becomesTrue([this] { return server.requestsOf("saveresult").size() == 1 && !rig.comms.connected; }, patience));
     EXPECT_TRUE(server.photographs.empty());
     EXPECT_TRUE(exists("u1.ovc"));
@@ -193,7 +193,7 @@ TEST_F(ResultsLink, AResultsFolderThatCannotBeWrittenLosesNothing)
         if (::mkdir(results.c_str(), 0500) != 0)
             return 1;
         rig.comms.resultsFolder = results + "/";
-        rig.comms.SaveResult("incomplete");
+        rig.saveResult("incomplete");
         if (rig.shown.size() != 1 || rig.shown[0].rfind("Results cannot be kept here:", 0) != 0)
             return 2;
         if (!becomesTrue([this] { return server.resultStores["r1"] == 1 && !rig.comms.awaitingReply; }, patience))
@@ -222,10 +222,10 @@ TEST_P(AcknowledgedAttempt, EveryRecordCarriesTheAttemptsIdAndNothingIsSentTwice
     rig.window.state = RunPhase::test;
     rig.comms.currentContentId = "t1";
     rig.comms.resultId.clear();
-    rig.comms.SaveResult("incomplete");
+    rig.saveResult("incomplete");
     ASSERT_TRUE(becomesTrue([this] { return server.requestsOf("saveresult").size() == 1 && !rig.comms.awaitingReply; }));
-    rig.comms.SaveResult("incomplete");
-    rig.comms.SaveResult("finished");
+    rig.saveResult("incomplete");
+    rig.saveResult("finished");
     ASSERT_TRUE(becomesTrue([this] { return server.requestsOf("saveresult").size() == 3 && rig.comms.resultId.empty(); }));
     std::set<std::string> ids;
     for (const resultsserver::Request& request : server.requestsOf("saveresult"))

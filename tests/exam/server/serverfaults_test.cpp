@@ -113,12 +113,12 @@ TEST_F(Faults, ServerGoneMidTest)
     rig.window.state = RunPhase::test;
     rig.comms.currentContentId = "t1";
     rig.comms.resultId = "r1";
-    rig.comms.SaveResult("incomplete");
+    rig.saveResult("incomplete");
     transport->closeByServer();
-    rig.comms.SaveResult("incomplete");
+    rig.saveResult("incomplete");
     rig.comms.ConnectionGError(ErrorKind::Connect);
     rig.comms.WarningCall();
-    rig.comms.SaveResult("finished");
+    rig.saveResult("finished");
     EXPECT_TRUE(rig.dialog.isVisible());
     EXPECT_EQ(rig.dialog.ovMessage->text().toStdString(), beingSent);
     rig.comms.ConnectionGError(ErrorKind::Connect);
@@ -139,7 +139,7 @@ TEST_F(Faults, ReceivedOnlyOnceTheReplyNamesTheAttempt)
     rig.comms.currentContentId = "t1";
     rig.comms.resultId = "r1";
     rig.comms.ConnectionGError(ErrorKind::Receive);
-    rig.comms.SaveResult("finished");
+    rig.saveResult("finished");
     transport->drainAll();
     EXPECT_TRUE(rig.shown.empty());
     transport->deliver(reply("resultreceived", "<ruid>other</ruid>"));
@@ -259,7 +259,7 @@ TEST_F(Faults, ACacheOfAnotherUserIsKeptAndMarkupInTheIdStaysAValue)
 
     rig.window.state = RunPhase::test;
     rig.comms.currentContentId = "t1";
-    rig.comms.SaveResult("incomplete");
+    rig.saveResult("incomplete");
     rig.comms.ResetConnection();
     rig.comms.userId = user;
     rig.comms.LoadPendingResults();

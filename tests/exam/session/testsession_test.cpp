@@ -67,15 +67,8 @@ struct MoveRow {
     int position = -1;
 };
 
-// These runs open no bank: its notices and progress go nowhere.
-class NoBank final : public BankReaderHost {
-public:
-    void showPlainMessage(const std::string&) override {}
-    void updateProgress(std::int64_t, std::int64_t) override {}
-    void setProgressText(int) override {}
-    void hideProgress() override {}
-};
-NoBank noBank;
+// These runs open no bank.
+QuietBankHost noBank;
 
 void prepare(TestSession& session, const RunBefore& run)
 {
@@ -496,14 +489,19 @@ TEST(TestSessionPages, ThePageShownIsKeptWithItsAnswers)
     TestSession session(noBank);
     prepare(session, run(RunPhase::test, 1));
     const ExamState& state = session.state();
-    session.keepQuestionPage(7, "<ovQuestion>answered</ovQuestion>");
+    AnswerLists answers("outside");
+    answers.add(AnswerLists::Kind::field, "<userAnswer>Paris</userAnswer>");
+    session.keepQuestionPage(7, "<ovQuestion>answered</ovQuestion>", answers);
     EXPECT_EQ(state.currentPageText, "<ovQuestion>answered</ovQuestion>");
     EXPECT_EQ(state.questionTexts[7], "<ovQuestion>answered</ovQuestion>");
-    session.keepQuestionPage(-1, "<ovQuestion>no question</ovQuestion>");
+    EXPECT_EQ(state.attempt.questionCodes[7], "'Paris'") << "the page's answers are the question's";
+    EXPECT_EQ(state.attempt.questionTexts[7], "'Paris'");
+    session.keepQuestionPage(-1, "<ovQuestion>no question</ovQuestion>", AnswerLists("outside"));
     EXPECT_EQ(state.currentPageText, "<ovQuestion>no question</ovQuestion>");
     EXPECT_EQ(state.questionTexts[7], "<ovQuestion>answered</ovQuestion>");
-    session.keepPreTestPage("<ovQuestion>pre-test</ovQuestion>");
+    session.keepPreTestPage("<ovQuestion>pre-test</ovQuestion>", answers);
     EXPECT_EQ(state.preTestTexts[1], "<ovQuestion>pre-test</ovQuestion>");
+    EXPECT_EQ(state.attempt.preTestCodes[1], "'Paris'");
 
     session.notePageProblem("ovNote", "The video is missing.");
     EXPECT_EQ(getTag(state.currentPageText, "ovNote"), "The video is missing.");
@@ -514,12 +512,6 @@ TEST(TestSessionPages, ThePageShownIsKeptWithItsAnswers)
     session.markPageAnswered(2, true);
     EXPECT_FALSE(state.unansweredPages[2]);
     session.markPageAnswered(static_cast<int>(examcapacity::questions), true);
-    session.keepServerPage(-1, false, "<ovQuestion>outside</ovQuestion>");
-
-    session.keepServerPage(4, true, "<ovQuestion>restored</ovQuestion>");
-    EXPECT_TRUE(state.preTestDecoded[4]);
-    EXPECT_EQ(state.preTestTexts[4], "<ovQuestion>restored</ovQuestion>");
-    EXPECT_FALSE(state.questionDecoded[4]);
 }
 
 // The requests the window carries out at its next tick: each is taken once.
