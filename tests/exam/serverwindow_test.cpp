@@ -163,7 +163,7 @@ protected:
         typeLogOn();
         form->item("ConnectMI")->trigger();
         ASSERT_EQ(logOnShown, 1);
-        ASSERT_EQ(form->ovComms->userId, "u1");
+        ASSERT_EQ(form->ovComms->serverSession.userId, "u1");
     }
 
     bool logOffSent(std::size_t count) const
@@ -250,7 +250,7 @@ TEST_F(ServerSession, InactivityEndsTheTestAndTheSession)
     form->ovComms->cUsername->setText(QStringLiteral("alice"));
     form->ovComms->cPassword->setText(QStringLiteral("wonder land"));
     form->ovComms->ConnectionCall();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return form->ovComms->userId == "u1"; }, 10'000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form->ovComms->serverSession.userId == "u1"; }, 10'000));
     TestSessionProbe::state(form->session).phase = RunPhase::test;
 
     QTimer& idle = *form->ovComms->TimeOutTimer;
@@ -326,7 +326,7 @@ protected:
         script.contentRecords = records;
         server.play(script);
         form = start();
-        form->ovComms->commonContentFolder = form->ovComms->userContentFolder = folder();
+        form->ovComms->serverSession.commonContentFolder = form->ovComms->serverSession.userContentFolder = folder();
         logOnFromTheMenu();
     }
 
@@ -390,7 +390,7 @@ TEST_F(ServerTestStart, ChosenTestIsStoredAndOpensOnItsFirstPage)
     EXPECT_EQ(form->state.currentPage, 0);
     EXPECT_EQ(form->serverPageBox, nullptr);
     EXPECT_FALSE(form->item("sBackAction") && form->item("sBackAction")->isEnabled());
-    EXPECT_TRUE(form->ovComms->resultId.starts_with("ruid"));
+    EXPECT_TRUE(form->ovComms->serverSession.resultId.starts_with("ruid"));
     QCoreApplication::processEvents();
     std::vector<std::string> shown;
     for (const QWidget* control : form->Client->findChildren<QWidget*>())
@@ -413,7 +413,7 @@ TEST_F(ServerTestStart, LiveAttemptResumesAtItsQuestionWithItsAnswers)
     ASSERT_TRUE(chooseTest("t1"));
     EXPECT_EQ(form->state.phase, RunPhase::test) << "the pre-test pages were passed over";
     EXPECT_EQ(form->state.currentPage, 2);
-    EXPECT_EQ(form->ovComms->resultId, "ruidR7");
+    EXPECT_EQ(form->ovComms->serverSession.resultId, "ruidR7");
     EXPECT_EQ(form->state.attempt.startTime, "20260305140000");
     EXPECT_NE(form->state.questionTexts[0].find("<userAnswer>Rhine</userAnswer>"), std::string::npos);
     EXPECT_NE(form->state.questionTexts[2].find("<userAnswer>Danube</userAnswer>"), std::string::npos);

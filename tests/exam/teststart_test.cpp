@@ -384,7 +384,7 @@ TEST_F(TestStart, ResumedAttemptStartsWhereItWas)
     for (const auto& row : rows) {
         auto form = startWindow();
         form->ovComms->sessionActive = true;
-        form->ovComms->liveRecord = row.liveRecord;
+        form->ovComms->serverSession.liveRecord = row.liveRecord;
         form->openBank(bank("resumed", 5, 0, "<TimeLimit>20</TimeLimit>"));
         EXPECT_EQ(form->state.testSecondsLeft, row.secondsLeft) << row.liveRecord;
         EXPECT_TRUE(form->UserTimer->isActive()) << row.liveRecord;
@@ -419,7 +419,7 @@ TEST_F(TestStart, MutatedSettingsNeverLeaveTheBank)
     for (const auto& row : rows) {
         auto form = startWindow();
         form->ovComms->sessionActive = true;
-        form->ovComms->liveRecord = "<questionPos>2147483647</questionPos><qo5>-2147483648</qo5><qo6>2147483647</qo6>";
+        form->ovComms->serverSession.liveRecord = "<questionPos>2147483647</questionPos><qo5>-2147483648</qo5><qo6>2147483647</qo6>";
         form->openBank(bank("mutated", 5, 1, row.settings));
         if (form->state.phase == RunPhase::preTest)
             form->startTest();

@@ -75,14 +75,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     comms.setTransport(std::make_unique<ChunkTransport>(1 << 20));
     comms.ResetConnection();
     comms.connectToAddress("exams.example.org/exam/");
-    comms.resultsFolder = fuzzing::freshFolder("results") + "/";
-    comms.userId = userId;
-    comms.liveResults = liveResults;
-    const resultcache::Files files = resultcache::filesOf(comms.resultsFolder, userId);
+    comms.serverSession.resultsFolder = fuzzing::freshFolder("results") + "/";
+    comms.serverSession.userId = userId;
+    comms.serverSession.liveResults = liveResults;
+    const resultcache::Files files = resultcache::filesOf(comms.serverSession.resultsFolder, userId);
     saveOvFile(cache, files.results);
     saveOvFile(media, files.media);
     comms.LoadPendingResults();
-    for (const PendingEntries::Entry& entry : comms.pendingResults)
+    for (const PendingEntries::Entry& entry : comms.serverSession.pendingResults)
         fuzzing::require(entry.name.starts_with("ovresult") && isCachedEntry(cache, entry), "every entry kept is one of the cache's own");
 
     ExamState& run = rig.runState();
@@ -104,26 +104,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     rig.run.restoreQuestionAnswers(liveRecord);
     rig.window.state = RunPhase::test;
     rig.saveResult("incomplete");
-    const std::string record = comms.pendingResults.find(comms.pendingResults.nameOf(comms.resultId))->value;
+    const std::string record = comms.serverSession.pendingResults.find(comms.serverSession.pendingResults.nameOf(comms.serverSession.resultId))->value;
     fuzzing::require(getTag(record, "status") == "incomplete" && record.find("<status>", record.find("</status>")) == std::string::npos,
                      "no answer taken from the live record adds a status");
     const std::string startTime = getTag(record, "stime");
     fuzzing::require(startTime.size() == 14 && startTime.find_first_not_of("0123456789") == std::string::npos,
                      "the start time is a time stamp");
-    fuzzing::require(!comms.resultId.empty() && getTag(record, "ruid") == comms.resultId, "the record carries the attempt's id");
+    fuzzing::require(!comms.serverSession.resultId.empty() && getTag(record, "ruid") == comms.serverSession.resultId, "the record carries the attempt's id");
 
     // The next log-on of the same candidate reads the cache back as it was written: no entry lost,
     // none invented.
     if (userId.empty())
         return 0;
     std::vector<std::string> written;
-    for (const PendingEntries::Entry& entry : comms.pendingResults)
+    for (const PendingEntries::Entry& entry : comms.serverSession.pendingResults)
         written.push_back(entry.name);
     comms.ResetConnection();
-    comms.userId = userId;
+    comms.serverSession.userId = userId;
     comms.LoadPendingResults();
     std::vector<std::string> read;
-    for (const PendingEntries::Entry& entry : comms.pendingResults)
+    for (const PendingEntries::Entry& entry : comms.serverSession.pendingResults)
         read.push_back(entry.name);
     fuzzing::require(read == written, "the candidate's cache is read back whole at the next log-on");
     rig.window.calls.clear();

@@ -27,11 +27,11 @@ protected:
         ASSERT_TRUE(folder.isValid());
         transport = &rig.connectThroughChunks();
         TovComms& comms = rig.comms;
-        comms.resultsFolder = folder.path().toStdString() + "/";
-        comms.userId = "u1";
-        comms.currentContentId = "t1";
-        comms.activePackage = "p7";
-        comms.resultId = "r42";
+        comms.serverSession.resultsFolder = folder.path().toStdString() + "/";
+        comms.serverSession.userId = "u1";
+        comms.serverSession.currentContentId = "t1";
+        comms.serverSession.activePackage = "p7";
+        comms.serverSession.resultId = "r42";
         rig.window.state = RunPhase::test;
         ExamState& run = rig.runState();
         run.forgetAttempt();
@@ -58,8 +58,8 @@ protected:
     // The record of the attempt's only cache entry.
     std::string cachedRecord() const
     {
-        EXPECT_EQ(rig.comms.pendingResults.size(), 1u);
-        return rig.comms.pendingResults.empty() ? std::string() : rig.comms.pendingResults.begin()->value;
+        EXPECT_EQ(rig.comms.serverSession.pendingResults.size(), 1u);
+        return rig.comms.serverSession.pendingResults.empty() ? std::string() : rig.comms.serverSession.pendingResults.begin()->value;
     }
 
     // The call data of the last request written.
@@ -150,7 +150,7 @@ TEST_F(ResultRecord, AScriptedAttemptGivesTwoIncompleteRecordsAndAFinishedOne)
     // What went out: the record with the credentials behind it; the cache file holds the record
     // without them.
     EXPECT_EQ(getTag(lastPosted(), "ovdata"), getTag(cachedRecord(), "ovdata"));
-    const std::string file = ovOpen(comms.resultsFolder + "u1.ovc");
+    const std::string file = ovOpen(comms.serverSession.resultsFolder + "u1.ovc");
     EXPECT_EQ(file, "<userID>u1</userID> <ovresultr42>" + cachedRecord() + "</ovresultr42> ");
 }
 
@@ -231,7 +231,7 @@ TEST_F(ResultRecord, NothingIsSavedOutsideARunningOrFinishedTest)
         rig.window.state = state;
         transport->written.clear();
         rig.saveResult("incomplete");
-        EXPECT_TRUE(rig.comms.pendingResults.empty()) << static_cast<int>(state);
+        EXPECT_TRUE(rig.comms.serverSession.pendingResults.empty()) << static_cast<int>(state);
         EXPECT_TRUE(transport->written.empty()) << static_cast<int>(state);
     }
 }
@@ -250,9 +250,9 @@ TEST_F(ResultRecord, AFinishedResultAfterAWarningIsToldAsBeingSent)
 
 TEST_F(ResultRecord, TheLiveRecordIsDoneWithOnceTheAttemptSavesAgain)
 {
-    rig.comms.liveRecord = "<questionPos>2</questionPos>";
+    rig.comms.serverSession.liveRecord = "<questionPos>2</questionPos>";
     rig.saveResult("incomplete");
-    EXPECT_TRUE(rig.comms.liveRecord.empty());
+    EXPECT_TRUE(rig.comms.serverSession.liveRecord.empty());
 }
 
 } // namespace
