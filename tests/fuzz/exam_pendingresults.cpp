@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -67,7 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string media(input.part());
     const std::string liveRecord(input.part());
     const std::string page(input.part());
-    const int lastPreTestPage = static_cast<int>(input.byte()) - 1;
+    // As many pre-test pages as a run holds at most.
+    const int lastPreTestPage = std::min(static_cast<int>(input.byte()), static_cast<int>(examcapacity::preTestPages)) - 1;
     std::vector<int> presented;
     for (const char number : input.rest().substr(0, mostPresented))
         presented.push_back(static_cast<unsigned char>(number));
