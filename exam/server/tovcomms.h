@@ -223,7 +223,7 @@ private:
     // The replies that acknowledge results and photographs.
     void addResultReplies();
     // What a step of the session asks: a cache failure told, then its posts sent in order.
-    void perform(const ServerSession::Step& step);
+    void perform(ServerSession::Step step);
     void resultReceived(const std::string& text);
     void oldResultReceived(const std::string& text);
     void fileReceived();

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 bool TovComms::loggedOn() const
 {
@@ -45,15 +46,15 @@ void TovComms::SendResultMedia(const std::string& media, bool keepPending)
     perform(serverSession.keepMedia(media, keepPending));
 }
 
-void TovComms::perform(const ServerSession::Step& step)
+void TovComms::perform(ServerSession::Step step)
 {
     if (!step.cacheFailure.empty())
         dialog.showMessageBox(mainWindow().messageText(commstexts::cacheNotWritten) + "\r\n\r\n" + step.cacheFailure,
                               TovDlg::modeOk, TovDlg::defaultYes);
-    for (const ServerSession::Post& post : step.posts) {
+    for (ServerSession::Post& post : step.posts) {
         callMethod = serverrequest::postMethod;
-        callName = post.name;
-        callData = post.data;
+        callName = std::move(post.name);
+        callData = std::move(post.data);
         SendCall();
     }
 }
@@ -69,9 +70,10 @@ void TovComms::addResultReplies()
 
 void TovComms::resultReceived(const std::string& text)
 {
-    const ServerSession::Step step = serverSession.resultReceived(text);
-    perform(step);
-    if (step.receivedAfterAll) {
+    ServerSession::Step step = serverSession.resultReceived(text);
+    const bool receivedAfterAll = step.receivedAfterAll;
+    perform(std::move(step));
+    if (receivedAfterAll) {
         WarningTimerG->stop();
         dialog.showLanguageMessage(commstexts::resultsReceivedAfterAll, TovDlg::modeOk, TovDlg::defaultYes);
     }
@@ -79,13 +81,14 @@ void TovComms::resultReceived(const std::string& text)
 
 void TovComms::oldResultReceived(const std::string& text)
 {
-    const ServerSession::Step step = serverSession.oldResultReceived(text);
-    perform(step);
-    if (!step.earlierResultOf)
+    ServerSession::Step step = serverSession.oldResultReceived(text);
+    const std::optional<std::string> contentId = std::move(step.earlierResultOf);
+    perform(std::move(step));
+    if (!contentId)
         return;
     const std::vector<std::string>& records = window.contentRecords();
     if (const auto record = std::find_if(records.begin(), records.end(),
-                                         [&step](const std::string& r) { return getTag(r, "id") == *step.earlierResultOf; });
+                                         [&contentId](const std::string& r) { return getTag(r, "id") == *contentId; });
         record != records.end())
         dialog.showMessageBox(mainWindow().messageText(commstexts::earlierResultsReceived) + " " + getTag(*record, "name"),
                               TovDlg::modeOk, TovDlg::defaultYes);

@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 constexpr int connectingSteps = 300;
@@ -78,14 +80,14 @@ void TovComms::addSessionReplies()
 void TovComms::logOnAccepted(const std::string& text)
 {
     PingTimer->start();
-    const ServerSession::Step pending = serverSession.logOn(text);
+    ServerSession::Step pending = serverSession.logOn(text);
     window.setCaption(mainWindow().messageText(commstexts::programCaption) + " - " + serverSession.userDisplayName);
     TimeOutTimer->stop();
     TimeOutTimer->setInterval(idletimeout::intervalMs(serverSession.serviceSettings));
     startIdleTimer();
     // A no-answer message of the log-on is stale once the log-on came.
     closeNotes(NoteScope::connecting);
-    perform(pending);
+    perform(std::move(pending));
     window.removeServerMenus();
     window.buildServerMenus(getTag(text, "ovContentRecordList"));
     cConnectB->setEnabled(false);
