@@ -35,8 +35,9 @@ std::int64_t percentNumber(std::string text)
     return error == std::errc() && end == text.data() + text.size() ? number : 0;
 }
 
-// An entry whose record lost its result id (as an earlier version cached them) gets one of its
-// own, unlike any other entry's, so that its acknowledgement can name it.
+// An entry whose record holds no readable result id (as an earlier version cached them, or one
+// damaged) gets one of its own, unlike any other entry's, so that its acknowledgement can name it.
+// The entry's name is made from that id alone, never from what the damaged record holds.
 PendingEntries::Entry withResultId(PendingEntries::Entry entry, std::unordered_set<std::string>& names)
 {
     if (!getTag(entry.value, "ruid").empty())
@@ -45,12 +46,15 @@ PendingEntries::Entry withResultId(PendingEntries::Entry entry, std::unordered_s
     while (!names.insert("ovresult" + made).second)
         made = uniqueName("ruid");
     constexpr std::string_view emptyId = "<ruid></ruid>";
+    constexpr std::string_view recordStart = "<ovdata>";
     const std::string id = "<ruid>" + made + "</ruid>";
     if (const std::size_t at = entry.value.find(emptyId); at != std::string::npos)
         entry.value.replace(at, emptyId.size(), id);
+    else if (entry.value.find("<ruid>") != std::string::npos) // an unclosed one: ours before it is the id read
+        entry.value.insert(entry.value.starts_with(recordStart) ? recordStart.size() : 0, id);
     else
         entry.value.insert(std::min(entry.value.rfind("</ovdata>"), entry.value.size()), id);
-    entry.name = "ovresult" + getTag(entry.value, "ruid");
+    entry.name = "ovresult" + made;
     return entry;
 }
 

@@ -9,9 +9,9 @@
 #include "fakemediabackend.h"
 #include "mainformserverwindow.h"
 #include "riverbank.h"
+#include "samplelist.h"
 #include "sitefileunpacker.h"
 #include "tagtext.h"
-#include "testlistfile.h"
 #include "testresultsserver.h"
 #include "tovcomms.h"
 #include "tovverification.h"
@@ -509,13 +509,7 @@ TEST_F(ServerTestStart, TheEnginesSiteOutputKeepsEveryAnswer)
     const std::string lists = work.path().toStdString() + "/lists";
     const std::string site = work.path().toStdString() + "/site/";
     std::filesystem::create_directories(site);
-    std::filesystem::copy(testenv::programFolder() + "Samples", lists, std::filesystem::copy_options::recursive);
-    const std::string list = lists + "/Sample test.ovl";
-    testlistfile::Read read = testlistfile::openFile(list);
-    ASSERT_EQ(read.status, testlistfile::Status::Ok) << read.message;
-    read.list.settingsText = setTag(read.list.settingsText, "CreateChoice", std::to_string(plainSiteFile));
-    ASSERT_TRUE(testlistfile::save(read.list, list, ""));
-    const enginetool::Run engine = enginetool::run(program.path(), site, list);
+    const enginetool::Run engine = enginetool::run(program.path(), site, webtest::sampleList(lists, plainSiteFile));
     ASSERT_TRUE(engine.ended) << engine.output;
     const sitefiletest::Unpacked unpacked = sitefiletest::unpackSiteFile(site + "Sampletest.ovw", sitefiletest::Pages::Scrambled);
     ASSERT_TRUE(unpacked.ok) << unpacked.error;
