@@ -247,8 +247,9 @@ std::string ovExport::callingPage(const StartPageFields& fields, const TestPageJ
         pictureSize(logo, logoWidth, logoHeight);
     const std::string logoElement = "<img src=\"" + webFolder + "buttons/owl.gif\" width=\"" + std::to_string(logoWidth)
         + "\" height=\"" + std::to_string(logoHeight) + "\" border=\"0\" alt=\"\">";
+    // "0" is the stored form of no logo text, as the editor shows it and the results page takes it.
     std::string logoText = getTag(jobText, "LogoText");
-    if (logoText.empty())
+    if (logoText.empty() || logoText == "0")
         logoText = defaultLogoText();
     serverLogo = webescape::phpDoubleQuoted(replaceAll(logoElement, webFolder, ""));
     serverLogoText = webescape::phpDoubleQuoted(logoText);

@@ -254,7 +254,8 @@ TEST_F(TestPages, TheLogoAtItsOwnSizeAndTheLogoText)
         std::string shownText;
     } rows[] = {
         {"the author's logo", folder() + "logo.gif", "", "width=\"120\" height=\"90\"", defaultText},
-        {"a truncated logo", folder() + "truncated.gif", "0", "width=\"80\" height=\"72\"", "0"},
+        // "0" is no logo text, as the editor shows it: the default, never a "0" beside the logo.
+        {"a truncated logo", folder() + "truncated.gif", "0", "width=\"80\" height=\"72\"", defaultText},
         {"a logo that is no picture", folder() + "broken.gif", "<b>Our school</b>", "width=\"80\" height=\"72\"",
          "<b>Our school</b>"},
         {"no logo", "0", "", "width=\"80\" height=\"72\"", defaultText},
