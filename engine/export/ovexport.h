@@ -262,9 +262,11 @@ public:
     bool framesByScript = false;
     bool autoStart = false; // the calling page starts the test by itself
     std::string siteSettings; // a site file's window: fullscreen, xsize, ysize, popup, contentkey
-    // The logo element and logo text as the server-script pages write them into PHP strings.
+    // The logo element and logo text as the server-script pages write them into PHP strings
+    // (UTF-8, as those pages are).
     std::string serverLogo, serverLogoText;
-    // The frame page in its two pieces, which a web test with server scripts writes by itself.
+    // The frame page in its two pieces, which a web test with server scripts writes by itself
+    // (then in UTF-8).
     std::string framePageHead, framePageFrameset;
     int pageCount = 0;
     std::string preTestList;  // "<questionFile" k ">" page "</questionFile" k ">" CR LF ...
@@ -291,7 +293,7 @@ private:
     struct StartPageFields; // what the start page and the calling page both show
     void setTestPageSize();
     std::string callingPage(const StartPageFields& fields, const TestPageJob& job);
-    void setFramePage(const std::string& title, const TestPageJob& job);
+    void setFramePage(const std::string& title, const TestPageJob& job, bool forServerPages);
     // A web test with server scripts (serverpages.cpp): the administrator's log-on page beside
     // the calling page; the pieces, PHP pages and data files of its resources folder.
     std::string adminPage(const std::string& title, const TestPageJob& job);

@@ -135,7 +135,7 @@ std::vector<std::string> shippedBlocks()
                                    "10c", "11a", "11b", "11c", "12a", "13a", "14a", "15a", "16a", "17a", "22a", "23a",
                                    "3a", "3c", "18a", "18b", "18c", "18d", "18e", "18enoresultshown", "18represent_a",
                                    "18f", "18fserver", "18g", "18represent_b", "19a", "20a", "21a", "21b", "21c",
-                                   "ScormAPI", "0b", "0d", "0Scorm", "0cserver", "0dserver", "17b", "17Scorm",
+                                   "ScormAPI", "ScormState", "0review", "0b", "0d", "0Scorm", "0cserver", "0dserver", "17b", "17Scorm",
                                    "17bServer", "18gserver"})
         blocks.push_back(getTag(js, name));
     return blocks;

@@ -293,10 +293,10 @@ TEST_F(TestPages, NamesThatGuardTheServersFilesDifferFromExportToExport)
     EXPECT_EQ(ids.size(), 2u);
     EXPECT_EQ(std::vector<std::string>({exporter.linkBackText, exporter.noDataMessage, exporter.secBlockedMessage}),
               std::vector<std::string>({"Back", "No data", "Blocked"}));
-    // The server-script pages write the frame page themselves; its frames load their pages from
-    // the server.
+    // The server-script pages write the frame page themselves, in UTF-8 as all their pages; its
+    // frames load their pages from the server.
     EXPECT_FALSE(paths::isExistingFile(exporter.resourceFolder + "/frame.htm"));
-    EXPECT_EQ(exporter.framePageHead, frameHead);
+    EXPECT_EQ(exporter.framePageHead, replaceAll(frameHead, "charset=windows-1252", "charset=utf-8"));
     EXPECT_EQ(exporter.framePageFrameset, layoutA(30, false));
 
     exportPages("<CreateChoice>1</CreateChoice>", "");
