@@ -178,7 +178,11 @@ TEST_F(CleanOutput, ACopiedWebTestMakesWayOnlyWhenTheAuthorAgrees)
     EXPECT_TRUE(paths::isExistingFile(folder() + "copy/Sampletestres/control.htm")) << asked;
     EXPECT_EQ(asked.find("cannot take the output"), std::string::npos) << asked;
 
-    const std::string refused = webtest::runEngine(list, folder() + "copy with notes", folder() + "user/");
+    const webtest::EngineRun run =
+        webtest::runEngineProgram({"--list", QString::fromStdString(list), "--output", QString::fromStdString(folder() + "copy with notes")},
+                                  folder() + "user/");
+    EXPECT_NE(run.status, 0) << "a refused job fails";
+    const std::string& refused = run.printed;
     EXPECT_EQ(refused.find("This folder holds a copy"), std::string::npos) << refused;
     EXPECT_NE(refused.find("cannot take the output"), std::string::npos) << refused;
     EXPECT_EQ(filebytes::read(folder() + "copy with notes/Sampletestres/notes.txt"), "my notes");

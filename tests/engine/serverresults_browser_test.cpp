@@ -121,12 +121,15 @@ TEST_F(ServerResults, NamesAndAnswersInEveryScriptAreKeptAndShownAsTyped)
               "[\"" + std::string(serverFirstName) + "\",\"" + serverFamilyName + "\",\"" + serverScriptName + "\"]");
     EXPECT_EQ(browser->evaluate("return document.querySelectorAll('script').length;"), "0");
 
-    // Both take the test; the first answers in Cyrillic, and her results page names her.
+    // Both take the test; the first answers in Cyrillic, and her results page names her and shows it.
     ASSERT_NO_FATAL_FAILURE(logOnAndStart("eleni", serverPassword));
     ASSERT_NO_FATAL_FAILURE(answer(0, {serverAnswer}));
     ASSERT_NO_FATAL_FAILURE(finish());
     EXPECT_NE(resultsTexts(".ovHead td").find(std::string(serverFirstName) + " " + serverFamilyName), std::string::npos)
         << resultsTexts(".ovHead td");
+    EXPECT_EQ(browser->evaluate("return window.frames.results.document.body.textContent.includes(" + scriptLiteral(serverAnswer)
+                                + ");"),
+              "true");
     keepScreenshot("results-scripts");
     ASSERT_FALSE(storedResult(resultsFolder()).isEmpty());
     ASSERT_NO_FATAL_FAILURE(logOnAndStart("max", "rose"));
