@@ -147,6 +147,11 @@ void reportOpenFailure(const std::string& pathOrLink, OpenFailure failure)
         failureHandler()(pathOrLink, failure);
 }
 
+bool openNativeDocument(const std::string& nativeName)
+{
+    return QProcess::startDetached(QStringLiteral("xdg-open"), {QString::fromUtf8(nativeName)});
+}
+
 Launcher& systemLauncher()
 {
     static SystemLauncher system;

@@ -60,6 +60,11 @@ public:
 // The launcher in use: the system's unless a test installed another.
 Launcher& launcher();
 
+// Opens a document named as the file system names it (UTF-8, as a command line hands a name over)
+// with the user's program for it, without waiting, from the current folder: every character of
+// the name passes through, whatever the code page. False when the opener could not be started.
+bool openNativeDocument(const std::string& nativeName);
+
 // The system's launcher, whatever is installed (for a stand-in that passes some calls on).
 Launcher& systemLauncher();
 
