@@ -85,6 +85,20 @@ std::optional<Digest> readDigest(std::string_view stored)
     return Digest{*rounds, *salt, *digest};
 }
 
+bool isMalformedDigest(std::string_view stored)
+{
+    if (!isDigestForm(stored))
+        return false;
+    if (std::count(stored.begin(), stored.end(), ':') != 3)
+        return true;
+    std::string_view rest = stored.substr(formName.size());
+    const std::string_view rounds = cutField(rest);
+    const std::optional<std::string> salt = bytesOfHex(cutField(rest));
+    const std::optional<std::string> digest = bytesOfHex(cutField(rest));
+    return rounds.empty() || rounds.find_first_not_of("0123456789") != std::string_view::npos || !salt
+        || salt->size() > mostSaltBytes || !digest || digest->size() != digestBytes;
+}
+
 std::string storedForm(const Digest& digest)
 {
     return std::string(formName) + std::to_string(digest.rounds) + ":" + hexOf(digest.salt) + ":" + hexOf(digest.digest);

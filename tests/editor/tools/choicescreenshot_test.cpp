@@ -68,7 +68,7 @@ TEST_F(ChoiceScreenshots, TheThreeWindowsSpeakTheLanguageFile)
         }
         dialog.done(2);
     };
-    form->passwordWindow->askPagePassword("Secret");
+    form->passwordWindow->askPagePassword("Secret", "Rivers");
     form->thumbnailsPerPage();
     form->exportChoiceCalls()->askExportChoice();
     EXPECT_EQ(caption(*form->forms.ovPWord), "Page password");
