@@ -6,16 +6,9 @@
 // window were "Ambiguous shortcut overload" and did nothing.
 #include "editorfixture.h"
 
-#include "capturewindow.h"
-#include "choicewindows.h"
-#include "colourwindow.h"
-#include "desktopservices.h"
-#include "findwindow.h"
-#include "spellwindow.h"
+#include "editorwindows.h"
 #include "tmainform.h"
 #include "tmdichild.h"
-#include "toolwindows.h"
-#include "ttest.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,15 +44,7 @@ protected:
     // The editor as the program builds it, with two page windows and every other window shown.
     void buildEditor()
     {
-        installTestListWindow(form);
-        installFindWindow(form);
-        installChoiceWindows(form);
-        installCaptureWindow(form, platform::desktopServices());
-        installSpellWindow(form);
-        installPreferencesWindow(form);
-        installPasteboardWindow(form);
-        installCharacterWindow(form);
-        installColourWindow(form, platform::desktopServices());
+        installEditorWindows(form);
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
         while (form.pageWindows().count() < 2)
