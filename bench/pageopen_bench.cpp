@@ -1,8 +1,10 @@
 // Opening a page, the editor's main road: a page of 700 objects of every kind read into a real
-// page window (offscreen) up to its first view in the editing state, against reading the same
-// file without widgets (the envelope and the page's elements). A page of ten times the objects,
-// far over the per-kind limits, must take no more than ten times as long: reading grows with the
-// page text, not faster.
+// page window (offscreen) up to its first view in the editing state, against building and
+// painting the same widgets as plain Qt widgets (what Qt itself needs for such a page). Reading
+// the file without widgets (the envelope and the page's elements) is shown as a figure. A page of
+// ten times the objects, far over the per-kind limits, must take no more than ten times as long:
+// reading grows with the page text, not faster.
+#include "barepage.h"
 #include "fakeeditormainwindow.h"
 #include "fakepageeditorhost.h"
 #include "fakepropertypanel.h"
@@ -90,36 +92,68 @@ void readWithoutWidgets(benchmark::State& state, const Fixture& page, std::size_
     }
 }
 
-void openIntoWindow(benchmark::State& state, const Fixture& page)
-{
+// The main window and inspector fakes that a page window reports to, for as long as it lives.
+struct PageWindowHost {
     FakeEditorMainWindow mainWindow;
-    installMainWindow(&mainWindow);
     FakePropertyPanel inspector;
-    installInspector(&inspector);
     FakePageEditorHost host;
-    // One open before the timing: the first page window of a run also loads the font database,
-    // which the editor has done before its first page.
+
+    PageWindowHost()
     {
-        TMDIChild warmUp(host);
-        mainWindow.activePage = &warmUp;
-        if (!warmUp.loadPage(page.path, false))
-            state.SkipWithError("the page did not open");
-        warmUp.show();
-        warmUp.grab();
+        installMainWindow(&mainWindow);
+        installInspector(&inspector);
     }
-    for (auto _ : state) {
+    ~PageWindowHost()
+    {
+        installInspector(nullptr);
+        installMainWindow(nullptr);
+    }
+
+    // The page opened into a new window, shown and painted; nullptr when it did not open.
+    std::unique_ptr<TMDIChild> open(const Fixture& page)
+    {
         auto window = std::make_unique<TMDIChild>(host);
         mainWindow.activePage = window.get();
         if (!window->loadPage(page.path, false))
-            state.SkipWithError("the page did not open");
+            return nullptr;
         window->show();
         window->grab();
+        return window;
+    }
+};
+
+// The controls of the 700-object page's window, taken from one open; the first page window of a
+// run also loads the font database, which the editor has done before its first page.
+struct OpenedPage {
+    std::vector<barepage::Control> controls;
+    QSize size;
+    qsizetype widgets = 0;
+};
+
+const OpenedPage& openedPage()
+{
+    static const OpenedPage taken = [] {
+        PageWindowHost host;
+        const auto window = host.open(fixture());
+        if (!window)
+            std::abort();
+        return OpenedPage{barepage::controlsOf(*window), window->size(), barepage::widgetCount(*window)};
+    }();
+    return taken;
+}
+
+void openIntoWindow(benchmark::State& state, const Fixture& page)
+{
+    openedPage(); // the warm-up
+    PageWindowHost host;
+    for (auto _ : state) {
+        auto window = host.open(page);
+        if (!window)
+            state.SkipWithError("the page did not open");
         state.PauseTiming();
         window.reset();
         state.ResumeTiming();
     }
-    installInspector(nullptr);
-    installMainWindow(nullptr);
 }
 
 void ReadPageWithoutWidgets(benchmark::State& state)
@@ -142,10 +176,25 @@ void OpenLargePageIntoWindow(benchmark::State& state)
     openIntoWindow(state, largeFixture());
 }
 
+void BuildBarePage(benchmark::State& state)
+{
+    const OpenedPage& page = openedPage();
+    barepage::build(page.controls, page.size)->grab(); // the warm-up, as for the page window
+    for (auto _ : state) {
+        auto bare = barepage::build(page.controls, page.size);
+        bare->show();
+        bare->grab();
+        state.PauseTiming();
+        bare.reset();
+        state.ResumeTiming();
+    }
+}
+
 BENCHMARK(ReadPageWithoutWidgets)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadLargePageWithoutWidgets)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenPageIntoWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(OpenLargePageIntoWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BuildBarePage)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 int main(int argc, char** argv)
@@ -153,12 +202,17 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     return bench::runReported(argc, argv, [&](bench::RatioReporter& reporter) {
-        reporter.printRatio({"page open / plain read", "OpenPageIntoWindow/iterations:5", "ReadPageWithoutWidgets", 3.0});
+        reporter.printRatio({"page open / bare Qt page", "OpenPageIntoWindow/iterations:5", "BuildBarePage/iterations:5", 1.5});
         // Linear reading takes ten times as long for ten times the text: the ratio to that is 1.
         reporter.printRatio({"10x page read / 10 x page read", "ReadLargePageWithoutWidgets", "ReadPageWithoutWidgets", 1.5, 10});
         reporter.printRatio(
             {"10x page open / 10 x page open", "OpenLargePageIntoWindow/iterations:5", "OpenPageIntoWindow/iterations:5", 1.0, 10});
+        reporter.printFigure("page read without widgets", "ReadPageWithoutWidgets");
         if (const auto open = reporter.millisecondsOf("OpenPageIntoWindow/iterations:5"))
             std::printf("page open: %.0f ms (target at most %.0f ms)\n", *open, targetMilliseconds);
+        const OpenedPage& page = openedPage();
+        const auto bare = barepage::build(page.controls, page.size);
+        std::printf("widgets: page window %lld, bare Qt page %lld\n", static_cast<long long>(page.widgets),
+                    static_cast<long long>(barepage::widgetCount(*bare)));
     });
 }

@@ -57,6 +57,16 @@ public:
                     baselineMilliseconds, ratio, comparison.goal);
     }
 
+    // A benchmark's time alone, "label: N ms", and as a table line without a baseline or goal.
+    void printFigure(const std::string& label, const std::string& name) const
+    {
+        const auto found = milliseconds.find(name);
+        if (found == milliseconds.end())
+            return;
+        std::printf("%s: %.2f ms\n", label.c_str(), found->second);
+        std::printf("bench-result\t%s\t%.2f\t\t\t\n", label.c_str(), found->second);
+    }
+
 private:
     static double toMilliseconds(benchmark::TimeUnit unit)
     {

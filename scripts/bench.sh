@@ -19,6 +19,10 @@ echo
 printf '%-28s %12s %14s %8s %10s\n' "benchmark" "ours (ms)" "baseline (ms)" "ratio" "goal"
 for line in "${results[@]}"; do
   IFS=$'\t' read -r _ label ours baseline ratio goal <<<"$line"
+  if [ -z "$goal" ]; then  # a figure shown without a goal
+    printf '%-28s %12s\n' "$label" "$ours"
+    continue
+  fi
   verdict=$(awk -v r="$ratio" -v g="$goal" 'BEGIN { print (r <= g) ? "" : "  over its goal" }')
   printf '%-28s %12s %14s %7sx %9sx%s\n' "$label" "$ours" "$baseline" "$ratio" "≤ $goal" "$verdict"
 done

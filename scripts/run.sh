@@ -17,6 +17,13 @@ if [ -z "$display" ]; then export QT_QPA_PLATFORM=offscreen; fi
 
 bank="$output/Sample test.ovb"
 # openbank takes the exam program's place when the engine starts it, with the engine's arguments.
-build/tools/runengine --list "$PWD/build/bin/Samples/Sample test.ovl" --output "$output" --exam build/tools/openbank
+# The job fails the script whenever it does not make its whole output (build/tools/runengine --help
+# lists the exit statuses).
+status=0
+build/tools/runengine --list "$PWD/build/bin/Samples/Sample test.ovl" --output "$output" --exam build/tools/openbank || status=$?
+if [ "$status" -ne 0 ]; then
+    echo "The main job failed: runengine ended with exit status $status (build/tools/runengine --help)" >&2
+    exit "$status"
+fi
 echo "The question bank is $bank"
 if [ -n "$display" ]; then build/bin/OVX openShellCall "$bank"; fi

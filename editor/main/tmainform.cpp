@@ -343,8 +343,8 @@ void TMainForm::processShellFiles()
 
 void TMainForm::writeFileStatus(const std::string& oldText, const std::string& newText)
 {
-    fileStatusText = openfiles::changed(fileStatusText, oldText, newText);
-    openfiles::publish(registry, suitekeys::editor, fileStatusText);
+    fileStatus.change(oldText, newText);
+    openfiles::publish(registry, suitekeys::editor, fileStatus.text());
 }
 
 bool TMainForm::openInOtherEditor(const std::string& path)

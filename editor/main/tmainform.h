@@ -11,6 +11,7 @@
 #include "launcher.h"
 #include "editormainwindow.h"
 #include "mainformresource.h"
+#include "openfiles.h"
 #include "ovsound.h"
 #include "pageeditorhost.h"
 #include "pagepasswords.h"
@@ -272,7 +273,7 @@ public:
 
     // Members other parts of the editor read, with their start values.
     std::string fileDescription, productVersion, fileVersion, legalText;
-    std::string fileStatusText;
+    openfiles::List fileStatus;
     // 0 before the first paint, 2 while the logo is painted, 1 when there is none (or at close).
     int paintState = 0;
     std::optional<QPixmap> logoImage; // loaded at the first background paint

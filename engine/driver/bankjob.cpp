@@ -84,7 +84,7 @@ bool Run::chooseOutput()
     dialog.title = codepage::toQString(text(standalone ? programTitle : bankTitle));
     dialog.fileName = codepage::toQString(paths::changeExtension(name, standalone ? ".exe" : ".ovb"));
     dialog.initialDir = engine.saveDialogFolder(engine.lastBankOutputDir);
-    if (!dialog.execute(&engine))
+    if (!engine.chooseOutputFile(dialog))
         return false;
     const std::string chosen = codepage::fromQString(dialog.fileName);
     engine.lastBankOutputDir = paths::folderOf(chosen);
@@ -108,13 +108,13 @@ bool Run::writeBank()
         });
     if (!written.ok) {
         // Nothing was put in place: an older file of that name is as it was, and nothing is offered.
-        show(text(bankNotWritten) + crLf + crLf + output + crLf + written.error);
+        engine.showJobEnd(text(bankNotWritten) + crLf + crLf + output + crLf + written.error, JobEnd::failed);
         return false;
     }
     if (!written.mediaWritten) {
         if (standalone)
             removeFile(output);
-        show(text(noMedia));
+        engine.showJobEnd(text(noMedia), JobEnd::failed);
         return false;
     }
     return true;
@@ -126,7 +126,7 @@ bool Run::finishProgram()
     const filebytes::WriteResult written = examstart::writeProgram(engine, examProgram, output, program);
     removeFile(output);
     if (!written.ok) {
-        show(text(programNotWritten) + crLf + crLf + program + crLf + written.error);
+        engine.showJobEnd(text(programNotWritten) + crLf + crLf + program + crLf + written.error, JobEnd::failed);
         return true;
     }
     if (!engine.jobQueue.empty())
@@ -134,7 +134,7 @@ bool Run::finishProgram()
     if (!ask(text(runProgram)))
         return false;
     if (!platform::launcher().startProgram(program, {}, ""))
-        show(text(examNotStarted) + crLf + program);
+        engine.showJobEnd(text(examNotStarted) + crLf + program, JobEnd::failed);
     return true;
 }
 
@@ -175,14 +175,14 @@ bool Run::makeBank()
     jobpages::collect(engine);
     engine.ovProg->initProgress(0, engine.questionCount);
     if (engine.questionCount == 0) {
-        show(text(nothingToMake));
+        engine.showJobEnd(text(nothingToMake), JobEnd::refused);
         return true;
     }
     engine.ovProg->showProgress(0, "", text(preparingQuestions));
     if (!jobpages::prepare(engine, true))
         return false;
     if (getTagInt(engine.jobText, "numQinBank", 0) < 1) {
-        show(text(nothingToMake));
+        engine.showJobEnd(text(nothingToMake), JobEnd::refused);
         return true;
     }
     jobpages::appendSettingsFile(engine);

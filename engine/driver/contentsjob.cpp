@@ -72,7 +72,6 @@ private:
     bool isWeb() const { return kind == ContentsJob::webContents || kind == ContentsJob::authorsWebContents; }
     bool isAuthorsPage() const { return kind == ContentsJob::authorsWebContents || kind == ContentsJob::authorsContentsProgram; }
     std::string text(int n) const { return engine.messageText(n); }
-    void show(const std::string& message) const { engine.ovDlg->showMessageBox(message, TovDlg::modeOk, TovDlg::defaultYes); }
     bool ask(const std::string& message) const
     {
         return engine.ovDlg->showMessageBox(message, TovDlg::modeYesNo, TovDlg::defaultYes) != TovDlg::mrNo;
@@ -103,7 +102,7 @@ void ContentsRun::showUnwritten() const
     std::string names;
     for (const std::string& file : unwritten)
         names += crLf + file;
-    show(text(contentsNotWritten) + crLf + names);
+    engine.showJobEnd(text(contentsNotWritten) + crLf + names, JobEnd::failed);
 }
 
 // The page the contents are made from; false when the author's page lacks the marker and the
@@ -114,8 +113,10 @@ bool ContentsRun::readPage()
     if (engine.jobFile.empty())
         engine.jobFile = paths::join(platform::programFolder(), builtInContentsPage);
     engine.jobText = ovOpen(engine.jobFile);
-    if (isAuthorsPage() && engine.jobText.find(text(listMarker)) == std::string::npos && !ask(text(noListMarker)))
+    if (isAuthorsPage() && engine.jobText.find(text(listMarker)) == std::string::npos && !ask(text(noListMarker))) {
+        engine.noteJobEnd(JobEnd::cancelled);
         return false;
+    }
     engine.questionCount = 1;
     engine.questionFiles[0] = engine.jobFile;
     engine.questionRefs[0] = testlistfile::newReference(engine.jobFile);
@@ -126,7 +127,7 @@ bool ContentsRun::chooseOutput(DialogComponent& dialog, std::string& rememberedF
 {
     dialog.initialDir = engine.saveDialogFolder(rememberedFolder);
     dialog.fileName = codepage::toQString(proposed);
-    if (!dialog.execute(&engine))
+    if (!engine.chooseOutputFile(dialog))
         return false;
     output = codepage::fromQString(dialog.fileName);
     folder = paths::folderOf(output);
@@ -224,16 +225,16 @@ bool ContentsRun::makeContentsProgram()
     const std::string bank = temporaries.add(paths::changeExtension(output, ".ovz"));
     const bankfile::WriteResult written = engine.exporter.writeBank(bank, true, engine.jobText);
     if (!written.ok) {
-        show(text(contentsBankNotWritten) + crLf + crLf + bank + crLf + written.error);
+        engine.showJobEnd(text(contentsBankNotWritten) + crLf + crLf + bank + crLf + written.error, JobEnd::failed);
         return false;
     }
     if (!written.mediaWritten) {
-        show(text(contentsWithoutMedia));
+        engine.showJobEnd(text(contentsWithoutMedia), JobEnd::failed);
         return false;
     }
     const filebytes::WriteResult program = examstart::writeProgram(engine, examProgram, bank, output);
     if (!program.ok) {
-        show(text(contentsProgramNotWritten) + crLf + crLf + output + crLf + program.error);
+        engine.showJobEnd(text(contentsProgramNotWritten) + crLf + crLf + output + crLf + program.error, JobEnd::failed);
         return false;
     }
     return true;
@@ -273,6 +274,8 @@ void ContentsRun::makeContents()
     const bool made = isWeb() ? makeWebContents() : makeContentsProgram();
     if (made && finishFolder())
         offer();
+    else if (!made && !unwritten.empty())
+        showUnwritten(); // the prepared page could not be saved: no contents were made
     engine.ovProg->hide();
 }
 

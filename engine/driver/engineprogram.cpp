@@ -18,6 +18,12 @@
 
 int WinMain(int argc, char** argv, JobDrivers drivers)
 {
+    runQueuedJobs(argc, argv, std::move(drivers));
+    return 0;
+}
+
+JobEnd runQueuedJobs(int argc, char** argv, JobDrivers drivers)
+{
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Engine"));
     // The engine shows only its dialogs, over the windows of the program that started it; it ends
@@ -30,10 +36,11 @@ int WinMain(int argc, char** argv, JobDrivers drivers)
         QMetaObject::invokeMethod(&mainForm, &TMainForm::startCall, Qt::QueuedConnection);
         if (!applicationend::requested())
             QApplication::exec();
+        return mainForm.runEnd();
     } catch (const std::exception& error) {
         platform::report(std::string("ovDm Error in Engine: ") + error.what());
     }
-    return 0;
+    return JobEnd::failed;
 }
 
 JobDrivers standardDrivers()

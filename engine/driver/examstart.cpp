@@ -33,8 +33,7 @@ int examMajorVersion(TMainForm& engine)
 
 void showNotStarted(TMainForm& engine, const std::string& details)
 {
-    engine.ovDlg->showMessageBox(engine.messageText(examNotStarted) + crLf + details, TovDlg::modeOk,
-                                 TovDlg::defaultYes);
+    engine.showJobEnd(engine.messageText(examNotStarted) + crLf + details, JobEnd::failed);
 }
 
 } // namespace
@@ -74,6 +73,8 @@ std::string programBeside(TMainForm& engine)
     const bool beside = paths::isExistingFile(program);
     if (!beside || !isUsable(engine))
         engine.ovDlg->showMessageBox(engine.messageText(noUsableExamProgram), TovDlg::modeOk, TovDlg::defaultYes);
+    if (!beside)
+        engine.noteJobEnd(JobEnd::refused);
     return beside ? program : std::string();
 }
 

@@ -20,12 +20,13 @@ inline constexpr int firstExamMajorVersion = 1;
 bool isUsable(TMainForm& engine);
 
 // Opens bankPath in the exam program without waiting; when it cannot be started (or the launch
-// file cannot be left), says so with engine text examNotStarted. Nothing happens when no exam
+// file cannot be left), says so with engine text examNotStarted and the job has failed. Nothing happens when no exam
 // program was found (the job has said so already).
 void openBank(TMainForm& engine, const std::string& bankPath);
 
 // The exam program beside the engine, which carries standalone programs. Says so with engine
-// text 1142 when it is missing or the one found at the start is not usable; "" when it is missing.
+// text 1142 when it is missing or the one found at the start is not usable; "" when it is missing,
+// which refuses the job.
 std::string programBeside(TMainForm& engine);
 
 // Writes the standalone program target from the exam program examProgram, the exam section of the

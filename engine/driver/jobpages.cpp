@@ -59,14 +59,19 @@ bool prepare(TMainForm& engine, bool bankMode, bool rename, int mode)
     const auto show = [&engine](const std::string& message) {
         engine.ovDlg->showMessageBox(message, TovDlg::modeOk, TovDlg::defaultYes);
     };
-    if (report.starts_with("mf"))
-        return engine.ovDlg->showMessageBox(engine.messageText(filesMissing) + crLf + crLf + names, TovDlg::modeYesNo,
-                                            TovDlg::defaultYes)
+    if (report.starts_with("mf")) {
+        const bool goOn = engine.ovDlg->showMessageBox(engine.messageText(filesMissing) + crLf + crLf + names,
+                                                       TovDlg::modeYesNo, TovDlg::defaultYes)
             != TovDlg::mrNo;
+        engine.noteJobEnd(goOn ? JobEnd::incomplete : JobEnd::cancelled);
+        return goOn;
+    }
     if (report.starts_with("vf"))
         show(engine.messageText(pagesTooNew) + crLf + crLf + names + crLf + engine.messageText(useNewestEngine));
     else if (report.starts_with("pf"))
         show(engine.messageText(pagesLocked) + crLf + crLf + names);
+    if (report.starts_with("vf") || report.starts_with("pf"))
+        engine.noteJobEnd(JobEnd::incomplete);
     return true;
 }
 

@@ -23,7 +23,7 @@ PreparationSources sources(TMainForm& engine);
 // Prepares the collected pages (prepareTest, mode wholeTest unless another is given; rename gives
 // the media their output names) and tells the author of the pages left out: newer or protected
 // pages are named; for missing files the author is asked whether to go on. False when the author
-// said No.
+// said No (the job is cancelled); pages left out leave the job incomplete.
 bool prepare(TMainForm& engine, bool bankMode, bool rename = true, int mode = ovExport::wholeTest);
 
 // The running job as the question page writer takes it, with the templates given; messages are

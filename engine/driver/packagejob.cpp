@@ -6,7 +6,6 @@
 #include "paths.h"
 #include "textoperations.h"
 #include "tmainform.h"
-#include "tovdlg.h"
 #include "tovprog.h"
 #include "webtestnames.h"
 #include "ziparchive.h"
@@ -31,7 +30,6 @@ public:
 
 private:
     std::string text(int n) const { return engine.messageText(n); }
-    void show(const std::string& message) const { engine.ovDlg->showMessageBox(message, TovDlg::modeOk, TovDlg::defaultYes); }
     bool chooseOutput();
     void write();
 
@@ -50,7 +48,7 @@ bool PackageRun::chooseOutput()
         DialogComponent& dialog = *(engine.*kind.dialog);
         dialog.initialDir = engine.saveDialogFolder(engine.lastScormOutputDir);
         dialog.fileName = codepage::toQString(name);
-        if (!dialog.execute(&engine))
+        if (!engine.chooseOutputFile(dialog))
             return false;
         const std::string chosen = codepage::fromQString(dialog.fileName);
         engine.lastScormOutputDir = paths::folderOf(chosen);
@@ -67,7 +65,7 @@ void PackageRun::write()
     const std::string failure = kind.write(engine, output);
     engine.ovProg->hide();
     if (!failure.empty())
-        show(failure);
+        engine.showJobEnd(failure, JobEnd::failed);
 }
 
 bool PackageRun::makePackage()
@@ -77,7 +75,7 @@ bool PackageRun::makePackage()
     engine.questionCount = 0;
     jobpages::collect(engine);
     if (engine.questionCount == 0) {
-        show(text(noPages));
+        engine.showJobEnd(text(noPages), JobEnd::refused);
         return true;
     }
     engine.ovProg->initProgress(0, engine.questionCount);

@@ -11,7 +11,6 @@
 #include "testlistfile.h"
 #include "textoperations.h"
 #include "tmainform.h"
-#include "tovdlg.h"
 
 namespace {
 
@@ -26,10 +25,6 @@ public:
     void run();
 
 private:
-    void show(const std::string& message) const
-    {
-        engine.ovDlg->showMessageBox(message, TovDlg::modeOk, TovDlg::defaultYes);
-    }
     bool choosePage();
 
     TMainForm& engine;
@@ -45,7 +40,7 @@ bool PagePreview::choosePage()
     // A web test is made again over its own pages; a preview may fall on any file, so it asks.
     // The run ends with the preview, so no later job meets the changed dialog.
     dialog.confirmOverwrite = true;
-    if (!dialog.execute(&engine))
+    if (!engine.chooseOutputFile(dialog))
         return false;
     chosen = codepage::fromQString(dialog.fileName);
     engine.lastWebOutputDir = paths::folderOf(chosen);
@@ -71,7 +66,7 @@ void PagePreview::run()
         std::string names;
         for (const std::string& file : unwritten)
             names += crLf + file;
-        show(engine.messageText(previewPageNotWritten) + crLf + names);
+        engine.showJobEnd(engine.messageText(previewPageNotWritten) + crLf + names, JobEnd::failed);
         return;
     }
     platform::launcher().openDocument(chosen);

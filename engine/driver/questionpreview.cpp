@@ -65,7 +65,7 @@ std::string previewBankPath(TMainForm& engine)
     }
     const std::string reason = runtime.path ? error.message() : runtime.error;
     const std::string bank = std::string(previewFolder) + "/" + previewBank;
-    showPreviewMessage(engine, engine.messageText(previewNotWritten) + crLf + crLf + bank + crLf + reason);
+    engine.showJobEnd(engine.messageText(previewNotWritten) + crLf + crLf + bank + crLf + reason, JobEnd::failed);
     return {};
 }
 
@@ -91,9 +91,9 @@ bool QuestionPreviewJob::run(TMainForm& engine, int)
         return false;
     const bankfile::WriteResult written = engine.exporter.writeBank(bank, true, engine.jobText);
     if (!written.ok)
-        showPreviewMessage(engine, engine.messageText(previewNotWritten) + crLf + crLf + bank + crLf + written.error);
+        engine.showJobEnd(engine.messageText(previewNotWritten) + crLf + crLf + bank + crLf + written.error, JobEnd::failed);
     else if (!written.mediaWritten)
-        showPreviewMessage(engine, engine.messageText(previewWithoutMedia));
+        engine.showJobEnd(engine.messageText(previewWithoutMedia), JobEnd::failed);
     else
         examstart::openBank(engine, bank);
     return false;

@@ -27,8 +27,7 @@ bool copyMedia(TMainForm& engine, const std::string& folder)
     if (result.ok)
         result = engine.exporter.copyMediaFiles(paths::withTrailingSeparator(media));
     if (!result.ok)
-        engine.ovDlg->showMessageBox(outputfolder::message(engine.messageText(outputfolder::refusedText), result),
-                                     TovDlg::modeOk, TovDlg::defaultYes);
+        engine.showJobEnd(outputfolder::message(engine.messageText(outputfolder::refusedText), result), JobEnd::failed);
     return result.ok;
 }
 

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QScreen>
 
+#include <algorithm>
 #include <filesystem>
 
 TMainForm* MainForm = nullptr;
@@ -137,7 +138,7 @@ void TMainForm::startCall()
         } else if (paths::isExistingFile(jobFile)) {
             jobText = ovOpen(jobFile);
         } else {
-            ovDlg->showMessageBox(noJobFileMessage + jobFile, TovDlg::modeOk, TovDlg::defaultYes);
+            showJobEnd(noJobFileMessage + jobFile, JobEnd::refused);
             haveJob = false;
         }
         if (haveJob) {
@@ -161,11 +162,14 @@ void TMainForm::processChoice()
 bool TMainForm::runJob()
 {
     const std::optional<JobRoute> route = routeOf(createChoice);
-    if (!route)
+    if (!route) {
+        // A list that names no kind of output (or no list at all: an unreadable file) makes nothing.
+        noteJobEnd(JobEnd::refused);
         return true;
+    }
     JobDriver* driver = drivers.find(route->driver);
     if (!driver) {
-        ovDlg->showMessageBox(notAvailableMessage(createChoice), TovDlg::modeOk, TovDlg::defaultYes);
+        showJobEnd(notAvailableMessage(createChoice), JobEnd::refused);
         return false;
     }
     const bool goOn = driver->run(*this, route->argument);
@@ -186,7 +190,7 @@ bool TMainForm::takeNextJob()
             return true;
         }
         // A list that has gone is skipped; the lists queued after it are still made.
-        ovDlg->showMessageBox(noJobFileMessage + jobFile, TovDlg::modeOk, TovDlg::defaultYes);
+        showJobEnd(noJobFileMessage + jobFile, JobEnd::refused);
     }
     return false;
 }
@@ -214,13 +218,32 @@ QString TMainForm::saveDialogFolder(const std::string& remembered) const
     return QDir::homePath();
 }
 
+bool TMainForm::chooseOutputFile(DialogComponent& dialog)
+{
+    if (dialog.execute(this))
+        return true;
+    noteJobEnd(JobEnd::cancelled);
+    return false;
+}
+
+void TMainForm::showJobEnd(const std::string& message, JobEnd end)
+{
+    ovDlg->showMessageBox(message, TovDlg::modeOk, TovDlg::defaultYes);
+    noteJobEnd(end);
+}
+
+void TMainForm::noteJobEnd(JobEnd end)
+{
+    gravestEnd = std::max(gravestEnd, end);
+}
+
 void TMainForm::showOpenFailure(const std::string& pathOrLink, platform::OpenFailure failure)
 {
     // The engine opens only web pages: the browser could not start, is missing, or failed.
     const int text = failure == platform::OpenFailure::NoOpener    ? browserNotStartedText
                      : failure == platform::OpenFailure::NoProgram ? noBrowserText
                                                                    : browserFailedText;
-    ovDlg->showMessageBox(messageText(text) + "\r\n" + pathOrLink, TovDlg::modeOk, TovDlg::defaultYes);
+    showJobEnd(messageText(text) + "\r\n" + pathOrLink, JobEnd::failed);
 }
 
 void TMainForm::readStartSettings()
@@ -258,7 +281,7 @@ bool TMainForm::loadLanguage()
         languageName = languagechoice::standardLanguage;
     const std::string file = languagechoice::languageFile(platform::programFolder(), languageName);
     if (!paths::isExistingFile(file)) {
-        ovDlg->showMessageBox(noLanguageFileMessage, TovDlg::modeOk, TovDlg::defaultYes);
+        showJobEnd(noLanguageFileMessage, JobEnd::refused);
         return false;
     }
     const EngineLanguage language = readEngineLanguage(languagefile::section(ovOpen(file), "output"));

@@ -8,6 +8,7 @@
 #include "dialogcomponent.h"
 #include "enginelanguage.h"
 #include "enginesettings.h"
+#include "jobend.h"
 #include "jobdriver.h"
 #include "launcher.h"
 #include "mainwindowservices.h"
@@ -58,6 +59,14 @@ public:
     QString saveDialogFolder(const std::string& remembered) const;
     // The message for a page the web browser could not show (the launcher's failure handler).
     void showOpenFailure(const std::string& pathOrLink, platform::OpenFailure failure);
+    // Shows a save dialog for the output over the form; a cancelled dialog cancels the job.
+    bool chooseOutputFile(DialogComponent& dialog);
+    // Shows the message (with OK) of a job that ends as end.
+    void showJobEnd(const std::string& message, JobEnd end);
+    // Keeps end as the run's end when it is graver than the end kept so far.
+    void noteJobEnd(JobEnd end);
+    // The gravest end of the run's jobs; made while every job made its whole output.
+    JobEnd runEnd() const { return gravestEnd; }
 
     // --- State of the run ---
     std::string examProgramPath;
@@ -113,6 +122,7 @@ private:
     std::string configurationText;
     ovSound player{false};
     bool started = false;
+    JobEnd gravestEnd = JobEnd::made;
 };
 
 // The one main form of the engine (set by its constructor).

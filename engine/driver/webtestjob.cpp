@@ -111,7 +111,7 @@ bool WebTestRun::chooseOutput()
         DialogComponent& dialog = isSiteFile() ? *engine.SaveNetDialog : *engine.SaveWebDialog;
         dialog.initialDir = engine.saveDialogFolder(folder);
         dialog.fileName = codepage::toQString(base + (engine.createChoice == 3 && !isSiteFile() ? "" : suffix));
-        if (!dialog.execute(&engine))
+        if (!engine.chooseOutputFile(dialog))
             return false;
         const std::string chosen = codepage::fromQString(dialog.fileName);
         folder = paths::folderOf(chosen);
@@ -130,13 +130,13 @@ bool WebTestRun::makePackageFolders()
     package = paths::changeExtension(output, "");
     if (paths::fileName(package).empty()) {
         // The chosen folder itself would become the package.
-        show(text(noOutputName) + crLf + crLf + paths::folderOf(output));
+        engine.showJobEnd(text(noOutputName) + crLf + crLf + paths::folderOf(output), JobEnd::failed);
         return false;
     }
     for (const std::string& folder : {package, paths::join(package, "Content")}) {
         const outputfolder::Result ready = outputfolder::makeReady(folder);
         if (!ready.ok) {
-            show(outputfolder::message(text(outputfolder::refusedText), ready));
+            engine.showJobEnd(outputfolder::message(text(outputfolder::refusedText), ready), JobEnd::failed);
             return false;
         }
     }
@@ -169,7 +169,7 @@ bool WebTestRun::writePages()
                                                                          engine.jobText, jobpages::sources(engine));
     if (!ready.ok) {
         engine.ovProg->hide();
-        show(outputfolder::message(text(outputfolder::refusedText), ready));
+        engine.showJobEnd(outputfolder::message(text(outputfolder::refusedText), ready), JobEnd::failed);
         return false;
     }
     std::string testName = getTag(engine.jobText, "TestName");
@@ -236,7 +236,7 @@ void WebTestRun::packScorm()
     const std::string archive = package + ".zip";
     const ziparchive::Result packed = ziparchive::pack(package, ".", archive);
     if (!packed.ok)
-        show(ziparchive::message(text(ziparchive::failedText), archive, packed));
+        engine.showJobEnd(ziparchive::message(text(ziparchive::failedText), archive, packed), JobEnd::failed);
 }
 
 void WebTestRun::close()
@@ -253,7 +253,7 @@ void WebTestRun::close()
         if (isScorm()) {
             const scormpreview::Result preview = scormpreview::write(output, platform::programFolder());
             if (!preview.ok) {
-                show(preview.error);
+                engine.showJobEnd(preview.error, JobEnd::failed);
                 return;
             }
             opened = preview.page;
@@ -268,8 +268,10 @@ bool WebTestRun::makeWebTest()
     if (!chooseOutput())
         return false;
     if (isScorm()) {
-        if (!engine.Scorm->askScormDetails(engine.jobText))
+        if (!engine.Scorm->askScormDetails(engine.jobText)) {
+            engine.noteJobEnd(JobEnd::cancelled);
             return false;
+        }
         if (!makePackageFolders())
             return true;
     }
@@ -284,7 +286,7 @@ bool WebTestRun::makeWebTest()
     engine.ovProg->showProgress(0, text(webCaption), text(webGettingReady));
     if (engine.questionCount == 0) {
         engine.ovProg->hide();
-        show(text(nothingForWeb));
+        engine.showJobEnd(text(nothingForWeb), JobEnd::refused);
         return true;
     }
     engine.ovProg->initProgress(0, engine.questionCount);
@@ -295,7 +297,7 @@ bool WebTestRun::makeWebTest()
     }
     if (getTagInt(engine.jobText, "numQinBank", 0) < 1) {
         engine.ovProg->hide();
-        show(text(nothingForWeb));
+        engine.showJobEnd(text(nothingForWeb), JobEnd::refused);
         return true;
     }
     if (isScorm())
@@ -312,7 +314,7 @@ bool WebTestRun::makeWebTest()
             names += crLf + file;
         if (!keptFolder.empty())
             names += std::string(crLf) + crLf + text(workFolderKept) + crLf + keptFolder;
-        show(text(outputNotWritten) + crLf + names);
+        engine.showJobEnd(text(outputNotWritten) + crLf + names, JobEnd::failed);
         return true;
     }
     packScorm();

@@ -2,7 +2,8 @@
 // screen. Every save dialog is answered with its proposed file name in the output folder, every
 // question with Yes, every message with OK and the SCORM details with their start values, each
 // printed; programs the engine would start are printed and not started; helpers it waits for
-// (the archiver) are run. Used by the run script and by tests.
+// (the archiver) are run. Used by the run script and by tests. Its exit status says how the jobs
+// ended (--help lists the codes), so scripts see a job that failed.
 //   runengine [--list <test list> | --job <short job text>] [--program-folder <folder>] [--exam <program>]
 //             --output <folder>
 // With --list or --job the job is first left in the settings store as the editor leaves it. With --exam,
@@ -28,7 +29,9 @@
 
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -88,17 +91,65 @@ public:
     }
 };
 
+// The exit statuses, each with the way the jobs ended that it stands for (none for runengine's own
+// failure); when jobs end in different ways, the gravest decides: failed, refused, cancelled,
+// incomplete.
+struct Ending {
+    std::optional<JobEnd> end;
+    int status;
+    const char* meaning;
+};
+constexpr Ending endings[] = {
+    {JobEnd::made, 0, "every job made its whole output"},
+    {JobEnd::failed, 1,
+     "a job failed: its output, or a part of it, could not be written (a missing output folder, say), "
+     "or the exam program (or --exam) did not start or failed"},
+    {std::nullopt, 2, "runengine was called wrongly, or could not leave the job in the settings store"},
+    {JobEnd::refused, 3,
+     "a job was refused: its test list is missing or unreadable, it has nothing to make, or the engine "
+     "lacks its kind of output or a program it needs"},
+    {JobEnd::cancelled, 4, "a job was cancelled: a dialog or form was not accepted"},
+    {JobEnd::incomplete, 5,
+     "the output was made without some of its files: missing pages or media, newer or protected pages"},
+};
+constexpr int wrongCall = endings[2].status;
+
+const Ending& endingOf(JobEnd end)
+{
+    for (const Ending& ending : endings)
+        if (ending.end == end)
+            return ending;
+    return endings[1];
+}
+
+constexpr const char* synopsis = "usage: runengine [--list <test list> | --job <short job text>] [--program-folder <folder>] "
+                                 "[--exam <program>] --output <folder>\n";
+
 int usage()
 {
-    std::cerr << "usage: runengine [--list <test list> | --job <short job text>] [--program-folder <folder>] "
-                 "[--exam <program>] --output <folder>\n";
-    return 2;
+    std::cerr << synopsis << "runengine --help lists the exit statuses\n";
+    return wrongCall;
+}
+
+void printHelp()
+{
+    std::cout << synopsis
+              << "Runs the engine on the job with every dialog answered: save dialogs with their proposed name in\n"
+                 "the output folder, questions with Yes, messages with OK, the SCORM details as they start.\n\n"
+                 "Exit status:\n";
+    for (const Ending& ending : endings)
+        std::cout << "  " << ending.status << "  " << ending.meaning << "\n";
+    std::cout << "When jobs end in different ways, the gravest decides: failed, refused, cancelled, incomplete.\n";
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+        printHelp();
+        return 0;
+    }
     std::string list, job, output, programFolder, examStandIn;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
@@ -132,7 +183,7 @@ int main(int argc, char** argv)
         platform::Registry registry;
         if (!enginejobs::write(registry, {codepage::fromUtf8(list.empty() ? job : list), {}, false})) {
             std::cerr << "runengine: the job could not be written into the settings store\n";
-            return 1;
+            return wrongCall;
         }
     }
 
@@ -151,8 +202,10 @@ int main(int argc, char** argv)
     platform::setLauncher(&launcher);
     AcceptingForms forms;
     setModalDialogs(&forms);
-    const int result = WinMain(argc, argv, standardDrivers());
+    const Ending& ending = endingOf(runQueuedJobs(argc, argv, standardDrivers()));
     setModalDialogs(nullptr);
     platform::setLauncher(nullptr);
-    return result;
+    if (ending.status != 0)
+        std::cerr << "runengine: " << ending.meaning << " (exit status " << ending.status << ")\n";
+    return ending.status;
 }

@@ -59,7 +59,7 @@ std::string ovObject::playableSound(const char* tag) const
 
 bool ovObject::answersLocked() const
 {
-    return window.examState() > examstate::exam;
+    return window.phase() > RunPhase::exam;
 }
 
 void ovObject::refuseLockedAnswer()

@@ -175,7 +175,7 @@ void ovPicture::PictureClick()
 {
     if (sound != "0")
         window.playSound(sound);
-    if (window.examState() == examstate::preTestPages && isStartTestName(getTag(props, "PictureName"))) {
+    if (window.phase() == RunPhase::preTest && isStartTestName(getTag(props, "PictureName"))) {
         window.requestStartTest();
         if (picture_)
             picture_->hide();

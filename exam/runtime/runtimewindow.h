@@ -4,6 +4,8 @@
 // selection limits of buttons and drag items) and the fields of the test in progress they read
 // or set. The exam window implements it over its state; tests implement it on a plain widget.
 
+#include "runphase.h"
+
 #include <QPixmap>
 
 #include <string>
@@ -13,16 +15,6 @@ class QWidget;
 namespace runtime {
 
 class AnswerObject;
-
-// Exam states (the window's examState).
-namespace examstate {
-inline constexpr int idle = 0;
-inline constexpr int preTestPages = 1;
-inline constexpr int test = 2;
-inline constexpr int exam = 3;
-inline constexpr int finished = 4;
-inline constexpr int resultsShown = 5;
-} // namespace examstate
 
 class RuntimeWindow {
 public:
@@ -59,8 +51,7 @@ public:
 
     // --- The test in progress ---
 
-    // One of the examstate values.
-    virtual int examState() const = 0;
+    virtual RunPhase phase() const = 0;
     virtual bool autoPlay() const = 0;
     // Subtitle texts are shown only while this is on.
     virtual bool subtitles() const = 0;

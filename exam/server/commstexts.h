@@ -24,5 +24,9 @@ inline constexpr int contactingServer = 169;
 inline constexpr int logOnRefusedAgain = 170;
 inline constexpr int loggedOffIdle = 171;
 inline constexpr int cacheNotWritten = 181;
+inline constexpr int resultsBeingSent = 182;
+inline constexpr int resultsKeptHere = 183;
+inline constexpr int replyTooLarge = 184;
+inline constexpr int damagedTest = 185;
 
 } // namespace commstexts

@@ -2,6 +2,7 @@
 
 #include "filebytes.h"
 #include "ovfile.h"
+#include "paths.h"
 #include "tagescape.h"
 #include "tagtext.h"
 
@@ -65,6 +66,19 @@ std::string saveOrDelete(const std::string& path, std::string_view text)
     if (std::remove(path.c_str()) != 0 && errno != ENOENT)
         return "the file cannot be deleted";
     return {};
+}
+
+void setAside(const std::string& path)
+{
+    constexpr int mostKept = 1000;
+    for (int n = 0; n < mostKept; ++n) {
+        const std::string aside = paths::changeExtension(path, "") + "-unread" + (n == 0 ? std::string() : std::to_string(n))
+            + paths::extension(path);
+        if (!paths::isExistingFile(aside)) {
+            std::rename(path.c_str(), aside.c_str());
+            return;
+        }
+    }
 }
 
 bool AckJournal::append(std::string_view entryName) const

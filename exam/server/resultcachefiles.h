@@ -25,6 +25,11 @@ Files filesOf(std::string_view folder, std::string_view userId);
 // failure, "" when it worked.
 std::string saveOrDelete(const std::string& path, std::string_view text);
 
+// A cache file that is not the candidate's (another's, or damaged) moved aside beside it, "-unread"
+// and a number when that is taken added before its extension, so that nothing in it is lost
+// unread and the envelope still opens it.
+void setAside(const std::string& path);
+
 // The acknowledged results that the cache file still holds: one element "a" with the entry's name
 // per acknowledgement, appended and handed to the system before the next request is sent, so
 // that an acknowledged result is not sent again even when the program is killed. Dropped when

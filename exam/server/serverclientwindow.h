@@ -2,6 +2,8 @@
 // What the server client reads, calls and switches in the exam window, under the window's own
 // names. The exam window implements it; tests record the calls.
 
+#include "runphase.h"
+
 #include <string>
 #include <vector>
 
@@ -12,9 +14,10 @@ public:
 
     virtual ~ServerClientWindow() = default;
 
-    // The state of the test: 0 idle, 1 pre-test pages, 2 test, 3 exam, 4 finished, 5 results saved.
-    virtual int examState() const = 0;
-    virtual void setExamState(int state) = 0;
+    // The phase of the test run.
+    virtual RunPhase phase() const = 0;
+    // The finished results went to the server: the run's results count as kept.
+    virtual void resultsKept() = 0;
     // The open bank's test settings.
     virtual std::string settingsText() const = 0;
     // The decoded text of question page index of the presented order (a pre-test page by its
@@ -38,8 +41,10 @@ public:
 
     // Back to idle: state 0, time limits reset, results views freed.
     virtual void resetTest() = 0;
-    // Opens a bank that came from the server.
-    virtual void openBank(const std::string& path) = 0;
+    // Opens a bank that came from the server; false when no test got under way from it.
+    virtual bool openBank(const std::string& path) = 0;
+    // A start asked for ended without a test: the content's Start button takes clicks again.
+    virtual void reenableStart() = 0;
     // Marks every presented question; the summary view only with withSummary.
     virtual void markTest(bool withSummary) = 0;
 

@@ -69,7 +69,7 @@ Message read(std::string_view message)
     // The call data is decoded straight after the rest: a bank's worth is copied no more than needed.
     std::string_view callData;
     read.text = removeTag(message, "ovcalldata", callData);
-    unpackCallDataOnto(callData, servercallconstants::receiveSelectors, read.text);
+    read.callDataBroken = !unpackCallDataOnto(callData, servercallconstants::receiveSelectors, read.text);
     return read;
 }
 

@@ -25,6 +25,8 @@ struct Message {
     // The message without its "ovcalldata" element, with that element's value unscrambled and
     // appended: where the kind and its elements are read. Broken call data adds nothing.
     std::string text;
+    // The message carried call data that is no scrambled base64: its elements cannot be read.
+    bool callDataBroken = false;
     // Read from the message's own header block (before its first header end) only, never from
     // the call data or the body, which the server fills with what others sent it.
     bool identified = false;  // "Server: " and the identity text

@@ -10,11 +10,14 @@
 #include "serverrequest.h"
 #include "tcpservertransport.h"
 #include "tovtransmit.h"
+#include "tovdlg.h"
 #include "tovverification.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -24,6 +27,7 @@ constexpr int warningDelay = 30'000;
 constexpr int logOffStep = 80;
 constexpr int pingInterval = 120'000;
 constexpr int approvalPoll = 3'000;
+constexpr int startReplyWait = 30'000;
 
 std::function<void(TovComms&)>& tovCommsModalHook()
 {
@@ -66,6 +70,9 @@ TovComms::TovComms(QWidget* mainForm, ServerClientWindow& window, TovDlg& dialog
     approvalTimer = namedTimer(this, "approvalTimer", approvalPoll);
     approvalTimer->setSingleShot(true);
     connect(approvalTimer, &QTimer::timeout, this, &TovComms::ApprovalCall);
+    startReplyTimer = namedTimer(this, "startReplyTimer", startReplyWait);
+    startReplyTimer->setSingleShot(true);
+    connect(startReplyTimer, &QTimer::timeout, this, &TovComms::StartTimeOut);
     setTransport(std::make_unique<TcpServerTransport>());
     addProtocolReplies();
     addSessionReplies();
@@ -148,6 +155,9 @@ void TovComms::writePending()
 void TovComms::ResetConnection()
 {
     const int endingLogOff = logOffMode;
+    ++sessionsEnded;
+    closeSessionWindows();
+    closeNotes(NoteScope::connecting);
     transport->close();
     unsent.clear();
     unsentFrom = 0;
@@ -181,6 +191,8 @@ void TovComms::ResetConnection()
     CallTimer->stop();
     WarningTimerG->stop();
     approvalTimer->stop();
+    startReplyTimer->stop();
+    pendingStartRequest.clear();
     TimeOutTimer->setInterval(idletimeout::beforeLogOnMs);
     // A later connection, perhaps to another address, must not carry this candidate's log-on.
     userName.clear();
@@ -189,6 +201,9 @@ void TovComms::ResetConnection()
     // next log-on.
     unmatchedAcks = 0;
     mediaInFlight.clear();
+    resultPostsInFlight = 0;
+    finishedUnconfirmed = false;
+    receiptAnnounced = false;
     if (resultsUnsaved)
         saveResultsCache();
     if (!resultsUnsaved)
@@ -219,6 +234,26 @@ void TovComms::ResetConnection()
         strip.HideStrip();
         emit loggedOff(endingLogOff);
     }
+}
+
+int TovComms::showNote(NoteScope scope, const std::string& text, int mode)
+{
+    if (dialog.isBusy())
+        return 0; // the message on screen turns this one away
+    (scope == NoteScope::connecting ? connectingNote : startNote) = dialog.nextMessage();
+    return dialog.showMessageBox(text, mode, TovDlg::defaultYes);
+}
+
+void TovComms::closeNotes(NoteScope scope)
+{
+    dialog.closeMessage(std::exchange(scope == NoteScope::connecting ? connectingNote : startNote, 0));
+}
+
+void TovComms::closeSessionWindows()
+{
+    if (ovVerification->isVisible())
+        ovVerification->reject();
+    closeNotes(NoteScope::start);
 }
 
 void TovComms::showLogOn()

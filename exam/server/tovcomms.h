@@ -218,6 +218,10 @@ public:
     QTimer* approvalTimer;
     // Sends the kept start request again; nothing once it was dropped.
     void ApprovalCall();
+    // 30 s after a start request went out without an answer: StartTimeOut.
+    QTimer* startReplyTimer;
+    // The start got no answer in time: the candidate is told, and Start takes clicks again.
+    void StartTimeOut();
 
     // The started content: its id, its package and the attempt's result id (ruid).
     std::string currentContentId;
@@ -299,6 +303,12 @@ private:
     void connectFailed(bool lookup);
     // The replies that acknowledge results and photographs.
     void addResultReplies();
+    // A record of the running attempt kept in the cache and posted.
+    void postResult(std::string record);
+    // The acknowledged record of the running attempt: a finished one ends the attempt.
+    void attemptAcknowledged(const std::string& record);
+    // A result id the server gave that may stand in a record and a cache file as it is.
+    static bool isPlainResultId(std::string_view id);
     void resultReceived(const std::string& text);
     void oldResultReceived(const std::string& text);
     void fileReceived();
@@ -332,6 +342,11 @@ private:
     // The kinds this part of the client carries out, and the messages without a handled kind.
     void addProtocolReplies();
     void refuseStart(int n);
+    // A start asked for is over: the kept request dropped, its timers stopped, its note closed,
+    // and, unless a test came of it, its Start button enabled again.
+    void endStart(bool granted);
+    // The start request kept in pendingStartRequest sent, its answer awaited.
+    void sendStartRequest();
     // The replies to a start request: granted (the test stored and opened), refused, or waiting
     // for an outside approval.
     void addStartReplies();
@@ -346,6 +361,20 @@ private:
     bool storeReceivedTest(const std::string& name, const std::string& bytes);
     std::string receivedTestPath(const std::string& name) const;
     void unknownKind(const std::string& kind);
+    // A test the server granted that is no question bank: refused, and its file removed.
+    bool refuseDamagedTest(const std::string& path);
+
+    // Messages of the session that belong to a state of it, closed when that state ends: the
+    // no-answer message of a connection under way, and the note of a start awaiting approval.
+    enum class NoteScope { connecting, start };
+    int showNote(NoteScope scope, const std::string& text, int mode);
+    void closeNotes(NoteScope scope);
+    // The windows of a logged-on session closed as it ends: the verifier and its notes.
+    void closeSessionWindows();
+    std::uint64_t connectingNote = 0;
+    std::uint64_t startNote = 0;
+    // Counts the sessions ended, so that a window closed by an ending session stops what it began.
+    std::uint64_t sessionsEnded = 0;
 
     ServerClientWindow& window;
     TovDlg& dialog;
@@ -357,6 +386,13 @@ private:
     // The result ids of the photographs posted and not yet acknowledged, in the order sent:
     // filereceived names none, and the server answers in that order.
     std::deque<std::string> mediaInFlight;
+    // Records of the running attempt posted and not yet acknowledged: only the acknowledgement
+    // of the last one may take the attempt's entry from the cache.
+    int resultPostsInFlight = 0;
+    // A finished record posted and not yet acknowledged, and whether the candidate was told it is
+    // being sent (then told when it arrives).
+    bool finishedUnconfirmed = false;
+    bool receiptAnnounced = false;
     // Whose results and photographs the caches in memory hold, and whether their files could
     // not be written (memory then holds more than the files); a failure is shown once until a
     // save works again.

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int idle = 0;
 // An unknown kind is shown with its text; a longer one is cut there.
 constexpr std::size_t shownKindLength = 200;
 
@@ -45,12 +44,18 @@ void TovComms::ConnectionGRead(std::string_view chunk)
 {
     ReplyCollector::Outcome outcome = collector.add(chunk);
     ReceiveMessageTimeoutG->start();
+    // A start's answer on its way (a long test) is waited for as long as it keeps coming.
+    if (startReplyTimer->isActive())
+        startReplyTimer->start();
     showStripProgress(outcome.strip);
     switch (outcome.completion) {
     case ReplyCollector::Completion::None:
         return;
     case ReplyCollector::Completion::TooLarge:
-        ConnectionGError(ServerTransport::ErrorKind::Receive);
+        // Told for what it is; the call it answered is over.
+        ProcessReceived({});
+        endStart(false);
+        dialog.showLanguageMessage(commstexts::replyTooLarge, TovDlg::modeOk, TovDlg::defaultYes);
         return;
     case ReplyCollector::Completion::EndTag:
     case ReplyCollector::Completion::Redirect:
@@ -82,8 +87,12 @@ void TovComms::ConnectionGDisconnect()
     connected = false;
     unsent.clear();
     unsentFrom = 0;
-    // Photographs posted on the closed connection get no answer there; they stay cached.
+    // Photographs and results posted on the closed connection get no answer there; they stay
+    // cached.
     mediaInFlight.clear();
+    resultPostsInFlight = 0;
+    if (finishedUnconfirmed)
+        startWarning();
 }
 
 void TovComms::ConnectionReadTimeOut()
@@ -101,6 +110,9 @@ void TovComms::ProcessReceived(const std::string& reply)
     strip.HideStrip();
     for (const std::string_view message : servermessage::split(reply))
         HandleMessage(message);
+    // The finished results' own reply is still awaited: the wait starts again from this one.
+    if (finishedUnconfirmed)
+        startWarning();
 }
 
 void TovComms::HandleMessage(std::string_view message)
@@ -120,6 +132,13 @@ void TovComms::HandleMessage(std::string_view message)
     }
     cConnectB->setEnabled(true);
     const std::string kind = getTag(read.text, "ovMessage");
+    if (read.callDataBroken) {
+        // Its elements cannot be read: taken as no reply, and a log-on it would make is refused.
+        refuseStart(commstexts::emptyReply);
+        if (kind == "contentlist")
+            ResetConnection();
+        return;
+    }
     if (std::string session = getTag(read.text, "newsession"); !session.empty())
         sessionPath = std::move(session);
     if (kind.empty())
@@ -130,7 +149,7 @@ void TovComms::HandleMessage(std::string_view message)
 
 void TovComms::refuseUnidentified(int n)
 {
-    if (window.examState() != idle)
+    if (window.phase() != RunPhase::idle)
         return;
     dialog.showLanguageMessage(n, TovDlg::modeOk, TovDlg::defaultYes);
     ResetConnection();
@@ -139,7 +158,7 @@ void TovComms::refuseUnidentified(int n)
 // The first request's answer: the session's path, then the log-on with what was typed.
 void TovComms::followRedirect(const std::string& location)
 {
-    if (window.examState() != idle)
+    if (window.phase() != RunPhase::idle)
         return;
     sessionPath = location;
     callName = "listcontent";
@@ -161,22 +180,20 @@ void TovComms::takeTypedCredentials()
 
 void TovComms::addProtocolReplies()
 {
-    replies.add("nobankfound", [this](const servermessage::Message&) {
-        dialog.showLanguageMessage(commstexts::noBankFound, TovDlg::modeOk, TovDlg::defaultYes);
-    });
+    replies.add("nobankfound", [this](const servermessage::Message&) { refuseStart(commstexts::noBankFound); });
     replies.add("pingreceived", [](const servermessage::Message&) {});
     replies.add("notrecognized", [this](const servermessage::Message&) { refuseStart(commstexts::notRecognized); });
 }
 
 void TovComms::refuseStart(int n)
 {
-    pendingStartRequest.clear();
+    endStart(false);
     dialog.showLanguageMessage(n, TovDlg::modeOk, TovDlg::defaultYes);
 }
 
 void TovComms::unknownKind(const std::string& kind)
 {
-    pendingStartRequest.clear();
+    endStart(false);
     dialog.showMessageBox(mainWindow().messageText(commstexts::unknownReply) + "\r\n\r\n" + kind.substr(0, shownKindLength),
                           TovDlg::modeOk, TovDlg::defaultYes);
 }

@@ -117,6 +117,13 @@ std::string withAnswers(std::string page, std::string_view values, std::initiali
     return page + changed;
 }
 
+// "yyyymmddhhnnss": the only form a start time from the server may take into a record.
+bool isTimeStamp(std::string_view text)
+{
+    constexpr std::size_t stampLength = 14;
+    return text.size() == stampLength && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 } // namespace
 
 bool TovComms::RestorePageAnswers()
@@ -148,7 +155,13 @@ void TovComms::RestoreQuestionAnswers()
     questionTimeGiven = 0;
     const bool live = !liveRecord.empty();
     const std::string source = live ? liveRecord : window.settingsText();
-    const std::vector<std::string> values = bracketEntries(getTag(source, "qalist"), questionLists);
+    std::vector<std::string> values = bracketEntries(getTag(source, "qalist"), questionLists);
+    const ServerClientWindow::TestProgress progress = window.testProgress();
+    // The lists hold an entry for every question presented, whatever the settings or the live
+    // record brought: only the engine's own output carries empty lists in its settings.
+    for (const int number : progress.presented)
+        if (number >= 0 && static_cast<std::size_t>(number) < questionLists && static_cast<std::size_t>(number) >= values.size())
+            values.resize(static_cast<std::size_t>(number) + 1);
     questionEntryCount = static_cast<int>(values.size());
     const std::string answers = live ? getTag(liveRecord, "qanswers") : std::string();
     for (std::size_t k = 0; k < values.size(); ++k) {
@@ -156,7 +169,6 @@ void TovComms::RestoreQuestionAnswers()
         questionAnswerTexts[k] = live ? listForm(resultrecord::answerTextsOf(getTag(answers, "s" + std::to_string(k))))
                                       : questionAnswerCodes[k];
     }
-    const ServerClientWindow::TestProgress progress = window.testProgress();
     std::string startTime;
     if (live) {
         for (std::size_t position = 0; position < progress.presented.size(); ++position) {
@@ -173,7 +185,7 @@ void TovComms::RestoreQuestionAnswers()
         }
         startTime = getTag(liveRecord, "stime");
     }
-    if (startTime.empty())
+    if (!isTimeStamp(startTime))
         startTime = dateStamp();
     startTimeElement = "<stime>" + startTime + "</stime>";
     questionListElement = "<qlist>[";

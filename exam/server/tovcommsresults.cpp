@@ -6,6 +6,7 @@
 #include "tovcomms.h"
 
 #include "commstexts.h"
+#include "contentfilename.h"
 #include "datestamp.h"
 #include "mainwindowservices.h"
 #include "ovfile.h"
@@ -13,8 +14,10 @@
 #include "resultrecord.h"
 #include "serverclientwindow.h"
 #include "serverrequest.h"
+#include "tagescape.h"
 #include "tagtext.h"
 #include "tovdlg.h"
+#include "uniquename.h"
 
 #include <QTimer>
 
@@ -25,8 +28,6 @@
 
 namespace {
 
-constexpr int testRunning = 2;
-constexpr int resultsSaved = 5;
 // At most so many cached results are reconciled at a log-on; the rest stay as they are.
 constexpr std::size_t reconciledAtLogOn = 100;
 // At most so many photographs go before each old result.
@@ -42,6 +43,25 @@ std::int64_t percentNumber(std::string text)
     return error == std::errc() && end == text.data() + text.size() ? number : 0;
 }
 
+// An entry whose record lost its result id (as an earlier version cached them) gets one of its
+// own, unlike any other entry's, so that its acknowledgement can name it.
+PendingEntries::Entry withResultId(PendingEntries::Entry entry, std::unordered_set<std::string>& names)
+{
+    if (!getTag(entry.value, "ruid").empty())
+        return entry;
+    std::string made = uniqueName("ruid");
+    while (!names.insert("ovresult" + made).second)
+        made = uniqueName("ruid");
+    constexpr std::string_view emptyId = "<ruid></ruid>";
+    const std::string id = "<ruid>" + made + "</ruid>";
+    if (const std::size_t at = entry.value.find(emptyId); at != std::string::npos)
+        entry.value.replace(at, emptyId.size(), id);
+    else
+        entry.value.insert(std::min(entry.value.rfind("</ovdata>"), entry.value.size()), id);
+    entry.name = "ovresult" + getTag(entry.value, "ruid");
+    return entry;
+}
+
 } // namespace
 
 bool TovComms::loggedOn() const
@@ -49,23 +69,46 @@ bool TovComms::loggedOn() const
     return sessionActive;
 }
 
+bool TovComms::isPlainResultId(std::string_view id)
+{
+    return contentfilename::isSafePart(id);
+}
+
 void TovComms::SaveResult(const std::string& status)
 {
-    const int state = window.examState();
-    if (state < testRunning || state >= resultsSaved)
+    const RunPhase phase = window.phase();
+    if (phase < RunPhase::test || phase >= RunPhase::resultsShown)
         return;
     liveRecord.clear();
+    // Every record of an attempt carries its id, so that a later one replaces the earlier.
+    if (resultId.empty())
+        resultId = uniqueName("ruid");
     std::string record = buildResultRecord(status);
-    if (status == "finished") {
-        window.setExamState(resultsSaved);
-        if (WarningTimerG->isActive() || warningShown) {
-            WarningTimerG->stop();
-            dialog.showLanguageMessage(commstexts::resultsReceivedAfterAll, TovDlg::modeOk, TovDlg::defaultYes);
-        }
+    if (status != "finished") {
+        postResult(std::move(record));
+        return;
     }
+    window.resultsKept();
+    // With the server in trouble the candidate hears that the results are on their way, and
+    // then whether they arrived or stay here: never that they arrived before a reply says so.
+    const bool inTrouble = WarningTimerG->isActive() || warningShown;
+    finishedUnconfirmed = true;
+    receiptAnnounced = inTrouble;
+    WarningTimerG->stop();
+    warningShown = false;
+    postResult(std::move(record));
+    if (inTrouble)
+        dialog.showLanguageMessage(commstexts::resultsBeingSent, TovDlg::modeNotice, TovDlg::defaultYes);
+    // A reply that does not come is told as surely as a connection that fails.
+    startWarning();
+}
+
+void TovComms::postResult(std::string record)
+{
     takeCacheFor(userId);
     pendingResults.putFirst(pendingResults.nameOf(resultId), record);
     saveResultsCache();
+    ++resultPostsInFlight;
     callMethod = serverrequest::postMethod;
     callName = "saveresult";
     callData = std::move(record);
@@ -156,7 +199,8 @@ void TovComms::takeCacheFor(const std::string& user)
 void TovComms::saveResultsCache()
 {
     const resultcache::Files files = resultcache::filesOf(resultsFolder, cacheUser);
-    const std::string text = pendingResults.empty() ? std::string() : "<userID>" + cacheUser + "</userID> " + pendingResults.text();
+    const std::string text =
+        pendingResults.empty() ? std::string() : "<userID>" + escapeTagText(cacheUser) + "</userID> " + pendingResults.text();
     const std::string error = resultsFolder.empty() ? "no results folder" : resultcache::saveOrDelete(files.results, text);
     resultsUnsaved = !error.empty();
     if (resultsUnsaved) {
@@ -212,22 +256,38 @@ void TovComms::resultReceived(const std::string& text)
 {
     if (userId.empty())
         return;
+    // Replies come in the order of the posts: while a later record of the attempt is on its way,
+    // the entry holds that one, and stays.
+    const bool laterOnItsWay = resultPostsInFlight > 0 && --resultPostsInFlight > 0;
     // A reply without the result id leaves the entry, and the attempt keeps its id, so that its
     // later records replace it.
     const std::string ruid = getTag(text, "ruid");
-    if (ruid.empty())
+    if (ruid.empty() || (ruid == resultId && laterOnItsWay))
         return;
     const std::string name = pendingResults.nameOf(ruid);
     const PendingEntries::Entry* entry = pendingResults.find(name);
-    const bool cached = entry != nullptr;
-    const std::string contentId = cached ? getTag(entry->value, "contentid") : std::string();
+    const std::string record = entry ? entry->value : std::string();
     acknowledgeResult(name);
+    // Only the finished record ends the attempt: an incomplete one acknowledged leaves its id to
+    // the records that follow.
+    if (record.find(finishedStatus) == std::string::npos)
+        return;
+    const std::string count = "ccount" + getTag(record, "contentid");
+    userData = setTag(userData, count, std::to_string(static_cast<std::int64_t>(getTagInt(userData, count, 0)) + 1));
+    if (ruid != resultId)
+        return;
+    attemptAcknowledged(record);
+}
+
+void TovComms::attemptAcknowledged(const std::string& record)
+{
     resultId.clear();
-    liveResults = removeTag(liveResults, "record" + currentContentId);
+    liveResults = removeTag(liveResults, "record" + getTag(record, "contentid"));
     liveRecord.clear();
-    if (cached) {
-        const std::string count = "ccount" + contentId;
-        userData = setTag(userData, count, std::to_string(static_cast<std::int64_t>(getTagInt(userData, count, 0)) + 1));
+    finishedUnconfirmed = false;
+    if (std::exchange(receiptAnnounced, false)) {
+        WarningTimerG->stop();
+        dialog.showLanguageMessage(commstexts::resultsReceivedAfterAll, TovDlg::modeOk, TovDlg::defaultYes);
     }
 }
 
@@ -237,16 +297,18 @@ void TovComms::oldResultReceived(const std::string& text)
         return;
     const std::string ruid = getTag(text, "ruid");
     const std::string contentId = getTag(text, "contentid");
+    // The cache lets go of the result before the candidate reads of it: a program ended while the
+    // note is on screen must not send it again.
+    if (!ruid.empty())
+        acknowledgeResult(pendingResults.nameOf(ruid));
+    else
+        ++unmatchedAcks;
     const std::vector<std::string>& records = window.contentRecords();
     if (const auto record = std::find_if(records.begin(), records.end(),
                                          [&contentId](const std::string& r) { return getTag(r, "id") == contentId; });
         record != records.end())
         dialog.showMessageBox(mainWindow().messageText(commstexts::earlierResultsReceived) + " " + getTag(*record, "name"),
                               TovDlg::modeOk, TovDlg::defaultYes);
-    if (!ruid.empty())
-        acknowledgeResult(pendingResults.nameOf(ruid));
-    else
-        ++unmatchedAcks;
     if (std::string data = getTag(text, "ovUserData"); !data.empty())
         userData = std::move(data);
     if (text.find("<finished>1</finished>") != std::string::npos)
@@ -275,8 +337,10 @@ void TovComms::LoadPendingResults()
     const resultcache::Files files = resultcache::filesOf(resultsFolder, userId);
     const std::string text = resultsFolder.empty() ? std::string() : ovOpen(files.results);
     std::vector<PendingEntries::Entry> cached;
-    if (getTag(text, "userID") == userId)
+    if (unescapeTagText(getTag(text, "userID")) == userId)
         cached = pendingResults.read(text);
+    else if (!text.empty())
+        resultcache::setAside(files.results); // another's or damaged: kept, never deleted unread
     // Entries kept in memory only (their file could not be written) come first: they are newer.
     std::unordered_set<std::string> known;
     for (const PendingEntries::Entry& entry : pendingResults)
@@ -285,7 +349,7 @@ void TovComms::LoadPendingResults()
     std::vector<PendingEntries::Entry> entries(pendingResults.begin(), pendingResults.end());
     for (PendingEntries::Entry& entry : cached) {
         if (!acknowledged.contains(entry.name) && known.insert(entry.name).second)
-            entries.push_back(std::move(entry));
+            entries.push_back(withResultId(std::move(entry), known));
     }
     if (pendingMedia.empty() && !resultsFolder.empty()) {
         for (PendingEntries::Entry& entry : pendingMedia.read(ovOpen(files.media)))

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 constexpr int connectingSteps = 300;
@@ -89,6 +91,8 @@ void TovComms::logOnAccepted(const std::string& text)
     TimeOutTimer->stop();
     TimeOutTimer->setInterval(idletimeout::intervalMs(serviceSettings));
     startIdleTimer();
+    // A no-answer message of the log-on is stale once the log-on came.
+    closeNotes(NoteScope::connecting);
     LoadPendingResults();
     window.removeServerMenus();
     window.buildServerMenus(getTag(text, "ovContentRecordList"));
@@ -130,7 +134,7 @@ void TovComms::CallTimerCall()
         return;
     CallTimer->stop();
     strip.HideStrip();
-    dialog.showLanguageMessage(commstexts::noAnswerInTime, TovDlg::modeOk, TovDlg::defaultYes);
+    showNote(NoteScope::connecting, mainWindow().messageText(commstexts::noAnswerInTime), TovDlg::modeOk);
 }
 
 void TovComms::startWarning()
@@ -146,7 +150,10 @@ void TovComms::WarningCall()
     if (logOffMode == 0)
         strip.HideStrip();
     warningShown = true;
-    const int text = window.examState() <= 0 ? commstexts::notAnswering : commstexts::notAnsweringInTest;
+    int text = window.phase() == RunPhase::idle ? commstexts::notAnswering : commstexts::notAnsweringInTest;
+    // The finished results have no reply: they stay in the cache for the next log-on.
+    if (std::exchange(finishedUnconfirmed, false))
+        text = commstexts::resultsKeptHere;
     dialog.showLanguageMessage(text, TovDlg::modeOk, TovDlg::defaultYes);
 }
 
@@ -211,6 +218,9 @@ void TovComms::LogOff(int mode)
 {
     if (logOffMode != 0)
         return;
+    // What the logged-on candidate had open ends with the log-on.
+    closeSessionWindows();
+    endStart(false);
     window.freeServerPage();
     window.removeServerMenus();
     for (const Command button : {Command::OpenBankButton, Command::ConnectToServerButton}) {

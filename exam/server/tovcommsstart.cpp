@@ -5,6 +5,7 @@
 #include "codepage.h"
 #include "commstexts.h"
 #include "contentfilename.h"
+#include "bankreader.h"
 #include "filebytes.h"
 #include "mainwindowservices.h"
 #include "paths.h"
@@ -21,6 +22,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
 
 namespace {
 
@@ -53,9 +56,12 @@ void TovComms::StartContent(const std::string& id)
     const std::vector<std::string>& records = window.contentRecords();
     const auto record = std::find_if(records.begin(), records.end(),
                                      [&id](const std::string& candidate) { return getTag(candidate, "id") == id; });
-    if (record == records.end())
+    if (record == records.end()) {
+        window.reenableStart();
         return;
+    }
     if (!contentfilename::isSafePart(id)) {
+        window.reenableStart();
         refuseUnsafeStart();
         return;
     }
@@ -64,19 +70,51 @@ void TovComms::StartContent(const std::string& id)
     const int allowed = getTagInt(*record, "maxattempts", 1);
     if (allowed > 0 && attempts >= allowed) {
         dialog.showLanguageMessage(attemptsUsedUp, TovDlg::modeOk, TovDlg::defaultYes);
+        window.reenableStart();
         return;
     }
     const std::string cached = receivedTestPath(contentfilename::name(id, activePackage));
+    const std::uint64_t session = sessionsEnded;
     const std::optional<std::string> verifier = verifierElements(*record);
-    if (!verifier)
+    // The session may have ended while the verifier was on screen (inactivity, a log-off): what
+    // was typed belongs to it and goes nowhere.
+    if (!verifier || session != sessionsEnded || !sessionActive || logOffMode != 0) {
+        window.reenableStart();
         return;
+    }
     callName = paths::isExistingFile(cached) ? "starthavefile" : "startnofile";
     callMethod = serverrequest::getMethod;
     currentContentId = id;
     callData = "<contentid>" + id + "</contentid>" + *verifier;
     pendingStartRequest = "<msg>" + callName + "</msg><calldata>" + callData + "</calldata><callType>" + callMethod
         + "</callType>";
+    sendStartRequest();
+}
+
+void TovComms::sendStartRequest()
+{
+    startReplyTimer->start();
     SendCall();
+}
+
+void TovComms::StartTimeOut()
+{
+    startReplyTimer->stop();
+    if (pendingStartRequest.empty())
+        return;
+    endStart(false);
+    dialog.showLanguageMessage(commstexts::noAnswerInTime, TovDlg::modeOk, TovDlg::defaultYes);
+}
+
+void TovComms::endStart(bool granted)
+{
+    const bool underWay = !pendingStartRequest.empty() || startReplyTimer->isActive() || approvalTimer->isActive();
+    pendingStartRequest.clear();
+    startReplyTimer->stop();
+    approvalTimer->stop();
+    closeNotes(NoteScope::start);
+    if (underWay && !granted)
+        window.reenableStart();
 }
 
 std::optional<std::string> TovComms::verifierElements(const std::string& record)
@@ -99,8 +137,7 @@ std::optional<std::string> TovComms::verifierElements(const std::string& record)
 
 void TovComms::refuseUnsafeStart()
 {
-    pendingStartRequest.clear();
-    approvalTimer->stop();
+    endStart(false);
     dialog.showLanguageMessage(commstexts::noBankFound, TovDlg::modeOk, TovDlg::defaultYes);
 }
 
@@ -125,8 +162,7 @@ void TovComms::addStartReplies()
     replies.add("waitingforexternalapproval", [this](const servermessage::Message& message) { waitForApproval(message.text); });
     const auto refusedWith = [this](int n) {
         return [this, n](const servermessage::Message& message) {
-            pendingStartRequest.clear();
-            approvalTimer->stop();
+            endStart(false);
             dialog.showMessageBox(mainWindow().messageText(n) + " " + shownElement(message.text, "externalsysname"),
                                   TovDlg::modeOk, TovDlg::defaultYes);
         };
@@ -137,8 +173,6 @@ void TovComms::addStartReplies()
 
 void TovComms::permissionGranted(const std::string& text)
 {
-    pendingStartRequest.clear();
-    approvalTimer->stop();
     const std::string contentId = getTag(text, "contentid");
     // A grant without a package is one of the package asked for.
     std::string package = getTag(text, "activepackage");
@@ -148,24 +182,55 @@ void TovComms::permissionGranted(const std::string& text)
         refuseUnsafeStart();
         return;
     }
+    endStart(true);
     activePackage = package;
     liveRecord = getTag(liveResults, "record" + contentId);
+    // A result id goes into records and cache entries as it stands: one that could change their
+    // elements starts the attempt afresh under an id of our own.
     resultId = getTag(liveRecord, "ruid");
-    if (resultId.empty())
+    if (!isPlainResultId(resultId))
         resultId = uniqueName("ruid");
     const std::string name = contentfilename::name(contentId, package);
     const std::string test = getTag(text, "ovtranbank");
     if (!test.empty() && !storeReceivedTest(name, test))
         dialog.showLanguageMessage(testNotStored, TovDlg::modeOk, TovDlg::defaultYes);
-    window.openBank(receivedTestPath(name));
+    const std::string path = receivedTestPath(name);
+    if (refuseDamagedTest(path))
+        return;
+    if (!window.openBank(path)) {
+        // A test that cannot be taken is not kept to be opened again as it is.
+        std::remove(path.c_str());
+        window.reenableStart();
+        return;
+    }
     window.enableGoBack(false);
+}
+
+bool TovComms::refuseDamagedTest(const std::string& path)
+{
+    constexpr std::size_t headerBytes = 100;
+    std::ifstream file(path, std::ios::binary);
+    std::string head(headerBytes, '\0');
+    file.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(std::max<std::streamsize>(file.gcount(), 0)));
+    if (head.empty())
+        return false; // a missing test is the bank reader's to report
+    const bankfile::Header header = bankfile::readHeader(head);
+    if (header.hasLength && header.warning.empty())
+        return false;
+    std::remove(path.c_str());
+    window.reenableStart();
+    dialog.showLanguageMessage(commstexts::damagedTest, TovDlg::modeOk, TovDlg::defaultYes);
+    return true;
 }
 
 void TovComms::waitForApproval(const std::string& text)
 {
-    dialog.showMessageBox(mainWindow().messageText(waitingFor) + " " + shownElement(text, "externalsysname") + "\r\n\r\n"
-                              + mainWindow().messageText(approvalCalls) + " " + shownElement(text, "numberOfApprovalCalls"),
-                          TovDlg::modeNotice, TovDlg::defaultYes);
+    startReplyTimer->stop();
+    showNote(NoteScope::start,
+             mainWindow().messageText(waitingFor) + " " + shownElement(text, "externalsysname") + "\r\n\r\n"
+                 + mainWindow().messageText(approvalCalls) + " " + shownElement(text, "numberOfApprovalCalls"),
+             TovDlg::modeNotice);
     approvalTimer->start();
 }
 
@@ -177,5 +242,5 @@ void TovComms::ApprovalCall()
     callName = getTag(pendingStartRequest, "msg");
     callData = getTag(pendingStartRequest, "calldata");
     callMethod = getTag(pendingStartRequest, "callType");
-    SendCall();
+    sendStartRequest();
 }

@@ -4,7 +4,7 @@
 
 void ExamState::resetTestState()
 {
-    examState = 0;
+    phase = RunPhase::idle;
     testSecondsLeft = -1;
     questionSecondsLeft = -1;
     pendingBankPath.clear();

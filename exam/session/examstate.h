@@ -5,6 +5,7 @@
 
 #include "bankmedia.h"
 #include "indexedtext.h"
+#include "runphase.h"
 #include "textlist.h"
 
 #include <array>
@@ -38,9 +39,7 @@ struct ExamState {
     ExamState(const ExamState&) = delete;
     ExamState& operator=(const ExamState&) = delete;
 
-    // examState: 0 idle, 1 pre-test pages, 2 test running, 3 exam running, 4 finished,
-    // 5 results saved or a results file shown.
-    int examState = 0;
+    RunPhase phase = RunPhase::idle;
     bool standaloneProgram = false; // the program carries its own bank and language texts
     bool isContentList = false;
     bool serverBank = false;        // the server's section names are read

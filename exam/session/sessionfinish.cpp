@@ -40,12 +40,12 @@ PreTestStart TestSession::preparePreTest()
 
 void TestSession::enterPreTest()
 {
-    run.examState = static_cast<int>(RunPhase::preTest);
+    run.phase = RunPhase::preTest;
 }
 
 void TestSession::enterExam()
 {
-    run.examState = static_cast<int>(RunPhase::exam);
+    run.phase = RunPhase::exam;
 }
 
 void TestSession::stopClocks()
@@ -86,7 +86,7 @@ void TestSession::finishTest()
     finishing::addQuestionReports(run.resultsLines, run.incorrectLines, run.correctLines, run.settingsText,
                                   [this](int n) { return run.text(n); });
     run.currentPage = -1;
-    run.examState = static_cast<int>(RunPhase::finished);
+    run.phase = RunPhase::finished;
 }
 
 bool TestSession::beginSecondPass()

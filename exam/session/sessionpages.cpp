@@ -55,10 +55,10 @@ void TestSession::markPageAnswered(int position, bool answered)
 
 int TestSession::lastPosition() const
 {
-    if (run.examState == static_cast<int>(RunPhase::preTest))
+    if (run.phase == RunPhase::preTest)
         return run.lastPreTestPage;
     int last = run.finishCount == 2 ? run.failedCount - 1 : run.lastQuestion;
-    if (run.examState >= static_cast<int>(RunPhase::finished) && run.resultsView != 0)
+    if (run.phase >= RunPhase::finished && run.resultsView != 0)
         ++last;
     return last;
 }
@@ -66,7 +66,7 @@ int TestSession::lastPosition() const
 PageFinishStep TestSession::pageFinishTick(const std::function<bool()>& soundEnded,
                                            const std::function<bool()>& videoEnded) const
 {
-    if (run.examState >= static_cast<int>(RunPhase::finished) || run.paused)
+    if (run.phase >= RunPhase::finished || run.paused)
         return PageFinishStep::waits;
     const int finish = getTagInt(run.currentPageText, "qFinish", pagefinish::never);
     if (finish <= pagefinish::never)

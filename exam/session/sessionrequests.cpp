@@ -54,5 +54,5 @@ void TestSession::cancelOpening()
 {
     run.settingsText.clear();
     run.questionFileSection = {};
-    run.examState = static_cast<int>(RunPhase::idle);
+    run.phase = RunPhase::idle;
 }

@@ -37,7 +37,7 @@ int lastIndexOf(int count, std::size_t capacity)
 
 RunPhase TestSession::phase() const
 {
-    return static_cast<RunPhase>(std::clamp(run.examState, 0, static_cast<int>(RunPhase::resultsShown)));
+    return run.phase;
 }
 
 BankOpened TestSession::open(const std::string& path, bool passwordGranted)
@@ -123,7 +123,7 @@ TestStart TestSession::startTest()
 
 TestBegun TestSession::beginTest(const TestStart& start, std::string_view resumedRecord)
 {
-    run.examState = static_cast<int>(start.exam ? RunPhase::exam : RunPhase::test);
+    run.phase = start.exam ? RunPhase::exam : RunPhase::test;
     TestBegun begun;
     begun.times = startingTimes(run.settingsText, resumedRecord);
     run.testSecondsLeft = begun.times.testSecondsLeft;

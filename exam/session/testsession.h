@@ -5,6 +5,7 @@
 
 #include "exambankreader.h"
 #include "examstate.h"
+#include "runphase.h"
 #include "resultsfile.h"
 #include "testmarking.h"
 #include "testtimes.h"
@@ -17,8 +18,6 @@
 #include <string_view>
 #include <vector>
 
-// The phase of a run, in the order a run goes through them.
-enum class RunPhase { idle, preTest, test, exam, finished, resultsShown };
 
 // What a move to another page comes to, in the order its rules are tried.
 enum class MoveOutcome {
@@ -188,8 +187,9 @@ public:
     // --- The run's setting up ---
     // Whether the bank about to open, or open, came from the results server.
     void setServerBank(bool fromServer) { run.serverBank = fromServer; }
-    // The results server's client moves the run to another exam state.
-    void setExamState(int examState) { run.examState = examState; }
+    // The run's results are kept or shown: saved to a file, sent to the results server, or a
+    // results file opened.
+    void enterResultsShown() { run.phase = RunPhase::resultsShown; }
     void setStandaloneProgram(bool standalone) { run.standaloneProgram = standalone; }
     void useWorkFolders(const WorkFolders& folders);
     // Results of a test from a CD go to this folder ("" for none).
@@ -232,7 +232,7 @@ public:
     // No page is shown, and none stored at the next move.
     void leavePage() { run.currentPage = -1; }
     // The run goes back to idle without a test.
-    void returnToIdle() { run.examState = 0; }
+    void returnToIdle() { run.phase = RunPhase::idle; }
 
     // --- The pre-test and the finish ---
     // The pre-test's pages counted and the run's kind read from the settings; the start request

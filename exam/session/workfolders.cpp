@@ -5,7 +5,11 @@
 #include "foldertree.h"
 #include "paths.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <filesystem>
+#include <string>
 
 #include <unistd.h>
 
@@ -26,6 +30,36 @@ std::optional<std::string> makeFolder(const std::filesystem::path& runtime, cons
     return paths::withTrailingSeparator(paths::storedPath(folder));
 }
 
+constexpr const char* mediaName = "res376ov";
+constexpr const char* photoName = "res87ov4";
+constexpr const char* secondPhotoName = "resov698snt";
+
+// The process number of a further instance's folder name ("res376ov-1234"), or 0.
+pid_t instanceOf(const std::string& name)
+{
+    for (const char* base : {mediaName, photoName, secondPhotoName}) {
+        const std::string prefix = std::string(base) + "-";
+        if (!name.starts_with(prefix) || name.size() == prefix.size() || name.size() > prefix.size() + 9)
+            continue;
+        const std::string digits = name.substr(prefix.size());
+        if (std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return static_cast<pid_t>(std::stol(digits));
+    }
+    return 0;
+}
+
+void removeEndedInstancesFolders(const std::filesystem::path& runtime)
+{
+    namespace fs = std::filesystem;
+    std::error_code failed;
+    const std::string root = paths::storedPath(runtime);
+    for (const fs::directory_entry& entry : fs::directory_iterator(runtime, failed)) {
+        const pid_t instance = instanceOf(entry.path().filename().string());
+        if (instance > 0 && ::kill(instance, 0) != 0 && errno == ESRCH)
+            deleteFolderTree(paths::storedPath(entry.path()), true, true, root);
+    }
+}
+
 } // namespace
 
 std::optional<WorkFolders> makeWorkFolders(bool runningInstance, std::string& error)
@@ -35,13 +69,19 @@ std::optional<WorkFolders> makeWorkFolders(bool runningInstance, std::string& er
         error = runtime.error;
         return std::nullopt;
     }
+    removeEndedInstancesFolders(*runtime.path);
     const std::string suffix = runningInstance ? std::string() : "-" + std::to_string(::getpid());
-    const auto media = makeFolder(*runtime.path, "res376ov" + suffix, error);
-    const auto photos = media ? makeFolder(*runtime.path, "res87ov4" + suffix, error) : std::nullopt;
-    const auto secondPhotos = photos ? makeFolder(*runtime.path, "resov698snt" + suffix, error) : std::nullopt;
+    const auto media = makeFolder(*runtime.path, mediaName + suffix, error);
+    const auto photos = media ? makeFolder(*runtime.path, photoName + suffix, error) : std::nullopt;
+    const auto secondPhotos = photos ? makeFolder(*runtime.path, secondPhotoName + suffix, error) : std::nullopt;
     if (!secondPhotos)
         return std::nullopt;
-    return WorkFolders{*media, *photos, *secondPhotos, !runningInstance};
+    WorkFolders folders{*media, *photos, *secondPhotos, !runningInstance};
+    if (runningInstance) {
+        clearMediaFolder(folders.mediaFolder);
+        clearPhotoFolders(folders);
+    }
+    return folders;
 }
 
 void removeInstanceFolders(const WorkFolders& folders)

@@ -16,7 +16,9 @@ struct WorkFolders {
 };
 
 // Makes the folders (mode 0700) when missing; nothing, with the reason in error, when the
-// runtime folder cannot be used.
+// runtime folder cannot be used. What a run that was killed left is cleaned first: the running
+// instance empties its own folders (the standalone work copy stays), and every instance removes
+// the folders of further instances whose process has ended.
 std::optional<WorkFolders> makeWorkFolders(bool runningInstance, std::string& error);
 
 // Removes the folders of a further instance with everything in them; the running program's

@@ -29,12 +29,12 @@ constexpr int passwordCaption = 100;
 
 // Which of the three leaving questions a test with results to keep asks, by the state it is in;
 // -1 for none.
-int leavingQuestion(int examState)
+int leavingQuestion(RunPhase phase)
 {
-    switch (examState) {
-    case runtime::examstate::preTestPages: return 0;
-    case runtime::examstate::test: return 1;
-    case runtime::examstate::finished: return 2;
+    switch (phase) {
+    case RunPhase::preTest: return 0;
+    case RunPhase::test: return 1;
+    case RunPhase::finished: return 2;
     default: return -1;
     }
 }
@@ -102,13 +102,13 @@ bool TMainForm::mayLeaveOpenTest(int examRunningNotice, int firstLeavingQuestion
     // A contents list holds no answers: leaving it asks nothing.
     if (state.isContentList)
         return true;
-    if (state.examState == runtime::examstate::exam) {
+    if (state.phase == RunPhase::exam) {
         showNotice(examRunningNotice);
         return false;
     }
     const bool resultsToKeep = getTagInt(state.settingsText, "allowSaving", 0) == 1
         || getTagInt(state.settingsText, "allowPrinting", 0) == 1;
-    const int question = leavingQuestion(state.examState);
+    const int question = leavingQuestion(state.phase);
     return !resultsToKeep || question < 0 || askQuestion(firstLeavingQuestion + question);
 }
 

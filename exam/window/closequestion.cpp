@@ -7,11 +7,11 @@ namespace {
 
 enum Message { examRunning = 16, stopTest = 17, resultsNotSaved = 18 };
 
-Decision duringSession(int examState)
+Decision duringSession(RunPhase phase)
 {
-    if (examState == runtime::examstate::exam)
+    if (phase == RunPhase::exam)
         return {examRunning, false, false, Outcome::Stay};
-    if (examState == runtime::examstate::test)
+    if (phase == RunPhase::test)
         return {stopTest, true, true, Outcome::LogOffThenClose};
     return {0, false, false, Outcome::LogOffThenClose};
 }
@@ -23,16 +23,16 @@ Decision decide(const Situation& situation)
     if (situation.preview)
         return {};
     if (situation.serverSession)
-        return duringSession(situation.examState);
+        return duringSession(situation.phase);
     if (situation.contentsPage)
         return {};
-    if (situation.examState == runtime::examstate::exam)
+    if (situation.phase == RunPhase::exam)
         return {examRunning, false, false, Outcome::Stay};
     if (!situation.allowSaving && !situation.allowPrinting)
         return {};
-    if (situation.examState == runtime::examstate::test)
+    if (situation.phase == RunPhase::test)
         return {stopTest, true, false};
-    if (situation.examState == runtime::examstate::finished && situation.allowSaving)
+    if (situation.phase == RunPhase::finished && situation.allowSaving)
         return {resultsNotSaved, true, false};
     return {};
 }

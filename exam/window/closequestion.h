@@ -4,13 +4,15 @@
 // saved are asked about; a contents page closes unasked. No widgets here: the window shows the
 // message and carries out the outcome.
 
+#include "runphase.h"
+
 namespace closequestion {
 
 struct Situation {
     bool preview = false;       // the test setting questionPreview is 1
     bool serverSession = false; // logged on to a server
     bool contentsPage = false;  // the open bank is a contents page
-    int examState = 0;
+    RunPhase phase = RunPhase::idle;
     bool allowSaving = false;
     bool allowPrinting = false;
 };

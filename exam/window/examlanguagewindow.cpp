@@ -72,7 +72,7 @@ void TMainForm::loadLanguage()
     }
     if (!section.empty())
         applyLanguageSection(section);
-    enableWebJumps(state.examState != runtime::examstate::exam);
+    enableWebJumps(state.phase != RunPhase::exam);
 }
 
 void TMainForm::applyLanguageSection(const std::string& section)

@@ -43,7 +43,7 @@ constexpr int nameTries = 100;
 
 void TMainForm::FinishTest()
 {
-    const bool running = state.examState == runtime::examstate::test || state.examState == runtime::examstate::exam;
+    const bool running = state.phase == RunPhase::test || state.phase == RunPhase::exam;
     if (finishingTest || !running)
         return;
     finishingTest = true;
@@ -159,12 +159,14 @@ void TMainForm::showFinishedResults()
     questionSlider->setEnabled(false);
     arrangeResultsViews();
     const bool reviewing = getTagInt(state.settingsText, "allowFinishedQuestionViewing", 0) != 0;
-    if (state.resultsView == 0 && !reviewing)
-        showNotice(finishedNotice);
     saveCdResults();
+    // The strip and the finished notice float on top: the report's save dialog comes after the
+    // strip is gone and before the notice, so that nothing lies over it.
+    ovTransmit->HideStrip();
     if (getTagInt(state.settingsText, "createPDF", 0) == 1)
         offerResultsReport(*this);
-    ovTransmit->HideStrip();
+    if (state.resultsView == 0 && !reviewing)
+        showNotice(finishedNotice);
     placeSlider();
     if (ovComms->sessionActive && state.serverBank)
         ovComms->SaveResult("finished");

@@ -9,14 +9,14 @@
 
 #include <algorithm>
 
-int MainFormServerWindow::examState() const
+RunPhase MainFormServerWindow::phase() const
 {
-    return form.state.examState;
+    return form.session.phase();
 }
 
-void MainFormServerWindow::setExamState(int state)
+void MainFormServerWindow::resultsKept()
 {
-    form.session.setExamState(state);
+    form.session.enterResultsShown();
 }
 
 std::string MainFormServerWindow::settingsText() const
@@ -62,10 +62,17 @@ void MainFormServerWindow::resetTest()
     form.resetTest();
 }
 
-void MainFormServerWindow::openBank(const std::string& path)
+// A bank that opened goes on to its pre-test or its test; one refused leaves the run idle.
+bool MainFormServerWindow::openBank(const std::string& path)
 {
     form.session.setServerBank(true);
     form.openBank(path);
+    return form.session.phase() != RunPhase::idle;
+}
+
+void MainFormServerWindow::reenableStart()
+{
+    form.reenableStart();
 }
 
 void MainFormServerWindow::markTest(bool withSummary)

@@ -10,15 +10,16 @@ class MainFormServerWindow final : public ServerClientWindow {
 public:
     explicit MainFormServerWindow(TMainForm& form) : form(form) {}
 
-    int examState() const override;
-    void setExamState(int state) override;
+    RunPhase phase() const override;
+    void resultsKept() override;
     std::string settingsText() const override;
     std::string questionText(int index, bool preTest) override;
     TestProgress testProgress() const override;
     void storePageText(int number, bool preTest, const std::string& text) override;
     const std::vector<std::string>& contentRecords() const override;
     void resetTest() override;
-    void openBank(const std::string& path) override;
+    bool openBank(const std::string& path) override;
+    void reenableStart() override;
     void markTest(bool withSummary) override;
     void buildServerMenus(const std::string& contentRecordList) override;
     void removeServerMenus() override;

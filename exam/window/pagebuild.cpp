@@ -50,7 +50,7 @@ void TMainForm::buildPage(const std::string& pageText)
 
     if (!pageObjects.background)
         pageObjects.background = runtime::ovBackground::Create(*this, Client);
-    pageblocks::Blocks blocks = pageblocks::read(pageText, state.examState == runtime::examstate::preTestPages);
+    pageblocks::Blocks blocks = pageblocks::read(pageText, state.phase == RunPhase::preTest);
     if (!blocks.background.empty()) {
         pageObjects.background->setProperties(blocks.background);
         pageObjects.background->BuildControls(Client->height(), Client->width());
@@ -90,10 +90,10 @@ void TMainForm::buildPage(const std::string& pageText)
     for (std::string& block : blocks.feedbackBoxes)
         pageObjects.feedbackBoxes.add(pageKinds->makeFeedbackBox(context, std::move(block)));
 
-    if (state.examState < runtime::examstate::finished)
+    if (state.phase < RunPhase::finished)
         focusFirstField();
     session.setPageShown(true);
-    if (state.examState >= runtime::examstate::finished && getTagInt(state.settingsText, "isSurvey", 0) == 0)
+    if (state.phase >= RunPhase::finished && getTagInt(state.settingsText, "isSurvey", 0) == 0)
         MarkQuestion();
 }
 

@@ -76,7 +76,7 @@ void TMainForm::changePage(int n)
     session.showPage(move, session.bank().getQuestionString(move.page, kind, true).text);
     placeSlider();
     const bool finished = session.phase() >= RunPhase::finished;
-    if (unfinishedMenu && state.examState > runtime::examstate::preTestPages && unfinishedMenu->count() > 0) {
+    if (unfinishedMenu && state.phase > RunPhase::preTest && unfinishedMenu->count() > 0) {
         unfinishedMenu->setItemText(0, QString::number(move.page + 1));
         unfinishedMenu->setCurrentIndex(0);
         if (finished)
@@ -94,7 +94,7 @@ void TMainForm::changePage(int n)
     Client->update();
     if (state.autoPlay)
         playQuestionAudio();
-    if (state.examState <= runtime::examstate::exam)
+    if (state.phase <= RunPhase::exam)
         armFinishTimer();
     ovAnimationTimer->start();
     for (QWidget* button : {static_cast<QWidget*>(StartTestButton), static_cast<QWidget*>(StartTestButtonC1)}) {
@@ -246,15 +246,15 @@ void TMainForm::serverMenuAction(const std::string& action)
 
 bool TMainForm::mayLeaveForServerPage()
 {
-    if (state.examState == runtime::examstate::exam) {
+    if (state.phase == RunPhase::exam) {
         showNotice(105);
         return false;
     }
     if (getTagInt(state.settingsText, "allowSaving", 0) != 1 && getTagInt(state.settingsText, "allowPrinting", 0) != 1)
         return true;
-    if (state.examState == runtime::examstate::preTestPages)
+    if (state.phase == RunPhase::preTest)
         return askQuestion(106);
-    if (state.examState == runtime::examstate::test)
+    if (state.phase == RunPhase::test)
         return askQuestion(107);
     return true;
 }

@@ -88,7 +88,7 @@ public:
     void postPageScore(std::int32_t total) override
     {
         TovComms& comms = *form.ovComms;
-        if (!comms.sessionActive || form.state.examState >= runtime::examstate::finished)
+        if (!comms.sessionActive || form.state.phase >= RunPhase::finished)
             return;
         if (questionNumber >= 0 && static_cast<std::size_t>(questionNumber) < comms.questionScores.size())
             comms.questionScores[static_cast<std::size_t>(questionNumber)] = total;

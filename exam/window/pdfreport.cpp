@@ -3,6 +3,7 @@
 #include "codepage.h"
 #include "dialogcomponent.h"
 #include "ovpdf.h"
+#include "paths.h"
 #include "tmainform.h"
 #include "tovdlg.h"
 
@@ -37,6 +38,8 @@ void offerResultsReport(TMainForm& form)
 {
     DialogComponent& dialog = *form.PDFDialog;
     dialog.defaultExt = QStringLiteral("pdf");
+    dialog.initialDir = form.lastResultsFolder();
+    dialog.fileName = codepage::toQString(paths::changeExtension(form.proposedResultsFile(), ".pdf"));
     if (!dialog.execute(&form))
         return;
     const std::string fileName = codepage::fromQString(dialog.fileName);

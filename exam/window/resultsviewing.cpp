@@ -57,7 +57,7 @@ bool TMainForm::viewResults(const std::string& path)
     session.forgetBank("");
     AutoPlay->setEnabled(true);
     setMinimiseIcon(true);
-    session.setExamState(runtime::examstate::resultsShown);
+    session.enterResultsShown();
     // The views of the results left go with them.
     for (QWidget** view : {&detailedResultsView, &resultsSummaryView}) {
         delete *view;

@@ -70,7 +70,7 @@ filebytes::WriteResult TMainForm::writeResultsFile(const std::string& path)
             content.photographs.push_back(std::move(*photograph));
     filebytes::WriteResult written = envelope::saveFile(resultsfile::write(content), path);
     if (written.ok)
-        session.setExamState(runtime::examstate::resultsShown);
+        session.enterResultsShown();
     return written;
 }
 
@@ -78,7 +78,7 @@ void TMainForm::SaveResults1Click()
 {
     if (!state.resultsSavingAvailable)
         return;
-    if (state.examState <= runtime::examstate::exam) {
+    if (state.phase <= RunPhase::exam) {
         showNotice(testStillRunning);
         return;
     }
@@ -87,10 +87,7 @@ void TMainForm::SaveResults1Click()
     SaveDialog->defaultExt = QStringLiteral("ovr");
     SaveDialog->confirmOverwrite = true;
     SaveDialog->initialDir = lastResultsFolder();
-    const std::string testName = getTag(state.settingsText, "TestName");
-    SaveDialog->fileName = codepage::toQString(proposedResultsName(
-        candidateName(preTestPageTexts()),
-        testName.empty() || testName == "0" ? paths::changeExtension(paths::fileName(state.bankPath), "") : testName));
+    SaveDialog->fileName = codepage::toQString(proposedResultsFile());
     if (!SaveDialog->execute(this))
         return;
     const std::string path = paths::changeExtension(codepage::fromQString(SaveDialog->fileName), ".ovr");
@@ -99,6 +96,15 @@ void TMainForm::SaveResults1Click()
         addRecentFile(path);
     else
         reportResultsNotSaved(path, written.error);
+}
+
+std::string TMainForm::proposedResultsFile()
+{
+    const std::string testName = getTag(state.settingsText, "TestName");
+    return proposedResultsName(
+        candidateName(preTestPageTexts()),
+        testName.empty() || testName == "0" ? paths::changeExtension(paths::fileName(state.bankPath), "") : testName,
+        getTag(state.settingsText, "testEndDate"));
 }
 
 QString TMainForm::lastResultsFolder() const

@@ -189,10 +189,18 @@ void TMainForm::addContentEntry(const std::string& record, int& top)
 
 void TMainForm::chooseContent(QObject* sender)
 {
-    if (auto* button = qobject_cast<QPushButton*>(sender))
+    if (auto* button = qobject_cast<QPushButton*>(sender)) {
         button->setEnabled(false);
+        chosenContentButton = button;
+    }
     // Carried out by the action timer, outside the click's event.
     session.requestAction(codepage::fromQString(sender->objectName()));
+}
+
+void TMainForm::reenableStart()
+{
+    if (chosenContentButton)
+        chosenContentButton->setEnabled(true);
 }
 
 void TMainForm::GoBackButtonAction()

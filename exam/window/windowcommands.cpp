@@ -68,16 +68,16 @@ void TMainForm::OpenServerWindow()
 {
     const bool session = ovComms->sessionActive;
     const ConnectMessages& messages = session ? connectInSession : connectOffline;
-    if (state.examState == runtime::examstate::exam) {
+    if (state.phase == RunPhase::exam) {
         showNotice(messages.examRunning);
         return;
     }
     const bool resultsToLose =
         getTagInt(state.settingsText, "allowSaving", 0) == 1 || getTagInt(state.settingsText, "allowPrinting", 0) == 1;
     const bool running =
-        state.examState == runtime::examstate::preTestPages || state.examState == runtime::examstate::test;
+        state.phase == RunPhase::preTest || state.phase == RunPhase::test;
     if (resultsToLose && running) {
-        if (!askQuestion(state.examState == runtime::examstate::preTestPages ? messages.endsPreTest : messages.endsTest))
+        if (!askQuestion(state.phase == RunPhase::preTest ? messages.endsPreTest : messages.endsTest))
             return;
     }
     resetTest();
@@ -214,7 +214,7 @@ void TMainForm::FormCloseQuery(bool& canClose)
         getTagInt(state.settingsText, "questionPreview", 0) == 1,
         ovComms->sessionActive,
         state.isContentList,
-        state.examState,
+        state.phase,
         getTagInt(state.settingsText, "allowSaving", 0) == 1,
         getTagInt(state.settingsText, "allowPrinting", 0) == 1,
     });
@@ -232,7 +232,7 @@ void TMainForm::FormCloseQuery(bool& canClose)
 
 void TMainForm::suppressScreenSaver()
 {
-    const bool working = state.examState >= runtime::examstate::preTestPages && state.examState <= runtime::examstate::exam
+    const bool working = state.phase >= RunPhase::preTest && state.phase <= RunPhase::exam
         && !closed;
     if (working == screenSaverHeld)
         return;

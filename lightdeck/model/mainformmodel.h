@@ -4,6 +4,7 @@
 // window). The main window owns one; tests and fuzz targets make their own without a window.
 
 #include "languagefile.h"
+#include "openfiles.h"
 #include "pagepasswords.h"
 #include "registry.h"
 #include "testlistfile.h"
@@ -214,7 +215,7 @@ public:
     std::array<std::string, recentLimit> recentFiles; // most recent first
     std::string lastSetFolder;
     std::string lastPictureFolder;
-    std::string fileStatusText; // this program's open files, run together
+    openfiles::List fileStatus; // this program's open files
     std::string editorPath;
     std::string examProgramPath;
     bool examProgramRegistered = false;

@@ -7,8 +7,8 @@
 
 void MainFormModel::setFileStatus(std::string_view find, std::string_view replace)
 {
-    fileStatusText = openfiles::changed(fileStatusText, find, replace);
-    openfiles::publish(registry, suiteprograms::lightdeck.key, fileStatusText);
+    fileStatus.change(find, replace);
+    openfiles::publish(registry, suiteprograms::lightdeck.key, fileStatus.text());
 }
 
 bool MainFormModel::isFreeOfEditor(std::string_view path)

@@ -139,6 +139,7 @@ int TovDlg::showMessageBox(const std::string& text, int mode, int defaultButton)
 {
     if (busy)
         return 0;
+    ++shownMessages;
     placeOnScreen();
     showText(text);
     placeButtons(mode, defaultButton);
@@ -254,6 +255,16 @@ void TovDlg::ModalCall(QObject* sender)
     if (const int result = modalResultOf(sender))
         done(result);
     busy = false;
+}
+
+void TovDlg::closeMessage(std::uint64_t number)
+{
+    if (number != shownMessages || !isVisible())
+        return;
+    if (busy)
+        done(0);
+    else
+        HideWindow();
 }
 
 void TovDlg::HideWindow()

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QPointer>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -56,6 +57,11 @@ public:
     void setProgressWindow(TovProg* progress);
 
     bool isBusy() const { return busy; }
+    // The number of the message that showMessageBox shows next, counting every message shown, so
+    // that a caller can close its own message later (closeMessage) and never another one.
+    std::uint64_t nextMessage() const { return shownMessages + 1; }
+    // Closes message number when it is still on screen: a modal one answered 0, a notice hidden.
+    void closeMessage(std::uint64_t number);
     QTextEdit* memo() const { return longText.get(); }
 
     // Called with the dialog once each modal message is on screen; a hook that leaves the
@@ -96,6 +102,7 @@ private:
 
     std::unique_ptr<QTextEdit> longText;
     bool busy = false;
+    std::uint64_t shownMessages = 0;
     QPointer<TovProg> progressWindow;
     bool okHidesWindow = false; // DlgOK's click runs HideWindow (modeless) or ModalCall
 };

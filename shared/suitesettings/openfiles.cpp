@@ -1,7 +1,8 @@
 #include "openfiles.h"
 
 #include "instancelock.h"
-#include "textoperations.h"
+
+#include <algorithm>
 
 namespace openfiles {
 namespace {
@@ -10,11 +11,24 @@ constexpr const char* valueName = "filestatus";
 
 } // namespace
 
-std::string changed(std::string_view list, std::string_view oldText, std::string_view newText)
+void List::change(std::string_view oldPath, std::string_view newPath)
 {
-    if (!oldText.empty() && list.find(oldText) != std::string_view::npos)
-        return replaceAll(list, oldText, newText);
-    return std::string(list) + std::string(newText);
+    const bool listed = !oldPath.empty() && std::find(entries.begin(), entries.end(), oldPath) != entries.end();
+    if (listed) {
+        std::vector<std::string> kept;
+        for (std::string& entry : entries) {
+            if (entry != oldPath)
+                kept.push_back(std::move(entry));
+            else if (!newPath.empty())
+                kept.emplace_back(newPath);
+        }
+        entries = std::move(kept);
+    } else if (!newPath.empty()) {
+        entries.emplace_back(newPath);
+    }
+    joined.clear();
+    for (const std::string& entry : entries)
+        joined += entry;
 }
 
 bool publish(platform::Registry& registry, std::string_view programKey, std::string_view list)

@@ -7,12 +7,25 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace openfiles {
 
-// The list after a document changed: every occurrence of oldText replaced by newText when
-// oldText occurs (the empty text never does), else newText appended.
-std::string changed(std::string_view list, std::string_view oldText, std::string_view newText);
+// A program's own open documents in the order they were opened. It keeps each path whole, since
+// the stored text has no separators: a change must never cut into a longer path holding it.
+class List {
+public:
+    // Every entry equal to oldPath becomes newPath (or goes, when newPath is empty); when none is
+    // (the empty path never is), newPath is added at the end.
+    void change(std::string_view oldPath, std::string_view newPath);
+
+    // The stored form: the paths run together.
+    const std::string& text() const { return joined; }
+
+private:
+    std::vector<std::string> entries;
+    std::string joined;
+};
 
 // Writes list as "filestatus" of programKey (created when missing); false when not written.
 bool publish(platform::Registry& registry, std::string_view programKey, std::string_view list);

@@ -111,8 +111,8 @@ TEST_F(MainFormTest, SettingsWrittenAtCloseReadBackAtTheNextStart)
     EXPECT_FALSE(form.passwordRemembered("other"));
     // The pages of the last run come back, and no welcome page on a second start.
     EXPECT_EQ(form.pageWindows().count(), 2);
-    EXPECT_NE(form.fileStatusText.find(first), std::string::npos);
-    EXPECT_NE(form.fileStatusText.find(second), std::string::npos);
+    EXPECT_NE(form.fileStatus.text().find(first), std::string::npos);
+    EXPECT_NE(form.fileStatus.text().find(second), std::string::npos);
 }
 
 TEST_F(MainFormTest, AMissingConfigurationEndsTheProgramAfterTheFixedMessage)
@@ -227,9 +227,9 @@ TEST_F(MainFormTest, HandedOverRequestsOpenInNumberOrderAndOnce)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // b opened; the missing page skipped; the printed page opened and closed again.
     EXPECT_EQ(form.pageWindows().count(), before + 1);
-    EXPECT_NE(form.fileStatusText.find(b), std::string::npos);
-    EXPECT_EQ(form.fileStatusText.find(printed), std::string::npos);
-    EXPECT_EQ(form.fileStatusText.find(a), std::string::npos);
+    EXPECT_NE(form.fileStatus.text().find(b), std::string::npos);
+    EXPECT_EQ(form.fileStatus.text().find(printed), std::string::npos);
+    EXPECT_EQ(form.fileStatus.text().find(a), std::string::npos);
     EXPECT_EQ(value("Software\\Orvandel\\Editor", "shellfile"), "");
     form.mainWindowHook(); // the queue was emptied: nothing opens twice
     EXPECT_EQ(form.pageWindows().count(), before + 1);

@@ -177,7 +177,7 @@ TEST_F(PageWindowTest, APageOfANewerVersionIsRefusedAndLeavesNoWindow)
     EXPECT_EQ(form->pageWindows().count(), before);
     ASSERT_FALSE(boxes.shown.empty());
     EXPECT_EQ(boxes.shown.back(), form->messageText(6));
-    EXPECT_EQ(form->fileStatusText.find(path), std::string::npos) << "not listed as open";
+    EXPECT_EQ(form->fileStatus.text().find(path), std::string::npos) << "not listed as open";
 }
 
 // A shape, a field and a shape made, a property changed, a page setting changed, two objects

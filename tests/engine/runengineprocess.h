@@ -15,12 +15,15 @@
 
 namespace webtest {
 
-// Runs the engine with the job options given ("--list", path or "--job", job text) into output,
-// from the working folder given (the test's own when ""); what it printed.
-inline std::string runEngineJob(const QStringList& job, const std::string& output, const std::string& userFolder,
-                                const std::string& workingFolder = "")
+struct EngineRun {
+    int status = -1;      // the exit status; -1 when it did not end by itself
+    std::string printed;
+};
+
+// Runs runengine with these arguments, from the working folder given (the test's own when "").
+inline EngineRun runEngineProgram(const QStringList& arguments, const std::string& userFolder,
+                                  const std::string& workingFolder = "")
 {
-    std::filesystem::create_directories(std::filesystem::path(workingFolder) / output);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     for (const char* name : {"ORVANDEL_CONFIG_DIR", "XDG_RUNTIME_DIR", "XDG_DATA_HOME"})
@@ -29,11 +32,22 @@ inline std::string runEngineJob(const QStringList& job, const std::string& outpu
     engine.setProcessEnvironment(environment);
     engine.setWorkingDirectory(QString::fromStdString(workingFolder));
     engine.setProcessChannelMode(QProcess::MergedChannels);
-    engine.start(QString::fromStdString(testenv::programFolder() + "../tools/runengine"),
-                 job + QStringList{"--output", QString::fromStdString(output)});
-    EXPECT_TRUE(engine.waitForFinished(300000));
-    EXPECT_EQ(engine.exitCode(), 0);
-    return engine.readAll().toStdString();
+    engine.start(QString::fromStdString(testenv::programFolder() + "../tools/runengine"), arguments);
+    const bool ended = engine.waitForFinished(300000) && engine.exitStatus() == QProcess::NormalExit;
+    return {ended ? engine.exitCode() : -1, engine.readAll().toStdString()};
+}
+
+// Runs the engine with the job options given ("--list", path or "--job", job text) into output,
+// from the working folder given (the test's own when ""), expecting every job made whole; what it
+// printed.
+inline std::string runEngineJob(const QStringList& job, const std::string& output, const std::string& userFolder,
+                                const std::string& workingFolder = "")
+{
+    std::filesystem::create_directories(std::filesystem::path(workingFolder) / output);
+    const EngineRun run = runEngineProgram(job + QStringList{"--output", QString::fromStdString(output)}, userFolder,
+                                           workingFolder);
+    EXPECT_EQ(run.status, 0) << run.printed;
+    return run.printed;
 }
 
 // A copy of the sample list and its pages at folder, made a job of createChoice; the list's path.

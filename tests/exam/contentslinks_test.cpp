@@ -295,12 +295,12 @@ TEST_F(ContentsAndLinks, TheContentsPageOfAServerSessionIsTheHomePage)
     form->ovComms->sessionActive = true;
     form->buildServerMenus("<ovCRec><id>m1</id><name>Welcome</name><type>4</type></ovCRec>");
     form->freeServerPage();
-    form->session.state().examState = runtime::examstate::exam;
+    form->session.state().phase = RunPhase::exam;
     form->item("ContentsPageMI")->trigger();
     EXPECT_FALSE(form->serverPageBox);
     EXPECT_EQ(examtest::shownText(*form->ovDlg), form->state.text(105));
 
-    form->session.state().examState = runtime::examstate::test;
+    form->session.state().phase = RunPhase::test;
     modalMessages.clear();
     TovDlg::setModalHook([this](TovDlg& dialog) {
         modalMessages.push_back(examtest::shownText(dialog));
@@ -314,7 +314,7 @@ TEST_F(ContentsAndLinks, TheContentsPageOfAServerSessionIsTheHomePage)
     TovDlg::setModalHook([](TovDlg& dialog) { dialog.ModalCall(dialog.DlgYes); });
     form->item("ContentsPageMI")->trigger();
     ASSERT_TRUE(form->serverPageBox);
-    EXPECT_EQ(form->state.examState, runtime::examstate::idle);
+    EXPECT_EQ(form->state.phase, RunPhase::idle);
     EXPECT_TRUE(form->serverPageBox->findChild<QLabel*>());
 }
 

@@ -433,7 +433,7 @@ TEST_F(ControlPanelTest, TheUnansweredListFollowsTheAnswersAndTurnsPages)
     EXPECT_EQ(form->state.currentPage, 1);
     EXPECT_EQ(list->itemText(0), "2");
 
-    form->session.state().examState = runtime::examstate::finished;
+    form->session.state().phase = RunPhase::finished;
     form->goToPage(2);
     EXPECT_FALSE(list->isEnabled()) << "after finishing";
 }

@@ -126,7 +126,7 @@ protected:
         form->session.state().currentPage = -1;
         form->session.state().lastQuestion = static_cast<int>(questions.size()) - 1;
         form->session.state().lastPreTestPage = static_cast<int>(preTests.size()) - 1;
-        form->session.state().examState = runtime::examstate::test;
+        form->session.state().phase = RunPhase::test;
         return form;
     }
 

@@ -121,7 +121,7 @@ TEST_F(ExamTimers, APausedOrFinishedPageStays)
     EXPECT_EQ(afterTicks(1), 1);
 
     form->goToPage(0);
-    form->session.state().examState = runtime::examstate::finished;
+    form->session.state().phase = RunPhase::finished;
     EXPECT_EQ(afterTicks(2), 0);
 }
 
@@ -186,7 +186,7 @@ TEST_F(ExamTimers, FiveMinutesBeforeTheEndTheCandidateIsWarned)
     EXPECT_TRUE(form->ovDlg->isVisible()) << "a notice that does not wait";
     EXPECT_EQ(examtest::shownText(*form->ovDlg), form->state.text(130));
     EXPECT_EQ(form->lastAudioMessage(), "x130");
-    EXPECT_EQ(form->state.examState, runtime::examstate::test);
+    EXPECT_EQ(form->state.phase, RunPhase::test);
 }
 
 // A question's time running out moves on, and on the last question finishes the test; the test's
@@ -203,7 +203,7 @@ TEST_F(ExamTimers, TimeRunningOutMovesOnOrFinishes)
     EXPECT_EQ(form->state.questionSecondsLeft, 30) << "a fresh limit for the next question";
     form->session.state().questionSecondsLeft = 0;
     form->UserTimerCall();
-    EXPECT_EQ(form->state.examState, runtime::examstate::finished) << "no question after the last";
+    EXPECT_EQ(form->state.phase, RunPhase::finished) << "no question after the last";
     EXPECT_EQ(form->state.finishCount, 1);
     EXPECT_FALSE(form->UserTimer->isActive());
 
@@ -211,7 +211,7 @@ TEST_F(ExamTimers, TimeRunningOutMovesOnOrFinishes)
     form->goToPage(0);
     form->session.state().testSecondsLeft = 0;
     form->UserTimerCall();
-    EXPECT_EQ(form->state.examState, runtime::examstate::finished);
+    EXPECT_EQ(form->state.phase, RunPhase::finished);
     EXPECT_EQ(form->state.testSecondsLeft, -1);
 }
 
@@ -231,7 +231,7 @@ TEST_F(ExamTimers, TimeRunningOutDuringTheFinishQuestionFinishesOnce)
         EXPECT_EQ(dialog.focusWidget(), dialog.DlgNo) << "No is the default";
         form->session.state().testSecondsLeft = 0;
         form->UserTimerCall();
-        EXPECT_EQ(form->state.examState, runtime::examstate::finished) << "on time, under the open question";
+        EXPECT_EQ(form->state.phase, RunPhase::finished) << "on time, under the open question";
         dialog.ModalCall(dialog.DlgYes);
     });
     form->FinishButtonClick();
@@ -243,10 +243,10 @@ TEST_F(ExamTimers, TimeRunningOutDuringTheFinishQuestionFinishesOnce)
     form->goToPage(0);
     TovDlg::setModalHook([](TovDlg& dialog) { dialog.ModalCall(dialog.DlgNo); });
     form->FinishButtonClick();
-    EXPECT_EQ(form->state.examState, runtime::examstate::test);
+    EXPECT_EQ(form->state.phase, RunPhase::test);
     TovDlg::setModalHook([](TovDlg& dialog) { dialog.ModalCall(dialog.DlgYes); });
     form->FinishButtonClick();
-    EXPECT_EQ(form->state.examState, runtime::examstate::finished);
+    EXPECT_EQ(form->state.phase, RunPhase::finished);
 }
 
 // A running timed test: the count-down in the panel and in the page's count-down field.

@@ -86,7 +86,7 @@ protected:
         form->session.state().currentPage = -1;
         form->session.state().lastQuestion = static_cast<int>(questions.size()) - 1;
         form->session.state().lastPreTestPage = -1;
-        form->session.state().examState = runtime::examstate::test;
+        form->session.state().phase = RunPhase::test;
         form->show();
     }
 
@@ -127,13 +127,13 @@ TEST_F(FinishTest, ABankAnsweredAndFinishedShowsItsResults)
     form = start();
     form->ActionTimer->stop();
     form->openBank(path);
-    ASSERT_EQ(form->state.examState, runtime::examstate::preTestPages);
+    ASSERT_EQ(form->state.phase, RunPhase::preTest);
 
     auto& name = dynamic_cast<runtime::ovField&>(form->pageObjects.fields[0]);
     name.edit()->setText("  Jo   <Smith> ");
     dynamic_cast<runtime::ovMenu&>(form->pageObjects.menus[0]).list()->setCurrentIndex(1);
     form->StartTestButton->click();
-    ASSERT_EQ(form->state.examState, runtime::examstate::test);
+    ASSERT_EQ(form->state.phase, RunPhase::test);
     for (int k : {0, 2}) {
         form->goToPage(k);
         auto& chosen = dynamic_cast<runtime::ovButton&>(form->pageObjects.buttons[0]);
@@ -148,7 +148,7 @@ TEST_F(FinishTest, ABankAnsweredAndFinishedShowsItsResults)
     clock.time = {2026, 3, 5, 15, 2, 0, 0};
     form->FinishTest();
 
-    EXPECT_EQ(form->state.examState, runtime::examstate::finished);
+    EXPECT_EQ(form->state.phase, RunPhase::finished);
     EXPECT_EQ(getTag(form->state.settingsText, "testEndDate"), "20260305150200");
     const std::string score = "<line>" + text(31) + " 2.00 " + text(41) + " 3.00</line>";
     EXPECT_EQ(form->state.resultsLines[5], score) << "the header has five lines";
@@ -252,7 +252,7 @@ TEST_F(FinishTest, ASurveyGetsItsLineAndCustomTextOnly)
     EXPECT_FALSE(holds("<line>" + text(46) + "</line><ovBold><size>11</size>"));
     EXPECT_EQ(form->ovComms->percentText, "kept") << "a survey sends no totals";
     EXPECT_TRUE(modalMessages.empty()) << "no second pass over no questions";
-    EXPECT_EQ(form->state.examState, runtime::examstate::finished);
+    EXPECT_EQ(form->state.phase, RunPhase::finished);
 }
 
 // The second pass: offered at the first finish, the failed questions alone with their share of
@@ -278,7 +278,7 @@ TEST_F(FinishTest, TheSecondPassPresentsTheFailedQuestions)
     EXPECT_TRUE(form->UserTimer->isActive());
     EXPECT_EQ(form->state.currentPage, 0);
     EXPECT_EQ(getTag(form->state.currentPageText, "userAnswer"), "0") << "page 0 is the first failed question";
-    EXPECT_EQ(form->state.examState, runtime::examstate::test);
+    EXPECT_EQ(form->state.phase, RunPhase::test);
     EXPECT_EQ(form->resultsSummaryView, nullptr);
     EXPECT_TRUE(form->FinishButton->isEnabled());
     EXPECT_TRUE(form->state.autoPlay);
@@ -291,7 +291,7 @@ TEST_F(FinishTest, TheSecondPassPresentsTheFailedQuestions)
     form->FinishTest();
     EXPECT_TRUE(modalMessages.empty()) << "offered once";
     EXPECT_EQ(form->state.finishCount, 3);
-    EXPECT_EQ(form->state.examState, runtime::examstate::finished);
+    EXPECT_EQ(form->state.phase, RunPhase::finished);
     EXPECT_TRUE(holds("<line>" + text(31) + " 17.00 " + text(41) + " 20.00</line>"));
 }
 
@@ -313,7 +313,7 @@ TEST_F(FinishTest, SecondPassWithAQuestionLimitAndDeclined)
     run(selectPages(3, 2), settings);
     form->FinishTest();
     EXPECT_EQ(form->state.finishCount, 1);
-    EXPECT_EQ(form->state.examState, runtime::examstate::finished);
+    EXPECT_EQ(form->state.phase, RunPhase::finished);
 }
 
 // FinishTest runs once: a call while it runs (a time limit running out under its question) and
@@ -353,7 +353,7 @@ TEST_F(FinishTest, TicksWhileTheTestFinishesMoveNoPage)
     form->FinishTest();
     EXPECT_EQ(modalMessages, std::vector<std::string>{text(91)});
     EXPECT_EQ(form->state.finishCount, 2);
-    EXPECT_EQ(form->state.examState, runtime::examstate::test) << "the second pass goes on";
+    EXPECT_EQ(form->state.phase, RunPhase::test) << "the second pass goes on";
     EXPECT_EQ(form->state.currentPage, 0);
 }
 
@@ -412,7 +412,7 @@ TEST_F(FinishTest, ExamModeAndItsUndoing)
 {
     run(selectPages(2, 1), "");
     form->enterExamMode();
-    EXPECT_EQ(form->state.examState, runtime::examstate::exam);
+    EXPECT_EQ(form->state.phase, RunPhase::exam);
     for (const char* name : {"FileOpenItem", "FileExitItem", "ConnectMI", "ovWebJump1", "ovWebJump4"})
         EXPECT_FALSE(form->item(name)->isEnabled()) << name;
     EXPECT_FALSE(form->Reopen->isEnabled());
@@ -424,7 +424,7 @@ TEST_F(FinishTest, ExamModeAndItsUndoing)
     form->projectAddress = "https://orvandel.example/";
     form->session.state().setText(134, "javascript:alert(1)");
     form->FinishTest();
-    EXPECT_EQ(form->state.examState, runtime::examstate::finished);
+    EXPECT_EQ(form->state.phase, RunPhase::finished);
     for (const char* name : {"FileOpenItem", "FileExitItem", "ConnectMI", "ovWebJump1"})
         EXPECT_TRUE(form->item(name)->isEnabled()) << name;
     EXPECT_FALSE(form->item("ovWebJump4")->isEnabled()) << "its text is no path of the project's site";

@@ -102,7 +102,7 @@ TEST_F(ExamWindow, CommandLineOpensOrRefusesToPrintABank)
     const examtest::WrittenBank bank = examtest::writeBank(documents, "rivers.ovb", settings);
     auto form = start({"openShellCall", bank.path});
     EXPECT_EQ(form->state.bankPath, bank.path);
-    EXPECT_EQ(form->state.examState, runtime::examstate::preTestPages);
+    EXPECT_EQ(form->state.phase, RunPhase::preTest);
     EXPECT_EQ(shownPage(*form), "Welcome: caf\xE9 \x96 a &lt; b");
     EXPECT_FALSE(form->Owl->isVisible());
     // The media come out of the bank once the first page is shown.
@@ -211,7 +211,7 @@ TEST_F(ExamWindow, BankBesideTheProgramByItsName)
     std::filesystem::copy_file(documents.path("rel.ovb"), programPath("rel.ovb"));
     form->openBank("rel.ovb");
     EXPECT_EQ(form->state.bankPath, programPath("rel.ovb"));
-    EXPECT_EQ(form->state.examState, runtime::examstate::preTestPages);
+    EXPECT_EQ(form->state.phase, RunPhase::preTest);
 }
 
 TEST_F(ExamWindow, HandOverFromAnotherStart)
@@ -263,7 +263,7 @@ TEST_F(ExamWindow, AHandOverTheCandidateRefusesKeepsTheTest)
     const examtest::WrittenBank held = examtest::writeBank(documents, "held.ovb", settings + "<allowSaving>1</allowSaving>");
     const examtest::WrittenBank handed = examtest::writeBank(documents, "handed.ovb", settings);
     ASSERT_TRUE(form->openBank(held.path));
-    form->session.state().examState = runtime::examstate::test;
+    form->session.state().phase = RunPhase::test;
     const auto request = [this](const std::string& path) {
         platform::Registry registry = store();
         ASSERT_TRUE(registry.openKey(examkeys::exam, true));
@@ -282,7 +282,7 @@ TEST_F(ExamWindow, AHandOverTheCandidateRefusesKeepsTheTest)
     EXPECT_EQ(modalMessages.back(), form->state.text(74));
     EXPECT_FALSE(nestedTaken);
     EXPECT_EQ(form->state.bankPath, held.path);
-    EXPECT_EQ(form->state.examState, runtime::examstate::test);
+    EXPECT_EQ(form->state.phase, RunPhase::test);
     EXPECT_EQ(examValue("shellfile"), "") << "the refused request opens nothing later";
 }
 

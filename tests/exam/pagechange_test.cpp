@@ -263,7 +263,7 @@ TEST_F(PageChange, PreTestPagesStoreMenusAndFieldsOnly)
 {
     open({page(fieldBlock)}, "", {page(buttonBlock(1, 80) + dragBlock + fieldBlock + menuBlock)});
     form->ovComms->sessionActive = true;
-    form->session.state().examState = runtime::examstate::preTestPages;
+    form->session.state().phase = RunPhase::preTest;
     form->goToPage(0);
     EXPECT_TRUE(form->pageObjects.buttons.empty()) << "pre-test pages show no buttons";
     EXPECT_TRUE(form->pageObjects.dragItems.empty()) << "nor drag items";
@@ -313,11 +313,11 @@ TEST_F(PageChange, TheRefusalsOfThePageChange)
     form->goToPage(3);
     EXPECT_EQ(state.currentPage, 2) << "past the last question finishing is asked for instead";
     EXPECT_EQ(modalMessages.back(), state.text(23));
-    EXPECT_EQ(state.examState, runtime::examstate::test) << "No keeps the test";
+    EXPECT_EQ(state.phase, RunPhase::test) << "No keeps the test";
     EXPECT_TRUE(form->ovAnimationTimer->isActive() == false);
 
     state.questionSecondsLeft = -1;
-    state.examState = runtime::examstate::finished;
+    state.phase = RunPhase::finished;
     state.resultsView = 1;
     auto* summary = new QLabel("Summary", form->Client);
     form->resultsSummaryView = summary;
@@ -335,7 +335,7 @@ TEST_F(PageChange, TheRefusalsOfThePageChange)
     form->goToPage(3);
     EXPECT_EQ(state.currentPage, 2) << "no viewing allowed";
 
-    state.examState = runtime::examstate::preTestPages;
+    state.phase = RunPhase::preTest;
     state.resultsView = 0;
     form->goToPage(1);
     EXPECT_EQ(state.currentPage, 2) << "beyond the last pre-test page";
@@ -414,7 +414,7 @@ TEST_F(PageChange, TheActionQueueCarriesOutOneRequestPerTick)
     form->NextAction();
     EXPECT_EQ(form->state.bankPath, other);
     EXPECT_EQ(form->state.currentPage, -1) << "the opening is all the tick does";
-    EXPECT_EQ(form->state.examState, 0);
+    EXPECT_EQ(form->state.phase, RunPhase::idle);
     EXPECT_TRUE(form->pageObjects.fields.empty());
     EXPECT_TRUE(form->state.pendingBankPath.empty());
 }
@@ -423,14 +423,14 @@ TEST_F(PageChange, AServerMenuActionAsksBeforeItEndsTheTest)
 {
     open({page(fieldBlock), page(fieldBlock)}, "<allowSaving>1</allowSaving>");
     form->goToPage(0);
-    form->session.state().examState = runtime::examstate::exam;
+    form->session.state().phase = RunPhase::exam;
     form->session.state().pendingAction = "Course12";
     form->NextAction();
     EXPECT_EQ(form->state.currentPage, 0) << "not during an exam";
     EXPECT_TRUE(form->state.currentServerAction.empty());
     EXPECT_EQ(form->lastAudioMessage(), "x105");
 
-    form->session.state().examState = runtime::examstate::test;
+    form->session.state().phase = RunPhase::test;
     modalMessages.clear();
     TovDlg::setModalHook([this](TovDlg& dialog) {
         modalMessages.push_back(examtest::shownText(dialog));
@@ -456,7 +456,7 @@ TEST_F(PageChange, TheLastPreTestPageOffersTheStartOfTheTest)
                                      "<PictureLayer>7</PictureLayer></ovPicture>";
     open({page(fieldBlock)}, "", {page(textBlock("Welcome", 20, 20)), page(startPicture)});
     ExamState& state = form->session.state();
-    state.examState = runtime::examstate::preTestPages;
+    state.phase = RunPhase::preTest;
     form->goToPage(0);
     EXPECT_TRUE(form->StartTestButton->isHidden()) << "not the last pre-test page";
     form->goToPage(1);
@@ -465,7 +465,7 @@ TEST_F(PageChange, TheLastPreTestPageOffersTheStartOfTheTest)
 
     form.reset();
     open({page(fieldBlock)}, "", {page(textBlock("Welcome", 20, 20))});
-    form->session.state().examState = runtime::examstate::preTestPages;
+    form->session.state().phase = RunPhase::preTest;
     form->goToPage(0);
     EXPECT_FALSE(form->StartTestButton->isHidden());
     EXPECT_TRUE(form->StartTestButton->isEnabled());
@@ -474,7 +474,7 @@ TEST_F(PageChange, TheLastPreTestPageOffersTheStartOfTheTest)
     const std::string gif = files.writeGif("StartTest0.gif", PictureFiles::filled(90, 30, QColor(20, 140, 60)));
     form.reset();
     open({page(fieldBlock)}, "", {page(textBlock("Welcome", 20, 20))}, {{gif, true}});
-    form->session.state().examState = runtime::examstate::preTestPages;
+    form->session.state().phase = RunPhase::preTest;
     form->goToPage(0);
     EXPECT_FALSE(form->StartTestButtonC1->isHidden());
     EXPECT_EQ(form->StartTestButtonC1->geometry().left(), form->Client->width() / 2 - 45);

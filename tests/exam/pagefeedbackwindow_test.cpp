@@ -188,7 +188,7 @@ TEST_F(PageFeedbackWindow, FeedbackOffStillPostsEveryStoredPageInASession)
 
     // The finished test's pages, looked at again, are marked but post nothing.
     comms->questionScores[2] = 55;
-    form->session.state().examState = runtime::examstate::finished;
+    form->session.state().phase = RunPhase::finished;
     form->goToPage(0);
     form->MarkQuestion();
     EXPECT_EQ(comms->posts.size(), 3u);

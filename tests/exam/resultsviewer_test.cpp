@@ -16,6 +16,7 @@
 #include "rtfwriter.h"
 #include "tagtext.h"
 #include "toolrun.h"
+#include "tovtransmit.h"
 #include "unprivileged.h"
 
 #include <QAction>
@@ -27,6 +28,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <map>
 
 namespace resultsviewer {
 
@@ -42,6 +44,13 @@ std::string button(int answer = 0)
            "<buttonTop>40</buttonTop><s1>s1.gif</s1><s2>s2.gif</s2><s3>s3.gif</s3>"
            "<buttonMarkIfSelected>1</buttonMarkIfSelected><buttonMarkIfNotSelected>0</buttonMarkIfNotSelected>"
            "<ResultsText>-empty45646-</ResultsText><userAnswer>" + std::to_string(answer) + "</userAnswer></ovButton>\r\n";
+}
+
+// A pre-test page whose name field holds the candidate's name.
+std::string nameForm()
+{
+    return page("<ovField><id>F1</id><FieldLeft>40</FieldLeft><FieldTop>40</FieldTop><FieldWidth>200</FieldWidth>"
+                "<FieldResultsText>Name:</FieldResultsText><userAnswer>  Jane   Smith </userAnswer></ovField>\r\n");
 }
 
 const std::string reviewed = "<TestName>Rivers</TestName><ExaminerName>Ann Lee</ExaminerName><showResults>1</showResults>"
@@ -88,7 +97,7 @@ protected:
         form->session.state().currentPage = -1;
         form->session.state().lastQuestion = getTagInt(form->session.state().settingsText, "numQinBank", 0) - 1;
         form->session.state().lastPreTestPage = getTagInt(form->session.state().settingsText, "numPinBank", 0) - 1;
-        form->session.state().examState = runtime::examstate::test;
+        form->session.state().phase = RunPhase::test;
         form->show();
         for (const int k : chosen) {
             form->goToPage(k);
@@ -151,14 +160,14 @@ TEST_F(ResultsFiles, ASavedTestMovedWithItsBankReopensAsItWas)
         ASSERT_TRUE(filebytes::write(form->state.photoFolder + "snap" + std::to_string(k) + ".jpg", photographs.back()).ok);
     }
     takeTest(first.path("rivers.ovb"), {0, 2});
-    ASSERT_EQ(form->state.examState, runtime::examstate::finished);
+    ASSERT_EQ(form->state.phase, RunPhase::finished);
     const std::string summary = plainText(form->resultsSummaryView);
     const std::string detailed = plainText(form->detailedResultsView);
     ASSERT_NE(summary.find("2.00"), std::string::npos) << summary;
 
     EXPECT_TRUE(saveAs(first.path("results.txt")));
     EXPECT_EQ(first.entries(), (std::vector<std::string>{"results.ovr", "rivers.ovb"}));
-    EXPECT_EQ(form->state.examState, runtime::examstate::resultsShown);
+    EXPECT_EQ(form->state.phase, RunPhase::resultsShown);
     form.reset();
     for (const char* name : {"results.ovr", "rivers.ovb"})
         std::filesystem::rename(first.path(name), second.path(name));
@@ -166,7 +175,7 @@ TEST_F(ResultsFiles, ASavedTestMovedWithItsBankReopensAsItWas)
     form = start();
     form->ActionTimer->stop();
     form->viewResults(second.path("results.ovr"));
-    EXPECT_EQ(form->state.examState, runtime::examstate::resultsShown);
+    EXPECT_EQ(form->state.phase, RunPhase::resultsShown);
     EXPECT_EQ(form->state.bankPath, second.path("rivers.ovb"));
     EXPECT_EQ(plainText(form->resultsSummaryView), summary);
     EXPECT_EQ(plainText(form->detailedResultsView), detailed);
@@ -259,15 +268,12 @@ TEST_F(ResultsFiles, TheFileHoldsTheTestAsTaken)
 
 // Save Results while the test runs says so and writes nothing; the dialog is not shown.
 // Save Results proposes the candidate's name, as the pre-test pages took it, and the test's, in the
-// folder of the results file saved last; without a name, the test's alone. (A missing desktop
-// folder was once proposed as the file name.)
+// folder of the results file saved last; without a name, the test's with the time of the finish.
+// (A missing desktop folder was once proposed as the file name.)
 TEST_F(ResultsFiles, SaveResultsProposesTheCandidatesAndTheTestsNamesWhereResultsWentLast)
 {
     const banktest::Folder folder;
-    const std::string nameForm =
-        page("<ovField><id>F1</id><FieldLeft>40</FieldLeft><FieldTop>40</FieldTop><FieldWidth>200</FieldWidth>"
-             "<FieldResultsText>Name:</FieldResultsText><userAnswer>  Jane   Smith </userAnswer></ovField>\r\n");
-    writeBank(folder.path("named.ovb"), reviewed + "<numPinBank>1</numPinBank>", 3, {nameForm});
+    writeBank(folder.path("named.ovb"), reviewed + "<numPinBank>1</numPinBank>", 3, {nameForm()});
     writeBank(folder.path("unnamed.ovb"), reviewed + "<numPinBank>0</numPinBank>");
     QString proposed, where;
     const auto saveInto = [&](const std::string& target) {
@@ -288,8 +294,48 @@ TEST_F(ResultsFiles, SaveResultsProposesTheCandidatesAndTheTestsNamesWhereResult
 
     takeTest(folder.path("unnamed.ovb"), {1});
     saveInto(folder.path("second.ovr"));
-    EXPECT_EQ(proposed.toStdString(), "Rivers.ovr");
+    EXPECT_EQ(proposed.toStdString(), "Rivers 2026-03-05 14-30-07.ovr");
     EXPECT_EQ(QDir(where), QDir(QString::fromStdString(folder.path("kept")))) << "where the last results went";
+}
+
+// At the end of a test that asks for a PDF report, the report's save dialog proposes the folder
+// and the name that Save Results proposes, with ".pdf", and comes with the progress strip gone.
+// (It once proposed no name in the home folder, under the "Preparing the results..." strip.)
+TEST_F(ResultsFiles, TheReportIsProposedWhereAndAsTheResultsAre)
+{
+    const banktest::Folder folder;
+    const std::string report = "<createPDF>1</createPDF>";
+    writeBank(folder.path("named.ovb"), reviewed + report + "<numPinBank>1</numPinBank>", 3, {nameForm()});
+    writeBank(folder.path("unnamed.ovb"), reviewed + report + "<numPinBank>0</numPinBank>");
+    std::filesystem::create_directory(folder.path("kept"));
+    struct Proposal {
+        std::string name;
+        QString folder;
+        bool underTheStrip = false;
+    };
+    std::map<std::string, Proposal> proposals; // by dialog
+    DialogComponent::setExecuteHook([&](DialogComponent& dialog) {
+        proposals[dialog.objectName().toStdString()] = {dialog.fileName.toStdString(), dialog.initialDir,
+                                                        form->ovTransmit->isVisible()};
+        dialog.fileName = QString::fromStdString(folder.path("kept/results.ovr"));
+        return dialog.objectName() == "SaveDialog"; // the report is not wanted
+    });
+    const std::pair<const char*, const char*> runs[] = {{"named.ovb", "Jane Smith - Rivers.pdf"},
+                                                        {"unnamed.ovb", "Rivers 2026-03-05 14-30-07.pdf"}};
+    for (const auto& [bank, proposedReport] : runs) {
+        proposals.clear();
+        takeTest(folder.path(bank), {0});
+        const Proposal shownAtTheFinish = proposals["PDFDialog"];
+        form->SaveResults1Click();
+        const Proposal& results = proposals["SaveDialog"];
+        EXPECT_EQ(shownAtTheFinish.name, proposedReport);
+        EXPECT_EQ(shownAtTheFinish.name, paths::changeExtension(results.name, ".pdf"));
+        EXPECT_EQ(QDir(shownAtTheFinish.folder), QDir(results.folder)) << bank;
+        EXPECT_TRUE(QDir(shownAtTheFinish.folder).exists()) << shownAtTheFinish.folder.toStdString();
+        EXPECT_FALSE(shownAtTheFinish.underTheStrip) << bank;
+    }
+    EXPECT_EQ(QDir(proposals["PDFDialog"].folder), QDir(QString::fromStdString(folder.path("kept"))))
+        << "where the last results went";
 }
 
 TEST(ResultsName, NamesBecomeAFileNameInItsFolder)
@@ -297,20 +343,50 @@ TEST(ResultsName, NamesBecomeAFileNameInItsFolder)
     struct Row {
         const char* candidate;
         const char* test;
+        const char* finish;
         const char* proposed;
     };
     const Row rows[] = {
-        {"Jane Smith", "Rivers of Europe", "Jane Smith - Rivers of Europe.ovr"},
-        {"", "Rivers", "Rivers.ovr"},
-        {"Jane", "", "Jane.ovr"},
-        {"", "", "Results.ovr"},
-        {"../../etc/x", "a/b\\c", "etc x - a b c.ovr"},
-        {"Jo\tAnn:  \"Lee\"?", "Test <1> | *", "Jo Ann Lee - Test 1.ovr"},
-        {"...", "  ", "Results.ovr"},
+        {"Jane Smith", "Rivers of Europe", "20261215143207", "Jane Smith - Rivers of Europe.ovr"},
+        {"", "Rivers", "20261215143207", "Rivers 2026-12-15 14-32-07.ovr"},
+        {"Jane", "", "20261215143207", "Jane.ovr"},
+        {"", "", "20261215143207", "Results 2026-12-15 14-32-07.ovr"},
+        {"", "Rivers", "", "Rivers.ovr"},
+        {"", "Rivers", "2026121514", "Rivers.ovr"},
+        {"", "Rivers", "2026-12-15 14", "Rivers.ovr"},
+        {"", "", "", "Results.ovr"},
+        {"../../etc/x", "a/b\\c", "", "etc x - a b c.ovr"},
+        {"Jo\tAnn:  \"Lee\"?", "Test <1> | *", "", "Jo Ann Lee - Test 1.ovr"},
+        {"...", "  ", "20260305093000", "Results 2026-03-05 09-30-00.ovr"},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(proposedResultsName(row.candidate, row.test), row.proposed) << row.candidate << " / " << row.test;
-    EXPECT_EQ(proposedResultsName(std::string(200, 'a'), ""), std::string(80, 'a') + ".ovr");
+        EXPECT_EQ(proposedResultsName(row.candidate, row.test, row.finish), row.proposed)
+            << row.candidate << " / " << row.test << " / " << row.finish;
+    EXPECT_EQ(proposedResultsName(std::string(200, 'a'), "", ""), std::string(80, 'a') + ".ovr");
+}
+
+// Candidates who take a test one after another on one computer are each offered a name of their
+// own, with or without a name field, so none of them meets the replace question. (Every candidate
+// of a test without a name field was once offered the same "Sample test.ovr".)
+TEST(ResultsName, CandidatesOneAfterAnotherAreOfferedNamesOfTheirOwn)
+{
+    struct Row {
+        const char* shows;
+        const char* first;
+        const char* second;
+        const char* firstFinish;
+        const char* secondFinish;
+    };
+    const Row rows[] = {
+        {"no name field, in one minute", "", "", "20261215143210", "20261215143250"},
+        {"no name field, in two minutes", "", "", "20261215143250", "20261215143310"},
+        {"a name field, in one minute", "Jane Smith", "Tom Reed", "20261215143210", "20261215143250"},
+        {"a name field, in two minutes", "Jane Smith", "Tom Reed", "20261215143250", "20261215143310"},
+    };
+    for (const Row& row : rows)
+        EXPECT_NE(proposedResultsName(row.first, "Sample test", row.firstFinish),
+                  proposedResultsName(row.second, "Sample test", row.secondFinish))
+            << row.shows;
 }
 
 TEST_F(ResultsFiles, SavingDuringTheTestWritesNothing)
@@ -320,7 +396,7 @@ TEST_F(ResultsFiles, SavingDuringTheTestWritesNothing)
     form = start();
     form->ActionTimer->stop();
     form->openBank(folder.path("rivers.ovb"));
-    form->session.state().examState = runtime::examstate::test;
+    form->session.state().phase = RunPhase::test;
     EXPECT_FALSE(saveAs(folder.path("early.ovr")));
     EXPECT_EQ(notice(), text(22));
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"rivers.ovb"});
@@ -344,7 +420,7 @@ TEST_F(ResultsFiles, AFailedSaveKeepsTheResultsToSave)
         saveAs(target);
         const bool said = modalMessages.size() == 1 && modalMessages[0].starts_with(text(180))
                           && modalMessages[0].find(target) != std::string::npos;
-        return (said ? 0 : 1) + (form->state.examState == runtime::examstate::finished ? 0 : 2);
+        return (said ? 0 : 1) + (form->state.phase == RunPhase::finished ? 0 : 2);
     });
     chmod(folder.path("locked").c_str(), 0700);
     EXPECT_EQ(failed, 0) << "1: no message; 2: the state moved on";
@@ -395,22 +471,22 @@ TEST_F(ResultsFiles, TheViewersMessages)
 
     struct Case {
         const char* name;
-        int examState;
+        RunPhase examState;
         const char* file;
         int notice, question;
         bool shown;
     } const cases[] = {
-        {"no such file", runtime::examstate::idle, "missing.ovr", 57, 0, false},
-        {"an exam runs", runtime::examstate::exam, "shown.ovr", 59, 0, false},
-        {"a newer program's file", runtime::examstate::idle, "newer.ovr", 64, 0, false},
-        {"nothing to show", runtime::examstate::idle, "nothing.ovr", 68, 0, false},
-        {"the test in progress is left after its question", runtime::examstate::test, "shown.ovr", 0, 61, true},
-        {"finished results are left after their question", runtime::examstate::finished, "shown.ovr", 0, 62, true},
+        {"no such file", RunPhase::idle, "missing.ovr", 57, 0, false},
+        {"an exam runs", RunPhase::exam, "shown.ovr", 59, 0, false},
+        {"a newer program's file", RunPhase::idle, "newer.ovr", 64, 0, false},
+        {"nothing to show", RunPhase::idle, "nothing.ovr", 68, 0, false},
+        {"the test in progress is left after its question", RunPhase::test, "shown.ovr", 0, 61, true},
+        {"finished results are left after their question", RunPhase::finished, "shown.ovr", 0, 62, true},
     };
     for (const Case& c : cases) {
         form = start();
         form->session.state().settingsText = "<allowSaving>1</allowSaving>";
-        form->session.state().examState = c.examState;
+        form->session.state().phase = c.examState;
         form->session.state().testSecondsLeft = 60;
         form->UserTimer->start();
         modalMessages.clear();
@@ -425,7 +501,7 @@ TEST_F(ResultsFiles, TheViewersMessages)
             EXPECT_EQ(plainText(form->resultsSummaryView), " \nShown results") << c.name;
             EXPECT_FALSE(form->questionSlider->isEnabled()) << c.name;
             EXPECT_TRUE(form->item("SaveResults1")->isEnabled()) << c.name;
-            EXPECT_EQ(form->state.examState, runtime::examstate::resultsShown) << c.name;
+            EXPECT_EQ(form->state.phase, RunPhase::resultsShown) << c.name;
             EXPECT_FALSE(form->UserTimer->isActive()) << c.name << ": the test left runs out of time no more";
             EXPECT_EQ(form->state.testSecondsLeft, -1) << c.name;
         } else {
@@ -437,7 +513,7 @@ TEST_F(ResultsFiles, TheViewersMessages)
     // No to the question leaves the test as it was.
     form = start();
     form->session.state().settingsText = "<allowPrinting>1</allowPrinting>";
-    form->session.state().examState = runtime::examstate::preTestPages;
+    form->session.state().phase = RunPhase::preTest;
     TovDlg::setModalHook([this](TovDlg& dialog) {
         modalMessages.push_back(examtest::shownText(dialog));
         dialog.ModalCall(dialog.DlgNo);
@@ -445,7 +521,7 @@ TEST_F(ResultsFiles, TheViewersMessages)
     modalMessages.clear();
     form->viewResults(folder.path("shown.ovr"));
     EXPECT_EQ(modalMessages, std::vector<std::string>{text(60)});
-    EXPECT_EQ(form->state.examState, runtime::examstate::preTestPages);
+    EXPECT_EQ(form->state.phase, RunPhase::preTest);
     EXPECT_EQ(form->state.settingsText.str(), "<allowPrinting>1</allowPrinting>");
 }
 

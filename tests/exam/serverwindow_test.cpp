@@ -50,13 +50,13 @@ TEST_F(ServerWindow, CallsReachTheWindowsOwnMembers)
     ASSERT_TRUE(bankfile::writeBank(path, content).ok);
     window.openBank(path);
     EXPECT_TRUE(form->state.serverBank);
-    EXPECT_EQ(window.examState(), 1) << "the bank opened on its pre-test page";
+    EXPECT_EQ(window.phase(), RunPhase::preTest) << "the bank opened on its pre-test page";
     EXPECT_NE(window.settingsText().find("<TestName>Rivers of Europe</TestName>"), std::string::npos);
     EXPECT_NE(window.questionText(0, true).find("Welcome"), std::string::npos);
-    window.setExamState(2);
-    EXPECT_EQ(form->state.examState, 2);
+    window.resultsKept();
+    EXPECT_EQ(form->state.phase, RunPhase::resultsShown);
     window.resetTest();
-    EXPECT_EQ(form->state.examState, 0);
+    EXPECT_EQ(form->state.phase, RunPhase::idle);
 
     window.buildServerMenus("<ovCRec><id>2</id><name>Zeta</name><type>1</type></ovCRec>"
                             "<ovCRec><id>1</id><name>Alpha</name><type>1</type></ovCRec>");
@@ -244,13 +244,13 @@ TEST_F(ServerSession, ClosingTheWindowLogsOffFirst)
 TEST_F(ServerSession, InactivityEndsTheTestAndTheSession)
 {
     form = openPages({banktest::preparedPage("One"), banktest::preparedPage("Two")}, "", {});
-    form->session.state().examState = runtime::examstate::idle; // a log-on is followed only then
+    form->session.state().phase = RunPhase::idle; // a log-on is followed only then
     form->ovComms->cAddressF->setEditText(QString::fromStdString(server.address("/exam/")));
     form->ovComms->cUsername->setText(QStringLiteral("alice"));
     form->ovComms->cPassword->setText(QStringLiteral("wonder land"));
     form->ovComms->ConnectionCall();
     ASSERT_TRUE(QTest::qWaitFor([this] { return form->ovComms->userId == "u1"; }, 10'000));
-    form->session.state().examState = runtime::examstate::test;
+    form->session.state().phase = RunPhase::test;
 
     QTimer& idle = *form->ovComms->TimeOutTimer;
     ASSERT_TRUE(idle.isActive());
@@ -263,7 +263,7 @@ TEST_F(ServerSession, InactivityEndsTheTestAndTheSession)
 
     modalMessages.clear();
     form->ovComms->TimeOut();
-    EXPECT_EQ(form->state.examState, runtime::examstate::idle);
+    EXPECT_EQ(form->state.phase, RunPhase::idle);
     EXPECT_EQ(form->ovComms->logOffMode, 1);
     EXPECT_EQ(modalMessages, std::vector<std::string>{form->messageText(171)});
     ASSERT_TRUE(logOffSent(1));
@@ -352,7 +352,7 @@ protected:
         if (!shown)
             return false;
         start->click();
-        return QTest::qWaitFor([this] { return form->state.examState != runtime::examstate::idle; }, 10'000);
+        return QTest::qWaitFor([this] { return form->state.phase != RunPhase::idle; }, 10'000);
     }
 
     std::string storedFile(const std::string& name) const
@@ -385,7 +385,7 @@ TEST_F(ServerTestStart, ChosenTestIsStoredAndOpensOnItsFirstPage)
     EXPECT_EQ(storedFile("Servert1_2"), bank);
     EXPECT_EQ(form->state.bankPath, folder() + "Servert1_2");
     EXPECT_TRUE(form->state.serverBank);
-    EXPECT_EQ(form->state.examState, runtime::examstate::preTestPages);
+    EXPECT_EQ(form->state.phase, RunPhase::preTest);
     EXPECT_EQ(form->state.currentPage, 0);
     EXPECT_EQ(form->serverPageBox, nullptr);
     EXPECT_FALSE(form->item("sBackAction") && form->item("sBackAction")->isEnabled());
@@ -410,7 +410,7 @@ TEST_F(ServerTestStart, LiveAttemptResumesAtItsQuestionWithItsAnswers)
     logOnWith("<recordt1>" + riverbank::liveAttempt + "</recordt1>",
               "<ovCRec><id>t1</id><name>Rivers</name><type>1</type><status>1</status><activepackage>2</activepackage></ovCRec>");
     ASSERT_TRUE(chooseTest("t1"));
-    EXPECT_EQ(form->state.examState, runtime::examstate::test) << "the pre-test pages were passed over";
+    EXPECT_EQ(form->state.phase, RunPhase::test) << "the pre-test pages were passed over";
     EXPECT_EQ(form->state.currentPage, 2);
     EXPECT_EQ(form->ovComms->resultId, "ruidR7");
     EXPECT_EQ(form->ovComms->startTimeElement, "<stime>20260305140000</stime>");
@@ -423,6 +423,46 @@ TEST_F(ServerTestStart, LiveAttemptResumesAtItsQuestionWithItsAnswers)
             typed.push_back(box->text().toStdString());
     EXPECT_EQ(typed, std::vector<std::string>{"Danube"}) << "the shown question's field holds its answer";
     screenshot(form->grab().toImage(), "exam-server-test-resumed.png");
+}
+
+// Content served without the engine's empty answer lists in its settings (the river bank has
+// none): every answer typed reaches the finished record the server keeps. Such records once held
+// empty answer lists while their marks arrived.
+TEST_F(ServerTestStart, EveryAnswerReachesTheFinishedRecord)
+{
+    resultsserver::ContentScript script;
+    script.contents.push_back({"t1", "2", bank, false, {}, {}});
+    server.serveContent(script);
+    server.keepResults();
+    logOnWith("", "<ovCRec><id>t1</id><name>Rivers</name><type>1</type><status>1</status><activepackage>2</activepackage></ovCRec>");
+    ASSERT_TRUE(chooseTest("t1"));
+    form->StartTestButton->click();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form->state.phase == RunPhase::test; }, 10'000));
+    const std::vector<std::string> rivers = {"Rhine", "Danube", "Elbe"};
+    for (int page = 0; page < 3; ++page) {
+        form->goToPage(page);
+        QCoreApplication::processEvents();
+        QLineEdit* field = nullptr;
+        for (QLineEdit* box : form->Client->findChildren<QLineEdit*>())
+            if (box->isVisible())
+                field = box;
+        ASSERT_NE(field, nullptr) << page;
+        QTest::keyClicks(field, QString::fromStdString(rivers[static_cast<std::size_t>(form->state.questionOrder[page])]));
+    }
+    form->FinishButtonClick();
+    std::string finished;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const auto& [ruid, record] : server.results)
+                if (getTag(record, "status") == "finished")
+                    finished = record;
+            return !finished.empty();
+        },
+        10'000));
+    EXPECT_EQ(getTag(finished, "qalist"), "[['Rhine'],['Danube'],['Elbe']]");
+    for (int n = 0; n < 3; ++n)
+        EXPECT_EQ(resultsserver::recordAnswers(finished, "qanswers", n), std::vector<std::string>{rivers[static_cast<std::size_t>(n)]})
+            << n;
 }
 
 // A content that needs a verifier: the verifier window over the exam window, in the language's

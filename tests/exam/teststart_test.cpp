@@ -134,7 +134,7 @@ TEST_F(TestStart, BanksWithoutAPasswordOpenWithoutThePrompt)
     for (const auto& row : rows) {
         form->ovComms->sessionActive = row.session;
         form->openBank(bank("open", 5, 2, "<BankPassword>" + std::string(row.password) + "</BankPassword>"));
-        EXPECT_EQ(form->state.examState, runtime::examstate::preTestPages) << row.what;
+        EXPECT_EQ(form->state.phase, RunPhase::preTest) << row.what;
         EXPECT_EQ(form->state.currentPage, 0) << row.what;
         EXPECT_EQ(shownPage(*form), "Welcome 0") << row.what;
     }
@@ -168,7 +168,7 @@ TEST_F(TestStart, PasswordIsAskedCheckedAndRemembered)
     });
     form->openBank(first);
     EXPECT_EQ(prompts, std::vector<std::string>{form->state.text(100) + ": Rivers"});
-    EXPECT_EQ(form->state.examState, runtime::examstate::preTestPages);
+    EXPECT_EQ(form->state.phase, RunPhase::preTest);
     EXPECT_EQ(shownPage(*form), "Welcome 0");
 
     form->openBank(bank("second", 5, 2, "<BankPassword>  ABC</BankPassword>"));
@@ -190,7 +190,7 @@ TEST_F(TestStart, CancelledPasswordLeavesTheIdleScreen)
     const QSize idle = form->Client->size();
     const std::string path = bank("locked", 5, 2, "<BankPassword>x</BankPassword><xSize>700</xSize>");
     form->openBank(path);
-    EXPECT_EQ(form->state.examState, runtime::examstate::idle);
+    EXPECT_EQ(form->state.phase, RunPhase::idle);
     EXPECT_EQ(form->state.settingsText.str(), "");
     EXPECT_EQ(form->state.currentPage, -1);
     EXPECT_EQ(form->Client->size(), idle);
@@ -215,31 +215,31 @@ TEST_F(TestStart, OpenTestIsGuarded)
     });
     const std::string other = bank("other");
     const struct {
-        int examState;
+        RunPhase examState;
         const char* keep;
         int asked; // 0: nothing asked
     } rows[] = {
-        {1, "<allowSaving>1</allowSaving>", 73}, {2, "<allowPrinting>1</allowPrinting>", 74},
-        {4, "<allowSaving>1</allowSaving>", 75}, {5, "<allowSaving>1</allowSaving>", 0},
-        {2, "", 0},
+        {RunPhase::preTest, "<allowSaving>1</allowSaving>", 73}, {RunPhase::test, "<allowPrinting>1</allowPrinting>", 74},
+        {RunPhase::finished, "<allowSaving>1</allowSaving>", 75}, {RunPhase::resultsShown, "<allowSaving>1</allowSaving>", 0},
+        {RunPhase::test, "", 0},
     };
     for (const auto& row : rows) {
         auto form = startWindow();
         const std::string open = bank("open", 5, 2, row.keep);
         form->openBank(open);
-        form->session.state().examState = row.examState;
+        form->session.state().phase = row.examState;
         modalMessages.clear();
         answerYes = false;
         form->openBank(other);
         if (row.asked == 0) {
-            EXPECT_TRUE(modalMessages.empty()) << row.examState << row.keep;
+            EXPECT_TRUE(modalMessages.empty()) << static_cast<int>(row.examState) << row.keep;
             EXPECT_EQ(form->state.bankPath, other);
             continue;
         }
         EXPECT_EQ(modalMessages, std::vector<std::string>{form->state.text(row.asked)});
         EXPECT_EQ(form->lastAudioMessage(), "x" + std::to_string(row.asked));
         EXPECT_EQ(form->state.bankPath, open) << "No keeps the open test";
-        EXPECT_EQ(form->state.examState, row.examState);
+        EXPECT_EQ(form->state.phase, row.examState);
         EXPECT_EQ(shownPage(*form), "Welcome 0");
         answerYes = true;
         form->openBank(other);
@@ -248,7 +248,7 @@ TEST_F(TestStart, OpenTestIsGuarded)
 
     auto form = startWindow();
     form->openBank(bank("exam", 5, 2, "<allowSaving>1</allowSaving>"));
-    form->session.state().examState = runtime::examstate::exam;
+    form->session.state().phase = RunPhase::exam;
     form->openBank(other);
     EXPECT_EQ(form->lastAudioMessage(), "x72");
     EXPECT_EQ(examtest::shownText(*form->ovDlg), form->state.text(72));
@@ -273,7 +273,7 @@ TEST_F(TestStart, WindowTakesTheTestsSizeWhenTheDesktopHoldsIt)
 
     form->openBank(bank("sized", 5, 2, "", "<xSize>700</xSize><ySize>400</ySize>"));
     EXPECT_EQ(form->Client->width(), 692);
-    EXPECT_EQ(form->state.examState, runtime::examstate::preTestPages);
+    EXPECT_EQ(form->state.phase, RunPhase::preTest);
     EXPECT_EQ(form->ControlPanel->y() + form->ControlPanel->height(), form->Client->height());
 }
 
@@ -294,7 +294,7 @@ TEST_F(TestStart, StartTestChoosesTheQuestionsAndShowsTheFirst)
     EXPECT_TRUE(form->StartTestButton->isVisible()) << "the last pre-test page offers the start";
 
     form->StartTestButton->click();
-    EXPECT_EQ(form->state.examState, runtime::examstate::test);
+    EXPECT_EQ(form->state.phase, RunPhase::test);
     EXPECT_FALSE(form->StartTestButton->isVisible());
     EXPECT_EQ(getTag(form->state.settingsText, "testStartDate"), "20260305143007");
     EXPECT_EQ(getTag(form->state.settingsText, "testStartDisplayDate"), "2:30 pm, Thursday 5 March, 2026");
@@ -315,7 +315,7 @@ TEST_F(TestStart, StartTestChoosesTheQuestionsAndShowsTheFirst)
     form->openBank(bank("pictured", 5, 1));
     form->StartTestButtonC1->show();
     QTest::mouseClick(form->StartTestButtonC1, Qt::LeftButton);
-    EXPECT_EQ(form->state.examState, runtime::examstate::test);
+    EXPECT_EQ(form->state.phase, RunPhase::test);
     EXPECT_FALSE(form->StartTestButtonC1->isVisible());
 }
 
@@ -325,7 +325,7 @@ TEST_F(TestStart, BankKinds)
 {
     auto form = startWindow();
     form->openBank(bank("direct", 4, 0, "<isSurvey>1</isSurvey>"));
-    EXPECT_EQ(form->state.examState, runtime::examstate::test);
+    EXPECT_EQ(form->state.phase, RunPhase::test);
     EXPECT_EQ(shownPage(*form), "Question 0");
     EXPECT_FALSE(form->UserTimer->isActive()) << "no time limit";
     EXPECT_FALSE(form->ovVideoCap->PhotoTimer->isActive());
@@ -333,14 +333,14 @@ TEST_F(TestStart, BankKinds)
     form.reset();
     form = startWindow();
     form->openBank(bank("exam", 4, 0, "<isExam>1</isExam>"));
-    EXPECT_EQ(form->state.examState, runtime::examstate::exam);
+    EXPECT_EQ(form->state.phase, RunPhase::exam);
 
     form.reset();
     form = startWindow();
     modalMessages.clear();
     form->openBank(bank("empty", 0, 1));
     EXPECT_EQ(modalMessages, std::vector<std::string>{form->state.text(77)});
-    EXPECT_EQ(form->state.examState, runtime::examstate::idle);
+    EXPECT_EQ(form->state.phase, RunPhase::idle);
     EXPECT_FALSE(form->questionSlider->isEnabled());
 }
 
@@ -421,9 +421,9 @@ TEST_F(TestStart, MutatedSettingsNeverLeaveTheBank)
         form->ovComms->sessionActive = true;
         form->ovComms->liveRecord = "<questionPos>2147483647</questionPos><qo5>-2147483648</qo5><qo6>2147483647</qo6>";
         form->openBank(bank("mutated", 5, 1, row.settings));
-        if (form->state.examState == runtime::examstate::preTestPages)
+        if (form->state.phase == RunPhase::preTest)
             form->startTest();
-        ASSERT_EQ(form->state.examState, runtime::examstate::test) << row.what;
+        ASSERT_EQ(form->state.phase, RunPhase::test) << row.what;
         EXPECT_LE(form->state.lastQuestion, row.lastInBank) << row.what;
         EXPECT_LE(form->state.currentPage, form->state.lastQuestion) << row.what;
         for (int k = 0; k <= form->state.lastQuestion; ++k) {

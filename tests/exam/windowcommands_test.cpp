@@ -121,17 +121,17 @@ TEST(RecentFiles, TheMenuShowsTheNameWithoutFolderAndExtension)
 TEST(CloseQuestion, WhatClosingSaysAndDoes)
 {
     using closequestion::Situation;
-    const auto situation = [](int state, bool session = false, bool saving = true, bool printing = true) {
+    const auto situation = [](RunPhase state, bool session = false, bool saving = true, bool printing = true) {
         Situation s;
-        s.examState = state;
+        s.phase = state;
         s.serverSession = session;
         s.allowSaving = saving;
         s.allowPrinting = printing;
         return s;
     };
-    Situation preview = situation(3, true);
+    Situation preview = situation(RunPhase::exam, true);
     preview.preview = true;
-    Situation contents = situation(3);
+    Situation contents = situation(RunPhase::exam);
     contents.contentsPage = true;
     const struct {
         const char* what;
@@ -141,20 +141,20 @@ TEST(CloseQuestion, WhatClosingSaysAndDoes)
         Outcome outcome, afterNo;
     } rows[] = {
         {"a preview", preview, 0, false, false, Outcome::Close, Outcome::Stay},
-        {"a session's exam", situation(3, true), 16, false, false, Outcome::Stay, Outcome::Stay},
-        {"a session's test", situation(2, true), 17, true, true, Outcome::LogOffThenClose, Outcome::Stay},
-        {"a session's pre-test", situation(1, true), 0, false, false, Outcome::LogOffThenClose, Outcome::Stay},
-        {"a session after finishing", situation(4, true), 0, false, false, Outcome::LogOffThenClose, Outcome::Stay},
-        {"an exam", situation(3), 16, false, false, Outcome::Stay, Outcome::Stay},
-        {"an exam without saving or printing", situation(3, false, false, false), 16, false, false, Outcome::Stay,
+        {"a session's exam", situation(RunPhase::exam, true), 16, false, false, Outcome::Stay, Outcome::Stay},
+        {"a session's test", situation(RunPhase::test, true), 17, true, true, Outcome::LogOffThenClose, Outcome::Stay},
+        {"a session's pre-test", situation(RunPhase::preTest, true), 0, false, false, Outcome::LogOffThenClose, Outcome::Stay},
+        {"a session after finishing", situation(RunPhase::finished, true), 0, false, false, Outcome::LogOffThenClose, Outcome::Stay},
+        {"an exam", situation(RunPhase::exam), 16, false, false, Outcome::Stay, Outcome::Stay},
+        {"an exam without saving or printing", situation(RunPhase::exam, false, false, false), 16, false, false, Outcome::Stay,
          Outcome::Stay},
-        {"saving and printing off", situation(2, false, false, false), 0, false, false, Outcome::Close, Outcome::Stay},
-        {"a test", situation(2), 17, true, false, Outcome::Close, Outcome::Stay},
-        {"a test with printing only", situation(2, false, false, true), 17, true, false, Outcome::Close, Outcome::Stay},
-        {"finished, saving allowed", situation(4), 18, true, false, Outcome::Close, Outcome::Stay},
-        {"finished, printing only", situation(4, false, false, true), 0, false, false, Outcome::Close, Outcome::Stay},
-        {"results saved", situation(5), 0, false, false, Outcome::Close, Outcome::Stay},
-        {"idle", situation(0), 0, false, false, Outcome::Close, Outcome::Stay},
+        {"saving and printing off", situation(RunPhase::test, false, false, false), 0, false, false, Outcome::Close, Outcome::Stay},
+        {"a test", situation(RunPhase::test), 17, true, false, Outcome::Close, Outcome::Stay},
+        {"a test with printing only", situation(RunPhase::test, false, false, true), 17, true, false, Outcome::Close, Outcome::Stay},
+        {"finished, saving allowed", situation(RunPhase::finished), 18, true, false, Outcome::Close, Outcome::Stay},
+        {"finished, printing only", situation(RunPhase::finished, false, false, true), 0, false, false, Outcome::Close, Outcome::Stay},
+        {"results saved", situation(RunPhase::resultsShown), 0, false, false, Outcome::Close, Outcome::Stay},
+        {"idle", situation(RunPhase::idle), 0, false, false, Outcome::Close, Outcome::Stay},
         {"a contents page", contents, 0, false, false, Outcome::Close, Outcome::Stay},
     };
     for (const auto& row : rows) {
@@ -316,7 +316,7 @@ TEST_F(WindowCommands, ReopenOpensTheBankOfItsEntry)
     form->Reopen->actions()[0]->trigger();
     EXPECT_FALSE(form->state.serverBank);
     EXPECT_EQ(form->state.bankPath, bank);
-    EXPECT_EQ(form->state.examState, runtime::examstate::preTestPages);
+    EXPECT_EQ(form->state.phase, RunPhase::preTest);
     EXPECT_EQ(form->state.recentBanks[0], bank) << "opened again, it goes on top";
 }
 
@@ -352,7 +352,7 @@ TEST_F(WindowCommands, FileOpenOpensBanks)
     EXPECT_FALSE(form->state.serverBank);
     chosen = documents.write("Ann.ovr", "x");
     form->item("FileOpenItem")->trigger();
-    EXPECT_EQ(form->state.examState, runtime::examstate::resultsShown);
+    EXPECT_EQ(form->state.phase, RunPhase::resultsShown);
     EXPECT_EQ(form->state.bankPath, "") << "the bank is left for the results";
 }
 
@@ -369,7 +369,7 @@ TEST_F(WindowCommands, ClosingDuringATestAsksAndNoKeepsIt)
     EXPECT_FALSE(form->isVisible());
 
     open("<allowSaving>1</allowSaving>");
-    form->session.state().examState = runtime::examstate::exam;
+    form->session.state().phase = RunPhase::exam;
     EXPECT_FALSE(form->close());
     EXPECT_TRUE(form->ovDlg->isVisible()) << "message 16, not waiting";
     EXPECT_EQ(examtest::shownText(*form->ovDlg), form->state.text(16));
@@ -409,29 +409,29 @@ TEST_F(WindowCommands, ASessionLogsOffBeforeTheWindowCloses)
 TEST_F(WindowCommands, ConnectAsksBeforeItEndsATest)
 {
     open("<allowPrinting>1</allowPrinting>");
-    form->session.state().examState = runtime::examstate::exam;
+    form->session.state().phase = RunPhase::exam;
     form->OpenServerWindow();
     EXPECT_EQ(examtest::shownText(*form->ovDlg), form->state.text(105));
     form->ovComms->sessionActive = true;
     form->OpenServerWindow();
     EXPECT_EQ(examtest::shownText(*form->ovDlg), form->state.text(172));
-    EXPECT_EQ(form->state.examState, runtime::examstate::exam);
+    EXPECT_EQ(form->state.phase, RunPhase::exam);
 
     form->ovComms->sessionActive = false;
-    form->session.state().examState = runtime::examstate::test;
+    form->session.state().phase = RunPhase::test;
     answer(false);
     form->item("ConnectMI")->trigger();
     EXPECT_EQ(modalMessages.back(), form->state.text(107));
-    EXPECT_EQ(form->state.examState, runtime::examstate::test);
+    EXPECT_EQ(form->state.phase, RunPhase::test);
     EXPECT_EQ(logOnShown, 0);
     answer(true);
     form->item("ConnectMI")->trigger();
-    EXPECT_EQ(form->state.examState, runtime::examstate::idle);
+    EXPECT_EQ(form->state.phase, RunPhase::idle);
     EXPECT_EQ(logOnShown, 1);
 
     // In a session: the pre-test's question, then the log-off and the idle size.
     open("<allowPrinting>1</allowPrinting>");
-    form->session.state().examState = runtime::examstate::preTestPages;
+    form->session.state().phase = RunPhase::preTest;
     ChunkTransport& connection = inSession();
     ASSERT_TRUE(form->fitWindowToTest("<xSize>700</xSize><ySize>445</ySize>"));
     const QSize idleClient(632, 434);
@@ -441,7 +441,7 @@ TEST_F(WindowCommands, ConnectAsksBeforeItEndsATest)
     EXPECT_EQ(modalMessages.back(), form->state.text(173));
     approveLogOff(connection);
     EXPECT_FALSE(form->ovComms->sessionActive);
-    EXPECT_EQ(form->state.examState, runtime::examstate::idle);
+    EXPECT_EQ(form->state.phase, RunPhase::idle);
     EXPECT_EQ(form->Client->size(), idleClient) << "the window at its idle size";
     QCoreApplication::processEvents();
     EXPECT_TRUE(form->isVisible()) << "a log-off from Connect keeps the program";
@@ -573,8 +573,9 @@ TEST_F(WindowCommands, TheScreenSaverIsHeldAwayDuringATest)
 {
     form = start();
     form->ActionTimer->stop();
-    for (int state : {0, 1, 2, 3, 4, 5, 2, 2}) {
-        form->session.state().examState = state;
+    for (const RunPhase state : {RunPhase::idle, RunPhase::preTest, RunPhase::test, RunPhase::exam, RunPhase::finished,
+                                 RunPhase::resultsShown, RunPhase::test, RunPhase::test}) {
+        form->session.state().phase = state;
         form->suppressScreenSaver();
     }
     EXPECT_EQ(screenSaver, (std::vector<bool>{true, false, true}));

@@ -1,8 +1,8 @@
 // A candidate's pending-results cache and the server's live results and live record, through the
 // server client: the cache read at log-on, reconciled and sent, a resumed attempt's answers and
 // pages rebuilt from the live record, and the next record built from them. Whatever comes,
-// nothing crashes, every entry kept is one of the cache's own, and the record built keeps the
-// status it was given.
+// nothing crashes, every entry kept is one of the cache's own, the record built keeps the status
+// it was given, a time stamp and the attempt's id, and the next log-on reads the cache back whole.
 //
 // The input, in parts separated by NUL bytes: the user id, the live results, the cache file's
 // text, the media cache's text, the live record, a page text; then the last pre-test page (one
@@ -38,6 +38,22 @@ Client& client()
     return *made;
 }
 
+// The entry stands in the cache as it is, or stood there without a result id and was given one.
+bool isCachedEntry(const std::string& cache, const PendingEntries::Entry& entry)
+{
+    if (cache.find("<" + entry.name + ">") != std::string::npos)
+        return true;
+    const std::string given = "<ruid>" + entry.name.substr(std::string_view("ovresult").size()) + "</ruid>";
+    const std::size_t at = entry.value.find(given);
+    if (at == std::string::npos)
+        return false;
+    std::string without = entry.value;
+    without.erase(at, given.size());
+    std::string emptied = without;
+    emptied.insert(at, "<ruid></ruid>");
+    return cache.find(without) != std::string::npos || cache.find(emptied) != std::string::npos;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -67,8 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     saveOvFile(media, files.media);
     comms.LoadPendingResults();
     for (const PendingEntries::Entry& entry : comms.pendingResults)
-        fuzzing::require(entry.name.starts_with("ovresult") && cache.find("<" + entry.name + ">") != std::string::npos,
-                         "every entry kept is one of the cache's own");
+        fuzzing::require(entry.name.starts_with("ovresult") && isCachedEntry(cache, entry), "every entry kept is one of the cache's own");
 
     rig.window.progress.lastPreTestPage = lastPreTestPage;
     rig.window.progress.presented = presented;
@@ -79,11 +94,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     comms.liveRecord = liveRecord;
     comms.RestorePageAnswers();
     comms.RestoreQuestionAnswers();
-    rig.window.state = 2;
+    rig.window.state = RunPhase::test;
     comms.SaveResult("incomplete");
     const std::string record = comms.pendingResults.find(comms.pendingResults.nameOf(comms.resultId))->value;
     fuzzing::require(getTag(record, "status") == "incomplete" && record.find("<status>", record.find("</status>")) == std::string::npos,
                      "no answer taken from the live record adds a status");
+    const std::string startTime = getTag(record, "stime");
+    fuzzing::require(startTime.size() == 14 && startTime.find_first_not_of("0123456789") == std::string::npos,
+                     "the start time is a time stamp");
+    fuzzing::require(!comms.resultId.empty() && getTag(record, "ruid") == comms.resultId, "the record carries the attempt's id");
+
+    // The next log-on of the same candidate reads the cache back as it was written: no entry lost,
+    // none invented.
+    if (userId.empty())
+        return 0;
+    std::vector<std::string> written;
+    for (const PendingEntries::Entry& entry : comms.pendingResults)
+        written.push_back(entry.name);
+    comms.ResetConnection();
+    comms.userId = userId;
+    comms.LoadPendingResults();
+    std::vector<std::string> read;
+    for (const PendingEntries::Entry& entry : comms.pendingResults)
+        read.push_back(entry.name);
+    fuzzing::require(read == written, "the candidate's cache is read back whole at the next log-on");
     rig.window.calls.clear();
     rig.window.storedQuestionPages.clear();
     rig.window.storedPreTestPages.clear();

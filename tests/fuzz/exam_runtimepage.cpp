@@ -57,7 +57,7 @@ public:
     void registerDragSelection(runtime::AnswerObject&) override {}
     void forgetDragSelection(runtime::AnswerObject&) override {}
     bool dragIntersectsOther(const runtime::AnswerObject&, int, int, int, int) override { return false; }
-    int examState() const override { return 2; }
+    RunPhase phase() const override { return RunPhase::test; }
     bool autoPlay() const override { return true; }
     bool subtitles() const override { return true; }
     int languageCharset() const override { return 1; }

@@ -101,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Client& rig = client();
     TovComms& comms = rig.comms;
     const std::uint8_t first = input.byte();
-    rig.window.state = first % 6;
+    rig.window.state = static_cast<RunPhase>(first % 6);
     const bool messagesShown = (first & 0x80) != 0;
     const int repeats = 1 + ((input.byte() << 8) | input.byte()) % mostRepeats;
     const std::size_t limit = std::size_t{256} << (input.byte() % 15);

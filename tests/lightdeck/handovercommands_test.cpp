@@ -255,7 +255,7 @@ TEST_F(LightdeckHandOverCommands, OpenInEditorHandsThePageOver)
     }
     EXPECT_EQ(form->model.currentQuestion, -1);
     EXPECT_EQ(form->model.pageFile, "");
-    EXPECT_EQ(form->model.fileStatusText.find(page(0)), std::string::npos);
+    EXPECT_EQ(form->model.fileStatus.text().find(page(0)), std::string::npos);
     EXPECT_EQ(form->TestPages->currentWidget(), form->QuestionDisplayTab);
     EXPECT_FALSE(form->TestTree->OnMouseDown) << "presses off until the selection changes";
 

@@ -91,7 +91,7 @@ protected:
 
     bool listedAsOpen(const std::string& path) const
     {
-        return form->model.fileStatusText.find(path) != std::string::npos;
+        return form->model.fileStatus.text().find(path) != std::string::npos;
     }
 
 };
@@ -161,7 +161,7 @@ TEST_F(LightdeckQuestionPages, RefusedPagesLeaveNoPageAndAnEmptyPanel)
         EXPECT_EQ(form->model.pageFile, "");
         EXPECT_TRUE(panelControls().empty());
         EXPECT_FALSE(form->TestTree->DragDropEnabled());
-        EXPECT_EQ(form->model.fileStatusText.find(".ovq"), std::string::npos) << form->model.fileStatusText;
+        EXPECT_EQ(form->model.fileStatus.text().find(".ovq"), std::string::npos) << form->model.fileStatus.text();
     }
 }
 

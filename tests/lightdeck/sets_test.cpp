@@ -119,7 +119,7 @@ TEST_F(LightdeckSetWindow, OpeningASetShowsItsRootItsPagesAndItsSettings)
     EXPECT_FALSE(form->optionBox("ShowFeedback")->isChecked());
     EXPECT_EQ(form->model.setModified[0], 0) << "filling the settings tab is no change";
     EXPECT_FALSE(form->model.setReadOnly);
-    EXPECT_EQ(form->model.fileStatusText, birds);
+    EXPECT_EQ(form->model.fileStatus.text(), birds);
     EXPECT_TRUE(messages.empty());
 
     // Typing: quotes are dropped and blanks tidied in the settings, the root follows the name.
@@ -152,7 +152,7 @@ TEST_F(LightdeckSetWindow, ASetOpenedAgainBecomesCurrentInItsOwnSlot)
     EXPECT_EQ(form->model.currentSet, 0);
     EXPECT_EQ(form->TestTree->currentItem(), root(0));
     EXPECT_EQ(form->TestName->text(), "First");
-    EXPECT_EQ(form->model.fileStatusText, a + b) << "listed once each";
+    EXPECT_EQ(form->model.fileStatus.text(), a + b) << "listed once each";
 }
 
 TEST_F(LightdeckSetWindow, ASetInAReadOnlyFileIsMarkedOnItsRoot)
@@ -203,7 +203,7 @@ TEST_F(LightdeckSetWindow, SetsThatAreNotOpenedAndWhatTheySay)
             EXPECT_EQ(messages[0].substr(0, row.message.size()), row.message) << row.shows;
         }
     }
-    EXPECT_EQ(form->model.fileStatusText, open);
+    EXPECT_EQ(form->model.fileStatus.text(), open);
 }
 
 TEST_F(LightdeckSetWindow, ATwentyFirstSetIsNeitherOpenedNorCreated)
@@ -240,7 +240,7 @@ TEST_F(LightdeckSetWindow, ClosingWritesTheSetAndTheOneBeforeItBecomesCurrent)
     EXPECT_EQ(form->TestName->text(), "B");
     EXPECT_EQ(getTag(storedText(c), "creationdate"), "20110305143007") << "closing writes the set, changed or not";
     EXPECT_EQ(form->model.recentFiles[0], c) << "a set written comes first among the recent sets";
-    EXPECT_EQ(form->model.fileStatusText, a + b);
+    EXPECT_EQ(form->model.fileStatus.text(), a + b);
 
     form->model.currentSet = 0;
     form->closeList();
@@ -326,7 +326,7 @@ TEST_F(LightdeckSetWindow, ANewSetGetsAFolderOfItsOwnAndIsNamedAfterItsFile)
     EXPECT_EQ(getTag(storedText(birds), "creator"), "ld3") << "the settings of a new set";
     EXPECT_EQ(form->model.setModified[1], 0);
     EXPECT_EQ(form->model.recentFiles[0], birds);
-    EXPECT_EQ(form->model.fileStatusText, inDocuments("first.ovl") + birds);
+    EXPECT_EQ(form->model.fileStatus.text(), inDocuments("first.ovl") + birds);
     EXPECT_TRUE(messages.empty());
 }
 

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QProcess>
+#include <QRect>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
@@ -71,6 +72,70 @@ inline Geometry geometryOf(const QString& window)
         return 0;
     };
     return {value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"), value("Height")};
+}
+
+// xwininfo's report on a window ("-root" for the root); "" when it failed.
+inline QString windowInfo(const QStringList& arguments)
+{
+    QProcess info;
+    info.start("xwininfo", arguments);
+    info.waitForFinished(30000);
+    return info.exitCode() == 0 ? QString::fromUtf8(info.readAllStandardOutput()) : QString();
+}
+
+// The value after "name:" on a line of an xwininfo report.
+inline QString infoValue(const QString& report, const QString& name)
+{
+    for (const QString& line : report.split('\n'))
+        if (line.trimmed().startsWith(name + ":"))
+            return line.section(':', 1).trimmed();
+    return {};
+}
+
+// The window's top-level ancestor, a child of the root: with a window manager, the frame around it.
+inline QString frameOf(const QString& window)
+{
+    QString current = window;
+    for (int depth = 0; depth < 20; ++depth) {
+        const QString tree = windowInfo({"-tree", "-id", current});
+        const QString root = infoValue(tree, "Root window id").section(' ', 0, 0);
+        const QString parent = infoValue(tree, "Parent window id").section(' ', 0, 0);
+        if (parent.isEmpty() || parent == root)
+            return current;
+        current = parent;
+    }
+    return {};
+}
+
+// Where the window of an xwininfo report lies on the screen, its border included.
+inline QRect placeIn(const QString& info)
+{
+    const int border = infoValue(info, "Border width").toInt();
+    return QRect(infoValue(info, "Absolute upper-left X").toInt() - border,
+                 infoValue(info, "Absolute upper-left Y").toInt() - border,
+                 infoValue(info, "Width").toInt() + 2 * border, infoValue(info, "Height").toInt() + 2 * border);
+}
+
+// The windows shown over any part of the window's frame: the top-level windows stacked above the
+// frame (the root's children, top-most first in xwininfo's list) that are mapped and meet it,
+// each as "id place".
+inline QStringList windowsOver(const QString& window)
+{
+    const QString frame = frameOf(window);
+    const QRect framePlace = placeIn(windowInfo({"-id", frame}));
+    QStringList over;
+    for (const QString& line : windowInfo({"-root", "-children"}).split('\n')) {
+        const QString child = line.trimmed().section(' ', 0, 0);
+        if (!child.startsWith("0x"))
+            continue;
+        if (child.toULongLong(nullptr, 0) == frame.toULongLong(nullptr, 0))
+            return over;
+        const QString info = windowInfo({"-id", child});
+        const QRect place = placeIn(info);
+        if (infoValue(info, "Map State") == "IsViewable" && place.intersects(framePlace))
+            over << child + " " + QString("%1x%2+%3+%4").arg(place.width()).arg(place.height()).arg(place.x()).arg(place.y());
+    }
+    return {"(the frame " + frame + " is not among the top-level windows)"};
 }
 
 inline QImage screen()

@@ -133,7 +133,7 @@ TEST_F(MainFormLists, AListHandedOverByAnotherStartOpensInTheWindow)
     ASSERT_EQ(test->lists().size(), 1u);
     EXPECT_EQ(test->lists()[0].listPath, path);
     EXPECT_EQ(form.recentLists[0], path);
-    EXPECT_NE(form.fileStatusText.find(path), std::string::npos);
+    EXPECT_NE(form.fileStatus.text().find(path), std::string::npos);
     // Opening a page from the tree opens it in a page window of the main window.
     const int pagesBefore = form.pageWindows().count();
     const QRect pageRow = test->TestTree->visualItemRect(test->TestTree->topLevelItem(0)->child(0));

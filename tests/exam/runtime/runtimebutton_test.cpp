@@ -357,7 +357,7 @@ TEST_F(RuntimeButton, BestRestoredAndResetAnswers)
 // nothing.
 TEST_F(RuntimeButton, AfterTheTestAPressIsRefused)
 {
-    host->state = runtime::examstate::finished;
+    host->state = RunPhase::finished;
     host->buildPage(trueFalseButton({{"userAnswer", "1"}}));
     click(left + 80, top + 10);
     EXPECT_EQ(onlyButton().state(), marking::trueChosen);

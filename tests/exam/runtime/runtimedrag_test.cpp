@@ -226,7 +226,7 @@ TEST_F(RuntimeDrag, TheBestAnswerIsShownAndTheCandidatesComesBack)
 // After the test a press is refused with message 83 and the item stays.
 TEST_F(RuntimeDrag, AfterTheTestAPressIsRefused)
 {
-    host->state = runtime::examstate::finished;
+    host->state = RunPhase::finished;
     host->buildPage(textItem("D1", {10, 500}, " 0,A,1,100,100,100,40;"));
     dropAt(item(0), {120, 100});
     EXPECT_EQ(item(0).itemControl()->pos(), QPoint(10, 500));

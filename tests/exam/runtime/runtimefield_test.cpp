@@ -167,7 +167,7 @@ TEST_F(RuntimeField, BestAnswerShownAndTheTypedOneRestored)
 
 TEST_F(RuntimeField, AfterTheTestEveryKeyIsRefusedWithMessage83)
 {
-    host->state = runtime::examstate::finished;
+    host->state = RunPhase::finished;
     runtime::ovField& field = buildField("<FieldEditType>0</FieldEditType><userAnswer>kept</userAnswer>");
     fieldkeytable::play(field.edit(), "a");
     EXPECT_EQ(text(field), "kept");
@@ -176,7 +176,7 @@ TEST_F(RuntimeField, AfterTheTestEveryKeyIsRefusedWithMessage83)
     EXPECT_EQ(host->dialogTexts.size(), 1u);
 
     // The window builds the page again for the exam state it is in.
-    host->state = runtime::examstate::test;
+    host->state = RunPhase::test;
     field.CreateControls();
     fieldkeytable::play(field.edit(), "!");
     EXPECT_EQ(text(field), "kept!");

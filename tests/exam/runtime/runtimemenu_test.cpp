@@ -186,7 +186,7 @@ TEST_F(RuntimeMenu, TheListAndItsLook)
 // After the test the list is disabled and keeps its choice.
 TEST_F(RuntimeMenu, AfterTheTestTheListIsLocked)
 {
-    host->state = runtime::examstate::finished;
+    host->state = RunPhase::finished;
     host->buildPage(menu({{"Red", "1"}, {"Blue", "0"}}, "<userAnswer>1</userAnswer>"));
     EXPECT_FALSE(onlyMenu().list()->isEnabled());
     EXPECT_EQ(onlyMenu().list()->currentText(), "Blue");

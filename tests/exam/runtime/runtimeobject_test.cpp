@@ -161,14 +161,14 @@ TEST_F(Runtime, AfterTheTestAnswersAreRefusedWithMessage83)
     host->languageTexts.texts[83] = "The test is over: answers can no longer change.";
     int resets = 0;
     ProbeAnswer answer(*host, &resets);
-    for (const int state : {runtime::examstate::preTestPages, runtime::examstate::test, runtime::examstate::exam}) {
+    for (const RunPhase state : {RunPhase::preTest, RunPhase::test, RunPhase::exam}) {
         host->state = state;
-        EXPECT_TRUE(answer.pressAnswer()) << state;
+        EXPECT_TRUE(answer.pressAnswer()) << static_cast<int>(state);
     }
     EXPECT_TRUE(host->languageMessages.empty());
-    for (const int state : {runtime::examstate::finished, runtime::examstate::resultsShown}) {
+    for (const RunPhase state : {RunPhase::finished, RunPhase::resultsShown}) {
         host->state = state;
-        EXPECT_FALSE(answer.pressAnswer()) << state;
+        EXPECT_FALSE(answer.pressAnswer()) << static_cast<int>(state);
     }
     EXPECT_EQ(host->spokenMessages, (std::vector<std::string>{"x83", "x83"}));
     EXPECT_EQ(host->languageMessages, (std::vector<int>{83, 83}));

@@ -141,22 +141,22 @@ TEST_F(RuntimePicture, OnlyAStartTestPictureOnAPreTestPageStartsTheTest)
 {
     const struct {
         const char* name;
-        int state;
+        RunPhase state;
         bool starts;
     } cases[] = {
-        {"Start Test", runtime::examstate::preTestPages, false},
-        {"StartTest", runtime::examstate::preTestPages, true},
-        {"  \"starttest\" ", runtime::examstate::preTestPages, true},
-        {"StartTest", runtime::examstate::test, false},
-        {"StartTest", runtime::examstate::exam, false},
+        {"Start Test", RunPhase::preTest, false},
+        {"StartTest", RunPhase::preTest, true},
+        {"  \"starttest\" ", RunPhase::preTest, true},
+        {"StartTest", RunPhase::test, false},
+        {"StartTest", RunPhase::exam, false},
     };
     for (const auto& row : cases) {
         host->state = row.state;
         host->startTestRequests = 0;
         runtime::ovPicture& picture = rollover(std::string("<PictureName>") + row.name + "</PictureName>");
         QTest::mouseClick(picture.picture(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-        EXPECT_EQ(host->startTestRequests, row.starts ? 1 : 0) << row.name << " in state " << row.state;
-        EXPECT_EQ(picture.picture()->isHidden(), row.starts) << row.name << " in state " << row.state;
+        EXPECT_EQ(host->startTestRequests, row.starts ? 1 : 0) << row.name << " in state " << static_cast<int>(row.state);
+        EXPECT_EQ(picture.picture()->isHidden(), row.starts) << row.name << " in state " << static_cast<int>(row.state);
     }
 }
 

@@ -73,7 +73,7 @@ public:
 
     // --- The window's fields, set by the tests ---
 
-    int state = runtime::examstate::test;
+    RunPhase state = RunPhase::test;
     bool autoPlayOn = true;
     bool subtitlesOn = false;
     int characterSet = 1;
@@ -119,7 +119,7 @@ public:
     void registerDragSelection(runtime::AnswerObject& item) override;
     void forgetDragSelection(runtime::AnswerObject& item) override;
     bool dragIntersectsOther(const runtime::AnswerObject& item, int x1, int y1, int x2, int y2) override;
-    int examState() const override { return state; }
+    RunPhase phase() const override { return state; }
     bool autoPlay() const override { return autoPlayOn; }
     bool subtitles() const override { return subtitlesOn; }
     int languageCharset() const override { return characterSet; }

@@ -42,7 +42,11 @@ struct CommsRig : ServerClient {
                       {169, "Contacting the server..."},
                       {170, "Log-on refused again."},
                       {171, "Logged off after inactivity."},
-                      {181, "Results cannot be kept here:"}};
+                      {181, "Results cannot be kept here:"},
+                      {182, "Results are being sent."},
+                      {183, "Results are kept here until the next log-on."},
+                      {184, "The reply was too large."},
+                      {185, "The test is damaged."}};
         mainForm.setGeometry(100, 100, 800, 600);
         TovDlg::setModalHook([this](TovDlg& shownDialog) {
             shown.push_back((shownDialog.memo() ? shownDialog.memo()->toPlainText() : shownDialog.ovMessage->text()).toStdString());

@@ -205,7 +205,7 @@ TEST_F(PendingResults, OldResultAcknowledgementsSendTheNextAndTellWhichContent)
 
 TEST_F(PendingResults, ALiveAcknowledgementEmptiesTheAttemptOnlyWithItsResultId)
 {
-    rig.window.state = 2;
+    rig.window.state = RunPhase::test;
     rig.comms.currentContentId = "c1";
     rig.comms.resultId = "r1";
     rig.comms.liveResults = "<recordc1>x</recordc1><recordc2>y</recordc2>";
@@ -223,6 +223,17 @@ TEST_F(PendingResults, ALiveAcknowledgementEmptiesTheAttemptOnlyWithItsResultId)
     EXPECT_EQ(cachedNames(), Strings{"ovresultr1"}) << "without a user id nothing changes";
     rig.comms.userId = userId;
 
+    // An incomplete record acknowledged leaves the cache, but the attempt goes on under its id.
+    reply("resultreceived", "<ruid>r1</ruid>");
+    EXPECT_TRUE(rig.comms.pendingResults.empty());
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(path("u1.ovc"))));
+    EXPECT_EQ(rig.comms.resultId, "r1");
+    EXPECT_EQ(rig.comms.liveResults, "<recordc1>x</recordc1><recordc2>y</recordc2>");
+    EXPECT_EQ(getTag(rig.comms.userData, "ccountc1"), "4");
+
+    rig.comms.SaveResult("finished");
+    EXPECT_EQ(getTag(rig.comms.pendingResults.begin()->value, "ruid"), "r1");
+    rig.comms.liveRecord = "<questionPos>1</questionPos>";
     reply("resultreceived", "<ruid>r1</ruid>");
     EXPECT_TRUE(rig.comms.pendingResults.empty());
     EXPECT_TRUE(rig.comms.resultId.empty());
@@ -308,7 +319,7 @@ TEST_F(PendingResults, AUserIdNamesItsFilesOnlyInsideTheResultsFolder)
     };
     EXPECT_EQ(resultcache::fileStem("../x").size(), 64u);
     EXPECT_EQ(resultcache::fileStem("../x").find_first_not_of("0123456789abcdef"), std::string::npos);
-    rig.window.state = 2;
+    rig.window.state = RunPhase::test;
     for (const Row& row : rows) {
         rig.comms.userId = row.userId;
         rig.comms.SaveResult("incomplete");
@@ -337,7 +348,7 @@ TEST_F(PendingResults, MessagesAboutCachedResultsShowTheirWholeText)
     rig.comms.pendingResults.putFirst("ovresulta", record("a", "c1", "10.00"));
     reply("oldresultreceived", "<contentid>c1</contentid><ruid>a</ruid>");
     rig.comms.resultsFolder = "/no-such-folder/";
-    rig.window.state = 2;
+    rig.window.state = RunPhase::test;
     rig.comms.SaveResult("incomplete");
     rig.comms.SaveResult("incomplete");
     ASSERT_EQ(shown.size(), 2u) << "a failure that lasts is shown once";

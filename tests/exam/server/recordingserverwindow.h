@@ -11,11 +11,11 @@
 
 class RecordingServerWindow final : public ServerClientWindow {
 public:
-    int examState() const override { return state; }
-    void setExamState(int value) override
+    RunPhase phase() const override { return state; }
+    void resultsKept() override
     {
-        record("setExamState " + std::to_string(value));
-        state = value;
+        record("resultsKept");
+        state = RunPhase::resultsShown;
     }
     std::string settingsText() const override { return settings; }
     std::string questionText(int index, bool preTest) override
@@ -30,7 +30,12 @@ public:
     }
     const std::vector<std::string>& contentRecords() const override { return records; }
     void resetTest() override { record("resetTest"); }
-    void openBank(const std::string& path) override { record("openBank " + path); }
+    bool openBank(const std::string& path) override
+    {
+        record("openBank " + path);
+        return opensBanks;
+    }
+    void reenableStart() override { record("reenableStart"); }
     void markTest(bool withSummary) override { record(withSummary ? "markTest true" : "markTest false"); }
     void buildServerMenus(const std::string& list) override { record("buildServerMenus " + list); }
     void removeServerMenus() override { record("removeServerMenus"); }
@@ -53,7 +58,8 @@ public:
     // The calls since the last take, and none kept.
     std::vector<std::string> takeCalls() { return std::exchange(calls, {}); }
 
-    int state = 0;
+    RunPhase state = RunPhase::idle;
+    bool opensBanks = true;
     std::string settings;
     std::vector<std::string> records;
     std::map<int, std::string> questionPages, preTestPages;

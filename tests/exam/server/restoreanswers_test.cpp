@@ -75,7 +75,7 @@ TEST_F(RestoreAnswers, ALiveRecordPutsTheAnswersBackAndTheNextRecordCarriesThemO
     comms.questionAnswerTexts[1] = "0,'&lt;/qanswers&gt;',.,Outside";
     comms.questionListElement = "<qlist>[1,0]</qlist>";
     comms.startTimeElement = "<stime>20260305140000</stime>";
-    rig.window.state = 2;
+    rig.window.state = RunPhase::test;
     rig.window.progress.currentPage = 1;
     comms.SaveResult("incomplete");
     const std::string first = comms.pendingResults.begin()->value;
@@ -123,10 +123,42 @@ TEST_F(RestoreAnswers, ALiveRecordCannotAddElementsToPagesOrRecords)
     const std::string page = rig.window.storedQuestionPages[0];
     EXPECT_EQ(getTag(getTag(page, "ovButton"), "userAnswer"), "0") << "a button's state is a number";
     EXPECT_EQ(page.find("<b>"), std::string::npos);
-    rig.window.state = 2;
+    rig.window.state = RunPhase::test;
     rig.comms.SaveResult("incomplete");
     const std::string record = rig.comms.pendingResults.begin()->value;
     EXPECT_EQ(record.find("<status>finished"), std::string::npos) << record;
+}
+
+// Content served without the engine's empty lists in its settings once gave records with no
+// answers at all: the lists are sized by the questions presented, whatever the settings hold.
+TEST_F(RestoreAnswers, TheListsHoldEveryQuestionPresentedWithoutTheSettingsLists)
+{
+    rig.window.settings = "<TestName>Rivers</TestName>";
+    rig.window.progress.presented = {2, 0, 1};
+    rig.comms.RestoreQuestionAnswers();
+    EXPECT_EQ(rig.comms.questionEntryCount, 3);
+    for (std::size_t k = 0; k < 3; ++k)
+        rig.comms.questionAnswerTexts[k] = rig.comms.questionAnswerCodes[k] = "'river " + std::to_string(k) + "'";
+    rig.window.state = RunPhase::test;
+    rig.comms.SaveResult("incomplete");
+    const std::string record = rig.comms.pendingResults.begin()->value;
+    EXPECT_EQ(getTag(record, "qalist"), "[['river 0'],['river 1'],['river 2']]");
+    EXPECT_EQ(getTag(record, "qanswers"), "<s0><a>river 0</a></s0><s1><a>river 1</a></s1><s2><a>river 2</a></s2>");
+}
+
+// The live record's start time goes into every later record as it stands: one that is not a time
+// stamp once gave an incomplete attempt a "finished" status; now's is taken in its place.
+TEST_F(RestoreAnswers, ALiveRecordsStartTimeMustBeATimeStamp)
+{
+    for (const char* time : {"1<status>finished</status>", "2026030514000", "2026030514000x", ""}) {
+        rig.comms.liveRecord = std::string("<stime>") + time + "</stime>";
+        rig.comms.RestoreQuestionAnswers();
+        EXPECT_EQ(rig.comms.startTimeElement, "<stime>20260305150000</stime>") << time;
+        rig.window.state = RunPhase::test;
+        rig.comms.SaveResult("incomplete");
+        const std::string record = rig.comms.pendingResults.begin()->value;
+        EXPECT_EQ(record.find("<status>finished"), std::string::npos) << record;
+    }
 }
 
 } // namespace

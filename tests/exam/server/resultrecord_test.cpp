@@ -46,7 +46,7 @@ protected:
         comms.testMinimum = 0;
         rig.window.settings.clear();
         rig.window.progress.currentPage = 0;
-        rig.window.state = 2;
+        rig.window.state = RunPhase::test;
         rig.window.progress.presented = {2, 0, 1};
         rig.window.progress.lastPreTestPage = 0;
         rig.window.progress.questionCategories = {"<cat>Maths</cat>", "<cat>Art</cat>", "<cat>Maths</cat><cat>Art</cat>"};
@@ -85,7 +85,7 @@ protected:
         comms.categoryScores[1] = {400, 400, 0};
         comms.percentText = "50.00";
         comms.displayRuleResults = "<r>Try\r\nagain</r>";
-        rig.window.state = 4;
+        rig.window.state = RunPhase::finished;
         rig.window.progress.currentPage = 2;
         rig.window.progress.testSecondsLeft = 900;
         comms.SaveResult("finished");
@@ -142,7 +142,7 @@ TEST_F(ResultRecord, AScriptedAttemptGivesTwoIncompleteRecordsAndAFinishedOne)
               "<qo5>300</qo5><cat0><nme>Maths</nme><cmax>4.00</cmax><cttl>2.00</cttl><cpcnt>50.00</cpcnt></cat0>"
               "<cat1><nme>Art</nme><cmax>4.00</cmax><cttl>3.00</cttl><cpcnt>75.00</cpcnt></cat1>"
               "<method>exam</method><ruid>r42</ruid></ovdata>");
-    EXPECT_EQ(rig.window.state, 5) << "a finished result is saved";
+    EXPECT_EQ(rig.window.state, RunPhase::resultsShown) << "a finished result is saved";
     EXPECT_EQ(comms.categoryScores[1].earned, 300);
 
     // What went out: the record with the credentials behind it; the cache file holds the record
@@ -223,22 +223,25 @@ TEST_F(ResultRecord, TypedMarkersCommasAndQuotesStayInsideTheirAnswer)
 
 TEST_F(ResultRecord, NothingIsSavedOutsideARunningOrFinishedTest)
 {
-    for (const int state : {0, 1, 5}) {
+    for (const RunPhase state : {RunPhase::idle, RunPhase::preTest, RunPhase::resultsShown}) {
         rig.window.state = state;
         transport->written.clear();
         rig.comms.SaveResult("incomplete");
-        EXPECT_TRUE(rig.comms.pendingResults.empty()) << state;
-        EXPECT_TRUE(transport->written.empty()) << state;
+        EXPECT_TRUE(rig.comms.pendingResults.empty()) << static_cast<int>(state);
+        EXPECT_TRUE(transport->written.empty()) << static_cast<int>(state);
     }
 }
 
-TEST_F(ResultRecord, AFinishedResultAfterAWarningTellsThatTheServerHasItNow)
+// After a warning the finished results are told as being sent, not as received: the reply that
+// names them is still to come, and the warning waits for it.
+TEST_F(ResultRecord, AFinishedResultAfterAWarningIsToldAsBeingSent)
 {
     rig.comms.WarningTimerG->start();
     finishTheTest();
-    EXPECT_FALSE(rig.comms.WarningTimerG->isActive());
-    ASSERT_EQ(rig.shown.size(), 1u);
-    EXPECT_EQ(rig.shown[0], "Results are with the server now.");
+    EXPECT_TRUE(rig.shown.empty());
+    EXPECT_TRUE(rig.dialog.isVisible());
+    EXPECT_EQ(rig.dialog.ovMessage->text().toStdString(), "Results are being sent.");
+    EXPECT_TRUE(rig.comms.WarningTimerG->isActive());
 }
 
 TEST_F(ResultRecord, TheLiveRecordIsDoneWithOnceTheAttemptSavesAgain)

@@ -23,6 +23,7 @@
 
 #include <csignal>
 #include <functional>
+#include <set>
 #include <sys/stat.h>
 
 namespace {
@@ -127,7 +128,7 @@ protected:
 TEST_F(ResultsLink, AFinishedResultAndAPhotographLostOnTheWayAreSentAtTheNextLogOn)
 {
     logOn();
-    rig.window.state = 4;
+    rig.window.state = RunPhase::finished;
     rig.comms.currentContentId = "t1";
     rig.comms.resultId = "r1";
     Behaviour closeBeforeStoring;
@@ -147,7 +148,7 @@ TEST_F(ResultsLink, AFinishedResultAndAPhotographLostOnTheWayAreSentAtTheNextLog
     const std::string record = rig.comms.pendingResults.begin()->value;
 
     endSession();
-    rig.window.state = 0; // the window resets its test before the log-on window shows
+    rig.window.state = RunPhase::idle; // the window resets its test before the log-on window shows
     const std::size_t before = server.requests().size();
     logOn();
     ASSERT_TRUE(settled());
@@ -185,7 +186,7 @@ TEST_F(ResultsLink, AResultsFolderThatCannotBeWrittenLosesNothing)
     ::chmod(folder.path().toLocal8Bit().constData(), 0777);
     server.keepResults({true, false, {}});
     logOn();
-    rig.window.state = 2;
+    rig.window.state = RunPhase::test;
     rig.comms.resultId = "r1";
     const int failed = testenv::runUnprivileged([this] {
         const std::string results = path("NetResults");
@@ -207,6 +208,47 @@ TEST_F(ResultsLink, AResultsFolderThatCannotBeWrittenLosesNothing)
     });
     EXPECT_EQ(failed, 0);
 }
+
+// A server that acknowledges every record by its ruid, or only the finished one. An acknowledged
+// incomplete record once ended the attempt's id: the finished record then went out without one,
+// stayed in the cache for ever and was sent again at every log-on. The last two records go back
+// to back, so that an acknowledgement of the earlier comes while the finished one is on its way.
+class AcknowledgedAttempt : public ResultsLink, public testing::WithParamInterface<bool> {};
+
+TEST_P(AcknowledgedAttempt, EveryRecordCarriesTheAttemptsIdAndNothingIsSentTwice)
+{
+    server.keepResults({GetParam(), true, {}});
+    logOn();
+    rig.window.state = RunPhase::test;
+    rig.comms.currentContentId = "t1";
+    rig.comms.resultId.clear();
+    rig.comms.SaveResult("incomplete");
+    ASSERT_TRUE(becomesTrue([this] { return server.requestsOf("saveresult").size() == 1 && !rig.comms.awaitingReply; }));
+    rig.comms.SaveResult("incomplete");
+    rig.comms.SaveResult("finished");
+    ASSERT_TRUE(becomesTrue([this] { return server.requestsOf("saveresult").size() == 3 && rig.comms.resultId.empty(); }));
+    std::set<std::string> ids;
+    for (const resultsserver::Request& request : server.requestsOf("saveresult"))
+        ids.insert(getTag(request.data, "ruid"));
+    ASSERT_EQ(ids.size(), 1u);
+    EXPECT_FALSE(ids.begin()->empty());
+    EXPECT_EQ(getTag(server.results[*ids.begin()], "status"), "finished");
+    EXPECT_TRUE(rig.comms.pendingResults.empty());
+    EXPECT_FALSE(exists("u1.ovc"));
+    EXPECT_TRUE(rig.comms.resultId.empty()) << "the finished acknowledgement ends the attempt";
+    EXPECT_EQ(getTag(rig.comms.userData, "ccountt1"), "1") << "one attempt counted once";
+
+    endSession();
+    rig.window.state = RunPhase::idle;
+    logOn();
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(server.requestsOf("saveoldresult").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Policies, AcknowledgedAttempt, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "EveryRecordAcknowledged" : "OnlyTheFinishedAcknowledged";
+                         });
 
 class TenThousandResults : public ResultsLink {
 protected:

@@ -379,7 +379,7 @@ TEST(SessionErrors, EachKindHasItsAction)
 // reply has been processed.
 TEST(SessionErrors, OneWarningUntilTheNextReply)
 {
-    for (const int examState : {0, 2}) {
+    for (const RunPhase examState : {RunPhase::idle, RunPhase::test}) {
         CommsRig rig;
         ChunkTransport& transport = loggedOn(rig);
         rig.window.state = examState;
@@ -388,7 +388,7 @@ TEST(SessionErrors, OneWarningUntilTheNextReply)
         rig.comms.WarningCall();
         EXPECT_FALSE(rig.comms.WarningTimerG->isActive());
         EXPECT_TRUE(rig.comms.warningShown);
-        EXPECT_EQ(rig.shown, Strings{examState == 0 ? "No answer." : "No answer; your answers are kept."});
+        EXPECT_EQ(rig.shown, Strings{examState == RunPhase::idle ? "No answer." : "No answer; your answers are kept."});
         rig.comms.ConnectionGError(ErrorKind::Send);
         EXPECT_FALSE(rig.comms.WarningTimerG->isActive());
         EXPECT_TRUE(rig.comms.sessionActive);

@@ -198,7 +198,7 @@ TEST_F(SessionLink, AConnectionLostInASessionCostsAWarningAtMost)
     EXPECT_FALSE(anyRedirectAfterTheFirst(server.requests()));
     EXPECT_TRUE(rig.shown.empty());
 
-    for (const int examState : {0, 2}) {
+    for (const RunPhase examState : {RunPhase::idle, RunPhase::test}) {
         rig.window.state = examState;
         rig.shown.clear();
         server.stop();
@@ -207,7 +207,7 @@ TEST_F(SessionLink, AConnectionLostInASessionCostsAWarningAtMost)
         ASSERT_TRUE(QTest::qWaitFor([this] { return rig.comms.WarningTimerG->isActive(); }, patience));
         EXPECT_TRUE(rig.shown.empty()) << "nothing before the warning's tick";
         rig.comms.WarningCall();
-        EXPECT_EQ(rig.shown, Strings{examState == 0 ? "No answer." : "No answer; your answers are kept."});
+        EXPECT_EQ(rig.shown, Strings{examState == RunPhase::idle ? "No answer." : "No answer; your answers are kept."});
         EXPECT_TRUE(rig.comms.sessionActive);
 
         // Back again: the next tick sends the ping that waited, on a new connection.

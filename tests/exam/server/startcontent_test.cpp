@@ -36,6 +36,12 @@ std::string fileText(const std::string& path)
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
+// A test file's bytes as far as the start looks at them: a bank's header, then the text.
+std::string bankBytes(const std::string& text)
+{
+    return "00000000000000000100" + text;
+}
+
 std::vector<std::string> folderEntries(const std::string& folder)
 {
     std::vector<std::string> names;
@@ -197,7 +203,11 @@ TEST_F(StartContent, VerifierConsentsOrCancels)
         const std::string data = startRequests().back().data;
         EXPECT_EQ(data, std::string("<contentid>t1</contentid>") + each.sent + credentials);
         EXPECT_EQ(rig.shown, each.granted ? Strings{} : Strings{"Not verified."}) << each.sent;
-        EXPECT_EQ(rig.window.takeCalls().size(), each.granted ? 2u : 0u) << "openBank and Go Back, " << each.sent;
+        const Strings calls = rig.window.takeCalls();
+        if (each.granted)
+            EXPECT_EQ(calls.size(), 2u) << "openBank and Go Back, " << each.sent;
+        else
+            EXPECT_EQ(calls, Strings{"reenableStart"}) << "the Start button back, " << each.sent;
         for (const QLineEdit* box : {rig.comms.ovVerification->verUsername, rig.comms.ovVerification->verPassword,
                                      rig.comms.ovVerification->vervPassword})
             EXPECT_TRUE(box->text().isEmpty());
@@ -225,7 +235,7 @@ TEST_F(StartContent, VerifierConsentsOrCancels)
 TEST_F(StartContent, CachedTestFileAndNewPackage)
 {
     resultsserver::ContentScript script;
-    script.contents.push_back({"t1", "4", "fresh bank bytes\x01\xff", false, {}, {}});
+    script.contents.push_back({"t1", "4", bankBytes("fresh bank bytes\x01\xff"), false, {}, {}});
     server.serveContent(script);
     logOn();
     std::ofstream(folder() + "Servert1_4") << "old bank";
@@ -234,7 +244,7 @@ TEST_F(StartContent, CachedTestFileAndNewPackage)
     rig.comms.StartContent("t1");
     ASSERT_TRUE(startAnswered(1));
     EXPECT_EQ(server.requestsOf("starthavefile").size(), 1u);
-    EXPECT_EQ(fileText(folder() + "Servert1_4"), "fresh bank bytes\x01\xff");
+    EXPECT_EQ(fileText(folder() + "Servert1_4"), bankBytes("fresh bank bytes\x01\xff"));
     EXPECT_EQ(rig.window.takeCalls(), (Strings{"openBank " + folder() + "Servert1_4", "enableGoBack false"}));
 
     rig.window.records = {"<id>t1</id><name>Rivers</name><activepackage>5</activepackage><maxattempts>0</maxattempts>"};
@@ -258,11 +268,11 @@ TEST_F(StartContent, GrantTakesTheLiveAttemptAndOpensTheStoredTest)
     const auto grant = [&transport](const std::string& data) {
         transport.deliver(resultsserver::messageBytes({"permissiongranted", true, {}, data, true, true}));
     };
-    grant("<contentid>t1</contentid><activepackage>3</activepackage><ovtranbank>bank one</ovtranbank>");
+    grant("<contentid>t1</contentid><activepackage>3</activepackage><ovtranbank>" + bankBytes("one") + "</ovtranbank>");
     EXPECT_EQ(rig.comms.liveRecord, "<ruid>ruidLIVE1</ruid><questionPos>2</questionPos>");
     EXPECT_EQ(rig.comms.resultId, "ruidLIVE1");
     EXPECT_EQ(rig.comms.activePackage, "3");
-    EXPECT_EQ(fileText(folder() + "Servert1_3"), "bank one");
+    EXPECT_EQ(fileText(folder() + "Servert1_3"), bankBytes("one"));
 
     grant("<contentid>t2</contentid><activepackage>3</activepackage>");
     EXPECT_TRUE(rig.comms.liveRecord.empty());
@@ -273,7 +283,7 @@ TEST_F(StartContent, GrantTakesTheLiveAttemptAndOpensTheStoredTest)
     EXPECT_TRUE(rig.shown.empty());
 
     rig.comms.commonContentFolder = rig.comms.userContentFolder = folder() + "missing/";
-    grant("<contentid>t1</contentid><activepackage>3</activepackage><ovtranbank>bank two</ovtranbank>");
+    grant("<contentid>t1</contentid><activepackage>3</activepackage><ovtranbank>" + bankBytes("two") + "</ovtranbank>");
     EXPECT_EQ(rig.shown, Strings{"The test cannot be stored."});
     EXPECT_EQ(rig.window.takeCalls(), (Strings{"openBank " + folder() + "missing/Servert1_3", "enableGoBack false"}))
         << "the bank reader tells that the file is missing";
@@ -308,7 +318,7 @@ TEST_F(StartContent, IdsThatMayNotNameAFileAreRefused)
         rig.comms.ApprovalCall();
         transport.drainAll();
         EXPECT_EQ(rig.shown, Strings{"No such test."}) << grant;
-        EXPECT_TRUE(rig.window.takeCalls().empty()) << grant;
+        EXPECT_EQ(rig.window.takeCalls(), Strings{"reenableStart"}) << grant;
         EXPECT_TRUE(transport.written.empty()) << "the dropped request is not sent again: " << grant;
     }
     EXPECT_TRUE(folderEntries(folder()).empty());
@@ -320,7 +330,7 @@ TEST_F(StartContent, IdsThatMayNotNameAFileAreRefused)
 TEST_F(StartContent, OutsideApprovalPollsUntilGrantedOrRefused)
 {
     resultsserver::ContentScript script;
-    script.contents.push_back({"t1", "2", "approved bank", false, {"wait", "wait"}, {}});
+    script.contents.push_back({"t1", "2", bankBytes("approved bank"), false, {"wait", "wait"}, {}});
     script.contents.push_back({"t2", "1", "never sent", false, {"wait", "deny"}, {}});
     script.contents.push_back({"t3", "1", "never sent", false, {"fail"}, {}});
     script.contents.push_back({"t4", "1", "never sent", true, {}, {}});
@@ -373,8 +383,8 @@ TEST_F(StartContent, OutsideApprovalPollsUntilGrantedOrRefused)
         rig.comms.ApprovalCall();
         QTest::qWait(100);
         EXPECT_EQ(startRequests().size(), sent) << "a poll after the refusal sends nothing: " << each.id;
+        EXPECT_EQ(rig.window.takeCalls(), Strings{"reenableStart"}) << each.id;
     }
-    EXPECT_TRUE(rig.window.takeCalls().empty());
 }
 
 // The verifier window: its size and place, the masked boxes, the focus on showing and the Enter

@@ -67,7 +67,8 @@ TEST(TovComms, AShortUserNameSendsNoCredentials)
 }
 
 // Each reply, by the exam window's state: the window calls it makes, the messages shown, and
-// whether the session and the saved start request are still there afterwards.
+// whether the session and the saved start request are still there afterwards (a start refused,
+// or a session ended, takes the request with it and gives the Start button back).
 TEST(TovComms, EachReplyMakesExactlyItsWindowCalls)
 {
     const Strings reset = {"freeServerPage", "ConnectMI caption Connect to Server...", "hide ContentsMI",
@@ -82,32 +83,34 @@ TEST(TovComms, EachReplyMakesExactlyItsWindowCalls)
     const std::string foreign = "HTTP/1.1 200 OK\r\nServer: Apache\r\n\r\n<html>Welcome</html>";
     const struct {
         const char* what;
-        int examState;
+        RunPhase examState;
         std::string reply;
         Strings calls;
         Strings shown;
         bool sessionAfter;
         bool startRequestAfter;
     } rows[] = {
-        {"no identity, idle", 0, messageBytes({"pingreceived", true, {}, {}, false, true}), reset,
-         {"Not a results server."}, false, true},
-        {"no identity, test running", 2, messageBytes({"pingreceived", true, {}, {}, false, true}), {}, {}, true, true},
-        {"no exam-enabled line, idle", 0, messageBytes({"pingreceived", true, {}, {}, true, false}), reset,
-         {"Not for exams now."}, false, true},
-        {"no exam-enabled line, finished", 4, messageBytes({"pingreceived", true, {}, {}, true, false}), {}, {}, true,
+        {"no identity, idle", RunPhase::idle, messageBytes({"pingreceived", true, {}, {}, false, true}), reset,
+         {"Not a results server."}, false, false},
+        {"no identity, test running", RunPhase::test, messageBytes({"pingreceived", true, {}, {}, false, true}), {}, {}, true, true},
+        {"no exam-enabled line, idle", RunPhase::idle, messageBytes({"pingreceived", true, {}, {}, true, false}), reset,
+         {"Not for exams now."}, false, false},
+        {"no exam-enabled line, finished", RunPhase::finished, messageBytes({"pingreceived", true, {}, {}, true, false}), {}, {}, true,
          true},
-        {"identity only in the call data, idle", 0, messageBytes({"pingreceived", true, {}, identityLines, false, false}),
-         reset, {"Not a results server."}, false, true},
-        {"a foreign peer while a test runs", 2, foreign, reset, {}, false, true},
-        {"a foreign peer while idle", 0, foreign, resetTwice, {"Not a results server."}, false, true},
-        {"a redirect while a test runs", 2, resultsserver::redirectBytes("/other/"), {}, {}, true, true},
-        {"nobankfound", 0, messageBytes({"nobankfound", true, {}, {}, true, true}), {}, {"No such test."}, true, true},
-        {"notrecognized", 3, messageBytes({"notrecognized", true, {}, {}, true, true}), {}, {"Not recognised."}, true,
+        {"identity only in the call data, idle", RunPhase::idle, messageBytes({"pingreceived", true, {}, identityLines, false, false}),
+         reset, {"Not a results server."}, false, false},
+        {"a foreign peer while a test runs", RunPhase::test, foreign, reset, {}, false, false},
+        {"a foreign peer while idle", RunPhase::idle, foreign, resetTwice, {"Not a results server."}, false, false},
+        {"a redirect while a test runs", RunPhase::test, resultsserver::redirectBytes("/other/"), {}, {}, true, true},
+        {"nobankfound", RunPhase::idle, messageBytes({"nobankfound", true, {}, {}, true, true}), {"reenableStart"}, {"No such test."},
+         true, false},
+        {"notrecognized", RunPhase::exam, messageBytes({"notrecognized", true, {}, {}, true, true}), {"reenableStart"},
+         {"Not recognised."}, true, false},
+        {"an empty kind", RunPhase::idle, messageBytes({"", true, {}, {}, true, true}), {"reenableStart"}, {"An empty reply."}, true,
          false},
-        {"an empty kind", 0, messageBytes({"", true, {}, {}, true, true}), {}, {"An empty reply."}, true, false},
-        {"a kind with a trailing blank", 0, messageBytes({"pingreceived ", true, {}, {}, true, true}), {},
+        {"a kind with a trailing blank", RunPhase::idle, messageBytes({"pingreceived ", true, {}, {}, true, true}), {"reenableStart"},
          {"An unknown reply:\r\n\r\npingreceived "}, true, false},
-        {"pingreceived", 2, messageBytes({"pingreceived", true, {}, {}, true, true}), {}, {}, true, true},
+        {"pingreceived", RunPhase::test, messageBytes({"pingreceived", true, {}, {}, true, true}), {}, {}, true, true},
     };
     for (const auto& row : rows) {
         CommsRig rig;

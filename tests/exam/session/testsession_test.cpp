@@ -79,7 +79,7 @@ NoBank noBank;
 void prepare(TestSession& session, const RunBefore& run)
 {
     ExamState& state = session.state();
-    state.examState = static_cast<int>(run.phase);
+    state.phase = run.phase;
     state.currentPage = run.current;
     state.questionSecondsLeft = run.questionSeconds;
     state.settingsText = run.settings;
@@ -278,7 +278,7 @@ TEST(TestSessionStart, ABankWithoutQuestionsStartsNoTest)
     TestSession session(noBank);
     session.state().settingsText = "<numQinBank>0</numQinBank>";
     EXPECT_FALSE(session.startTest().hasQuestions);
-    EXPECT_EQ(session.state().examState, 0);
+    EXPECT_EQ(session.state().phase, RunPhase::idle);
 }
 
 // The test runs with its limits and every question unanswered; an attempt taken up again starts
@@ -393,7 +393,7 @@ TEST(TestSessionPlaces, TheLastPositionFollowsThePhaseOfTheRun)
         ExamState& state = session.state();
         state.lastQuestion = 9;
         state.lastPreTestPage = 2;
-        state.examState = static_cast<int>(row.phase);
+        state.phase = row.phase;
         state.finishCount = row.finishCount;
         state.failedCount = row.failedCount;
         state.resultsView = row.resultsView;

@@ -1,8 +1,9 @@
 // The control panel's image buttons under a real pointer, on a real X server with a window
 // manager: the pointer comes onto Forward, Back, Mark and Finish from elsewhere (so each shows its
 // mouse-over picture as the pointer arrives) and clicks once; every click acts, 20 of 20. A page
-// taller than the page area leaves the panel in front and usable.
-// Screenshots: panel-*.png in ORVANDEL_SCREENSHOTS (/tmp by default).
+// taller than the page area leaves the panel in front and usable. Finish on a test that asks for a
+// PDF report brings its save dialog with nothing over it.
+// Screenshots: panel-*.png and report-*.png in ORVANDEL_SCREENSHOTS (/tmp by default).
 #include "bankfixture.h"
 #include "ovfile.h"
 #include "stylemedia.h"
@@ -45,12 +46,13 @@ protected:
     void SetUp() override { ASSERT_TRUE(windowManager.isRunning()) << "openbox manages the screen"; }
 
     // Starts the exam program on a test of these pages with the default control style, no Help
-    // button and the Clear style's tick and cross; the main window, or "" when it did not come.
-    QString startTest(const std::vector<std::string>& pages)
+    // button, the Clear style's tick and cross and the settings given; the main window, or "" when
+    // it did not come.
+    QString startTest(const std::vector<std::string>& pages, const std::string& settings = "")
     {
         bankfile::BankContent content;
         content.jobText = "<TestName>Clicks</TestName><version>1</version><numQinBank>" + std::to_string(pages.size())
-                          + "</numQinBank><numPinBank>0</numPinBank><helpButton>0</helpButton>";
+                          + "</numQinBank><numPinBank>0</numPinBank><helpButton>0</helpButton>" + settings;
         content.questionList = banktest::encodedList(pages);
         content.media = examtest::styleMedia(examtest::defaultStyle());
         for (const char* mark : {"tick.gif", "cross.gif"})
@@ -178,6 +180,32 @@ TEST_F(PanelOnX11, APageTallerThanItsAreaLeavesThePanelInFront)
     keep(screen(), "panel-frame-template.png");
     clickFromElsewhere(elsewhere, panelButton(finishLeft));
     EXPECT_FALSE(otherWindow(mainWindow, 5000).isEmpty()) << "Finish asks";
+}
+
+// Finish on a test that asks for a PDF report (and shows no results, so the finished notice comes
+// too): the report's save dialog comes with no window over its frame, proposing the test's name
+// with the time of the finish. (The "Preparing the results..." strip once lay over its title bar.)
+TEST_F(PanelOnX11, TheReportsSaveDialogComesWithNothingOverIt)
+{
+    const QString mainWindow = startTest({questionPage("Which planet is the largest?")}, "<createPDF>1</createPDF>");
+    ASSERT_FALSE(mainWindow.isEmpty()) << exam->readAllStandardError().toStdString();
+    clickFromElsewhere(onPage(300, 200), panelButton(finishLeft));
+    const QString finishQuestion = otherWindow(mainWindow, 10000);
+    ASSERT_FALSE(finishQuestion.isEmpty()) << "Finish asks";
+    xdotool({"windowactivate", "--sync", finishQuestion});
+    xdotool({"type", "y"});
+    const QString dialog = windowNamed("Save the Results Report", 30000);
+    ASSERT_FALSE(dialog.isEmpty()) << "the report's save dialog";
+    QStringList over;
+    const bool clear = QTest::qWaitFor([&] { return (over = x11test::windowsOver(dialog)).isEmpty(); }, 5000);
+    keep(screen(), "report-save-dialog.png");
+    EXPECT_TRUE(clear) << "windows over the dialog's frame: " << over.join(", ").toStdString();
+    xdotool({"windowactivate", "--sync", dialog});
+    xdotool({"key", "Escape"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return xdotool({"search", "--onlyvisible", "--name", "Save the Results Report"}).isEmpty(); },
+                                10000))
+        << "Escape cancels the report";
+    EXPECT_EQ(exam->state(), QProcess::Running);
 }
 
 // The sample test as the run script makes it (the engine builds its list, in the Clear style, into

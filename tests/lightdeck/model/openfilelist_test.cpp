@@ -24,7 +24,7 @@ TEST_F(LightdeckOpenFileList, AddingAPathTwiceListsItTwiceAndDroppingItRemovesBo
     model.setFileStatus("", "/sets/a.ovl");
     EXPECT_EQ(stored("Software\\Orvandel\\Lightdeck"), "/sets/a.ovl/sets/q1.ovq/sets/a.ovl");
     model.setFileStatus("/sets/a.ovl", "");
-    EXPECT_EQ(model.fileStatusText, "/sets/q1.ovq");
+    EXPECT_EQ(model.fileStatus.text(), "/sets/q1.ovq");
     EXPECT_EQ(stored("Software\\Orvandel\\Lightdeck"), "/sets/q1.ovq");
 }
 

@@ -1,0 +1,320 @@
+// The server faults invigilators met, one row each, over a connection the test drives: what the
+// candidate reads at each (never that results arrived before a reply named them), the Start
+// button taking clicks again after a start that came to nothing, no window of the session left
+// open once it ended, and nothing sent twice.
+#include "commsrig.h"
+#include "ovfile.h"
+#include "resultcachefiles.h"
+#include "tagtext.h"
+#include "testresultsserver.h"
+#include "tovverification.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace serverfaultstest {
+
+using Strings = std::vector<std::string>;
+using ErrorKind = ServerTransport::ErrorKind;
+
+const std::string received = "Results are with the server now.";
+const std::string beingSent = "Results are being sent.";
+const std::string keptHere = "Results are kept here until the next log-on.";
+
+std::string reply(const std::string& kind, const std::string& callData = {})
+{
+    return resultsserver::messageBytes({kind, true, {}, callData, true, true});
+}
+
+std::string contentList(const std::string& records = {})
+{
+    return reply("contentlist", "<ovUserID>u1</ovUserID><ovUserDisplayName>Alice</ovUserDisplayName>"
+                                "<ovContentRecordList>" + records + "</ovContentRecordList>");
+}
+
+// Counts the requests of a call in what was written.
+std::size_t requestsOf(const std::string& written, const std::string& call)
+{
+    std::size_t count = 0;
+    for (std::size_t at = written.find(" /exam/s1/" + call + " "); at != std::string::npos;
+         at = written.find(" /exam/s1/" + call + " ", at + 1))
+        ++count;
+    return count;
+}
+
+struct Faults : testing::Test {
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        folderPath = QDir(folder.path()).absolutePath().toStdString() + "/";
+        rig.comms.resultsFolder = rig.comms.commonContentFolder = rig.comms.userContentFolder = folderPath;
+        rig.window.records = {"<id>t1</id><name>Rivers</name><activepackage>1</activepackage><maxattempts>0</maxattempts>",
+                              "<id>t2</id><name>Lakes</name><maxattempts>0</maxattempts><verify>2</verify>"};
+    }
+    void TearDown() override { TovVerification::setModalHook({}); }
+
+    // Connected and redirected to session /exam/s1/, the log-on sent.
+    void redirect()
+    {
+        transport = &rig.useChunks();
+        rig.comms.cAddressF->setEditText(QStringLiteral("exams.example.org/exam/"));
+        rig.comms.ConnectionCall();
+        transport->accept();
+        transport->deliver(resultsserver::redirectBytes("/exam/s1/"));
+    }
+
+    // Logged on as u1 on session /exam/s1/; nothing recorded so far.
+    void logOn()
+    {
+        redirect();
+        transport->deliver(contentList());
+        transport->drainAll();
+        transport->written.clear();
+        rig.window.takeCalls();
+        rig.shown.clear();
+    }
+
+    // Messages answered and recorded as the rig does, after a hook of a test's own.
+    void answerAsTheRig()
+    {
+        TovDlg::setModalHook([this](TovDlg& shownDialog) {
+            rig.shown.push_back(shownDialog.ovMessage->text().toStdString());
+            shownDialog.ModalCall(shownDialog.DlgOK);
+        });
+    }
+
+    bool startReenabled()
+    {
+        const Strings calls = rig.window.takeCalls();
+        return std::find(calls.begin(), calls.end(), "reenableStart") != calls.end();
+    }
+
+    QTemporaryDir folder;
+    std::string folderPath;
+    CommsRig rig;
+    ChunkTransport* transport = nullptr;
+};
+
+// The server went away in the middle of the test, and the candidate finished: the finished record
+// is kept here, the candidate reads that it is being sent and then that it stays here, never that
+// the server received it.
+TEST_F(Faults, ServerGoneMidTest)
+{
+    logOn();
+    rig.window.state = RunPhase::test;
+    rig.comms.currentContentId = "t1";
+    rig.comms.resultId = "r1";
+    rig.comms.SaveResult("incomplete");
+    transport->closeByServer();
+    rig.comms.SaveResult("incomplete");
+    rig.comms.ConnectionGError(ErrorKind::Connect);
+    rig.comms.WarningCall();
+    rig.comms.SaveResult("finished");
+    EXPECT_TRUE(rig.dialog.isVisible());
+    EXPECT_EQ(rig.dialog.ovMessage->text().toStdString(), beingSent);
+    rig.comms.ConnectionGError(ErrorKind::Connect);
+    ASSERT_TRUE(rig.comms.WarningTimerG->isActive());
+    rig.comms.WarningCall();
+    EXPECT_EQ(rig.shown, (Strings{"No answer; your answers are kept.", keptHere}));
+    ASSERT_EQ(rig.comms.pendingResults.size(), 1u);
+    EXPECT_EQ(getTag(rig.comms.pendingResults.begin()->value, "status"), "finished");
+    EXPECT_EQ(rig.comms.pendingResults.read(ovOpen(folderPath + "u1.ovc")).size(), 1u);
+}
+
+// With the server in trouble at the finish, the candidate reads "received" only once the
+// acknowledgement names the attempt.
+TEST_F(Faults, ReceivedOnlyOnceTheReplyNamesTheAttempt)
+{
+    logOn();
+    rig.window.state = RunPhase::test;
+    rig.comms.currentContentId = "t1";
+    rig.comms.resultId = "r1";
+    rig.comms.ConnectionGError(ErrorKind::Receive);
+    rig.comms.SaveResult("finished");
+    transport->drainAll();
+    EXPECT_TRUE(rig.shown.empty());
+    transport->deliver(reply("resultreceived", "<ruid>other</ruid>"));
+    EXPECT_TRUE(rig.shown.empty()) << "another attempt's acknowledgement";
+    transport->deliver(reply("resultreceived", "<ruid>r1</ruid>"));
+    EXPECT_EQ(rig.shown, Strings{received});
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(folderPath + "u1.ovc")));
+}
+
+// Rows of faults around a start and the session's end.
+struct Fault {
+    const char* name;
+    std::function<void(Faults&)> play;
+    Strings shown;        // the modal messages read, in order
+    bool startReenabled;  // the chosen Start button takes clicks again
+};
+
+class StartFaults : public Faults, public testing::WithParamInterface<Fault> {};
+
+TEST_P(StartFaults, TellsAndLeavesNothingOpen)
+{
+    const Fault& fault = GetParam();
+    logOn();
+    fault.play(*this);
+    EXPECT_EQ(rig.shown, fault.shown);
+    EXPECT_EQ(startReenabled(), fault.startReenabled);
+    EXPECT_FALSE(rig.dialog.isVisible());
+    EXPECT_FALSE(rig.comms.ovVerification->isVisible());
+    for (const std::string& text : rig.shown)
+        EXPECT_NE(text, received);
+}
+
+const Fault faults[] = {
+    {"StartNeverAnswered",
+     [](Faults& f) {
+         f.rig.comms.StartContent("t1");
+         f.transport->drainAll();
+         EXPECT_EQ(requestsOf(f.transport->written, "startnofile"), 1u);
+         ASSERT_TRUE(f.rig.comms.startReplyTimer->isActive());
+         f.rig.comms.StartTimeOut();
+         EXPECT_TRUE(f.rig.comms.pendingStartRequest.empty());
+     },
+     {"No answer in 30 seconds."},
+     true},
+    {"ReplyOverTheCap",
+     [](Faults& f) {
+         f.rig.comms.collector = ReplyCollector(4096);
+         f.rig.comms.StartContent("t1");
+         f.transport->deliver(reply("permissiongranted", "<contentid>t1</contentid><ovtranbank>" + std::string(8192, 'b')
+                                                            + "</ovtranbank>"));
+         EXPECT_FALSE(f.rig.comms.awaitingReply);
+     },
+     {"The reply was too large."},
+     true},
+    {"GarbageBank",
+     [](Faults& f) {
+         f.rig.comms.StartContent("t1");
+         f.transport->deliver(reply("permissiongranted", "<contentid>t1</contentid><activepackage>1</activepackage>"
+                                                         "<ovtranbank>\x01\x02garbage\xff</ovtranbank>"));
+         EXPECT_FALSE(QFile::exists(QString::fromStdString(f.folderPath + "Servert1_1")));
+     },
+     {"The test is damaged."},
+     true},
+    {"InactivityLogOffWithTheVerifierOpen",
+     [](Faults& f) {
+         bool openAfterLogOff = true;
+         TovVerification::setModalHook([&f, &openAfterLogOff](TovVerification& form) {
+             f.rig.comms.TimeOut();
+             openAfterLogOff = form.isVisible();
+             if (form.isVisible())
+                 form.verEnterB->click();
+         });
+         f.rig.comms.StartContent("t2");
+         f.transport->drainAll();
+         EXPECT_FALSE(openAfterLogOff);
+         EXPECT_EQ(requestsOf(f.transport->written, "startnofile"), 0u);
+         EXPECT_EQ(requestsOf(f.transport->written, "logoff"), 1u);
+     },
+     {"Logged off after inactivity."},
+     true},
+    {"ApprovalNoteClosesAtTheGrant",
+     [](Faults& f) {
+         f.rig.comms.StartContent("t1");
+         f.transport->deliver(reply("waitingforexternalapproval", "<externalsysname>Board</externalsysname>"));
+         EXPECT_TRUE(f.rig.dialog.isVisible());
+         f.transport->deliver(reply("permissiongranted", "<contentid>t1</contentid><activepackage>1</activepackage>"));
+     },
+     {},
+     false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, StartFaults, testing::ValuesIn(faults),
+                         [](const testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
+
+// A live attempt's result id goes into every record and cache entry as it stands: one that is not
+// a plain name starts the attempt afresh under an id of our own.
+TEST_F(Faults, ALiveResultIdHoldingMarkupIsNotTaken)
+{
+    logOn();
+    rig.comms.liveResults = "<recordt1><ruid>a<status>finished</status></ruid><questionPos>1</questionPos></recordt1>";
+    transport->deliver(reply("permissiongranted", "<contentid>t1</contentid><activepackage>1</activepackage>"));
+    EXPECT_TRUE(rig.comms.resultId.starts_with("ruid"));
+    EXPECT_EQ(rig.comms.resultId.find('<'), std::string::npos);
+}
+
+// The cache of another user id found under this candidate's name is set aside, never deleted
+// unread; a user id holding markup is kept as a value in the file it names.
+TEST_F(Faults, ACacheOfAnotherUserIsKeptAndMarkupInTheIdStaysAValue)
+{
+    const std::string user = "u<ovresult9>z</ovresult9>";
+    const std::string cache = resultcache::filesOf(folderPath, user).results;
+    ASSERT_TRUE(saveOvFile("<userID>someone else</userID> <ovresultr0><ovdata><ruid>r0</ruid></ovdata></ovresultr0> ", cache));
+    rig.comms.userId = user;
+    rig.comms.LoadPendingResults();
+    EXPECT_TRUE(rig.comms.pendingResults.empty());
+    EXPECT_NE(ovOpen(cache.substr(0, cache.size() - 4) + "-unread.ovc").find("<ovresultr0>"), std::string::npos) << "kept aside";
+
+    rig.window.state = RunPhase::test;
+    rig.comms.currentContentId = "t1";
+    rig.comms.SaveResult("incomplete");
+    rig.comms.ResetConnection();
+    rig.comms.userId = user;
+    rig.comms.LoadPendingResults();
+    ASSERT_EQ(rig.comms.pendingResults.size(), 1u) << "the candidate's own cache is recognised";
+    EXPECT_EQ(rig.comms.pendingResults.begin()->name, "ovresult" + getTag(rig.comms.pendingResults.begin()->value, "ruid"))
+        << "nothing invented from the id";
+}
+
+// A content list whose call data is not base64 logged on a blank user without a word: refused as
+// an empty reply, and the session ends.
+TEST_F(Faults, ContentListWithBrokenCallDataIsRefused)
+{
+    redirect();
+    rig.window.takeCalls();
+    transport->deliver(resultsserver::messageBytes({"contentlist", true, "<ovcalldata>*not base64*</ovcalldata>", {}, true, true}));
+    EXPECT_EQ(rig.shown, Strings{"An empty reply."});
+    EXPECT_TRUE(rig.comms.userId.empty());
+    EXPECT_FALSE(rig.comms.sessionActive);
+    const Strings calls = rig.window.takeCalls();
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& call) { return call.starts_with("caption Orvandel Exam -"); }), 0);
+}
+
+// The no-answer message of a log-on is closed when the log-on comes after all.
+TEST_F(Faults, NoAnswerMessageClosesWhenTheLogOnComes)
+{
+    redirect();
+    bool closedByTheLogOn = false;
+    TovDlg::setModalHook([&](TovDlg& dialog) {
+        transport->deliver(contentList());
+        closedByTheLogOn = !dialog.isVisible();
+    });
+    for (int step = 0; step < 300; ++step)
+        rig.comms.CallTimerCall();
+    answerAsTheRig();
+    EXPECT_TRUE(closedByTheLogOn);
+    EXPECT_EQ(rig.comms.userId, "u1");
+}
+
+// The program killed while the note of an earlier result is on screen: that result has left the
+// cache file already, so the next start sends it no more.
+TEST_F(Faults, AcknowledgedResultLeavesTheCacheBeforeItsNote)
+{
+    ASSERT_TRUE(saveOvFile("<userID>u1</userID> <ovresultr0><ovdata><contentid>t1</contentid><status>finished</status>"
+                           "<ruid>r0</ruid></ovdata></ovresultr0> ",
+                           folderPath + "u1.ovc"));
+    logOn();
+    ASSERT_EQ(rig.comms.pendingResults.size(), 1u) << "sent again at the log-on";
+    bool cachedWhileShown = true;
+    TovDlg::setModalHook([&](TovDlg& dialog) {
+        cachedWhileShown = QFile::exists(QString::fromStdString(folderPath + "u1.ovc"));
+        dialog.ModalCall(dialog.DlgOK);
+    });
+    transport->deliver(reply("oldresultreceived", "<ruid>r0</ruid><contentid>t1</contentid>"));
+    answerAsTheRig();
+    EXPECT_FALSE(cachedWhileShown);
+}
+
+} // namespace serverfaultstest
