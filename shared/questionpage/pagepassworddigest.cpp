@@ -87,16 +87,7 @@ std::optional<Digest> readDigest(std::string_view stored)
 
 bool isMalformedDigest(std::string_view stored)
 {
-    if (!isDigestForm(stored))
-        return false;
-    if (std::count(stored.begin(), stored.end(), ':') != 3)
-        return true;
-    std::string_view rest = stored.substr(formName.size());
-    const std::string_view rounds = cutField(rest);
-    const std::optional<std::string> salt = bytesOfHex(cutField(rest));
-    const std::optional<std::string> digest = bytesOfHex(cutField(rest));
-    return rounds.empty() || rounds.find_first_not_of("0123456789") != std::string_view::npos || !salt
-        || salt->size() > mostSaltBytes || !digest || digest->size() != digestBytes;
+    return isDigestForm(stored) && !readDigest(stored);
 }
 
 std::string storedForm(const Digest& digest)

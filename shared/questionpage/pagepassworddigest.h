@@ -34,9 +34,8 @@ struct Digest {
 bool isDigestForm(std::string_view stored);
 // The digest of a stored value; none for a plain password or a digest that is not sound.
 std::optional<Digest> readDigest(std::string_view stored);
-// True when stored claims the digest form but is malformed: not three fields, a count that is no
-// number, a salt or digest that is no even run of hex digits, a salt over 64 bytes or a digest
-// not 32 bytes long. No password can open such a page: its password record is damaged.
+// True when stored claims the digest form but is no sound digest (see readDigest): no password
+// can open such a page, its password record is damaged.
 bool isMalformedDigest(std::string_view stored);
 std::string storedForm(const Digest& digest);
 // The stored form of password under salt and rounds.

@@ -71,6 +71,7 @@ protected:
         rows.push_back({"a test list under a page's name", envelope::wrap("<ovTestList><TestName>Rivers</TestName></ovTestList>", 0), 588});
         rows.push_back({"a password digest with a short digest", envelope::wrap(digestWith("10000:" + std::string(32, 'a') + ":bbbb"), 0), 589});
         rows.push_back({"a password digest with a letter no hex digit has", envelope::wrap(digestWith("10000:" + std::string(32, 'a') + ":" + std::string(63, 'b') + "x"), 0), 589});
+        rows.push_back({"a password digest whose count is below the fewest", envelope::wrap(digestWith("9999:" + std::string(32, 'a') + ":" + std::string(64, 'b')), 0), 589});
         rows.push_back({"a password digest without its count", envelope::wrap(digestWith(std::string(32, 'a') + ":" + std::string(64, 'b')), 0), 589});
         return rows;
     }
