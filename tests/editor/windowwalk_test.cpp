@@ -7,6 +7,7 @@
 #include "editorfixture.h"
 
 #include "editorwindows.h"
+#include "recordinglauncher.h"
 #include "tmainform.h"
 #include "tmdichild.h"
 
@@ -67,6 +68,8 @@ protected:
     // The progress window is given its caption each time it is shown.
     bool titledWhenShown(const QWidget* window) const { return window == form.forms.ovProg; }
 
+    // Help keys open help pages: nothing starts.
+    testenv::RecordingLauncher launcher;
     TMainForm form;
 };
 
