@@ -44,11 +44,12 @@ std::vector<WatchedOpener>& watchedOpeners()
 }
 
 // Openers still running when their program's end came: they have started what they open, which
-// goes on after the program. Kept, never destroyed, as destroying one would stop it.
+// goes on after the program. Kept, never destroyed, as destroying one would stop it; the list
+// itself outlives the program's static objects, so the openers stay held to the very end.
 std::vector<QProcess*>& releasedOpeners()
 {
-    static std::vector<QProcess*> openers;
-    return openers;
+    static auto* openers = new std::vector<QProcess*>;
+    return *openers;
 }
 
 void forgetOpener(QProcess* opener)
