@@ -24,10 +24,11 @@ void setOpenFailureHandler(OpenFailureHandler handler);
 // Tells the handler, if one is installed (launchers call it, the system's and stand-ins alike).
 void reportOpenFailure(const std::string& pathOrLink, OpenFailure failure);
 
-// Waits, handling events, until every opener that is watched for failures has ended, or the time
-// is up: a program that ends on its own (the engine) first hears whether its page opened. An
-// opener still running then has started its program, which goes on when the program ends.
-void waitForOpeners(int milliseconds);
+// For a program about to end on its own (the engine): waits, handling events, until every opener
+// watched for failures has given its verdict, that is until it has ended or runs longer than a
+// failure takes (a browser that cannot start may take several seconds to say so). An opener
+// still running then has started its program: it is let go, and runs on after the program ends.
+void waitForOpeners();
 
 // Whether text is a link ("https://...") rather than a path.
 bool isLink(const std::string& text);

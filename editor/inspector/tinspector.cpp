@@ -11,6 +11,7 @@
 #include "fieldtabsheet.h"
 #include "menutabsheet.h"
 #include "onscreen.h"
+#include "ownshortcuts.h"
 #include "pagecontrol.h"
 #include "pagestate.h"
 #include "pagewindow.h"
@@ -80,6 +81,7 @@ TInspector::TInspector(QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
 {
     setObjectName(QStringLiteral("Inspector"));
+    giveOwnShortcutsPrecedence(*this);
     setMinimumSize(206, 100);
     Pages = new PageControl(this);
     Pages->setObjectName(QStringLiteral("Pages"));

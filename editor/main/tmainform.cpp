@@ -601,11 +601,11 @@ void TMainForm::setMessageHelpTopic(int topic)
     ovDlg->helpTopic = topic;
 }
 
-bool TMainForm::confirmPagePassword(const std::string& stored)
+bool TMainForm::confirmPagePassword(const std::string& stored, const std::string& pageName)
 {
     if (passwordRemembered(stored))
         return true;
-    if (passwordWindow->askPagePassword(stored) != TovPWord::mrOk)
+    if (passwordWindow->askPagePassword(stored, pageName) != TovPWord::mrOk)
         return false;
     storedPasswords.rememberOpening(stored, passwordWindow->enteredPassword());
     return true;

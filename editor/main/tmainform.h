@@ -108,7 +108,7 @@ public:
     bool fullPathsInCaptions() const override { return showFullPathNames; }
     std::string lastPageFolder() const override { return lastFolders.page; }
     void setLastPageFolder(const std::string& folder) override { lastFolders.page = folder; }
-    bool confirmPagePassword(const std::string& stored) override;
+    bool confirmPagePassword(const std::string& stored, const std::string& pageName) override;
     std::string pagePasswordValue(const std::string& password) override;
     std::optional<questionpage::PageSize> pageSizeEntry(int n) const override;
     void setFeedbackListRow(int row, const std::string& id, const std::string& name, const std::string& mark) override;

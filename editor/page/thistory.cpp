@@ -17,6 +17,7 @@
 THistory::THistory(QWidget* owner) : QWidget(owner, Qt::Tool)
 {
     setObjectName(QStringLiteral("History"));
+    setWindowTitle(QStringLiteral("Undo history"));
     setMinimumSize(180, 350);
     setMaximumWidth(420);
     HistoryGrid = new QTableWidget(HistoryRows::rowCount, 2, this);

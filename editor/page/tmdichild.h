@@ -13,6 +13,7 @@
 #include "historyrows.h"
 #include "objectelements.h"
 #include "ovobject.h"
+#include "pagefault.h"
 #include "pagebroadcasts.h"
 #include "pagekinds.h"
 #include "pagewindow.h"
@@ -425,6 +426,11 @@ protected:
 
 private:
     void buildForm();
+    // The page file's text when it reads whole as a page this editor can open; else nothing, after
+    // one message naming the file and what is wrong.
+    std::optional<std::string> readPageFile(const std::string& path);
+    // The message for a page refused for fault; false, for the loader to return.
+    bool refusePage(const std::string& path, questionpage::PageFault fault);
     // What each state shows, checks and enables.
     void showControlsForState();
     // Into the editing states: sound and timers stopped, answers reset, the grid drawn by the

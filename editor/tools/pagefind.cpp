@@ -19,6 +19,7 @@
 #include <QMdiSubWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -71,6 +72,7 @@ PageFind::PageFind(TMainForm& mainForm) : form(mainForm) {}
 
 void PageFind::collectHits(const FindQuery& query)
 {
+    leaveShownEditor();
     hitList.clear();
     currentHit = -1;
     if (const std::optional<std::vector<TMDIChild*>> pages = pagesInRange(form, query.extent))
@@ -143,6 +145,8 @@ bool PageFind::showOccurrence(const FindQuery& query)
         return false;
     const int length = static_cast<int>(query.text.size());
     selectOccurrence(*hit, object, charPos + at - 2, length);
+    if (hit->value.row->property == FindProperty::textContent)
+        editedHit = currentHit;
     charPos += at + length - 1;
     return true;
 }
@@ -295,6 +299,18 @@ void PageFind::clearHighlights()
     const std::int32_t window = namedColour("clWindow");
     for (const char* name : highlightedControls)
         inspector().setControlColour(name, window);
+}
+
+void PageFind::leaveShownEditor()
+{
+    if (editedHit < 0 || editedHit >= static_cast<int>(hitList.size()))
+        return;
+    const Hit& hit = hitList[static_cast<std::size_t>(std::exchange(editedHit, -1))];
+    if (!hit.page)
+        return;
+    const auto* text = dynamic_cast<ovText*>(existingObject(*hit.page, KindIndex::text, hit.value.slot));
+    if (text && text->editMemo)
+        deselectPage(form.pageWindows(), hit.page);
 }
 
 void PageFind::bringToFront(TMDIChild& page)

@@ -31,6 +31,7 @@ public:
     void replaceShown(const FindQuery& query, const std::string& replacement) override;
     // The fourteen inspector controls an occurrence may colour, back to the window colour.
     void clearHighlights() override;
+    void leaveShownEditor() override;
     // A replacement holding a tag marker is refused with the editor's message.
     std::optional<int> replaceAll(const FindQuery& query, const std::string& replacement) override;
 
@@ -60,4 +61,6 @@ private:
     int currentHit = -1;
     // Where the current hit's next occurrence is sought from (1 for its start).
     int charPos = 1;
+    // The hit last shown in a text's in-place editor, -1 for none.
+    int editedHit = -1;
 };

@@ -83,6 +83,7 @@ void TovFind::FormShow()
 void TovFind::closeEvent(QCloseEvent* event)
 {
     scope->clearHighlights();
+    scope->leaveShownEditor();
     event->accept();
 }
 
@@ -116,6 +117,7 @@ void TovFind::showNextHit()
 {
     if (scope->showNextHit(query()))
         return;
+    scope->leaveShownEditor();
     const MainWindowServices& texts = mainWindow();
     messageBoxes().showMessageBox(texts.messageText(endOfSearchBefore) + searchText + texts.messageText(endOfSearchAfter),
                                   MessageBoxes::modeOk, 1);

@@ -14,6 +14,7 @@
 #include "readabletext.h"
 #include "taboutbox.h"
 #include "tovdlg.h"
+#include "tovpword.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -76,10 +77,12 @@ TMainForm::~TMainForm()
 
 std::string TMainForm::messageText(int n) const
 {
-    // The password window, shared with the editor, asks for the editor's number of its warning.
+    // The password window, shared with the editor, asks for the editor's numbers of its texts.
     constexpr int editorsWrongPassword = 499;
     if (n == editorsWrongPassword)
         n = pagetexts::wrongPassword;
+    else if (n == TovPWord::openPromptText)
+        n = pagetexts::passwordPrompt;
     return n >= 0 && n < MainFormModel::textSlots ? model.messageText[n] : std::string();
 }
 

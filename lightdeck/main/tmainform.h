@@ -125,9 +125,9 @@ public:
     // Writes the page being edited when it has changed: the editors first store what they hold.
     // A page that cannot be written is reported and stays changed.
     void saveQuestion();
-    // Whether the page whose ovpsswrd holds stored may be opened: remembered, or its password
-    // typed now in the password window (then remembered for this run and later ones).
-    bool confirmPagePassword(const std::string& stored);
+    // Whether the page at path whose ovpsswrd holds stored may be opened: remembered, or its
+    // password typed now in the password window (then remembered for this run and later ones).
+    bool confirmPagePassword(const std::string& stored, const std::string& path);
 
     // --- The page panel (pagepanel.cpp) ---
     // Builds the page panel again for the page being edited, on the question sheet; nothing
