@@ -246,7 +246,7 @@ public:
     void CreateNewDrag() { createNewObject(KindIndex::drag); }
     void CreateNewMenu() { createNewObject(KindIndex::menu); }
     // One undo step, then a new object of the kind in the first free slot, selected; returns it
-    // (null with a full table or a kind not yet built).
+    // (null with a full table).
     ovObject* createNewObject(KindIndex kind);
     // An object from a stored property text in the first free slot, without undo step or view
     // rebuilding; null when the text is refused or the table is full.
@@ -494,8 +494,6 @@ private:
 
     PageEditorHost& host;
     std::array<Table, kindCount> tables;
-    // Elements of kinds not yet built, kept as they were read.
-    std::array<std::string, kindCount> carriedElements;
     int state = 2;
     int snapX = 30;
     int snapY = 30;
