@@ -40,7 +40,7 @@ constexpr int browserFailedText = 1199;
 // How long the engine waits, at its end, to hear whether the browser it started could open its page.
 constexpr int openerWaitMilliseconds = 5000;
 
-// Until the driver of a kind of output exists, its jobs say so instead of doing nothing.
+// A kind of output without a driver says so instead of doing nothing.
 std::string notAvailableMessage(int createChoice)
 {
     return "This version of the engine cannot make this kind of output yet (job kind " + std::to_string(createChoice)
