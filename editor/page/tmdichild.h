@@ -332,8 +332,6 @@ public:
     QWidget* TextPanel() override;
     QWidget* TabBasePanel() override { return tabBasePanel; }
     void requestNextText() override;
-    std::int32_t currentHistoryNumber() const override { return numbers.current(); }
-    std::int32_t newestHistoryNumber() const override { return numbers.newest(); }
     void addUndoStep(std::int32_t n, const std::string& caption) override;
     void broadcastHistoryNumber() override;
     using PageWindow::changeSetting;
@@ -415,8 +413,6 @@ public:
     void fMouseMove(QMouseEvent* event);
     void fMouseUp(QMouseEvent* event);
     const SelectionBand& selectionBand() const { return band; }
-    // The drag of the selection in progress.
-    const ObjectDrag& objectDrag() const { return drag; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
