@@ -565,11 +565,6 @@ std::string TInspector::feedbackId(int row) const
     return row >= 1 && row <= feedbackRows ? feedbackIds[static_cast<std::size_t>(row - 1)] : std::string();
 }
 
-bool TInspector::showGridChecked() const
-{
-    return controlAs<QCheckBox>("ShowGrid")->isChecked();
-}
-
 void TInspector::setResultsText(const std::string& report)
 {
     controlAs<QPlainTextEdit>("Results")->setPlainText(qt(report));

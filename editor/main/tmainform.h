@@ -89,7 +89,6 @@ public:
     const std::vector<std::string>& styleTexts() const override { return styles.texts; }
     std::string stylesFolder() const override { return styles.folder; }
     std::string masterStyleName() const override { return styles.masterName; }
-    bool flashInstalled() const override { return flashAvailable; }
     std::string lastPictureFolder() const override { return lastFolders.picture; }
     void setLastPictureFolder(const std::string& folder) override { lastFolders.picture = folder; }
     std::string lastVideoFolder() const override { return lastFolders.video; }
@@ -278,7 +277,6 @@ public:
     int paintState = 0;
     std::optional<QPixmap> logoImage; // loaded at the first background paint
     bool snapToGrid = false, showGrid = false;
-    bool flashAvailable = false;
     bool showFullPathNames = false;
     bool prefAnEndPoints = true;
     bool showEditRollovers = false, prefAnPathDots = false, showDragTargets = false;

@@ -162,11 +162,8 @@ void TMDIChild::createObjects(const questionpage::PageElements& elements, bool d
     }
     for (const questionpage::ObjectElement& element : elements.objects) {
         KindIndex kind{};
-        const PageKind* info = pageKindOf(element.kind, &kind);
-        if (info->plugged())
+        if (pageKindOf(element.kind, &kind))
             createStoredObject(kind, element.props, selectNew, "0");
-        else if (element.props.size() >= info->shortestText)
-            carriedElements[static_cast<std::size_t>(kind)] += questionpage::element(element.kind, element.props);
     }
     if (elements.damaged > 0)
         platform::report(languageText(damagedElementsText) + " " + std::to_string(elements.damaged));
@@ -195,7 +192,6 @@ std::string TMDIChild::objectElements()
         for (auto& object : table(kind))
             if (object)
                 elements += object->SaveToText();
-        elements += carriedElements[static_cast<std::size_t>(kind)];
     }
     return elements;
 }

@@ -38,7 +38,7 @@ constexpr int browserNotStartedText = 1195;
 constexpr int noBrowserText = 1198;
 constexpr int browserFailedText = 1199;
 
-// Until the driver of a kind of output exists, its jobs say so instead of doing nothing.
+// A kind of output without a driver says so instead of doing nothing.
 std::string notAvailableMessage(int createChoice)
 {
     return "This version of the engine cannot make this kind of output yet (job kind " + std::to_string(createChoice)

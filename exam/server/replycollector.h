@@ -50,10 +50,8 @@ public:
     // A request was sent: whatever arrives next is a new reply.
     void clear();
 
-    std::string replyBuffer() const { return joined(); }
     std::size_t replySize() const { return size; }
     int chunkCount() const { return chunks; }
-    std::int64_t contentLength() const { return length; }
 
 private:
     std::string joined() const;

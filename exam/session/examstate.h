@@ -36,7 +36,6 @@ struct ExamState {
     bool serverBank = false;        // the server's section names are read
     bool shuffleChoices = false;
     bool resultsSavingAvailable = true;
-    bool flashAvailable = false;
     bool autoPlay = true;
     bool paused = false;
     bool controlsLive = false;

@@ -117,7 +117,7 @@ TEST_F(PageWindowTest, APageSavesAndReopensToTheSamePageText)
     EXPECT_EQ(snapshot(*active()), second);
 }
 
-// The kinds not yet built keep their elements: a page holding one of every kind loses nothing.
+// A page holding one of every kind loses nothing: the elements given as text come back as they stand.
 TEST_F(PageWindowTest, EveryKindOfElementSurvivesASave)
 {
     std::string elements = questionpage::element("ovBackground", "<bgFilePathAbs>0</bgFilePathAbs><bgFilePathRel></bgFilePathRel><bgPosition>2</bgPosition><bgHeight>0</bgHeight><bgWidth>0</bgWidth>");
@@ -132,7 +132,7 @@ TEST_F(PageWindowTest, EveryKindOfElementSurvivesASave)
         {"ovButton", nullptr},
         {"ovDrag", nullptr},
     };
-    // The kinds that exist are made from their own default texts.
+    // The other kinds are made from their own default texts.
     const std::map<std::string, std::string> made = {
         {"ovShape", ovShape::defaultProps() + "<id>S1</id><ShapeName>Box</ShapeName>"},
         {"ovField", ovField::defaultProps() + "<id>F1</id><FieldName>Answer</FieldName>"},
