@@ -12,6 +12,7 @@
 #include "menutabsheet.h"
 #include "onscreen.h"
 #include "ownshortcuts.h"
+#include "toolwindowplace.h"
 #include "pagecontrol.h"
 #include "pagestate.h"
 #include "pagewindow.h"
@@ -34,7 +35,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -209,11 +209,9 @@ bool TInspector::hasPage() const
 
 void TInspector::positionInspector()
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const int screenWidth = screen ? screen->geometry().width() : 1024;
-    const int mainTop = parentWidget() ? parentWidget()->y() : 0;
-    setGeometry(screenWidth - 200, mainTop + 20, 206, 570);
-    keepOnScreen(*this); // 200 from the right edge is 6 pixels too few for its width
+    // At the right edge of the screen, below the main window's menu bar.
+    resize(206, 570);
+    placeAtRight(*this, availableArea(*this).right());
 }
 
 void TInspector::resizeEvent(QResizeEvent* event)

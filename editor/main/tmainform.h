@@ -153,6 +153,11 @@ public:
     void CheatButtonMouseUp();
     // The tool bar of the active page's state, and every tool window at its home place.
     void showAllTools();
+    // Where the frames of the tool windows beside the Properties window end at the right (screen x).
+    int besideProperties() const;
+    // The Properties window at the right of the screen below the menus, the test list window beside
+    // it and the undo history window beside that: their own places.
+    void placeToolColumn();
     // The creation and marking buttons disabled and the inspector emptied (no page to serve).
     void disableObjectTools();
     void showHistoryWindow() override;
@@ -316,8 +321,8 @@ private:
 
     void readConfiguration();
     void showToolWindowsAgain();
-    // The tool windows that float above this window and are shown.
-    std::vector<QWidget*> shownToolWindows() const;
+    // The tool windows that float above this window.
+    std::vector<QWidget*> toolWindows() const;
     void connectGeneralMenuCall();
     void watchBackground();
 

@@ -13,8 +13,10 @@
 #include "tagtext.h"
 #include "textsearch.h"
 #include "tmainform.h"
+#include "textmemo.h"
 #include "tmdichild.h"
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -64,6 +66,23 @@ void selectInEditor(TextMemo& editor, int start, int length)
     cursor.setPosition(first);
     cursor.setPosition(first + count, QTextCursor::KeepAnchor);
     editor.setTextCursor(cursor);
+}
+
+// Where the lines of an editor's selection stand on the screen, across the editor's width, so that
+// what is around the occurrence stays in sight as well.
+QRect selectedLinesOnScreen(const QTextEdit& editor)
+{
+    QTextCursor start = editor.textCursor(), end = start;
+    start.setPosition(start.selectionStart());
+    end.setPosition(end.selectionEnd());
+    const QRect lines(0, editor.cursorRect(start).top(), editor.viewport()->width(),
+                      editor.cursorRect(end).bottom() + 1 - editor.cursorRect(start).top());
+    return {editor.viewport()->mapToGlobal(lines.topLeft()), lines.size()};
+}
+
+QRect onScreen(const QWidget& control)
+{
+    return {control.mapToGlobal(QPoint(0, 0)), control.size()};
 }
 
 } // namespace
@@ -208,9 +227,13 @@ void PageFind::selectOccurrence(const Hit& hit, ovObject* object, int start, int
 {
     const SearchedValue& row = *hit.value.row;
     const std::int32_t yellow = namedColour("clYellow");
+    // Any other value is shown in the inspector's control, which has the focus.
+    const QWidget* focused = QApplication::focusWidget();
+    shown = focused ? std::optional(onScreen(*focused)) : std::nullopt;
     switch (row.property) {
     case FindProperty::textContent:
         selectInEditor(*static_cast<ovText*>(object)->editMemo, start, length);
+        shown = selectedLinesOnScreen(*static_cast<ovText*>(object)->editMemo);
         break;
     case FindProperty::listEntry:
         inspector().setControlColour(row.tag, yellow);

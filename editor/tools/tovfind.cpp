@@ -5,6 +5,7 @@
 #include "mainwindowservices.h"
 #include "messageboxes.h"
 #include "radiogroup.h"
+#include "toolwindowplace.h"
 
 #include <QCloseEvent>
 #include <QCheckBox>
@@ -115,8 +116,11 @@ void TovFind::FindCall()
 
 void TovFind::showNextHit()
 {
-    if (scope->showNextHit(query()))
+    if (scope->showNextHit(query())) {
+        if (const std::optional<QRect> shown = scope->shownArea())
+            moveClearOf(*this, *shown);
         return;
+    }
     scope->leaveShownEditor();
     const MainWindowServices& texts = mainWindow();
     messageBoxes().showMessageBox(texts.messageText(endOfSearchBefore) + searchText + texts.messageText(endOfSearchAfter),

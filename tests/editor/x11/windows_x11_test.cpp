@@ -357,18 +357,10 @@ TEST_F(EditorWindows, TheEditorsWindowsKeepTheirFramesOnTheScreenAndTheToolWindo
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     for (QWidget* window : {static_cast<QWidget*>(form.get()), form->forms.Inspector, form->forms.Test}) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window, 30000));
-        // The frame as the X server has it, once the window manager has put one round the window
-        // (Qt's own frame geometry may keep the margins it read before the frame came).
-        const QString client = QString::number(window->winId());
-        QString frame;
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                frame = x11test::frameOf(client);
-                return !frame.isEmpty() && frame.toULongLong(nullptr, 0) != window->winId();
-            },
-            30000))
-            << window->objectName().toStdString() << " has no frame";
-        const QRect place = x11test::placeIn(x11test::windowInfo({"-id", frame}));
+        // The frame as the X server has it (Qt's own frame geometry may keep the margins it read
+        // before the window manager put the frame round the window).
+        const QRect place = x11test::frameOnceShown(*window);
+        EXPECT_FALSE(place.isEmpty()) << window->objectName().toStdString() << " has no frame";
         EXPECT_TRUE(screen.contains(place))
             << window->objectName().toStdString() << " at " << place.x() << "," << place.y() << " size "
             << place.width() << "x" << place.height();
