@@ -173,6 +173,14 @@ inline void keep(const QImage& picture, const char* name)
     picture.save(folder + "/" + name);
 }
 
+// Keeps the whole screen once what was shown last is painted, named with the screen's size.
+inline void keepScreen(const char* name)
+{
+    QTest::qWait(300);
+    const QSize size = QGuiApplication::primaryScreen()->size();
+    keep(screen(), QString("%1-%2x%3.png").arg(name).arg(size.width()).arg(size.height()).toUtf8().constData());
+}
+
 // A frameless window of one colour at a place of the screen, left alone by any window manager,
 // waited for until it shows: something known for a test to find on the screen.
 inline bool showColourPatch(QWidget& window, const char* colour, const QRect& where)

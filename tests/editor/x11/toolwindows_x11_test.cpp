@@ -115,14 +115,6 @@ protected:
         return path;
     }
 
-    static void screenshot(const char* name)
-    {
-        QTest::qWait(300); // what was shown last is painted
-        const QSize size = QGuiApplication::primaryScreen()->size();
-        x11test::keep(x11test::screen(),
-                      QString("%1-%2x%3.png").arg(name).arg(size.width()).arg(size.height()).toUtf8().constData());
-    }
-
     static std::unique_ptr<x11test::WindowManager> windowManager;
     std::unique_ptr<DialogMessageBoxes> dialogBoxes;
 };
@@ -159,7 +151,7 @@ TEST_F(EditorToolWindows, EveryToolWindowOpensClearOfTheMenusAndComesBackToThePi
                 EXPECT_FALSE(before[column].contains(corner))
                     << shown->objectName().toStdString() << " starts under " << column;
         }
-        screenshot("editor-tool-windows");
+        x11test::keepScreen("editor-tool-windows");
         form->close();
     }
 
@@ -222,7 +214,7 @@ TEST_F(EditorToolWindows, TheFindWindowMovesOffTheTextItFinds)
         << "the find window at " << x11test::described(frame) << " over the word at " << x11test::described(found);
     const QWidget& menuBar = *form->menuWidget();
     EXPECT_FALSE(frame.intersects(QRect(menuBar.mapToGlobal(QPoint(0, 0)), menuBar.size())));
-    screenshot("editor-find-beside-the-word");
+    x11test::keepScreen("editor-find-beside-the-word");
 }
 
 } // namespace

@@ -62,14 +62,6 @@ protected:
         return opened;
     }
 
-    static void screenshot(const char* name)
-    {
-        QTest::qWait(300); // what was shown last is painted
-        const QSize size = QGuiApplication::primaryScreen()->size();
-        x11test::keep(x11test::screen(),
-                      QString("%1-%2x%3.png").arg(name).arg(size.width()).arg(size.height()).toUtf8().constData());
-    }
-
     static std::unique_ptr<x11test::WindowManager> windowManager;
 };
 
@@ -99,7 +91,7 @@ TEST_F(LightdeckWindowsOnScreen, ToolWindowsWithTheFirstExitsPlacesOpenOnTheScre
         EXPECT_FALSE(frame.intersects(menuBar)) << name << " at " << x11test::described(frame) << " over the menu bar";
     }
     EXPECT_EQ(form->forms.Simple->windowTitle(), QStringLiteral("Pasteboard"));
-    screenshot("lightdeck-tool-windows");
+    x11test::keepScreen("lightdeck-tool-windows");
 }
 
 // Before, a main window closed maximised came back at the form's own size.
@@ -115,7 +107,7 @@ TEST_F(LightdeckWindowsOnScreen, AMaximisedMainWindowComesBackMaximised)
     EXPECT_TRUE(form->isMaximized());
     EXPECT_TRUE(QTest::qWaitFor([&] { return x11test::frameOnceShown(*form, 0) == screen; }, 10000))
         << "the frame at " << x11test::described(x11test::frameOnceShown(*form, 0));
-    screenshot("lightdeck-maximised");
+    x11test::keepScreen("lightdeck-maximised");
 }
 
 // Before, the right and wrong answer choices of a page's buttons were cut to "Wrong an" at the
@@ -140,7 +132,7 @@ TEST_F(LightdeckWindowsOnScreen, TheAnswerButtonEditorsShowTheirChoicesWholeAtTh
             const QRect inPanel(group->mapTo(form->TextPanel->widget(), QPoint(0, 0)), group->size());
             EXPECT_LE(inPanel.right(), form->TextPanel->viewport()->width()) << choice->text().toStdString();
         }
-        screenshot(q == 0 ? "lightdeck-choice-page" : "lightdeck-true-false-page");
+        x11test::keepScreen(q == 0 ? "lightdeck-choice-page" : "lightdeck-true-false-page");
     }
 }
 
