@@ -1,25 +1,8 @@
 // The editor program OVE.
-#include "capturewindow.h"
-#include "choicewindows.h"
-#include "colourwindow.h"
-#include "desktopservices.h"
-#include "findwindow.h"
-#include "spellwindow.h"
+#include "editorwindows.h"
 #include "startup.h"
-#include "toolwindows.h"
-#include "ttest.h"
 
 int main(int argc, char** argv)
 {
-    return WinMain(argc, argv, [](TMainForm& mainForm) {
-        installTestListWindow(mainForm);
-        installFindWindow(mainForm);
-        installChoiceWindows(mainForm);
-        installCaptureWindow(mainForm, platform::desktopServices());
-        installSpellWindow(mainForm);
-        installPreferencesWindow(mainForm);
-        installPasteboardWindow(mainForm);
-        installCharacterWindow(mainForm);
-        installColourWindow(mainForm, platform::desktopServices());
-    });
+    return WinMain(argc, argv, installEditorWindows);
 }

@@ -1,23 +1,29 @@
 #include "launcher.h"
 
+#include "clock.h"
 #include "codepage.h"
 #include "paths.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QThread>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
 
 namespace platform {
 namespace {
 
 // xdg-open's exit code when no program opens the document (for a link: no browser).
 constexpr int noMethodAvailable = 3;
-// An opener that fails does so at once; one that ends later ran the program it started (a browser
-// started without a desktop runs until it is closed), whose exit says nothing of the opening.
-constexpr qint64 failureWindowMilliseconds = 20000;
+// An opener that fails does so within seconds (a browser that cannot start may take five to say
+// so); one that ends later ran the program it started (a browser started without a desktop runs
+// until it is closed), whose exit says nothing of the opening.
+constexpr std::int64_t failureWindowMilliseconds = 20000;
 
 OpenFailureHandler& failureHandler()
 {
@@ -25,8 +31,37 @@ OpenFailureHandler& failureHandler()
     return handler;
 }
 
-// The openers watched for failures that have not ended yet.
-int watchedOpeners = 0;
+// An opener watched for failures that has not ended yet, and when it started (platform clock).
+struct WatchedOpener {
+    QPointer<QProcess> process;
+    std::int64_t startedAt = 0;
+};
+
+std::vector<WatchedOpener>& watchedOpeners()
+{
+    static std::vector<WatchedOpener> openers;
+    return openers;
+}
+
+// Openers still running when their program's end came: they have started what they open, which
+// goes on after the program. Kept, never destroyed, as destroying one would stop it; the list
+// itself outlives the program's static objects, so the openers stay held to the very end.
+std::vector<QProcess*>& releasedOpeners()
+{
+    static auto* openers = new std::vector<QProcess*>;
+    return *openers;
+}
+
+void forgetOpener(QProcess* opener)
+{
+    std::erase_if(watchedOpeners(), [opener](const WatchedOpener& watched) { return watched.process == opener; });
+    opener->deleteLater();
+}
+
+bool withinFailureWindow(std::int64_t startedAt)
+{
+    return clock().elapsedMs() - startedAt <= failureWindowMilliseconds;
+}
 
 QString nativeText(const std::string& path)
 {
@@ -49,15 +84,12 @@ void watchOpener(const std::string& pathOrLink, const QString& target)
     auto* opener = new QProcess(QCoreApplication::instance());
     opener->setProcessChannelMode(QProcess::ForwardedChannels);
     opener->setStandardInputFile(QProcess::nullDevice());
-    QElapsedTimer running;
-    running.start();
-    ++watchedOpeners;
+    const std::int64_t startedAt = clock().elapsedMs();
+    watchedOpeners().push_back({opener, startedAt});
     QObject::connect(opener, &QProcess::finished, opener,
-                     [opener, pathOrLink, running](int exitCode, QProcess::ExitStatus status) {
-                         --watchedOpeners;
-                         opener->deleteLater();
-                         if ((status == QProcess::NormalExit && exitCode == 0)
-                             || running.elapsed() > failureWindowMilliseconds)
+                     [opener, pathOrLink, startedAt](int exitCode, QProcess::ExitStatus status) {
+                         forgetOpener(opener);
+                         if ((status == QProcess::NormalExit && exitCode == 0) || !withinFailureWindow(startedAt))
                              return;
                          reportOpenFailure(pathOrLink, status == QProcess::NormalExit && exitCode == noMethodAvailable
                                                            ? OpenFailure::NoProgram
@@ -66,8 +98,7 @@ void watchOpener(const std::string& pathOrLink, const QString& target)
     QObject::connect(opener, &QProcess::errorOccurred, opener, [opener, pathOrLink](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart)
             return;
-        --watchedOpeners;
-        opener->deleteLater();
+        forgetOpener(opener);
         reportOpenFailure(pathOrLink, OpenFailure::NoOpener);
     });
     opener->start(QStringLiteral("xdg-open"), {target});
@@ -126,14 +157,24 @@ bool isLink(const std::string& text)
         && text.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ+.-") >= scheme;
 }
 
-void waitForOpeners(int milliseconds)
+void waitForOpeners()
 {
-    QElapsedTimer waited;
-    waited.start();
-    while (watchedOpeners > 0 && waited.elapsed() < milliseconds) {
+    const auto awaited = [] {
+        return std::any_of(watchedOpeners().begin(), watchedOpeners().end(),
+                           [](const WatchedOpener& watched) { return withinFailureWindow(watched.startedAt); });
+    };
+    while (awaited()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         QThread::msleep(10);
     }
+    for (const WatchedOpener& watched : watchedOpeners()) {
+        if (!watched.process)
+            continue;
+        watched.process->disconnect();
+        watched.process->setParent(nullptr);
+        releasedOpeners().push_back(watched.process);
+    }
+    watchedOpeners().clear();
 }
 
 void setOpenFailureHandler(OpenFailureHandler handler)
@@ -145,6 +186,11 @@ void reportOpenFailure(const std::string& pathOrLink, OpenFailure failure)
 {
     if (failureHandler())
         failureHandler()(pathOrLink, failure);
+}
+
+bool openNativeDocument(const std::string& nativeName)
+{
+    return QProcess::startDetached(QStringLiteral("xdg-open"), {QString::fromUtf8(nativeName)});
 }
 
 Launcher& systemLauncher()

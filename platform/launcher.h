@@ -24,10 +24,11 @@ void setOpenFailureHandler(OpenFailureHandler handler);
 // Tells the handler, if one is installed (launchers call it, the system's and stand-ins alike).
 void reportOpenFailure(const std::string& pathOrLink, OpenFailure failure);
 
-// Waits, handling events, until every opener that is watched for failures has ended, or the time
-// is up: a program that ends on its own (the engine) first hears whether its page opened. An
-// opener still running then has started its program, which goes on when the program ends.
-void waitForOpeners(int milliseconds);
+// For a program about to end on its own (the engine): waits, handling events, until every opener
+// watched for failures has given its verdict, that is until it has ended or runs longer than a
+// failure takes (a browser that cannot start may take several seconds to say so). An opener
+// still running then has started its program: it is let go, and runs on after the program ends.
+void waitForOpeners();
 
 // Whether text is a link ("https://...") rather than a path.
 bool isLink(const std::string& text);
@@ -59,6 +60,11 @@ public:
 
 // The launcher in use: the system's unless a test installed another.
 Launcher& launcher();
+
+// Opens a document named as the file system names it (UTF-8, as a command line hands a name over)
+// with the user's program for it, without waiting, from the current folder: every character of
+// the name passes through, whatever the code page. False when the opener could not be started.
+bool openNativeDocument(const std::string& nativeName);
 
 // The system's launcher, whatever is installed (for a stand-in that passes some calls on).
 Launcher& systemLauncher();

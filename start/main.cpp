@@ -1,8 +1,8 @@
 // start: the start program of a CD or folder the engine made. It opens the document named on its
 // command line with the user's program for it, from the start program's own folder (so a
-// relative name is found beside it), and ends. It shows nothing and always ends with 0: a
+// relative name is found beside it), and ends. The name goes on as the command line gave it,
+// whatever script its characters are in. It shows nothing and always ends with 0: a
 // document that cannot be opened is the opener's to report.
-#include "codepage.h"
 #include "launcher.h"
 #include "startpath.h"
 
@@ -22,6 +22,6 @@ int main(int argc, char** argv)
         return 0;
     if (::chdir(folder.c_str()) != 0)
         return 0;
-    platform::launcher().openDocument(codepage::fromUtf8(document));
+    platform::openNativeDocument(document);
     return 0;
 }

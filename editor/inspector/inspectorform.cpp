@@ -126,11 +126,6 @@ int maxLength(Kind kind)
     }
 }
 
-bool isTyped(Kind kind)
-{
-    return kind == Kind::FreeEdit || kind == Kind::NumberEdit || kind == Kind::MarkEdit || kind == Kind::ResultsMemo;
-}
-
 std::vector<Built> build(std::span<const Control> table, QWidget* parent)
 {
     std::vector<Built> built;

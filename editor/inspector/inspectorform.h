@@ -50,9 +50,6 @@ struct Control {
 // The maximum length of an edit or memo of that kind; 0 for no limit.
 int maxLength(Kind kind);
 
-// Whether a control of that kind is an edit box or a memo that the author types into.
-bool isTyped(Kind kind);
-
 struct Built {
     std::string name;
     Kind kind;

@@ -119,11 +119,6 @@ void PageControl::setTabTextColour(int index, const QColor& colour)
     tabs[static_cast<std::size_t>(index)]->update();
 }
 
-QRect PageControl::tabRect(int index) const
-{
-    return isTabVisible(index) ? tabs[static_cast<std::size_t>(index)]->geometry() : QRect();
-}
-
 bool PageControl::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::WindowTitleChange) {

@@ -28,8 +28,6 @@ public:
     bool isTabVisible(int index) const;
     QString tabText(int index) const;
     void setTabTextColour(int index, const QColor& colour);
-    // The tab's place inside the page control (empty while it is hidden).
-    QRect tabRect(int index) const;
 
 signals:
     void currentChanged(int index);

@@ -11,6 +11,8 @@
 #include "fieldtabsheet.h"
 #include "menutabsheet.h"
 #include "onscreen.h"
+#include "ownshortcuts.h"
+#include "toolwindowplace.h"
 #include "pagecontrol.h"
 #include "pagestate.h"
 #include "pagewindow.h"
@@ -33,7 +35,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -80,6 +81,7 @@ TInspector::TInspector(QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
 {
     setObjectName(QStringLiteral("Inspector"));
+    giveOwnShortcutsPrecedence(*this);
     setMinimumSize(206, 100);
     Pages = new PageControl(this);
     Pages->setObjectName(QStringLiteral("Pages"));
@@ -207,11 +209,9 @@ bool TInspector::hasPage() const
 
 void TInspector::positionInspector()
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const int screenWidth = screen ? screen->geometry().width() : 1024;
-    const int mainTop = parentWidget() ? parentWidget()->y() : 0;
-    setGeometry(screenWidth - 200, mainTop + 20, 206, 570);
-    keepOnScreen(*this); // 200 from the right edge is 6 pixels too few for its width
+    // At the right edge of the screen, below the main window's menu bar.
+    resize(206, 570);
+    placeAtRight(*this, availableArea(*this).right());
 }
 
 void TInspector::resizeEvent(QResizeEvent* event)
@@ -561,11 +561,6 @@ void TInspector::setFeedbackListRow(int row, const std::string& id, const std::s
 std::string TInspector::feedbackId(int row) const
 {
     return row >= 1 && row <= feedbackRows ? feedbackIds[static_cast<std::size_t>(row - 1)] : std::string();
-}
-
-bool TInspector::showGridChecked() const
-{
-    return controlAs<QCheckBox>("ShowGrid")->isChecked();
 }
 
 void TInspector::setResultsText(const std::string& report)

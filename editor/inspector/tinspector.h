@@ -230,7 +230,6 @@ public:
     void setFeedbackListRow(int row, const std::string& id, const std::string& name,
                             const std::string& mark) override;
     std::string feedbackId(int row) const override;
-    bool showGridChecked() const override;
     void setResultsText(const std::string& report) override;
     const InspectorPanelTexts& panelTexts() const override { return shown; }
     void pageWindowClosed(const PageWindow* page) override;

@@ -81,8 +81,6 @@ public:
                                     const std::string& mark) = 0;
     // The id of the box listed in row row of FeedbackList; "" for none.
     virtual std::string feedbackId(int row) const = 0;
-    // Whether the ShowGrid box is ticked.
-    virtual bool showGridChecked() const = 0;
     // The marking report in the Results tab.
     virtual void setResultsText(const std::string& report) = 0;
     virtual const InspectorPanelTexts& panelTexts() const = 0;

@@ -3,6 +3,7 @@
 // the thumbnails of printing).
 #include "tmainform.h"
 
+#include "codepage.h"
 #include "modaldialogs.h"
 #include "tmdichild.h"
 #include "tovpword.h"
@@ -37,7 +38,9 @@ void TMainForm::protectPages(bool allOpen)
     const std::vector<TMDIChild*> served = servedPages(*pages, allOpen);
     if (served.empty())
         return;
-    if (passwordWindow->setPagePassword() == TovPWord::mrCancel)
+    // The window names the page it protects, or says that it protects every open page.
+    const std::string pageName = allOpen ? std::string() : codepage::fromQString(served.front()->windowTitle());
+    if (passwordWindow->setPagePassword(pageName) == TovPWord::mrCancel)
         return;
     const std::string password = passwordWindow->enteredPassword();
     for (TMDIChild* page : served)

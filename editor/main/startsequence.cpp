@@ -186,7 +186,7 @@ void StartSequence::applySettings()
         form.resource.TextEdFont->findText(QString::fromStdString(codepage::toUtf8(form.textEdFontName)), Qt::MatchExactly));
     form.resource.TextEdFontSize->setCurrentIndex(
         form.resource.TextEdFontSize->findText(QString::number(form.textEdFontSize), Qt::MatchExactly));
-    toolwindowsettings::applyAtStart(form.forms, values, common, toolwindowsettings::primaryScreen());
+    toolwindowsettings::applyAtStart(form.forms, values, common);
     if (form.captureCalls() && !values.captureExpanded)
         form.captureCalls()->ExpandContract();
     form.styles.masterText = teststyles::textOf(form.styles.names, form.styles.texts, form.styles.masterName);

@@ -19,9 +19,6 @@ public:
 
     void run();
 
-    // What the settings of this start were, for later steps and tests.
-    const editorsettings::EditorValues& editorValues() const { return values; }
-
 private:
     void splash(int n);
     void loadTestStyles();

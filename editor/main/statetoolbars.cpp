@@ -4,6 +4,7 @@
 #include "tmainform.h"
 
 #include "formcalls.h"
+#include "onscreen.h"
 #include "pagestate.h"
 #include "showontop.h"
 #include "thistory.h"
@@ -45,6 +46,22 @@ void TMainForm::showToolbarsForState(int state)
             tool->setEnabled(!previewing);
 }
 
+int TMainForm::besideProperties() const
+{
+    return inspectorWindow ? frameOnScreen(*inspectorWindow).left() - 1 : availableArea(*this).right();
+}
+
+void TMainForm::placeToolColumn()
+{
+    if (inspectorWindow)
+        inspectorWindow->positionInspector();
+    if (testList)
+        testList->positionTestInspector();
+    // The undo history beside the test list window, which stands beside Properties.
+    if (history)
+        history->positionHistory(forms.Test ? frameOnScreen(*forms.Test).left() - 1 : besideProperties());
+}
+
 void TMainForm::showAllTools()
 {
     const TMDIChild* page = pages ? pages->activePage() : nullptr;
@@ -53,14 +70,9 @@ void TMainForm::showAllTools()
         : state == pagestate::editing             ? resource.Create
                                                   : resource.TextEd;
     shown->setVisible(true);
-    if (inspectorWindow) {
+    if (inspectorWindow)
         showOnTop(*inspectorWindow);
-        inspectorWindow->positionInspector();
-    }
-    if (testList)
-        testList->positionTestInspector();
-    if (history)
-        history->positionHistory(y());
+    placeToolColumn();
     if (auto* find = qobject_cast<TovFind*>(forms.ovFind))
         find->positionFind();
     if (auto* preferences = qobject_cast<TovPref*>(forms.ovPref))

@@ -88,7 +88,6 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner)
     resource.action("TutorialA")->setVisible(paths::isExistingFile(paths::join(platform::programFolder(), "Tutor")));
 
     history = new THistory(this);
-    history->positionHistory(y());
     forms.History = history;
     templateDialog = new TTemplateDialog(this);
     forms.TemplateDialog = templateDialog;
@@ -145,11 +144,7 @@ void TMainForm::setPageWindows(std::unique_ptr<PageWindows> pageWindows)
 
 bool TMainForm::passwordRemembered(const std::string& stored) const
 {
-    if (storedPasswords.opens(stored))
-        return true;
-    const std::vector<std::string> typed = pagepasswords::passwordsOf(rememberedPasswords);
-    return std::any_of(typed.begin(), typed.end(),
-                       [&stored](const std::string& password) { return pagepasswords::opens(stored, password); });
+    return storedPasswords.opens(stored) || pagepasswords::typedPasswordOpens(stored, rememberedPasswords);
 }
 
 // --- Start and close ---
@@ -161,29 +156,37 @@ void TMainForm::showEvent(QShowEvent* event)
         showInspectors();
         return;
     }
+    // The tool windows the start shows would reach the screen before this window does: the window
+    // manager could not take them as this window's own then, and would let this window cover them
+    // when it comes to the front. They are held off the screen until this window is on it; shown
+    // and hidden again quickly instead, a window manager may leave one off the screen for good.
+    for (QWidget* tool : toolWindows())
+        tool->setAttribute(Qt::WA_DontShowOnScreen);
+    // Their own places, now that this window's menus are laid out; the start may give them stored ones.
+    placeToolColumn();
     startCall();
-    // The tool windows the start shows are put on the screen before this window is: the window
-    // manager cannot take them as this window's own then, and lets this window cover them when it
-    // comes to the front. Shown again once this window is on the screen, they stay above it.
     QMetaObject::invokeMethod(this, &TMainForm::showToolWindowsAgain, Qt::QueuedConnection);
 }
 
 void TMainForm::showToolWindowsAgain()
 {
-    for (QWidget* tool : shownToolWindows()) {
-        tool->hide();
-        tool->show();
+    for (QWidget* tool : toolWindows()) {
+        tool->setAttribute(Qt::WA_DontShowOnScreen, false);
+        if (tool->isVisible()) {
+            tool->hide();
+            tool->show();
+        }
     }
 }
 
-std::vector<QWidget*> TMainForm::shownToolWindows() const
+std::vector<QWidget*> TMainForm::toolWindows() const
 {
-    std::vector<QWidget*> shown;
+    std::vector<QWidget*> tools;
     for (QWidget* tool : forms.named({"Inspector", "Test", "History", "ovFind", "ovCapture", "Simple", "ColourWin",
                                       "Character", "OutputOptions"}))
-        if (tool && tool->isVisible())
-            shown.push_back(tool);
-    return shown;
+        if (tool)
+            tools.push_back(tool);
+    return tools;
 }
 
 void TMainForm::startCall()
@@ -203,8 +206,9 @@ void TMainForm::changeEvent(QEvent* event)
 
 void TMainForm::showInspectors()
 {
-    for (QWidget* tool : shownToolWindows())
-        tool->raise();
+    for (QWidget* tool : toolWindows())
+        if (tool->isVisible())
+            tool->raise();
 }
 
 bool TMainForm::FormCloseQuery()
@@ -605,11 +609,11 @@ void TMainForm::setMessageHelpTopic(int topic)
     ovDlg->helpTopic = topic;
 }
 
-bool TMainForm::confirmPagePassword(const std::string& stored)
+bool TMainForm::confirmPagePassword(const std::string& stored, const std::string& pageName)
 {
     if (passwordRemembered(stored))
         return true;
-    if (passwordWindow->askPagePassword(stored) != TovPWord::mrOk)
+    if (passwordWindow->askPagePassword(stored, pageName) != TovPWord::mrOk)
         return false;
     storedPasswords.rememberOpening(stored, passwordWindow->enteredPassword());
     return true;

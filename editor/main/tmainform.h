@@ -89,7 +89,6 @@ public:
     const std::vector<std::string>& styleTexts() const override { return styles.texts; }
     std::string stylesFolder() const override { return styles.folder; }
     std::string masterStyleName() const override { return styles.masterName; }
-    bool flashInstalled() const override { return flashAvailable; }
     std::string lastPictureFolder() const override { return lastFolders.picture; }
     void setLastPictureFolder(const std::string& folder) override { lastFolders.picture = folder; }
     std::string lastVideoFolder() const override { return lastFolders.video; }
@@ -108,7 +107,7 @@ public:
     bool fullPathsInCaptions() const override { return showFullPathNames; }
     std::string lastPageFolder() const override { return lastFolders.page; }
     void setLastPageFolder(const std::string& folder) override { lastFolders.page = folder; }
-    bool confirmPagePassword(const std::string& stored) override;
+    bool confirmPagePassword(const std::string& stored, const std::string& pageName) override;
     std::string pagePasswordValue(const std::string& password) override;
     std::optional<questionpage::PageSize> pageSizeEntry(int n) const override;
     void setFeedbackListRow(int row, const std::string& id, const std::string& name, const std::string& mark) override;
@@ -154,6 +153,11 @@ public:
     void CheatButtonMouseUp();
     // The tool bar of the active page's state, and every tool window at its home place.
     void showAllTools();
+    // Where the frames of the tool windows beside the Properties window end at the right (screen x).
+    int besideProperties() const;
+    // The Properties window at the right of the screen below the menus, the test list window beside
+    // it and the undo history window beside that: their own places.
+    void placeToolColumn();
     // The creation and marking buttons disabled and the inspector emptied (no page to serve).
     void disableObjectTools();
     void showHistoryWindow() override;
@@ -278,7 +282,6 @@ public:
     int paintState = 0;
     std::optional<QPixmap> logoImage; // loaded at the first background paint
     bool snapToGrid = false, showGrid = false;
-    bool flashAvailable = false;
     bool showFullPathNames = false;
     bool prefAnEndPoints = true;
     bool showEditRollovers = false, prefAnPathDots = false, showDragTargets = false;
@@ -318,8 +321,8 @@ private:
 
     void readConfiguration();
     void showToolWindowsAgain();
-    // The tool windows that float above this window and are shown.
-    std::vector<QWidget*> shownToolWindows() const;
+    // The tool windows that float above this window.
+    std::vector<QWidget*> toolWindows() const;
     void connectGeneralMenuCall();
     void watchBackground();
 

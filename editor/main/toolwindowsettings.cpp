@@ -2,13 +2,11 @@
 
 #include "codepage.h"
 #include "findhistory.h"
-#include "onscreen.h"
+#include "toolwindowplace.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLineEdit>
-#include <QScreen>
 
 namespace toolwindowsettings {
 namespace {
@@ -49,8 +47,8 @@ constexpr int compactCaptureHeight = 180;
 
 Rect placeOf(const QWidget* window)
 {
-    const QRect frame = window->geometry();
-    return {frame.x(), frame.y(), frame.width(), frame.height()};
+    const QRect client = window->geometry();
+    return {client.x(), client.y(), client.width(), client.height()};
 }
 
 template <typename Control>
@@ -116,26 +114,18 @@ void applyPreferences(QWidget* preferences, const editorsettings::EditorValues& 
 
 } // namespace
 
-windowplace::Screen primaryScreen()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect size = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-    return {size.width(), size.height()};
-}
-
 void applyAtStart(const EditorForms& forms, const editorsettings::EditorValues& values,
-                  const editorsettings::CommonValues& common, const windowplace::Screen& screen)
+                  const editorsettings::CommonValues& common)
 {
     for (const Place& place : places) {
-        QWidget* window = forms.form(place.form);
-        const auto found = values.positions.find(place.value);
-        if (window && found != values.positions.end()) {
-            Rect to = windowplace::apply(found->second, place.layout, place.rule, place.defaults, placeOf(window), screen);
-            if (std::string_view(place.form) == "Inspector" && to.height < inspectorMinimumHeight)
-                to.height = inspectorMinimumHeight;
-            window->setGeometry(to.left, to.top, to.width, to.height);
-            // A place stored on a larger screen may leave the window (or its frame) off this one.
-            keepOnScreen(*window);
+        if (QWidget* window = forms.form(place.form)) {
+            const auto found = values.positions.find(place.value);
+            std::optional<QRect> to;
+            if (found != values.positions.end())
+                to = storedPlace(*window, found->second, place.layout, place.rule, place.defaults);
+            if (to && std::string_view(place.form) == "Inspector" && to->height() < inspectorMinimumHeight)
+                to->setHeight(inspectorMinimumHeight);
+            placeToolWindow(*window, to);
         }
         if (std::string_view(place.form) == "ovFind") {
             findhistory::show(control<QComboBox>(forms.ovFind, "FindString"), common.findStrings);

@@ -6,17 +6,14 @@
 #include "editorforms.h"
 #include "editorsettings.h"
 #include "registry.h"
-#include "windowplace.h"
 
 namespace toolwindowsettings {
 
-// The screen the places are kept on.
-windowplace::Screen primaryScreen();
-
-// Step 5 to 7 of applying: window places in their order, the find lists, the capture window's
-// settings and the preferences window's boxes.
+// Step 5 to 7 of applying: window places in their order (a window whose place is unset is placed
+// when first shown), the find lists, the capture window's settings and the preferences window's
+// boxes.
 void applyAtStart(const EditorForms& forms, const editorsettings::EditorValues& values,
-                  const editorsettings::CommonValues& common, const windowplace::Screen& screen);
+                  const editorsettings::CommonValues& common);
 
 // The editor key's values of each existing window (its visibility, its place, the capture
 // window's settings), written into the open key.

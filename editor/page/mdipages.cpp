@@ -2,8 +2,10 @@
 
 #include "editormainwindow.h"
 #include "pageeditorhost.h"
+#include "pagecascade.h"
 #include "paths.h"
 #include "tmdichild.h"
+#include "toolwindowplace.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -100,6 +102,14 @@ void MdiPages::showPageWindow(TMDIChild* page)
 {
     auto* window = qobject_cast<QMdiSubWindow*>(page->parentWidget());
     window->show();
+    // Not under the tool windows that stand over the area (the Properties window, the test list).
+    std::vector<QRect> tools;
+    for (const QRect& frame : shownToolWindows(*area->window()))
+        tools.emplace_back(area->viewport()->mapFromGlobal(frame.topLeft()), frame.size());
+    const QRect free = pagecascade::freeArea(area->viewport()->rect(), tools);
+    const int before = static_cast<int>(area->subWindowList().size()) - 1;
+    const int step = window->height() - window->widget()->height();
+    window->move(pagecascade::cascadeSpot(free, before, std::max(step, 20)));
     area->setActiveSubWindow(window);
 }
 

@@ -11,8 +11,6 @@
 ovObject* TMDIChild::createNewObject(KindIndex kind)
 {
     const PageKind& info = pageKind(kind);
-    if (!info.plugged())
-        return nullptr;
     if (state != pagestate::editing)
         switchToState(pagestate::editing);
     Table& cells = table(kind);
@@ -54,7 +52,7 @@ ovObject* TMDIChild::createStoredObject(KindIndex kind, const std::string& text,
                                         const std::string& feedbackId)
 {
     const PageKind& info = pageKind(kind);
-    if (!info.plugged() || text.size() < info.shortestText || (info.refuses && info.refuses(text)))
+    if (text.size() < info.shortestText || (info.refuses && info.refuses(text)))
         return nullptr;
     Table& cells = table(kind);
     for (std::size_t slot = 0; slot < cells.size(); ++slot) {

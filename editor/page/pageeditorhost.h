@@ -41,10 +41,10 @@ public:
     virtual std::string lastPageFolder() const = 0;
     virtual void setLastPageFolder(const std::string& folder) = 0;
 
-    // True when the author may open a page whose ovpsswrd holds stored (a digest, or an older
-    // page's plain password): the remembered passwords open it, or the author types one that
-    // does (then remembered).
-    virtual bool confirmPagePassword(const std::string& stored) = 0;
+    // True when the author may open the page pageName whose ovpsswrd holds stored (a digest, or
+    // an older page's plain password): the remembered passwords open it, or the author types one
+    // that does (then remembered).
+    virtual bool confirmPagePassword(const std::string& stored, const std::string& pageName) = 0;
     // What a page protected by password keeps (a digest under the author's salt); the password
     // joins the remembered ones, so the author's pages open without asking.
     virtual std::string pagePasswordValue(const std::string& password) = 0;

@@ -11,6 +11,7 @@
 #include "lookupmemo.h"
 #include "ovbackground.h"
 #include "ovfile.h"
+#include "pagefault.h"
 #include "pageeditorhost.h"
 #include "pagepassworddigest.h"
 #include "pagestate.h"
@@ -34,6 +35,8 @@ namespace {
 constexpr int okOnly = 0;
 // "Damaged object elements of the page were left out:" and their number.
 constexpr int damagedElementsText = 574;
+// Why a page file is refused, each followed by the file's path.
+constexpr int damagedPageText = 587, notAPageText = 588, damagedPasswordText = 589, unreadablePageText = 590;
 
 // The file name without its folder and its last four characters (".ovq").
 std::string pageTitle(const std::string& path)
@@ -67,29 +70,20 @@ bool TMDIChild::loadPage(const std::string& path, bool asTemplate)
     filePath = path;
     if (inFolder(path, editorMainWindow().stylesFolder()))
         isStylePage = true;
-    const std::string fileText = ovOpen(path);
-    if (questionpage::isNewerVersion(fileText)) {
-        host.showMessageBox(languageText(6), okOnly, 1);
+    const std::optional<std::string> fileText = readPageFile(path);
+    if (!fileText)
         return false;
-    }
-    std::string text = questionpage::readableText(fileText);
+    std::string text = questionpage::readableText(*fileText);
+    const std::string settings = getTag(text, "qSettings");
+    if (settings.size() < questionpage::shortestSettings)
+        return refusePage(path, questionpage::PageFault::Damaged);
     const std::string password = getTag(text, "ovpsswrd");
-    if (!password.empty() && !host.confirmPagePassword(password))
+    if (!password.empty() && !host.confirmPagePassword(password, pageTitle(path)))
         return false;
     PRemoveMIC->setEnabled(!password.empty());
     if (!asTemplate) {
         host.writeFileStatus("", path);
         listedAsOpen = true;
-    }
-    const std::string settings = getTag(text, "qSettings");
-    if (settings.size() < questionpage::shortestSettings) {
-        // Not a page this program can read: the window keeps a new page and forgets the file, so
-        // that saving cannot replace it with the empty page.
-        if (listedAsOpen)
-            host.writeFileStatus(path, "");
-        listedAsOpen = false;
-        filePath.clear();
-        return true;
     }
     questionpage::PageElements elements = questionpage::readElements(text, uniqueName);
     pageSettings = wholeElements(settings, elements.damaged);
@@ -120,6 +114,35 @@ bool TMDIChild::loadPage(const std::string& path, bool asTemplate)
     return true;
 }
 
+std::optional<std::string> TMDIChild::readPageFile(const std::string& path)
+{
+    envelope::Read read = envelope::openFile(path);
+    if (read.status != envelope::Status::Ok) {
+        host.showMessageBox(languageText(read.status == envelope::Status::Damaged ? damagedPageText : unreadablePageText)
+                                + "\r\n\r\n" + path,
+                            okOnly, 1);
+        return std::nullopt;
+    }
+    if (questionpage::isNewerVersion(read.text)) {
+        host.showMessageBox(languageText(6), okOnly, 1);
+        return std::nullopt;
+    }
+    if (const questionpage::PageFault fault = questionpage::pageFault(read.text); fault != questionpage::PageFault::None) {
+        refusePage(path, fault);
+        return std::nullopt;
+    }
+    return std::move(read.text);
+}
+
+bool TMDIChild::refusePage(const std::string& path, questionpage::PageFault fault)
+{
+    const int text = fault == questionpage::PageFault::NotAPage          ? notAPageText
+                     : fault == questionpage::PageFault::DamagedPassword ? damagedPasswordText
+                                                                         : damagedPageText;
+    host.showMessageBox(languageText(text) + "\r\n\r\n" + path, okOnly, 1);
+    return false;
+}
+
 void TMDIChild::createObjectsFromText(const std::string& text, bool deselectFirst, bool selectNew)
 {
     createObjects(questionpage::readElements(text, uniqueName), deselectFirst, selectNew);
@@ -139,11 +162,8 @@ void TMDIChild::createObjects(const questionpage::PageElements& elements, bool d
     }
     for (const questionpage::ObjectElement& element : elements.objects) {
         KindIndex kind{};
-        const PageKind* info = pageKindOf(element.kind, &kind);
-        if (info->plugged())
+        if (pageKindOf(element.kind, &kind))
             createStoredObject(kind, element.props, selectNew, "0");
-        else if (element.props.size() >= info->shortestText)
-            carriedElements[static_cast<std::size_t>(kind)] += questionpage::element(element.kind, element.props);
     }
     if (elements.damaged > 0)
         platform::report(languageText(damagedElementsText) + " " + std::to_string(elements.damaged));
@@ -172,7 +192,6 @@ std::string TMDIChild::objectElements()
         for (auto& object : table(kind))
             if (object)
                 elements += object->SaveToText();
-        elements += carriedElements[static_cast<std::size_t>(kind)];
     }
     return elements;
 }

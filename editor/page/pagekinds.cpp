@@ -15,7 +15,7 @@
 
 
 // A kind plugs in by giving its row makers (and, where its creation command does more,
-// afterCreation). The kinds still without makers wait for their object classes.
+// afterCreation).
 namespace {
 
 void showPictureTab(TMDIChild&, ovObject* made)

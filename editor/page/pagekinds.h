@@ -2,8 +2,7 @@
 // The nine kinds of page object a page window holds in fixed tables (the background is the
 // tenth, one per page), and what the window needs of each: its element, the size of its table,
 // how it is made new and from a stored text, and what follows its creation command. A kind plugs
-// into the page window by filling in its row in pagekinds.cpp; a kind whose row has no makers
-// yet keeps the elements of a loaded page as they stand, so a save loses none of them.
+// into the page window by filling in its row in pagekinds.cpp.
 
 #include <QWidget>
 
@@ -48,7 +47,6 @@ struct PageKind {
     int newCaption;               // language text of the creation command's undo step
     bool goesInFeedbackBox;       // made inside a selected, shown feedback box
     bool refreshesViewWhenMade;   // the creation command rebuilds the page view
-    // Null while the kind is not built.
     std::function<std::unique_ptr<ovObject>(const NewObject&)> makeNew;
     std::function<std::unique_ptr<ovObject>(const StoredObject&)> makeStored;
     // What the creation command does last (made is null when the table was full).
@@ -57,8 +55,6 @@ struct PageKind {
     std::function<bool(const std::string&)> refuses;
     // Feedback boxes: the panel their members are built in.
     std::function<QWidget*(ovObject&)> panelOf;
-
-    bool plugged() const { return makeNew && makeStored; }
 };
 
 const PageKind& pageKind(KindIndex kind);

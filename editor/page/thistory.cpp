@@ -2,12 +2,11 @@
 
 #include "codepage.h"
 #include "onscreen.h"
+#include "toolwindowplace.h"
 #include "tmdichild.h"
 
 #include <QAction>
-#include <QGuiApplication>
 #include <QHeaderView>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -17,6 +16,7 @@
 THistory::THistory(QWidget* owner) : QWidget(owner, Qt::Tool)
 {
     setObjectName(QStringLiteral("History"));
+    setWindowTitle(QStringLiteral("Undo history"));
     setMinimumSize(180, 350);
     setMaximumWidth(420);
     HistoryGrid = new QTableWidget(HistoryRows::rowCount, 2, this);
@@ -41,12 +41,10 @@ THistory::THistory(QWidget* owner) : QWidget(owner, Qt::Tool)
     fillGrid();
 }
 
-void THistory::positionHistory(int mainTop)
+void THistory::positionHistory(int right)
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const int screenWidth = screen ? screen->geometry().width() : 1024;
-    setGeometry(screenWidth - 380, mainTop + 20, 180, 563);
-    keepOnScreen(*this);
+    resize(180, 563);
+    placeAtRight(*this, right);
 }
 
 void THistory::fillGrid()

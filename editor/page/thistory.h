@@ -17,8 +17,9 @@ public:
 
     QTableWidget* HistoryGrid = nullptr;
 
-    // Right of the screen, below the main window's top (mainTop + 20), 180 x 563.
-    void positionHistory(int mainTop);
+    // 180 x 563, its frame ending at right (beside the Properties window), below the main
+    // window's menu bar.
+    void positionHistory(int right);
 
     // The page becomes the one shown: its rows, the row of its current step selected.
     void showPage(TMDIChild* page);

@@ -13,6 +13,7 @@
 #include "historyrows.h"
 #include "objectelements.h"
 #include "ovobject.h"
+#include "pagefault.h"
 #include "pagebroadcasts.h"
 #include "pagekinds.h"
 #include "pagewindow.h"
@@ -246,7 +247,7 @@ public:
     void CreateNewDrag() { createNewObject(KindIndex::drag); }
     void CreateNewMenu() { createNewObject(KindIndex::menu); }
     // One undo step, then a new object of the kind in the first free slot, selected; returns it
-    // (null with a full table or a kind not yet built).
+    // (null with a full table).
     ovObject* createNewObject(KindIndex kind);
     // An object from a stored property text in the first free slot, without undo step or view
     // rebuilding; null when the text is refused or the table is full.
@@ -332,8 +333,6 @@ public:
     QWidget* TextPanel() override;
     QWidget* TabBasePanel() override { return tabBasePanel; }
     void requestNextText() override;
-    std::int32_t currentHistoryNumber() const override { return numbers.current(); }
-    std::int32_t newestHistoryNumber() const override { return numbers.newest(); }
     void addUndoStep(std::int32_t n, const std::string& caption) override;
     void broadcastHistoryNumber() override;
     using PageWindow::changeSetting;
@@ -415,8 +414,6 @@ public:
     void fMouseMove(QMouseEvent* event);
     void fMouseUp(QMouseEvent* event);
     const SelectionBand& selectionBand() const { return band; }
-    // The drag of the selection in progress.
-    const ObjectDrag& objectDrag() const { return drag; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -425,6 +422,11 @@ protected:
 
 private:
     void buildForm();
+    // The page file's text when it reads whole as a page this editor can open; else nothing, after
+    // one message naming the file and what is wrong.
+    std::optional<std::string> readPageFile(const std::string& path);
+    // The message for a page refused for fault; false, for the loader to return.
+    bool refusePage(const std::string& path, questionpage::PageFault fault);
     // What each state shows, checks and enables.
     void showControlsForState();
     // Into the editing states: sound and timers stopped, answers reset, the grid drawn by the
@@ -494,8 +496,6 @@ private:
 
     PageEditorHost& host;
     std::array<Table, kindCount> tables;
-    // Elements of kinds not yet built, kept as they were read.
-    std::array<std::string, kindCount> carriedElements;
     int state = 2;
     int snapX = 30;
     int snapY = 30;

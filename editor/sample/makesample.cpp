@@ -2,7 +2,9 @@
 // a test list, "Sample test.ovl", of a welcome page and three questions (a picture, a sound and
 // shapes, each with an answer field), and the picture and sound in "media/". Objects start from
 // the page objects' own default texts; pages and the list are written as the editor writes them,
-// with the language and configuration of the program folder.
+// with the language and configuration of the program folder. The sample is shipped, so its files
+// name each other by paths relative to its folder only (in both tags of a pair): no path of the
+// machine it was made on.
 //   makesample <program folder> <sample folder>
 // as in: build/tools/makesample build/bin data/Samples
 #include "defaultsettings.h"
@@ -20,13 +22,13 @@
 #include "picture.h"
 #include "tagtext.h"
 #include "testlistfile.h"
+#include "textoperations.h"
 
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
 #include <string>
-#include <vector>
 #include <vector>
 
 namespace {
@@ -193,7 +195,7 @@ int main(int argc, char** argv)
         "ovPicture", "<id>P0000000sam1</id><PictureName>Planet</PictureName><PictureLeft>360</PictureLeft>"
                      "<PictureTop>120</PictureTop><PictureWidth>240</PictureWidth><PictureHeight>160</PictureHeight>"
                      "<PictureLayer>3</PictureLayer><feedback>0</feedback><picFilePathAbs>"
-            + planet + "</picFilePathAbs><picFilePathRel>media/planet.jpg</picFilePathRel><picOverFilePathAbs>0"
+            "media/planet.jpg</picFilePathAbs><picFilePathRel>media/planet.jpg</picFilePathRel><picOverFilePathAbs>0"
                        "</picOverFilePathAbs><picDownFilePathAbs>0</picDownFilePathAbs><picAudioAbs>0</picAudioAbs>");
     const std::vector<std::pair<std::string, std::string>> pages = {
         {"Welcome.ovq",
@@ -207,7 +209,7 @@ int main(int argc, char** argv)
          page("", text("T0000000sam3", "Question", "Which planet is the largest in our solar system?", 40, 14, true)
                       + picture + answerField("F0000000sam1", "Jupiter", "[Question]"))},
         {"Listen.ovq",
-         page("<questionAudioAbs>" + chime + "</questionAudioAbs><questionAudioRel>media/chime.wav</questionAudioRel>",
+         page("<questionAudioAbs>media/chime.wav</questionAudioAbs><questionAudioRel>media/chime.wav</questionAudioRel>",
               text("T0000000sam4", "Question", "Listen to the sound. How many notes do you hear?", 40, 14, true)
                   + answerField("F0000000sam2", "3", "Notes heard"))},
         {"Shapes.ovq",
@@ -233,7 +235,8 @@ int main(int argc, char** argv)
     list.settingsText = with(defaultsettings::newListSettings(ovOpen(programFolder + "Settings/Config.ovc"), languageText),
                              {{"TestName", "Sample test"}, {"TestStyle", "Clear"}, {"ShowFeedback", "1"}, {"CreateChoice", "0"}});
     const std::string listPath = folder + "Sample test.ovl";
-    if (!testlistfile::save(list, listPath, "")) {
+    // The references, found from the sample's folder, lose that folder.
+    if (!saveOvFile(replaceAll(testlistfile::fileText(list, listPath, ""), folder, ""), listPath)) {
         std::cerr << "makesample: cannot write " << listPath << "\n";
         ok = false;
     }

@@ -51,6 +51,7 @@ std::string textOf(const QTreeWidgetItem* item)
 TTemplateDialog::TTemplateDialog(QWidget* owner, Variant variant) : QDialog(owner), variant(variant)
 {
     setObjectName(QStringLiteral("TemplateDialog"));
+    setWindowTitle(QStringLiteral("Choose a template"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setMinimumSize(300, 300);
     setMaximumSize(600, 1000);

@@ -8,11 +8,8 @@
 
 namespace defaultsettings {
 
-// The built-in settings of a new list, without display rules.
-std::string builtIn();
-
-// The value of defaultQuestionListSettings in the configuration text, or builtIn() when that is
-// empty; then the three built-in display rules (disabled, percentage, category text 295: below
+// The value of defaultQuestionListSettings in the configuration text, or the built-in settings
+// when that is empty; then the three built-in display rules (disabled, percentage, category text 295: below
 // 40 text 296, up to 70 text 297, above 70 text 298), text(n) giving language text n.
 std::string newListSettings(std::string_view configurationText, const std::function<std::string(int)>& text);
 

@@ -110,9 +110,9 @@ void MainFormListHost::recentListsChanged()
     form.writeRecentFiles();
 }
 
-int MainFormListHost::mainWindowTop() const
+int MainFormListHost::besideProperties() const
 {
-    return form.geometry().top();
+    return form.besideProperties();
 }
 
 TovProg* MainFormListHost::progressWindow() const

@@ -29,7 +29,7 @@ public:
     DialogComponent* inspectorPictureDialog() const override;
     std::array<std::string, 10>& recentLists() override;
     void recentListsChanged() override;
-    int mainWindowTop() const override;
+    int besideProperties() const override;
     TovProg* progressWindow() const override;
 
 private:

@@ -63,8 +63,9 @@ public:
     virtual std::array<std::string, 10>& recentLists() = 0;
     virtual void recentListsChanged() = 0;
 
-    // The top edge of the main window, where the test list window is placed.
-    virtual int mainWindowTop() const = 0;
+    // Where the test list window's frame ends at the right (screen x): just left of the Properties
+    // window's frame.
+    virtual int besideProperties() const = 0;
 
     // The editor's progress window; nullptr where there is none to show.
     virtual TovProg* progressWindow() const { return nullptr; }

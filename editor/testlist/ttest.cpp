@@ -4,6 +4,7 @@
 #include "mainformlisthost.h"
 #include "messageboxes.h"
 #include "onscreen.h"
+#include "toolwindowplace.h"
 #include "paths.h"
 #include "readonlyprobe.h"
 #include "tagescape.h"
@@ -14,14 +15,12 @@
 #include "tmainform.h"
 #include "toutputoptions.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 #include <QTabWidget>
 
 TTest::TTest(std::unique_ptr<TestListHost> listHost, QWidget* owner) : QWidget(owner), host(std::move(listHost))
@@ -167,10 +166,9 @@ void TTest::showCurrentList()
 
 void TTest::positionTestInspector()
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const int screenWidth = screen ? screen->geometry().width() : 1024;
-    setGeometry(screenWidth - 438, host->mainWindowTop() + 20, 240, 570);
-    keepOnScreen(*this);
+    // Beside the Properties window, clear of its labels.
+    resize(240, 570);
+    placeAtRight(*this, host->besideProperties());
 }
 
 void TTest::updateTestCaption()

@@ -4,6 +4,7 @@
 
 #include "dialogcomponent.h"
 #include "namedcontrol.h"
+#include "ownshortcuts.h"
 #include "tdatreeview.h"
 
 #include <QLabel>
@@ -35,6 +36,7 @@ void TTest::buildForm()
 {
     setObjectName(QStringLiteral("Test"));
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    giveOwnShortcutsPrecedence(*this);
     setMinimumSize(240, 350);
 
     MainMenu1 = named(new QMenuBar(this), "MainMenu1");

@@ -1,5 +1,7 @@
 #include "characterrows.h"
 
+#include <algorithm>
+
 namespace characterrows {
 namespace {
 
@@ -49,14 +51,29 @@ Row rowOf(std::string_view line)
     return row;
 }
 
+bool isDamaged(std::string_view line)
+{
+    return std::any_of(line.begin(), line.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte < 0x20 && c != tab) || byte == 0x7F;
+    });
+}
+
 } // namespace
 
 std::vector<Row> read(std::string_view bytes)
 {
     std::vector<Row> rows;
     for (const std::string_view line : lines(bytes, maxRows))
-        rows.push_back(rowOf(line));
+        if (!isDamaged(line))
+            rows.push_back(rowOf(line));
     return rows;
+}
+
+std::size_t damagedLines(std::string_view bytes)
+{
+    const std::vector<std::string_view> read = lines(bytes, maxRows);
+    return static_cast<std::size_t>(std::count_if(read.begin(), read.end(), isDamaged));
 }
 
 } // namespace characterrows

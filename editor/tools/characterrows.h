@@ -22,10 +22,15 @@ struct Row {
     bool operator==(const Row&) const = default;
 };
 
-// One row per line (lines end at CR LF, CR or LF), at most maxRows. One TAB: the first button up to
-// it, the first label after it. A second TAB ends the first label; of the rest, the text up to a
-// third TAB is the second button and what follows it the second label; without a third TAB the
-// second button is empty and the whole rest is the second label, later TABs included.
+// One row per line (lines end at CR LF, CR or LF) of the first maxRows lines. One TAB: the first
+// button up to it, the first label after it. A second TAB ends the first label; of the rest, the
+// text up to a third TAB is the second button and what follows it the second label; without a
+// third TAB the second button is empty and the whole rest is the second label, later TABs
+// included. A damaged line makes no row.
 std::vector<Row> read(std::string_view bytes);
+
+// How many of the first maxRows lines are damaged: they hold a control character other than TAB,
+// which no row of characters and names has (bytes of another kind of file, a text in UTF-16).
+std::size_t damagedLines(std::string_view bytes);
 
 } // namespace characterrows

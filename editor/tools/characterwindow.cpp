@@ -1,5 +1,6 @@
 #include "toolwindows.h"
 
+#include "messageboxes.h"
 #include "tcharacter.h"
 #include "tmainform.h"
 
@@ -13,6 +14,10 @@ TCharacter* installCharacterWindow(TMainForm& mainForm)
             mainForm.activateWindow();
         },
         mainForm.language.languageCharset);
+    window->damagedFileShown = [&mainForm](const std::string& file) {
+        constexpr int damagedCharactersFile = 595;
+        messageBoxes().showMessageBox(mainForm.messageText(damagedCharactersFile) + " " + file, MessageBoxes::modeOk, 1);
+    };
     mainForm.forms.Character = window;
     return window;
 }

@@ -3,6 +3,8 @@
 // keeps the text, the options and the histories; the scope keeps the hits, shows them and
 // replaces.
 
+#include <QRect>
+
 #include <optional>
 #include <string>
 
@@ -29,6 +31,11 @@ public:
     virtual void replaceShown(const FindQuery& query, const std::string& replacement) = 0;
     // The shown occurrence's colour taken away again.
     virtual void clearHighlights() = 0;
+    // The in-place editor a text's occurrence was shown in closed, its text taken into the text,
+    // as a click elsewhere on the page does: the search came to its end, or the window closed.
+    virtual void leaveShownEditor() = 0;
+    // Where the occurrence shown last stands on the screen, which the find window leaves in sight.
+    virtual std::optional<QRect> shownArea() const = 0;
     // Every occurrence in the chosen range replaced at once, the hits left as they are; the
     // number of replacements, or none when the range or the replacement was refused (the author
     // has been told).

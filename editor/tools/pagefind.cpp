@@ -13,12 +13,15 @@
 #include "tagtext.h"
 #include "textsearch.h"
 #include "tmainform.h"
+#include "textmemo.h"
 #include "tmdichild.h"
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -65,12 +68,30 @@ void selectInEditor(TextMemo& editor, int start, int length)
     editor.setTextCursor(cursor);
 }
 
+// Where the lines of an editor's selection stand on the screen, across the editor's width, so that
+// what is around the occurrence stays in sight as well.
+QRect selectedLinesOnScreen(const QTextEdit& editor)
+{
+    QTextCursor start = editor.textCursor(), end = start;
+    start.setPosition(start.selectionStart());
+    end.setPosition(end.selectionEnd());
+    const QRect lines(0, editor.cursorRect(start).top(), editor.viewport()->width(),
+                      editor.cursorRect(end).bottom() + 1 - editor.cursorRect(start).top());
+    return {editor.viewport()->mapToGlobal(lines.topLeft()), lines.size()};
+}
+
+QRect onScreen(const QWidget& control)
+{
+    return {control.mapToGlobal(QPoint(0, 0)), control.size()};
+}
+
 } // namespace
 
 PageFind::PageFind(TMainForm& mainForm) : form(mainForm) {}
 
 void PageFind::collectHits(const FindQuery& query)
 {
+    leaveShownEditor();
     hitList.clear();
     currentHit = -1;
     if (const std::optional<std::vector<TMDIChild*>> pages = pagesInRange(form, query.extent))
@@ -143,6 +164,8 @@ bool PageFind::showOccurrence(const FindQuery& query)
         return false;
     const int length = static_cast<int>(query.text.size());
     selectOccurrence(*hit, object, charPos + at - 2, length);
+    if (hit->value.row->property == FindProperty::textContent)
+        editedHit = currentHit;
     charPos += at + length - 1;
     return true;
 }
@@ -204,9 +227,13 @@ void PageFind::selectOccurrence(const Hit& hit, ovObject* object, int start, int
 {
     const SearchedValue& row = *hit.value.row;
     const std::int32_t yellow = namedColour("clYellow");
+    // Any other value is shown in the inspector's control, which has the focus.
+    const QWidget* focused = QApplication::focusWidget();
+    shown = focused ? std::optional(onScreen(*focused)) : std::nullopt;
     switch (row.property) {
     case FindProperty::textContent:
         selectInEditor(*static_cast<ovText*>(object)->editMemo, start, length);
+        shown = selectedLinesOnScreen(*static_cast<ovText*>(object)->editMemo);
         break;
     case FindProperty::listEntry:
         inspector().setControlColour(row.tag, yellow);
@@ -295,6 +322,18 @@ void PageFind::clearHighlights()
     const std::int32_t window = namedColour("clWindow");
     for (const char* name : highlightedControls)
         inspector().setControlColour(name, window);
+}
+
+void PageFind::leaveShownEditor()
+{
+    if (editedHit < 0 || editedHit >= static_cast<int>(hitList.size()))
+        return;
+    const Hit& hit = hitList[static_cast<std::size_t>(std::exchange(editedHit, -1))];
+    if (!hit.page)
+        return;
+    const auto* text = dynamic_cast<ovText*>(existingObject(*hit.page, KindIndex::text, hit.value.slot));
+    if (text && text->editMemo)
+        deselectPage(form.pageWindows(), hit.page);
 }
 
 void PageFind::bringToFront(TMDIChild& page)

@@ -35,6 +35,15 @@ bool isDisplayName(const QString& name)
            && std::none_of(name.begin(), name.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
+// A stored choice: UTF-8, as the name is written since a name of any alphabet must come back
+// ("Ład" is no text of the code page); one written in the code page before reads as such.
+QString storedName(const std::string& stored)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString name = utf8.decode(QByteArrayView(stored.data(), static_cast<qsizetype>(stored.size())));
+    return utf8.hasError() ? codepage::toQString(stored) : name;
+}
+
 bool usableAff(const std::filesystem::path& aff)
 {
     std::error_code error;
@@ -124,7 +133,7 @@ std::optional<int> firstChoice(const std::vector<QString>& names, platform::Regi
     }
     if (choice.size() < 2)
         choice = defaultChoice;
-    const auto chosen = std::find(names.begin(), names.end(), codepage::toQString(choice));
+    const auto chosen = std::find(names.begin(), names.end(), storedName(choice));
     return chosen != names.end() ? static_cast<int>(chosen - names.begin()) : 0;
 }
 
@@ -132,7 +141,7 @@ void rememberChoice(const QString& name, platform::Registry& registry)
 {
     if (!registry.openKey(registrykeys::common, true))
         return;
-    registry.writeString(choiceValue, codepage::fromQString(name));
+    registry.writeString(choiceValue, name.toUtf8().toStdString());
     registry.closeKey();
 }
 

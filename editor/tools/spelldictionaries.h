@@ -46,7 +46,7 @@ std::vector<Dictionary> installedDictionaries();
 // of fewer than 2 characters, or none, standing for "English (UK)") when listed, else the first.
 std::optional<int> firstChoice(const std::vector<QString>& names, platform::Registry& registry);
 
-// Stores the author's pick in "dictchoice".
+// Stores the author's pick in "dictchoice", in UTF-8.
 void rememberChoice(const QString& name, platform::Registry& registry);
 
 } // namespace spelldictionaries

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -65,10 +66,12 @@ TCharacter::TCharacter(QWidget* owner, std::function<void()> pasteCommand, int c
 
 void TCharacter::buildRows()
 {
-    const std::optional<std::string> bytes =
-        filebytes::read(paths::join(platform::programFolder(), "Settings/Characters.txt"));
+    const std::string file = paths::join(platform::programFolder(), "Settings/Characters.txt");
+    const std::optional<std::string> bytes = filebytes::read(file);
     if (!bytes)
         return;
+    if (characterrows::damagedLines(*bytes) > 0)
+        damagedFile = file;
     const std::vector<characterrows::Row> read = characterrows::read(*bytes);
     for (std::size_t i = 0; i < read.size(); ++i) {
         const characterrows::Row& row = read[i];
@@ -135,6 +138,13 @@ void TCharacter::FormResize()
         if (secondLabels[i])
             secondLabels[i]->setGeometry(half + labelOffset, secondLabels[i]->y(), width, secondLabels[i]->height());
     }
+}
+
+void TCharacter::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!damagedFile.empty() && damagedFileShown)
+        damagedFileShown(std::exchange(damagedFile, std::string()));
 }
 
 bool TCharacter::eventFilter(QObject* watched, QEvent* event)

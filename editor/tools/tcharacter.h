@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
 class QLabel;
 class QLineEdit;
@@ -29,6 +30,10 @@ public:
     std::array<QLabel*, rowCount> secondLabels{};
     QLineEdit* PasteText; // hidden: carries the character to the clipboard
 
+    // Told, at the window's first showing, of a characters file with damaged lines (the rows that
+    // read are shown): the program says so in its own words.
+    std::function<void(const std::string& file)> damagedFileShown;
+
     // Every character button (and label) shown in the code page of the Windows character set.
     Q_INVOKABLE void setCharacterCharset(int characterSet);
     // A character button was clicked.
@@ -39,6 +44,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildRows();
@@ -49,4 +55,6 @@ private:
     QWidget* rows;
     std::function<void()> paste;
     int codePage = 1252; // of the characters shown
+    // The characters file when some of its lines are damaged and that is not said yet; else "".
+    std::string damagedFile;
 };

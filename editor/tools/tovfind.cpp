@@ -5,6 +5,7 @@
 #include "mainwindowservices.h"
 #include "messageboxes.h"
 #include "radiogroup.h"
+#include "toolwindowplace.h"
 
 #include <QCloseEvent>
 #include <QCheckBox>
@@ -83,6 +84,7 @@ void TovFind::FormShow()
 void TovFind::closeEvent(QCloseEvent* event)
 {
     scope->clearHighlights();
+    scope->leaveShownEditor();
     event->accept();
 }
 
@@ -114,8 +116,12 @@ void TovFind::FindCall()
 
 void TovFind::showNextHit()
 {
-    if (scope->showNextHit(query()))
+    if (scope->showNextHit(query())) {
+        if (const std::optional<QRect> shown = scope->shownArea())
+            moveClearOf(*this, *shown);
         return;
+    }
+    scope->leaveShownEditor();
     const MainWindowServices& texts = mainWindow();
     messageBoxes().showMessageBox(texts.messageText(endOfSearchBefore) + searchText + texts.messageText(endOfSearchAfter),
                                   MessageBoxes::modeOk, 1);

@@ -22,6 +22,10 @@ TovPWord::TovPWord(QWidget* owner, std::string& remembered) : QDialog(owner), re
     setObjectName(QStringLiteral("ovPWord"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("Password"));
+    PromptLabel = named(new QLabel(this), "PromptLabel");
+    PromptLabel->setWordWrap(true);
+    CaseNote = named(new QLabel(this), "CaseNote");
+    CaseNote->setWordWrap(true);
     Warning = named(new QLabel(this), "Warning");
     Warning->setAlignment(Qt::AlignCenter);
     Warning->setWordWrap(true);
@@ -42,19 +46,23 @@ TovPWord::TovPWord(QWidget* owner, std::string& remembered) : QDialog(owner), re
     buttons->addWidget(ovPWordCancel);
     buttons->addWidget(ovPWordYes);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(PromptLabel);
     layout->addWidget(ovPWordPWordTxt);
     layout->addWidget(ovPWordPWordCB);
+    layout->addWidget(CaseNote);
     layout->addWidget(Warning);
     layout->addLayout(buttons);
-    setFixedWidth(260);
+    setFixedWidth(300);
 
     ovPWordPWordTxt->installEventFilter(this);
     connect(ovPWordYes, &QPushButton::clicked, this, &TovPWord::EnterCall);
     connect(ovPWordCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
 }
 
-int TovPWord::askPagePassword(const std::string& stored)
+int TovPWord::askPagePassword(const std::string& stored, const std::string& pageName)
 {
+    PromptLabel->setText(codepage::toQString(text(openPromptText) + "\n" + pageName));
+    CaseNote->hide();
     ovPWordPWordCB->hide();
     expectedPassword = stored;
     Warning->clear();
@@ -64,8 +72,12 @@ int TovPWord::askPagePassword(const std::string& stored)
     return showCentred();
 }
 
-int TovPWord::setPagePassword()
+int TovPWord::setPagePassword(const std::string& pageName)
 {
+    PromptLabel->setText(codepage::toQString(pageName.empty() ? text(protectAllPromptText)
+                                                              : text(protectPagePromptText) + "\n" + pageName));
+    CaseNote->setText(codepage::toQString(text(caseNoteText)));
+    CaseNote->show();
     ovPWordPWordTxt->hide();
     Warning->clear();
     ovPWordPWordCB->setCurrentIndex(-1);
@@ -81,11 +93,16 @@ std::string TovPWord::typedPassword() const
     return std::string(trimText(codepage::fromQString(text)));
 }
 
+std::string TovPWord::text(int n) const
+{
+    return mainWindow().messageText(n);
+}
+
 void TovPWord::EnterCall()
 {
     const std::string password = typedPassword();
     if (ovPWordPWordTxt->isVisibleTo(this) && !pagepasswords::opens(expectedPassword, password)) {
-        Warning->setText(codepage::toQString(mainWindow().messageText(wrongPasswordText)));
+        Warning->setText(codepage::toQString(text(wrongPasswordText)));
         return;
     }
     accepted = password;

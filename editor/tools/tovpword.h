@@ -28,11 +28,12 @@ public:
     // outlive the window.
     TovPWord(QWidget* owner, std::string& remembered);
 
-    // Check mode, for a page whose ovpsswrd holds stored (a digest, or an older page's plain
-    // password): shown modally; 1 only after a password that opens the page, 2 on Cancel.
-    int askPagePassword(const std::string& stored);
-    // Set mode: shown modally with an empty drop-down text; 1 (OK, an empty text too) or 2.
-    int setPagePassword();
+    // Check mode, for the page pageName whose ovpsswrd holds stored (a digest, or an older page's
+    // plain password): shown modally; 1 only after a password that opens the page, 2 on Cancel.
+    int askPagePassword(const std::string& stored, const std::string& pageName);
+    // Set mode, for the page pageName ("" for every open page): shown modally with an empty
+    // drop-down text; 1 (OK, an empty text too) or 2.
+    int setPagePassword(const std::string& pageName);
     // After 1: the password that opened the page or the new one, without blanks at either end
     // (8-bit).
     const std::string& enteredPassword() const { return accepted; }
@@ -43,6 +44,10 @@ public:
     // Any key in the check mode's edit empties the warning.
     void ovPWordPWordTxtKeyDown();
 
+    // What the window asks, and for which page.
+    QLabel* PromptLabel;
+    // Set mode: that letter case and blanks around the password do not count.
+    QLabel* CaseNote;
     QLabel* Warning;
     QPushButton* ovPWordYes;
     QPushButton* ovPWordCancel;
@@ -51,9 +56,12 @@ public:
 
     // The stored value that check mode compares with.
     std::string expectedPassword;
-    // The program's language text shown after a wrong password (the editor's number; a program
-    // whose texts are numbered otherwise sets its own).
+    // The program's language texts: after a wrong password, the prompts of check mode and of set
+    // mode for one page and for every open page, and the note of set mode (the editor's numbers;
+    // a program whose texts are numbered otherwise maps them to its own).
     int wrongPasswordText = 499;
+    static constexpr int openPromptText = 591, protectPagePromptText = 592, protectAllPromptText = 593,
+                         caseNoteText = 594;
 
 public slots:
     void reject() override;
@@ -65,6 +73,7 @@ private:
     int showCentred();
     // The text of the mode's box without blanks at either end.
     std::string typedPassword() const;
+    std::string text(int n) const;
     void remember(const std::string& password);
 
     std::string& rememberedPasswords;

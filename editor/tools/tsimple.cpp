@@ -2,6 +2,7 @@
 
 #include "codepage.h"
 #include "ovfile.h"
+#include "ownshortcuts.h"
 #include "pasteboardfile.h"
 #include "pasteboardmemo.h"
 #include "pastedtext.h"
@@ -39,6 +40,7 @@ TSimple::TSimple(QWidget* owner, std::unique_ptr<PasteboardHost> pasteboardHost,
     : QWidget(owner, Qt::Tool), host(std::move(pasteboardHost)), variant(shownIn)
 {
     setObjectName(QStringLiteral("Simple"));
+    giveOwnShortcutsPrecedence(*this);
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     setMinimumSize(150, 200);
     resize(300, 400);

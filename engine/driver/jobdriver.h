@@ -5,8 +5,9 @@
 // A driver takes the running job from the engine's main form (jobText, jobFile, the remembered
 // output folders, the dialogs) and the argument of its route, produces its output, and returns
 // true to go on with the next queued job or false to end the run (the author cancelled a save
-// dialog, or there is no output). A driver of a later release plugs in by installing itself for
-// its name; until then the dispatcher says plainly that this output cannot be made yet.
+// dialog, or there is no output). The program installs a driver for every name
+// (standardDrivers); with a set that lacks one (a test's) the dispatcher says plainly that this
+// output cannot be made.
 
 #include <map>
 #include <memory>
@@ -30,7 +31,7 @@ public:
     virtual bool run(TMainForm& engine, int argument) = 0;
 };
 
-// The drivers of one engine run, by name; a name without a driver has none yet.
+// The drivers of one engine run, by name.
 class JobDrivers {
 public:
     void install(DriverName name, std::unique_ptr<JobDriver> driver);

@@ -37,10 +37,8 @@ constexpr const char* noLanguageFileMessage = "Cannot find language file.";
 constexpr int browserNotStartedText = 1195;
 constexpr int noBrowserText = 1198;
 constexpr int browserFailedText = 1199;
-// How long the engine waits, at its end, to hear whether the browser it started could open its page.
-constexpr int openerWaitMilliseconds = 5000;
 
-// Until the driver of a kind of output exists, its jobs say so instead of doing nothing.
+// A kind of output without a driver says so instead of doing nothing.
 std::string notAvailableMessage(int createChoice)
 {
     return "This version of the engine cannot make this kind of output yet (job kind " + std::to_string(createChoice)
@@ -149,7 +147,7 @@ void TMainForm::startCall()
             processChoice();
             FormClose();
             // A page handed to the browser is said when it cannot be shown, before the engine ends.
-            platform::waitForOpeners(openerWaitMilliseconds);
+            platform::waitForOpeners();
         }
     }
     applicationend::request();

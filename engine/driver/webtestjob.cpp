@@ -69,6 +69,15 @@ private:
     {
         return engine.ovDlg->showMessageBox(message, TovDlg::modeYesNo, TovDlg::defaultYes) != TovDlg::mrNo;
     }
+    // Asks, No first, whether the copy of a web test or package in a folder may be removed.
+    outputfolder::MayEmptyCopy mayEmptyCopy() const
+    {
+        return [this](const std::string& folder, const std::vector<std::string>& files) {
+            return engine.ovDlg->showMessageBox(outputfolder::emptyCopyQuestion(text(outputfolder::emptyCopyText), folder, files),
+                                                TovDlg::modeYesNo, TovDlg::defaultNo)
+                == TovDlg::mrYes;
+        };
+    }
 
     std::string& rememberedFolder() const;
     bool chooseOutput();
@@ -134,7 +143,7 @@ bool WebTestRun::makePackageFolders()
         return false;
     }
     for (const std::string& folder : {package, paths::join(package, "Content")}) {
-        const outputfolder::Result ready = outputfolder::makeReady(folder);
+        const outputfolder::Result ready = outputfolder::makeReady(folder, mayEmptyCopy());
         if (!ready.ok) {
             engine.showJobEnd(outputfolder::message(text(outputfolder::refusedText), ready), JobEnd::failed);
             return false;
@@ -165,8 +174,8 @@ bool WebTestRun::writePages()
 {
     if (isSiteFile())
         engine.exporter.siteFilePath = output;
-    const outputfolder::Result ready = engine.exporter.makeOutputFolders(output, engine.htmlLanguageTag, kind,
-                                                                         engine.jobText, jobpages::sources(engine));
+    const outputfolder::Result ready = engine.exporter.makeOutputFolders(output, engine.htmlLanguageTag, kind, engine.jobText,
+                                                                         jobpages::sources(engine), mayEmptyCopy());
     if (!ready.ok) {
         engine.ovProg->hide();
         engine.showJobEnd(outputfolder::message(text(outputfolder::refusedText), ready), JobEnd::failed);

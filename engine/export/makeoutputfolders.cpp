@@ -45,7 +45,8 @@ bool copied(const std::string& source, const std::string& target, outputfolder::
 } // namespace
 
 outputfolder::Result ovExport::makeOutputFolders(const std::string& path, const std::string& charset, int kind,
-                                                 const std::string& jobText, const PreparationSources& sources)
+                                                 const std::string& jobText, const PreparationSources& sources,
+                                                 const outputfolder::MayEmptyCopy& mayEmptyCopy)
 {
     substitutes = getTag(jobText, "ovSubstitutes");
     htmlCharset = charset;
@@ -61,7 +62,7 @@ outputfolder::Result ovExport::makeOutputFolders(const std::string& path, const 
     } else {
         resourceFolder = webTestFolder(path);
     }
-    const outputfolder::Result ready = outputfolder::makeReady(resourceFolder);
+    const outputfolder::Result ready = outputfolder::makeReady(resourceFolder, mayEmptyCopy);
     return ready.ok ? fillOutputFolder(jobText, sources) : ready;
 }
 

@@ -1,5 +1,6 @@
 #include "outputfolder.h"
 
+#include "copiedoutput.h"
 #include "filebytes.h"
 #include "folders.h"
 #include "foldertree.h"
@@ -102,7 +103,7 @@ Result enter(const Entry& folder)
 
 } // namespace
 
-Result makeReady(const std::string& folder)
+Result makeReady(const std::string& folder, const MayEmptyCopy& mayEmptyCopy)
 {
     std::string path = paths::withSlashes(folder);
     while (path.size() > 1 && path.ends_with('/'))
@@ -120,14 +121,28 @@ Result makeReady(const std::string& folder)
         return refused(folder); // a file, or a link that could lead anywhere
     } else if (!isEmpty(native)) {
         const std::optional<Entry> found = entryOf(path);
-        if (!(found && isListed(*found)) && !holdsOldMarker(path))
-            return refused(folder);
-        deleteFolderTree(path, true, false, path);
+        if ((found && isListed(*found)) || holdsOldMarker(path)) {
+            deleteFolderTree(path, true, false, path);
+        } else {
+            // A copy of an output folder is no longer the one the engine made, whatever it holds.
+            const std::vector<std::string> copied = mayEmptyCopy ? copiedoutput::files(path) : std::vector<std::string>();
+            if (copied.empty() || !mayEmptyCopy(path, copied))
+                return refused(folder);
+            copiedoutput::remove(path, copied);
+        }
         if (!isEmpty(native))
             return refused(folder, "Some of its files could not be deleted.");
     }
     const std::optional<Entry> made = entryOf(path);
     return made ? enter(*made) : refused(folder);
+}
+
+std::string emptyCopyQuestion(const std::string& text, const std::string& folder, const std::vector<std::string>& files)
+{
+    std::string question = text + crLf + crLf + folder + crLf;
+    for (const std::string& file : files)
+        question += crLf + file;
+    return question;
 }
 
 std::string message(const std::string& text, const Result& result)

@@ -6,8 +6,10 @@
 // in the list of the engine's output folders in the per-user data folder, which later exports
 // recognise; the folder itself holds nothing but the output, which goes to people and servers.
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace outputfolder {
 
@@ -27,11 +29,24 @@ struct Result {
     std::string reason; // what the system said, when it said anything
 };
 
+// The engine text that asks the author whether a copied web test or package may be removed,
+// followed by the files that would be.
+inline constexpr int emptyCopyText = 1173;
+
+// Asked whether the files of a folder that holds a copy of the engine's web output (each a path
+// relative to the folder) may be removed, so that the folder takes the new output.
+using MayEmptyCopy = std::function<bool(const std::string& folder, const std::vector<std::string>& files)>;
+
 // Makes folder (an absolute path) ready for an export: created when missing; emptied (links
 // removed, never followed) when it is empty already or is one the engine made ready before (the
-// same folder, not another made at its path since); refused, with nothing deleted, when it holds
-// anything else or is no folder. On success it is empty and listed.
-Result makeReady(const std::string& folder);
+// same folder, not another made at its path since); emptied when it holds nothing but a copy of
+// the engine's web output (copiedoutput.h) and mayEmptyCopy, when given, agrees; refused, with
+// nothing deleted, when it holds anything else or is no folder. On success it is empty and listed.
+Result makeReady(const std::string& folder, const MayEmptyCopy& mayEmptyCopy = {});
+
+// The question for a copied output: text (engine text emptyCopyText), the folder, then the files,
+// a line each.
+std::string emptyCopyQuestion(const std::string& text, const std::string& folder, const std::vector<std::string>& files);
 
 // The message for a refused folder: text (engine text refusedText), the folder and the reason.
 std::string message(const std::string& text, const Result& result);

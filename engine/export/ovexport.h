@@ -140,14 +140,15 @@ public:
     // test (kind 1) at outputPath "NAME.htm" gets the folder "NAMEres" beside it (no "/" at the
     // end); a SCORM package (2) the folder of outputPath; a site file (3, 4) "res271203ov/" in the
     // private runtime folder. The folder is made ready by outputfolder::makeReady (an author's
-    // folder is never emptied) and receives buttons/ (blank.gif, the logo as owl.gif, Help.htm or
+    // folder is never emptied; a copy of a web test or package is when mayEmptyCopy agrees) and receives buttons/ (blank.gif, the logo as owl.gif, Help.htm or
     // SurveyHelp.htm, the 37 control images of the job's control style in lower case) and every
     // registered medium under its output name, an .mp3 with its .wma twin, and the program's tick.gif
     // and cross.gif under these names. Nothing is overwritten. Sets substitutes (jobText's "ovSubstitutes"),
     // htmlCharset (charset, the language's HTML language tag), outputKind, outputPath and controlImageFolder.
     // Not ok: the job stops with outputfolder::message(engine text outputfolder::refusedText, result).
     outputfolder::Result makeOutputFolders(const std::string& outputPath, const std::string& charset, int kind,
-                                           const std::string& jobText, const PreparationSources& sources);
+                                           const std::string& jobText, const PreparationSources& sources,
+                                           const outputfolder::MayEmptyCopy& mayEmptyCopy = {});
 
     // --- Single pages ---
 
@@ -261,9 +262,11 @@ public:
     bool framesByScript = false;
     bool autoStart = false; // the calling page starts the test by itself
     std::string siteSettings; // a site file's window: fullscreen, xsize, ysize, popup, contentkey
-    // The logo element and logo text as the server-script pages write them into PHP strings.
+    // The logo element and logo text as the server-script pages write them into PHP strings
+    // (UTF-8, as those pages are).
     std::string serverLogo, serverLogoText;
-    // The frame page in its two pieces, which a web test with server scripts writes by itself.
+    // The frame page in its two pieces, which a web test with server scripts writes by itself
+    // (then in UTF-8).
     std::string framePageHead, framePageFrameset;
     int pageCount = 0;
     std::string preTestList;  // "<questionFile" k ">" page "</questionFile" k ">" CR LF ...
@@ -290,7 +293,7 @@ private:
     struct StartPageFields; // what the start page and the calling page both show
     void setTestPageSize();
     std::string callingPage(const StartPageFields& fields, const TestPageJob& job);
-    void setFramePage(const std::string& title, const TestPageJob& job);
+    void setFramePage(const std::string& title, const TestPageJob& job, bool forServerPages);
     // A web test with server scripts (serverpages.cpp): the administrator's log-on page beside
     // the calling page; the pieces, PHP pages and data files of its resources folder.
     std::string adminPage(const std::string& title, const TestPageJob& job);

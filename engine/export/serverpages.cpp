@@ -5,6 +5,9 @@
 //
 // Every file that the pages keep is a guarded data file (serverdatafile.h). Passwords are only
 // ever written as hashes. Values pasted into the PHP are escaped for the literal that holds them.
+// The pages and their files are UTF-8, whatever the test's code page (the pages keep names and
+// answers in every script): each text is turned into UTF-8 before it is escaped, since a trail
+// byte of a two-byte code page may be the backslash that the escaping doubles.
 #include "ovexport.h"
 
 #include "codepage.h"
@@ -17,7 +20,13 @@
 #include "userlistfile.h"
 #include "webescape.h"
 
+#include <QList>
+#include <QString>
+
 #include <initializer_list>
+#include <map>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -28,12 +37,19 @@ constexpr int refusedText = 1193;
 constexpr int sessionEndedText = 1194;
 // The administration of a test without a password for its results pages.
 constexpr int closedAdministrationText = 1196;
+// The name of the results as comma-separated text, on the link that downloads them.
+constexpr int resultsAsTextText = 1027;
+
+std::string serverPagesText(const TestPageJob& job, int number)
+{
+    return codepage::toUtf8(job.text(number));
+}
 
 std::string serverPagesQuotedList(const TestPageJob& job, std::initializer_list<int> numbers)
 {
     std::string list;
     for (const int number : numbers)
-        list += (list.empty() ? "" : ", ") + webescape::listItem(job.text(number));
+        list += (list.empty() ? "" : ", ") + webescape::listItem(serverPagesText(job, number));
     return list;
 }
 
@@ -47,7 +63,7 @@ std::string serverPagesColours(std::string_view phpColours)
         const std::size_t comma = std::min(phpColours.find(',', start), phpColours.size());
         std::string colour = std::string(trimText(phpColours.substr(start, comma - start)));
         std::erase(colour, '"');
-        list += (list.empty() ? "" : ", ") + webescape::listItem(colour);
+        list += (list.empty() ? "" : ", ") + webescape::listItem(codepage::toUtf8(colour));
         start = comma + 1;
     }
     return list;
@@ -77,24 +93,44 @@ std::string serverPagesGroups(std::string_view groups)
     return hashed;
 }
 
-// The single bytes that the code page lower-cases beyond ASCII, as the two strings of PHP's strtr
-// ("\x" escapes in double quotes), so that the pages compare passwords as the engine hashed them.
-std::pair<std::string, std::string> serverPagesLowerCaseMap()
+// Whether bytes of the code page are one character of it; the character in UTF-8.
+std::optional<std::string> serverPagesCharacter(const std::string& bytes, const std::string& codePage)
 {
-    static constexpr char hexDigits[] = "0123456789ABCDEF";
-    const auto escaped = [](unsigned char byte) {
-        return std::string{'\\', 'x', hexDigits[byte >> 4], hexDigits[byte & 0x0F]};
-    };
-    std::string from, to;
-    for (int byte = 0x80; byte <= 0xFF; ++byte) {
-        const std::string upper(1, static_cast<char>(byte));
-        const std::string lower = codepage::lowerCase(upper);
-        if (lower.size() == 1 && lower != upper) {
-            from += escaped(static_cast<unsigned char>(byte));
-            to += escaped(static_cast<unsigned char>(lower[0]));
-        }
+    std::optional<std::string> utf8 = codepage::recode(bytes, codePage, "UTF-8");
+    if (!utf8 || QString::fromStdString(*utf8).toUcs4().size() != 1)
+        return std::nullopt;
+    return utf8;
+}
+
+// The characters beyond ASCII that the code page lower-cases, as the items of a PHP array of
+// UTF-8 texts (upper => lower, for strtr), so that the pages compare passwords as the engine
+// hashed them. Made once per code page: a two-byte code page has thousands of characters.
+std::string serverPagesLowerCaseMap()
+{
+    static std::map<int, std::string> made;
+    const auto [found, isNew] = made.try_emplace(codepage::current());
+    if (!isNew)
+        return found->second;
+    const std::string codePage = "CP" + std::to_string(codepage::current());
+    const bool twoBytes = codepage::current() == 932 || codepage::current() == 936 || codepage::current() == 949
+        || codepage::current() == 950;
+    std::vector<std::string> characters;
+    for (int lead = 0x80; lead <= 0xFF; ++lead) {
+        if (!twoBytes)
+            characters.emplace_back(1, static_cast<char>(lead));
+        else
+            for (int trail = 0x40; trail <= 0xFE; ++trail)
+                characters.push_back(std::string{static_cast<char>(lead), static_cast<char>(trail)});
     }
-    return {from, to};
+    std::string& items = found->second;
+    for (const std::string& upper : characters) {
+        const std::optional<std::string> character = serverPagesCharacter(upper, codePage);
+        const std::string lower = codepage::lowerCase(upper);
+        if (character && lower != upper)
+            items += (items.empty() ? "'" : ", '") + webescape::phpSingleQuoted(*character) + "' => '"
+                + webescape::phpSingleQuoted(codepage::toUtf8(lower)) + "'";
+    }
+    return items;
 }
 
 // What the results folder keeps is for the pages alone: servers that read .htaccess refuse every
@@ -110,6 +146,7 @@ void serverPagesGuardResultsFolder(const std::string& folder, const ovExport::Sa
 std::string ovExport::adminPage(const std::string& title, const TestPageJob& job)
 {
     // The page's own text never goes into itself: the log-on placeholder has no value.
+    // A page of the test's code page, whose form sends UTF-8 as the server's pages take it.
     return filledPage(scriptBlock('h', "ovMAdminOnly"),
                       {{"[ovM password ovM]", toHtmlEntities(job.text(1009))},
                        {"[ovM viewresults ovM]", toHtmlEntities(job.text(1010))},
@@ -121,13 +158,12 @@ std::string ovExport::adminPage(const std::string& title, const TestPageJob& job
 
 std::string ovExport::phpPage(std::string_view block, std::initializer_list<PlaceholderFill> fills, const TestPageJob& job)
 {
-    const auto [lowerFrom, lowerTo] = serverPagesLowerCaseMap();
     std::string page = replaceAll(scriptBlock('p', block), "[ovM common ovM]", scriptBlock('p', "ovMCommon"));
     page = filledPage(std::move(page), fills);
-    page = filledPage(std::move(page), {{"[ovM refused ovM]", webescape::phpSingleQuoted(job.text(refusedText))},
-                                        {"[ovM sessionended ovM]", webescape::phpSingleQuoted(job.text(sessionEndedText))},
-                                        {"[ovM lowerfrom ovM]", lowerFrom},
-                                        {"[ovM lowerto ovM]", lowerTo}});
+    page = filledPage(std::move(page),
+                      {{"[ovM refused ovM]", webescape::phpSingleQuoted(serverPagesText(job, refusedText))},
+                       {"[ovM sessionended ovM]", webescape::phpSingleQuoted(serverPagesText(job, sessionEndedText))},
+                       {"[ovM lower ovM]", serverPagesLowerCaseMap()}});
     return renamePhpVariables(std::move(page));
 }
 
@@ -137,8 +173,9 @@ void ovExport::writeServerPages(const std::string& title, const std::string& use
     const std::string& jobText = job.jobText;
     const std::string out = replaceAll(paths::withSlashes(resourceFolder) + "/", "//", "/");
     const auto setting = [&jobText](std::string_view name) { return getTagInt(jobText, name, 0); };
-    const auto php = [&job](int number) { return webescape::phpSingleQuoted(job.text(number)); };
-    const auto html = [this, &job](int number) { return toHtmlEntities(job.text(number)); };
+    const auto utf8 = [](std::string_view text) { return codepage::toUtf8(text); };
+    const auto php = [&job](int number) { return webescape::phpSingleQuoted(serverPagesText(job, number)); };
+    const auto html = [this, &job, &utf8](int number) { return utf8(toHtmlEntities(job.text(number))); };
     const bool usersLogOn = setting("usersLogOn") == 1;
     const bool phpResults = setting("phpResults") == 1;
     const std::string bankPassword = getTag(jobText, "BankPassword");
@@ -148,11 +185,11 @@ void ovExport::writeServerPages(const std::string& title, const std::string& use
     const std::string action = usersLogOn ? "2" : bankPassword != "0" ? "1" : "0";
     const std::string colours = serverPagesColours(getTag(jobText, "phpColours"));
     // The title is markup already; the page's name after it becomes markup too.
-    const auto pageTitle = [&](int number) { return webescape::phpSingleQuoted(title + ": " + html(number)); };
+    const auto pageTitle = [&](int number) { return webescape::phpSingleQuoted(utf8(title) + ": " + html(number)); };
 
     save(framePageHead, out + "frameA.txt");
     save(framePageFrameset, out + "frameB.txt");
-    save(filledPage(scriptBlock('h', "ovMLogOn1"), {{"[ovM title ovM]", title}, {"[ovM htmlTag ovM]", htmlCharset}}),
+    save(filledPage(scriptBlock('h', "ovMLogOn1"), {{"[ovM title ovM]", utf8(title)}, {"[ovM htmlTag ovM]", "utf-8"}}),
          out + "frame1.txt");
     const std::string userNameRow = std::string(8, '\t')
         + "<tr><td width=\"100\" align=\"right\"><font size=\"-1\" face=\"Verdana,Arial,Helvetica,sans-serif\" "
@@ -165,9 +202,9 @@ void ovExport::writeServerPages(const std::string& title, const std::string& use
                                                     {"[ovM 1137 ovM]", html(1137)}}),
          out + "frame2.txt");
 
-    std::string maxUsersMessage = job.text(1018);
+    std::string maxUsersMessage = serverPagesText(job, 1018);
     if (setting("usersCanRestart") == 1)
-        maxUsersMessage += " " + job.text(1019);
+        maxUsersMessage += " " + serverPagesText(job, 1019);
     save(phpPage("ovMStartPHP",
                  {{"[ovM bankpassword ovM]", bankPassword == "0" ? "0" : serverpassword::hash(bankPassword)},
                   {"[ovM maxmessage ovM]", php(1015)},
@@ -184,8 +221,8 @@ void ovExport::writeServerPages(const std::string& title, const std::string& use
          out + "ovstart.php");
 
     if (usersLogOn)
-        save(serverdatafile::withRows(userlistfile::withHashedPasswords(
-                 userlistfile::text(userListSource, getTag(jobText, "usrList")))),
+        save(serverdatafile::withRows(utf8(userlistfile::withHashedPasswords(
+                 userlistfile::text(userListSource, getTag(jobText, "usrList"))))),
              out + randomUserlistName + ".ovt.php");
 
     const std::string type = std::string("0") + (phpResults ? "R" : "") + (usersLogOn ? "L" : "") + (surveyMode ? "S" : "");
@@ -196,7 +233,7 @@ void ovExport::writeServerPages(const std::string& title, const std::string& use
                    resultsPassword == "0" || resultsPassword.empty() ? "" : serverpassword::hash(resultsPassword)},
                   {"[ovM gpw ovM]", randomUserlistName},
                   {"[ovM classified ovM]", classifyResults.empty() ? "0" : "1"},
-                  {"[ovM selFolder ovM]", webescape::phpSingleQuoted(job.text(1022) + ":")},
+                  {"[ovM selFolder ovM]", webescape::phpSingleQuoted(serverPagesText(job, 1022) + ":")},
                   {"[ovM all ovM]", php(1023)},
                   {"[ovM passwrdMsg ovM]", php(1016)},
                   {"[ovM title ovM]", pageTitle(1024)},
@@ -244,24 +281,26 @@ void ovExport::writeServerPages(const std::string& title, const std::string& use
     }
 
     if (!classifyResults.empty() && !groups.empty())
-        save(serverdatafile::withRows(serverPagesGroups(groups)), out + randomUserlistName + ".gpw.php");
+        save(serverdatafile::withRows(utf8(serverPagesGroups(groups))), out + randomUserlistName + ".gpw.php");
 }
 
 void ovExport::writeResultsPages(const std::string& title, const std::string& colours, const TestPageJob& job,
                                  const std::string& out, const SaveFile& save)
 {
     const std::string& jobText = job.jobText;
-    const auto php = [&job](int number) { return webescape::phpSingleQuoted(job.text(number)); };
+    const auto php = [&job](int number) { return webescape::phpSingleQuoted(serverPagesText(job, number)); };
     const auto list = [&job](std::initializer_list<int> numbers) { return serverPagesQuotedList(job, numbers); };
     // Texts of the marks list's script, which stands in a PHP string in double quotes.
-    const auto script = [&job](int number) { return webescape::phpDoubleQuoted(webescape::scriptString(job.text(number))); };
+    const auto script = [&job](int number) {
+        return webescape::phpDoubleQuoted(webescape::scriptString(serverPagesText(job, number)));
+    };
     const bool usersLogOn = getTagInt(jobText, "usersLogOn", 0) == 1;
     std::string colourBreaks = getTag(jobText, "colourBreaks");
     if (colourBreaks.empty())
         colourBreaks = "40, 70";
     // The pages read the breaks as numbers from a text, whatever the job holds.
-    colourBreaks = webescape::phpSingleQuoted(colourBreaks);
-    const std::string pageTitle = webescape::phpSingleQuoted(title);
+    colourBreaks = webescape::phpSingleQuoted(codepage::toUtf8(colourBreaks));
+    const std::string pageTitle = webescape::phpSingleQuoted(codepage::toUtf8(title));
     const std::string back = php(1059);
 
     save(phpPage("ovMSaveResults",
@@ -302,7 +341,10 @@ void ovExport::writeResultsPages(const std::string& title, const std::string& co
 
     const std::string nameList = list({1044, 1045, 1046, 1047, 1048, 1049, 1050, 1051, 1052});
     save(phpPage("ovMovlistcsv",
-                 {{"[ovM namelist ovM]", nameList}, {"[ovM copyexplain ovM]", php(1053)}, {"[ovM backtoadmin ovM]", back}},
+                 {{"[ovM namelist ovM]", nameList},
+                  {"[ovM copyexplain ovM]", php(1053)},
+                  {"[ovM download ovM]", php(resultsAsTextText)},
+                  {"[ovM backtoadmin ovM]", back}},
                  job),
          out + "ovlistcsv.php");
     save(phpPage("ovMovlisthtml",

@@ -26,7 +26,7 @@ std::string hash(std::string_view password, int cost)
                           sizeof setting))
         return matchesNothing;
     const auto data = std::make_unique<crypt_data>();
-    const std::string text = comparable(password);
+    const std::string text = codepage::toUtf8(comparable(password));
     const char* hashed = crypt_rn(text.c_str(), setting, data.get(), sizeof(crypt_data));
     return hashed && hashed[0] == '$' ? hashed : matchesNothing;
 }

@@ -3,6 +3,7 @@
 // control and results frames, and the page size that the question pages are written for.
 #include "ovexport.h"
 
+#include "codepage.h"
 #include "ovfile.h"
 #include "pagescript.h"
 #include "paths.h"
@@ -188,7 +189,7 @@ std::vector<std::string> ovExport::writeTestPages(const std::string& title, cons
         save(calling, startPagePath);
     }
 
-    setFramePage(title, job);
+    setFramePage(title, job, createChoice == 2);
     if (createChoice != 2)
         save(framePageHead + framePageFrameset, out + "frame.htm");
     else
@@ -247,28 +248,32 @@ std::string ovExport::callingPage(const StartPageFields& fields, const TestPageJ
         pictureSize(logo, logoWidth, logoHeight);
     const std::string logoElement = "<img src=\"" + webFolder + "buttons/owl.gif\" width=\"" + std::to_string(logoWidth)
         + "\" height=\"" + std::to_string(logoHeight) + "\" border=\"0\" alt=\"\">";
+    // "0" is the stored form of no logo text, as the editor shows it and the results page takes it.
     std::string logoText = getTag(jobText, "LogoText");
-    if (logoText.empty())
+    if (logoText.empty() || logoText == "0")
         logoText = defaultLogoText();
-    serverLogo = webescape::phpDoubleQuoted(replaceAll(logoElement, webFolder, ""));
-    serverLogoText = webescape::phpDoubleQuoted(logoText);
+    // The server's pages are UTF-8 (serverpages.cpp).
+    serverLogo = webescape::phpDoubleQuoted(codepage::toUtf8(replaceAll(logoElement, webFolder, "")));
+    serverLogoText = webescape::phpDoubleQuoted(codepage::toUtf8(logoText));
     return filledPage(std::move(page),
                   {{"[ovM Logo ovM]", logoElement}, {"[ovM LogoText ovM]", logoText}, {"[ovM webFolder ovM]", webFolder}});
 }
 
-void ovExport::setFramePage(const std::string& title, const TestPageJob& job)
+void ovExport::setFramePage(const std::string& title, const TestPageJob& job, bool forServerPages)
 {
     // A frameset lays out the same in either mode: the frame page gets the document type that
     // the question and control pages go without (they are laid out for the browsers' quirks).
-    framePageHead = "<!DOCTYPE html>\r\n<html>\r\n\t<head>\r\n\t\t<meta http-equiv=\"content-type\" content=\"text/html;charset=" + htmlCharset
-        + "\">\r\n\t\t" + genTag;
+    // The server's pages serve it in UTF-8, as all their pages: its frames declare their own
+    // character set, and the results that the control page sends go in the frame page's.
+    framePageHead = "<!DOCTYPE html>\r\n<html>\r\n\t<head>\r\n\t\t<meta http-equiv=\"content-type\" content=\"text/html;charset="
+        + (forServerPages ? std::string("utf-8") : htmlCharset) + "\">\r\n\t\t" + genTag;
     if (outputKind == siteFile)
         framePageHead += "\t\t[script]\r\n";
     else if (outputKind == customSiteFile)
         framePageHead += getTag(job.configText, "jsscriptblock");
     if (framesByScript)
         framePageHead += scriptBlock('j', "ovFrames");
-    framePageHead += "<title>" + title + "</title>\r\n";
+    framePageHead += "<title>" + (forServerPages ? codepage::toUtf8(title) : title) + "</title>\r\n";
 
     const std::string& jobText = job.jobText;
     const int barRows = controlBarHeight + 4;

@@ -123,6 +123,8 @@ void packagePairs(std::string& text, const PairList& pairs, const ovExport::Pack
 // media elements cut out and put back at the end, kind after kind, each kind in page order.
 std::string packagedPage(std::string page, const ovExport::PackagedMedia& media)
 {
+    // The engine's buttons folder, which preparation names for banks, is no part of a page file.
+    page = removeTag(page, "exeBase");
     packagePairs(page, suffixedPairs({"tickFile", "crossFile", "questionAudio"}, "Rel", "Abs"), media);
     if (page.find("<ovBackground>") != std::string::npos) {
         std::string background = getTag(page, "ovBackground");

@@ -14,6 +14,10 @@ namespace {
 
 constexpr int draws = 5000;
 
+// The words of the review's note: the stored score, the question's mark.
+constexpr int reviewScoreText = 1051;
+constexpr int reviewMarkText = 1076;
+
 // The placeholder of the slider's start, in the parts that place the slider.
 constexpr std::string_view sliderStartMark = "[ovM srtlen ovM]";
 
@@ -21,8 +25,10 @@ void fillStartPart(ScriptParts& script)
 {
     const int kind = script.run.exporter.outputKind;
     const bool logOn = script.jobSetting("usersLogOn", 0) == 1;
-    if (kind == ovExport::scormPackage)
+    if (kind == ovExport::scormPackage) {
         script.addBlock(0, "ScormAPI");
+        script.addBlock(0, "ScormState");
+    }
     script.addBlock(0, "0a");
     if (logOn)
         script.addBlock(0, "0b");
@@ -36,6 +42,12 @@ void fillStartPart(ScriptParts& script)
         script.addBlock(0, "0dserver");
     if (logOn)
         script.addBlock(0, "0d");
+    // A web test whose server keeps results shows a stored one for review.
+    if (script.run.job.createChoice == 2 && script.jobSetting("phpResults", 0) == 1) {
+        script.addBlock(0, "0review");
+        script.fillLanguageText(0, "[ovM reviewscore ovM]", reviewScoreText);
+        script.fillLanguageText(0, "[ovM reviewmark ovM]", reviewMarkText);
+    }
     script.addBlock(0, "0e");
     script.fillLanguageText(0, "[ovM notstarted ovM]", 1130);
 }

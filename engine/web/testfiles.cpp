@@ -4,6 +4,7 @@
 // an output gets depends on its kind.
 #include "sections.h"
 
+#include "codepage.h"
 #include "controlpage.h"
 #include "controlscript.h"
 #include "ovexport.h"
@@ -14,14 +15,14 @@
 namespace {
 
 // The question file that the results pages of a web test with server scripts read: a guarded data
-// file of five rows of tab-ended values, each ended by CR LF.
+// file of five rows of tab-ended values, each ended by CR LF, in UTF-8 as every file they read.
 std::string resultsQuestionFile(const TestLists& lists)
 {
     std::string rows;
     for (const std::string* row : {&lists.prtextRow, &lists.qelementtypesRow, &lists.qresultstextRow,
                                    &lists.elementresultstextRow, &lists.qmarkerRow})
         rows += *row + "\r\n";
-    return serverdatafile::withRows(rows);
+    return serverdatafile::withRows(codepage::toUtf8(rows));
 }
 
 } // namespace

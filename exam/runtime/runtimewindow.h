@@ -57,8 +57,6 @@ public:
     virtual bool subtitles() const = 0;
     // The language file's character set number; texts are shown in its code page.
     virtual int languageCharset() const = 0;
-    // Whether Flash movies can play (never here: videos take the path for a missing player).
-    virtual bool flashAvailable() const = 0;
     // Writes language text n into the current page text under the tag named by language text 85
     // (a video that cannot play notes why).
     virtual void notePageProblem(int n) = 0;

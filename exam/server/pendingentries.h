@@ -22,7 +22,6 @@ public:
     // media cache).
     PendingEntries(std::string prefix, std::string separator) : prefix(std::move(prefix)), separator(std::move(separator)) {}
 
-    const std::string& namePrefix() const { return prefix; }
     std::string nameOf(std::string_view resultId) const { return prefix + std::string(resultId); }
 
     // The entry of that name replaced by value, standing first.

@@ -15,7 +15,9 @@
 
 class ReplyCollector {
 public:
-    // Above any bank with its media that the engine writes.
+    // What the program holds of one reply at most. A bank the engine writes can come near 2 GiB
+    // (2000 media of any size), so no cap above the largest bank would bound memory; a content
+    // beyond this one is refused as too large.
     static constexpr std::size_t replyLimit = std::size_t{256} * 1024 * 1024;
 
     explicit ReplyCollector(std::size_t limit = replyLimit) : limit(limit) {}
@@ -48,10 +50,8 @@ public:
     // A request was sent: whatever arrives next is a new reply.
     void clear();
 
-    std::string replyBuffer() const { return joined(); }
     std::size_t replySize() const { return size; }
     int chunkCount() const { return chunks; }
-    std::int64_t contentLength() const { return length; }
 
 private:
     std::string joined() const;

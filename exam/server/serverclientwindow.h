@@ -18,24 +18,6 @@ public:
     virtual RunPhase phase() const = 0;
     // The finished results went to the server: the run's results count as kept.
     virtual void resultsKept() = 0;
-    // The open bank's test settings.
-    virtual std::string settingsText() const = 0;
-    // The decoded text of question page index of the presented order (a pre-test page by its
-    // number with preTest); "" when there is none.
-    virtual std::string questionText(int index, bool preTest) = 0;
-    // What a result record reads of the running test.
-    struct TestProgress {
-        std::vector<int> presented; // bank question numbers in the order presented, as many as presented
-        int lastPreTestPage = -1;
-        int currentPage = 0;
-        std::vector<std::string> questionCategories; // "<cat>" name "</cat>" entries by bank question number
-        int testSecondsLeft = -1;                    // -1: no limit
-        int questionSecondsLeft = -1;
-    };
-    virtual TestProgress testProgress() const = 0;
-    // Keeps a rebuilt page text as the saved text of that bank question (a pre-test page by its
-    // number with preTest), with the answers in it.
-    virtual void storePageText(int number, bool preTest, const std::string& text) = 0;
     // The server's content records, in name order.
     virtual const std::vector<std::string>& contentRecords() const = 0;
 
@@ -45,8 +27,6 @@ public:
     virtual bool openBank(const std::string& path) = 0;
     // A start asked for ended without a test: the content's Start button takes clicks again.
     virtual void reenableStart() = 0;
-    // Marks every presented question; the summary view only with withSummary.
-    virtual void markTest(bool withSummary) = 0;
 
     virtual void buildServerMenus(const std::string& contentRecordList) = 0;
     virtual void removeServerMenus() = 0;

@@ -80,9 +80,9 @@ TovComms::TovComms(QWidget* mainForm, ServerClientWindow& window, TovDlg& dialog
     addStartReplies();
     readRecentAddresses();
     const ServerFolders folders = makeServerFolders();
-    commonContentFolder = folders.commonContent;
-    userContentFolder = folders.userContent;
-    resultsFolder = folders.results;
+    serverSession.commonContentFolder = folders.commonContent;
+    serverSession.userContentFolder = folders.userContent;
+    serverSession.resultsFolder = folders.results;
     if (!folders.error.empty())
         platform::report(folders.error);
 }
@@ -174,12 +174,6 @@ void TovComms::ResetConnection()
     callMethod = serverrequest::getMethod;
     ReceiveMessageTimeoutG->stop();
     collector.clear();
-    userType = -1;
-    userDisplayName.clear();
-    userId.clear();
-    userData.clear();
-    liveResults.clear();
-    serviceSettings.clear();
     sessionPath.clear();
     logOffMode = 0;
     hostName.clear();
@@ -197,21 +191,7 @@ void TovComms::ResetConnection()
     // A later connection, perhaps to another address, must not carry this candidate's log-on.
     userName.clear();
     password.clear();
-    // The caches live on in their files; what could not be written stays in memory for the
-    // next log-on.
-    unmatchedAcks = 0;
-    mediaInFlight.clear();
-    resultPostsInFlight = 0;
-    finishedUnconfirmed = false;
-    receiptAnnounced = false;
-    if (resultsUnsaved)
-        saveResultsCache();
-    if (!resultsUnsaved)
-        pendingResults.clear();
-    if (mediaUnsaved)
-        saveMediaCache();
-    if (!mediaUnsaved)
-        pendingMedia.clear();
+    perform(serverSession.end());
 
     window.freeServerPage();
     window.setConnectCaption(mainWindow().messageText(commstexts::connectCaption));

@@ -1,26 +1,26 @@
 #pragma once
 // The exam program's client of a results and content server ("ovComms"): the small modal window
-// in which the candidate types the server's address, user name and password, and the keeper of
-// the server session for the whole run. It speaks the server's protocol over one connection
+// in which the candidate types the server's address, user name and password, and the connection
+// of the server session for the whole run. It speaks the server's protocol over one connection
 // (requests framed by hand, replies collected chunk by chunk, split into messages, checked and
 // dispatched by kind), logs on, keeps the session alive with pings, warns when the server stops
 // answering, logs off after inactivity or when asked, and holds what the exam window asks of it:
-// whether a session is active, the answer lists of the pages it sends, its idle time-out and the
-// start of a content record. It posts the candidate's results and photographs and keeps each in
-// the candidate's pending-results cache until the server acknowledges it, sends what is pending
-// at the next log-on, and rebuilds a resumed attempt's answers from the server's live record.
+// whether a session is active, its idle time-out and the start of a content record. It sends
+// and shows what its ServerSession returns: the candidate's results and photographs posted and
+// kept in the pending-results cache until the server acknowledges them, and what is pending sent
+// at the next log-on.
 
 #include "pendingentries.h"
 #include "replycollector.h"
 #include "replydispatcher.h"
 #include "resultmediasender.h"
+#include "serversession.h"
 #include "servertransport.h"
+#include "takenattempt.h"
 
 #include <QDialog>
 
-#include <array>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -147,59 +147,11 @@ public:
     // ResetConnection. Files handed over by another start wait, and a bank opened meanwhile came
     // from the server.
     bool sessionActive = false;
-    // What the server told of the logged-on candidate: the user type (0, 1 or 2; -1 before a
-    // log-on), the name shown in the main window's caption (plain text), the id that names the
-    // pending-results files ("" for none), the user data (tag "ccount" + content id: the results
-    // of that content), the unfinished results (one element "record" + content id each) and the
-    // service settings (ssTimeOut, ssOverrideVerification, ssUseDisplayTags).
-    int userType = -1;
-    std::string userDisplayName;
-    std::string userId;
-    std::string userData;
-    std::string liveResults;
-    std::string serviceSettings;
+    // The candidate logged on, the content started and its attempt, and the pending caches.
+    ServerSession serverSession;
     // 0 no log-off; 1 one asked for by the candidate or the inactivity time-out; 2 one before the
     // program closes.
     int logOffMode = 0;
-
-    // Tests received from the server (for all users and for this user: one folder here) and the
-    // pending results and media; each ends with "/", empty when it could not be made.
-    std::string commonContentFolder;
-    std::string userContentFolder;
-    std::string resultsFolder;
-
-    // Answer codes and texts of each page (comma-separated), sent as qalist, qanswers, palist
-    // and panswers: questions by bank question number, pre-test pages by page number.
-    static constexpr std::size_t questionLists = 1000;
-    static constexpr std::size_t preTestLists = 100;
-    std::array<std::string, questionLists> questionAnswerCodes, questionAnswerTexts;
-    std::array<std::string, preTestLists> preTestAnswerCodes, preTestAnswerTexts;
-
-    // Written by marking, by bank question number: the mark each question earned and its highest
-    // mark, in hundredths.
-    std::array<std::int32_t, questionLists> questionScores{}, questionMaxima{};
-    // The texts of the display rules chosen for the results, each "<r>" + text + "</r>", sent as
-    // drules.
-    std::string displayRuleResults;
-
-    // Written by the test's totals: its lowest and highest mark in hundredths, the highest as a
-    // two-decimal text (sent as max) and the percentage as one without "%" (sent as percent).
-    std::int32_t testMinimum = 0;
-    std::int32_t testMaximum = 0;
-    std::string testMaximumText;
-    std::string percentText;
-    // The categories with their names by slot, and of each slot with marked answers its highest
-    // possible total and its percentage base (the highest less the baseline); the earned total is
-    // worked out when the result is sent.
-    struct CategoryScore {
-        std::int32_t highest = 0;
-        std::int64_t base = 0;
-        std::int64_t earned = 0;
-    };
-    static constexpr std::size_t categoryLimit = 30;
-    int categoryCount = 0;
-    std::array<std::string, categoryLimit> categoryNames;
-    std::array<CategoryScore, categoryLimit> categoryScores{};
 
     // The session's idle time-out (TimeOut); restarted (stopped and started) by the exam window's
     // page changes and server actions while it runs. Its interval is 0 while the server wants
@@ -223,43 +175,10 @@ public:
     // The start got no answer in time: the candidate is told, and Start takes clicks again.
     void StartTimeOut();
 
-    // The started content: its id, its package and the attempt's result id (ruid).
-    std::string currentContentId;
-    std::string activePackage;
-    std::string resultId;
-
-    // The live result of a resumed attempt (questionPos, qo5, qo6, the answer lists, stime);
-    // empty when there is none.
-    std::string liveRecord;
-    // The test's and the question's time limits in seconds when the test started (-1 or 0: none),
-    // from which the results record works out the time used.
-    int testTimeGiven = 0;
-    int questionTimeGiven = 0;
-    // Of the answer lists: how many question entries the records carry, and the ready elements
-    // of the questions presented and of the attempt's start.
-    int questionEntryCount = 0;
-    std::string questionListElement;
-    std::string startTimeElement;
-    // The pre-test answer lists from the live record or the test settings, and with a live record
-    // the pre-test pages rebuilt with its answers: true when there was one (the pre-test pages are
-    // then passed over).
-    bool RestorePageAnswers();
-    // The question answer lists, start time and question list from the live record or the test
-    // settings, with a live record the presented pages rebuilt with its answers, and the test
-    // marked again without its summary.
-    void RestoreQuestionAnswers();
-
     // --- Results and the pending-results cache ---
-    // The records not yet acknowledged ("ovresult" + result id, newest attempt first) and the
-    // photographs not yet acknowledged ("media" + result id), as the cache files hold them.
-    PendingEntries pendingResults{"ovresult", " "};
-    PendingEntries pendingMedia{"media", ""};
-    // Acknowledgements of old results that named no result id: as many entries are passed over
-    // when the next is sent.
-    int unmatchedAcks = 0;
-    // Builds the attempt's record with that status ("incomplete" or "finished"), keeps it in the
-    // cache and posts it; only while a test runs or has just finished.
-    virtual void SaveResult(const std::string& status);
+    // Builds the record of the attempt with that status ("incomplete" or "finished"), keeps it in
+    // the cache and posts it; only while a test runs or has just finished.
+    virtual void SaveResult(const std::string& status, const TakenAttempt& attempt);
     // ResultMediaSender: logged on to a server, and a photograph posted (kept in the media cache
     // first with keepPending).
     bool loggedOn() const override;
@@ -303,30 +222,11 @@ private:
     void connectFailed(bool lookup);
     // The replies that acknowledge results and photographs.
     void addResultReplies();
-    // A record of the running attempt kept in the cache and posted.
-    void postResult(std::string record);
-    // The acknowledged record of the running attempt: a finished one ends the attempt.
-    void attemptAcknowledged(const std::string& record);
-    // A result id the server gave that may stand in a record and a cache file as it is.
-    static bool isPlainResultId(std::string_view id);
+    // What a step of the session asks: a cache failure told, then its posts sent in order.
+    void perform(ServerSession::Step step);
     void resultReceived(const std::string& text);
     void oldResultReceived(const std::string& text);
     void fileReceived();
-    std::string buildResultRecord(const std::string& status);
-    // A cache file written from memory, or deleted when its cache is empty (the results' journal
-    // emptied with it); a failure is shown once until a save works again.
-    void saveResultsCache();
-    // The caches in memory made the given candidate's.
-    void takeCacheFor(const std::string& user);
-    void saveMediaCache();
-    // An entry of the results cache acknowledged: gone from memory and written to the journal.
-    void acknowledgeResult(const std::string& name);
-    void reportCacheFailure(const std::string& error);
-    void postMedia(const std::string& ruid, const std::string& contentId, const std::string& media);
-    // Whether a cached record stays at log-on, against the server's live result of its content:
-    // a finished one always (the live result goes), another when its percentage is higher (it
-    // becomes the live result).
-    bool keepAgainstLiveResult(const std::string& record);
     // The replies to a log-on: accepted with the content list, refused, refused again.
     void addSessionReplies();
     void logOnAccepted(const std::string& text);
@@ -383,23 +283,6 @@ private:
     // Request bytes the connection has not taken yet, from unsentFrom on.
     std::string unsent;
     std::size_t unsentFrom = 0;
-    // The result ids of the photographs posted and not yet acknowledged, in the order sent:
-    // filereceived names none, and the server answers in that order.
-    std::deque<std::string> mediaInFlight;
-    // Records of the running attempt posted and not yet acknowledged: only the acknowledgement
-    // of the last one may take the attempt's entry from the cache.
-    int resultPostsInFlight = 0;
-    // A finished record posted and not yet acknowledged, and whether the candidate was told it is
-    // being sent (then told when it arrives).
-    bool finishedUnconfirmed = false;
-    bool receiptAnnounced = false;
-    // Whose results and photographs the caches in memory hold, and whether their files could
-    // not be written (memory then holds more than the files); a failure is shown once until a
-    // save works again.
-    std::string cacheUser;
-    bool resultsUnsaved = false;
-    bool mediaUnsaved = false;
-    bool cacheFailureShown = false;
     // Steps of the strip taken while connecting and while logging off.
     int callSteps = 0;
     int logOffSteps = 0;

@@ -89,9 +89,7 @@ void TovComms::ConnectionGDisconnect()
     unsentFrom = 0;
     // Photographs and results posted on the closed connection get no answer there; they stay
     // cached.
-    mediaInFlight.clear();
-    resultPostsInFlight = 0;
-    if (finishedUnconfirmed)
+    if (serverSession.connectionDropped())
         startWarning();
 }
 
@@ -111,7 +109,7 @@ void TovComms::ProcessReceived(const std::string& reply)
     for (const std::string_view message : servermessage::split(reply))
         HandleMessage(message);
     // The finished results' own reply is still awaited: the wait starts again from this one.
-    if (finishedUnconfirmed)
+    if (serverSession.awaitsFinishedAck())
         startWarning();
 }
 

@@ -8,7 +8,6 @@
 #include "mainwindowservices.h"
 #include "serverclientwindow.h"
 #include "serverrequest.h"
-#include "tagescape.h"
 #include "tagtext.h"
 #include "textoperations.h"
 #include "tovdlg.h"
@@ -81,19 +80,14 @@ void TovComms::addSessionReplies()
 void TovComms::logOnAccepted(const std::string& text)
 {
     PingTimer->start();
-    userType = getTagInt(text, "ovUserType", -1);
-    userDisplayName = unescapeTagText(getTag(text, "ovUserDisplayName"));
-    window.setCaption(mainWindow().messageText(commstexts::programCaption) + " - " + userDisplayName);
-    userId = getTag(text, "ovUserID");
-    userData = getTag(text, "ovUserData");
-    liveResults = getTag(text, "ovLiveResults");
-    serviceSettings = getTag(text, "ovServiceSettings");
+    ServerSession::Step pending = serverSession.logOn(text);
+    window.setCaption(mainWindow().messageText(commstexts::programCaption) + " - " + serverSession.userDisplayName);
     TimeOutTimer->stop();
-    TimeOutTimer->setInterval(idletimeout::intervalMs(serviceSettings));
+    TimeOutTimer->setInterval(idletimeout::intervalMs(serverSession.serviceSettings));
     startIdleTimer();
     // A no-answer message of the log-on is stale once the log-on came.
     closeNotes(NoteScope::connecting);
-    LoadPendingResults();
+    perform(std::move(pending));
     window.removeServerMenus();
     window.buildServerMenus(getTag(text, "ovContentRecordList"));
     cConnectB->setEnabled(false);
@@ -152,7 +146,7 @@ void TovComms::WarningCall()
     warningShown = true;
     int text = window.phase() == RunPhase::idle ? commstexts::notAnswering : commstexts::notAnsweringInTest;
     // The finished results have no reply: they stay in the cache for the next log-on.
-    if (std::exchange(finishedUnconfirmed, false))
+    if (serverSession.takeFinishedUnconfirmed())
         text = commstexts::resultsKeptHere;
     dialog.showLanguageMessage(text, TovDlg::modeOk, TovDlg::defaultYes);
 }

@@ -16,7 +16,6 @@
 #include "textoperations.h"
 #include "tovdlg.h"
 #include "tovverification.h"
-#include "uniquename.h"
 
 #include <QLineEdit>
 #include <QTimer>
@@ -65,15 +64,15 @@ void TovComms::StartContent(const std::string& id)
         refuseUnsafeStart();
         return;
     }
-    activePackage = std::to_string(getTagInt(*record, "activepackage", 0));
-    const int attempts = getTagInt(userData, "ccount" + id, 0);
+    serverSession.activePackage = std::to_string(getTagInt(*record, "activepackage", 0));
+    const int attempts = getTagInt(serverSession.userData, "ccount" + id, 0);
     const int allowed = getTagInt(*record, "maxattempts", 1);
     if (allowed > 0 && attempts >= allowed) {
         dialog.showLanguageMessage(attemptsUsedUp, TovDlg::modeOk, TovDlg::defaultYes);
         window.reenableStart();
         return;
     }
-    const std::string cached = receivedTestPath(contentfilename::name(id, activePackage));
+    const std::string cached = receivedTestPath(contentfilename::name(id, serverSession.activePackage));
     const std::uint64_t session = sessionsEnded;
     const std::optional<std::string> verifier = verifierElements(*record);
     // The session may have ended while the verifier was on screen (inactivity, a log-off): what
@@ -84,7 +83,7 @@ void TovComms::StartContent(const std::string& id)
     }
     callName = paths::isExistingFile(cached) ? "starthavefile" : "startnofile";
     callMethod = serverrequest::getMethod;
-    currentContentId = id;
+    serverSession.currentContentId = id;
     callData = "<contentid>" + id + "</contentid>" + *verifier;
     pendingStartRequest = "<msg>" + callName + "</msg><calldata>" + callData + "</calldata><callType>" + callMethod
         + "</callType>";
@@ -119,7 +118,7 @@ void TovComms::endStart(bool granted)
 
 std::optional<std::string> TovComms::verifierElements(const std::string& record)
 {
-    if (getTagInt(record, "verify", 0) != verifierRequired || getTagInt(serviceSettings, "ssOverrideVerification", 0) != 0)
+    if (getTagInt(record, "verify", 0) != verifierRequired || getTagInt(serverSession.serviceSettings, "ssOverrideVerification", 0) != 0)
         return std::string();
     TovVerification& form = *ovVerification;
     const bool entered = form.ShowModal() == QDialog::Accepted;
@@ -143,13 +142,13 @@ void TovComms::refuseUnsafeStart()
 
 std::string TovComms::receivedTestPath(const std::string& name) const
 {
-    const std::string common = commonContentFolder + name;
-    return !commonContentFolder.empty() && paths::isExistingFile(common) ? common : userContentFolder + name;
+    const std::string common = serverSession.commonContentFolder + name;
+    return !serverSession.commonContentFolder.empty() && paths::isExistingFile(common) ? common : serverSession.userContentFolder + name;
 }
 
 bool TovComms::storeReceivedTest(const std::string& name, const std::string& bytes)
 {
-    for (const std::string* folder : {&commonContentFolder, &userContentFolder})
+    for (const std::string* folder : {&serverSession.commonContentFolder, &serverSession.userContentFolder})
         if (!folder->empty() && filebytes::write(*folder + name, bytes, filebytes::Access::OwnerOnly).ok)
             return true;
     return false;
@@ -177,19 +176,13 @@ void TovComms::permissionGranted(const std::string& text)
     // A grant without a package is one of the package asked for.
     std::string package = getTag(text, "activepackage");
     if (package.empty())
-        package = activePackage;
+        package = serverSession.activePackage;
     if (!contentfilename::isSafePart(contentId) || !contentfilename::isSafePart(package)) {
         refuseUnsafeStart();
         return;
     }
     endStart(true);
-    activePackage = package;
-    liveRecord = getTag(liveResults, "record" + contentId);
-    // A result id goes into records and cache entries as it stands: one that could change their
-    // elements starts the attempt afresh under an id of our own.
-    resultId = getTag(liveRecord, "ruid");
-    if (!isPlainResultId(resultId))
-        resultId = uniqueName("ruid");
+    serverSession.beginAttempt(contentId, package);
     const std::string name = contentfilename::name(contentId, package);
     const std::string test = getTag(text, "ovtranbank");
     if (!test.empty() && !storeReceivedTest(name, test))

@@ -21,6 +21,22 @@ void ExamState::resetTestState()
     currentPage = -1;
     lastQuestion = 0;
     lastPreTestPage = 0;
+    forgetAttempt();
+}
+
+void ExamState::forgetAttempt()
+{
+    for (auto* lists : {&attempt.questionCodes, &attempt.questionTexts})
+        lists->fill({});
+    for (auto* lists : {&attempt.preTestCodes, &attempt.preTestTexts})
+        lists->fill({});
+    attempt.questionEntryCount = 0;
+    attempt.questionTotals.fill(0);
+    attempt.questionMaxima.fill(0);
+    attempt.totals = {};
+    attempt.startTime.clear();
+    attempt.testTimeGiven = -1;
+    attempt.questionTimeGiven = -1;
 }
 
 void ExamState::setText(int n, std::string text)

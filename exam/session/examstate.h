@@ -3,7 +3,9 @@
 // decoded pages, the presented order, time limits, results, language texts and the work folders.
 // A TestSession owns one; the exam window reaches it only through the session.
 
+#include "attemptstate.h"
 #include "bankmedia.h"
+#include "examcapacity.h"
 #include "indexedtext.h"
 #include "runphase.h"
 #include "textlist.h"
@@ -16,17 +18,6 @@
 #include <string_view>
 #include <vector>
 
-namespace examcapacity {
-
-inline constexpr std::size_t questions = 1000;
-inline constexpr std::size_t preTestPages = 100;
-inline constexpr std::size_t resultsLines = 5000;
-inline constexpr std::size_t recentFiles = 30;
-inline constexpr int lastLanguageText = 9999; // texts are numbered from firstLanguageText up to this
-inline constexpr std::size_t hintTexts = 25;
-inline constexpr int firstLanguageText = 9;
-
-} // namespace examcapacity
 
 // The name of the standalone work copy of a carried bank in the media folder; no other file
 // takes the part before its extension.
@@ -45,7 +36,6 @@ struct ExamState {
     bool serverBank = false;        // the server's section names are read
     bool shuffleChoices = false;
     bool resultsSavingAvailable = true;
-    bool flashAvailable = false;
     bool autoPlay = true;
     bool paused = false;
     bool controlsLive = false;
@@ -84,6 +74,9 @@ struct ExamState {
     int testSecondsLeft = -1;
     int questionSecondsLeft = -1;
 
+    // The attempt's answer lists, marks, totals and times, for its results records.
+    AttemptState attempt;
+
     // Results: lines of at most resultsLines each.
     std::vector<std::string> resultsLines, correctLines, incorrectLines;
     int resultsView = 0;
@@ -110,6 +103,8 @@ struct ExamState {
     // Returns every field of the test in progress to its idle value (the window's resetTest
     // does this and frees what it shows).
     void resetTestState();
+    // The attempt's answers, marks and times gone.
+    void forgetAttempt();
 
     // Language text n; "" for a number the language did not give.
     const std::string& text(int n) const;

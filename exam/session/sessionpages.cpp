@@ -8,21 +8,29 @@
 #include <algorithm>
 #include <cstdint>
 
-void TestSession::keepQuestionPage(int number, std::string text)
+void TestSession::keepQuestionPage(int number, std::string text, const AnswerLists& answers)
 {
     run.currentPageText = std::move(text);
-    if (number >= 0 && static_cast<std::size_t>(number) < run.questionTexts.size())
-        run.questionTexts[static_cast<std::size_t>(number)] = run.currentPageText;
+    if (number < 0 || static_cast<std::size_t>(number) >= run.questionTexts.size())
+        return;
+    const auto n = static_cast<std::size_t>(number);
+    run.questionTexts[n] = run.currentPageText;
+    run.attempt.questionCodes[n] = answers.codes();
+    run.attempt.questionTexts[n] = answers.texts();
 }
 
-void TestSession::keepPreTestPage(std::string text)
+void TestSession::keepPreTestPage(std::string text, const AnswerLists& answers)
 {
     run.currentPageText = std::move(text);
-    if (run.currentPage >= 0 && static_cast<std::size_t>(run.currentPage) < run.preTestTexts.size())
-        run.preTestTexts[static_cast<std::size_t>(run.currentPage)] = run.currentPageText;
+    if (run.currentPage < 0 || static_cast<std::size_t>(run.currentPage) >= run.preTestTexts.size())
+        return;
+    const auto page = static_cast<std::size_t>(run.currentPage);
+    run.preTestTexts[page] = run.currentPageText;
+    run.attempt.preTestCodes[page] = answers.codes();
+    run.attempt.preTestTexts[page] = answers.texts();
 }
 
-void TestSession::keepServerPage(int number, bool preTest, const std::string& text)
+void TestSession::keepRestoredPage(int number, bool preTest, const std::string& text)
 {
     const auto store = [number, &text](auto& texts, auto& decoded) {
         if (number < 0 || static_cast<std::size_t>(number) >= texts.size())

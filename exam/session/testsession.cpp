@@ -128,6 +128,8 @@ TestBegun TestSession::beginTest(const TestStart& start, std::string_view resume
     begun.times = startingTimes(run.settingsText, resumedRecord);
     run.testSecondsLeft = begun.times.testSecondsLeft;
     run.questionSecondsLeft = begun.times.questionSecondsLeft;
+    run.attempt.testTimeGiven = begun.times.testTimeGiven;
+    run.attempt.questionTimeGiven = begun.times.questionTimeGiven;
     std::fill_n(run.unansweredPages.begin(), run.lastQuestion + 1, true);
     if (!resumedRecord.empty())
         begun.firstPage = std::clamp(getTagInt(resumedRecord, "questionPos", 0), 0, run.lastQuestion);
@@ -177,7 +179,16 @@ TestMarked TestSession::markTest(const std::function<void()>& stepProgress)
             run.failedQuestions[static_cast<std::size_t>(run.failedCount++)] = bankNumber;
     }
 
+    for (const testmarking::QuestionScore& score : marks.scores) {
+        if (score.bankNumber >= 0 && static_cast<std::size_t>(score.bankNumber) < examcapacity::questions) {
+            run.attempt.questionTotals[static_cast<std::size_t>(score.bankNumber)] = score.total;
+            run.attempt.questionMaxima[static_cast<std::size_t>(score.bankNumber)] = score.maximum;
+        }
+    }
+
     marked.totals = testmarking::sumUp(marks, run.settingsText, texts);
+    if (!marks.survey)
+        run.attempt.totals = marked.totals.server;
     std::vector<std::string>& lines = run.resultsLines;
     if (!marks.survey) {
         // A marking without a finish (a resumed attempt) wrote no placeholders: no entries.

@@ -3,10 +3,12 @@
 // the bank, moving between its pages and timing them. The exam window shows what the session's
 // steps return and hands it what the candidate does.
 
+#include "answerlists.h"
 #include "exambankreader.h"
 #include "examstate.h"
 #include "runphase.h"
 #include "resultsfile.h"
+#include "takenattempt.h"
 #include "testmarking.h"
 #include "testtimes.h"
 #include "testtotals.h"
@@ -88,7 +90,7 @@ struct TestBegun {
     int firstPage = 0;
 };
 
-// The taken test marked: the marks and totals the server client is given, and whether the
+// The taken test marked: the marks and totals (the attempt keeps them for its records), and whether the
 // candidate is offered a second pass over the questions that did not earn their maximum.
 struct TestMarked {
     testmarking::TestMarks marks;
@@ -111,8 +113,7 @@ public:
     // host: where the bank's page notices and the progress of reading go.
     explicit TestSession(BankReaderHost& host) : reader(run, host) {}
 
-    // The run's state: the window and the server client read it here.
-    ExamState& state() { return run; }
+    // The run's state, to be read: only the session's steps change it.
     const ExamState& state() const { return run; }
     RunPhase phase() const;
     // The open bank: its pages and media.
@@ -138,8 +139,22 @@ public:
     // Marks every question of the test from its saved page text (stepProgress after each): the
     // correct and incorrect lines and the failed questions kept, then the summary entries on
     // their placeholders, the category lines and the custom results text added to the results
-    // lines.
+    // lines; each question's marks and (unless a survey) the totals kept for the attempt.
     TestMarked markTest(const std::function<void()>& stepProgress);
+
+    // --- The attempt as its results records tell it ---
+    // Its answers, marks, totals, categories and times, built into a record at once.
+    TakenAttempt attempt() const;
+    // The mark the page shown earned for bank question number while the test runs.
+    void keepPageScore(int number, std::int32_t total);
+    // The pre-test answer lists taken from the results server's live record of a resumed attempt
+    // (liveRecord "" for a new one: from the test settings), and with a live record the pre-test
+    // pages rebuilt with its answers: true when there was one (the pre-test is then passed over).
+    bool restorePreTestAnswers(std::string_view liveRecord);
+    // The question answer lists and the start time from the live record or the test settings,
+    // an entry for every question presented whatever they hold, and with a live record the pages
+    // presented rebuilt with its answers. The window marks the test again after it.
+    void restoreQuestionAnswers(std::string_view liveRecord);
 
     // The rules of moving to page n of the presented order (pre-test page n during the pre-test).
     // A move on resets the question's time limit; the results page becomes the place shown. A page
@@ -219,12 +234,11 @@ public:
 
     // --- The page shown ---
     void setPageShown(bool shown) { run.pageShown = shown; }
-    // The shown page's text with its answers; question number's (-1: none) becomes it too.
-    void keepQuestionPage(int number, std::string text);
-    // The shown pre-test page's text with its answers.
-    void keepPreTestPage(std::string text);
-    // A page text rebuilt by the results server's client: it counts as decoded from now on.
-    void keepServerPage(int number, bool preTest, const std::string& text);
+    // The shown page's text with its answers; question number's (-1: none) becomes it too, and
+    // the page's answer lists the question's.
+    void keepQuestionPage(int number, std::string text, const AnswerLists& answers);
+    // The shown pre-test page's text with its answers, and its answer lists.
+    void keepPreTestPage(std::string text, const AnswerLists& answers);
     // A problem of the page shown noted in its text, under the tag tagName.
     void notePageProblem(const std::string& tagName, const std::string& note);
     void keepPageFeedback(std::string texts);
@@ -260,7 +274,12 @@ public:
     void presentResultsQuestions(const resultsfile::Content& content, int lastInBank);
 
 private:
+    // Tests set up a run's state directly.
+    friend struct TestSessionProbe;
+
     void chooseQuestions();
+    // A page text rebuilt with a resumed attempt's answers: it counts as decoded from now on.
+    void keepRestoredPage(int number, bool preTest, const std::string& text);
     // The results header started again on empty results lines.
     void writeResultsHeader(const std::vector<std::string>& preTestPages);
 

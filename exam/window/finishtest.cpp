@@ -169,7 +169,7 @@ void TMainForm::showFinishedResults()
         showNotice(finishedNotice);
     placeSlider();
     if (ovComms->sessionActive && state.serverBank)
-        ovComms->SaveResult("finished");
+        ovComms->SaveResult("finished", session.attempt());
     session.setServerBank(false);
     if (reviewing) {
         session.leavePage();

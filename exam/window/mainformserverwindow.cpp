@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QMenu>
 
-#include <algorithm>
 
 RunPhase MainFormServerWindow::phase() const
 {
@@ -17,39 +16,6 @@ RunPhase MainFormServerWindow::phase() const
 void MainFormServerWindow::resultsKept()
 {
     form.session.enterResultsShown();
-}
-
-std::string MainFormServerWindow::settingsText() const
-{
-    return form.state.settingsText.str();
-}
-
-std::string MainFormServerWindow::questionText(int index, bool preTest)
-{
-    return form.session.bank()
-        .getQuestionString(index, preTest ? ExamBankReader::preTestPage : ExamBankReader::questionPage, true)
-        .text;
-}
-
-ServerClientWindow::TestProgress MainFormServerWindow::testProgress() const
-{
-    const ExamState& state = form.state;
-    TestProgress progress;
-    const int presented = std::clamp(state.lastQuestion + 1, 0, static_cast<int>(state.questionOrder.size()));
-    progress.presented.assign(state.questionOrder.begin(), state.questionOrder.begin() + presented);
-    progress.lastPreTestPage = state.lastPreTestPage;
-    progress.currentPage = state.currentPage;
-    for (std::size_t n = 0; n < state.questionCategories.size(); ++n)
-        progress.questionCategories.emplace_back(state.questionCategories[n]);
-    progress.testSecondsLeft = state.testSecondsLeft;
-    progress.questionSecondsLeft = state.questionSecondsLeft;
-    return progress;
-}
-
-// The page counts as decoded from now on, so the rebuilt text is what the page shows.
-void MainFormServerWindow::storePageText(int number, bool preTest, const std::string& text)
-{
-    form.session.keepServerPage(number, preTest, text);
 }
 
 const std::vector<std::string>& MainFormServerWindow::contentRecords() const
@@ -73,11 +39,6 @@ bool MainFormServerWindow::openBank(const std::string& path)
 void MainFormServerWindow::reenableStart()
 {
     form.reenableStart();
-}
-
-void MainFormServerWindow::markTest(bool withSummary)
-{
-    form.markTest(withSummary);
 }
 
 void MainFormServerWindow::buildServerMenus(const std::string& contentRecordList)

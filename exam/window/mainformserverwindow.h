@@ -12,15 +12,10 @@ public:
 
     RunPhase phase() const override;
     void resultsKept() override;
-    std::string settingsText() const override;
-    std::string questionText(int index, bool preTest) override;
-    TestProgress testProgress() const override;
-    void storePageText(int number, bool preTest, const std::string& text) override;
     const std::vector<std::string>& contentRecords() const override;
     void resetTest() override;
     bool openBank(const std::string& path) override;
     void reenableStart() override;
-    void markTest(bool withSummary) override;
     void buildServerMenus(const std::string& contentRecordList) override;
     void removeServerMenus() override;
     void showServerPage(const std::string& selector) override;

@@ -11,7 +11,6 @@
 #include "picturefile.h"
 #include "randomsource.h"
 #include "tagtext.h"
-#include "tovcomms.h"
 
 #include <QAction>
 #include <QEvent>
@@ -164,10 +163,7 @@ void TMainForm::savePage()
     storeBlocks(pageObjects.dragItems, text, &lists, AnswerLists::Kind::dragItem);
     storeBlocks(pageObjects.texts, text, nullptr, AnswerLists::Kind::button);
 
-    const int number = shownQuestionNumber();
-    session.keepQuestionPage(number, std::move(text));
-    if (number >= 0)
-        keepAnswerLists(lists, false, number);
+    session.keepQuestionPage(shownQuestionNumber(), std::move(text), lists);
     updateUnfinishedMenu(state.currentPage);
     applyFeedbackRules(false);
 }
@@ -183,22 +179,7 @@ void TMainForm::savePreTestPage()
     AnswerLists lists(state.text(outsideTargetsText));
     storeBlocks(pageObjects.menus, text, &lists, AnswerLists::Kind::menu);
     storeBlocks(pageObjects.fields, text, &lists, AnswerLists::Kind::field);
-    session.keepPreTestPage(std::move(text));
-    keepAnswerLists(lists, true, state.currentPage);
-}
-
-void TMainForm::keepAnswerLists(const AnswerLists& lists, bool preTestPage, int index)
-{
-    if (!ovComms->sessionActive || index < 0)
-        return;
-    const auto i = static_cast<std::size_t>(index);
-    if (preTestPage && i < TovComms::preTestLists) {
-        ovComms->preTestAnswerCodes[i] = lists.codes();
-        ovComms->preTestAnswerTexts[i] = lists.texts();
-    } else if (!preTestPage && i < TovComms::questionLists) {
-        ovComms->questionAnswerCodes[i] = lists.codes();
-        ovComms->questionAnswerTexts[i] = lists.texts();
-    }
+    session.keepPreTestPage(std::move(text), lists);
 }
 
 // --- What the page objects ask of the window ---

@@ -87,12 +87,10 @@ public:
     // finished result as incomplete.
     void postPageScore(std::int32_t total) override
     {
-        TovComms& comms = *form.ovComms;
-        if (!comms.sessionActive || form.state.phase >= RunPhase::finished)
+        if (!form.ovComms->sessionActive || form.state.phase >= RunPhase::finished)
             return;
-        if (questionNumber >= 0 && static_cast<std::size_t>(questionNumber) < comms.questionScores.size())
-            comms.questionScores[static_cast<std::size_t>(questionNumber)] = total;
-        comms.SaveResult("incomplete");
+        form.session.keepPageScore(questionNumber, total);
+        form.ovComms->SaveResult("incomplete", form.session.attempt());
     }
 
 private:

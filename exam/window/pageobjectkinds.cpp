@@ -10,18 +10,6 @@
 
 namespace {
 
-// An object of a kind the program cannot show yet: no controls, and its block written back as read.
-class KeptBlock : public runtime::LayeredObject {
-public:
-    KeptBlock(const PageObjectKinds::Context& context, const char* kindTag, const char* layerTag, std::string props)
-        : LayeredObject(context.window, context.page, kindTag, layerTag, std::move(props))
-    {
-    }
-
-    void CreateControls(int) override {}
-    void DestroyControls() override {}
-};
-
 class ProgramObjectKinds : public PageObjectKinds {
 public:
     std::unique_ptr<runtime::ovObject> makeButton(const Context& context, std::string props) override

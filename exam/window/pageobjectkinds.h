@@ -59,6 +59,5 @@ public:
     virtual std::unique_ptr<runtime::ovObject> makeFeedbackBox(const Context& context, std::string props) = 0;
 };
 
-// The kinds of the program. A kind whose runtime object the program does not have yet keeps its
-// block as read and shows nothing, so its answers still survive every page change.
+// The kinds of the program.
 std::unique_ptr<PageObjectKinds> programObjectKinds();

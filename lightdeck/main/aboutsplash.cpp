@@ -5,10 +5,15 @@
 #include "programfolder.h"
 #include "taboutbox.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QTimer>
+#include <QWindow>
 
 TAboutBox* makeAboutBox(QWidget* owner, const MainFormModel& model)
 {
@@ -44,4 +49,18 @@ QPixmap drawnSplash()
     painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
     painter.drawText(QRect(0, 130, 300, 30), Qt::AlignCenter, QStringLiteral("Orvandel Suite"));
     return picture;
+}
+
+void showSplash(QWidget& splash)
+{
+    splash.show();
+    QElapsedTimer waited;
+    waited.start();
+    // The window is shown once the window system (and its window manager) has mapped it.
+    QTimer wakeUp;
+    wakeUp.start(20);
+    while (splash.windowHandle() && !splash.windowHandle()->isExposed() && waited.elapsed() < splashWaitMs)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    splash.repaint();
+    QGuiApplication::sync();
 }

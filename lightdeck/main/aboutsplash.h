@@ -13,3 +13,9 @@ TAboutBox* makeAboutBox(QWidget* owner, const MainFormModel& model);
 
 // The picture the first page shows when the program folder has none.
 QPixmap drawnSplash();
+
+// Shows the splash and paints it before anything else happens: the start that follows keeps the
+// event loop from running, and a window the window system had not shown by then stayed a black
+// frame until the start was over. Waits at most splashWaitMs for the window system.
+inline constexpr int splashWaitMs = 2000;
+void showSplash(QWidget& splash);

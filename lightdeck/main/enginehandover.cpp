@@ -5,14 +5,18 @@
 #include "colourtext.h"
 #include "controlstyle.h"
 #include "enginejobs.h"
+#include "folders.h"
 #include "handovertexts.h"
+#include "paths.h"
 #include "programfolder.h"
+#include "settexts.h"
 #include "stylefolder.h"
 #include "tagescape.h"
 #include "tagtext.h"
 #include "testlistfile.h"
 #include "textoperations.h"
 
+#include <filesystem>
 #include <string_view>
 
 namespace {
@@ -28,7 +32,21 @@ constexpr SenderChoice senderChoices[] = {
     {"CreateWebPagesMI", 1}, {"CreateBrastelPackMI", 4}, {"CreateScorm12MI", 3}, {"CreateBankMI", 0},
     {"CreateAppMI", 6},      {"CreatePackageMI", 7},     {"ExportWebPagesBtn", 1}, {"ExportBrastelBtn", 4},
     {"ExportBankBtn", 0},    {"ExportAppBtn", 6},
+    // The set pop-up's "Make a zip package" makes what the File menu's zip package does.
+    {"LstCreateZipMI", 7},
 };
+
+// Where the output copy of the read-only set at path is written: a folder of the user's data
+// folder named after the set, made now, holding a set file of the set's name.
+std::string readOnlySetCopy(const std::string& path)
+{
+    const std::string file = paths::fileName(path);
+    const std::filesystem::path folder =
+        platform::appDataFolder() / "Outputs of read-only sets" / paths::nativePath(paths::changeExtension(file, ""));
+    std::error_code error; // a folder that cannot be made shows when the copy is written
+    std::filesystem::create_directories(folder, error);
+    return paths::storedPath(folder / paths::nativePath(file));
+}
 
 } // namespace
 
@@ -56,25 +74,40 @@ void TMainForm::CreateCall(QObject* sender)
     const int slot = model.currentSet;
     if (slot < 0)
         return;
+    // A set that cannot be written where it is (a CD, a shared folder) is output from a copy in
+    // the user's data folder: the set itself, and its counter, are left as they are.
+    const bool readOnly = model.setCannotBeWritten(slot);
+    std::string settings = model.setSettings[slot];
     const std::string name = sender ? sender->objectName().toStdString() : "";
     for (const SenderChoice& entry : senderChoices)
         if (entry.sender == name)
-            model.setSettings[slot] = setTag(model.setSettings[slot], "CreateChoice", std::to_string(entry.choice));
-    saveList(slot);
+            settings = setTag(settings, "CreateChoice", std::to_string(entry.choice));
+    if (!readOnly) {
+        model.setSettings[slot] = settings;
+        saveList(slot);
+    }
 
     // The set's own control style names a folder only when it is a plain folder name.
-    const std::string ownStyle = getTag(model.setSettings[slot], "controlStyle");
+    const std::string ownStyle = getTag(settings, "controlStyle");
     const std::string programFolder = platform::programFolder();
     const controlstyle::Choice style =
         controlstyle::chooseForPreview(isPlainName(ownStyle) ? ownStyle : "", model.masterStyleName,
                                        controlstyle::styleFolders(programFolder), programFolder);
-    std::string& settings = model.setSettings[slot];
     settings = setTag(settings, "controlStyleActual", style.actual.empty() ? "0" : style.actual);
     settings = setTag(settings, "ControlColour", style.colour);
-    ++model.setModified[slot];
-    saveList(slot);
+    std::string setPath = model.setPaths[slot];
+    if (readOnly) {
+        setPath = readOnlySetCopy(setPath);
+        if (const filebytes::WriteResult written = model.writeSetCopy(slot, settings, setPath); !written.ok) {
+            showMessage(messageText(settexts::notWritten) + crLf + setPath + crLf + written.error);
+            return;
+        }
+    } else {
+        model.setSettings[slot] = settings;
+        ++model.setModified[slot];
+        saveList(slot);
+    }
 
-    const std::string& setPath = model.setPaths[slot];
     // A tag in the path would change the structure of the job.
     if (holdsTagMarker(setPath)) {
         showMessage(messageText(handovertexts::pathHoldsTagMarker) + crLf + setPath);

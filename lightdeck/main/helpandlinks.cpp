@@ -1,5 +1,5 @@
 // Help and the other things the Help menu opens: the help page of the window in front, the
-// project's web pages, the tutorial; and the user's desktop folder.
+// project's web pages, the tutorial; and the user's folders.
 #include "tmainform.h"
 
 #include "codepage.h"
@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QStandardPaths>
 
+#include <filesystem>
+
 void TMainForm::HelpExecute()
 {
     const QWidget* active = QApplication::activeWindow();
@@ -22,13 +24,36 @@ void TMainForm::HelpExecute()
         showMessage(messageText(handovertexts::fileNotFound));
 }
 
+namespace {
+
+// A folder of the user's, without a trailing separator.
+std::string userLocation(QStandardPaths::StandardLocation location)
+{
+    const std::string folder = codepage::fromUtf8(QStandardPaths::writableLocation(location).toStdString());
+    return folder.size() > 1 && paths::isSeparator(folder.back()) ? folder.substr(0, folder.size() - 1) : folder;
+}
+
+bool existsAsFolder(const std::string& path)
+{
+    std::error_code error;
+    return !path.empty() && std::filesystem::is_directory(paths::nativePath(path), error);
+}
+
+} // namespace
+
 std::string TMainForm::specialFolderPath(int kind) const
 {
-    if (kind != desktopFolderKind)
-        return {};
-    const std::string desktop =
-        codepage::fromUtf8(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation).toStdString());
-    return desktop.size() > 1 && paths::isSeparator(desktop.back()) ? desktop.substr(0, desktop.size() - 1) : desktop;
+    return kind == desktopFolderKind ? userLocation(QStandardPaths::DesktopLocation) : std::string();
+}
+
+std::string TMainForm::proposedFolder(const std::string& remembered) const
+{
+    // Many desktops have no desktop folder: a name proposed there could not be saved.
+    for (const std::string& folder : {remembered, specialFolderPath(desktopFolderKind),
+                                      userLocation(QStandardPaths::DocumentsLocation)})
+        if (existsAsFolder(folder))
+            return folder;
+    return userLocation(QStandardPaths::HomeLocation);
 }
 
 void TMainForm::openProjectLink(int n)

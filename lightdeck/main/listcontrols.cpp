@@ -20,9 +20,13 @@
 
 namespace {
 
-// Menu items that change, export, print or close a set: enabled only for a writable set.
-constexpr const char* setItems[] = {"CloseMenu", "CreateWebPagesMI", "CreateBrastelPackMI", "CreateBankMI",
-                                    "CreateAppMI", "CreatePackageMI", "CreateScorm12MI", "Print1"};
+// Menu items that change a set: enabled only for a writable set.
+constexpr const char* setItems[] = {"LstNewQMI", "LstAddQMI"};
+// Menu items that close, export or print a set, which leaves it as it is: enabled for any set. The
+// outputs of a set in a read-only folder are made from a copy (CreateCall).
+constexpr const char* anySetItems[] = {"CloseMenu", "LstCloseMI", "CreateWebPagesMI", "CreateBrastelPackMI",
+                                       "CreateBankMI", "CreateAppMI", "CreatePackageMI", "CreateScorm12MI",
+                                       "LstCreateMI", "LstCreateZipMI", "Print1", "LstPrintMI"};
 // Menu items on the current page: enabled only while a page is current.
 constexpr const char* pageItems[] = {"PreviewQMI", "OpenQMI", "DeleteQMI"};
 
@@ -35,16 +39,20 @@ void TMainForm::updateListControls()
     if (setCurrent)
         model.setReadOnly = isFolderReadOnly(model.setPaths[model.currentSet]);
     const bool writable = setCurrent && !model.setReadOnly;
-    for (QWidget* control : std::initializer_list<QWidget*>{TestName, ExaminerName, OptionTabs, NewQuestionBtn,
-                                                            ExportAppBtn, ExportBankBtn, ExportBrastelBtn,
-                                                            ExportWebPagesBtn, EditMI, QuestionsMI})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{TestName, ExaminerName, OptionTabs, NewQuestionBtn, EditMI, QuestionsMI})
         control->setEnabled(writable);
+    for (QWidget* control : std::initializer_list<QWidget*>{ExportAppBtn, ExportBankBtn, ExportBrastelBtn, ExportWebPagesBtn})
+        control->setEnabled(setCurrent);
     for (QMenu* menu : {EditMI, QuestionsMI})
         menu->menuAction()->setEnabled(writable);
     // Menu items are looked up by name: a menu without one simply has nothing to enable.
     for (const char* name : setItems)
         if (auto* item = findChild<QAction*>(QString::fromLatin1(name)))
             item->setEnabled(writable);
+    for (const char* name : anySetItems)
+        if (auto* item = findChild<QAction*>(QString::fromLatin1(name)))
+            item->setEnabled(setCurrent);
     const bool pageCurrent = setCurrent && model.currentQuestion >= 0;
     PreviewQuestionBtn->setEnabled(pageCurrent);
     for (const char* name : pageItems)
@@ -52,7 +60,8 @@ void TMainForm::updateListControls()
             item->setEnabled(pageCurrent);
 
     QPalette options = OptionTabs->palette();
-    const QPalette standard;
+    // The window's own colours, whose grey text stays readable.
+    const QPalette& standard = palette();
     options.setColor(QPalette::WindowText, writable ? standard.color(QPalette::WindowText)
                                                     : standard.color(QPalette::Disabled, QPalette::WindowText));
     OptionTabs->setPalette(options);

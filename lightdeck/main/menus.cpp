@@ -162,7 +162,7 @@ void TMainForm::buildMenus()
     handler(addItem(ListParentPopup, "LstNewQMI"), &TMainForm::NewQMICall);
     handler(addItem(ListParentPopup, "LstAddQMI"), &TMainForm::AddQuestionCall);
     output(addItem(ListParentPopup, "LstCreateMI"));
-    addItem(ListParentPopup, "LstCreateZipMI");
+    output(addItem(ListParentPopup, "LstCreateZipMI"));
     handler(addItem(ListParentPopup, "LstPrintMI"), &TMainForm::PrintList);
     general(addItem(ListParentPopup, "LstCloseMI"));
 

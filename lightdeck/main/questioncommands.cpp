@@ -50,7 +50,9 @@ void TMainForm::NewQMICall()
     // A template deleted since the tree was built, or damaged, would make an empty page.
     const envelope::Read read = envelope::openFile(templatePath);
     if (read.status != envelope::Status::Ok) {
-        showMessage(messageText(questiontexts::templateUnreadable) + crLf + templatePath + crLf + read.message);
+        // Why a damaged file does not read is no help to a teacher.
+        const std::string why = read.status == envelope::Status::Damaged ? std::string() : crLf + read.message;
+        showMessage(messageText(questiontexts::templateUnreadable) + crLf + templatePath + why);
         return;
     }
     saveQuestion();

@@ -4,6 +4,7 @@
 
 #include "pageeditors.h"
 #include "pagetexts.h"
+#include "paths.h"
 #include "settexts.h"
 #include "tdatreeview.h"
 #include "textoperations.h"
@@ -25,7 +26,7 @@ bool TMainForm::loadQuestion(int q, bool messages)
         return true;
     }
     const bool isProtected = !opening.password.empty();
-    if (isProtected && !confirmPagePassword(opening.password)) {
+    if (isProtected && !confirmPagePassword(opening.password, opening.path)) {
         model.endPage();
         refusePage();
         return true;
@@ -40,12 +41,14 @@ void TMainForm::refusePage()
     TestTree->setDragDropEnabled(false);
 }
 
-bool TMainForm::confirmPagePassword(const std::string& stored)
+bool TMainForm::confirmPagePassword(const std::string& stored, const std::string& path)
 {
     if (model.pagePasswordRemembered(stored))
         return true;
-    // The window puts an accepted password in front of this run's list itself.
-    if (!forms.ovPWord || forms.ovPWord->askPagePassword(stored) != TovPWord::mrOk)
+    // The window puts an accepted password in front of this run's list itself; it names the
+    // question by its file name.
+    const std::string name = paths::fileName(paths::changeExtension(path, ""));
+    if (!forms.ovPWord || forms.ovPWord->askPagePassword(stored, name) != TovPWord::mrOk)
         return false;
     model.pagePasswords.rememberOpening(stored, forms.ovPWord->enteredPassword());
     return true;

@@ -6,8 +6,8 @@
 #include "dialogcomponent.h"
 #include "handovertexts.h"
 #include "paths.h"
+#include "recentcaptions.h"
 #include "recentlist.h"
-#include "testlistfile.h"
 
 #include <QAction>
 #include <QMenu>
@@ -40,8 +40,10 @@ void TMainForm::FileOpen1Execute()
             showListSettings();
             continue;
         }
-        rememberListFile(file);
         openList(file);
+        // Only a set that opened is a recent set.
+        if (model.slotHolding(file) >= 0)
+            rememberListFile(file);
     }
 }
 
@@ -57,12 +59,13 @@ void TMainForm::buildReopenMenu()
 {
     for (QAction* item : Reopen->actions())
         delete item;
+    const std::vector<std::string> captions =
+        recentcaptions::captionsOf({model.recentFiles.begin(), model.recentFiles.end()});
     for (int i = 0; i < MainFormModel::recentLimit; ++i) {
-        const std::string& path = model.recentFiles[i];
-        if (path.empty())
+        if (model.recentFiles[i].empty())
             continue;
         // The caption is the name as it stands: an "&" in it is no accelerator.
-        auto* item = new QAction(codepage::toQString(testlistfile::shownName(path)).replace('&', QLatin1String("&&")), Reopen);
+        auto* item = new QAction(codepage::toQString(captions[i]).replace('&', QLatin1String("&&")), Reopen);
         item->setData(i); // the Tag
         connect(item, &QAction::triggered, this, [this, item] { FileReopenCall(item); });
         Reopen->addAction(item);

@@ -51,10 +51,15 @@ void TMainForm::openList(const std::string& path)
     case setfile::Status::NewerVersion:
         showMessage(messageText(settexts::newerVersion));
         return;
+    // Never opened as an empty set: its next save would write over the file.
     case setfile::Status::Unreadable:
-    case setfile::Status::Damaged:
-        // Never opened as an empty set: its next save would write over the file.
         showMessage(messageText(settexts::notOpened) + crLf + path + crLf + read.message);
+        return;
+    case setfile::Status::NotASet:
+        showMessage(messageText(settexts::notASet) + crLf + path);
+        return;
+    case setfile::Status::Damaged:
+        showMessage(messageText(settexts::damaged) + crLf + path);
         return;
     }
     leavePage();
@@ -124,7 +129,7 @@ void TMainForm::newList()
         showMessage(messageText(settexts::allSlotsInUse));
         return;
     }
-    SaveDialog->initialDir = codepage::toQString(model.lastSetFolder);
+    SaveDialog->initialDir = codepage::toQString(proposedFolder(model.lastSetFolder));
     SaveDialog->fileName = codepage::toQString(messageText(settexts::setWord) + std::to_string(slot + 1));
     if (!SaveDialog->execute(this))
         return;
@@ -138,18 +143,43 @@ void TMainForm::newList()
         return;
     leavePage();
     model.lastSetFolder = paths::folderOf(chosen);
-    std::error_code ignored; // a folder that cannot be made shows when the set is written
-    std::filesystem::create_directory(paths::nativePath(folder), ignored);
-    model.startNewSet(slot, path);
+    if (const std::string error = makeNewSet(slot, folder, path); !error.empty()) {
+        showMessage(messageText(settexts::notMade) + crLf + path + crLf + error);
+        updateListControls();
+        return;
+    }
     model.setFileStatus("", path);
-    addSetRoot(slot, model.setLabel(paths::fileName(path)));
+    addSetRoot(slot, model.setLabel(slot, false));
     setRoots[slot]->setExpanded(true);
     selectSetRoot(slot);
-    model.setReadOnly = false;
-    saveList(slot);
+    rememberListFile(path);
     showListSettings();
     refreshSetQuestions();
     updateListControls();
+}
+
+std::string TMainForm::makeNewSet(int slot, const std::string& folder, const std::string& path)
+{
+    const std::filesystem::path native = paths::nativePath(folder);
+    std::error_code error;
+    const bool folderExisted = std::filesystem::is_directory(native, error);
+    if (!folderExisted) {
+        std::filesystem::create_directories(native, error);
+        if (error)
+            return error.message();
+    }
+    const int current = model.currentSet;
+    model.startNewSet(slot, path);
+    model.setReadOnly = false;
+    const MainFormModel::SetSave saved = model.saveSet(slot);
+    if (saved.outcome == MainFormModel::SetSave::Outcome::Saved)
+        return {};
+    // Nothing of a set that was not made is left: no slot, and no folder made for it.
+    model.closeCurrentSet();
+    model.currentSet = current;
+    if (!folderExisted)
+        std::filesystem::remove(native, error);
+    return saved.outcome == MainFormModel::SetSave::Outcome::Failed ? saved.error : model.readOnlyMark();
 }
 
 void TMainForm::CloseSaveChangesQuery()

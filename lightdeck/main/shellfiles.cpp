@@ -5,13 +5,17 @@
 #include "shellrequests.h"
 #include "suiteprograms.h"
 
+#include <QTimer>
+
 void TMainForm::appMessageHook()
 {
     if (isMinimized())
         showNormal();
     raise();
     activateWindow();
-    receiveShellFiles();
+    // The later start waits until this returns: it ends at once, and the sets it handed over are
+    // opened after, with whatever their opening asks (an old set's conversion asks first).
+    QTimer::singleShot(0, this, [this] { receiveShellFiles(); });
 }
 
 void TMainForm::receiveShellFiles()

@@ -17,6 +17,7 @@
 #include "sleeper.h"
 #include "suiteprograms.h"
 #include "taboutbox.h"
+#include "toolwindowplace.h"
 #include "tdatreeview.h"
 #include "textoperations.h"
 #include "tovdlg.h"
@@ -106,10 +107,8 @@ void TMainForm::startCall()
     if (forms.TemplateDialog)
         forms.TemplateDialog->expandedFolders = values.openTFolders;
     placeMainWindow(values);
-    if (!isFolder(model.lastSetFolder))
-        model.lastSetFolder = specialFolderPath(desktopFolderKind);
-    if (!isFolder(model.lastPictureFolder))
-        model.lastPictureFolder = specialFolderPath(desktopFolderKind);
+    model.lastSetFolder = proposedFolder(model.lastSetFolder);
+    model.lastPictureFolder = proposedFolder(model.lastPictureFolder);
     applyToolWindowPlaces(values);
 
     model.editorPath = runsettings::findEditorProgram(
@@ -177,9 +176,14 @@ void TMainForm::applyStartValues(const runsettings::StartValues& values)
 void TMainForm::placeMainWindow(const runsettings::StartValues& values)
 {
     if (runsettings::mainPlaceKept(values)) {
-        const QRect place = geometry();
-        setGeometry(*values.mainLeft, values.mainTop.value_or(place.y()), values.mainWidth.value_or(place.width()),
-                    values.mainHeight.value_or(place.height()));
+        const QRect own = geometry();
+        const windowplace::Rect stored{*values.mainLeft, values.mainTop.value_or(own.y()),
+                                       values.mainWidth.value_or(own.width()), values.mainHeight.value_or(own.height())};
+        // A place this screen cannot show leaves the form's own.
+        if (const std::optional<windowplace::Rect> place = windowplace::usable(stored, placesScreen()))
+            setGeometry(place->left, place->top, place->width, place->height);
+    } else if (runsettings::mainWasMaximised(values)) {
+        setWindowState(windowState() | Qt::WindowMaximized);
     }
     const int tree = runsettings::treeWidth(values, TestTree->width());
     TestTree->resize(tree, TestTree->height());

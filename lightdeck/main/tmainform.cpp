@@ -11,10 +11,11 @@
 #include "paths.h"
 #include "programfolder.h"
 #include "projectaddress.h"
+#include "readabletext.h"
 #include "taboutbox.h"
 #include "tovdlg.h"
+#include "tovpword.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QMenuBar>
@@ -35,6 +36,8 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner), projectAddress(projec
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPixelSize(11);
     setFont(tahoma);
+    // What a set in a read-only folder cannot change is greyed, and still read.
+    setPalette(readabletext::withReadableDisabledText(palette()));
     buildControls(*this);
     pageEditors = new PageEditors(model, *TextPanel, *OpenPDialog, [this](const std::string& text) { showMessage(text); });
     pagePanel = new PagePanel(model, *TextPanel, *pageEditors,
@@ -48,8 +51,7 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner), projectAddress(projec
 
     forms.AboutBox = makeAboutBox(this, model);
     setWindowTitle(codepage::toQString(model.fileDescription + " " + model.productVersion));
-    forms.AboutBox->show();
-    QApplication::processEvents();
+    showSplash(*forms.AboutBox);
 
     TutorialMI->setVisible(paths::isExistingFile(paths::join(platform::programFolder(), "Tutor")));
     model.loadDefaults();
@@ -75,10 +77,12 @@ TMainForm::~TMainForm()
 
 std::string TMainForm::messageText(int n) const
 {
-    // The password window, shared with the editor, asks for the editor's number of its warning.
+    // The password window, shared with the editor, asks for the editor's numbers of its texts.
     constexpr int editorsWrongPassword = 499;
     if (n == editorsWrongPassword)
         n = pagetexts::wrongPassword;
+    else if (n == TovPWord::openPromptText)
+        n = pagetexts::passwordPrompt;
     return n >= 0 && n < MainFormModel::textSlots ? model.messageText[n] : std::string();
 }
 

@@ -62,7 +62,8 @@ public:
     bool ApplicationShortCut(const QKeyEvent& key);
 
     // --- Hand-over from later starts ---
-    // Another start asked for this window: it comes to the front, then takes the requests.
+    // Another start asked for this window: it comes to the front; the requests are taken once
+    // the other start has its answer, so that it ends at once.
     void appMessageHook();
     // Takes the queued requests and opens the sets they name (sethandover.h).
     void receiveShellFiles();
@@ -83,7 +84,9 @@ public:
     void saveList(int slot);
     // Writes the current set and closes it.
     void closeList();
-    // Asks for a file name and creates a set of the settings of a new set in a folder of its own.
+    // Asks for a file name and creates a set of the settings of a new set in a folder of its own
+    // (made with the folders above it): the set joins the tree once its file is written; a set
+    // that cannot be made is reported and leaves nothing behind.
     void newList();
     // OnChange of the text and number edits of the settings tab: the typed value is stored.
     void TextChange(QObject* control);
@@ -122,9 +125,9 @@ public:
     // Writes the page being edited when it has changed: the editors first store what they hold.
     // A page that cannot be written is reported and stays changed.
     void saveQuestion();
-    // Whether the page whose ovpsswrd holds stored may be opened: remembered, or its password
-    // typed now in the password window (then remembered for this run and later ones).
-    bool confirmPagePassword(const std::string& stored);
+    // Whether the page at path whose ovpsswrd holds stored may be opened: remembered, or its
+    // password typed now in the password window (then remembered for this run and later ones).
+    bool confirmPagePassword(const std::string& stored, const std::string& path);
 
     // --- The page panel (pagepanel.cpp) ---
     // Builds the page panel again for the page being edited, on the question sheet; nothing
@@ -175,13 +178,14 @@ public:
     // OnClick of the menu items that carry no handler of their own: the command of the item's
     // name; nothing for a sender that is no menu item.
     void GeneralCall(QObject* sender);
-    // (recentsets.cpp) Opens the sets chosen in OpenDialog, in the dialog's order; a set open
-    // already becomes current instead.
+    // (recentsets.cpp) Opens the sets chosen in OpenDialog, in the dialog's order, each that
+    // opened put at the head of the recent sets; a set open already becomes current instead.
     void FileOpen1Execute();
     // Puts a set file (".ovl" in any letter case) at the head of the recent sets; then, whatever
     // the file, rebuilds Reopen and writes the recent sets.
     void rememberListFile(const std::string& path);
-    // Reopen again from the recent sets: one item per set, captioned with its shown name.
+    // Reopen again from the recent sets: one item per set, captioned with its shown name (and its
+    // folder, when another recent set has the same name).
     void buildReopenMenu();
     // All recent sets under "Recent Files" in one step; false (the store reports why) when they
     // could not be written.
@@ -192,6 +196,9 @@ public:
     // without a trailing separator; "" for any other kind.
     static constexpr int desktopFolderKind = 12;
     std::string specialFolderPath(int kind) const;
+    // Where a file dialog starts: the folder remembered when it exists, else the first that exists
+    // of the desktop and documents folders, else the home folder.
+    std::string proposedFolder(const std::string& remembered) const;
     // The page of the project's web site that language text n names; nothing while the project
     // has no address or the text is no plain relative path.
     void openProjectLink(int n);
@@ -287,6 +294,9 @@ private:
     // No page is being edited: a page refused leaves the panel empty and the tree without drag
     // and drop until its next press.
     void refusePage();
+    // A new set at path in slot, its folder made: written, or (the reason returned) no slot and
+    // no folder made for it left.
+    std::string makeNewSet(int slot, const std::string& folder, const std::string& path);
     // A root node for slot at the end of the tree.
     void addSetRoot(int slot, const std::string& label);
     // Removes slot's root node and its page nodes from the tree; later roots move down a slot.

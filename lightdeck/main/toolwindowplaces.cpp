@@ -4,13 +4,11 @@
 
 #include "findhistory.h"
 #include "runsettings.h"
-#include "windowplace.h"
+#include "toolwindowplace.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGuiApplication>
-#include <QScreen>
 
 #include <string_view>
 
@@ -47,15 +45,8 @@ const Place places[] = {
 
 Rect placeOf(const QWidget& window)
 {
-    const QRect frame = window.geometry();
-    return {frame.x(), frame.y(), frame.width(), frame.height()};
-}
-
-windowplace::Screen primaryScreen()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect size = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-    return {size.width(), size.height()};
+    const QRect client = window.geometry();
+    return {client.x(), client.y(), client.width(), client.height()};
 }
 
 template <typename Control>
@@ -68,7 +59,6 @@ Control* control(QWidget* form, const char* name)
 
 void TMainForm::applyToolWindowPlaces(const runsettings::StartValues& values)
 {
-    const windowplace::Screen screen = primaryScreen();
     // The order of the start: the chooser, the find, spelling and preferences windows, then the
     // character picker and the pasteboard.
     for (const char* name : {"TemplateDialog", "ovFind", "ovSpell", "ovPref", "Character", "Simple"}) {
@@ -77,9 +67,7 @@ void TMainForm::applyToolWindowPlaces(const runsettings::StartValues& values)
         QWidget* window = forms.form(name);
         if (!window)
             continue;
-        const Rect to = windowplace::apply(values.*place.stored, place.layout, place.rule, place.defaults,
-                                           placeOf(*window), screen);
-        window->setGeometry(to.left, to.top, to.width, to.height);
+        placeToolWindow(*window, storedPlace(*window, values.*place.stored, place.layout, place.rule, place.defaults));
         if (window == forms.ovFind) {
             findhistory::show(control<QComboBox>(window, "FindString"), values.findStrings);
             findhistory::show(control<QComboBox>(window, "ReplaceTextCB"), values.replaceStrings);

@@ -107,7 +107,8 @@ void TMainForm::TestTreeMouseDown(Qt::MouseButton button, const QPoint& position
 void TMainForm::popUpTreeMenu(const QPoint& at)
 {
     if (model.currentQuestion < 0) {
-        if (TestName->isEnabled())
+        // A set in a read-only folder has its pop-up too: it can be closed and output.
+        if (model.currentSet >= 0)
             ListParentPopup->popup(at);
     } else if (!model.pageReadOnly) {
         ListPopUp->popup(at);

@@ -54,4 +54,11 @@ std::string withChoice(std::string_view button, int choice)
     return setTag(marked, "buttonMarkIfNoTFSelection", marks[2]);
 }
 
+std::string asAddedChoice(std::string_view source)
+{
+    if (isSelectButton(source))
+        return withChoice(source, 1);
+    return withChoice(source, shownChoice(source) == trueRight ? falseRight : trueRight);
+}
+
 } // namespace choicemarks

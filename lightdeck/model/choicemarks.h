@@ -20,4 +20,9 @@ int shownChoice(std::string_view button);
 // The button with the marks of choice; only the marks of its own kind are set.
 std::string withChoice(std::string_view button, int choice);
 
+// The marks of a button added as a new choice, copied from the button of the choice before it: a
+// select button is wrong, a true/false button right on the other side than its source (false
+// after a true one, else true), so that adding choices never makes every answer right.
+std::string asAddedChoice(std::string_view source);
+
 } // namespace choicemarks

@@ -1,5 +1,6 @@
 #include "choiceobjects.h"
 
+#include "choicemarks.h"
 #include "mainformmodel.h"
 #include "pagescan.h"
 #include "pixels.h"
@@ -77,6 +78,8 @@ void addChoiceObjects(MainFormModel& model, std::string_view kind, std::string_v
         const std::string_view resultsTag = resultsTagOf(copy);
         if (!resultsTag.empty())
             copy = setTag(copy, resultsTag, "[Choice " + std::to_string(newNumber) + "]");
+        if (kind == "ovButton")
+            copy = choicemarks::asAddedChoice(copy);
         return pagescan::element(kind, source) + pagescan::element(kind, copy);
     });
 }

@@ -29,7 +29,8 @@ std::string nameOf(const Kind& kind, int n);
 
 // Copies the first object of kind named sourceName: the copy, named newName with a new id from
 // uniqueName(idPrefix), stands delta pixels lower and right behind its source; a button, menu or
-// field copy gets "[Choice " choiceCount + 1 "]" as its results text.
+// field copy gets "[Choice " choiceCount + 1 "]" as its results text, and a button copy the marks
+// of an added choice (choicemarks::asAddedChoice).
 void addChoiceObjects(MainFormModel& model, std::string_view kind, std::string_view nameTag, int delta,
                       std::string_view idPrefix, std::string_view positionTag, std::string_view newName,
                       std::string_view sourceName);

@@ -3,6 +3,7 @@
 // names the rest of the program reads and writes (the tree nodes of the sets stay with the
 // window). The main window owns one; tests and fuzz targets make their own without a window.
 
+#include "filebytes.h"
 #include "languagefile.h"
 #include "openfiles.h"
 #include "pagepasswords.h"
@@ -80,6 +81,9 @@ public:
     // first) becomes current.
     void closeCurrentSet();
 
+    // Whether the file of slot's set exists and is read-only, or its folder takes no file.
+    bool setCannotBeWritten(int slot) const;
+
     // What saveSet did.
     struct SetSave {
         enum class Outcome {
@@ -97,6 +101,10 @@ public:
     // the dates are stamped, every other tag is kept as read. The counter is 0 only once the file
     // is written.
     SetSave saveSet(int slot);
+    // The set of slot, with settings in place of its own, written as the set file copyPath, whose
+    // references lead to the same pages: what is output of a set that cannot be written where it
+    // is. The set itself is left as it is.
+    filebytes::WriteResult writeSetCopy(int slot, const std::string& settings, const std::string& copyPath) const;
 
     // What changeTextSetting did with a typed value.
     struct TypedSetting {

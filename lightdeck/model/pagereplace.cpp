@@ -32,7 +32,14 @@ public:
     {
         for (int page = 0; page < MainFormModel::pageLimit && !model.pageRefs[slot][page].empty(); ++page)
             replaceInPage(slot, page);
-        ++model.setModified[slot];
+        countSetChange(slot);
+    }
+
+    // A set that cannot be written where it is claims no change it cannot save.
+    void countSetChange(int slot)
+    {
+        if (!model.setCannotBeWritten(slot))
+            ++model.setModified[slot];
     }
 
     void replaceInPage(int slot, int page)
@@ -123,7 +130,7 @@ Tally replaceInSets(MainFormModel& model, Extent extent, const Query& query)
         // The page being edited keeps its own set when another set is current.
         if (model.holdsSet(model.pageSet) && model.currentQuestion >= 0) {
             run.replaceInPage(model.pageSet, model.currentQuestion);
-            ++model.setModified[model.pageSet];
+            run.countSetChange(model.pageSet);
         }
         break;
     case Extent::CurrentSet:

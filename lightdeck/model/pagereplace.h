@@ -42,7 +42,7 @@ struct Tally {
 };
 
 // Replace All over extent (with no set current, nothing); each set of the range counts one
-// change. The page being edited is replaced in its page text (its content, as the panel holds
+// change, unless it cannot be written where it is. The page being edited is replaced in its page text (its content, as the panel holds
 // it), counted as changed and left to its save.
 Tally replaceInSets(MainFormModel& model, Extent extent, const Query& query);
 

@@ -21,5 +21,8 @@ inline constexpr int pageNotWritten = 151; // + the page's path and why
 inline constexpr int tagMarkerInPage = 152;
 inline constexpr int pictureNotCopied = 153; // + the path of the picture in the browser's cache
 inline constexpr int wrongPassword = 154;    // the password window's warning
+inline constexpr int pictureMissing = 174;   // in the preview of a picture whose file is missing
+inline constexpr int noPictureYet = 175;     // in the preview of a picture without a file
+inline constexpr int passwordPrompt = 176;   // what the password window asks, above the page's name
 
 } // namespace pagetexts

@@ -98,11 +98,7 @@ MainFormModel::PageOpening MainFormModel::openPage(int q)
 
 bool MainFormModel::pagePasswordRemembered(std::string_view stored) const
 {
-    if (pagePasswords.opens(stored))
-        return true;
-    const std::vector<std::string> typed = pagepasswords::passwordsOf(rememberedPasswords);
-    return std::any_of(typed.begin(), typed.end(),
-                       [stored](const std::string& password) { return pagepasswords::opens(stored, password); });
+    return pagePasswords.opens(stored) || pagepasswords::typedPasswordOpens(stored, rememberedPasswords);
 }
 
 MainFormModel::PageSave MainFormModel::savePage()

@@ -89,6 +89,11 @@ bool mainPlaceKept(const StartValues& values)
     return values.mainLeft.value_or(0) > 0;
 }
 
+bool mainWasMaximised(const StartValues& values)
+{
+    return values.mainLeft == 0 && values.mainTop == 0 && values.mainWidth == 0 && values.mainHeight == 0;
+}
+
 std::vector<OpenSet> setsToReopen(const std::string& lastFiles)
 {
     std::vector<OpenSet> sets;

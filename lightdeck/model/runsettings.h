@@ -50,6 +50,9 @@ int treeWidth(const StartValues& values, int formWidth);
 // window stored 0).
 bool mainPlaceKept(const StartValues& values);
 
+// Whether the main window was maximised when it closed: all four of its values stored as 0.
+bool mainWasMaximised(const StartValues& values);
+
 // A set of the last run and whether its root node was expanded.
 struct OpenSet {
     std::string path;

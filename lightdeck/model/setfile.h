@@ -14,7 +14,8 @@ enum class Status {
     Ok,
     Missing,
     Unreadable,
-    Damaged,
+    NotASet, // a file of another kind: another of the suite's types, or none of them
+    Damaged, // a set's file that no longer reads
     NewerVersion,
     NoSettings, // no ovTestList element of at least 10 characters: nothing to open, nothing to say
 };

@@ -10,6 +10,16 @@
 
 #include <algorithm>
 
+namespace {
+
+// The settings with the dates of their save.
+std::string stamped(const std::string& settings)
+{
+    return setTag(setTag(settings, "creationdate", dateStamp()), "creationDisplayDate", displayDate());
+}
+
+} // namespace
+
 int MainFormModel::firstFreeSlot() const
 {
     for (int slot = 0; slot < setLimit; ++slot)
@@ -93,13 +103,19 @@ void MainFormModel::closeCurrentSet()
         currentSet = 0;
 }
 
+bool MainFormModel::setCannotBeWritten(int slot) const
+{
+    // This set's own file decides, whichever set is current. A file not there (yet) is written.
+    const std::string& path = setPaths[slot];
+    return paths::isExistingFile(path) && isFolderReadOnly(path);
+}
+
 MainFormModel::SetSave MainFormModel::saveSet(int slot)
 {
     if (!holdsSet(slot) || setPaths[slot].empty())
         return {};
     const std::string& path = setPaths[slot];
-    // This set's own file decides, whichever set is current. A file not there (yet) is written.
-    if (paths::isExistingFile(path) && isFolderReadOnly(path))
+    if (setCannotBeWritten(slot))
         return {SetSave::Outcome::ReadOnly, {}, false};
     std::string& settings = setSettings[slot];
     SetSave result;
@@ -114,9 +130,7 @@ MainFormModel::SetSave MainFormModel::saveSet(int slot)
         testlistfile::resolveReference(reference, path);
         references += "<ovQuestionRef>" + reference + "</ovQuestionRef>";
     }
-    settings = setTag(settings, "questionFiles", references);
-    settings = setTag(settings, "creationdate", dateStamp());
-    settings = setTag(settings, "creationDisplayDate", displayDate());
+    settings = stamped(setTag(settings, "questionFiles", references));
     const filebytes::WriteResult written = envelope::saveFile(setfile::fileText(settings), path);
     if (!written.ok) {
         result.outcome = SetSave::Outcome::Failed;
@@ -126,4 +140,18 @@ MainFormModel::SetSave MainFormModel::saveSet(int slot)
     setModified[slot] = 0;
     result.outcome = SetSave::Outcome::Saved;
     return result;
+}
+
+filebytes::WriteResult MainFormModel::writeSetCopy(int slot, const std::string& settings, const std::string& copyPath) const
+{
+    std::string references;
+    for (std::string reference : pageRefs[slot]) {
+        if (reference.empty())
+            break;
+        // Found from the set's folder, then named relative to the copy's.
+        testlistfile::resolveReference(reference, setPaths[slot]);
+        testlistfile::resolveReference(reference, copyPath);
+        references += "<ovQuestionRef>" + reference + "</ovQuestionRef>";
+    }
+    return envelope::saveFile(setfile::fileText(stamped(setTag(settings, "questionFiles", references))), copyPath);
 }

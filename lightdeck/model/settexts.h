@@ -14,5 +14,8 @@ inline constexpr int notOpened = 140;  // + the set's path and why it cannot be 
 inline constexpr int notWritten = 141; // + the set's path and why its changes are not saved
 inline constexpr int replaceSet = 149; // + the path of the set a new set would replace
 inline constexpr int tagMarkerRefused = 150;
+inline constexpr int notMade = 171;    // + the path of a new set and why it could not be made
+inline constexpr int notASet = 172;    // + the path of a file that is no set
+inline constexpr int damaged = 173;    // + the path of a set whose file is damaged
 
 } // namespace settexts

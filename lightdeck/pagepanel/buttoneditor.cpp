@@ -15,7 +15,51 @@
 #include <QGroupBox>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <vector>
+
+namespace {
+
+// The choices of a select button, or of a true-or-false statement, in two columns filled one after
+// the other as the class library's radio groups fill them.
+QButtonGroup* addChoices(QGroupBox& group, const std::vector<QString>& choices)
+{
+    auto* layout = new QGridLayout(&group);
+    layout->setContentsMargins(6, 2, 2, 2);
+    layout->setHorizontalSpacing(4);
+    auto* buttons = new QButtonGroup(&group);
+    const int perColumn = (static_cast<int>(choices.size()) + 1) / 2;
+    for (int i = 0; i < static_cast<int>(choices.size()); ++i) {
+        auto* choice = new QRadioButton(choices[static_cast<std::size_t>(i)], &group);
+        buttons->addButton(choice, i);
+        layout->addWidget(choice, i % perColumn, i / perColumn);
+    }
+    return buttons;
+}
+
+} // namespace
+
+std::vector<QString> PageEditors::buttonChoices(bool selectButton) const
+{
+    const std::vector<int> texts = selectButton ? std::vector<int>{pagetexts::rightAnswer, pagetexts::wrongAnswer}
+                                                : std::vector<int>{pagetexts::trueAnswer, pagetexts::noAnswer,
+                                                                   pagetexts::falseAnswer};
+    std::vector<QString> choices;
+    for (const int n : texts)
+        choices.push_back(codepage::toQString(languageText(n)));
+    return choices;
+}
+
+int PageEditors::buttonEditorWidth() const
+{
+    int width = 0;
+    for (const bool selectButton : {true, false}) {
+        QGroupBox group(&surface());
+        addChoices(group, buttonChoices(selectButton));
+        width = std::max(width, group.sizeHint().width());
+    }
+    return width;
+}
 
 bool PageEditors::addButtonEditor(int top, const std::string& name, int height, int width, int left)
 {
@@ -23,21 +67,7 @@ bool PageEditors::addButtonEditor(int top, const std::string& name, int height, 
         auto* group = new QGroupBox(&surface());
         group->setObjectName(codepage::toQString(getTag(content, "id")));
         group->setTitle(shownAsTyped(pagescan::captionOf(getTagView(content, "ButtonName"))));
-        const std::vector<int> choices = choicemarks::isSelectButton(content)
-                                             ? std::vector<int>{pagetexts::rightAnswer, pagetexts::wrongAnswer}
-                                             : std::vector<int>{pagetexts::trueAnswer, pagetexts::noAnswer,
-                                                                pagetexts::falseAnswer};
-        // Two columns, filled one after the other as the class library's radio groups fill them.
-        auto* layout = new QGridLayout(group);
-        layout->setContentsMargins(6, 2, 2, 2);
-        layout->setHorizontalSpacing(4);
-        auto* buttons = new QButtonGroup(group);
-        const int perColumn = (static_cast<int>(choices.size()) + 1) / 2;
-        for (int i = 0; i < static_cast<int>(choices.size()); ++i) {
-            auto* choice = new QRadioButton(codepage::toQString(languageText(choices[static_cast<std::size_t>(i)])), group);
-            buttons->addButton(choice, i);
-            layout->addWidget(choice, i % perColumn, i / perColumn);
-        }
+        QButtonGroup* buttons = addChoices(*group, buttonChoices(choicemarks::isSelectButton(content)));
         if (QAbstractButton* shown = buttons->button(choicemarks::shownChoice(content)))
             shown->setChecked(true);
         group->setEnabled(!model.pageReadOnly);

@@ -12,11 +12,13 @@
 // "layoutClass" property: 0 top left, 1 top right, 2 stretched between left and right.
 
 #include <QObject>
+#include <QString>
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class DialogComponent;
 class MainFormModel;
@@ -46,6 +48,8 @@ public:
     bool addTextEditor(int& top, const std::string& name, int height, int width, int left);
     // The marking choice of the button named name, filling the rectangle.
     bool addButtonEditor(int top, const std::string& name, int height, int width, int left);
+    // The width a button's marking choice needs to show its choices whole, in the panel's font.
+    int buttonEditorWidth() const;
     // A label and the grid of the items of the menu named name, filling the rectangle.
     bool addMenuEditor(int top, const std::string& name, int height, int width, int left);
     // A label, the grid of the accepted answers and the entry-type list of the field named name,
@@ -95,7 +99,12 @@ private:
     // Whether text holds a tag marker, which would break the page text; then the author is told.
     bool refusesTagMarker(const std::string& text);
     std::string languageText(int n) const;
+    // The marking choices a button's editor offers: right and wrong for a select button, else true,
+    // no answer and false.
+    std::vector<QString> buttonChoices(bool selectButton) const;
     void showPicture(const std::string& id, const std::string& path);
+    // The preview of a picture without a file to show: a box with text in it.
+    static void showNoPicture(QLabel& preview, const std::string& text);
     // A picture picked from the browser's cache is copied beside the page first: the copy's path,
     // or nothing when it cannot be made.
     std::optional<std::string> pictureToUse(const std::string& chosen);

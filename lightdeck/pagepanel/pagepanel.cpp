@@ -107,22 +107,24 @@ void PagePanel::build()
 
 void PagePanel::addChoiceRows(int& y, int width, bool& buttonCounted)
 {
+    // The answers' column is 200 wide, or as wide as a button's choices need in this font.
+    const int answerWidth = std::max(200, editors.buttonEditorWidth());
     for (int n = 1; n <= choiceRowCount; ++n) {
         const std::string number = " " + std::to_string(n);
         int below = y;
-        const bool choicePlaced = editors.addTextEditor(below, "Choice" + number, 100, width - 220, 0);
+        const bool choicePlaced = editors.addTextEditor(below, "Choice" + number, 100, width - answerWidth - 20, 0);
         if (choicePlaced)
             model.choiceCount = n;
         // A row without a choice text still gives its answer the height of one.
         int height = below - y;
         if (height < 20)
             height = 100;
-        const int answerLeft = width - 200;
-        if (editors.addButtonEditor(y, "Button" + number, height, 200, answerLeft)) {
+        const int answerLeft = width - answerWidth;
+        if (editors.addButtonEditor(y, "Button" + number, height, answerWidth, answerLeft)) {
             y += height + 10;
             buttonCounted = true;
-        } else if (editors.addMenuEditor(y, "Menu" + number, height, 200, answerLeft)
-                   || editors.addFieldEditor(y, "Field" + number, height, 200, answerLeft)) {
+        } else if (editors.addMenuEditor(y, "Menu" + number, height, answerWidth, answerLeft)
+                   || editors.addFieldEditor(y, "Field" + number, height, answerWidth, answerLeft)) {
             y += height + 10;
         } else if (editors.addFieldEditor(y, "Essay", 300, width, 0)) {
             y += height + 210;

@@ -1,5 +1,6 @@
 // The editor of a picture: its preview at the right, its name and file path at the left, and a
-// button that chooses another file for it. A file picked from a web browser's cache is copied
+// button that chooses another file for it. A picture whose file is missing says so in its
+// preview and shows the path it names; one without a file yet says that none is chosen. A file picked from a web browser's cache is copied
 // beside the page first, as the editor's inspector copies it.
 #include "pageeditors.h"
 
@@ -14,6 +15,7 @@
 #include "picturefile.h"
 #include "shownastyped.h"
 #include "tagtext.h"
+#include "textoperations.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -38,6 +40,16 @@ QPixmap previewOf(const QImage& picture, const std::string& path, const QColor& 
     return QPixmap::fromImage(opaque);
 }
 
+// The path the picture's tags name, as stored: the absolute one, else the relative one; "" for
+// a picture without a file ("0" is the absolute path of none).
+std::string storedPicturePath(const std::string& content)
+{
+    const std::string absolute = getTag(content, "picFilePathAbs");
+    if (!absolute.empty() && absolute != "0")
+        return absolute;
+    return std::string(trimText(getTag(content, "picFilePathRel")));
+}
+
 } // namespace
 
 bool PageEditors::addPictureEditor(int top, int left, int height, int width)
@@ -54,8 +66,15 @@ bool PageEditors::addPictureEditor(int top, int left, int height, int width)
             auto* preview = new QLabel(&surface());
             preview->setObjectName(QStringLiteral("image") + codepage::toQString(id));
             preview->setScaledContents(true);
+            preview->setAlignment(Qt::AlignCenter);
+            preview->setWordWrap(true);
             placeControl(*preview, width - pictureWidth, top, pictureWidth, height, 1);
-            showPicture(id, path);
+            // A file that is gone shows where it was looked for, and says that it is missing.
+            const std::string shownPath = path.empty() ? storedPicturePath(content) : path;
+            if (!path.empty())
+                showPicture(id, path);
+            else
+                showNoPicture(*preview, languageText(shownPath.empty() ? pagetexts::noPictureYet : pagetexts::pictureMissing));
 
             const QLabel* name = addLabel(getTag(content, "PictureName"), left + 2, top, width - 220, 0);
             const int labelHeight = name->height();
@@ -73,7 +92,7 @@ bool PageEditors::addPictureEditor(int top, int left, int height, int width)
             pathLabel->setTextFormat(Qt::PlainText);
             pathLabel->setWordWrap(true);
             pathLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            pathLabel->setText(shownAsTyped(path));
+            pathLabel->setText(shownAsTyped(shownPath));
             placeControl(*pathLabel, left + 2, top + labelHeight + 2, width - 220, height - (labelHeight + 28), 2);
 
             content = pagescan::markedShown(content);
@@ -88,7 +107,15 @@ void PageEditors::showPicture(const std::string& id, const std::string& path)
     QImage picture;
     if (!preview || loadPictureFile(picture, path).status != PictureFileLoad::Status::Loaded)
         return;
+    preview->setFrameShape(QFrame::NoFrame);
     preview->setPixmap(previewOf(picture, path, surface().palette().color(QPalette::Window)));
+}
+
+void PageEditors::showNoPicture(QLabel& preview, const std::string& text)
+{
+    preview.setFrameShape(QFrame::Box);
+    preview.setTextFormat(Qt::PlainText);
+    preview.setText(codepage::toQString(text));
 }
 
 void PageEditors::choosePicture(QObject* sender)

@@ -45,8 +45,6 @@ public:
 
     virtual std::string stylesFolder() const = 0;
     virtual std::string masterStyleName() const = 0;
-    // Flash movies are never played here; kept so that videos take their "not installed" path.
-    virtual bool flashInstalled() const = 0;
 
     // The folders the picture, sound and video choosers start in.
     virtual std::string lastPictureFolder() const = 0;

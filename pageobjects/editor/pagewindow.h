@@ -50,9 +50,6 @@ public:
     virtual void requestNextText() = 0;
 
     // --- History ---
-    // The current step number (1 for a new page) and the newest one redo can reach.
-    virtual std::int32_t currentHistoryNumber() const = 0;
-    virtual std::int32_t newestHistoryNumber() const = 0;
     // Opens step n with its caption; frees the objects that can no longer come back and truncates
     // the history of the others.
     virtual void addUndoStep(std::int32_t n, const std::string& caption) = 0;

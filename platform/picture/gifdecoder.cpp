@@ -15,7 +15,6 @@ namespace {
 
 constexpr std::uint8_t extensionIntroducer = 0x21;
 constexpr std::uint8_t imageSeparator = 0x2C;
-constexpr std::uint8_t trailer = 0x3B;
 constexpr std::uint8_t graphicControlLabel = 0xF9;
 constexpr int maxCodes = 4096;
 // A code of w bits stands for at most 2^w indices, so a bit of data holds at most 4096 / 12 of

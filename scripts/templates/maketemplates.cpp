@@ -19,12 +19,14 @@
 #include "ovfield.h"
 #include "ovmenu.h"
 #include "ovfile.h"
+#include "ovpicture.h"
 #include "ovshape.h"
 #include "ovtext.h"
 #include "questionpage.h"
 #include "tagtext.h"
 
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <utility>
@@ -216,37 +218,48 @@ PageTemplate startTemplate()
              styled(text(idOf('T', 2), "ExaminerName", "Examiner name", 40, 210, rightEdge), {{"ovFontSize", "12"}})}};
 }
 
-// Row k of an "mc" template: a select button with the choice beside it.
-std::vector<TemplateObject> choiceRow(int k)
+// The objects of answer row k (from 1), in a column that ends at right.
+using Row = std::function<std::vector<TemplateObject>(int k, int right)>;
+
+// Row k of an "mc" template: a select button with the choice beside it. Only the first choice is
+// right, so that a page whose marks were never set does not score every answer.
+std::vector<TemplateObject> choiceRow(int k, int right)
 {
     return {button(idOf('B', k), "Button " + std::to_string(k),
-                   {{"buttonLeft", "30"}, {"buttonTop", std::to_string(conversionRowTop(k))}}),
-            choiceText(k, 70, rightEdge)};
+                   {{"buttonLeft", "30"}, {"buttonTop", std::to_string(conversionRowTop(k))},
+                    {"buttonMarkIfSelected", k == 1 ? "1" : "0"}}),
+            choiceText(k, 70, right)};
 }
 
-// Row k of a "tf" template: a statement with its true-or-false button at the end.
-std::vector<TemplateObject> trueFalseRow(int k)
+// Row k of a "tf" template: a statement with its true-or-false button at the end. The statements
+// are true and false by turns, so that neither answering everything true nor everything false
+// scores a page whose marks were never set.
+std::vector<TemplateObject> trueFalseRow(int k, int right)
 {
-    return {choiceText(k, 30, 440),
+    const bool isTrue = k % 2 == 1;
+    const int buttonLeft = right - 140;
+    return {choiceText(k, 30, buttonLeft - 20),
             button(idOf('B', k), "Button " + std::to_string(k),
-                   {{"buttonLeft", "460"}, {"buttonTop", std::to_string(conversionRowTop(k))}, {"buttonType", "1"}})};
+                   {{"buttonLeft", std::to_string(buttonLeft)}, {"buttonTop", std::to_string(conversionRowTop(k))},
+                    {"buttonType", "1"}, {"buttonMarkIfTrueSelected", isTrue ? "1" : "0"},
+                    {"buttonMarkIfFalseSelected", isTrue ? "0" : "1"}})};
 }
 
 // Row k of a "tx" template: a prompt with its answer field at the end.
-std::vector<TemplateObject> entryRow(int k)
+std::vector<TemplateObject> entryRow(int k, int right)
 {
-    return {choiceText(k, 30, 330),
+    return {choiceText(k, 30, right - 270),
             field(idOf('F', k), "Answer " + std::to_string(k),
-                  {{"FieldLeft", "350"}, {"FieldTop", std::to_string(conversionRowTop(k))}, {"FieldWidth", "250"}})};
+                  {{"FieldLeft", std::to_string(right - 250)}, {"FieldTop", std::to_string(conversionRowTop(k))},
+                   {"FieldWidth", "250"}})};
 }
 
 // The template kind followed by items: the title, then items rows.
-PageTemplate questionTemplate(const std::string& kind, int items, const Values& settings,
-                              std::vector<TemplateObject> (*row)(int k))
+PageTemplate questionTemplate(const std::string& kind, int items, const Values& settings, const Row& row)
 {
     PageTemplate page{conversionTemplates, kind + std::to_string(items), settings, {titleText()}};
     for (int k = 1; k <= items; ++k)
-        for (TemplateObject& object : row(k))
+        for (TemplateObject& object : row(k, rightEdge))
             page.objects.push_back(std::move(object));
     return page;
 }
@@ -268,6 +281,7 @@ std::vector<PageTemplate> conversionTemplateTable()
 // the menu "Menu k" or the field "Field k" beside it, and a field "Essay" a free answer. A
 // template's name starts with a number and a blank, which new pages leave out of their names.
 constexpr const char* simpleTemplates = "TemplatesSimple";
+constexpr const char* pictureTemplates = "TemplatesSimple/Pictures";
 
 TemplateObject questionTitle(const std::string& shown)
 {
@@ -275,35 +289,49 @@ TemplateObject questionTitle(const std::string& shown)
 }
 
 // Row k of a simple template: a prompt with its field at the end.
-std::vector<TemplateObject> fieldRow(int k)
+std::vector<TemplateObject> fieldRow(int k, int right)
 {
-    return {choiceText(k, 30, 330),
+    return {choiceText(k, 30, right - 270),
             field(idOf('F', k), "Field " + std::to_string(k),
-                  {{"FieldLeft", "350"}, {"FieldTop", std::to_string(conversionRowTop(k))}, {"FieldWidth", "250"}})};
+                  {{"FieldLeft", std::to_string(right - 250)}, {"FieldTop", std::to_string(conversionRowTop(k))},
+                   {"FieldWidth", "250"}})};
 }
 
 // Row k of a simple template: a prompt with a drop-down menu at the end whose first item is right.
-std::vector<TemplateObject> menuRow(int k)
+std::vector<TemplateObject> menuRow(int k, int right)
 {
     marking::AnswerSlots items;
     for (int item = 0; item < 3; ++item) {
         items.texts[static_cast<std::size_t>(item)] = "Answer " + std::to_string(item + 1);
         items.marks[static_cast<std::size_t>(item)] = item == 0 ? "1" : "0";
     }
-    return {choiceText(k, 30, 330),
+    return {choiceText(k, 30, right - 270),
             {"ovMenu", withValues(ovMenu::defaultProps(),
-                                  {{"MenuLeft", "350"}, {"MenuTop", std::to_string(conversionRowTop(k))},
+                                  {{"MenuLeft", std::to_string(right - 250)}, {"MenuTop", std::to_string(conversionRowTop(k))},
                                    {"MenuWidth", "200"}, {"mItems", marking::writeAnswerList(items, marking::menuListTags)}}) +
                            "<id>" + idOf('M', k) + "</id><MenuName>Menu " + std::to_string(k) + "</MenuName>"}};
 }
 
 PageTemplate simpleTemplate(const char* folder, const std::string& name, const std::string& title, int rows,
-                            const Values& settings, std::vector<TemplateObject> (*row)(int k))
+                            const Values& settings, const Row& row, int right = rightEdge)
 {
     PageTemplate page{folder, name, settings, {questionTitle(title)}};
     for (int k = 1; k <= rows; ++k)
-        for (TemplateObject& object : row(k))
+        for (TemplateObject& object : row(k, right))
             page.objects.push_back(std::move(object));
+    return page;
+}
+
+// A picture variant: the picture, not chosen yet, at the right of the rows, which end before it.
+constexpr int pictureLeft = 420;
+
+PageTemplate withPicture(PageTemplate page)
+{
+    page.objects.push_back({"ovPicture", withValues(ovPicture::defaultProps("0"),
+                                                    {{"PictureLeft", std::to_string(pictureLeft)},
+                                                     {"PictureTop", "90"}, {"PictureWidth", "200"},
+                                                     {"PictureHeight", "200"}})
+                                             + "<id>" + idOf('P', 1) + "</id><PictureName>Picture</PictureName>"});
     return page;
 }
 
@@ -315,7 +343,7 @@ std::vector<PageTemplate> simpleTemplateTable()
                                   {{"FieldLeft", "30"}, {"FieldTop", "90"}, {"FieldWidth", "570"}, {"FieldHeight", "200"},
                                    {"FieldEditType", std::to_string(marking::fieldKeywords)}}));
     return {
-        simpleTemplate(simpleTemplates, "Blank Question", "Type the question here.", 0, {}, nullptr),
+        simpleTemplate(simpleTemplates, "Blank Question", "Type the question here.", 0, {}, {}),
         simpleTemplate(simpleTemplates, "01 Multiple choice", "Type the question here, and a choice beside each button.",
                        4, oneChoice, choiceRow),
         simpleTemplate(simpleTemplates, "02 True or false",
@@ -327,6 +355,19 @@ std::vector<PageTemplate> simpleTemplateTable()
         essay,
         simpleTemplate("TemplatesSimple/More", "01 Two choices", "Type the question here, and the two choices.", 2,
                        oneChoice, choiceRow),
+        withPicture(simpleTemplate(pictureTemplates, "01 Picture and choices",
+                                   "Type the question about the picture here, and a choice beside each button.", 4,
+                                   oneChoice, choiceRow, pictureLeft - 20)),
+        withPicture(simpleTemplate(pictureTemplates, "02 Picture and true or false",
+                                   "Type a statement about the picture in each row: its button says whether it is "
+                                   "true or false.",
+                                   3, {}, trueFalseRow, pictureLeft - 20)),
+        withPicture(simpleTemplate(pictureTemplates, "03 Picture and text answers",
+                                   "Type the question about the picture here, and the answers each field accepts.", 3,
+                                   {}, fieldRow, pictureLeft - 20)),
+        withPicture(simpleTemplate(pictureTemplates, "04 Picture and drop-downs",
+                                   "Type the question about the picture here, and the items of each menu.", 3, {},
+                                   menuRow, pictureLeft - 20)),
     };
 }
 
@@ -358,14 +399,14 @@ std::vector<PageTemplate> exampleTable()
     const std::vector<PageTemplate> simple = simpleTemplateTable();
     PageTemplate capital = examplePage(simple[1], "Capital", "Which city is the capital of Norway?",
                                        {"Bergen", "Oslo", "Trondheim", "Stavanger"});
-    // Only Oslo is right: a new button is right when selected.
+    // Only Oslo is right.
     for (int k = 1; k <= 4; ++k)
         setObjectValue(capital, "Button " + std::to_string(k), "buttonMarkIfSelected", k == 2 ? "1" : "0");
 
     PageTemplate planets = examplePage(simple[2], "Planets", "Which of these statements are true?",
                                        {"Mars is further from the sun than the earth.", "The moon is a planet.",
                                         "Jupiter is the largest planet."});
-    // A new button is right when true is chosen: each statement gets its own answer alone.
+    // Each statement gets its own answer.
     for (const auto& [button, isTrue] : {std::pair{"Button 1", true}, {"Button 2", false}, {"Button 3", true}}) {
         setObjectValue(planets, button, "buttonMarkIfTrueSelected", isTrue ? "1" : "0");
         setObjectValue(planets, button, "buttonMarkIfFalseSelected", isTrue ? "0" : "1");

@@ -57,11 +57,6 @@ const std::string* openingKey(std::string_view body, int type)
 
 } // namespace
 
-void buildCipherTables()
-{
-    keysInUse();
-}
-
 std::string makeSalt()
 {
     auto& random = platform::randomSource();

@@ -11,10 +11,6 @@
 #include <string>
 #include <string_view>
 
-// Builds the scrambler's tables (the keys in use). They are also built on first use, safely
-// from any thread; calling this at start only moves the work forward.
-void buildCipherTables();
-
 // 300 characters from the first 92 of the scrambler's alphabet, from platform::randomSource().
 std::string makeSalt();
 

@@ -1,24 +1,28 @@
 #include "onscreen.h"
 
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QScreen>
+#include <QToolBar>
 #include <QWidget>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
 // The frame of a window manager's usual decoration: a title bar and thin borders.
 constexpr QMargins usualFrame(6, 30, 6, 6);
 
-QMargins frameOf(const QWidget& window)
+// Qt learns the frame from the window manager once the window is on the screen, and keeps it.
+bool framed(const QWidget& window)
 {
-    const QRect frame = window.frameGeometry();
-    const QRect client = window.geometry();
-    if (frame == client)
-        return usualFrame;
-    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-            frame.bottom() - client.bottom()};
+    return window.frameGeometry() != window.geometry();
+}
+
+bool toBeMaximised(const QWidget& window)
+{
+    return window.windowState().testFlag(Qt::WindowMaximized) && !framed(window);
 }
 
 // Where the left (or top) goes so that [start, start + size) lies within [low, high).
@@ -29,15 +33,62 @@ int inside(int start, int size, int low, int high)
 
 } // namespace
 
+QMargins frameMargins(const QWidget& window)
+{
+    if (!framed(window))
+        return usualFrame;
+    const QRect frame = window.frameGeometry();
+    const QRect client = window.geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
+}
+
+QRect frameOnScreen(const QWidget& window)
+{
+    if (toBeMaximised(window))
+        return availableArea(window);
+    return window.geometry().marginsAdded(frameMargins(window));
+}
+
+QRect availableArea(const QWidget& window)
+{
+    const QScreen* screen = QGuiApplication::screenAt(window.geometry().center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+QRect menusOnScreen(const QWidget& mainWindow)
+{
+    const auto* main = qobject_cast<const QMainWindow*>(&mainWindow);
+    const QWidget* menuBar = main ? main->menuWidget() : nullptr;
+    if (!menuBar)
+        return {};
+    std::vector<const QWidget*> bars{menuBar};
+    for (const QToolBar* tools : main->findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!tools->isHidden() && main->toolBarArea(const_cast<QToolBar*>(tools)) == Qt::TopToolBarArea)
+            bars.push_back(tools);
+    if (framed(mainWindow)) {
+        QRect band;
+        for (const QWidget* bar : bars)
+            band |= QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+        return band;
+    }
+    // Once the window is shown its bars are laid out where they will stand; before that, as if each
+    // took a row of its own.
+    int below = 0, stacked = 0;
+    for (const QWidget* bar : bars) {
+        below = std::max(below, bar->geometry().bottom() + 1);
+        stacked += bar->sizeHint().height();
+    }
+    const QRect client = toBeMaximised(mainWindow) ? availableArea(mainWindow) : mainWindow.geometry();
+    return {client.left(), client.top(), client.width(), usualFrame.top() + (mainWindow.isVisible() ? below : stacked)};
+}
+
 void keepOnScreen(QWidget& window)
 {
     const QRect client = window.geometry();
-    const QScreen* screen = QGuiApplication::screenAt(client.center());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect room = screen->availableGeometry().marginsRemoved(frameOf(window));
+    const QRect room = availableArea(window).marginsRemoved(frameMargins(window));
     const int width = std::max(window.minimumWidth(), std::min(client.width(), room.width()));
     const int height = std::max(window.minimumHeight(), std::min(client.height(), room.height()));
     const QRect placed(inside(client.left(), width, room.left(), room.left() + room.width()),

@@ -85,6 +85,11 @@ std::optional<Digest> readDigest(std::string_view stored)
     return Digest{*rounds, *salt, *digest};
 }
 
+bool isMalformedDigest(std::string_view stored)
+{
+    return isDigestForm(stored) && !readDigest(stored);
+}
+
 std::string storedForm(const Digest& digest)
 {
     return std::string(formName) + std::to_string(digest.rounds) + ":" + hexOf(digest.salt) + ":" + hexOf(digest.digest);

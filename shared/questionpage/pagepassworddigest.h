@@ -34,6 +34,9 @@ struct Digest {
 bool isDigestForm(std::string_view stored);
 // The digest of a stored value; none for a plain password or a digest that is not sound.
 std::optional<Digest> readDigest(std::string_view stored);
+// True when stored claims the digest form but is no sound digest (see readDigest): no password
+// can open such a page, its password record is damaged.
+bool isMalformedDigest(std::string_view stored);
 std::string storedForm(const Digest& digest);
 // The stored form of password under salt and rounds.
 std::string storedForm(std::string_view password, std::string_view salt, int rounds);

@@ -206,4 +206,12 @@ std::vector<std::string> passwordsOf(std::string_view elements)
     return passwords;
 }
 
+bool typedPasswordOpens(std::string_view stored, std::string_view elements)
+{
+    if (const std::optional<Digest> digest = readDigest(stored); digest && digest->rounds > defaultRounds)
+        return false;
+    const std::vector<std::string> typed = passwordsOf(elements);
+    return std::any_of(typed.begin(), typed.end(), [stored](const std::string& password) { return opens(stored, password); });
+}
+
 } // namespace pagepasswords

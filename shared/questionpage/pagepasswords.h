@@ -84,4 +84,10 @@ private:
 // password window keeps): up to 20, stopping at the first empty one.
 std::vector<std::string> passwordsOf(std::string_view elements);
 
+// Whether one of the passwords of elements (those typed in this run, as passwordsOf reads them)
+// opens the page whose ovpsswrd holds stored. A digest is tried only when it has no more rounds
+// than the suite writes: each try costs its rounds, and a page made with the most the form allows
+// would hold the window for seconds a password. Such a page asks for its password instead.
+bool typedPasswordOpens(std::string_view stored, std::string_view elements);
+
 } // namespace pagepasswords

@@ -2,6 +2,8 @@
 
 #include "integertext.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -34,6 +36,46 @@ std::vector<int> numbers(std::string_view stored, Layout layout, const std::vect
     return result;
 }
 
+// The rule of the layout and the window: the place it gives, or nothing where it ignores the text.
+std::optional<Rect> ruled(Rect place, Rule rule, const Screen& screen)
+{
+    if (rule == Rule::Inside) {
+        const bool inside = place.left > 0 && place.left < screen.width && place.top > 0 && place.top < screen.height;
+        return inside ? std::optional(place) : std::nullopt;
+    }
+    if (rule == Rule::Positive)
+        return place.left > 0 && place.top > 0 ? std::optional(place) : std::nullopt;
+    if (place.left < 0)
+        place.left = 0;
+    if (place.top < 0)
+        place.top = 0;
+    if (place.left > screen.width)
+        place.left = screen.width - 20;
+    if (place.top > screen.height)
+        place.top = screen.height - 20;
+    return place;
+}
+
+// The place where a window can be reached, moved into the available area; nothing where it cannot.
+// Stored numbers may be as large as an int holds: sums are taken in 64 bits.
+std::optional<Rect> reachable(Rect place, const Rect& area)
+{
+    if (place.width <= 0 || place.height <= 0)
+        return std::nullopt;
+    const std::int64_t left = place.left, top = place.top, width = place.width;
+    const std::int64_t right = std::int64_t{area.left} + area.width, bottom = std::int64_t{area.top} + area.height;
+    const std::int64_t shown = std::min<std::int64_t>(width, shownWidth);
+    const bool titleOnScreen = top - titleRoom >= area.top && top + titleRoom <= bottom;
+    const bool shownAcross = left + width >= area.left + shown && left + shown <= right;
+    if (!titleOnScreen || !shownAcross)
+        return std::nullopt;
+    place.width = std::min(place.width, area.width);
+    place.height = std::min(place.height, area.height - titleRoom);
+    place.left = std::clamp(place.left, area.left, area.left + area.width - place.width);
+    place.top = std::clamp(place.top, area.top + titleRoom, area.top + area.height - place.height);
+    return place;
+}
+
 } // namespace
 
 std::string text(const Rect& place, Layout layout)
@@ -52,11 +94,11 @@ std::string text(const Rect& place, Layout layout)
     return {};
 }
 
-Rect apply(std::string_view stored, Layout layout, Rule rule, const Rect& defaults, const Rect& current,
-           const Screen& screen)
+std::optional<Rect> apply(std::string_view stored, Layout layout, Rule rule, const Rect& defaults, const Rect& current,
+                          const Screen& screen)
 {
     if (stored.size() < 2)
-        return current;
+        return std::nullopt;
     const bool heightFirst = layout == Layout::LeftTopHeightWidth;
     const std::vector<int> got = numbers(stored, layout,
                                          {defaults.left, defaults.top, heightFirst ? defaults.height : defaults.width,
@@ -68,21 +110,14 @@ Rect apply(std::string_view stored, Layout layout, Rule rule, const Rect& defaul
         place.width = heightFirst ? got[3] : got[2];
         place.height = heightFirst ? got[2] : got[3];
     }
-    if (rule == Rule::Inside) {
-        const bool inside = place.left > 0 && place.left < screen.width && place.top > 0 && place.top < screen.height;
-        return inside ? place : current;
-    }
-    if (rule == Rule::Positive)
-        return place.left > 0 && place.top > 0 ? place : current;
-    if (place.left < 0)
-        place.left = 0;
-    if (place.top < 0)
-        place.top = 0;
-    if (place.left > screen.width)
-        place.left = screen.width - 20;
-    if (place.top > screen.height)
-        place.top = screen.height - 20;
-    return place;
+    const std::optional<Rect> ruledPlace = ruled(place, rule, screen);
+    return ruledPlace ? usable(*ruledPlace, screen) : std::nullopt;
+}
+
+std::optional<Rect> usable(Rect place, const Screen& screen)
+{
+    const bool wholeScreen = screen.available.width <= 0 || screen.available.height <= 0;
+    return reachable(place, wholeScreen ? Rect{0, 0, screen.width, screen.height} : screen.available);
 }
 
 } // namespace windowplace

@@ -1,7 +1,9 @@
 #pragma once
 // The stored place of a tool window ("InspectorPosition" and its kin): decimal numbers joined
-// by "x" in one of four layouts, and the rules that keep a window on the screen.
+// by "x" in one of four layouts, and the rules that keep a window on the screen or leave its
+// place unset.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,7 +15,8 @@ struct Rect {
 };
 
 struct Screen {
-    int width = 0, height = 0;
+    int width = 0, height = 0; // the primary screen, which the rules below measure by
+    Rect available;            // the part of it windows may take (panels left out); empty: the whole screen
 };
 
 enum class Layout {
@@ -23,21 +26,32 @@ enum class Layout {
     LeftTop             // LxT
 };
 
-// The text the close handler writes for a window's place.
+// The text the close handler writes for a window's place: the left, top, width and height of its
+// client area (inside the frame the window manager draws), the same numbers the start gives back.
 std::string text(const Rect& place, Layout layout);
 
-// Where a window goes for a stored text: a text shorter than 2 characters is ignored (the
-// window keeps current). Numbers are read from the front, each up to its "x" (the last one of
-// a LxTxWxH, LxTxHxW or LxT text is the whole rest); a piece that is no number gives that
-// number's default from defaults.
+// Where a window goes for a stored text, or nothing when the text leaves the window's place
+// unset. Numbers are read from the front, each up to its "x" (the last one of a LxTxWxH, LxTxHxW
+// or LxT text is the whole rest); a piece that is no number gives that number's default from
+// defaults. A layout without a size keeps the size of current.
 //
 // Clamp (most windows): a negative left or top becomes 0, a left past the screen's width
 // becomes width - 20, a top past its height height - 20; left, top, width and height are set.
 // Inside (the others): left and top (and the template chooser's size) are set only when
-// 0 < left < width and 0 < top < height; otherwise the window keeps current.
-// Positive: left and top are set only when both are at least 1, whatever the screen.
+// 0 < left < width and 0 < top < height; otherwise the place is unset.
+// Positive: left and top are set only when both are at least 1; otherwise unset.
+//
+// Unset as well: a text shorter than 2 characters; a place of no width or height; a place off the
+// available screen, where a window could not be reached: one that leaves no room above it for a
+// title bar (titleRoom), or shows less than shownWidth of it across. A place that is usable but
+// reaches past the available screen is moved (and made smaller) into it.
+constexpr int titleRoom = 20, shownWidth = 100;
 enum class Rule { Clamp, Inside, Positive };
-Rect apply(std::string_view stored, Layout layout, Rule rule, const Rect& defaults, const Rect& current,
-           const Screen& screen);
+std::optional<Rect> apply(std::string_view stored, Layout layout, Rule rule, const Rect& defaults,
+                          const Rect& current, const Screen& screen);
+
+// The last step of apply on its own: a place that can be reached, moved into the available screen,
+// or nothing.
+std::optional<Rect> usable(Rect place, const Screen& screen);
 
 } // namespace windowplace

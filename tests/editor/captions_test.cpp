@@ -5,15 +5,12 @@
 #include "editorfixture.h"
 
 #include "captionwalk.h"
-#include "choicewindows.h"
-#include "colourwindow.h"
 #include "codepage.h"
+#include "editorwindows.h"
 #include "languagefile.h"
 #include "ovfile.h"
-#include "spellwindow.h"
 #include "tmainform.h"
 #include "tmdichild.h"
-#include "toolwindows.h"
 #include "ttest.h"
 
 #include <QFile>
@@ -48,13 +45,9 @@ class Captions : public EditorFixture {};
 TEST_F(Captions, EveryMenuToolBarAndPanelSpeaksTheLanguageFileInEnglish)
 {
     TMainForm form;
-    TTest* lists = installTestListWindow(form);
-    installChoiceWindows(form);
-    installSpellWindow(form);
-    installPreferencesWindow(form);
-    installPasteboardWindow(form);
-    installCharacterWindow(form);
-    installColourWindow(form, platform::desktopServices());
+    installEditorWindows(form);
+    auto* lists = qobject_cast<TTest*>(form.forms.Test);
+    ASSERT_NE(lists, nullptr);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     lists->NewFile(); // a list fills the settings panels

@@ -98,6 +98,7 @@ TEST_F(PagePasswords, AProtectedPageOpensForItsAuthorAfterARestartAndForAColleag
     passwords.attempts = {"  secret "};
     ASSERT_TRUE(opens(form, one));
     EXPECT_EQ(passwords.asked, 1);
+    EXPECT_EQ(passwords.prompts, std::vector<std::string>{form.messageText(591) + "\none"}) << "names the page";
     EXPECT_TRUE(form.pageWindows().activePage()->PRemoveMIC->isEnabled());
     EXPECT_TRUE(form.pageWindows().activePage()->windowTitle().endsWith(" (p)"));
     passwords.attempts.clear();
@@ -143,6 +144,8 @@ TEST_F(PagePasswords, ProtectingPagesTakesThePasswordFromTheWindow)
         ASSERT_TRUE(opens(form, two));
         passwords.attempts = {" pw "};
         form.protectPages(true);
+        EXPECT_EQ(passwords.prompts.front(), form.messageText(592) + "\none") << "names the page it protects";
+        EXPECT_EQ(passwords.prompts.back(), form.messageText(593)) << "every open page";
         EXPECT_TRUE(form.rememberedPasswords.starts_with("<p>pw</p><p>pw24</p><p>pw23</p>"));
         EXPECT_EQ(std::count(form.rememberedPasswords.begin(), form.rememberedPasswords.end(), '/'), 25)
             << "all 25 in the run's list";

@@ -117,7 +117,7 @@ TEST_F(PageWindowTest, APageSavesAndReopensToTheSamePageText)
     EXPECT_EQ(snapshot(*active()), second);
 }
 
-// The kinds not yet built keep their elements: a page holding one of every kind loses nothing.
+// A page holding one of every kind loses nothing: the elements given as text come back as they stand.
 TEST_F(PageWindowTest, EveryKindOfElementSurvivesASave)
 {
     std::string elements = questionpage::element("ovBackground", "<bgFilePathAbs>0</bgFilePathAbs><bgFilePathRel></bgFilePathRel><bgPosition>2</bgPosition><bgHeight>0</bgHeight><bgWidth>0</bgWidth>");
@@ -132,7 +132,7 @@ TEST_F(PageWindowTest, EveryKindOfElementSurvivesASave)
         {"ovButton", nullptr},
         {"ovDrag", nullptr},
     };
-    // The kinds that exist are made from their own default texts.
+    // The other kinds are made from their own default texts.
     const std::map<std::string, std::string> made = {
         {"ovShape", ovShape::defaultProps() + "<id>S1</id><ShapeName>Box</ShapeName>"},
         {"ovField", ovField::defaultProps() + "<id>F1</id><FieldName>Answer</FieldName>"},
@@ -386,7 +386,8 @@ TEST_F(PageWindowTest, TheSimpleSetEditorsTemplatesOpenWithoutAMessage)
     for (const auto& entry : std::filesystem::recursive_directory_iterator(templates))
         if (entry.path().extension() == ".ovq")
             files.push_back(entry.path().string());
-    EXPECT_EQ(files.size(), 7u) << "the six of the folder and one in a sub-folder";
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files.size(), 11u) << "the six of the folder, one in More and four in Pictures";
     for (const std::string& file : files) {
         const int before = form->pageWindows().count();
         form->openPageFile(file, false);
@@ -399,6 +400,9 @@ TEST_F(PageWindowTest, TheSimpleSetEditorsTemplatesOpenWithoutAMessage)
             const std::string id = stored.substr(at, stored.find("</id>", at) + 5 - at);
             EXPECT_NE(opened.find(id), std::string::npos) << file << " " << id;
         }
+        // Looked at by eye: the rows of a picture template end before its picture.
+        if (file.find("/Pictures/") != std::string::npos)
+            active()->grab().save(QString::fromStdString("/tmp/simple-template-" + std::filesystem::path(file).stem().string() + ".png"));
     }
     EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front();
     EXPECT_TRUE(reports.empty()) << reports.front();

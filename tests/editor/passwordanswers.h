@@ -20,6 +20,8 @@ struct PasswordAnswers {
     std::vector<std::string> attempts;
     // The window's warning after each attempt that left it open.
     std::vector<std::string> warnings;
+    // What the window asked each time it was shown.
+    std::vector<std::string> prompts;
     int asked = 0;
 
     void operator()(QDialog& dialog)
@@ -28,6 +30,7 @@ struct PasswordAnswers {
         ASSERT_NE(window, nullptr) << "another window asked: " << dialog.objectName().toStdString();
         ++asked;
         window->show();
+        prompts.push_back(window->PromptLabel->text().toStdString());
         QWidget* box = window->ovPWordPWordTxt->isVisible() ? static_cast<QWidget*>(window->ovPWordPWordTxt)
                                                             : window->ovPWordPWordCB->lineEdit();
         for (const std::string& attempt : attempts) {

@@ -2,7 +2,8 @@
 // script makes it from the sample list (runengine, every dialog answered with its proposal): no
 // file of the engine's own in a web test, a SCORM package or a zip package; every file of the
 // SCORM archive named by its manifest, which strict learning management systems require; no
-// path of the author's machine in the zip package's pages; and every page of the web outputs
+// absolute path of the author's machine (the list's deep folder, the output's, the program
+// folder) in any file of any output, nor in the shipped sample's files; and every page of the web outputs
 // parsing without error as a current browser parses it (html5lib). The question and control
 // pages keep the layout of the browsers' quirks, for which they are written, so they alone go
 // without a document type.
@@ -14,6 +15,7 @@
 #include "toolrun.h"
 
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -29,10 +31,35 @@ class CleanOutput : public testing::Test {
 protected:
     std::string folder() const { return dir.path().toStdString() + "/"; }
 
+    // The sample list, in a deep folder of the author's, made the job of createChoice into name.
     std::string exportSample(const std::string& name, int createChoice)
     {
-        return webtest::runEngine(webtest::sampleList(folder() + "lists " + name, createChoice), folder() + name,
-                                  folder() + "user/");
+        const std::string deep = folder() + "author/My tests/2024/unit 3/";
+        fs::create_directories(deep);
+        return webtest::runEngine(webtest::sampleList(deep + "lists " + name, createChoice), folder() + name, folder() + "user/");
+    }
+
+    // A file's text as its reader sees it: a page or list file through the envelope, any other as it stands.
+    static std::string readable(const std::string& file)
+    {
+        const std::string bytes = filebytes::read(file).value_or("");
+        return bytes.starts_with("ov2") || bytes.starts_with("ovv2") ? ovOpen(file) : bytes;
+    }
+
+    // The absolute paths of this machine that a file may not hold: the test's folder (the
+    // author's lists, the outputs) and the build's (the program folder), as the file system and
+    // as a link writes them.
+    std::vector<std::string> machinePaths() const
+    {
+        const std::string build = fs::path(testenv::programFolder()).parent_path().parent_path().string();
+        return {dir.path().toStdString(), build, QUrl::fromLocalFile(dir.path()).toString(QUrl::FullyEncoded).toStdString()};
+    }
+
+    void expectNoMachinePath(const std::string& file, const std::string& text) const
+    {
+        for (const std::string& path : machinePaths())
+            EXPECT_EQ(text.find(path), std::string::npos) << file << " holds " << path;
+        EXPECT_FALSE(std::regex_search(text, std::regex("Abs>/"))) << file;
     }
 
     // The files (not folders) of an archive, by their names in it.
@@ -94,18 +121,26 @@ TEST_F(CleanOutput, PackagesHoldTheOutputAloneAndEveryPageParses)
     for (const std::string& file : packed)
         EXPECT_TRUE(named.contains(file)) << file << " is in the archive but not in the manifest";
 
-    // The zip package's pages name their media in the relative form alone.
+    // No file of any output, the archives unpacked, names a folder of the machine it was made
+    // on; the zip package's pages name their media in the relative form alone.
     const QTemporaryDir unpacked;
-    ASSERT_EQ(runTool("unzip", {"-q", QString::fromStdString(packageZip), "-d", unpacked.path()}).exitCode, 0);
-    int pages = 0;
-    for (const std::string& file : filesUnder(unpacked.path().toStdString()))
-        if (file.ends_with(".ovq")) {
-            ++pages;
-            const std::string page = ovOpen(file);
-            EXPECT_EQ(page.find(folder()), std::string::npos) << file;
-            EXPECT_FALSE(std::regex_search(page, std::regex("Abs>/"))) << file << "\n" << page;
+    for (const std::string& zip : {scormZip, packageZip})
+        ASSERT_EQ(runTool("unzip", {"-q", QString::fromStdString(zip), "-d", unpacked.path() + "/" + QString::fromStdString(
+                                                                                   paths::fileName(zip))})
+                      .exitCode,
+                  0);
+    int pages = 0, looked = 0;
+    for (const std::string& top : {folder() + "web", folder() + "scorm", folder() + "server", unpacked.path().toStdString()})
+        for (const std::string& file : filesUnder(top)) {
+            ++looked;
+            pages += file.ends_with(".ovq") && file.starts_with(unpacked.path().toStdString() + "/Sample test.zip/");
+            expectNoMachinePath(file, readable(file));
         }
     EXPECT_EQ(pages, 4);
+    EXPECT_GT(looked, 100);
+    // The shipped sample names its pages and media relative to its folder.
+    for (const std::string& file : filesUnder(testenv::programFolder() + "Samples"))
+        expectNoMachinePath(file, readable(file));
 
     // Every page parses; those of the question page writer and the control page may lack the
     // document type.
@@ -122,6 +157,36 @@ TEST_F(CleanOutput, PackagesHoldTheOutputAloneAndEveryPageParses)
         const ToolRun parsed = runTool("/usr/bin/python3", QStringList{parser} + files);
         EXPECT_EQ(parsed.exitCode, 0) << parsed.output;
     }
+}
+
+// A copy of an output folder (cp -r) is no folder the engine made, for its user or another: the
+// author is asked, with every file named, whether the copied test may go, and the new output then
+// takes its place; a copy holding a file of the author's is refused as before, and keeps it.
+TEST_F(CleanOutput, ACopiedWebTestMakesWayOnlyWhenTheAuthorAgrees)
+{
+    exportSample("web", 1);
+    ASSERT_TRUE(paths::isExistingFile(folder() + "web/Sampletestres/control.htm"));
+    for (const char* copy : {"copy", "copy with notes"})
+        fs::copy(folder() + "web", folder() + copy, fs::copy_options::recursive);
+    filebytes::write(folder() + "copy with notes/Sampletestres/notes.txt", "my notes");
+
+    const std::string list = webtest::sampleList(folder() + "lists again", 1);
+    const std::string asked = webtest::runEngine(list, folder() + "copy", folder() + "another user/");
+    EXPECT_NE(asked.find("This folder holds a copy of a web test"), std::string::npos) << asked;
+    for (const char* file : {"control.htm", "q0.htm", "q0.htm.js", "buttons/finish0.gif", "tick.gif"})
+        EXPECT_NE(asked.find("\n" + std::string(file) + "\n"), std::string::npos) << file << " is not listed:\n" << asked;
+    EXPECT_TRUE(paths::isExistingFile(folder() + "copy/Sampletestres/control.htm")) << asked;
+    EXPECT_EQ(asked.find("cannot take the output"), std::string::npos) << asked;
+
+    const webtest::EngineRun run =
+        webtest::runEngineProgram({"--list", QString::fromStdString(list), "--output", QString::fromStdString(folder() + "copy with notes")},
+                                  folder() + "user/");
+    EXPECT_NE(run.status, 0) << "a refused job fails";
+    const std::string& refused = run.printed;
+    EXPECT_EQ(refused.find("This folder holds a copy"), std::string::npos) << refused;
+    EXPECT_NE(refused.find("cannot take the output"), std::string::npos) << refused;
+    EXPECT_EQ(filebytes::read(folder() + "copy with notes/Sampletestres/notes.txt"), "my notes");
+    EXPECT_TRUE(paths::isExistingFile(folder() + "copy with notes/Sampletestres/control.htm"));
 }
 
 } // namespace

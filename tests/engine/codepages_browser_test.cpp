@@ -1,8 +1,8 @@
 // Results in every character set a language file can name: for each, the engine (runengine, with
 // a language file of that set) makes a web test with server scripts whose one question wants a
 // word of the set's script; a candidate types the word in the browser, in other letters' case
-// where the script has case; the server keeps it byte for byte in the test's set and its
-// administrator's list shows it as typed; and the test marks it as the exam program does.
+// where the script has case; the server keeps it as typed (in UTF-8) and its administrator's list
+// shows it so; and the test marks it as the exam program does.
 #include "codepage.h"
 #include "fourquestionsbrowser.h"
 
@@ -47,19 +47,6 @@ const Script scripts[] = {
     {"Korean", 129, 949, "euc-kr", "\xec\x84\x9c\xec\x9a\xb8", "\xec\x84\x9c\xec\x9a\xb8"},
     {"TraditionalChinese", 136, 950, "big5", "\xe8\x87\xba\xe5\x8c\x97", "\xe8\x87\xba\xe5\x8c\x97"},
 };
-
-// A JavaScript string literal of UTF-8 text, every character beyond ASCII as a \u escape.
-std::string scriptLiteral(const std::string& utf8)
-{
-    std::string literal = "'";
-    for (const QChar unit : QString::fromStdString(utf8)) {
-        if (unit.unicode() < 0x80 && unit != '\'' && unit != '\\')
-            literal += static_cast<char>(unit.unicode());
-        else
-            literal += QString("\\u%1").arg(unit.unicode(), 4, 16, QChar('0')).toStdString();
-    }
-    return literal + "'";
-}
 
 class CodePages : public testing::TestWithParam<Script> {
 protected:
@@ -139,7 +126,9 @@ TEST_P(CodePages, AnswersAreKeptShownAndMarkedAsTyped)
     ASSERT_TRUE(browser.waitFor(std::string(webtest::controlPageLoaded) + " && " + webtest::questionPageLoaded("q0.htm")
                                 + " && window.frames.question.document.getElementById('cover').style.visibility == 'hidden'"))
         << browser.error();
-    EXPECT_EQ(browser.evaluate("return document.characterSet.toLowerCase();"),
+    // The test's pages are in its set; the frame page of the server's pages, as all of them, in UTF-8.
+    EXPECT_EQ(browser.evaluate("return document.characterSet.toLowerCase();"), "\"utf-8\"");
+    EXPECT_EQ(browser.evaluate("return window.frames.question.document.characterSet.toLowerCase();"),
               "\"" + QString(script.htmlCharset).toLower().replace("gb2312", "gbk").toStdString() + "\"");
     ASSERT_TRUE(browser.enterFrame("question")) << browser.error();
     ASSERT_TRUE(browser.type("[name=F10]", script.typed)) << browser.error();
@@ -151,7 +140,7 @@ TEST_P(CodePages, AnswersAreKeptShownAndMarkedAsTyped)
     EXPECT_EQ(score, "\"1.00 out of 1.00\"");
     EXPECT_EQ(score, "\"" + examScoreLine(list.settingsText) + "\"");
 
-    // Kept in the test's set, byte for byte.
+    // Kept as typed, in UTF-8 as the server keeps every text.
     std::string kept;
     for (int wait = 0; wait < 200 && kept.empty(); ++wait) {
         for (const auto& entry : fs::recursive_directory_iterator(folder() + "out/Wordsres"))
@@ -160,7 +149,7 @@ TEST_P(CodePages, AnswersAreKeptShownAndMarkedAsTyped)
         if (kept.empty())
             QThread::msleep(100);
     }
-    EXPECT_NE(kept.find("\t" + bytes(script.typed)), std::string::npos) << kept;
+    EXPECT_NE(kept.find("\t" + std::string(script.typed)), std::string::npos) << kept;
     // Shown to the administrator as typed, among the answers to the question.
     ASSERT_TRUE(browser.load(browser.url("Wordsres/ovadmin.php"))) << browser.error();
     ASSERT_TRUE(browser.type("input[name=password]", "key")) << browser.error();

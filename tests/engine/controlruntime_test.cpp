@@ -52,21 +52,33 @@ void fillLists(TestLists& lists)
     lists.qFinishG = "-2,5,-2,";
 }
 
-// The script compiled as the browser compiles a page's script (node --check would take it as a
-// module body, where a stray top-level return passes).
-std::string nodeCheck(const std::string& script)
+struct NodeRun {
+    bool ok = false;
+    std::string output;
+};
+
+// Runs node's program (-e) on a file that holds script (its name in process.argv[1]): whether it
+// ended well, and what it printed.
+NodeRun runNode(const char* program, const std::string& script)
 {
     QTemporaryDir dir;
     const std::string file = dir.path().toStdString() + "/control.js";
     if (!filebytes::write(file, script).ok)
-        return "cannot write " + file;
+        return {false, "cannot write " + file};
     QProcess node;
     node.setProcessChannelMode(QProcess::MergedChannels);
-    node.start("node", {"-e", "new (require('vm').Script)(require('fs').readFileSync(process.argv[1], 'latin1'))",
-                        QString::fromStdString(file)});
+    node.start("node", {"-e", program, QString::fromStdString(file)});
     if (!node.waitForFinished(60000))
-        return "node did not finish";
-    return node.exitCode() == 0 ? "" : node.readAll().toStdString();
+        return {false, "node did not finish"};
+    return {node.exitStatus() == QProcess::NormalExit && node.exitCode() == 0, node.readAll().toStdString()};
+}
+
+// The script compiled as the browser compiles a page's script (node --check would take it as a
+// module body, where a stray top-level return passes).
+std::string nodeCheck(const std::string& script)
+{
+    const NodeRun run = runNode("new (require('vm').Script)(require('fs').readFileSync(process.argv[1], 'latin1'))", script);
+    return run.ok ? "" : run.output;
 }
 
 TEST(ControlRuntime, EveryCombinationOfBlocksIsWholeScriptWithItsPlaceholdersFilled)
@@ -135,7 +147,7 @@ std::vector<std::string> shippedBlocks()
                                    "10c", "11a", "11b", "11c", "12a", "13a", "14a", "15a", "16a", "17a", "22a", "23a",
                                    "3a", "3c", "18a", "18b", "18c", "18d", "18e", "18enoresultshown", "18represent_a",
                                    "18f", "18fserver", "18g", "18represent_b", "19a", "20a", "21a", "21b", "21c",
-                                   "ScormAPI", "0b", "0d", "0Scorm", "0cserver", "0dserver", "17b", "17Scorm",
+                                   "ScormAPI", "ScormState", "0review", "0b", "0d", "0Scorm", "0cserver", "0dserver", "17b", "17Scorm",
                                    "17bServer", "18gserver"})
         blocks.push_back(getTag(js, name));
     return blocks;
@@ -183,6 +195,40 @@ TEST(ControlRuntime, NoRenamedIdentifierReachesWhatLivesOutsideTheScript)
     }
     for (const std::string& name : outside)
         EXPECT_EQ(listedIn(name), "") << name;
+}
+
+// What a SCORM package keeps of an unfinished attempt fits the 4096 characters of
+// cmi.suspend_data: a small test whole, with the seconds used; a long one with the answers of as
+// many questions as fit, the first presented first; one whose order alone is too long not at all.
+TEST(ControlRuntime, AKeptScormAttemptFitsItsLimit)
+{
+    const std::string js = ovOpen(testenv::programFolder() + "Settings/Scripts/js.ovc");
+    const std::string block = getTag(js, "ScormState");
+    ASSERT_NE(block.find("function ovScormState("), std::string::npos);
+    const NodeRun run = runNode("require('vm').runInThisContext(require('fs').readFileSync(process.argv[1], 'utf8'))",
+                                block + R"js(
+var questionNumberListG = [], pUserAnswersG = [['', 0]], userQAnswersG = [], startDate = new Date(0);
+function ovNow() { return 90000; }
+/* count questions presented in reverse page order, each answered with text. */
+function kept(count, text) {
+	questionNumberListG = [];
+	userQAnswersG = [];
+	for (var k = 0; k < count; k++) {
+		questionNumberListG.push(count - 1 - k);
+		userQAnswersG[k] = [text, 1];
+	}
+	var state = ovScormState();
+	if (state === '')
+		return 'nothing';
+	var read = JSON.parse(state), pages = Object.keys(read.q).map(Number);
+	var firstPresented = pages.every(function (page) { return questionNumberListG.indexOf(page) < pages.length; });
+	return [state.length <= 4096 ? 'fits' : 'too long', read.o.length, read.t, pages.length == count ? 'all answers'
+		: pages.length > 0 && state.length > 4096 - 220 && firstPresented ? 'the first answers' : 'wrong answers'].join(' ');
+}
+console.log([kept(3, 'Париж'), kept(40, 'x'.repeat(200)), kept(2000, '')].join('|'));
+)js");
+    ASSERT_TRUE(run.ok) << run.output;
+    EXPECT_EQ(run.output, "fits 3 90 all answers|fits 40 90 the first answers|nothing\n");
 }
 
 // A results server reads the posted fields in the test's character set, as a browser's own form

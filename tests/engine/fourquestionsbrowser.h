@@ -23,14 +23,18 @@
 #include "testmarking.h"
 #include "testtotals.h"
 
+#include <QJsonObject>
+#include <QString>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <set>
+#include <thread>
 
 namespace fourquestions {
 
@@ -308,6 +312,57 @@ protected:
     testenv::BrowserHarness* browser = nullptr;
     inline static QTemporaryDir* lists = nullptr;
 };
+
+// The results folder among a web test's resources (the folder that holds .htaccess, with "/"
+// at its end); "" when there is none.
+inline std::string resultsFolderIn(const std::string& resources)
+{
+    for (const auto& entry : std::filesystem::directory_iterator(resources))
+        if (paths::isExistingFile(entry.path().string() + "/.htaccess"))
+            return entry.path().string() + "/";
+    return "";
+}
+
+// The candidate's result as ovsave.php stored it in the results folder (once there is one; nothing
+// after 20 s): its state as status, and each other row's first field with the row's value, its
+// escapes undone.
+inline QJsonObject storedResult(const std::string& resultsFolder)
+{
+    for (int wait = 0; wait < 200; ++wait) {
+        for (const auto& entry : std::filesystem::directory_iterator(resultsFolder)) {
+            const std::string name = entry.path().filename().string();
+            if (name == "index.php" || name == "resultsspec.ovdata.php" || !name.ends_with(".php"))
+                continue;
+            QJsonObject rows;
+            const std::string text = filebytes::read(entry.path().string()).value_or("");
+            for (const QString& row : QString::fromStdString(text).split("\r\n").mid(1)) {
+                const qsizetype tab = row.indexOf('\t');
+                QString value;
+                for (qsizetype at = tab + 1; tab >= 0 && at < row.size(); ++at) {
+                    const QChar c = row[at] == '\\' && at + 1 < row.size() ? row[++at] : QChar();
+                    value += c.isNull() ? row[at] : c == 't' ? QChar('\t') : c == 'r' ? QChar('\r') : c == 'n' ? QChar('\n') : c;
+                }
+                rows[rows.isEmpty() ? QString("status") : row.left(tab)] = rows.isEmpty() ? row.left(tab) : value;
+            }
+            return rows;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return {};
+}
+
+// A JavaScript string literal of UTF-8 text, every character beyond ASCII as a \u escape.
+inline std::string scriptLiteral(const std::string& utf8)
+{
+    std::string literal = "'";
+    for (const QChar unit : QString::fromStdString(utf8)) {
+        if (unit.unicode() < 0x80 && unit != '\'' && unit != '\\')
+            literal += static_cast<char>(unit.unicode());
+        else
+            literal += QString("\\u%1").arg(unit.unicode(), 4, 16, QChar('0')).toStdString();
+    }
+    return literal + "'";
+}
 
 inline std::string resultsJson(const std::vector<std::string>& texts)
 {

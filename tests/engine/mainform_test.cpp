@@ -199,7 +199,7 @@ TEST_F(EngineWithLists, AFirstJobWithoutAKindRunsNothing)
     EXPECT_TRUE(engine.jobQueue.empty());
 }
 
-// Until its driver exists a kind of output says so plainly, and the run ends.
+// A kind of output without a driver says so plainly, and the run ends.
 TEST_F(EngineWithLists, AKindWithoutADriverSaysSo)
 {
     writeValue("processfile", list("a.ovl", 0));

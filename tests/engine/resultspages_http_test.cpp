@@ -335,7 +335,8 @@ TEST_F(ResultsOverHttp, AnAttemptKeepsItsFinishedResult)
 }
 
 // Requests that break the request's rules: a status and a short reason, never a PHP message, and
-// nothing stored. Bytes that the page's character set lacks are kept as they came.
+// nothing stored. Texts in scripts that the test's code page lacks are kept as they came; bytes
+// that are no UTF-8 are refused.
 TEST_F(ResultsOverHttp, BadRequestsAreRefusedAndOddBytesKept)
 {
     exportResultsTest("<BankPassword>0</BankPassword>");
@@ -391,12 +392,22 @@ TEST_F(ResultsOverHttp, BadRequestsAreRefusedAndOddBytesKept)
     EXPECT_NE(opened.body.find(job.messageText(1043)), std::string::npos);
     EXPECT_EQ(storedResults().size(), 0u);
 
-    // A megabyte of answers, and bytes that windows-1252 does not define, in texts and in JSON.
+    // Bytes that are no UTF-8 (windows-1252's, as a page of that set would send them).
+    const std::string notUtf8 = sessions.filePath("notutf8").toStdString();
+    filebytes::write(notUtf8, "Caf\xe9");
+    std::vector<std::string> refused = ResultPost().fields();
+    refused.back() = "uanswersummary@" + notUtf8;
+    const Response bytes = candidate("bytes").request("Quizres/ovsave.php", refused);
+    EXPECT_EQ(bytes.status, 400);
+    EXPECT_NE(bytes.body.find("must be UTF-8 text"), std::string::npos) << bytes.body;
+    EXPECT_EQ(storedResults().size(), 0u);
+
+    // A megabyte of answers, and texts in scripts that windows-1252 lacks, in texts and in JSON.
     const std::string megabyte = sessions.filePath("megabyte").toStdString(), odd = sessions.filePath("odd").toStdString(),
                       oddJson = sessions.filePath("oddjson").toStdString();
     filebytes::write(megabyte, std::string(1024 * 1024, 'a'));
-    filebytes::write(odd, "\x81\x8d\xe9 | x");
-    filebytes::write(oddJson, "[{\"name\":\"Caf\xe9\x81\",\"score\":1,\"max\":2}]");
+    filebytes::write(odd, "\xce\xa9 \xe5\xb1\xb1 | x");
+    filebytes::write(oddJson, "[{\"name\":\"Caf\xc3\xa9 \xd0\x96\",\"score\":1,\"max\":2}]");
     ResultPost post;
     post.qmarks = R"([{"page":0,"mark":1,"max":2}])";
     std::vector<std::string> fields = post.fields();
@@ -405,7 +416,7 @@ TEST_F(ResultsOverHttp, BadRequestsAreRefusedAndOddBytesKept)
     fields[6] = "categories@" + oddJson;
     EXPECT_EQ(candidate("odd").request("Quizres/ovsave.php", fields).status, 200);
     ASSERT_EQ(storedResults().size(), 1u);
-    EXPECT_NE(page(administrator(), "ovlistquestions.php?answers=1").find("<td>\x81\x8d\xe9</td>"), std::string::npos);
+    EXPECT_NE(page(administrator(), "ovlistquestions.php?answers=1").find("<td>\xce\xa9 \xe5\xb1\xb1</td>"), std::string::npos);
 }
 
 // Files cut short, changed by hand or of no result at all are left out of every page.

@@ -4,6 +4,7 @@
 // site file with its own suffix, unpacked and served, posting to the address its site names,
 // where a receiver records what arrives.
 #include "fourquestionsbrowser.h"
+#include "scormlms.h"
 #include "sitefileunpacker.h"
 #include "textoperations.h"
 #include "userrecords.h"
@@ -20,40 +21,6 @@
 namespace {
 
 using namespace fourquestions;
-
-// The run-time's browser build, which scripts/install-deps.sh puts into the tools folder.
-std::string scormRuntime()
-{
-    const char* tools = std::getenv("ORVANDEL_TOOLS");
-    return std::string(tools && *tools ? tools : "/opt/orvandel-tools") + "/scorm-again-3.4.3/dist/scorm12.js";
-}
-
-// A learning management system's page: the test in its frame "sco", and, with a run-time, the
-// object API on the page, which passes every call to scorm-again and records it with its result
-// and the run-time's error code.
-std::string lmsPage(bool withRuntime, const std::string& studentName)
-{
-    std::string page = "<!DOCTYPE html><html><head><meta charset=\"utf-8\">";
-    if (withRuntime)
-        page += "<script src=\"scorm12.js\"></script><script>\n"
-                "var calls = [];\n"
-                "var runtime = new Scorm12API({ autocommit: false, logLevel: 5 });\n"
-                "runtime.cmi.core.student_name = " + QJsonDocument(QJsonArray{QString::fromStdString(studentName)})
-                    .toJson(QJsonDocument::Compact).toStdString() + "[0];\n"
-                "runtime.cmi.core.student_id = 'S-17';\n"
-                "window.API = {};\n"
-                "['LMSInitialize', 'LMSFinish', 'LMSGetValue', 'LMSSetValue', 'LMSCommit', 'LMSGetLastError',"
-                " 'LMSGetErrorString', 'LMSGetDiagnostic'].forEach(function (name) {\n"
-                "  window.API[name] = function () {\n"
-                "    var args = Array.from(arguments), result = runtime[name].apply(runtime, args);\n"
-                "    calls.push({ call: name, args: args, result: String(result), error: String(runtime.LMSGetLastError()) });\n"
-                "    return result;\n"
-                "  };\n"
-                "});\n"
-                "</script>";
-    return page + "</head><body style=\"margin:0\"><iframe name=\"sco\" src=\"Four/Content/index.html\" "
-                  "style=\"border:0;display:block;width:100vw;height:100vh\"></iframe></body></html>";
-}
 
 // A receiver under php -S: each request's method, content type, whether the session's cookie
 // came along, and its fields, appended as a line of JSON to received.txt beside it.
@@ -75,8 +42,8 @@ protected:
         const std::string lms = folder() + "lms/";
         const std::string printed = webtest::runEngine(writeList("scorm", settings, 3), lms, folder() + "user/");
         EXPECT_TRUE(paths::isExistingFile(lms + "Four/Content/index.html")) << printed;
-        EXPECT_TRUE(filebytes::write(lms + "scorm12.js", filebytes::read(scormRuntime()).value_or("")).ok);
-        EXPECT_TRUE(filebytes::write(lms + "lms.htm", lmsPage(true, studentName)).ok);
+        EXPECT_TRUE(filebytes::write(lms + "scorm12.js", filebytes::read(scormlms::runtimePath()).value_or("")).ok);
+        EXPECT_TRUE(filebytes::write(lms + "lms.htm", scormlms::page(true, studentName, "Four/Content/index.html")).ok);
         browser = &testenv::browser(lms, 900, 600);
         testFrame = "sco";
         return lms;
@@ -145,11 +112,11 @@ protected:
 
 TEST_F(ResultsSending, AScormPackageReportsToAStandardRunTimeAndRunsWithoutOne)
 {
-    if (!paths::isExistingFile(scormRuntime()))
-        GTEST_SKIP() << scormRuntime() << " is missing: scripts/install-deps.sh installs scorm-again there";
+    if (!paths::isExistingFile(scormlms::runtimePath()))
+        GTEST_SKIP() << scormlms::runtimePath() << " is missing: scripts/install-deps.sh installs scorm-again there";
     // The name would run as script if it reached the results page as markup.
     const std::string lms = scormSite("<showResults>1</showResults>", "Doe, <img src=x onerror=\"parent.parent.parent.injected=1\">");
-    ASSERT_TRUE(filebytes::write(lms + "nolms.htm", lmsPage(false, "")).ok);
+    ASSERT_TRUE(filebytes::write(lms + "nolms.htm", scormlms::page(false, "", "Four/Content/index.html")).ok);
     ASSERT_TRUE(browser->ready()) << browser->error();
     ASSERT_NO_FATAL_FAILURE(startAt(browser->url("lms.htm")));
     ASSERT_NO_FATAL_FAILURE(answer(0, {"Paris", 0, -1, -1}));
@@ -170,11 +137,14 @@ TEST_F(ResultsSending, AScormPackageReportsToAStandardRunTimeAndRunsWithoutOne)
     EXPECT_EQ(browser->evaluate("return calls.filter(c => c.error !== '0' || c.result === 'false')"
                                 ".map(c => c.call + ' ' + c.args.join(' ') + ': ' + c.error);"),
               "[]");
+    // At the start it asks whether to resume a kept attempt, and it keeps the attempt at each page.
     EXPECT_EQ(browser->evaluate("return calls.map(c => c.call + (c.args[0] ? ' ' + c.args[0] : '') + (c.args[1] !== undefined"
-                                " ? '=' + c.args[1] : '')).filter(c => !c.includes('session_time='));"),
+                                " && c.args[0] !== 'cmi.suspend_data' ? '=' + c.args[1] : ''))"
+                                ".filter(c => !c.includes('session_time='));"),
               "[\"LMSInitialize\",\"LMSGetValue cmi.core.student_name\",\"LMSGetValue cmi.core.student_id\","
               "\"LMSGetValue cmi.core.lesson_status\",\"LMSSetValue cmi.core.lesson_status=incomplete\",\"LMSCommit\","
-              "\"LMSSetValue cmi.core.score.raw=" + percent.substr(1, percent.size() - 2) + "\","
+              "\"LMSGetValue cmi.core.entry\",\"LMSSetValue cmi.core.lesson_location=0\",\"LMSSetValue cmi.suspend_data\","
+              "\"LMSCommit\",\"LMSSetValue cmi.core.score.raw=" + percent.substr(1, percent.size() - 2) + "\","
               "\"LMSSetValue cmi.core.score.min=0\",\"LMSSetValue cmi.core.score.max=100\","
               "\"LMSSetValue cmi.core.lesson_status=completed\",\"LMSSetValue cmi.core.exit=\",\"LMSCommit\",\"LMSFinish\"]");
     EXPECT_EQ(browser->evaluate("return [runtime.cmi.core.lesson_status, runtime.cmi.core.score.raw];"),
@@ -209,8 +179,8 @@ TEST_F(ResultsSending, AScormPackageReportsToAStandardRunTimeAndRunsWithoutOne)
 // time spent and that it is to be resumed, all committed before the session ends.
 TEST_F(ResultsSending, AScormAttemptLeftUnfinishedIsKeptAsIncompleteAndSuspended)
 {
-    if (!paths::isExistingFile(scormRuntime()))
-        GTEST_SKIP() << scormRuntime() << " is missing: scripts/install-deps.sh installs scorm-again there";
+    if (!paths::isExistingFile(scormlms::runtimePath()))
+        GTEST_SKIP() << scormlms::runtimePath() << " is missing: scripts/install-deps.sh installs scorm-again there";
     scormSite("", "Doe, Jo");
     ASSERT_TRUE(browser->ready()) << browser->error();
     ASSERT_NO_FATAL_FAILURE(startAt(browser->url("lms.htm")));
@@ -232,34 +202,6 @@ TEST_F(ResultsSending, AScormAttemptLeftUnfinishedIsKeptAsIncompleteAndSuspended
         << sessionTime;
     EXPECT_NE(sessionTime, "\"00:00:00.00\"");
     EXPECT_EQ(browser->consoleErrors(), std::vector<std::string>{});
-}
-
-// The candidate's result as ovsave.php stored it in the results folder (once there is one; nothing
-// after 20 s): its state as status, and each other row's first field with the row's value, its
-// escapes undone.
-QJsonObject storedResult(const std::string& resultsFolder)
-{
-    for (int wait = 0; wait < 200; ++wait) {
-        for (const auto& entry : std::filesystem::directory_iterator(resultsFolder)) {
-            const std::string name = entry.path().filename().string();
-            if (name == "index.php" || name == "resultsspec.ovdata.php" || !name.ends_with(".php"))
-                continue;
-            QJsonObject rows;
-            const std::string text = filebytes::read(entry.path().string()).value_or("");
-            for (const QString& row : QString::fromStdString(text).split("\r\n").mid(1)) {
-                const qsizetype tab = row.indexOf('\t');
-                QString value;
-                for (qsizetype at = tab + 1; tab >= 0 && at < row.size(); ++at) {
-                    const QChar c = row[at] == '\\' && at + 1 < row.size() ? row[++at] : QChar();
-                    value += c.isNull() ? row[at] : c == 't' ? QChar('\t') : c == 'r' ? QChar('\r') : c == 'n' ? QChar('\n') : c;
-                }
-                rows[rows.isEmpty() ? QString("status") : row.left(tab)] = rows.isEmpty() ? row.left(tab) : value;
-            }
-            return rows;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return {};
 }
 
 // The test posts to its own ovsave.php, which keeps the result for the administrator's lists. The
@@ -302,10 +244,7 @@ TEST_F(ResultsSending, AWebTestWithServerScriptsPostsItsResultsOnlyWhenItKeepsTh
             EXPECT_FALSE(paths::isExistingFile(tests + "ovsave.php"));
             continue;
         }
-        std::string resultsFolder;
-        for (const auto& entry : std::filesystem::directory_iterator(tests))
-            if (paths::isExistingFile(entry.path().string() + "/.htaccess"))
-                resultsFolder = entry.path().string() + "/";
+        const std::string resultsFolder = resultsFolderIn(tests);
         ASSERT_FALSE(resultsFolder.empty()) << printed;
         const QJsonObject stored = storedResult(resultsFolder);
         EXPECT_EQ(stored["user"].toString(), "\t\t") << "nobody logged on";
@@ -350,11 +289,7 @@ TEST_F(ResultsSending, TheServersListsAgreeWithTheExamProgram)
     ASSERT_NO_FATAL_FAILURE(answerAll(given));
     ASSERT_NO_FATAL_FAILURE(finish());
     EXPECT_EQ(resultsTexts(".ovCount td"), "[\"2\",\"2\"]") << "answered, and not answered";
-    std::string resultsFolder;
-    for (const auto& entry : std::filesystem::directory_iterator(folder() + site + "/Fourres/"))
-        if (paths::isExistingFile(entry.path().string() + "/.htaccess"))
-            resultsFolder = entry.path().string() + "/";
-    ASSERT_FALSE(storedResult(resultsFolder).isEmpty()) << "the result arrived";
+    ASSERT_FALSE(storedResult(resultsFolderIn(folder() + site + "/Fourres/")).isEmpty()) << "the result arrived";
 
     ASSERT_TRUE(browser->load(browser->url("Fourres/ovadmin.php"))) << browser->error();
     ASSERT_TRUE(browser->type("input[name=password]", "adminkey")) << browser->error();

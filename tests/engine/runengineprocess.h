@@ -2,9 +2,8 @@
 // The engine's run script on a test list (runengine, every dialog answered with its proposal), in
 // a process of its own whose configuration, runtime and data folders lie in a folder of the test.
 
-#include "tagtext.h"
+#include "samplelist.h"
 #include "testenvironment.h"
-#include "testlistfile.h"
 
 #include <QProcess>
 
@@ -48,18 +47,6 @@ inline std::string runEngineJob(const QStringList& job, const std::string& outpu
                                            workingFolder);
     EXPECT_EQ(run.status, 0) << run.printed;
     return run.printed;
-}
-
-// A copy of the sample list and its pages at folder, made a job of createChoice; the list's path.
-inline std::string sampleList(const std::string& folder, int createChoice)
-{
-    std::filesystem::copy(testenv::programFolder() + "Samples", folder, std::filesystem::copy_options::recursive);
-    const std::string list = folder + "/Sample test.ovl";
-    testlistfile::Read read = testlistfile::openFile(list);
-    EXPECT_EQ(read.status, testlistfile::Status::Ok) << read.message;
-    read.list.settingsText = setTag(read.list.settingsText, "CreateChoice", std::to_string(createChoice));
-    EXPECT_TRUE(testlistfile::save(read.list, list, ""));
-    return list;
 }
 
 // Runs the engine on list into output; what it printed.

@@ -76,10 +76,10 @@ TEST(ScriptParts, EachPartHoldsItsBlocksForTheSettingsAndOutputKind)
         {"plain web test", ovExport::webTest, 0, false, "", {}},
         {"server scripts without results scripts", ovExport::webTest, 2, false, "<phpResults>0</phpResults>", {}},
         {"server scripts with results scripts", ovExport::webTest, 2, false, "<phpResults>1</phpResults>",
-         {{17, "(17a T1073)(17b)}\r"}}},
+         {{0, "(0a)(0c)(0review)(0e T1130)"}, {17, "(17a T1073)(17b)}\r"}}},
         {"results scripts need the server job", ovExport::webTest, 0, false, "<phpResults>1</phpResults>", {}},
         {"SCORM package", ovExport::scormPackage, 0, false, "",
-         {{0, "(ScormAPI)(0a)(0c)(0Scorm T1097 T1098)(0e T1130)"}, {17, "(17a T1073)(17Scorm)}\r"}}},
+         {{0, "(ScormAPI)(ScormState)(0a)(0c)(0Scorm T1097 T1098)(0e T1130)"}, {17, "(17a T1073)(17Scorm)}\r"}}},
         {"site file", ovExport::siteFile, 0, false, "",
          {{0, "(0a)(0cserver)(0dserver)(0e T1130)"}, {17, "(17a T1073)(17bServer)}\r"}}},
         {"site file with its own suffix", ovExport::customSiteFile, 0, false, "", {{17, "(17a T1073)server code;}\r"}}},
@@ -106,7 +106,7 @@ TEST(ScriptParts, EachPartHoldsItsBlocksForTheSettingsAndOutputKind)
          {{3, "(3a)(3b if (qUser > 1) x = 'A';)(3c)"}}},
         {"classification with results scripts only", ovExport::webTest, 2, false,
          "<classifyResults>x</classifyResults><phpResults>1</phpResults>",
-         {{3, "(3a)(3b x)(3c)"}, {17, "(17a T1073)(17b)}\r"}}},
+         {{0, "(0a)(0c)(0review)(0e T1130)"}, {3, "(3a)(3b x)(3c)"}, {17, "(17a T1073)(17b)}\r"}}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

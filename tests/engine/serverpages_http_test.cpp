@@ -220,8 +220,9 @@ TEST_F(ServerPagesOverHttp, DataFilesGiveNothingAway)
 // says so, and never a PHP message.
 TEST_F(ServerPagesOverHttp, BadRequestsAreRefusedCleanly)
 {
-    const std::string megabyte = sessions.filePath("megabyte").toStdString();
+    const std::string megabyte = sessions.filePath("megabyte").toStdString(), notUtf8 = sessions.filePath("notutf8").toStdString();
     filebytes::write(megabyte, std::string(1024 * 1024, 'a'));
+    filebytes::write(notUtf8, "Caf\xe9");
     const Visitor admin = administrator();
     const std::string token = "token=" + admin.token();
     const struct {
@@ -233,6 +234,7 @@ TEST_F(ServerPagesOverHttp, BadRequestsAreRefusedCleanly)
         {"ovstart.php", {"username=ann", "password[x][]=tulip"}},
         {"ovstart.php", {"username@" + megabyte, "password=tulip"}},
         {"ovstart.php", {"username=an\x01n", "password=tulip"}},
+        {"ovstart.php", {"username@" + notUtf8, "password=tulip"}},
         {"ovadmin.php", {"group=Red"}},
         {"ovadmin.php", {"password[]=AdminKey"}},
         {"oveditadd.php", {token, "un=gus", "fn=", "sn="}},
@@ -253,6 +255,38 @@ TEST_F(ServerPagesOverHttp, BadRequestsAreRefusedCleanly)
         EXPECT_FALSE(holdsPhpMessage(response.body)) << what << "\n" << response.body;
     }
     EXPECT_NE(admin.request("Quizres/ovedit.php").body.find("value=\"ann\""), std::string::npos) << "nothing changed";
+}
+
+// The pages keep and compare texts in UTF-8, whatever the test's code page (here windows-1252): a
+// listed user's names and password of the code page log on typed in UTF-8, in either letter case;
+// a user the administrator adds with names and a password in scripts the code page lacks logs on
+// too; the list and the test's frame page hold the names as typed.
+TEST_F(ServerPagesOverHttp, NamesAndPasswordsInAnyScriptLogOn)
+{
+    userListSource = "internal";
+    // Zoë Ærø, whose password is ÆRØ, in windows-1252 as the test list holds them.
+    exportServerTest("<usersLogOn>1</usersLogOn> <ResultsPassword>AdminKey</ResultsPassword> <phpResults>1</phpResults> <usrList>"
+                     + userrecords::write({{"zo\xeb", "\xc6R\xd8", "Zo\xeb", "\xc6r\xf8"}}) + "</usrList>");
+    const std::string listed = filebytes::read(out(userListName())).value_or("");
+    EXPECT_NE(listed.find("zo\xc3\xab\t"), std::string::npos) << listed;
+    for (const char* password : {"\xc3\x86R\xc3\x98", "\xc3\xa6r\xc3\xb8"}) {
+        const Response zoe = visitor("zoe").request("Quizres/ovstart.php", {"username=zo\xc3\xab", std::string("password=") + password});
+        EXPECT_NE(zoe.body.find("<frameset"), std::string::npos) << zoe.body;
+        EXPECT_NE(zoe.body.find("charset=utf-8"), std::string::npos) << zoe.body;
+        EXPECT_NE(zoe.body.find("data-first=\"Zo\xc3\xab\" data-family=\"\xc3\x86r\xc3\xb8\""), std::string::npos) << zoe.body;
+    }
+
+    // ε, with the password Ωμ, named Д 山.
+    const Visitor admin = administrator();
+    EXPECT_EQ(admin.request("Quizres/oveditadd.php", {"token=" + admin.token(), "un=\xce\xb5", "pw=\xce\xa9\xce\xbc",
+                                                       "fn=\xd0\x94", "sn=\xe5\xb1\xb1"})
+                  .status,
+              303);
+    EXPECT_NE(admin.request("Quizres/ovedit.php").body.find("value=\"\xd0\x94\""), std::string::npos);
+    const Response added = visitor("epsilon").request("Quizres/ovstart.php", {"username=\xce\xb5", "password=\xce\xa9\xce\xbc"});
+    EXPECT_NE(added.body.find("data-first=\"\xd0\x94\" data-family=\"\xe5\xb1\xb1\""), std::string::npos) << added.body;
+    EXPECT_EQ(visitor("guess").request("Quizres/ovstart.php", {"username=\xce\xb5", "password=\xce\xa9"}).body.find("<frameset"),
+              std::string::npos);
 }
 
 TEST_F(ServerPagesOverHttp, ChangesSentAtOnceAllStay)

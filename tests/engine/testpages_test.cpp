@@ -254,7 +254,8 @@ TEST_F(TestPages, TheLogoAtItsOwnSizeAndTheLogoText)
         std::string shownText;
     } rows[] = {
         {"the author's logo", folder() + "logo.gif", "", "width=\"120\" height=\"90\"", defaultText},
-        {"a truncated logo", folder() + "truncated.gif", "0", "width=\"80\" height=\"72\"", "0"},
+        // "0" is no logo text, as the editor shows it: the default, never a "0" beside the logo.
+        {"a truncated logo", folder() + "truncated.gif", "0", "width=\"80\" height=\"72\"", defaultText},
         {"a logo that is no picture", folder() + "broken.gif", "<b>Our school</b>", "width=\"80\" height=\"72\"",
          "<b>Our school</b>"},
         {"no logo", "0", "", "width=\"80\" height=\"72\"", defaultText},
@@ -292,10 +293,10 @@ TEST_F(TestPages, NamesThatGuardTheServersFilesDifferFromExportToExport)
     EXPECT_EQ(ids.size(), 2u);
     EXPECT_EQ(std::vector<std::string>({exporter.linkBackText, exporter.noDataMessage, exporter.secBlockedMessage}),
               std::vector<std::string>({"Back", "No data", "Blocked"}));
-    // The server-script pages write the frame page themselves; its frames load their pages from
-    // the server.
+    // The server-script pages write the frame page themselves, in UTF-8 as all their pages; its
+    // frames load their pages from the server.
     EXPECT_FALSE(paths::isExistingFile(exporter.resourceFolder + "/frame.htm"));
-    EXPECT_EQ(exporter.framePageHead, frameHead);
+    EXPECT_EQ(exporter.framePageHead, replaceAll(frameHead, "charset=windows-1252", "charset=utf-8"));
     EXPECT_EQ(exporter.framePageFrameset, layoutA(30, false));
 
     exportPages("<CreateChoice>1</CreateChoice>", "");

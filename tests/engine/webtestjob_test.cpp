@@ -13,9 +13,13 @@
 #include "paths.h"
 #include "recordinglauncher.h"
 #include "sitefileunpacker.h"
+#include "steppedclock.h"
 #include "tscorm.h"
 #include "textoperations.h"
 #include "tzcolorbtn.h"
+
+#include <QFile>
+#include <QTimer>
 
 #include <filesystem>
 
@@ -207,6 +211,82 @@ TEST_F(WebTestJob, AnOutputThatWasNotWrittenIsReportedAndNotOffered)
     EXPECT_TRUE(notes[0].starts_with(text(1191))) << notes[0];
     EXPECT_NE(notes[0].find(out() + "Fixturetest.htm"), std::string::npos) << notes[0];
     EXPECT_TRUE(launcher.opened.empty());
+}
+
+// Yes to "open it in the web browser now?" with the system's launcher, whose xdg-open is a
+// stand-in: it notes that it started, then waits for the test's word (or the end of the test) and
+// exits as xdg-open does when the browser it ran failed. Before, the engine gave up waiting after five seconds and ended,
+// and a browser that took longer to fail (one that cannot start as root takes about that long)
+// was never said. The engine's clock is stepped by the test, so no test waits that long.
+class BrowserOpener : public WebTestJob {
+protected:
+    void SetUp() override
+    {
+        WebTestJob::SetUp();
+        platform::setLauncher(nullptr);
+        const std::string opener = bin.path().toStdString() + "/xdg-open";
+        filebytes::write(opener, "#!/bin/sh\n: > \"$0.started\"\n"
+                                 "while [ ! -e \"$0.go\" ] && [ -e \"$0\" ]; do sleep 0.02; done\nexit 4\n");
+        fs::permissions(opener, fs::perms::owner_all);
+        pathBefore = std::getenv("PATH");
+        setenv("PATH", (bin.path().toStdString() + ":" + pathBefore).c_str(), 1);
+    }
+
+    void TearDown() override
+    {
+        answerOpener(); // a stand-in still waiting ends
+        setenv("PATH", pathBefore.c_str(), 1);
+        WebTestJob::TearDown();
+    }
+
+    // Once the stand-in has started: the clock moves on by milliseconds, then the stand-in fails.
+    void failOpenerAfter(std::int64_t milliseconds)
+    {
+        QObject::connect(&ticker, &QTimer::timeout, [this, milliseconds] {
+            if (!QFile::exists(bin.path() + "/xdg-open.started"))
+                return;
+            ticker.stop();
+            clock.elapsed += milliseconds;
+            answerOpener();
+        });
+        ticker.start(5);
+    }
+
+    void answerOpener() { filebytes::write(bin.path().toStdString() + "/xdg-open.go", ""); }
+
+    QTemporaryDir bin;
+    std::string pathBefore;
+    SteppedClock clock;
+    QTimer ticker;
+};
+
+TEST_F(BrowserOpener, ABrowserThatFailsSecondsLaterIsSaidBeforeTheEngineEnds)
+{
+    const bankjobtest::TestFixture fixture(9000, webTest);
+    saveAs = out() + "My quiz.htm";
+    failOpenerAfter(6000);
+    runLists({fixture.listPath()});
+
+    ASSERT_EQ(notes.size(), 2u);
+    EXPECT_EQ(notes[0], text(1167));
+    EXPECT_EQ(notes[1], text(1199) + "\r\n" + out() + "Myquiz.htm");
+}
+
+// An opener still running when a failure would have been said has started the browser: the engine
+// ends without a message, and the opener is left to run on.
+TEST_F(BrowserOpener, TheEngineEndsWhenTheOpenerOutlastsAFailure)
+{
+    const bankjobtest::TestFixture fixture(9000, webTest);
+    saveAs = out() + "My quiz.htm";
+    QObject::connect(&ticker, &QTimer::timeout, [this] {
+        if (QFile::exists(bin.path() + "/xdg-open.started"))
+            clock.elapsed += 1000;
+    });
+    ticker.start(5);
+    runLists({fixture.listPath()});
+
+    EXPECT_EQ(notes, std::vector<std::string>{text(1167)});
+    EXPECT_FALSE(QFile::exists(bin.path() + "/xdg-open.go")) << "the opener was still running";
 }
 
 class SiteJob : public WebTestJob {

@@ -318,7 +318,7 @@ TEST_F(AnswerInteraction, EveryAnswerKindCountsForTheUnansweredList)
         form = openPages({answers, page(oneLineField)}, "<unfinishedMenu>1</unfinishedMenu>", {page("")}, buttonPictures);
         form->show();
         form->buildControlPanel();
-        form->session.state().unansweredPages.fill(false);
+        TestSessionProbe::state(form->session).unansweredPages.fill(false);
         form->goToPage(0);
         c.answer();
         form->goToPage(1);

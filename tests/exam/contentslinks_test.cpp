@@ -57,7 +57,7 @@ TEST_F(ContentsAndLinks, LinksFollowOnlyWhatIsAllowed)
     std::unique_ptr<TMainForm> form = start();
     form->ActionTimer->stop();
     const std::string bankFolder = documents.path() + "/course/";
-    form->session.state().bankPath = bankFolder + "unit.ovb";
+    TestSessionProbe::state(form->session).bankPath = bankFolder + "unit.ovb";
     const std::string programFolder = programPath("");
 
     const std::string besideBank = writeFile(bankFolder + "guide.pdf");
@@ -103,7 +103,7 @@ TEST_F(ContentsAndLinks, LinksFollowOnlyWhatIsAllowed)
     for (const Row& row : rows) {
         launcher.opened.clear();
         reports.clear();
-        form->session.state().pendingBankPath.clear();
+        TestSessionProbe::state(form->session).pendingBankPath.clear();
         const bool valid = form->isLinkValid(row.link);
         form->openLink(row.link);
         const std::vector<std::string> none;
@@ -295,12 +295,12 @@ TEST_F(ContentsAndLinks, TheContentsPageOfAServerSessionIsTheHomePage)
     form->ovComms->sessionActive = true;
     form->buildServerMenus("<ovCRec><id>m1</id><name>Welcome</name><type>4</type></ovCRec>");
     form->freeServerPage();
-    form->session.state().phase = RunPhase::exam;
+    TestSessionProbe::state(form->session).phase = RunPhase::exam;
     form->item("ContentsPageMI")->trigger();
     EXPECT_FALSE(form->serverPageBox);
     EXPECT_EQ(examtest::shownText(*form->ovDlg), form->state.text(105));
 
-    form->session.state().phase = RunPhase::test;
+    TestSessionProbe::state(form->session).phase = RunPhase::test;
     modalMessages.clear();
     TovDlg::setModalHook([this](TovDlg& dialog) {
         modalMessages.push_back(examtest::shownText(dialog));

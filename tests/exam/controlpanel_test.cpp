@@ -176,7 +176,7 @@ TEST_F(ControlPanelTest, TheLabelListColourAndFontComeFromTheSettings)
     EXPECT_FALSE(image("Subtitle2")->isVisibleTo(form.get()));
 
     form->item("Subtitles")->setChecked(true);
-    form->session.state().settingsText = form->session.state().settingsText.str() + "<ControlColour>clRed</ControlColour>";
+    TestSessionProbe::state(form->session).settingsText = TestSessionProbe::state(form->session).settingsText.str() + "<ControlColour>clRed</ControlColour>";
     form->buildControlPanel();
     EXPECT_TRUE(image("Subtitle2")->isVisibleTo(form.get())) << "subtitles on";
     EXPECT_EQ(form->ControlPanel->palette().color(QPalette::Window), QColor(Qt::red));
@@ -316,7 +316,7 @@ TEST_F(ControlPanelTest, TheMouseShowsAndHidesTheStatePictures)
 TEST_F(ControlPanelTest, TheSliderFollowsThePagesAndTurnsThemWhenDropped)
 {
     build("", styleMedia(defaultStyle()), 4);
-    ExamState& state = form->session.state();
+    ExamState& state = TestSessionProbe::state(form->session);
     form->goToPage(0);
     ImageWidget* slider = image("slider");
     ASSERT_TRUE(slider);
@@ -386,7 +386,7 @@ TEST_F(ControlPanelTest, ASliderThatOnlyFollowsCannotBeDraggedAndItsLineTurnsNoP
     EXPECT_EQ(form->state.currentPage, 1);
 
     form->panel.sliderTrackEnd = 77;
-    form->session.state().settingsText = setTag(form->session.state().settingsText, "sliderStatus", "0");
+    TestSessionProbe::state(form->session).settingsText = setTag(TestSessionProbe::state(form->session).settingsText, "sliderStatus", "0");
     form->buildControlPanel();
     EXPECT_FALSE(image("slider"));
     EXPECT_FALSE(image("slideline"));
@@ -410,7 +410,7 @@ TEST_F(ControlPanelTest, TheUnansweredListFollowsTheAnswersAndTurnsPages)
         emit list->activated(index);
     };
     for (int k = 0; k <= 3; ++k)
-        form->session.state().unansweredPages[static_cast<std::size_t>(k)] = true;
+        TestSessionProbe::state(form->session).unansweredPages[static_cast<std::size_t>(k)] = true;
     form->updateUnfinishedMenu(0);
     EXPECT_EQ(items(), QStringList({"", "-", "1", "2", "3", "4"}));
     EXPECT_TRUE(list->isEnabled());
@@ -433,7 +433,7 @@ TEST_F(ControlPanelTest, TheUnansweredListFollowsTheAnswersAndTurnsPages)
     EXPECT_EQ(form->state.currentPage, 1);
     EXPECT_EQ(list->itemText(0), "2");
 
-    form->session.state().phase = RunPhase::finished;
+    TestSessionProbe::state(form->session).phase = RunPhase::finished;
     form->goToPage(2);
     EXPECT_FALSE(list->isEnabled()) << "after finishing";
 }

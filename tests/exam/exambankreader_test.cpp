@@ -4,6 +4,7 @@
 // media name leads out of the media folder.
 #include "exambankreader.h"
 #include "testsession.h"
+#include "testsessionprobe.h"
 
 #include "bankformat.h"
 #include "filebytes.h"
@@ -351,7 +352,7 @@ TEST_F(ExamBankReading, AnOpenedBanksSettingsApply)
     };
     for (const auto& row : rows) {
         TestSession session(host);
-        session.state().autoPlay = false;
+        TestSessionProbe::state(session).autoPlay = false;
         // The row's settings come first: the first element of a name counts.
         const examtest::WrittenBank bank = examtest::writeBank(files, "settings.ovb", row.settings + banktest::jobText, 1);
         const BankOpened opened = session.open(bank.path, row.granted);

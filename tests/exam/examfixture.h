@@ -11,6 +11,7 @@
 #include "reporter.h"
 #include "stylemedia.h"
 #include "testenvironment.h"
+#include "testsessionprobe.h"
 #include "tmainform.h"
 #include "tovdlg.h"
 #include "tzcolorbtn.h"
@@ -123,10 +124,10 @@ protected:
         form->openBank(path);
         // The bank opened on its first pre-test page: the tests start from no page shown.
         form->clearPage();
-        form->session.state().currentPage = -1;
-        form->session.state().lastQuestion = static_cast<int>(questions.size()) - 1;
-        form->session.state().lastPreTestPage = static_cast<int>(preTests.size()) - 1;
-        form->session.state().phase = RunPhase::test;
+        TestSessionProbe::state(form->session).currentPage = -1;
+        TestSessionProbe::state(form->session).lastQuestion = static_cast<int>(questions.size()) - 1;
+        TestSessionProbe::state(form->session).lastPreTestPage = static_cast<int>(preTests.size()) - 1;
+        TestSessionProbe::state(form->session).phase = RunPhase::test;
         return form;
     }
 

@@ -121,7 +121,7 @@ TEST_F(ExamTimers, APausedOrFinishedPageStays)
     EXPECT_EQ(afterTicks(1), 1);
 
     form->goToPage(0);
-    form->session.state().phase = RunPhase::finished;
+    TestSessionProbe::state(form->session).phase = RunPhase::finished;
     EXPECT_EQ(afterTicks(2), 0);
 }
 
@@ -160,8 +160,8 @@ TEST_F(ExamTimers, TheCountDownShowsTheSecondsLeft)
         const char* shown;
     } rows[] = {{66, -1, "1:05"}, {601, -1, "10:00"}, {10, -1, "0:09"}, {-1, 61, "1:00"}, {200, 30, "3:19"}};
     for (const auto& row : rows) {
-        form->session.state().testSecondsLeft = row.testBefore;
-        form->session.state().questionSecondsLeft = row.questionBefore;
+        TestSessionProbe::state(form->session).testSecondsLeft = row.testBefore;
+        TestSessionProbe::state(form->session).questionSecondsLeft = row.questionBefore;
         form->UserTimerCall();
         EXPECT_EQ(form->timerLabel->text().toStdString(), row.shown) << row.testBefore << " " << row.questionBefore;
         EXPECT_EQ(field->text().toStdString(), row.shown);
@@ -176,7 +176,7 @@ TEST_F(ExamTimers, FiveMinutesBeforeTheEndTheCandidateIsWarned)
     form->goToPage(0);
     form->ovDlg->hide();
     const std::string spokenBefore = form->lastAudioMessage();
-    form->session.state().testSecondsLeft = 301;
+    TestSessionProbe::state(form->session).testSecondsLeft = 301;
     form->UserTimerCall();
     EXPECT_EQ(form->timerLabel->text(), "5:00");
     EXPECT_FALSE(form->ovDlg->isVisible());
@@ -195,13 +195,13 @@ TEST_F(ExamTimers, TimeRunningOutMovesOnOrFinishes)
 {
     open({timedPage(""), timedPage("")}, "<TimeLimitPerQ>30</TimeLimitPerQ>");
     form->goToPage(0);
-    form->session.state().questionSecondsLeft = 1;
+    TestSessionProbe::state(form->session).questionSecondsLeft = 1;
     form->UserTimerCall();
     EXPECT_EQ(form->state.currentPage, 0);
     form->UserTimerCall();
     EXPECT_EQ(form->state.currentPage, 1);
     EXPECT_EQ(form->state.questionSecondsLeft, 30) << "a fresh limit for the next question";
-    form->session.state().questionSecondsLeft = 0;
+    TestSessionProbe::state(form->session).questionSecondsLeft = 0;
     form->UserTimerCall();
     EXPECT_EQ(form->state.phase, RunPhase::finished) << "no question after the last";
     EXPECT_EQ(form->state.finishCount, 1);
@@ -209,7 +209,7 @@ TEST_F(ExamTimers, TimeRunningOutMovesOnOrFinishes)
 
     open({timedPage(""), timedPage("")});
     form->goToPage(0);
-    form->session.state().testSecondsLeft = 0;
+    TestSessionProbe::state(form->session).testSecondsLeft = 0;
     form->UserTimerCall();
     EXPECT_EQ(form->state.phase, RunPhase::finished);
     EXPECT_EQ(form->state.testSecondsLeft, -1);
@@ -229,7 +229,7 @@ TEST_F(ExamTimers, TimeRunningOutDuringTheFinishQuestionFinishesOnce)
         }
         ++asked;
         EXPECT_EQ(dialog.focusWidget(), dialog.DlgNo) << "No is the default";
-        form->session.state().testSecondsLeft = 0;
+        TestSessionProbe::state(form->session).testSecondsLeft = 0;
         form->UserTimerCall();
         EXPECT_EQ(form->state.phase, RunPhase::finished) << "on time, under the open question";
         dialog.ModalCall(dialog.DlgYes);
@@ -258,7 +258,7 @@ TEST_F(ExamTimers, ScreenshotOfATimedTest)
     form->StartTestButtonC1->hide(); // the test did not start through its button
     form->buildControlPanel();
     form->goToPage(0);
-    form->session.state().testSecondsLeft = 126;
+    TestSessionProbe::state(form->session).testSecondsLeft = 126;
     form->UserTimerCall();
     EXPECT_EQ(form->timerLabel->text(), "2:05");
     EXPECT_TRUE(form->timerLabel->isVisible());

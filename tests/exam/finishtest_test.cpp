@@ -83,10 +83,10 @@ protected:
         form->ActionTimer->stop();
         form->openBank(path);
         form->clearPage();
-        form->session.state().currentPage = -1;
-        form->session.state().lastQuestion = static_cast<int>(questions.size()) - 1;
-        form->session.state().lastPreTestPage = -1;
-        form->session.state().phase = RunPhase::test;
+        TestSessionProbe::state(form->session).currentPage = -1;
+        TestSessionProbe::state(form->session).lastQuestion = static_cast<int>(questions.size()) - 1;
+        TestSessionProbe::state(form->session).lastPreTestPage = -1;
+        TestSessionProbe::state(form->session).phase = RunPhase::test;
         form->show();
     }
 
@@ -160,9 +160,11 @@ TEST_F(FinishTest, ABankAnsweredAndFinishedShowsItsResults)
     EXPECT_TRUE(holds("<line>" + text(47) + " Maths</line><ovBold>"));
     EXPECT_TRUE(holds("<line>" + text(48) + "</line><ovIndent>")) << "Art has no marked answers";
     EXPECT_TRUE(holds("<line>" + text(136) + "</line><ovBold><size>12</size>"));
-    EXPECT_EQ(form->ovComms->percentText, "66.66");
-    EXPECT_EQ(form->ovComms->categoryNames[0], "Maths");
-    EXPECT_EQ(form->ovComms->categoryScores[0].highest, 200);
+    const TakenAttempt attempt = form->session.attempt();
+    EXPECT_EQ(attempt.percentText, "66.66");
+    ASSERT_FALSE(attempt.categories.empty());
+    EXPECT_EQ(attempt.categories[0].name, "Maths");
+    EXPECT_EQ(attempt.categories[0].highest, 200);
 
     auto* summary = qobject_cast<QTextEdit*>(form->resultsSummaryView);
     auto* detailed = qobject_cast<QTextEdit*>(form->detailedResultsView);
@@ -244,13 +246,13 @@ TEST_F(FinishTest, ASurveyGetsItsLineAndCustomTextOnly)
 {
     run(selectPages(2, 1), "<isSurvey>1</isSurvey><customresultstext2>Thanks</customresultstext2>"
                            "<ovCategories><ovCategory>Maths</ovCategory></ovCategories><representFailedQs>1</representFailedQs>");
-    form->ovComms->percentText = "kept";
+    TestSessionProbe::state(form->session).attempt.totals.percentText = "kept";
     form->FinishTest();
     EXPECT_TRUE(holds("<line>" + text(126) + "</line><size>12</size><ovBold>"));
     EXPECT_TRUE(holds("<line>Thanks</line><size>10</size>"));
     EXPECT_FALSE(holds("<size>4</size>"));
     EXPECT_FALSE(holds("<line>" + text(46) + "</line><ovBold><size>11</size>"));
-    EXPECT_EQ(form->ovComms->percentText, "kept") << "a survey sends no totals";
+    EXPECT_EQ(form->session.attempt().percentText, "kept") << "a survey sends no totals";
     EXPECT_TRUE(modalMessages.empty()) << "no second pass over no questions";
     EXPECT_EQ(form->state.phase, RunPhase::finished);
 }
@@ -344,7 +346,7 @@ TEST_F(FinishTest, TicksWhileTheTestFinishesMoveNoPage)
     TovDlg::setModalHook([this](TovDlg& dialog) {
         modalMessages.push_back(examtest::shownText(dialog));
         const int page = form->state.currentPage;
-        form->session.state().questionSecondsLeft = 0;
+        TestSessionProbe::state(form->session).questionSecondsLeft = 0;
         form->UserTimerCall();
         form->ovTimerCall();
         EXPECT_EQ(form->state.currentPage, page);
@@ -375,7 +377,7 @@ TEST_F(FinishTest, EveryTestOfACdRunIsSaved)
     std::vector<std::string> written;
     for (int test = 0; test < 2; ++test) {
         run(selectPages(2, 1), "");
-        form->session.state().cdResultsFolder = folder;
+        TestSessionProbe::state(form->session).cdResultsFolder = folder;
         form->writeResults = [&written](const std::string& path) {
             written.push_back(path);
             return filebytes::write(path, "results " + std::to_string(written.size()));
@@ -395,7 +397,7 @@ TEST_F(FinishTest, EveryTestOfACdRunIsSaved)
         numbers = {number};
         modalMessages.clear();
         run(selectPages(2, 1), "");
-        form->session.state().cdResultsFolder = folder;
+        TestSessionProbe::state(form->session).cdResultsFolder = folder;
         form->writeResults = [](const std::string&) { return filebytes::WriteResult{false, "disk full"}; };
         form->FinishTest();
         ASSERT_EQ(modalMessages.size(), 1u);
@@ -422,7 +424,7 @@ TEST_F(FinishTest, ExamModeAndItsUndoing)
     EXPECT_FALSE(form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
 
     form->projectAddress = "https://orvandel.example/";
-    form->session.state().setText(134, "javascript:alert(1)");
+    TestSessionProbe::state(form->session).setText(134, "javascript:alert(1)");
     form->FinishTest();
     EXPECT_EQ(form->state.phase, RunPhase::finished);
     for (const char* name : {"FileOpenItem", "FileExitItem", "ConnectMI", "ovWebJump1"})

@@ -263,7 +263,7 @@ TEST_F(ExamWindow, AHandOverTheCandidateRefusesKeepsTheTest)
     const examtest::WrittenBank held = examtest::writeBank(documents, "held.ovb", settings + "<allowSaving>1</allowSaving>");
     const examtest::WrittenBank handed = examtest::writeBank(documents, "handed.ovb", settings);
     ASSERT_TRUE(form->openBank(held.path));
-    form->session.state().phase = RunPhase::test;
+    TestSessionProbe::state(form->session).phase = RunPhase::test;
     const auto request = [this](const std::string& path) {
         platform::Registry registry = store();
         ASSERT_TRUE(registry.openKey(examkeys::exam, true));

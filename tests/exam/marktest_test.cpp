@@ -27,10 +27,10 @@ TEST_F(MarkTest, TheWindowKeepsWhatMarkingFound)
     // Bank questions 0 (earned 1 of 1), 1 (0 of 2) and 2 (3 of 3), presented as 2, 1, 0.
     std::unique_ptr<TMainForm> form =
         openPages({selectPage("1", 1), selectPage("2", 0), selectPage("3", 1)}, "<VerboseResults>-1</VerboseResults>", {});
-    form->session.state().questionOrder[0] = 2;
-    form->session.state().questionOrder[2] = 0;
-    form->session.state().correctLines = {"kept from before"};
-    form->ovComms->questionScores[1] = 77;
+    TestSessionProbe::state(form->session).questionOrder[0] = 2;
+    TestSessionProbe::state(form->session).questionOrder[2] = 0;
+    TestSessionProbe::state(form->session).correctLines = {"kept from before"};
+    TestSessionProbe::state(form->session).attempt.questionTotals[1] = 77;
     barOf(*form->ovTransmit).SetMaxValue(10);
     barOf(*form->ovTransmit).SetProgress(0);
 
@@ -38,10 +38,11 @@ TEST_F(MarkTest, TheWindowKeepsWhatMarkingFound)
     EXPECT_EQ(barOf(*form->ovTransmit).Progress(), 3);
     EXPECT_EQ(form->state.failedCount, 1);
     EXPECT_EQ(form->state.failedQuestions[0], 1);
-    EXPECT_EQ(form->ovComms->questionScores[0], 100);
-    EXPECT_EQ(form->ovComms->questionScores[1], 0);
-    EXPECT_EQ(form->ovComms->questionMaxima[1], 200);
-    EXPECT_EQ(form->ovComms->questionScores[2], 300);
+    const TakenAttempt attempt = form->session.attempt();
+    EXPECT_EQ(attempt.questionTotals[0], 100);
+    EXPECT_EQ(attempt.questionTotals[1], 0);
+    EXPECT_EQ(attempt.questionMaxima[1], 200);
+    EXPECT_EQ(attempt.questionTotals[2], 300);
     ASSERT_EQ(form->state.correctLines.size(), 1u + 12u) << "appended to what the list held";
     EXPECT_EQ(form->state.correctLines[1], "<line>" + form->state.text(97) + " 1</line><ovBold><size>10</size>")
         << "page 1 shows bank question 2";

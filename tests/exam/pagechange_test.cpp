@@ -121,7 +121,7 @@ protected:
 TEST_F(PageChange, AnswersAndTheShuffleSurviveLeavingAndReturning)
 {
     open({answerPage, page(textBlock("Second", 20, 20))});
-    form->session.state().shuffleChoices = true;
+    TestSessionProbe::state(form->session).shuffleChoices = true;
     std::vector<std::uint32_t> draws = {2, 0, 1};
     std::size_t next = 0;
     testenv::FixedRandom random([&](std::uint32_t) { return draws[next++ % draws.size()]; });
@@ -211,13 +211,13 @@ TEST_F(PageChange, ACandidatesAnswerNeverChangesTheSavedStructure)
     EXPECT_EQ(saved.find("<fa0>"), std::string::npos);
     EXPECT_EQ(unescapeTagText(getTag(blocksOf(saved, "ovField")[0], "userAnswer")), injected);
 
-    const std::string codes = form->ovComms->questionAnswerCodes[0];
+    const std::string codes = form->state.attempt.questionCodes[0];
     const auto comma = codes.find(',');
     ASSERT_NE(comma, std::string::npos);
     EXPECT_EQ(codes.find(',', comma + 1), std::string::npos) << "two entries: " << codes;
     const std::string second = codes.substr(comma + 1);
     EXPECT_EQ(unescapeListEntry(second.substr(1, second.size() - 2)), "a, b's");
-    EXPECT_EQ(form->ovComms->questionAnswerTexts[0], codes);
+    EXPECT_EQ(form->state.attempt.questionTexts[0], codes);
 
     form->goToPage(0);
     EXPECT_EQ(fake<FakeField>(form->pageObjects.fields, 0).edit()->text().toStdString(), injected);
@@ -230,27 +230,27 @@ TEST_F(PageChange, AnswersAreStoredByBankQuestionNumber)
     const auto answer = [this](const char* text) {
         fake<FakeField>(form->pageObjects.fields, 0).edit()->setText(text);
     };
-    form->session.state().questionOrder[0] = 2;
-    form->session.state().questionOrder[1] = 0;
+    TestSessionProbe::state(form->session).questionOrder[0] = 2;
+    TestSessionProbe::state(form->session).questionOrder[1] = 0;
     form->goToPage(0);
     answer("first shown");
     form->goToPage(1);
     EXPECT_NE(savedText(2).find("first shown"), std::string::npos) << "page 0 shows bank question 2";
 
     // The second pass presents the failed questions.
-    form->session.state().finishCount = 2;
-    form->session.state().failedCount = 1;
-    form->session.state().failedQuestions[0] = 1;
-    form->session.state().currentPage = 0;
+    TestSessionProbe::state(form->session).finishCount = 2;
+    TestSessionProbe::state(form->session).failedCount = 1;
+    TestSessionProbe::state(form->session).failedQuestions[0] = 1;
+    TestSessionProbe::state(form->session).currentPage = 0;
     answer("second pass");
     form->savePage();
     EXPECT_NE(savedText(1).find("second pass"), std::string::npos);
-    form->session.state().currentPage = 1; // beyond failedCount
+    TestSessionProbe::state(form->session).currentPage = 1; // beyond failedCount
     answer("beyond");
     form->savePage();
 
-    form->session.state().finishCount = 0;
-    form->session.state().currentPage = 1000;
+    TestSessionProbe::state(form->session).finishCount = 0;
+    TestSessionProbe::state(form->session).currentPage = 1000;
     answer("index 1000");
     form->savePage();
     for (int k = 0; k < 3; ++k) {
@@ -263,7 +263,7 @@ TEST_F(PageChange, PreTestPagesStoreMenusAndFieldsOnly)
 {
     open({page(fieldBlock)}, "", {page(buttonBlock(1, 80) + dragBlock + fieldBlock + menuBlock)});
     form->ovComms->sessionActive = true;
-    form->session.state().phase = RunPhase::preTest;
+    TestSessionProbe::state(form->session).phase = RunPhase::preTest;
     form->goToPage(0);
     EXPECT_TRUE(form->pageObjects.buttons.empty()) << "pre-test pages show no buttons";
     EXPECT_TRUE(form->pageObjects.dragItems.empty()) << "nor drag items";
@@ -272,10 +272,10 @@ TEST_F(PageChange, PreTestPagesStoreMenusAndFieldsOnly)
     const std::string saved = form->state.preTestTexts[0];
     EXPECT_LT(saved.find("<ovMenu>"), saved.find("<ovField>")) << "menus, then fields";
     EXPECT_NE(saved.find("<ovButton>"), std::string::npos) << "the button block stays as read";
-    EXPECT_EQ(form->ovComms->preTestAnswerCodes[0], "0,'Ann'");
-    EXPECT_EQ(form->ovComms->preTestAnswerTexts[0], ".,'Ann'");
+    EXPECT_EQ(form->state.attempt.preTestCodes[0], "0,'Ann'");
+    EXPECT_EQ(form->state.attempt.preTestTexts[0], ".,'Ann'");
 
-    form->session.state().currentPage = 100;
+    TestSessionProbe::state(form->session).currentPage = 100;
     fake<FakeField>(form->pageObjects.fields, 0).edit()->setText("index 100");
     form->savePreTestPage();
     EXPECT_EQ(form->state.preTestTexts[0].find("index 100"), std::string::npos);
@@ -286,7 +286,7 @@ TEST_F(PageChange, TheRefusalsOfThePageChange)
 {
     open({page(fieldBlock), page(fieldBlock), page(fieldBlock)},
          "<TimeLimitPerQ>30</TimeLimitPerQ><allowFinishedQuestionViewing>1</allowFinishedQuestionViewing>");
-    ExamState& state = form->session.state();
+    ExamState& state = TestSessionProbe::state(form->session);
     auto* slider = new QLabel(form->ControlPanel);
     slider->setObjectName("slider");
     slider->setGeometry(10, 2, 10, 20);
@@ -381,20 +381,20 @@ TEST_F(PageChange, TheActionQueueCarriesOutOneRequestPerTick)
 {
     open({page(fieldBlock), page(fieldBlock), page(fieldBlock)});
     form->goToPage(0);
-    form->session.state().pendingAction = "2";
-    form->session.state().pendingAction = "2"; // a second press replaces the first
+    TestSessionProbe::state(form->session).pendingAction = "2";
+    TestSessionProbe::state(form->session).pendingAction = "2"; // a second press replaces the first
     form->NextAction();
     EXPECT_EQ(form->state.currentPage, 1);
     form->NextAction();
     EXPECT_EQ(form->state.currentPage, 1);
-    form->session.state().pendingAction = "1";
+    TestSessionProbe::state(form->session).pendingAction = "1";
     form->NextAction();
     EXPECT_EQ(form->state.currentPage, 0);
 
     // Nothing runs while a modal message is open; the request waits for a later tick.
     int pageDuringMessage = -2;
     TovDlg::setModalHook([&](TovDlg& dialog) {
-        form->session.state().pendingAction = "2";
+        TestSessionProbe::state(form->session).pendingAction = "2";
         form->NextAction();
         pageDuringMessage = form->state.currentPage;
         dialog.ModalCall(dialog.DlgOK);
@@ -409,8 +409,8 @@ TEST_F(PageChange, TheActionQueueCarriesOutOneRequestPerTick)
     ASSERT_TRUE(bankfile::writeBank(other, {banktest::jobText, banktest::encodedList({page(menuBlock)}),
                                             banktest::encodedList({page(textBlock("Hello", 9, 9))}), {}})
                     .ok);
-    form->session.state().pendingBankPath = other;
-    form->session.state().pendingAction = "2";
+    TestSessionProbe::state(form->session).pendingBankPath = other;
+    TestSessionProbe::state(form->session).pendingAction = "2";
     form->NextAction();
     EXPECT_EQ(form->state.bankPath, other);
     EXPECT_EQ(form->state.currentPage, -1) << "the opening is all the tick does";
@@ -423,27 +423,27 @@ TEST_F(PageChange, AServerMenuActionAsksBeforeItEndsTheTest)
 {
     open({page(fieldBlock), page(fieldBlock)}, "<allowSaving>1</allowSaving>");
     form->goToPage(0);
-    form->session.state().phase = RunPhase::exam;
-    form->session.state().pendingAction = "Course12";
+    TestSessionProbe::state(form->session).phase = RunPhase::exam;
+    TestSessionProbe::state(form->session).pendingAction = "Course12";
     form->NextAction();
     EXPECT_EQ(form->state.currentPage, 0) << "not during an exam";
     EXPECT_TRUE(form->state.currentServerAction.empty());
     EXPECT_EQ(form->lastAudioMessage(), "x105");
 
-    form->session.state().phase = RunPhase::test;
+    TestSessionProbe::state(form->session).phase = RunPhase::test;
     modalMessages.clear();
     TovDlg::setModalHook([this](TovDlg& dialog) {
         modalMessages.push_back(examtest::shownText(dialog));
         dialog.ModalCall(dialog.DlgNo);
     });
-    form->session.state().pendingAction = "ServerMenu3";
+    TestSessionProbe::state(form->session).pendingAction = "ServerMenu3";
     form->NextAction();
     ASSERT_EQ(modalMessages.size(), 1u);
     EXPECT_EQ(modalMessages[0], form->state.text(107));
     EXPECT_EQ(form->state.currentPage, 0) << "No keeps the test";
 
     TovDlg::setModalHook([](TovDlg& dialog) { dialog.ModalCall(dialog.DlgYes); });
-    form->session.state().pendingAction = "ServerMenu3";
+    TestSessionProbe::state(form->session).pendingAction = "ServerMenu3";
     form->NextAction();
     EXPECT_EQ(form->state.currentServerAction, "ServerMenu3");
     EXPECT_EQ(form->state.currentPage, -1) << "the test is reset";
@@ -455,7 +455,7 @@ TEST_F(PageChange, TheLastPreTestPageOffersTheStartOfTheTest)
     const std::string startPicture = "<ovPicture><id>P1</id><PictureName>  \"STARTtest\" </PictureName>"
                                      "<PictureLayer>7</PictureLayer></ovPicture>";
     open({page(fieldBlock)}, "", {page(textBlock("Welcome", 20, 20)), page(startPicture)});
-    ExamState& state = form->session.state();
+    ExamState& state = TestSessionProbe::state(form->session);
     state.phase = RunPhase::preTest;
     form->goToPage(0);
     EXPECT_TRUE(form->StartTestButton->isHidden()) << "not the last pre-test page";
@@ -465,7 +465,7 @@ TEST_F(PageChange, TheLastPreTestPageOffersTheStartOfTheTest)
 
     form.reset();
     open({page(fieldBlock)}, "", {page(textBlock("Welcome", 20, 20))});
-    form->session.state().phase = RunPhase::preTest;
+    TestSessionProbe::state(form->session).phase = RunPhase::preTest;
     form->goToPage(0);
     EXPECT_FALSE(form->StartTestButton->isHidden());
     EXPECT_TRUE(form->StartTestButton->isEnabled());
@@ -474,7 +474,7 @@ TEST_F(PageChange, TheLastPreTestPageOffersTheStartOfTheTest)
     const std::string gif = files.writeGif("StartTest0.gif", PictureFiles::filled(90, 30, QColor(20, 140, 60)));
     form.reset();
     open({page(fieldBlock)}, "", {page(textBlock("Welcome", 20, 20))}, {{gif, true}});
-    form->session.state().phase = RunPhase::preTest;
+    TestSessionProbe::state(form->session).phase = RunPhase::preTest;
     form->goToPage(0);
     EXPECT_FALSE(form->StartTestButtonC1->isHidden());
     EXPECT_EQ(form->StartTestButtonC1->geometry().left(), form->Client->width() / 2 - 45);
@@ -517,7 +517,7 @@ TEST_F(PageChange, ThePageSoundPlaysWithAutoPlayAndTheBackgroundIsPainted)
     backend.commands.clear();
     form->goToPage(1);
     EXPECT_EQ(std::count(backend.commands.begin(), backend.commands.end(), "play"), 0) << "\"0\" is no sound";
-    form->session.state().autoPlay = false;
+    TestSessionProbe::state(form->session).autoPlay = false;
     form->goToPage(0);
     EXPECT_EQ(std::count(backend.commands.begin(), backend.commands.end(), "play"), 0) << "AutoPlay is off";
     form.reset(); // its sound player goes before the backend
@@ -544,7 +544,7 @@ TEST_F(PageChange, DamagedSavedTextsNeverBreakThePage)
     };
     for (std::size_t cut = 1; cut < answerPage.size(); cut += 37)
         texts.push_back(answerPage.substr(0, cut));
-    ExamState& state = form->session.state();
+    ExamState& state = TestSessionProbe::state(form->session);
     state.shuffleChoices = true;
     form->ovComms->sessionActive = true;
     testenv::FixedRandom random([](std::uint32_t bound) { return bound - 1; });

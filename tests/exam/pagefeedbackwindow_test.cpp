@@ -61,13 +61,13 @@ const std::string capitalPage = questionPage(
 class RecordingComms : public TovComms {
 public:
     using TovComms::TovComms;
-    void SaveResult(const std::string& status) override
+    void SaveResult(const std::string& status, const TakenAttempt& attempt) override
     {
         posts.push_back(status);
-        scores.push_back(questionScores);
+        scores.emplace_back(attempt.questionTotals.begin(), attempt.questionTotals.end());
     }
     std::vector<std::string> posts;
-    std::vector<std::array<std::int32_t, questionLists>> scores;
+    std::vector<std::vector<std::int32_t>> scores;
 };
 
 class PageFeedbackWindow : public examtest::ExamFixture {
@@ -169,8 +169,8 @@ TEST_F(PageFeedbackWindow, FeedbackOffStillPostsEveryStoredPageInASession)
     const std::string alwaysShown = "<fbRules>" + rule("1", "FB1", "0", "0") + "</fbRules>";
     const std::string page = questionPage(alwaysShown, capitalField + feedbackBox("FB1", "Note", 100, "clLime"));
     show({page, page, page}, "<ShowFeedback>0</ShowFeedback>");
-    form->session.state().questionOrder[0] = 2;
-    form->session.state().questionOrder[2] = 0;
+    TestSessionProbe::state(form->session).questionOrder[0] = 2;
+    TestSessionProbe::state(form->session).questionOrder[2] = 0;
     auto* comms = new RecordingComms(form.get(), serverWindow, *form->ovDlg, *form->ovTransmit);
     form->ovComms = comms;
     comms->sessionActive = true;
@@ -187,12 +187,12 @@ TEST_F(PageFeedbackWindow, FeedbackOffStillPostsEveryStoredPageInASession)
     EXPECT_EQ(comms->scores[2][1], 0) << "page 1 left unanswered";
 
     // The finished test's pages, looked at again, are marked but post nothing.
-    comms->questionScores[2] = 55;
-    form->session.state().phase = RunPhase::finished;
+    TestSessionProbe::state(form->session).attempt.questionTotals[2] = 55;
+    TestSessionProbe::state(form->session).phase = RunPhase::finished;
     form->goToPage(0);
     form->MarkQuestion();
     EXPECT_EQ(comms->posts.size(), 3u);
-    EXPECT_EQ(comms->questionScores[2], 55) << "the test's marking keeps the score it sent";
+    EXPECT_EQ(form->state.attempt.questionTotals[2], 55) << "the test's marking keeps the score it sent";
 }
 
 // Twelve select buttons of 1.00 each, all stored as chosen: the page keeps as many chosen as its

@@ -18,7 +18,7 @@ protected:
         ExamFixture::SetUp();
         registerBankType();
         form = start();
-        form->session.state().resultsLines = {"<line>Rivers of Europe</line><ovBold><size>12</size>", "<line>Score\t80%</line>"};
+        TestSessionProbe::state(form->session).resultsLines = {"<line>Rivers of Europe</line><ovBold><size>12</size>", "<line>Score\t80%</line>"};
     }
 
     void TearDown() override

@@ -94,10 +94,10 @@ protected:
         }
         form->openBank(bank);
         form->clearPage();
-        form->session.state().currentPage = -1;
-        form->session.state().lastQuestion = getTagInt(form->session.state().settingsText, "numQinBank", 0) - 1;
-        form->session.state().lastPreTestPage = getTagInt(form->session.state().settingsText, "numPinBank", 0) - 1;
-        form->session.state().phase = RunPhase::test;
+        TestSessionProbe::state(form->session).currentPage = -1;
+        TestSessionProbe::state(form->session).lastQuestion = getTagInt(TestSessionProbe::state(form->session).settingsText, "numQinBank", 0) - 1;
+        TestSessionProbe::state(form->session).lastPreTestPage = getTagInt(TestSessionProbe::state(form->session).settingsText, "numPinBank", 0) - 1;
+        TestSessionProbe::state(form->session).phase = RunPhase::test;
         form->show();
         for (const int k : chosen) {
             form->goToPage(k);
@@ -238,7 +238,7 @@ TEST_F(ResultsFiles, TheFileHoldsTheTestAsTaken)
     const banktest::Folder folder;
     writeBank(folder.path("eight.ovb"), reviewed, 8);
     takeTest(folder.path("eight.ovb"), {});
-    ExamState& state = form->session.state();
+    ExamState& state = TestSessionProbe::state(form->session);
     state.questionDecoded.fill(false);
     for (const int n : {7, 0, 3}) {
         state.questionDecoded[static_cast<std::size_t>(n)] = true;
@@ -396,7 +396,7 @@ TEST_F(ResultsFiles, SavingDuringTheTestWritesNothing)
     form = start();
     form->ActionTimer->stop();
     form->openBank(folder.path("rivers.ovb"));
-    form->session.state().phase = RunPhase::test;
+    TestSessionProbe::state(form->session).phase = RunPhase::test;
     EXPECT_FALSE(saveAs(folder.path("early.ovr")));
     EXPECT_EQ(notice(), text(22));
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"rivers.ovb"});
@@ -438,7 +438,7 @@ TEST_F(ResultsFiles, TwoTestsOfACdRunLeaveTwoFilesThatReopen)
     std::filesystem::create_directory(results);
     form = start();
     form->ActionTimer->stop();
-    form->session.state().cdResultsFolder = results;
+    TestSessionProbe::state(form->session).cdResultsFolder = results;
     takeTest(folder.path("rivers.ovb"), {0});
     takeTest(folder.path("rivers.ovb"), {0, 1, 2});
     EXPECT_TRUE(modalMessages.empty()) << modalMessages.front();
@@ -485,9 +485,9 @@ TEST_F(ResultsFiles, TheViewersMessages)
     };
     for (const Case& c : cases) {
         form = start();
-        form->session.state().settingsText = "<allowSaving>1</allowSaving>";
-        form->session.state().phase = c.examState;
-        form->session.state().testSecondsLeft = 60;
+        TestSessionProbe::state(form->session).settingsText = "<allowSaving>1</allowSaving>";
+        TestSessionProbe::state(form->session).phase = c.examState;
+        TestSessionProbe::state(form->session).testSecondsLeft = 60;
         form->UserTimer->start();
         modalMessages.clear();
         form->viewResults(folder.path(c.file));
@@ -512,8 +512,8 @@ TEST_F(ResultsFiles, TheViewersMessages)
 
     // No to the question leaves the test as it was.
     form = start();
-    form->session.state().settingsText = "<allowPrinting>1</allowPrinting>";
-    form->session.state().phase = RunPhase::preTest;
+    TestSessionProbe::state(form->session).settingsText = "<allowPrinting>1</allowPrinting>";
+    TestSessionProbe::state(form->session).phase = RunPhase::preTest;
     TovDlg::setModalHook([this](TovDlg& dialog) {
         modalMessages.push_back(examtest::shownText(dialog));
         dialog.ModalCall(dialog.DlgNo);

@@ -53,8 +53,8 @@ protected:
         }
         form = start();
         form->ActionTimer->stop();
-        form->ovComms->userType = 0;
-        form->ovComms->userData = "<ccountt3>2</ccountt3>";
+        form->ovComms->serverSession.userType = 0;
+        form->ovComms->serverSession.userData = "<ccountt3>2</ccountt3>";
     }
 
     // The name labels of the page shown, top to bottom.
@@ -205,12 +205,12 @@ TEST_F(ServerContent, PagesShowEntriesAsPlainTextWithTheirButtons)
     form->showServerPage("nobody");
     EXPECT_TRUE(entryNames().empty());
     // The display tags choose the home page.
-    form->ovComms->serviceSettings = "<ssUseDisplayTags>1</ssUseDisplayTags>";
+    form->ovComms->serverSession.serviceSettings = "<ssUseDisplayTags>1</ssUseDisplayTags>";
     form->showServerPage("");
     EXPECT_EQ(entryNames(), std::vector<std::string>{"Hidden"});
 
     if (const char* folder = std::getenv("ORVANDEL_SCREENSHOTS")) {
-        form->ovComms->serviceSettings.clear();
+        form->ovComms->serverSession.serviceSettings.clear();
         form->showServerPage("Coursec1");
         form->grab().save(QString::fromLocal8Bit(folder) + "/serverpage.png");
         form->showServerPage("");

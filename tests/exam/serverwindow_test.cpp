@@ -1,11 +1,16 @@
 // The exam window as the server client sees it: each call reaches the window's own member of that
 // name, and a reset of the connection leaves the window's menus and buttons as without a session.
 // A session at the test results server as the candidate meets it in the window.
+#include "bankjobfixture.h"
 #include "chunktransport.h"
 #include "codepage.h"
+#include "enginetool.h"
 #include "examfixture.h"
+#include "fakemediabackend.h"
 #include "mainformserverwindow.h"
 #include "riverbank.h"
+#include "samplelist.h"
+#include "sitefileunpacker.h"
 #include "tagtext.h"
 #include "testresultsserver.h"
 #include "tovcomms.h"
@@ -24,10 +29,14 @@
 #include <QWindow>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 namespace serverwindowtest {
+
+// The engine's output choice that makes a plain site file.
+constexpr int plainSiteFile = 4;
 
 using examtest::ExamFixture;
 using Command = ServerClientWindow::Command;
@@ -51,8 +60,9 @@ TEST_F(ServerWindow, CallsReachTheWindowsOwnMembers)
     window.openBank(path);
     EXPECT_TRUE(form->state.serverBank);
     EXPECT_EQ(window.phase(), RunPhase::preTest) << "the bank opened on its pre-test page";
-    EXPECT_NE(window.settingsText().find("<TestName>Rivers of Europe</TestName>"), std::string::npos);
-    EXPECT_NE(window.questionText(0, true).find("Welcome"), std::string::npos);
+    EXPECT_NE(form->state.settingsText.str().find("<TestName>Rivers of Europe</TestName>"), std::string::npos);
+    EXPECT_NE(form->session.bank().getQuestionString(0, ExamBankReader::preTestPage, false).text.find("Welcome"),
+              std::string::npos);
     window.resultsKept();
     EXPECT_EQ(form->state.phase, RunPhase::resultsShown);
     window.resetTest();
@@ -162,7 +172,7 @@ protected:
         typeLogOn();
         form->item("ConnectMI")->trigger();
         ASSERT_EQ(logOnShown, 1);
-        ASSERT_EQ(form->ovComms->userId, "u1");
+        ASSERT_EQ(form->ovComms->serverSession.userId, "u1");
     }
 
     bool logOffSent(std::size_t count) const
@@ -244,13 +254,13 @@ TEST_F(ServerSession, ClosingTheWindowLogsOffFirst)
 TEST_F(ServerSession, InactivityEndsTheTestAndTheSession)
 {
     form = openPages({banktest::preparedPage("One"), banktest::preparedPage("Two")}, "", {});
-    form->session.state().phase = RunPhase::idle; // a log-on is followed only then
+    TestSessionProbe::state(form->session).phase = RunPhase::idle; // a log-on is followed only then
     form->ovComms->cAddressF->setEditText(QString::fromStdString(server.address("/exam/")));
     form->ovComms->cUsername->setText(QStringLiteral("alice"));
     form->ovComms->cPassword->setText(QStringLiteral("wonder land"));
     form->ovComms->ConnectionCall();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return form->ovComms->userId == "u1"; }, 10'000));
-    form->session.state().phase = RunPhase::test;
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form->ovComms->serverSession.userId == "u1"; }, 10'000));
+    TestSessionProbe::state(form->session).phase = RunPhase::test;
 
     QTimer& idle = *form->ovComms->TimeOutTimer;
     ASSERT_TRUE(idle.isActive());
@@ -325,7 +335,7 @@ protected:
         script.contentRecords = records;
         server.play(script);
         form = start();
-        form->ovComms->commonContentFolder = form->ovComms->userContentFolder = folder();
+        form->ovComms->serverSession.commonContentFolder = form->ovComms->serverSession.userContentFolder = folder();
         logOnFromTheMenu();
     }
 
@@ -361,6 +371,56 @@ protected:
         return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     }
 
+    // The content served and started, the answer of each bank question number typed into its
+    // page's field, the test finished: the finished record the server kept.
+    std::string answeredAndFinished(const std::string& content, const std::vector<std::string>& answers)
+    {
+        resultsserver::ContentScript script;
+        script.contents.push_back({"t1", "2", content, false, {}, {}});
+        server.serveContent(script);
+        server.keepResults();
+        logOnWith("", "<ovCRec><id>t1</id><name>Served test</name><type>1</type><status>1</status><activepackage>2</activepackage></ovCRec>");
+        if (!chooseTest("t1")) {
+            ADD_FAILURE() << "the test did not start";
+            return {};
+        }
+        // The start button, or the picture the content brought for it.
+        if (form->StartTestButtonC1->isVisible())
+            QTest::mouseClick(form->StartTestButtonC1, Qt::LeftButton);
+        else
+            form->StartTestButton->click();
+        if (!QTest::qWaitFor([this] { return form->state.phase == RunPhase::test; }, 10'000)) {
+            ADD_FAILURE() << "the pre-test did not end";
+            return {};
+        }
+        for (int page = 0; page <= form->state.lastQuestion; ++page) {
+            form->goToPage(page);
+            QCoreApplication::processEvents();
+            QLineEdit* field = nullptr;
+            for (QLineEdit* box : form->Client->findChildren<QLineEdit*>())
+                if (box->isVisible())
+                    field = box;
+            if (!field) {
+                ADD_FAILURE() << "no field on page " << page;
+                return {};
+            }
+            QTest::keyClicks(field, QString::fromStdString(answers.at(static_cast<std::size_t>(form->state.questionOrder[page]))));
+        }
+        // The attempt's own record: an earlier test's may come again at the log-on.
+        const std::string ruid = form->ovComms->serverSession.resultId;
+        form->FinishButtonClick();
+        std::string finished;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const auto kept = server.results.find(ruid);
+                if (kept != server.results.end() && getTag(kept->second, "status") == "finished")
+                    finished = kept->second;
+                return !finished.empty();
+            },
+            10'000));
+        return finished;
+    }
+
     void screenshot(const QImage& picture, const char* name)
     {
         if (const char* shots = std::getenv("ORVANDEL_SCREENSHOTS"))
@@ -389,7 +449,7 @@ TEST_F(ServerTestStart, ChosenTestIsStoredAndOpensOnItsFirstPage)
     EXPECT_EQ(form->state.currentPage, 0);
     EXPECT_EQ(form->serverPageBox, nullptr);
     EXPECT_FALSE(form->item("sBackAction") && form->item("sBackAction")->isEnabled());
-    EXPECT_TRUE(form->ovComms->resultId.starts_with("ruid"));
+    EXPECT_TRUE(form->ovComms->serverSession.resultId.starts_with("ruid"));
     QCoreApplication::processEvents();
     std::vector<std::string> shown;
     for (const QWidget* control : form->Client->findChildren<QWidget*>())
@@ -412,8 +472,8 @@ TEST_F(ServerTestStart, LiveAttemptResumesAtItsQuestionWithItsAnswers)
     ASSERT_TRUE(chooseTest("t1"));
     EXPECT_EQ(form->state.phase, RunPhase::test) << "the pre-test pages were passed over";
     EXPECT_EQ(form->state.currentPage, 2);
-    EXPECT_EQ(form->ovComms->resultId, "ruidR7");
-    EXPECT_EQ(form->ovComms->startTimeElement, "<stime>20260305140000</stime>");
+    EXPECT_EQ(form->ovComms->serverSession.resultId, "ruidR7");
+    EXPECT_EQ(form->state.attempt.startTime, "20260305140000");
     EXPECT_NE(form->state.questionTexts[0].find("<userAnswer>Rhine</userAnswer>"), std::string::npos);
     EXPECT_NE(form->state.questionTexts[2].find("<userAnswer>Danube</userAnswer>"), std::string::npos);
     QCoreApplication::processEvents();
@@ -430,38 +490,40 @@ TEST_F(ServerTestStart, LiveAttemptResumesAtItsQuestionWithItsAnswers)
 // empty answer lists while their marks arrived.
 TEST_F(ServerTestStart, EveryAnswerReachesTheFinishedRecord)
 {
-    resultsserver::ContentScript script;
-    script.contents.push_back({"t1", "2", bank, false, {}, {}});
-    server.serveContent(script);
-    server.keepResults();
-    logOnWith("", "<ovCRec><id>t1</id><name>Rivers</name><type>1</type><status>1</status><activepackage>2</activepackage></ovCRec>");
-    ASSERT_TRUE(chooseTest("t1"));
-    form->StartTestButton->click();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return form->state.phase == RunPhase::test; }, 10'000));
     const std::vector<std::string> rivers = {"Rhine", "Danube", "Elbe"};
-    for (int page = 0; page < 3; ++page) {
-        form->goToPage(page);
-        QCoreApplication::processEvents();
-        QLineEdit* field = nullptr;
-        for (QLineEdit* box : form->Client->findChildren<QLineEdit*>())
-            if (box->isVisible())
-                field = box;
-        ASSERT_NE(field, nullptr) << page;
-        QTest::keyClicks(field, QString::fromStdString(rivers[static_cast<std::size_t>(form->state.questionOrder[page])]));
-    }
-    form->FinishButtonClick();
-    std::string finished;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            for (const auto& [ruid, record] : server.results)
-                if (getTag(record, "status") == "finished")
-                    finished = record;
-            return !finished.empty();
-        },
-        10'000));
+    const std::string finished = answeredAndFinished(bank, rivers);
     EXPECT_EQ(getTag(finished, "qalist"), "[['Rhine'],['Danube'],['Elbe']]");
     for (int n = 0; n < 3; ++n)
         EXPECT_EQ(resultsserver::recordAnswers(finished, "qanswers", n), std::vector<std::string>{rivers[static_cast<std::size_t>(n)]})
+            << n;
+}
+
+// The engine's own site output for the sample list, its bank served as the content: every answer
+// reaches the finished record, beside the empty lists the engine put in the settings.
+TEST_F(ServerTestStart, TheEnginesSiteOutputKeepsEveryAnswer)
+{
+    const bankjobtest::ProgramFolder program;
+    std::filesystem::copy(testenv::programFolder() + "Settings", program.path() + "Settings",
+                          std::filesystem::copy_options::recursive);
+    QTemporaryDir work;
+    const std::string lists = work.path().toStdString() + "/lists";
+    const std::string site = work.path().toStdString() + "/site/";
+    std::filesystem::create_directories(site);
+    const enginetool::Run engine = enginetool::run(program.path(), site, webtest::sampleList(lists, plainSiteFile));
+    ASSERT_TRUE(engine.ended) << engine.output;
+    const sitefiletest::Unpacked unpacked = sitefiletest::unpackSiteFile(site + "Sampletest.ovw", sitefiletest::Pages::Scrambled);
+    ASSERT_TRUE(unpacked.ok) << unpacked.error;
+    ASSERT_NE(unpacked.find("content.ovb"), nullptr);
+
+    // The second question plays its sound.
+    FakeMediaBackend backend;
+    // The planets, the notes heard and the corners, by bank question number.
+    const std::vector<std::string> answers = {"Jupiter", "3", "4"};
+    const std::string finished = answeredAndFinished(unpacked.find("content.ovb")->bytes, answers);
+    form.reset(); // its sound player goes before the backend
+    EXPECT_EQ(getTag(finished, "qalist"), "[['Jupiter'],['3'],['4']]");
+    for (int n = 0; n < 3; ++n)
+        EXPECT_EQ(resultsserver::recordAnswers(finished, "qanswers", n), std::vector<std::string>{answers[static_cast<std::size_t>(n)]})
             << n;
 }
 

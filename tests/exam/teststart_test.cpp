@@ -198,7 +198,7 @@ TEST_F(TestStart, CancelledPasswordLeavesTheIdleScreen)
     EXPECT_FALSE(form->OpenBankButton->isVisible());
     EXPECT_FALSE(form->programEnded());
 
-    form->session.state().standaloneProgram = true;
+    TestSessionProbe::state(form->session).standaloneProgram = true;
     form->openBank(path);
     EXPECT_TRUE(form->programEnded());
 }
@@ -227,7 +227,7 @@ TEST_F(TestStart, OpenTestIsGuarded)
         auto form = startWindow();
         const std::string open = bank("open", 5, 2, row.keep);
         form->openBank(open);
-        form->session.state().phase = row.examState;
+        TestSessionProbe::state(form->session).phase = row.examState;
         modalMessages.clear();
         answerYes = false;
         form->openBank(other);
@@ -248,14 +248,14 @@ TEST_F(TestStart, OpenTestIsGuarded)
 
     auto form = startWindow();
     form->openBank(bank("exam", 5, 2, "<allowSaving>1</allowSaving>"));
-    form->session.state().phase = RunPhase::exam;
+    TestSessionProbe::state(form->session).phase = RunPhase::exam;
     form->openBank(other);
     EXPECT_EQ(form->lastAudioMessage(), "x72");
     EXPECT_EQ(examtest::shownText(*form->ovDlg), form->state.text(72));
     EXPECT_NE(form->state.bankPath, other);
 
     modalMessages.clear();
-    form->session.state().isContentList = true;
+    TestSessionProbe::state(form->session).isContentList = true;
     form->openBank(other);
     EXPECT_TRUE(modalMessages.empty());
     EXPECT_EQ(form->state.bankPath, other);
@@ -384,12 +384,12 @@ TEST_F(TestStart, ResumedAttemptStartsWhereItWas)
     for (const auto& row : rows) {
         auto form = startWindow();
         form->ovComms->sessionActive = true;
-        form->ovComms->liveRecord = row.liveRecord;
+        form->ovComms->serverSession.liveRecord = row.liveRecord;
         form->openBank(bank("resumed", 5, 0, "<TimeLimit>20</TimeLimit>"));
         EXPECT_EQ(form->state.testSecondsLeft, row.secondsLeft) << row.liveRecord;
         EXPECT_TRUE(form->UserTimer->isActive()) << row.liveRecord;
-        EXPECT_EQ(form->ovComms->testTimeGiven, 1200);
-        EXPECT_EQ(form->ovComms->questionTimeGiven, -1);
+        EXPECT_EQ(form->state.attempt.testTimeGiven, 1200);
+        EXPECT_EQ(form->state.attempt.questionTimeGiven, -1);
         EXPECT_EQ(form->state.currentPage, row.page) << row.liveRecord;
     }
 }
@@ -419,7 +419,7 @@ TEST_F(TestStart, MutatedSettingsNeverLeaveTheBank)
     for (const auto& row : rows) {
         auto form = startWindow();
         form->ovComms->sessionActive = true;
-        form->ovComms->liveRecord = "<questionPos>2147483647</questionPos><qo5>-2147483648</qo5><qo6>2147483647</qo6>";
+        form->ovComms->serverSession.liveRecord = "<questionPos>2147483647</questionPos><qo5>-2147483648</qo5><qo6>2147483647</qo6>";
         form->openBank(bank("mutated", 5, 1, row.settings));
         if (form->state.phase == RunPhase::preTest)
             form->startTest();

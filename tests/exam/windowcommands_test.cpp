@@ -299,7 +299,7 @@ TEST_F(WindowCommands, StrangeStoredValuesAreLeftOutOfTheMenu)
     }
     form = start();
     EXPECT_EQ(reopenCaptions(), (std::vector<std::string>{"Kept", "-"}));
-    form->session.state().recentBanks[4] = folder;
+    TestSessionProbe::state(form->session).recentBanks[4] = folder;
     form->rebuildReopenMenu();
     EXPECT_EQ(reopenCaptions(), (std::vector<std::string>{"Kept", "-"}));
 }
@@ -308,11 +308,11 @@ TEST_F(WindowCommands, ReopenOpensTheBankOfItsEntry)
 {
     open();
     const std::string bank = form->state.bankPath;
-    form->session.state().recentBanks = listOf({"", bank});
+    TestSessionProbe::state(form->session).recentBanks = listOf({"", bank});
     form->rebuildReopenMenu();
     ASSERT_EQ(reopenCaptions(), (std::vector<std::string>{"pages", "-"}));
     form->resetTest();
-    form->session.state().serverBank = true;
+    TestSessionProbe::state(form->session).serverBank = true;
     form->Reopen->actions()[0]->trigger();
     EXPECT_FALSE(form->state.serverBank);
     EXPECT_EQ(form->state.bankPath, bank);
@@ -346,7 +346,7 @@ TEST_F(WindowCommands, FileOpenOpensBanks)
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     EXPECT_EQ(shown->initialDir, QDir(desktop).exists() ? desktop : QDir::homePath());
     chosen = bank;
-    form->session.state().serverBank = true;
+    TestSessionProbe::state(form->session).serverBank = true;
     form->OpenBankButton->click();
     EXPECT_EQ(form->state.bankPath, bank);
     EXPECT_FALSE(form->state.serverBank);
@@ -369,7 +369,7 @@ TEST_F(WindowCommands, ClosingDuringATestAsksAndNoKeepsIt)
     EXPECT_FALSE(form->isVisible());
 
     open("<allowSaving>1</allowSaving>");
-    form->session.state().phase = RunPhase::exam;
+    TestSessionProbe::state(form->session).phase = RunPhase::exam;
     EXPECT_FALSE(form->close());
     EXPECT_TRUE(form->ovDlg->isVisible()) << "message 16, not waiting";
     EXPECT_EQ(examtest::shownText(*form->ovDlg), form->state.text(16));
@@ -409,7 +409,7 @@ TEST_F(WindowCommands, ASessionLogsOffBeforeTheWindowCloses)
 TEST_F(WindowCommands, ConnectAsksBeforeItEndsATest)
 {
     open("<allowPrinting>1</allowPrinting>");
-    form->session.state().phase = RunPhase::exam;
+    TestSessionProbe::state(form->session).phase = RunPhase::exam;
     form->OpenServerWindow();
     EXPECT_EQ(examtest::shownText(*form->ovDlg), form->state.text(105));
     form->ovComms->sessionActive = true;
@@ -418,7 +418,7 @@ TEST_F(WindowCommands, ConnectAsksBeforeItEndsATest)
     EXPECT_EQ(form->state.phase, RunPhase::exam);
 
     form->ovComms->sessionActive = false;
-    form->session.state().phase = RunPhase::test;
+    TestSessionProbe::state(form->session).phase = RunPhase::test;
     answer(false);
     form->item("ConnectMI")->trigger();
     EXPECT_EQ(modalMessages.back(), form->state.text(107));
@@ -431,7 +431,7 @@ TEST_F(WindowCommands, ConnectAsksBeforeItEndsATest)
 
     // In a session: the pre-test's question, then the log-off and the idle size.
     open("<allowPrinting>1</allowPrinting>");
-    form->session.state().phase = RunPhase::preTest;
+    TestSessionProbe::state(form->session).phase = RunPhase::preTest;
     ChunkTransport& connection = inSession();
     ASSERT_TRUE(form->fitWindowToTest("<xSize>700</xSize><ySize>445</ySize>"));
     const QSize idleClient(632, 434);
@@ -476,7 +476,7 @@ TEST_F(WindowCommands, WebItemsOpenOnlyPagesOfTheProjectsSite)
     };
     for (const auto& row : rows) {
         launcher.opened.clear();
-        form->session.state().setText(131, row.text);
+        TestSessionProbe::state(form->session).setText(131, row.text);
         form->enableWebJumps(true);
         form->item("ovWebJump1")->trigger();
         EXPECT_EQ(form->item("ovWebJump1")->isEnabled(), row.opened != nullptr) << row.text;
@@ -575,7 +575,7 @@ TEST_F(WindowCommands, TheScreenSaverIsHeldAwayDuringATest)
     form->ActionTimer->stop();
     for (const RunPhase state : {RunPhase::idle, RunPhase::preTest, RunPhase::test, RunPhase::exam, RunPhase::finished,
                                  RunPhase::resultsShown, RunPhase::test, RunPhase::test}) {
-        form->session.state().phase = state;
+        TestSessionProbe::state(form->session).phase = state;
         form->suppressScreenSaver();
     }
     EXPECT_EQ(screenSaver, (std::vector<bool>{true, false, true}));

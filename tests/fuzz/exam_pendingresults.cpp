@@ -1,6 +1,6 @@
 // A candidate's pending-results cache and the server's live results and live record, through the
-// server client: the cache read at log-on, reconciled and sent, a resumed attempt's answers and
-// pages rebuilt from the live record, and the next record built from them. Whatever comes,
+// server client and a test run: the cache read at log-on, reconciled and sent, a resumed
+// attempt's answers and pages rebuilt from the live record, and the next record built from them. Whatever comes,
 // nothing crashes, every entry kept is one of the cache's own, the record built keeps the status
 // it was given, a time stamp and the attempt's id, and the next log-on reads the cache back whole.
 //
@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -67,7 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string media(input.part());
     const std::string liveRecord(input.part());
     const std::string page(input.part());
-    const int lastPreTestPage = static_cast<int>(input.byte()) - 1;
+    // As many pre-test pages as a run holds at most.
+    const int lastPreTestPage = std::min(static_cast<int>(input.byte()), static_cast<int>(examcapacity::preTestPages)) - 1;
     std::vector<int> presented;
     for (const char number : input.rest().substr(0, mostPresented))
         presented.push_back(static_cast<unsigned char>(number));
@@ -75,53 +77,57 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     comms.setTransport(std::make_unique<ChunkTransport>(1 << 20));
     comms.ResetConnection();
     comms.connectToAddress("exams.example.org/exam/");
-    comms.resultsFolder = fuzzing::freshFolder("results") + "/";
-    comms.userId = userId;
-    comms.liveResults = liveResults;
-    const resultcache::Files files = resultcache::filesOf(comms.resultsFolder, userId);
+    comms.serverSession.resultsFolder = fuzzing::freshFolder("results") + "/";
+    comms.serverSession.userId = userId;
+    comms.serverSession.liveResults = liveResults;
+    const resultcache::Files files = resultcache::filesOf(comms.serverSession.resultsFolder, userId);
     saveOvFile(cache, files.results);
     saveOvFile(media, files.media);
     comms.LoadPendingResults();
-    for (const PendingEntries::Entry& entry : comms.pendingResults)
+    for (const PendingEntries::Entry& entry : comms.serverSession.pendingResults)
         fuzzing::require(entry.name.starts_with("ovresult") && isCachedEntry(cache, entry), "every entry kept is one of the cache's own");
 
-    rig.window.progress.lastPreTestPage = lastPreTestPage;
-    rig.window.progress.presented = presented;
-    for (int p = 0; p <= lastPreTestPage; ++p)
-        rig.window.preTestPages[p] = page;
-    for (std::size_t position = 0; position < presented.size(); ++position)
-        rig.window.questionPages[static_cast<int>(position)] = page;
-    comms.liveRecord = liveRecord;
-    comms.RestorePageAnswers();
-    comms.RestoreQuestionAnswers();
+    ExamState& run = rig.runState();
+    run.resetTestState();
+    run.preTestDecoded.fill(false);
+    run.lastPreTestPage = lastPreTestPage;
+    for (int p = 0; p <= lastPreTestPage; ++p) {
+        run.preTestTexts[static_cast<std::size_t>(p)] = page;
+        run.preTestDecoded[static_cast<std::size_t>(p)] = true;
+    }
+    run.lastQuestion = static_cast<int>(presented.size()) - 1;
+    for (std::size_t position = 0; position < presented.size(); ++position) {
+        const auto number = static_cast<std::size_t>(presented[position]);
+        run.questionOrder[position] = presented[position];
+        run.questionTexts[number] = page;
+        run.questionDecoded[number] = true;
+    }
+    rig.run.restorePreTestAnswers(liveRecord);
+    rig.run.restoreQuestionAnswers(liveRecord);
     rig.window.state = RunPhase::test;
-    comms.SaveResult("incomplete");
-    const std::string record = comms.pendingResults.find(comms.pendingResults.nameOf(comms.resultId))->value;
+    rig.saveResult("incomplete");
+    const std::string record = comms.serverSession.pendingResults.find(comms.serverSession.pendingResults.nameOf(comms.serverSession.resultId))->value;
     fuzzing::require(getTag(record, "status") == "incomplete" && record.find("<status>", record.find("</status>")) == std::string::npos,
                      "no answer taken from the live record adds a status");
     const std::string startTime = getTag(record, "stime");
     fuzzing::require(startTime.size() == 14 && startTime.find_first_not_of("0123456789") == std::string::npos,
                      "the start time is a time stamp");
-    fuzzing::require(!comms.resultId.empty() && getTag(record, "ruid") == comms.resultId, "the record carries the attempt's id");
+    fuzzing::require(!comms.serverSession.resultId.empty() && getTag(record, "ruid") == comms.serverSession.resultId, "the record carries the attempt's id");
 
     // The next log-on of the same candidate reads the cache back as it was written: no entry lost,
     // none invented.
     if (userId.empty())
         return 0;
     std::vector<std::string> written;
-    for (const PendingEntries::Entry& entry : comms.pendingResults)
+    for (const PendingEntries::Entry& entry : comms.serverSession.pendingResults)
         written.push_back(entry.name);
     comms.ResetConnection();
-    comms.userId = userId;
+    comms.serverSession.userId = userId;
     comms.LoadPendingResults();
     std::vector<std::string> read;
-    for (const PendingEntries::Entry& entry : comms.pendingResults)
+    for (const PendingEntries::Entry& entry : comms.serverSession.pendingResults)
         read.push_back(entry.name);
     fuzzing::require(read == written, "the candidate's cache is read back whole at the next log-on");
     rig.window.calls.clear();
-    rig.window.storedQuestionPages.clear();
-    rig.window.storedPreTestPages.clear();
-    rig.window.preTestPages.clear();
-    rig.window.questionPages.clear();
     return 0;
 }

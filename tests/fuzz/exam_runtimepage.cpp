@@ -61,7 +61,6 @@ public:
     bool autoPlay() const override { return true; }
     bool subtitles() const override { return true; }
     int languageCharset() const override { return 1; }
-    bool flashAvailable() const override { return false; }
     void notePageProblem(int) override {}
     void requestStartTest() override {}
     const QPixmap& tickPicture() const override { return tick; }

@@ -16,6 +16,7 @@
 #include "windowplace.h"
 
 #include <algorithm>
+#include <optional>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -77,31 +78,22 @@ const Placing placings[] = {
 
 void checkPlace(const Placing& placing, const std::string& stored)
 {
-    const windowplace::Screen screen{1024, 768};
+    const windowplace::Screen screen{1024, 768, {}};
     const Rect current{7, 8, 300, 200};
-    const Rect place = windowplace::apply(stored, placing.layout, placing.rule, placing.defaults, current, screen);
+    const std::optional<Rect> place =
+        windowplace::apply(stored, placing.layout, placing.rule, placing.defaults, current, screen);
     if (stored.size() < 2)
-        fuzzing::require(place == current, "a place of under 2 characters is ignored");
-    switch (placing.rule) {
-    case Rule::Clamp:
-        fuzzing::require(place.left >= 0 && place.top >= 0 && place.left <= screen.width && place.top <= screen.height,
-                         "a clamped window starts on the screen");
-        break;
-    case Rule::Inside:
-        fuzzing::require(place == current || (place.left > 0 && place.left < screen.width && place.top > 0
-                                               && place.top < screen.height),
-                         "a place off the screen is ignored");
-        break;
-    case Rule::Positive:
-        fuzzing::require(place == current || (place.left > 0 && place.top > 0), "a place under 1 is ignored");
-        break;
-    }
-    // What the close writes of a place on the screen reads back as that place.
-    if (place.left > 0 && place.top > 0) {
-        const std::string written = windowplace::text(place, placing.layout);
-        const Rect again = windowplace::apply(written, placing.layout, Rule::Positive, placing.defaults, current, screen);
-        fuzzing::require(again == place, "a written place reads back");
-    }
+        fuzzing::require(!place, "a place of under 2 characters is unset");
+    if (!place)
+        return;
+    fuzzing::require(place->width > 0 && place->height > 0 && place->left >= 0 && place->top >= windowplace::titleRoom
+                         && place->left + place->width <= screen.width && place->top + place->height <= screen.height,
+                     "a usable place lies on the screen with room for its title bar");
+    // What the close writes of a usable place reads back as that place.
+    const std::string written = windowplace::text(*place, placing.layout);
+    const std::optional<Rect> again =
+        windowplace::apply(written, placing.layout, Rule::Clamp, placing.defaults, *place, screen);
+    fuzzing::require(again == place, "a written place reads back");
 }
 
 } // namespace

@@ -105,7 +105,8 @@ void expectEngineStarted(const testenv::RecordingLauncher& launcher, const std::
     EXPECT_TRUE(launcher.started[0].arguments.empty());
 }
 
-// The output of the sender's kind (the set's stored one for the pop-up), with the control style of
+// The output of the sender's kind (the set's stored one for the pop-up's create command; its zip
+// package item once did nothing, and makes a zip package as the File menu's), with the control style of
 // the first style folder the master style begins with, else the set's own; the colour from that
 // style's "color.txt", white without one. Only the first job is written.
 TEST_F(LightdeckHandOverCommands, CreateWritesTheSetsOutputJob)
@@ -120,6 +121,8 @@ TEST_F(LightdeckHandOverCommands, CreateWritesTheSetsOutputJob)
     webButton.setObjectName("ExportWebPagesBtn");
     QAction popUpItem;
     popUpItem.setObjectName("LstCreateMI");
+    QAction zipItem;
+    zipItem.setObjectName("LstCreateZipMI");
 
     const struct {
         const char* name;
@@ -131,13 +134,14 @@ TEST_F(LightdeckHandOverCommands, CreateWritesTheSetsOutputJob)
         {"no match: the set's own style", &webButton, "Comic", "Plain", "1", "0", "$00FF8000"},
         {"a style without color.txt", &webButton, "Comic", "Bare", "1", "0", "clWhite"},
         {"a style that leaves cbuttons/", &bankItem, "Comic", "../x", "0", "0", "clWhite"},
-        {"the pop-up keeps the stored kind", &popUpItem, "Comic", "Plain", "7", "0", "$00FF8000"},
+        {"the pop-up keeps the stored kind", &popUpItem, "Comic", "Plain", "3", "0", "$00FF8000"},
+        {"the pop-up's zip package makes one", &zipItem, "Comic", "Plain", "7", "0", "$00FF8000"},
     };
     for (const auto& row : rows) {
         testenv::RecordingLauncher launcher;
         store(engineKey, "processfile", "");
         store(engineKey, "processfile1", "an earlier list");
-        const std::string set = openSet("<controlStyle>" + row.setStyle + "</controlStyle><CreateChoice>7</CreateChoice>");
+        const std::string set = openSet("<controlStyle>" + row.setStyle + "</controlStyle><CreateChoice>3</CreateChoice>");
         form->model.masterStyleName = row.masterStyle;
         form->CreateCall(row.sender);
 

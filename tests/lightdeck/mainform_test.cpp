@@ -165,13 +165,14 @@ TEST_F(LightdeckMainForm, ALaterStartHandsItsSetToTheRunningWindowWhichThenStops
     std::unique_ptr<TMainForm> form = startMainForm();
     form->showMinimized();
     ASSERT_TRUE(startAgain({"openShellCall", a}));
-    EXPECT_EQ(openSets(*form), std::vector<std::string>{a});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return openSets(*form) == std::vector<std::string>{a}; }, 20000));
     EXPECT_FALSE(form->isMinimized()) << "the window comes back to take the set";
     EXPECT_EQ(lightdeckValue("filestatus"), a);
 
     ASSERT_TRUE(startAgain({"printShellCall", b}));
     ASSERT_TRUE(startAgain({"openShellCall"}));
     ASSERT_TRUE(startAgain({"openShellCall", documents.path().toStdString() + "/gone.ovl"}));
+    QCoreApplication::processEvents();
     EXPECT_EQ(openSets(*form), std::vector<std::string>{a})
         << "neither a printed set, nor a call without a set, nor a missing set opens";
     EXPECT_TRUE(messages.empty()) << "a missing set is dropped without a word";
@@ -180,6 +181,31 @@ TEST_F(LightdeckMainForm, ALaterStartHandsItsSetToTheRunningWindowWhichThenStops
     form->FormDestroy();
     EXPECT_EQ(platform::broadcastMessage("ovLDAlreadyRunning", 2000), platform::Broadcast::NoListener)
         << "no one listens any more";
+}
+
+// A later start once waited while the running window converted its old set, until the teacher
+// had answered the conversion's question: it now ends first, as with a set, and the question
+// comes after.
+TEST_F(LightdeckMainForm, ALaterStartWithAnOldSetEndsBeforeItsConversionAsks)
+{
+    const std::string old = documents.path().toStdString() + "/old.ovs";
+    ASSERT_TRUE(saveOvFile("<ovSet>old</ovSet>", old));
+    std::atomic<int> ended{-1};
+    std::vector<int> endedWhenAsked;
+    std::unique_ptr<TMainForm> form = startMainForm();
+    TovDlg::setModalHook([&](TovDlg& dialog) {
+        endedWhenAsked.push_back(ended);
+        dialog.ModalCall(dialog.DlgNo->isVisible() ? dialog.DlgNo : dialog.DlgOK);
+    });
+    std::thread second([&] {
+        platform::Registry registry;
+        std::ostringstream said;
+        ended = shellrequests::handOver(registry, suiteprograms::lightdeck, {"openShellCall", old}, "", said);
+    });
+    const bool asked = QTest::qWaitFor([&] { return !endedWhenAsked.empty(); }, 20000);
+    second.join();
+    ASSERT_TRUE(asked) << "the conversion asks, or says why it cannot convert";
+    EXPECT_EQ(endedWhenAsked.front(), 0) << "the later start had ended, with 0, before";
 }
 
 // Looked at by eye: the main window as it starts, and the splash over it.

@@ -136,6 +136,19 @@ TEST_F(LightdeckMenus, ReopenItemsAreCaptionedByNameAndTaggedByIndex)
     EXPECT_EQ(form->Reopen->actions().size(), 2) << "rebuilt, not added to";
 }
 
+// Two sets of the same name (each lives in a folder named after it) showed as two items of the
+// same caption: such sets are told apart by their folders.
+TEST_F(LightdeckMenus, ReopenTellsSetsOfTheSameNameApartByTheirFolders)
+{
+    form->model.recentFiles[0] = "/home/ann/Year 7/Birds/Birds.ovl";
+    form->model.recentFiles[1] = "/home/ann/Sets/Maths/Maths.ovl";
+    form->model.recentFiles[4] = "/home/ann/Year 8/Birds/Birds.ovl";
+    form->buildReopenMenu();
+    EXPECT_EQ(reopenItems(), (std::vector<std::pair<std::string, int>>{{"Birds  (/home/ann/Year 7/Birds)", 0},
+                                                                       {"Maths", 1},
+                                                                       {"Birds  (/home/ann/Year 8/Birds)", 4}}));
+}
+
 // Three files chosen open in the dialog's order, the last first among the recent sets; a set open
 // already becomes current again and keeps its place in the list.
 TEST_F(LightdeckMenus, OpenTakesTheChosenSetsInOrder)
@@ -174,6 +187,15 @@ TEST_F(LightdeckMenus, OpenTakesTheChosenSetsInOrder)
     form->FileOpen1Execute();
     EXPECT_EQ(form->model.currentSet, 0) << "cancelled: nothing happens";
     EXPECT_TRUE(messages.empty());
+
+    // A file that did not open as a set was listed all the same, and Reopen offered it again.
+    const std::string damaged = inDocuments("Damaged.ovl");
+    ASSERT_TRUE(filebytes::write(damaged, "ov2!!this is no envelope!!").ok);
+    choose({damaged});
+    form->FileOpen1Execute();
+    EXPECT_EQ(messages.size(), 1u) << "it says why";
+    EXPECT_EQ(std::count(form->model.recentFiles.begin(), form->model.recentFiles.end(), damaged), 0);
+    EXPECT_EQ(recent()[0], c);
 }
 
 // A recent set that is gone says so and stays in the list; one that is there opens with its root

@@ -312,6 +312,56 @@ TEST_F(LightdeckPageEditors, ThePictureEditorShowsThePictureFoundBesideTheSet)
     EXPECT_EQ(changes(), 0);
 }
 
+// A page whose picture file was gone showed an empty box: the teacher could not tell which file
+// to look for. It now says that the picture is missing and shows the path its page names; a
+// picture without a file yet (as a picture template's) says that none is chosen, until one is.
+TEST_F(LightdeckPageEditors, AMissingPictureShowsItsPathAndThatItIsMissing)
+{
+    const std::string gone = inDocuments("photos/gone.jpg");
+    form->show();
+    form->TestPages->setCurrentWidget(form->QuestionDisplayTab);
+    QApplication::processEvents();
+    editPage("<ovPicture><id>P1</id><PictureName>Gone</PictureName><picFilePathAbs>" + gone +
+             "</picFilePathAbs><picFilePathRel>photos/gone.jpg</picFilePathRel></ovPicture>"
+             "<ovPicture><id>P2</id><PictureName>Old</PictureName><picFilePathAbs>0</picFilePathAbs>"
+             "<picFilePathRel>pics\\old.gif</picFilePathRel></ovPicture>"
+             "<ovPicture><id>P3</id><PictureName>Picture</PictureName><picFilePathAbs>0</picFilePathAbs>"
+             "<picFilePathRel></picFilePathRel></ovPicture>");
+    const int width = form->TextPanel->width() - 24;
+    for (int top : {0, 210, 420})
+        ASSERT_TRUE(editors().addPictureEditor(top, 0, 200, width));
+    const struct {
+        const char* id;
+        std::string path, preview;
+    } rows[] = {
+        {"P1", gone, "Picture missing"},
+        {"P2", "pics\\old.gif", "Picture missing"},
+        {"P3", "", "No picture chosen yet"},
+    };
+    for (const auto& row : rows) {
+        const std::string id = row.id;
+        EXPECT_EQ(control<QLabel>(("path" + id).c_str())->text().toStdString(), row.path) << id;
+        const QLabel* preview = control<QLabel>(("image" + id).c_str());
+        EXPECT_EQ(preview->text().toStdString(), row.preview) << id;
+        EXPECT_NE(preview->frameShape(), QFrame::NoFrame) << id << ": a box, not nothing";
+        EXPECT_EQ(preview->geometry(), QRect(width - 200, preview->y(), 200, 200)) << id;
+    }
+    EXPECT_EQ(changes(), 0) << "showing says nothing of a change";
+
+    form->TextPanel->widget()->resize(form->TextPanel->width(), 640);
+    QApplication::processEvents();
+    EXPECT_TRUE(form->TextPanel->widget()->grab().save("/tmp/lightdeck-missing-picture.png"));
+
+    const std::string chosen = inDocuments("sun.gif");
+    writeHalfTransparentGif(chosen);
+    chosenFile = chosen;
+    control<QPushButton>("P3")->click();
+    EXPECT_EQ(control<QLabel>("pathP3")->text().toStdString(), chosen);
+    EXPECT_TRUE(control<QLabel>("imageP3")->text().isEmpty()) << "the picture chosen is shown";
+    EXPECT_FALSE(control<QLabel>("imageP3")->pixmap().isNull());
+    EXPECT_EQ(changes(), 1);
+}
+
 // A picture chosen from a browser's cache is copied beside the page under the first free name;
 // with every name taken nothing is copied and the tags keep their values.
 TEST_F(LightdeckPageEditors, ChoosingAPictureFromTheBrowsersCacheCopiesIt)

@@ -32,6 +32,8 @@ protected:
             {pagetexts::pictureCopied, "Copied beside the question:"},
             {pagetexts::tagMarkerInPage, "No tag markers."},
             {pagetexts::pictureNotCopied, "Not copied:"},
+            {pagetexts::pictureMissing, "Picture missing"},
+            {pagetexts::noPictureYet, "No picture chosen yet"},
             {44, "Remove a choice"},                   {45, "Add a choice"},
             {47, "Remove the last choice?"},           {58, "Any number"},
             {59, "One"},                               {60, "Up to 2"},

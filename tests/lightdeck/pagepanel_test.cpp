@@ -103,6 +103,8 @@ protected:
         return label ? label->height() : -1;
     }
 
+    int answerWidth() const { return std::max(200, form->pageEditors->buttonEditorWidth()); }
+
     std::vector<std::string> names() const
     {
         std::vector<std::string> named;
@@ -131,13 +133,15 @@ TEST_F(LightdeckPagePanel, AMultipleChoicePageGivesItsColumnOfControls)
     showPage(multipleChoicePage);
     const int L = labelHeight();
     ASSERT_GT(L, 0);
+    // The answers' column: 200 wide, or what the buttons' choices need in the font.
+    const int A = answerWidth();
     std::vector<Row> expected = {{"", "QLabel", {2, 0, 600, L}, 0}, {"T0", "PageMemo", {0, L + 2, 600, 70}, 2}};
     int y = L + 82;
     for (int n = 1; n <= 4; ++n, y += L + 112) {
         const std::string number = std::to_string(n);
-        expected.push_back({"", "QLabel", {2, y, 380, L}, 0});
-        expected.push_back({"T" + number, "PageMemo", {0, y + L + 2, 380, 100}, 2});
-        expected.push_back({"B" + number, "QGroupBox", {400, y, 200, L + 102}, 1});
+        expected.push_back({"", "QLabel", {2, y, 580 - A, L}, 0});
+        expected.push_back({"T" + number, "PageMemo", {0, y + L + 2, 580 - A, 100}, 2});
+        expected.push_back({"B" + number, "QGroupBox", {600 - A, y, A, L + 102}, 1});
     }
     expected.push_back({"numqchoices3221", "QComboBox", {2, y, 600, 20}, 1});
     expected.push_back({"", "QFrame", {2, y + 30, 596, 2}, 2});
@@ -192,8 +196,9 @@ TEST_F(LightdeckPagePanel, RowsFollowTheNamesWhateverIsMissing)
 
     // Without choice texts the answers keep to the choice column, 100 high, below the title's 10.
     showPage(buttonObject("B1", "Button 1") + menuObject("M2", "Menu 2") + fieldObject("F3", "Field 3"));
-    EXPECT_EQ(surface->findChild<QGroupBox*>("B1")->geometry(), QRect(400, 10, 200, 100));
-    EXPECT_EQ(surface->findChild<QTableWidget*>("M2")->geometry(), QRect(400, 120 + L + 2, 200, 100 - (L + 2)));
+    const int A = answerWidth();
+    EXPECT_EQ(surface->findChild<QGroupBox*>("B1")->geometry(), QRect(600 - A, 10, A, 100));
+    EXPECT_EQ(surface->findChild<QTableWidget*>("M2")->geometry(), QRect(600 - A, 120 + L + 2, A, 100 - (L + 2)));
     EXPECT_EQ(surface->findChild<QTableWidget*>("F3")->y(), 230 + L + 2);
     EXPECT_NE(surface->findChild<QComboBox*>(PagePanel::selectionBoxName), nullptr) << "a button was counted";
     EXPECT_EQ(surface->findChild<QToolButton*>(), nullptr) << "no choice to remove";

@@ -4,8 +4,13 @@
 #include "lightdeckfixture.h"
 #include "setfiles.h"
 
+#include "answerlist.h"
+#include "buttonmarking.h"
+#include "fieldmarking.h"
 #include "findform.h"
 #include "filebytes.h"
+#include "menumarking.h"
+#include "pagepanel.h"
 #include "pagetexts.h"
 #include "paths.h"
 #include "questiontexts.h"
@@ -28,6 +33,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
+#include <QTreeWidgetItemIterator>
 
 #include <filesystem>
 #include <sys/stat.h>
@@ -212,7 +218,13 @@ TEST_F(QuestionCommands, AnUnreadableTemplateIsReportedAndMakesNoPage)
         chooseTemplate(name);
         form->NewQMICall();
         ASSERT_EQ(messages.size(), 1u) << row.what;
-        EXPECT_EQ(messages[0].rfind("This template cannot be read:\r\n" + path + "\r\n", 0), 0u) << messages[0];
+        const std::string said = "This template cannot be read:\r\n" + path;
+        EXPECT_EQ(messages[0].rfind(said, 0), 0u) << messages[0];
+        if (std::string_view(row.what) == "damaged") {
+            EXPECT_EQ(messages[0], said) << "no reason a teacher could not follow";
+        } else {
+            EXPECT_GT(messages[0].size(), said.size()) << "why it cannot be read follows";
+        }
         EXPECT_FALSE(paths::isExistingFile(folder + std::string(row.what) + " 1.ovq")) << row.what;
         EXPECT_TRUE(entries().empty()) << row.what;
         EXPECT_EQ(form->model.setModified[0], 0) << row.what;
@@ -333,12 +345,14 @@ std::vector<std::string> idsOf(const std::string& page, const std::string& kind)
 }
 
 // Each shipped template follows the naming the panel reads: a new page made from it shows its
-// title and an editor for every answer.
+// title and an editor for every answer, and the picture templates a picture's editor, so that a
+// teacher can make a picture question from the chooser.
 TEST_F(QuestionCommands, EveryShippedTemplateGivesAPanelOfItsTitleAndAnswers)
 {
     openSetWith({});
     for (const char* name : {"01 Multiple choice", "02 True or false", "03 Text answer", "04 Drop-down", "05 Essay",
-                             "01 Two choices"}) {
+                             "01 Two choices", "01 Picture and choices", "02 Picture and true or false",
+                             "03 Picture and text answers", "04 Picture and drop-downs"}) {
         chooseTemplate(name);
         form->NewQMICall();
         ASSERT_GE(form->model.currentQuestion, 0) << name;
@@ -355,26 +369,184 @@ TEST_F(QuestionCommands, EveryShippedTemplateGivesAPanelOfItsTitleAndAnswers)
                 answers += std::string_view(kind) != "ovText";
             }
         EXPECT_GT(answers, 0u) << name;
+        const std::vector<std::string> pictures = idsOf(page, "ovPicture");
+        EXPECT_EQ(pictures.size(), std::string_view(name).find("Picture") == std::string_view::npos ? 0u : 1u) << name;
+        for (const std::string& id : pictures) {
+            const auto* choose = panel->findChild<QPushButton*>(QString::fromStdString(id));
+            ASSERT_NE(choose, nullptr) << name;
+            EXPECT_TRUE(choose->isEnabled()) << name << ": a picture can be chosen";
+        }
     }
     EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
-// A set in a read-only folder can be browsed but not changed, exported, printed or closed.
+// The answer objects of a page and their marks, as the exam program marks them.
+class PageMarking {
+public:
+    explicit PageMarking(std::string page) : numSelections(getTagInt(getTag(page, "qSettings"), "numSelections", 0))
+    {
+        std::string content;
+        while (cutNextTag(page, "ovButton", content)) {
+            const marking::ButtonMarks marks = marking::buttonMarksOf(content);
+            (marks.trueFalse ? trueFalseButtons : selectButtons).push_back(marks);
+        }
+        while (cutNextTag(page, "ovMenu", content))
+            menus.push_back({marking::readAnswerList(getTag(content, "mItems"), marking::menuListTags),
+                             getTag(content, "MenuMarkIfNotSelected")});
+        while (cutNextTag(page, "ovField", content))
+            fields.push_back({getTagInt(content, "FieldEditType", 0), getTag(content, "FieldMarkIfIncorrect"),
+                              getTag(content, "FieldMarkIfNotSelected"),
+                              marking::readAnswerList(getTag(content, "fAnswers"), marking::fieldListTags)});
+    }
+
+    // One answer to the whole page: what each object is given.
+    struct Answer {
+        std::string name;
+        std::vector<int> selected, trueFalse, menuSlots;
+        std::vector<std::string> typed;
+    };
+
+    bool hasAnswers() const
+    {
+        return !selectButtons.empty() || !trueFalseButtons.empty() || !menus.empty() || !fields.empty();
+    }
+
+    // The answers a teacher who never set the marks would want told apart: each select button
+    // chosen alone and all of them; every statement true, and every one false; every menu on the
+    // same item, for each item; every field given an answer of its list (or a word).
+    std::vector<Answer> answers() const
+    {
+        std::vector<Answer> all;
+        const auto blank = [this](const std::string& name) {
+            return Answer{name, std::vector<int>(selectButtons.size(), 0),
+                          std::vector<int>(trueFalseButtons.size(), marking::noChoice),
+                          std::vector<int>(menus.size(), -1), std::vector<std::string>(fields.size())};
+        };
+        for (std::size_t i = 0; i < selectButtons.size(); ++i) {
+            all.push_back(blank("button " + std::to_string(i + 1) + " chosen"));
+            all.back().selected[i] = 1;
+        }
+        if (!selectButtons.empty()) {
+            all.push_back(blank("every button chosen"));
+            std::fill(all.back().selected.begin(), all.back().selected.end(), 1);
+        }
+        for (const int side : {marking::trueChosen, marking::falseChosen})
+            if (!trueFalseButtons.empty()) {
+                all.push_back(blank(side == marking::trueChosen ? "all true" : "all false"));
+                std::fill(all.back().trueFalse.begin(), all.back().trueFalse.end(), side);
+            }
+        for (int slot = 0; !menus.empty() && slot < 3; ++slot) {
+            all.push_back(blank("every menu on item " + std::to_string(slot + 1)));
+            std::fill(all.back().menuSlots.begin(), all.back().menuSlots.end(), slot);
+        }
+        for (std::size_t slot = 0; !fields.empty() && slot < 2; ++slot) {
+            all.push_back(blank("every field given answer " + std::to_string(slot + 1)));
+            for (std::size_t f = 0; f < fields.size(); ++f)
+                all.back().typed[f] = fields[f].accepted.texts[slot].empty() ? "word" : fields[f].accepted.texts[slot];
+        }
+        return all;
+    }
+
+    // Whether the answer scores the page's highest total (and that total is above nothing).
+    bool fullMarks(const Answer& answer) const
+    {
+        std::int32_t total = 0, max = 0, min = 0;
+        std::vector<marking::SelectionPair> pairs;
+        for (std::size_t i = 0; i < selectButtons.size(); ++i) {
+            total += marking::markButton(selectButtons[i], answer.selected[i]).total;
+            pairs.push_back({selectButtons[i].selected, selectButtons[i].notSelected});
+        }
+        marking::addSelectionBounds(max, min, pairs, numSelections);
+        for (std::size_t i = 0; i < trueFalseButtons.size(); ++i) {
+            const marking::AnswerRecord record = marking::markButton(trueFalseButtons[i], answer.trueFalse[i]);
+            total += record.total;
+            max += record.max;
+        }
+        for (std::size_t i = 0; i < menus.size(); ++i) {
+            const marking::AnswerRecord record = marking::markMenu(menus[i].first, menus[i].second, answer.menuSlots[i]);
+            total += record.total;
+            max += record.max;
+        }
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            const marking::AnswerRecord record = marking::markField(fields[i], answer.typed[i]).record;
+            total += record.total;
+            max += record.max;
+        }
+        return max > 0 && total >= max;
+    }
+
+private:
+    int numSelections;
+    std::vector<marking::ButtonMarks> selectButtons, trueFalseButtons;
+    std::vector<std::pair<marking::AnswerSlots, std::string>> menus;
+    std::vector<marking::FieldAnswers> fields;
+};
+
+// A teacher who types a question and its choices and forgets the marks must not get a page on
+// which any answer scores: the shipped templates once marked every choice right, started every
+// statement true, and "Add a choice" copied the last choice's mark. For every template the
+// chooser offers, the new page and the page after an added choice: not every answer scores full
+// marks, a multiple choice has one right choice, and a true-or-false page is not all on one side.
+TEST_F(QuestionCommands, NoPageFromAShippedTemplateScoresEveryAnswer)
+{
+    openSetWith({});
+    std::vector<std::string> templates;
+    auto* chooser = form->forms.TemplateDialog;
+    chooser->fillTemplateTree();
+    for (QTreeWidgetItemIterator it(chooser->FileTree); *it; ++it)
+        if ((*it)->childCount() == 0)
+            templates.push_back((*it)->text(0).toStdString());
+    ASSERT_GE(templates.size(), 10u) << "every template, those of the folders too";
+    for (const std::string& name : templates) {
+        chooseTemplate(name);
+        form->NewQMICall();
+        ASSERT_GE(form->model.currentQuestion, 0) << name;
+        for (const bool added : {false, true}) {
+            const std::string row = name + (added ? ", a choice added" : "");
+            if (added) {
+                auto* add = form->TextPanel->widget()->findChild<QToolButton*>(PagePanel::addChoiceName);
+                if (!add)
+                    continue; // a page without numbered choices
+                add->click();
+                form->FormPaint();
+            }
+            const PageMarking page(storedText(form->model.pageFile));
+            if (!page.hasAnswers())
+                continue;
+            int fullSingles = 0, full = 0;
+            const std::vector<PageMarking::Answer> answers = page.answers();
+            for (const PageMarking::Answer& answer : answers) {
+                const bool fullMarks = page.fullMarks(answer);
+                full += fullMarks;
+                fullSingles += fullMarks && answer.name.ends_with(" chosen") && !answer.name.starts_with("every");
+                if (answer.name.starts_with("all ")) {
+                    EXPECT_FALSE(fullMarks) << row << ": " << answer.name;
+                }
+            }
+            EXPECT_LT(full, static_cast<int>(answers.size())) << row << ": every answer scores full marks";
+            EXPECT_LE(fullSingles, 1) << row << ": more than one choice is right";
+        }
+    }
+    EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+// A set in a read-only folder can be browsed, closed, output and printed, but not changed: it once
+// could not even be closed, and came back at every start.
 TEST_F(QuestionCommands, AReadOnlySetDisablesWhatWouldChangeIt)
 {
     // The menu items as the menus name them.
-    const char* setItems[] = {"CloseMenu", "CreateWebPagesMI", "CreateBrastelPackMI", "CreateBankMI",
-                              "CreateAppMI", "CreatePackageMI", "CreateScorm12MI", "Print1"};
+    const char* changingItems[] = {"LstNewQMI", "LstAddQMI"};
+    const char* anySetItems[] = {"CloseMenu", "LstCloseMI", "CreateWebPagesMI", "CreateBrastelPackMI", "CreateBankMI",
+                                 "CreateAppMI", "CreatePackageMI", "CreateScorm12MI", "LstCreateMI", "LstCreateZipMI",
+                                 "Print1", "LstPrintMI"};
     const char* pageItems[] = {"PreviewQMI", "OpenQMI", "DeleteQMI"};
-    for (const char* name : setItems)
-        form->File->addAction(QString::fromLatin1(name))->setObjectName(QString::fromLatin1(name));
     for (const char* name : pageItems)
-        form->QuestionsMI->addAction(QString::fromLatin1(name))->setObjectName(QString::fromLatin1(name));
+        ASSERT_NE(form->findChild<QAction*>(QString::fromLatin1(name)), nullptr) << name;
     const auto action = [this](const char* name) { return form->findChild<QAction*>(QString::fromLatin1(name)); };
-    const std::vector<QWidget*> setControls = {form->TestName, form->ExaminerName, form->OptionTabs,
-                                               form->NewQuestionBtn, form->ExportAppBtn, form->ExportBankBtn,
-                                               form->ExportBrastelBtn, form->ExportWebPagesBtn, form->EditMI,
-                                               form->QuestionsMI};
+    const std::vector<QWidget*> changingControls = {form->TestName,       form->ExaminerName, form->OptionTabs,
+                                                    form->NewQuestionBtn, form->EditMI,       form->QuestionsMI};
+    const std::vector<QWidget*> outputButtons = {form->ExportAppBtn, form->ExportBankBtn, form->ExportBrastelBtn,
+                                                 form->ExportWebPagesBtn};
     openSetWith({"A"});
     for (const bool readOnly : {false, true}) {
         ::chmod(setPath.c_str(), readOnly ? 0444 : 0644);
@@ -385,10 +557,14 @@ TEST_F(QuestionCommands, AReadOnlySetDisablesWhatWouldChangeIt)
                 form->showListSettings();
             form->updateListControls();
             const std::string row = std::string(readOnly ? "read-only" : "writable") + (page ? ", page" : ", no page");
-            for (QWidget* control : setControls)
+            for (QWidget* control : changingControls)
                 EXPECT_EQ(control->isEnabled(), !readOnly) << row << " " << control->objectName().toStdString();
-            for (const char* name : setItems)
+            for (const char* name : changingItems)
                 EXPECT_EQ(action(name)->isEnabled(), !readOnly) << row << " " << name;
+            for (QWidget* control : outputButtons)
+                EXPECT_TRUE(control->isEnabled()) << row << " " << control->objectName().toStdString();
+            for (const char* name : anySetItems)
+                EXPECT_TRUE(action(name)->isEnabled()) << row << " " << name;
             EXPECT_EQ(form->EditMI->menuAction()->isEnabled(), !readOnly) << row;
             EXPECT_EQ(form->PreviewQuestionBtn->isEnabled(), page) << row;
             for (const char* name : pageItems)
@@ -399,6 +575,8 @@ TEST_F(QuestionCommands, AReadOnlySetDisablesWhatWouldChangeIt)
     ::chmod(setPath.c_str(), 0644);
     form->closeList();
     EXPECT_FALSE(form->NewQuestionBtn->isEnabled()) << "no set at all";
+    EXPECT_FALSE(form->ExportBankBtn->isEnabled());
+    EXPECT_FALSE(action("CloseMenu")->isEnabled());
     EXPECT_TRUE(form->TestName->text().isEmpty());
 }
 

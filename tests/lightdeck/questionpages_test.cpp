@@ -8,6 +8,7 @@
 #include "pageeditors.h"
 #include "pagememo.h"
 #include "pagepasswords.h"
+#include "paths.h"
 #include "pagetexts.h"
 #include "settexts.h"
 #include "tagtext.h"
@@ -44,6 +45,7 @@ protected:
             {pagetexts::pageNotWritten, "Not written:"},
             {pagetexts::typeHere, "Type here"},
             {pagetexts::wrongPassword, "Not the password."},
+            {pagetexts::passwordPrompt, "Protected. The question:"},
         };
         for (const auto& [n, text] : texts)
             made->model.messageText[n] = text;
@@ -267,9 +269,11 @@ TEST_F(LightdeckQuestionPages, ThePasswordWindowOpensAProtectedPage)
                   titledPage("Three", "<ovpsswrd>Secret</ovpsswrd>")});
     std::vector<std::string> typed;
     std::vector<std::string> warnings;
+    std::vector<std::string> prompts; // the window says what it asks, and for which question
     std::string answer;
     answerModal = [&](QDialog& shown) {
         auto& window = dynamic_cast<TovPWord&>(shown);
+        prompts.push_back(window.PromptLabel->text().toStdString());
         typed.push_back(answer);
         window.ovPWordPWordTxt->setText(QString::fromStdString(answer));
         window.EnterCall();
@@ -291,6 +295,8 @@ TEST_F(LightdeckQuestionPages, ThePasswordWindowOpensAProtectedPage)
     EXPECT_TRUE(form->loadQuestion(2, true));
     EXPECT_EQ(form->model.currentQuestion, 2);
     EXPECT_EQ(typed, (std::vector<std::string>{"nope", "  SECRET "})) << "asked only until it was accepted";
+    const std::string prompt = "Protected. The question:\n" + paths::fileName(paths::changeExtension(page("a", 0), ""));
+    EXPECT_EQ(prompts, (std::vector<std::string>{prompt, prompt}));
     EXPECT_TRUE(form->model.pagePasswords.opens(colleagues)) << "remembered for later runs";
 }
 

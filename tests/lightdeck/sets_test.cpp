@@ -12,8 +12,10 @@
 #include "tovprog.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidgetItem>
 
@@ -44,6 +46,9 @@ protected:
             {settexts::notWritten, "This set could not be written:"},
             {settexts::replaceSet, "Replace this set?"},
             {settexts::tagMarkerRefused, "A setting cannot hold a tag marker."},
+            {settexts::notMade, "This set could not be made:"},
+            {settexts::notASet, "This file is not a set:"},
+            {settexts::damaged, "This set is damaged:"},
         };
         for (const auto& [n, text] : texts)
             form->model.messageText[n] = text;
@@ -171,15 +176,25 @@ TEST_F(LightdeckSetWindow, SetsThatAreNotOpenedAndWhatTheySay)
     const std::string damaged = inDocuments("damaged.ovl");
     ASSERT_TRUE(filebytes::write(damaged, "ov2!!this is no envelope!!").ok);
     const std::string listed = set("listed.ovl", "<version>2</version>");
+    const std::string page = inDocuments("page.ovl"), text = inDocuments("text.ovl"), cut = inDocuments("cut.ovl");
+    ASSERT_TRUE(saveOvFile("<ovQuestion><qSettings><version>2</version></qSettings></ovQuestion>", inDocuments("page.ovq")));
+    fs::rename(inDocuments("page.ovq"), page);
+    ASSERT_TRUE(filebytes::write(text, "Dear parents, the test is on Monday.").ok);
+    const std::string whole = bytesOf(set("whole.ovl", "<version>2</version><TestName>Whole</TestName>"));
+    ASSERT_TRUE(filebytes::write(cut, whole.substr(0, whole.size() / 2) + "#" + whole.substr(whole.size() / 2 + 1)).ok);
     struct Row {
         const char* shows;
         std::string path;
         std::string message; // "" for none
     };
-    // A damaged file's message ends in the reason, after the path.
+    // The messages say in plain words what the file is, with its path: the envelope's reasons
+    // ("no key of file type 1 opens it", "the base64 text is broken") mean nothing to a teacher.
     const Row rows[] = {
         {"a later version", set("newer.ovl", "<version>3</version><TestName>New</TestName>"), "Made by a newer version."},
-        {"a damaged file", damaged, "This set cannot be opened:\r\n" + damaged + "\r\n"},
+        {"a damaged file", damaged, "This set is damaged:\r\n" + damaged},
+        {"a set broken inside", cut, "This set is damaged:\r\n" + cut},
+        {"a page renamed as a set", page, "This file is not a set:\r\n" + page},
+        {"a text file", text, "This file is not a set:\r\n" + text},
         {"settings under ten characters", set("short.ovl", "<a>1</a>"), ""},
         {"no file", inDocuments("gone.ovl"), ""},
         {"a set the editor has open", listed, "Open in the editor:\r\n" + listed},
@@ -201,6 +216,8 @@ TEST_F(LightdeckSetWindow, SetsThatAreNotOpenedAndWhatTheySay)
         } else {
             ASSERT_EQ(messages.size(), 1u) << row.shows;
             EXPECT_EQ(messages[0].substr(0, row.message.size()), row.message) << row.shows;
+            EXPECT_EQ(messages[0].find("key"), std::string::npos) << row.shows << ": " << messages[0];
+            EXPECT_EQ(messages[0].find("base64"), std::string::npos) << row.shows << ": " << messages[0];
         }
     }
     EXPECT_EQ(form->model.fileStatus.text(), open);
@@ -328,6 +345,80 @@ TEST_F(LightdeckSetWindow, ANewSetGetsAFolderOfItsOwnAndIsNamedAfterItsFile)
     EXPECT_EQ(form->model.recentFiles[0], birds);
     EXPECT_EQ(form->model.fileStatus.text(), inDocuments("first.ovl") + birds);
     EXPECT_TRUE(messages.empty());
+}
+
+// A first start proposed the desktop folder for a new set, and without one the set could not be
+// written: it stayed in the tree, greyed, and could not be closed. The proposal is a folder that
+// exists: the desktop, else the documents folder, else the home folder.
+TEST_F(LightdeckSetWindow, ANewSetIsProposedInAFolderThatExists)
+{
+    const QTemporaryDir home;
+    const std::string homeFolder = home.path().toStdString();
+    const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
+    const struct {
+        const char* made; // the folder made in the home folder before, "" for none
+        std::string proposed;
+    } rows[] = {
+        {"", homeFolder},
+        {"Documents", homeFolder + "/Documents"},
+        {"Desktop", homeFolder + "/Desktop"},
+    };
+    for (const auto& row : rows) {
+        if (*row.made)
+            fs::create_directory(homeFolder + "/" + row.made);
+        EXPECT_EQ(form->proposedFolder(inDocuments("gone")), row.proposed) << row.made;
+        EXPECT_EQ(form->proposedFolder(inDocuments("")), inDocuments("")) << "a remembered folder that exists";
+    }
+    form->model.lastSetFolder = inDocuments("gone");
+    QString startFolder;
+    DialogComponent::setExecuteHook([&](DialogComponent& dialog) {
+        startFolder = dialog.initialDir;
+        dialog.fileName = QDir(dialog.initialDir).filePath(dialog.fileName + ".ovs");
+        return true;
+    });
+    form->newList();
+    qputenv("HOME", oldHome);
+    oldConfig.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", oldConfig);
+    EXPECT_EQ(startFolder.toStdString(), homeFolder + "/Desktop");
+    const std::string made = homeFolder + "/Desktop/Set1/Set1.ovl";
+    EXPECT_EQ(openSets(*form), std::vector<std::string>{made});
+    EXPECT_EQ(getTag(storedText(made), "TestName"), "Set1");
+    form->closeList();
+    EXPECT_TRUE(openSets(*form).empty()) << "the new set closes";
+    EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+// The set's folder is made with every folder above it; a set that cannot be made is reported and
+// leaves nothing behind: no slot, no node in the tree, no folder, no recent set.
+TEST_F(LightdeckSetWindow, ANewSetIsWrittenBeforeItJoinsTheTreeOrIsReported)
+{
+    form->openList(set("first.ovl", "<version>2</version><TestName>First</TestName>"));
+    chosenFile = inDocuments("Year 7/Spring/Birds.ovs");
+    form->newList();
+    const std::string birds = inDocuments("Year 7/Spring/Birds/Birds.ovl");
+    EXPECT_EQ(openSets(*form), (std::vector<std::string>{inDocuments("first.ovl"), birds}));
+    EXPECT_EQ(getTag(storedText(birds), "TestName"), "Birds");
+    EXPECT_TRUE(messages.empty()) << messages.front();
+
+    const std::string blocker = inDocuments("notes.txt");
+    ASSERT_TRUE(filebytes::write(blocker, "a file where a folder would be").ok);
+    const std::vector<std::string> recent(form->model.recentFiles.begin(), form->model.recentFiles.end());
+    const std::string status = form->model.fileStatus.text();
+    form->model.currentSet = 0;
+    chosenFile = blocker + "/Fish.ovs";
+    form->newList();
+    const std::string fish = blocker + "/Fish/Fish.ovl";
+    ASSERT_EQ(messages.size(), 1u);
+    const std::string said = "This set could not be made:\r\n" + fish + "\r\n";
+    EXPECT_EQ(messages[0].substr(0, said.size()), said);
+    EXPECT_GT(messages[0].size(), said.size()) << "the reason follows";
+    EXPECT_EQ(openSets(*form), (std::vector<std::string>{inDocuments("first.ovl"), birds}));
+    EXPECT_EQ(rootLabels(), (std::vector<std::string>{"Set: First", "Set: Birds"}));
+    EXPECT_EQ(form->model.currentSet, 0) << "the set current before stays current";
+    EXPECT_EQ(std::vector<std::string>(form->model.recentFiles.begin(), form->model.recentFiles.end()), recent);
+    EXPECT_EQ(form->model.fileStatus.text(), status);
 }
 
 // The dialog asked only about the name typed, so a set of that name in the folder built from it

@@ -6,6 +6,7 @@
 
 #include "folders.h"
 #include "keyvalues.h"
+#include "onscreen.h"
 #include "ovfile.h"
 #include "pageeditors.h"
 #include "pagepasswords.h"
@@ -167,7 +168,7 @@ TEST_F(LightdeckStartAndClose, ANewStartPutsBackWhatTheCloseKept)
         form->openList(second);
         form->setRoots[0]->setExpanded(false);
         form->setRoots[1]->setExpanded(true);
-        form->setGeometry(60, 70, 800, 560);
+        form->setGeometry(10, 30, 780, 560);
         TTemplateDialog& chooser = *form->forms.TemplateDialog;
         chooser.fillTemplateTree();
         ASSERT_GT(chooser.FileTree->topLevelItemCount(), 0);
@@ -188,7 +189,7 @@ TEST_F(LightdeckStartAndClose, ANewStartPutsBackWhatTheCloseKept)
         form->close();
     }
     std::unique_ptr<TMainForm> form = startRun();
-    EXPECT_EQ(form->geometry(), QRect(60, 70, 800, 560));
+    EXPECT_EQ(form->geometry(), QRect(10, 30, 780, 560));
     EXPECT_EQ(openSets(*form), (std::vector<std::string>{first, second}));
     EXPECT_FALSE(form->setRoots[0]->isExpanded());
     EXPECT_TRUE(form->setRoots[1]->isExpanded());
@@ -244,7 +245,7 @@ TEST_F(LightdeckStartAndClose, ARunThatChangesNothingWritesBackWhatItRead)
         form->openList(first);
         form->openList(second);
         form->setRoots[1]->setExpanded(true);
-        form->setGeometry(40, 50, 780, 540);
+        form->setGeometry(10, 50, 780, 540);
         form->forms.Character->setGeometry(30, 40, 300, 200);
         form->forms.Character->show();
         box(*form, "FindString")->addItems({"first", "second"});
@@ -268,7 +269,7 @@ TEST_F(LightdeckStartAndClose, ARestartLooksAsTheLastRunLeftIt)
         form->openList(first);
         form->openList(second);
         form->setGeometry(20, 20, 760, 520);
-        form->forms.TemplateDialog->setGeometry(560, 140, 392, 384);
+        form->forms.TemplateDialog->setGeometry(360, 140, 392, 384);
         form->forms.TemplateDialog->fillTemplateTree();
         const QList<QTreeWidgetItem*> more =
             form->forms.TemplateDialog->FileTree->findItems(QStringLiteral("More"), Qt::MatchExactly);
@@ -285,7 +286,7 @@ TEST_F(LightdeckStartAndClose, ARestartLooksAsTheLastRunLeftIt)
     chooser.fillTemplateTree();
     chooser.show();
     QApplication::processEvents();
-    EXPECT_EQ(chooser.geometry(), QRect(560, 140, 392, 384));
+    EXPECT_EQ(chooser.geometry(), QRect(360, 140, 392, 384));
     EXPECT_EQ(chooser.expandedFolderList(), "<e>More</e>");
 
     QImage screen(1000, 600, QImage::Format_RGB32);
@@ -387,16 +388,26 @@ TEST_F(LightdeckStartAndClose, StartCases)
         {"openShellCall opens nothing of \".ovs\"", {{"lastFiles", "<f>" + set + "</f><e>1</e>"}}, {},
          {"OVS", "openShellCall", oldSet.toStdString()},
          [&](TMainForm& form) { EXPECT_EQ(openSets(form), std::vector<std::string>{}); }},
-        {"a character picker off the top left comes to 0, 0", {{"CharacterPosition", "-5x-5x300x200"}}, {}, {"OVS"},
-         [](TMainForm& form) { EXPECT_EQ(form.forms.Character->geometry(), QRect(0, 0, 300, 200)); }},
+        // Clamped to 0, 0 its title bar would be off the screen: the place counts as unset.
+        {"a character picker off the top left opens clear of the menu bar", {{"CharacterPosition", "-5x-5x300x200"}},
+         {}, {"OVS"},
+         [](TMainForm& form) {
+             form.forms.Character->show();
+             const QRect frame = frameOnScreen(*form.forms.Character);
+             EXPECT_FALSE(frame.intersects(menusOnScreen(form)));
+             EXPECT_TRUE(availableArea(form).contains(frame));
+         }},
+        {"a character picker's place is taken", {{"CharacterPosition", "40x60x300x200"}}, {}, {"OVS"},
+         [](TMainForm& form) { EXPECT_EQ(form.forms.Character->geometry(), QRect(40, 60, 300, 200)); }},
         {"a chooser at left 0 stays where it is", {{"TemplateDialogPosition", "0x50x300x300"}}, {}, {"OVS"},
          [&](TMainForm& form) { EXPECT_EQ(form.forms.TemplateDialog->geometry(), choosersOwnPlace); }},
-        {"folders that are gone become the desktop",
+        {"folders that are gone become the proposed folder, one that exists",
          {{"lastDir", documents.path().toStdString() + "/none"}, {"lastPictureDir", set}}, {}, {"OVS"},
          [](TMainForm& form) {
-             const std::string desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation).toStdString();
-             EXPECT_EQ(form.model.lastSetFolder, desktop);
-             EXPECT_EQ(form.model.lastPictureFolder, desktop) << "a file is no folder";
+             const std::string proposed = form.proposedFolder("");
+             EXPECT_TRUE(QFileInfo(QString::fromStdString(proposed)).isDir()) << proposed;
+             EXPECT_EQ(form.model.lastSetFolder, proposed);
+             EXPECT_EQ(form.model.lastPictureFolder, proposed) << "a file is no folder";
          }},
         {"a folder that exists is kept", {{"lastDir", documents.path().toStdString()}}, {}, {"OVS"},
          [&](TMainForm& form) { EXPECT_EQ(form.model.lastSetFolder, documents.path().toStdString()); }},
@@ -516,13 +527,13 @@ TEST_F(LightdeckStartAndClose, AReadOnlyProgramFolderIsNeverWritten)
         std::unique_ptr<TMainForm> form = startRun();
         ASSERT_EQ(openSets(*form).size(), 1u) << "the example set, copied for the user";
         form->forms.Simple->findChild<QPlainTextEdit*>()->setPlainText("kept text");
-        form->setGeometry(80, 90, 760, 520);
+        form->setGeometry(30, 40, 760, 520);
         form->close();
     }
     EXPECT_EQ(listing(), before);
-    EXPECT_EQ(stored(lightdeckKey, "MainLeft"), "#80");
+    EXPECT_EQ(stored(lightdeckKey, "MainLeft"), "#30");
     std::unique_ptr<TMainForm> again = startRun();
-    EXPECT_EQ(again->geometry(), QRect(80, 90, 760, 520));
+    EXPECT_EQ(again->geometry(), QRect(30, 40, 760, 520));
     EXPECT_EQ(openSets(*again).size(), 1u);
     EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages.front());
     folderModes(0755);

@@ -210,7 +210,7 @@ TEST_F(TemplateChooser, TheShippedTemplatesLookRight)
     copyFolder(QString::fromStdString(testenv::programFolder()) + "TemplatesSimple", QString::fromStdString(folder));
     TTemplateDialog& dialog = open("<e>More</e>");
     EXPECT_EQ(topLevel(), (std::vector<std::string>{"01 Multiple choice", "02 True or false", "03 Text answer",
-                                                    "04 Drop-down", "05 Essay", "More"}));
+                                                    "04 Drop-down", "05 Essay", "More", "Pictures"}));
     EXPECT_TRUE(node("More")->isExpanded());
     dialog.grab().save(QStringLiteral("/tmp/lightdeck-template-chooser.png"));
 }

@@ -296,7 +296,9 @@ TEST_F(TreeEvents, APressLoadsThePageOfItsOwnSetAndAllowsDraggingUnlessItIsRefus
     EXPECT_TRUE(form->TestTree->DragDropEnabled());
 }
 
-// A right click opens the set's or the page's pop-up, but none where nothing may be changed.
+// A right click opens the set's or the page's pop-up, but none on a page that may not be changed;
+// a read-only set has its pop-up, with only what leaves the set as it is enabled (it once had
+// none, and could not be closed from the tree).
 TEST_F(TreeEvents, RightClicksOpenThePopUpsOnlyWhereTheSetOrPageCanBeChanged)
 {
     openSet("a", {"A"});
@@ -313,7 +315,7 @@ TEST_F(TreeEvents, RightClicksOpenThePopUpsOnlyWhereTheSetOrPageCanBeChanged)
         {"a page", pageNode(0, 0), form->ListPopUp},
         {"a set", root(0), form->ListParentPopup},
         {"a read-only page", pageNode(1, 0), nullptr},
-        {"a read-only set", root(1), nullptr},
+        {"a read-only set", root(1), form->ListParentPopup},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -321,6 +323,13 @@ TEST_F(TreeEvents, RightClicksOpenThePopUpsOnlyWhereTheSetOrPageCanBeChanged)
         for (QMenu* menu : {form->ListPopUp, form->ListParentPopup}) {
             EXPECT_EQ(menu->isVisible(), menu == row.expected) << menu->objectName().toStdString();
             menu->hide();
+        }
+        if (row.expected == form->ListParentPopup) {
+            const bool writable = row.node == root(0);
+            for (QAction* item : form->ListParentPopup->actions()) {
+                const bool changesTheSet = item->objectName() == "LstNewQMI" || item->objectName() == "LstAddQMI";
+                EXPECT_EQ(item->isEnabled(), writable || !changesTheSet) << item->objectName().toStdString();
+            }
         }
     }
     ::chmod(readOnlySet.c_str(), 0644);

@@ -75,6 +75,22 @@ TEST_F(StartProgram, ADocumentInQuotesArrivesWithoutThem)
     EXPECT_EQ(recorded(2), "folder " + cd.string() + "\nopen [My Test.htm]\n");
 }
 
+// A name in any script reaches the opener as it was given, not turned into the code page's
+// question marks.
+TEST_F(StartProgram, NamesInEveryScriptPassThroughUnchanged)
+{
+    const char* const names[] = {"\xce\x94\xce\xbf\xce\xba\xce\xb9\xce\xbc\xce\xae.html", // Greek
+                                 "\xd0\xa2\xd0\xb5\xd1\x81\xd1\x82.html",                 // Cyrillic
+                                 "\xe6\xb5\x8b\xe8\xaf\x95 \xe9\xa2\x98.html"};            // Chinese, with a blank
+    std::string expected;
+    for (const char* name : names) {
+        EXPECT_EQ(runStart({QString::fromUtf8(name)}), 0) << name;
+        expected += "folder " + cd.string() + "\nopen [" + name + "]\n";
+        // One opener at a time, so that the record keeps their order.
+        EXPECT_EQ(recorded(static_cast<std::size_t>(std::count(expected.begin(), expected.end(), '\n'))), expected);
+    }
+}
+
 TEST_F(StartProgram, AnEmptyTailOpensNothing)
 {
     EXPECT_EQ(runStart({}), 0);

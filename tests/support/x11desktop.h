@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace x11test {
 
 // xdotool's output, trimmed; "" when it failed.
@@ -136,6 +138,26 @@ inline QStringList windowsOver(const QString& window)
             over << child + " " + QString("%1x%2+%3+%4").arg(place.width()).arg(place.height()).arg(place.x()).arg(place.y());
     }
     return {"(the frame " + frame + " is not among the top-level windows)"};
+}
+
+// Where the frame the window manager has put round a shown window lies on the screen, once it has
+// put one there; empty when none came.
+inline QRect frameOnceShown(const QWidget& window, int waitMs = 30000)
+{
+    const QString client = QString::number(window.winId());
+    QString frame;
+    const auto framed = [&] {
+        frame = frameOf(client);
+        return !frame.isEmpty() && frame.toULongLong(nullptr, 0) != window.winId();
+    };
+    return QTest::qWaitFor(framed, waitMs) ? placeIn(windowInfo({"-id", frame})) : QRect();
+}
+
+// A place as "left,top widthxheight", for a failure's message.
+inline std::string described(const QRect& place)
+{
+    return std::to_string(place.x()) + "," + std::to_string(place.y()) + " " + std::to_string(place.width()) + "x"
+           + std::to_string(place.height());
 }
 
 inline QImage screen()

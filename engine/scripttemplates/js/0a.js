@@ -3,6 +3,8 @@
    page before the start, else a place in the order presented); questionNumberListG becomes the
    order presented, the numbers of the question pages, and questionNumG the page shown. */
 var barPointerXG = 0;
+/* A stored result shown for review (0review), else null. */
+var ovReviewG = null;
 
 /* The questions presented, by the test's third option: 0 all in page order; n above 0 that many
    drawn at random and shown in page order; n below 0 that many drawn and shown in the order

@@ -18,5 +18,11 @@ function startContent() {
 	examStatus = 0;
 	questionPos = 0;
 	enableBarButtons(false);
+	/* A test opened on kept answers: an attempt that a learning management system kept, taken
+	   up where it was left, or a stored result shown for review. */
+	if (typeof ovResumeTest == 'function' && ovResumeTest())
+		return;
+	if (typeof ovStartReview == 'function' && ovStartReview())
+		return;
 	openFirstPage();
 }

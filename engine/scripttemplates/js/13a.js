@@ -14,6 +14,10 @@ function ovstart() {
 		ovPageNote(page);
 	putUserAnswers();
 	setVisible(page, 'cover', examStatus != 1);
+	if (typeof ovReviewPage == 'function')
+		ovReviewPage(page);
+	if (typeof ovScormWatch == 'function')
+		ovScormWatch(page);
 	if (typeof subSwitch == 'function')
 		subSwitch();
 	if (examStatus == 1) {

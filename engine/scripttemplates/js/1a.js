@@ -22,7 +22,8 @@ function qMove(position) {
 		if (qOptionsG[4] > 0)
 			questionSecsLeftG = qOptionsG[4];
 	} else {
-		if (qOptionsG[0] != 1 || position >= count)
+		/* A stored result under review may always be looked through. */
+		if ((qOptionsG[0] != 1 && !ovReviewG) || position >= count)
 			return;
 	}
 	getUserAnswers();
@@ -43,11 +44,14 @@ function showPage() {
 		file = 'q' + questionNumG + '.htm';
 	}
 	positionSlider();
+	/* A learning management system keeps the attempt as it stands. */
+	if (typeof ovScormKeep == 'function')
+		ovScormKeep();
 	ovShowPage('question', file);
 }
 
 /* Whether the candidate's answers are shown on a finished question: not when the test wipes
-   them for the review. */
+   them for the candidate's own look back; always on a stored result under review. */
 function showsAnswers() {
-	return examStatus != 2 || qOptionsG[10] != 1;
+	return examStatus != 2 || qOptionsG[10] != 1 || ovReviewG != null;
 }

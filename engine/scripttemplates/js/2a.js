@@ -59,6 +59,14 @@ function getUserAnswers() {
 		unfinishedQsG[questionPos] = !hasAnswer(lists) ? 1 : 0;
 }
 
+/* Whether a list of answers kept outside the page (a stored result, a learning management
+   system's data) fits the answer elements of its page: one number or text per element. */
+function answersFit(answers, keys) {
+	if (!Array.isArray(answers) || !Array.isArray(keys) || answers.length != keys.length)
+		return false;
+	return answers.every(function (answer) { return typeof answer == 'number' || typeof answer == 'string'; });
+}
+
 /* As the exam program counts a question answered: a chosen button or menu item, or a field
    holding more than blanks. */
 function hasAnswer(lists) {

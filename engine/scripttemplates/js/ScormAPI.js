@@ -21,15 +21,23 @@ function ovFindScormAPI() {
 
 /* The session's end, once: at the end of the test after the results have gone (their sending
    calls it again), or when the page goes (pagehide, as the run-time unloads the package). An
-   attempt that goes unfinished keeps the time spent and is left to be resumed ("suspend"),
-   committed before the session ends, so that the run-time loses nothing of it. */
+   attempt that goes unfinished keeps its state (the answers of the page shown taken first), the
+   time spent and is left to be resumed ("suspend"), committed before the session ends, so that
+   the run-time loses nothing of it. */
 var ovScormReportedG = false;
 var ovScormOpenedG = new Date();
 function LMSEndCall(event) {
 	if (APIStatus != 1 || (!event && examStatus == 2 && !ovScormReportedG))
 		return;
 	if (!ovScormReportedG) {
-		API.LMSSetValue('cmi.core.session_time', ovScormTimeSpan(new Date().getTime() - ovScormOpenedG.getTime()));
+		if (examStatus == 1) {
+			try {
+				getUserAnswers();
+			} catch (gone) {
+			}
+			ovScormPutState();
+		}
+		API.LMSSetValue('cmi.core.session_time', ovScormSessionTime());
 		API.LMSSetValue('cmi.core.exit', 'suspend');
 		API.LMSCommit('');
 	}
@@ -57,6 +65,11 @@ function ovScormScore(results) {
 	return { raw: Math.min(10000, Math.max(0, results.percentage)), min: 0, max: 10000 };
 }
 
+/* The time of this session (a resumed attempt's earlier sessions are the run-time's to add). */
+function ovScormSessionTime() {
+	return ovScormTimeSpan(new Date().getTime() - ovScormOpenedG.getTime());
+}
+
 /* Hundredths of a second as the run-time's time span, HHHH:MM:SS.SS. */
 function ovScormTimeSpan(milliseconds) {
 	var hundredths = Math.max(0, Math.round(milliseconds / 10));
@@ -76,7 +89,7 @@ function ovScormReport(results) {
 			API.LMSSetValue('cmi.core.score.max', String(score.max / 100));
 		}
 		API.LMSSetValue('cmi.core.lesson_status', 'completed');
-		API.LMSSetValue('cmi.core.session_time', ovScormTimeSpan(endDate.getTime() - startDate.getTime()));
+		API.LMSSetValue('cmi.core.session_time', ovScormSessionTime());
 		API.LMSSetValue('cmi.core.exit', '');
 		API.LMSCommit('');
 	}

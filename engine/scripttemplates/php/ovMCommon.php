@@ -3,20 +3,22 @@
 // files. A data file is a PHP file whose first line ends any request for it, so the server never
 // hands out its content; it is read without that line, and replaced as a whole under one lock
 // through a temporary file and a rename, so that two requests at once lose nothing.
+// The pages, the forms they send and the data files are UTF-8, whatever the code page of the
+// test's own pages, so that names and answers in every script are kept and shown as typed.
 const OV_ID = '[ovM id ovM]';
 const OV_DATA = '[ovM randomUserlistName ovM]';
 const OV_RESULTS = '[ovM resultsfolder ovM]';
-const OV_CHARSET = '[ovM htmlTag ovM]';
+const OV_CHARSET = 'utf-8';
 const OV_REFUSED = '[ovM refused ovM]';
 const OV_SESSION_ENDED = '[ovM sessionended ovM]';
-const OV_LOWER_FROM = "[ovM lowerfrom ovM]";
-const OV_LOWER_TO = "[ovM lowerto ovM]";
+// The characters beyond ASCII that the code page lower-cases, upper => lower.
+const OV_LOWER = array([ovM lower ovM]);
 const OV_DATA_START = "<?php exit; ?>\r\n";
 const OV_FIELD_LIMIT = 200;
 
 function ovHtml($text)
 {
-	return htmlspecialchars((string) $text, ENT_QUOTES | ENT_SUBSTITUTE, 'ISO-8859-1');
+	return htmlspecialchars((string) $text, ENT_QUOTES | ENT_SUBSTITUTE, 'UTF-8');
 }
 
 // The page's colours: background, rows, refusals, warnings, success; each a colour of the job's
@@ -64,13 +66,14 @@ function ovRefuse($status, $message, $back = '')
 	exit;
 }
 
-// A text field of the posted form: null when it is missing, no text, too long or holds control characters.
+// A text field of the posted form: null when it is missing, no text, not UTF-8, longer than
+// OV_FIELD_LIMIT characters or holds control characters.
 function ovField($name)
 {
 	if (!isset($_POST[$name]) || !is_string($_POST[$name]))
 		return null;
 	$value = $_POST[$name];
-	if (strlen($value) > OV_FIELD_LIMIT || preg_match('/[\x00-\x1F\x7F]/', $value))
+	if (preg_match('/^[^\x00-\x1F\x7F]{0,' . OV_FIELD_LIMIT . '}\z/u', $value) !== 1)
 		return null;
 	return $value;
 }
@@ -84,11 +87,12 @@ function ovRequiredField($name)
 	return $value;
 }
 
-// A password as it is compared: double quotes removed, blanks collapsed and trimmed, lower case.
+// A typed password as it is compared: double quotes removed, blanks collapsed and trimmed, lower
+// case as the test's code page has it (the engine hashed passwords so, in UTF-8).
 function ovComparable($password)
 {
 	$password = preg_replace('/ {2,}/', ' ', str_replace('"', '', $password));
-	return strtr(strtolower(trim($password, "\x00..\x20")), OV_LOWER_FROM, OV_LOWER_TO);
+	return strtr(strtolower(trim($password, "\x00..\x20")), OV_LOWER);
 }
 
 // Whether the typed password is the one stored as a hash; an empty stored password is the empty one.
@@ -240,54 +244,17 @@ function ovLog($fields)
 	});
 }
 
-// Texts in the page's character set through JSON, which takes UTF-8 alone: on a page of another
-// character set every byte above 127 travels as the character of the same number and comes back
-// as that byte, so no text is changed on the way.
-function ovIsUtf8Page()
-{
-	return strcasecmp(OV_CHARSET, 'utf-8') === 0;
-}
-
-function ovBytesToUtf8($text)
-{
-	return preg_replace_callback('/[\x80-\xFF]/', function ($byte) {
-		return chr(0xC0 | (ord($byte[0]) >> 6)) . chr(0x80 | (ord($byte[0]) & 0x3F));
-	}, $text);
-}
-
-function ovUtf8ToBytes($text)
-{
-	return preg_replace_callback('/[\xC2\xC3][\x80-\xBF]/', function ($pair) {
-		return chr(((ord($pair[0][0]) & 0x03) << 6) | (ord($pair[0][1]) & 0x3F));
-	}, $text);
-}
-
-function ovMapTexts($value, $map)
-{
-	if (is_string($value))
-		return $map($value);
-	if (is_array($value))
-		foreach ($value as $key => $item)
-			$value[$key] = ovMapTexts($item, $map);
-	return $value;
-}
-
 // The value of a JSON text (objects as arrays); null when it is none.
 function ovJsonDecode($text)
 {
-	if (ovIsUtf8Page())
-		return json_decode($text, true, 64);
-	return ovMapTexts(json_decode(ovBytesToUtf8($text), true, 64), 'ovUtf8ToBytes');
+	return json_decode($text, true, 64);
 }
 
 // A value as a JavaScript literal that may stand anywhere in a script element: its tags, quotes,
 // apostrophes and ampersands are escaped, so no text of a candidate can end the script or the string.
 function ovScriptValue($value)
 {
-	$flags = JSON_HEX_TAG | JSON_HEX_APOS | JSON_HEX_QUOT | JSON_HEX_AMP;
-	if (ovIsUtf8Page())
-		return json_encode($value, $flags | JSON_INVALID_UTF8_SUBSTITUTE);
-	return ovUtf8ToBytes(json_encode(ovMapTexts($value, 'ovBytesToUtf8'), $flags | JSON_UNESCAPED_UNICODE));
+	return json_encode($value, JSON_HEX_TAG | JSON_HEX_APOS | JSON_HEX_QUOT | JSON_HEX_AMP | JSON_INVALID_UTF8_SUBSTITUTE);
 }
 
 // Candidates' results, one data file per attempt in the results folder: "u", the SHA-256 of the
@@ -497,11 +464,11 @@ function ovQuestions()
 	$element = 0;
 	foreach ($rows['qmarker'] ?? array() as $marker) {
 		if ($marker === '1')
-			$questions[] = array('label' => html_entity_decode($labels[count($questions)] ?? '', ENT_QUOTES | ENT_HTML5, 'ISO-8859-1'),
+			$questions[] = array('label' => html_entity_decode($labels[count($questions)] ?? '', ENT_QUOTES | ENT_HTML5, 'UTF-8'),
 				'elements' => array());
 		if ($questions && $element < count($types))
 			$questions[count($questions) - 1]['elements'][] = array('type' => $types[$element],
-				'label' => html_entity_decode($elementLabels[$element] ?? '', ENT_QUOTES | ENT_HTML5, 'ISO-8859-1'));
+				'label' => html_entity_decode($elementLabels[$element] ?? '', ENT_QUOTES | ENT_HTML5, 'UTF-8'));
 		$element++;
 	}
 	return $questions;

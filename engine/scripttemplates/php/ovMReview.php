@@ -1,7 +1,8 @@
 <?php
 // Shows the test again with a stored result's answers: to the administrator any result, to a
 // candidate only the results of their own session. The frame page gets the candidate's names
-// (for a test with log-ons) and the stored result as script values, for the control page to take.
+// (for a test with log-ons) and the stored result as script values; the control page opens the
+// test on them, finished, so that the review changes and sends nothing (block 0review).
 [ovM common ovM]
 $ovId = isset($_GET['r']) && is_string($_GET['r']) ? $_GET['r'] : '';
 ovSession();
@@ -18,8 +19,9 @@ if (!$ovOwn && !ovAdministratorSees($ovResult))
 $firstname = $ovResult['firstname'];
 $secondname = $ovResult['familyname'];
 $username = $ovResult['name'];
-$ovReview = array('status' => $ovResult['status'], 'score' => $ovResult['score'], 'maxscore' => $ovResult['maxscore'],
-	'percent' => $ovResult['percent'], 'useranswers' => ovJsonDecode($ovResult['useranswers']),
+$ovReview = array('name' => $username, 'firstname' => $firstname, 'familyname' => $secondname,
+	'status' => $ovResult['status'], 'score' => $ovResult['score'], 'maxscore' => $ovResult['maxscore'],
+	'percent' => $ovResult['percent'], 'qmarks' => $ovResult['qmarks'], 'useranswers' => ovJsonDecode($ovResult['useranswers']),
 	'userdetails' => ovJsonDecode($ovResult['userdetails']));
 header('Content-Type: text/html; charset=' . OV_CHARSET);
 header('Cache-Control: no-store');

@@ -2,8 +2,9 @@
 // Keeps one candidate's result of the test in the results folder.
 //
 // The request, which the control page's results script sends:
-// ovsave.php accepts one POST, application/x-www-form-urlencoded, in the test page's character
-// set; every field a single text value (an array, e.g. "x[]=", is refused with 400):
+// ovsave.php accepts one POST, application/x-www-form-urlencoded, in UTF-8 (the character set of
+// the test's frame page, which ovstart.php serves); every field a single text value (an array,
+// e.g. "x[]=", or bytes that are not UTF-8 are refused with 400):
 // - tname: the test's name (the control page's testName).
 // - status: "finished" or "incomplete" (anything else: 400).
 // - score: total marks gained; maxscore: maximum marks; percent: percentage 0-100. Decimal
@@ -87,6 +88,8 @@ foreach ($_POST as $ovName => $ovValue) {
 		ovSaveAnswer(400, "The field $ovName must be one text.");
 	if (strlen($ovValue) > OV_SAVE_LIMIT)
 		ovSaveAnswer(413, "The field $ovName is longer than 1 MiB.");
+	if (preg_match('//u', $ovValue) !== 1)
+		ovSaveAnswer(400, "The field $ovName must be UTF-8 text.");
 }
 $ovResult = array('tname' => ovSaveField('tname'), 'status' => ovSaveField('status'));
 if ($ovResult['status'] !== 'finished' && $ovResult['status'] !== 'incomplete')

@@ -1,10 +1,12 @@
 <?php
 // The results as comma-separated text, a result a line under a line of headings, for the
-// administrator to copy into a spreadsheet.
+// administrator to copy into a spreadsheet, or (?download=1) as a file of UTF-8 text with a
+// byte-order mark, which spreadsheet programs open in the right character set.
 [ovM common ovM]
 $ovHeadings = array([ovM namelist ovM]);
 $ovExplain = '[ovM copyexplain ovM]';
 $ovBack = '[ovM backtoadmin ovM]';
+$ovDownload = '[ovM download ovM]';
 
 ovRequireAdministrator();
 
@@ -23,5 +25,13 @@ function ovCsvLine($fields)
 $ovText = ovCsvLine($ovHeadings);
 foreach (ovResults() as $ovResult)
 	$ovText .= ovCsvLine(ovListFields($ovResult));
+if (isset($_GET['download'])) {
+	header('Content-Type: text/csv; charset=utf-8');
+	header('Content-Disposition: attachment; filename="results.csv"');
+	header('Cache-Control: no-store');
+	echo "\xEF\xBB\xBF", $ovText;
+	exit;
+}
 ovPage(ovHtml($ovExplain), '<p>' . ovHtml($ovExplain) . '</p><textarea id="ovCsv" rows="20" cols="100" readonly>'
-	. ovHtml($ovText) . '</textarea>' . ovBackLink($ovBack));
+	. ovHtml($ovText) . '</textarea><p class="ovButtons"><a id="ovDownload" href="ovlistcsv.php?download=1">'
+	. ovHtml($ovDownload) . ' (CSV)</a></p>' . ovBackLink($ovBack));

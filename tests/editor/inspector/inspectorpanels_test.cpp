@@ -6,6 +6,8 @@
 
 #include <QFontDatabase>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace {
 
@@ -54,6 +56,23 @@ TEST_F(InspectorPanelsTest, PageSettingsShowAsTheRulesSay)
         {"a missing snap step", "<ySnap>15</ySnap>", "", "ySnap", ""},
     };
     expectRows(&TInspector::showPageSettings, rows);
+}
+
+// A colour without a name shows its value ("#FFF8D8"); the page's colour boxes were too narrow for
+// it and showed "#FFF", which reads as another colour.
+TEST_F(InspectorPanelsTest, ThePagesColourBoxesShowAColourValueWhole)
+{
+    window->show();
+    window->showPageSettings("<bgColour>$00D8F8FF</bgColour><gridColour>$00123456</gridColour>");
+    for (const char* name : {"bgColour", "gridColour"}) {
+        auto* box = qobject_cast<QComboBox*>(window->control(name));
+        ASSERT_NE(box, nullptr) << name;
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+        const int needed = box->iconSize().width() + 4 + box->fontMetrics().horizontalAdvance(box->currentText());
+        EXPECT_GE(field.width(), needed) << name << " shows " << box->currentText().toStdString();
+    }
 }
 
 // With fewer sizes listed than the list can hold, the entries past them must not match a size.

@@ -1,6 +1,6 @@
 // Damaged page files opened into a real page window under the sanitizers: cut files, cut and
 // unclosed elements, wrong envelope lengths, huge numbers and names holding markers. Each must
-// give a page (perhaps empty) that goes through every state, or a refusal; never a crash.
+// give a page that goes through every state, or a refusal; never a crash.
 #include "realpagetest.h"
 
 #include "damagedpagetexts.h"
@@ -76,9 +76,9 @@ TEST_F(DamagedPage, DamagedPageTextsGiveAPageOrARefusal)
     }
 }
 
-// A broken envelope reads as no page: the window keeps a new page and forgets the file, so that
-// saving cannot put the empty page in its place.
-TEST_F(DamagedPage, ABrokenEnvelopeGivesAnEmptyPageThatDoesNotReplaceTheFile)
+// A broken envelope is refused with one message naming the file, which stays as it was: before,
+// it opened as an empty new page.
+TEST_F(DamagedPage, ABrokenEnvelopeIsRefusedAndTheFileStaysAsItWas)
 {
     const std::string wrapped = envelope::wrap(everyKindPage(), envelope::fileTypeOf(path));
     const std::vector<Damage> envelopes = {
@@ -89,10 +89,14 @@ TEST_F(DamagedPage, ABrokenEnvelopeGivesAnEmptyPageThatDoesNotReplaceTheFile)
         {"other bytes", std::string(64, '\xff')},
     };
     for (const Damage& damage : envelopes) {
+        SCOPED_TRACE(damage.shows);
         ASSERT_TRUE(filebytes::write(path, damage.text).ok);
-        open(damage.shows);
-        EXPECT_TRUE(page->filePath.empty()) << damage.shows;
-        EXPECT_EQ(filebytes::read(path), damage.text) << damage.shows;
+        pageHost.messages.clear();
+        page = std::make_unique<TMDIChild>(pageHost);
+        EXPECT_FALSE(page->loadPage(path, false));
+        ASSERT_EQ(pageHost.messages.size(), 1u);
+        EXPECT_TRUE(pageHost.messages[0].ends_with("\r\n\r\n" + path)) << pageHost.messages[0];
+        EXPECT_EQ(filebytes::read(path), damage.text);
     }
 }
 

@@ -77,7 +77,7 @@ public:
     DialogComponent* inspectorPictureDialog() const override { return pictureDialog; }
     std::array<std::string, 10>& recentLists() override { return recent; }
     void recentListsChanged() override { ++recentStored; }
-    int mainWindowTop() const override { return 0; }
+    int besideProperties() const override { return 800; }
     TovProg* progressWindow() const override { return progress; }
 
     std::map<int, std::string> texts; // the texts a test sets; "T<n>" for the others

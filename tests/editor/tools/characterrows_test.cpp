@@ -48,6 +48,20 @@ TEST(CharacterRows, LinesEndAtAnyLineBreakAndEmptyLinesKeepTheirRows)
     EXPECT_TRUE(characterrows::read("").empty());
 }
 
+// Control characters stand in no row of characters and names: their lines are damaged (bytes of
+// another kind of file, a text in UTF-16) and make no row.
+TEST(CharacterRows, DamagedLinesMakeNoRowAndAreCounted)
+{
+    const std::string file = "a\tA\r\n\x01\tone\r\nb\tB\r\n" + std::string("\0\0", 2) + "\nc\x7F\tC\nno tab\n";
+    const std::vector<Row> rows = characterrows::read(file);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].firstButton, "a");
+    EXPECT_EQ(rows[1].firstButton, "b");
+    EXPECT_FALSE(rows[2].shown) << "a line without a TAB is no damage";
+    EXPECT_EQ(characterrows::damagedLines(file), 3u);
+    EXPECT_EQ(characterrows::damagedLines("a\tA\r\n\xE9\te acute\t\xC9\tE acute\r\n"), 0u);
+}
+
 TEST(CharacterRows, OnlyTheFirstHundredLinesAreRead)
 {
     std::string file;

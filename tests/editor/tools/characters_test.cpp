@@ -152,6 +152,24 @@ TEST_F(Characters, AClickPastesIntoTheFocusedFindBoxWhileTheFindWindowIsActive)
     EXPECT_EQ(find->FindString->currentText(), QString::fromUtf8("\xC3\xAF"));
 }
 
+// Before, a file with garbage lines showed garbage buttons, or none, without a word.
+TEST_F(Characters, ADamagedFileIsSaidAtTheFirstShowingAndItsSoundRowsShow)
+{
+    writeFile(program.path() + "/Settings/Characters.txt",
+              QByteArray("a\tfirst\r\n\x01\x7F\tgarbage\r\nb\tsecond\r\n\0\0\0\r\n", 27));
+    restartEditor();
+    boxes.shown.clear();
+    characters->show();
+    characters->hide();
+    characters->show();
+    ASSERT_EQ(boxes.shown.size(), 1u) << "said once";
+    EXPECT_EQ(boxes.shown[0], form->messageText(595) + " " + programPath("Settings/Characters.txt"));
+    std::vector<QString> shown;
+    for (const QToolButton* button : buttonsOf(*characters))
+        shown.push_back(button->text());
+    EXPECT_EQ(shown, (std::vector<QString>{"a", "b"}));
+}
+
 // A language of another character set: the picker's buttons follow it.
 TEST_F(Characters, AfterALanguageOfAnotherCharacterSetTheButtonsShowItsCodePage)
 {

@@ -51,7 +51,10 @@ TEST_F(ChoiceScreenshots, TheThreeWindowsSpeakTheLanguageFile)
 {
     dialogs.answerModal = [this](QDialog& dialog) {
         dialog.show();
-        if (auto* password = qobject_cast<TovPWord*>(&dialog)) {
+        if (auto* password = qobject_cast<TovPWord*>(&dialog); password && !password->ovPWordPWordTxt->isVisible()) {
+            EXPECT_EQ(password->PromptLabel->text().toStdString(), form->messageText(592) + "\nRivers");
+            keep(dialog, "page-password-protect.png");
+        } else if (password) {
             QTest::keyClicks(password->ovPWordPWordTxt, "wrong");
             QTest::keyClick(password->ovPWordPWordTxt, Qt::Key_Return);
             EXPECT_EQ(password->Warning->text().toStdString(), form->messageText(499));
@@ -68,7 +71,8 @@ TEST_F(ChoiceScreenshots, TheThreeWindowsSpeakTheLanguageFile)
         }
         dialog.done(2);
     };
-    form->passwordWindow->askPagePassword("Secret");
+    form->passwordWindow->askPagePassword("Secret", "Rivers");
+    form->passwordWindow->setPagePassword("Rivers");
     form->thumbnailsPerPage();
     form->exportChoiceCalls()->askExportChoice();
     EXPECT_EQ(caption(*form->forms.ovPWord), "Page password");

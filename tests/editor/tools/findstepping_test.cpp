@@ -164,6 +164,31 @@ TEST_F(FindStepping, ShowingAndClosingKeepTheSearch)
     EXPECT_EQ(boxes.shown, std::vector<std::string>{endMessage("catalogue")});
 }
 
+// Before, the text the search showed last stayed in its in-place editor, over the page, until the
+// author clicked something else: at the end of the search and when the window closes it is left
+// as a click elsewhere leaves it, what was typed in it kept.
+TEST_F(FindStepping, TheLastTextShownLeavesItsEditorAtTheEndAndWhenTheWindowCloses)
+{
+    openTwoPages();
+    auto* text = dynamic_cast<ovText*>(&objectAt(*pageA, KindIndex::text, 0));
+    search("sat", 0, 1);
+    ASSERT_NE(text->editMemo, nullptr);
+    text->editMemo->textCursor().insertText("sits");
+    find->FindButton->click();
+    EXPECT_EQ(boxes.shown, std::vector<std::string>{endMessage("sat")});
+    EXPECT_EQ(text->editMemo, nullptr);
+    EXPECT_EQ(getTag(text->props, "ovString"), "The cat sits on the CAT.");
+
+    search("cat", 0, 1);
+    ASSERT_NE(text->editMemo, nullptr);
+    find->close();
+    EXPECT_EQ(text->editMemo, nullptr);
+
+    search("cat", 0, 1);
+    find->FindButton->click();
+    ASSERT_NE(text->editMemo, nullptr) << "the second occurrence shows in the same editor";
+}
+
 // A page in the text list is switched to editing to be searched; a page in the preview is
 // passed over and stays there; a text of a hidden feedback box shows with its box.
 TEST_F(FindStepping, PagesAreEditedWhereTheyCanBe)

@@ -1,5 +1,6 @@
 // The dictionary list of the spelling windows: which files make a dictionary, the names they are
 // listed under, and the entry the first showing selects ("dictchoice").
+#include "codepage.h"
 #include "fixturedictionary.h"
 #include "registry.h"
 #include "registrykeys.h"
@@ -62,6 +63,7 @@ TEST(SpellDictionaries, NamesFileLines)
 // The choice of the first showing, by the number of entries and the stored choice.
 TEST(SpellDictionaries, FirstChoice)
 {
+    codepage::setCurrent(1252); // an earlier version stored the choice in it
     platform::Registry registry;
     const auto store = [&registry](const std::optional<std::string>& choice) {
         ASSERT_TRUE(registry.openKey(registrykeys::common, true));
@@ -85,6 +87,10 @@ TEST(SpellDictionaries, FirstChoice)
         {"else the first", {"English (US)", "af_ZA"}, "x", 0},
         {"an unlisted choice gives the first", {"English (UK)", "English (US)"}, "Klingon", 0},
         {"the comparison is exact", {"English (UK)", "English (US)"}, "english (us)", 0},
+        {"a name outside the code page, in UTF-8", {"English (UK)", QString::fromUtf8("\xC5\x81" "ad")},
+         "\xC5\x81" "ad", 1},
+        {"a name stored in the code page by an earlier version", {"English (UK)", QString::fromUtf8("Fran\xC3\xA7" "ais")},
+         "Fran\xE7" "ais", 1},
     };
     for (const Case& c : cases) {
         store(c.stored);
@@ -93,6 +99,13 @@ TEST(SpellDictionaries, FirstChoice)
     spelldictionaries::rememberChoice("English (US)", registry);
     ASSERT_TRUE(registry.openKey(registrykeys::common, false));
     EXPECT_EQ(registry.readString("dictchoice"), "English (US)");
+    registry.closeKey();
+
+    // Before, the choice went through the code page, which has no "\xC5\x81": at the next start
+    // the first dictionary was chosen instead.
+    const std::vector<QString> names{"English (UK)", QString::fromUtf8("\xC5\x81" "ad")};
+    spelldictionaries::rememberChoice(names[1], registry);
+    EXPECT_EQ(spelldictionaries::firstChoice(names, registry), 1);
 }
 
 } // namespace

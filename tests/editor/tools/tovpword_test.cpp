@@ -83,7 +83,7 @@ TEST_F(PagePasswordWindow, CheckModeOpensOnlyForThePagesPassword)
             if (shown.isVisible())
                 shown.ovPWordCancel->click();
         };
-        const int result = window.askPagePassword(c.stored);
+        const int result = window.askPagePassword(c.stored, "Rivers");
         EXPECT_EQ(result, c.remembered ? TovPWord::mrOk : TovPWord::mrCancel) << c.what;
         EXPECT_EQ(remembered, c.remembered ? c.remembered : "") << c.what;
         if (!c.remembered) {
@@ -105,7 +105,7 @@ TEST_F(PagePasswordWindow, TheWarningStaysUntilTheNextKeyAndARetryOpens)
         shown.ovPWordPWordTxt->clear();
         typeAndEnter(shown, " Secret  ");
     };
-    EXPECT_EQ(window.askPagePassword(digest), TovPWord::mrOk);
+    EXPECT_EQ(window.askPagePassword(digest, "Rivers"), TovPWord::mrOk);
     EXPECT_EQ(afterWrong, "That password is not correct.");
     EXPECT_EQ(afterKey, "") << "any key, not only a typed character, clears the warning";
     EXPECT_EQ(window.enteredPassword(), "Secret");
@@ -117,7 +117,7 @@ TEST_F(PagePasswordWindow, TheWarningStaysUntilTheNextKeyAndARetryOpens)
         shownText = shown.ovPWordPWordTxt->text().toStdString() + "|" + warning();
         shown.reject(); // Escape or the window manager's close
     };
-    EXPECT_EQ(window.askPagePassword(digest), TovPWord::mrCancel);
+    EXPECT_EQ(window.askPagePassword(digest, "Rivers"), TovPWord::mrCancel);
     EXPECT_EQ(shownText, "|");
     EXPECT_EQ(remembered, "<p>Secret</p><p>earlier</p>") << "a cancelled question remembers nothing";
 
@@ -129,21 +129,48 @@ TEST_F(PagePasswordWindow, TheWarningStaysUntilTheNextKeyAndARetryOpens)
         afterWrong = warning();
         shown.ovPWordCancel->click();
     };
-    window.askPagePassword(digest);
+    window.askPagePassword(digest, "Rivers");
     EXPECT_EQ(afterWrong, "Wrong.");
 }
 
-TEST_F(PagePasswordWindow, CheckModeHidesTheTypedPasswordAndTheDropDown)
+// Before, each mode showed a bare box: nothing said what it asked, for which page, or that letter
+// case and blanks around the password do not count.
+TEST_F(PagePasswordWindow, EachModeSaysWhatItAsksAndForWhichPage)
 {
-    bool hidden = false, dropDownShown = true;
-    answer = [&](TovPWord& shown) {
-        hidden = shown.ovPWordPWordTxt->echoMode() == QLineEdit::Password;
-        dropDownShown = shown.ovPWordPWordCB->isVisible();
-        shown.ovPWordCancel->click();
+    host.texts[591] = "Type its password. The page:";
+    host.texts[592] = "Protect this page. The page:";
+    host.texts[593] = "Protect every open page.";
+    host.texts[594] = "Letter case does not count.";
+    struct Shown {
+        std::string prompt, note;
+        bool typedHidden = false, dropDownShown = false;
     };
-    window.askPagePassword("x");
-    EXPECT_TRUE(hidden);
-    EXPECT_FALSE(dropDownShown);
+    Shown shown;
+    answer = [&](TovPWord& window) {
+        shown = {window.PromptLabel->text().toStdString(),
+                 window.CaseNote->isVisible() ? window.CaseNote->text().toStdString() : "",
+                 window.ovPWordPWordTxt->isVisible() && window.ovPWordPWordTxt->echoMode() == QLineEdit::Password,
+                 window.ovPWordPWordCB->isVisible()};
+        window.ovPWordCancel->click();
+    };
+    window.askPagePassword("x", "Rivers");
+    EXPECT_EQ(shown.prompt, "Type its password. The page:\nRivers");
+    EXPECT_EQ(shown.note, "");
+    EXPECT_TRUE(shown.typedHidden);
+    EXPECT_FALSE(shown.dropDownShown);
+
+    window.setPagePassword("Rivers");
+    EXPECT_EQ(shown.prompt, "Protect this page. The page:\nRivers");
+    EXPECT_EQ(shown.note, "Letter case does not count.");
+    EXPECT_TRUE(shown.dropDownShown);
+
+    window.setPagePassword("");
+    EXPECT_EQ(shown.prompt, "Protect every open page.");
+    EXPECT_EQ(shown.note, "Letter case does not count.");
+
+    window.askPagePassword("x", "Lakes");
+    EXPECT_EQ(shown.prompt, "Type its password. The page:\nLakes");
+    EXPECT_EQ(shown.note, "") << "the note belongs to set mode";
 }
 
 TEST_F(PagePasswordWindow, SetModeKeepsTheTwentyNewestInTheDropDownAndRemembersAll)
@@ -157,7 +184,7 @@ TEST_F(PagePasswordWindow, SetModeKeepsTheTwentyNewestInTheDropDownAndRemembersA
             EXPECT_EQ(shown.ovPWordPWordCB->currentIndex(), -1);
             typeAndEnter(shown, " " + password + " ");
         };
-        ASSERT_EQ(window.setPagePassword(), TovPWord::mrOk);
+        ASSERT_EQ(window.setPagePassword("Rivers"), TovPWord::mrOk);
         EXPECT_EQ(window.enteredPassword(), password);
         expected = "<p>" + password + "</p>" + expected;
     }
@@ -171,12 +198,12 @@ TEST_F(PagePasswordWindow, SetModeKeepsTheTwentyNewestInTheDropDownAndRemembersA
         shown.ovPWordPWordCB->setCurrentIndex(3);
         shown.ovPWordYes->click();
     };
-    ASSERT_EQ(window.setPagePassword(), TovPWord::mrOk);
+    ASSERT_EQ(window.setPagePassword("Rivers"), TovPWord::mrOk);
     EXPECT_EQ(window.enteredPassword(), "pw22");
     EXPECT_EQ(window.ovPWordPWordCB->itemText(0), "pw22");
     EXPECT_EQ(window.ovPWordPWordCB->itemText(4), "pw22");
     answer = [&](TovPWord& shown) { typeAndEnter(shown, "   "); };
-    ASSERT_EQ(window.setPagePassword(), TovPWord::mrOk);
+    ASSERT_EQ(window.setPagePassword("Rivers"), TovPWord::mrOk);
     EXPECT_EQ(window.enteredPassword(), "");
     EXPECT_TRUE(remembered.starts_with("<p></p><p>pw22</p><p>pw25</p>"));
 
@@ -185,7 +212,7 @@ TEST_F(PagePasswordWindow, SetModeKeepsTheTwentyNewestInTheDropDownAndRemembersA
         shown.ovPWordCancel->click();
     };
     const std::string before = remembered;
-    EXPECT_EQ(window.setPagePassword(), TovPWord::mrCancel);
+    EXPECT_EQ(window.setPagePassword("Rivers"), TovPWord::mrCancel);
     EXPECT_EQ(remembered, before);
 }
 

@@ -11,11 +11,13 @@
 #include "ovfile.h"
 #include "ovtext.h"
 #include "tagtext.h"
+#include "textmemo.h"
 #include "tmainform.h"
 #include "tmdichild.h"
 #include "tovdlg.h"
 #include "ttest.h"
 #include "tzcolorbtn.h"
+#include "x11desktop.h"
 
 #include <QAction>
 #include <QApplication>
@@ -153,7 +155,7 @@ protected:
         dialogBoxes = std::make_unique<DialogMessageBoxes>(*form->ovDlg);
         setMessageBoxes(dialogBoxes.get());
         form->showMaximized();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get(), 30000));
         return form;
     }
 
@@ -297,8 +299,17 @@ TEST_F(EditorWindows, TheEnginesDialogsComeAboveTheTestListWindowAndTakeTheKeys)
             return std::nullopt;
         EXPECT_TRUE(QTest::qWaitFor([&] { return activeWindow() == *dialog; }, 10000))
             << title.toStdString() << " has not got the keys";
-        const int main = stackPosition(form->winId()), listWindow = stackPosition(lists->winId());
-        const int shown = stackPosition(*dialog);
+        // The window manager may give the keys before it restacks: the order is read once it has.
+        int main = -1, listWindow = -1, shown = -1;
+        (void)QTest::qWaitFor(
+            [&] {
+                main = stackPosition(form->winId());
+                listWindow = stackPosition(lists->winId());
+                shown = stackPosition(*dialog);
+                return main < listWindow && listWindow < shown
+                       && shown == static_cast<int>(stackingOrder().size()) - 1;
+            },
+            10000);
         EXPECT_LT(main, listWindow) << "the test list window is above the main window";
         EXPECT_LT(listWindow, shown) << "and below " << title.toStdString();
         EXPECT_EQ(shown, static_cast<int>(stackingOrder().size()) - 1) << title.toStdString() << " is on top";
@@ -345,14 +356,14 @@ TEST_F(EditorWindows, TheEditorsWindowsKeepTheirFramesOnTheScreenAndTheToolWindo
     lists->openTestList(listPath, "x");
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     for (QWidget* window : {static_cast<QWidget*>(form.get()), form->forms.Inspector, form->forms.Test}) {
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-        // The frame is known once the window manager has put it round the window.
-        EXPECT_TRUE(QTest::qWaitFor([window] { return window->frameGeometry() != window->geometry(); }, 15000))
-            << window->objectName().toStdString();
-        EXPECT_TRUE(screen.contains(window->frameGeometry()))
-            << window->objectName().toStdString() << " at " << window->frameGeometry().x() << ","
-            << window->frameGeometry().y() << " size " << window->frameGeometry().width() << "x"
-            << window->frameGeometry().height();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window, 30000));
+        // The frame as the X server has it (Qt's own frame geometry may keep the margins it read
+        // before the window manager put the frame round the window).
+        const QRect place = x11test::frameOnceShown(*window);
+        EXPECT_FALSE(place.isEmpty()) << window->objectName().toStdString() << " has no frame";
+        EXPECT_TRUE(screen.contains(place))
+            << window->objectName().toStdString() << " at " << place.x() << "," << place.y() << " size "
+            << place.width() << "x" << place.height();
     }
     screenshot("editor-with-properties-and-test-list");
 
@@ -387,9 +398,12 @@ TEST_F(EditorWindows, APressBesideTheTypedTextOrEscapeEndsTheEditInPlace)
         const QPoint label = page->pageCanvas->mapToGlobal(text->frame->geometry().center());
         ASSERT_TRUE(xdotool({"mousemove", "--sync", QString::number(label.x()), QString::number(label.y()), "click",
                              "--repeat", "2", "--delay", "80", "1"}));
-        ASSERT_TRUE(QTest::qWaitFor([text] { return text->EditState() == 2; }, 5000)) << "the edit began";
+        ASSERT_TRUE(QTest::qWaitFor([text] { return text->EditState() == 2; }, 30000)) << "the edit began";
         ASSERT_TRUE(xdotool({"type", "--delay", "30", "Longest river"}));
-        QTest::qWait(300);
+        // Under load the typed keys reach the editor well after xdotool has sent them.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [text] { return text->editMemo && text->editMemo->toPlainText() == QStringLiteral("Longest river"); }, 30000))
+            << "the text was typed";
         if (escape) {
             ASSERT_TRUE(xdotool({"key", "Escape"}));
         } else {
@@ -398,7 +412,7 @@ TEST_F(EditorWindows, APressBesideTheTypedTextOrEscapeEndsTheEditInPlace)
             ASSERT_TRUE(xdotool({"mousemove", "--sync", QString::number(beside.x()), QString::number(beside.y()),
                                  "click", "1"}));
         }
-        EXPECT_TRUE(QTest::qWaitFor([text] { return text->EditState() != 2; }, 5000)) << "the edit ended";
+        EXPECT_TRUE(QTest::qWaitFor([text] { return text->EditState() != 2; }, 30000)) << "the edit ended";
         EXPECT_EQ(getTag(text->props, "ovString"), "Longest river");
         page->markChangedOutsideHistory(); // closing asks nothing of the test
         TovDlg::setModalHook([](TovDlg& dialog) { dialog.ModalCall(dialog.DlgNo); });

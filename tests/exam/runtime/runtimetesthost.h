@@ -123,7 +123,6 @@ public:
     bool autoPlay() const override { return autoPlayOn; }
     bool subtitles() const override { return subtitlesOn; }
     int languageCharset() const override { return characterSet; }
-    bool flashAvailable() const override { return false; }
     void notePageProblem(int n) override;
     void requestStartTest() override { ++startTestRequests; }
     const QPixmap& tickPicture() const override { return tick; }

@@ -4,7 +4,6 @@
 
 #include "serverclientwindow.h"
 
-#include <map>
 #include <utility>
 #include <string>
 #include <vector>
@@ -17,17 +16,6 @@ public:
         record("resultsKept");
         state = RunPhase::resultsShown;
     }
-    std::string settingsText() const override { return settings; }
-    std::string questionText(int index, bool preTest) override
-    {
-        const auto found = (preTest ? preTestPages : questionPages).find(index);
-        return found == (preTest ? preTestPages : questionPages).end() ? std::string() : found->second;
-    }
-    TestProgress testProgress() const override { return progress; }
-    void storePageText(int number, bool preTest, const std::string& text) override
-    {
-        (preTest ? storedPreTestPages : storedQuestionPages)[number] = text;
-    }
     const std::vector<std::string>& contentRecords() const override { return records; }
     void resetTest() override { record("resetTest"); }
     bool openBank(const std::string& path) override
@@ -36,7 +24,6 @@ public:
         return opensBanks;
     }
     void reenableStart() override { record("reenableStart"); }
-    void markTest(bool withSummary) override { record(withSummary ? "markTest true" : "markTest false"); }
     void buildServerMenus(const std::string& list) override { record("buildServerMenus " + list); }
     void removeServerMenus() override { record("removeServerMenus"); }
     void showServerPage(const std::string& selector) override { record("showServerPage " + selector); }
@@ -60,11 +47,7 @@ public:
 
     RunPhase state = RunPhase::idle;
     bool opensBanks = true;
-    std::string settings;
     std::vector<std::string> records;
-    std::map<int, std::string> questionPages, preTestPages;
-    TestProgress progress;
-    std::map<int, std::string> storedQuestionPages, storedPreTestPages;
     std::vector<std::string> calls;
 
 private:

@@ -27,38 +27,39 @@ protected:
         ASSERT_TRUE(folder.isValid());
         transport = &rig.connectThroughChunks();
         TovComms& comms = rig.comms;
-        comms.resultsFolder = folder.path().toStdString() + "/";
-        comms.userId = "u1";
-        comms.currentContentId = "t1";
-        comms.activePackage = "p7";
-        comms.resultId = "r42";
-        comms.questionEntryCount = 3;
-        comms.questionListElement = "<qlist>[2,0,1]</qlist>";
-        comms.startTimeElement = "<stime>20260305140000</stime>";
-        comms.testMaximumText = "6.00";
-        comms.testMaximum = 600;
-        comms.testTimeGiven = 1200;
-        comms.questionTimeGiven = -1;
-        comms.preTestAnswerCodes[0] = "1,'Ann&#44; Lee'";
-        comms.preTestAnswerTexts[0] = "Red,'Ann&#44; Lee'";
-        comms.questionScores.fill(0);
-        comms.questionMaxima.fill(0);
-        comms.testMinimum = 0;
-        rig.window.settings.clear();
-        rig.window.progress.currentPage = 0;
+        comms.serverSession.resultsFolder = folder.path().toStdString() + "/";
+        comms.serverSession.userId = "u1";
+        comms.serverSession.currentContentId = "t1";
+        comms.serverSession.activePackage = "p7";
+        comms.serverSession.resultId = "r42";
         rig.window.state = RunPhase::test;
-        rig.window.progress.presented = {2, 0, 1};
-        rig.window.progress.lastPreTestPage = 0;
-        rig.window.progress.questionCategories = {"<cat>Maths</cat>", "<cat>Art</cat>", "<cat>Maths</cat><cat>Art</cat>"};
-        rig.window.progress.testSecondsLeft = 1100;
+        ExamState& run = rig.runState();
+        run.forgetAttempt();
+        run.attempt.questionEntryCount = 3;
+        run.attempt.startTime = "20260305140000";
+        run.attempt.totals.testMaximumText = "6.00";
+        run.attempt.totals.testMaximum = 600;
+        run.attempt.testTimeGiven = 1200;
+        run.attempt.questionTimeGiven = -1;
+        run.attempt.preTestCodes[0] = "1,'Ann&#44; Lee'";
+        run.attempt.preTestTexts[0] = "Red,'Ann&#44; Lee'";
+        run.settingsText.clear();
+        run.currentPage = 0;
+        run.questionOrder[0] = 2;
+        run.questionOrder[1] = 0;
+        run.questionOrder[2] = 1;
+        run.lastQuestion = 2;
+        run.lastPreTestPage = 0;
+        run.questionCategories = {"<cat>Maths</cat>", "<cat>Art</cat>", "<cat>Maths</cat><cat>Art</cat>"};
+        run.testSecondsLeft = 1100;
     }
     void TearDown() override { platform::setClock(nullptr); }
 
     // The record of the attempt's only cache entry.
     std::string cachedRecord() const
     {
-        EXPECT_EQ(rig.comms.pendingResults.size(), 1u);
-        return rig.comms.pendingResults.empty() ? std::string() : rig.comms.pendingResults.begin()->value;
+        EXPECT_EQ(rig.comms.serverSession.pendingResults.size(), 1u);
+        return rig.comms.serverSession.pendingResults.empty() ? std::string() : rig.comms.serverSession.pendingResults.begin()->value;
     }
 
     // The call data of the last request written.
@@ -73,22 +74,23 @@ protected:
 
     void finishTheTest()
     {
-        TovComms& comms = rig.comms;
-        comms.questionAnswerCodes[1] = "0,1";
-        comms.questionAnswerTexts[1] = "0,1";
-        comms.questionScores = {0, 100, 200};
-        comms.questionMaxima = {200, 200, 200};
-        comms.categoryCount = 2;
-        comms.categoryNames[0] = "Maths";
-        comms.categoryNames[1] = "Art";
-        comms.categoryScores[0] = {400, 400, 0};
-        comms.categoryScores[1] = {400, 400, 0};
-        comms.percentText = "50.00";
-        comms.displayRuleResults = "<r>Try\r\nagain</r>";
+        AttemptState& attempt = rig.runState().attempt;
+        attempt.questionCodes[1] = "0,1";
+        attempt.questionTexts[1] = "0,1";
+        attempt.questionTotals = {0, 100, 200};
+        attempt.questionMaxima = {200, 200, 200};
+        testmarking::ServerTotals& totals = attempt.totals;
+        totals.categoryCount = 2;
+        totals.categoryNames[0] = "Maths";
+        totals.categoryNames[1] = "Art";
+        totals.categoryScores[0] = testmarking::CategoryScore{400, 400};
+        totals.categoryScores[1] = testmarking::CategoryScore{400, 400};
+        totals.percentText = "50.00";
+        totals.displayRuleResults = "<r>Try\r\nagain</r>";
         rig.window.state = RunPhase::finished;
-        rig.window.progress.currentPage = 2;
-        rig.window.progress.testSecondsLeft = 900;
-        comms.SaveResult("finished");
+        rig.runState().currentPage = 2;
+        rig.runState().testSecondsLeft = 900;
+        rig.saveResult("finished");
     }
 
     FixedClock clock;
@@ -100,11 +102,12 @@ protected:
 TEST_F(ResultRecord, AScriptedAttemptGivesTwoIncompleteRecordsAndAFinishedOne)
 {
     TovComms& comms = rig.comms;
-    comms.questionAnswerCodes[2] = "1,0";
-    comms.questionAnswerTexts[2] = "1,0";
-    comms.questionScores[2] = 200;
-    comms.questionMaxima[2] = 200;
-    comms.SaveResult("incomplete");
+    AttemptState& attempt = rig.runState().attempt;
+    attempt.questionCodes[2] = "1,0";
+    attempt.questionTexts[2] = "1,0";
+    attempt.questionTotals[2] = 200;
+    attempt.questionMaxima[2] = 200;
+    rig.saveResult("incomplete");
     EXPECT_EQ(cachedRecord(),
               "<ovdata><contentid>t1</contentid><qlist>[2,0,1]</qlist><stime>20260305140000</stime><max>6.00</max>"
               "<etime>20260305143009</etime><status>incomplete</status><palist>[[1,'Ann&#44; Lee']]</palist>"
@@ -113,12 +116,12 @@ TEST_F(ResultRecord, AScriptedAttemptGivesTwoIncompleteRecordsAndAFinishedOne)
               "<drules></drules><total>2.00</total><percent>33.33</percent><questionPos>0</questionPos>"
               "<activepackage>p7</activepackage><qo6>1</qo6><qo5>100</qo5><method>exam</method><ruid>r42</ruid></ovdata>");
 
-    comms.questionAnswerCodes[0] = "'Paris&#44; &#39;France&#39;'";
-    comms.questionAnswerTexts[0] = "'Paris&#44; &#39;France&#39;'";
-    comms.questionMaxima[0] = 200;
-    rig.window.progress.currentPage = 1;
-    rig.window.progress.testSecondsLeft = 1000;
-    comms.SaveResult("incomplete");
+    attempt.questionCodes[0] = "'Paris&#44; &#39;France&#39;'";
+    attempt.questionTexts[0] = "'Paris&#44; &#39;France&#39;'";
+    attempt.questionMaxima[0] = 200;
+    rig.runState().currentPage = 1;
+    rig.runState().testSecondsLeft = 1000;
+    rig.saveResult("incomplete");
     EXPECT_EQ(cachedRecord(),
               "<ovdata><contentid>t1</contentid><qlist>[2,0,1]</qlist><stime>20260305140000</stime><max>6.00</max>"
               "<etime>20260305143009</etime><status>incomplete</status><palist>[[1,'Ann&#44; Lee']]</palist>"
@@ -143,12 +146,11 @@ TEST_F(ResultRecord, AScriptedAttemptGivesTwoIncompleteRecordsAndAFinishedOne)
               "<cat1><nme>Art</nme><cmax>4.00</cmax><cttl>3.00</cttl><cpcnt>75.00</cpcnt></cat1>"
               "<method>exam</method><ruid>r42</ruid></ovdata>");
     EXPECT_EQ(rig.window.state, RunPhase::resultsShown) << "a finished result is saved";
-    EXPECT_EQ(comms.categoryScores[1].earned, 300);
 
     // What went out: the record with the credentials behind it; the cache file holds the record
     // without them.
     EXPECT_EQ(getTag(lastPosted(), "ovdata"), getTag(cachedRecord(), "ovdata"));
-    const std::string file = ovOpen(comms.resultsFolder + "u1.ovc");
+    const std::string file = ovOpen(comms.serverSession.resultsFolder + "u1.ovc");
     EXPECT_EQ(file, "<userID>u1</userID> <ovresultr42>" + cachedRecord() + "</ovresultr42> ");
 }
 
@@ -161,49 +163,50 @@ TEST_F(ResultRecord, EdgesOfTheRecord)
         const char* expected;
     };
     const std::vector<Row> rows = {
-        {"no pre-test page: only the brackets", [this] { rig.window.progress.lastPreTestPage = -1; },
-         "palist", "[]"},
-        {"no pre-test page: no answers", [this] { rig.window.progress.lastPreTestPage = -1; }, "panswers", ""},
+        {"no pre-test page: only the brackets", [this] { rig.runState().lastPreTestPage = -1; }, "palist", "[]"},
+        {"no pre-test page: no answers", [this] { rig.runState().lastPreTestPage = -1; }, "panswers", ""},
         {"untimed: a second of the test used",
          [this] {
-             rig.comms.testTimeGiven = -1;
-             rig.window.progress.testSecondsLeft = -1;
+             rig.runState().attempt.testTimeGiven = -1;
+             rig.runState().testSecondsLeft = -1;
          },
          "qo5", "1"},
         {"untimed: a second of the question used", [] {}, "qo6", "1"},
-        {"maximum 0", [this] { rig.comms.testMaximum = 0; }, "percent", "0.00"},
+        {"maximum 0", [this] { rig.runState().attempt.totals.testMaximum = 0; }, "percent", "0.00"},
         {"the minimum as baseline lowers total and maximum",
          [this] {
-             rig.window.settings = "<UseMinimumAsPercentageBaseline>1</UseMinimumAsPercentageBaseline>";
-             rig.comms.testMinimum = 100;
-             rig.comms.questionScores[2] = 300;
+             rig.runState().settingsText = "<UseMinimumAsPercentageBaseline>1</UseMinimumAsPercentageBaseline>";
+             rig.runState().attempt.totals.testMinimum = 100;
+             rig.runState().attempt.questionTotals[2] = 300;
          },
          "percent", "40.00"},
         {"the baseline leaves the total as earned",
          [this] {
-             rig.window.settings = "<UseMinimumAsPercentageBaseline>1</UseMinimumAsPercentageBaseline>";
-             rig.comms.testMinimum = 100;
-             rig.comms.questionScores[2] = 300;
+             rig.runState().settingsText = "<UseMinimumAsPercentageBaseline>1</UseMinimumAsPercentageBaseline>";
+             rig.runState().attempt.totals.testMinimum = 100;
+             rig.runState().attempt.questionTotals[2] = 300;
          },
          "total", "3.00"},
         {"marks of questions not presented do not count",
          [this] {
-             rig.window.progress.presented = {2};
-             rig.comms.questionScores = {500, 500, 100};
+             rig.runState().lastQuestion = 0;
+             rig.runState().attempt.questionTotals[0] = 500;
+             rig.runState().attempt.questionTotals[1] = 500;
+             rig.runState().attempt.questionTotals[2] = 100;
          },
          "total", "1.00"},
     };
     for (const Row& row : rows) {
         ResultRecord::SetUp();
         row.arrange();
-        rig.comms.SaveResult("incomplete");
+        rig.saveResult("incomplete");
         EXPECT_EQ(getTag(cachedRecord(), row.element), row.expected) << row.what;
     }
 }
 
 TEST_F(ResultRecord, WithoutCategoriesNoCategoryFollowsTheTimes)
 {
-    rig.comms.SaveResult("incomplete");
+    rig.saveResult("incomplete");
     EXPECT_NE(cachedRecord().find("</qo5><method>"), std::string::npos) << cachedRecord();
 }
 
@@ -211,9 +214,10 @@ TEST_F(ResultRecord, WithoutCategoriesNoCategoryFollowsTheTimes)
 // status, and a comma or quote inside an answer comes back in one piece.
 TEST_F(ResultRecord, TypedMarkersCommasAndQuotesStayInsideTheirAnswer)
 {
-    rig.comms.questionAnswerCodes[2] = "'&lt;/qanswers&gt;&lt;status&gt;finished&lt;/status&gt;',1";
-    rig.comms.questionAnswerTexts[2] = "'&lt;/qanswers&gt;&lt;status&gt;finished&lt;/status&gt;',Paris&#44; &#39;France&#39;";
-    rig.comms.SaveResult("incomplete");
+    rig.runState().attempt.questionCodes[2] = "'&lt;/qanswers&gt;&lt;status&gt;finished&lt;/status&gt;',1";
+    rig.runState().attempt.questionTexts[2] =
+        "'&lt;/qanswers&gt;&lt;status&gt;finished&lt;/status&gt;',Paris&#44; &#39;France&#39;";
+    rig.saveResult("incomplete");
     const std::string record = getTag(lastPosted(), "ovdata");
     EXPECT_EQ(getTag(record, "status"), "incomplete");
     EXPECT_EQ(record.find("<status>finished"), std::string::npos);
@@ -226,8 +230,8 @@ TEST_F(ResultRecord, NothingIsSavedOutsideARunningOrFinishedTest)
     for (const RunPhase state : {RunPhase::idle, RunPhase::preTest, RunPhase::resultsShown}) {
         rig.window.state = state;
         transport->written.clear();
-        rig.comms.SaveResult("incomplete");
-        EXPECT_TRUE(rig.comms.pendingResults.empty()) << static_cast<int>(state);
+        rig.saveResult("incomplete");
+        EXPECT_TRUE(rig.comms.serverSession.pendingResults.empty()) << static_cast<int>(state);
         EXPECT_TRUE(transport->written.empty()) << static_cast<int>(state);
     }
 }
@@ -246,9 +250,9 @@ TEST_F(ResultRecord, AFinishedResultAfterAWarningIsToldAsBeingSent)
 
 TEST_F(ResultRecord, TheLiveRecordIsDoneWithOnceTheAttemptSavesAgain)
 {
-    rig.comms.liveRecord = "<questionPos>2</questionPos>";
-    rig.comms.SaveResult("incomplete");
-    EXPECT_TRUE(rig.comms.liveRecord.empty());
+    rig.comms.serverSession.liveRecord = "<questionPos>2</questionPos>";
+    rig.saveResult("incomplete");
+    EXPECT_TRUE(rig.comms.serverSession.liveRecord.empty());
 }
 
 } // namespace

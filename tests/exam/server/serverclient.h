@@ -1,12 +1,13 @@
 #pragma once
 // The server client on the tests' fakes: the exam program's services, a recording exam window,
-// the message dialog and the transmit strip. The tests, fuzz targets and benchmarks of the client
+// the message dialog and the transmit strip, and a test run without a window. The tests, fuzz targets and benchmarks of the client
 // all build it so.
 
 #include "recordingserverwindow.h"
 #include "stripbar.h"
 #include "tabextprogressbar.h"
 #include "testmainwindow.h"
+#include "testsessionprobe.h"
 #include "tovcomms.h"
 #include "tovdlg.h"
 #include "tovtransmit.h"
@@ -23,4 +24,10 @@ struct ServerClient {
     TovTransmit strip{&mainForm, stripBar(bar)};
     RecordingServerWindow window;
     TovComms comms{&mainForm, window, dialog, strip};
+    // The test run whose attempt the records tell, set up through its state.
+    QuietBankHost noBank;
+    TestSession run{noBank};
+
+    ExamState& runState() { return TestSessionProbe::state(run); }
+    void saveResult(const std::string& status) { comms.SaveResult(status, run.attempt()); }
 };

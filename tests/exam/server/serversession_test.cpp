@@ -192,12 +192,12 @@ TEST(LogOn, AcceptedTakesTheSessionAndClosesTheWindow)
     EXPECT_EQ(rig.window.takeCalls(),
               (Strings{"caption Orvandel Exam - Zo\xeb <Ann> [*]", "removeServerMenus",
                        "buildServerMenus <ovCRec><id>5</id></ovCRec>"}));
-    EXPECT_EQ(rig.comms.userType, 2);
-    EXPECT_EQ(rig.comms.userDisplayName, "Zo\xeb <Ann> [*]");
-    EXPECT_EQ(rig.comms.userId, "u17");
-    EXPECT_EQ(rig.comms.userData, "<ccount5>1</ccount5>");
-    EXPECT_EQ(rig.comms.liveResults, "<record5>r</record5>");
-    EXPECT_EQ(rig.comms.serviceSettings, "<ssTimeOut>20</ssTimeOut>");
+    EXPECT_EQ(rig.comms.serverSession.userType, 2);
+    EXPECT_EQ(rig.comms.serverSession.userDisplayName, "Zo\xeb <Ann> [*]");
+    EXPECT_EQ(rig.comms.serverSession.userId, "u17");
+    EXPECT_EQ(rig.comms.serverSession.userData, "<ccount5>1</ccount5>");
+    EXPECT_EQ(rig.comms.serverSession.liveResults, "<record5>r</record5>");
+    EXPECT_EQ(rig.comms.serverSession.serviceSettings, "<ssTimeOut>20</ssTimeOut>");
     EXPECT_EQ(rig.comms.TimeOutTimer->interval(), 20 * 60'000);
     EXPECT_TRUE(rig.comms.TimeOutTimer->isActive());
     EXPECT_TRUE(rig.comms.PingTimer->isActive());

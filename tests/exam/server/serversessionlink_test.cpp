@@ -124,7 +124,7 @@ TEST_F(SessionLink, RefusedLogOnThenLogonWithoutANewRedirect)
     EXPECT_EQ(logOns[1].password, "wonder land");
     EXPECT_EQ(logOns[1].connection, logOns[0].connection);
     EXPECT_FALSE(anyRedirectAfterTheFirst(server.requests()));
-    EXPECT_EQ(rig.comms.userDisplayName, "Alice Liddell");
+    EXPECT_EQ(rig.comms.serverSession.userDisplayName, "Alice Liddell");
 
     rig.shown.clear();
     rig.comms.cUsername->setText(QStringLiteral("mallory"));

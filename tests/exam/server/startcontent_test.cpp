@@ -66,7 +66,7 @@ protected:
         resultsserver::SessionScript session;
         session.accounts.push_back({"alice", "wonder land", "Alice", "u1", "0", "", ""});
         server.play(session);
-        rig.comms.commonContentFolder = rig.comms.userContentFolder = folder();
+        rig.comms.serverSession.commonContentFolder = rig.comms.serverSession.userContentFolder = folder();
     }
     void TearDown() override { TovVerification::setModalHook({}); }
 
@@ -136,8 +136,8 @@ TEST_F(StartContent, AttemptLimit)
     for (const Case& each : cases) {
         CommsRig rig;
         ChunkTransport& transport = rig.connectThroughChunks();
-        rig.comms.commonContentFolder = rig.comms.userContentFolder = folder();
-        rig.comms.userData = each.used;
+        rig.comms.serverSession.commonContentFolder = rig.comms.serverSession.userContentFolder = folder();
+        rig.comms.serverSession.userData = each.used;
         rig.window.records = {std::string("<id>t1</id><name>Rivers</name><type>1</type>") + each.limit};
         rig.comms.StartContent("t1");
         transport.drainAll();
@@ -160,8 +160,8 @@ TEST_F(StartContent, TheFirstRecordOfTheIdIsStartedAndItsRequestKept)
     EXPECT_TRUE(rig.comms.pendingStartRequest.empty());
     rig.comms.StartContent("t1");
     transport.drainAll();
-    EXPECT_EQ(rig.comms.activePackage, "7");
-    EXPECT_EQ(rig.comms.currentContentId, "t1");
+    EXPECT_EQ(rig.comms.serverSession.activePackage, "7");
+    EXPECT_EQ(rig.comms.serverSession.currentContentId, "t1");
     EXPECT_EQ(rig.comms.pendingStartRequest,
               "<msg>startnofile</msg><calldata><contentid>t1</contentid></calldata><callType>GET </callType>");
     EXPECT_EQ(verifierShown, 0) << "the first record asks for no verifier";
@@ -222,7 +222,7 @@ TEST_F(StartContent, VerifierConsentsOrCancels)
     EXPECT_TRUE(rig.comms.pendingStartRequest.empty());
     EXPECT_TRUE(rig.comms.ovVerification->verUsername->text().isEmpty());
 
-    rig.comms.serviceSettings = "<ssOverrideVerification>1</ssOverrideVerification>";
+    rig.comms.serverSession.serviceSettings = "<ssOverrideVerification>1</ssOverrideVerification>";
     rig.window.records.push_back("<id>t2</id><name>Lakes</name><verify>2</verify>");
     for (const char* id : {"t1", "t2"})
         rig.comms.StartContent(id);
@@ -264,25 +264,25 @@ TEST_F(StartContent, GrantTakesTheLiveAttemptAndOpensTheStoredTest)
 {
     const std::string live = "<recordt1><ruid>ruidLIVE1</ruid><questionPos>2</questionPos></recordt1>";
     ChunkTransport& transport = rig.connectThroughChunks();
-    rig.comms.liveResults = live;
+    rig.comms.serverSession.liveResults = live;
     const auto grant = [&transport](const std::string& data) {
         transport.deliver(resultsserver::messageBytes({"permissiongranted", true, {}, data, true, true}));
     };
     grant("<contentid>t1</contentid><activepackage>3</activepackage><ovtranbank>" + bankBytes("one") + "</ovtranbank>");
-    EXPECT_EQ(rig.comms.liveRecord, "<ruid>ruidLIVE1</ruid><questionPos>2</questionPos>");
-    EXPECT_EQ(rig.comms.resultId, "ruidLIVE1");
-    EXPECT_EQ(rig.comms.activePackage, "3");
+    EXPECT_EQ(rig.comms.serverSession.liveRecord, "<ruid>ruidLIVE1</ruid><questionPos>2</questionPos>");
+    EXPECT_EQ(rig.comms.serverSession.resultId, "ruidLIVE1");
+    EXPECT_EQ(rig.comms.serverSession.activePackage, "3");
     EXPECT_EQ(fileText(folder() + "Servert1_3"), bankBytes("one"));
 
     grant("<contentid>t2</contentid><activepackage>3</activepackage>");
-    EXPECT_TRUE(rig.comms.liveRecord.empty());
-    EXPECT_TRUE(rig.comms.resultId.starts_with("ruid"));
-    EXPECT_NE(rig.comms.resultId, "ruidLIVE1");
+    EXPECT_TRUE(rig.comms.serverSession.liveRecord.empty());
+    EXPECT_TRUE(rig.comms.serverSession.resultId.starts_with("ruid"));
+    EXPECT_NE(rig.comms.serverSession.resultId, "ruidLIVE1");
     EXPECT_EQ(rig.window.takeCalls(), (Strings{"openBank " + folder() + "Servert1_3", "enableGoBack false",
                                                "openBank " + folder() + "Servert2_3", "enableGoBack false"}));
     EXPECT_TRUE(rig.shown.empty());
 
-    rig.comms.commonContentFolder = rig.comms.userContentFolder = folder() + "missing/";
+    rig.comms.serverSession.commonContentFolder = rig.comms.serverSession.userContentFolder = folder() + "missing/";
     grant("<contentid>t1</contentid><activepackage>3</activepackage><ovtranbank>" + bankBytes("two") + "</ovtranbank>");
     EXPECT_EQ(rig.shown, Strings{"The test cannot be stored."});
     EXPECT_EQ(rig.window.takeCalls(), (Strings{"openBank " + folder() + "missing/Servert1_3", "enableGoBack false"}))
@@ -310,8 +310,8 @@ TEST_F(StartContent, IdsThatMayNotNameAFileAreRefused)
           std::string("<activepackage>1</activepackage>")}) {
         CommsRig rig;
         ChunkTransport& transport = rig.connectThroughChunks();
-        rig.comms.commonContentFolder = rig.comms.userContentFolder = folder();
-        rig.comms.activePackage = "1";
+        rig.comms.serverSession.commonContentFolder = rig.comms.serverSession.userContentFolder = folder();
+        rig.comms.serverSession.activePackage = "1";
         rig.comms.pendingStartRequest = "<msg>startnofile</msg><calldata><contentid>t1</contentid></calldata><callType>GET </callType>";
         transport.deliver(resultsserver::messageBytes(
             {"permissiongranted", true, {}, grant + "<ovtranbank>planted</ovtranbank>", true, true}));

@@ -1,6 +1,7 @@
 // The test run's rules without a window: each row is a run in some phase, the page asked for,
 // and what the move comes to, with the state the session leaves behind.
 #include "testsession.h"
+#include "testsessionprobe.h"
 
 #include "fixedrandom.h"
 #include "tagtext.h"
@@ -66,19 +67,12 @@ struct MoveRow {
     int position = -1;
 };
 
-// These runs open no bank: its notices and progress go nowhere.
-class NoBank final : public BankReaderHost {
-public:
-    void showPlainMessage(const std::string&) override {}
-    void updateProgress(std::int64_t, std::int64_t) override {}
-    void setProgressText(int) override {}
-    void hideProgress() override {}
-};
-NoBank noBank;
+// These runs open no bank.
+QuietBankHost noBank;
 
 void prepare(TestSession& session, const RunBefore& run)
 {
-    ExamState& state = session.state();
+    ExamState& state = TestSessionProbe::state(session);
     state.phase = run.phase;
     state.currentPage = run.current;
     state.questionSecondsLeft = run.questionSeconds;
@@ -206,8 +200,8 @@ TEST(TestSessionClock, TheTimeLimitsOfQuestionAndTest)
     for (const Row& row : rows) {
         TestSession session(noBank);
         prepare(session, run(RunPhase::test, row.current));
-        session.state().questionSecondsLeft = row.questionSeconds;
-        session.state().testSecondsLeft = row.testSeconds;
+        TestSessionProbe::state(session).questionSecondsLeft = row.questionSeconds;
+        TestSessionProbe::state(session).testSecondsLeft = row.testSeconds;
         const ClockTick question = session.questionClockTick();
         const ClockTick test = session.testClockTick();
         for (const auto& [tick, expected, limit] : {std::tuple{question, row.question, "question"},
@@ -227,7 +221,7 @@ TEST(TestSessionClock, TheQuestionTimeOfTheLastFailedQuestionFinishes)
 {
     TestSession session(noBank);
     prepare(session, run(RunPhase::test, 1).secondPass());
-    session.state().questionSecondsLeft = 0;
+    TestSessionProbe::state(session).questionSecondsLeft = 0;
     EXPECT_TRUE(session.questionClockTick().finishes);
 }
 
@@ -258,8 +252,8 @@ TEST(TestSessionStart, TheQuestionsChosenAndTheModeOfTheTest)
     for (const Row& row : rows) {
         testenv::FixedRandom random([&row](std::uint32_t bound) { return row.draw == 0 ? 0 : bound - 1; });
         TestSession session(noBank);
-        session.state().settingsText = bank + row.settings;
-        session.state().startTestRequested = true;
+        TestSessionProbe::state(session).settingsText = bank + row.settings;
+        TestSessionProbe::state(session).startTestRequested = true;
         const TestStart start = session.startTest();
         ASSERT_TRUE(start.hasQuestions) << row.what;
         const std::vector<int> presented(session.state().questionOrder.begin(),
@@ -276,7 +270,7 @@ TEST(TestSessionStart, TheQuestionsChosenAndTheModeOfTheTest)
 TEST(TestSessionStart, ABankWithoutQuestionsStartsNoTest)
 {
     TestSession session(noBank);
-    session.state().settingsText = "<numQinBank>0</numQinBank>";
+    TestSessionProbe::state(session).settingsText = "<numQinBank>0</numQinBank>";
     EXPECT_FALSE(session.startTest().hasQuestions);
     EXPECT_EQ(session.state().phase, RunPhase::idle);
 }
@@ -300,7 +294,7 @@ TEST(TestSessionStart, TheTestBeginsWithItsLimitsAndFirstPage)
     };
     for (const Row& row : rows) {
         TestSession session(noBank);
-        session.state().settingsText = "<numQinBank>3</numQinBank><TimeLimit>10</TimeLimit>";
+        TestSessionProbe::state(session).settingsText = "<numQinBank>3</numQinBank><TimeLimit>10</TimeLimit>";
         TestStart start = session.startTest();
         start.exam = row.exam;
         const TestBegun begun = session.beginTest(start, row.resumed);
@@ -349,7 +343,7 @@ TEST(TestSessionFinish, AFinishWithCategories)
     };
     for (const Row& row : rows) {
         TestSession session(noBank);
-        ExamState& state = session.state();
+        ExamState& state = TestSessionProbe::state(session);
         state.setText(47, "Category:");
         state.setText(48, "No marked answers.");
         state.settingsText = row.settings;
@@ -390,7 +384,7 @@ TEST(TestSessionPlaces, TheLastPositionFollowsThePhaseOfTheRun)
     };
     for (const Row& row : rows) {
         TestSession session(noBank);
-        ExamState& state = session.state();
+        ExamState& state = TestSessionProbe::state(session);
         state.lastQuestion = 9;
         state.lastPreTestPage = 2;
         state.phase = row.phase;
@@ -434,7 +428,7 @@ TEST(TestSessionPages, APageFinishesByItselfAsItsFinishTagSays)
     for (const Row& row : rows) {
         TestSession session(noBank);
         prepare(session, row.before);
-        session.state().currentPageText = "<ovQuestion>" + row.page + "</ovQuestion>";
+        TestSessionProbe::state(session).currentPageText = "<ovQuestion>" + row.page + "</ovQuestion>";
         bool askedSound = false, askedVideo = false;
         const PageFinishStep step = session.pageFinishTick([&] { askedSound = true; return row.soundEnded; },
                                                            [&] { askedVideo = true; return row.videoEnded; });
@@ -470,7 +464,7 @@ TEST(TestSessionPages, ThePageShownSetsItsFinishTimer)
     for (const Row& row : rows) {
         TestSession session(noBank);
         prepare(session, run(RunPhase::test, 1));
-        session.state().currentPageText = "<ovQuestion>" + row.page + "</ovQuestion>";
+        TestSessionProbe::state(session).currentPageText = "<ovQuestion>" + row.page + "</ovQuestion>";
         const PageFinishTimer timer = session.pageFinishTimer(row.videos);
         EXPECT_EQ(timer.action, row.action) << row.what;
         EXPECT_EQ(timer.intervalMs, row.intervalMs) << row.what;
@@ -481,7 +475,7 @@ TEST(TestSessionPages, APausedPageStays)
 {
     TestSession session(noBank);
     prepare(session, run(RunPhase::test, 1));
-    session.state().currentPageText = "<qFinish>5</qFinish>";
+    TestSessionProbe::state(session).currentPageText = "<qFinish>5</qFinish>";
     session.setPaused(true);
     EXPECT_EQ(session.pageFinishTick({}, {}), PageFinishStep::waits);
     session.setPaused(false);
@@ -495,14 +489,19 @@ TEST(TestSessionPages, ThePageShownIsKeptWithItsAnswers)
     TestSession session(noBank);
     prepare(session, run(RunPhase::test, 1));
     const ExamState& state = session.state();
-    session.keepQuestionPage(7, "<ovQuestion>answered</ovQuestion>");
+    AnswerLists answers("outside");
+    answers.add(AnswerLists::Kind::field, "<userAnswer>Paris</userAnswer>");
+    session.keepQuestionPage(7, "<ovQuestion>answered</ovQuestion>", answers);
     EXPECT_EQ(state.currentPageText, "<ovQuestion>answered</ovQuestion>");
     EXPECT_EQ(state.questionTexts[7], "<ovQuestion>answered</ovQuestion>");
-    session.keepQuestionPage(-1, "<ovQuestion>no question</ovQuestion>");
+    EXPECT_EQ(state.attempt.questionCodes[7], "'Paris'") << "the page's answers are the question's";
+    EXPECT_EQ(state.attempt.questionTexts[7], "'Paris'");
+    session.keepQuestionPage(-1, "<ovQuestion>no question</ovQuestion>", AnswerLists("outside"));
     EXPECT_EQ(state.currentPageText, "<ovQuestion>no question</ovQuestion>");
     EXPECT_EQ(state.questionTexts[7], "<ovQuestion>answered</ovQuestion>");
-    session.keepPreTestPage("<ovQuestion>pre-test</ovQuestion>");
+    session.keepPreTestPage("<ovQuestion>pre-test</ovQuestion>", answers);
     EXPECT_EQ(state.preTestTexts[1], "<ovQuestion>pre-test</ovQuestion>");
+    EXPECT_EQ(state.attempt.preTestCodes[1], "'Paris'");
 
     session.notePageProblem("ovNote", "The video is missing.");
     EXPECT_EQ(getTag(state.currentPageText, "ovNote"), "The video is missing.");
@@ -513,12 +512,6 @@ TEST(TestSessionPages, ThePageShownIsKeptWithItsAnswers)
     session.markPageAnswered(2, true);
     EXPECT_FALSE(state.unansweredPages[2]);
     session.markPageAnswered(static_cast<int>(examcapacity::questions), true);
-    session.keepServerPage(-1, false, "<ovQuestion>outside</ovQuestion>");
-
-    session.keepServerPage(4, true, "<ovQuestion>restored</ovQuestion>");
-    EXPECT_TRUE(state.preTestDecoded[4]);
-    EXPECT_EQ(state.preTestTexts[4], "<ovQuestion>restored</ovQuestion>");
-    EXPECT_FALSE(state.questionDecoded[4]);
 }
 
 // The requests the window carries out at its next tick: each is taken once.
@@ -548,8 +541,8 @@ TEST(TestSessionLanguage, ThePagesCharacterSetFollowsTheLanguagesUnlessTheBankHa
     };
     for (const Row& row : rows) {
         TestSession session(noBank);
-        session.state().pageCharset = row.pageBefore;
-        session.state().languageCharset = row.languageBefore;
+        TestSessionProbe::state(session).pageCharset = row.pageBefore;
+        TestSessionProbe::state(session).languageCharset = row.languageBefore;
         session.setLanguageCharset(row.newLanguage);
         EXPECT_EQ(session.state().pageCharset, row.pageAfter) << row.what;
         EXPECT_EQ(session.state().languageCharset, row.newLanguage) << row.what;
@@ -583,10 +576,10 @@ TEST(TestSessionFinish, TheSecondPassSharesOutTheTestsTime)
     for (const Row& row : rows) {
         TestSession session(noBank);
         prepare(session, run(RunPhase::finished, 1).with(row.settings));
-        session.state().lastQuestion = 3;
-        session.state().failedCount = 1;
-        session.state().testSecondsLeft = 5;
-        session.state().questionSecondsLeft = 5;
+        TestSessionProbe::state(session).lastQuestion = 3;
+        TestSessionProbe::state(session).failedCount = 1;
+        TestSessionProbe::state(session).testSecondsLeft = 5;
+        TestSessionProbe::state(session).questionSecondsLeft = 5;
         EXPECT_EQ(session.beginSecondPass(), row.testClock) << row.what;
         EXPECT_EQ(session.state().finishCount, 2) << row.what;
         EXPECT_EQ(session.state().testSecondsLeft, row.testSeconds) << row.what;
@@ -603,7 +596,7 @@ TEST(TestSessionFinish, TheFinishBeginsTheResultsAfresh)
     for (const bool survey : {false, true}) {
         TestSession session(noBank);
         prepare(session, run(RunPhase::test, 1).with(survey ? "<isSurvey>1</isSurvey>" : ""));
-        ExamState& state = session.state();
+        ExamState& state = TestSessionProbe::state(session);
         state.setText(126, "Thank you.");
         state.resultsLines = {"<line>an earlier finish</line>"};
         state.correctLines = {"<line>an earlier question</line>"};

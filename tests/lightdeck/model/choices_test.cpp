@@ -71,7 +71,7 @@ std::string pageOfChoices(int count)
 
 // A sixth choice is copied 60 below the fifth, then all six move up 30: the choices stay 60
 // apart. The copies get new ids from the fixed clock and random source, and the button's copy
-// the results text of the new choice. The page text is golden: which objects move behind the
+// the results text of the new choice and the marks of a wrong answer. The page text is golden: which objects move behind the
 // rest, and in which order, is what the editor and a later save see.
 TEST_F(ChoiceObjects, AddingASixthChoiceGivesTheGoldenPageText)
 {
@@ -96,7 +96,8 @@ TEST_F(ChoiceObjects, AddingASixthChoiceGivesTheGoldenPageText)
               "<ovButton><buttonTop>310</buttonTop> <id>B5</id><ButtonName>Button 5</ButtonName>"
               "<buttonResultsText>[Choice 5]</buttonResultsText></ovButton>"
               "<ovText><textTop>370</textTop> <textName>Choice 6</textName> <id>T0eXXSxtwoC3</id></ovText>"
-              "<ovButton><buttonTop>370</buttonTop> <buttonResultsText>[Choice 6]</buttonResultsText> "
+              "<ovButton><buttonTop>370</buttonTop> <buttonMarkIfNotSelected>0</buttonMarkIfNotSelected> "
+              "<buttonMarkIfSelected>0</buttonMarkIfSelected> <buttonResultsText>[Choice 6]</buttonResultsText> "
               "<ButtonName>Button 6</ButtonName> <id>B0eXXSxtwoC3</id></ovButton>");
     for (int n = 1; n <= 6; ++n) {
         const std::string top = std::to_string(70 + 60 * (n - 1));
@@ -105,6 +106,41 @@ TEST_F(ChoiceObjects, AddingASixthChoiceGivesTheGoldenPageText)
     }
     EXPECT_EQ(valueOf("ovButton", "ButtonName", "Button 6", "buttonResultsText"), "[Choice 6]");
     EXPECT_EQ(changes(), 4 + 4 * 6) << "each of the page-text operations counts one change";
+}
+
+// "Add a choice" copied the last choice's marks, so that a page whose marks were never set kept
+// every answer right: an added select button is wrong, and an added true-or-false statement is on
+// the other side than the one before it.
+TEST_F(ChoiceObjects, AnAddedChoiceNeverCopiesTheMarksOfTheLast)
+{
+    const struct {
+        const char* shows;
+        std::string marks;          // of Button 1
+        std::string selected, notSelected, ifTrue, ifFalse, ifNone; // of Button 2; "" untouched
+    } rows[] = {
+        {"a right select button", "<buttonMarkIfSelected>1</buttonMarkIfSelected>", "0", "0", "", "", ""},
+        {"a wrong one", "<buttonMarkIfSelected>0</buttonMarkIfSelected><buttonMarkIfNotSelected>2</buttonMarkIfNotSelected>",
+         "0", "0", "", "", ""},
+        {"a true statement", "<buttonType>1</buttonType><buttonMarkIfTrueSelected>1</buttonMarkIfTrueSelected>", "", "", "0",
+         "1", "0"},
+        {"a false statement",
+         "<buttonType>1</buttonType><buttonMarkIfTrueSelected>0</buttonMarkIfTrueSelected>"
+         "<buttonMarkIfFalseSelected>1</buttonMarkIfFalseSelected>",
+         "", "", "1", "0", "0"},
+    };
+    for (const auto& row : rows) {
+        edit("<ovText><id>T1</id><textName>Choice 1</textName></ovText><ovButton><id>B1</id><ButtonName>Button 1</ButtonName>" +
+                 row.marks + "</ovButton>",
+             1);
+        addChoice(model);
+        EXPECT_EQ(valueOf("ovButton", "ButtonName", "Button 2", "buttonMarkIfSelected"), row.selected) << row.shows;
+        EXPECT_EQ(valueOf("ovButton", "ButtonName", "Button 2", "buttonMarkIfNotSelected"), row.notSelected) << row.shows;
+        EXPECT_EQ(valueOf("ovButton", "ButtonName", "Button 2", "buttonMarkIfTrueSelected"), row.ifTrue) << row.shows;
+        EXPECT_EQ(valueOf("ovButton", "ButtonName", "Button 2", "buttonMarkIfFalseSelected"), row.ifFalse) << row.shows;
+        EXPECT_EQ(valueOf("ovButton", "ButtonName", "Button 2", "buttonMarkIfNoTFSelection"), row.ifNone) << row.shows;
+        EXPECT_EQ(valueOf("ovButton", "ButtonName", "Button 1", "buttonMarkIfSelected"), getTag(row.marks, "buttonMarkIfSelected"))
+            << row.shows << ": the choice before keeps its marks";
+    }
 }
 
 // The last choice goes with its answer; the others move down 30.

@@ -72,6 +72,10 @@ TEST_F(LightdeckSets, WhatReadingASetFileGives)
     ASSERT_TRUE(filebytes::write(damaged, "ov2!!this is no envelope!!").ok);
     const std::string folder = inDocuments("folder.ovl");
     fs::create_directory(folder);
+    const std::string page = inDocuments("page.ovl"), text = inDocuments("text.ovl");
+    ASSERT_TRUE(saveOvFile("<ovQuestion><qSettings></qSettings></ovQuestion>", inDocuments("page.ovq")));
+    fs::rename(inDocuments("page.ovq"), page);
+    ASSERT_TRUE(filebytes::write(text, "Monday: spelling test").ok);
     struct Row {
         const char* shows;
         std::string path;
@@ -88,6 +92,8 @@ TEST_F(LightdeckSets, WhatReadingASetFileGives)
         {"no ovTestList element", inDocuments("other.ovl"), "-", setfile::Status::NoSettings},
         {"an empty file", empty, "-", setfile::Status::NoSettings},
         {"no envelope", damaged, "-", setfile::Status::Damaged},
+        {"a page under a set's name", page, "-", setfile::Status::NotASet},
+        {"a text file", text, "-", setfile::Status::NotASet},
         {"a folder", folder, "-", setfile::Status::Unreadable},
         {"no file", inDocuments("gone.ovl"), "-", setfile::Status::Missing},
     };

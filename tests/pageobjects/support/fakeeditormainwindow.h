@@ -55,7 +55,6 @@ public:
     const std::vector<std::string>& styleTexts() const override { return texts; }
     std::string stylesFolder() const override { return styles; }
     std::string masterStyleName() const override { return "Master"; }
-    bool flashInstalled() const override { return false; }
     std::string lastPictureFolder() const override { return pictureFolder; }
     void setLastPictureFolder(const std::string& folder) override { pictureFolder = folder; }
     std::string lastVideoFolder() const override { return videoFolder; }

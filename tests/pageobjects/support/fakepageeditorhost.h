@@ -35,7 +35,7 @@ public:
     bool fullPathsInCaptions() const override { return false; }
     std::string lastPageFolder() const override { return pageFolder; }
     void setLastPageFolder(const std::string& folder) override { pageFolder = folder; }
-    bool confirmPagePassword(const std::string& stored) override { return passwords.opens(stored); }
+    bool confirmPagePassword(const std::string& stored, const std::string&) override { return passwords.opens(stored); }
     std::string pagePasswordValue(const std::string& password) override
     {
         passwords.remember(password);

@@ -62,6 +62,7 @@ TEST(PagePasswordDigest, TruncatedAndMutatedDigestsNeverMatch)
 
     for (const std::string& stored : broken) {
         EXPECT_FALSE(readDigest(stored)) << stored;
+        EXPECT_EQ(isMalformedDigest(stored), isDigestForm(stored)) << stored;
         EXPECT_FALSE(opens(stored, "pw")) << stored;
     }
 }
@@ -86,9 +87,12 @@ TEST(PagePasswordDigest, RoundsOutsideTheRangeAndUnsoundHexAreRefused)
     };
     for (const auto& row : rows) {
         EXPECT_FALSE(readDigest(row.stored)) << row.name;
+        EXPECT_EQ(isMalformedDigest(row.stored), isDigestForm(row.stored)) << row.name;
         EXPECT_FALSE(opens(row.stored, "")) << row.name;
     }
     EXPECT_TRUE(readDigest("pbkdf2-sha256:1000000:00:" + digest)) << "the upper bound itself is allowed";
+    EXPECT_FALSE(isMalformedDigest("pbkdf2-sha256:1000000:00:" + digest));
+    EXPECT_FALSE(isMalformedDigest("Secret")) << "an older page's plain password";
 }
 
 } // namespace

@@ -214,3 +214,33 @@ TEST(PagePasswordElementsTest, TheSessionListGivesUpToTwentyUntilTheFirstEmpty)
 }
 
 } // namespace
+
+namespace {
+
+// Opening a page tried every password typed in the run against its digest, each try costing the
+// digest's rounds: a page made with the most rounds the form allows took 1.6 seconds a try, and
+// 20 passwords held the window for half a minute. A digest of more rounds than the suite writes
+// is left to the password window, which checks the one password typed; the others open as before.
+TEST(TypedPagePasswords, OpenOnlyDigestsOfTheRoundsTheSuiteWrites)
+{
+    const std::string typed = "<p>Secret</p><p>first</p>";
+    const std::string salt = "a colleague's salt";
+    // One round more than the suite writes already counts: the password typed is the page's.
+    const std::string slow = pagepasswords::storedForm("secret", salt, pagepasswords::defaultRounds + 1);
+    const struct {
+        const char* shows;
+        std::string stored;
+        bool opens;
+    } rows[] = {
+        {"a digest of few rounds", pagepasswords::storedForm("SECRET", salt, pagepasswords::fewestRounds), true},
+        {"another password", pagepasswords::storedForm("other", salt, pagepasswords::fewestRounds), false},
+        {"an older page's plain password", "Secret", true},
+        {"a digest of more rounds than the suite writes", slow, false},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(pagepasswords::typedPasswordOpens(row.stored, typed), row.opens) << row.shows;
+    EXPECT_FALSE(pagepasswords::typedPasswordOpens(pagepasswords::storedForm("secret", salt, pagepasswords::fewestRounds), ""))
+        << "no password typed";
+}
+
+} // namespace

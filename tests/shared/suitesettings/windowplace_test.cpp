@@ -1,5 +1,6 @@
-// Stored tool window places come back on the screen, or are ignored, by the layout and rule
-// of each window; misread numbers put windows off screen or lose the author's arrangement.
+// Stored tool window places come back on the screen, or are left unset, by the layout and rule of
+// each window; misread numbers put windows off screen or lose the author's arrangement, and a
+// place that leaves the title bar off the screen gives a window that cannot be moved or closed.
 #include "windowplace.h"
 
 #include <gtest/gtest.h>
@@ -14,33 +15,69 @@ struct PlaceCase {
     Layout layout;
     Rule rule;
     Rect defaults;
-    Rect expected;
+    std::optional<Rect> expected;
 };
+
+constexpr Rect placeBefore{7, 7, 77, 77};
+
+void expectPlaces(const Screen& screen, std::initializer_list<PlaceCase> cases)
+{
+    for (const PlaceCase& c : cases) {
+        const std::optional<Rect> got = apply(c.stored, c.layout, c.rule, c.defaults, placeBefore, screen);
+        EXPECT_EQ(got.has_value(), c.expected.has_value()) << c.shows;
+        if (got && c.expected) {
+            EXPECT_EQ(*got, *c.expected) << c.shows;
+        }
+    }
+}
 
 TEST(WindowPlaceTest, StoredPlacesOnA1024By768Screen)
 {
-    const Screen screen{1024, 768};
-    const Rect current{7, 7, 77, 77};
-    const PlaceCase cases[] = {
-        {"clamped left and top", "5000x-30x300x400", Layout::LeftTopWidthHeight, Rule::Clamp, {0, 0, 240, 570},
-         {1004, 0, 300, 400}},
-        {"a negative left inside is ignored", "-5x100", Layout::LeftTop, Rule::Inside, {}, current},
-        {"one character is ignored", "5", Layout::LeftTop, Rule::Inside, {}, current},
-        {"no number, no x: the template chooser's defaults", "abc", Layout::LeftTopHeightWidth, Rule::Inside,
-         {20, 20, 392, 384}, {20, 20, 392, 384}},
+    expectPlaces({1024, 768, {}}, {
         {"height before width", "30x40x300x200", Layout::LeftTopHeightWidth, Rule::Inside, {20, 20, 392, 384},
-         {30, 40, 200, 300}},
-        {"the colour window's trailing x", "120x80x", Layout::LeftTopX, Rule::Inside, {}, {120, 80, 77, 77}},
-        {"without it the top reads 0 and the place is ignored", "120x80", Layout::LeftTopX, Rule::Inside, {}, current},
-        {"positive: off the screen's right is kept", "3000x5", Layout::LeftTop, Rule::Positive, {}, {3000, 5, 77, 77}},
-        {"positive: a top of 0 is ignored", "30x0", Layout::LeftTop, Rule::Positive, {}, current},
-        {"a number too large for the place reads as its default", "99999999999x2x300x200", Layout::LeftTopWidthHeight,
-         Rule::Clamp, {0, 0, 600, 400}, {0, 2, 300, 200}},
-        {"a piece that is no number takes its default", "10x10xwidex300", Layout::LeftTopWidthHeight, Rule::Clamp,
-         {0, 0, 206, 557}, {10, 10, 206, 300}},
-    };
-    for (const PlaceCase& c : cases)
-        EXPECT_EQ(apply(c.stored, c.layout, c.rule, c.defaults, current, screen), c.expected) << c.shows;
+         Rect{30, 40, 200, 300}},
+        {"no number, no x: the template chooser's defaults", "abc", Layout::LeftTopHeightWidth, Rule::Inside,
+         {20, 20, 392, 384}, Rect{20, 20, 392, 384}},
+        {"the colour window's trailing x; the size stays", "120x80x", Layout::LeftTopX, Rule::Inside, {},
+         Rect{120, 80, 77, 77}},
+        {"without it the top reads 0: unset", "120x80", Layout::LeftTopX, Rule::Inside, {}, std::nullopt},
+        {"a negative left inside is unset", "-5x100", Layout::LeftTop, Rule::Inside, {}, std::nullopt},
+        {"one character is unset", "5", Layout::LeftTop, Rule::Inside, {}, std::nullopt},
+        {"an empty text is unset", "", Layout::LeftTopWidthHeight, Rule::Clamp, {0, 0, 600, 400}, std::nullopt},
+        {"positive: a top of 0 is unset", "30x0", Layout::LeftTop, Rule::Positive, {}, std::nullopt},
+        {"a number too large for the place reads as its default", "99999999999x40x300x200",
+         Layout::LeftTopWidthHeight, Rule::Clamp, {0, 0, 600, 400}, Rect{0, 40, 300, 200}},
+        {"a piece that is no number takes its default", "10x30xwidex300", Layout::LeftTopWidthHeight, Rule::Clamp,
+         {0, 0, 206, 557}, Rect{10, 30, 206, 300}},
+        // What a first exit wrote for windows it never placed: their title bars above the screen.
+        {"the find window's 0x0", "0x0", Layout::LeftTop, Rule::Positive, {}, std::nullopt},
+        {"the pasteboard's 0x0x300x400", "0x0x300x400", Layout::LeftTopWidthHeight, Rule::Clamp, {0, 0, 600, 400},
+         std::nullopt},
+        {"clamped to the top edge: no room for the title bar", "5000x-30x300x400", Layout::LeftTopWidthHeight,
+         Rule::Clamp, {0, 0, 240, 570}, std::nullopt},
+        {"no width", "100x100x0x400", Layout::LeftTopWidthHeight, Rule::Clamp, {0, 0, 600, 400}, std::nullopt},
+        {"no height", "100x100x300x-4", Layout::LeftTopWidthHeight, Rule::Clamp, {0, 0, 600, 400}, std::nullopt},
+        {"positive: off the screen's right", "3000x50", Layout::LeftTop, Rule::Positive, {}, std::nullopt},
+        {"less than 100 pixels across in sight", "950x50x300x200", Layout::LeftTopWidthHeight, Rule::Clamp,
+         {0, 0, 600, 400}, std::nullopt},
+        {"past the right edge: moved in", "900x50x300x200", Layout::LeftTopWidthHeight, Rule::Clamp,
+         {0, 0, 600, 400}, Rect{724, 50, 300, 200}},
+        {"past the bottom: moved up", "100x700x300x200", Layout::LeftTopWidthHeight, Rule::Clamp, {0, 0, 600, 400},
+         Rect{100, 568, 300, 200}},
+        {"taller than the screen: made smaller", "100x100x300x2000", Layout::LeftTopWidthHeight, Rule::Clamp,
+         {0, 0, 600, 400}, Rect{100, 20, 300, 748}},
+        {"huge numbers do not overflow", "2147483000x50x2147483000x200", Layout::LeftTopWidthHeight, Rule::Clamp,
+         {0, 0, 600, 400}, std::nullopt},
+    });
+}
+
+// A panel along the top of the screen takes the first 30 pixels: the title bar must fit below it.
+TEST(WindowPlaceTest, ThePanelsPartOfTheScreenIsNoPlaceForATitleBar)
+{
+    expectPlaces({1024, 768, {0, 30, 1024, 738}}, {
+        {"a title bar under the panel", "100x40x300x200", Layout::LeftTopWidthHeight, Rule::Clamp, {}, std::nullopt},
+        {"below it", "100x50x300x200", Layout::LeftTopWidthHeight, Rule::Clamp, {}, Rect{100, 50, 300, 200}},
+    });
 }
 
 TEST(WindowPlaceTest, TextsAsTheCloseHandlerWritesThem)
@@ -51,8 +88,11 @@ TEST(WindowPlaceTest, TextsAsTheCloseHandlerWritesThem)
     EXPECT_EQ(text(place, Layout::LeftTopX), "-3x20x");
     EXPECT_EQ(text(place, Layout::LeftTop), "-3x20");
     // What is written reads back as the same place.
-    EXPECT_EQ(apply(text({120, 80, 0, 0}, Layout::LeftTopX), Layout::LeftTopX, Rule::Inside, {}, {}, {1024, 768}),
-              (Rect{120, 80, 0, 0}));
+    const Rect written{120, 80, 300, 200};
+    for (const Layout layout : {Layout::LeftTopWidthHeight, Layout::LeftTopHeightWidth})
+        EXPECT_EQ(apply(text(written, layout), layout, Rule::Clamp, {}, {}, {1024, 768, {}}), written);
+    EXPECT_EQ(apply(text(written, Layout::LeftTopX), Layout::LeftTopX, Rule::Inside, {}, written, {1024, 768, {}}),
+              written);
 }
 
 } // namespace

@@ -1,10 +1,11 @@
-// A resumed attempt: the answer lists taken back from the server's live record (or, for a new
-// attempt, the test settings' empty lists), and the pages rebuilt with the answers in them.
-#include "tovcomms.h"
+// A resumed attempt: the answer lists taken back from the results server's live record (or, for
+// a new attempt, the test settings' empty lists), and the pages rebuilt with the answers in them.
+// The live record comes from outside: what it holds goes back into pages and records only as
+// answers, never as elements of their own.
+#include "testsession.h"
 
 #include "datestamp.h"
 #include "resultrecord.h"
-#include "serverclientwindow.h"
 #include "tagescape.h"
 #include "tagtext.h"
 
@@ -65,7 +66,7 @@ std::vector<std::string_view> commaSeparated(std::string_view list)
     return values;
 }
 
-int numberIn(std::string_view value)
+int wholeNumberIn(std::string_view value)
 {
     int number = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
@@ -73,17 +74,23 @@ int numberIn(std::string_view value)
 }
 
 // A menu's answer is its list position: the value counts from 1.
-std::string menuAnswer(std::string_view value)
+std::string restoredMenuAnswer(std::string_view value)
 {
-    return std::to_string(static_cast<std::int64_t>(numberIn(value)) - 1);
+    return std::to_string(static_cast<std::int64_t>(wholeNumberIn(value)) - 1);
 }
 
 // A field's answer as the field stores what was typed.
-std::string fieldAnswer(std::string_view value)
+std::string restoredFieldAnswer(std::string_view value)
 {
     std::string unquoted(value);
     std::erase(unquoted, '\'');
     return escapeTagText(unescapeListEntry(unquoted));
+}
+
+// A button's state and a drag item's target slot are numbers: nothing else may enter the page.
+std::string restoredNumber(std::string_view value)
+{
+    return std::to_string(wholeNumberIn(value));
 }
 
 struct AnswerKind {
@@ -91,13 +98,6 @@ struct AnswerKind {
     std::size_t most;
     std::string (*answer)(std::string_view value);
 };
-
-// A button's state and a drag item's target slot are numbers: the record comes from outside, and
-// nothing else may enter the page.
-std::string numberAnswer(std::string_view value)
-{
-    return std::to_string(numberIn(value));
-}
 
 // The page with the answer objects of each kind cut out, given the next values as userAnswer in
 // turn, and put back behind the rest of the page.
@@ -124,73 +124,76 @@ bool isTimeStamp(std::string_view text)
     return text.size() == stampLength && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// The codes and texts of the first values.size() lists: the codes from the values, the texts from
+// the live record's answer elements (without one, the codes again).
+template <std::size_t size>
+void takeLists(const std::vector<std::string>& values, std::string_view answerElements, bool live,
+               std::array<std::string, size>& codes, std::array<std::string, size>& texts)
+{
+    for (std::size_t k = 0; k < values.size() && k < size; ++k) {
+        codes[k] = listForm(values[k]);
+        texts[k] = live ? listForm(resultrecord::answerTextsOf(getTag(answerElements, "s" + std::to_string(k)))) : codes[k];
+    }
+}
+
 } // namespace
 
-bool TovComms::RestorePageAnswers()
+bool TestSession::restorePreTestAnswers(std::string_view liveRecord)
 {
     const bool live = !liveRecord.empty();
-    const std::string source = live ? liveRecord : window.settingsText();
-    const auto pages = static_cast<std::size_t>(std::clamp(window.testProgress().lastPreTestPage + 1, 0, static_cast<int>(preTestLists)));
+    const std::string settings = run.settingsText.str();
+    const std::string_view source = live ? liveRecord : std::string_view(settings);
+    const auto pages = static_cast<std::size_t>(std::clamp(run.lastPreTestPage + 1, 0, static_cast<int>(examcapacity::preTestPages)));
     std::vector<std::string> values = bracketEntries(getTag(source, "palist"), pages);
     values.resize(pages);
-    const std::string answers = live ? getTag(liveRecord, "panswers") : std::string();
-    for (std::size_t p = 0; p < pages; ++p) {
-        preTestAnswerCodes[p] = listForm(values[p]);
-        preTestAnswerTexts[p] = live ? listForm(resultrecord::answerTextsOf(getTag(answers, "s" + std::to_string(p)))) : preTestAnswerCodes[p];
-    }
+    takeLists(values, live ? getTag(liveRecord, "panswers") : std::string(), live, run.attempt.preTestCodes,
+              run.attempt.preTestTexts);
     if (!live)
         return false;
     for (std::size_t p = 0; p < pages; ++p) {
         const int page = static_cast<int>(p);
-        window.storePageText(page, true,
-                             withAnswers(window.questionText(page, true), values[p],
-                                         {{"ovMenu", pageObjectsOfAKind, menuAnswer}, {"ovField", pageObjectsOfAKind, fieldAnswer}}));
+        const std::string text = reader.getQuestionString(page, ExamBankReader::preTestPage, true).text;
+        keepRestoredPage(page, true,
+                         withAnswers(text, values[p],
+                                     {{"ovMenu", pageObjectsOfAKind, restoredMenuAnswer},
+                                      {"ovField", pageObjectsOfAKind, restoredFieldAnswer}}));
     }
     return true;
 }
 
-void TovComms::RestoreQuestionAnswers()
+void TestSession::restoreQuestionAnswers(std::string_view liveRecord)
 {
-    testTimeGiven = 0;
-    questionTimeGiven = 0;
     const bool live = !liveRecord.empty();
-    const std::string source = live ? liveRecord : window.settingsText();
-    std::vector<std::string> values = bracketEntries(getTag(source, "qalist"), questionLists);
-    const ServerClientWindow::TestProgress progress = window.testProgress();
+    const std::string settings = run.settingsText.str();
+    const std::string_view source = live ? liveRecord : std::string_view(settings);
+    std::vector<std::string> values = bracketEntries(getTag(source, "qalist"), examcapacity::questions);
     // The lists hold an entry for every question presented, whatever the settings or the live
     // record brought: only the engine's own output carries empty lists in its settings.
-    for (const int number : progress.presented)
-        if (number >= 0 && static_cast<std::size_t>(number) < questionLists && static_cast<std::size_t>(number) >= values.size())
+    const int presented = std::clamp(run.lastQuestion + 1, 0, static_cast<int>(examcapacity::questions));
+    for (int position = 0; position < presented; ++position) {
+        const int number = run.questionOrder[static_cast<std::size_t>(position)];
+        if (number >= 0 && static_cast<std::size_t>(number) < examcapacity::questions
+            && static_cast<std::size_t>(number) >= values.size())
             values.resize(static_cast<std::size_t>(number) + 1);
-    questionEntryCount = static_cast<int>(values.size());
-    const std::string answers = live ? getTag(liveRecord, "qanswers") : std::string();
-    for (std::size_t k = 0; k < values.size(); ++k) {
-        questionAnswerCodes[k] = listForm(values[k]);
-        questionAnswerTexts[k] = live ? listForm(resultrecord::answerTextsOf(getTag(answers, "s" + std::to_string(k))))
-                                      : questionAnswerCodes[k];
     }
+    run.attempt.questionEntryCount = static_cast<int>(values.size());
+    takeLists(values, live ? getTag(liveRecord, "qanswers") : std::string(), live, run.attempt.questionCodes,
+              run.attempt.questionTexts);
     std::string startTime;
     if (live) {
-        for (std::size_t position = 0; position < progress.presented.size(); ++position) {
-            const int number = progress.presented[position];
-            if (number < 0 || number >= questionEntryCount)
+        for (int position = 0; position < presented; ++position) {
+            const int number = run.questionOrder[static_cast<std::size_t>(position)];
+            if (number < 0 || number >= run.attempt.questionEntryCount)
                 continue;
-            const std::string page = window.questionText(static_cast<int>(position), false);
-            window.storePageText(number, false,
-                                 withAnswers(page, values[static_cast<std::size_t>(number)],
-                                             {{"ovButton", pageButtons, numberAnswer},
-                                              {"ovField", pageObjectsOfAKind, fieldAnswer},
-                                              {"ovMenu", pageObjectsOfAKind, menuAnswer},
-                                              {"ovDrag", pageObjectsOfAKind, numberAnswer}}));
+            const std::string page = reader.getQuestionString(position, ExamBankReader::questionPage, true).text;
+            keepRestoredPage(number, false,
+                             withAnswers(page, values[static_cast<std::size_t>(number)],
+                                         {{"ovButton", pageButtons, restoredNumber},
+                                          {"ovField", pageObjectsOfAKind, restoredFieldAnswer},
+                                          {"ovMenu", pageObjectsOfAKind, restoredMenuAnswer},
+                                          {"ovDrag", pageObjectsOfAKind, restoredNumber}}));
         }
         startTime = getTag(liveRecord, "stime");
     }
-    if (!isTimeStamp(startTime))
-        startTime = dateStamp();
-    startTimeElement = "<stime>" + startTime + "</stime>";
-    questionListElement = "<qlist>[";
-    for (std::size_t position = 0; position < progress.presented.size(); ++position)
-        questionListElement += (position > 0 ? "," : "") + std::to_string(progress.presented[position]);
-    questionListElement += "]</qlist>";
-    window.markTest(false);
+    run.attempt.startTime = isTimeStamp(startTime) ? startTime : dateStamp();
 }

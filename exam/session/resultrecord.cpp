@@ -32,6 +32,13 @@ const std::string& entryAt(std::span<const std::string> lists, std::size_t at)
     return at < lists.size() ? lists[at] : none;
 }
 
+std::string_view categoriesOf(const TextList& categories, int question)
+{
+    return question >= 0 && static_cast<std::size_t>(question) < categories.size()
+        ? categories[static_cast<std::size_t>(question)]
+        : std::string_view();
+}
+
 std::int64_t markAt(std::span<const std::int32_t> marks, int at)
 {
     return at >= 0 && static_cast<std::size_t>(at) < marks.size() ? marks[static_cast<std::size_t>(at)] : 0;
@@ -42,7 +49,7 @@ std::string percentage(std::int64_t total, std::int64_t base)
     return base == 0 ? "0.00" : hundredthsText64(total * 10000 / base);
 }
 
-std::string failedQuestions(const Attempt& attempt)
+std::string failedQuestions(const TakenAttempt& attempt)
 {
     std::string fails;
     for (const int n : attempt.presented) {
@@ -53,17 +60,26 @@ std::string failedQuestions(const Attempt& attempt)
     return fails;
 }
 
-std::vector<std::int64_t> categoryTotalsOf(const Attempt& attempt)
+std::vector<std::int64_t> categoryTotalsOf(const TakenAttempt& attempt)
 {
     std::vector<std::int64_t> totals(attempt.categories.size(), 0);
     for (const int n : attempt.presented) {
-        const std::string& categories = entryAt(attempt.questionCategories, static_cast<std::size_t>(n));
+        const std::string_view categories = categoriesOf(attempt.questionCategories, n);
         for (std::size_t c = 0; c < attempt.categories.size(); ++c) {
             if (categories.find("<cat>" + attempt.categories[c].name + "</cat>") != std::string::npos)
                 totals[c] += markAt(attempt.questionTotals, n);
         }
     }
     return totals;
+}
+
+// "[" the bank question numbers presented, comma-separated, "]".
+std::string questionList(const std::vector<int>& presented)
+{
+    std::string list = "[";
+    for (std::size_t position = 0; position < presented.size(); ++position)
+        list += (position > 0 ? "," : "") + std::to_string(presented[position]);
+    return list + "]";
 }
 
 } // namespace
@@ -99,11 +115,12 @@ std::string answerTextsOf(std::string_view element)
     return texts;
 }
 
-std::string build(const Attempt& attempt, std::vector<std::int64_t>* categoryTotals)
+std::string build(const TakenAttempt& attempt, const Head& recordHead)
 {
     const int preTestPages = std::max(attempt.lastPreTestPage + 1, 0);
-    std::string head = element("contentid", attempt.contentId) + attempt.questionListElement + attempt.startTimeElement
-        + element("max", attempt.maximumText) + element("etime", attempt.endTime) + element("status", attempt.status)
+    std::string head = element("contentid", recordHead.contentId) + element("qlist", questionList(attempt.presented))
+        + element("stime", attempt.startTime) + element("max", attempt.maximumText) + element("etime", recordHead.endTime)
+        + element("status", recordHead.status)
         + element("palist", answerListValue(attempt.preTestCodes, preTestPages))
         + element("panswers", answerElements(attempt.preTestTexts, preTestPages))
         + element("qalist", answerListValue(attempt.questionCodes, attempt.questionEntryCount))
@@ -116,7 +133,7 @@ std::string build(const Attempt& attempt, std::vector<std::int64_t>* categoryTot
     std::string record = "<ovdata>" + replaced(std::move(head), lineBreak, lineBreakStandIn) + element("total", hundredthsText64(total));
 
     std::string percent = attempt.percentText;
-    if (attempt.status == "incomplete") {
+    if (recordHead.status == "incomplete") {
         std::int64_t maximum = attempt.testMaximum;
         if (attempt.minimumAsBaseline) {
             total -= attempt.testMinimum;
@@ -125,20 +142,18 @@ std::string build(const Attempt& attempt, std::vector<std::int64_t>* categoryTot
         percent = percentage(total, maximum);
     }
     record += element("percent", percent) + element("questionPos", std::to_string(attempt.currentPage))
-        + element("activepackage", attempt.activePackage)
+        + element("activepackage", recordHead.activePackage)
         + element("qo6", std::to_string(std::int64_t{attempt.questionSecondsAtStart} - attempt.questionSecondsLeft))
         + element("qo5", std::to_string(std::int64_t{attempt.testSecondsAtStart} - attempt.testSecondsLeft));
 
     const std::vector<std::int64_t> totals = categoryTotalsOf(attempt);
     for (std::size_t c = 0; c < attempt.categories.size(); ++c) {
-        const Category& category = attempt.categories[c];
+        const TakenAttempt::Category& category = attempt.categories[c];
         record += element("cat" + std::to_string(c),
                           element("nme", category.name) + element("cmax", hundredthsText64(category.highest))
                               + element("cttl", hundredthsText64(totals[c])) + element("cpcnt", percentage(totals[c], category.base)));
     }
-    if (categoryTotals)
-        *categoryTotals = totals;
-    return record + element("method", "exam") + element("ruid", attempt.resultId) + "</ovdata>";
+    return record + element("method", "exam") + element("ruid", recordHead.resultId) + "</ovdata>";
 }
 
 } // namespace resultrecord

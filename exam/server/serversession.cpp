@@ -1,0 +1,68 @@
+// The server session's log-on, its end, and the start of an attempt.
+#include "serversession.h"
+
+#include "contentfilename.h"
+#include "tagescape.h"
+#include "tagtext.h"
+#include "uniquename.h"
+
+#include <utility>
+
+ServerSession::Step ServerSession::logOn(const std::string& reply)
+{
+    userType = getTagInt(reply, "ovUserType", -1);
+    userDisplayName = unescapeTagText(getTag(reply, "ovUserDisplayName"));
+    userId = getTag(reply, "ovUserID");
+    userData = getTag(reply, "ovUserData");
+    liveResults = getTag(reply, "ovLiveResults");
+    serviceSettings = getTag(reply, "ovServiceSettings");
+    return loadPendingResults();
+}
+
+ServerSession::Step ServerSession::end()
+{
+    userType = -1;
+    userDisplayName.clear();
+    userId.clear();
+    userData.clear();
+    liveResults.clear();
+    serviceSettings.clear();
+    unmatchedAcks = 0;
+    mediaInFlight.clear();
+    resultPostsInFlight = 0;
+    finishedUnconfirmed = false;
+    receiptAnnounced = false;
+    Step step;
+    if (resultsUnsaved)
+        saveResultsCache(step);
+    if (!resultsUnsaved)
+        pendingResults.clear();
+    if (mediaUnsaved)
+        saveMediaCache(step);
+    if (!mediaUnsaved)
+        pendingMedia.clear();
+    return step;
+}
+
+bool ServerSession::connectionDropped()
+{
+    mediaInFlight.clear();
+    resultPostsInFlight = 0;
+    return finishedUnconfirmed;
+}
+
+void ServerSession::beginAttempt(const std::string& contentId, const std::string& package)
+{
+    activePackage = package;
+    liveRecord = getTag(liveResults, "record" + contentId);
+    // A result id goes into records and cache entries as it stands: one that could change their
+    // elements starts the attempt afresh under an id of our own.
+    resultId = getTag(liveRecord, "ruid");
+    if (!contentfilename::isSafePart(resultId))
+        resultId = uniqueName("ruid");
+}
+
+bool ServerSession::takeFinishedUnconfirmed()
+{
+    return std::exchange(finishedUnconfirmed, false);
+}

@@ -1,0 +1,145 @@
+#pragma once
+// The results server session without a window: what the server told of the logged-on candidate,
+// the content started and the id of its attempt, and the candidate's results and photographs
+// kept in memory and in the pending-results cache files until the server acknowledges them. Its
+// steps take the attempt and the server's replies and return what to post and what to tell; the
+// connection window (TovComms) sends and shows it.
+
+#include "pendingentries.h"
+#include "takenattempt.h"
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class ServerSession {
+public:
+    // A call posted to the server: its name and tag-text data.
+    struct Post {
+        std::string name;
+        std::string data;
+    };
+    // What a step asks of the window: the posts, in order, and what the candidate is told.
+    struct Step {
+        std::vector<Post> posts;
+        // A cache file that could not be written: its error, told once until a save works again
+        // ("" for none).
+        std::string cacheFailure;
+        // The finished record was acknowledged after the candidate read that it is being sent.
+        bool receivedAfterAll = false;
+        // An earlier result acknowledged: the content id it named, whose name the candidate reads.
+        std::optional<std::string> earlierResultOf;
+    };
+
+    // What the server told of the logged-on candidate: the user type (0, 1 or 2; -1 before a
+    // log-on), the name shown in the main window's caption (plain text), the id that names the
+    // pending-results files ("" for none), the user data (tag "ccount" + content id: the results
+    // of that content), the unfinished results (one element "record" + content id each) and the
+    // service settings (ssTimeOut, ssOverrideVerification, ssUseDisplayTags).
+    int userType = -1;
+    std::string userDisplayName;
+    std::string userId;
+    std::string userData;
+    std::string liveResults;
+    std::string serviceSettings;
+
+    // Tests received from the server (for all users and for this user: one folder here) and the
+    // pending results and media; each ends with "/", empty when it could not be made.
+    std::string commonContentFolder;
+    std::string userContentFolder;
+    std::string resultsFolder;
+
+    // The started content: its id, its package and the attempt's result id (ruid).
+    std::string currentContentId;
+    std::string activePackage;
+    std::string resultId;
+    // The live result of a resumed attempt (questionPos, qo5, qo6, the answer lists, stime);
+    // empty when there is none.
+    std::string liveRecord;
+
+    // The records not yet acknowledged ("ovresult" + result id, newest attempt first) and the
+    // photographs not yet acknowledged ("media" + result id), as the cache files hold them.
+    PendingEntries pendingResults{"ovresult", " "};
+    PendingEntries pendingMedia{"media", ""};
+    // Acknowledgements of old results that named no result id: as many entries are passed over
+    // when the next is sent.
+    int unmatchedAcks = 0;
+
+    // --- Log-on and its end ---
+    // The candidate the server's accepting reply names taken, the cache read, reconciled with the
+    // live results and saved, and the first pending result sent.
+    Step logOn(const std::string& reply);
+    // The session ended: what the server told is gone; the caches live on in their files, and
+    // what could not be written stays in memory for the next log-on.
+    Step end();
+    // The connection closed under the session: what was posted on it gets no answer there and
+    // stays cached. True while the finished record's acknowledgement is awaited.
+    bool connectionDropped();
+
+    // --- The attempt ---
+    // The start of contentId granted with that package: a live record of it resumes its attempt
+    // under its own result id, when that id may stand in records and file names as it is.
+    void beginAttempt(const std::string& contentId, const std::string& package);
+    // The attempt's record with that status ("incomplete" or "finished") built, kept first in the
+    // cache and posted. announceReceipt: the candidate reads that a finished record is being sent,
+    // and is told when it arrives.
+    Step keepResult(const std::string& status, const TakenAttempt& attempt, bool announceReceipt = false);
+    // A photograph posted, kept in the media cache first with keepPending.
+    Step keepMedia(const std::string& media, bool keepPending);
+    // A finished record posted is not acknowledged yet.
+    bool awaitsFinishedAck() const { return finishedUnconfirmed; }
+    // The same, now told to the candidate as kept here: no longer awaited.
+    bool takeFinishedUnconfirmed();
+
+    // --- Acknowledgements ---
+    Step resultReceived(const std::string& reply);
+    // An old result acknowledged; the next pending result follows with sendPendingResults.
+    Step oldResultReceived(const std::string& reply);
+    Step fileReceived();
+
+    // --- The pending-results cache ---
+    // The candidate's cache read, reconciled with the live results and saved; then the first
+    // pending result posted.
+    Step loadPendingResults();
+    // The next pending result posted as an old result, its photographs first.
+    Step sendPendingResults();
+
+private:
+    Step postResult(std::string record);
+    void postNextPending(Step& step);
+    void postMedia(Step& step, const std::string& ruid, const std::string& contentId, const std::string& media);
+    // The acknowledged record of the running attempt: a finished one ends the attempt.
+    void attemptAcknowledged(Step& step, const std::string& record);
+    // The caches in memory made the given candidate's.
+    void takeCacheFor(Step& step, const std::string& user);
+    // A cache file written from memory, or deleted when its cache is empty (the results' journal
+    // emptied with it); a failure is told once until a save works again.
+    void saveResultsCache(Step& step);
+    void saveMediaCache(Step& step);
+    void reportCacheFailure(Step& step, const std::string& error);
+    // An entry of the results cache acknowledged: gone from memory and written to the journal.
+    void acknowledgeResult(Step& step, const std::string& name);
+    // Whether a cached record stays at log-on, against the server's live result of its content:
+    // a finished one always (the live result goes), another when its percentage is higher (it
+    // becomes the live result).
+    bool keepAgainstLiveResult(const std::string& record);
+
+    // The result ids of the photographs posted and not yet acknowledged, in the order sent:
+    // filereceived names none, and the server answers in that order.
+    std::deque<std::string> mediaInFlight;
+    // Records of the running attempt posted and not yet acknowledged: only the acknowledgement
+    // of the last one may take the attempt's entry from the cache.
+    int resultPostsInFlight = 0;
+    // A finished record posted and not yet acknowledged, and whether the candidate was told it is
+    // being sent (then told when it arrives).
+    bool finishedUnconfirmed = false;
+    bool receiptAnnounced = false;
+    // Whose results and photographs the caches in memory hold, and whether their files could
+    // not be written (memory then holds more than the files).
+    std::string cacheUser;
+    bool resultsUnsaved = false;
+    bool mediaUnsaved = false;
+    bool cacheFailureShown = false;
+};

@@ -1,0 +1,55 @@
+#include "freespot.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <tuple>
+
+namespace {
+
+std::int64_t coveredArea(const QRect& frame, const std::vector<QRect>& rects)
+{
+    std::int64_t area = 0;
+    for (const QRect& rect : rects) {
+        const QRect both = frame.intersected(rect);
+        area += std::int64_t{both.width()} * both.height();
+    }
+    return area;
+}
+
+// Where a frame of size starts to lie inside [low, high] (at low when it is larger).
+int within(int start, int size, int low, int high)
+{
+    return std::max(low, std::min(start, high + 1 - size));
+}
+
+} // namespace
+
+QPoint freeSpot(QSize frame, const SpotRoom& room, QPoint wanted)
+{
+    // The spots worth trying: against the screen's edges and every edge of what is there.
+    std::vector<int> lefts{wanted.x(), room.screen.left(), room.screen.right() + 1 - frame.width()};
+    std::vector<int> tops{wanted.y(), room.screen.top(), room.screen.bottom() + 1 - frame.height()};
+    for (const std::vector<QRect>* rects : {&room.keepClear, &room.ratherClear, &room.work})
+        for (const QRect& rect : *rects) {
+            lefts.insert(lefts.end(), {rect.left() - frame.width(), rect.right() + 1, rect.left()});
+            tops.insert(tops.end(), {rect.top() - frame.height(), rect.bottom() + 1, rect.top()});
+        }
+    using Cost = std::tuple<std::int64_t, std::int64_t, std::int64_t, std::int64_t>;
+    QPoint best = wanted;
+    Cost lowest{std::numeric_limits<std::int64_t>::max(), 0, 0, 0};
+    for (const int x : lefts)
+        for (const int y : tops) {
+            const QRect spot(QPoint(within(x, frame.width(), room.screen.left(), room.screen.right()),
+                                    within(y, frame.height(), room.screen.top(), room.screen.bottom())),
+                             frame);
+            const std::int64_t dx = spot.x() - wanted.x(), dy = spot.y() - wanted.y();
+            const Cost cost{coveredArea(spot, room.keepClear), coveredArea(spot, room.ratherClear),
+                            coveredArea(spot, room.work), dx * dx + dy * dy};
+            if (cost < lowest) {
+                lowest = cost;
+                best = spot.topLeft();
+            }
+        }
+    return best;
+}

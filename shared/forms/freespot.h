@@ -1,0 +1,21 @@
+#pragma once
+// Where a window's frame goes among the other windows on the screen: clear of what must stay in
+// sight, over as little as it can of what had better stay in sight, and as near as it can to where
+// it was wanted. Screen coordinates; no window is touched.
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include <vector>
+
+struct SpotRoom {
+    QRect screen;                    // the frame stays inside (where its size lets it)
+    std::vector<QRect> keepClear;    // covered only when there is no other way (a menu bar, a text being shown)
+    std::vector<QRect> ratherClear;  // then covered as little as can be (other tool windows)
+    std::vector<QRect> work;         // then covered as little as can be (the main window)
+};
+
+// The top left corner of the frame: the spot that covers least of keepClear, then of ratherClear,
+// then of work, then lies nearest to wanted.
+QPoint freeSpot(QSize frame, const SpotRoom& room, QPoint wanted);

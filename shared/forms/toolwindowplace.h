@@ -1,0 +1,42 @@
+#pragma once
+// Where a program's tool windows open. A window goes to the place stored for it when that place can
+// be used; otherwise, the first time it is shown, it keeps its own place when that place is on the
+// screen and clear of the main window's menus, else it goes beside the main window. A window that
+// shows a found text moves off it. The main window of a tool window is the window that owns it.
+
+#include "windowplace.h"
+
+#include <QRect>
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+class QWidget;
+
+// The screen stored places are measured by: the primary screen, and its available area.
+windowplace::Screen placesScreen();
+
+// The client area a stored place text gives the window (windowplace::apply from where the window
+// stands), or nothing when the text leaves its place unset.
+std::optional<QRect> storedPlace(const QWidget& window, std::string_view stored, windowplace::Layout layout,
+                                 windowplace::Rule rule, const windowplace::Rect& defaults);
+
+// The window at place (its client area); without one, placed as said above when it is first shown.
+void placeToolWindow(QWidget& window, const std::optional<QRect>& place);
+
+// The window's frame beside its main window where the screen leaves room, else over the main window
+// as little as can be: never over the main window's menus, and over as little as can be of its
+// other tool windows on the screen.
+void placeBesideMainWindow(QWidget& window);
+
+// The window's frame moved, as little as it can be, off shown (screen coordinates) and off the main
+// window's menu bar. Nothing moves when the frame does not cover shown.
+void moveClearOf(QWidget& window, const QRect& shown);
+
+// The frames of the main window's tool windows that are shown.
+std::vector<QRect> shownToolWindows(const QWidget& mainWindow);
+
+// The window's frame with its right edge at right (screen coordinates) and its top below the main
+// window's menu bar, kept on the screen: a column of tool windows at the right of the screen.
+void placeAtRight(QWidget& window, int right);

@@ -1,0 +1,135 @@
+// Damaged page files opened with File > Open: each is refused with one message naming the file
+// and what is wrong, no page window opens and nothing is written. Before, a page cut short opened
+// as an empty window titled "New page" without a word, and a malformed password digest said that
+// the password typed was wrong. Every page the program folder ships still opens.
+#include "editorfixture.h"
+
+#include "envelope.h"
+#include "filebytes.h"
+#include "ovfile.h"
+#include "questionpage.h"
+#include "tmainform.h"
+#include "tmdichild.h"
+
+#include <QDirIterator>
+
+#include <algorithm>
+
+namespace {
+
+// A page of many texts, its page text well over 8,000 characters.
+std::string longPage()
+{
+    std::string elements;
+    for (int n = 1; n <= 40; ++n)
+        elements += questionpage::element(
+            "ovText", "<id>T" + std::to_string(n) + "</id><textName>Text " + std::to_string(n) + "</textName><ovString>"
+                          + std::string(200, 'a') + "</ovString><textLeft>10</textLeft><textTop>" + std::to_string(n * 10)
+                          + "</textTop>");
+    return questionpage::pageText(questionpage::newPageSettings, elements);
+}
+
+std::string digestWith(const std::string& fields)
+{
+    return questionpage::pageText(std::string(questionpage::newPageSettings) + "<ovpsswrd>pbkdf2-sha256:" + fields
+                                      + "</ovpsswrd>",
+                                  "");
+}
+
+const std::string soundDigestFields = "10000:" + std::string(32, 'a') + ":" + std::string(64, 'b');
+
+struct DamagedFile {
+    std::string shows;
+    std::string bytes;  // the file as it lies on disk
+    int expectedText;   // the editor's language text that the message begins with
+};
+
+class DamagedPages : public EditorFixture {
+protected:
+    // The file opened with File > Open, as the author picks it in the dialog.
+    void openWithFileOpen(TMainForm& form, const std::string& path)
+    {
+        dialogs.saveAs = path;
+        form.FileOpen1Execute();
+    }
+
+    std::vector<DamagedFile> damagedFiles() const
+    {
+        const std::string page = longPage();
+        const std::string file = envelope::wrap(page, 0);
+        std::vector<DamagedFile> rows;
+        for (const std::size_t cut : {file.size() / 4, file.size() / 2, file.size() * 3 / 4, file.size() - 4})
+            rows.push_back({"the file cut after " + std::to_string(cut) + " of " + std::to_string(file.size()) + " bytes",
+                            file.substr(0, cut), 587});
+        rows.push_back({"the page text cut at 8,000 characters and wrapped again", envelope::wrap(page.substr(0, 8000), 0), 587});
+        rows.push_back({"the page text without its settings", envelope::wrap("<ovQuestion><ovText><id>T1</id></ovText> </ovQuestion>", 0), 587});
+        std::string garbage(3000, '\0');
+        for (std::size_t i = 0; i < garbage.size(); ++i)
+            garbage[i] = static_cast<char>((i * 7919 + 13) % 251);
+        rows.push_back({"garbage", garbage, 587});
+        rows.push_back({"an empty file", "", 587});
+        rows.push_back({"a test list under a page's name", envelope::wrap("<ovTestList><TestName>Rivers</TestName></ovTestList>", 0), 588});
+        rows.push_back({"a password digest with a short digest", envelope::wrap(digestWith("10000:" + std::string(32, 'a') + ":bbbb"), 0), 589});
+        rows.push_back({"a password digest with a letter no hex digit has", envelope::wrap(digestWith("10000:" + std::string(32, 'a') + ":" + std::string(63, 'b') + "x"), 0), 589});
+        rows.push_back({"a password digest whose count is below the fewest", envelope::wrap(digestWith("9999:" + std::string(32, 'a') + ":" + std::string(64, 'b')), 0), 589});
+        rows.push_back({"a password digest without its count", envelope::wrap(digestWith(std::string(32, 'a') + ":" + std::string(64, 'b')), 0), 589});
+        return rows;
+    }
+
+    AnsweredDialogs dialogs;
+};
+
+TEST_F(DamagedPages, EachIsRefusedWithOneMessageNamingTheFileAndNothingOpensOrIsWritten)
+{
+    TMainForm form;
+    form.show();
+    const std::string path = (documents.path() + "/Rivers.ovq").toStdString();
+    for (const DamagedFile& row : damagedFiles()) {
+        SCOPED_TRACE(row.shows);
+        ASSERT_TRUE(filebytes::write(path, row.bytes).ok);
+        const int windowsBefore = form.pageWindows().count();
+        const auto recentBefore = form.recentPages;
+        boxes.shown.clear();
+        reports.clear();
+
+        openWithFileOpen(form, path);
+
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0], form.messageText(row.expectedText) + "\r\n\r\n" + path);
+        EXPECT_TRUE(reports.empty()) << reports.front();
+        EXPECT_EQ(form.pageWindows().count(), windowsBefore);
+        EXPECT_EQ(filebytes::read(path), row.bytes);
+        EXPECT_EQ(QDir(documents.path()).entryList(QDir::Files), QStringList{"Rivers.ovq"}) << "no file beside it";
+        EXPECT_EQ(form.recentPages, recentBefore);
+    }
+    // The sound digest that the malformed ones were made from opens for its password only.
+    ASSERT_TRUE(filebytes::write(path, envelope::wrap(digestWith(soundDigestFields), 0)).ok);
+    boxes.shown.clear();
+    dialogs.answerModal = [](QDialog& window) { window.reject(); };
+    openWithFileOpen(form, path);
+    EXPECT_TRUE(boxes.shown.empty()) << "the password window asks instead: " << boxes.shown.front();
+}
+
+TEST_F(DamagedPages, EveryPageTheProgramFolderShipsOpens)
+{
+    TMainForm form;
+    form.show();
+    std::vector<std::string> pages;
+    for (QDirIterator it(program.path(), {"*.ovq"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        pages.push_back(it.next().toStdString());
+    ASSERT_GE(pages.size(), 10u);
+    for (const std::string& page : pages) {
+        SCOPED_TRACE(page);
+        const std::optional<std::string> before = filebytes::read(page);
+        const int windowsBefore = form.pageWindows().count();
+        openWithFileOpen(form, page);
+        EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front();
+        EXPECT_EQ(form.pageWindows().count(), windowsBefore + 1);
+        ASSERT_NE(form.pageWindows().activePage(), nullptr);
+        EXPECT_EQ(form.pageWindows().activePage()->filePath, page);
+        EXPECT_EQ(filebytes::read(page), before);
+        boxes.shown.clear();
+    }
+}
+
+} // namespace

@@ -1,0 +1,128 @@
+// The server session and the test run without any window: the run keeps the candidate's answers,
+// the session builds each record from the attempt the run returns, caches it and says what to
+// post. A connection that drops and a program killed before or after the finished record's
+// acknowledgement lose nothing and send nothing twice.
+#include "serversession.h"
+#include "testsession.h"
+#include "testsessionprobe.h"
+
+#include "answerlists.h"
+#include "fixedclock.h"
+#include "tagtext.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const std::string logOnReply = "<ovUserType>0</ovUserType><ovUserDisplayName>Ann</ovUserDisplayName><ovUserID>u1</ovUserID>";
+const std::vector<std::string> rivers = {"Rhine", "Danube", "Elbe"};
+
+class AttemptWithoutAWindow : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        clock.time = {2026, 3, 5, 15, 0, 0, 0};
+        platform::setClock(&clock);
+        ASSERT_TRUE(folder.isValid());
+        // Three questions presented as 2, 0, 1; content served without the engine's answer lists.
+        ExamState& state = TestSessionProbe::state(run);
+        state.phase = RunPhase::test;
+        state.questionOrder[0] = 2;
+        state.questionOrder[1] = 0;
+        state.questionOrder[2] = 1;
+        state.lastQuestion = 2;
+        state.lastPreTestPage = -1;
+        run.restoreQuestionAnswers("");
+    }
+    void TearDown() override { platform::setClock(nullptr); }
+
+    // A session of the program logged on as the candidate: its pending results read back.
+    std::unique_ptr<ServerSession> loggedOn(ServerSession::Step& atLogOn)
+    {
+        auto session = std::make_unique<ServerSession>();
+        session->resultsFolder = folder.path().toStdString() + "/";
+        atLogOn = session->logOn(logOnReply);
+        return session;
+    }
+
+    // The candidate types the river of bank question number into its page's field.
+    void answer(int number)
+    {
+        AnswerLists lists("Not placed");
+        const std::string field = "<userAnswer>" + rivers[static_cast<std::size_t>(number)] + "</userAnswer>";
+        lists.add(AnswerLists::Kind::field, field);
+        run.keepQuestionPage(number, "<ovField>" + field + "</ovField>", lists);
+    }
+
+    FixedClock clock;
+    QTemporaryDir folder;
+    QuietBankHost noBank;
+    TestSession run{noBank};
+};
+
+TEST_F(AttemptWithoutAWindow, AFinishedRecordSurvivesADropAndAKill)
+{
+    struct Row {
+        const char* what;
+        bool acknowledgedBeforeTheKill;
+    };
+    for (const Row row : {Row{"killed before the acknowledgement", false}, Row{"killed after the acknowledgement", true}}) {
+        SCOPED_TRACE(row.what);
+        ServerSession::Step step;
+        std::unique_ptr<ServerSession> session = loggedOn(step);
+        ASSERT_TRUE(step.posts.empty()) << "nothing pending before the attempt";
+        session->currentContentId = "t1";
+        session->beginAttempt("t1", "2");
+        const std::string ruid = session->resultId;
+        ASSERT_FALSE(ruid.empty());
+
+        answer(2);
+        step = session->keepResult("incomplete", run.attempt());
+        ASSERT_EQ(step.posts.size(), 1u);
+        EXPECT_EQ(step.posts[0].name, "saveresult");
+        // A server that acknowledges every record by its id: the attempt keeps it.
+        session->resultReceived("<ruid>" + ruid + "</ruid>");
+        EXPECT_EQ(session->resultId, ruid);
+
+        answer(0);
+        answer(1);
+        session->keepResult("incomplete", run.attempt());
+        // The connection drops with the record on its way; the finished one follows.
+        EXPECT_FALSE(session->connectionDropped());
+        step = session->keepResult("finished", run.attempt());
+        ASSERT_EQ(step.posts.size(), 1u);
+        const std::string finished = step.posts[0].data;
+        EXPECT_EQ(getTag(finished, "ruid"), ruid) << "every record of the attempt carries its id";
+        EXPECT_EQ(getTag(finished, "status"), "finished");
+        EXPECT_EQ(getTag(finished, "qalist"), "[['Rhine'],['Danube'],['Elbe']]");
+        EXPECT_TRUE(session->connectionDropped()) << "the finished record's acknowledgement is awaited";
+        if (row.acknowledgedBeforeTheKill) {
+            session->resultReceived("<ruid>" + ruid + "</ruid>");
+            EXPECT_TRUE(session->resultId.empty()) << "the finished record ends the attempt";
+        }
+        // Killed: no reply, no end of the session.
+        session.reset();
+
+        session = loggedOn(step);
+        if (row.acknowledgedBeforeTheKill) {
+            EXPECT_TRUE(step.posts.empty()) << "an acknowledged record is never sent again";
+        } else {
+            ASSERT_EQ(step.posts.size(), 1u);
+            EXPECT_EQ(step.posts[0].name, "saveoldresult");
+            EXPECT_EQ(step.posts[0].data, finished) << "the finished record, not an earlier one";
+            session->oldResultReceived("<contentid>t1</contentid><ruid>" + ruid + "</ruid>");
+            EXPECT_TRUE(session->sendPendingResults().posts.empty());
+        }
+        EXPECT_TRUE(session->pendingResults.empty());
+        session.reset();
+
+        loggedOn(step);
+        EXPECT_TRUE(step.posts.empty()) << "the next log-on resends nothing";
+    }
+}
+
+} // namespace

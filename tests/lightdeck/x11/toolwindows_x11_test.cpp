@@ -1,0 +1,147 @@
+// The simple set editor's windows on a real X server with a window manager (openbox, started here):
+// the tool windows open on the screen and clear of the main window's menu bar, even with the places
+// a first exit wrote for windows it never placed; the pasteboard has its caption; a maximised main
+// window comes back maximised; and the answer-button editors show their choices whole. The frames
+// are read from the window manager (xprop, xwininfo); the screenshots are for a person to look at.
+#include "toolwindowfixture.h"
+#include "x11desktop.h"
+
+#include "ovfile.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+
+#include <memory>
+
+namespace {
+
+class LightdeckWindowsOnScreen : public LightdeckToolWindows {
+protected:
+    static void SetUpTestSuite() { windowManager = std::make_unique<x11test::WindowManager>(); }
+    static void TearDownTestSuite() { windowManager.reset(); }
+
+    void SetUp() override
+    {
+        LightdeckToolWindows::SetUp();
+        ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+        ASSERT_TRUE(windowManager->isRunning());
+    }
+
+    // The main window as the program starts it, once the window manager has framed it.
+    void startProgram()
+    {
+        form = makeMainForm();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        ASSERT_FALSE(x11test::frameOnceShown(*form).isEmpty());
+    }
+
+    void store(const std::vector<std::pair<std::string, platform::Registry::Value>>& values)
+    {
+        platform::Registry registry;
+        ASSERT_TRUE(registry.openKey("Software\\Orvandel\\Lightdeck", true));
+        ASSERT_TRUE(registry.writeValues(values));
+        registry.closeKey();
+    }
+
+    QRect menuBarOnScreen() const
+    {
+        const QWidget& bar = *form->menuWidget();
+        return {bar.mapToGlobal(QPoint(0, 0)), bar.size()};
+    }
+
+    // The window a menu command opens, once it is framed.
+    QWidget* openedBy(const char* command, const char* window)
+    {
+        form->findChild<QAction*>(command)->trigger();
+        QWidget* opened = form->forms.form(window);
+        EXPECT_TRUE(opened->isVisible()) << window;
+        return opened;
+    }
+
+    static void screenshot(const char* name)
+    {
+        QTest::qWait(300); // what was shown last is painted
+        const QSize size = QGuiApplication::primaryScreen()->size();
+        x11test::keep(x11test::screen(),
+                      QString("%1-%2x%3.png").arg(name).arg(size.width()).arg(size.height()).toUtf8().constData());
+    }
+
+    static std::unique_ptr<x11test::WindowManager> windowManager;
+};
+
+std::unique_ptr<x11test::WindowManager> LightdeckWindowsOnScreen::windowManager;
+
+// Before, the first exit wrote "0x0" and "0x0x300x400" for the find window, the character picker and
+// the pasteboard, which it had never placed; at the next start they opened at the screen's 0,0 with
+// their title bars above the screen, over the menu bar and the tree, and could not be dragged or
+// closed. The pasteboard had no caption.
+TEST_F(LightdeckWindowsOnScreen, ToolWindowsWithTheFirstExitsPlacesOpenOnTheScreenBesideTheMenuBar)
+{
+    store({{"FindPosition", "0x0"}, {"CharacterPosition", "0x0x300x400"}, {"SimplePosition", "0x0x300x400"},
+           {"SpellPosition", "0x0"}, {"PrefPosition", "0x0"}});
+    startProgram();
+    openSet("Animals", {choicePage("The cat sat", "A cat")});
+    showPage(0);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect menuBar = menuBarOnScreen();
+    const std::pair<const char*, const char*> commands[] = {{"FindReplaceMI", "ovFind"},
+                                                            {"CharacterMI", "Character"},
+                                                            {"SimpleEditorMI", "Simple"},
+                                                            {"PreferencesMI", "ovPref"}};
+    for (const auto& [command, name] : commands) {
+        const QRect frame = x11test::frameOnceShown(*openedBy(command, name));
+        EXPECT_FALSE(frame.isEmpty()) << name << " is framed";
+        EXPECT_TRUE(screen.contains(frame)) << name << " at " << x11test::described(frame);
+        EXPECT_FALSE(frame.intersects(menuBar)) << name << " at " << x11test::described(frame) << " over the menu bar";
+    }
+    EXPECT_EQ(form->forms.Simple->windowTitle(), QStringLiteral("Pasteboard"));
+    screenshot("lightdeck-tool-windows");
+}
+
+// Before, a main window closed maximised came back at the form's own size.
+TEST_F(LightdeckWindowsOnScreen, AMaximisedMainWindowComesBackMaximised)
+{
+    startProgram();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    form->showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return x11test::frameOnceShown(*form, 0) == screen; }, 10000));
+    form->close();
+    form.reset();
+    startProgram();
+    EXPECT_TRUE(form->isMaximized());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return x11test::frameOnceShown(*form, 0) == screen; }, 10000))
+        << "the frame at " << x11test::described(x11test::frameOnceShown(*form, 0));
+    screenshot("lightdeck-maximised");
+}
+
+// Before, the right and wrong answer choices of a page's buttons were cut to "Wrong an" at the
+// window's first size.
+TEST_F(LightdeckWindowsOnScreen, TheAnswerButtonEditorsShowTheirChoicesWholeAtTheFirstWindowSize)
+{
+    startProgram();
+    std::vector<std::string> pages;
+    for (const char* name : {"01 Multiple choice.ovq", "02 True or false.ovq"})
+        pages.push_back(ovOpen(programPath(std::string("TemplatesSimple/") + name)));
+    openSet("Templates", pages);
+    for (int q = 0; q < static_cast<int>(pages.size()); ++q) {
+        SCOPED_TRACE(q);
+        showPage(q);
+        QApplication::processEvents();
+        const QList<QRadioButton*> choices = form->TextPanel->findChildren<QRadioButton*>();
+        ASSERT_FALSE(choices.isEmpty());
+        for (const QRadioButton* choice : choices) {
+            EXPECT_GE(choice->width(), choice->sizeHint().width()) << choice->text().toStdString() << " is cut";
+            const QWidget* group = choice->parentWidget();
+            EXPECT_TRUE(group->rect().contains(choice->geometry())) << choice->text().toStdString();
+            const QRect inPanel(group->mapTo(form->TextPanel->widget(), QPoint(0, 0)), group->size());
+            EXPECT_LE(inPanel.right(), form->TextPanel->viewport()->width()) << choice->text().toStdString();
+        }
+        screenshot(q == 0 ? "lightdeck-choice-page" : "lightdeck-true-false-page");
+    }
+}
+
+} // namespace

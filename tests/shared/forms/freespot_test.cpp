@@ -1,0 +1,37 @@
+// Where a window's frame goes among others: a spot that covers the menu bar or the text being
+// shown, or piles onto another tool window while room is left, is the fault these rows catch.
+#include "freespot.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(FreeSpot, ClearOfWhatMustStayInSightThenOfTheRestThenNearestToTheWantedSpot)
+{
+    const QSize frame(300, 200);
+    const QRect menuBar(100, 120, 800, 20), mainWindow(100, 100, 800, 600);
+    struct Row {
+        const char* what;
+        SpotRoom room;
+        QPoint wanted;
+        QPoint spot;
+    } rows[] = {
+        {"beside the main window where the screen has room", {{0, 0, 1280, 900}, {menuBar}, {}, {mainWindow}},
+         {900, 141}, {900, 141}},
+        {"no room beside it: in a corner, over it as little as can be, not over its menu bar",
+         {{0, 0, 1000, 800}, {menuBar}, {}, {mainWindow}}, {900, 141}, {700, 600}},
+        {"not onto another tool window while there is room", {{0, 0, 1280, 900}, {menuBar}, {{900, 141, 300, 400}}, {mainWindow}},
+         {900, 141}, {900, 541}},
+        {"off a found text, moved as little as can be", {{0, 0, 1280, 900}, {{150, 150, 100, 20}}, {}, {}},
+         {100, 100}, {100, 170}},
+        {"larger than the screen: at its top left", {{0, 0, 200, 150}, {}, {}, {}}, {50, 50}, {0, 0}},
+    };
+    for (const Row& row : rows) {
+        const QPoint spot = freeSpot(frame, row.room, row.wanted);
+        EXPECT_EQ(spot, row.spot) << row.what;
+        for (const QRect& clear : row.room.keepClear)
+            EXPECT_FALSE(QRect(spot, frame).intersects(clear)) << row.what;
+    }
+}
+
+} // namespace
