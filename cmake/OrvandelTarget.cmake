@@ -13,7 +13,7 @@ endfunction()
 # A library of one source folder: orvandel_library(name SOURCES ... LIBS ...)
 function(orvandel_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  orvandel_source_batches(batches ${name} ${ARG_SOURCES})
+  orvandel_source_batches(batches ${name} ${ORVANDEL_BATCH_SIZE} ${ARG_SOURCES})
   add_library(${name} STATIC ${batches})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
@@ -37,11 +37,13 @@ function(orvandel_program name)
 endfunction()
 
 # Sources compile a few files to a translation unit: most of a file's compile time goes on the
-# same headers (Qt, the standard library, GoogleTest), so a batch of eight compiles several times
-# faster than its files one by one. A batch includes its files by a path relative to itself, so
-# that another clone's build (CI's) still finds it in the compiler cache. File-local names
-# (anonymous namespaces, statics) must therefore differ between the files of one folder.
+# same headers (Qt, the standard library, GoogleTest), so a batch compiles several times faster
+# than its files one by one. Libraries take eight files to a batch; tests, unoptimised and rarely
+# edited one at a time, sixteen. A batch includes its files by a path relative to itself, so that
+# another clone's build (CI's) still finds it in the compiler cache. File-local names (anonymous
+# namespaces, statics) must therefore differ between the files of one folder.
 set(ORVANDEL_BATCH_SIZE 8)
+set(ORVANDEL_TEST_BATCH_SIZE 16)
 
 function(orvandel_write_batch folder index text out)
   set(file ${folder}/batch${index}.cpp)
@@ -57,7 +59,7 @@ endfunction()
 
 # Replaces the .cpp files of a source list by batches; the headers beside them stay listed, so
 # that AUTOMOC, which looks for a source's header beside it, still finds the Q_OBJECT classes.
-function(orvandel_source_batches out name)
+function(orvandel_source_batches out name size)
   set(folder ${CMAKE_CURRENT_BINARY_DIR}/${name}_batches)
   set(result)
   set(text "")
@@ -76,7 +78,7 @@ function(orvandel_source_batches out name)
     file(RELATIVE_PATH relative ${folder} ${path})
     string(APPEND text "#include \"${relative}\"\n")
     math(EXPR count "${count} + 1")
-    if(count EQUAL ORVANDEL_BATCH_SIZE)
+    if(count EQUAL size)
       orvandel_write_batch(${folder} ${index} "${text}" batch)
       list(APPEND result ${batch})
       set(text "")
@@ -95,7 +97,7 @@ endfunction()
 # on the offscreen platform; every test sees the built program folder.
 function(orvandel_test name)
   cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
-  orvandel_source_batches(batches ${name} ${ARG_SOURCES})
+  orvandel_source_batches(batches ${name} ${ORVANDEL_TEST_BATCH_SIZE} ${ARG_SOURCES})
   add_executable(${name} ${batches})
   if(ARG_GUI)
     target_link_libraries(${name} PRIVATE testsupport_gui)
@@ -110,8 +112,33 @@ function(orvandel_test name)
   target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-O0>)
   orvandel_batch_options(${name})
   add_dependencies(${name} programfolder)
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ORVANDEL_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}/tests")
+  orvandel_test_shards(${name} ${ARG_SOURCES})
+endfunction()
+
+# Where every test process writes its GoogleTest report, for scripts/testreport.py.
+set(ORVANDEL_TEST_REPORTS ${CMAKE_BINARY_DIR}/tests/reports)
+
+# A ctest entry that runs GoogleTest cases writes its report under its own name, and may run long.
+function(orvandel_test_entry entry)
+  set_property(TEST ${entry} APPEND PROPERTY ENVIRONMENT "GTEST_OUTPUT=xml:${ORVANDEL_TEST_REPORTS}/${entry}.xml")
+  set_tests_properties(${entry} PROPERTIES TIMEOUT 1800)
+endfunction()
+
+# Most of a test case's time in a process of its own goes on starting the process (the sanitizer
+# runtime, Qt, fonts), so an executable's cases run a share to a process: one ctest entry per four
+# sources, named <executable>_<k>of<n>, whose cases GoogleTest's sharding picks. Every case still
+# sets up and tears down its own fixture; a failure names its case in the output and the report.
+function(orvandel_test_shards name)
+  set(sources ${ARGN})
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  list(LENGTH sources count)
+  math(EXPR shards "(${count} + 3) / 4")
+  foreach(index RANGE 1 ${shards})
+    set(entry ${name}_${index}of${shards})
+    math(EXPR shardIndex "${index} - 1")
+    add_test(NAME ${entry} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    set_tests_properties(${entry} PROPERTIES ENVIRONMENT
+      "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shardIndex};QT_QPA_PLATFORM=offscreen;ORVANDEL_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}/tests")
+    orvandel_test_entry(${entry})
+  endforeach()
 endfunction()

@@ -10,10 +10,9 @@ cd build-test
 # tests have run can be found (and only that).
 export ORVANDEL_TEST_RUN="test-$$-$(date +%s%N)"
 status=0
+rm -rf tests/reports  # each entry's GoogleTest report, read back below
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 300 | tee ctest.log || status=$?
-echo "Slowest tests:"
-grep -E '^ *[0-9]+/[0-9]+ Test +#' ctest.log | sed -E 's/^.*Test +#[0-9]+: ([^ ]+) .* ([0-9.]+) sec$/\2 s  \1/' \
-  | sort -rn | awk 'NR <= 10'  # awk reads to the end: head would cut sort off and fail the run
+python3 ../scripts/testreport.py tests/reports ctest.log
 
 # Servers and browsers that the tests started and did not end fail the run, and are ended here.
 left=()

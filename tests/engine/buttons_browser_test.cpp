@@ -19,7 +19,7 @@ namespace {
 using webtest::element;
 
 // The stub also lifts the cover, which the real control page takes away when the test starts.
-constexpr const char* stubControlPage =
+constexpr const char* buttonsControlPage =
     "<html><head><script>var mseXG = 0; var calls = [];"
     " function checkSelections(key) { calls.push('check ' + key); }"
     " function removeSelection(key) { calls.push('remove ' + key); }"
@@ -69,7 +69,7 @@ protected:
                                                           "<ButtonSound3>0</ButtonSound3>" + place + pictures);
         web.setPages({}, {webtest::preparedPage("<bgColour>clWhite</bgColour>", select + trueFalse)});
         ASSERT_TRUE(web.write().unwritten.empty());
-        webtest::writeFrames(folder, stubControlPage);
+        webtest::writeFrames(folder, buttonsControlPage);
         ASSERT_NO_FATAL_FAILURE(webtest::writeSigns(folder));
 
         browser = &testenv::browser(folder, 640, 480);

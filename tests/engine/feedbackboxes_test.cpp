@@ -20,7 +20,7 @@ std::string box(const std::string& id, const std::string& name, const std::strin
                                      "<FeedbackHeight>60</FeedbackHeight><FeedbackAudioAbs>0</FeedbackAudioAbs>");
 }
 
-std::string rule(const std::string& fb, const std::string& ob, const std::string& act, const std::string& crit,
+std::string feedbackRule(const std::string& fb, const std::string& ob, const std::string& act, const std::string& crit,
                  const std::string& txt = "", const std::string& slt = "")
 {
     return element("ovrule", element("act", act) + element("fb", fb) + element("ob", ob) + element("crit", crit)
@@ -95,7 +95,7 @@ TEST(FeedbackBoxes, SuffixFromTheIdMadeSafe)
 {
     for (const auto& [id, suffix] : {std::pair{"FB1", "fb"}, {"FB123456", "fb"}, {"FB1234567/../x'\"", "fb7____x__"}}) {
         webtest::SectionRun section;
-        runBoxes(section, box(id, "Praise"), rule("Praise", "0", "1", "0"));
+        runBoxes(section, box(id, "Praise"), feedbackRule("Praise", "0", "1", "0"));
         EXPECT_EQ(section.page.feedbackSlots[0].suffix, suffix) << id;
         EXPECT_NE(section.page.pageBody.find("<div id=\"" + std::string(suffix) + "div\""), std::string::npos) << id;
         EXPECT_EQ(section.web.lists.qfbackCriteriaG, "[\"" + std::string(suffix) + "\",\"0\",1,0,\"\",\"\"], ") << id;
@@ -108,9 +108,9 @@ TEST(FeedbackBoxes, RulesNameTheirBoxBySuffix)
 {
     webtest::SectionRun section;
     runBoxes(section, box("FB12345600001", "Praise") + box("FB12345600002", "-empty45646-"),
-             rule("Praise", "F1", "0", "2", "1-2", "") + rule("FB12345600002", "B1", "3", "3", "", ",1,2,")
-                 + rule("Nobody", "F1", "1", "0") + rule("", "F1", "1", "0")
-                 + rule("Praise", "F1\"];alert(1);//", "1 ]", "0", "</script>", "'"));
+             feedbackRule("Praise", "F1", "0", "2", "1-2", "") + feedbackRule("FB12345600002", "B1", "3", "3", "", ",1,2,")
+                 + feedbackRule("Nobody", "F1", "1", "0") + feedbackRule("", "F1", "1", "0")
+                 + feedbackRule("Praise", "F1\"];alert(1);//", "1 ]", "0", "</script>", "'"));
     EXPECT_EQ(section.web.lists.qfbackCriteriaG,
               "[\"fb00001\",\"F1\",0,2,\"1-2\",\"\"], [\"fb00002\",\"B1\",3,3,\"\",\",1,2,\"], "
               "[\"fb00001\",\"F1\\\"];alert(1);//\",\"1 ]\",0,\"<\\/script>\",\"\\'\"], ");
@@ -121,7 +121,7 @@ TEST(FeedbackBoxes, FortyRulesAtMost)
 {
     std::string rules;
     for (int n = 0; n < 41; ++n)
-        rules += rule("Praise", "F" + std::to_string(n), "1", "0");
+        rules += feedbackRule("Praise", "F" + std::to_string(n), "1", "0");
     webtest::SectionRun section;
     runBoxes(section, box("FB12345678901", "Praise"), rules);
     EXPECT_NE(section.web.lists.qfbackCriteriaG.find("\"F39\""), std::string::npos);
@@ -136,7 +136,7 @@ TEST(FeedbackBoxes, DragOutcomesBecomePlaces)
     const std::string drag = element("ovDrag", "<id>D1</id><targets> 2,A,1,0,0,10,10;5,B,0,0,0,10,10;9,C,0,0,0,10,10;"
                                                "</targets>");
     runBoxes(section, box("FB12345678901", "Praise") + drag,
-             rule("Praise", "D1", "0", "3", "", ",0,6,7,10,") + rule("Praise", "F1", "0", "3", "", ",6,"));
+             feedbackRule("Praise", "D1", "0", "3", "", ",0,6,7,10,") + feedbackRule("Praise", "F1", "0", "3", "", ",6,"));
     EXPECT_EQ(section.web.lists.qfbackCriteriaG,
               "[\"fb78901\",\"D1\",0,3,\"\",\",0,2,3,\"], [\"fb78901\",\"F1\",0,3,\"\",\",6,\"], ");
     EXPECT_NE(section.page.pageText.find("<id>D1</id>"), std::string::npos) << "the drag item stays for its section";
@@ -173,7 +173,7 @@ TEST(FeedbackBoxes, NoBoxesWhereThePageCarriesNone)
 {
     const std::string objects = box("FB12345678901", "Praise") + element("ovShape", "<id>Sin</id><feedback>Praise</feedback>")
         + element("ovShape", "<id>Sout</id><feedback>0</feedback>");
-    const std::string rules = element("fbRules", rule("Praise", "0", "1", "0"));
+    const std::string rules = element("fbRules", feedbackRule("Praise", "0", "1", "0"));
     struct Case {
         const char* name;
         std::string showFeedback;

@@ -22,7 +22,7 @@ using webtest::element;
 using webtest::writeFrames;
 
 // The stub of the control page: it loads the question page and takes its calls.
-constexpr const char* stubControlPage =
+constexpr const char* mediaControlPage =
     "<html><head><script>var examStatus = 1; var questionPos = 4; var moves = []; "
     "function qMove(position) { moves.push(position); } function ovstart() {}</script></head>"
     "<body onload=\"parent.question.location.replace('q0.htm');\"></body></html>";
@@ -50,7 +50,7 @@ protected:
         web.job.jobText = "<ShowFeedback>1</ShowFeedback>";
         web.setPages({}, {webtest::preparedPage(settings, objects)});
         ASSERT_TRUE(web.write().unwritten.empty());
-        writeFrames(web.resourceFolder(), stubControlPage);
+        writeFrames(web.resourceFolder(), mediaControlPage);
         browser = &testenv::browser(web.resourceFolder(), 640, 480);
         ASSERT_TRUE(browser->ready()) << browser->error();
         ASSERT_TRUE(browser->load(browser->url("frame.htm"))) << browser->error();

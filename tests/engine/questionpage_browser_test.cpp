@@ -21,7 +21,7 @@ namespace {
 using webtest::keepScreenshot;
 using webtest::writeFrames;
 
-constexpr const char* stubControlPage =
+constexpr const char* questionControlPage =
     "<html><head><script>var started = 0; function ovstart() { started++; } function checkPreTest() {}</script></head>"
     "<body onload=\"parent.question.location.replace('q0.htm');\"></body></html>";
 
@@ -30,7 +30,7 @@ TEST(QuestionPageInBrowser, LoadsWithoutErrorsAndShowsThePageColour)
     webtest::WebJobFixture web;
     web.setPages({}, {webtest::preparedPage("<bgColour>clTeal</bgColour>")});
     ASSERT_TRUE(web.write().unwritten.empty());
-    writeFrames(web.resourceFolder(), stubControlPage);
+    writeFrames(web.resourceFolder(), questionControlPage);
 
     testenv::BrowserHarness& browser = testenv::browser(web.resourceFolder(), 640, 480);
     ASSERT_TRUE(browser.ready()) << browser.error();

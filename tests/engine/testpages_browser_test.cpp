@@ -16,7 +16,7 @@
 namespace {
 
 // The control page as a stand-in: it says that it has loaded.
-constexpr const char* stubControlPage = "<html><head><script>var loaded = true;</script></head>"
+constexpr const char* testPagesControlPage = "<html><head><script>var loaded = true;</script></head>"
                                     "<body style=\"background: #2c60a0; color: #fff; font: 12px Verdana\">control</body></html>";
 
 // The frame page has loaded in the current window, with every frame the pages address.
@@ -37,7 +37,7 @@ protected:
     {
         EXPECT_EQ(exportPages(jobSettings, pageSettings, ovExport::webTest, folder() + name + ".htm", title),
                   std::vector<std::string>{});
-        writeControlPage(stubControlPage);
+        writeControlPage(testPagesControlPage);
     }
 
     // Keeps a screenshot for a person to look at when ORVANDEL_KEEP_SCREENSHOTS names a folder.

@@ -50,7 +50,7 @@ const std::string fieldBlock =
     "<ovField><id>F1</id><FieldName>Capital</FieldName><fieldLeft>330</fieldLeft><fieldTop>90</fieldTop></ovField>\r\n";
 const std::string countDownBlock =
     "<ovField><id>F0</id><FieldName>ovCountDown</FieldName><fieldLeft>330</fieldLeft><fieldTop>20</fieldTop></ovField>\r\n";
-const std::string menuBlock = "<ovMenu><id>M1</id><menuLeft>330</menuLeft><menuTop>140</menuTop><mItems><mi0>Red</mi0>"
+const std::string changeMenuBlock = "<ovMenu><id>M1</id><menuLeft>330</menuLeft><menuTop>140</menuTop><mItems><mi0>Red</mi0>"
                               "<mt0>1</mt0><mi1>Blue</mi1><mt1>0</mt1></mItems></ovMenu>\r\n";
 const std::string dragBlock =
     "<ovDrag><id>D1</id><DragCaption>Rhine</DragCaption><DragLeft>330</DragLeft><DragTop>200</DragTop>"
@@ -61,17 +61,17 @@ const std::string shapeBlock =
     "</ShapePenWidth><ShapePenColour>clNavy</ShapePenColour><ShapeColor>$00FFF0E0</ShapeColor><ShapeStyle>0"
     "</ShapeStyle></ovShape>\r\n";
 
-std::string page(const std::string& blocks, const std::string& settings = "<bgColour>$00F8F0E8</bgColour>")
+std::string changePage(const std::string& blocks, const std::string& settings = "<bgColour>$00F8F0E8</bgColour>")
 {
     return "<ovQuestion><qSettings>" + settings + "</qSettings><numSelections>1</numSelections>\r\n" + blocks
         + "</ovQuestion>";
 }
 
 // Three numbered pairs, a field, a menu and a drag item.
-const std::string answerPage = page(textBlock("Which river flows through Basel?", 20, 20, 300) + buttonBlock(1, 80)
+const std::string answerPage = changePage(textBlock("Which river flows through Basel?", 20, 20, 300) + buttonBlock(1, 80)
                                     + buttonBlock(2, 120) + buttonBlock(3, 160) + textBlock("Choice 1: Rhine", 70, 80)
                                     + textBlock("Choice 2: Danube", 70, 120) + textBlock("Choice 3: Elbe", 70, 160)
-                                    + shapeBlock + fieldBlock + menuBlock + dragBlock);
+                                    + shapeBlock + fieldBlock + changeMenuBlock + dragBlock);
 
 template <typename Fake, typename Range>
 Fake& fake(const Range& range, std::size_t i)
@@ -107,7 +107,7 @@ protected:
     // The window with a bank of these question pages (and one pre-test page) open, its action
     // timer stopped so that each test ticks it, and the stand-in kinds.
     void open(const std::vector<std::string>& questions, const std::string& settings = "",
-              std::vector<std::string> preTests = {page(textBlock("Welcome", 20, 20))},
+              std::vector<std::string> preTests = {changePage(textBlock("Welcome", 20, 20))},
               std::vector<bankfile::Medium> media = {})
     {
         form = openPages(questions, settings, preTests, std::move(media), std::make_unique<examtest::FakeKinds>());
@@ -120,7 +120,7 @@ protected:
 
 TEST_F(PageChange, AnswersAndTheShuffleSurviveLeavingAndReturning)
 {
-    open({answerPage, page(textBlock("Second", 20, 20))});
+    open({answerPage, changePage(textBlock("Second", 20, 20))});
     TestSessionProbe::state(form->session).shuffleChoices = true;
     std::vector<std::uint32_t> draws = {2, 0, 1};
     std::size_t next = 0;
@@ -190,7 +190,7 @@ TEST_F(PageChange, AnswersAndTheShuffleSurviveLeavingAndReturning)
 
 TEST_F(PageChange, ACountDownFieldNeverTakesTheFocus)
 {
-    open({page(countDownBlock + fieldBlock), page(textBlock("Second", 20, 20))});
+    open({changePage(countDownBlock + fieldBlock), changePage(textBlock("Second", 20, 20))});
     form->goToPage(0);
     ASSERT_EQ(form->pageObjects.fields.size(), 2u);
     EXPECT_EQ(form->focusWidget(), fake<FakeField>(form->pageObjects.fields, 1).edit());
@@ -198,7 +198,7 @@ TEST_F(PageChange, ACountDownFieldNeverTakesTheFocus)
 
 TEST_F(PageChange, ACandidatesAnswerNeverChangesTheSavedStructure)
 {
-    open({page(fieldBlock + fieldBlock), page(textBlock("Second", 20, 20))});
+    open({changePage(fieldBlock + fieldBlock), changePage(textBlock("Second", 20, 20))});
     form->ovComms->sessionActive = true;
     form->goToPage(0);
     const std::string injected = "x</userAnswer><fAnswers><fa0>x</fa0><ft0>100</ft0></fAnswers>";
@@ -226,7 +226,7 @@ TEST_F(PageChange, ACandidatesAnswerNeverChangesTheSavedStructure)
 
 TEST_F(PageChange, AnswersAreStoredByBankQuestionNumber)
 {
-    open({page(fieldBlock), page(fieldBlock), page(fieldBlock)});
+    open({changePage(fieldBlock), changePage(fieldBlock), changePage(fieldBlock)});
     const auto answer = [this](const char* text) {
         fake<FakeField>(form->pageObjects.fields, 0).edit()->setText(text);
     };
@@ -261,7 +261,7 @@ TEST_F(PageChange, AnswersAreStoredByBankQuestionNumber)
 
 TEST_F(PageChange, PreTestPagesStoreMenusAndFieldsOnly)
 {
-    open({page(fieldBlock)}, "", {page(buttonBlock(1, 80) + dragBlock + fieldBlock + menuBlock)});
+    open({changePage(fieldBlock)}, "", {changePage(buttonBlock(1, 80) + dragBlock + fieldBlock + changeMenuBlock)});
     form->ovComms->sessionActive = true;
     TestSessionProbe::state(form->session).phase = RunPhase::preTest;
     form->goToPage(0);
@@ -284,7 +284,7 @@ TEST_F(PageChange, PreTestPagesStoreMenusAndFieldsOnly)
 // Each row: the state before, the page asked for, and the page shown after.
 TEST_F(PageChange, TheRefusalsOfThePageChange)
 {
-    open({page(fieldBlock), page(fieldBlock), page(fieldBlock)},
+    open({changePage(fieldBlock), changePage(fieldBlock), changePage(fieldBlock)},
          "<TimeLimitPerQ>30</TimeLimitPerQ><allowFinishedQuestionViewing>1</allowFinishedQuestionViewing>");
     ExamState& state = TestSessionProbe::state(form->session);
     auto* slider = new QLabel(form->ControlPanel);
@@ -367,7 +367,7 @@ TEST_F(PageChange, TheFinishTimerFollowsThePage)
     };
     std::vector<std::string> pages;
     for (const Case& c : cases)
-        pages.push_back(page(fieldBlock + c.blocks, c.settings));
+        pages.push_back(changePage(fieldBlock + c.blocks, c.settings));
     open(pages);
     for (std::size_t k = 0; k < std::size(cases); ++k) {
         form->ovTimer->start(9000);
@@ -379,7 +379,7 @@ TEST_F(PageChange, TheFinishTimerFollowsThePage)
 
 TEST_F(PageChange, TheActionQueueCarriesOutOneRequestPerTick)
 {
-    open({page(fieldBlock), page(fieldBlock), page(fieldBlock)});
+    open({changePage(fieldBlock), changePage(fieldBlock), changePage(fieldBlock)});
     form->goToPage(0);
     TestSessionProbe::state(form->session).pendingAction = "2";
     TestSessionProbe::state(form->session).pendingAction = "2"; // a second press replaces the first
@@ -406,8 +406,8 @@ TEST_F(PageChange, TheActionQueueCarriesOutOneRequestPerTick)
     EXPECT_EQ(form->state.currentPage, 1);
 
     const std::string other = documents.path("other.ovb");
-    ASSERT_TRUE(bankfile::writeBank(other, {banktest::jobText, banktest::encodedList({page(menuBlock)}),
-                                            banktest::encodedList({page(textBlock("Hello", 9, 9))}), {}})
+    ASSERT_TRUE(bankfile::writeBank(other, {banktest::jobText, banktest::encodedList({changePage(changeMenuBlock)}),
+                                            banktest::encodedList({changePage(textBlock("Hello", 9, 9))}), {}})
                     .ok);
     TestSessionProbe::state(form->session).pendingBankPath = other;
     TestSessionProbe::state(form->session).pendingAction = "2";
@@ -421,7 +421,7 @@ TEST_F(PageChange, TheActionQueueCarriesOutOneRequestPerTick)
 
 TEST_F(PageChange, AServerMenuActionAsksBeforeItEndsTheTest)
 {
-    open({page(fieldBlock), page(fieldBlock)}, "<allowSaving>1</allowSaving>");
+    open({changePage(fieldBlock), changePage(fieldBlock)}, "<allowSaving>1</allowSaving>");
     form->goToPage(0);
     TestSessionProbe::state(form->session).phase = RunPhase::exam;
     TestSessionProbe::state(form->session).pendingAction = "Course12";
@@ -454,7 +454,7 @@ TEST_F(PageChange, TheLastPreTestPageOffersTheStartOfTheTest)
 {
     const std::string startPicture = "<ovPicture><id>P1</id><PictureName>  \"STARTtest\" </PictureName>"
                                      "<PictureLayer>7</PictureLayer></ovPicture>";
-    open({page(fieldBlock)}, "", {page(textBlock("Welcome", 20, 20)), page(startPicture)});
+    open({changePage(fieldBlock)}, "", {changePage(textBlock("Welcome", 20, 20)), changePage(startPicture)});
     ExamState& state = TestSessionProbe::state(form->session);
     state.phase = RunPhase::preTest;
     form->goToPage(0);
@@ -464,7 +464,7 @@ TEST_F(PageChange, TheLastPreTestPageOffersTheStartOfTheTest)
     EXPECT_TRUE(form->StartTestButtonC1->isHidden());
 
     form.reset();
-    open({page(fieldBlock)}, "", {page(textBlock("Welcome", 20, 20))});
+    open({changePage(fieldBlock)}, "", {changePage(textBlock("Welcome", 20, 20))});
     TestSessionProbe::state(form->session).phase = RunPhase::preTest;
     form->goToPage(0);
     EXPECT_FALSE(form->StartTestButton->isHidden());
@@ -473,7 +473,7 @@ TEST_F(PageChange, TheLastPreTestPageOffersTheStartOfTheTest)
     PictureFiles files;
     const std::string gif = files.writeGif("StartTest0.gif", PictureFiles::filled(90, 30, QColor(20, 140, 60)));
     form.reset();
-    open({page(fieldBlock)}, "", {page(textBlock("Welcome", 20, 20))}, {{gif, true}});
+    open({changePage(fieldBlock)}, "", {changePage(textBlock("Welcome", 20, 20))}, {{gif, true}});
     TestSessionProbe::state(form->session).phase = RunPhase::preTest;
     form->goToPage(0);
     EXPECT_FALSE(form->StartTestButtonC1->isHidden());
@@ -486,8 +486,8 @@ TEST_F(PageChange, TickAndCrossComeFromThePageOrTheBanksDefaults)
     PictureFiles files;
     const std::string own = files.writeGif("owntick.gif", PictureFiles::filled(12, 12, Qt::green));
     const std::string fallback = files.writeGif("rn0.gif", PictureFiles::filled(10, 10, Qt::darkGreen));
-    open({page(fieldBlock, "<tickFileAbs>owntick.gif</tickFileAbs>"), page(fieldBlock)}, "",
-         {page(textBlock("Welcome", 20, 20))}, {{own, true}, {fallback, true}});
+    open({changePage(fieldBlock, "<tickFileAbs>owntick.gif</tickFileAbs>"), changePage(fieldBlock)}, "",
+         {changePage(textBlock("Welcome", 20, 20))}, {{own, true}, {fallback, true}});
     form->goToPage(0);
     EXPECT_EQ(form->tickPicture().size(), QSize(12, 12));
     EXPECT_TRUE(form->crossPicture().isNull()) << "neither the page's cross nor rn1.gif exists";
@@ -505,9 +505,9 @@ TEST_F(PageChange, ThePageSoundPlaysWithAutoPlayAndTheBackgroundIsPainted)
     const std::string tile = files.writeGif("tile.gif", PictureFiles::filled(40, 30, QColor(200, 220, 240)));
     const std::string background =
         "<ovBackground><bgFilePathAbs>tile.gif</bgFilePathAbs><bgPosition>5</bgPosition></ovBackground>\r\n";
-    open({page(background + fieldBlock, "<questionAudioAbs>question.wav</questionAudioAbs>"),
-          page(fieldBlock, "<questionAudioAbs>0</questionAudioAbs>")},
-         "", {page(textBlock("Welcome", 20, 20))}, {{sound, true}, {tile, true}});
+    open({changePage(background + fieldBlock, "<questionAudioAbs>question.wav</questionAudioAbs>"),
+          changePage(fieldBlock, "<questionAudioAbs>0</questionAudioAbs>")},
+         "", {changePage(textBlock("Welcome", 20, 20))}, {{sound, true}, {tile, true}});
     const std::string opened = "open " + form->resolveMediaName("question.wav");
     form->goToPage(0);
     EXPECT_NE(std::find(backend.commands.begin(), backend.commands.end(), opened), backend.commands.end());
@@ -526,21 +526,21 @@ TEST_F(PageChange, ThePageSoundPlaysWithAutoPlayAndTheBackgroundIsPainted)
 // Damaged saved texts build, store and build again.
 TEST_F(PageChange, DamagedSavedTextsNeverBreakThePage)
 {
-    open({page(fieldBlock), page(fieldBlock)});
+    open({changePage(fieldBlock), changePage(fieldBlock)});
     std::string manyButtons, manyFields;
     for (int k = 0; k < 300; ++k)
         manyButtons += buttonBlock(k % 25, k);
     for (int k = 0; k < 150; ++k)
         manyFields += fieldBlock;
     std::vector<std::string> texts = {
-        page(manyButtons),
-        page(manyFields),
-        page(replaceAll(textBlock("Huge", 1, 2), "<textLeft>1<", "<textLeft>99999999999<") + "<ovDrag><DragLeft>4294967297</DragLeft><targets> 0,A,1,"
+        changePage(manyButtons),
+        changePage(manyFields),
+        changePage(replaceAll(textBlock("Huge", 1, 2), "<textLeft>1<", "<textLeft>99999999999<") + "<ovDrag><DragLeft>4294967297</DragLeft><targets> 0,A,1,"
              "5,5,100,40</targets><userAnswer>99999999999</userAnswer></ovDrag>"
              + "<ovDrag><DragCaption>B</DragCaption><targets> 0,A,1,5,5,100,40</targets><userAnswer>0</userAnswer></ovDrag>"
              + "<ovDrag><DragCaption>C</DragCaption><targets>7</targets><userAnswer>7</userAnswer></ovDrag>"),
-        page(menuBlock, "<bgColour>no colour</bgColour><qFinish>99999999999</qFinish>"),
-        page(menuBlock, "<bgColour>$</bgColour><qFinish>-7</qFinish>"),
+        changePage(changeMenuBlock, "<bgColour>no colour</bgColour><qFinish>99999999999</qFinish>"),
+        changePage(changeMenuBlock, "<bgColour>$</bgColour><qFinish>-7</qFinish>"),
     };
     for (std::size_t cut = 1; cut < answerPage.size(); cut += 37)
         texts.push_back(answerPage.substr(0, cut));
@@ -558,7 +558,7 @@ TEST_F(PageChange, DamagedSavedTextsNeverBreakThePage)
         form->goToPage(0);
         form->goToPage(1);
     }
-    state.questionTexts[0] = page(manyFields);
+    state.questionTexts[0] = changePage(manyFields);
     form->goToPage(0);
     EXPECT_EQ(form->pageObjects.fields.size(), 100u) << "the range is full at 100";
 }

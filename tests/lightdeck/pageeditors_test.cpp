@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 
 using LightdeckPageEditors = LightdeckPageFixture;
 
-const std::string choicePage = "<qSettings>s</qSettings> "
+const std::string choiceEditorPage = "<qSettings>s</qSettings> "
                                "<ovText><id>T1</id><textName>Choice 1</textName><ovString>One</ovString></ovText> "
                                "<ovButton><id>B1</id><ButtonName>Button 1</ButtonName></ovButton> "
                                "<ovText><id>T2</id><textName>Choice 2</textName><ovString>Type here</ovString></ovText> "
@@ -40,7 +40,7 @@ const std::string choicePage = "<qSettings>s</qSettings> "
 // Choice 2 marked as shown; nothing counts as a change.
 TEST_F(LightdeckPageEditors, TheTextEditorTakesItsObjectAndMarksItShown)
 {
-    editPage(choicePage);
+    editPage(choiceEditorPage);
     int top = 10;
     ASSERT_TRUE(editors().addTextEditor(top, "Choice 2", 100, 400, 0));
     EXPECT_EQ(form->model.pageText, "<qSettings>s</qSettings><ovButton><id>B1</id><ButtonName>Button 1</ButtonName></ovButton>"
@@ -78,7 +78,7 @@ TEST_F(LightdeckPageEditors, TheTextEditorTakesItsObjectAndMarksItShown)
 // refused and the memo shows the stored text again.
 TEST_F(LightdeckPageEditors, TheMemoStoresWhatIsTypedAndRefusesTagMarkers)
 {
-    editPage(choicePage);
+    editPage(choiceEditorPage);
     int top = 0;
     ASSERT_TRUE(editors().addTextEditor(top, "Choice 3", 100, 400, 0));
     auto* memo = control<PageMemo>("T3");
@@ -110,7 +110,7 @@ TEST_F(LightdeckPageEditors, TheMemoStoresWhatIsTypedAndRefusesTagMarkers)
 // The pasteboard's text goes into the memo released over, once; a tag marker in it is refused.
 TEST_F(LightdeckPageEditors, APendingPasteboardTextIsPastedIntoTheMemoReleasedOver)
 {
-    editPage(choicePage);
+    editPage(choiceEditorPage);
     int top = 0;
     ASSERT_TRUE(editors().addTextEditor(top, "Choice 1", 100, 400, 0));
     auto* memo = control<PageMemo>("T1");
@@ -409,7 +409,7 @@ TEST_F(LightdeckPageEditors, ChoosingAPictureFromTheBrowsersCacheCopiesIt)
 // Nothing on a read-only page takes an edit.
 TEST_F(LightdeckPageEditors, EveryEditorOfAReadOnlyPageIsDisabled)
 {
-    editPage(choicePage + answerPage + "<ovPicture><id>P1</id></ovPicture>", true);
+    editPage(choiceEditorPage + answerPage + "<ovPicture><id>P1</id></ovPicture>", true);
     int top = 0;
     ASSERT_TRUE(editors().addTextEditor(top, "Choice 1", 100, 300, 0));
     ASSERT_TRUE(editors().addButtonEditor(top, "Button 1", 60, 200, 300));

@@ -22,7 +22,7 @@ namespace {
 using resultsserver::Request;
 using Strings = std::vector<std::string>;
 
-constexpr int patience = 10'000;
+constexpr int linkPatience = 10'000;
 
 resultsserver::SessionScript aliceOnly(bool approveLogOff = true)
 {
@@ -61,7 +61,7 @@ protected:
     void logOnAsAlice()
     {
         connectAs(server.address("/exam/"), " alice ", "wonder land");
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !rig.comms.isVisible(); }, patience));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !rig.comms.isVisible(); }, linkPatience));
     }
 
     // Waits until the server has logged a request of the call beyond those it had, and its reply
@@ -69,7 +69,7 @@ protected:
     bool answered(const std::string& call, std::size_t before)
     {
         return QTest::qWaitFor([&] { return server.requestsOf(call).size() > before && !rig.comms.awaitingReply; },
-                               patience);
+                               linkPatience);
     }
 
     resultsserver::TestResultsServer server;
@@ -110,7 +110,7 @@ TEST_F(SessionLink, ConnectLogsOnWithWhatWasTypedAndPingsKeepTheSession)
 TEST_F(SessionLink, RefusedLogOnThenLogonWithoutANewRedirect)
 {
     connectAs(server.address("/exam/"), "alice", "wrong");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !rig.shown.empty(); }, patience));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !rig.shown.empty(); }, linkPatience));
     EXPECT_EQ(rig.shown, Strings{"Log-on refused."});
     EXPECT_TRUE(rig.comms.isVisible());
     EXPECT_EQ(rig.comms.cConnectB->text(), "Logon");
@@ -118,7 +118,7 @@ TEST_F(SessionLink, RefusedLogOnThenLogonWithoutANewRedirect)
     rig.comms.cUsername->setText(QStringLiteral("alice"));
     rig.comms.cPassword->setText(QStringLiteral("wonder land"));
     rig.comms.cConnectB->click();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !rig.comms.isVisible(); }, patience));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !rig.comms.isVisible(); }, linkPatience));
     const std::vector<Request> logOns = server.requestsOf("listcontent");
     ASSERT_EQ(logOns.size(), 2u);
     EXPECT_EQ(logOns[1].password, "wonder land");
@@ -129,7 +129,7 @@ TEST_F(SessionLink, RefusedLogOnThenLogonWithoutANewRedirect)
     rig.shown.clear();
     rig.comms.cUsername->setText(QStringLiteral("mallory"));
     rig.comms.ConnectionCall();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !rig.comms.sessionActive; }, patience));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !rig.comms.sessionActive; }, linkPatience));
     EXPECT_EQ(rig.shown, Strings{"Log-on refused again."});
     EXPECT_FALSE(anyRedirectAfterTheFirst(server.requests()));
 }
@@ -145,9 +145,9 @@ TEST_F(SessionLink, LogOffEndsOnApprovalOrAfterTheStrip)
         QSignalSpy ended(&rig.comms, &TovComms::loggedOff);
         const std::size_t before = server.requestsOf("logoff").size();
         rig.comms.LogOff(2);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return server.requestsOf("logoff").size() > before; }, patience));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return server.requestsOf("logoff").size() > before; }, linkPatience));
         if (approve) {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return ended.size() == 1; }, patience));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return ended.size() == 1; }, linkPatience));
         } else {
             QTest::qWait(100);
             EXPECT_TRUE(rig.comms.sessionActive) << "silence keeps the log-off waiting";
@@ -174,7 +174,7 @@ TEST_F(SessionLink, AConnectionThatFailsBeforeASessionEndsIdle)
         rig.shown.clear();
         rig.window.takeCalls();
         connectAs(address, "alice", "wonder land");
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !rig.shown.empty(); }, patience)) << address;
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !rig.shown.empty(); }, linkPatience)) << address;
         EXPECT_EQ(rig.shown, Strings{"Cannot reach the server."}) << address;
         EXPECT_FALSE(rig.comms.sessionActive) << address;
         EXPECT_FALSE(rig.comms.CallTimer->isActive()) << address;
@@ -191,7 +191,7 @@ TEST_F(SessionLink, AConnectionLostInASessionCostsAWarningAtMost)
 {
     logOnAsAlice();
     server.closeConnections();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !rig.comms.connected; }, patience));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !rig.comms.connected; }, linkPatience));
     rig.comms.Pinger();
     ASSERT_TRUE(answered("pinger", 0));
     EXPECT_EQ(server.requestsOf("pinger")[0].connection, 2);
@@ -202,9 +202,9 @@ TEST_F(SessionLink, AConnectionLostInASessionCostsAWarningAtMost)
         rig.window.state = examState;
         rig.shown.clear();
         server.stop();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !rig.comms.connected; }, patience));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !rig.comms.connected; }, linkPatience));
         rig.comms.Pinger();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return rig.comms.WarningTimerG->isActive(); }, patience));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return rig.comms.WarningTimerG->isActive(); }, linkPatience));
         EXPECT_TRUE(rig.shown.empty()) << "nothing before the warning's tick";
         rig.comms.WarningCall();
         EXPECT_EQ(rig.shown, Strings{examState == RunPhase::idle ? "No answer." : "No answer; your answers are kept."});
@@ -225,14 +225,14 @@ TEST_F(SessionLink, AfterALogOffAnotherServerGetsNoCredentials)
     logOnAsAlice();
     QSignalSpy ended(&rig.comms, &TovComms::loggedOff);
     rig.comms.LogOff(1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ended.size() == 1; }, patience));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ended.size() == 1; }, linkPatience));
 
     resultsserver::TestResultsServer other;
     ASSERT_TRUE(other.listen());
     rig.comms.show();
     rig.comms.cAddressF->setEditText(QString::fromStdString(other.address("/other/")));
     rig.comms.ConnectionCall();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !other.requests().empty(); }, patience));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !other.requests().empty(); }, linkPatience));
     EXPECT_EQ(other.requests()[0].path, "/other/");
     EXPECT_EQ(other.requests()[0].userName, "");
     EXPECT_EQ(other.requests()[0].data, "");
