@@ -27,7 +27,7 @@ ServerSession::Step ServerSession::end()
     userData.clear();
     liveResults.clear();
     serviceSettings.clear();
-    unmatchedAcks = 0;
+    postedThisLogOn.clear();
     mediaInFlight.clear();
     resultPostsInFlight = 0;
     finishedUnconfirmed = false;

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 class ServerSession {
@@ -63,9 +64,6 @@ public:
     // photographs not yet acknowledged ("media" + result id), as the cache files hold them.
     PendingEntries pendingResults{"ovresult", " "};
     PendingEntries pendingMedia{"media", ""};
-    // Acknowledgements of old results that named no result id: as many entries are passed over
-    // when the next is sent.
-    int unmatchedAcks = 0;
 
     // --- Log-on and its end ---
     // The candidate the server's accepting reply names taken, the cache read, reconciled with the
@@ -129,6 +127,9 @@ private:
     // The result ids of the photographs posted and not yet acknowledged, in the order sent:
     // filereceived names none, and the server answers in that order.
     std::deque<std::string> mediaInFlight;
+    // The pending results posted as old results since the log-on: each goes once a log-on, so
+    // that acknowledgements naming no entry (or no id) move on to the next and never loop.
+    std::unordered_set<std::string> postedThisLogOn;
     // Records of the running attempt posted and not yet acknowledged: only the acknowledgement
     // of the last one may take the attempt's entry from the cache.
     int resultPostsInFlight = 0;

@@ -8,12 +8,14 @@
 
 #include "answerlists.h"
 #include "fixedclock.h"
+#include "ovfile.h"
 #include "tagtext.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -122,6 +124,55 @@ TEST_F(AttemptWithoutAWindow, AFinishedRecordSurvivesADropAndAKill)
 
         loggedOn(step);
         EXPECT_TRUE(step.posts.empty()) << "the next log-on resends nothing";
+    }
+}
+
+// A server that acknowledges old results under an id that names none of them, or under none,
+// must not keep the client sending within one log-on: each pending result goes once, the round
+// ends, and what was not acknowledged stays cached for the next log-on.
+TEST(PendingResultsRound, AcknowledgementsNamingNoEntrySendEachResultOnceALogOn)
+{
+    struct Row {
+        const char* what;
+        std::string acknowledgement;
+        std::vector<std::string> left; // cached after the round
+    };
+    const std::vector<Row> rows = {
+        {"an id that names no entry", "<contentid>t1</contentid><ruid>nobody</ruid>", {"ovresultr1", "ovresultr2", "ovresultr3"}},
+        {"no id", "<contentid>t1</contentid>", {"ovresultr1", "ovresultr2", "ovresultr3"}},
+        {"always the first one's id", "<contentid>t1</contentid><ruid>r1</ruid>", {"ovresultr2", "ovresultr3"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        ServerSession session;
+        session.resultsFolder = folder.path().toStdString() + "/";
+        std::string cache = "<userID>u1</userID> ";
+        for (const std::string ruid : {"r1", "r2", "r3"})
+            cache += "<ovresult" + ruid + "><ovdata><contentid>t1</contentid><status>finished</status><ruid>" + ruid
+                + "</ruid></ovdata></ovresult" + ruid + "> ";
+        ASSERT_TRUE(saveOvFile(cache, session.resultsFolder + "u1.ovc"));
+
+        std::map<std::string, int> sent;
+        ServerSession::Step step = session.logOn(logOnReply);
+        for (int replies = 0; replies < 20 && !step.posts.empty(); ++replies) {
+            for (const ServerSession::Post& post : step.posts)
+                ++sent[getTag(post.data, "ruid")];
+            session.oldResultReceived(row.acknowledgement);
+            step = session.sendPendingResults();
+        }
+        EXPECT_TRUE(step.posts.empty()) << "the round ends";
+        EXPECT_EQ(sent, (std::map<std::string, int>{{"r1", 1}, {"r2", 1}, {"r3", 1}})) << "each result once";
+        std::vector<std::string> left;
+        for (const PendingEntries::Entry& entry : session.pendingResults)
+            left.push_back(entry.name);
+        EXPECT_EQ(left, row.left);
+
+        session.end();
+        step = session.logOn(logOnReply);
+        ASSERT_EQ(step.posts.size(), 1u) << "the next log-on sends again";
+        EXPECT_EQ("ovresult" + getTag(step.posts[0].data, "ruid"), row.left.front());
     }
 }
 
