@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <map>
 #include <memory>
 
@@ -22,6 +24,29 @@ namespace {
 
 const std::string logOnReply = "<ovUserType>0</ovUserType><ovUserDisplayName>Ann</ovUserDisplayName><ovUserID>u1</ovUserID>";
 const std::vector<std::string> rivers = {"Rhine", "Danube", "Elbe"};
+
+// A step told in words, so that a table row says what it expects in one line: the clocks stopped
+// and started, the calls posted, the window's part and the text told.
+std::string told(const ServerSession::Step& step)
+{
+    static const char* const clockNames[] = {"ping", "warning", "connecting", "loggingOff"};
+    std::string words;
+    for (const ServerSession::Clock clock : step.stopClocks)
+        words += "stop " + std::string(clockNames[static_cast<int>(clock)]) + "; ";
+    for (const ServerSession::Clock clock : step.startClocks)
+        words += "start " + std::string(clockNames[static_cast<int>(clock)]) + "; ";
+    for (const ServerSession::Post& post : step.posts)
+        words += post.method + post.name + " " + post.data + "; ";
+    if (step.retryCall)
+        words += "retry; ";
+    if (step.logOff)
+        words += "log off; ";
+    if (step.endSession)
+        words += "end; ";
+    if (step.note != 0)
+        words += "text " + std::to_string(step.note) + "; ";
+    return words;
+}
 
 class AttemptWithoutAWindow : public testing::Test {
 protected:
@@ -124,6 +149,80 @@ TEST_F(AttemptWithoutAWindow, AFinishedRecordSurvivesADropAndAKill)
 
         loggedOn(step);
         EXPECT_TRUE(step.posts.empty()) << "the next log-on resends nothing";
+    }
+}
+
+// Each clock's tick decides from the session's state alone what the window does: a ping that
+// never overtakes an awaited reply or a call waiting for its connection, the no-answer warning
+// told once and in the words that fit (never "received" for unconfirmed results), and the strips
+// that give up.
+TEST_F(AttemptWithoutAWindow, EachClockTickSaysWhatTheWindowDoes)
+{
+    using Session = ServerSession;
+    struct Row {
+        const char* what;
+        std::function<Session::Step(Session&)> ticks;
+        std::string expected;
+    };
+    const std::vector<Row> rows = {
+        {"a ping", [](Session& s) { return s.pingTick(false, false); }, "GET pinger ; "},
+        {"no ping while a reply is awaited", [](Session& s) { return s.pingTick(true, true); }, ""},
+        {"the waiting call instead of a ping", [](Session& s) { return s.pingTick(false, true); }, "retry; "},
+        {"trouble starts the warning's wait", [](Session& s) { return s.warnLater(false); }, "start warning; "},
+        {"not again while it runs", [](Session& s) { return s.warnLater(true); }, ""},
+        {"the warning while idle", [](Session& s) { return s.warningTick(false); }, "stop warning; stop connecting; text 164; "},
+        {"the warning in a test", [](Session& s) { return s.warningTick(true); }, "stop warning; stop connecting; text 163; "},
+        {"told once until a reply comes",
+         [](Session& s) {
+             s.warningTick(false);
+             return s.warnLater(false);
+         },
+         ""},
+        {"a reply lets it be told again",
+         [](Session& s) {
+             s.warningTick(false);
+             s.replyArrived();
+             return s.warnLater(false);
+         },
+         "start warning; "},
+        {"finished results unconfirmed stay here",
+         [this](Session& s) {
+             s.keepResult("finished", run.attempt());
+             return s.warningTick(true);
+         },
+         "stop warning; stop connecting; text 183; "},
+        {"a reply while the finished record is awaited waits again",
+         [this](Session& s) {
+             s.keepResult("finished", run.attempt());
+             s.replyArrived();
+             return s.replyHandled(false);
+         },
+         "start warning; "},
+        {"inactivity", [](Session& s) { return s.idleTick(); }, "log off; text 171; "},
+        {"connecting gives up at the last step",
+         [](Session& s) {
+             s.beginConnecting();
+             for (int step = 1; step < Session::stepsWhileConnecting; ++step)
+                 if (!told(s.connectingTick()).empty())
+                     return Session::Step{};
+             return s.connectingTick();
+         },
+         "stop connecting; text 168; "},
+        {"logging off ends the session at the last step",
+         [](Session& s) {
+             s.beginLoggingOff();
+             for (int step = 1; step < Session::stepsWhileLoggingOff; ++step)
+                 if (!told(s.loggingOffTick()).empty())
+                     return Session::Step{};
+             return s.loggingOffTick();
+         },
+         "stop loggingOff; end; "},
+    };
+    for (const Row& row : rows) {
+        ServerSession::Step atLogOn;
+        std::unique_ptr<ServerSession> session = loggedOn(atLogOn);
+        session->currentContentId = "t1";
+        EXPECT_EQ(told(row.ticks(*session)), row.expected) << row.what;
     }
 }
 
