@@ -29,6 +29,7 @@ ServerSession::Step ServerSession::end()
     serviceSettings.clear();
     postedThisLogOn.clear();
     warningShown = false;
+    startRequest.reset();
     mediaInFlight.clear();
     resultPostsInFlight = 0;
     finishedUnconfirmed = false;

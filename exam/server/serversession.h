@@ -1,8 +1,8 @@
 #pragma once
 // The results server session without a window: what the server told of the logged-on candidate,
 // the content started and the id of its attempt, and the candidate's results and photographs
-// kept in memory and in the pending-results cache files until the server acknowledges them, and
-// what the session's clocks decide at each tick. Its steps take the attempt,
+// kept in memory and in the pending-results cache files until the server acknowledges them, the
+// start request, and what the session's clocks decide at each tick. Its steps take the attempt,
 // the server's replies and what the window knows, and return what to post, which clocks to run
 // and what to tell; the connection window (TovComms) owns the timers, sends and shows it.
 
@@ -24,10 +24,12 @@ public:
         std::string name;
         std::string data;
         std::string method{serverrequest::postMethod};
+        bool operator==(const Post&) const = default;
     };
-    // The session's clocks, each a timer of the window: the ping, the no-answer warning, and the
-    // strip's steps while connecting and while logging off.
-    enum class Clock { ping, warning, connecting, loggingOff };
+    // The session's clocks, each a timer of the window: the ping, the no-answer warning, the wait
+    // for a start's answer, the poll while an outside system approves a start, and the strip's
+    // steps while connecting and while logging off.
+    enum class Clock { ping, warning, startReply, approval, connecting, loggingOff };
     // What a step asks of the window: the clocks stopped, then those started (from their full
     // interval), the posts in order, and what the candidate is told.
     struct Step {
@@ -36,6 +38,10 @@ public:
         std::vector<Post> posts;
         // The call that waits for its connection tried again.
         bool retryCall = false;
+        // The start asked for is over: its note closed.
+        bool startOver = false;
+        // The start asked for is over without a test: Start takes clicks again.
+        bool enableStart = false;
         // The candidate logged off after inactivity (the test given up first).
         bool logOff = false;
         // The session ends at once: a log-off the server never confirmed.
@@ -140,6 +146,36 @@ public:
     static constexpr int stepsWhileLoggingOff = 200;
     Step beginLoggingOff();
     Step loggingOffTick();
+
+    // --- Starting a content ---
+    // What the verifier typed in its window, trimmed.
+    struct VerifierEntry {
+        std::string user;
+        std::string password;
+        std::string sessionPassword;
+    };
+    // The start request last sent, kept to send again while an outside system approves; gone
+    // once the start is over.
+    std::optional<Post> startRequest;
+    // A start of content id asked for with its content record: the record's package taken.
+    // Refused (Start enabled again, text 111) when the candidate's attempts at it are used up.
+    Step askStart(const std::string& id, const std::string& record);
+    // The record asks for a verifier's consent, and the service settings do not switch it off.
+    bool needsVerifier(const std::string& record) const;
+    // The verifier's elements of a start request: the user name and password, or the session
+    // password in their place when the user name is too short to be one.
+    static std::string verifierElements(const VerifierEntry& typed);
+    // The start request of content id (verifier: its elements, "" for none) kept and posted,
+    // telling whether its test is here already; its answer awaited for 30 s.
+    Step requestStart(const std::string& id, bool testHere, const std::string& verifier);
+    // The start's answer did not come in time: the start is over, and the candidate is told.
+    Step startReplyTick();
+    // An outside system has not yet approved: the kept request goes again after 3 s.
+    Step awaitApproval();
+    Step approvalTick();
+    // A start asked for is over (granted or not): the kept request dropped, its clocks stopped,
+    // and, when it was under way and no test came of it, Start enabled again.
+    Step endStart(bool granted, bool clocksRunning);
 
     // --- The pending-results cache ---
     // The candidate's cache read, reconciled with the live results and saved; then the first

@@ -185,7 +185,6 @@ void TovComms::ResetConnection()
     WarningTimerG->stop();
     approvalTimer->stop();
     startReplyTimer->stop();
-    pendingStartRequest.clear();
     TimeOutTimer->setInterval(idletimeout::beforeLogOnMs);
     // A later connection, perhaps to another address, must not carry this candidate's log-on.
     userName.clear();

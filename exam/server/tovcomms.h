@@ -90,8 +90,6 @@ public:
     bool connected = false;
     // A request went out and its reply has not been processed.
     bool awaitingReply = false;
-    // The last start request, kept to send again; replies that refuse it drop it.
-    std::string pendingStartRequest;
     ReplyCollector collector;
     // Each reply kind's handler.
     ReplyDispatcher replies;
@@ -161,7 +159,7 @@ public:
     // --- Starting a content ---
     // Asks the server to start the first content record of that id: refused when its attempts
     // are used up, after the verifier's consent when the record asks for one, telling whether its
-    // test file is already here. The request is kept in pendingStartRequest for re-sending.
+    // test file is already here. The session keeps the request for re-sending.
     void StartContent(const std::string& id);
     // The verifier window, a form of the exam program's own.
     TovVerification* ovVerification;
@@ -246,8 +244,6 @@ private:
     // A start asked for is over: the kept request dropped, its timers stopped, its note closed,
     // and, unless a test came of it, its Start button enabled again.
     void endStart(bool granted);
-    // The start request kept in pendingStartRequest sent, its answer awaited.
-    void sendStartRequest();
     // The replies to a start request: granted (the test stored and opened), refused, or waiting
     // for an outside approval.
     void addStartReplies();

@@ -54,6 +54,8 @@ void TovComms::perform(ServerSession::Step step)
         timerOf(clock)->stop();
     for (const ServerSession::Clock clock : step.startClocks)
         timerOf(clock)->start();
+    if (step.startOver)
+        closeNotes(NoteScope::start);
     for (ServerSession::Post& post : step.posts) {
         callMethod = std::move(post.method);
         callName = std::move(post.name);
@@ -62,6 +64,8 @@ void TovComms::perform(ServerSession::Step step)
     }
     if (step.retryCall)
         SendCall();
+    if (step.enableStart)
+        window.reenableStart();
     if (step.logOff) {
         window.resetTest();
         LogOff(1);
@@ -79,6 +83,10 @@ QTimer* TovComms::timerOf(ServerSession::Clock clock) const
         return PingTimer;
     case ServerSession::Clock::warning:
         return WarningTimerG;
+    case ServerSession::Clock::startReply:
+        return startReplyTimer;
+    case ServerSession::Clock::approval:
+        return approvalTimer;
     case ServerSession::Clock::connecting:
         return CallTimer;
     case ServerSession::Clock::loggingOff:

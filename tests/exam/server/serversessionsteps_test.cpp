@@ -29,16 +29,20 @@ const std::vector<std::string> rivers = {"Rhine", "Danube", "Elbe"};
 // and started, the calls posted, the window's part and the text told.
 std::string told(const ServerSession::Step& step)
 {
-    static const char* const clockNames[] = {"ping", "warning", "connecting", "loggingOff"};
+    static const char* const clockNames[] = {"ping", "warning", "startReply", "approval", "connecting", "loggingOff"};
     std::string words;
     for (const ServerSession::Clock clock : step.stopClocks)
         words += "stop " + std::string(clockNames[static_cast<int>(clock)]) + "; ";
     for (const ServerSession::Clock clock : step.startClocks)
         words += "start " + std::string(clockNames[static_cast<int>(clock)]) + "; ";
+    if (step.startOver)
+        words += "start over; ";
     for (const ServerSession::Post& post : step.posts)
         words += post.method + post.name + " " + post.data + "; ";
     if (step.retryCall)
         words += "retry; ";
+    if (step.enableStart)
+        words += "enable Start; ";
     if (step.logOff)
         words += "log off; ";
     if (step.endSession)
@@ -154,11 +158,12 @@ TEST_F(AttemptWithoutAWindow, AFinishedRecordSurvivesADropAndAKill)
 
 // Each clock's tick decides from the session's state alone what the window does: a ping that
 // never overtakes an awaited reply or a call waiting for its connection, the no-answer warning
-// told once and in the words that fit (never "received" for unconfirmed results), and the strips
-// that give up.
+// told once and in the words that fit (never "received" for unconfirmed results), the start's
+// wait and poll that end with the kept request, and the strips that give up.
 TEST_F(AttemptWithoutAWindow, EachClockTickSaysWhatTheWindowDoes)
 {
     using Session = ServerSession;
+    const std::string start = "GET startnofile <contentid>t1</contentid>; ";
     struct Row {
         const char* what;
         std::function<Session::Step(Session&)> ticks;
@@ -199,6 +204,40 @@ TEST_F(AttemptWithoutAWindow, EachClockTickSaysWhatTheWindowDoes)
          },
          "start warning; "},
         {"inactivity", [](Session& s) { return s.idleTick(); }, "log off; text 171; "},
+        {"a start request", [](Session& s) { return s.requestStart("t1", false, ""); }, "start startReply; " + start},
+        {"its answer never came",
+         [](Session& s) {
+             s.requestStart("t1", false, "");
+             return s.startReplyTick();
+         },
+         "stop startReply; stop approval; start over; enable Start; text 168; "},
+        {"the answer came before the tick",
+         [](Session& s) {
+             s.requestStart("t1", false, "");
+             s.endStart(true, true);
+             return s.startReplyTick();
+         },
+         "stop startReply; "},
+        {"an outside system approves",
+         [](Session& s) {
+             s.requestStart("t1", false, "");
+             return s.awaitApproval();
+         },
+         "stop startReply; start approval; "},
+        {"the poll sends the kept request again",
+         [](Session& s) {
+             s.requestStart("t1", false, "");
+             s.awaitApproval();
+             return s.approvalTick();
+         },
+         "stop approval; start startReply; " + start},
+        {"no poll once the start is refused",
+         [](Session& s) {
+             s.requestStart("t1", false, "");
+             s.endStart(false, true);
+             return s.approvalTick();
+         },
+         "stop approval; "},
         {"connecting gives up at the last step",
          [](Session& s) {
              s.beginConnecting();
@@ -224,6 +263,38 @@ TEST_F(AttemptWithoutAWindow, EachClockTickSaysWhatTheWindowDoes)
         session->currentContentId = "t1";
         EXPECT_EQ(told(row.ticks(*session)), row.expected) << row.what;
     }
+}
+
+// The start's own decisions: the attempt limit against the candidate's count (absent allows one,
+// 0 or less any number), and the verifier's elements as they go in the request, escaped.
+TEST(StartRequest, AttemptLimitAndVerifierElements)
+{
+    struct Limit {
+        const char* record;
+        const char* userData;
+        std::string expected;
+    };
+    for (const Limit& row : {Limit{"", "", ""}, Limit{"", "<ccountt1>1</ccountt1>", "enable Start; text 111; "},
+                             Limit{"<maxattempts>0</maxattempts>", "<ccountt1>9</ccountt1>", ""},
+                             Limit{"<maxattempts>3</maxattempts>", "<ccountt1>3</ccountt1>", "enable Start; text 111; "},
+                             Limit{"<maxattempts>3</maxattempts>", "<ccountt2>7</ccountt2>", ""}}) {
+        ServerSession session;
+        session.userData = row.userData;
+        EXPECT_EQ(told(session.askStart("t1", std::string(row.record) + "<activepackage>07</activepackage>")), row.expected)
+            << row.record << row.userData;
+        EXPECT_EQ(session.activePackage, "7");
+    }
+
+    ServerSession session;
+    EXPECT_TRUE(session.needsVerifier("<verify>2</verify>"));
+    EXPECT_FALSE(session.needsVerifier("<verify>1</verify>"));
+    session.serviceSettings = "<ssOverrideVerification>1</ssOverrideVerification>";
+    EXPECT_FALSE(session.needsVerifier("<verify>2</verify>")) << "switched off by the service";
+    EXPECT_EQ(ServerSession::verifierElements({"boss", "p<w", "s"}), "<vusername>boss</vusername><vpassword>p&lt;w</vpassword>");
+    EXPECT_EQ(ServerSession::verifierElements({"bob", "p", "s&3"}), "<vsessionpassword>s&amp;3</vsessionpassword>")
+        << "a name too short to be one";
+    EXPECT_EQ(told(session.requestStart("t1", true, "<vusername>boss</vusername>")),
+              "start startReply; GET starthavefile <contentid>t1</contentid><vusername>boss</vusername>; ");
 }
 
 // A server that acknowledges old results under an id that names none of them, or under none,
