@@ -10,7 +10,6 @@
 #include "mainwindowservices.h"
 #include "paths.h"
 #include "serverclientwindow.h"
-#include "serverrequest.h"
 #include "tagescape.h"
 #include "tagtext.h"
 #include "textoperations.h"
