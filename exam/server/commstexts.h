@@ -7,6 +7,7 @@ inline constexpr int programCaption = 10;
 inline constexpr int notIdentified = 108;
 inline constexpr int notExamEnabled = 109;
 inline constexpr int unreachable = 110;
+inline constexpr int attemptsUsedUp = 111;
 inline constexpr int connectCaption = 112;
 inline constexpr int logOffCaption = 113;
 inline constexpr int logOnRefused = 114;

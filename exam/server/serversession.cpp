@@ -6,8 +6,6 @@
 #include "tagtext.h"
 #include "uniquename.h"
 
-#include <utility>
-
 ServerSession::Step ServerSession::logOn(const std::string& reply)
 {
     userType = getTagInt(reply, "ovUserType", -1);
@@ -16,7 +14,9 @@ ServerSession::Step ServerSession::logOn(const std::string& reply)
     userData = getTag(reply, "ovUserData");
     liveResults = getTag(reply, "ovLiveResults");
     serviceSettings = getTag(reply, "ovServiceSettings");
-    return loadPendingResults();
+    Step step = loadPendingResults();
+    step.startClocks.push_back(Clock::ping);
+    return step;
 }
 
 ServerSession::Step ServerSession::end()
@@ -27,7 +27,9 @@ ServerSession::Step ServerSession::end()
     userData.clear();
     liveResults.clear();
     serviceSettings.clear();
-    unmatchedAcks = 0;
+    postedThisLogOn.clear();
+    warningShown = false;
+    startRequest.reset();
     mediaInFlight.clear();
     resultPostsInFlight = 0;
     finishedUnconfirmed = false;
@@ -60,9 +62,4 @@ void ServerSession::beginAttempt(const std::string& contentId, const std::string
     resultId = getTag(liveRecord, "ruid");
     if (!contentfilename::isSafePart(resultId))
         resultId = uniqueName("ruid");
-}
-
-bool ServerSession::takeFinishedUnconfirmed()
-{
-    return std::exchange(finishedUnconfirmed, false);
 }

@@ -1,29 +1,53 @@
 #pragma once
 // The results server session without a window: what the server told of the logged-on candidate,
 // the content started and the id of its attempt, and the candidate's results and photographs
-// kept in memory and in the pending-results cache files until the server acknowledges them. Its
-// steps take the attempt and the server's replies and return what to post and what to tell; the
-// connection window (TovComms) sends and shows it.
+// kept in memory and in the pending-results cache files until the server acknowledges them, the
+// start request, and what the session's clocks decide at each tick. Its steps take the attempt,
+// the server's replies and what the window knows, and return what to post, which clocks to run
+// and what to tell; the connection window (TovComms) owns the timers, sends and shows it.
 
 #include "pendingentries.h"
+#include "serverrequest.h"
 #include "takenattempt.h"
 
 #include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 class ServerSession {
 public:
-    // A call posted to the server: its name and tag-text data.
+    // A call to the server: its name, tag-text data and method ("POST " or "GET ", with the blank).
     struct Post {
         std::string name;
         std::string data;
+        std::string method{serverrequest::postMethod};
+        bool operator==(const Post&) const = default;
     };
-    // What a step asks of the window: the posts, in order, and what the candidate is told.
+    // The session's clocks, each a timer of the window: the ping, the no-answer warning, the wait
+    // for a start's answer, the poll while an outside system approves a start, and the strip's
+    // steps while connecting and while logging off.
+    enum class Clock { ping, warning, startReply, approval, connecting, loggingOff };
+    // What a step asks of the window: the clocks stopped, then those started (from their full
+    // interval), the posts in order, and what the candidate is told.
     struct Step {
+        std::vector<Clock> stopClocks;
+        std::vector<Clock> startClocks;
         std::vector<Post> posts;
+        // The call that waits for its connection tried again.
+        bool retryCall = false;
+        // The start asked for is over: its note closed.
+        bool startOver = false;
+        // The start asked for is over without a test: Start takes clicks again.
+        bool enableStart = false;
+        // The candidate logged off after inactivity (the test given up first).
+        bool logOff = false;
+        // The session ends at once: a log-off the server never confirmed.
+        bool endSession = false;
+        // A language text the candidate reads (0 for none), after all the rest.
+        int note = 0;
         // A cache file that could not be written: its error, told once until a save works again
         // ("" for none).
         std::string cacheFailure;
@@ -63,9 +87,6 @@ public:
     // photographs not yet acknowledged ("media" + result id), as the cache files hold them.
     PendingEntries pendingResults{"ovresult", " "};
     PendingEntries pendingMedia{"media", ""};
-    // Acknowledgements of old results that named no result id: as many entries are passed over
-    // when the next is sent.
-    int unmatchedAcks = 0;
 
     // --- Log-on and its end ---
     // The candidate the server's accepting reply names taken, the cache read, reconciled with the
@@ -88,16 +109,73 @@ public:
     Step keepResult(const std::string& status, const TakenAttempt& attempt, bool announceReceipt = false);
     // A photograph posted, kept in the media cache first with keepPending.
     Step keepMedia(const std::string& media, bool keepPending);
-    // A finished record posted is not acknowledged yet.
-    bool awaitsFinishedAck() const { return finishedUnconfirmed; }
-    // The same, now told to the candidate as kept here: no longer awaited.
-    bool takeFinishedUnconfirmed();
 
     // --- Acknowledgements ---
     Step resultReceived(const std::string& reply);
     // An old result acknowledged; the next pending result follows with sendPendingResults.
     Step oldResultReceived(const std::string& reply);
     Step fileReceived();
+
+    // --- The clocks: each tick takes the session's state and what the window knows ---
+    // The no-answer warning was told since the last reply processed: it is told once.
+    bool warningShown = false;
+    // Every 120 s while logged on: a ping keeps the session, but not while a reply is awaited; a
+    // call waiting for its connection goes in its place.
+    Step pingTick(bool replyAwaited, bool callWaiting) const;
+    // Something went unanswered (an error, a post whose reply is awaited): the warning clock
+    // starts, unless it runs already or the warning was told.
+    Step warnLater(bool warningRunning) const;
+    // A reply came: the strip's connecting steps and the warning's wait are over, and the
+    // warning may be told again.
+    Step replyArrived();
+    // Its messages handled: while the finished record's own acknowledgement is still awaited,
+    // the warning waits again from this reply.
+    Step replyHandled(bool warningRunning) const;
+    // 30 s after the trouble: the warning told once, that the server is not answering (while a
+    // test runs: that the answers are kept), or that the finished results stay here.
+    Step warningTick(bool testRunning);
+    // The idle time-out: the candidate logged off, and told why.
+    Step idleTick() const;
+    // The strip's steps while connecting: after the last the candidate is told there was no
+    // answer in time (the session is kept).
+    static constexpr int stepsWhileConnecting = 300;
+    Step beginConnecting();
+    Step connectingTick();
+    // The strip's steps while logging off: after the last the session ends without the server's
+    // word.
+    static constexpr int stepsWhileLoggingOff = 200;
+    Step beginLoggingOff();
+    Step loggingOffTick();
+
+    // --- Starting a content ---
+    // What the verifier typed in its window, trimmed.
+    struct VerifierEntry {
+        std::string user;
+        std::string password;
+        std::string sessionPassword;
+    };
+    // The start request last sent, kept to send again while an outside system approves; gone
+    // once the start is over.
+    std::optional<Post> startRequest;
+    // A start of content id asked for with its content record: the record's package taken.
+    // Refused (Start enabled again, text 111) when the candidate's attempts at it are used up.
+    Step askStart(const std::string& id, const std::string& record);
+    // The record asks for a verifier's consent, and the service settings do not switch it off.
+    bool needsVerifier(const std::string& record) const;
+    // The verifier's elements of a start request: the user name and password, or the session
+    // password in their place when the user name is too short to be one.
+    static std::string verifierElements(const VerifierEntry& typed);
+    // The start request of content id (verifier: its elements, "" for none) kept and posted,
+    // telling whether its test is here already; its answer awaited for 30 s.
+    Step requestStart(const std::string& id, bool testHere, const std::string& verifier);
+    // The start's answer did not come in time: the start is over, and the candidate is told.
+    Step startReplyTick();
+    // An outside system has not yet approved: the kept request goes again after 3 s.
+    Step awaitApproval();
+    Step approvalTick();
+    // A start asked for is over (granted or not): the kept request dropped, its clocks stopped,
+    // and, when it was under way and no test came of it, Start enabled again.
+    Step endStart(bool granted, bool clocksRunning);
 
     // --- The pending-results cache ---
     // The candidate's cache read, reconciled with the live results and saved; then the first
@@ -129,6 +207,12 @@ private:
     // The result ids of the photographs posted and not yet acknowledged, in the order sent:
     // filereceived names none, and the server answers in that order.
     std::deque<std::string> mediaInFlight;
+    // The pending results posted as old results since the log-on: each goes once a log-on, so
+    // that acknowledgements naming no entry (or no id) move on to the next and never loop.
+    std::unordered_set<std::string> postedThisLogOn;
+    // The strip's steps taken while connecting and while logging off.
+    int connectingSteps = 0;
+    int loggingOffSteps = 0;
     // Records of the running attempt posted and not yet acknowledged: only the acknowledgement
     // of the last one may take the attempt's entry from the cache.
     int resultPostsInFlight = 0;

@@ -219,8 +219,6 @@ ServerSession::Step ServerSession::oldResultReceived(const std::string& reply)
     // note is on screen must not send it again.
     if (!ruid.empty())
         acknowledgeResult(step, pendingResults.nameOf(ruid));
-    else
-        ++unmatchedAcks;
     step.earlierResultOf = contentId;
     if (std::string data = getTag(reply, "ovUserData"); !data.empty())
         userData = std::move(data);
@@ -249,7 +247,7 @@ ServerSession::Step ServerSession::loadPendingResults()
     if (userId.empty())
         return step;
     takeCacheFor(step, userId);
-    unmatchedAcks = 0;
+    postedThisLogOn.clear();
     const resultcache::Files files = resultcache::filesOf(resultsFolder, userId);
     const std::string text = resultsFolder.empty() ? std::string() : ovOpen(files.results);
     std::vector<PendingEntries::Entry> cached;
@@ -308,14 +306,14 @@ void ServerSession::postNextPending(Step& step)
 {
     if (userId.empty() || pendingResults.empty())
         return;
-    auto next = pendingResults.begin();
-    for (int skipped = 0; skipped < unmatchedAcks && next != pendingResults.end(); ++skipped)
-        ++next;
+    const auto next = std::find_if(pendingResults.begin(), pendingResults.end(),
+                                   [this](const PendingEntries::Entry& entry) { return !postedThisLogOn.contains(entry.name); });
     if (next == pendingResults.end()) {
         // The round is over: the file catches up with what was acknowledged.
         saveResultsCache(step);
         return;
     }
+    postedThisLogOn.insert(next->name);
     // The attempt's own result id stays as it is: a test may run while old results are sent.
     const std::string& record = next->value;
     const std::string ruid = getTag(record, "ruid");

@@ -178,7 +178,6 @@ void TovComms::ResetConnection()
     logOffMode = 0;
     hostName.clear();
     hostPort = serveraddress::defaultPort;
-    warningShown = false;
     PingTimer->stop();
     // Nothing of the ended session may still warn or give up on its behalf, and the next one
     // starts with the idle time-out before a log-on.
@@ -186,7 +185,6 @@ void TovComms::ResetConnection()
     WarningTimerG->stop();
     approvalTimer->stop();
     startReplyTimer->stop();
-    pendingStartRequest.clear();
     TimeOutTimer->setInterval(idletimeout::beforeLogOnMs);
     // A later connection, perhaps to another address, must not carry this candidate's log-on.
     userName.clear();

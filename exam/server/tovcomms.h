@@ -90,15 +90,12 @@ public:
     bool connected = false;
     // A request went out and its reply has not been processed.
     bool awaitingReply = false;
-    // The no-answer warning was shown since the last processed reply.
-    bool warningShown = false;
-    // The last start request, kept to send again; replies that refuse it drop it.
-    std::string pendingStartRequest;
     ReplyCollector collector;
     // Each reply kind's handler.
     ReplyDispatcher replies;
 
-    // The session's timers; each handler is a plain method that tests call as a tick.
+    // The session's timers; each handler is a plain method that tests call as a tick, and asks
+    // the session what the tick does.
     QTimer* ReceiveMessageTimeoutG; // 30 s after a reply's last chunk: ConnectionReadTimeOut
     QTimer* CallTimer;              // 100 ms: CallTimerCall steps the strip while connecting
     QTimer* WarningTimerG;          // 30 s after an error in a session: WarningCall
@@ -162,7 +159,7 @@ public:
     // --- Starting a content ---
     // Asks the server to start the first content record of that id: refused when its attempts
     // are used up, after the verifier's consent when the record asks for one, telling whether its
-    // test file is already here. The request is kept in pendingStartRequest for re-sending.
+    // test file is already here. The session keeps the request for re-sending.
     void StartContent(const std::string& id);
     // The verifier window, a form of the exam program's own.
     TovVerification* ovVerification;
@@ -222,8 +219,10 @@ private:
     void connectFailed(bool lookup);
     // The replies that acknowledge results and photographs.
     void addResultReplies();
-    // What a step of the session asks: a cache failure told, then its posts sent in order.
+    // What a step of the session asks: a cache failure told, its clocks stopped and started, its
+    // posts sent in order, then the window's part and the text told.
     void perform(ServerSession::Step step);
+    QTimer* timerOf(ServerSession::Clock clock) const;
     void resultReceived(const std::string& text);
     void oldResultReceived(const std::string& text);
     void fileReceived();
@@ -245,8 +244,6 @@ private:
     // A start asked for is over: the kept request dropped, its timers stopped, its note closed,
     // and, unless a test came of it, its Start button enabled again.
     void endStart(bool granted);
-    // The start request kept in pendingStartRequest sent, its answer awaited.
-    void sendStartRequest();
     // The replies to a start request: granted (the test stored and opened), refused, or waiting
     // for an outside approval.
     void addStartReplies();
@@ -283,7 +280,4 @@ private:
     // Request bytes the connection has not taken yet, from unsentFrom on.
     std::string unsent;
     std::size_t unsentFrom = 0;
-    // Steps of the strip taken while connecting and while logging off.
-    int callSteps = 0;
-    int logOffSteps = 0;
 };

@@ -102,15 +102,11 @@ void TovComms::ProcessReceived(const std::string& reply)
 {
     awaitingReply = false;
     ReceiveMessageTimeoutG->stop();
-    CallTimer->stop();
-    WarningTimerG->stop();
-    warningShown = false;
+    perform(serverSession.replyArrived());
     strip.HideStrip();
     for (const std::string_view message : servermessage::split(reply))
         HandleMessage(message);
-    // The finished results' own reply is still awaited: the wait starts again from this one.
-    if (serverSession.awaitsFinishedAck())
-        startWarning();
+    perform(serverSession.replyHandled(WarningTimerG->isActive()));
 }
 
 void TovComms::HandleMessage(std::string_view message)

@@ -5,7 +5,6 @@
 #include "commstexts.h"
 #include "mainwindowservices.h"
 #include "serverclientwindow.h"
-#include "serverrequest.h"
 #include "tagtext.h"
 #include "tovdlg.h"
 
@@ -31,9 +30,9 @@ void TovComms::SaveResult(const std::string& status, const TakenAttempt& attempt
     window.resultsKept();
     // With the server in trouble the candidate hears that the results are on their way, and
     // then whether they arrived or stay here: never that they arrived before a reply says so.
-    const bool inTrouble = WarningTimerG->isActive() || warningShown;
+    const bool inTrouble = WarningTimerG->isActive() || serverSession.warningShown;
     WarningTimerG->stop();
-    warningShown = false;
+    serverSession.warningShown = false;
     perform(serverSession.keepResult(status, attempt, inTrouble));
     if (inTrouble)
         dialog.showLanguageMessage(commstexts::resultsBeingSent, TovDlg::modeNotice, TovDlg::defaultYes);
@@ -51,12 +50,49 @@ void TovComms::perform(ServerSession::Step step)
     if (!step.cacheFailure.empty())
         dialog.showMessageBox(mainWindow().messageText(commstexts::cacheNotWritten) + "\r\n\r\n" + step.cacheFailure,
                               TovDlg::modeOk, TovDlg::defaultYes);
+    for (const ServerSession::Clock clock : step.stopClocks)
+        timerOf(clock)->stop();
+    for (const ServerSession::Clock clock : step.startClocks)
+        timerOf(clock)->start();
+    if (step.startOver)
+        closeNotes(NoteScope::start);
     for (ServerSession::Post& post : step.posts) {
-        callMethod = serverrequest::postMethod;
+        callMethod = std::move(post.method);
         callName = std::move(post.name);
         callData = std::move(post.data);
         SendCall();
     }
+    if (step.retryCall)
+        SendCall();
+    if (step.enableStart)
+        window.reenableStart();
+    if (step.logOff) {
+        window.resetTest();
+        LogOff(1);
+    }
+    if (step.endSession)
+        ResetConnection();
+    if (step.note != 0)
+        dialog.showLanguageMessage(step.note, TovDlg::modeOk, TovDlg::defaultYes);
+}
+
+QTimer* TovComms::timerOf(ServerSession::Clock clock) const
+{
+    switch (clock) {
+    case ServerSession::Clock::ping:
+        return PingTimer;
+    case ServerSession::Clock::warning:
+        return WarningTimerG;
+    case ServerSession::Clock::startReply:
+        return startReplyTimer;
+    case ServerSession::Clock::approval:
+        return approvalTimer;
+    case ServerSession::Clock::connecting:
+        return CallTimer;
+    case ServerSession::Clock::loggingOff:
+        return DisconnectTimer;
+    }
+    return PingTimer;
 }
 
 // --- Acknowledgements ---

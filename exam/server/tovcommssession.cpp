@@ -21,9 +21,6 @@
 
 namespace {
 
-constexpr int connectingSteps = 300;
-constexpr int loggingOffSteps = 200;
-
 using Command = ServerClientWindow::Command;
 
 } // namespace
@@ -52,9 +49,8 @@ void TovComms::ConnectionCall()
 
 void TovComms::StartCallProgress()
 {
-    CallTimer->start();
-    callSteps = 0;
-    strip.UpdateProgress(0, connectingSteps);
+    perform(serverSession.beginConnecting());
+    strip.UpdateProgress(0, ServerSession::stepsWhileConnecting);
     strip.SetCaptionFromTable(commstexts::contactingServer);
     strip.PlaceAndShow();
 }
@@ -79,7 +75,6 @@ void TovComms::addSessionReplies()
 
 void TovComms::logOnAccepted(const std::string& text)
 {
-    PingTimer->start();
     ServerSession::Step pending = serverSession.logOn(text);
     window.setCaption(mainWindow().messageText(commstexts::programCaption) + " - " + serverSession.userDisplayName);
     TimeOutTimer->stop();
@@ -124,51 +119,36 @@ void TovComms::restartTimeOut()
 void TovComms::CallTimerCall()
 {
     strip.StepIt();
-    if (++callSteps < connectingSteps)
+    ServerSession::Step step = serverSession.connectingTick();
+    // The no-answer message belongs to the connection under way: a log-on that comes closes it.
+    const int note = std::exchange(step.note, 0);
+    perform(std::move(step));
+    if (note == 0)
         return;
-    CallTimer->stop();
     strip.HideStrip();
-    showNote(NoteScope::connecting, mainWindow().messageText(commstexts::noAnswerInTime), TovDlg::modeOk);
+    showNote(NoteScope::connecting, mainWindow().messageText(note), TovDlg::modeOk);
 }
 
 void TovComms::startWarning()
 {
-    if (!warningShown && !WarningTimerG->isActive())
-        WarningTimerG->start();
+    perform(serverSession.warnLater(WarningTimerG->isActive()));
 }
 
 void TovComms::WarningCall()
 {
-    WarningTimerG->stop();
-    CallTimer->stop();
     if (logOffMode == 0)
         strip.HideStrip();
-    warningShown = true;
-    int text = window.phase() == RunPhase::idle ? commstexts::notAnswering : commstexts::notAnsweringInTest;
-    // The finished results have no reply: they stay in the cache for the next log-on.
-    if (serverSession.takeFinishedUnconfirmed())
-        text = commstexts::resultsKeptHere;
-    dialog.showLanguageMessage(text, TovDlg::modeOk, TovDlg::defaultYes);
+    perform(serverSession.warningTick(window.phase() != RunPhase::idle));
 }
 
 void TovComms::Pinger()
 {
-    if (awaitingReply)
-        return;
-    // A call still waiting for a connection is not replaced: the tick tries it again instead.
-    if (callName.empty()) {
-        callName = "pinger";
-        callMethod = serverrequest::getMethod;
-        callData.clear();
-    }
-    SendCall();
+    perform(serverSession.pingTick(awaitingReply, !callName.empty()));
 }
 
 void TovComms::TimeOut()
 {
-    window.resetTest();
-    LogOff(1);
-    dialog.showLanguageMessage(commstexts::loggedOffIdle, TovDlg::modeOk, TovDlg::defaultYes);
+    perform(serverSession.idleTick());
 }
 
 // --- Errors of the connection ---
@@ -223,9 +203,8 @@ void TovComms::LogOff(int mode)
     }
     window.resetTest();
     logOffMode = mode;
-    logOffSteps = 0;
-    DisconnectTimer->start();
-    strip.UpdateProgress(0, loggingOffSteps);
+    perform(serverSession.beginLoggingOff());
+    strip.UpdateProgress(0, ServerSession::stepsWhileLoggingOff);
     strip.SetCaptionFromTable(commstexts::contactingServer);
     strip.PlaceAndShow();
     callName = "logoff";
@@ -241,9 +220,8 @@ void TovComms::LogOff(int mode)
 void TovComms::DisconnectTimerCall()
 {
     strip.StepIt();
-    if (++logOffSteps < loggingOffSteps)
-        return;
-    DisconnectTimer->stop();
-    strip.HideStrip();
-    ResetConnection();
+    ServerSession::Step step = serverSession.loggingOffTick();
+    if (step.endSession)
+        strip.HideStrip();
+    perform(std::move(step));
 }

@@ -10,7 +10,6 @@
 #include "mainwindowservices.h"
 #include "paths.h"
 #include "serverclientwindow.h"
-#include "serverrequest.h"
 #include "tagescape.h"
 #include "tagtext.h"
 #include "textoperations.h"
@@ -26,16 +25,12 @@
 
 namespace {
 
-constexpr int attemptsUsedUp = 111;
 constexpr int verificationFailed = 121;
 constexpr int waitingFor = 122;
 constexpr int approvalCalls = 123;
 constexpr int noAnswerFrom = 124;
 constexpr int refusedBy = 125;
 constexpr int testNotStored = 167;
-constexpr int verifierRequired = 2;
-// A verifier name shorter than this stands for none: the session password is sent instead.
-constexpr std::size_t shortestVerifierName = 4;
 
 std::string typedEntry(const QLineEdit& box)
 {
@@ -64,12 +59,8 @@ void TovComms::StartContent(const std::string& id)
         refuseUnsafeStart();
         return;
     }
-    serverSession.activePackage = std::to_string(getTagInt(*record, "activepackage", 0));
-    const int attempts = getTagInt(serverSession.userData, "ccount" + id, 0);
-    const int allowed = getTagInt(*record, "maxattempts", 1);
-    if (allowed > 0 && attempts >= allowed) {
-        dialog.showLanguageMessage(attemptsUsedUp, TovDlg::modeOk, TovDlg::defaultYes);
-        window.reenableStart();
+    if (ServerSession::Step asked = serverSession.askStart(id, *record); asked.enableStart) {
+        perform(std::move(asked));
         return;
     }
     const std::string cached = receivedTestPath(contentfilename::name(id, serverSession.activePackage));
@@ -81,57 +72,32 @@ void TovComms::StartContent(const std::string& id)
         window.reenableStart();
         return;
     }
-    callName = paths::isExistingFile(cached) ? "starthavefile" : "startnofile";
-    callMethod = serverrequest::getMethod;
-    serverSession.currentContentId = id;
-    callData = "<contentid>" + id + "</contentid>" + *verifier;
-    pendingStartRequest = "<msg>" + callName + "</msg><calldata>" + callData + "</calldata><callType>" + callMethod
-        + "</callType>";
-    sendStartRequest();
-}
-
-void TovComms::sendStartRequest()
-{
-    startReplyTimer->start();
-    SendCall();
+    perform(serverSession.requestStart(id, paths::isExistingFile(cached), *verifier));
 }
 
 void TovComms::StartTimeOut()
 {
-    startReplyTimer->stop();
-    if (pendingStartRequest.empty())
-        return;
-    endStart(false);
-    dialog.showLanguageMessage(commstexts::noAnswerInTime, TovDlg::modeOk, TovDlg::defaultYes);
+    perform(serverSession.startReplyTick());
 }
 
 void TovComms::endStart(bool granted)
 {
-    const bool underWay = !pendingStartRequest.empty() || startReplyTimer->isActive() || approvalTimer->isActive();
-    pendingStartRequest.clear();
-    startReplyTimer->stop();
-    approvalTimer->stop();
-    closeNotes(NoteScope::start);
-    if (underWay && !granted)
-        window.reenableStart();
+    perform(serverSession.endStart(granted, startReplyTimer->isActive() || approvalTimer->isActive()));
 }
 
 std::optional<std::string> TovComms::verifierElements(const std::string& record)
 {
-    if (getTagInt(record, "verify", 0) != verifierRequired || getTagInt(serverSession.serviceSettings, "ssOverrideVerification", 0) != 0)
+    if (!serverSession.needsVerifier(record))
         return std::string();
     TovVerification& form = *ovVerification;
     const bool entered = form.ShowModal() == QDialog::Accepted;
-    const std::string user = typedEntry(*form.verUsername);
-    const std::string password = typedEntry(*form.verPassword);
-    const std::string sessionPassword = typedEntry(*form.vervPassword);
+    const ServerSession::VerifierEntry typed{typedEntry(*form.verUsername), typedEntry(*form.verPassword),
+                                             typedEntry(*form.vervPassword)};
     for (QLineEdit* box : {form.verUsername, form.verPassword, form.vervPassword})
         box->clear();
     if (!entered)
         return std::nullopt;
-    if (user.size() < shortestVerifierName)
-        return "<vsessionpassword>" + escapeTagText(sessionPassword) + "</vsessionpassword>";
-    return "<vusername>" + escapeTagText(user) + "</vusername><vpassword>" + escapeTagText(password) + "</vpassword>";
+    return ServerSession::verifierElements(typed);
 }
 
 void TovComms::refuseUnsafeStart()
@@ -219,21 +185,14 @@ bool TovComms::refuseDamagedTest(const std::string& path)
 
 void TovComms::waitForApproval(const std::string& text)
 {
-    startReplyTimer->stop();
+    perform(serverSession.awaitApproval());
     showNote(NoteScope::start,
              mainWindow().messageText(waitingFor) + " " + shownElement(text, "externalsysname") + "\r\n\r\n"
                  + mainWindow().messageText(approvalCalls) + " " + shownElement(text, "numberOfApprovalCalls"),
              TovDlg::modeNotice);
-    approvalTimer->start();
 }
 
 void TovComms::ApprovalCall()
 {
-    approvalTimer->stop();
-    if (pendingStartRequest.empty())
-        return;
-    callName = getTag(pendingStartRequest, "msg");
-    callData = getTag(pendingStartRequest, "calldata");
-    callMethod = getTag(pendingStartRequest, "callType");
-    sendStartRequest();
+    perform(serverSession.approvalTick());
 }

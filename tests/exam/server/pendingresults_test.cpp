@@ -168,11 +168,16 @@ TEST_F(PendingResults, EveryEntryBeyondTheHundredthIsKept)
 
 TEST_F(PendingResults, UnmatchedAcknowledgementsSetEntriesAsideInTheirOrder)
 {
-    for (const char* ruid : {"d", "c", "b", "a"})
-        rig.comms.serverSession.pendingResults.putFirst(std::string("ovresult") + ruid, record(ruid, "c1", "10.00"));
-    rig.comms.serverSession.unmatchedAcks = 2;
-    rig.comms.SendPendingResults();
-    EXPECT_EQ(callNames(), Strings{"saveoldresult c"});
+    std::string entries;
+    for (const char* ruid : {"a", "b", "c", "d"})
+        entries += entry(ruid, record(ruid, "c1", "10.00"));
+    writeCache("u1", entries);
+    rig.comms.LoadPendingResults();
+    EXPECT_EQ(callNames(), Strings{"saveoldresult a"});
+    reply("oldresultreceived", "<contentid>c1</contentid>");
+    EXPECT_EQ(callNames(), Strings{"saveoldresult b"}) << "an acknowledgement without an id";
+    reply("oldresultreceived", "<contentid>c1</contentid><ruid>zz</ruid>");
+    EXPECT_EQ(callNames(), Strings{"saveoldresult c"}) << "one with the id of no entry";
     EXPECT_EQ(cachedNames(), (Strings{"ovresulta", "ovresultb", "ovresultc", "ovresultd"}));
     EXPECT_TRUE(rig.comms.serverSession.resultId.empty()) << "the attempt's own id is not touched";
 }
@@ -191,7 +196,6 @@ TEST_F(PendingResults, OldResultAcknowledgementsSendTheNextAndTellWhichContent)
     EXPECT_EQ(callNames(), Strings{"saveoldresult b"});
 
     reply("oldresultreceived", "<contentid>c9</contentid>");
-    EXPECT_EQ(rig.comms.serverSession.unmatchedAcks, 1);
     EXPECT_EQ(callNames(), Strings{"saveoldresult c"});
     EXPECT_EQ(rig.shown.size(), 1u) << "no content record c9";
 

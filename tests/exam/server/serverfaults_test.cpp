@@ -180,7 +180,7 @@ const Fault faults[] = {
          EXPECT_EQ(requestsOf(f.transport->written, "startnofile"), 1u);
          ASSERT_TRUE(f.rig.comms.startReplyTimer->isActive());
          f.rig.comms.StartTimeOut();
-         EXPECT_TRUE(f.rig.comms.pendingStartRequest.empty());
+         EXPECT_FALSE(f.rig.comms.serverSession.startRequest.has_value());
      },
      {"No answer in 30 seconds."},
      true},

@@ -387,7 +387,7 @@ TEST(SessionErrors, OneWarningUntilTheNextReply)
         ASSERT_TRUE(rig.comms.WarningTimerG->isActive());
         rig.comms.WarningCall();
         EXPECT_FALSE(rig.comms.WarningTimerG->isActive());
-        EXPECT_TRUE(rig.comms.warningShown);
+        EXPECT_TRUE(rig.comms.serverSession.warningShown);
         EXPECT_EQ(rig.shown, Strings{examState == RunPhase::idle ? "No answer." : "No answer; your answers are kept."});
         rig.comms.ConnectionGError(ErrorKind::Send);
         EXPECT_FALSE(rig.comms.WarningTimerG->isActive());
@@ -395,7 +395,7 @@ TEST(SessionErrors, OneWarningUntilTheNextReply)
 
         rig.comms.Pinger();
         transport.deliver(kindBytes("pingreceived"));
-        EXPECT_FALSE(rig.comms.warningShown);
+        EXPECT_FALSE(rig.comms.serverSession.warningShown);
         rig.comms.ConnectionGError(ErrorKind::Send);
         EXPECT_TRUE(rig.comms.WarningTimerG->isActive());
     }

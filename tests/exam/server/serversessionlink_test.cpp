@@ -215,7 +215,7 @@ TEST_F(SessionLink, AConnectionLostInASessionCostsAWarningAtMost)
         const std::size_t before = server.requestsOf("pinger").size();
         rig.comms.Pinger();
         ASSERT_TRUE(answered("pinger", before));
-        EXPECT_FALSE(rig.comms.warningShown);
+        EXPECT_FALSE(rig.comms.serverSession.warningShown);
     }
 }
 

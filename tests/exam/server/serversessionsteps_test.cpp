@@ -8,18 +8,49 @@
 
 #include "answerlists.h"
 #include "fixedclock.h"
+#include "ovfile.h"
 #include "tagtext.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <map>
 #include <memory>
 
 namespace {
 
 const std::string logOnReply = "<ovUserType>0</ovUserType><ovUserDisplayName>Ann</ovUserDisplayName><ovUserID>u1</ovUserID>";
 const std::vector<std::string> rivers = {"Rhine", "Danube", "Elbe"};
+
+// A step told in words, so that a table row says what it expects in one line: the clocks stopped
+// and started, the calls posted, the window's part and the text told.
+std::string told(const ServerSession::Step& step)
+{
+    static const char* const clockNames[] = {"ping", "warning", "startReply", "approval", "connecting", "loggingOff"};
+    std::string words;
+    for (const ServerSession::Clock clock : step.stopClocks)
+        words += "stop " + std::string(clockNames[static_cast<int>(clock)]) + "; ";
+    for (const ServerSession::Clock clock : step.startClocks)
+        words += "start " + std::string(clockNames[static_cast<int>(clock)]) + "; ";
+    if (step.startOver)
+        words += "start over; ";
+    for (const ServerSession::Post& post : step.posts)
+        words += post.method + post.name + " " + post.data + "; ";
+    if (step.retryCall)
+        words += "retry; ";
+    if (step.enableStart)
+        words += "enable Start; ";
+    if (step.logOff)
+        words += "log off; ";
+    if (step.endSession)
+        words += "end; ";
+    if (step.note != 0)
+        words += "text " + std::to_string(step.note) + "; ";
+    return words;
+}
 
 class AttemptWithoutAWindow : public testing::Test {
 protected:
@@ -122,6 +153,196 @@ TEST_F(AttemptWithoutAWindow, AFinishedRecordSurvivesADropAndAKill)
 
         loggedOn(step);
         EXPECT_TRUE(step.posts.empty()) << "the next log-on resends nothing";
+    }
+}
+
+// Each clock's tick decides from the session's state alone what the window does: a ping that
+// never overtakes an awaited reply or a call waiting for its connection, the no-answer warning
+// told once and in the words that fit (never "received" for unconfirmed results), the start's
+// wait and poll that end with the kept request, and the strips that give up.
+TEST_F(AttemptWithoutAWindow, EachClockTickSaysWhatTheWindowDoes)
+{
+    using Session = ServerSession;
+    const std::string start = "GET startnofile <contentid>t1</contentid>; ";
+    struct Row {
+        const char* what;
+        std::function<Session::Step(Session&)> ticks;
+        std::string expected;
+    };
+    const std::vector<Row> rows = {
+        {"a ping", [](Session& s) { return s.pingTick(false, false); }, "GET pinger ; "},
+        {"no ping while a reply is awaited", [](Session& s) { return s.pingTick(true, true); }, ""},
+        {"the waiting call instead of a ping", [](Session& s) { return s.pingTick(false, true); }, "retry; "},
+        {"trouble starts the warning's wait", [](Session& s) { return s.warnLater(false); }, "start warning; "},
+        {"not again while it runs", [](Session& s) { return s.warnLater(true); }, ""},
+        {"the warning while idle", [](Session& s) { return s.warningTick(false); }, "stop warning; stop connecting; text 164; "},
+        {"the warning in a test", [](Session& s) { return s.warningTick(true); }, "stop warning; stop connecting; text 163; "},
+        {"told once until a reply comes",
+         [](Session& s) {
+             s.warningTick(false);
+             return s.warnLater(false);
+         },
+         ""},
+        {"a reply lets it be told again",
+         [](Session& s) {
+             s.warningTick(false);
+             s.replyArrived();
+             return s.warnLater(false);
+         },
+         "start warning; "},
+        {"finished results unconfirmed stay here",
+         [this](Session& s) {
+             s.keepResult("finished", run.attempt());
+             return s.warningTick(true);
+         },
+         "stop warning; stop connecting; text 183; "},
+        {"a reply while the finished record is awaited waits again",
+         [this](Session& s) {
+             s.keepResult("finished", run.attempt());
+             s.replyArrived();
+             return s.replyHandled(false);
+         },
+         "start warning; "},
+        {"inactivity", [](Session& s) { return s.idleTick(); }, "log off; text 171; "},
+        {"a start request", [](Session& s) { return s.requestStart("t1", false, ""); }, "start startReply; " + start},
+        {"its answer never came",
+         [](Session& s) {
+             s.requestStart("t1", false, "");
+             return s.startReplyTick();
+         },
+         "stop startReply; stop approval; start over; enable Start; text 168; "},
+        {"the answer came before the tick",
+         [](Session& s) {
+             s.requestStart("t1", false, "");
+             s.endStart(true, true);
+             return s.startReplyTick();
+         },
+         "stop startReply; "},
+        {"an outside system approves",
+         [](Session& s) {
+             s.requestStart("t1", false, "");
+             return s.awaitApproval();
+         },
+         "stop startReply; start approval; "},
+        {"the poll sends the kept request again",
+         [](Session& s) {
+             s.requestStart("t1", false, "");
+             s.awaitApproval();
+             return s.approvalTick();
+         },
+         "stop approval; start startReply; " + start},
+        {"no poll once the start is refused",
+         [](Session& s) {
+             s.requestStart("t1", false, "");
+             s.endStart(false, true);
+             return s.approvalTick();
+         },
+         "stop approval; "},
+        {"connecting gives up at the last step",
+         [](Session& s) {
+             s.beginConnecting();
+             for (int step = 1; step < Session::stepsWhileConnecting; ++step)
+                 if (!told(s.connectingTick()).empty())
+                     return Session::Step{};
+             return s.connectingTick();
+         },
+         "stop connecting; text 168; "},
+        {"logging off ends the session at the last step",
+         [](Session& s) {
+             s.beginLoggingOff();
+             for (int step = 1; step < Session::stepsWhileLoggingOff; ++step)
+                 if (!told(s.loggingOffTick()).empty())
+                     return Session::Step{};
+             return s.loggingOffTick();
+         },
+         "stop loggingOff; end; "},
+    };
+    for (const Row& row : rows) {
+        ServerSession::Step atLogOn;
+        std::unique_ptr<ServerSession> session = loggedOn(atLogOn);
+        session->currentContentId = "t1";
+        EXPECT_EQ(told(row.ticks(*session)), row.expected) << row.what;
+    }
+}
+
+// The start's own decisions: the attempt limit against the candidate's count (absent allows one,
+// 0 or less any number), and the verifier's elements as they go in the request, escaped.
+TEST(StartRequest, AttemptLimitAndVerifierElements)
+{
+    struct Limit {
+        const char* record;
+        const char* userData;
+        std::string expected;
+    };
+    for (const Limit& row : {Limit{"", "", ""}, Limit{"", "<ccountt1>1</ccountt1>", "enable Start; text 111; "},
+                             Limit{"<maxattempts>0</maxattempts>", "<ccountt1>9</ccountt1>", ""},
+                             Limit{"<maxattempts>3</maxattempts>", "<ccountt1>3</ccountt1>", "enable Start; text 111; "},
+                             Limit{"<maxattempts>3</maxattempts>", "<ccountt2>7</ccountt2>", ""}}) {
+        ServerSession session;
+        session.userData = row.userData;
+        EXPECT_EQ(told(session.askStart("t1", std::string(row.record) + "<activepackage>07</activepackage>")), row.expected)
+            << row.record << row.userData;
+        EXPECT_EQ(session.activePackage, "7");
+    }
+
+    ServerSession session;
+    EXPECT_TRUE(session.needsVerifier("<verify>2</verify>"));
+    EXPECT_FALSE(session.needsVerifier("<verify>1</verify>"));
+    session.serviceSettings = "<ssOverrideVerification>1</ssOverrideVerification>";
+    EXPECT_FALSE(session.needsVerifier("<verify>2</verify>")) << "switched off by the service";
+    EXPECT_EQ(ServerSession::verifierElements({"boss", "p<w", "s"}), "<vusername>boss</vusername><vpassword>p&lt;w</vpassword>");
+    EXPECT_EQ(ServerSession::verifierElements({"bob", "p", "s&3"}), "<vsessionpassword>s&amp;3</vsessionpassword>")
+        << "a name too short to be one";
+    EXPECT_EQ(told(session.requestStart("t1", true, "<vusername>boss</vusername>")),
+              "start startReply; GET starthavefile <contentid>t1</contentid><vusername>boss</vusername>; ");
+}
+
+// A server that acknowledges old results under an id that names none of them, or under none,
+// must not keep the client sending within one log-on: each pending result goes once, the round
+// ends, and what was not acknowledged stays cached for the next log-on.
+TEST(PendingResultsRound, AcknowledgementsNamingNoEntrySendEachResultOnceALogOn)
+{
+    struct Row {
+        const char* what;
+        std::string acknowledgement;
+        std::vector<std::string> left; // cached after the round
+    };
+    const std::vector<Row> rows = {
+        {"an id that names no entry", "<contentid>t1</contentid><ruid>nobody</ruid>", {"ovresultr1", "ovresultr2", "ovresultr3"}},
+        {"no id", "<contentid>t1</contentid>", {"ovresultr1", "ovresultr2", "ovresultr3"}},
+        {"always the first one's id", "<contentid>t1</contentid><ruid>r1</ruid>", {"ovresultr2", "ovresultr3"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        ServerSession session;
+        session.resultsFolder = folder.path().toStdString() + "/";
+        std::string cache = "<userID>u1</userID> ";
+        for (const std::string ruid : {"r1", "r2", "r3"})
+            cache += "<ovresult" + ruid + "><ovdata><contentid>t1</contentid><status>finished</status><ruid>" + ruid
+                + "</ruid></ovdata></ovresult" + ruid + "> ";
+        ASSERT_TRUE(saveOvFile(cache, session.resultsFolder + "u1.ovc"));
+
+        std::map<std::string, int> sent;
+        ServerSession::Step step = session.logOn(logOnReply);
+        for (int replies = 0; replies < 20 && !step.posts.empty(); ++replies) {
+            for (const ServerSession::Post& post : step.posts)
+                ++sent[getTag(post.data, "ruid")];
+            session.oldResultReceived(row.acknowledgement);
+            step = session.sendPendingResults();
+        }
+        EXPECT_TRUE(step.posts.empty()) << "the round ends";
+        EXPECT_EQ(sent, (std::map<std::string, int>{{"r1", 1}, {"r2", 1}, {"r3", 1}})) << "each result once";
+        std::vector<std::string> left;
+        for (const PendingEntries::Entry& entry : session.pendingResults)
+            left.push_back(entry.name);
+        EXPECT_EQ(left, row.left);
+
+        session.end();
+        step = session.logOn(logOnReply);
+        ASSERT_EQ(step.posts.size(), 1u) << "the next log-on sends again";
+        EXPECT_EQ("ovresult" + getTag(step.posts[0].data, "ruid"), row.left.front());
     }
 }
 

@@ -144,7 +144,7 @@ TEST_F(StartContent, AttemptLimit)
         const std::string label = std::string(each.limit) + " " + each.used;
         EXPECT_EQ(transport.written.starts_with("GET startnofile HTTP/1.1"), each.sent) << label;
         EXPECT_EQ(rig.shown, each.sent ? Strings{} : Strings{"No attempts left."}) << label;
-        EXPECT_EQ(rig.comms.pendingStartRequest.empty(), !each.sent) << label;
+        EXPECT_EQ(rig.comms.serverSession.startRequest.has_value(), each.sent) << label;
     }
 }
 
@@ -157,13 +157,12 @@ TEST_F(StartContent, TheFirstRecordOfTheIdIsStartedAndItsRequestKept)
                           "<id>t1</id><name>Lakes</name><activepackage>007</activepackage><maxattempts>0</maxattempts>",
                           "<id>t1</id><name>Rivers</name><activepackage>8</activepackage><verify>2</verify>"};
     rig.comms.StartContent("nothing");
-    EXPECT_TRUE(rig.comms.pendingStartRequest.empty());
+    EXPECT_FALSE(rig.comms.serverSession.startRequest.has_value());
     rig.comms.StartContent("t1");
     transport.drainAll();
     EXPECT_EQ(rig.comms.serverSession.activePackage, "7");
     EXPECT_EQ(rig.comms.serverSession.currentContentId, "t1");
-    EXPECT_EQ(rig.comms.pendingStartRequest,
-              "<msg>startnofile</msg><calldata><contentid>t1</contentid></calldata><callType>GET </callType>");
+    EXPECT_EQ(rig.comms.serverSession.startRequest, (ServerSession::Post{"startnofile", "<contentid>t1</contentid>", "GET "}));
     EXPECT_EQ(verifierShown, 0) << "the first record asks for no verifier";
     EXPECT_TRUE(transport.written.starts_with("GET startnofile HTTP/1.1"));
 }
@@ -219,7 +218,7 @@ TEST_F(StartContent, VerifierConsentsOrCancels)
     QTest::qWait(100);
     EXPECT_EQ(verifierShown, 5);
     EXPECT_EQ(startRequests().size(), requests) << "Cancel sends nothing";
-    EXPECT_TRUE(rig.comms.pendingStartRequest.empty());
+    EXPECT_FALSE(rig.comms.serverSession.startRequest.has_value());
     EXPECT_TRUE(rig.comms.ovVerification->verUsername->text().isEmpty());
 
     rig.comms.serverSession.serviceSettings = "<ssOverrideVerification>1</ssOverrideVerification>";
@@ -312,7 +311,7 @@ TEST_F(StartContent, IdsThatMayNotNameAFileAreRefused)
         ChunkTransport& transport = rig.connectThroughChunks();
         rig.comms.serverSession.commonContentFolder = rig.comms.serverSession.userContentFolder = folder();
         rig.comms.serverSession.activePackage = "1";
-        rig.comms.pendingStartRequest = "<msg>startnofile</msg><calldata><contentid>t1</contentid></calldata><callType>GET </callType>";
+        rig.comms.serverSession.startRequest = ServerSession::Post{"startnofile", "<contentid>t1</contentid>", "GET "};
         transport.deliver(resultsserver::messageBytes(
             {"permissiongranted", true, {}, grant + "<ovtranbank>planted</ovtranbank>", true, true}));
         rig.comms.ApprovalCall();
@@ -361,7 +360,7 @@ TEST_F(StartContent, OutsideApprovalPollsUntilGrantedOrRefused)
         EXPECT_EQ(start.data, "<contentid>t1</contentid><username>alice</username><password>wonder land</password>");
     }
     EXPECT_EQ(rig.window.takeCalls(), (Strings{"openBank " + folder() + "Servert1_2", "enableGoBack false"}));
-    EXPECT_TRUE(rig.comms.pendingStartRequest.empty());
+    EXPECT_FALSE(rig.comms.serverSession.startRequest.has_value());
 
     struct Refusal {
         const char* id;
@@ -379,7 +378,7 @@ TEST_F(StartContent, OutsideApprovalPollsUntilGrantedOrRefused)
         }
         ASSERT_TRUE(startAnswered(++sent));
         EXPECT_EQ(rig.shown, Strings{each.told}) << each.id;
-        EXPECT_TRUE(rig.comms.pendingStartRequest.empty()) << each.id;
+        EXPECT_FALSE(rig.comms.serverSession.startRequest.has_value()) << each.id;
         rig.comms.ApprovalCall();
         QTest::qWait(100);
         EXPECT_EQ(startRequests().size(), sent) << "a poll after the refusal sends nothing: " << each.id;

@@ -1,0 +1,99 @@
+// The server session's clocks: what each tick decides from the session's state and from what the
+// window knows (a reply awaited, a clock running, a test under way). The window owns the timers,
+// starts and stops them as the steps say, and shows the texts they name.
+#include "serversession.h"
+
+#include "commstexts.h"
+
+#include <utility>
+
+ServerSession::Step ServerSession::pingTick(bool replyAwaited, bool callWaiting) const
+{
+    Step step;
+    if (replyAwaited)
+        return step;
+    // A call still waiting for a connection is not replaced: the tick tries it again instead.
+    if (callWaiting)
+        step.retryCall = true;
+    else
+        step.posts.push_back({"pinger", "", std::string(serverrequest::getMethod)});
+    return step;
+}
+
+ServerSession::Step ServerSession::warnLater(bool warningRunning) const
+{
+    Step step;
+    if (!warningShown && !warningRunning)
+        step.startClocks.push_back(Clock::warning);
+    return step;
+}
+
+ServerSession::Step ServerSession::replyArrived()
+{
+    Step step;
+    step.stopClocks = {Clock::connecting, Clock::warning};
+    warningShown = false;
+    return step;
+}
+
+ServerSession::Step ServerSession::replyHandled(bool warningRunning) const
+{
+    // The finished results' own reply is still awaited: the wait starts again from this one.
+    return finishedUnconfirmed ? warnLater(warningRunning) : Step();
+}
+
+ServerSession::Step ServerSession::warningTick(bool testRunning)
+{
+    Step step;
+    step.stopClocks = {Clock::warning, Clock::connecting};
+    warningShown = true;
+    step.note = testRunning ? commstexts::notAnsweringInTest : commstexts::notAnswering;
+    // The finished results have no reply: they stay in the cache for the next log-on.
+    if (std::exchange(finishedUnconfirmed, false))
+        step.note = commstexts::resultsKeptHere;
+    return step;
+}
+
+ServerSession::Step ServerSession::idleTick() const
+{
+    Step step;
+    step.logOff = true;
+    step.note = commstexts::loggedOffIdle;
+    return step;
+}
+
+ServerSession::Step ServerSession::beginConnecting()
+{
+    connectingSteps = 0;
+    Step step;
+    step.startClocks.push_back(Clock::connecting);
+    return step;
+}
+
+ServerSession::Step ServerSession::connectingTick()
+{
+    Step step;
+    if (++connectingSteps < stepsWhileConnecting)
+        return step;
+    step.stopClocks.push_back(Clock::connecting);
+    step.note = commstexts::noAnswerInTime;
+    return step;
+}
+
+ServerSession::Step ServerSession::beginLoggingOff()
+{
+    loggingOffSteps = 0;
+    Step step;
+    step.startClocks.push_back(Clock::loggingOff);
+    return step;
+}
+
+ServerSession::Step ServerSession::loggingOffTick()
+{
+    Step step;
+    if (++loggingOffSteps < stepsWhileLoggingOff)
+        return step;
+    step.stopClocks.push_back(Clock::loggingOff);
+    step.endSession = true;
+    return step;
+}
