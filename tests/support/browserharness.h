@@ -5,8 +5,8 @@
 // off the network. Nothing reaches beyond loopback. Pages from disk load by their file:// address.
 // firefoxharness.h runs Firefox with the commands of webbrowser.h.
 //
-// One browser serves all tests of a test executable (ctest runs each test in a process of its
-// own, so a test that needs several folders or windows should still use the one browser):
+// One browser serves all tests of a test process (a share of its program's cases), so a test
+// that needs several folders or windows should still use the one browser:
 //
 //     testenv::BrowserHarness& browser = testenv::browser(folder, 1024, 768);
 //     ASSERT_TRUE(browser.ready()) << browser.error();

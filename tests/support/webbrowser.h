@@ -37,8 +37,8 @@ public:
     bool saveScreenshot(const std::string& pngPath);
 };
 
-// The one browser of that harness of this test executable (ctest runs each test in a process of
-// its own), started at its first use and ended when the tests end; every call serves siteFolder
+// The one browser of that harness in this test process (which runs a share of its program's
+// cases), started at its first use and ended when the tests end; every call serves siteFolder
 // and starts from a blank page of width by height pixels.
 template <typename Harness>
 Harness& sharedBrowser(const std::string& siteFolder, int width, int height)
