@@ -135,12 +135,14 @@ TEST_F(PendingResults, LogOnReconcilesWithTheLiveResults)
     }
 }
 
-TEST_F(PendingResults, ACacheOfAnotherUserIsDroppedAndItsFileDeleted)
+TEST_F(PendingResults, ACacheOfAnotherUserIsSetAsideUnreadAndNothingOfItIsSent)
 {
-    ASSERT_TRUE(saveOvFile("<userID>u2</userID> " + entry("a", record("a", "c1", "10.00")), path("u1.ovc")));
+    const std::string cache = "<userID>u2</userID> " + entry("a", record("a", "c1", "10.00"));
+    ASSERT_TRUE(saveOvFile(cache, path("u1.ovc")));
     rig.comms.LoadPendingResults();
     EXPECT_TRUE(rig.comms.serverSession.pendingResults.empty());
     EXPECT_FALSE(QFile::exists(QString::fromStdString(path("u1.ovc"))));
+    EXPECT_EQ(ovOpen(path("u1-unread.ovc")), cache) << "kept whole beside it";
     EXPECT_TRUE(takeCalls().empty());
 }
 
