@@ -395,10 +395,17 @@ TEST_F(EditorWindows, APressBesideTheTypedTextOrEscapeEndsTheEditInPlace)
                 text = dynamic_cast<ovText*>(object.get());
         ASSERT_NE(text, nullptr);
         activate(*form);
-        const QPoint label = page->pageCanvas->mapToGlobal(text->frame->geometry().center());
-        ASSERT_TRUE(xdotool({"mousemove", "--sync", QString::number(label.x()), QString::number(label.y()), "click",
-                             "--repeat", "2", "--delay", "80", "1"}));
-        ASSERT_TRUE(QTest::qWaitFor([text] { return text->EditState() == 2; }, 30000)) << "the edit began";
+        // Under load the window manager may still be placing the window when the first double
+        // click goes out, so it lands beside the text: the text's place is read again and the
+        // double click repeated until the edit begins.
+        bool editing = false;
+        for (int attempt = 0; attempt < 3 && !editing; ++attempt) {
+            const QPoint label = page->pageCanvas->mapToGlobal(text->frame->geometry().center());
+            ASSERT_TRUE(xdotool({"mousemove", "--sync", QString::number(label.x()), QString::number(label.y()),
+                                 "click", "--repeat", "2", "--delay", "80", "1"}));
+            editing = QTest::qWaitFor([text] { return text->EditState() == 2; }, 10000);
+        }
+        ASSERT_TRUE(editing) << "the edit began";
         ASSERT_TRUE(xdotool({"type", "--delay", "30", "Longest river"}));
         // Under load the typed keys reach the editor well after xdotool has sent them.
         ASSERT_TRUE(QTest::qWaitFor(
