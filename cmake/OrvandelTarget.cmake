@@ -93,6 +93,17 @@ function(orvandel_source_batches out name size)
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
+# The sanitizers look for faults in the code under test, which the libraries hold; instrumenting the
+# test code itself as well would take two fifths of its compile time. Its processes still run with
+# the sanitizers' runtime (linked in), which sees every allocation (ORVANDEL_SANITIZER_RUNTIME tells
+# test code that it may use the runtime's hooks).
+function(orvandel_uninstrumented target)
+  if(ORVANDEL_SANITIZE)
+    target_compile_options(${target} PRIVATE -fno-sanitize=all)
+    target_compile_definitions(${target} PRIVATE ORVANDEL_SANITIZER_RUNTIME=1)
+  endif()
+endfunction()
+
 # A test executable: orvandel_test(name [GUI] SOURCES ... LIBS ...). GUI tests get a QApplication
 # on the offscreen platform; every test sees the built program folder.
 function(orvandel_test name)
@@ -110,6 +121,7 @@ function(orvandel_test name)
   # Test code is most of what the test build compiles and little of what its tests run:
   # unoptimised it compiles in about half the time, while the code under test keeps its flags.
   target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-O0>)
+  orvandel_uninstrumented(${name})
   orvandel_batch_options(${name})
   add_dependencies(${name} programfolder)
   orvandel_test_shards(${name} ${ARG_SOURCES})

@@ -9,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(ORVANDEL_SANITIZER_RUNTIME)
 #define ORVANDEL_HEAP_HOOKS 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
