@@ -75,7 +75,7 @@ protected:
         else
             sharedDataFolder.reset();
         setenv("XDG_DATA_HOME", data.path().toLocal8Bit().constData(), 1);
-        copyFolder(QString::fromStdString(testenv::programFolder()), program.path());
+        testenv::copyFolder(testenv::programFolder(), program.path().toStdString(), {"OVE"});
         platform::setProgramFolder(program.path().toStdString());
         applicationend::reset();
         platform::setReporter([this](std::string_view message) { reports.emplace_back(message); });
@@ -110,18 +110,6 @@ protected:
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
-    }
-
-    static void copyFolder(const QString& from, const QString& to)
-    {
-        QDir source(from);
-        QDir().mkpath(to);
-        for (const QFileInfo& entry : source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
-            if (entry.isDir())
-                copyFolder(entry.filePath(), to + "/" + entry.fileName());
-            else if (entry.fileName() != "OVE")
-                QFile::copy(entry.filePath(), to + "/" + entry.fileName());
-        }
     }
 
     QTemporaryDir config, runtime, data, program, documents;

@@ -67,13 +67,7 @@ protected:
 
     static void copyFolder(const QString& from, const QString& to)
     {
-        QDir().mkpath(to);
-        for (const QFileInfo& entry : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-            if (entry.isDir())
-                copyFolder(entry.filePath(), to + "/" + entry.fileName());
-            else
-                QFile::copy(entry.filePath(), to + "/" + entry.fileName());
-        }
+        testenv::copyFolder(from.toStdString(), to.toStdString());
     }
 
     QTemporaryDir config, runtime, data, program, documents;

@@ -3,6 +3,7 @@
 // private settings folder, and the paths of the test sources.
 
 #include <functional>
+#include <set>
 #include <string>
 
 namespace testenv {
@@ -17,6 +18,12 @@ std::string testsFolder();
 
 // The build's program folder (programs and data/).
 std::string programFolder();
+
+// Copies the tree of a folder (a test's own program folder, say) into another, making the folders
+// and keeping what is there already. Programs (executable files) are linked, not copied: no test
+// changes a program, and copying the build's programs took most of a window test's time. Files
+// and folders named in leaveOut are passed over at any depth.
+void copyFolder(const std::string& from, const std::string& to, const std::set<std::string>& leaveOut = {});
 
 // Runs cleanup once the tests of the executable have run, while the application object still
 // lives (to end a browser that several tests share); the last registered runs first.
