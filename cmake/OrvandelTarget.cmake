@@ -39,11 +39,11 @@ endfunction()
 # Sources compile a few files to a translation unit: most of a file's compile time goes on the
 # same headers (Qt, the standard library, GoogleTest), so a batch compiles several times faster
 # than its files one by one. Libraries take eight files to a batch; tests, unoptimised and rarely
-# edited one at a time, sixteen. A batch includes its files by a path relative to itself, so that
+# edited one at a time, thirty-two. A batch includes its files by a path relative to itself, so that
 # another clone's build (CI's) still finds it in the compiler cache. File-local names (anonymous
 # namespaces, statics) must therefore differ between the files of one folder.
 set(ORVANDEL_BATCH_SIZE 8)
-set(ORVANDEL_TEST_BATCH_SIZE 16)
+set(ORVANDEL_TEST_BATCH_SIZE 32)
 
 function(orvandel_write_batch folder index text out)
   set(file ${folder}/batch${index}.cpp)

@@ -15,7 +15,7 @@ using webtest::element;
 using webtest::preparedPage;
 
 // A picture with the given tags, the rest as the editor stores them (the first of a tag counts).
-std::string picture(const std::string& tags)
+std::string pictureObject(const std::string& tags)
 {
     return tags + "<id>P1</id><feedback>0</feedback><PictureLeft>10</PictureLeft><PictureTop>20</PictureTop><PictureWidth>100"
            "</PictureWidth><PictureHeight>50</PictureHeight><picFilePathAbs>rn1.jpg</picFilePathAbs><picOverFilePathAbs>0"
@@ -34,7 +34,7 @@ TEST(Pictures, FramedPictureWithRolloverDownSoundAndLink)
 {
     webtest::SectionRun section;
     writePicture(section.run, section.page,
-                 picture("<picturebg>3</picturebg><picturebgColour>clRed</picturebgColour><picOverFilePathAbs>rn2.jpg"
+                 pictureObject("<picturebg>3</picturebg><picturebgColour>clRed</picturebgColour><picOverFilePathAbs>rn2.jpg"
                          "</picOverFilePathAbs><picDownFilePathAbs>rn3.jpg</picDownFilePathAbs><picAudioAbs>rn4.mp3"
                          "</picAudioAbs><PictureLink>next.htm</PictureLink>" + webtest::moveStep),
                  0);
@@ -50,19 +50,19 @@ TEST(Pictures, FramedPictureWithRolloverDownSoundAndLink)
 TEST(Pictures, NoFileClippingAndPlainPicture)
 {
     webtest::SectionRun none;
-    writePicture(none.run, none.page, picture("<picturebg>2</picturebg><picFilePathAbs>0</picFilePathAbs>" + webtest::moveStep), 0);
+    writePicture(none.run, none.page, pictureObject("<picturebg>2</picturebg><picFilePathAbs>0</picFilePathAbs>" + webtest::moveStep), 0);
     EXPECT_EQ(none.page.pageBody, "");
     EXPECT_EQ(none.page.animationList, "");
 
     webtest::SectionRun clipped;
-    writePicture(clipped.run, clipped.page, picture("<picPosition>0</picPosition>"), 0);
+    writePicture(clipped.run, clipped.page, pictureObject("<picPosition>0</picPosition>"), 0);
     EXPECT_EQ(clipped.page.pageBody,
               "<div id=\"P10div\" style=\"position: absolute; top: 20px; left: 10px; width: 100px; height: 50px; "
               "clip:rect(auto,100,50,auto); z-index: 10; visibility: visible; \">\r"
               "<img src=\"rn1.jpg\" name=\"P10\"  border=\"0\"> </div>\r");
 
     webtest::SectionRun plain;
-    writePicture(plain.run, plain.page, picture("<PictureLink> </PictureLink>"), 0);
+    writePicture(plain.run, plain.page, pictureObject("<PictureLink> </PictureLink>"), 0);
     EXPECT_EQ(mainImage(plain.page.pageBody), "<img src=\"rn1.jpg\" name=\"P10\" width=\"100\" height=\"50\"  border=\"0\">");
 }
 
@@ -95,7 +95,7 @@ TEST(Pictures, LinkActions)
         section.web.exporter.outputKind = c.outputKind;
         if (c.single)
             section.singlePage();
-        writePicture(section.run, section.page, picture(c.tags), 0);
+        writePicture(section.run, section.page, pictureObject(c.tags), 0);
         const std::string image = mainImage(section.page.pageBody);
         const std::size_t up = image.find("onMouseUp=");
         EXPECT_EQ(up == std::string::npos ? "" : image.substr(up, image.find(" border") - up), c.up) << c.name;
@@ -110,9 +110,9 @@ TEST(Pictures, SoundPages)
     webtest::SectionRun section;
     section.page.pageNumber = 4;
     section.page.feedbackSlots[0] = {"Praise", "FB12345678901", "fb78901", "<html>"};
-    writePicture(section.run, section.page, picture("<id>P1234567890a</id><picAudioAbs>rn4.mp3</picAudioAbs>"), 2);
+    writePicture(section.run, section.page, pictureObject("<id>P1234567890a</id><picAudioAbs>rn4.mp3</picAudioAbs>"), 2);
     writePicture(section.run, section.page,
-                 picture("<id>Pbox</id><picAudioAbs>rn4.mp3</picAudioAbs><feedback>Praise</feedback>" + webtest::moveStep), 0);
+                 pictureObject("<id>Pbox</id><picAudioAbs>rn4.mp3</picAudioAbs><feedback>Praise</feedback>" + webtest::moveStep), 0);
     EXPECT_NE(section.page.pageBody.find("onMouseDown=\"bs.location = 'q4s67890a2.htm'; \" "), std::string::npos);
     EXPECT_TRUE(paths::isExistingFile(section.web.resourceFolder() + "q4s67890a2.htm"));
     EXPECT_NE(section.page.feedbackSlots[0].html.find("onMouseDown=\"parent.bs.location = 'q4s.htm'; \" "),
@@ -121,7 +121,7 @@ TEST(Pictures, SoundPages)
 
     webtest::SectionRun single;
     single.singlePage();
-    writePicture(single.run, single.page, picture("<id>P1234567</id><picAudioAbs>C:\\m\\ding.wav</picAudioAbs>"), 0);
+    writePicture(single.run, single.page, pictureObject("<id>P1234567</id><picAudioAbs>C:\\m\\ding.wav</picAudioAbs>"), 0);
     EXPECT_NE(single.page.pageBody.find("bs.location = 'ovresources/q0s670.htm'; "), std::string::npos);
     ASSERT_EQ(single.output.sideFiles.size(), 1u);
     EXPECT_EQ(single.output.sideFiles[0].path, "ovresources/q0s670.htm");
@@ -135,7 +135,7 @@ TEST(Pictures, NamesFollowTheIndexInTheLayerPass)
     webtest::WebJobFixture web;
     web.exporter.resourceFolder.clear();
     const auto on = [](const std::string& id, const std::string& layer, const std::string& file) {
-        return element("ovPicture", picture("<id>" + id + "</id><PictureLayer>" + layer + "</PictureLayer><picFilePathAbs>"
+        return element("ovPicture", pictureObject("<id>" + id + "</id><PictureLayer>" + layer + "</PictureLayer><picFilePathAbs>"
                                             + file + "</picFilePathAbs>"));
     };
     web.setPages({}, {preparedPage("", on("A", "9", "a.gif") + on("B", "0", "b.gif") + on("C", "0", "0") + on("D", "0", "d.gif"))});
@@ -163,8 +163,8 @@ TEST(Pictures, StartTestPictureAndDefaultButton)
     web.exporter.pageWidth = 640;
     web.exporter.pageHeight = 443;
     ASSERT_NO_FATAL_FAILURE(writeStartTestPicture(web.outputFolder(), 120, 40));
-    const std::string startPicture = element("ovPicture", picture("<PictureName>StartTest</PictureName>"));
-    const std::string inABox = element("ovPicture", picture("<PictureName>starttest</PictureName><feedback>Praise</feedback>"));
+    const std::string startPicture = element("ovPicture", pictureObject("<PictureName>StartTest</PictureName>"));
+    const std::string inABox = element("ovPicture", pictureObject("<PictureName>starttest</PictureName><feedback>Praise</feedback>"));
     web.setPages({preparedPage(""), preparedPage("", startPicture), preparedPage("", inABox)}, {preparedPage("", startPicture)});
     web.write();
     const std::string plain = filebytes::read(web.resourceFolder() + "p0.htm").value_or("");
@@ -211,7 +211,7 @@ TEST(Pictures, StoredValuesCannotChangeTheMarkup)
 {
     webtest::SectionRun section;
     writePicture(section.run, section.page,
-                 picture("<id>P'\"x</id><PictureTop>1\" onload=\"x</PictureTop><picDownFilePathAbs>d.gif</picDownFilePathAbs>"
+                 pictureObject("<id>P'\"x</id><PictureTop>1\" onload=\"x</PictureTop><picDownFilePathAbs>d.gif</picDownFilePathAbs>"
                          "<picFilePathAbs>a\"b.gif</picFilePathAbs>" + webtest::moveStep),
                  0);
     const std::string& body = section.page.pageBody;

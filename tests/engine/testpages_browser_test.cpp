@@ -20,7 +20,7 @@ constexpr const char* testPagesControlPage = "<html><head><script>var loaded = t
                                     "<body style=\"background: #2c60a0; color: #fff; font: 12px Verdana\">control</body></html>";
 
 // The frame page has loaded in the current window, with every frame the pages address.
-constexpr const char* framesLoaded =
+constexpr const char* testPagesFramesLoaded =
     "location.pathname.endsWith('/frame.htm') && ['question', 'control', 'results'].every(name => window.frames[name]"
     " && window.frames[name].document.readyState === 'complete') && window.frames.control.loaded === true";
 
@@ -67,12 +67,12 @@ TEST_F(TestPagesInBrowser, CallingPagesLeadThroughTheStartPageToTheTestsFrames)
     ASSERT_TRUE(browser.load(browser.url("Link.htm"))) << browser.error();
     keepScreenshot(browser, "callingpage");
     ASSERT_TRUE(browser.click("#ovStart")) << browser.error();
-    ASSERT_TRUE(browser.waitFor(framesLoaded)) << browser.error();
+    ASSERT_TRUE(browser.waitFor(testPagesFramesLoaded)) << browser.error();
     EXPECT_EQ(browser.windows().size(), 1u);
     keepScreenshot(browser, "framepage");
 
     ASSERT_TRUE(browser.load(browser.url("Auto.htm"))) << browser.error();
-    ASSERT_TRUE(browser.waitFor(framesLoaded)) << browser.error();
+    ASSERT_TRUE(browser.waitFor(testPagesFramesLoaded)) << browser.error();
     EXPECT_EQ(browser.evaluate("return location.pathname;"), "\"/Autores/frame.htm\"");
 
     EXPECT_EQ(browser.consoleErrors(), std::vector<std::string>{});
@@ -93,7 +93,7 @@ TEST_F(TestPagesInBrowser, CallingPagesLeadThroughTheStartPageToTheTestsFrames)
     EXPECT_EQ(browser.evaluate("return window.features;"), "[\"width=494,height=309\"]");
     ASSERT_TRUE(browser.waitForWindows(2)) << browser.error();
     ASSERT_TRUE(browser.switchToWindow(browser.windows().back())) << browser.error();
-    ASSERT_TRUE(browser.waitFor(framesLoaded)) << browser.error();
+    ASSERT_TRUE(browser.waitFor(testPagesFramesLoaded)) << browser.error();
     EXPECT_EQ(browser.evaluate("return innerWidth;"), "494");
     ASSERT_TRUE(browser.closeWindow()) << browser.error();
 
@@ -103,7 +103,7 @@ TEST_F(TestPagesInBrowser, CallingPagesLeadThroughTheStartPageToTheTestsFrames)
     EXPECT_EQ(browser.evaluate("return window.features;"), "[\"width=1018,height=563\"]");
     ASSERT_TRUE(browser.waitForWindows(2)) << browser.error();
     ASSERT_TRUE(browser.switchToWindow(browser.windows().back())) << browser.error();
-    ASSERT_TRUE(browser.waitFor(framesLoaded)) << browser.error();
+    ASSERT_TRUE(browser.waitFor(testPagesFramesLoaded)) << browser.error();
     EXPECT_EQ(browser.evaluate("return innerWidth;"), "1018");
     keepScreenshot(browser, "popupframepage");
     ASSERT_TRUE(browser.switchToWindow(callingWindow));
@@ -150,7 +150,7 @@ TEST_F(TestPagesInBrowser, HostileTitleAndTextsStayText)
     ASSERT_TRUE(browser.click("#ovStart")) << browser.error();
     EXPECT_EQ(browser.alertText(), limitationWarning) << "from the start page";
     ASSERT_TRUE(browser.acceptAlert()) << browser.error();
-    ASSERT_TRUE(browser.waitFor(framesLoaded)) << browser.error();
+    ASSERT_TRUE(browser.waitFor(testPagesFramesLoaded)) << browser.error();
     EXPECT_EQ(browser.evaluate("return [document.title];"), json({qt(title)}));
     EXPECT_EQ(browser.consoleErrors(), std::vector<std::string>{});
 }

@@ -27,21 +27,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string element(const std::string& name, const std::string& value)
+std::string runtimeElement(const std::string& name, const std::string& value)
 {
     return "<" + name + ">" + value + "</" + name + ">";
 }
 
-std::string page(const std::string& settings, const std::string& objects)
+std::string runtimePage(const std::string& settings, const std::string& objects)
 {
-    return element("ovQuestion", element("qSettings", "<version>2</version><xSize>640</xSize><ySize>400</ySize>"
+    return runtimeElement("ovQuestion", runtimeElement("qSettings", "<version>2</version><xSize>640</xSize><ySize>400</ySize>"
                                                           "<bgColour>clWhite</bgColour><QuestionStyle>0</QuestionStyle>" + settings)
-                                     + element("ovBackground", "<bgFilePathAbs>0</bgFilePathAbs>") + objects);
+                                     + runtimeElement("ovBackground", "<bgFilePathAbs>0</bgFilePathAbs>") + objects);
 }
 
 std::string text(const std::string& id, const std::string& shown, int top, bool subtitle)
 {
-    return element("ovText", "<id>" + id + "</id><TextLayer>0</TextLayer><feedback>0</feedback><ovString>" + shown
+    return runtimeElement("ovText", "<id>" + id + "</id><TextLayer>0</TextLayer><feedback>0</feedback><ovString>" + shown
                                  + "</ovString><textLeft>30</textLeft><textTop>" + std::to_string(top)
                                  + "</textTop><textWidth>500</textWidth><textHeight>30</textHeight><ovFontSize>16"
                                    "</ovFontSize><TextIsSubtitle>" + (subtitle ? "1" : "0") + "</TextIsSubtitle>");
@@ -50,7 +50,7 @@ std::string text(const std::string& id, const std::string& shown, int top, bool 
 // A select button of 120 by 40 at (left, 100), pictures in folder.
 std::string selectButton(const std::string& folder, const std::string& id, int left)
 {
-    return element("ovButton", "<id>" + id + "</id><ButtonName>Choice</ButtonName><buttonType>0</buttonType><buttonLeft>"
+    return runtimeElement("ovButton", "<id>" + id + "</id><ButtonName>Choice</ButtonName><buttonType>0</buttonType><buttonLeft>"
                                    + std::to_string(left) + "</buttonLeft><buttonTop>100</buttonTop><buttonWidth>120</buttonWidth><buttonHeight>40"
                                "</buttonHeight><buttonStretch>1</buttonStretch><s1>" + folder + "s1.gif</s1><s2>"
                                    + folder + "s2.gif</s2><s3>" + folder + "s3.gif</s3><ButtonSound1>0</ButtonSound1>"
@@ -59,7 +59,7 @@ std::string selectButton(const std::string& folder, const std::string& id, int l
 
 std::string field(const std::string& id, int top)
 {
-    return element("ovField", "<id>" + id + "</id><FieldName>Name</FieldName><FieldLeft>30</FieldLeft><FieldTop>"
+    return runtimeElement("ovField", "<id>" + id + "</id><FieldName>Name</FieldName><FieldLeft>30</FieldLeft><FieldTop>"
                                   + std::to_string(top) + "</FieldTop><FieldWidth>200</FieldWidth><FieldHeight>24"
                                   "</FieldHeight><FieldEditType>0</FieldEditType><fAnswers><fa0>Ann</fa0><ft0>1</ft0>"
                                   "</fAnswers>");
@@ -67,7 +67,7 @@ std::string field(const std::string& id, int top)
 
 std::string menu(const std::string& id, int top)
 {
-    return element("ovMenu", "<id>" + id + "</id><MenuName>Colour</MenuName><MenuLeft>30</MenuLeft><MenuTop>"
+    return runtimeElement("ovMenu", "<id>" + id + "</id><MenuName>Colour</MenuName><MenuLeft>30</MenuLeft><MenuTop>"
                                  + std::to_string(top) + "</MenuTop><MenuWidth>120</MenuWidth><MenuHeight>24</MenuHeight>"
                                  "<mItems><mi0>Red</mi0><mt0>1</mt0><mi1>Blue</mi1><mt1>0</mt1></mItems>");
 }
@@ -93,11 +93,11 @@ protected:
         }
         const std::string answers = selectButton(folder, "B1", 30) + field("F1", 180) + menu("M1", 230);
         const std::vector<std::pair<std::string, std::string>> pages = {
-            {"Details.ovq", page("<isPreTest>1</isPreTest>", text("T1", "Your details", 20, false) + field("N1", 80)
+            {"Details.ovq", runtimePage("<isPreTest>1</isPreTest>", text("T1", "Your details", 20, false) + field("N1", 80)
                                                                   + menu("C1", 130))},
-            {"A.ovq", page("", text("T2", "Question A", 20, false) + text("T3", "A subtitle", 300, true) + answers)},
-            {"B.ovq", page("<qFinish>5</qFinish>", text("T4", "Question B", 20, false) + answers)},
-            {"C.ovq", page("<numSelections>1</numSelections>", text("T5", "Question C", 20, false) + answers
+            {"A.ovq", runtimePage("", text("T2", "Question A", 20, false) + text("T3", "A subtitle", 300, true) + answers)},
+            {"B.ovq", runtimePage("<qFinish>5</qFinish>", text("T4", "Question B", 20, false) + answers)},
+            {"C.ovq", runtimePage("<numSelections>1</numSelections>", text("T5", "Question C", 20, false) + answers
                                                                    + selectButton(folder, "B2", 200))},
         };
         testlistfile::List list;

@@ -12,7 +12,7 @@ using namespace windowplace;
 struct PlaceCase {
     const char* shows;
     const char* stored;
-    Layout layout;
+    windowplace::Layout layout;
     Rule rule;
     Rect defaults;
     std::optional<Rect> expected;
@@ -34,39 +34,39 @@ void expectPlaces(const Screen& screen, std::initializer_list<PlaceCase> cases)
 TEST(WindowPlaceTest, StoredPlacesOnA1024By768Screen)
 {
     expectPlaces({1024, 768, {}}, {
-        {"height before width", "30x40x300x200", Layout::LeftTopHeightWidth, Rule::Inside, {20, 20, 392, 384},
+        {"height before width", "30x40x300x200", windowplace::Layout::LeftTopHeightWidth, Rule::Inside, {20, 20, 392, 384},
          Rect{30, 40, 200, 300}},
-        {"no number, no x: the template chooser's defaults", "abc", Layout::LeftTopHeightWidth, Rule::Inside,
+        {"no number, no x: the template chooser's defaults", "abc", windowplace::Layout::LeftTopHeightWidth, Rule::Inside,
          {20, 20, 392, 384}, Rect{20, 20, 392, 384}},
-        {"the colour window's trailing x; the size stays", "120x80x", Layout::LeftTopX, Rule::Inside, {},
+        {"the colour window's trailing x; the size stays", "120x80x", windowplace::Layout::LeftTopX, Rule::Inside, {},
          Rect{120, 80, 77, 77}},
-        {"without it the top reads 0: unset", "120x80", Layout::LeftTopX, Rule::Inside, {}, std::nullopt},
-        {"a negative left inside is unset", "-5x100", Layout::LeftTop, Rule::Inside, {}, std::nullopt},
-        {"one character is unset", "5", Layout::LeftTop, Rule::Inside, {}, std::nullopt},
-        {"an empty text is unset", "", Layout::LeftTopWidthHeight, Rule::Clamp, {0, 0, 600, 400}, std::nullopt},
-        {"positive: a top of 0 is unset", "30x0", Layout::LeftTop, Rule::Positive, {}, std::nullopt},
+        {"without it the top reads 0: unset", "120x80", windowplace::Layout::LeftTopX, Rule::Inside, {}, std::nullopt},
+        {"a negative left inside is unset", "-5x100", windowplace::Layout::LeftTop, Rule::Inside, {}, std::nullopt},
+        {"one character is unset", "5", windowplace::Layout::LeftTop, Rule::Inside, {}, std::nullopt},
+        {"an empty text is unset", "", windowplace::Layout::LeftTopWidthHeight, Rule::Clamp, {0, 0, 600, 400}, std::nullopt},
+        {"positive: a top of 0 is unset", "30x0", windowplace::Layout::LeftTop, Rule::Positive, {}, std::nullopt},
         {"a number too large for the place reads as its default", "99999999999x40x300x200",
-         Layout::LeftTopWidthHeight, Rule::Clamp, {0, 0, 600, 400}, Rect{0, 40, 300, 200}},
-        {"a piece that is no number takes its default", "10x30xwidex300", Layout::LeftTopWidthHeight, Rule::Clamp,
+         windowplace::Layout::LeftTopWidthHeight, Rule::Clamp, {0, 0, 600, 400}, Rect{0, 40, 300, 200}},
+        {"a piece that is no number takes its default", "10x30xwidex300", windowplace::Layout::LeftTopWidthHeight, Rule::Clamp,
          {0, 0, 206, 557}, Rect{10, 30, 206, 300}},
         // What a first exit wrote for windows it never placed: their title bars above the screen.
-        {"the find window's 0x0", "0x0", Layout::LeftTop, Rule::Positive, {}, std::nullopt},
-        {"the pasteboard's 0x0x300x400", "0x0x300x400", Layout::LeftTopWidthHeight, Rule::Clamp, {0, 0, 600, 400},
+        {"the find window's 0x0", "0x0", windowplace::Layout::LeftTop, Rule::Positive, {}, std::nullopt},
+        {"the pasteboard's 0x0x300x400", "0x0x300x400", windowplace::Layout::LeftTopWidthHeight, Rule::Clamp, {0, 0, 600, 400},
          std::nullopt},
-        {"clamped to the top edge: no room for the title bar", "5000x-30x300x400", Layout::LeftTopWidthHeight,
+        {"clamped to the top edge: no room for the title bar", "5000x-30x300x400", windowplace::Layout::LeftTopWidthHeight,
          Rule::Clamp, {0, 0, 240, 570}, std::nullopt},
-        {"no width", "100x100x0x400", Layout::LeftTopWidthHeight, Rule::Clamp, {0, 0, 600, 400}, std::nullopt},
-        {"no height", "100x100x300x-4", Layout::LeftTopWidthHeight, Rule::Clamp, {0, 0, 600, 400}, std::nullopt},
-        {"positive: off the screen's right", "3000x50", Layout::LeftTop, Rule::Positive, {}, std::nullopt},
-        {"less than 100 pixels across in sight", "950x50x300x200", Layout::LeftTopWidthHeight, Rule::Clamp,
+        {"no width", "100x100x0x400", windowplace::Layout::LeftTopWidthHeight, Rule::Clamp, {0, 0, 600, 400}, std::nullopt},
+        {"no height", "100x100x300x-4", windowplace::Layout::LeftTopWidthHeight, Rule::Clamp, {0, 0, 600, 400}, std::nullopt},
+        {"positive: off the screen's right", "3000x50", windowplace::Layout::LeftTop, Rule::Positive, {}, std::nullopt},
+        {"less than 100 pixels across in sight", "950x50x300x200", windowplace::Layout::LeftTopWidthHeight, Rule::Clamp,
          {0, 0, 600, 400}, std::nullopt},
-        {"past the right edge: moved in", "900x50x300x200", Layout::LeftTopWidthHeight, Rule::Clamp,
+        {"past the right edge: moved in", "900x50x300x200", windowplace::Layout::LeftTopWidthHeight, Rule::Clamp,
          {0, 0, 600, 400}, Rect{724, 50, 300, 200}},
-        {"past the bottom: moved up", "100x700x300x200", Layout::LeftTopWidthHeight, Rule::Clamp, {0, 0, 600, 400},
+        {"past the bottom: moved up", "100x700x300x200", windowplace::Layout::LeftTopWidthHeight, Rule::Clamp, {0, 0, 600, 400},
          Rect{100, 568, 300, 200}},
-        {"taller than the screen: made smaller", "100x100x300x2000", Layout::LeftTopWidthHeight, Rule::Clamp,
+        {"taller than the screen: made smaller", "100x100x300x2000", windowplace::Layout::LeftTopWidthHeight, Rule::Clamp,
          {0, 0, 600, 400}, Rect{100, 20, 300, 748}},
-        {"huge numbers do not overflow", "2147483000x50x2147483000x200", Layout::LeftTopWidthHeight, Rule::Clamp,
+        {"huge numbers do not overflow", "2147483000x50x2147483000x200", windowplace::Layout::LeftTopWidthHeight, Rule::Clamp,
          {0, 0, 600, 400}, std::nullopt},
     });
 }
@@ -75,23 +75,23 @@ TEST(WindowPlaceTest, StoredPlacesOnA1024By768Screen)
 TEST(WindowPlaceTest, ThePanelsPartOfTheScreenIsNoPlaceForATitleBar)
 {
     expectPlaces({1024, 768, {0, 30, 1024, 738}}, {
-        {"a title bar under the panel", "100x40x300x200", Layout::LeftTopWidthHeight, Rule::Clamp, {}, std::nullopt},
-        {"below it", "100x50x300x200", Layout::LeftTopWidthHeight, Rule::Clamp, {}, Rect{100, 50, 300, 200}},
+        {"a title bar under the panel", "100x40x300x200", windowplace::Layout::LeftTopWidthHeight, Rule::Clamp, {}, std::nullopt},
+        {"below it", "100x50x300x200", windowplace::Layout::LeftTopWidthHeight, Rule::Clamp, {}, Rect{100, 50, 300, 200}},
     });
 }
 
 TEST(WindowPlaceTest, TextsAsTheCloseHandlerWritesThem)
 {
     const Rect place{-3, 20, 300, 400};
-    EXPECT_EQ(text(place, Layout::LeftTopWidthHeight), "-3x20x300x400");
-    EXPECT_EQ(text(place, Layout::LeftTopHeightWidth), "-3x20x400x300");
-    EXPECT_EQ(text(place, Layout::LeftTopX), "-3x20x");
-    EXPECT_EQ(text(place, Layout::LeftTop), "-3x20");
+    EXPECT_EQ(text(place, windowplace::Layout::LeftTopWidthHeight), "-3x20x300x400");
+    EXPECT_EQ(text(place, windowplace::Layout::LeftTopHeightWidth), "-3x20x400x300");
+    EXPECT_EQ(text(place, windowplace::Layout::LeftTopX), "-3x20x");
+    EXPECT_EQ(text(place, windowplace::Layout::LeftTop), "-3x20");
     // What is written reads back as the same place.
     const Rect written{120, 80, 300, 200};
-    for (const Layout layout : {Layout::LeftTopWidthHeight, Layout::LeftTopHeightWidth})
+    for (const windowplace::Layout layout : {windowplace::Layout::LeftTopWidthHeight, windowplace::Layout::LeftTopHeightWidth})
         EXPECT_EQ(apply(text(written, layout), layout, Rule::Clamp, {}, {}, {1024, 768, {}}), written);
-    EXPECT_EQ(apply(text(written, Layout::LeftTopX), Layout::LeftTopX, Rule::Inside, {}, written, {1024, 768, {}}),
+    EXPECT_EQ(apply(text(written, windowplace::Layout::LeftTopX), windowplace::Layout::LeftTopX, Rule::Inside, {}, written, {1024, 768, {}}),
               written);
 }
 
