@@ -7,6 +7,28 @@
 
 #include <utility>
 
+namespace {
+
+// The connecting and logging-off clocks step the strip a fixed number of times: counted from the
+// first step, stopped at the last.
+ServerSession::Step startCounting(int& steps, ServerSession::Clock clock)
+{
+    steps = 0;
+    ServerSession::Step step;
+    step.startClocks.push_back(clock);
+    return step;
+}
+
+bool lastCount(int& steps, int last, ServerSession::Clock clock, ServerSession::Step& step)
+{
+    if (++steps < last)
+        return false;
+    step.stopClocks.push_back(clock);
+    return true;
+}
+
+} // namespace
+
 ServerSession::Step ServerSession::pingTick(bool replyAwaited, bool callWaiting) const
 {
     Step step;
@@ -64,36 +86,26 @@ ServerSession::Step ServerSession::idleTick() const
 
 ServerSession::Step ServerSession::beginConnecting()
 {
-    connectingSteps = 0;
-    Step step;
-    step.startClocks.push_back(Clock::connecting);
-    return step;
+    return startCounting(connectingSteps, Clock::connecting);
 }
 
 ServerSession::Step ServerSession::connectingTick()
 {
     Step step;
-    if (++connectingSteps < stepsWhileConnecting)
-        return step;
-    step.stopClocks.push_back(Clock::connecting);
-    step.note = commstexts::noAnswerInTime;
+    if (lastCount(connectingSteps, stepsWhileConnecting, Clock::connecting, step))
+        step.note = commstexts::noAnswerInTime;
     return step;
 }
 
 ServerSession::Step ServerSession::beginLoggingOff()
 {
-    loggingOffSteps = 0;
-    Step step;
-    step.startClocks.push_back(Clock::loggingOff);
-    return step;
+    return startCounting(loggingOffSteps, Clock::loggingOff);
 }
 
 ServerSession::Step ServerSession::loggingOffTick()
 {
     Step step;
-    if (++loggingOffSteps < stepsWhileLoggingOff)
-        return step;
-    step.stopClocks.push_back(Clock::loggingOff);
-    step.endSession = true;
+    if (lastCount(loggingOffSteps, stepsWhileLoggingOff, Clock::loggingOff, step))
+        step.endSession = true;
     return step;
 }
