@@ -1,9 +1,12 @@
 #pragma once
 // The usual benchmark table, remembering each benchmark's time, so that a benchmark program can
-// say how many times its measured code takes against the baseline from the same run.
+// say how many times its measured code takes against the baseline from the same run. A benchmark
+// repeated (Repetitions) counts its fastest repetition: on a machine busy with other work, the one
+// that work disturbed least, the steady cost of the code itself.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -11,6 +14,9 @@
 #include <string>
 
 namespace bench {
+
+// How many times a benchmark whose time the machine's other work sways is repeated.
+inline constexpr int repetitions = 5;
 
 // What a benchmark program compares: its measured benchmark against its baseline (counted
 // baselineTimes over, for a measured run of that many times the work), and the most times the
@@ -29,8 +35,14 @@ public:
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const Run& run : runs)
-            milliseconds[run.benchmark_name()] = run.GetAdjustedRealTime() * toMilliseconds(run.time_unit);
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration)
+                continue;
+            const double took = run.GetAdjustedRealTime() * toMilliseconds(run.time_unit);
+            const auto [kept, first] = milliseconds.try_emplace(run.benchmark_name(), took);
+            if (!first)
+                kept->second = std::min(kept->second, took);
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 
