@@ -129,5 +129,6 @@ BENCHMARK(readingThePages)->Unit(benchmark::kMillisecond)->Repetitions(bench::re
 
 int main(int argc, char** argv)
 {
-    return bench::runComparison(argc, argv, {"marking a taken test of 1000 questions", "markingATakenTest/repeats:5", "readingThePages/repeats:5", 7.5});
+    return bench::runComparison(argc, argv, {"marking a taken test of 1000 questions", "markingATakenTest/repeats:5", "readingThePages/repeats:5", 7.5},
+                               bench::Order::Interleaved);
 }

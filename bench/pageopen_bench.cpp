@@ -190,6 +190,9 @@ void BuildBarePage(benchmark::State& state)
     }
 }
 
+// The opens run in a row, as declared, not interleaved with the other benchmarks: a large page or
+// the bare page built in between leaves Qt's caches (fonts, glyphs, pixmaps, styles) in another
+// state, and the opens after it cost more than the steady cost of opening a page.
 BENCHMARK(ReadPageWithoutWidgets)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadLargePageWithoutWidgets)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenPageIntoWindow)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(bench::repetitions);

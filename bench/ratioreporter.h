@@ -12,11 +12,17 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace bench {
 
 // How many times a benchmark whose time the machine's other work sways is repeated.
 inline constexpr int repetitions = 5;
+
+// The order of a program's benchmark runs: each benchmark's repetitions one after another, or all
+// repetitions in a shuffled order, so that a spell of other work on the machine falls on both
+// sides of a comparison alike.
+enum class Order { AsDeclared, Interleaved };
 
 // What a benchmark program compares: its measured benchmark against its baseline (counted
 // baselineTimes over, for a measured run of that many times the work), and the most times the
@@ -98,9 +104,16 @@ private:
 };
 
 // The main of a benchmark program: runs its benchmarks, then report prints from their times.
-inline int runReported(int argc, char** argv, const std::function<void(RatioReporter&)>& report)
+inline int runReported(int argc, char** argv, const std::function<void(RatioReporter&)>& report,
+                       Order order = Order::AsDeclared)
 {
-    benchmark::Initialize(&argc, argv);
+    std::vector<char*> arguments(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    if (order == Order::Interleaved)
+        arguments.insert(arguments.begin() + 1, interleave.data());
+    argc = static_cast<int>(arguments.size());
+    arguments.push_back(nullptr);
+    benchmark::Initialize(&argc, arguments.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     report(reporter);
@@ -109,9 +122,10 @@ inline int runReported(int argc, char** argv, const std::function<void(RatioRepo
 }
 
 // The main of a benchmark program with one comparison.
-inline int runComparison(int argc, char** argv, const Comparison& comparison)
+inline int runComparison(int argc, char** argv, const Comparison& comparison, Order order = Order::AsDeclared)
 {
-    return runReported(argc, argv, [&comparison](RatioReporter& reporter) { reporter.printRatio(comparison); });
+    return runReported(
+        argc, argv, [&comparison](RatioReporter& reporter) { reporter.printRatio(comparison); }, order);
 }
 
 } // namespace bench
