@@ -129,6 +129,7 @@ BENCHMARK(readingThePages)->Unit(benchmark::kMillisecond)->Repetitions(bench::re
 
 int main(int argc, char** argv)
 {
-    return bench::runComparison(argc, argv, {"marking a taken test of 1000 questions", "markingATakenTest/repeats:5", "readingThePages/repeats:5", 7.5},
+    return bench::runComparison(argc, argv, {"marking a taken test of 1000 questions", "markingATakenTest/repeats:5", "readingThePages/repeats:5", 7.5, 1,
+                                bench::Clock::Cpu},
                                bench::Order::Interleaved);
 }

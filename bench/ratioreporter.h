@@ -24,6 +24,11 @@ inline constexpr int repetitions = 5;
 // sides of a comparison alike.
 enum class Order { AsDeclared, Interleaved };
 
+// Which time a comparison reads: the time that passed, or the processor time of the benchmark's
+// thread, which leaves out the spells a busy machine gives its core to other work; the second
+// only for work done in that one thread, on both sides.
+enum class Clock { Real, Cpu };
+
 // What a benchmark program compares: its measured benchmark against its baseline (counted
 // baselineTimes over, for a measured run of that many times the work), and the most times the
 // measured one may take.
@@ -33,6 +38,7 @@ struct Comparison {
     std::string baseline;
     double goal;
     double baselineTimes = 1;
+    Clock clock = Clock::Real;
 };
 
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -44,10 +50,11 @@ public:
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration)
                 continue;
-            const double took = run.GetAdjustedRealTime() * toMilliseconds(run.time_unit);
+            const Times took{run.GetAdjustedRealTime() * toMilliseconds(run.time_unit),
+                             run.GetAdjustedCPUTime() * toMilliseconds(run.time_unit)};
             const auto [kept, first] = milliseconds.try_emplace(run.benchmark_name(), took);
             if (!first)
-                kept->second = std::min(kept->second, took);
+                kept->second = {std::min(kept->second.real, took.real), std::min(kept->second.cpu, took.cpu)};
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -56,7 +63,7 @@ public:
     std::optional<double> millisecondsOf(const std::string& name) const
     {
         const auto found = milliseconds.find(name);
-        return found == milliseconds.end() ? std::nullopt : std::optional<double>(found->second);
+        return found == milliseconds.end() ? std::nullopt : std::optional<double>(found->second.real);
     }
 
     // "label: N times (goal at most G)", then the same as one line for scripts/bench.sh:
@@ -66,12 +73,16 @@ public:
     {
         const auto ours = milliseconds.find(comparison.measured);
         const auto baseline = milliseconds.find(comparison.baseline);
-        if (ours == milliseconds.end() || baseline == milliseconds.end() || baseline->second <= 0)
+        if (ours == milliseconds.end() || baseline == milliseconds.end())
             return;
-        const double baselineMilliseconds = baseline->second * comparison.baselineTimes;
-        const double ratio = ours->second / baselineMilliseconds;
+        const auto read = [&comparison](const Times& times) { return comparison.clock == Clock::Cpu ? times.cpu : times.real; };
+        const double oursMilliseconds = read(ours->second);
+        const double baselineMilliseconds = read(baseline->second) * comparison.baselineTimes;
+        if (baselineMilliseconds <= 0)
+            return;
+        const double ratio = oursMilliseconds / baselineMilliseconds;
         std::printf("%s: %.2f times (goal at most %.1f)\n", comparison.label.c_str(), ratio, comparison.goal);
-        std::printf("bench-result\t%s\t%.2f\t%.2f\t%.2f\t%.1f\n", comparison.label.c_str(), ours->second,
+        std::printf("bench-result\t%s\t%.2f\t%.2f\t%.2f\t%.1f\n", comparison.label.c_str(), oursMilliseconds,
                     baselineMilliseconds, ratio, comparison.goal);
     }
 
@@ -81,8 +92,8 @@ public:
         const auto found = milliseconds.find(name);
         if (found == milliseconds.end())
             return;
-        std::printf("%s: %.2f ms\n", label.c_str(), found->second);
-        std::printf("bench-result\t%s\t%.2f\t\t\t\n", label.c_str(), found->second);
+        std::printf("%s: %.2f ms\n", label.c_str(), found->second.real);
+        std::printf("bench-result\t%s\t%.2f\t\t\t\n", label.c_str(), found->second.real);
     }
 
 private:
@@ -100,7 +111,11 @@ private:
         }
     }
 
-    std::map<std::string, double> milliseconds;
+    struct Times {
+        double real;
+        double cpu;
+    };
+    std::map<std::string, Times> milliseconds;
 };
 
 // The main of a benchmark program: runs its benchmarks, then report prints from their times.
