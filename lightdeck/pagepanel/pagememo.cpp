@@ -35,6 +35,25 @@ std::string PageMemo::storedText() const
     return toStoredText(toPlainText());
 }
 
+std::string PageMemo::heldText(std::string_view stored)
+{
+    // Printable characters and whole CR LF line ends come back as they are, which spares most
+    // texts a document.
+    bool asItIs = true;
+    for (std::size_t i = 0; i < stored.size() && asItIs; ++i) {
+        const char c = stored[i];
+        if (c == '\r' && i + 1 < stored.size() && stored[i + 1] == '\n')
+            ++i;
+        else
+            asItIs = (c >= ' ' && c <= '~') || c == '\t';
+    }
+    if (asItIs)
+        return std::string(stored);
+    QTextDocument document;
+    document.setPlainText(toShownText(stored));
+    return toStoredText(document.toPlainText());
+}
+
 int PageMemo::length() const
 {
     return document()->characterCount() - 1;

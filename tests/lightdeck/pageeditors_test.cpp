@@ -3,6 +3,7 @@
 // back, what is refused, and a read-only page.
 #include "pagefixture.h"
 
+#include "codepage.h"
 #include "pageeditors.h"
 #include "pagememo.h"
 #include "pagetexts.h"
@@ -105,6 +106,27 @@ TEST_F(LightdeckPageEditors, TheMemoStoresWhatIsTypedAndRefusesTagMarkers)
     memo->selectAll();
     memo->insertPlainText(QString(PageEditors::memoMaxLength + 50, QLatin1Char('a')));
     EXPECT_EQ(memo->toPlainText().size(), PageEditors::memoMaxLength);
+}
+
+// heldText tells without a memo what a memo gives back of a stored text, for every byte, line end
+// and code page: the find passes pages over by it.
+TEST_F(LightdeckPageEditors, HeldTextIsWhatTheMemoGivesBack)
+{
+    std::vector<std::string> texts = {"a\rb", "a\nb", "a\r\nb", "a\n\rb", "a\r\r\nb", "\r\n", "\r", "\n", "two\r\n\r\n", "\ttab"};
+    for (int byte = 0; byte < 256; ++byte)
+        texts.push_back(std::string("a") + static_cast<char>(byte) + "b");
+    PageMemo memo(nullptr, PageEditors::memoMaxLength);
+    const int before = codepage::current();
+    for (const int codePage : {1252, 1251, 932}) {
+        codepage::setCurrent(codePage);
+        for (const std::string& text : texts) {
+            memo.setStoredText(text);
+            EXPECT_EQ(PageMemo::heldText(text), memo.storedText())
+                << "code page " << codePage << ": " << testing::PrintToString(text);
+        }
+    }
+    codepage::setCurrent(before);
+    EXPECT_EQ(PageMemo::heldText("a\xA0" "b"), "a b") << "a non-breaking space comes back a blank";
 }
 
 // The pasteboard's text goes into the memo released over, once; a tag marker in it is refused.
