@@ -3,13 +3,15 @@
 
 Usage: uninstrumented.py <test build folder>
 
-The libraries of the test build are compiled with AddressSanitizer and UBSan. A function defined in
-a header (an inline member, a template) is compiled into every object that uses it, and the linker
-keeps one copy: if it kept the copy of an object compiled without the sanitizers, the product code
-calling it would run unchecked. A product function here is such a function (a weak symbol) that a
-product library of the build (one outside tests/) defines with calls into the sanitizers; it
-counts as uninstrumented in a test program whose copy of it makes none. Prints the count for every test program (the executables of tests/)
-and exits 1 when any has one.
+The libraries of the test build are compiled with AddressSanitizer and UBSan, the test code without
+them. A function defined in a header (an inline member, a template) is compiled into every object
+that uses it, and the linker keeps one copy: if it kept the copy of an object compiled without the
+sanitizers, the product code calling it would run unchecked. The product functions of a test
+program are such functions (weak symbols) that the product libraries it links (those outside
+tests/, as build.ninja lists them) all compile with calls into the sanitizers: product code calls a
+function of a header only where its own object holds a copy. One counts as uninstrumented when the
+program's copy makes no such call. Prints the count for every test program (the executables of
+tests/) and exits 1 when any has one.
 """
 
 import mmap
@@ -46,9 +48,9 @@ def sections(program):
     """(address, file offset, size) of the program's sections that hold code."""
     result = []
     for line in run("readelf", "-SW", str(program)).decode().splitlines():
-        fields = re.match(r"\s*\[\s*\d+\]\s+(\S+)\s+PROGBITS\s+([0-9a-f]+)\s+([0-9a-f]+)\s+([0-9a-f]+)\s+\S+\s+(\S*X\S*)", line)
+        fields = re.match(r"\s*\[\s*\d+\]\s+\S+\s+PROGBITS\s+([0-9a-f]+)\s+([0-9a-f]+)\s+([0-9a-f]+)\s+\S+\s+\S*X", line)
         if fields:
-            result.append((int(fields.group(2), 16), int(fields.group(3), 16), int(fields.group(4), 16)))
+            result.append(tuple(int(value, 16) for value in fields.groups()))
     return result
 
 
