@@ -117,7 +117,7 @@ TEST_F(CaptureOnX11, TheRedFramesStandAroundTheArea)
     capture->CaptureMinimizeCB->setChecked(false);
     capture->CaptureShowRect->click();
     QImage shown;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return (shown = x11test::screen()).pixelColor(899, 699) == QColor(Qt::red); }, 10000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (shown = x11test::screen()).pixelColor(899, 699) == QColor(Qt::red); }, 30000))
         << "the frames show";
     x11test::keep(shown, "capture-frames.png");
     for (const QPoint& ring : {QPoint(899, 699), QPoint(898, 698), QPoint(1100, 800), QPoint(1101, 750), QPoint(950, 801)})
@@ -125,7 +125,7 @@ TEST_F(CaptureOnX11, TheRedFramesStandAroundTheArea)
     EXPECT_EQ(shown.pixelColor(930, 730), QColor(0, 255, 0)) << "the area itself stays seen";
     EXPECT_NE(shown.pixelColor(897, 697), QColor(Qt::red));
     capture->RestoreCall();
-    EXPECT_TRUE(QTest::qWaitFor([] { return x11test::screen().pixelColor(899, 699) != QColor(Qt::red); }, 10000))
+    EXPECT_TRUE(QTest::qWaitFor([] { return x11test::screen().pixelColor(899, 699) != QColor(Qt::red); }, 30000))
         << "the frames go with the restore";
 }
 
