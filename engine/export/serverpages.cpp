@@ -306,7 +306,8 @@ void ovExport::writeResultsPages(const std::string& title, const std::string& co
     save(phpPage("ovMSaveResults",
                  {{"[ovM bodyTag ovM]",
                    "bgcolor=\\\"#" + htmlColour(getTag(jobText, "BlankPageColour"), "clWhite") + "\\\""},
-                  {"[ovM openfromtest ovM]", php(1043)}},
+                  {"[ovM openfromtest ovM]", php(1043)},
+                  {"[ovM testname ovM]", pageTitle}},
                  job),
          out + "ovsave.php");
 
