@@ -289,6 +289,43 @@ TEST_F(ServerPagesOverHttp, NamesAndPasswordsInAnyScriptLogOn)
               std::string::npos);
 }
 
+// A list of users from a file, its lines ended in each way that files come with, its names and
+// passwords with blanks at either end and a password in the last field of its line: every user
+// logs on with the name and password typed with or without those blanks, in either letter case.
+TEST_F(ServerPagesOverHttp, EveryListedUserLogsOnWhateverEndsTheLines)
+{
+    const std::vector<std::string> lines{" ann \t Tulip \tAnn\tLee", "bob\tDaisy", "carl\t Rose\tCarl\tCole"};
+    const struct {
+        const char* name;
+        const char *end, *lastEnd;
+    } ends[] = {{"LF", "\n", "\n"}, {"CR LF", "\r\n", "\r\n"}, {"CR", "\r", "\r"}, {"CR CR LF", "\r\r\n", "\r\r\n"},
+                {"CR LF, the last line a lone CR", "\r\n", "\r"}};
+    const struct {
+        const char *name, *password;
+    } logOns[] = {{"ann", "tulip"}, {" ann ", " TULIP "}, {"bob", "daisy"}, {"carl", "ROSE"}, {" carl", "rose "}};
+    for (const auto& end : ends) {
+        SCOPED_TRACE(end.name);
+        std::string list;
+        for (std::size_t line = 0; line < lines.size(); ++line)
+            list += lines[line] + (line + 1 < lines.size() ? end.end : end.lastEnd);
+        const std::string path = sessions.filePath("users.txt").toStdString();
+        ASSERT_TRUE(filebytes::write(path, list).ok);
+        userListSource = path;
+        exportServerTest("<usersLogOn>1</usersLogOn>");
+        for (const auto& user : logOns) {
+            const Response started =
+                visitor("user").request("Quizres/ovstart.php", {std::string("username=") + user.name, std::string("password=") + user.password});
+            EXPECT_NE(started.body.find("<frameset"), std::string::npos) << "[" << user.name << "] [" << user.password << "]\n" << started.body;
+        }
+        EXPECT_EQ(visitor("guess").request("Quizres/ovstart.php", {"username=bob", "password=daisy2"}).body.find("<frameset"),
+                  std::string::npos);
+        // No line end stays in a name.
+        EXPECT_NE(visitor("ann").request("Quizres/ovstart.php", {"username=ann", "password=tulip"}).body.find(
+                      "data-user=\"ann\" data-first=\"Ann\" data-family=\"Lee\">"),
+                  std::string::npos);
+    }
+}
+
 TEST_F(ServerPagesOverHttp, ChangesSentAtOnceAllStay)
 {
     const Visitor admin = administrator();

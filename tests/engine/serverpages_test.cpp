@@ -283,7 +283,7 @@ TEST(UserListFile, PasswordsAreHashedAndOddLinesLeftOut)
         "UserName\tPassword\tfirst\tfamily\nann\t\"Sea  Shell\"\tAnn\tLee\r\nbob\t\tBob\tDay\r\nbad\x01line\tpw\r\ncarl\r\n");
     std::smatch parts;
     ASSERT_TRUE(std::regex_match(hashed, parts,
-                                 std::regex("UserName\tPassword\tfirst\tfamily\nann\t(\\$2y\\$08\\$[./A-Za-z0-9]{53})\tAnn\tLee\r\n"
+                                 std::regex("UserName\tPassword\tfirst\tfamily\r\nann\t(\\$2y\\$08\\$[./A-Za-z0-9]{53})\tAnn\tLee\r\n"
                                             "bob\t\tBob\tDay\r\ncarl\r\n")))
         << hashed;
     // Compared as the exam program compares: quotes gone, blanks collapsed, small letters.

@@ -158,7 +158,8 @@ function ovDataPath($kind)
 	return __DIR__ . '/' . OV_DATA . '.' . $kind . '.php';
 }
 
-// The rows of a data file, each its TAB-separated fields; null when the file is missing.
+// The rows of a data file, each its TAB-separated fields; null when the file is missing. A line
+// ends with LF, CR LF, a lone CR or CR CR LF, as a file edited elsewhere may have it.
 function ovReadRows($path)
 {
 	if (!is_file($path))
@@ -167,7 +168,7 @@ function ovReadRows($path)
 	if ($text === false)
 		return null;
 	$rows = array();
-	foreach (preg_split('/\r?\n/', $text) as $i => $line)
+	foreach (preg_split('/\r+\n?|\n/', $text) as $i => $line)
 		if ($line !== '' && !($i === 0 && strncmp($line, '<?php', 5) === 0))
 			$rows[] = explode("\t", $line);
 	return $rows;
@@ -204,6 +205,13 @@ function ovIsUserHeader($row)
 	return count($row) >= 2 && strtolower($row[0]) === 'username' && strtolower($row[1]) === 'password';
 }
 
+// A user name as it is compared, typed or listed: blanks and control characters trimmed from both
+// ends, as the exam program takes a user name.
+function ovUserName($name)
+{
+	return trim($name, "\x00..\x20");
+}
+
 // The users, each name, password hash, first name, family name; null when the list is missing.
 function ovUsers()
 {
@@ -215,6 +223,7 @@ function ovUsers()
 	$users = array();
 	foreach ($rows as $row) {
 		$row = array_slice(array_pad($row, 4, ''), 0, 4);
+		$row[0] = ovUserName($row[0]);
 		if ($row[0] !== '')
 			$users[] = $row;
 	}
