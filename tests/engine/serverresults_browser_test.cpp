@@ -213,9 +213,28 @@ TEST_F(ServerResults, TheReviewShowsTheStoredAnswersAndMarksAndSendsNothing)
         EXPECT_NE(note.find("Ann Lee"), std::string::npos) << note;
         EXPECT_NE(note.find("Score: 3.75 / 7.5"), std::string::npos) << note;
         EXPECT_NE(note.find(pages[position].mark), std::string::npos) << note;
-        // Read-only: the cover lies over the page.
+        // Read-only: the cover lies over the page, and nothing on it takes the focus (the Tab
+        // key's road) or typing.
         EXPECT_EQ(browser->evaluate("return window.frames.question.document.getElementById('cover').style.visibility;"),
                   "\"visible\"");
+        EXPECT_EQ(browser->evaluate("const d = window.frames.question.document; return [...d.querySelectorAll("
+                                    "'input, select, textarea, button, a[href], [tabindex]')].filter(e => { e.focus(); "
+                                    "return d.activeElement === e; }).map(e => e.name || e.id);"),
+                  "[]");
+        if (position == 0) {
+            ASSERT_TRUE(browser->enterFrame("question")) << browser->error();
+            browser->type("[name=F10]", "Rome");
+            EXPECT_EQ(browser->evaluate("return document.querySelector('[name=F10]').value;"), "\"Paris\"");
+            browser->leaveFrames();
+        }
+        // The ticks and crosses shown stand over the note where they meet it.
+        EXPECT_EQ(browser->evaluate("const d = window.frames.question.document, note = d.getElementById('ovPageNote');"
+                                    "const z = e => Number(d.defaultView.getComputedStyle(e).zIndex) || 0;"
+                                    "const shown = [...d.querySelectorAll('[id$=tick], [id$=cross]')]"
+                                    ".filter(e => d.defaultView.getComputedStyle(e).visibility == 'visible');"
+                                    "return [shown.length > 0, shown.filter(e => e.getBoundingClientRect().bottom > "
+                                    "note.getBoundingClientRect().top && z(e) <= z(note)).map(e => e.id)];"),
+                  "[true,[]]");
         keepScreenshot("review" + std::to_string(position));
     }
     // Past the last page, the finish button's call and finishing as the time's end does: the
