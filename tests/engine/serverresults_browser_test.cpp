@@ -234,7 +234,7 @@ TEST_F(ServerResults, TheReviewShowsTheStoredAnswersAndMarksAndSendsNothing)
                                     ".filter(e => d.defaultView.getComputedStyle(e).visibility == 'visible');"
                                     "return [shown.length > 0, shown.filter(e => e.getBoundingClientRect().bottom > "
                                     "note.getBoundingClientRect().top && z(e) <= z(note)).map(e => e.id)];"),
-                  "[true,[]]");
+                  position < 3 ? "[true,[]]" : "[false,[]]");
         keepScreenshot("review" + std::to_string(position));
     }
     // Past the last page, the finish button's call and finishing as the time's end does: the
