@@ -11,7 +11,8 @@ const OV_RESULTS = '[ovM resultsfolder ovM]';
 const OV_CHARSET = 'utf-8';
 const OV_REFUSED = '[ovM refused ovM]';
 const OV_SESSION_ENDED = '[ovM sessionended ovM]';
-// The characters beyond ASCII that the code page lower-cases, upper => lower.
+// The letters beyond ASCII with their lower case, upper => lower: the code page's as it lower-cases
+// them, the others as Unicode does.
 const OV_LOWER = array([ovM lower ovM]);
 const OV_DATA_START = "<?php exit; ?>\r\n";
 const OV_FIELD_LIMIT = 200;
@@ -88,7 +89,8 @@ function ovRequiredField($name)
 }
 
 // A typed password as it is compared: double quotes removed, blanks collapsed and trimmed, lower
-// case as the test's code page has it (the engine hashed passwords so, in UTF-8).
+// case as the test's code page has it (the engine hashed passwords so, in UTF-8), and letters the
+// code page lacks in Unicode's lower case.
 function ovComparable($password)
 {
 	$password = preg_replace('/ {2,}/', ' ', str_replace('"', '', $password));
