@@ -332,9 +332,11 @@ TEST_F(ResultsOverHttp, FormulaTextsStayTextAndTheTestKeepsItsName)
         ASSERT_EQ(fields.size(), 9u) << user;
         EXPECT_EQ(fields[1], formula ? "'" + user.substr(0, 1) + "SUM(1,2)" : "SUM(1,2)");
     }
-    for (const auto& list : resultsTable(page(admin, "ovlisthtml.php"), "ovList"))
-        if (list[0] != "User name")
+    for (const auto& list : resultsTable(page(admin, "ovlisthtml.php"), "ovList")) {
+        if (list[0] != "User name") {
             EXPECT_EQ(list[3], "Rivers & lakes") << list[0];
+        }
+    }
     for (const std::string& stored : storedResults())
         EXPECT_EQ(filebytes::read(stored).value_or("").find("HYPERLINK"), std::string::npos) << stored;
 }
