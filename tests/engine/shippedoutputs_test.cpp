@@ -23,6 +23,19 @@ namespace fs = std::filesystem;
 
 constexpr std::uintmax_t leanProgram = 5 * 1024 * 1024;
 
+// The sections of an ELF program that a lean program goes without: debug information and the
+// symbol table; "" when it has none.
+std::string debugSections(const std::string& program)
+{
+    const ToolRun sections = runTool("readelf", {"-S", "-W", QString::fromStdString(program)});
+    EXPECT_EQ(sections.exitCode, 0) << sections.output;
+    std::string found;
+    for (const char* name : {" .debug_", " .symtab ", " .zdebug_"})
+        if (sections.output.find(name) != std::string::npos)
+            found += name;
+    return found;
+}
+
 struct ShippedText {
     std::string place; // the file, and where inside it
     std::string bytes;
@@ -129,7 +142,12 @@ TEST_F(ShippedOutputs, NoFileNamesTheBuildAndTheProgramsAreLean)
             const std::string bytes = filebytes::read(entry.path().string()).value_or("");
             if (bytes.starts_with("\x7F" "ELF")) {
                 ++programs;
-                EXPECT_LT(entry.file_size(), leanProgram) << entry.path();
+                EXPECT_EQ(debugSections(entry.path().string()), "") << entry.path();
+                // The sanitizers' instrumentation of the test build makes the code itself several
+                // times larger: the size counts in a build without it.
+                if (bytes.find("__asan_init") == std::string::npos) {
+                    EXPECT_LT(entry.file_size(), leanProgram) << entry.path();
+                }
             }
             collect(fs::relative(entry.path(), out).string(), bytes);
         }
