@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -113,7 +114,8 @@ TEST_F(StartProgram, OpensTheDocumentBesideItselfFromAnyDepth)
             deep /= depth.folderName;
             fs::create_directories(deep);
             // Each folder on the way holds a document of the same name that must not open.
-            ASSERT_TRUE(filebytes::write((deep / "Contents.html").string(), "<html>level</html>").ok);
+            std::ofstream(deep / "Contents.html") << "<html>level</html>";
+            ASSERT_TRUE(fs::exists(deep / "Contents.html"));
         }
         ASSERT_GT(deep.string().size(), 300u);
         fs::copy_file(cd / "start", deep / "start");

@@ -290,12 +290,12 @@ TEST_F(SettingsPanel, APasswordWithLettersTheCodePageLacksIsRefused)
 {
     show("<BankPassword>Old</BankPassword><ResultsPassword>0</ResultsPassword><TestName>Rivers</TestName>");
     for (const auto& [box, typed] : {std::pair{"BankPassword", "\xce\xa9\xce\xbc\xce\xad\xce\xb3\xce\xb1"}, // Ωμέγα
-                                     std::pair{"ResultsPassword", "Z\xc3\xb6e"}}) // Zöe, which windows-1252 holds
+                                     std::pair{"ResultsPassword", "Z\xc3\xb6" "e"}}) // Zöe, which windows-1252 holds
         qobject_cast<QLineEdit*>(control(box))->setText(QString::fromUtf8(typed));
     window->GrabTextFieldEntries();
     EXPECT_EQ(boxes.shown, std::vector<std::string>{"T596"});
     EXPECT_EQ(stored("BankPassword"), "Old");
-    EXPECT_EQ(stored("ResultsPassword"), "Z\xf6e");
+    EXPECT_EQ(stored("ResultsPassword"), "Z\xf6" "e");
 }
 
 TEST_F(SettingsPanel, ShowingAndLeavingAListChangesOnlyTheChoiceFoundPathsAndCleanedBoxes)
