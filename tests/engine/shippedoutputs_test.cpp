@@ -153,8 +153,11 @@ TEST_F(ShippedOutputs, NoFileNamesTheBuildAndTheProgramsAreLean)
         }
         EXPECT_FALSE(texts.empty());
         for (const ShippedText& text : texts)
-            for (const std::string& path : {build, source})
-                EXPECT_EQ(text.bytes.find(path), std::string::npos) << text.place << " names " << path;
+            for (const std::string& path : {build, source}) {
+                const std::size_t at = text.bytes.find(path);
+                EXPECT_EQ(at, std::string::npos)
+                    << text.place << " names " << path << ": " << text.bytes.substr(at > 60 ? at - 60 : 0, 160);
+            }
     }
     EXPECT_EQ(programs, 2) << "the standalone test program and the contents program";
 }
