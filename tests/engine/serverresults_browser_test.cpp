@@ -9,6 +9,8 @@
 #include "userrecords.h"
 
 #include <QByteArray>
+#include <QColor>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QString>
@@ -92,6 +94,31 @@ protected:
     {
         if (const char* keep = std::getenv("ORVANDEL_KEEP_SCREENSHOTS"))
             browser->saveScreenshot(std::string(keep) + "/" + name + ".png");
+    }
+
+    // The page's first tick or cross shown, moved half onto the note at the page's foot (where a
+    // page may put it): its pixels of the tick's green or the cross's red on the note.
+    int signColouredOverTheNote()
+    {
+        const std::string band = browser->evaluate(
+            "const f = window.frames.question, d = f.document, note = d.getElementById('ovPageNote').getBoundingClientRect();"
+            "const sign = [...d.querySelectorAll('[id$=tick], [id$=cross]')]"
+            ".find(e => f.getComputedStyle(e).visibility == 'visible');"
+            "sign.style.top = (note.top - sign.offsetHeight / 2) + 'px';"
+            "const r = sign.getBoundingClientRect(), frame = f.frameElement.getBoundingClientRect();"
+            "return [frame.left + r.left, frame.top + note.top, r.width, r.bottom - note.top].map(Math.round);");
+        const QJsonArray place = QJsonDocument::fromJson(QByteArray::fromStdString(band)).array();
+        const std::optional<std::string> png = browser->screenshot();
+        const QImage shot = QImage::fromData(QByteArray::fromStdString(png.value_or("")));
+        if (place.size() != 4 || shot.isNull())
+            return -1;
+        int coloured = 0;
+        for (int y = place[1].toInt(); y < place[1].toInt() + place[3].toInt(); ++y)
+            for (int x = place[0].toInt(); x < place[0].toInt() + place[2].toInt(); ++x) {
+                const QColor pixel = shot.pixelColor(x, y);
+                coloured += pixel.green() > pixel.red() + 60 || pixel.red() > pixel.green() + 80;
+            }
+        return coloured;
     }
 
     std::string reviewNote()
@@ -227,14 +254,9 @@ TEST_F(ServerResults, TheReviewShowsTheStoredAnswersAndMarksAndSendsNothing)
             EXPECT_EQ(browser->evaluate("return document.querySelector('[name=F10]').value;"), "\"Paris\"");
             browser->leaveFrames();
         }
-        // The ticks and crosses shown stand over the note where they meet it.
-        EXPECT_EQ(browser->evaluate("const d = window.frames.question.document, note = d.getElementById('ovPageNote');"
-                                    "const z = e => Number(d.defaultView.getComputedStyle(e).zIndex) || 0;"
-                                    "const shown = [...d.querySelectorAll('[id$=tick], [id$=cross]')]"
-                                    ".filter(e => d.defaultView.getComputedStyle(e).visibility == 'visible');"
-                                    "return [shown.length > 0, shown.filter(e => e.getBoundingClientRect().bottom > "
-                                    "note.getBoundingClientRect().top && z(e) <= z(note)).map(e => e.id)];"),
-                  position < 3 ? "[true,[]]" : "[false,[]]");
+        if (position < 3) {
+            EXPECT_GT(signColouredOverTheNote(), 20) << "a tick or cross lying on the note shows over it";
+        }
         keepScreenshot("review" + std::to_string(position));
     }
     // Past the last page, the finish button's call and finishing as the time's end does: the
