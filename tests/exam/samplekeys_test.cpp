@@ -85,17 +85,21 @@ TEST_F(SampleKeys, ABrowserDrawsAsManyShapesAsTheKeySays)
     ASSERT_TRUE(browser.ready()) << browser.error();
     ASSERT_TRUE(browser.load(browser.url("Sampletest.htm"))) << browser.error();
     ASSERT_TRUE(browser.click("#ovStart")) << browser.error();
-    ASSERT_TRUE(browser.waitFor("location.pathname.endsWith('/frame.htm') && window.frames.control"
-                                " && typeof window.frames.control.examStatus === 'number'"))
+    // The welcome page shown: the control page has loaded and opened the test.
+    ASSERT_TRUE(browser.waitFor("location.pathname.endsWith('/frame.htm') && window.frames.question"
+                                " && window.frames.question.frameElement.dataset.page === 'p0.htm'"))
         << browser.error();
     browser.evaluate("window.frames.control.startTest(); return 0;");
     int shapesQuestions = 0;
     for (int position = 0; position < 3; ++position) {
-        browser.evaluate("window.frames.control.qMove(" + std::to_string(position) + "); return 0;");
-        ASSERT_TRUE(browser.waitFor("window.frames.control.questionPos === " + std::to_string(position)
-                                    + " && window.frames.question.document.readyState === 'complete'"
-                                      " && window.frames.question.document.querySelector('input[type=text]') !== null"))
-            << browser.error();
+        if (position > 0)
+            browser.evaluate("window.frames.control.qMove(" + std::to_string(position) + "); return 0;");
+        // The question frame shows that position's page (the sample's questions keep their order).
+        ASSERT_TRUE(browser.waitFor("(f => f.frameElement.dataset.page === 'q" + std::to_string(position)
+                                    + ".htm' && f.document.readyState === 'complete')(window.frames.question)"))
+            << browser.error() << " at position " << position << ": "
+            << browser.evaluate("const c = window.frames.control, q = window.frames.question; return [c.examStatus, "
+                                "c.questionPos, q.frameElement.dataset.page, q.document.readyState, location.href];");
         // A shape is its fill div, named by the shape's id ("S..."; its pen div's name ends in "p").
         const std::string drawn = browser.evaluate(
             "return [...window.frames.question.document.querySelectorAll('div[id^=S]:not([id$=p])')]"
