@@ -6,12 +6,13 @@
 #include "browserharness.h"
 #include "enginetool.h"
 #include "examfixture.h"
+#include "fakemediabackend.h"
+#include "samplelist.h"
 
 #include "ovfile.h"
 #include "ovshape.h"
 #include "shapewidget.h"
 #include "tagtext.h"
-#include "testlistfile.h"
 
 #include <gtest/gtest.h>
 
@@ -27,28 +28,24 @@ protected:
     {
         ExamFixture::SetUp();
         fs::copy(testenv::programFolder() + "Settings", engineProgram.path() + "Settings", fs::copy_options::recursive);
-        fs::copy(testenv::programFolder() + "Samples", lists.path().toStdString(), fs::copy_options::recursive);
     }
 
-    // The sample list made a job of that output choice; the output folder.
+    // The sample made by the engine as that output choice; the output folder.
     std::string exportSample(int createChoice)
     {
-        const std::string list = lists.path().toStdString() + "/Sample test.ovl";
-        const std::string output = outputs.path().toStdString() + "/" + std::to_string(createChoice) + "/";
+        const std::string kind = std::to_string(createChoice);
+        const std::string list = webtest::sampleList(lists.path().toStdString() + "/" + kind, createChoice);
+        const std::string output = outputs.path().toStdString() + "/" + kind + "/";
         fs::create_directories(output);
-        testlistfile::Read read = testlistfile::openFile(list);
-        EXPECT_EQ(read.status, testlistfile::Status::Ok) << read.message;
-        read.list.settingsText = setTag(read.list.settingsText, "CreateChoice", std::to_string(createChoice));
-        EXPECT_TRUE(testlistfile::save(read.list, list, ""));
         const enginetool::Run engine = enginetool::run(engineProgram.path(), output, list);
         EXPECT_TRUE(engine.ended) << engine.output;
         return output;
     }
 
-    // The shapes question's key: the first accepted answer of its field.
-    std::string shapesKey() const
+    // The shapes question's key, as the sample ships it: the first accepted answer of its field.
+    static std::string shapesKey()
     {
-        const std::string page = ovOpen(lists.path().toStdString() + "/Shapes.ovq");
+        const std::string page = ovOpen(testenv::programFolder() + "Samples/Shapes.ovq");
         return getTag(getTag(getTag(page, "ovField"), "fAnswers"), "fa0");
     }
 
@@ -60,6 +57,8 @@ TEST_F(SampleKeys, TheExamProgramDrawsAsManyShapesAsTheKeySays)
 {
     const std::string bank = exportSample(0) + "Sample test.ovb";
     ASSERT_TRUE(fs::exists(bank));
+    // The sound question plays its sound on a stand-in, not the machine's.
+    FakeMediaBackend media;
     std::unique_ptr<TMainForm> form = start();
     ASSERT_TRUE(form->openBank(bank));
     form->startTest();
