@@ -522,11 +522,11 @@ TEST_F(ServerTestStart, TheEnginesSiteOutputKeepsEveryAnswer)
 
     // The second question plays its sound.
     FakeMediaBackend backend;
-    // The planets, the notes heard and the corners, by bank question number.
-    const std::vector<std::string> answers = {"Jupiter", "3", "4"};
+    // The planets, the notes heard and the shapes counted, by bank question number.
+    const std::vector<std::string> answers = {"Jupiter", "3", "2"};
     const std::string finished = answeredAndFinished(unpacked.find("content.ovb")->bytes, answers);
     form.reset(); // its sound player goes before the backend
-    EXPECT_EQ(getTag(finished, "qalist"), "[['Jupiter'],['3'],['4']]");
+    EXPECT_EQ(getTag(finished, "qalist"), "[['Jupiter'],['3'],['2']]");
     for (int n = 0; n < 3; ++n)
         EXPECT_EQ(resultsserver::recordAnswers(finished, "qanswers", n), std::vector<std::string>{answers[static_cast<std::size_t>(n)]})
             << n;
