@@ -1,12 +1,10 @@
-// The real media backend on Qt Multimedia. Playing needs a sound output device, which CI does
-// not have: that test runs where one exists and is skipped with its reason elsewhere.
+// The real media backend on Qt Multimedia. A machine without a sound output device (CI) plays
+// through a silent output that keeps the sound's own time.
 #include "qtmediabackend.h"
 
 #include "filebytes.h"
 #include "pcmwav.h"
 
-#include <QAudioDevice>
-#include <QMediaDevices>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -62,9 +60,6 @@ TEST(QtMediaBackend, AFileThatCannotBePlayedReadsAsStopped)
 
 TEST(QtMediaBackend, PlaysAWavFileToItsEnd)
 {
-    if (QMediaDevices::audioOutputs().isEmpty())
-        GTEST_SKIP() << "no sound output device on this machine, so nothing can be played";
-
     QTemporaryDir folder;
     const std::string path = folder.filePath("tone.wav").toStdString();
     ASSERT_TRUE(filebytes::write(path, toneWav(300)).ok);
@@ -78,6 +73,8 @@ TEST(QtMediaBackend, PlaysAWavFileToItsEnd)
     ASSERT_EQ(device.seek(0), media::Status::Ok);
     ASSERT_EQ(device.play(), media::Status::Ok);
     EXPECT_EQ(device.mode(), media::Mode::Playing);
+    QTest::qWait(100);
+    EXPECT_EQ(device.mode(), media::Mode::Playing) << "a sound lasts its own time";
     // Waiting is bounded; the tone lasts 0.3 s.
     EXPECT_TRUE(QTest::qWaitFor([&] { return device.mode() == media::Mode::Stopped; }, 10000))
         << "the end of the media reads as stopped";

@@ -6,12 +6,17 @@
 //   trigger NAME     the enabled action of a visible window (menu items too, their menu closed)
 //   click NAME       the visible, enabled button
 //   type NAME TEXT   the visible line edit or editable combo box gets TEXT
+//   slide NAME STEPS the visible, enabled slider or scroll bar moves STEPS single steps (a minus
+//                    sign: back), as a click on one of its arrows does
 //   see TEXT         waits until a visible control shows TEXT within its text
 //   shot FILE        a PNG of the largest visible window, the other visible windows over it
 // Once the steps are done, or one gave up, the report goes beside the step file (its name with
 // ".report" added): "done" or "gave up at: STEP" on the first line, then each visible control that
 // shows a text, as "PATH<TAB>TEXT" (PATH: the object names from its window down, "/" between).
+// Beside it, "<step file>.pause" holds the longest time in milliseconds between two of the
+// driver's ticks: how long the program's event loop, and so its windows, did not answer.
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -26,6 +31,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -103,7 +109,7 @@ bool saveShot(const QString& file)
 
 class WidgetDriver : public QObject {
 public:
-    explicit WidgetDriver(const QString& stepFile) : reportFile(stepFile + ".report")
+    explicit WidgetDriver(const QString& stepFile) : reportFile(stepFile + ".report"), pauseFile(stepFile + ".pause")
     {
         QFile file(stepFile);
         if (file.open(QIODevice::ReadOnly))
@@ -113,11 +119,13 @@ public:
         connect(&poll, &QTimer::timeout, this, [this] { tick(); });
         poll.start(pollMs);
         sinceStep.start();
+        sinceTick.start();
     }
 
 private:
     void tick()
     {
+        longestPause = std::max(longestPause, sinceTick.restart());
         if (next == steps.size()) {
             finish(QStringLiteral("done"));
             return;
@@ -145,6 +153,13 @@ private:
             if (QLineEdit* box = usable<QLineEdit>(name))
                 return later(box, [rest](QLineEdit* shown) { shown->setText(rest); });
             return later(usable<QComboBox>(name), [rest](QComboBox* shown) { shown->setEditText(rest); });
+        }
+        if (command == "slide") {
+            const int count = rest.toInt();
+            return later(usable<QAbstractSlider>(name), [count](QAbstractSlider* slider) {
+                for (int k = 0; k < std::abs(count); ++k)
+                    slider->triggerAction(count > 0 ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub);
+            });
         }
         if (command == "see")
             return showsText(step.section(' ', 1));
@@ -176,13 +191,21 @@ private:
                     text += pathOf(*control) + "\t" + QString(shown).replace('\n', ' ') + "\n";
         report.write(text.toUtf8());
         report.commit();
+        QSaveFile pause(pauseFile);
+        if (pause.open(QIODevice::WriteOnly)) {
+            pause.write(QByteArray::number(longestPause));
+            pause.commit();
+        }
     }
 
     QStringList steps;
     qsizetype next = 0;
     QString reportFile;
+    QString pauseFile;
     QTimer poll;
     QElapsedTimer sinceStep;
+    QElapsedTimer sinceTick;
+    qint64 longestPause = 0;
 };
 
 } // namespace

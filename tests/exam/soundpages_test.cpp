@@ -1,0 +1,160 @@
+// The exam program as a process, moved back and forth across pages that each play their question
+// sound as they arrive, one page for each kind of sound the program plays (WAV, MP3, MP2). A page
+// change once hung the window for good when it opened a sound while the media backend's streaming
+// thread attached the sound's output. The widget driver moves the pages and measures how long the
+// program's event loop went without answering; the test's deadline is the watchdog of a hang.
+// ORVANDEL_SOUND_MOVES sets the number of moves (a soak run takes 500 or more).
+#include "bankfixture.h"
+#include "pcmwav.h"
+#include "testenvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <numbers>
+#include <sstream>
+
+namespace {
+
+constexpr int defaultMoves = 60;
+constexpr qint64 longestUnansweredMs = 2000;
+
+std::string toneWav()
+{
+    constexpr std::uint32_t rate = 11025;
+    std::vector<std::int16_t> samples(rate * 3 / 4);
+    for (std::uint32_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<std::int16_t>(9000 * std::sin(2 * std::numbers::pi * 523.25 * i / rate));
+    return pcmwav::mono16(samples, rate);
+}
+
+// A second of tone encoded by GStreamer's encoder element; false when it could not be made.
+bool encodeTone(const std::string& encoder, const std::string& file)
+{
+    QProcess encode;
+    encode.start("gst-launch-1.0", {"-q", "audiotestsrc", "num-buffers=43", "!", "audioconvert", "!",
+                                    QString::fromStdString(encoder), "!", "filesink",
+                                    QString::fromStdString("location=" + file)});
+    return encode.waitForFinished(60'000) && encode.exitCode() == 0 && QFile(QString::fromStdString(file)).size() > 0;
+}
+
+std::string soundPage(int number, const std::string& medium)
+{
+    return "<ovQuestion><xSize>640</xSize><ySize>433</ySize><qSettings><bgColour>clWhite</bgColour></qSettings>"
+           "<questionAudioAbs>" + medium + "</questionAudioAbs>\r\n"
+           "<ovText><id>T1</id><TextLayer>6</TextLayer><feedback>0</feedback><textLeft>20</textLeft><textTop>20</textTop>"
+           "<textWidth>500</textWidth><textHeight>40</textHeight><ovFontSize>14</ovFontSize><ovString>Sound page "
+        + std::to_string(number) + "</ovString></ovText>\r\n</ovQuestion>";
+}
+
+class SoundPages : public testing::Test {
+protected:
+    std::string folder(const std::string& name) const { return base.path().toStdString() + "/" + name; }
+
+    // A bank of one page per sound kind, in the media list's order: rn0.wav, rn1.mp3, rn2.mp2.
+    std::string writeBank()
+    {
+        const std::vector<std::pair<std::string, std::string>> sounds = {
+            {"tone.wav", ""}, {"tone.mp3", "lamemp3enc"}, {"tone.mp2", "twolamemp2enc"}};
+        bankfile::BankContent content;
+        content.jobText = "<TestName>Sounds</TestName> <version>1</version> <shuffle>0</shuffle> <numQinBank>3</numQinBank>"
+                          " <numPinBank>0</numPinBank> <BankPassword>0</BankPassword>";
+        std::vector<std::string> pages;
+        for (std::size_t k = 0; k < sounds.size(); ++k) {
+            const auto& [name, encoder] = sounds[k];
+            const std::string file = documents.path(name);
+            if (encoder.empty())
+                documents.write(name, toneWav());
+            else if (!encodeTone(encoder, file))
+                return {};
+            content.media.push_back({file, false});
+            pages.push_back(soundPage(static_cast<int>(k), "rn" + std::to_string(k) + name.substr(name.find('.'))));
+        }
+        content.questionList = banktest::encodedList(pages);
+        const std::string path = documents.path("sounds.ovb");
+        return bankfile::writeBank(path, content).ok ? path : std::string();
+    }
+
+    // The exam program run on bank with the driver's steps; the driver's report, and its longest
+    // pause in longestPause (-1 when the program never wrote one).
+    std::string runExam(const std::string& bank, const std::vector<std::string>& steps, qint64& longestPause)
+    {
+        for (const char* name : {"config", "runtime", "data"}) {
+            QDir().mkpath(QString::fromStdString(folder(name)));
+            QFile::setPermissions(QString::fromStdString(folder(name)), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        const std::string stepFile = folder("steps.txt");
+        std::ofstream file(stepFile);
+        for (const std::string& step : steps)
+            file << step << "\n";
+        file.close();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("ORVANDEL_CONFIG_DIR", QString::fromStdString(folder("config")));
+        environment.insert("XDG_RUNTIME_DIR", QString::fromStdString(folder("runtime")));
+        environment.insert("XDG_DATA_HOME", QString::fromStdString(folder("data")));
+        environment.insert("QT_PLUGIN_PATH", QStringLiteral(WIDGETDRIVER_FOLDER));
+        environment.insert("QT_QPA_GENERIC_PLUGINS", QString::fromStdString("widgetdriver:" + stepFile));
+        environment.insert("LSAN_OPTIONS", QString::fromStdString("suppressions=" + testenv::testsFolder() + "exam/lsan.supp"));
+        QProcess exam;
+        exam.setProcessEnvironment(environment);
+        exam.setProcessChannelMode(QProcess::ForwardedChannels);
+        exam.start(QString::fromStdString(testenv::programFolder() + "OVX"), {QString::fromStdString(bank)});
+        // The watchdog: a program that stops answering never writes its report.
+        const QString report = QString::fromStdString(stepFile + ".report");
+        const int deadlineMs = 240'000 + static_cast<int>(steps.size()) * 1'000;
+        static_cast<void>(QTest::qWaitFor([&] { return QFile::exists(report) || exam.state() == QProcess::NotRunning; },
+                                          deadlineMs));
+        exam.kill();
+        exam.waitForFinished(30'000);
+        std::ifstream pauseFile(stepFile + ".pause");
+        longestPause = -1;
+        pauseFile >> longestPause;
+        std::ifstream reportFile(report.toStdString());
+        std::stringstream text;
+        text << reportFile.rdbuf();
+        return text.str();
+    }
+
+    QTemporaryDir base;
+    banktest::Folder documents;
+};
+
+TEST_F(SoundPages, MovingBackAndForthAcrossSoundPagesNeverStopsTheWindowAnswering)
+{
+    const char* asked = std::getenv("ORVANDEL_SOUND_MOVES");
+    const int moves = asked ? std::atoi(asked) : defaultMoves;
+    const std::string bank = writeBank();
+    if (bank.empty())
+        GTEST_SKIP() << "GStreamer's encoders (gst-launch-1.0, lamemp3enc, twolamemp2enc) could not make the sounds";
+
+    // Forward to the last page, back to the first, and again, one move a step.
+    std::vector<std::string> steps = {"see Sound page 0"};
+    int page = 0;
+    int direction = 1;
+    for (int move = 0; move < moves; ++move) {
+        if (page + direction < 0 || page + direction > 2)
+            direction = -direction;
+        page += direction;
+        steps.push_back("slide questionSlider " + std::to_string(direction));
+    }
+    steps.push_back("see Sound page " + std::to_string(page));
+
+    qint64 longestPause = -1;
+    const std::string report = runExam(bank, steps, longestPause);
+    ASSERT_TRUE(report.starts_with("done\n")) << "the program stopped answering or lost its way:\n" << report;
+    EXPECT_GE(longestPause, 0);
+    EXPECT_LT(longestPause, longestUnansweredMs) << "the window went that many milliseconds without answering";
+    std::printf("%d moves across sound pages; longest time without answering: %lld ms\n", moves,
+                static_cast<long long>(longestPause));
+}
+
+} // namespace
