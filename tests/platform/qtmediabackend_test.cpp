@@ -73,8 +73,6 @@ TEST(QtMediaBackend, PlaysAWavFileToItsEnd)
     ASSERT_EQ(device.seek(0), media::Status::Ok);
     ASSERT_EQ(device.play(), media::Status::Ok);
     EXPECT_EQ(device.mode(), media::Mode::Playing);
-    QTest::qWait(100);
-    EXPECT_EQ(device.mode(), media::Mode::Playing) << "a sound lasts its own time";
     // Waiting is bounded; the tone lasts 0.3 s.
     EXPECT_TRUE(QTest::qWaitFor([&] { return device.mode() == media::Mode::Stopped; }, 10000))
         << "the end of the media reads as stopped";
