@@ -126,8 +126,9 @@ void TovComms::HandleMessage(std::string_view message)
     }
     cConnectB->setEnabled(true);
     const std::string kind = getTag(read.text, "ovMessage");
-    if (read.callDataBroken) {
-        // Its elements cannot be read: taken as no reply, and a log-on it would make is refused.
+    // Elements that cannot be read, or a log-on that names no user, are taken as no reply: nobody
+    // is logged on.
+    if (read.callDataBroken || (kind == "contentlist" && getTag(read.text, "ovUserID").empty())) {
         refuseStart(commstexts::emptyReply);
         if (kind == "contentlist")
             ResetConnection();
