@@ -232,6 +232,9 @@ private:
     void logOnRefused(const std::string& text);
     void writePending();
     void showStripProgress(const ReplyCollector::Strip& strip);
+    // The connection closed under a reply that is not taken: before a log-on the session ends and
+    // the window is ready to connect again; a logged-on session connects again at its next call.
+    void dropConnection();
     // A message that failed an identity check: language text n and the end of the session while
     // the window is idle; ignored while a test runs.
     void refuseUnidentified(int n);

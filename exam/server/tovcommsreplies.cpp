@@ -52,9 +52,11 @@ void TovComms::ConnectionGRead(std::string_view chunk)
     case ReplyCollector::Completion::None:
         return;
     case ReplyCollector::Completion::TooLarge:
-        // Told for what it is; the call it answered is over.
+        // Told for what it is; the call it answered is over, and so is the connection with the
+        // rest of the reply on it, before the message waits for the candidate.
         ProcessReceived({});
         endStart(false);
+        dropConnection();
         dialog.showLanguageMessage(commstexts::replyTooLarge, TovDlg::modeOk, TovDlg::defaultYes);
         return;
     case ReplyCollector::Completion::EndTag:
@@ -93,6 +95,17 @@ void TovComms::ConnectionGDisconnect()
         startWarning();
 }
 
+void TovComms::dropConnection()
+{
+    if (serverSession.userId.empty()) {
+        ResetConnection();
+        return;
+    }
+    transport->close();
+    collector.clear();
+    ConnectionGDisconnect();
+}
+
 void TovComms::ConnectionReadTimeOut()
 {
     ProcessReceived(collector.takeAll());
@@ -126,10 +139,9 @@ void TovComms::HandleMessage(std::string_view message)
     }
     cConnectB->setEnabled(true);
     const std::string kind = getTag(read.text, "ovMessage");
-    // Elements that cannot be read, or a log-on that names no user, are taken as no reply: nobody
-    // is logged on.
+    // Elements that cannot be read, or a log-on that names no user: nobody is logged on.
     if (read.callDataBroken || (kind == "contentlist" && getTag(read.text, "ovUserID").empty())) {
-        refuseStart(commstexts::emptyReply);
+        refuseStart(read.callDataBroken ? commstexts::unreadableReply : commstexts::emptyReply);
         if (kind == "contentlist")
             ResetConnection();
         return;

@@ -269,21 +269,23 @@ TEST_F(Faults, ACacheOfAnotherUserIsKeptAndMarkupInTheIdStaysAValue)
 }
 
 // A content list whose call data holds no user logged on a blank user without a word: only call
-// data that is no base64 was refused. Every shape of it is refused as an empty reply, nobody is
-// logged on and the session ends.
+// data that is no base64 was refused. Every shape of it is refused, told as a reply that cannot be
+// read or as an empty one; nobody is logged on and the session ends.
 TEST_F(Faults, ContentListWithoutAUserIsRefused)
 {
     struct Row {
         const char* what;
         std::string plain;    // elements outside the call data, the call data among them
         std::string callData; // elements scrambled into the call data
+        std::string told;
     };
     const std::vector<Row> rows = {
-        {"no base64", "<ovcalldata>*not base64*</ovcalldata>", {}},
-        {"base64 of garbage", "<ovcalldata>3q2+7wABAgP/QUJD</ovcalldata>", {}},
-        {"empty", "<ovcalldata></ovcalldata>", {}},
-        {"elements without a user", {}, "<ovUserDisplayName>Eve</ovUserDisplayName><ovContentRecordList></ovContentRecordList>"},
-        {"an empty user", {}, "<ovUserID></ovUserID><ovUserDisplayName>Eve</ovUserDisplayName>"},
+        {"no base64", "<ovcalldata>*not base64*</ovcalldata>", {}, "The reply cannot be read."},
+        {"base64 of garbage", "<ovcalldata>3q2+7wABAgP/QUJD</ovcalldata>", {}, "An empty reply."},
+        {"empty", "<ovcalldata></ovcalldata>", {}, "An empty reply."},
+        {"elements without a user", {}, "<ovUserDisplayName>Eve</ovUserDisplayName><ovContentRecordList></ovContentRecordList>",
+         "An empty reply."},
+        {"an empty user", {}, "<ovUserID></ovUserID><ovUserDisplayName>Eve</ovUserDisplayName>", "An empty reply."},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -291,7 +293,7 @@ TEST_F(Faults, ContentListWithoutAUserIsRefused)
         rig.window.takeCalls();
         rig.shown.clear();
         transport->deliver(resultsserver::messageBytes({"contentlist", true, row.plain, row.callData, true, true}));
-        EXPECT_EQ(rig.shown, Strings{"An empty reply."});
+        EXPECT_EQ(rig.shown, Strings{row.told});
         EXPECT_TRUE(rig.comms.serverSession.userId.empty());
         EXPECT_FALSE(rig.comms.sessionActive);
         const Strings calls = rig.window.takeCalls();
