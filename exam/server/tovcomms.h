@@ -101,7 +101,8 @@ public:
     QTimer* WarningTimerG;          // 30 s after an error in a session: WarningCall
     QTimer* DisconnectTimer;        // 80 ms: DisconnectTimerCall steps the strip while logging off
     QTimer* PingTimer;              // 120 s while logged on: Pinger
-    // Gives up connecting after 300 steps: the strip hidden, a message, the session kept.
+    // Gives up connecting after 300 steps: the strip hidden and a message; then, unless a log-on
+    // came meanwhile, the connection ends and Connect tries again.
     void CallTimerCall();
     // Warns once that the server is not answering.
     void WarningCall();

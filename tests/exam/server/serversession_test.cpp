@@ -314,26 +314,42 @@ TEST(SessionTimers, PingsGoOutOnlyWhenNothingIsOutstanding)
     EXPECT_TRUE(rig.shown.empty()) << "the warning waits for its tick";
 }
 
-// 300 steps of 100 ms without an answer: the strip goes and a message says so; the connection
-// attempt and the session stay for the candidate to cancel.
-TEST(SessionTimers, ConnectingGivesUpWaitingAfterThreeHundredSteps)
+// 300 steps of 100 ms without an answer: the strip goes and a message says so. The window used
+// to stay with Connect grey and nothing to say that only Close would help: the attempt ends and
+// Connect tries again at once.
+TEST(SessionTimers, ConnectingGivesUpAfterThreeHundredStepsAndIsReadyAgain)
 {
     CommsRig rig;
     ChunkTransport& transport = rig.useChunks();
-    rig.comms.cAddressF->setEditText(QStringLiteral("exams.example.org"));
+    rig.comms.cAddressF->setEditText(QStringLiteral("exams.example.org/exam/"));
     rig.comms.ConnectionCall();
     transport.accept();
+    rig.comms.cUsername->setText(QStringLiteral("bobby"));
+    rig.comms.cPassword->setText(QStringLiteral("tables"));
+    transport.deliver(resultsserver::redirectBytes("/exam/s1/"));
     for (int step = 1; step < 300; ++step)
         rig.comms.CallTimerCall();
     EXPECT_EQ(rig.bar.Progress(), 299);
     EXPECT_TRUE(rig.strip.isVisible());
     EXPECT_TRUE(rig.shown.empty());
+    EXPECT_FALSE(rig.comms.cConnectB->isEnabled());
     rig.comms.CallTimerCall();
     EXPECT_FALSE(rig.comms.CallTimer->isActive());
     EXPECT_FALSE(rig.strip.isVisible());
     EXPECT_EQ(rig.shown, Strings{"No answer in 30 seconds."});
-    EXPECT_TRUE(rig.comms.sessionActive);
-    EXPECT_TRUE(transport.isOpen());
+    EXPECT_FALSE(rig.comms.sessionActive);
+    EXPECT_FALSE(transport.isOpen());
+    EXPECT_TRUE(rig.comms.cConnectB->isEnabled());
+    EXPECT_EQ(rig.comms.cAddressF->currentText(), QStringLiteral("exams.example.org/exam/")) << "the address stays";
+
+    rig.comms.cUsername->setText(QStringLiteral("bobby"));
+    rig.comms.cPassword->setText(QStringLiteral("tables"));
+    QTest::keyClick(rig.comms.cPassword, Qt::Key_Return);
+    EXPECT_EQ(transport.opens, 2) << "Enter connects again";
+    transport.accept();
+    transport.deliver(resultsserver::redirectBytes("/exam/s1/"));
+    transport.deliver(contentList({}));
+    EXPECT_EQ(rig.comms.serverSession.userId, "u17");
 }
 
 // Errors of the connection by kind, before a session and in one: what they start, say and end.
