@@ -309,8 +309,9 @@ TEST_F(ServerLink, AnOverSizeReplyClosesItsConnectionAndTheWindowConnectsAgain)
     EXPECT_EQ(rig.shown, Strings{"The reply was too large."});
     EXPECT_FALSE(rig.comms.sessionActive) << "the connection closed with the refusal";
     EXPECT_TRUE(rig.comms.cConnectB->isEnabled());
-    if (before && whileTold)
+    if (before && whileTold) {
         EXPECT_LE(*whileTold, *before + *before / 10) << "the reply's memory is freed while the note is open";
+    }
 
     oversize = false;
     rig.shown.clear();
