@@ -53,11 +53,14 @@ void TovComms::ConnectionGRead(std::string_view chunk)
         return;
     case ReplyCollector::Completion::TooLarge:
         // Told for what it is; the call it answered is over, and so is the connection with the
-        // rest of the reply on it, before the message waits for the candidate.
+        // rest of the reply on it. The message waits for the candidate once this read is over,
+        // so that nothing of the reply is held meanwhile.
         ProcessReceived({});
         endStart(false);
         dropConnection();
-        dialog.showLanguageMessage(commstexts::replyTooLarge, TovDlg::modeOk, TovDlg::defaultYes);
+        QTimer::singleShot(0, this, [this] {
+            dialog.showLanguageMessage(commstexts::replyTooLarge, TovDlg::modeOk, TovDlg::defaultYes);
+        });
         return;
     case ReplyCollector::Completion::EndTag:
     case ReplyCollector::Completion::Redirect:

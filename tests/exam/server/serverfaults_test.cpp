@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -191,6 +192,7 @@ const Fault faults[] = {
          f.transport->deliver(reply("permissiongranted", "<contentid>t1</contentid><ovtranbank>" + std::string(8192, 'b')
                                                             + "</ovtranbank>"));
          EXPECT_FALSE(f.rig.comms.awaitingReply);
+         EXPECT_TRUE(QTest::qWaitFor([&f] { return !f.rig.shown.empty(); }, 10'000)) << "told once the read is over";
      },
      {"The reply was too large."},
      true},

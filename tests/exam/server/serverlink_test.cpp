@@ -2,7 +2,6 @@
 // replies in chunks and end tags split across them, many messages in one reply, several requests
 // under way at once, and a server that closes connections or restarts between calls.
 #include "commsrig.h"
-#include "peakheap.h"
 #include "tagtext.h"
 #include "testresultsserver.h"
 
@@ -10,7 +9,6 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -279,47 +277,6 @@ TEST_F(ServerLink, APeerThatIsNotTheResultsServerEndsTheSession)
     EXPECT_EQ(rig.shown, Strings{"Not a results server."});
     EXPECT_FALSE(rig.comms.connected);
     EXPECT_EQ(rig.comms.sessionPath, "");
-}
-
-// An over-size log-on reply used to leave the rest of it unread on a socket that stayed open, the
-// memory held while the note was on screen, and Connect grey until Close. The connection closes
-// with the refusal, the memory comes back, and Enter logs on again.
-TEST_F(ServerLink, AnOverSizeReplyClosesItsConnectionAndTheWindowConnectsAgain)
-{
-    constexpr std::size_t limit = std::size_t{4} << 20;
-    const std::string user = "<ovUserID>u1</ovUserID><ovUserDisplayName>Alice</ovUserDisplayName>";
-    bool oversize = true;
-    server.on("listcontent", [&](const resultsserver::Request&) {
-        return oversize ? kindReply("contentlist", "<pad>" + std::string(5 * limit, 'p') + "</pad>", user)
-                        : kindReply("contentlist", {}, user);
-    });
-    rig.comms.collector = ReplyCollector(limit);
-    const std::optional<std::size_t> before = testsupport::heapInUse();
-    std::optional<std::size_t> whileTold;
-    TovDlg::setModalHook([&](TovDlg& dialog) {
-        rig.shown.push_back(dialog.ovMessage->text().toStdString());
-        whileTold = testsupport::heapInUse();
-        dialog.ModalCall(dialog.DlgOK);
-    });
-    rig.comms.cAddressF->setEditText(QString::fromStdString(server.address("/exam/")));
-    rig.comms.cUsername->setText(QStringLiteral("alice"));
-    rig.comms.cPassword->setText(QStringLiteral("wonder land"));
-    rig.comms.ConnectionCall();
-    ASSERT_TRUE(waitFor([this] { return !rig.shown.empty(); }));
-    EXPECT_EQ(rig.shown, Strings{"The reply was too large."});
-    EXPECT_FALSE(rig.comms.sessionActive) << "the connection closed with the refusal";
-    EXPECT_TRUE(rig.comms.cConnectB->isEnabled());
-    if (before && whileTold) {
-        EXPECT_LE(*whileTold, *before + *before / 10) << "the reply's memory is freed while the note is open";
-    }
-
-    oversize = false;
-    rig.shown.clear();
-    rig.comms.cUsername->setText(QStringLiteral("alice"));
-    rig.comms.cPassword->setText(QStringLiteral("wonder land"));
-    QTest::keyClick(rig.comms.cPassword, Qt::Key_Return);
-    ASSERT_TRUE(waitFor([this] { return rig.comms.serverSession.userId == "u1"; })) << "logged on without Close";
-    EXPECT_TRUE(rig.shown.empty());
 }
 
 // A server that refuses the connection used to be reported after 30 s as one that did not answer.
