@@ -1,11 +1,14 @@
 // The exam program as a process, moved back and forth across pages that each play their question
 // sound as they arrive, one page for each kind of sound the program plays (WAV, MP3, MP2). A page
 // change once hung the window for good when it opened a sound while the media backend's streaming
-// thread attached the sound's output. The widget driver moves the pages and measures how long the
-// program's event loop went without answering; the test's deadline is the watchdog of a hang.
+// thread attached the sound's output. The widget driver moves the pages with the arrow keys and
+// measures how long the program's event loop went without answering; the test's deadline is the
+// watchdog of a hang.
 // ORVANDEL_SOUND_MOVES sets the number of moves (a soak run takes 500 or more).
 #include "bankfixture.h"
 #include "pcmwav.h"
+#include "registry.h"
+#include "shellrequests.h"
 #include "testenvironment.h"
 
 #include <QDir>
@@ -91,6 +94,11 @@ protected:
             QDir().mkpath(QString::fromStdString(folder(name)));
             QFile::setPermissions(QString::fromStdString(folder(name)), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         }
+        // The bank file type is registered, so the program starts without asking about it.
+        platform::Registry registry(folder("config") + "/registry.db");
+        registry.setRoot(platform::RegistryRoot::ClassesRoot);
+        if (registry.openKey(".ovb", true))
+            registry.writeString("", "Orvandel.bank");
         const std::string stepFile = folder("steps.txt");
         std::ofstream file(stepFile);
         for (const std::string& step : steps)
@@ -107,7 +115,9 @@ protected:
         QProcess exam;
         exam.setProcessEnvironment(environment);
         exam.setProcessChannelMode(QProcess::ForwardedChannels);
-        exam.start(QString::fromStdString(testenv::programFolder() + "OVX"), {QString::fromStdString(bank)});
+        // Opened as the file manager opens a bank.
+        exam.start(QString::fromStdString(testenv::programFolder() + "OVX"),
+                   {QString::fromLatin1(shellrequests::openCall), QString::fromStdString(bank)});
         // The watchdog: a program that stops answering never writes its report.
         const QString report = QString::fromStdString(stepFile + ".report");
         const int deadlineMs = 240'000 + static_cast<int>(steps.size()) * 1'000;
@@ -136,7 +146,8 @@ TEST_F(SoundPages, MovingBackAndForthAcrossSoundPagesNeverStopsTheWindowAnswerin
     if (bank.empty())
         GTEST_SKIP() << "GStreamer's encoders (gst-launch-1.0, lamemp3enc, twolamemp2enc) could not make the sounds";
 
-    // Forward to the last page, back to the first, and again, one move a step.
+    // Forward to the last page with the right arrow key, back to the first with the left one, and
+    // again; each move waits for its page.
     std::vector<std::string> steps = {"see Sound page 0"};
     int page = 0;
     int direction = 1;
@@ -144,9 +155,9 @@ TEST_F(SoundPages, MovingBackAndForthAcrossSoundPagesNeverStopsTheWindowAnswerin
         if (page + direction < 0 || page + direction > 2)
             direction = -direction;
         page += direction;
-        steps.push_back("slide questionSlider " + std::to_string(direction));
+        steps.push_back(direction > 0 ? "key Right" : "key Left");
+        steps.push_back("see Sound page " + std::to_string(page));
     }
-    steps.push_back("see Sound page " + std::to_string(page));
 
     qint64 longestPause = -1;
     const std::string report = runExam(bank, steps, longestPause);

@@ -6,8 +6,8 @@
 //   trigger NAME     the enabled action of a visible window (menu items too, their menu closed)
 //   click NAME       the visible, enabled button
 //   type NAME TEXT   the visible line edit or editable combo box gets TEXT
-//   slide NAME STEPS the visible, enabled slider or scroll bar moves STEPS single steps (a minus
-//                    sign: back), as a click on one of its arrows does
+//   key KEY          KEY (a key's name, such as Right or Return) pressed and released on the
+//                    widget with the focus, else on the largest visible window
 //   see TEXT         waits until a visible control shows TEXT within its text
 //   shot FILE        a PNG of the largest visible window, the other visible windows over it
 // Once the steps are done, or one gave up, the report goes beside the step file (its name with
@@ -16,13 +16,14 @@
 // Beside it, "<step file>.pause" holds the longest time in milliseconds between two of the
 // driver's ticks: how long the program's event loop, and so its windows, did not answer.
 #include <QAbstractButton>
-#include <QAbstractSlider>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGenericPlugin>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPainter>
 #include <QSaveFile>
@@ -31,7 +32,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -154,19 +154,28 @@ private:
                 return later(box, [rest](QLineEdit* shown) { shown->setText(rest); });
             return later(usable<QComboBox>(name), [rest](QComboBox* shown) { shown->setEditText(rest); });
         }
-        if (command == "slide") {
-            const int count = rest.toInt();
-            return later(usable<QAbstractSlider>(name), [count](QAbstractSlider* slider) {
-                for (int k = 0; k < std::abs(count); ++k)
-                    slider->triggerAction(count > 0 ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub);
-            });
-        }
+        if (command == "key")
+            return pressKey(name);
         if (command == "see")
             return showsText(step.section(' ', 1));
         if (command == "shot")
             return saveShot(step.section(' ', 1));
         std::fprintf(stderr, "widgetdriver: unknown step %s\n", qPrintable(step));
         return false;
+    }
+
+    static bool pressKey(const QString& keyName)
+    {
+        const QKeySequence sequence = QKeySequence::fromString(keyName);
+        QWidget* target = QApplication::focusWidget();
+        if (!target && !visibleWindows().isEmpty())
+            target = visibleWindows().front();
+        if (sequence.isEmpty() || !target)
+            return false;
+        const Qt::Key key = sequence[0].key();
+        QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+        QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
+        return true;
     }
 
     template<class Target, class Action>
@@ -181,6 +190,12 @@ private:
     void finish(const QString& status)
     {
         poll.stop();
+        // The pause first: a test reads both once the report is there.
+        QSaveFile pause(pauseFile);
+        if (pause.open(QIODevice::WriteOnly)) {
+            pause.write(QByteArray::number(longestPause));
+            pause.commit();
+        }
         QSaveFile report(reportFile);
         if (!report.open(QIODevice::WriteOnly))
             return;
@@ -191,11 +206,6 @@ private:
                     text += pathOf(*control) + "\t" + QString(shown).replace('\n', ' ') + "\n";
         report.write(text.toUtf8());
         report.commit();
-        QSaveFile pause(pauseFile);
-        if (pause.open(QIODevice::WriteOnly)) {
-            pause.write(QByteArray::number(longestPause));
-            pause.commit();
-        }
     }
 
     QStringList steps;
