@@ -2,8 +2,8 @@
 // sound as they arrive, one page for each kind of sound the program plays (WAV, MP3, MP2). A page
 // change once hung the window for good when it opened a sound while the media backend's streaming
 // thread attached the sound's output. The widget driver moves the pages with the arrow keys and
-// measures how long the program's event loop went without answering; the test's deadline is the
-// watchdog of a hang.
+// measures how long the program's event loop went without answering; the file it writes every
+// second is the watchdog of a hang.
 // ORVANDEL_SOUND_MOVES sets the number of moves (a soak run takes 500 or more).
 #include "bankfixture.h"
 #include "pcmwav.h"
@@ -11,8 +11,11 @@
 #include "shellrequests.h"
 #include "testenvironment.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,6 +32,8 @@ namespace {
 
 constexpr int defaultMoves = 60;
 constexpr qint64 longestUnansweredMs = 2000;
+constexpr qint64 hungMs = 10'000;     // no sign of the driver for so long: the program hangs
+constexpr int soundStartAllowanceMs = 240'000;  // a sanitized exam program, on a loaded machine
 
 std::string toneWav()
 {
@@ -118,11 +123,20 @@ protected:
         // Opened as the file manager opens a bank.
         exam.start(QString::fromStdString(testenv::programFolder() + "OVX"),
                    {QString::fromLatin1(shellrequests::openCall), QString::fromStdString(bank)});
-        // The watchdog: a program that stops answering never writes its report.
+        // The watchdog: the driver writes its pause file every second while the program answers.
         const QString report = QString::fromStdString(stepFile + ".report");
-        const int deadlineMs = 240'000 + static_cast<int>(steps.size()) * 1'000;
-        static_cast<void>(QTest::qWaitFor([&] { return QFile::exists(report) || exam.state() == QProcess::NotRunning; },
-                                          deadlineMs));
+        const QString pause = QString::fromStdString(stepFile + ".pause");
+        QElapsedTimer started;
+        started.start();
+        const auto stopped = [&] {
+            const QFileInfo beat(pause);
+            return beat.exists() ? beat.lastModified().msecsTo(QDateTime::currentDateTime()) > hungMs
+                                 : started.elapsed() > soundStartAllowanceMs;
+        };
+        static_cast<void>(QTest::qWaitFor(
+            [&] { return QFile::exists(report) || exam.state() == QProcess::NotRunning || stopped(); },
+            soundStartAllowanceMs + static_cast<int>(steps.size()) * 60'000));
+        hung = !QFile::exists(report) && stopped();
         exam.kill();
         exam.waitForFinished(30'000);
         std::ifstream pauseFile(stepFile + ".pause");
@@ -136,6 +150,7 @@ protected:
 
     QTemporaryDir base;
     banktest::Folder documents;
+    bool hung = false;
 };
 
 TEST_F(SoundPages, MovingBackAndForthAcrossSoundPagesNeverStopsTheWindowAnswering)
@@ -161,7 +176,8 @@ TEST_F(SoundPages, MovingBackAndForthAcrossSoundPagesNeverStopsTheWindowAnswerin
 
     qint64 longestPause = -1;
     const std::string report = runExam(bank, steps, longestPause);
-    ASSERT_TRUE(report.starts_with("done\n")) << "the program stopped answering or lost its way:\n" << report;
+    ASSERT_FALSE(hung) << "the program stopped answering for good";
+    ASSERT_TRUE(report.starts_with("done\n")) << "the program lost its way:\n" << report;
     EXPECT_GE(longestPause, 0);
     EXPECT_LT(longestPause, longestUnansweredMs) << "the window went that many milliseconds without answering";
     std::printf("%d moves across sound pages; longest time without answering: %lld ms\n", moves,

@@ -14,7 +14,8 @@
 // ".report" added): "done" or "gave up at: STEP" on the first line, then each visible control that
 // shows a text, as "PATH<TAB>TEXT" (PATH: the object names from its window down, "/" between).
 // Beside it, "<step file>.pause" holds the longest time in milliseconds between two of the
-// driver's ticks: how long the program's event loop, and so its windows, did not answer.
+// driver's ticks: how long the program's event loop, and so its windows, did not answer. It is
+// written anew every second while the steps go, so that a watcher sees a program that stopped.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -37,6 +38,7 @@ namespace {
 
 constexpr int pollMs = 50;
 constexpr int stepTimeoutMs = 60'000;
+constexpr int beatMs = 1'000;
 
 QString shownText(const QWidget& widget)
 {
@@ -120,12 +122,17 @@ public:
         poll.start(pollMs);
         sinceStep.start();
         sinceTick.start();
+        sinceBeat.start();
     }
 
 private:
     void tick()
     {
         longestPause = std::max(longestPause, sinceTick.restart());
+        if (sinceBeat.elapsed() >= beatMs) {
+            writePause();
+            sinceBeat.restart();
+        }
         if (next == steps.size()) {
             finish(QStringLiteral("done"));
             return;
@@ -191,11 +198,7 @@ private:
     {
         poll.stop();
         // The pause first: a test reads both once the report is there.
-        QSaveFile pause(pauseFile);
-        if (pause.open(QIODevice::WriteOnly)) {
-            pause.write(QByteArray::number(longestPause));
-            pause.commit();
-        }
+        writePause();
         QSaveFile report(reportFile);
         if (!report.open(QIODevice::WriteOnly))
             return;
@@ -208,6 +211,15 @@ private:
         report.commit();
     }
 
+    void writePause()
+    {
+        QSaveFile pause(pauseFile);
+        if (pause.open(QIODevice::WriteOnly)) {
+            pause.write(QByteArray::number(longestPause));
+            pause.commit();
+        }
+    }
+
     QStringList steps;
     qsizetype next = 0;
     QString reportFile;
@@ -215,6 +227,7 @@ private:
     QTimer poll;
     QElapsedTimer sinceStep;
     QElapsedTimer sinceTick;
+    QElapsedTimer sinceBeat;
     qint64 longestPause = 0;
 };
 
