@@ -215,8 +215,8 @@ private:
     void putAddressOnTop(const std::string& address);
     void startIdleTimer();
     void startWarning();
-    // The connection failed to open: in a session the warning follows, else (and whenever the
-    // host is not found) the session ends.
+    // The connection failed to open: in a logged-on session the warning follows, else (and
+    // whenever the host is not found) the session ends and the candidate is told at once.
     void connectFailed(bool lookup);
     // The replies that acknowledge results and photographs.
     void addResultReplies();

@@ -184,7 +184,9 @@ void TovComms::connectFailed(bool lookup)
     CallTimer->stop();
     if (logOffMode == 0)
         strip.HideStrip();
-    if (sessionActive && !lookup) {
+    // A logged-on candidate's calls wait for the server to come back; before a log-on a refused
+    // connection is told at once.
+    if (sessionActive && !lookup && !serverSession.userId.empty()) {
         startWarning();
         return;
     }
