@@ -26,7 +26,8 @@ void DecodedSamples::complete()
 qint64 DecodedSamples::readData(char* data, qint64 maxSize)
 {
     const qint64 count = std::clamp<qint64>(size() - pos(), 0, maxSize);
-    std::memcpy(data, samples.constData() + pos(), static_cast<std::size_t>(count));
+    if (count > 0) // a reader may ask for nothing with no buffer at all
+        std::memcpy(data, samples.constData() + pos(), static_cast<std::size_t>(count));
     return count;
 }
 

@@ -6,13 +6,11 @@
 // second is the watchdog of a hang.
 // ORVANDEL_SOUND_MOVES sets the number of moves (a soak run takes 500 or more).
 #include "bankfixture.h"
+#include "drivenexam.h"
 #include "pcmwav.h"
-#include "registry.h"
 #include "shellrequests.h"
-#include "testenvironment.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -26,7 +24,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <numbers>
-#include <sstream>
 
 namespace {
 
@@ -65,8 +62,6 @@ std::string soundPage(int number, const std::string& medium)
 
 class SoundPages : public testing::Test {
 protected:
-    std::string folder(const std::string& name) const { return base.path().toStdString() + "/" + name; }
-
     // A bank of one page per sound kind, in the media list's order: rn0.wav, rn1.mp3, rn2.mp2.
     std::string writeBank()
     {
@@ -95,37 +90,12 @@ protected:
     // pause in longestPause (-1 when the program never wrote one).
     std::string runExam(const std::string& bank, const std::vector<std::string>& steps, qint64& longestPause)
     {
-        for (const char* name : {"config", "runtime", "data"}) {
-            QDir().mkpath(QString::fromStdString(folder(name)));
-            QFile::setPermissions(QString::fromStdString(folder(name)), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        }
-        // The bank file type is registered, so the program starts without asking about it.
-        platform::Registry registry(folder("config") + "/registry.db");
-        registry.setRoot(platform::RegistryRoot::ClassesRoot);
-        if (registry.openKey(".ovb", true))
-            registry.writeString("", "Orvandel.bank");
-        const std::string stepFile = folder("steps.txt");
-        std::ofstream file(stepFile);
-        for (const std::string& step : steps)
-            file << step << "\n";
-        file.close();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        environment.insert("ORVANDEL_CONFIG_DIR", QString::fromStdString(folder("config")));
-        environment.insert("XDG_RUNTIME_DIR", QString::fromStdString(folder("runtime")));
-        environment.insert("XDG_DATA_HOME", QString::fromStdString(folder("data")));
-        environment.insert("QT_PLUGIN_PATH", QStringLiteral(WIDGETDRIVER_FOLDER));
-        environment.insert("QT_QPA_GENERIC_PLUGINS", QString::fromStdString("widgetdriver:" + stepFile));
-        environment.insert("LSAN_OPTIONS", QString::fromStdString("suppressions=" + testenv::testsFolder() + "exam/lsan.supp"));
+        DrivenExam driven(base.path().toStdString());
         QProcess exam;
-        exam.setProcessEnvironment(environment);
-        exam.setProcessChannelMode(QProcess::ForwardedChannels);
         // Opened as the file manager opens a bank.
-        exam.start(QString::fromStdString(testenv::programFolder() + "OVX"),
-                   {QString::fromLatin1(shellrequests::openCall), QString::fromStdString(bank)});
+        driven.start(exam, steps, {QString::fromLatin1(shellrequests::openCall), QString::fromStdString(bank)});
         // The watchdog: the driver writes its pause file every second while the program answers.
-        const QString report = QString::fromStdString(stepFile + ".report");
-        const QString pause = QString::fromStdString(stepFile + ".pause");
+        const QString pause = QString::fromStdString(driven.stepFile() + ".pause");
         QElapsedTimer started;
         started.start();
         const auto stopped = [&] {
@@ -133,19 +103,16 @@ protected:
             return beat.exists() ? beat.lastModified().msecsTo(QDateTime::currentDateTime()) > hungMs
                                  : started.elapsed() > soundStartAllowanceMs;
         };
-        static_cast<void>(QTest::qWaitFor(
-            [&] { return QFile::exists(report) || exam.state() == QProcess::NotRunning || stopped(); },
-            soundStartAllowanceMs + static_cast<int>(steps.size()) * 60'000));
-        hung = !QFile::exists(report) && stopped();
+        const auto ended = [&] { return QFile::exists(driven.reportFile()) || exam.state() == QProcess::NotRunning; };
+        static_cast<void>(QTest::qWaitFor([&] { return ended() || stopped(); },
+                                          soundStartAllowanceMs + static_cast<int>(steps.size()) * 60'000));
+        hung = !ended() && stopped();
         exam.kill();
         exam.waitForFinished(30'000);
-        std::ifstream pauseFile(stepFile + ".pause");
+        std::ifstream pauseFile(pause.toStdString());
         longestPause = -1;
         pauseFile >> longestPause;
-        std::ifstream reportFile(report.toStdString());
-        std::stringstream text;
-        text << reportFile.rdbuf();
-        return text.str();
+        return driven.report();
     }
 
     QTemporaryDir base;

@@ -53,6 +53,13 @@ std::string told(const ServerSession::Step& step)
     return words;
 }
 
+// A session whose cache files go to a fresh folder.
+struct SessionWithCache {
+    SessionWithCache() { session.resultsFolder = folder.path().toStdString() + "/"; }
+    QTemporaryDir folder;
+    ServerSession session;
+};
+
 class AttemptWithoutAWindow : public testing::Test {
 protected:
     void SetUp() override
@@ -315,10 +322,9 @@ TEST(PendingResultsRound, AcknowledgementsNamingNoEntrySendEachResultOnceALogOn)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        QTemporaryDir folder;
-        ASSERT_TRUE(folder.isValid());
-        ServerSession session;
-        session.resultsFolder = folder.path().toStdString() + "/";
+        SessionWithCache fresh;
+        ASSERT_TRUE(fresh.folder.isValid());
+        ServerSession& session = fresh.session;
         std::string cache = "<userID>u1</userID> ";
         for (const std::string ruid : {"r1", "r2", "r3"})
             cache += "<ovresult" + ruid + "><ovdata><contentid>t1</contentid><status>finished</status><ruid>" + ruid
@@ -433,10 +439,9 @@ TEST(PendingResultsRound, ADamagedResultIdIsReplacedOnceAndKept)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        QTemporaryDir folder;
-        ASSERT_TRUE(folder.isValid());
-        ServerSession session;
-        session.resultsFolder = folder.path().toStdString() + "/";
+        SessionWithCache fresh;
+        ASSERT_TRUE(fresh.folder.isValid());
+        ServerSession& session = fresh.session;
         const std::string cache = "<userID>u1</userID> <ovresultr1><ovdata><contentid>t1</contentid><status>finished</status>"
             + row.idElement + "<percent>50</percent></ovdata></ovresultr1> ";
         ASSERT_TRUE(saveOvFile(cache, session.resultsFolder + "u1.ovc"));
