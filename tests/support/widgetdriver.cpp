@@ -14,7 +14,8 @@
 // ".report" added): "done" or "gave up at: STEP" on the first line, then each visible control that
 // shows a text, as "PATH<TAB>TEXT" (PATH: the object names from its window down, "/" between).
 // Beside it, "<step file>.pause" holds the longest time in milliseconds between two of the
-// driver's ticks: how long the program's event loop, and so its windows, did not answer. It is
+// driver's ticks once the first step was taken: how long the program's event loop, and so its
+// windows, did not answer. It is
 // written anew every second while the steps go, so that a watcher sees a program that stopped.
 #include <QAbstractButton>
 #include <QAction>
@@ -128,7 +129,11 @@ public:
 private:
     void tick()
     {
-        longestPause = std::max(longestPause, sinceTick.restart());
+        // The program's start (its window made, its document opened) is not counted: the pause
+        // is measured from the first step taken.
+        const qint64 sinceLastTick = sinceTick.restart();
+        if (next > 0)
+            longestPause = std::max(longestPause, sinceLastTick);
         if (sinceBeat.elapsed() >= beatMs) {
             writePause();
             sinceBeat.restart();
