@@ -298,7 +298,7 @@ TEST_F(StartContent, IdsThatMayNotNameAFileAreRefused)
         rig.window.records = {std::string("<id>") + id + "</id><name>Odd</name>"};
         rig.comms.StartContent(id);
         transport.drainAll();
-        EXPECT_EQ(rig.shown, Strings{"No such test."}) << id;
+        EXPECT_EQ(rig.shown, Strings{"An unusable test name."}) << id;
         EXPECT_TRUE(transport.written.empty()) << id;
     }
     const std::string tooLong(65, 'a');
@@ -316,7 +316,7 @@ TEST_F(StartContent, IdsThatMayNotNameAFileAreRefused)
             {"permissiongranted", true, {}, grant + "<ovtranbank>planted</ovtranbank>", true, true}));
         rig.comms.ApprovalCall();
         transport.drainAll();
-        EXPECT_EQ(rig.shown, Strings{"No such test."}) << grant;
+        EXPECT_EQ(rig.shown, Strings{"An unusable test name."}) << grant;
         EXPECT_EQ(rig.window.takeCalls(), Strings{"reenableStart"}) << grant;
         EXPECT_TRUE(transport.written.empty()) << "the dropped request is not sent again: " << grant;
     }
