@@ -10,6 +10,7 @@
 #include "tagescape.h"
 #include "textsearch.h"
 #include "tmainform.h"
+#include "toolwindowplace.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -207,6 +208,7 @@ bool TovFind::searchFoundMemo()
     cursor.setPosition(memoPosition(text, start));
     cursor.setPosition(memoPosition(text, start + searchText.size()), QTextCursor::KeepAnchor);
     foundMemo->setTextCursor(cursor);
+    moveClearOf(*this, foundMemo->selectedLinesOnScreen());
     charPos += p + static_cast<int>(searchText.size()) - 1;
     return true;
 }

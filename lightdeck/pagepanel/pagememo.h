@@ -15,6 +15,9 @@ public:
     // The text as stored (8-bit, CR LF line ends); setting it starts an unmodified text.
     void setStoredText(const std::string& text);
     std::string storedText() const;
+    // Where the lines of the selection stand on the screen, across the memo's width: what a tool
+    // window showing the selection keeps clear of.
+    QRect selectedLinesOnScreen() const;
 
 signals:
     void keyReleased();

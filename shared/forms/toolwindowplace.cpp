@@ -3,9 +3,11 @@
 #include "freespot.h"
 #include "onscreen.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
 #include <QWidget>
 
@@ -13,6 +15,8 @@
 #include <vector>
 
 namespace {
+
+constexpr const char* shownProperty = "shownSinceStart";
 
 const QWidget* mainWindowOf(const QWidget& window)
 {
@@ -37,28 +41,68 @@ void moveFrameTo(QWidget& window, QPoint frameTopLeft)
     window.setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), window.size()));
 }
 
-void placeOnFirstShow(QWidget& window)
+// The frames of the main window's push buttons that stand in sight (those of its panels' scrolled
+// content are work, not buttons to keep in sight).
+std::vector<QRect> buttonsOf(const QWidget& mainWindow)
+{
+    std::vector<QRect> frames;
+    for (const QPushButton* button : mainWindow.findChildren<QPushButton*>()) {
+        if (!button->isVisibleTo(&mainWindow))
+            continue;
+        bool scrolled = false;
+        for (const QWidget* above = button->parentWidget(); above && above != &mainWindow; above = above->parentWidget())
+            scrolled = scrolled || qobject_cast<const QAbstractScrollArea*>(above);
+        if (!scrolled)
+            frames.emplace_back(button->mapToGlobal(QPoint(0, 0)), button->size());
+    }
+    return frames;
+}
+
+bool meetsAny(const QRect& frame, const std::vector<QRect>& others)
+{
+    return std::any_of(others.begin(), others.end(), [&frame](const QRect& other) { return frame.intersects(other); });
+}
+
+// A stored place is the client area: the frame the window manager will draw round it is not known
+// before the window is on the screen, so the thinnest title bar one draws is allowed for, above it
+// and above the main window's menus, and a place the close wrote comes back to the pixel.
+bool storedPlaceFits(const QWidget& window, const QWidget& mainWindow)
+{
+    const QRect client = window.geometry();
+    const QRect withTitle = client.adjusted(0, -windowplace::titleRoom, 0, 0);
+    return availableArea(window).contains(withTitle)
+           && !withTitle.intersects(menusOnScreen(mainWindow, windowplace::titleRoom));
+}
+
+// A window's own place is kept when its frame is on the screen and clear of the main window's
+// menus, of its buttons and of the tool windows already shown.
+bool ownPlaceFits(const QWidget& window, const QWidget& mainWindow)
+{
+    const QRect frame = frameOnScreen(window);
+    return window.testAttribute(Qt::WA_Moved) && availableArea(window).contains(frame)
+           && !frame.intersects(menusOnScreen(mainWindow)) && !meetsAny(frame, buttonsOf(mainWindow))
+           && !meetsAny(frame, otherWindows(&window, mainWindow));
+}
+
+void placeOnFirstShow(QWidget& window, bool stored)
 {
     const QWidget* mainWindow = mainWindowOf(window);
     if (!mainWindow) {
         keepOnScreen(window);
         return;
     }
-    const QRect frame = frameOnScreen(window);
-    const bool ownPlaceFits = window.testAttribute(Qt::WA_Moved) && availableArea(window).contains(frame)
-                              && !frame.intersects(menusOnScreen(*mainWindow));
-    if (!ownPlaceFits)
+    if (!(stored ? storedPlaceFits(window, *mainWindow) : ownPlaceFits(window, *mainWindow)))
         placeBesideMainWindow(window);
 }
 
-// Waits for the first showing of a window whose place is left to it; the show event comes before
-// the window is on the screen, so it opens where it is put. A window the program has placed in the
-// meantime stays where it was put.
+// Waits for the first showing of a window, placed or not; the show event comes before the window
+// is on the screen, so it opens where it is put. A window the program has placed in the meantime
+// stays where it was put. The window is marked as shown: only a shown window's place is stored.
 class FirstShowPlacer final : public QObject {
 public:
     static constexpr const char* name = "firstShowPlacer";
 
-    explicit FirstShowPlacer(QWidget& window) : QObject(&window), placeWhenLeft(window.geometry())
+    FirstShowPlacer(QWidget& window, bool stored) : QObject(&window), placeWhenLeft(window.geometry()), stored(stored)
     {
         setObjectName(QLatin1String(name));
         window.installEventFilter(this);
@@ -70,14 +114,16 @@ public:
             auto* window = static_cast<QWidget*>(watched);
             window->removeEventFilter(this);
             deleteLater();
+            window->setProperty(shownProperty, true);
             if (window->geometry() == placeWhenLeft)
-                placeOnFirstShow(*window);
+                placeOnFirstShow(*window, stored);
         }
         return false;
     }
 
 private:
     const QRect placeWhenLeft;
+    const bool stored;
 };
 
 } // namespace
@@ -106,10 +152,17 @@ void placeToolWindow(QWidget& window, const std::optional<QRect>& place)
     delete window.findChild<QObject*>(QLatin1String(FirstShowPlacer::name), Qt::FindDirectChildrenOnly);
     if (place)
         window.setGeometry(*place);
-    else if (window.isVisible())
-        placeOnFirstShow(window);
-    else
-        new FirstShowPlacer(window);
+    if (window.isVisible()) {
+        window.setProperty(shownProperty, true);
+        placeOnFirstShow(window, place.has_value());
+    } else {
+        new FirstShowPlacer(window, place.has_value());
+    }
+}
+
+bool shownSinceStart(const QWidget& window)
+{
+    return window.isVisible() || window.property(shownProperty).toBool();
 }
 
 void placeBesideMainWindow(QWidget& window)
@@ -121,7 +174,10 @@ void placeBesideMainWindow(QWidget& window)
     }
     const QRect mainFrame = frameOnScreen(*mainWindow);
     const QRect menus = menusOnScreen(*mainWindow);
-    const SpotRoom room{availableArea(*mainWindow), {menus}, otherWindows(&window, *mainWindow), {mainFrame}};
+    std::vector<QRect> ratherClear = otherWindows(&window, *mainWindow);
+    for (const QRect& button : buttonsOf(*mainWindow))
+        ratherClear.push_back(button);
+    const SpotRoom room{availableArea(*mainWindow), {menus}, ratherClear, {mainFrame}};
     // Among equal spots, the one by the main window's top right corner.
     const QPoint wanted(mainFrame.right() + 1, std::max(mainFrame.top(), menus.bottom() + 1));
     moveFrameTo(window, freeSpot(frameOnScreen(window).size(), room, wanted));
