@@ -33,7 +33,7 @@ bool shownSinceStart(const QWidget& window);
 
 // The window's frame beside its main window where the screen leaves room, else over the main window
 // as little as can be: never over the main window's menus, and over as little as can be of its
-// other tool windows on the screen and of its buttons.
+// buttons and its other tool windows on the screen, then of the column at the right (placeAtRight).
 void placeBesideMainWindow(QWidget& window);
 
 // The window's frame moved, as little as it can be, off shown (screen coordinates) and off the main
