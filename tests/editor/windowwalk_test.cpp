@@ -127,20 +127,13 @@ TEST_F(EditorWindows, EveryKeyAMenuShowsFiresThatEntrysActionInEveryWindow)
         EXPECT_EQ(shownkeys::sharedMnemonics(*bar), std::vector<std::string>{}) << "page state " << state;
         const std::vector<shownkeys::ShownKey> keys = shownkeys::shownKeys(*bar);
         for (QWidget* window : shownWindows()) {
-            // A key may close the window (C cancels a choice window): it is shown and made active again.
-            const auto activate = [window] {
-                window->show();
-                QApplication::setActiveWindow(window);
-                window->setFocus();
-                return QApplication::activeWindow() == window;
-            };
-            if (!activate())
+            if (!shownkeys::activate(*window))
                 continue; // a window that never takes the keyboard (the character picker)
             windowsWalked.insert(nameOf(window));
             const bool sharesTheMenuKeys =
                 window == &form || (window->windowType() == Qt::Tool && window->parentWidget() == &form);
             for (const shownkeys::ShownKey& shown : keys) {
-                if (!activate())
+                if (!shownkeys::activate(*window))
                     continue;
                 recorder.reached.clear();
                 QTest::keySequence(QApplication::focusWidget() ? QApplication::focusWidget() : window, shown.key);

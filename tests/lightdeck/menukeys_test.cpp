@@ -40,17 +40,11 @@ TEST_F(LightdeckMenuKeys, EveryKeyAMenuShowsFiresThatEntrysActionInEveryWindow)
         quiet.push_back(std::make_unique<QSignalBlocker>(action));
     std::set<std::string> windowsWalked;
     for (QWidget* window : windows) {
-        const auto activate = [window] {
-            window->show();
-            QApplication::setActiveWindow(window);
-            window->setFocus();
-            return QApplication::activeWindow() == window;
-        };
-        if (!activate())
+        if (!shownkeys::activate(*window))
             continue; // a window that never takes the keyboard
         windowsWalked.insert(shownkeys::nameOf(window));
         for (const shownkeys::ShownKey& shown : keys) {
-            if (!activate())
+            if (!shownkeys::activate(*window))
                 continue;
             recorder.reached.clear();
             QTest::keySequence(QApplication::focusWidget() ? QApplication::focusWidget() : window, shown.key);

@@ -4,6 +4,7 @@
 // the mnemonics ("&F") two entries of one menu share.
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QKeySequence>
 #include <QMenu>
@@ -115,6 +116,16 @@ inline std::vector<std::string> sharedMnemonics(const QMenuBar& bar)
                 open.push_back(entry->menu());
     }
     return clashes;
+}
+
+// The window shown, made active and given the focus, again before each key (a key may close it:
+// C cancels a choice window); false for a window that never takes the keyboard.
+inline bool activate(QWidget& window)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+    window.setFocus();
+    return QApplication::activeWindow() == &window;
 }
 
 // Records which actions a pressed key reaches, and keeps their commands from running.
