@@ -601,7 +601,9 @@ TEST_F(QuestionCommands, AReadOnlySetDisablesWhatWouldChangeIt)
     EXPECT_TRUE(form->TestName->text().isEmpty());
 }
 
-TEST_F(QuestionCommands, TheFindCommandsSwitchTheLayoutOnlyWhenItChanges)
+// Before, Ctrl+R first showed the window captioned "Find": the layout it opens in is already
+// find and replace's, and the caption changed only with the layout.
+TEST_F(QuestionCommands, TheFindCommandsSwitchTheLayoutOnlyWhenItChangesAndNameIt)
 {
     form->model.messageText[questiontexts::findOnlyCaption] = "Find";
     form->model.messageText[questiontexts::findReplaceCaption] = "Find and replace";
@@ -609,17 +611,20 @@ TEST_F(QuestionCommands, TheFindCommandsSwitchTheLayoutOnlyWhenItChanges)
     ASSERT_NE(find, nullptr);
     const int fullHeight = find->height(), matchCaseTop = find->MatchCase->y();
 
+    form->FindReplaceCall();
+    EXPECT_EQ(find->windowTitle().toStdString(), "Find and replace") << "at the first Ctrl+R";
+    EXPECT_EQ(find->height(), fullHeight);
+
     form->FindCall();
     EXPECT_TRUE(find->isVisible());
     EXPECT_EQ(find->windowTitle().toStdString(), "Find");
     EXPECT_TRUE(find->ReplaceLabel->isHidden());
     EXPECT_EQ(find->height(), fullHeight - 20);
     EXPECT_EQ(find->MatchCase->y(), matchCaseTop - 20);
-    find->setWindowTitle(QStringLiteral("unchanged"));
     form->FindCall();
     EXPECT_EQ(find->height(), fullHeight - 20) << "nothing moves a second time";
     EXPECT_EQ(find->MatchCase->y(), matchCaseTop - 20);
-    EXPECT_EQ(find->windowTitle().toStdString(), "unchanged") << "the caption changes only with the layout";
+    EXPECT_EQ(find->windowTitle().toStdString(), "Find");
 
     form->FindReplaceCall();
     EXPECT_EQ(find->windowTitle().toStdString(), "Find and replace");
