@@ -119,9 +119,9 @@ public:
     // --- The page being edited (questionpages.cpp) ---
     // Makes page q of the current set the page being edited, after the page left is saved; with
     // messages, a page refused (missing, unreadable, damaged, of a newer version, or open in the
-    // editor) says so, naming its file. True
-    // for a page protected by a password (also once the password is accepted) and for a page
-    // refused; false when the page opened as usual or is the page being edited already.
+    // editor) says so, naming its file. True for a page protected by a password (also once the
+    // password is accepted) and for a page refused; false when the page opened as usual or is the
+    // page being edited already.
     bool loadQuestion(int q, bool messages);
     // Writes the page being edited when it has changed: the editors first store what they hold.
     // A page that cannot be written is reported and stays changed.

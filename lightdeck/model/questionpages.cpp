@@ -78,10 +78,10 @@ MainFormModel::PageOpening MainFormModel::openPage(int q)
     else if (read.state == pagefilecheck::State::Damaged)
         opening.outcome = Outcome::Damaged;
     else if (questionpage::isNewerVersion(pageText))
-        opening.outcome = PageOpening::Outcome::NewerVersion;
-    else if (!pageFile.empty() && !isFreeOfEditor(pageFile))
-        opening.outcome = PageOpening::Outcome::InEditor;
-    if (opening.outcome != PageOpening::Outcome::Opened) {
+        opening.outcome = Outcome::NewerVersion;
+    else if (!isFreeOfEditor(pageFile))
+        opening.outcome = Outcome::InEditor;
+    if (opening.outcome != Outcome::Opened) {
         endPage();
         return opening;
     }
