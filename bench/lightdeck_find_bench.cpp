@@ -1,7 +1,8 @@
 // The find window of the simple set editor over a set of 1000 pages, against reading the bytes of
-// the 1000 files: a find that runs to its end (each page loaded and its panel built in turn), and
-// Replace All (every page file read once, searched and written back with its replacements; each
-// run replaces the word there and the next one back, so every run writes every page).
+// the 1000 files: a find that runs to its end without an occurrence (every page's texts read and
+// searched, only the last page's panel built, where the search ends), and Replace All (every page
+// file read once, searched and written back with its replacements; each run replaces the word
+// there and the next one back, so every run writes every page).
 #include "filebytes.h"
 #include "lightdeckforms.h"
 #include "memoryfolder.h"
@@ -25,7 +26,8 @@
 namespace {
 
 constexpr int pageCount = 1000;
-// The goal: each at most 2 s, about 160 times the reading of the files on a machine of today.
+// Each at most 2 s on a machine of today. The find reads what Replace All reads and writes
+// nothing: its goal is about twice Replace All's time.
 constexpr double targetMilliseconds = 2000;
 
 // A page as a template makes it: a title, four choices and their buttons.
@@ -132,7 +134,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     fixture();
     const int result = bench::runReported(argc, argv, [&](bench::RatioReporter& reporter) {
-        reporter.printRatio({"set find / pages read", "FindToTheEnd/iterations:5", "ReadPageBytes", 160.0});
+        reporter.printRatio({"set find / pages read", "FindToTheEnd/iterations:5", "ReadPageBytes", 40.0});
         reporter.printRatio({"replace all / pages read", "ReplaceAllOverSet/iterations:10", "ReadPageBytes", 160.0});
         for (const char* name : {"FindToTheEnd/iterations:5", "ReplaceAllOverSet/iterations:10"})
             if (const auto took = reporter.millisecondsOf(name))

@@ -108,7 +108,7 @@ void markingATakenTest(benchmark::State& state)
         benchmark::DoNotOptimize(marks.total.value());
     }
 }
-BENCHMARK(markingATakenTest)->Unit(benchmark::kMillisecond);
+BENCHMARK(markingATakenTest)->Unit(benchmark::kMillisecond)->Repetitions(bench::repetitions);
 
 // The pages handed over as the marking gets them, each read through once.
 void readingThePages(benchmark::State& state)
@@ -123,11 +123,13 @@ void readingThePages(benchmark::State& state)
         benchmark::DoNotOptimize(markers);
     }
 }
-BENCHMARK(readingThePages)->Unit(benchmark::kMillisecond);
+BENCHMARK(readingThePages)->Unit(benchmark::kMillisecond)->Repetitions(bench::repetitions);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return bench::runComparison(argc, argv, {"marking a taken test of 1000 questions", "markingATakenTest", "readingThePages", 7.5});
+    return bench::runComparison(argc, argv, {"marking a taken test of 1000 questions", "markingATakenTest/repeats:5", "readingThePages/repeats:5", 7.5, 1,
+                                bench::Clock::Cpu},
+                               bench::Order::Interleaved);
 }

@@ -190,11 +190,16 @@ void BuildBarePage(benchmark::State& state)
     }
 }
 
+// The opens run in a row, as declared, not interleaved with the other benchmarks: a large page or
+// the bare page built in between leaves Qt's caches (fonts, glyphs, pixmaps, styles) in another
+// state, and the opens after it cost more than the steady cost of opening a page. The bare page
+// follows at once, before the large page, so that both sides of their comparison meet the same
+// spell of the machine's other work.
 BENCHMARK(ReadPageWithoutWidgets)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadLargePageWithoutWidgets)->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenPageIntoWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(OpenLargePageIntoWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BuildBarePage)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(OpenPageIntoWindow)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(bench::repetitions);
+BENCHMARK(BuildBarePage)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(bench::repetitions);
+BENCHMARK(OpenLargePageIntoWindow)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(bench::repetitions);
 
 } // namespace
 int main(int argc, char** argv)
@@ -202,13 +207,15 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     return bench::runReported(argc, argv, [&](bench::RatioReporter& reporter) {
-        reporter.printRatio({"page open / bare Qt page", "OpenPageIntoWindow/iterations:5", "BuildBarePage/iterations:5", 1.5});
+        // Both sides paint in this thread: their processor time is the steady part.
+        reporter.printRatio({"page open / bare Qt page", "OpenPageIntoWindow/iterations:5/repeats:5",
+                             "BuildBarePage/iterations:5/repeats:5", 1.5, 1, bench::Clock::Cpu});
         // Linear reading takes ten times as long for ten times the text: the ratio to that is 1.
         reporter.printRatio({"10x page read / 10 x page read", "ReadLargePageWithoutWidgets", "ReadPageWithoutWidgets", 1.5, 10});
         reporter.printRatio(
-            {"10x page open / 10 x page open", "OpenLargePageIntoWindow/iterations:5", "OpenPageIntoWindow/iterations:5", 1.0, 10});
+            {"10x page open / 10 x page open", "OpenLargePageIntoWindow/iterations:5/repeats:5", "OpenPageIntoWindow/iterations:5/repeats:5", 1.0, 10});
         reporter.printFigure("page read without widgets", "ReadPageWithoutWidgets");
-        if (const auto open = reporter.millisecondsOf("OpenPageIntoWindow/iterations:5"))
+        if (const auto open = reporter.millisecondsOf("OpenPageIntoWindow/iterations:5/repeats:5"))
             std::printf("page open: %.0f ms (target at most %.0f ms)\n", *open, targetMilliseconds);
         const OpenedPage& page = openedPage();
         const auto bare = barepage::build(page.controls, page.size);

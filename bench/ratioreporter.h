@@ -1,16 +1,33 @@
 #pragma once
 // The usual benchmark table, remembering each benchmark's time, so that a benchmark program can
-// say how many times its measured code takes against the baseline from the same run.
+// say how many times its measured code takes against the baseline from the same run. A benchmark
+// repeated (Repetitions) counts its fastest repetition: on a machine busy with other work, the one
+// that work disturbed least, the steady cost of the code itself.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace bench {
+
+// How many times a benchmark whose time the machine's other work sways is repeated.
+inline constexpr int repetitions = 5;
+
+// The order of a program's benchmark runs: each benchmark's repetitions one after another, or all
+// repetitions in a shuffled order, so that a spell of other work on the machine falls on both
+// sides of a comparison alike.
+enum class Order { AsDeclared, Interleaved };
+
+// Which time a comparison reads: the time that passed, or the processor time of the benchmark's
+// thread, which leaves out the spells a busy machine gives its core to other work; the second
+// only for work done in that one thread, on both sides.
+enum class Clock { Real, Cpu };
 
 // What a benchmark program compares: its measured benchmark against its baseline (counted
 // baselineTimes over, for a measured run of that many times the work), and the most times the
@@ -21,6 +38,7 @@ struct Comparison {
     std::string baseline;
     double goal;
     double baselineTimes = 1;
+    Clock clock = Clock::Real;
 };
 
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -29,8 +47,15 @@ public:
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const Run& run : runs)
-            milliseconds[run.benchmark_name()] = run.GetAdjustedRealTime() * toMilliseconds(run.time_unit);
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration)
+                continue;
+            const Times took{run.GetAdjustedRealTime() * toMilliseconds(run.time_unit),
+                             run.GetAdjustedCPUTime() * toMilliseconds(run.time_unit)};
+            const auto [kept, first] = milliseconds.try_emplace(run.benchmark_name(), took);
+            if (!first)
+                kept->second = {std::min(kept->second.real, took.real), std::min(kept->second.cpu, took.cpu)};
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 
@@ -38,7 +63,7 @@ public:
     std::optional<double> millisecondsOf(const std::string& name) const
     {
         const auto found = milliseconds.find(name);
-        return found == milliseconds.end() ? std::nullopt : std::optional<double>(found->second);
+        return found == milliseconds.end() ? std::nullopt : std::optional<double>(found->second.real);
     }
 
     // "label: N times (goal at most G)", then the same as one line for scripts/bench.sh:
@@ -48,12 +73,16 @@ public:
     {
         const auto ours = milliseconds.find(comparison.measured);
         const auto baseline = milliseconds.find(comparison.baseline);
-        if (ours == milliseconds.end() || baseline == milliseconds.end() || baseline->second <= 0)
+        if (ours == milliseconds.end() || baseline == milliseconds.end())
             return;
-        const double baselineMilliseconds = baseline->second * comparison.baselineTimes;
-        const double ratio = ours->second / baselineMilliseconds;
+        const auto read = [&comparison](const Times& times) { return comparison.clock == Clock::Cpu ? times.cpu : times.real; };
+        const double oursMilliseconds = read(ours->second);
+        const double baselineMilliseconds = read(baseline->second) * comparison.baselineTimes;
+        if (baselineMilliseconds <= 0)
+            return;
+        const double ratio = oursMilliseconds / baselineMilliseconds;
         std::printf("%s: %.2f times (goal at most %.1f)\n", comparison.label.c_str(), ratio, comparison.goal);
-        std::printf("bench-result\t%s\t%.2f\t%.2f\t%.2f\t%.1f\n", comparison.label.c_str(), ours->second,
+        std::printf("bench-result\t%s\t%.2f\t%.2f\t%.2f\t%.1f\n", comparison.label.c_str(), oursMilliseconds,
                     baselineMilliseconds, ratio, comparison.goal);
     }
 
@@ -63,8 +92,8 @@ public:
         const auto found = milliseconds.find(name);
         if (found == milliseconds.end())
             return;
-        std::printf("%s: %.2f ms\n", label.c_str(), found->second);
-        std::printf("bench-result\t%s\t%.2f\t\t\t\n", label.c_str(), found->second);
+        std::printf("%s: %.2f ms\n", label.c_str(), found->second.real);
+        std::printf("bench-result\t%s\t%.2f\t\t\t\n", label.c_str(), found->second.real);
     }
 
 private:
@@ -82,13 +111,24 @@ private:
         }
     }
 
-    std::map<std::string, double> milliseconds;
+    struct Times {
+        double real;
+        double cpu;
+    };
+    std::map<std::string, Times> milliseconds;
 };
 
 // The main of a benchmark program: runs its benchmarks, then report prints from their times.
-inline int runReported(int argc, char** argv, const std::function<void(RatioReporter&)>& report)
+inline int runReported(int argc, char** argv, const std::function<void(RatioReporter&)>& report,
+                       Order order = Order::AsDeclared)
 {
-    benchmark::Initialize(&argc, argv);
+    std::vector<char*> arguments(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    if (order == Order::Interleaved)
+        arguments.insert(arguments.begin() + 1, interleave.data());
+    argc = static_cast<int>(arguments.size());
+    arguments.push_back(nullptr);
+    benchmark::Initialize(&argc, arguments.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     report(reporter);
@@ -97,9 +137,10 @@ inline int runReported(int argc, char** argv, const std::function<void(RatioRepo
 }
 
 // The main of a benchmark program with one comparison.
-inline int runComparison(int argc, char** argv, const Comparison& comparison)
+inline int runComparison(int argc, char** argv, const Comparison& comparison, Order order = Order::AsDeclared)
 {
-    return runReported(argc, argv, [&comparison](RatioReporter& reporter) { reporter.printRatio(comparison); });
+    return runReported(
+        argc, argv, [&comparison](RatioReporter& reporter) { reporter.printRatio(comparison); }, order);
 }
 
 } // namespace bench

@@ -102,8 +102,8 @@ void PlainSocketReceivesReply(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.reply.size()));
 }
 
-BENCHMARK(PlainSocketReceivesReply)->Unit(benchmark::kMillisecond);
-BENCHMARK(ServerClientReceivesReply)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainSocketReceivesReply)->Unit(benchmark::kMillisecond)->Repetitions(bench::repetitions);
+BENCHMARK(ServerClientReceivesReply)->Unit(benchmark::kMillisecond)->Repetitions(bench::repetitions);
 
 } // namespace
 
@@ -116,5 +116,6 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication application(argc, argv);
     return bench::runComparison(argc, argv,
-                                {"server reply / plain socket", "ServerClientReceivesReply", "PlainSocketReceivesReply", 4.0});
+                                {"server reply / plain socket", "ServerClientReceivesReply/repeats:5", "PlainSocketReceivesReply/repeats:5", 4.0},
+                                bench::Order::Interleaved);
 }

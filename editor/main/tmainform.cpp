@@ -672,6 +672,7 @@ void TMainForm::pageWindowClosed(TMDIChild& page)
     if (pages->count() < 2) {
         resource.Create1->setEnabled(false);
         disableObjectTools();
+        enableFindTools(true);
     }
 }
 

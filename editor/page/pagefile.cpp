@@ -39,7 +39,7 @@ constexpr int okOnly = 0;
 // itself, so an internal fault).
 constexpr int damagedElementsText = 574;
 // "Parts of this page could not be read ..." and the page's file.
-constexpr int partsLeftOutText = 597;
+constexpr int partsLeftOutText = 598;
 // Why a page file is refused, each followed by the file's path.
 constexpr int damagedPageText = 587, notAPageText = 588, damagedPasswordText = 589, unreadablePageText = 590;
 

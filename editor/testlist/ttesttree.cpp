@@ -214,7 +214,7 @@ void TTest::ShowQPath()
 namespace {
 
 // "This page is not added, because its file is damaged ..." and the file.
-constexpr int damagedPageNotAdded = 596;
+constexpr int damagedPageNotAdded = 597;
 
 bool holdsPage(const std::vector<std::string>& references, const std::string& page, int except)
 {

@@ -2,14 +2,18 @@
 
 #include "codepage.h"
 #include "findhistory.h"
+#include "ovfile.h"
 #include "pageeditors.h"
 #include "pagememo.h"
 #include "pagereplace.h"
 #include "pagetexts.h"
 #include "radiogroup.h"
 #include "tagescape.h"
+#include "tagtext.h"
+#include "testlistfile.h"
 #include "textsearch.h"
 #include "tmainform.h"
+#include "toolwindowplace.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -143,20 +147,53 @@ void TovFind::endSearch()
 
 bool TovFind::searchSetPages()
 {
-    const MainFormModel& model = form.model;
     if (questionIndex < 0)
         return false;
-    while (!searchQuestionText()) {
+    for (;;) {
+        passPagesWithoutOccurrence();
+        if (searchQuestionText())
+            return true;
         if (extent() == pageBeingEdited)
             return false;
         form.saveQuestion();
         ++questionIndex;
         memoIndex = 0;
         charPos = 1;
-        if (questionIndex >= MainFormModel::pageLimit || model.pageRefs[setIndex][questionIndex].empty())
+        if (!setHoldsPage(questionIndex))
             return false;
     }
-    return true;
+}
+
+void TovFind::passPagesWithoutOccurrence()
+{
+    // Building a page's panel costs far more than reading its file.
+    if (extent() == pageBeingEdited || memoIndex > 0 || charPos > 1)
+        return;
+    while (setHoldsPage(questionIndex + 1) && plainlyWithoutOccurrence(questionIndex))
+        ++questionIndex;
+}
+
+bool TovFind::plainlyWithoutOccurrence(int q)
+{
+    MainFormModel& model = form.model;
+    const std::string path = testlistfile::resolveReference(model.pageRefs[setIndex][q], model.setPaths[setIndex]);
+    // The page being edited may hold more than its file, under any reference to it.
+    if (path.empty() || path == model.pageFile)
+        return false;
+    const envelope::Read read = envelope::openFile(path);
+    if (read.status != envelope::Status::Ok)
+        return false;
+    std::size_t at = 0;
+    while (const std::optional<std::string_view> element = nextElement(read.text, "ovText", at))
+        if (occurrenceIn(PageMemo::heldText(getTagView(*element, "ovString"))) > 0)
+            return false;
+    // A page loading asks a password for, or refuses, is shown as it always was.
+    return !pagereplace::refusedPage(model, read.text, path);
+}
+
+bool TovFind::setHoldsPage(int q) const
+{
+    return q < MainFormModel::pageLimit && !form.model.pageRefs[setIndex][q].empty();
 }
 
 bool TovFind::searchQuestionText()
@@ -198,8 +235,7 @@ bool TovFind::searchFoundMemo()
     const std::string text = foundMemo->storedText();
     if (text.empty() || charPos > static_cast<int>(text.size()))
         return false;
-    const std::string rest = text.substr(static_cast<std::size_t>(charPos - 1));
-    const int p = findTextPos(MatchCase->isChecked() ? rest : codepage::lowerCase(rest), searchText, WholeWords->isChecked());
+    const int p = occurrenceIn(std::string_view(text).substr(static_cast<std::size_t>(charPos - 1)));
     if (p < 1)
         return false;
     const std::size_t start = static_cast<std::size_t>(charPos + p - 2);
@@ -207,8 +243,14 @@ bool TovFind::searchFoundMemo()
     cursor.setPosition(memoPosition(text, start));
     cursor.setPosition(memoPosition(text, start + searchText.size()), QTextCursor::KeepAnchor);
     foundMemo->setTextCursor(cursor);
+    moveClearOf(*this, foundMemo->selectedLinesOnScreen());
     charPos += p + static_cast<int>(searchText.size()) - 1;
     return true;
+}
+
+int TovFind::occurrenceIn(std::string_view text) const
+{
+    return findTextPos(MatchCase->isChecked() ? text : codepage::lowerCase(text), searchText, WholeWords->isChecked());
 }
 
 void TovFind::ReplaceCall()

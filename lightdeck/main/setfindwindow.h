@@ -3,13 +3,16 @@
 // page panel, page after page through the open sets, and replaces it there one occurrence at a
 // time; Replace All goes over the page files themselves. Instead of a list of hits it keeps a
 // running position (set slot, page, panel control, character) that only moves forward, and moves
-// the main window's page along with it. Made once with the program's other forms; closing hides it.
+// the main window's page along with it. A page whose file plainly holds no occurrence is passed
+// over by reading its texts, as Replace All reads them: only a page the search stops on gets its
+// panel built. Made once with the program's other forms; closing hides it.
 
 #include "findform.h"
 
 #include <QPointer>
 
 #include <string>
+#include <string_view>
 
 class PageMemo;
 class TMainForm;
@@ -45,12 +48,22 @@ protected:
 private:
     // The pages of set setIndex from questionIndex on; each page left is saved when it changed.
     bool searchSetPages();
+    // From the start of a page, the pages that plainly hold no occurrence are passed over without
+    // being shown; the set's last page is shown all the same, so a search ends where it always did.
+    void passPagesWithoutOccurrence();
+    // Whether page q of set setIndex opens from its file as it stands (read whole, not refused, no
+    // password to ask, not the page being edited) and no text of its text objects, as a memo
+    // holds it, has an occurrence.
+    bool plainlyWithoutOccurrence(int q);
+    bool setHoldsPage(int q) const;
     // The memos of page questionIndex of set setIndex from memoIndex on, the page shown first.
     bool searchQuestionText();
     // Shows the page of the running position on the panel: false when there is none to show.
     bool showSearchedPage();
     // The occurrence in foundMemo from charPos on, selected when found.
     bool searchFoundMemo();
+    // findTextPos of the search in a memo's text, with the window's options.
+    int occurrenceIn(std::string_view text) const;
     int extent() const;
     void endSearch();
 

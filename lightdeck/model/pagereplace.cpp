@@ -12,17 +12,6 @@ namespace pagereplace {
 
 namespace {
 
-// Whether loading would refuse the page of this file text: made by a newer version, listed as
-// open by the editor, or protected by a password that neither the remembered digests nor this
-// run's passwords open.
-bool refusedPage(MainFormModel& model, const std::string& text, const std::string& path)
-{
-    if (questionpage::isNewerVersion(text) || !model.isFreeOfEditor(path))
-        return true;
-    const std::string password = getTag(text, "ovpsswrd");
-    return !password.empty() && !model.pagePasswordRemembered(password);
-}
-
 class ReplaceRun {
 public:
     ReplaceRun(MainFormModel& model, const Query& query) : model(model), query(query) {}
@@ -98,6 +87,14 @@ private:
 };
 
 } // namespace
+
+bool refusedPage(MainFormModel& model, const std::string& text, const std::string& path)
+{
+    if (questionpage::isNewerVersion(text) || !model.isFreeOfEditor(path))
+        return true;
+    const std::string password = getTag(text, "ovpsswrd");
+    return !password.empty() && !model.pagePasswordRemembered(password);
+}
 
 Replaced replaceInContent(std::string content, const Query& query)
 {

@@ -4,6 +4,7 @@
 #include "typedexcess.h"
 
 #include <QPalette>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -33,6 +34,25 @@ void PageMemo::setStoredText(const std::string& text)
 std::string PageMemo::storedText() const
 {
     return toStoredText(toPlainText());
+}
+
+std::string PageMemo::heldText(std::string_view stored)
+{
+    // Printable characters and whole CR LF line ends come back as they are, which spares most
+    // texts a document.
+    bool asItIs = true;
+    for (std::size_t i = 0; i < stored.size() && asItIs; ++i) {
+        const char c = stored[i];
+        if (c == '\r' && i + 1 < stored.size() && stored[i + 1] == '\n')
+            ++i;
+        else
+            asItIs = (c >= ' ' && c <= '~') || c == '\t';
+    }
+    if (asItIs)
+        return std::string(stored);
+    QTextDocument document;
+    document.setPlainText(toShownText(stored));
+    return toStoredText(document.toPlainText());
 }
 
 int PageMemo::length() const
@@ -69,4 +89,13 @@ void PageMemo::focusOutEvent(QFocusEvent* event)
 {
     QPlainTextEdit::focusOutEvent(event);
     emit focusLeft();
+}
+
+QRect PageMemo::selectedLinesOnScreen() const
+{
+    QTextCursor start = textCursor(), end = start;
+    start.setPosition(start.selectionStart());
+    end.setPosition(end.selectionEnd());
+    const QRect lines(0, cursorRect(start).top(), viewport()->width(), cursorRect(end).bottom() + 1 - cursorRect(start).top());
+    return {viewport()->mapToGlobal(lines.topLeft()), lines.size()};
 }

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 
 #include <string>
+#include <string_view>
 
 class PageMemo : public QPlainTextEdit {
     Q_OBJECT
@@ -15,6 +16,12 @@ public:
     // The text as stored (8-bit, CR LF line ends); setting it starts an unmodified text.
     void setStoredText(const std::string& text);
     std::string storedText() const;
+    // What storedText gives back after setStoredText(stored): the text as the memo's document
+    // keeps it (a lone CR or LF becomes CR LF, a non-breaking space a blank), without a memo.
+    static std::string heldText(std::string_view stored);
+    // Where the lines of the selection stand on the screen, across the memo's width: what a tool
+    // window showing the selection keeps clear of.
+    QRect selectedLinesOnScreen() const;
 
 signals:
     void keyReleased();

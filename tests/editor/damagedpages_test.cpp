@@ -132,8 +132,8 @@ TEST_F(DamagedPages, APageDamagedInsideOneObjectOpensWithAMessageAndIsSavedUnder
     ASSERT_EQ(form.pageWindows().count(), windowsBefore + 1);
     TMDIChild* page = form.pageWindows().activePage();
     ASSERT_NE(page, nullptr);
-    EXPECT_NE(form.messageText(597), "");
-    EXPECT_EQ(boxes.shown, std::vector<std::string>{form.messageText(597) + "\r\n\r\n" + path});
+    EXPECT_NE(form.messageText(598), "");
+    EXPECT_EQ(boxes.shown, std::vector<std::string>{form.messageText(598) + "\r\n\r\n" + path});
     EXPECT_TRUE(reports.empty()) << reports.front();
 
     dialogs.saveAs = "";

@@ -3,6 +3,7 @@
 // back, what is refused, and a read-only page.
 #include "pagefixture.h"
 
+#include "codepage.h"
 #include "pageeditors.h"
 #include "pagememo.h"
 #include "pagetexts.h"
@@ -105,6 +106,27 @@ TEST_F(LightdeckPageEditors, TheMemoStoresWhatIsTypedAndRefusesTagMarkers)
     memo->selectAll();
     memo->insertPlainText(QString(PageEditors::memoMaxLength + 50, QLatin1Char('a')));
     EXPECT_EQ(memo->toPlainText().size(), PageEditors::memoMaxLength);
+}
+
+// heldText tells without a memo what a memo gives back of a stored text, for every byte, line end
+// and code page: the find passes pages over by it.
+TEST_F(LightdeckPageEditors, HeldTextIsWhatTheMemoGivesBack)
+{
+    std::vector<std::string> texts = {"a\rb", "a\nb", "a\r\nb", "a\n\rb", "a\r\r\nb", "\r\n", "\r", "\n", "two\r\n\r\n", "\ttab"};
+    for (int byte = 0; byte < 256; ++byte)
+        texts.push_back(std::string("a") + static_cast<char>(byte) + "b");
+    PageMemo memo(nullptr, PageEditors::memoMaxLength);
+    const int before = codepage::current();
+    for (const int codePage : {1252, 1251, 932}) {
+        codepage::setCurrent(codePage);
+        for (const std::string& text : texts) {
+            memo.setStoredText(text);
+            EXPECT_EQ(PageMemo::heldText(text), memo.storedText())
+                << "code page " << codePage << ": " << testing::PrintToString(text);
+        }
+    }
+    codepage::setCurrent(before);
+    EXPECT_EQ(PageMemo::heldText("a\xA0" "b"), "a b") << "a non-breaking space comes back a blank";
 }
 
 // The pasteboard's text goes into the memo released over, once; a tag marker in it is refused.
@@ -310,6 +332,18 @@ TEST_F(LightdeckPageEditors, ThePictureEditorShowsThePictureFoundBesideTheSet)
     EXPECT_EQ(logo.pixelColor(0, 0).alpha(), 0) << "a path ending in .gif is shown transparent";
     EXPECT_EQ(shout.pixelColor(0, 0).alpha(), 255) << "an upper-case .GIF is not";
     EXPECT_EQ(changes(), 0);
+}
+
+// Before, every picture was stretched to the square box: a wide banner showed tall and thin.
+TEST_F(LightdeckPageEditors, ThePicturePreviewKeepsThePicturesProportions)
+{
+    const picture::Encoded banner = picture::encodeGif(picture::Image{8, 2, std::vector<std::uint8_t>(64, 255)});
+    ASSERT_TRUE(banner.ok);
+    ASSERT_TRUE(filebytes::write(inDocuments("banner.gif"), banner.bytes).ok);
+    editPage("<ovPicture><id>P1</id><PictureName>Banner</PictureName><picFilePathRel>banner.gif</picFilePathRel>"
+             "</ovPicture>");
+    ASSERT_TRUE(editors().addPictureEditor(0, 0, 200, 576));
+    EXPECT_EQ(control<QLabel>("imageP1")->pixmap().size(), QSize(200, 50));
 }
 
 // A page whose picture file was gone showed an empty box: the teacher could not tell which file

@@ -17,6 +17,7 @@
 #include <QScrollArea>
 
 #include <filesystem>
+#include <ostream>
 
 namespace {
 
@@ -53,6 +54,10 @@ protected:
         std::string memo, selected;
         int start = -1;
         bool operator==(const Shown&) const = default;
+        friend void PrintTo(const Shown& shown, std::ostream* out)
+        {
+            *out << shown.memo << " \"" << shown.selected << "\" at " << shown.start;
+        }
     };
     Shown shown() const
     {
@@ -104,6 +109,75 @@ TEST_F(LightdeckFind, ASearchOverTheSetStepsThroughItsPagesAndMemos)
     find->SearchExtent->setItemIndex(0);
     find->FindCall();
     EXPECT_EQ(shown(), (Shown{"T0", "cat", 2}));
+}
+
+// A page's texts by kind: where the sought text stands, and the options of the search. The set
+// has the sought text on its third page alone; the search over the set passes the pages before it
+// unshown and stops there with the occurrence selected, or, when no memo shows it as sought, ends
+// on the set's last page.
+TEST_F(LightdeckFind, TheSearchStopsOnTheOccurrenceInEveryKindOfText)
+{
+    const std::string plain = choicePage("Nothing", "to see");
+    std::string noted = choicePage("x", "y");
+    noted.insert(noted.find("</ovQuestion>"), "<ovText><id>T7</id><textName>Note</textName><ovString>the zebra</ovString></ovText>");
+    std::string buttonNamed = choicePage("x", "y");
+    buttonNamed.replace(buttonNamed.find("Button 1</ButtonName>"), 8, "zebra");
+    struct Case {
+        const char* kind;
+        std::string page;
+        const char* text; // UTF-8, as typed
+        bool matchCase, wholeWords;
+        Shown stop; // none: the search ends
+    };
+    const Case cases[] = {
+        {"the title", choicePage("a zebra", "x"), "zebra", false, false, {"T0", "zebra", 2}},
+        {"a choice, case ignored", choicePage("x", "Zebra crossing"), "zebra", false, false, {"T1", "Zebra", 0}},
+        {"a text of another name", noted, "ZEBRA", false, false, {"T7", "zebra", 4}},
+        {"a later line", choicePage("first\r\nzebra", "x"), "zebra", false, false, {"T0", "zebra", 6}},
+        {"behind a lone line feed", choicePage("first\nzebra", "x"), "zebra", false, false, {"T0", "zebra", 6}},
+        {"8-bit letters", choicePage("une Z\xC8" "BRE", "x"), "z\xC3\xA8" "bre", false, false, {"T0", "Z\xC3\x88" "BRE", 4}},
+        {"a non-breaking space", choicePage("a zebra\xA0" "crossing", "x"), "zebra crossing", false, false,
+         {"T0", "zebra\xC2\xA0" "crossing", 2}},
+        {"case matched", choicePage("ZEBRA zebra", "x"), "zebra", true, false, {"T0", "zebra", 6}},
+        {"a whole word", choicePage("zebras, a zebra.", "x"), "zebra", false, true, {"T0", "zebra", 10}},
+        {"case not matched", choicePage("ZEBRA", "x"), "zebra", true, false, {}},
+        {"no whole word", choicePage("zebras", "x"), "zebra", false, true, {}},
+        {"a placeholder text, shown empty", choicePage("Type here", "x"), "type here", false, false, {}},
+        {"an object's name", buttonNamed, "zebra", false, false, {}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        openSet("k" + std::to_string(n++), {plain, plain, c.page, plain});
+        messages.clear();
+        search(QString::fromUtf8(c.text), 1, c.matchCase);
+        find->WholeWords->setChecked(c.wholeWords);
+        find->SetNewSearch();
+        find->FindCall();
+        if (c.stop.memo.empty()) {
+            EXPECT_EQ(messages, std::vector<std::string>{"Nothing more for \"" + std::string(c.text) + "\"."});
+            EXPECT_EQ(form->model.currentQuestion, 3) << "the search ends on the set's last page";
+        } else {
+            EXPECT_TRUE(messages.empty());
+            EXPECT_EQ(form->model.currentQuestion, 2);
+            EXPECT_EQ(shown(), c.stop);
+        }
+    }
+}
+
+// The page being edited is searched as its panel holds it, typed text and all, not as its file.
+TEST_F(LightdeckFind, ThePageBeingEditedIsSearchedAsItsPanelHoldsIt)
+{
+    const std::string plain = choicePage("Nothing", "to see");
+    openSet("a", {plain, plain, plain, plain});
+    showPage(2);
+    memo("T1")->setPlainText(QStringLiteral("a zebra typed"));
+    memo("T1")->document()->setModified(true);
+    search(QStringLiteral("zebra"), 1);
+    find->FindCall();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(form->model.currentQuestion, 2);
+    EXPECT_EQ(shown(), (Shown{"T1", "zebra", 2}));
 }
 
 // The memo counts a line end as one character where the page text has CR LF.

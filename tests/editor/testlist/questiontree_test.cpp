@@ -257,7 +257,7 @@ TEST_F(TestListWindow, AddingPagesLeavesOutDamagedOnesAndSaysSo)
     dialogs.answers.push_back({cut, garbage, list, c});
     window->AddQuestions();
     EXPECT_EQ(pagesOf(0), "ac");
-    EXPECT_EQ(boxes.shown, (std::vector<std::string>{"T596\r\n" + cut, "T596\r\n" + garbage, "T596\r\n" + list}));
+    EXPECT_EQ(boxes.shown, (std::vector<std::string>{"T597\r\n" + cut, "T597\r\n" + garbage, "T597\r\n" + list}));
 }
 
 TEST_F(TestListWindow, AddingAPageOfAPageWindow)

@@ -364,8 +364,8 @@ TEST_F(RuntimeButton, BestRestoredAndResetAnswers)
 // refused.
 TEST_F(RuntimeButton, AButtonWithoutPicturesIsAPlainCheckBoxOrRadioButtons)
 {
-    host->languageTexts.texts[186] = "True";
-    host->languageTexts.texts[187] = "False";
+    host->languageTexts.texts[188] = "True";
+    host->languageTexts.texts[189] = "False";
     const Changes noPictures = {{"s1", "0"}, {"s2", "0"}, {"s3", "0"}};
     host->buildPage("<numSelections>1</numSelections>" + selectButton("B1", 40, 40, noPictures)
                     + selectButton("B2", 40, 80, {{"s1", "gone.gif"}})
