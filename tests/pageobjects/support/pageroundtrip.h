@@ -14,7 +14,8 @@
 
 class PageRoundTrip {
 public:
-    // Installs the fakes of the main window and the inspector for its lifetime.
+    // Installs the fakes of the main window and the inspector for its lifetime; a save dialog
+    // (of a page whose file had damaged parts) is answered with the page's own file.
     PageRoundTrip();
     ~PageRoundTrip();
     PageRoundTrip(const PageRoundTrip&) = delete;
@@ -27,6 +28,9 @@ public:
     FakeEditorMainWindow mainWindow;
     FakePropertyPanel inspector;
     FakePageEditorHost host;
+
+private:
+    std::string openPath;
 };
 
 // How many elements of each kind (questionpage::savedKinds order) a page text holds, read as the
