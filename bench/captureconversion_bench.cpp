@@ -98,10 +98,13 @@ void ReadFrames(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(ConvertFrames)->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadFrames)->Unit(benchmark::kMillisecond);
+// Both write and read files: the machine's other disk and processor work sways them.
+BENCHMARK(ConvertFrames)->Unit(benchmark::kMillisecond)->Repetitions(bench::repetitions);
+BENCHMARK(ReadFrames)->Unit(benchmark::kMillisecond)->Repetitions(bench::repetitions);
 
 int main(int argc, char** argv)
 {
-    return bench::runComparison(argc, argv, {"capture conversion / reading its frames", "ConvertFrames", "ReadFrames", 60.0});
+    return bench::runComparison(argc, argv,
+                                {"capture conversion / reading its frames", "ConvertFrames/repeats:5", "ReadFrames/repeats:5", 60.0},
+                                bench::Order::Interleaved);
 }

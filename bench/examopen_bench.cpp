@@ -104,8 +104,9 @@ void OpenBankToFirstQuestion(benchmark::State& state)
     }
 }
 
-BENCHMARK(ReadBankBytes)->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenBankToFirstQuestion)->Unit(benchmark::kMillisecond);
+// Both take about a millisecond or less: a moment of other work on the machine sways them.
+BENCHMARK(ReadBankBytes)->Unit(benchmark::kMillisecond)->Repetitions(bench::repetitions);
+BENCHMARK(OpenBankToFirstQuestion)->Unit(benchmark::kMillisecond)->Repetitions(bench::repetitions);
 
 } // namespace
 
@@ -119,9 +120,9 @@ int main(int argc, char** argv)
     setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 1);
     QApplication app(argc, argv);
     return bench::runReported(argc, argv, [&](bench::RatioReporter& reporter) {
-        reporter.printRatio({"exam bank open / file read", "OpenBankToFirstQuestion", "ReadBankBytes", 5.0});
-        if (reporter.millisecondsOf("OpenBankToFirstQuestion"))
+        reporter.printRatio({"exam bank open / file read", "OpenBankToFirstQuestion/repeats:5", "ReadBankBytes/repeats:5", 5.0});
+        if (reporter.millisecondsOf("OpenBankToFirstQuestion/repeats:5"))
             std::printf("exam bank open, the program's first: %.1f ms (target at most %.0f ms)\n", slowestFirstOpening,
                         targetMilliseconds);
-    });
+    }, bench::Order::Interleaved);
 }
