@@ -1,6 +1,6 @@
 #pragma once
 // A page file taken through the editor's real page window as an author takes it: opened, shown in
-// every state and saved over itself. The page tests and the round-trip fuzz target share it.
+// every state and saved over itself.
 
 #include "fakeeditormainwindow.h"
 #include "fakepageeditorhost.h"
