@@ -64,11 +64,6 @@ constexpr int trueFalsePictures = 7;
 // The extensions a style picture is looked up with, in this order.
 constexpr std::array<const char*, 5> styleExtensions{".gif", ".jpg", ".jpeg", ".png", ".bmp"};
 
-// How a picture fills its box (picPosition).
-constexpr int ownSize = 1;
-constexpr int stretched = 2;
-constexpr int firstOwnSizeThenStretched = 9;
-
 // The style picture PicStyle names, taken into the picture's tags; false when it names none the
 // style has.
 bool takeStylePicture(std::string& props, std::string_view pageFile, const StylePictures& styles)
@@ -92,7 +87,7 @@ bool takeStylePicture(std::string& props, std::string_view pageFile, const Style
         props = setTagIfChanged(props, "picFilePathRel", relativePath(pageFile, candidate));
         for (const char* tag : {"picOverFilePathRel", "picOverFilePathAbs", "picDownFilePathRel", "picDownFilePathAbs"})
             props = setTagIfChanged(props, tag, "0");
-        props = setTagIfChanged(props, "picPosition", std::to_string(ownSize));
+        props = setTagIfChanged(props, "picPosition", std::to_string(picturesizing::ownSize));
         return true;
     }
     return false;
@@ -232,11 +227,11 @@ PictureFiles findPictureFiles(std::string& props, std::string_view pageFile, con
 
 bool takePictureSize(std::string& props, Size picture, bool mainPicture)
 {
-    const int sizing = getTagInt(props, "picPosition", 0);
-    const bool firstPicture = mainPicture && sizing == firstOwnSizeThenStretched;
+    const int sizing = getTagInt(props, "picPosition", picturesizing::boxSize);
+    const bool firstPicture = mainPicture && sizing == picturesizing::firstOwnSizeThenStretched;
     if (firstPicture)
-        props = setTagIfChanged(props, "picPosition", std::to_string(stretched));
-    if (sizing != ownSize && !firstPicture)
+        props = setTagIfChanged(props, "picPosition", std::to_string(picturesizing::stretched));
+    if (sizing != picturesizing::ownSize && !firstPicture)
         return false;
     props = setTagIfChanged(props, "PictureWidth", std::to_string(picture.width));
     props = setTagIfChanged(props, "PictureHeight", std::to_string(picture.height));

@@ -65,6 +65,15 @@ ButtonPictures findButtonPictures(std::string& props, std::string_view pageFile,
 Size takeButtonSize(std::string& props, Size firstPicture);
 
 // --- Pictures ---
+// How a picture fills its box (picPosition): drawn from the top left at the box's size, at its own
+// size, stretched, or at its own size the first time and stretched from then on.
+namespace picturesizing {
+constexpr int boxSize = 0;
+constexpr int ownSize = 1;
+constexpr int stretched = 2;
+constexpr int firstOwnSizeThenStretched = 9;
+} // namespace picturesizing
+
 // Where a picture's style picture (PicStyle) is looked for: the folder of the page's test style
 // (the master style's for "0"; none for "1") in the Styles folder. noneName is the name the
 // editor's style picture list gives no picture.

@@ -43,11 +43,7 @@ constexpr std::array<UndoCaption, 16> pictureCaptions{{
 constexpr int pictureStyleCaption = 486;
 constexpr int pictureStepCaption = 519;
 
-// How a picture fills its box (picPosition).
-constexpr int boxSize = 0;
-constexpr int ownSize = 1;
-constexpr int stretched = 2;
-constexpr int firstOwnSizeThenStretched = 9;
+using namespace objectfiles::picturesizing;
 
 } // namespace
 

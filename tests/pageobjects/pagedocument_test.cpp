@@ -4,9 +4,8 @@
 // build ships and every fixture page among them, settled where it lies).
 #include "pagedocumentfile.h"
 
+#include "documentroundtrip.h"
 #include "ovfile.h"
-#include "pageplace.h"
-#include "pagepassworddigest.h"
 #include "questionpage.h"
 #include "shippedpages.h"
 #include "tagtext.h"
@@ -16,7 +15,6 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 
 namespace {
 
@@ -26,11 +24,6 @@ std::string numberedId(std::string_view prefix)
 {
     static int made = 0;
     return std::string(prefix) + "new" + std::to_string(++made);
-}
-
-std::string digestOf(std::string_view password)
-{
-    return pagepasswords::storedForm(password, "salt", pagepasswords::fewestRounds);
 }
 
 // A shape's text long enough to make an object.
@@ -45,28 +38,10 @@ std::string page(const std::string& settings, const std::string& elements)
     return questionpage::pageText(settings, elements);
 }
 
-// How many objects of each kind (questionpage::savedKinds order) a page text holds.
-std::array<std::size_t, 10> objectCounts(std::string_view pageText)
+// Where the shipped pages are settled: the program folder's Styles folder.
+PagePlace programPlace()
 {
-    std::array<std::size_t, 10> counts{};
-    const questionpage::PageElements elements = questionpage::readElements(questionpage::readableText(pageText), numberedId);
-    counts[0] = elements.background.empty() ? 0 : 1;
-    for (const questionpage::ObjectElement& object : elements.objects)
-        ++counts[static_cast<std::size_t>(std::ranges::find(questionpage::savedKinds, object.kind) - questionpage::savedKinds.begin())];
-    return counts;
-}
-
-// The page text a save writes for the file text, read as a page file at pageFile and settled
-// where it lies; nothing when it is refused.
-std::optional<std::string> readAndSave(std::string_view fileText, const std::string& pageFile)
-{
-    pagedocumentfile::Read read = pagedocumentfile::read(fileText, numberedId);
-    if (read.status != Status::Ok)
-        return std::nullopt;
-    read.document.filePath = pageFile;
-    settleInPlace(read.document, {testenv::programFolder() + "/Styles", "Master", "(none)"});
-    pagedocumentfile::prepareForSave(read.document, digestOf);
-    return pagedocumentfile::write(read.document);
+    return {testenv::programFolder() + "/Styles", "Master", "(none)"};
 }
 
 TEST(PageDocumentRead, RefusedPagesSayWhyAndGiveANewPage)
@@ -154,9 +129,9 @@ TEST(PageDocumentWrite, ASaveWritesWhatTheKindsSave)
         {"ovFeedback", "<FeedbackAudioAbs>/pages/sounds/yes.wav</FeedbackAudioAbs><FeedbackAudioRel>x</FeedbackAudioRel>", {}},
         {"ovDrag", "<userAnswer>3</userAnswer><DragLeft>5</DragLeft><id>D1</id>", {}},
     };
-    pagedocumentfile::prepareForSave(document, digestOf);
+    pagedocumentfile::prepareForSave(document, testDigest);
 
-    EXPECT_EQ(getTag(document.settings, "ovpsswrd"), digestOf("secret")) << "an older plain password is kept as a digest";
+    EXPECT_EQ(getTag(document.settings, "ovpsswrd"), testDigest("secret")) << "an older plain password is kept as a digest";
     EXPECT_EQ(getTag(document.settings, "tickFileRel"), "media/tick.gif");
     EXPECT_EQ(getTag(document.objects[0].props, "userAnswer"), "a&amp;b") << "the start answer, escaped as a tag text";
     EXPECT_EQ(getTag(document.objects[1].props, "ovString"), "Lesson one");
@@ -169,7 +144,7 @@ TEST(PageDocumentWrite, ASaveWritesWhatTheKindsSave)
     EXPECT_EQ(objectCounts(written), (std::array<std::size_t, 10>{1, 1, 0, 2, 0, 0, 1, 0, 0, 1}));
     const pagedocumentfile::Read again = pagedocumentfile::read(written, numberedId);
     ASSERT_EQ(again.status, Status::Ok);
-    EXPECT_EQ(getTag(again.document.settings, "ovpsswrd"), digestOf("secret")) << "the digest opens as a sound record";
+    EXPECT_EQ(getTag(again.document.settings, "ovpsswrd"), testDigest("secret")) << "the digest opens as a sound record";
 }
 
 // A page read and saved, then read and saved again, gives the same bytes the second time, and no
@@ -205,11 +180,11 @@ TEST(PageDocumentRoundTrip, PagesStayWhatTheyAreAcrossSaves)
 
     for (const Row& row : rows) {
         SCOPED_TRACE(row.shows);
-        const std::optional<std::string> first = readAndSave(row.fileText, row.pageFile);
+        const std::optional<std::string> first = documentRoundTrip(row.fileText, row.pageFile, programPlace());
         EXPECT_TRUE(first || !row.shows.starts_with(testenv::programFolder())) << "every page the build ships opens";
         if (!first)
             continue;
-        const std::optional<std::string> second = readAndSave(*first, row.pageFile);
+        const std::optional<std::string> second = documentRoundTrip(*first, row.pageFile, programPlace());
         ASSERT_TRUE(second.has_value());
         EXPECT_EQ(*second, *first);
         const auto read = objectCounts(row.fileText);

@@ -5,14 +5,13 @@
 // before the window loads and saves through it.
 #include "pageroundtrip.h"
 
+#include "documentroundtrip.h"
+#include "editormainwindow.h"
 #include "fakemediabackend.h"
 #include "filebytes.h"
 #include "fixedclock.h"
 #include "fixedrandom.h"
 #include "ovfile.h"
-#include "editormainwindow.h"
-#include "pagedocumentfile.h"
-#include "pageplace.h"
 #include "reportlog.h"
 #include "shippedpages.h"
 #include "uniquename.h"
@@ -37,19 +36,13 @@ protected:
     }
     ~PageDocumentAgreement() override { platform::setClock(nullptr); }
 
-    // The page text the document's round trip writes for the page file at path, with ids made as
-    // the window makes them.
-    std::optional<std::string> documentRoundTrip(const std::string& path)
+    // The page text the document's round trip writes for the page file at path, with ids and the
+    // password's digest made as the window makes them.
+    std::optional<std::string> documentSave(const std::string& path)
     {
-        pagedocumentfile::Read read = pagedocumentfile::read(ovOpen(path), uniqueName);
-        if (read.status != pagedocumentfile::Status::Ok)
-            return std::nullopt;
-        read.document.filePath = path;
-        settleInPlace(read.document, {trip.mainWindow.stylesFolder(), trip.mainWindow.masterStyleName(), languageText(44)});
-        pagedocumentfile::prepareForSave(read.document, [this](std::string_view password) {
-            return trip.host.pagePasswordValue(std::string(password));
-        });
-        return pagedocumentfile::write(read.document);
+        const PagePlace place{trip.mainWindow.stylesFolder(), trip.mainWindow.masterStyleName(), languageText(44)};
+        return documentRoundTrip(ovOpen(path), path, place,
+                                 [this](std::string_view password) { return trip.host.pagePasswordValue(std::string(password)); });
     }
 
     // Both round trips from the same ids.
@@ -61,7 +54,7 @@ protected:
         const auto window = trip.openAndSave(path);
         ASSERT_TRUE(filebytes::write(path, bytes).ok);
         made = 0;
-        const auto document = documentRoundTrip(path);
+        const auto document = documentSave(path);
         ASSERT_EQ(document.has_value(), window.has_value());
         if (window) {
             EXPECT_EQ(*document, *window);

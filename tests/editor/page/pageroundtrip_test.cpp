@@ -4,6 +4,7 @@
 // each time). Every page file the build ships and every fixture page goes the same way.
 #include "pageroundtrip.h"
 
+#include "documentroundtrip.h"
 #include "envelope.h"
 #include "filebytes.h"
 #include "ovfile.h"

@@ -6,8 +6,6 @@
 #include "fakepageeditorhost.h"
 #include "fakepropertypanel.h"
 
-#include <array>
-#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,7 +26,3 @@ public:
     FakePropertyPanel inspector;
     FakePageEditorHost host;
 };
-
-// How many elements of each kind (questionpage::savedKinds order) a page text holds, read as the
-// page window reads them.
-std::array<std::size_t, 10> objectCounts(std::string_view pageText);
