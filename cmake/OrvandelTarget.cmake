@@ -94,14 +94,67 @@ function(orvandel_source_batches out name size)
 endfunction()
 
 # The sanitizers look for faults in the code under test, which the libraries hold; instrumenting the
-# test code itself as well would take two fifths of its compile time. Its processes still run with
-# the sanitizers' runtime (linked in), which sees every allocation (ORVANDEL_SANITIZER_RUNTIME tells
-# test code that it may use the runtime's hooks).
+# test code itself as well would more than double its compile time. Its processes still run with the
+# sanitizers' runtime (linked in), which sees every allocation (ORVANDEL_SANITIZER_RUNTIME tells test
+# code that it may use the runtime's hooks). A function defined in a header (an inline member, a
+# template) is compiled into the test code too, and the linker keeps the first copy it reads: the
+# product libraries are therefore read first, whole, so that the code under test keeps its
+# instrumented copies (scripts/uninstrumented.py checks every test program).
 function(orvandel_uninstrumented target)
   if(ORVANDEL_SANITIZE)
     target_compile_options(${target} PRIVATE -fno-sanitize=all)
     target_compile_definitions(${target} PRIVATE ORVANDEL_SANITIZER_RUNTIME=1)
+    # Once every library is defined (a deferred call reads its arguments when it runs).
+    cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL orvandel_link_product_first [[${target}]])")
   endif()
+endfunction()
+
+# The static libraries of the build that a target links, directly or through others.
+function(orvandel_static_libraries out target)
+  set(found ${${out}})
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "EXECUTABLE")
+    get_target_property(linked ${target} LINK_LIBRARIES)
+  else()
+    get_target_property(linked ${target} INTERFACE_LINK_LIBRARIES)
+  endif()
+  foreach(library IN LISTS linked)
+    string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" library "${library}")
+    if(NOT TARGET ${library} OR library IN_LIST found)
+      continue()
+    endif()
+    get_target_property(imported ${library} IMPORTED)
+    get_target_property(type ${library} TYPE)
+    if(imported)
+      continue()
+    endif()
+    if(type STREQUAL "STATIC_LIBRARY" OR type STREQUAL "INTERFACE_LIBRARY")
+      list(APPEND found ${library})  # an interface library only passes others on
+      orvandel_static_libraries(found ${library})
+    endif()
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# Links the product libraries (those built from outside tests/) that the target uses whole, before
+# its own objects.
+function(orvandel_link_product_first target)
+  set(libraries)
+  orvandel_static_libraries(libraries ${target})
+  set(files)
+  foreach(library IN LISTS libraries)
+    get_target_property(type ${library} TYPE)
+    get_target_property(folder ${library} SOURCE_DIR)
+    if(type STREQUAL "INTERFACE_LIBRARY")
+      continue()
+    endif()
+    set(tests ${CMAKE_SOURCE_DIR}/tests)
+    cmake_path(IS_PREFIX tests "${folder}" inTests)
+    if(NOT inTests)
+      string(APPEND files " $<TARGET_FILE:${library}>")
+    endif()
+  endforeach()
+  target_link_options(${target} PRIVATE "SHELL:-Wl,--whole-archive${files} -Wl,--no-whole-archive")
 endfunction()
 
 # A test executable: orvandel_test(name [GUI] SOURCES ... LIBS ...). GUI tests get a QApplication

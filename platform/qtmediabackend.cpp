@@ -1,32 +1,15 @@
 #include "qtmediabackend.h"
 
 #include "paths.h"
-#include "qtplayercommands.h"
+#include "qtsounddevice.h"
 #include "qtvideodevice.h"
 
-#include <QAudioOutput>
 #include <QFileInfo>
-#include <QUrl>
 
 #include <optional>
 
 namespace media {
 namespace {
-
-class QtDevice final : public QtPlayerCommands<Device> {
-public:
-    explicit QtDevice(const QString& file)
-    {
-        player.setAudioOutput(&output);
-        player.setSource(QUrl::fromLocalFile(file));
-    }
-
-    // The player lets go of the output before either is destroyed.
-    ~QtDevice() override { player.setAudioOutput(nullptr); }
-
-private:
-    QAudioOutput output;
-};
 
 // The file at path as Qt names it, when it is a readable file.
 std::optional<QString> readableFile(std::string_view path)
@@ -44,7 +27,7 @@ Opened QtMediaBackend::open(std::string_view path)
     const auto file = readableFile(path);
     if (!file)
         return {Status::FileNotFound, nullptr};
-    return {Status::Ok, std::make_unique<QtDevice>(*file)};
+    return {Status::Ok, std::make_unique<QtSoundDevice>(*file)};
 }
 
 OpenedVideo QtMediaBackend::openVideo(std::string_view path, QWidget* parent)

@@ -1,7 +1,7 @@
 #pragma once
-// The real media backend: Qt Multimedia (QMediaPlayer with an audio output on the default
-// sound device, and a video widget for movies). Loading and decoding run in the background; a
-// file that turns out to be unplayable leaves its device stopped.
+// The real media backend: Qt Multimedia (sounds decoded by QAudioDecoder and played on the
+// default sound device, movies by QMediaPlayer in a video widget). Loading and decoding run in
+// the background; a file that turns out to be unplayable leaves its device stopped.
 
 #include "mediabackend.h"
 

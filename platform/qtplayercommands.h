@@ -1,6 +1,5 @@
 #pragma once
-// The device commands on a QMediaPlayer, shared by the sound and the video devices of the Qt
-// Multimedia backend.
+// The device commands on a QMediaPlayer, for the video device of the Qt Multimedia backend.
 
 #include "mediabackend.h"
 

@@ -5,11 +5,13 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 scripts/build.sh test
+status=0
+# The code under test keeps the sanitizers' checks in every test program.
+python3 scripts/uninstrumented.py build-test || status=1
 cd build-test
 # Every program the tests start inherits this mark, so that whatever of them is left once the
 # tests have run can be found (and only that).
 export ORVANDEL_TEST_RUN="test-$$-$(date +%s%N)"
-status=0
 rm -rf tests/reports  # each entry's GoogleTest report, read back below
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 300 | tee ctest.log || status=$?
 python3 ../scripts/testreport.py tests/reports ctest.log

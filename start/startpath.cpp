@@ -12,11 +12,6 @@ bool isSeparator(char c)
 
 } // namespace
 
-std::string copyPathLimited(const std::string& text, std::size_t limit)
-{
-    return text.substr(0, limit);
-}
-
 std::string documentOf(int argc, const char* const* argv)
 {
     std::string tail;

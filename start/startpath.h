@@ -8,11 +8,9 @@
 
 namespace startpath {
 
-// The longest own path taken; a longer one is cut to this many characters.
+// The longest own path that start.exe takes (Windows' limit); a longer one is cut to this many
+// characters.
 inline constexpr std::size_t pathLimit = 260;
-
-// The first min(length, limit) characters of text.
-std::string copyPathLimited(const std::string& text, std::size_t limit);
 
 // The document named by a command line's arguments: joined by single blanks, as the command line
 // held them; one pair of double quotes around the whole is taken off, as the shell would.

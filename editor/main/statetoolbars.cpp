@@ -15,6 +15,7 @@
 #include "tovdlg.h"
 #include "ttemplatedialog.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QPalette>
 #include <QTableWidget>
@@ -41,9 +42,17 @@ void TMainForm::showToolbarsForState(int state)
                                                     : QColor(Qt::black));
         history->HistoryGrid->setPalette(colours);
     }
+    enableFindTools(!previewing);
+}
+
+void TMainForm::enableFindTools(bool enabled)
+{
     for (QWidget* tool : forms.named({"ovFind", "ovSpell"}))
         if (tool)
-            tool->setEnabled(!previewing);
+            tool->setEnabled(enabled);
+    for (const char* command : {"FindCallMI", "FindNextMI", "FindReplaceMI", "SpellAct"})
+        if (QAction* action = resource.action(command))
+            action->setEnabled(enabled);
 }
 
 int TMainForm::besideProperties() const

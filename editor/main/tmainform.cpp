@@ -43,6 +43,7 @@
 #include "tovpword.h"
 #include "tsimple.h"
 #include "versionresource.h"
+#include "x11focus.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -200,7 +201,10 @@ void TMainForm::startCall()
 void TMainForm::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    // The focus may have gone on to another program's window already (an engine's dialog shown
+    // meanwhile): raised now, the tool windows would cover it.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()
+        && platform::x11HoldsInputFocus(winId()).value_or(true))
         showInspectors();
 }
 
@@ -662,6 +666,7 @@ void TMainForm::pageWindowClosed(TMDIChild& page)
     if (pages->count() < 2) {
         resource.Create1->setEnabled(false);
         disableObjectTools();
+        enableFindTools(true);
     }
 }
 

@@ -118,6 +118,9 @@ public:
     void pageWindowClosed(TMDIChild& page) override;
     std::vector<TMDIChild*> openPageWindows() const override;
     void showToolbarsForState(int state) override;
+    // The find and spelling windows and their commands, enabled or greyed: greyed while the active
+    // page plays, when Ctrl+R is the page's Reset.
+    void enableFindTools(bool enabled);
     void selectMasterStyle(const std::string& name) override;
     std::string objectClipboard() const override { return copiedObjects; }
     void setObjectClipboard(const std::string& text) override { copiedObjects = text; }

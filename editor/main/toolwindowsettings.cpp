@@ -146,7 +146,9 @@ void writeAtClose(platform::Registry& registry, const EditorForms& forms)
             continue;
         if (place.shownValue)
             editorsettings::writeFlag(registry, place.shownValue, window->isVisible());
-        registry.writeString(place.value, windowplace::text(placeOf(window), place.layout));
+        // A window never shown keeps the place stored before: its own is not one the author chose.
+        if (shownSinceStart(*window))
+            registry.writeString(place.value, windowplace::text(placeOf(window), place.layout));
         if (window == forms.ovCapture)
             writeCapture(registry, window);
     }

@@ -15,7 +15,7 @@ namespace toolwindowsettings {
 void applyAtStart(const EditorForms& forms, const editorsettings::EditorValues& values,
                   const editorsettings::CommonValues& common);
 
-// The editor key's values of each existing window (its visibility, its place, the capture
+// The editor key's values of each existing window (its visibility, its place once shown, the capture
 // window's settings), written into the open key.
 void writeAtClose(platform::Registry& registry, const EditorForms& forms);
 

@@ -102,14 +102,16 @@ void MdiPages::showPageWindow(TMDIChild* page)
 {
     auto* window = qobject_cast<QMdiSubWindow*>(page->parentWidget());
     window->show();
-    // Not under the tool windows that stand over the area (the Properties window, the test list).
+    // Not under the tool windows that stand over the area (the Properties window, the test list,
+    // the characters, the pasteboard).
     std::vector<QRect> tools;
     for (const QRect& frame : shownToolWindows(*area->window()))
         tools.emplace_back(area->viewport()->mapFromGlobal(frame.topLeft()), frame.size());
-    const QRect free = pagecascade::freeArea(area->viewport()->rect(), tools);
+    const QRect shown = area->viewport()->rect();
+    const QRect free = pagecascade::freeArea(shown, tools, window->size());
     const int before = static_cast<int>(area->subWindowList().size()) - 1;
     const int step = window->height() - window->widget()->height();
-    window->move(pagecascade::cascadeSpot(free, before, std::max(step, 20)));
+    window->move(pagecascade::cascadeSpot(free, shown, window->size(), before, std::max(step, 20)));
     area->setActiveSubWindow(window);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Where a new page window opens in the main window's page area: cascading down from the top left
-// of the part of the area that the tool windows beside it leave free.
+// of the largest part of the area that no tool window covers.
 
 #include <QPoint>
 #include <QRect>
@@ -10,14 +10,15 @@
 
 namespace pagecascade {
 
-// The area (any coordinates) less the strips that the frames of tool windows over it take at its
-// left or right side, each on the side of the area's middle where it stands; a strip that would
-// leave less than a third of the area's width is not taken.
-QRect freeArea(const QRect& area, const std::vector<QRect>& toolFrames);
+// The largest rectangle of the area (any coordinates) that none of the tool frames covers, among
+// those a window of size fits in when there are any; the area itself when the frames leave no
+// part of it free.
+QRect freeArea(const QRect& area, const std::vector<QRect>& toolFrames, QSize window);
 
-// The top left corner of the window that has n windows before it: each one step further down and
-// right from the free area's top left; the cascade starts over before a window would start in the
-// lower or right half of the free area.
-QPoint cascadeSpot(const QRect& free, int n, int step);
+// The top left corner of the window of size that has n windows before it: each one step further
+// down and right from the free area's top left, the cascade starting over before a window would
+// start in the lower or right half of the free area; moved back inside the area where it would
+// reach past it (over a tool window, then, when the free area is too small).
+QPoint cascadeSpot(const QRect& free, const QRect& area, QSize window, int n, int step);
 
 } // namespace pagecascade

@@ -1,8 +1,6 @@
 // The page window's own menu QuestionMenu, in the order the author knows it. Items that run a
 // main window's command are bound to that action (its shortcut stays the action's); the page's
-// own items carry their shortcuts. A shortcut that two items carry belongs to the first in menu
-// order, as a menu's shortcut search finds it: the later item shows it but never fires it.
-// Captions come from the language file.
+// own items carry their shortcuts. Captions come from the language file.
 #include "tmdichild.h"
 
 #include "boundmenuitem.h"
@@ -153,9 +151,9 @@ void TMDIChild::buildQuestionMenu()
     control->addSeparator();
     Mark1 = namedItem(control, "Mark1", ctrl(Qt::Key_M));
     Cheat1 = namedItem(control, "Cheat1", ctrl(Qt::Key_B));
+    // Ctrl+R is find and replace's too: Reset is enabled only while the page plays, and find and
+    // replace only while it does not, so the key always does what the enabled item shows.
     Reset1 = namedItem(control, "Reset1", ctrl(Qt::Key_R));
-    // Ctrl+R is find and replace's (Edit comes first): shown here, never fired from here.
-    Reset1->setShortcutContext(Qt::WidgetShortcut);
 
     TestStylesCW = namedMenu(QuestionMenu, "TestStylesCW");
     WindowMIC = namedMenu(QuestionMenu, "WindowMIC");

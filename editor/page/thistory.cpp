@@ -6,6 +6,7 @@
 #include "tmdichild.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -41,9 +42,24 @@ THistory::THistory(QWidget* owner) : QWidget(owner, Qt::Tool)
     fillGrid();
 }
 
+namespace {
+
+// What a window manager's title bar takes beside the caption: its icon and three buttons.
+constexpr int titleBarButtons = 120;
+
+// The designed width, or wider where the caption in a title bar's bold font needs it.
+int widthForCaption(const QWidget& window)
+{
+    QFont bold = window.font();
+    bold.setBold(true);
+    return std::max(180, QFontMetrics(bold).horizontalAdvance(window.windowTitle()) + titleBarButtons);
+}
+
+} // namespace
+
 void THistory::positionHistory(int right)
 {
-    resize(180, 563);
+    resize(widthForCaption(*this), 563);
     placeAtRight(*this, right);
 }
 

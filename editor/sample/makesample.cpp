@@ -212,10 +212,12 @@ int main(int argc, char** argv)
          page("<questionAudioAbs>media/chime.wav</questionAudioAbs><questionAudioRel>media/chime.wav</questionAudioRel>",
               text("T0000000sam4", "Question", "Listen to the sound. How many notes do you hear?", 40, 14, true)
                   + answerField("F0000000sam2", "3", "Notes heard"))},
+        // Every output draws shapes in its own way (a web page as rectangles, a test style in its
+        // own form and colours), so the question asks what holds in all of them: how many there are.
         {"Shapes.ovq",
-         page("", text("T0000000sam5", "Question", "How many corners do these two shapes have together?", 40, 14, true)
+         page("", text("T0000000sam5", "Question", "How many shapes are there on this page?", 40, 14, true)
                       + shape("S0000000sam2", 0, 60, "clYellow") + shape("S0000000sam3", 2, 240, "clLime")
-                      + answerField("F0000000sam3", "4", "Corners"))},
+                      + answerField("F0000000sam3", "2", "Shapes"))},
     };
     testlistfile::List list;
     for (const auto& [name, pageText] : pages) {

@@ -29,14 +29,14 @@ public:
 
     void run()
     {
-        if (!side.askYesNo(side.text(numbers.confirm), true))
-            return;
         // The pages' paths go into the list's tag text.
         if (holdsTagMarker(setPath)) {
             stopAt(numbers.unusablePath, setPath);
             return;
         }
-        if (!readSet() || !prepareFolder())
+        // Asked about a set that can be converted, named, since the question may come unasked
+        // (a set dropped or handed over).
+        if (!readSet() || !side.askYesNo(side.text(numbers.confirm) + "\r\n" + setPath, true) || !prepareFolder())
             return;
         if (!std::filesystem::is_directory(paths::nativePath(templateFolder))) {
             stop(side.text(numbers.noTemplateFolder));

@@ -52,7 +52,9 @@ TTemplateDialog::TTemplateDialog(QWidget* owner, Variant variant) : QDialog(owne
 {
     setObjectName(QStringLiteral("TemplateDialog"));
     setWindowTitle(QStringLiteral("Choose a template"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // Above the tool windows that stay on top (the set editor's find, spelling and small windows),
+    // which it would otherwise open under while it keeps them from being moved or closed.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
     setMinimumSize(300, 300);
     setMaximumSize(600, 1000);
     FileTree = new QTreeWidget(this);

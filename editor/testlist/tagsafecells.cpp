@@ -1,21 +1,19 @@
 #include "tagsafecells.h"
 
-#include "codepage.h"
-
 #include <QLineEdit>
 #include <QTimer>
 
-TagSafeCells::TagSafeCells(std::function<bool(int, const std::string&)> refuses, std::function<void()> refused,
+TagSafeCells::TagSafeCells(std::function<int(int, const QString&)> refusal, std::function<void(int)> refused,
                            QObject* parent)
-    : QStyledItemDelegate(parent), refuses(std::move(refuses)), refused(std::move(refused))
+    : QStyledItemDelegate(parent), refusal(std::move(refusal)), refused(std::move(refused))
 {
 }
 
 void TagSafeCells::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
     const auto* edit = qobject_cast<const QLineEdit*>(editor);
-    if (edit && refuses(index.column(), codepage::fromQString(edit->text()))) {
-        QTimer::singleShot(0, this, refused);
+    if (const int reason = edit ? refusal(index.column(), edit->text()) : 0; reason != 0) {
+        QTimer::singleShot(0, this, [this, reason] { refused(reason); });
         return;
     }
     QStyledItemDelegate::setModelData(editor, model, index);

@@ -4,4 +4,5 @@
 enum SharedListText {
     controlStyleFromTestStyle = 45,
     tagMarkerRefused = 558,
+    passwordLettersRefused = 596,
 };

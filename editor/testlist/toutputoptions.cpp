@@ -138,8 +138,10 @@ void TOutputOptions::buildForm()
         }
     }
     Output->setItemDelegate(new TagSafeCells(
-        [this](int column, const std::string& value) { return refusedEdit(column + 1, value); },
-        [this] { messageBoxes().showMessageBox(text(tagMarkerRefused), MessageBoxes::modeOk, 1); }, Output));
+        [this](int column, const QString& typed) {
+            return refusedEdit(column + 1, codepage::fromQString(typed)) ? static_cast<int>(tagMarkerRefused) : 0;
+        },
+        [this](int reason) { messageBoxes().showMessageBox(text(reason), MessageBoxes::modeOk, 1); }, Output));
     Output->viewport()->installEventFilter(this);
 
     ComparisonPop = new QMenu(this);

@@ -4,6 +4,7 @@
 #include "ttest.h"
 
 #include "codepage.h"
+#include "passwordletters.h"
 #include "colourlist.h"
 #include "colourtext.h"
 #include "controlstyle.h"
@@ -346,28 +347,35 @@ void TTest::ReadSettingsFromControls(int list)
     if (list < 0 || list >= static_cast<int>(listSlots.size()))
         return;
     std::string& settings = listSlots[static_cast<std::size_t>(list)].list.settingsText;
-    bool refused = false;
+    int refusal = 0;
     for (const Row& row : settingsbinding::rows()) {
         if (!settingsbinding::isTyped(row.form))
             continue;
         QObject* control = childNamed<QObject>(this, row.control);
         if (!control)
             continue;
-        std::string value(trimText(codepage::fromQString(typedText(control))));
+        const QString typed = typedText(control);
+        std::string value(trimText(codepage::fromQString(typed)));
         if (value.empty() && row.form == Form::Text)
             value = "0";
         value = stripChars(value, "");
-        if (holdsTagMarker(value)) {
+        const bool password = row.tag == "BankPassword" || row.tag == "ResultsPassword";
+        int reason = 0;
+        if (holdsTagMarker(value))
+            reason = tagMarkerRefused;
+        else if (password && !passwordLettersHeld(typed))
+            reason = passwordLettersRefused;
+        if (reason != 0) {
             // The stored value stays, and the box shows it again.
             const bool wasUpdating = std::exchange(updating, true);
             showValue(control, row, settings);
             updating = wasUpdating;
-            refused = true;
+            refusal = reason;
             continue;
         }
         settings = setTag(settings, row.tag, value);
     }
     settings = setTag(settings, "usrList", typedUsers());
-    if (refused)
-        showMessage(text(tagMarkerRefused));
+    if (refusal != 0)
+        showMessage(text(refusal));
 }

@@ -5,6 +5,7 @@
 #include "codepage.h"
 #include "eventwatch.h"
 #include "filetags.h"
+#include "passwordletters.h"
 #include "paths.h"
 #include "tagescape.h"
 #include "tagsafecells.h"
@@ -30,6 +31,7 @@ enum UsersText {
 };
 
 constexpr int userRows = 200;
+constexpr int passwordColumn = 1;
 
 // A cell as stored: trimmed of characters below code 33 at both ends, and a TAB, CR or LF left
 // inside (they can be pasted) made a blank, so that it splits no line of the exported user list.
@@ -53,8 +55,13 @@ void TTest::prepareUsersGrid()
 {
     usrList->setRowCount(userRows);
     usrList->verticalHeader()->hide();
-    usrList->setItemDelegate(new TagSafeCells([](int, const std::string& value) { return holdsTagMarker(value); },
-                                              [this] { showMessage(text(tagMarkerRefused)); }, usrList));
+    usrList->setItemDelegate(new TagSafeCells(
+        [](int column, const QString& typed) {
+            if (holdsTagMarker(codepage::fromQString(typed)))
+                return static_cast<int>(tagMarkerRefused);
+            return column == passwordColumn && !passwordLettersHeld(typed) ? static_cast<int>(passwordLettersRefused) : 0;
+        },
+        [this](int reason) { showMessage(text(reason)); }, usrList));
     new EventWatch(usrList, QEvent::FocusOut, [this] { GrabTextFieldEntries(); });
     new EventWatch(usrList, QEvent::Resize, [this] {
         for (int column = 0; column < usrList->columnCount(); ++column)

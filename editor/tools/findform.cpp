@@ -139,8 +139,9 @@ void FindForm::switchLayout(bool replace)
             if (QWidget* control = named(name))
                 control->move(control->x(), control->y() + by);
         setFixedSize(width(), height() + by);
-        setCaption(replace ? design.replaceCaption : design.findOnlyCaption);
     }
+    // The designed caption is no layout's: the first switch names the layout shown too.
+    setCaption(replace ? design.replaceCaption : design.findOnlyCaption);
     for (QWidget* control : {static_cast<QWidget*>(ReplaceLabel), static_cast<QWidget*>(ReplaceTextCB),
                              static_cast<QWidget*>(ReplaceButton), static_cast<QWidget*>(ReplaceAllB)})
         control->setVisible(replace);

@@ -53,8 +53,8 @@ public:
     // The text of the current search, lower-cased unless case counts.
     std::string searchText;
 
-    // The find-and-replace layout (the replace row shown) or the find-only one; the controls move
-    // and the caption changes only when the layout changes.
+    // The find-and-replace layout (the replace row shown) or the find-only one, captioned as such;
+    // the controls move only when the layout changes.
     void switchLayout(bool replace);
     bool replaceLayoutShown() const;
     // The next Find starts a new search; the find button says so.

@@ -18,6 +18,7 @@
 #include "textoperations.h"
 #include "tmainform.h"
 #include "tmdichild.h"
+#include "toolwindowplace.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -227,6 +228,9 @@ bool TovSpell::checkSpellItem()
             highlightControl(object->frame, object->parentControl, true);
             object->SetSelected(true);
         }
+        // The object being checked stays in sight beside the window.
+        if (object->frame)
+            moveClearOf(*this, QRect(object->frame->mapToGlobal(QPoint(0, 0)), object->frame->size()));
         page.setCurrentObject(object);
         InspectorCalls& shown = form.inspectorCalls();
         const char* control = controlOf(*item);

@@ -64,8 +64,41 @@ std::string folderOfName(const std::string& name)
     return slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
 }
 
-// The names a page holds: its runs of text between delimiters, each also taken from the page's
-// folder, so that they compare with the names of the files below the top folder.
+// Whether a run of a page's text has the form of a file name: a name, a dot and an extension of
+// letters and digits ("q0.htm", "media/planet.jpg"), unlike the words and names of its script.
+bool hasFileExtension(std::string_view name)
+{
+    const std::size_t slash = name.rfind('/');
+    const std::string_view file = slash == std::string_view::npos ? name : name.substr(slash + 1);
+    const std::size_t dot = file.rfind('.');
+    if (dot == std::string_view::npos || dot == 0 || dot + 1 == file.size())
+        return false;
+    return std::all_of(file.begin() + static_cast<std::ptrdiff_t>(dot) + 1, file.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
+}
+
+// Whether the run of text at "at" is the value of an attribute that names a file (src, href,
+// background, data, data-page) or what url() holds, its quotes (escaped or not) left out.
+bool namedByAttribute(std::string_view text, std::size_t at)
+{
+    while (at > 0 && (text[at - 1] == '"' || text[at - 1] == '\'' || text[at - 1] == '\\'))
+        --at;
+    if (at == 0 || (text[at - 1] != '=' && text[at - 1] != '('))
+        return false;
+    const std::size_t wordEnd = at - 1;
+    std::size_t word = wordEnd;
+    const auto inWord = [](char c) { return c == '-' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    while (word > 0 && inWord(text[word - 1]))
+        --word;
+    static const std::set<std::string, std::less<>> attributes{"src", "href", "background", "data", "data-page"};
+    const std::string name = lowerAscii(text.substr(word, wordEnd - word));
+    return text[wordEnd] == '(' ? name == "url" : attributes.contains(name);
+}
+
+// The files a page names: the runs of its text between delimiters that are the values of
+// attributes naming files or have the form of a file name, each also taken from the page's
+// folder, so that they compare with the names of the files below the top folder. The other words
+// of a page (its texts, its script's names) name nothing, whatever file is called so.
 void addNamesOf(const std::string& page, const std::string& text, std::unordered_set<std::string>& names)
 {
     const std::string folder = folderOfName(page);
@@ -73,7 +106,10 @@ void addNamesOf(const std::string& page, const std::string& text, std::unordered
     while ((at = text.find_first_not_of(nameDelimiters, at)) != std::string::npos) {
         const std::size_t end = std::min(text.find_first_of(nameDelimiters, at), text.size());
         std::string name = text.substr(at, end - at);
+        const bool named = hasFileExtension(name) || namedByAttribute(text, at);
         at = end;
+        if (!named)
+            continue;
         if (name.starts_with("./"))
             name.erase(0, 2);
         names.insert(folder + name);

@@ -12,10 +12,11 @@ namespace copiedoutput {
 // The files of folder (paths relative to it, with "/") when all of them are the engine's web
 // output: its pages (HTML and page scripts that carry the engine's generator tag, or a SCORM
 // manifest beside its package's pages, with the schema files there), headed by a control page or
-// a manifest at the top, the files that these pages name, the pages' scripts (NAME.htm.js) and the
-// files the engine puts into every web test's folder (its style sheet, tick and cross, buttons/,
-// media under the names it gives them). Empty when the folder holds anything else, nothing, a link
-// or another special file, or cannot be read.
+// a manifest at the top, the files that these pages name (in attributes that name files, or by
+// names with an extension; other words of a page name nothing), the pages' scripts (NAME.htm.js)
+// and the files the engine puts into every web test's folder (its style sheet, tick and cross,
+// buttons/, media under the names it gives them). Empty when the folder holds anything else,
+// nothing, a link or another special file, or cannot be read.
 std::vector<std::string> files(const std::string& folder);
 
 // Removes those files, then the sub-folders left empty; whether the folder is empty then.

@@ -174,6 +174,10 @@ std::string report(const Collected& collected)
 
 } // namespace
 
+// The program's buttons folder as pages and buttons name it: relative to the program folder, since
+// what the engine hands out names no folder of the author's machine (nor of the build's).
+constexpr const char* shippedButtonsFolder = "buttons/";
+
 struct PreparationRun {
     const PreparationSources& sources;
     bool rename;
@@ -273,7 +277,7 @@ void ovExport::preparePage(std::size_t position, PreparationRun& run)
     const bool preTest = getTagInt(page, "isPreTest", 0) != 0;
     if (bankMode)
         (preTest ? collected.preTestRefs : collected.questionRefs) += element("qRef", reference);
-    page = setTag(page, "exeBase", run.buttonsFolder);
+    page = setTag(page, "exeBase", shippedButtonsFolder);
     const std::string wrapped = element("ovQuestion", page);
     const std::string entry = bankMode ? bankfile::encodePage(bankMediaNames(wrapped)) : wrapped;
     int& k = preTest ? collected.preTestCount : collected.questionCount;
@@ -304,7 +308,7 @@ void ovExport::resolvePageMedia(std::string& page, const std::string& folder, Pr
         return true;
     });
     eachElement(page, "ovButton", [&](std::string& button) {
-        button = setTag(button, "exeButtonPath", run.buttonsFolder);
+        button = setTag(button, "exeButtonPath", shippedButtonsFolder);
         const bool trueFalse = getTagInt(button, "buttonType", 0) != 0;
         // A package takes a button's state images only when the button has images of its own.
         const bool stateImages = run.mode != package || getTag(button, "ButtonStyle") == "1";

@@ -26,6 +26,7 @@
 #include <initializer_list>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace {
@@ -102,9 +103,18 @@ std::optional<std::string> serverPagesCharacter(const std::string& bytes, const 
     return utf8;
 }
 
-// The characters beyond ASCII that the code page lower-cases, as the items of a PHP array of
-// UTF-8 texts (upper => lower, for strtr), so that the pages compare passwords as the engine
-// hashed them. Made once per code page: a two-byte code page has thousands of characters.
+// One item of the PHP array of lower cases.
+std::string serverPagesLowerCaseItem(const std::string& upper, const std::string& lower)
+{
+    return "'" + webescape::phpSingleQuoted(upper) + "' => '" + webescape::phpSingleQuoted(lower) + "', ";
+}
+
+// The letters beyond ASCII with their lower case, as the items of a PHP array of UTF-8 texts
+// (upper => lower, for strtr), so that the pages compare passwords as the engine hashed them: the
+// code page's own letters as the code page lower-cases them (as the exam program does), and the
+// letters it cannot hold, which reach the pages only as typed there (users the administrator
+// adds), as Unicode lower-cases them, so that every password is blind to case alike. Made once
+// per code page: a two-byte code page has thousands of characters.
 std::string serverPagesLowerCaseMap()
 {
     static std::map<int, std::string> made;
@@ -123,12 +133,21 @@ std::string serverPagesLowerCaseMap()
                 characters.push_back(std::string{static_cast<char>(lead), static_cast<char>(trail)});
     }
     std::string& items = found->second;
+    std::set<std::string> held;
     for (const std::string& upper : characters) {
         const std::optional<std::string> character = serverPagesCharacter(upper, codePage);
-        const std::string lower = codepage::lowerCase(upper);
-        if (character && lower != upper)
-            items += (items.empty() ? "'" : ", '") + webescape::phpSingleQuoted(*character) + "' => '"
-                + webescape::phpSingleQuoted(codepage::toUtf8(lower)) + "'";
+        if (!character)
+            continue;
+        held.insert(*character);
+        if (const std::string lower = codepage::lowerCase(upper); lower != upper)
+            items += serverPagesLowerCaseItem(*character, codepage::toUtf8(lower));
+    }
+    for (char16_t code = 0x80; code < 0xFFFF; ++code) {
+        const QChar letter(code);
+        const QString lower = QString(letter).toLower();
+        const std::string upper = QString(letter).toStdString();
+        if (!letter.isSurrogate() && lower.size() == 1 && lower[0] != letter && !held.contains(upper))
+            items += serverPagesLowerCaseItem(upper, lower.toStdString());
     }
     return items;
 }
@@ -306,7 +325,8 @@ void ovExport::writeResultsPages(const std::string& title, const std::string& co
     save(phpPage("ovMSaveResults",
                  {{"[ovM bodyTag ovM]",
                    "bgcolor=\\\"#" + htmlColour(getTag(jobText, "BlankPageColour"), "clWhite") + "\\\""},
-                  {"[ovM openfromtest ovM]", php(1043)}},
+                  {"[ovM openfromtest ovM]", php(1043)},
+                  {"[ovM testname ovM]", pageTitle}},
                  job),
          out + "ovsave.php");
 

@@ -25,6 +25,20 @@ bool userlistfileHoldsControl(std::string_view line)
     });
 }
 
+// The line that begins at start, without its end, and start moved past that end: LF, CR LF, a
+// lone CR, or CR CR LF (a list whose CR LF was written once more as text).
+std::string_view userlistfileLineAt(std::string_view text, std::size_t& start)
+{
+    const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+    const std::string_view line = text.substr(start, end - start);
+    start = end;
+    while (start < text.size() && text[start] == '\r')
+        ++start;
+    if (start < text.size() && text[start] == '\n')
+        ++start;
+    return line;
+}
+
 bool userlistfileIsHeader(std::string_view line)
 {
     const std::string lower = lowerAscii(line);
@@ -52,31 +66,26 @@ std::string withHashedPasswords(std::string_view text)
     std::string hashed;
     std::size_t users = 0;
     for (std::size_t start = 0; start < text.size() && users < maxUsers;) {
-        std::size_t end = text.find('\n', start);
-        end = end == std::string_view::npos ? text.size() : end + 1;
-        const std::string_view whole = text.substr(start, end - start);
-        const bool first = start == 0;
-        start = end;
-        std::string_view line = whole;
-        while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
-            line.remove_suffix(1);
-        if (userlistfileHoldsControl(line))
+        const std::string_view line = userlistfileLineAt(text, start);
+        const bool first = hashed.empty();
+        if (line.empty() || userlistfileHoldsControl(line))
             continue;
         if (first && userlistfileIsHeader(line)) {
-            hashed += whole;
+            hashed.append(line).append("\r\n");
             continue;
         }
         ++users;
         const std::size_t passwordStart = line.find('\t');
         if (passwordStart == std::string_view::npos) {
-            hashed += whole;
+            hashed.append(line).append("\r\n");
             continue;
         }
         const std::size_t passwordEnd = std::min(line.find('\t', passwordStart + 1), line.size());
         const std::string_view password = line.substr(passwordStart + 1, passwordEnd - passwordStart - 1);
         hashed.append(line.substr(0, passwordStart + 1))
             .append(password.empty() ? std::string() : serverpassword::hash(password, serverpassword::userListCost))
-            .append(whole.substr(passwordEnd));
+            .append(line.substr(passwordEnd))
+            .append("\r\n");
     }
     return hashed;
 }

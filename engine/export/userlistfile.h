@@ -19,8 +19,9 @@ constexpr std::string_view header = "username\tpassword\tfirst name\tfamily name
 std::string text(const std::string& source, std::string_view usrList);
 
 // The text with every user's password field replaced by its hash (an empty password stays
-// empty: there is nothing to hide). Lines holding control characters cannot be typed at a log-on
-// and are left out, as are the users after the first maxUsers; the header line stays.
+// empty: there is nothing to hide), each line ended by CR LF whatever ended it (LF, CR LF, CR or
+// CR CR LF). Empty lines and lines holding control characters cannot be typed at a log-on and are
+// left out, as are the users after the first maxUsers; the header line stays.
 std::string withHashedPasswords(std::string_view text);
 
 } // namespace userlistfile

@@ -29,5 +29,7 @@ inline constexpr int resultsBeingSent = 182;
 inline constexpr int resultsKeptHere = 183;
 inline constexpr int replyTooLarge = 184;
 inline constexpr int damagedTest = 185;
+inline constexpr int unreadableReply = 186;
+inline constexpr int unusableTestName = 187;
 
 } // namespace commstexts

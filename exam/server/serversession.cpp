@@ -33,6 +33,7 @@ ServerSession::Step ServerSession::end()
     mediaInFlight.clear();
     resultPostsInFlight = 0;
     finishedUnconfirmed = false;
+    finishedResultId.clear();
     receiptAnnounced = false;
     Step step;
     if (resultsUnsaved)

@@ -188,7 +188,7 @@ private:
     Step postResult(std::string record);
     void postNextPending(Step& step);
     void postMedia(Step& step, const std::string& ruid, const std::string& contentId, const std::string& media);
-    // The acknowledged record of the running attempt: a finished one ends the attempt.
+    // The acknowledged finished record of the last attempt: the attempt is over.
     void attemptAcknowledged(Step& step, const std::string& record);
     // The caches in memory made the given candidate's.
     void takeCacheFor(Step& step, const std::string& user);
@@ -220,6 +220,8 @@ private:
     // being sent (then told when it arrives).
     bool finishedUnconfirmed = false;
     bool receiptAnnounced = false;
+    // The result id of that finished record; a later attempt has an id of its own.
+    std::string finishedResultId;
     // Whose results and photographs the caches in memory hold, and whether their files could
     // not be written (memory then holds more than the files).
     std::string cacheUser;

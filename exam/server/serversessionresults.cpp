@@ -5,6 +5,7 @@
 // time in proportion to their number.
 #include "serversession.h"
 
+#include "contentfilename.h"
 #include "datestamp.h"
 #include "ovfile.h"
 #include "resultcachefiles.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <utility>
 #include <unordered_set>
 
@@ -35,26 +37,44 @@ std::int64_t percentNumber(std::string text)
     return error == std::errc() && end == text.data() + text.size() ? number : 0;
 }
 
-// An entry whose record holds no readable result id (as an earlier version cached them, or one
-// damaged) gets one of its own, unlike any other entry's, so that its acknowledgement can name it.
-// The entry's name is made from that id alone, never from what the damaged record holds.
-PendingEntries::Entry withResultId(PendingEntries::Entry entry, std::unordered_set<std::string>& names)
+std::size_t countOf(std::string_view text, std::string_view marker)
 {
-    if (!getTag(entry.value, "ruid").empty())
-        return entry;
-    std::string made = uniqueName("ruid");
-    while (!names.insert("ovresult" + made).second)
-        made = uniqueName("ruid");
-    constexpr std::string_view emptyId = "<ruid></ruid>";
-    constexpr std::string_view recordStart = "<ovdata>";
-    const std::string id = "<ruid>" + made + "</ruid>";
-    if (const std::size_t at = entry.value.find(emptyId); at != std::string::npos)
-        entry.value.replace(at, emptyId.size(), id);
-    else if (entry.value.find("<ruid>") != std::string::npos) // an unclosed one: ours before it is the id read
-        entry.value.insert(entry.value.starts_with(recordStart) ? recordStart.size() : 0, id);
-    else
-        entry.value.insert(std::min(entry.value.rfind("</ovdata>"), entry.value.size()), id);
-    entry.name = "ovresult" + made;
+    std::size_t count = 0;
+    for (std::size_t at = text.find(marker); at != std::string_view::npos; at = text.find(marker, at + marker.size()))
+        ++count;
+    return count;
+}
+
+// The result id of a cached record when its element stands there once, whole, and may name a
+// file; "" when it cannot be read so (an earlier version cached none; a damaged one).
+std::string cachedResultId(std::string_view record)
+{
+    if (countOf(record, "<ruid>") != 1 || countOf(record, "</ruid>") != 1)
+        return {};
+    std::string id = getTag(record, "ruid");
+    return contentfilename::isSafePart(id) ? id : std::string();
+}
+
+// The entry named after its record's result id, so that the acknowledgement naming that id takes
+// it. A record whose id cannot be read loses every piece of its id element and gets one id of its
+// own, unlike any other entry's, first in the record, where every later reading finds it whole.
+// Empty when another entry holds the same result already.
+std::optional<PendingEntries::Entry> withResultId(PendingEntries::Entry entry, std::unordered_set<std::string>& names)
+{
+    std::string id = cachedResultId(entry.value);
+    if (id.empty()) {
+        do
+            id = uniqueName("ruid");
+        while (names.contains("ovresult" + id));
+        for (const std::string_view marker : {"<ruid>", "</ruid>"})
+            for (std::size_t at = entry.value.find(marker); at != std::string::npos; at = entry.value.find(marker, at))
+                entry.value.erase(at, marker.size());
+        constexpr std::string_view recordStart = "<ovdata>";
+        entry.value.insert(entry.value.starts_with(recordStart) ? recordStart.size() : 0, "<ruid>" + id + "</ruid>");
+    }
+    entry.name = "ovresult" + id;
+    if (!names.insert(entry.name).second)
+        return std::nullopt;
     return entry;
 }
 
@@ -69,7 +89,10 @@ ServerSession::Step ServerSession::keepResult(const std::string& status, const T
     std::string record = resultrecord::build(attempt, {currentContentId, activePackage, resultId, status, dateStamp()});
     if (status == "finished") {
         finishedUnconfirmed = true;
+        finishedResultId = resultId;
         receiptAnnounced = announceReceipt;
+        // The attempt is over here: a new start of the content never resumes it under its id.
+        liveResults = removeTag(liveResults, "record" + currentContentId);
     }
     return postResult(std::move(record));
 }
@@ -194,14 +217,17 @@ ServerSession::Step ServerSession::resultReceived(const std::string& reply)
         return step;
     const std::string count = "ccount" + getTag(record, "contentid");
     userData = setTag(userData, count, std::to_string(static_cast<std::int64_t>(getTagInt(userData, count, 0)) + 1));
-    if (ruid == resultId)
+    if (ruid == finishedResultId)
         attemptAcknowledged(step, record);
     return step;
 }
 
 void ServerSession::attemptAcknowledged(Step& step, const std::string& record)
 {
-    resultId.clear();
+    // A new attempt begun meanwhile keeps its own id.
+    if (resultId == finishedResultId)
+        resultId.clear();
+    finishedResultId.clear();
     liveResults = removeTag(liveResults, "record" + getTag(record, "contentid"));
     liveRecord.clear();
     finishedUnconfirmed = false;
@@ -262,8 +288,10 @@ ServerSession::Step ServerSession::loadPendingResults()
     const std::unordered_set<std::string> acknowledged = resultcache::AckJournal(files.journal).names();
     std::vector<PendingEntries::Entry> entries(pendingResults.begin(), pendingResults.end());
     for (PendingEntries::Entry& entry : cached) {
-        if (!acknowledged.contains(entry.name) && known.insert(entry.name).second)
-            entries.push_back(withResultId(std::move(entry), known));
+        if (acknowledged.contains(entry.name))
+            continue;
+        if (std::optional<PendingEntries::Entry> named = withResultId(std::move(entry), known))
+            entries.push_back(std::move(*named));
     }
     if (pendingMedia.empty() && !resultsFolder.empty()) {
         for (PendingEntries::Entry& entry : pendingMedia.read(ovOpen(files.media)))

@@ -101,7 +101,8 @@ public:
     QTimer* WarningTimerG;          // 30 s after an error in a session: WarningCall
     QTimer* DisconnectTimer;        // 80 ms: DisconnectTimerCall steps the strip while logging off
     QTimer* PingTimer;              // 120 s while logged on: Pinger
-    // Gives up connecting after 300 steps: the strip hidden, a message, the session kept.
+    // Gives up connecting after 300 steps: the strip hidden and a message; then, unless a log-on
+    // came meanwhile, the connection ends and Connect tries again.
     void CallTimerCall();
     // Warns once that the server is not answering.
     void WarningCall();
@@ -214,8 +215,8 @@ private:
     void putAddressOnTop(const std::string& address);
     void startIdleTimer();
     void startWarning();
-    // The connection failed to open: in a session the warning follows, else (and whenever the
-    // host is not found) the session ends.
+    // The connection failed to open: in a logged-on session the warning follows, else (and
+    // whenever the host is not found) the session ends and the candidate is told at once.
     void connectFailed(bool lookup);
     // The replies that acknowledge results and photographs.
     void addResultReplies();
@@ -232,6 +233,9 @@ private:
     void logOnRefused(const std::string& text);
     void writePending();
     void showStripProgress(const ReplyCollector::Strip& strip);
+    // The connection closed under a reply that is not taken: before a log-on the session ends and
+    // the window is ready to connect again; a logged-on session connects again at its next call.
+    void dropConnection();
     // A message that failed an identity check: language text n and the end of the session while
     // the window is idle; ignored while a test runs.
     void refuseUnidentified(int n);

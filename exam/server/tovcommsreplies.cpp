@@ -52,10 +52,15 @@ void TovComms::ConnectionGRead(std::string_view chunk)
     case ReplyCollector::Completion::None:
         return;
     case ReplyCollector::Completion::TooLarge:
-        // Told for what it is; the call it answered is over.
+        // Told for what it is; the call it answered is over, and so is the connection with the
+        // rest of the reply on it. The message waits for the candidate once this read is over,
+        // so that nothing of the reply is held meanwhile.
         ProcessReceived({});
         endStart(false);
-        dialog.showLanguageMessage(commstexts::replyTooLarge, TovDlg::modeOk, TovDlg::defaultYes);
+        dropConnection();
+        QTimer::singleShot(0, this, [this] {
+            dialog.showLanguageMessage(commstexts::replyTooLarge, TovDlg::modeOk, TovDlg::defaultYes);
+        });
         return;
     case ReplyCollector::Completion::EndTag:
     case ReplyCollector::Completion::Redirect:
@@ -93,6 +98,17 @@ void TovComms::ConnectionGDisconnect()
         startWarning();
 }
 
+void TovComms::dropConnection()
+{
+    if (serverSession.userId.empty()) {
+        ResetConnection();
+        return;
+    }
+    transport->close();
+    collector.clear();
+    ConnectionGDisconnect();
+}
+
 void TovComms::ConnectionReadTimeOut()
 {
     ProcessReceived(collector.takeAll());
@@ -126,9 +142,9 @@ void TovComms::HandleMessage(std::string_view message)
     }
     cConnectB->setEnabled(true);
     const std::string kind = getTag(read.text, "ovMessage");
-    if (read.callDataBroken) {
-        // Its elements cannot be read: taken as no reply, and a log-on it would make is refused.
-        refuseStart(commstexts::emptyReply);
+    // Elements that cannot be read, or a log-on that names no user: nobody is logged on.
+    if (read.callDataBroken || (kind == "contentlist" && getTag(read.text, "ovUserID").empty())) {
+        refuseStart(read.callDataBroken ? commstexts::unreadableReply : commstexts::emptyReply);
         if (kind == "contentlist")
             ResetConnection();
         return;

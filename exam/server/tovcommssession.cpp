@@ -127,6 +127,12 @@ void TovComms::CallTimerCall()
         return;
     strip.HideStrip();
     showNote(NoteScope::connecting, mainWindow().messageText(note), TovDlg::modeOk);
+    // A log-on that did not come while the note was open is given up, so that the window is
+    // ready for another try, as after a connection that failed.
+    if (serverSession.userId.empty())
+        ResetConnection();
+    else
+        cConnectB->setEnabled(true);
 }
 
 void TovComms::startWarning()
@@ -178,7 +184,9 @@ void TovComms::connectFailed(bool lookup)
     CallTimer->stop();
     if (logOffMode == 0)
         strip.HideStrip();
-    if (sessionActive && !lookup) {
+    // A logged-on candidate's calls wait for the server to come back; before a log-on a refused
+    // connection is told at once.
+    if (sessionActive && !lookup && !serverSession.userId.empty()) {
         startWarning();
         return;
     }

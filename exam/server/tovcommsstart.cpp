@@ -103,7 +103,7 @@ std::optional<std::string> TovComms::verifierElements(const std::string& record)
 void TovComms::refuseUnsafeStart()
 {
     endStart(false);
-    dialog.showLanguageMessage(commstexts::noBankFound, TovDlg::modeOk, TovDlg::defaultYes);
+    dialog.showLanguageMessage(commstexts::unusableTestName, TovDlg::modeOk, TovDlg::defaultYes);
 }
 
 std::string TovComms::receivedTestPath(const std::string& name) const

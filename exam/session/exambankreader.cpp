@@ -8,6 +8,7 @@
 namespace {
 
 constexpr int readingText = 82;
+constexpr int damagedServerTest = 185;
 
 } // namespace
 
@@ -26,6 +27,10 @@ ExamBankReader::BankText ExamBankReader::readText()
     if (read.status == bankfile::Status::Ok) {
         state.settingsText = std::move(read.bank.settings);
         text.fileTable = std::move(read.bank.fileTable);
+    } else if (state.serverBank && read.status == bankfile::Status::NoFileTable) {
+        // A bank of another kind sent as the server's test is a damaged test to the candidate,
+        // never one "downloaded from a server and cached".
+        text.messages.push_back(state.text(damagedServerTest));
     } else if (!read.message.empty()) {
         text.messages.push_back(std::move(read.message));
     }

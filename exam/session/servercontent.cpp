@@ -1,6 +1,7 @@
 #include "servercontent.h"
 
 #include "codepage.h"
+#include "tagescape.h"
 #include "tagtext.h"
 
 #include <QString>
@@ -37,6 +38,11 @@ std::string stripMarkup(std::string_view text)
         rest.remove_prefix(close + 1);
     }
     return result + std::string(rest);
+}
+
+std::string shownText(std::string_view text)
+{
+    return unescapeTagText(stripMarkup(text));
 }
 
 std::vector<std::string> sortedRecords(std::string_view list)
@@ -103,7 +109,7 @@ PageContent pageContent(const std::vector<std::string>& records, std::string_vie
 
 std::string entryDescription(std::string_view record, std::string_view userData)
 {
-    std::string description = stripMarkup(getTagView(record, "description"));
+    std::string description = shownText(getTagView(record, "description"));
     if (getTagInt(record, "type", -1) != test)
         return description;
     const int results = getTagInt(userData, "ccount" + getTag(record, "id"), 0);

@@ -1,7 +1,7 @@
 #pragma once
 // The content list a results and content server sends the logged-on candidate: its records in
 // name order, what a server page lists, and the text and button of each entry. Texts from the
-// server are shown as plain text: stripMarkup only tidies them for reading.
+// server are shown as plain text: shownText only tidies them for reading.
 
 #include <optional>
 #include <string>
@@ -18,6 +18,9 @@ enum Type { course = 0, test = 1, survey = 2, lesson = 3, message = 4 };
 // The text without markup: what lies between a "<" and the next ">" goes, as long as both are
 // left; the rest stays as written.
 std::string stripMarkup(std::string_view text);
+// A text of a content record as the candidate reads it: its markup gone, then its escaped
+// characters ("&lt;" and the like) back as they were typed.
+std::string shownText(std::string_view text);
 
 // The first recordLimit ovCRec values of the list (up to the first empty one), sorted by name
 // without regard to letter case in the language's code page; records of one name keep the order

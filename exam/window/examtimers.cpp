@@ -2,9 +2,10 @@
 // test, and the animation of the page's objects.
 //
 // Qt's timers tick inside a modal dialog's loop too (a message, the Finish question). A time
-// limit still ends the test on time from there, but neither a finish nor a page change is entered
-// while a finish runs (FinishTest and goToPage refuse to run twice at once): the limit stays at 0
-// and the next tick tries again.
+// limit still ends the test on time from there (the Finish question is closed first, so that the
+// finished notice can show), but neither a finish nor a page change is entered while a finish runs
+// (FinishTest and goToPage refuse to run twice at once): the limit stays at 0 and the next tick
+// tries again.
 #include "tmainform.h"
 
 #include "pagefinish.h"
@@ -49,7 +50,7 @@ void TMainForm::UserTimerCall()
     int shown = -1;
     if (const ClockTick question = session.questionClockTick(); question.counting) {
         if (question.finishes)
-            FinishTest();
+            finishOnTime();
         else if (question.nextPage >= 0 && !finishingTest)
             goToPage(question.nextPage);
         shown = state.questionSecondsLeft;
@@ -58,11 +59,19 @@ void TMainForm::UserTimerCall()
         if (test.fiveMinutesLeft)
             showNotice(fiveMinutesMessage);
         if (test.finishes)
-            FinishTest();
+            finishOnTime();
         shown = state.testSecondsLeft;
     }
     if (shown >= 0)
         showCountDown(shown);
+}
+
+void TMainForm::finishOnTime()
+{
+    if (openFinishQuestion != 0)
+        ovDlg->closeMessage(openFinishQuestion);
+    else
+        FinishTest();
 }
 
 void TMainForm::showCountDown(int seconds)

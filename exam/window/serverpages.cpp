@@ -1,6 +1,6 @@
 // The server's content in the exam window: the Contents menu's submenus of courses, tests,
 // surveys, lessons and messages, and the scrolling server page of content entries. Every text
-// from the server is shown as plain text, so markup that stripMarkup leaves is never rendered.
+// from the server is shown as plain text, so markup that shownText leaves is never rendered.
 #include "tmainform.h"
 
 #include "codepage.h"
@@ -78,7 +78,7 @@ void TMainForm::buildServerMenus(const std::string& contentList)
         if (type < servercontent::course || type > servercontent::message)
             continue;
         QMenu* submenu = submenus[typeMenu[static_cast<std::size_t>(type)]];
-        auto* choice = new QAction(plainMenuCaption(servercontent::stripMarkup(getTagView(record, "name"))), submenu);
+        auto* choice = new QAction(plainMenuCaption(servercontent::shownText(getTagView(record, "name"))), submenu);
         choice->setObjectName(codepage::toQString("ServerMenu" + getTag(record, "id")));
         connect(choice, &QAction::triggered, this, [this, choice] { chooseContent(choice); });
         submenu->addAction(choice);
@@ -134,7 +134,7 @@ void TMainForm::showServerPage(const std::string& selector)
     const servercontent::PageContent content = servercontent::pageContent(contentRecords, selector, useDisplayTags);
     int top = 20;
     if (content.title) {
-        QLabel* title = plainLabel(page, servercontent::stripMarkup(*content.title));
+        QLabel* title = plainLabel(page, servercontent::shownText(*content.title));
         title->setObjectName(QStringLiteral("serverPageTitle"));
         title->setFont(boldFont(*title, 11));
         title->setAlignment(Qt::AlignCenter);
@@ -159,7 +159,7 @@ void TMainForm::addContentEntry(const std::string& record, int& top)
     icon->show();
     top += 5;
 
-    QLabel* name = plainLabel(page, servercontent::stripMarkup(getTagView(record, "name")));
+    QLabel* name = plainLabel(page, servercontent::shownText(getTagView(record, "name")));
     name->setFont(boldFont(*name));
     name->setGeometry(50, top, width - 70, 20);
     top += name->height() + 10;

@@ -187,8 +187,11 @@ void TMainForm::FinishButtonClick()
     if (ovDlg->isBusy())
         return;
     audioMessage("x" + std::to_string(finishQuestion));
-    // A time limit may finish the test while the question is open; FinishTest then does nothing.
-    if (ovDlg->showLanguageMessage(finishQuestion, TovDlg::modeYesNo, TovDlg::defaultNo) != TovDlg::mrNo)
+    // A time limit that passes while the question is open closes it (answered 0): the test finishes.
+    openFinishQuestion = ovDlg->nextMessage();
+    const int answer = ovDlg->showLanguageMessage(finishQuestion, TovDlg::modeYesNo, TovDlg::defaultNo);
+    openFinishQuestion = 0;
+    if (answer != TovDlg::mrNo)
         FinishTest();
 }
 

@@ -83,7 +83,7 @@ void TMainForm::saveList(int slot)
     if (saved.named) {
         const std::string name = getTag(model.setSettings[slot], "TestName");
         if (setRoots[slot])
-            setRoots[slot]->setText(0, codepage::toQString(model.setLabel(name)));
+            labelSetRoot(slot, model.setLabel(name));
         if (slot == model.currentSet) {
             const bool updating = std::exchange(model.updatingControls, true);
             TestName->setText(codepage::toQString(name));
@@ -114,6 +114,7 @@ void TMainForm::closeList()
     removeSetRoot(slot);
     model.setFileStatus(model.setPaths[slot], "");
     model.closeCurrentSet();
+    showSetRootLabels();
     if (model.currentSet >= 0) {
         selectSetRoot(model.currentSet);
         showListSettings();
@@ -200,9 +201,24 @@ void TMainForm::leavePage()
 
 void TMainForm::addSetRoot(int slot, const std::string& label)
 {
-    auto* root = new QTreeWidgetItem(TestTree, QStringList(codepage::toQString(label)));
+    auto* root = new QTreeWidgetItem(TestTree);
     TestTree->setNodeImages(root, 0, 0);
     setRoots[slot] = root;
+    labelSetRoot(slot, label);
+}
+
+void TMainForm::labelSetRoot(int slot, const std::string& label)
+{
+    setRoots[slot]->setData(0, Qt::UserRole, codepage::toQString(label));
+    showSetRootLabels();
+}
+
+void TMainForm::showSetRootLabels()
+{
+    for (int slot = 0; slot < MainFormModel::setLimit; ++slot)
+        if (setRoots[slot])
+            setRoots[slot]->setText(0, setRoots[slot]->data(0, Qt::UserRole).toString() +
+                                           codepage::toQString(model.sameNameMark(slot)));
 }
 
 void TMainForm::removeSetRoot(int slot)

@@ -102,6 +102,6 @@ void TMainForm::TextChange(QObject* control)
         model.updatingControls = false;
         showMessage(messageText(settexts::tagMarkerRefused));
     } else if (typed.outcome == Outcome::Stored && edit == TestName && setRoots[model.currentSet]) {
-        setRoots[model.currentSet]->setText(0, codepage::toQString(model.setLabel(typed.value)));
+        labelSetRoot(model.currentSet, model.setLabel(typed.value));
     }
 }

@@ -299,6 +299,10 @@ private:
     std::string makeNewSet(int slot, const std::string& folder, const std::string& path);
     // A root node for slot at the end of the tree.
     void addSetRoot(int slot, const std::string& label);
+    // Slot's root node labelled label, and every root's label followed by what tells sets of the
+    // same name apart.
+    void labelSetRoot(int slot, const std::string& label);
+    void showSetRootLabels();
     // Removes slot's root node and its page nodes from the tree; later roots move down a slot.
     void removeSetRoot(int slot);
     // Selects slot's root node in the tree (the tree's selection handler runs unless

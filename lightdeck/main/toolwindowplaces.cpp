@@ -1,5 +1,6 @@
 // The tool windows' places and visibility kept between runs: applied at the start to each window
-// that exists (found by its form name), and taken from each window that exists at the close.
+// that exists (found by its form name), and taken at the close from each window that exists (its
+// place only from one that was shown).
 #include "tmainform.h"
 
 #include "findhistory.h"
@@ -93,7 +94,9 @@ std::vector<std::pair<std::string, platform::Registry::Value>> TMainForm::toolWi
             continue;
         if (place.shownValue)
             values.emplace_back(place.shownValue, window->isVisible() ? 1 : 0);
-        values.emplace_back(place.value, windowplace::text(placeOf(*window), place.layout));
+        // A window never shown keeps the place stored before: its own is not one the author chose.
+        if (shownSinceStart(*window))
+            values.emplace_back(place.value, windowplace::text(placeOf(*window), place.layout));
     }
     return values;
 }

@@ -34,6 +34,20 @@ std::string MainFormModel::setLabel(int slot, bool readOnly) const
     return setLabel(name == "0" ? std::string_view() : name) + (readOnly ? readOnlyMark() : std::string());
 }
 
+std::string MainFormModel::sameNameMark(int slot) const
+{
+    const std::string_view name = getTagView(setSettings[slot], "TestName");
+    bool shared = false;
+    for (int other = 0; other < setLimit; ++other)
+        shared = shared || (other != slot && holdsSet(other) && getTagView(setSettings[other], "TestName") == name);
+    if (!shared)
+        return {};
+    std::string folder = paths::folderOf(setPaths[slot]);
+    if (folder.size() > 1)
+        folder.pop_back(); // its trailing separator
+    return "  (" + folder + ")";
+}
+
 std::vector<std::string> MainFormModel::pageLabels(int slot)
 {
     std::vector<std::string> labels;

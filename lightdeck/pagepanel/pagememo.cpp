@@ -4,6 +4,7 @@
 #include "typedexcess.h"
 
 #include <QPalette>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -88,4 +89,13 @@ void PageMemo::focusOutEvent(QFocusEvent* event)
 {
     QPlainTextEdit::focusOutEvent(event);
     emit focusLeft();
+}
+
+QRect PageMemo::selectedLinesOnScreen() const
+{
+    QTextCursor start = textCursor(), end = start;
+    start.setPosition(start.selectionStart());
+    end.setPosition(end.selectionEnd());
+    const QRect lines(0, cursorRect(start).top(), viewport()->width(), cursorRect(end).bottom() + 1 - cursorRect(start).top());
+    return {viewport()->mapToGlobal(lines.topLeft()), lines.size()};
 }

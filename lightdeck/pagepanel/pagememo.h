@@ -19,6 +19,9 @@ public:
     // What storedText gives back after setStoredText(stored): the text as the memo's document
     // keeps it (a lone CR or LF becomes CR LF, a non-breaking space a blank), without a memo.
     static std::string heldText(std::string_view stored);
+    // Where the lines of the selection stand on the screen, across the memo's width: what a tool
+    // window showing the selection keeps clear of.
+    QRect selectedLinesOnScreen() const;
 
 signals:
     void keyReleased();

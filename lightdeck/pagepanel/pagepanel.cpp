@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include <algorithm>
@@ -72,6 +73,7 @@ void PagePanel::build()
     builtHeight = 0;
     if (model.pageText.empty()) {
         fitHeight();
+        showTopOfNewPage();
         model.updatingControls = false;
         return;
     }
@@ -102,7 +104,16 @@ void PagePanel::build()
         control->setProperty(builtGeometryProperty, control->geometry());
     applyAnchors();
     fitHeight();
+    showTopOfNewPage();
     model.updatingControls = false;
+}
+
+void PagePanel::showTopOfNewPage()
+{
+    if (model.pageFile == builtFile)
+        return;
+    builtFile = model.pageFile;
+    panel.verticalScrollBar()->setValue(0);
 }
 
 void PagePanel::addChoiceRows(int& y, int width, bool& buttonCounted)

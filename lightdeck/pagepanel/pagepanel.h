@@ -11,6 +11,7 @@
 #include <QObject>
 
 #include <functional>
+#include <string>
 
 class MainFormModel;
 class PageEditors;
@@ -55,6 +56,9 @@ private:
     void fitSurface();
     // The scrolled surface as high as the build's controls.
     void fitHeight();
+    // Another page than the last one built opens at its top, where its title is; a page built
+    // again (a choice added) stays where it was scrolled.
+    void showTopOfNewPage();
 
     MainFormModel& model;
     QScrollArea& panel;
@@ -63,4 +67,5 @@ private:
     // The panel's width when the controls were placed, and the height they need.
     int builtWidth = 0;
     int builtHeight = 0;
+    std::string builtFile;
 };

@@ -65,7 +65,6 @@ bool PageEditors::addPictureEditor(int top, int left, int height, int width)
 
             auto* preview = new QLabel(&surface());
             preview->setObjectName(QStringLiteral("image") + codepage::toQString(id));
-            preview->setScaledContents(true);
             preview->setAlignment(Qt::AlignCenter);
             preview->setWordWrap(true);
             placeControl(*preview, width - pictureWidth, top, pictureWidth, height, 1);
@@ -108,7 +107,9 @@ void PageEditors::showPicture(const std::string& id, const std::string& path)
     if (!preview || loadPictureFile(picture, path).status != PictureFileLoad::Status::Loaded)
         return;
     preview->setFrameShape(QFrame::NoFrame);
-    preview->setPixmap(previewOf(picture, path, surface().palette().color(QPalette::Window)));
+    // As large as the preview's box lets it, in the picture's own proportions.
+    preview->setPixmap(previewOf(picture, path, surface().palette().color(QPalette::Window))
+                           .scaled(preview->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void PageEditors::showNoPicture(QLabel& preview, const std::string& text)

@@ -7,7 +7,7 @@
 #include <optional>
 
 // Xlib's macros (None, Status, KeyPress, ...) clash with Qt's names: Xlib comes after every Qt
-// header, and this file is the only one of its library.
+// header.
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
 #include <X11/keysym.h>

@@ -7,14 +7,22 @@
 
 namespace {
 
+std::int64_t areaOf(const QRect& rect)
+{
+    return rect.isEmpty() ? 0 : std::int64_t{rect.width()} * rect.height();
+}
+
 std::int64_t coveredArea(const QRect& frame, const std::vector<QRect>& rects)
 {
     std::int64_t area = 0;
-    for (const QRect& rect : rects) {
-        const QRect both = frame.intersected(rect);
-        area += std::int64_t{both.width()} * both.height();
-    }
+    for (const QRect& rect : rects)
+        area += areaOf(frame.intersected(rect));
     return area;
+}
+
+std::int64_t muchCovered(const QRect& frame, const std::vector<QRect>& rects)
+{
+    return std::count_if(rects.begin(), rects.end(), [&frame](const QRect& rect) { return coversMuch(frame, rect); });
 }
 
 // Where a frame of size starts to lie inside [low, high] (at low when it is larger).
@@ -24,6 +32,11 @@ int within(int start, int size, int low, int high)
 }
 
 } // namespace
+
+bool coversMuch(const QRect& frame, const QRect& other)
+{
+    return areaOf(frame.intersected(other)) * 5 > std::min(areaOf(frame), areaOf(other));
+}
 
 QPoint freeSpot(QSize frame, const SpotRoom& room, QPoint wanted)
 {
@@ -35,17 +48,17 @@ QPoint freeSpot(QSize frame, const SpotRoom& room, QPoint wanted)
             lefts.insert(lefts.end(), {rect.left() - frame.width(), rect.right() + 1, rect.left()});
             tops.insert(tops.end(), {rect.top() - frame.height(), rect.bottom() + 1, rect.top()});
         }
-    using Cost = std::tuple<std::int64_t, std::int64_t, std::int64_t, std::int64_t>;
+    using Cost = std::tuple<std::int64_t, std::int64_t, std::int64_t, std::int64_t, std::int64_t>;
     QPoint best = wanted;
-    Cost lowest{std::numeric_limits<std::int64_t>::max(), 0, 0, 0};
+    Cost lowest{std::numeric_limits<std::int64_t>::max(), 0, 0, 0, 0};
     for (const int x : lefts)
         for (const int y : tops) {
             const QRect spot(QPoint(within(x, frame.width(), room.screen.left(), room.screen.right()),
                                     within(y, frame.height(), room.screen.top(), room.screen.bottom())),
                              frame);
             const std::int64_t dx = spot.x() - wanted.x(), dy = spot.y() - wanted.y();
-            const Cost cost{coveredArea(spot, room.keepClear), coveredArea(spot, room.ratherClear),
-                            coveredArea(spot, room.work), dx * dx + dy * dy};
+            const Cost cost{coveredArea(spot, room.keepClear), muchCovered(spot, room.ratherClear),
+                            coveredArea(spot, room.ratherClear), coveredArea(spot, room.work), dx * dx + dy * dy};
             if (cost < lowest) {
                 lowest = cost;
                 best = spot.topLeft();

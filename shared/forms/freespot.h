@@ -16,6 +16,11 @@ struct SpotRoom {
     std::vector<QRect> work;         // then covered as little as can be (the main window)
 };
 
-// The top left corner of the frame: the spot that covers least of keepClear, then of ratherClear,
-// then of work, then lies nearest to wanted.
+// Whether a frame covers much of another rectangle or the other much of it: more than a fifth of
+// the smaller of the two.
+bool coversMuch(const QRect& frame, const QRect& other);
+
+// The top left corner of the frame: the spot that covers least of keepClear, then covers much of
+// the fewest rectangles of ratherClear, then covers least of ratherClear, then of work, then lies
+// nearest to wanted.
 QPoint freeSpot(QSize frame, const SpotRoom& room, QPoint wanted);

@@ -12,7 +12,7 @@
 namespace {
 
 // The frame of a window manager's usual decoration: a title bar and thin borders.
-constexpr QMargins usualFrame(6, 30, 6, 6);
+constexpr QMargins usualFrame(6, usualTitleBar, 6, 6);
 
 // Qt learns the frame from the window manager once the window is on the screen, and keeps it.
 bool framed(const QWidget& window)
@@ -58,7 +58,7 @@ QRect availableArea(const QWidget& window)
     return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
-QRect menusOnScreen(const QWidget& mainWindow)
+QRect menusOnScreen(const QWidget& mainWindow, int titleBar)
 {
     const auto* main = qobject_cast<const QMainWindow*>(&mainWindow);
     const QWidget* menuBar = main ? main->menuWidget() : nullptr;
@@ -82,7 +82,7 @@ QRect menusOnScreen(const QWidget& mainWindow)
         stacked += bar->sizeHint().height();
     }
     const QRect client = toBeMaximised(mainWindow) ? availableArea(mainWindow) : mainWindow.geometry();
-    return {client.left(), client.top(), client.width(), usualFrame.top() + (mainWindow.isVisible() ? below : stacked)};
+    return {client.left(), client.top(), client.width(), titleBar + (mainWindow.isVisible() ? below : stacked)};
 }
 
 void keepOnScreen(QWidget& window)

@@ -21,8 +21,10 @@ QRect availableArea(const QWidget& window);
 
 // The band of the screen the main window's menu bar and the tool bars along its top take; before
 // the window manager has framed the main window, the band from the top of its frame down to below
-// them, wherever its title bar ends. Empty for a window without a menu bar.
-QRect menusOnScreen(const QWidget& mainWindow);
+// them, wherever its title bar ends, for a title bar of titleBar pixels. Empty for a window without
+// a menu bar.
+constexpr int usualTitleBar = 30;
+QRect menusOnScreen(const QWidget& mainWindow, int titleBar = usualTitleBar);
 
 // Moves a top-level window into the available area of the screen it stands on, and makes it
 // smaller when it is larger than that area (as far as its minimum size lets it).

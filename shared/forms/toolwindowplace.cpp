@@ -3,9 +3,11 @@
 #include "freespot.h"
 #include "onscreen.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
 #include <QWidget>
 
@@ -13,6 +15,11 @@
 #include <vector>
 
 namespace {
+
+constexpr const char* shownProperty = "shownSinceStart";
+constexpr const char* columnProperty = "inToolColumn";
+// How much lower a window is tried at a time when its height keeps it from a clear spot.
+constexpr int shrinkStep = 8;
 
 const QWidget* mainWindowOf(const QWidget& window)
 {
@@ -37,28 +44,79 @@ void moveFrameTo(QWidget& window, QPoint frameTopLeft)
     window.setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), window.size()));
 }
 
-void placeOnFirstShow(QWidget& window)
+// The frames of the main window's push buttons that stand in sight (those of its panels' scrolled
+// content are work, not buttons to keep in sight).
+std::vector<QRect> buttonsOf(const QWidget& mainWindow)
+{
+    std::vector<QRect> frames;
+    for (const QPushButton* button : mainWindow.findChildren<QPushButton*>()) {
+        if (!button->isVisibleTo(&mainWindow))
+            continue;
+        bool scrolled = false;
+        for (const QWidget* above = button->parentWidget(); above && above != &mainWindow; above = above->parentWidget())
+            scrolled = scrolled || qobject_cast<const QAbstractScrollArea*>(above);
+        if (!scrolled)
+            frames.emplace_back(button->mapToGlobal(QPoint(0, 0)), button->size());
+    }
+    return frames;
+}
+
+bool meetsAny(const QRect& frame, const std::vector<QRect>& others)
+{
+    return std::any_of(others.begin(), others.end(), [&frame](const QRect& other) { return frame.intersects(other); });
+}
+
+// Windows may meet at their edges: frames are known only roughly before the window manager has
+// drawn them.
+bool coversMuchOfAny(const QRect& frame, const std::vector<QRect>& others)
+{
+    return std::any_of(others.begin(), others.end(), [&frame](const QRect& other) { return coversMuch(frame, other); });
+}
+
+// A stored place is the client area: the frame the window manager will draw round it is not known
+// before the window is on the screen, so the thinnest title bar one draws is allowed for above it,
+// and above the main window's menus. The title bar must be on the screen, where the window can be
+// taken and moved, and the window clear of the menus; a place the close wrote comes back to the
+// pixel, whatever height the window's present layout gives it.
+bool storedPlaceFits(const QWidget& window, const QWidget& mainWindow)
+{
+    const QRect client = window.geometry();
+    const QRect titleBar(client.left(), client.top() - windowplace::titleRoom, client.width(), windowplace::titleRoom);
+    return availableArea(window).contains(titleBar)
+           && !client.united(titleBar).intersects(menusOnScreen(mainWindow, windowplace::titleRoom));
+}
+
+// A window's own place is kept when its frame is on the screen, clear of the main window's menus
+// and buttons, and over little of the tool windows already shown.
+bool ownPlaceFits(const QWidget& window, const QWidget& mainWindow)
+{
+    const QRect frame = frameOnScreen(window);
+    return window.testAttribute(Qt::WA_Moved) && availableArea(window).contains(frame)
+           && !frame.intersects(menusOnScreen(mainWindow)) && !meetsAny(frame, buttonsOf(mainWindow))
+           && !coversMuchOfAny(frame, otherWindows(&window, mainWindow));
+}
+
+void placeOnFirstShow(QWidget& window, bool stored)
 {
     const QWidget* mainWindow = mainWindowOf(window);
     if (!mainWindow) {
         keepOnScreen(window);
         return;
     }
-    const QRect frame = frameOnScreen(window);
-    const bool ownPlaceFits = window.testAttribute(Qt::WA_Moved) && availableArea(window).contains(frame)
-                              && !frame.intersects(menusOnScreen(*mainWindow));
-    if (!ownPlaceFits)
+    if (!(stored ? storedPlaceFits(window, *mainWindow) : ownPlaceFits(window, *mainWindow)))
         placeBesideMainWindow(window);
 }
 
-// Waits for the first showing of a window whose place is left to it; the show event comes before
-// the window is on the screen, so it opens where it is put. A window the program has placed in the
-// meantime stays where it was put.
+// Waits for the first showing of a window, placed or not; the show event comes before the window
+// is on the screen, so it opens where it is put. A window the program has moved in the meantime
+// stays where it was put (one only resized, as the find window is for its layout, does not). The
+// window is marked as shown: only a shown window's place is stored.
 class FirstShowPlacer final : public QObject {
 public:
     static constexpr const char* name = "firstShowPlacer";
 
-    explicit FirstShowPlacer(QWidget& window) : QObject(&window), placeWhenLeft(window.geometry())
+    FirstShowPlacer(QWidget& window, bool stored)
+        : QObject(&window), placeWhenLeft(window.geometry().topLeft()), stored(stored)
     {
         setObjectName(QLatin1String(name));
         window.installEventFilter(this);
@@ -70,14 +128,16 @@ public:
             auto* window = static_cast<QWidget*>(watched);
             window->removeEventFilter(this);
             deleteLater();
-            if (window->geometry() == placeWhenLeft)
-                placeOnFirstShow(*window);
+            window->setProperty(shownProperty, true);
+            if (window->geometry().topLeft() == placeWhenLeft)
+                placeOnFirstShow(*window, stored);
         }
         return false;
     }
 
 private:
-    const QRect placeWhenLeft;
+    const QPoint placeWhenLeft;
+    const bool stored;
 };
 
 } // namespace
@@ -106,10 +166,17 @@ void placeToolWindow(QWidget& window, const std::optional<QRect>& place)
     delete window.findChild<QObject*>(QLatin1String(FirstShowPlacer::name), Qt::FindDirectChildrenOnly);
     if (place)
         window.setGeometry(*place);
-    else if (window.isVisible())
-        placeOnFirstShow(window);
-    else
-        new FirstShowPlacer(window);
+    if (window.isVisible()) {
+        window.setProperty(shownProperty, true);
+        placeOnFirstShow(window, place.has_value());
+    } else {
+        new FirstShowPlacer(window, place.has_value());
+    }
+}
+
+bool shownSinceStart(const QWidget& window)
+{
+    return window.isVisible() || window.property(shownProperty).toBool();
 }
 
 void placeBesideMainWindow(QWidget& window)
@@ -121,10 +188,34 @@ void placeBesideMainWindow(QWidget& window)
     }
     const QRect mainFrame = frameOnScreen(*mainWindow);
     const QRect menus = menusOnScreen(*mainWindow);
-    const SpotRoom room{availableArea(*mainWindow), {menus}, otherWindows(&window, *mainWindow), {mainFrame}};
+    const std::vector<QRect> buttons = buttonsOf(*mainWindow);
+    // The column at the right is covered rather than the windows that took first places, as the
+    // main window is: where the screen is full, those would otherwise lie over each other.
+    SpotRoom room{availableArea(*mainWindow), {menus}, buttons, {mainFrame}};
+    for (const QWidget* other : QApplication::topLevelWidgets())
+        if (other != &window && other->isVisible() && other->windowType() == Qt::Tool && mainWindowOf(*other) == mainWindow)
+            (other->property(columnProperty).toBool() ? room.work : room.ratherClear).push_back(frameOnScreen(*other));
     // Among equal spots, the one by the main window's top right corner.
     const QPoint wanted(mainFrame.right() + 1, std::max(mainFrame.top(), menus.bottom() + 1));
-    moveFrameTo(window, freeSpot(frameOnScreen(window).size(), room, wanted));
+    const QSize frame = frameOnScreen(window).size();
+    QPoint spot = freeSpot(frame, room, wanted);
+    const auto clear = [&](QPoint at, QSize size) {
+        const QRect tried(at, size);
+        return !meetsAny(tried, room.keepClear) && !meetsAny(tried, buttons) && !coversMuchOfAny(tried, room.ratherClear);
+    };
+    // A window that can be made lower is made as little lower as it takes to find a spot clear of
+    // the menus and the buttons and over little of the other tool windows, down to two thirds of
+    // its height.
+    const int lowest = std::max(window.minimumHeight() + frame.height() - window.height(), frame.height() * 2 / 3);
+    if (!clear(spot, frame) && window.minimumHeight() < window.maximumHeight())
+        for (QSize lower(frame.width(), frame.height() - shrinkStep); lower.height() >= lowest;
+             lower.rheight() -= shrinkStep)
+            if (const QPoint at = freeSpot(lower, room, wanted); clear(at, lower)) {
+                window.resize(window.width(), window.height() - (frame.height() - lower.height()));
+                spot = at;
+                break;
+            }
+    moveFrameTo(window, spot);
 }
 
 void moveClearOf(QWidget& window, const QRect& shown)
@@ -148,6 +239,7 @@ std::vector<QRect> shownToolWindows(const QWidget& mainWindow)
 
 void placeAtRight(QWidget& window, int right)
 {
+    window.setProperty(columnProperty, true);
     const QRect area = availableArea(window);
     const QWidget* mainWindow = mainWindowOf(window);
     const int top = mainWindow ? std::max(area.top(), menusOnScreen(*mainWindow).bottom() + 1) : area.top();

@@ -1,8 +1,9 @@
 #pragma once
-// Where a program's tool windows open. A window goes to the place stored for it when that place can
-// be used; otherwise, the first time it is shown, it keeps its own place when that place is on the
-// screen and clear of the main window's menus, else it goes beside the main window. A window that
-// shows a found text moves off it. The main window of a tool window is the window that owns it.
+// Where a program's tool windows open. The first time a window is shown, it keeps the place stored
+// for it, or else its own place, when that place is on the screen and clear of the main window's
+// menus (its own place also clear of the main window's buttons and of the tool windows shown);
+// otherwise it goes beside the main window. A window that shows a found text moves off it. The
+// main window of a tool window is the window that owns it.
 
 #include "windowplace.h"
 
@@ -22,12 +23,17 @@ windowplace::Screen placesScreen();
 std::optional<QRect> storedPlace(const QWidget& window, std::string_view stored, windowplace::Layout layout,
                                  windowplace::Rule rule, const windowplace::Rect& defaults);
 
-// The window at place (its client area); without one, placed as said above when it is first shown.
+// The window at place (its client area), or at its own place without one; checked as said above
+// when it is first shown.
 void placeToolWindow(QWidget& window, const std::optional<QRect>& place);
+
+// Whether the window was shown since placeToolWindow placed it at the start: only then has it a
+// place worth storing (the place of a window never shown is the one it was given).
+bool shownSinceStart(const QWidget& window);
 
 // The window's frame beside its main window where the screen leaves room, else over the main window
 // as little as can be: never over the main window's menus, and over as little as can be of its
-// other tool windows on the screen.
+// buttons and its other tool windows on the screen, then of the column at the right (placeAtRight).
 void placeBesideMainWindow(QWidget& window);
 
 // The window's frame moved, as little as it can be, off shown (screen coordinates) and off the main

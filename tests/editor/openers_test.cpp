@@ -178,7 +178,7 @@ TEST_F(Openers, EachOpenerThatFailsGivesOneMessage)
         }
         const std::size_t question = row.action == Action::FirstStart ? 1 : 0;
         ASSERT_TRUE(QTest::qWaitFor([&] { return shown.size() > question; }, 20000)) << "no message";
-        QTest::qWait(500); // and no second one
+        platform::waitForOpeners(); // every opener has given its verdict: no second message
         setMessageBoxes(&boxes);
         ASSERT_EQ(shown.size(), question + 1) << shown.back();
         const std::string& message = shown.back();

@@ -5,12 +5,12 @@
 #include "editorfixture.h"
 #include "recordingtestlist.h"
 
-#include "boundmenuitem.h"
 #include "codepage.h"
 #include "ovfile.h"
 #include "pagestate.h"
 #include "paths.h"
 #include "questionpage.h"
+#include "shownkeys.h"
 #include "tagtext.h"
 #include "tmainform.h"
 #include "tmdichild.h"
@@ -30,12 +30,7 @@ namespace {
 // Menus the window fills while it runs: their entries are not part of the form.
 const std::set<QString> filledAtRunTime = {"Reopen", "LangChoices", "TestStylesCW", "WindowMIC", "ObjectsMI"};
 
-// The action a menu entry fires: a bound item's action, else the entry itself.
-QAction* firedBy(QAction* entry)
-{
-    auto* bound = qobject_cast<QAction*>(entry->property(boundActionProperty).value<QObject*>());
-    return bound ? bound : entry;
-}
+using shownkeys::firedBy;
 
 // "Name[entry, entry Ctrl+W, -, Sub[...]]": names, separators and the shortcut each entry shows.
 std::string describe(const QMenu& menu)
@@ -170,23 +165,10 @@ TEST_F(PageWindowMenu, TheMenuHoldsEveryItemInOrderWithItsSeparatorsAndShortcuts
     EXPECT_TRUE(grid->text().startsWith(form->resource.action("SwGrid")->text()));
 }
 
-// Records which actions a shortcut reaches, and keeps the commands from running.
-class ShortcutRecorder final : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::Shortcut)
-            return false;
-        const auto* shortcut = static_cast<QShortcutEvent*>(event);
-        reached.push_back(watched->objectName().toStdString() + (shortcut->isAmbiguous() ? " (ambiguous)" : ""));
-        return true;
-    }
-    std::vector<std::string> reached;
-};
-
 // While a page window is active its menu stands in the main window's menu place, and every
 // shortcut of it reaches exactly one command: a page's own item, or the main window's action that
-// a bound item fires. Ctrl+R, which Reset1 shows too, is find and replace's: Edit comes first.
+// a bound item fires. Ctrl+R, which Reset1 shows too, is find and replace's while Reset is
+// disabled, as it is but in the preview.
 // With the last page window closed, the main window's own menu and shortcuts are back.
 TEST_F(PageWindowMenu, EveryShortcutReachesOneCommandAndTheMainMenuComesBack)
 {
@@ -196,12 +178,10 @@ TEST_F(PageWindowMenu, EveryShortcutReachesOneCommandAndTheMainMenuComesBack)
     EXPECT_TRUE(page->QuestionMenu->isVisible());
     EXPECT_FALSE(form->resource.MainMenu1->isVisible());
 
-    // Routing, not enabling, is checked here: every command is enabled.
+    // Routing, not enabling, is checked here: every command is enabled but Reset.
     for (QAction* action : form->findChildren<QAction*>())
-        action->setEnabled(true);
-    ShortcutRecorder recorder;
-    for (QAction* action : form->findChildren<QAction*>())
-        action->installEventFilter(&recorder);
+        action->setEnabled(action != page->Reset1);
+    shownkeys::ShortcutRecorder recorder(form->findChildren<QAction*>());
 
     std::vector<std::pair<QAction*, QMenu*>> entries;
     std::vector<QMenu*> open;

@@ -1,20 +1,21 @@
 // Every window of the editor as the program builds it, walked with two page windows open and every
 // other window shown: each has a title of its own (before, the template chooser, the message
-// dialog and the undo history were all titled with the application's name, "Editor"), and no key
-// answers two enabled actions at once in any window. Qt keeps a window's shortcuts live while one
-// of its tool windows is active, so Ctrl+A in the property inspector and Ctrl+N in the test list
-// window were "Ambiguous shortcut overload" and did nothing.
+// dialog and the undo history were all titled with the application's name, "Editor"), and every
+// key a menu shows does what the menu says in every window. Qt keeps a window's shortcuts live
+// while one of its tool windows is active, so Ctrl+A in the property inspector and Ctrl+N in the
+// test list window were "Ambiguous shortcut overload" and did nothing.
 #include "editorfixture.h"
 
 #include "editorwindows.h"
+#include "pagestate.h"
 #include "recordinglauncher.h"
+#include "shownkeys.h"
 #include "tmainform.h"
 #include "tmdichild.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QMdiArea>
-#include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QSignalBlocker>
 #include <QTest>
 
@@ -31,13 +32,14 @@ std::string nameOf(const QObject* object)
     return name.isEmpty() ? object->metaObject()->className() : name.toStdString();
 }
 
-// Qt's warnings that a key answers two actions at once, and answers neither.
-std::vector<std::string> ambiguousKeys;
-
-void noteAmbiguousKeys(QtMsgType, const QMessageLogContext&, const QString& message)
+// The window's own enabled action for key, placed in it; nullptr when it has none.
+QAction* ownActionFor(const QWidget& window, const QKeySequence& key)
 {
-    if (message.contains(QLatin1String("Ambiguous shortcut overload")))
-        ambiguousKeys.push_back(message.toStdString());
+    for (QAction* action : window.findChildren<QAction*>())
+        if (action->isEnabled() && action->isVisible() && action->shortcuts().contains(key)
+            && !action->associatedObjects().isEmpty())
+            return action;
+    return nullptr;
 }
 
 class EditorWindows : public EditorFixture {
@@ -92,57 +94,83 @@ TEST_F(EditorWindows, EveryWindowHasATitleOfItsOwn)
         EXPECT_FALSE(page->windowTitle().isEmpty());
 }
 
-// Every key that an action of the editor answers is pressed in every window that can be active,
-// with the focus on the window itself and in each page window in turn, as Qt's own shortcut map
-// decides. The actions are kept from running, so a key that one action answers does nothing.
-TEST_F(EditorWindows, NoKeyOfAnActionAnswersTwoActionsInAnyWindow)
+// Every key the menus show is pressed in every window that can be active, with the active page in
+// editing and in preview: it fires the action of the entry that shows it, or, in a tool window
+// with an enabled action of its own for the key, that action alone (no command of the main
+// window). In a dialog the main window's keys answer nothing. The commands are kept from running.
+// Before, Ctrl+R showed on Reset but opened a greyed find and replace in the preview, and Create
+// and Control both took Alt+C.
+TEST_F(EditorWindows, EveryKeyAMenuShowsFiresThatEntrysActionInEveryWindow)
 {
     buildEditor();
-    std::vector<QAction*> actions;
+    QList<QAction*> actions;
     for (QWidget* widget : QApplication::allWidgets())
         for (QAction* action : widget->actions())
-            if (std::find(actions.begin(), actions.end(), action) == actions.end())
+            if (!actions.contains(action))
                 actions.push_back(action);
-    std::set<QString> keys;
-    for (const QAction* action : actions)
-        for (const QKeySequence& shortcut : action->shortcuts())
-            keys.insert(shortcut.toString());
-    ASSERT_GE(keys.size(), 40u);
+    for (QAction* action : form.findChildren<QAction*>())
+        if (!actions.contains(action))
+            actions.push_back(action);
+    shownkeys::ShortcutRecorder recorder(actions);
     std::vector<std::unique_ptr<QSignalBlocker>> quiet;
     for (QAction* action : actions)
         quiet.push_back(std::make_unique<QSignalBlocker>(action));
 
-    ambiguousKeys.clear();
-    const QtMessageHandler before = qInstallMessageHandler(noteAmbiguousKeys);
-    int windowsWalked = 0;
-    for (QWidget* window : shownWindows()) {
-        // A key may close the window (C cancels a choice window): it is shown and made active again.
-        const auto activate = [window](QWidget* focus) {
-            window->show();
-            QApplication::setActiveWindow(window);
-            focus->setFocus();
-            return QApplication::activeWindow() == window;
-        };
-        if (!activate(window))
-            continue; // a window that never takes the keyboard (the character picker)
-        ++windowsWalked;
-        std::vector<QWidget*> focuses{window};
-        for (QMdiSubWindow* page : window->findChildren<QMdiSubWindow*>())
-            focuses.push_back(page->widget());
-        for (QWidget* focus : focuses) {
-            if (auto* page = qobject_cast<QMdiSubWindow*>(focus->parentWidget()))
-                page->mdiArea()->setActiveSubWindow(page);
-            for (const QString& key : keys) {
-                if (!activate(focus))
+    TMDIChild* page = form.pageWindows().activePage();
+    ASSERT_NE(page, nullptr);
+    std::set<std::string> windowsWalked;
+    int pressed = 0;
+    for (const int state : {pagestate::editing, pagestate::preview}) {
+        page->switchToState(state);
+        const auto* bar = qobject_cast<QMenuBar*>(form.menuWidget());
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(shownkeys::sharedMnemonics(*bar), std::vector<std::string>{}) << "page state " << state;
+        const std::vector<shownkeys::ShownKey> keys = shownkeys::shownKeys(*bar);
+        for (QWidget* window : shownWindows()) {
+            if (!shownkeys::activate(*window))
+                continue; // a window that never takes the keyboard (the character picker)
+            windowsWalked.insert(nameOf(window));
+            const bool sharesTheMenuKeys =
+                window == &form || (window->windowType() == Qt::Tool && window->parentWidget() == &form);
+            for (const shownkeys::ShownKey& shown : keys) {
+                if (!shownkeys::activate(*window))
                     continue;
-                QTest::keySequence(QApplication::focusWidget() ? QApplication::focusWidget() : focus, QKeySequence(key));
-                for (const std::string& warning : std::exchange(ambiguousKeys, {}))
-                    ADD_FAILURE() << nameOf(window) << ", focus in " << nameOf(focus) << ": " << warning;
+                recorder.reached.clear();
+                QTest::keySequence(QApplication::focusWidget() ? QApplication::focusWidget() : window, shown.key);
+                ++pressed;
+                std::vector<std::string> expected;
+                if (sharesTheMenuKeys && (window == &form || !ownActionFor(*window, shown.key)))
+                    expected = shownkeys::reachedBy(shown);
+                EXPECT_EQ(recorder.reached, expected)
+                    << nameOf(window) << ", page state " << state << ": " << shown.key.toString().toStdString()
+                    << " shown on " << shown.menu << " > " << nameOf(shown.entry);
             }
         }
     }
-    qInstallMessageHandler(before);
-    EXPECT_GE(windowsWalked, 10);
+    EXPECT_GE(windowsWalked.size(), 10u);
+    EXPECT_GE(pressed, 400);
+}
+
+// Ctrl+R in a previewed page resets it; in editing it opens the find window with its replace row.
+TEST_F(EditorWindows, CtrlRResetsAPreviewedPageAndFindsAndReplacesInEditing)
+{
+    buildEditor();
+    TMDIChild* page = form.pageWindows().activePage();
+    ASSERT_NE(page, nullptr);
+    int resets = 0;
+    QObject::connect(page->Reset1, &QAction::triggered, [&resets] { ++resets; });
+    page->switchToState(pagestate::preview);
+    form.forms.ovFind->hide();
+    QApplication::setActiveWindow(&form);
+    QTest::keyClick(&form, Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(resets, 1);
+    EXPECT_FALSE(form.forms.ovFind->isVisible()) << "no greyed find and replace";
+
+    page->switchToState(pagestate::editing);
+    QTest::keyClick(&form, Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(resets, 1);
+    EXPECT_TRUE(form.forms.ovFind->isVisible());
+    EXPECT_TRUE(form.forms.ovFind->isEnabled());
 }
 
 } // namespace

@@ -38,4 +38,31 @@ TEST(BrowserHarness, TypesAndClicksInsideFramesAndKeepsThePagesCharset)
     EXPECT_EQ(browser.consoleErrors(), std::vector<std::string>{});
 }
 
+// Every test starts afresh: the cookies, local and session storage that an earlier test's pages
+// kept are gone, on the served site (cookies go with the host, whatever the port of each test's
+// server) and on pages from disk (all of one origin).
+TEST(BrowserHarness, EachServeForgetsWhatTheEarlierTestsPagesKept)
+{
+    QTemporaryDir site;
+    const std::string folder = site.path().toStdString() + "/";
+    filebytes::write(folder + "keep.htm", "<html><body>Rivers</body></html>");
+    const std::string keep = "document.cookie = 'river=Danube; max-age=3600'; localStorage.setItem('river', 'Danube');"
+                             " sessionStorage.setItem('river', 'Danube'); return true;";
+    const std::string kept = "return [document.cookie, localStorage.getItem('river'), sessionStorage.getItem('river')];";
+    testenv::BrowserHarness& browser = testenv::browser(folder, 640, 480);
+    ASSERT_TRUE(browser.ready()) << browser.error();
+    for (const bool fromDisk : {false, true}) {
+        SCOPED_TRACE(fromDisk ? "from disk" : "served");
+        const auto page = [&] { return fromDisk ? "file://" + folder + "keep.htm" : browser.url("keep.htm"); };
+        ASSERT_TRUE(browser.load(page())) << browser.error();
+        ASSERT_EQ(browser.evaluate(keep), "true") << browser.error();
+        // Chromium keeps no cookies for pages from disk.
+        const std::string cookie = fromDisk ? "\"\"" : "\"river=Danube\"";
+        ASSERT_EQ(browser.evaluate(kept), "[" + cookie + ",\"Danube\",\"Danube\"]") << "what the page keeps";
+        ASSERT_TRUE(browser.serve(folder, 640, 480)) << browser.error();
+        ASSERT_TRUE(browser.load(page())) << browser.error();
+        EXPECT_EQ(browser.evaluate(kept), "[\"\",null,null]");
+    }
+}
+
 } // namespace

@@ -161,14 +161,18 @@ TEST_F(CleanOutput, PackagesHoldTheOutputAloneAndEveryPageParses)
 
 // A copy of an output folder (cp -r) is no folder the engine made, for its user or another: the
 // author is asked, with every file named, whether the copied test may go, and the new output then
-// takes its place; a copy holding a file of the author's is refused as before, and keeps it.
+// takes its place; a copy holding a file of the author's is refused as before, and keeps it, also
+// when the file is named like a word of the pages (their frame "question").
 TEST_F(CleanOutput, ACopiedWebTestMakesWayOnlyWhenTheAuthorAgrees)
 {
     exportSample("web", 1);
     ASSERT_TRUE(paths::isExistingFile(folder() + "web/Sampletestres/control.htm"));
-    for (const char* copy : {"copy", "copy with notes"})
+    const std::pair<const char*, const char*> authorsFiles[] = {{"copy with notes", "notes.txt"}, {"copy with a word", "question"}};
+    fs::copy(folder() + "web", folder() + "copy", fs::copy_options::recursive);
+    for (const auto& [copy, file] : authorsFiles) {
         fs::copy(folder() + "web", folder() + copy, fs::copy_options::recursive);
-    filebytes::write(folder() + "copy with notes/Sampletestres/notes.txt", "my notes");
+        filebytes::write(folder() + copy + "/Sampletestres/" + file, "my notes");
+    }
 
     const std::string list = webtest::sampleList(folder() + "lists again", 1);
     const std::string asked = webtest::runEngine(list, folder() + "copy", folder() + "another user/");
@@ -178,15 +182,17 @@ TEST_F(CleanOutput, ACopiedWebTestMakesWayOnlyWhenTheAuthorAgrees)
     EXPECT_TRUE(paths::isExistingFile(folder() + "copy/Sampletestres/control.htm")) << asked;
     EXPECT_EQ(asked.find("cannot take the output"), std::string::npos) << asked;
 
-    const webtest::EngineRun run =
-        webtest::runEngineProgram({"--list", QString::fromStdString(list), "--output", QString::fromStdString(folder() + "copy with notes")},
-                                  folder() + "user/");
-    EXPECT_NE(run.status, 0) << "a refused job fails";
-    const std::string& refused = run.printed;
-    EXPECT_EQ(refused.find("This folder holds a copy"), std::string::npos) << refused;
-    EXPECT_NE(refused.find("cannot take the output"), std::string::npos) << refused;
-    EXPECT_EQ(filebytes::read(folder() + "copy with notes/Sampletestres/notes.txt"), "my notes");
-    EXPECT_TRUE(paths::isExistingFile(folder() + "copy with notes/Sampletestres/control.htm"));
+    for (const auto& [copy, file] : authorsFiles) {
+        SCOPED_TRACE(file);
+        const webtest::EngineRun run = webtest::runEngineProgram(
+            {"--list", QString::fromStdString(list), "--output", QString::fromStdString(folder() + copy)}, folder() + "user/");
+        EXPECT_NE(run.status, 0) << "a refused job fails";
+        const std::string& refused = run.printed;
+        EXPECT_EQ(refused.find("This folder holds a copy"), std::string::npos) << refused;
+        EXPECT_NE(refused.find("cannot take the output"), std::string::npos) << refused;
+        EXPECT_EQ(filebytes::read(folder() + copy + "/Sampletestres/" + file), "my notes");
+        EXPECT_TRUE(paths::isExistingFile(folder() + copy + "/Sampletestres/control.htm"));
+    }
 }
 
 } // namespace

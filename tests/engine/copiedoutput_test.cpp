@@ -89,6 +89,8 @@ TEST_F(CopiedOutput, AnythingElseMakesTheFolderTheAuthors)
     } rows[] = {
         {"a file of the author's", {{"essay.txt", "my essay"}}},
         {"a file that no page names", {{"buttons/unused.gif", "GIF89a"}}},
+        {"a file named like a word of a page's script", {{"question", "my notes"}}},
+        {"a file named like a word of a page's markup", {{"img", "my notes"}}},
         {"pages without the control page", {{"control.htm", ""}}},
         {"a control page the engine did not write", {{"control.htm", "<html><img src=\"buttons/next0.gif\"></html>"}}},
         {"a server test's users", {{"u1234.ovt.php", "<?php exit; ?>\r\nusername\tpassword\r\n"}}},

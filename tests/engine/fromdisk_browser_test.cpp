@@ -18,9 +18,9 @@ namespace {
 
 enum class Browser { Chromium, Firefox };
 
-// The sample's answers by question page: the planet right, the count of sounds wrong, the shapes
-// right.
-const std::map<std::string, std::string> sampleAnswers{{"q0.htm", "Jupiter"}, {"q1.htm", "2"}, {"q2.htm", "4"}};
+// The sample's answers by question page: the planet right, the count of sounds wrong, the count
+// of shapes right.
+const std::map<std::string, std::string> sampleAnswers{{"q0.htm", "Jupiter"}, {"q1.htm", "2"}, {"q2.htm", "2"}};
 
 class FromDisk : public testing::TestWithParam<Browser> {
 protected:

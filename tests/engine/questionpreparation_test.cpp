@@ -155,7 +155,7 @@ TEST_F(QuestionPreparation, ABanksPagesAndJobText)
     const std::string first = prepared(exporter.questionList, 0);
     EXPECT_EQ(getTag(first, "picFilePathAbs"), "rn2.jpg");
     EXPECT_EQ(first.find("picFilePathRel"), std::string::npos);
-    EXPECT_EQ(getTag(first, "exeBase"), program.path() + "buttons/");
+    EXPECT_EQ(getTag(first, "exeBase"), "buttons/") << "no folder of the author's machine";
     EXPECT_EQ(first.find("Categories"), std::string::npos) << "bank pages carry no categories";
     EXPECT_EQ(exporter.mediaFiles[0], program.path() + "buttons/tick.gif");
     EXPECT_EQ(exporter.mediaFiles[2], fixture.folder() + "media/picture.jpg");

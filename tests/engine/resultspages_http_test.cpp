@@ -226,7 +226,7 @@ TEST_F(ResultsOverHttp, PostedResultsShowInEveryList)
         EXPECT_EQ(list[row][0], user);
         EXPECT_EQ(list[row][1], first);
         EXPECT_EQ(list[row][2], family);
-        EXPECT_EQ(list[row][3], "Rivers");
+        EXPECT_EQ(list[row][3], "Rivers & lakes") << "the test's own name";
         EXPECT_EQ(list[row][6].empty(), !finished) << user;
         EXPECT_EQ(list[row][7], score);
     }
@@ -282,6 +282,65 @@ TEST_F(ResultsOverHttp, PostedResultsShowInEveryList)
         EXPECT_EQ(body.find("<script>alert(2)"), std::string::npos) << name;
         EXPECT_EQ(body.find("x';alert(1)"), std::string::npos) << name;
     }
+}
+
+// Texts that a spreadsheet would run as formulas: users named so, posting a test name and answers
+// that begin so. Every cell of the comma-separated text stays text (an apostrophe in front), and
+// the lists name the test as its pages do, whatever a candidate posts.
+TEST_F(ResultsOverHttp, FormulaTextsStayTextAndTheTestKeepsItsName)
+{
+    exportResultsTest("<usersLogOn>1</usersLogOn>");
+    const Visitor admin = administrator();
+    const struct {
+        const char* start;
+        const char* user; // the administrator's form takes no TAB or CR
+    } starts[] = {{"=", "=u"}, {"+", "+u"}, {"-", "-u"}, {"@", "@u"}, {"\t", "tab"}, {"\r", "cr"}};
+    for (const auto& row : starts) {
+        const std::string start = row.start;
+        const std::string typable = start[0] > ' ' ? start : "";
+        EXPECT_EQ(admin.request("Quizres/oveditadd.php", {"token=" + admin.token(), std::string("un=") + row.user, "pw=key",
+                                                          "fn=" + typable + "SUM(1,2)", "sn=Lee"})
+                      .status,
+                  303)
+            << row.user;
+        ResultPost post;
+        post.tname = start + "HYPERLINK(\"http://example.invalid\",\"Rivers\")";
+        post.uanswersummary = start + "1+2\t" + start + "cmd|' /C calc'!A0";
+        post.useranswers = R"({"order":[0],"answers":{"0":[")" + std::string(start[0] == '\t' ? "\\t" : start[0] == '\r' ? "\\r" : start)
+            + R"(1+2"]}})";
+        // curl takes a cookie file name holding "=" for cookies themselves.
+        const std::string jar = "formula" + std::to_string(&row - starts);
+        EXPECT_EQ(candidate(jar, row.user, "key").request("Quizres/ovsave.php", post.fields()).status, 200) << row.user;
+    }
+
+    const std::string csvPage = page(admin, "ovlistcsv.php");
+    std::smatch csv;
+    ASSERT_TRUE(std::regex_search(csvPage, csv, std::regex("<textarea id=\"ovCsv\"[^>]*>([^<]*)</textarea>")));
+    const ResultsTable cells = resultsCsv(resultsUnescaped(csv[1].str()));
+    const Response download = admin.request("Quizres/ovlistcsv.php?download=1");
+    EXPECT_EQ(resultsCsv(resultsPageBody(download).substr(std::string("\r\n\r\n\xEF\xBB\xBF").size())), cells);
+    ASSERT_EQ(cells.size(), std::size(starts) + 1);
+    for (std::size_t line = 1; line < cells.size(); ++line) {
+        const std::vector<std::string>& fields = cells[line];
+        ASSERT_EQ(fields.size(), 9u) << line;
+        for (const std::string& field : fields)
+            EXPECT_TRUE(field.empty() || std::string("=+-@\t\r").find(field[0]) == std::string::npos) << field;
+        EXPECT_EQ(fields[3], "Rivers & lakes");
+    }
+    for (const auto& row : starts) {
+        const std::string user = row.user;
+        const bool formula = std::string("=+-@").find(user[0]) != std::string::npos;
+        const std::vector<std::string> fields = resultsRow(cells, formula ? "'" + user : user);
+        ASSERT_EQ(fields.size(), 9u) << user;
+        EXPECT_EQ(fields[1], formula ? "'" + user.substr(0, 1) + "SUM(1,2)" : "SUM(1,2)");
+    }
+    for (const auto& list : resultsTable(page(admin, "ovlisthtml.php"), "ovList")) {
+        if (list[0] != "User name") {
+            EXPECT_EQ(list[3], "Rivers & lakes") << list[0];
+        }
+    }
+    for (const std::string& stored : storedResults())
+        EXPECT_EQ(filebytes::read(stored).value_or("").find("HYPERLINK"), std::string::npos) << stored;
 }
 
 TEST_F(ResultsOverHttp, NoResultsThenTenAnonymousOnesAtOnce)
@@ -360,7 +419,6 @@ TEST_F(ResultsOverHttp, BadRequestsAreRefusedAndOddBytesKept)
         int status;
         const char* reason;
     } requests[] = {
-        {without("tname"), 400, "tname is missing"},
         {without("status"), 400, "status is missing"},
         {without("score"), 400, "score is missing"},
         {without("maxscore"), 400, "maxscore is missing"},

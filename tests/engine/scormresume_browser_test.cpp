@@ -110,7 +110,7 @@ TEST_P(ScormResume, AnAttemptLeftMidwayGoesOnWhereItWasLeft)
     ASSERT_NO_FATAL_FAILURE(moveTo(web, 0));
     EXPECT_EQ(fieldShown(web), "\"Jupiter\"");
     ASSERT_NO_FATAL_FAILURE(moveTo(web, 2));
-    ASSERT_NO_FATAL_FAILURE(typeAnswer(web, "4"));
+    ASSERT_NO_FATAL_FAILURE(typeAnswer(web, "2")); // the shapes counted
     ASSERT_NO_FATAL_FAILURE(inControl(web, "finishTest()"));
     ASSERT_TRUE(web.waitFor("calls.some(c => c.call === 'LMSFinish')")) << web.error();
     EXPECT_EQ(web.evaluate("return [runtime.cmi.core.lesson_status, lastSet('cmi.core.exit'), runtime.cmi.core.score.raw,"

@@ -4,6 +4,7 @@
 // requests get a clear refusal without any PHP warning, and changes sent at once all stay.
 #include "serverpageshttp.h"
 
+#include "codepage.h"
 #include "userrecords.h"
 
 #include <gtest/gtest.h>
@@ -287,6 +288,74 @@ TEST_F(ServerPagesOverHttp, NamesAndPasswordsInAnyScriptLogOn)
     EXPECT_NE(added.body.find("data-first=\"\xd0\x94\" data-family=\"\xe5\xb1\xb1\""), std::string::npos) << added.body;
     EXPECT_EQ(visitor("guess").request("Quizres/ovstart.php", {"username=\xce\xb5", "password=\xce\xa9"}).body.find("<frameset"),
               std::string::npos);
+    // Its password in the other case (ωΜ) too: letters the code page lacks are blind to case alike.
+    EXPECT_NE(visitor("other case").request("Quizres/ovstart.php", {"username=\xce\xb5", "password=\xcf\x89\xce\x9c"}).body.find("<frameset"),
+              std::string::npos);
+}
+
+// The bank's password in each code page, made of every letter of it that has two cases: the
+// pages take it typed in either case, as the exam program does (it compares the lower cases of
+// its code page).
+TEST_F(ServerPagesOverHttp, PasswordsAreBlindToCaseAsInTheExamProgramInEveryCodePage)
+{
+    for (const int codePage : {1250, 1251, 1252, 1253, 1254, 1257}) {
+        SCOPED_TRACE(codePage);
+        codepage::setCurrent(codePage);
+        std::string letters;
+        for (int byte = 0x80; byte <= 0xFF; ++byte) {
+            const std::string character(1, static_cast<char>(byte));
+            if (codepage::upperCase(character) == character && codepage::lowerCase(character) != character)
+                letters += character;
+        }
+        ASSERT_GT(letters.size(), 20u);
+        // bcrypt takes 72 bytes of a password: 20 letters at a time.
+        for (std::size_t at = 0; at < letters.size(); at += 20) {
+            const std::string password = letters.substr(at, 20);
+            exportServerTest("<BankPassword>" + password + "</BankPassword>");
+            for (const std::string& typed : {codepage::toUtf8(password), codepage::toUtf8(codepage::lowerCase(password))}) {
+                const Response started = visitor("candidate").request("Quizres/ovstart.php", {"password=" + typed});
+                EXPECT_NE(started.body.find("<frameset"), std::string::npos) << typed;
+            }
+        }
+    }
+    codepage::setCurrent(1252);
+}
+
+// A list of users from a file, its lines ended in each way that files come with, its names and
+// passwords with blanks at either end and a password in the last field of its line: every user
+// logs on with the name and password typed with or without those blanks, in either letter case.
+TEST_F(ServerPagesOverHttp, EveryListedUserLogsOnWhateverEndsTheLines)
+{
+    const std::vector<std::string> lines{" ann \t Tulip \tAnn\tLee", "bob\tDaisy", "carl\t Rose\tCarl\tCole"};
+    const struct {
+        const char* name;
+        const char *end, *lastEnd;
+    } ends[] = {{"LF", "\n", "\n"}, {"CR LF", "\r\n", "\r\n"}, {"CR", "\r", "\r"}, {"CR CR LF", "\r\r\n", "\r\r\n"},
+                {"CR LF, the last line a lone CR", "\r\n", "\r"}};
+    const struct {
+        const char *name, *password;
+    } logOns[] = {{"ann", "tulip"}, {" ann ", " TULIP "}, {"bob", "daisy"}, {"carl", "ROSE"}, {" carl", "rose "}};
+    for (const auto& end : ends) {
+        SCOPED_TRACE(end.name);
+        std::string list;
+        for (std::size_t line = 0; line < lines.size(); ++line)
+            list += lines[line] + (line + 1 < lines.size() ? end.end : end.lastEnd);
+        const std::string path = sessions.filePath("users.txt").toStdString();
+        ASSERT_TRUE(filebytes::write(path, list).ok);
+        userListSource = path;
+        exportServerTest("<usersLogOn>1</usersLogOn>");
+        for (const auto& user : logOns) {
+            const Response started =
+                visitor("user").request("Quizres/ovstart.php", {std::string("username=") + user.name, std::string("password=") + user.password});
+            EXPECT_NE(started.body.find("<frameset"), std::string::npos) << "[" << user.name << "] [" << user.password << "]\n" << started.body;
+        }
+        EXPECT_EQ(visitor("guess").request("Quizres/ovstart.php", {"username=bob", "password=daisy2"}).body.find("<frameset"),
+                  std::string::npos);
+        // No line end stays in a name.
+        EXPECT_NE(visitor("ann").request("Quizres/ovstart.php", {"username=ann", "password=tulip"}).body.find(
+                      "data-user=\"ann\" data-first=\"Ann\" data-family=\"Lee\">"),
+                  std::string::npos);
+    }
 }
 
 TEST_F(ServerPagesOverHttp, ChangesSentAtOnceAllStay)

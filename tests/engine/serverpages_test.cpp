@@ -109,7 +109,7 @@ TEST_F(ServerPages, ResultsPagesGetTheirPlaceholdersInOrder)
 {
     texts[1006] = "it's";
     const std::string blocks =
-        "<ovMSaveResults>[ovM bodyTag ovM]</ovMSaveResults><ovMReview>"
+        "<ovMSaveResults>[ovM bodyTag ovM]|[ovM testname ovM]</ovMSaveResults><ovMReview>"
         + joined({"[ovM resFileNotFound ovM]", "[ovM title ovM]", "[ovM frameset ovM]", "[ovM lg ovM]"}) + "</ovMReview><ovMovResults>"
         + joined({"[ovM logon ovM]", "[ovM Logo ovM]", "[ovM LogoText ovM]", "[ovM responsearray ovM]",
                   "[ovM summaryarray ovM]", "[ovM colours ovM]", "[ovM colbreakarray ovM]"})
@@ -153,7 +153,7 @@ TEST_F(ServerPages, ResultsPagesGetTheirPlaceholdersInOrder)
             const char* file;
             std::string expected;
         } pages[] = {
-            {"ovsave.php", "bgcolor=\\\"#" + std::string(settings.colour) + "\\\""},
+            {"ovsave.php", "bgcolor=\\\"#" + std::string(settings.colour) + "\\\"|" + title},
             {"ovreview.php", "The results file cannot be found.|" + title + "|"
                                  + replaceAll(exporter.framePageFrameset, "\"", "\\\"") + "|" + (settings.logOn ? logOnLines : "")},
             {"ovresults.php", std::string(settings.logOn ? "1" : "0") + "|" + exporter.serverLogo + "|" + exporter.serverLogoText
@@ -283,7 +283,7 @@ TEST(UserListFile, PasswordsAreHashedAndOddLinesLeftOut)
         "UserName\tPassword\tfirst\tfamily\nann\t\"Sea  Shell\"\tAnn\tLee\r\nbob\t\tBob\tDay\r\nbad\x01line\tpw\r\ncarl\r\n");
     std::smatch parts;
     ASSERT_TRUE(std::regex_match(hashed, parts,
-                                 std::regex("UserName\tPassword\tfirst\tfamily\nann\t(\\$2y\\$08\\$[./A-Za-z0-9]{53})\tAnn\tLee\r\n"
+                                 std::regex("UserName\tPassword\tfirst\tfamily\r\nann\t(\\$2y\\$08\\$[./A-Za-z0-9]{53})\tAnn\tLee\r\n"
                                             "bob\t\tBob\tDay\r\ncarl\r\n")))
         << hashed;
     // Compared as the exam program compares: quotes gone, blanks collapsed, small letters.

@@ -111,6 +111,7 @@ inline bool holdsPhpMessage(const std::string& body)
 // A result as the control page posts it to ovsave.php: tname, status, score, maxscore, percent,
 // qmarks, categories and the fields of the form CommsObject.
 struct ResultPost {
+    std::string tname = "Rivers";
     std::string status = "finished";
     std::string score = "8", maxscore = "10", percent = "80";
     std::string qmarks = R"([{"page":0,"mark":3,"max":3},{"page":1,"mark":5,"max":7}])";
@@ -121,7 +122,7 @@ struct ResultPost {
 
     std::vector<std::string> fields() const
     {
-        return {"tname=Rivers", "status=" + status, "score=" + score, "maxscore=" + maxscore, "percent=" + percent,
+        return {"tname=" + tname, "status=" + status, "score=" + score, "maxscore=" + maxscore, "percent=" + percent,
                 "qmarks=" + qmarks, "categories=" + categories, "classification=" + classification, "ufile=results", "useranswers=" + useranswers,
                 "userdetails=[]", "udetailssummary=", "uanswersummary=" + uanswersummary};
     }

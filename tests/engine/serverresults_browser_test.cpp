@@ -9,6 +9,8 @@
 #include "userrecords.h"
 
 #include <QByteArray>
+#include <QColor>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QString>
@@ -92,6 +94,31 @@ protected:
     {
         if (const char* keep = std::getenv("ORVANDEL_KEEP_SCREENSHOTS"))
             browser->saveScreenshot(std::string(keep) + "/" + name + ".png");
+    }
+
+    // The page's first tick or cross shown, moved half onto the note at the page's foot (where a
+    // page may put it): its pixels of the tick's green or the cross's red on the note.
+    int signColouredOverTheNote()
+    {
+        const std::string band = browser->evaluate(
+            "const f = window.frames.question, d = f.document, note = d.getElementById('ovPageNote').getBoundingClientRect();"
+            "const sign = [...d.querySelectorAll('[id$=tick], [id$=cross]')]"
+            ".find(e => f.getComputedStyle(e).visibility == 'visible');"
+            "sign.style.top = (note.top - sign.offsetHeight / 2) + 'px';"
+            "const r = sign.getBoundingClientRect(), frame = f.frameElement.getBoundingClientRect();"
+            "return [frame.left + r.left, frame.top + note.top, r.width, r.bottom - note.top].map(Math.round);");
+        const QJsonArray place = QJsonDocument::fromJson(QByteArray::fromStdString(band)).array();
+        const std::optional<std::string> png = browser->screenshot();
+        const QImage shot = QImage::fromData(QByteArray::fromStdString(png.value_or("")));
+        if (place.size() != 4 || shot.isNull())
+            return -1;
+        int coloured = 0;
+        for (int y = place[1].toInt(); y < place[1].toInt() + place[3].toInt(); ++y)
+            for (int x = place[0].toInt(); x < place[0].toInt() + place[2].toInt(); ++x) {
+                const QColor pixel = shot.pixelColor(x, y);
+                coloured += pixel.green() > pixel.red() + 60 || pixel.red() > pixel.green() + 80;
+            }
+        return coloured;
     }
 
     std::string reviewNote()
@@ -213,9 +240,23 @@ TEST_F(ServerResults, TheReviewShowsTheStoredAnswersAndMarksAndSendsNothing)
         EXPECT_NE(note.find("Ann Lee"), std::string::npos) << note;
         EXPECT_NE(note.find("Score: 3.75 / 7.5"), std::string::npos) << note;
         EXPECT_NE(note.find(pages[position].mark), std::string::npos) << note;
-        // Read-only: the cover lies over the page.
+        // Read-only: the cover lies over the page, and nothing on it takes the focus (the Tab
+        // key's road) or typing.
         EXPECT_EQ(browser->evaluate("return window.frames.question.document.getElementById('cover').style.visibility;"),
                   "\"visible\"");
+        EXPECT_EQ(browser->evaluate("const d = window.frames.question.document; return [...d.querySelectorAll("
+                                    "'input, select, textarea, button, a[href], [tabindex]')].filter(e => { e.focus(); "
+                                    "return d.activeElement === e; }).map(e => e.name || e.id);"),
+                  "[]");
+        if (position == 0) {
+            ASSERT_TRUE(browser->enterFrame("question")) << browser->error();
+            browser->type("[name=F10]", "Rome");
+            EXPECT_EQ(browser->evaluate("return document.querySelector('[name=F10]').value;"), "\"Paris\"");
+            browser->leaveFrames();
+        }
+        if (position < 3) {
+            EXPECT_GT(signColouredOverTheNote(), 20) << "a tick or cross lying on the note shows over it";
+        }
         keepScreenshot("review" + std::to_string(position));
     }
     // Past the last page, the finish button's call and finishing as the time's end does: the

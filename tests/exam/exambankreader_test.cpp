@@ -394,9 +394,14 @@ TEST_F(ExamBankReading, OldHeaderWarnsOnceAndReadsOn)
 TEST_F(ExamBankReading, ServerAndLocalSectionNames)
 {
     const examtest::WrittenBank local = examtest::writeBank(files, "local.ovb", banktest::jobText);
+    EXPECT_GE(open(local.path).size(), 5u);
+    // An ordinary bank the server sends is a damaged test, and nothing says it came from a cache.
     state.serverBank = true;
+    state.languageText.resize(186);
+    state.languageText[185] = "The test sent by the server is damaged and cannot be opened.";
+    host.plain.clear();
     EXPECT_EQ(open(local.path), "");
-    EXPECT_EQ(host.plain.back(), "This file may have been downloaded from a server and cached. It cannot be opened.");
+    EXPECT_EQ(host.plain, std::vector<std::string>{state.languageText[185]});
 
     bankfile::BankContent content;
     content.jobText = banktest::jobText;

@@ -215,13 +215,23 @@ TEST_F(ExamTimers, TimeRunningOutMovesOnOrFinishes)
     EXPECT_EQ(form->state.testSecondsLeft, -1);
 }
 
-// The tick arrives while the candidate is asked whether to finish: the test ends on time, and the
-// Yes given afterwards finishes nothing more.
-TEST_F(ExamTimers, TimeRunningOutDuringTheFinishQuestionFinishesOnce)
+// The tick arrives while the candidate is asked whether to finish: the question used to stay open
+// over a finished test, and the finished notice never came. The question closes, the test
+// finishes once, with the same marks as when its time runs out at any other moment, and the
+// notice shows.
+TEST_F(ExamTimers, TimeRunningOutDuringTheFinishQuestionClosesItAndFinishesOnce)
 {
     open({timedPage(""), timedPage("")});
     form->goToPage(0);
+    TestSessionProbe::state(form->session).testSecondsLeft = 0;
+    form->UserTimerCall();
+    const auto markedOnTime = form->state.attempt.questionTotals;
+    ASSERT_EQ(form->state.phase, RunPhase::finished);
+
+    open({timedPage(""), timedPage("")});
+    form->goToPage(0);
     int asked = 0;
+    bool closedByTheLimit = false;
     TovDlg::setModalHook([&](TovDlg& dialog) {
         if (examtest::shownText(dialog) != form->state.text(23)) {
             dialog.ModalCall(dialog.DlgOK);
@@ -231,12 +241,17 @@ TEST_F(ExamTimers, TimeRunningOutDuringTheFinishQuestionFinishesOnce)
         EXPECT_EQ(dialog.focusWidget(), dialog.DlgNo) << "No is the default";
         TestSessionProbe::state(form->session).testSecondsLeft = 0;
         form->UserTimerCall();
-        EXPECT_EQ(form->state.phase, RunPhase::finished) << "on time, under the open question";
-        dialog.ModalCall(dialog.DlgYes);
+        closedByTheLimit = !dialog.isVisible();
     });
     form->FinishButtonClick();
     EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(closedByTheLimit) << "the question closes when the time is up";
+    EXPECT_EQ(form->state.phase, RunPhase::finished);
     EXPECT_EQ(form->state.finishCount, 1) << "finished once";
+    EXPECT_EQ(form->state.attempt.questionTotals, markedOnTime) << "the marks of a test whose time ran out";
+    EXPECT_TRUE(form->ovDlg->isVisible());
+    EXPECT_EQ(examtest::shownText(*form->ovDlg), form->state.text(54)) << "the finished notice";
+    form->ovDlg->HideWindow();
 
     // No keeps the test; Yes finishes it.
     open({timedPage(""), timedPage("")});

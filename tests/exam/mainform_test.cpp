@@ -123,7 +123,10 @@ TEST_F(ExamWindow, ClosingBeforeTheMediaAreOutLeavesNone)
     const auto form = start({"openShellCall", bank.path});
     const std::string folder = form->state.mediaFolder;
     form->close();
-    QTest::qWait(100);
+    // The media come out one at a time from a zero timer, each queuing the next: a pass of the
+    // event loop for each would have brought them all out.
+    for (int pass = 0; pass < 10; ++pass)
+        QCoreApplication::processEvents();
     for (const char* medium : {"R0.png", "R1.png"})
         EXPECT_FALSE(std::filesystem::exists(folder + medium)) << medium;
 }

@@ -76,7 +76,8 @@ protected:
     std::unique_ptr<TMainForm> form;
 };
 
-// Markup goes where a "<" has its ">", and nothing else changes.
+// Markup goes where a "<" has its ">", and nothing else changes; the text shown then has its
+// escaped characters back (a name typed as "<b>" once showed as "&lt;b&gt;").
 TEST(StripMarkup, RemovesOnlyWholeMarkup)
 {
     const std::pair<std::string, std::string> cases[] = {
@@ -86,6 +87,7 @@ TEST(StripMarkup, RemovesOnlyWholeMarkup)
     };
     for (const auto& [text, shown] : cases)
         EXPECT_EQ(servercontent::stripMarkup(text), shown) << text;
+    EXPECT_EQ(servercontent::shownText("<i>&lt;b&gt; &amp; c</i>"), "<b> & c");
 }
 
 // Which user types a record's whotakes lets start it, for a test that is otherwise available.
@@ -117,7 +119,7 @@ TEST_F(ServerContent, MenusFollowTheTypesInNameOrder)
     };
     EXPECT_EQ(captions("ServerTestsMI"), (std::vector<std::string>{"Maths x", "Algebra", "apple", "Botany", "x <b", "Zoology"}));
     EXPECT_EQ(captions("ServerCoursesMI"), std::vector<std::string>{"Course One"});
-    EXPECT_EQ(captions("ServerSurveysMI"), std::vector<std::string>{"&&lt;b&&gt;"}) << "shown as written";
+    EXPECT_EQ(captions("ServerSurveysMI"), std::vector<std::string>{"<b>"}) << "shown as typed, never as markup";
     EXPECT_EQ(captions("ServerLessonsMI"), std::vector<std::string>{"Reading"});
     EXPECT_EQ(captions("ServerMessagesMI"), std::vector<std::string>{"Welcome"});
     EXPECT_FALSE(form->ContentsMI->findChild<QAction*>("ServerMenuh1")) << "type 5 is listed nowhere";
@@ -175,7 +177,7 @@ TEST_F(ServerContent, PagesShowEntriesAsPlainTextWithTheirButtons)
         {"ServerMenut1", "Maths x", "Startt1", "Unavailable", false},
         {"ServerMenut2", "Algebra", "Startt2", "Start", false},
         {"t3", "x <b", "Startt3", "Start", true},
-        {"ServerMenus1", "&lt;b&gt;", "Starts1", "Browser Only", false},
+        {"ServerMenus1", "<b>", "Starts1", "Browser Only", false},
         {"ServerMenul1", "Reading", "Startl1", "Manual Only", false},
         {"ServerMenuh1", "Hidden", nullptr, "", false},
     };

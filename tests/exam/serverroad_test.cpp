@@ -2,13 +2,11 @@
 // File > Connect, chooses a test from the Tests menu and starts it; the program keeps the test the
 // server sends in the user's content folder and opens it. The exam program runs offscreen, driven
 // by the widget driver; ORVANDEL_SCREENSHOTS names a folder to keep its pictures in.
-#include "registry.h"
+#include "drivenexam.h"
 #include "riverbank.h"
 #include "tagescape.h"
 #include "tagtext.h"
-#include "testenvironment.h"
 
-#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -29,15 +27,6 @@ class ServerRoad : public testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char* name : {"config", "runtime", "data"}) {
-            ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder(name))));
-            QFile::setPermissions(QString::fromStdString(folder(name)), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        }
-        // The bank file type is registered, so the program starts without asking about it.
-        platform::Registry registry(folder("config") + "/registry.db");
-        registry.setRoot(platform::RegistryRoot::ClassesRoot);
-        ASSERT_TRUE(registry.openKey(".ovb", true));
-        registry.writeString("", "Orvandel.bank");
         bank = riverbank::write(documents);
         ASSERT_FALSE(bank.empty());
     }
@@ -75,33 +64,15 @@ protected:
     // The exam program started with the driver's steps after a log-on as alice; the driver's report.
     std::string runExam(int port, const std::vector<std::string>& steps)
     {
-        const std::string stepFile = folder("steps.txt");
-        std::ofstream file(stepFile);
-        file << "trigger ConnectMI\ntype cAddressF 127.0.0.1:" << port
-             << "/exam/\ntype cUsername alice\ntype cPassword wonder land\nclick cConnectB\n";
-        for (const std::string& step : steps)
-            file << step << "\n";
-        file.close();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        environment.insert("ORVANDEL_CONFIG_DIR", QString::fromStdString(folder("config")));
-        environment.insert("XDG_RUNTIME_DIR", QString::fromStdString(folder("runtime")));
-        environment.insert("XDG_DATA_HOME", QString::fromStdString(folder("data")));
-        environment.insert("QT_PLUGIN_PATH", QStringLiteral(WIDGETDRIVER_FOLDER));
-        environment.insert("QT_QPA_GENERIC_PLUGINS", QString::fromStdString("widgetdriver:" + stepFile));
-        environment.insert("LSAN_OPTIONS", QString::fromStdString("suppressions=" + testenv::testsFolder() + "exam/lsan.supp"));
-        exam.setProcessEnvironment(environment);
-        exam.setProcessChannelMode(QProcess::ForwardedChannels);
-        exam.start(QString::fromStdString(testenv::programFolder() + "OVX"), {});
-        const QString report = QString::fromStdString(stepFile + ".report");
+        std::vector<std::string> all = {"trigger ConnectMI", "type cAddressF 127.0.0.1:" + std::to_string(port) + "/exam/",
+                                        "type cUsername alice", "type cPassword wonder land", "click cConnectB"};
+        all.insert(all.end(), steps.begin(), steps.end());
+        driven.start(exam, all);
         static_cast<void>(QTest::qWaitFor(
-            [&] { return QFile::exists(report) || exam.state() == QProcess::NotRunning; }, slowStartMs));
+            [&] { return QFile::exists(driven.reportFile()) || exam.state() == QProcess::NotRunning; }, slowStartMs));
         exam.kill();
         exam.waitForFinished(30'000);
-        std::ifstream reportFile(report.toStdString());
-        std::stringstream text;
-        text << reportFile.rdbuf();
-        return text.str();
+        return driven.report();
     }
 
     // The texts the report lists as shown, in its order.
@@ -151,6 +122,7 @@ protected:
     }
 
     QTemporaryDir base;
+    DrivenExam driven{base.path().toStdString()};
     banktest::Folder documents;
     std::string bank;
     QProcess server, exam;

@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -262,14 +263,17 @@ TEST_F(ServerSession, InactivityEndsTheTestAndTheSession)
     ASSERT_TRUE(QTest::qWaitFor([this] { return form->ovComms->serverSession.userId == "u1"; }, 10'000));
     TestSessionProbe::state(form->session).phase = RunPhase::test;
 
+    // Once the idle time has run 200 ms, a page change puts it back to its whole length: what is
+    // left then is at least the length less the time the change took.
     QTimer& idle = *form->ovComms->TimeOutTimer;
     ASSERT_TRUE(idle.isActive());
     idle.setTimerType(Qt::PreciseTimer);
     idle.start();
-    QTest::qWait(200);
-    ASSERT_LE(idle.remainingTime(), idle.interval() - 200);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return idle.remainingTime() <= idle.interval() - 200; }, 10'000));
+    QElapsedTimer change;
+    change.start();
     form->goToPage(1);
-    EXPECT_GT(idle.remainingTime(), idle.interval() - 100) << "the page change restarted it";
+    EXPECT_GE(idle.remainingTime(), idle.interval() - change.elapsed() - 1) << "the page change restarted it";
 
     modalMessages.clear();
     form->ovComms->TimeOut();
@@ -292,7 +296,8 @@ TEST_F(ServerSession, TheConnectionWindowOverTheExamWindow)
         ++logOnShown;
         comms.cUsername->setText(QStringLiteral("alice"));
         comms.cPassword->setText(QStringLiteral("wonder land"));
-        QTest::qWait(50);
+        const auto centred = [&] { return (comms.frameGeometry().center() - form->frameGeometry().center()).manhattanLength(); };
+        (void)QTest::qWaitFor([&] { return centred() <= 2; });
         EXPECT_EQ(comms.windowTitle(), "Connect to a Server");
         const std::pair<QWidget*, const char*> captions[] = {{comms.chttpLabel, "Server address:"},
                                                              {comms.cUsernameLabel, "User name:"},
@@ -302,7 +307,7 @@ TEST_F(ServerSession, TheConnectionWindowOverTheExamWindow)
         for (const auto& [control, caption] : captions)
             EXPECT_EQ(control->property("text").toString(), QString::fromLatin1(caption));
         EXPECT_EQ(comms.size(), QSize(472, 131));
-        EXPECT_LE((comms.frameGeometry().center() - form->frameGeometry().center()).manhattanLength(), 2);
+        EXPECT_LE(centred(), 2);
         EXPECT_EQ(comms.cPassword->echoMode(), QLineEdit::Password);
         EXPECT_EQ(comms.cAddressF->currentText(), "exams.example.org/exam/");
         picture = form->grab().toImage();
@@ -517,11 +522,11 @@ TEST_F(ServerTestStart, TheEnginesSiteOutputKeepsEveryAnswer)
 
     // The second question plays its sound.
     FakeMediaBackend backend;
-    // The planets, the notes heard and the corners, by bank question number.
-    const std::vector<std::string> answers = {"Jupiter", "3", "4"};
+    // The planets, the notes heard and the shapes counted, by bank question number.
+    const std::vector<std::string> answers = {"Jupiter", "3", "2"};
     const std::string finished = answeredAndFinished(unpacked.find("content.ovb")->bytes, answers);
     form.reset(); // its sound player goes before the backend
-    EXPECT_EQ(getTag(finished, "qalist"), "[['Jupiter'],['3'],['4']]");
+    EXPECT_EQ(getTag(finished, "qalist"), "[['Jupiter'],['3'],['2']]");
     for (int n = 0; n < 3; ++n)
         EXPECT_EQ(resultsserver::recordAnswers(finished, "qanswers", n), std::vector<std::string>{answers[static_cast<std::size_t>(n)]})
             << n;
@@ -538,7 +543,8 @@ TEST_F(ServerTestStart, VerifierWindowOverTheExamWindow)
     logOnWith("", "<ovCRec><id>t1</id><name>Rivers</name><type>1</type><status>1</status><activepackage>2</activepackage><verify>2</verify></ovCRec>");
     QImage picture;
     TovVerification::setModalHook([&](TovVerification& shown) {
-        QTest::qWait(50);
+        const auto centred = [&] { return (shown.frameGeometry().center() - form->frameGeometry().center()).manhattanLength(); };
+        (void)QTest::qWaitFor([&] { return centred() <= 2; });
         EXPECT_EQ(shown.windowTitle(), "Verification");
         const std::pair<QWidget*, const char*> captions[] = {
             {shown.verExplanation, "A supervisor must confirm the start of this test."},
@@ -547,7 +553,7 @@ TEST_F(ServerTestStart, VerifierWindowOverTheExamWindow)
         for (const auto& [control, caption] : captions)
             EXPECT_EQ(control->property("text").toString(), QString::fromLatin1(caption));
         EXPECT_EQ(shown.font().family(), form->font().family());
-        EXPECT_LE((shown.frameGeometry().center() - form->frameGeometry().center()).manhattanLength(), 2);
+        EXPECT_LE(centred(), 2);
         shown.verUsername->setText(QStringLiteral("proctor"));
         shown.verPassword->setText(QStringLiteral("oak tree"));
         shown.vervPassword->setText(QStringLiteral("unused"));

@@ -40,9 +40,20 @@ Client& client()
 }
 
 // The entry stands in the cache as it is, or stood there without a result id and was given one.
+std::string withoutIdMarkers(std::string text)
+{
+    for (const std::string_view marker : {"<ruid>", "</ruid>"})
+        for (std::size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at))
+            text.erase(at, marker.size());
+    return text;
+}
+
+// One of the cache's own: under its own name; named after the id its record holds, the record as
+// cached; or, its id unreadable, the record as cached without its id element's markers and with
+// the id given to it.
 bool isCachedEntry(const std::string& cache, const PendingEntries::Entry& entry)
 {
-    if (cache.find("<" + entry.name + ">") != std::string::npos)
+    if (cache.find("<" + entry.name + ">") != std::string::npos || cache.find(entry.value) != std::string::npos)
         return true;
     const std::string given = "<ruid>" + entry.name.substr(std::string_view("ovresult").size()) + "</ruid>";
     const std::size_t at = entry.value.find(given);
@@ -50,9 +61,7 @@ bool isCachedEntry(const std::string& cache, const PendingEntries::Entry& entry)
         return false;
     std::string without = entry.value;
     without.erase(at, given.size());
-    std::string emptied = without;
-    emptied.insert(at, "<ruid></ruid>");
-    return cache.find(without) != std::string::npos || cache.find(emptied) != std::string::npos;
+    return withoutIdMarkers(cache).find(without) != std::string::npos;
 }
 
 } // namespace

@@ -334,6 +334,18 @@ TEST_F(LightdeckPageEditors, ThePictureEditorShowsThePictureFoundBesideTheSet)
     EXPECT_EQ(changes(), 0);
 }
 
+// Before, every picture was stretched to the square box: a wide banner showed tall and thin.
+TEST_F(LightdeckPageEditors, ThePicturePreviewKeepsThePicturesProportions)
+{
+    const picture::Encoded banner = picture::encodeGif(picture::Image{8, 2, std::vector<std::uint8_t>(64, 255)});
+    ASSERT_TRUE(banner.ok);
+    ASSERT_TRUE(filebytes::write(inDocuments("banner.gif"), banner.bytes).ok);
+    editPage("<ovPicture><id>P1</id><PictureName>Banner</PictureName><picFilePathRel>banner.gif</picFilePathRel>"
+             "</ovPicture>");
+    ASSERT_TRUE(editors().addPictureEditor(0, 0, 200, 576));
+    EXPECT_EQ(control<QLabel>("imageP1")->pixmap().size(), QSize(200, 50));
+}
+
 // A page whose picture file was gone showed an empty box: the teacher could not tell which file
 // to look for. It now says that the picture is missing and shows the path its page names; a
 // picture without a file yet (as a picture template's) says that none is chosen, until one is.

@@ -35,6 +35,7 @@
 #include <QTreeWidgetItem>
 #include <QTreeWidgetItemIterator>
 
+#include <algorithm>
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -482,13 +483,32 @@ private:
     std::vector<marking::FieldAnswers> fields;
 };
 
+// The shipped multiple choice template with its last choice the right one (every shipped template
+// has a wrong last choice, so a copy of its mark would go unseen), as a template of the folder More.
+void writeTemplateWithTheLastChoiceRight(const std::string& programFolder)
+{
+    std::string page = storedText(programFolder + "TemplatesSimple/01 Multiple choice.ovq");
+    const std::string start = "<ovButton>", end = "</ovButton>";
+    std::vector<std::pair<std::size_t, std::size_t>> buttons; // where each button's content lies
+    for (auto at = page.find(start); at != std::string::npos; at = page.find(start, at + 1))
+        buttons.emplace_back(at + start.size(), page.find(end, at) - at - start.size());
+    ASSERT_GE(buttons.size(), 2u) << "the template's buttons";
+    for (std::size_t n = buttons.size(); n-- > 0;) { // from the last, so that the places before stay
+        const auto [at, length] = buttons[n];
+        page.replace(at, length, setTag(page.substr(at, length), "buttonMarkIfSelected", n + 1 == buttons.size() ? "1" : "0"));
+    }
+    ASSERT_TRUE(saveOvFile(page, programFolder + "TemplatesSimple/More/Last choice right.ovq"));
+}
+
 // A teacher who types a question and its choices and forgets the marks must not get a page on
 // which any answer scores: the shipped templates once marked every choice right, started every
 // statement true, and "Add a choice" copied the last choice's mark. For every template the
-// chooser offers, the new page and the page after an added choice: not every answer scores full
-// marks, a multiple choice has one right choice, and a true-or-false page is not all on one side.
+// chooser offers, and one whose last choice is right, the new page and the page after an added
+// choice: not every answer scores full marks, a multiple choice has one right choice, and a
+// true-or-false page is not all on one side.
 TEST_F(QuestionCommands, NoPageFromAShippedTemplateScoresEveryAnswer)
 {
+    writeTemplateWithTheLastChoiceRight(programPath(""));
     openSetWith({});
     std::vector<std::string> templates;
     auto* chooser = form->forms.TemplateDialog;
@@ -497,6 +517,7 @@ TEST_F(QuestionCommands, NoPageFromAShippedTemplateScoresEveryAnswer)
         if ((*it)->childCount() == 0)
             templates.push_back((*it)->text(0).toStdString());
     ASSERT_GE(templates.size(), 10u) << "every template, those of the folders too";
+    ASSERT_NE(std::find(templates.begin(), templates.end(), "Last choice right"), templates.end());
     for (const std::string& name : templates) {
         chooseTemplate(name);
         form->NewQMICall();
@@ -580,7 +601,9 @@ TEST_F(QuestionCommands, AReadOnlySetDisablesWhatWouldChangeIt)
     EXPECT_TRUE(form->TestName->text().isEmpty());
 }
 
-TEST_F(QuestionCommands, TheFindCommandsSwitchTheLayoutOnlyWhenItChanges)
+// Before, Ctrl+R first showed the window captioned "Find": the layout it opens in is already
+// find and replace's, and the caption changed only with the layout.
+TEST_F(QuestionCommands, TheFindCommandsSwitchTheLayoutOnlyWhenItChangesAndNameIt)
 {
     form->model.messageText[questiontexts::findOnlyCaption] = "Find";
     form->model.messageText[questiontexts::findReplaceCaption] = "Find and replace";
@@ -588,17 +611,20 @@ TEST_F(QuestionCommands, TheFindCommandsSwitchTheLayoutOnlyWhenItChanges)
     ASSERT_NE(find, nullptr);
     const int fullHeight = find->height(), matchCaseTop = find->MatchCase->y();
 
+    form->FindReplaceCall();
+    EXPECT_EQ(find->windowTitle().toStdString(), "Find and replace") << "at the first Ctrl+R";
+    EXPECT_EQ(find->height(), fullHeight);
+
     form->FindCall();
     EXPECT_TRUE(find->isVisible());
     EXPECT_EQ(find->windowTitle().toStdString(), "Find");
     EXPECT_TRUE(find->ReplaceLabel->isHidden());
     EXPECT_EQ(find->height(), fullHeight - 20);
     EXPECT_EQ(find->MatchCase->y(), matchCaseTop - 20);
-    find->setWindowTitle(QStringLiteral("unchanged"));
     form->FindCall();
     EXPECT_EQ(find->height(), fullHeight - 20) << "nothing moves a second time";
     EXPECT_EQ(find->MatchCase->y(), matchCaseTop - 20);
-    EXPECT_EQ(find->windowTitle().toStdString(), "unchanged") << "the caption changes only with the layout";
+    EXPECT_EQ(find->windowTitle().toStdString(), "Find");
 
     form->FindReplaceCall();
     EXPECT_EQ(find->windowTitle().toStdString(), "Find and replace");

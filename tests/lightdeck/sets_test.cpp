@@ -160,6 +160,26 @@ TEST_F(LightdeckSetWindow, ASetOpenedAgainBecomesCurrentInItsOwnSlot)
     EXPECT_EQ(form->model.fileStatus.text(), a + b) << "listed once each";
 }
 
+// Before, two open sets of the same test name showed the same root: which was which could only be
+// told by opening each. They are told apart by folder, as the Reopen sub-menu does, while both
+// are open.
+TEST_F(LightdeckSetWindow, SetsOfTheSameNameAreToldApartByTheirFolders)
+{
+    fs::create_directories(inDocuments("spring"));
+    fs::create_directories(inDocuments("autumn"));
+    const std::string spring = set("spring/Birds.ovl", "<version>2</version><TestName>Birds</TestName>");
+    const std::string autumn = set("autumn/Birds.ovl", "<version>2</version><TestName>Birds</TestName>");
+    const std::string other = set("Bats.ovl", "<version>2</version><TestName>Bats</TestName>");
+    form->openList(spring);
+    form->openList(other);
+    EXPECT_EQ(rootLabels(), (std::vector<std::string>{"Set: Birds", "Set: Bats"}));
+    form->openList(autumn);
+    EXPECT_EQ(rootLabels(), (std::vector<std::string>{"Set: Birds  (" + inDocuments("spring") + ")", "Set: Bats",
+                                                      "Set: Birds  (" + inDocuments("autumn") + ")"}));
+    form->closeList();
+    EXPECT_EQ(rootLabels(), (std::vector<std::string>{"Set: Birds", "Set: Bats"}));
+}
+
 TEST_F(LightdeckSetWindow, ASetInAReadOnlyFileIsMarkedOnItsRoot)
 {
     const std::string locked = set("Locked.ovl", "<version>2</version><TestName>Kept</TestName>");
@@ -477,7 +497,8 @@ protected:
 TEST_F(LightdeckOldSets, AnOldSetIsConvertedWithThisProgramsTextsAndOpenedAsASet)
 {
     form->openList(oldSet());
-    EXPECT_EQ(messages, std::vector<std::string>{"Convert this old set?"});
+    EXPECT_EQ(messages, std::vector<std::string>{"Convert this old set?\r\n" + inDocuments("Old.ovs")})
+        << "the question names the set";
     const std::string converted = inDocuments("Old/Old.ovl");
     EXPECT_EQ(openSets(*form), std::vector<std::string>{converted});
     EXPECT_EQ(rootLabels(), std::vector<std::string>{"Set: Old quiz"});
@@ -493,14 +514,15 @@ TEST_F(LightdeckOldSets, AConversionThatStopsSaysSoInThisProgramsWords)
 {
     fs::remove_all(programPath("SimpleTemplates"));
     form->openList(oldSet());
-    EXPECT_EQ(messages, (std::vector<std::string>{"Convert this old set?", "There are no conversion templates."}));
+    EXPECT_EQ(messages, (std::vector<std::string>{"Convert this old set?\r\n" + inDocuments("Old.ovs"),
+                                                  "There are no conversion templates."}));
     EXPECT_TRUE(openSets(*form).empty());
 
     messages.clear();
     const std::string marked = inDocuments("a<b>.ovs");
     ASSERT_TRUE(saveOvFile("<TestName>x</TestName>", marked));
     form->openList(marked);
-    EXPECT_EQ(messages, (std::vector<std::string>{"Convert this old set?", "This set's path cannot be used: " + marked}));
+    EXPECT_EQ(messages, std::vector<std::string>{"This set's path cannot be used: " + marked}) << "nothing asked first";
 }
 
 // Looked at by eye: two sets in the tree, the second current with its settings on the tab.

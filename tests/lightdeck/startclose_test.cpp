@@ -104,6 +104,10 @@ TEST_F(LightdeckStartAndClose, ClosingWritesTheValuesInTheirForms)
         form->openList(second);
         form->setRoots[0]->setExpanded(true);
         form->setRoots[1]->setExpanded(false);
+        for (QWidget* shown : {static_cast<QWidget*>(form->forms.TemplateDialog), form->forms.Simple, form->forms.ovSpell}) {
+            shown->show();
+            shown->hide();
+        }
         form->forms.TemplateDialog->setGeometry(100, 50, 392, 384);
         form->forms.Simple->setGeometry(100, 50, 392, 384);
         form->forms.ovSpell->setGeometry(-20, 300, 250, 150);
@@ -117,6 +121,9 @@ TEST_F(LightdeckStartAndClose, ClosingWritesTheValuesInTheirForms)
     EXPECT_EQ(stored(lightdeckKey, "TemplateDialogPosition"), "100x50x384x392");
     EXPECT_EQ(stored(lightdeckKey, "SimplePosition"), "100x50x392x384");
     EXPECT_EQ(stored(lightdeckKey, "SpellPosition"), "-20x300");
+    // Before, the places of windows never shown were written too, and came back over the menus.
+    for (const char* neverShown : {"PrefPosition", "CharacterPosition", "FindPosition"})
+        EXPECT_EQ(stored(lightdeckKey, neverShown), "(none)") << neverShown;
     EXPECT_EQ(stored(lightdeckKey, "lastFiles"), "<f>" + first + "</f><e>1</e><f>" + second + "</f><e>0</e>");
     EXPECT_EQ(stored(commonKey, "FindStrings"), "<s>a</s><s>b</s>");
     EXPECT_EQ(stored(commonKey, "ReplaceStrings"), "");
@@ -178,11 +185,14 @@ TEST_F(LightdeckStartAndClose, ANewStartPutsBackWhatTheCloseKept)
                 folder = chooser.FileTree->topLevelItem(i);
         ASSERT_TRUE(folder) << "a template folder to expand";
         folder->setExpanded(true);
-        chooser.setGeometry(120, 90, 400, 380);
-        form->forms.Character->setGeometry(30, 40, 300, 200);
+        for (QWidget* shown : {static_cast<QWidget*>(&chooser), form->forms.Simple, form->forms.ovPref}) {
+            shown->show();
+            shown->hide();
+        }
+        chooser.setGeometry(120, 200, 400, 380);
+        form->forms.Character->setGeometry(30, 300, 300, 200);
         form->forms.Character->show();
-        form->forms.Simple->setGeometry(200, 100, 500, 300);
-        form->forms.Simple->hide();
+        form->forms.Simple->setGeometry(200, 250, 500, 300);
         form->forms.ovPref->setGeometry(250, 260, 200, 100);
         box(*form, "FindString")->addItems({"first", "second"});
         box(*form, "ReplaceTextCB")->addItems({"other"});
@@ -194,11 +204,11 @@ TEST_F(LightdeckStartAndClose, ANewStartPutsBackWhatTheCloseKept)
     EXPECT_FALSE(form->setRoots[0]->isExpanded());
     EXPECT_TRUE(form->setRoots[1]->isExpanded());
     EXPECT_EQ(form->model.currentSet, 0);
-    EXPECT_EQ(placeOf(form->forms.TemplateDialog), QRect(120, 90, 400, 380));
+    EXPECT_EQ(placeOf(form->forms.TemplateDialog), QRect(120, 200, 400, 380));
     EXPECT_NE(form->forms.TemplateDialog->expandedFolders, "");
-    EXPECT_EQ(placeOf(form->forms.Character), QRect(30, 40, 300, 200));
+    EXPECT_EQ(placeOf(form->forms.Character), QRect(30, 300, 300, 200));
     EXPECT_TRUE(form->forms.Character->isVisible());
-    EXPECT_EQ(placeOf(form->forms.Simple), QRect(200, 100, 500, 300));
+    EXPECT_EQ(placeOf(form->forms.Simple), QRect(200, 250, 500, 300));
     EXPECT_FALSE(form->forms.Simple->isVisible());
     EXPECT_EQ(placeOf(form->forms.ovPref).topLeft(), QPoint(250, 260));
     EXPECT_EQ(itemsOf(box(*form, "FindString")), (QStringList{"first", "second"}));
@@ -246,7 +256,7 @@ TEST_F(LightdeckStartAndClose, ARunThatChangesNothingWritesBackWhatItRead)
         form->openList(second);
         form->setRoots[1]->setExpanded(true);
         form->setGeometry(10, 50, 780, 540);
-        form->forms.Character->setGeometry(30, 40, 300, 200);
+        form->forms.Character->setGeometry(30, 300, 300, 200);
         form->forms.Character->show();
         box(*form, "FindString")->addItems({"first", "second"});
         form->close();
@@ -269,6 +279,8 @@ TEST_F(LightdeckStartAndClose, ARestartLooksAsTheLastRunLeftIt)
         form->openList(first);
         form->openList(second);
         form->setGeometry(20, 20, 760, 520);
+        form->forms.TemplateDialog->show();
+        form->forms.TemplateDialog->hide();
         form->forms.TemplateDialog->setGeometry(360, 140, 392, 384);
         form->forms.TemplateDialog->fillTemplateTree();
         const QList<QTreeWidgetItem*> more =

@@ -1,12 +1,10 @@
-// The real media backend on Qt Multimedia. Playing needs a sound output device, which CI does
-// not have: that test runs where one exists and is skipped with its reason elsewhere.
+// The real media backend on Qt Multimedia. A machine without a sound output device (CI) plays
+// through a silent output that keeps the sound's own time.
 #include "qtmediabackend.h"
 
 #include "filebytes.h"
 #include "pcmwav.h"
 
-#include <QAudioDevice>
-#include <QMediaDevices>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -62,9 +60,6 @@ TEST(QtMediaBackend, AFileThatCannotBePlayedReadsAsStopped)
 
 TEST(QtMediaBackend, PlaysAWavFileToItsEnd)
 {
-    if (QMediaDevices::audioOutputs().isEmpty())
-        GTEST_SKIP() << "no sound output device on this machine, so nothing can be played";
-
     QTemporaryDir folder;
     const std::string path = folder.filePath("tone.wav").toStdString();
     ASSERT_TRUE(filebytes::write(path, toneWav(300)).ok);

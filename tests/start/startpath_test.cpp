@@ -27,17 +27,6 @@ TEST(StartPath, TheFolderOfTheProgramsOwnPath)
         EXPECT_EQ(startpath::stripToFolder(c.path), c.folder) << c.path;
 }
 
-TEST(StartPath, AnOwnPathLongerThanTheLimitIsCutBeforeTheFolderIsTaken)
-{
-    const std::string folder = "/" + std::string(250, 'a');
-    const std::string own = folder + "/sub/start";
-    ASSERT_GT(own.size(), startpath::pathLimit);
-    const std::string cut = startpath::copyPathLimited(own, startpath::pathLimit);
-    EXPECT_EQ(cut, own.substr(0, 260));
-    EXPECT_EQ(startpath::stripToFolder(cut), folder + "/sub");
-    EXPECT_EQ(startpath::copyPathLimited("short", startpath::pathLimit), "short");
-}
-
 TEST(StartPath, TheDocumentIsTheWholeTailWithoutOnePairOfQuotes)
 {
     const struct {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -32,14 +33,17 @@ protected:
     }
 
     // Runs start with arguments from another folder; its exit code.
-    int runStart(const QStringList& arguments)
+    int runStart(const QStringList& arguments) { return runStartIn(cd, arguments); }
+
+    // The same with the copy of start in another folder.
+    int runStartIn(const fs::path& folder, const QStringList& arguments)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("PATH", QString::fromStdString(fakeBin.string()) + ":" + environment.value("PATH"));
         QProcess start;
         start.setProcessEnvironment(environment);
         start.setWorkingDirectory(base.path());
-        start.start(QString::fromStdString((cd / "start").string()), arguments);
+        start.start(QString::fromStdString((folder / "start").string()), arguments);
         if (!start.waitForFinished(60000) || start.exitStatus() != QProcess::NormalExit)
             return -1;
         return start.exitCode();
@@ -87,6 +91,36 @@ TEST_F(StartProgram, NamesInEveryScriptPassThroughUnchanged)
         EXPECT_EQ(runStart({QString::fromUtf8(name)}), 0) << name;
         expected += "folder " + cd.string() + "\nopen [" + name + "]\n";
         // One opener at a time, so that the record keeps their order.
+        EXPECT_EQ(recorded(static_cast<std::size_t>(std::count(expected.begin(), expected.end(), '\n'))), expected);
+    }
+}
+
+// A CD copied deep into folders: start opens the document beside itself, not the one in the
+// folder where the first 260 bytes of its path end (Windows' limit, which Linux does not have).
+TEST_F(StartProgram, OpensTheDocumentBesideItselfFromAnyDepth)
+{
+    std::string cyrillic;
+    for (int i = 0; i < 60; ++i)
+        cyrillic += "\xd0\x9f"; // П
+    const struct {
+        const char* name;
+        std::string folderName;
+    } depths[] = {{"ASCII", std::string(80, 'a')}, {"Cyrillic", cyrillic}};
+    std::string expected;
+    for (const auto& depth : depths) {
+        SCOPED_TRACE(depth.name);
+        fs::path deep = cd;
+        for (int level = 0; level < 4; ++level) {
+            deep /= depth.folderName;
+            fs::create_directories(deep);
+            // Each folder on the way holds a document of the same name that must not open.
+            std::ofstream(deep / "Contents.html") << "<html>level</html>";
+            ASSERT_TRUE(fs::exists(deep / "Contents.html"));
+        }
+        ASSERT_GT(deep.string().size(), 300u);
+        fs::copy_file(cd / "start", deep / "start");
+        EXPECT_EQ(runStartIn(deep, {"Contents.html"}), 0);
+        expected += "folder " + deep.string() + "\nopen [Contents.html]\n";
         EXPECT_EQ(recorded(static_cast<std::size_t>(std::count(expected.begin(), expected.end(), '\n'))), expected);
     }
 }

@@ -11,6 +11,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTimer>
+#include <QUrl>
 
 namespace testenv {
 
@@ -29,6 +30,14 @@ std::string jsonText(const QJsonValue& value)
 {
     const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
     return array.mid(1, array.size() - 2).toStdString();
+}
+
+// The origin of an address ("http://127.0.0.1:8080", "file://") whose data the browser keeps.
+std::string origin(const std::string& address)
+{
+    return QUrl(QString::fromStdString(address)).adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment)
+        .toString(QUrl::StripTrailingSlash)
+        .toStdString();
 }
 
 // Lets the event loop run for a moment between two looks at the browser.
@@ -92,22 +101,25 @@ bool BrowserHarness::serve(const std::string& siteFolder, int width, int height)
     if (!ready() || !site.serve(siteFolder, failure))
         return false;
     if (used) {
-        // What an earlier test left: windows, alerts, frames, log entries. A command that an
-        // open alert stops is sent again once the alert is closed.
+        // What an earlier test left: windows, alerts, frames, log entries, and what its pages
+        // kept. A command that an open alert stops is sent again once the alert is closed.
         const auto despiteAlert = [this](const char* method, const std::string& path, const QJsonObject& body) {
-            if (send(method, path, body).error == "unexpected alert open") {
+            Reply reply = send(method, path, body);
+            if (reply.error == "unexpected alert open") {
                 send("POST", "/alert/dismiss");
-                send(method, path, body);
+                reply = send(method, path, body);
             }
+            return reply;
         };
-        const std::vector<std::string> handles = windows();
-        for (std::size_t i = handles.size(); i-- > 1;) {
-            send("POST", "/window", {{"handle", QString::fromStdString(handles[i])}});
+        // A new window, which has no session storage, takes the place of every earlier one.
+        const std::vector<std::string> earlier = windows();
+        const QString fresh = despiteAlert("POST", "/window/new", {{"type", "window"}}).value.toObject().value("handle").toString();
+        for (const std::string& handle : earlier) {
+            send("POST", "/window", {{"handle", QString::fromStdString(handle)}});
             despiteAlert("DELETE", "/window", {});
         }
-        if (!handles.empty())
-            send("POST", "/window", {{"handle", QString::fromStdString(handles.front())}});
-        despiteAlert("POST", "/url", {{"url", "about:blank"}});
+        send("POST", "/window", {{"handle", fresh}});
+        forgetSiteData();
         consoleErrors();
     } else {
         // A page that goes back goes back to a blank page, not to the browser's own first page.
@@ -115,7 +127,19 @@ bool BrowserHarness::serve(const std::string& siteFolder, int width, int height)
     }
     used = true;
     lastError.clear();
+    loadedOrigins.insert(origin(site.url("")));
     return setViewport(width, height) && ready();
+}
+
+void BrowserHarness::forgetSiteData()
+{
+    // Cookies belong to a host whatever its port: each test's server shares them with the last.
+    send("POST", "/goog/cdp/execute", {{"cmd", "Network.clearBrowserCookies"}, {"params", QJsonObject{}}});
+    for (const std::string& loaded : loadedOrigins)
+        send("POST", "/goog/cdp/execute",
+             {{"cmd", "Storage.clearDataForOrigin"},
+              {"params", QJsonObject{{"origin", QString::fromStdString(loaded)}, {"storageTypes", "all"}}}});
+    loadedOrigins.clear();
 }
 
 bool BrowserHarness::setViewport(int width, int height)
@@ -186,6 +210,7 @@ std::string BrowserHarness::url(const std::string& path) const
 bool BrowserHarness::load(const std::string& address)
 {
     lastError.clear();
+    loadedOrigins.insert(origin(address));
     call("POST", "/url", {{"url", QString::fromStdString(address)}});
     // Frames load after their parent: wait until every frame's document has loaded too.
     return lastError.empty()

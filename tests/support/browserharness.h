@@ -36,6 +36,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,8 +57,8 @@ public:
     const std::string& error() const override { return failure.empty() ? lastError : failure; }
 
     // Serves siteFolder in place of the folder served before, and puts the browser back to a
-    // blank page in one window whose page area is width by height pixels, on its top frame,
-    // with no alert open and no console errors.
+    // blank page in one new window whose page area is width by height pixels, on its top frame,
+    // with no alert open, no console errors, and no cookies or storage that earlier pages kept.
     bool serve(const std::string& siteFolder, int width, int height) override;
     // Sets the current window's page area (what a screenshot shows) to width by height pixels.
     bool setViewport(int width, int height) override;
@@ -115,6 +116,8 @@ private:
     std::optional<std::string> elementId(const std::string& selector);
     bool mouseActions(const QJsonArray& actions);
     void startBrowser();
+    // Clears the cookies, and the storage of every origin loaded since the last call.
+    void forgetSiteData();
 
     std::string failure, lastError;
     QTemporaryDir work; // the browser's profile
@@ -123,6 +126,7 @@ private:
     int driverPort = 0;
     std::string session;
     bool used = false; // a test has had the browser
+    std::set<std::string> loadedOrigins; // since the test began
     std::unique_ptr<QNetworkAccessManager> network;
 };
 

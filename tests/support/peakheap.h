@@ -1,6 +1,6 @@
 #pragma once
 // The most heap memory a call holds at one time, for tests that bound what a reader of outside
-// input may allocate. It counts through AddressSanitizer's allocation hooks, so what a library
+// input may allocate, and what the whole process holds now. It counts through AddressSanitizer's allocation hooks, so what a library
 // such as libjpeg allocates counts too; a build without AddressSanitizer measures nothing.
 
 #include <atomic>
@@ -23,6 +23,7 @@ extern "C" {
 int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void*, std::size_t),
                                               void (*onFree)(const volatile void*));
 std::size_t __sanitizer_get_allocated_size(const volatile void* pointer);
+std::size_t __sanitizer_get_current_allocated_bytes();
 }
 #endif
 
@@ -69,6 +70,16 @@ inline std::optional<std::size_t> peakHeapDuring(const std::function<void()>& ca
     return static_cast<std::size_t>(heapwatch::peak.load());
 #else
     call();
+    return std::nullopt;
+#endif
+}
+
+// The heap memory the process holds now; nothing without the hooks.
+inline std::optional<std::size_t> heapInUse()
+{
+#ifdef ORVANDEL_HEAP_HOOKS
+    return __sanitizer_get_current_allocated_bytes();
+#else
     return std::nullopt;
 #endif
 }

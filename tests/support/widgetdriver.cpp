@@ -6,11 +6,17 @@
 //   trigger NAME     the enabled action of a visible window (menu items too, their menu closed)
 //   click NAME       the visible, enabled button
 //   type NAME TEXT   the visible line edit or editable combo box gets TEXT
+//   key KEY          KEY (a key's name, such as Right or Return) pressed and released on the
+//                    widget with the focus, else on the largest visible window
 //   see TEXT         waits until a visible control shows TEXT within its text
 //   shot FILE        a PNG of the largest visible window, the other visible windows over it
 // Once the steps are done, or one gave up, the report goes beside the step file (its name with
 // ".report" added): "done" or "gave up at: STEP" on the first line, then each visible control that
 // shows a text, as "PATH<TAB>TEXT" (PATH: the object names from its window down, "/" between).
+// Beside it, "<step file>.pause" holds the longest time in milliseconds between two of the
+// driver's ticks once the first step was taken: how long the program's event loop, and so its
+// windows, did not answer. It is
+// written anew every second while the steps go, so that a watcher sees a program that stopped.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -18,6 +24,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGenericPlugin>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPainter>
 #include <QSaveFile>
@@ -31,6 +39,7 @@ namespace {
 
 constexpr int pollMs = 50;
 constexpr int stepTimeoutMs = 60'000;
+constexpr int beatMs = 1'000;
 
 QString shownText(const QWidget& widget)
 {
@@ -103,7 +112,7 @@ bool saveShot(const QString& file)
 
 class WidgetDriver : public QObject {
 public:
-    explicit WidgetDriver(const QString& stepFile) : reportFile(stepFile + ".report")
+    explicit WidgetDriver(const QString& stepFile) : reportFile(stepFile + ".report"), pauseFile(stepFile + ".pause")
     {
         QFile file(stepFile);
         if (file.open(QIODevice::ReadOnly))
@@ -113,11 +122,22 @@ public:
         connect(&poll, &QTimer::timeout, this, [this] { tick(); });
         poll.start(pollMs);
         sinceStep.start();
+        sinceTick.start();
+        sinceBeat.start();
     }
 
 private:
     void tick()
     {
+        // The program's start (its window made, its document opened) is not counted: the pause
+        // is measured from the first step taken.
+        const qint64 sinceLastTick = sinceTick.restart();
+        if (next > 0)
+            longestPause = std::max(longestPause, sinceLastTick);
+        if (sinceBeat.elapsed() >= beatMs) {
+            writePause();
+            sinceBeat.restart();
+        }
         if (next == steps.size()) {
             finish(QStringLiteral("done"));
             return;
@@ -146,12 +166,28 @@ private:
                 return later(box, [rest](QLineEdit* shown) { shown->setText(rest); });
             return later(usable<QComboBox>(name), [rest](QComboBox* shown) { shown->setEditText(rest); });
         }
+        if (command == "key")
+            return pressKey(name);
         if (command == "see")
             return showsText(step.section(' ', 1));
         if (command == "shot")
             return saveShot(step.section(' ', 1));
         std::fprintf(stderr, "widgetdriver: unknown step %s\n", qPrintable(step));
         return false;
+    }
+
+    static bool pressKey(const QString& keyName)
+    {
+        const QKeySequence sequence = QKeySequence::fromString(keyName);
+        QWidget* target = QApplication::focusWidget();
+        if (!target && !visibleWindows().isEmpty())
+            target = visibleWindows().front();
+        if (sequence.isEmpty() || !target)
+            return false;
+        const Qt::Key key = sequence[0].key();
+        QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+        QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
+        return true;
     }
 
     template<class Target, class Action>
@@ -166,6 +202,8 @@ private:
     void finish(const QString& status)
     {
         poll.stop();
+        // The pause first: a test reads both once the report is there.
+        writePause();
         QSaveFile report(reportFile);
         if (!report.open(QIODevice::WriteOnly))
             return;
@@ -178,11 +216,24 @@ private:
         report.commit();
     }
 
+    void writePause()
+    {
+        QSaveFile pause(pauseFile);
+        if (pause.open(QIODevice::WriteOnly)) {
+            pause.write(QByteArray::number(longestPause));
+            pause.commit();
+        }
+    }
+
     QStringList steps;
     qsizetype next = 0;
     QString reportFile;
+    QString pauseFile;
     QTimer poll;
     QElapsedTimer sinceStep;
+    QElapsedTimer sinceTick;
+    QElapsedTimer sinceBeat;
+    qint64 longestPause = 0;
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 // windows are placed, raised and given the focus as on a desktop.
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace x11test {
 
@@ -40,19 +42,36 @@ inline QString windowNamed(const QString& title, int waitMs = 60000)
     return QTest::qWaitFor(shown, waitMs) ? found : QString();
 }
 
-// A visible window of the process other than mainWindow (a question it asks), waited for; "" when
-// none came.
-inline QString otherWindowOf(qint64 process, const QString& mainWindow, int waitMs)
+// The visible windows of the process (menus too: Qt names its process on every window).
+inline QStringList windowsOf(qint64 process)
+{
+    return xdotool({"search", "--onlyvisible", "--pid", QString::number(process)}).split('\n', Qt::SkipEmptyParts);
+}
+
+// A visible window of the process other than those known (a question it asks, a menu opened),
+// waited for; "" when none came.
+inline QString newWindowOf(qint64 process, const QStringList& known, int waitMs)
 {
     QString found;
     const auto shown = [&] {
-        for (const QString& window :
-             xdotool({"search", "--onlyvisible", "--pid", QString::number(process)}).split('\n', Qt::SkipEmptyParts))
-            if (window != mainWindow)
+        for (const QString& window : windowsOf(process))
+            if (!known.contains(window))
                 found = window;
         return !found.isEmpty();
     };
     return QTest::qWaitFor(shown, waitMs) ? found : QString();
+}
+
+inline QString otherWindowOf(qint64 process, const QString& mainWindow, int waitMs)
+{
+    return newWindowOf(process, {mainWindow}, waitMs);
+}
+
+// Whether the process shows no window but mainWindow (its splash has closed, its question gone),
+// waited for.
+inline bool aloneOnScreen(qint64 process, const QString& mainWindow, int waitMs = 30000)
+{
+    return QTest::qWaitFor([&] { return windowsOf(process) == QStringList{mainWindow}; }, waitMs);
 }
 
 struct Geometry {
@@ -141,14 +160,16 @@ inline QStringList windowsOver(const QString& window)
 }
 
 // Where the frame the window manager has put round a shown window lies on the screen, once it has
-// put one there; empty when none came.
+// put one there and the X server has the window where Qt last put it (Qt may move it again once it
+// learns the frame's size); empty when none came.
 inline QRect frameOnceShown(const QWidget& window, int waitMs = 30000)
 {
     const QString client = QString::number(window.winId());
     QString frame;
     const auto framed = [&] {
         frame = frameOf(client);
-        return !frame.isEmpty() && frame.toULongLong(nullptr, 0) != window.winId();
+        return !frame.isEmpty() && frame.toULongLong(nullptr, 0) != window.winId()
+            && placeIn(windowInfo({"-id", client})).topLeft() == window.geometry().topLeft();
     };
     return QTest::qWaitFor(framed, waitMs) ? placeIn(windowInfo({"-id", frame})) : QRect();
 }
@@ -173,12 +194,31 @@ inline void keep(const QImage& picture, const char* name)
     picture.save(folder + "/" + name);
 }
 
+// The screen once nothing on it has changed for quietMs: what was shown last is painted, an
+// animation has ended. After waitMs of changes, the last screen (and a failure).
+inline QImage settledScreen(int quietMs = 300, int waitMs = 30000)
+{
+    QImage last = screen();
+    QElapsedTimer unchanged;
+    unchanged.start();
+    const auto settled = [&] {
+        QImage now = screen();
+        if (now != last) {
+            last = std::move(now);
+            unchanged.restart();
+        }
+        return unchanged.elapsed() >= quietMs;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(settled, waitMs)) << "the screen settles";
+    return last;
+}
+
 // Keeps the whole screen once what was shown last is painted, named with the screen's size.
 inline void keepScreen(const char* name)
 {
-    QTest::qWait(300);
+    const QImage settled = settledScreen();
     const QSize size = QGuiApplication::primaryScreen()->size();
-    keep(screen(), QString("%1-%2x%3.png").arg(name).arg(size.width()).arg(size.height()).toUtf8().constData());
+    keep(settled, QString("%1-%2x%3.png").arg(name).arg(size.width()).arg(size.height()).toUtf8().constData());
 }
 
 // A frameless window of one colour at a place of the screen, left alone by any window manager,

@@ -2,8 +2,9 @@
    its frame page as ovReview (the candidate's names, status, score, maximum, percentage, each
    question's marks and the answers as the results page stored them). The test then opens on the
    first question presented, finished, so that nothing can be changed or sent: each page shows
-   the candidate's answers under the cover, its ticks and crosses, and a note with the candidate,
-   the stored score and the question's stored mark; the bar moves between the questions. */
+   the candidate's answers under the cover, taking neither focus nor typing, its ticks and crosses
+   over a note with the candidate, the stored score and the question's stored mark; the bar moves
+   between the questions. */
 var ovReviewScoreTextG = '[ovM reviewscore ovM]';
 var ovReviewMarkTextG = '[ovM reviewmark ovM]';
 
@@ -71,6 +72,18 @@ function ovReviewPage(page) {
 	note.style.cssText = 'position:fixed;bottom:0;left:0;right:0;z-index:10000;padding:6px 10px;font:13px sans-serif;'
 		+ 'background:#e8eef8;color:#1c2f4a;border-top:1px solid #8ea6c8';
 	page.body.appendChild(note);
-	if (typeof ovMarkQuestion == 'function')
+	// Nothing on the page takes the focus or typing, not even by the Tab key; the cover keeps the
+	// pointer off it.
+	page.body.inert = true;
+	if (typeof ovMarkQuestion == 'function') {
 		ovShowMarkSigns(page, questionNumG, ovMarkQuestion(questionNumG, ovPageSelectionLimit(ovNumSelections(questionNumG))));
+		// The ticks and crosses stand over the note.
+		(qElementsListG[questionNumG] || []).forEach(function (key) {
+			['tick', 'cross'].forEach(function (sign) {
+				var div = page.getElementById(key + sign);
+				if (div)
+					div.style.zIndex = '10001';
+			});
+		});
+	}
 }

@@ -11,7 +11,8 @@ const OV_RESULTS = '[ovM resultsfolder ovM]';
 const OV_CHARSET = 'utf-8';
 const OV_REFUSED = '[ovM refused ovM]';
 const OV_SESSION_ENDED = '[ovM sessionended ovM]';
-// The characters beyond ASCII that the code page lower-cases, upper => lower.
+// The letters beyond ASCII with their lower case, upper => lower: the code page's as it lower-cases
+// them, the others as Unicode does.
 const OV_LOWER = array([ovM lower ovM]);
 const OV_DATA_START = "<?php exit; ?>\r\n";
 const OV_FIELD_LIMIT = 200;
@@ -88,7 +89,8 @@ function ovRequiredField($name)
 }
 
 // A typed password as it is compared: double quotes removed, blanks collapsed and trimmed, lower
-// case as the test's code page has it (the engine hashed passwords so, in UTF-8).
+// case as the test's code page has it (the engine hashed passwords so, in UTF-8), and letters the
+// code page lacks in Unicode's lower case.
 function ovComparable($password)
 {
 	$password = preg_replace('/ {2,}/', ' ', str_replace('"', '', $password));
@@ -158,7 +160,8 @@ function ovDataPath($kind)
 	return __DIR__ . '/' . OV_DATA . '.' . $kind . '.php';
 }
 
-// The rows of a data file, each its TAB-separated fields; null when the file is missing.
+// The rows of a data file, each its TAB-separated fields; null when the file is missing. A line
+// ends with LF, CR LF, a lone CR or CR CR LF, as a file edited elsewhere may have it.
 function ovReadRows($path)
 {
 	if (!is_file($path))
@@ -167,7 +170,7 @@ function ovReadRows($path)
 	if ($text === false)
 		return null;
 	$rows = array();
-	foreach (preg_split('/\r?\n/', $text) as $i => $line)
+	foreach (preg_split('/\r+\n?|\n/', $text) as $i => $line)
 		if ($line !== '' && !($i === 0 && strncmp($line, '<?php', 5) === 0))
 			$rows[] = explode("\t", $line);
 	return $rows;
@@ -204,6 +207,13 @@ function ovIsUserHeader($row)
 	return count($row) >= 2 && strtolower($row[0]) === 'username' && strtolower($row[1]) === 'password';
 }
 
+// A user name as it is compared, typed or listed: blanks and control characters trimmed from both
+// ends, as the exam program takes a user name.
+function ovUserName($name)
+{
+	return trim($name, "\x00..\x20");
+}
+
 // The users, each name, password hash, first name, family name; null when the list is missing.
 function ovUsers()
 {
@@ -215,6 +225,7 @@ function ovUsers()
 	$users = array();
 	foreach ($rows as $row) {
 		$row = array_slice(array_pad($row, 4, ''), 0, 4);
+		$row[0] = ovUserName($row[0]);
 		if ($row[0] !== '')
 			$users[] = $row;
 	}

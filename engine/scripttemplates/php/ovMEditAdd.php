@@ -8,7 +8,7 @@ ovRequireToken();
 $ovUser = array();
 foreach (array('un', 'pw', 'fn', 'sn') as $ovKey)
 	$ovUser[] = ovRequiredField($ovKey);
-$ovUser[0] = trim($ovUser[0]);
+$ovUser[0] = ovUserName($ovUser[0]);
 if ($ovUser[0] === '')
 	ovRefuse(400, OV_REFUSED, 'ovedit.php');
 $ovUser[1] = ovComparable($ovUser[1]) === '' ? '' : password_hash(ovComparable($ovUser[1]), PASSWORD_BCRYPT);

@@ -15,7 +15,7 @@ for ($ovAt = 0; $ovAt < (int) $ovCount; ++$ovAt) {
 	$ovChange = array();
 	foreach (array('on', 'un', 'pw', 'fn', 'sn') as $ovKey)
 		$ovChange[$ovKey] = ovRequiredField($ovKey . $ovAt);
-	$ovChange['un'] = trim($ovChange['un']);
+	$ovChange['un'] = ovUserName($ovChange['un']);
 	$ovChanges[] = $ovChange;
 }
 

@@ -5,7 +5,8 @@
 // ovsave.php accepts one POST, application/x-www-form-urlencoded, in UTF-8 (the character set of
 // the test's frame page, which ovstart.php serves); every field a single text value (an array,
 // e.g. "x[]=", or bytes that are not UTF-8 are refused with 400):
-// - tname: the test's name (the control page's testName).
+// - tname: the test's name (the control page's testName); optional and not kept: the result
+//   keeps the name that the test's own pages hold, whatever a candidate sends.
 // - status: "finished" or "incomplete" (anything else: 400).
 // - score: total marks gained; maxscore: maximum marks; percent: percentage 0-100. Decimal
 //   numbers with "." (e.g. "7", "7.5"); not a number, negative, or beyond 1e9: 400.
@@ -19,7 +20,7 @@
 // - ufile, useranswers, userdetails, udetailssummary, uanswersummary: exactly as the block "17a"
 //   fills the hidden form CommsObject (useranswers is JSON {"order": [...], "answers": {...}},
 //   userdetails JSON, the two summaries tab-separated texts).
-// Any field longer than 1 MiB: 413. Missing tname, status, score, maxscore or percent: 400.
+// Any field longer than 1 MiB: 413. Missing status, score, maxscore or percent: 400.
 // The attempt is the server's: the session that ovstart.php began identifies the candidate and
 // the attempt, so the client sends no id. Answer: 200 with the body "ok" when stored; 400/403/413
 // with a short plain-text reason otherwise. The sender posts the CommsObject fields and the others
@@ -29,6 +30,8 @@
 // An incomplete result of an attempt is replaced by later ones; a finished one is kept.
 [ovM common ovM]
 const OV_SAVE_LIMIT = 1048576;
+// The test's name as its pages show it (markup), which the lists show as text.
+$ovTestName = html_entity_decode('[ovM testname ovM]', ENT_QUOTES | ENT_HTML5, 'UTF-8');
 
 function ovSaveAnswer($status, $reason)
 {
@@ -91,7 +94,7 @@ foreach ($_POST as $ovName => $ovValue) {
 	if (preg_match('//u', $ovValue) !== 1)
 		ovSaveAnswer(400, "The field $ovName must be UTF-8 text.");
 }
-$ovResult = array('tname' => ovSaveField('tname'), 'status' => ovSaveField('status'));
+$ovResult = array('tname' => $ovTestName, 'status' => ovSaveField('status'));
 if ($ovResult['status'] !== 'finished' && $ovResult['status'] !== 'incomplete')
 	ovSaveAnswer(400, 'The status must be finished or incomplete.');
 foreach (array('score', 'maxscore', 'percent') as $ovField) {

@@ -67,7 +67,7 @@ if ($ovAction === 1) {
 	ovServeTest();
 }
 
-$ovName = trim(ovRequiredField('username'));
+$ovName = ovUserName(ovRequiredField('username'));
 $ovUsers = ovUsers();
 if ($ovUsers === null)
 	ovLogOnPage($ovMessages['nouserlist']);

@@ -11,9 +11,12 @@ $ovDownload = '[ovM download ovM]';
 ovRequireAdministrator();
 
 // A field as the text holds it: in double quotes, its own doubled, when it holds a comma, a quote
-// or a line break.
+// or a line break. A field that a spreadsheet would take for a formula (it begins with "=", "+",
+// "-", "@", a TAB or a CR) gets an apostrophe in front, so that it stays the text it was.
 function ovCsvField($text)
 {
+	if ($text !== '' && strpos("=+-@\t\r", $text[0]) !== false)
+		$text = "'" . $text;
 	return strpbrk($text, ",\"\r\n") === false ? $text : '"' . str_replace('"', '""', $text) . '"';
 }
 

@@ -134,7 +134,7 @@ TEST_F(SetConversion, ConvertsTheRecordsUpToTheFirstGapIntoPagesAndAList)
     ASSERT_EQ(side.told, std::vector<std::string>{});
     ASSERT_EQ(side.opened, std::vector<std::string>{folder + "Birds.ovl"});
     EXPECT_TRUE(side.asked.front().yesIsDefault) << "the first question has Yes as its default";
-    EXPECT_EQ(side.asked.front().text, "T385");
+    EXPECT_EQ(side.asked.front().text, "T385\r\n" + set) << "the question names the set";
     EXPECT_TRUE(fs::exists(folder + "Question 2.ovq"));
     EXPECT_FALSE(fs::exists(folder + "Question 3.ovq"));
 
@@ -436,7 +436,8 @@ TEST_F(SetConversion, TemplateFolderAndStartTemplateAreChecked)
 }
 
 // Each of these stops with its message before anything is deleted or written: a set named only
-// ".ovs" (or "." or "..") would make its own folder, or the one above, the output folder.
+// ".ovs" (or "." or "..") would make its own folder, or the one above, the output folder. A set
+// that cannot be read, or named in a list, is not offered for conversion at all.
 TEST_F(SetConversion, SetsThatCannotBeConvertedStopBeforeDeletingAnything)
 {
     std::ofstream(root() + "keep.txt") << "kept";
@@ -448,13 +449,14 @@ TEST_F(SetConversion, SetsThatCannotBeConvertedStopBeforeDeletingAnything)
     writeSet("<b>.ovs", setText({{1, record(0)}}));
     struct Case {
         std::string name, message;
+        std::size_t asked;
     };
-    for (const Case& c : {Case{"Damaged.ovs", "T562"}, Case{"Missing.ovs", "T560"}, Case{".ovs", "T563"},
-                          Case{"..ovs", "T563"}, Case{"<b>.ovs", "T336"}}) {
+    for (const Case& c : {Case{"Damaged.ovs", "T562", 0}, Case{"Missing.ovs", "T560", 0}, Case{".ovs", "T563", 1},
+                          Case{"..ovs", "T563", 1}, Case{"<b>.ovs", "T336", 0}}) {
         side = RecordingSide();
         convert(root() + c.name);
         EXPECT_EQ(side.told, std::vector<std::string>{c.message + " " + root() + c.name}) << c.name;
-        EXPECT_EQ(side.asked.size(), 1u) << c.name << ": only the first question";
+        EXPECT_EQ(side.asked.size(), c.asked) << c.name << ": at most the first question";
         EXPECT_TRUE(side.opened.empty()) << c.name;
     }
     EXPECT_TRUE(fs::exists(root() + "keep.txt"));

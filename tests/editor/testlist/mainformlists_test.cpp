@@ -307,7 +307,7 @@ TEST_F(MainFormLists, AnOldSetOpenedInTheMainWindowIsConverted)
     DialogComponent::setExecuteHook({});
 
     const std::string folder = documents.path().toStdString() + "/Capitals/";
-    ASSERT_EQ(boxes.shown, std::vector<std::string>{form.messageText(385)});
+    ASSERT_EQ(boxes.shown, std::vector<std::string>{form.messageText(385) + "\r\n" + set}) << "the question names the set";
     ASSERT_EQ(test->lists().size(), 1u);
     EXPECT_EQ(test->lists()[0].listPath, folder + "Capitals.ovl");
     EXPECT_TRUE(test->isVisible());

@@ -283,6 +283,21 @@ TEST_F(SettingsPanel, AValueHoldingATagMarkerIsRefusedAndTheStoredValueShownAgai
     EXPECT_EQ(stored("TestName"), "x < 5");
 }
 
+// A password is typed again by candidates to open the test, which compares it as the test's code
+// page has it (here windows-1252): letters that the code page lacks would be kept as "?", so such
+// a password is refused and the stored one stays; other boxes keep what they can.
+TEST_F(SettingsPanel, APasswordWithLettersTheCodePageLacksIsRefused)
+{
+    show("<BankPassword>Old</BankPassword><ResultsPassword>0</ResultsPassword><TestName>Rivers</TestName>");
+    for (const auto& [box, typed] : {std::pair{"BankPassword", "\xce\xa9\xce\xbc\xce\xad\xce\xb3\xce\xb1"}, // Ωμέγα
+                                     std::pair{"ResultsPassword", "Z\xc3\xb6" "e"}}) // Zöe, which windows-1252 holds
+        qobject_cast<QLineEdit*>(control(box))->setText(QString::fromUtf8(typed));
+    window->GrabTextFieldEntries();
+    EXPECT_EQ(boxes.shown, std::vector<std::string>{"T596"});
+    EXPECT_EQ(stored("BankPassword"), "Old");
+    EXPECT_EQ(stored("ResultsPassword"), "Z\xf6" "e");
+}
+
 TEST_F(SettingsPanel, ShowingAndLeavingAListChangesOnlyTheChoiceFoundPathsAndCleanedBoxes)
 {
     std::filesystem::create_directories(root + "/a");

@@ -129,6 +129,20 @@ TEST_F(UsersGrid, ACellCannotBreakItsRecord)
     EXPECT_EQ(storedUsers(), (std::vector<User>{{"ann", "a1", "Ann", "Lee < Ray"}, {"Bob Tab", "", "", ""}}));
 }
 
+// A user's password holds only letters of the test's code page (windows-1252 here); names may hold
+// what the code page holds too, and lose nothing they had.
+TEST_F(UsersGrid, APasswordWithLettersTheCodePageLacksIsRefused)
+{
+    show("<usersLogOn>1</usersLogOn><loadUserList>1</loadUserList><usrList>" + userrecords::write({{"ann", "a1", "Ann", "Lee"}}) + "</usrList>");
+    typeInto(0, 1, "\xce\xa9\xce\xbc", true); // Ωμ
+    EXPECT_EQ(boxes.shown, std::vector<std::string>{"T596"});
+    EXPECT_EQ(shownRow(0), "ann|a1|Ann|Lee");
+    typeInto(0, 1, "\xc3\x86r\xc3\xb8", true); // Ærø
+    window->GrabTextFieldEntries();
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(storedUsers(), (std::vector<User>{{"ann", "\xc6r\xf8", "Ann", "Lee"}}));
+}
+
 TEST_F(UsersGrid, TheLabelShowsTheUserListFileFound)
 {
     std::filesystem::create_directories(root + "/lists");

@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 using x11test::xdotool;
@@ -74,20 +76,21 @@ TEST_F(CaptureOnX11, ARecordingHearsClicksCopiesTheScreenAndEndsOnEscape)
     EXPECT_EQ(capture->ScreenCaptureTimer->interval(), 66);
     EXPECT_FALSE(platform::x11EscapeKey()->grab([] {})) << "Escape is the editor's while it records";
 
+    const capture::CaptureRecording& recording = capture->recording;
+    const auto recorded = [&recording](int x, int y, bool click) {
+        return std::any_of(recording.mouse.begin(), recording.mouse.end(), [=](const capture::MouseRecord& record) {
+            return record.click == click && record.x == x && record.y == y && record.time > 0;
+        });
+    };
     xdotool({"mousemove", "--sync", "950", "760"});
-    QTest::qWait(300);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return recorded(50, 60, false); }, 10000)) << "the pointer followed at (950, 760)";
     xdotool({"mousemove", "--sync", "1000", "750", "click", "1"});
-    QTest::qWait(400);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return recorded(100, 50, true); }, 10000))
+        << "a click record at (1000, 750), 100 and 50 into the area";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return recording.frameCount() >= 5; }, 10000)) << "frames were recorded";
     xdotool({"key", "Escape"});
     EXPECT_TRUE(QTest::qWaitFor([&] { return !capture->capturing; }, 10000)) << "Escape ends the recording";
     EXPECT_TRUE(platform::x11EscapeKey()->grab([] {})) << "Escape is free again";
-
-    const capture::CaptureRecording& recording = capture->recording;
-    EXPECT_GE(recording.frameCount(), 5);
-    bool clicked = false;
-    for (const capture::MouseRecord& record : recording.mouse)
-        clicked = clicked || (record.click && record.x == 100 && record.y == 50 && record.time > 0);
-    EXPECT_TRUE(clicked) << "a click record at (1000, 750), 100 and 50 into the area";
 
     const std::optional<std::string> bytes = filebytes::read(capture->workFolder + "im1.bmp");
     ASSERT_TRUE(bytes);
@@ -113,16 +116,17 @@ TEST_F(CaptureOnX11, TheRedFramesStandAroundTheArea)
     capture->CaptureRB->setText("100");
     capture->CaptureMinimizeCB->setChecked(false);
     capture->CaptureShowRect->click();
-    QTest::qWait(500);
-    const QImage shown = x11test::screen();
+    QImage shown;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (shown = x11test::screen()).pixelColor(899, 699) == QColor(Qt::red); }, 30000))
+        << "the frames show";
     x11test::keep(shown, "capture-frames.png");
     for (const QPoint& ring : {QPoint(899, 699), QPoint(898, 698), QPoint(1100, 800), QPoint(1101, 750), QPoint(950, 801)})
         EXPECT_EQ(shown.pixelColor(ring), QColor(Qt::red)) << ring.x() << "," << ring.y();
     EXPECT_EQ(shown.pixelColor(930, 730), QColor(0, 255, 0)) << "the area itself stays seen";
     EXPECT_NE(shown.pixelColor(897, 697), QColor(Qt::red));
     capture->RestoreCall();
-    QTest::qWait(300);
-    EXPECT_NE(x11test::screen().pixelColor(899, 699), QColor(Qt::red));
+    EXPECT_TRUE(QTest::qWaitFor([] { return x11test::screen().pixelColor(899, 699) != QColor(Qt::red); }, 30000))
+        << "the frames go with the restore";
 }
 
 } // namespace

@@ -31,9 +31,12 @@
 #include <QComboBox>
 #include <QScreen>
 #include <QTest>
+#include <QToolBar>
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -215,6 +218,78 @@ TEST_F(EditorToolWindows, TheFindWindowMovesOffTheTextItFinds)
     const QWidget& menuBar = *form->menuWidget();
     EXPECT_FALSE(frame.intersects(QRect(menuBar.mapToGlobal(QPoint(0, 0)), menuBar.size())));
     x11test::keepScreen("editor-find-beside-the-word");
+}
+
+// The menu bar and the tool bars along the main window's top, on the screen.
+QRect barsOf(const TMainForm& form)
+{
+    QRect bars(form.menuWidget()->mapToGlobal(QPoint(0, 0)), form.menuWidget()->size());
+    for (const QToolBar* tools : form.findChildren<QToolBar*>())
+        if (tools->isVisible() && form.toolBarArea(const_cast<QToolBar*>(tools)) == Qt::TopToolBarArea)
+            bars |= QRect(tools->mapToGlobal(QPoint(0, 0)), tools->size());
+    return bars;
+}
+
+std::int64_t areaOf(const QRect& rect)
+{
+    return rect.isEmpty() ? 0 : std::int64_t{rect.width()} * rect.height();
+}
+
+// Before, the first exit stored places for windows never shown, and at the next start they came
+// back over the menus; the capture window lay wholly under Preferences and the find, capture and
+// pasteboard windows covered each other. The tool windows of the View and Edit menus are opened
+// after a first start and exit. File > New with the characters and the pasteboard open put the
+// page under the test list and Properties (or past the screen's right edge at 1024x768).
+TEST_F(EditorToolWindows, AfterAFirstStartAndExitTheToolWindowsOpenClearOfTheMenusOfEachOtherAndOfNewPages)
+{
+    startEditor()->close();
+    std::unique_ptr<TMainForm> form = startEditor();
+    for (const char* action : {"ShowTestInspector", "ShowColourWin", "ShowCharacterA", "SimpleEditorShow", "SpellAct",
+                               "PrefA", "FindCallMI", "CaptureMI"})
+        if (QAction* command = form->resource.action(action); command->isVisible())
+            command->trigger();
+    const std::map<std::string, QRect> frames = shownFrames(*form);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect bars = barsOf(*form);
+    for (const auto& [name, frame] : frames) {
+        EXPECT_TRUE(screen.contains(frame)) << name << " at " << x11test::described(frame);
+        EXPECT_FALSE(frame.intersects(bars)) << name << " at " << x11test::described(frame) << " over the bars at "
+                                             << x11test::described(bars);
+    }
+    // Properties and the test list stand in a column of their own at the right; the tool windows
+    // take first places.
+    const std::set<std::string> column{"Inspector", "Test"};
+    for (auto a = frames.begin(); a != frames.end(); ++a)
+        for (auto b = std::next(a); b != frames.end(); ++b)
+            if (!column.count(a->first) && !column.count(b->first)) {
+                EXPECT_LE(areaOf(a->second & b->second) * 5, std::min(areaOf(a->second), areaOf(b->second)))
+                    << a->first << " at " << x11test::described(a->second) << " and " << b->first << " at "
+                    << x11test::described(b->second);
+            }
+    x11test::keepScreen("editor-first-places");
+    form->close();
+}
+
+TEST_F(EditorToolWindows, ANewPageOpensOnTheScreenBesideTheCharactersAndThePasteboard)
+{
+    std::unique_ptr<TMainForm> form = startEditor();
+    for (const char* action : {"ShowCharacterA", "SimpleEditorShow"})
+        form->resource.action(action)->trigger();
+    const std::map<std::string, QRect> frames = shownFrames(*form);
+    ASSERT_TRUE(frames.count("Character") && frames.count("Simple"));
+    for (int n = 0; n < 2; ++n) {
+        form->openPageFile(page(n == 0 ? "Rivers.ovq" : "Lakes.ovq"), false);
+        const QWidget* window = form->pageWindows().activePage()->parentWidget();
+        const QRect page(window->mapToGlobal(QPoint(0, 0)), window->size());
+        EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(page)) << x11test::described(page);
+        // The page is larger than the part the tool windows leave free at these screen sizes: it
+        // starts in the largest part they leave free, wholly on the screen.
+        for (const auto& [name, frame] : frames)
+            EXPECT_FALSE(frame.contains(page.topLeft())) << "page " << n << " at " << x11test::described(page)
+                                                         << " starts under " << name << " at " << x11test::described(frame);
+    }
+    x11test::keepScreen("editor-new-pages-beside-the-characters");
+    form->close();
 }
 
 } // namespace

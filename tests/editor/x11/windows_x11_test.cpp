@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
@@ -95,6 +96,27 @@ std::optional<WId> waitForWindow(const QString& title, int milliseconds = 30000)
         milliseconds);
     return appeared ? found : std::nullopt;
 }
+
+// Counts the mouse presses on a window and its widgets while it lives.
+class PressesOn : public QObject {
+public:
+    explicit PressesOn(QWidget& window) : window(window) { qApp->installEventFilter(this); }
+    ~PressesOn() override { qApp->removeEventFilter(this); }
+
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress && target->isWidgetType()
+            && static_cast<QWidget*>(target)->window() == &window)
+            ++count;
+        return false;
+    }
+
+private:
+    QWidget& window;
+};
 
 int texts(const std::string& page)
 {
@@ -188,10 +210,9 @@ protected:
 
     static void screenshot(const QString& name)
     {
-        QTest::qWait(300); // what was shown last is painted
         const QSize size = QGuiApplication::primaryScreen()->size();
         const QString file = QString("%1-%2x%3.png").arg(name).arg(size.width()).arg(size.height());
-        EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(file)) << file.toStdString();
+        EXPECT_TRUE(x11test::settledScreen().save(file)) << file.toStdString();
     }
 
     static std::unique_ptr<Openbox> windowManager;
@@ -253,15 +274,20 @@ TEST_F(EditorWindows, ClosingTheEditorAsksAboutAChangedPage)
         } else {
             // The File menu of the page in the menu bar; its last item is Exit.
             ASSERT_TRUE(xdotool({"key", "--clearmodifiers", "alt+f"}));
-            QTest::qWait(300);
+            // The keys go to the menu once it is open (an open menu takes every key of the program).
+            QWidget* menu = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }, 10000))
+                << "the File menu opens";
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(menu, 10000));
             ASSERT_TRUE(xdotool({"key", "Up", "Return"}));
         }
         ASSERT_TRUE(QTest::qWaitFor([&] { return !questions.empty(); }, 10000)) << "no question";
-        QTest::qWait(200);
+        const bool ended = row.answer != Answer::Cancel;
+        // The answer is acted on once the question is closed.
+        (void)QTest::qWaitFor([&] { return applicationend::requested() == ended && form->isVisible() != ended; }, 10000);
         TovDlg::setModalHook({});
         EXPECT_EQ(questions, std::vector<std::string>{"Save the changes to Rivers before closing?"});
         EXPECT_TRUE(questionOnTop);
-        const bool ended = row.answer != Answer::Cancel;
         EXPECT_EQ(applicationend::requested(), ended);
         EXPECT_EQ(form->isVisible(), !ended);
         if (row.answer == Answer::Cancel) {
@@ -368,12 +394,17 @@ TEST_F(EditorWindows, TheEditorsWindowsKeepTheirFramesOnTheScreenAndTheToolWindo
     screenshot("editor-with-properties-and-test-list");
 
     activate(*form);
+    // The window manager raises a window on a press before the window hears of it: once the
+    // editor has the press, what comes of it is read from the stacking order.
+    PressesOn pressed(*form);
     const QPoint onTheMainWindow = form->mapToGlobal(QPoint(form->width() / 2, form->height() - 40));
     ASSERT_TRUE(xdotool({"mousemove", "--sync", QString::number(onTheMainWindow.x()),
                          QString::number(onTheMainWindow.y()), "click", "1"}));
-    QTest::qWait(300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pressed.count > 0; }, 10000)) << "the press reached the main window";
+    const auto above = [&](QWidget* tool) { return stackPosition(tool->winId()) > stackPosition(form->winId()); };
+    (void)QTest::qWaitFor([&] { return above(form->forms.Inspector) && above(form->forms.Test); }, 10000);
     for (QWidget* tool : {form->forms.Inspector, form->forms.Test})
-        EXPECT_GT(stackPosition(tool->winId()), stackPosition(form->winId())) << tool->objectName().toStdString();
+        EXPECT_TRUE(above(tool)) << tool->objectName().toStdString();
 }
 
 // --- Ending a text's edit in place ---

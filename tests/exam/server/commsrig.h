@@ -46,7 +46,9 @@ struct CommsRig : ServerClient {
                       {182, "Results are being sent."},
                       {183, "Results are kept here until the next log-on."},
                       {184, "The reply was too large."},
-                      {185, "The test is damaged."}};
+                      {185, "The test is damaged."},
+                      {186, "The reply cannot be read."},
+                      {187, "An unusable test name."}};
         mainForm.setGeometry(100, 100, 800, 600);
         TovDlg::setModalHook([this](TovDlg& shownDialog) {
             shown.push_back((shownDialog.memo() ? shownDialog.memo()->toPlainText() : shownDialog.ovMessage->text()).toStdString());

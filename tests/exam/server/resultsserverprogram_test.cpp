@@ -1,12 +1,14 @@
 // The test results server as a program, as process-level tests of the exam program use it: it
 // tells its port, answers from its script or plays the script's session, and logs each request.
 #include "commsrig.h"
+#include "peakheap.h"
 #include "tagescape.h"
 #include "tagtext.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -109,6 +111,63 @@ TEST(ResultsServerProgram, PlaysASessionScript)
     ASSERT_TRUE(logOffLogged);
     EXPECT_TRUE(rig.comms.sessionActive) << "the log-off is not answered";
     EXPECT_TRUE(rig.shown.empty());
+}
+
+// An over-size log-on reply used to leave the rest of it unread on a socket that stayed open, the
+// memory held while the note was on screen, and Connect grey until Close. The connection closes
+// with the refusal, the client's memory comes back while the note is open, and Enter logs on at
+// the next server without Close. The server runs as a program, so that only the client's memory
+// is measured.
+TEST(ResultsServerProgram, AnOverSizeReplyClosesItsConnectionAndTheWindowConnectsAgain)
+{
+    constexpr std::size_t limit = std::size_t{4} << 20;
+    QTemporaryDir folder;
+    const QString oversize = folder.filePath(QStringLiteral("oversize.txt"));
+    std::ofstream(oversize.toStdString()) << "<reply><call>listcontent</call><kind>contentlist</kind><plain><pad>"
+                                          << std::string(5 * limit, 'p') << "</pad></plain><data><ovUserID>u1</ovUserID>"
+                                          << "</data></reply>";
+    const QString session = folder.filePath(QStringLiteral("session.txt"));
+    std::ofstream(session.toStdString()) << "<session><account><username>alice</username><password>wonder land</password>"
+                                            "<displayname>Alice</displayname><userid>u1</userid></account></session>";
+    QProcess first;
+    const int firstPort = startServer(first, oversize, folder.filePath(QStringLiteral("first.log")));
+    ASSERT_NE(firstPort, 0);
+
+    CommsRig rig;
+    rig.comms.collector = ReplyCollector(limit);
+    const std::optional<std::size_t> before = testsupport::heapInUse();
+    std::optional<std::size_t> whileTold;
+    TovDlg::setModalHook([&](TovDlg& dialog) {
+        rig.shown.push_back(dialog.ovMessage->text().toStdString());
+        whileTold = testsupport::heapInUse();
+        dialog.ModalCall(dialog.DlgOK);
+    });
+    const auto typeLogOn = [&rig](int port) {
+        rig.comms.cAddressF->setEditText(QString::fromStdString("127.0.0.1:" + std::to_string(port) + "/exam/"));
+        rig.comms.cUsername->setText(QStringLiteral("alice"));
+        rig.comms.cPassword->setText(QStringLiteral("wonder land"));
+        QTest::keyClick(rig.comms.cPassword, Qt::Key_Return);
+    };
+    typeLogOn(firstPort);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !rig.shown.empty(); }, 30'000));
+    EXPECT_EQ(rig.shown, std::vector<std::string>{"The reply was too large."});
+    EXPECT_FALSE(rig.comms.sessionActive) << "the connection closed with the refusal";
+    EXPECT_TRUE(rig.comms.cConnectB->isEnabled());
+    if (before && whileTold) {
+        EXPECT_LE(*whileTold, *before + *before / 10) << "the reply's memory is freed before the note waits";
+    }
+    first.terminate();
+    first.waitForFinished(10'000);
+
+    QProcess second;
+    const int secondPort = startServer(second, session, folder.filePath(QStringLiteral("second.log")));
+    ASSERT_NE(secondPort, 0);
+    rig.shown.clear();
+    typeLogOn(secondPort);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rig.comms.serverSession.userId == "u1"; }, 30'000)) << "logged on without Close";
+    EXPECT_TRUE(rig.shown.empty());
+    second.terminate();
+    second.waitForFinished(10'000);
 }
 
 } // namespace

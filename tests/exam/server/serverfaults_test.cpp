@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -191,6 +192,7 @@ const Fault faults[] = {
          f.transport->deliver(reply("permissiongranted", "<contentid>t1</contentid><ovtranbank>" + std::string(8192, 'b')
                                                             + "</ovtranbank>"));
          EXPECT_FALSE(f.rig.comms.awaitingReply);
+         EXPECT_TRUE(QTest::qWaitFor([&f] { return !f.rig.shown.empty(); }, 10'000)) << "told once the read is over";
      },
      {"The reply was too large."},
      true},
@@ -268,18 +270,37 @@ TEST_F(Faults, ACacheOfAnotherUserIsKeptAndMarkupInTheIdStaysAValue)
         << "nothing invented from the id";
 }
 
-// A content list whose call data is not base64 logged on a blank user without a word: refused as
-// an empty reply, and the session ends.
-TEST_F(Faults, ContentListWithBrokenCallDataIsRefused)
+// A content list whose call data holds no user logged on a blank user without a word: only call
+// data that is no base64 was refused. Every shape of it is refused, told as a reply that cannot be
+// read or as an empty one; nobody is logged on and the session ends.
+TEST_F(Faults, ContentListWithoutAUserIsRefused)
 {
-    redirect();
-    rig.window.takeCalls();
-    transport->deliver(resultsserver::messageBytes({"contentlist", true, "<ovcalldata>*not base64*</ovcalldata>", {}, true, true}));
-    EXPECT_EQ(rig.shown, Strings{"An empty reply."});
-    EXPECT_TRUE(rig.comms.serverSession.userId.empty());
-    EXPECT_FALSE(rig.comms.sessionActive);
-    const Strings calls = rig.window.takeCalls();
-    EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& call) { return call.starts_with("caption Orvandel Exam -"); }), 0);
+    struct Row {
+        const char* what;
+        std::string plain;    // elements outside the call data, the call data among them
+        std::string callData; // elements scrambled into the call data
+        std::string told;
+    };
+    const std::vector<Row> rows = {
+        {"no base64", "<ovcalldata>*not base64*</ovcalldata>", {}, "The reply cannot be read."},
+        {"base64 of garbage", "<ovcalldata>3q2+7wABAgP/QUJD</ovcalldata>", {}, "An empty reply."},
+        {"empty", "<ovcalldata></ovcalldata>", {}, "An empty reply."},
+        {"elements without a user", {}, "<ovUserDisplayName>Eve</ovUserDisplayName><ovContentRecordList></ovContentRecordList>",
+         "An empty reply."},
+        {"an empty user", {}, "<ovUserID></ovUserID><ovUserDisplayName>Eve</ovUserDisplayName>", "An empty reply."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        redirect();
+        rig.window.takeCalls();
+        rig.shown.clear();
+        transport->deliver(resultsserver::messageBytes({"contentlist", true, row.plain, row.callData, true, true}));
+        EXPECT_EQ(rig.shown, Strings{row.told});
+        EXPECT_TRUE(rig.comms.serverSession.userId.empty());
+        EXPECT_FALSE(rig.comms.sessionActive);
+        const Strings calls = rig.window.takeCalls();
+        EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& call) { return call.starts_with("caption Orvandel Exam -"); }), 0);
+    }
 }
 
 // The no-answer message of a log-on is closed when the log-on comes after all.

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -276,6 +277,40 @@ TEST_F(ServerLink, APeerThatIsNotTheResultsServerEndsTheSession)
     EXPECT_EQ(rig.shown, Strings{"Not a results server."});
     EXPECT_FALSE(rig.comms.connected);
     EXPECT_EQ(rig.comms.sessionPath, "");
+}
+
+// A server that refuses the connection used to be reported only by the warning, 30 s later, as
+// one that does not answer, once the window had a session (a log-on refused on it). The refusal is
+// told at once, and Connect tries again.
+TEST_F(ServerLink, ARefusedConnectionIsToldAtOnce)
+{
+    for (const bool afterARefusedLogOn : {false, true}) {
+        SCOPED_TRACE(afterARefusedLogOn ? "after a refused log-on" : "a first connection");
+        CommsRig connecting;
+        const std::string address = server.address("/exam/");
+        connecting.comms.cAddressF->setEditText(QString::fromStdString(address));
+        if (afterARefusedLogOn) {
+            resultsserver::SessionScript script;
+            script.accounts.push_back({"alice", "wonder land", "Alice", "u1", "0", {}, {}});
+            server.play(script);
+            connecting.comms.cUsername->setText(QStringLiteral("bob"));
+            connecting.comms.cPassword->setText(QStringLiteral("tables"));
+            connecting.comms.ConnectionCall();
+            ASSERT_TRUE(waitFor([&connecting] { return connecting.shown == Strings{"Log-on refused."}; }));
+            connecting.shown.clear();
+        }
+        server.stop();
+        ASSERT_TRUE(waitFor([&connecting] { return !connecting.comms.connected; }));
+        connecting.comms.ConnectionCall();
+        QElapsedTimer clock;
+        clock.start();
+        while (connecting.shown.empty() && clock.elapsed() < 2'000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_EQ(connecting.shown, Strings{"Cannot reach the server."}) << "within 2 s";
+        EXPECT_FALSE(connecting.comms.sessionActive);
+        EXPECT_TRUE(connecting.comms.cConnectB->isEnabled());
+        ASSERT_TRUE(server.restart());
+    }
 }
 
 } // namespace

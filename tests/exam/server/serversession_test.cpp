@@ -314,61 +314,90 @@ TEST(SessionTimers, PingsGoOutOnlyWhenNothingIsOutstanding)
     EXPECT_TRUE(rig.shown.empty()) << "the warning waits for its tick";
 }
 
-// 300 steps of 100 ms without an answer: the strip goes and a message says so; the connection
-// attempt and the session stay for the candidate to cancel.
-TEST(SessionTimers, ConnectingGivesUpWaitingAfterThreeHundredSteps)
+// 300 steps of 100 ms without an answer: the strip goes and a message says so. The window used
+// to stay with Connect grey and nothing to say that only Close would help: the attempt ends and
+// Connect tries again at once.
+TEST(SessionTimers, ConnectingGivesUpAfterThreeHundredStepsAndIsReadyAgain)
 {
     CommsRig rig;
     ChunkTransport& transport = rig.useChunks();
-    rig.comms.cAddressF->setEditText(QStringLiteral("exams.example.org"));
+    rig.comms.cAddressF->setEditText(QStringLiteral("exams.example.org/exam/"));
     rig.comms.ConnectionCall();
     transport.accept();
+    rig.comms.cUsername->setText(QStringLiteral("bobby"));
+    rig.comms.cPassword->setText(QStringLiteral("tables"));
+    transport.deliver(resultsserver::redirectBytes("/exam/s1/"));
     for (int step = 1; step < 300; ++step)
         rig.comms.CallTimerCall();
     EXPECT_EQ(rig.bar.Progress(), 299);
     EXPECT_TRUE(rig.strip.isVisible());
     EXPECT_TRUE(rig.shown.empty());
+    EXPECT_FALSE(rig.comms.cConnectB->isEnabled());
     rig.comms.CallTimerCall();
     EXPECT_FALSE(rig.comms.CallTimer->isActive());
     EXPECT_FALSE(rig.strip.isVisible());
     EXPECT_EQ(rig.shown, Strings{"No answer in 30 seconds."});
-    EXPECT_TRUE(rig.comms.sessionActive);
-    EXPECT_TRUE(transport.isOpen());
+    EXPECT_FALSE(rig.comms.sessionActive);
+    EXPECT_FALSE(transport.isOpen());
+    EXPECT_TRUE(rig.comms.cConnectB->isEnabled());
+    EXPECT_EQ(rig.comms.cAddressF->currentText(), QStringLiteral("exams.example.org/exam/")) << "the address stays";
+
+    rig.comms.cUsername->setText(QStringLiteral("bobby"));
+    rig.comms.cPassword->setText(QStringLiteral("tables"));
+    QTest::keyClick(rig.comms.cPassword, Qt::Key_Return);
+    EXPECT_EQ(transport.opens, 2) << "Enter connects again";
+    transport.accept();
+    transport.deliver(resultsserver::redirectBytes("/exam/s1/"));
+    transport.deliver(contentList({}));
+    EXPECT_EQ(rig.comms.serverSession.userId, "u17");
 }
 
-// Errors of the connection by kind, before a session and in one: what they start, say and end.
+// Errors of the connection by kind, before a session, in one and after a log-on: what they start,
+// say and end. A refused connection before a log-on used to wait for the warning, 30 s later and
+// in the words of a server that does not answer: it is told at once.
 TEST(SessionErrors, EachKindHasItsAction)
 {
+    enum class Stage { connecting, connected, loggedOn };
     const struct {
         const char* what;
         ErrorKind kind;
-        bool inSession;
+        Stage stage;
         bool warningStarted;
         bool reset;
     } rows[] = {
-        {"general", ErrorKind::General, true, false, false},
-        {"accept", ErrorKind::Accept, true, false, false},
-        {"send", ErrorKind::Send, true, true, false},
-        {"receive", ErrorKind::Receive, true, true, false},
-        {"disconnect", ErrorKind::Disconnect, true, true, false},
-        {"connect in a session", ErrorKind::Connect, true, true, false},
-        {"connect before a session", ErrorKind::Connect, false, false, true},
-        {"lookup in a session", ErrorKind::Lookup, true, false, true},
-        {"lookup before a session", ErrorKind::Lookup, false, false, true},
+        {"general", ErrorKind::General, Stage::connected, false, false},
+        {"accept", ErrorKind::Accept, Stage::connected, false, false},
+        {"send", ErrorKind::Send, Stage::connected, true, false},
+        {"receive", ErrorKind::Receive, Stage::connected, true, false},
+        {"disconnect", ErrorKind::Disconnect, Stage::connected, true, false},
+        {"connect after a log-on", ErrorKind::Connect, Stage::loggedOn, true, false},
+        {"connect in a session before a log-on", ErrorKind::Connect, Stage::connected, false, true},
+        {"connect before a session", ErrorKind::Connect, Stage::connecting, false, true},
+        {"lookup in a session", ErrorKind::Lookup, Stage::connected, false, true},
+        {"lookup before a session", ErrorKind::Lookup, Stage::connecting, false, true},
     };
     for (const auto& row : rows) {
         CommsRig rig;
-        ChunkTransport& transport = rig.useChunks();
-        rig.comms.cAddressF->setEditText(QStringLiteral("exams.example.org"));
-        rig.comms.ConnectionCall();
-        if (row.inSession)
-            transport.accept();
+        if (row.stage == Stage::loggedOn) {
+            loggedOn(rig);
+            rig.comms.ConnectionGDisconnect();
+            rig.comms.StartCallProgress();
+        } else {
+            ChunkTransport& transport = rig.useChunks();
+            rig.comms.cAddressF->setEditText(QStringLiteral("exams.example.org"));
+            rig.comms.ConnectionCall();
+            if (row.stage == Stage::connected)
+                transport.accept();
+        }
         rig.window.takeCalls();
         rig.comms.ConnectionGError(row.kind);
         EXPECT_EQ(rig.comms.WarningTimerG->isActive(), row.warningStarted) << row.what;
-        EXPECT_EQ(rig.comms.sessionActive, row.inSession && !row.reset) << row.what;
+        EXPECT_EQ(rig.comms.sessionActive, row.stage != Stage::connecting && !row.reset) << row.what;
         EXPECT_EQ(rig.shown, row.reset ? Strings{"Cannot reach the server."} : Strings{}) << row.what;
-        EXPECT_EQ(rig.window.takeCalls(), row.reset ? resetCalls : Strings{}) << row.what;
+        const Strings calls = rig.window.takeCalls();
+        if (row.reset || row.stage != Stage::loggedOn) {
+            EXPECT_EQ(calls, row.reset ? resetCalls : Strings{}) << row.what;
+        }
         const bool connecting = row.kind != ErrorKind::Connect && row.kind != ErrorKind::Lookup;
         EXPECT_EQ(rig.comms.CallTimer->isActive(), connecting) << row.what;
         EXPECT_EQ(rig.strip.isVisible(), connecting) << row.what;

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 #include <map>
@@ -51,6 +52,13 @@ std::string told(const ServerSession::Step& step)
         words += "text " + std::to_string(step.note) + "; ";
     return words;
 }
+
+// A session whose cache files go to a fresh folder.
+struct SessionWithCache {
+    SessionWithCache() { session.resultsFolder = folder.path().toStdString() + "/"; }
+    QTemporaryDir folder;
+    ServerSession session;
+};
 
 class AttemptWithoutAWindow : public testing::Test {
 protected:
@@ -314,10 +322,9 @@ TEST(PendingResultsRound, AcknowledgementsNamingNoEntrySendEachResultOnceALogOn)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        QTemporaryDir folder;
-        ASSERT_TRUE(folder.isValid());
-        ServerSession session;
-        session.resultsFolder = folder.path().toStdString() + "/";
+        SessionWithCache fresh;
+        ASSERT_TRUE(fresh.folder.isValid());
+        ServerSession& session = fresh.session;
         std::string cache = "<userID>u1</userID> ";
         for (const std::string ruid : {"r1", "r2", "r3"})
             cache += "<ovresult" + ruid + "><ovdata><contentid>t1</contentid><status>finished</status><ruid>" + ruid
@@ -343,6 +350,119 @@ TEST(PendingResultsRound, AcknowledgementsNamingNoEntrySendEachResultOnceALogOn)
         step = session.logOn(logOnReply);
         ASSERT_EQ(step.posts.size(), 1u) << "the next log-on sends again";
         EXPECT_EQ("ovresult" + getTag(step.posts[0].data, "ruid"), row.left.front());
+    }
+}
+
+// A candidate who starts a test again before the server acknowledged the finished result of the
+// first attempt: the first attempt was resumed from the server's live record, whose id a new
+// start used to take again, so that its incomplete record overwrote the unsent finished one in the
+// cache. Each attempt keeps its own id, both results stay cached and each is sent once.
+TEST_F(AttemptWithoutAWindow, ASecondStartBeforeTheFinishedAcknowledgementKeepsBothResults)
+{
+    struct Row {
+        const char* what;
+        bool firstAcknowledgedAfterTheSecondStart;
+    };
+    const std::string withLiveRecord =
+        logOnReply + "<ovLiveResults><recordt1><ruid>r7</ruid><questionPos>1</questionPos></recordt1></ovLiveResults>";
+    for (const Row row : {Row{"killed with both unacknowledged", false}, Row{"the first acknowledged late", true}}) {
+        SCOPED_TRACE(row.what);
+        auto session = std::make_unique<ServerSession>();
+        session->resultsFolder = folder.path().toStdString() + "/";
+        session->logOn(withLiveRecord);
+        session->currentContentId = "t1";
+        session->beginAttempt("t1", "2");
+        const std::string first = session->resultId;
+        ASSERT_EQ(first, "r7") << "the live attempt is resumed under its id";
+        answer(0);
+        answer(1);
+        answer(2);
+        ServerSession::Step step = session->keepResult("finished", run.attempt());
+        ASSERT_EQ(step.posts.size(), 1u);
+
+        session->beginAttempt("t1", "2");
+        const std::string second = session->resultId;
+        EXPECT_NE(second, first) << "a new attempt gets its own id";
+        EXPECT_TRUE(session->liveRecord.empty()) << "the finished attempt is not resumed";
+        step = session->keepResult("incomplete", run.attempt());
+        ASSERT_EQ(step.posts.size(), 1u);
+        EXPECT_EQ(getTag(step.posts[0].data, "ruid"), second);
+
+        std::map<std::string, std::string> cached;
+        for (const PendingEntries::Entry& entry : session->pendingResults)
+            cached[entry.name] = getTag(entry.value, "status");
+        EXPECT_EQ(cached, (std::map<std::string, std::string>{{"ovresult" + first, "finished"}, {"ovresult" + second, "incomplete"}}));
+
+        std::map<std::string, int> sentAgain;
+        if (row.firstAcknowledgedAfterTheSecondStart) {
+            session->resultReceived("<ruid>" + first + "</ruid>");
+            EXPECT_EQ(session->resultId, second) << "the second attempt keeps its id";
+            EXPECT_FALSE(session->connectionDropped()) << "the finished result arrived";
+        }
+        session.reset(); // killed
+
+        session = loggedOn(step);
+        for (int replies = 0; replies < 10 && !step.posts.empty(); ++replies) {
+            for (const ServerSession::Post& post : step.posts)
+                ++sentAgain[getTag(post.data, "ruid") + " " + getTag(post.data, "status")];
+            session->oldResultReceived("<contentid>t1</contentid><ruid>" + getTag(step.posts.back().data, "ruid") + "</ruid>");
+            step = session->sendPendingResults();
+        }
+        std::map<std::string, int> expected = {{second + " incomplete", 1}};
+        if (!row.firstAcknowledgedAfterTheSecondStart)
+            expected[first + " finished"] = 1;
+        EXPECT_EQ(sentAgain, expected) << "each result once, the finished one whole";
+        EXPECT_TRUE(session->pendingResults.empty());
+        session.reset();
+        std::filesystem::remove_all(folder.path().toStdString() + "/");
+        std::filesystem::create_directories(folder.path().toStdString());
+    }
+}
+
+// A cached record whose id element is damaged used to get a new id at every log-on, so one result
+// could reach the server under several ids. Its id is read whole or not at all; an unreadable one
+// is replaced once by an id that every later log-on reads again.
+TEST(PendingResultsRound, ADamagedResultIdIsReplacedOnceAndKept)
+{
+    struct Row {
+        const char* what;
+        std::string idElement;
+    };
+    const std::vector<Row> rows = {
+        {"a stray end tag before it", "</ruid><ruid>r1</ruid>"},
+        {"a stray end tag inside it", "<ruid>r1</ruid>x</ruid>"},
+        {"a stray end tag alone", "r1</ruid>"},
+        {"cut", "<ruid>r1"},
+        {"doubled", "<ruid>r1</ruid><ruid>r2</ruid>"},
+        {"empty", "<ruid></ruid>"},
+        {"an id that could name no file", "<ruid>../r1</ruid>"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SessionWithCache fresh;
+        ASSERT_TRUE(fresh.folder.isValid());
+        ServerSession& session = fresh.session;
+        const std::string cache = "<userID>u1</userID> <ovresultr1><ovdata><contentid>t1</contentid><status>finished</status>"
+            + row.idElement + "<percent>50</percent></ovdata></ovresultr1> ";
+        ASSERT_TRUE(saveOvFile(cache, session.resultsFolder + "u1.ovc"));
+
+        std::vector<std::string> ids;
+        for (int logOn = 0; logOn < 3; ++logOn) {
+            const ServerSession::Step step = session.logOn(logOnReply);
+            ASSERT_EQ(step.posts.size(), 1u) << "log-on " << logOn;
+            const std::string& record = step.posts[0].data;
+            ids.push_back(getTag(record, "ruid"));
+            EXPECT_EQ(getTag(record, "percent"), "50") << "the rest of the record stays";
+            ASSERT_EQ(session.pendingResults.size(), 1u);
+            EXPECT_EQ(session.pendingResults.begin()->name, "ovresult" + ids.back());
+            session.end(); // no acknowledgement
+        }
+        EXPECT_FALSE(ids[0].empty());
+        EXPECT_EQ(ids, std::vector<std::string>(3, ids[0])) << "one id over three log-ons";
+
+        ServerSession::Step step = session.logOn(logOnReply);
+        session.oldResultReceived("<contentid>t1</contentid><ruid>" + ids[0] + "</ruid>");
+        EXPECT_TRUE(session.pendingResults.empty()) << "its acknowledgement takes it";
     }
 }
 

@@ -213,11 +213,12 @@ TEST_F(StartContent, VerifierConsentsOrCancels)
     }
     EXPECT_EQ(verifierShown, 4);
 
+    // A request is sent, or queued for the connection, within the call that makes it.
     typeIntoVerifier({"boss", "pass word", "", true});
     rig.comms.StartContent("t1");
-    QTest::qWait(100);
     EXPECT_EQ(verifierShown, 5);
-    EXPECT_EQ(startRequests().size(), requests) << "Cancel sends nothing";
+    EXPECT_FALSE(rig.comms.awaitingReply) << "Cancel sends nothing";
+    EXPECT_EQ(startRequests().size(), requests);
     EXPECT_FALSE(rig.comms.serverSession.startRequest.has_value());
     EXPECT_TRUE(rig.comms.ovVerification->verUsername->text().isEmpty());
 
@@ -225,7 +226,6 @@ TEST_F(StartContent, VerifierConsentsOrCancels)
     rig.window.records.push_back("<id>t2</id><name>Lakes</name><verify>2</verify>");
     for (const char* id : {"t1", "t2"})
         rig.comms.StartContent(id);
-    QTest::qWait(100);
     EXPECT_EQ(verifierShown, 5) << "no verifier for any content";
 }
 
@@ -298,7 +298,7 @@ TEST_F(StartContent, IdsThatMayNotNameAFileAreRefused)
         rig.window.records = {std::string("<id>") + id + "</id><name>Odd</name>"};
         rig.comms.StartContent(id);
         transport.drainAll();
-        EXPECT_EQ(rig.shown, Strings{"No such test."}) << id;
+        EXPECT_EQ(rig.shown, Strings{"An unusable test name."}) << id;
         EXPECT_TRUE(transport.written.empty()) << id;
     }
     const std::string tooLong(65, 'a');
@@ -316,7 +316,7 @@ TEST_F(StartContent, IdsThatMayNotNameAFileAreRefused)
             {"permissiongranted", true, {}, grant + "<ovtranbank>planted</ovtranbank>", true, true}));
         rig.comms.ApprovalCall();
         transport.drainAll();
-        EXPECT_EQ(rig.shown, Strings{"No such test."}) << grant;
+        EXPECT_EQ(rig.shown, Strings{"An unusable test name."}) << grant;
         EXPECT_EQ(rig.window.takeCalls(), Strings{"reenableStart"}) << grant;
         EXPECT_TRUE(transport.written.empty()) << "the dropped request is not sent again: " << grant;
     }
@@ -380,8 +380,8 @@ TEST_F(StartContent, OutsideApprovalPollsUntilGrantedOrRefused)
         EXPECT_EQ(rig.shown, Strings{each.told}) << each.id;
         EXPECT_FALSE(rig.comms.serverSession.startRequest.has_value()) << each.id;
         rig.comms.ApprovalCall();
-        QTest::qWait(100);
-        EXPECT_EQ(startRequests().size(), sent) << "a poll after the refusal sends nothing: " << each.id;
+        EXPECT_FALSE(rig.comms.awaitingReply) << "a poll after the refusal sends nothing: " << each.id;
+        EXPECT_EQ(startRequests().size(), sent) << each.id;
         EXPECT_EQ(rig.window.takeCalls(), Strings{"reenableStart"}) << each.id;
     }
 }

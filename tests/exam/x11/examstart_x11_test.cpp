@@ -27,8 +27,9 @@ namespace {
 
 using x11test::changedFrom;
 using x11test::keep;
-using x11test::screen;
+using x11test::settledScreen;
 using x11test::windowNamed;
+using x11test::windowsOf;
 using x11test::xdotool;
 
 using x11test::questionPage;
@@ -59,37 +60,36 @@ TEST_F(ExamStartOnX11, PasswordThenPreTestPagesThenTheFirstQuestion)
     ASSERT_TRUE(exam.waitForStarted(30000));
     const QString prompt = windowNamed("Password: Rivers");
     ASSERT_FALSE(prompt.isEmpty()) << "the password prompt is shown";
-    QTest::qWait(300); // let the prompt paint before the screenshot
-    keep(screen(), "exam-start-password.png");
+    const QImage beforePassword = settledScreen();
+    keep(beforePassword, "exam-start-password.png");
 
-    const QImage beforePassword = screen();
     xdotool({"windowactivate", "--sync", prompt});
     xdotool({"type", "aBC"});
     xdotool({"key", "Return"});
     ASSERT_TRUE(QTest::qWaitFor([&] { return xdotool({"search", "--onlyvisible", "--name", "Password: Rivers"}).isEmpty(); },
                                 30000))
         << "the right password closes the prompt";
-    const QImage firstPreTest = changedFrom(beforePassword);
+    changedFrom(beforePassword);
+    const QImage firstPreTest = settledScreen();
     keep(firstPreTest, "exam-start-pretest.png");
 
     const QString mainWindow = windowNamed("Orvandel Exam");
     ASSERT_FALSE(mainWindow.isEmpty());
     xdotool({"windowactivate", "--sync", mainWindow});
     xdotool({"key", "Right"});
-    const QImage secondPreTest = changedFrom(firstPreTest);
-    QTest::qWait(1500); // the start button's highlight ends
-    keep(screen(), "exam-start-pretest2.png");
+    changedFrom(firstPreTest);
+    const QImage secondPreTest = settledScreen(); // the start button's highlight has ended
+    keep(secondPreTest, "exam-start-pretest2.png");
 
     // The start button stands centred, 100 pixels above the middle of the page area below the
     // menu bar.
     const x11test::Geometry window = x11test::geometryOf(mainWindow);
     const int x = window.x + window.width / 2;
     const int y = window.y + 24 + (window.height - 24) / 2 - 100 + 14;
-    const QImage beforeStart = screen();
     xdotool({"mousemove", "--sync", QString::number(x), QString::number(y), "click", "1"});
-    const QImage firstQuestion = changedFrom(beforeStart);
-    QTest::qWait(300);
-    keep(screen(), "exam-start-question.png");
+    changedFrom(secondPreTest);
+    const QImage firstQuestion = settledScreen();
+    keep(firstQuestion, "exam-start-question.png");
     EXPECT_NE(firstQuestion, secondPreTest);
     EXPECT_EQ(exam.state(), QProcess::Running);
 }
@@ -126,23 +126,25 @@ TEST_F(ExamStartOnX11, ACourseProgramOpensItsBanksFromItsContentsMenu)
     ASSERT_TRUE(exam.waitForStarted(30000));
     const QString contentsWindow = windowNamed("Course contents");
     ASSERT_FALSE(contentsWindow.isEmpty()) << "the course opens its contents";
-    // The Contents menu opened by a click on its title in the menu bar, then the keys.
+    // The Contents menu opened by a click on its title in the menu bar, then the keys; each menu
+    // is a window of the program's own, waited for before the keys go to it.
     const auto openContentsMenu = [&](const QString& window) {
+        const QStringList shown = windowsOf(exam.processId());
         const x11test::Geometry place = x11test::geometryOf(window);
         xdotool({"mousemove", "--sync", QString::number(place.x + 66), QString::number(place.y + 8), "click", "1"});
-        QTest::qWait(500);
+        return !x11test::newWindowOf(exam.processId(), shown, 30000).isEmpty();
     };
-    openContentsMenu(contentsWindow);
+    ASSERT_TRUE(openContentsMenu(contentsWindow)) << "the Contents menu opens";
+    const QStringList withTheMenu = windowsOf(exam.processId());
     xdotool({"key", "Down", "Down", "Right"});
-    QTest::qWait(500);
-    keep(screen(), "exam-course-menu.png");
+    ASSERT_FALSE(x11test::newWindowOf(exam.processId(), withTheMenu, 30000).isEmpty()) << "Part-A's menu opens";
+    keep(settledScreen(), "exam-course-menu.png");
     xdotool({"key", "Return"});
     const QString unitWindow = windowNamed("Unit one");
     ASSERT_FALSE(unitWindow.isEmpty()) << "Part-A > Unit 1 opens its bank";
-    QTest::qWait(500);
-    keep(screen(), "exam-course-cover.png");
+    keep(settledScreen(), "exam-course-cover.png");
 
-    openContentsMenu(unitWindow);
+    ASSERT_TRUE(openContentsMenu(unitWindow)) << "the Contents menu opens over the unit";
     xdotool({"key", "Down", "Return"});
     EXPECT_FALSE(windowNamed("Course contents").isEmpty()) << "the contents page reopens the course's own bank";
     EXPECT_EQ(exam.state(), QProcess::Running);

@@ -60,9 +60,17 @@ protected:
         const std::string bank = documents.path("clicks.ovb");
         EXPECT_TRUE(bankfile::writeBank(bank, content).ok);
         exam = &user.start({"openShellCall", QString::fromStdString(bank)});
+        return shownWithoutItsSplash();
+    }
+
+    // The exam program's main window once its splash has closed and what it shows is painted;
+    // "" when it did not come.
+    QString shownWithoutItsSplash()
+    {
         const QString window = windowNamed("Orvandel Exam");
         if (!window.isEmpty()) {
-            QTest::qWait(1500); // the splash closes
+            EXPECT_TRUE(x11test::aloneOnScreen(exam->processId(), window)) << "the splash closes";
+            x11test::settledScreen();
             place = x11test::geometryOf(window);
         }
         return window;
@@ -72,18 +80,23 @@ protected:
     QPoint onPage(int x, int y) const { return {place.x + x, place.y + place.height - clientHeight + y}; }
     QPoint panelButton(int left) const { return {place.x + left + pictureHalf, place.y + place.height - centreAboveBottom}; }
 
-    // The pointer comes from the page onto the button and clicks once.
+    // The pointer comes from the page onto the button and clicks once. The X server hands the
+    // program the moves and the click in this order, however quickly they follow each other.
     static void clickFromElsewhere(QPoint elsewhere, QPoint button)
     {
         xdotool({"mousemove", "--sync", QString::number(elsewhere.x()), QString::number(elsewhere.y())});
-        QTest::qWait(100);
         xdotool({"mousemove", "--sync", QString::number(button.x()), QString::number(button.y()), "click", "1"});
     }
 
-    // Whether the part of the screen changes within a few seconds.
-    static bool changes(const QRect& part, const QImage& before)
+    // Whether the part of the screen comes to show the picture, or to show something else than
+    // it, within a few seconds.
+    static bool shows(const QRect& part, const QImage& picture)
     {
-        return QTest::qWaitFor([&] { return screen().copy(part) != before.copy(part); }, 5000);
+        return QTest::qWaitFor([&] { return screen().copy(part) == picture; }, 10000);
+    }
+    static bool leaves(const QRect& part, const QImage& picture)
+    {
+        return QTest::qWaitFor([&] { return screen().copy(part) != picture; }, 10000);
     }
 
     // A question of the exam program; "" when none came.
@@ -116,28 +129,34 @@ TEST_F(PanelOnX11, EveryClickOnForwardBackMarkAndFinishActsAtOnce)
         if (!act)
             missed += std::string(" ") + button + std::to_string(round + 1);
     };
+    // What the first page shows, and the second once Forward has shown it.
+    const QImage shown = screen();
+    const QImage firstWords = shown.copy(question), noMark = shown.copy(markPlace);
+    QImage secondWords;
     for (int round = 0; round < 5; ++round) {
-        QImage before = screen();
         clickFromElsewhere(elsewhere, panelButton(forwardLeft));
-        count(changes(question, before), "Forward", round);
-        before = screen();
+        if (secondWords.isNull()) {
+            count(leaves(question, firstWords), "Forward", round);
+            secondWords = x11test::settledScreen().copy(question);
+        } else {
+            count(shows(question, secondWords), "Forward", round);
+        }
         clickFromElsewhere(elsewhere, panelButton(backLeft));
-        count(changes(question, before), "Back", round);
+        count(shows(question, firstWords), "Back", round);
         // A wrong answer typed takes away the last mark; Mark shows the cross again.
         xdotool({"mousemove", "--sync", QString::number(onPage(100, 132).x()), QString::number(onPage(100, 132).y()), "click", "1"});
         xdotool({"type", "x"});
-        QTest::qWait(300);
-        before = screen();
+        const bool unmarked = shows(markPlace, noMark);
         clickFromElsewhere(elsewhere, panelButton(markLeft));
-        count(changes(markPlace, before), "Mark", round);
+        count(unmarked && leaves(markPlace, noMark), "Mark", round);
         if (round == 0)
-            keep(screen(), "panel-marked.png");
+            keep(x11test::settledScreen(), "panel-marked.png");
         clickFromElsewhere(elsewhere, panelButton(finishLeft));
-        const QString finishQuestion = otherWindow(mainWindow, 5000);
+        const QString finishQuestion = otherWindow(mainWindow, 10000);
         count(!finishQuestion.isEmpty(), "Finish", round);
         if (!finishQuestion.isEmpty()) {
             if (round == 0)
-                keep(screen(), "panel-finish-question.png");
+                keep(x11test::settledScreen(), "panel-finish-question.png");
             xdotool({"windowactivate", "--sync", finishQuestion});
             xdotool({"type", "n"});
             EXPECT_TRUE(QTest::qWaitFor([&] { return otherWindow(mainWindow, 0).isEmpty(); }, 10000));
@@ -167,17 +186,17 @@ TEST_F(PanelOnX11, APageTallerThanItsAreaLeavesThePanelInFront)
     keep(screen(), "panel-frame-page.png");
     const QPoint elsewhere = onPage(300, 200);
     const QRect words(onPage(40, 40), QSize(400, 30));
-    QImage before = screen();
+    const QImage firstWords = screen().copy(words);
     clickFromElsewhere(elsewhere, panelButton(forwardLeft));
-    EXPECT_TRUE(changes(words, before)) << "Forward";
-    before = screen();
+    EXPECT_TRUE(leaves(words, firstWords)) << "Forward";
+    const QImage secondWords = x11test::settledScreen().copy(words);
     clickFromElsewhere(elsewhere, panelButton(backLeft));
-    EXPECT_TRUE(changes(words, before)) << "Back";
+    EXPECT_TRUE(shows(words, firstWords)) << "Back";
     clickFromElsewhere(elsewhere, panelButton(forwardLeft));
+    EXPECT_TRUE(shows(words, secondWords)) << "Forward again";
     clickFromElsewhere(elsewhere, panelButton(forwardLeft));
-    EXPECT_TRUE(changes(words, before)) << "Forward to the template's page";
-    QTest::qWait(300);
-    keep(screen(), "panel-frame-template.png");
+    EXPECT_TRUE(leaves(words, secondWords)) << "Forward to the template's page";
+    keep(x11test::settledScreen(), "panel-frame-template.png");
     clickFromElsewhere(elsewhere, panelButton(finishLeft));
     EXPECT_FALSE(otherWindow(mainWindow, 5000).isEmpty()) << "Finish asks";
 }
@@ -228,18 +247,16 @@ TEST_F(PanelOnX11, TheSampleTestsQuestionReadsOnItsBand)
     ASSERT_TRUE(std::filesystem::exists(bank)) << engine.readAll().toStdString();
 
     exam = &user.start({"openShellCall", QString::fromStdString(bank)});
-    const QString mainWindow = windowNamed("Orvandel Exam");
+    const QString mainWindow = shownWithoutItsSplash(); // and the start button's highlight has ended
     ASSERT_FALSE(mainWindow.isEmpty()) << exam->readAllStandardError().toStdString();
-    QTest::qWait(2000); // the splash closes, the start button's highlight ends
-    place = x11test::geometryOf(mainWindow);
-    keep(screen(), "sample-welcome.png");
-    // The welcome page's Start Test button, centred 100 pixels above the page area's middle.
     const QImage welcome = screen();
+    keep(welcome, "sample-welcome.png");
+    // The welcome page's Start Test button, centred 100 pixels above the page area's middle.
     const QPoint start = onPage(316, 434 / 2 - 100 + 14);
     xdotool({"mousemove", "--sync", QString::number(start.x()), QString::number(start.y()), "click", "1"});
-    ASSERT_TRUE(changes(QRect(onPage(0, 0), QSize(632, 400)), welcome));
-    QTest::qWait(1000);
-    const QImage question = screen();
+    const QRect pageArea(onPage(0, 0), QSize(632, 400));
+    ASSERT_TRUE(leaves(pageArea, welcome.copy(pageArea)));
+    const QImage question = x11test::settledScreen();
     keep(question, "sample-question.png");
 
     // "Which planet is the largest in our solar system?" at (30, 40) on the band.

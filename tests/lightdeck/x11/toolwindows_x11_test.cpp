@@ -7,13 +7,18 @@
 #include "x11desktop.h"
 
 #include "ovfile.h"
+#include "pagememo.h"
+#include "spellform.h"
 
 #include <QAction>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 
+#include <cstdint>
+#include <map>
 #include <memory>
 
 namespace {
@@ -134,6 +139,85 @@ TEST_F(LightdeckWindowsOnScreen, TheAnswerButtonEditorsShowTheirChoicesWholeAtTh
         }
         x11test::keepScreen(q == 0 ? "lightdeck-choice-page" : "lightdeck-true-false-page");
     }
+}
+
+std::int64_t areaOf(const QRect& rect)
+{
+    return rect.isEmpty() ? 0 : std::int64_t{rect.width()} * rect.height();
+}
+
+// Before, the first exit stored the built-in places of the spelling and preferences windows, which
+// were never shown, and from the second start they opened over the menu bar; the find, spelling,
+// character and pasteboard windows covered each other, spelling covered the word it checked, and
+// at 1024x768 the characters and the pasteboard covered the Web test, Server test and Question
+// bank buttons.
+TEST_F(LightdeckWindowsOnScreen, AfterAFirstStartAndExitTheToolWindowsOpenClearOfTheMenusTheButtonsAndEachOther)
+{
+    startProgram();
+    form->close();
+    form.reset();
+    startProgram();
+    openSet("Animals", {choicePage("The catt sat on the mat", "A cat")});
+    showPage(0);
+    std::map<std::string, QRect> frames;
+    const std::pair<const char*, const char*> commands[] = {{"FindReplaceMI", "ovFind"},
+                                                            {"CharacterMI", "Character"},
+                                                            {"SimpleEditorMI", "Simple"},
+                                                            {"PreferencesMI", "ovPref"},
+                                                            {"SpellActMI", "ovSpell"}};
+    for (const auto& [command, name] : commands)
+        frames[name] = x11test::frameOnceShown(*openedBy(command, name));
+    // Spelling, started, moves off the word it shows.
+    static_cast<SpellForm*>(form->forms.ovSpell)->StartOrIgnoreCall();
+    const PageMemo* memo = nullptr;
+    for (const PageMemo* shown : form->TextPanel->widget()->findChildren<PageMemo*>())
+        if (shown->textCursor().selectedText() == QStringLiteral("catt"))
+            memo = shown;
+    ASSERT_NE(memo, nullptr) << "spelling shows the word in the title's memo";
+    const QRect word = memo->selectedLinesOnScreen();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            frames["ovSpell"] = x11test::frameOnceShown(*form->forms.ovSpell, 0);
+            return !frames["ovSpell"].intersects(word);
+        },
+        10000))
+        << "spelling at " << x11test::described(frames["ovSpell"]) << " over the word at " << x11test::described(word);
+
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect menuBar = menuBarOnScreen();
+    for (const auto& [name, frame] : frames) {
+        EXPECT_TRUE(screen.contains(frame)) << name << " at " << x11test::described(frame);
+        EXPECT_FALSE(frame.intersects(menuBar)) << name << " at " << x11test::described(frame) << " over the menu bar";
+        for (const QPushButton* button : {form->ExportWebPagesBtn, form->ExportBrastelBtn, form->ExportBankBtn})
+            EXPECT_FALSE(frame.intersects(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
+                << name << " at " << x11test::described(frame) << " over " << button->text().toStdString();
+    }
+    for (auto a = frames.begin(); a != frames.end(); ++a)
+        for (auto b = std::next(a); b != frames.end(); ++b)
+            EXPECT_LE(areaOf(a->second & b->second) * 5, std::min(areaOf(a->second), areaOf(b->second)))
+                << a->first << " at " << x11test::described(a->second) << " and " << b->first << " at "
+                << x11test::described(b->second);
+    x11test::keepScreen("lightdeck-first-places");
+}
+
+// Before, a find window restored at the start lay over the template chooser, and while the chooser
+// was open neither could be moved or closed.
+TEST_F(LightdeckWindowsOnScreen, TheTemplateChooserComesAboveTheToolWindows)
+{
+    startProgram();
+    openSet("Animals", {choicePage("The cat sat", "A cat")});
+    for (const auto& [command, name] : {std::pair{"FindReplaceMI", "ovFind"}, {"CharacterMI", "Character"}})
+        ASSERT_FALSE(x11test::frameOnceShown(*openedBy(command, name)).isEmpty()) << name;
+    QStringList over{"(not shown)"};
+    answerModal = [&over](QDialog& chooser) {
+        ASSERT_FALSE(x11test::frameOnceShown(chooser).isEmpty());
+        const QString id = QString::number(chooser.winId());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return (over = x11test::windowsOver(id)).isEmpty(); }, 10000));
+        x11test::keepScreen("lightdeck-template-chooser");
+        chooser.reject();
+    };
+    form->NewQMICall();
+    EXPECT_EQ(over.join(", ").toStdString(), "") << "windows over the chooser";
 }
 
 } // namespace

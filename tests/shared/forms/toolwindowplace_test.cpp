@@ -1,11 +1,15 @@
 // Where tool windows open without a window manager (the offscreen platform, which draws no frame:
-// the usual frame is allowed for). A stored place is kept to the pixel; a window without one goes
-// where its frame stays off the main window's menu bar and on the screen.
+// the usual frame is allowed for). A stored place is kept to the pixel when it is clear of the main
+// window's menus; a window without one keeps its own place when that is clear of the menus, the
+// main window's buttons and the tool windows shown, and otherwise goes where its frame is clear.
+// Before, a stored place was taken as it stood, over the menu bar too, and an own place could lie
+// wholly under another tool window.
 #include "onscreen.h"
 #include "toolwindowplace.h"
 
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -13,14 +17,21 @@
 
 namespace {
 
-TEST(ToolWindowPlace, AStoredPlaceIsKeptAndAnUnsetOneIsClearOfTheMainWindowsMenus)
+TEST(ToolWindowPlace, AStoredOrOwnPlaceIsKeptOnlyClearOfTheMenusButtonsAndToolWindows)
 {
     QMainWindow mainWindow;
     mainWindow.menuBar()->addMenu(QStringLiteral("File"));
+    auto* button = new QPushButton(QStringLiteral("Web test"), &mainWindow);
+    mainWindow.setCentralWidget(new QWidget);
+    button->setGeometry(20, 300, 100, 30);
     mainWindow.setGeometry(100, 50, 500, 400);
     mainWindow.show();
     const QRect menus = menusOnScreen(mainWindow);
     ASSERT_FALSE(menus.isEmpty());
+    const QRect buttonOnScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
+    QWidget shown(&mainWindow, Qt::Tool);
+    shown.setGeometry(500, 200, 150, 100);
+    shown.show();
     struct Row {
         const char* what;
         std::optional<QPoint> ownPlace;
@@ -28,9 +39,13 @@ TEST(ToolWindowPlace, AStoredPlaceIsKeptAndAnUnsetOneIsClearOfTheMainWindowsMenu
         bool kept; // the stored client area, or the own place of the frame's corner
     } rows[] = {
         {"a stored place, as it was", std::nullopt, QRect(200, 300, 250, 150), true},
+        {"a stored place over the menu bar: moved", std::nullopt, QRect(150, 60, 250, 150), false},
         {"none and no place of its own: beside the main window", std::nullopt, std::nullopt, false},
-        {"its own place, clear of the menus: kept", QPoint(50, 300), std::nullopt, true},
+        {"its own place, clear of the menus: kept", QPoint(50, 400), std::nullopt, true},
         {"its own place over the menu bar: moved", QPoint(150, 40), std::nullopt, false},
+        {"its own place over a tool window shown: moved", QPoint(450, 150), std::nullopt, false},
+        {"its own place over the main window's button: moved", buttonOnScreen.topLeft() - QPoint(10, 40), std::nullopt,
+         false},
     };
     for (const Row& row : rows) {
         QWidget tool(&mainWindow, Qt::Tool);
@@ -38,16 +53,24 @@ TEST(ToolWindowPlace, AStoredPlaceIsKeptAndAnUnsetOneIsClearOfTheMainWindowsMenu
         if (row.ownPlace)
             tool.move(*row.ownPlace);
         placeToolWindow(tool, row.stored);
+        EXPECT_FALSE(shownSinceStart(tool)) << row.what;
         tool.show();
-        if (row.kept && row.stored) {
-            EXPECT_EQ(tool.geometry(), *row.stored) << row.what;
+        EXPECT_TRUE(shownSinceStart(tool)) << row.what;
+        if (row.stored) {
+            EXPECT_EQ(tool.geometry() == *row.stored, row.kept) << row.what;
         }
-        if (row.kept && row.ownPlace) {
-            EXPECT_EQ(tool.pos(), *row.ownPlace) << row.what; // move() places the frame
+        if (row.ownPlace) {
+            EXPECT_EQ(tool.pos() == *row.ownPlace, row.kept) << row.what; // move() places the frame
         }
         const QRect frame = frameOnScreen(tool);
         EXPECT_FALSE(frame.intersects(menus)) << row.what;
         EXPECT_TRUE(availableArea(tool).contains(frame)) << row.what;
+        if (!row.kept) {
+            EXPECT_FALSE(frame.intersects(frameOnScreen(shown))) << row.what;
+            EXPECT_FALSE(frame.intersects(buttonOnScreen)) << row.what;
+        }
+        tool.hide();
+        EXPECT_TRUE(shownSinceStart(tool)) << row.what << ": shown once is enough";
     }
 }
 
