@@ -6,7 +6,6 @@
 #include "codepage.h"
 #include "dialogcomponent.h"
 #include "editormainwindow.h"
-#include "filetags.h"
 #include "inspector.h"
 #include "lookupmemo.h"
 #include "ovbackground.h"
@@ -319,6 +318,5 @@ void TMDIChild::resolveQuestionAudio()
 {
     questionAudioPath = "0";
     if (getTag(pageSettings, "questionAudioAbs") != "0")
-        questionAudioPath =
-            resolveFileTags(pageSettings, paths::folderOf(filePath), "questionAudioRel", "questionAudioAbs");
+        questionAudioPath = objectfiles::findQuestionSound(pageSettings, filePath);
 }

@@ -19,13 +19,27 @@ std::string folderOf(std::string_view pageFile)
     return paths::folderOf(pageFile);
 }
 
+// resolveFileTags, where a tag that already holds what was found stays where it stands: pages
+// are looked at again at every showing, and one shown again and saved keeps its bytes.
+std::string findPair(std::string& props, std::string_view folder, std::string_view relativeTag, std::string_view absoluteTag)
+{
+    std::string updated = props;
+    std::string found = resolveFileTags(updated, folder, relativeTag, absoluteTag);
+    for (std::string_view tag : {absoluteTag, relativeTag}) {
+        const std::string value = getTag(updated, tag);
+        if (value != getTag(props, tag))
+            props = setTag(props, tag, value);
+    }
+    return found;
+}
+
 // The file of a pair set to one (its absolute half not "0"); "" when not set or not found.
 std::string findSetFile(std::string& props, std::string_view pageFile, std::string_view relativeTag,
                         std::string_view absoluteTag)
 {
     if (getTag(props, absoluteTag) == "0")
         return {};
-    return resolveFileTags(props, folderOf(pageFile), relativeTag, absoluteTag);
+    return findPair(props, folderOf(pageFile), relativeTag, absoluteTag);
 }
 
 std::optional<std::string> findSetPicture(std::string& settings, std::string_view pageFile, std::string_view relativeTag,
@@ -33,7 +47,7 @@ std::optional<std::string> findSetPicture(std::string& settings, std::string_vie
 {
     if (getTag(settings, absoluteTag) == "0")
         return std::nullopt;
-    return resolveFileTags(settings, folderOf(pageFile), relativeTag, absoluteTag);
+    return findPair(settings, folderOf(pageFile), relativeTag, absoluteTag);
 }
 
 bool existsFromRoot(const std::string& path)
@@ -103,10 +117,15 @@ std::optional<Size> pictureFileSize(const std::string& file)
     return Size{read.image.width, read.image.height};
 }
 
+std::string findQuestionSound(std::string& settings, std::string_view pageFile)
+{
+    return findPair(settings, folderOf(pageFile), "questionAudioRel", "questionAudioAbs");
+}
+
 SettingsFiles findSettingsFiles(std::string& settings, std::string_view pageFile)
 {
     SettingsFiles files;
-    files.questionSound = resolveFileTags(settings, folderOf(pageFile), "questionAudioRel", "questionAudioAbs");
+    files.questionSound = findQuestionSound(settings, pageFile);
     files.tick = findSetPicture(settings, pageFile, "tickFileRel", "tickFileAbs");
     files.cross = findSetPicture(settings, pageFile, "crossFileRel", "crossFileAbs");
     return files;
@@ -118,11 +137,11 @@ std::string findBackgroundPicture(std::string& props, std::string_view pageFile,
     constexpr const char* relativeTag = "bgFilePathRel";
     if (getTag(props, absoluteTag) == "0")
         return {};
-    const std::string found = resolveFileTags(props, folderOf(pageFile), relativeTag, absoluteTag);
+    const std::string found = findPair(props, folderOf(pageFile), relativeTag, absoluteTag);
     if (!found.empty())
         return found;
     std::string withStyles = props;
-    const std::string inStyles = resolveFileTags(withStyles, stylesFolder, relativeTag, absoluteTag);
+    const std::string inStyles = findPair(withStyles, stylesFolder, relativeTag, absoluteTag);
     // The page names the file; through the Styles folder it may only reach what lies inside it.
     if (inStyles.empty() || !liesInside(inStyles, stylesFolder))
         return {};
@@ -184,9 +203,9 @@ ButtonPictures findButtonPictures(std::string& props, std::string_view pageFile,
         const int picture = slot == 0 && hotspot ? 2 : slot + 1;
         const std::string tag = (trueFalse ? "tf" : "s") + std::to_string(picture);
         const std::string partner = tag + "r";
-        std::string file = resolveFileTags(props, folderOf(pageFile), partner, tag);
+        std::string file = findPair(props, folderOf(pageFile), partner, tag);
         if (file.empty())
-            file = resolveFileTags(props, buttonpictures::folder(), partner, tag);
+            file = findPair(props, buttonpictures::folder(), partner, tag);
         if (file.empty()) {
             file = buttonpictures::standardPicture(tag);
             // Replaced again on every showing: the tags stay where they stand from the second on.
@@ -219,9 +238,9 @@ PictureFiles findPictureFiles(std::string& props, std::string_view pageFile, con
     const std::string folder = folderOf(pageFile);
     files.sound = findPictureSound(props, pageFile);
     files.styled = takeStylePicture(props, pageFile, styles);
-    files.main = files.styled ? getTag(props, "picFilePathAbs") : resolveFileTags(props, folder, "picFilePathRel", "picFilePathAbs");
-    files.over = resolveFileTags(props, folder, "picOverFilePathRel", "picOverFilePathAbs");
-    files.down = resolveFileTags(props, folder, "picDownFilePathRel", "picDownFilePathAbs");
+    files.main = files.styled ? getTag(props, "picFilePathAbs") : findPair(props, folder, "picFilePathRel", "picFilePathAbs");
+    files.over = findPair(props, folder, "picOverFilePathRel", "picOverFilePathAbs");
+    files.down = findPair(props, folder, "picDownFilePathRel", "picDownFilePathAbs");
     return files;
 }
 
@@ -244,9 +263,9 @@ std::optional<std::array<std::string, 3>> findDragPictures(std::string& props, s
         return std::nullopt;
     const std::string folder = folderOf(pageFile);
     return std::array<std::string, 3>{
-        resolveFileTags(props, folder, "dragFilePathRel", "dragFilePathAbs"),
-        resolveFileTags(props, folder, "dragOverFilePathRel", "dragOverFilePathAbs"),
-        resolveFileTags(props, folder, "dragDownFilePathRel", "dragDownFilePathAbs"),
+        findPair(props, folder, "dragFilePathRel", "dragFilePathAbs"),
+        findPair(props, folder, "dragOverFilePathRel", "dragOverFilePathAbs"),
+        findPair(props, folder, "dragDownFilePathRel", "dragDownFilePathAbs"),
     };
 }
 

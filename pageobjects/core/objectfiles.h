@@ -1,9 +1,10 @@
 #pragma once
 // The files a page and its objects name, looked up where the page lies, and the sizes pictures
 // give the objects that take their size from them. Each function brings the path tags of what it
-// finds up to date (resolveFileTags) as the page window's objects do when they are shown in the
-// editing state; the page document settles a page without a window through the same functions.
-// A page file's folder is "" for a page never saved.
+// finds up to date (resolveFileTags; a tag already holding what was found keeps its place) as the
+// page window's objects do when they are shown in the editing state; the page document settles a
+// page without a window through the same functions. A page file's folder is "" for a page never
+// saved.
 
 #include <array>
 #include <optional>
@@ -30,6 +31,8 @@ struct SettingsFiles {
 };
 // The question's sound (looked up whether set or not), the tick and the cross pictures when set.
 SettingsFiles findSettingsFiles(std::string& settings, std::string_view pageFile);
+// The question's sound alone; "" when not found.
+std::string findQuestionSound(std::string& settings, std::string_view pageFile);
 
 // --- The background ---
 // Its picture when set: beside the page, else in the Styles folder (and only inside it); "" when

@@ -90,11 +90,9 @@ std::string resolveFileTags(std::string& properties, std::string_view folder, st
     std::string key = "file:" + lengthPrefixed(folder) + lengthPrefixed(relative) + absolute;
     const Found found =
         paths::remembered<Found>(std::move(key), [&] { return findFile(folder, relative, absolute); });
-    // A tag that already holds what was found stays where it stands, so that a page looked at
-    // again and saved keeps its bytes.
     if (found.by == Found::By::RelativePath || found.by == Found::By::BareName)
-        properties = setTagIfChanged(properties, absoluteTag, found.path);
+        properties = setTag(properties, absoluteTag, found.path);
     if (found.by == Found::By::AbsolutePath || found.by == Found::By::BareName)
-        properties = setTagIfChanged(properties, relativeTag, relativePath(folder, found.path));
+        properties = setTag(properties, relativeTag, relativePath(folder, found.path));
     return found.path;
 }
