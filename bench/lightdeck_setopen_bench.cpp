@@ -1,7 +1,8 @@
 // Opening a set of 1000 pages in the simple set editor: the set read into its slot, its settings
-// shown and a node made for each page, every page found and probed for being read-only, against
-// reading the bytes of the files it covers (the set file and each page file). Against the set
-// file alone the work would compare a thousand file look-ups with one read of 100 KB.
+// shown and a node made for each page, every page found, read and checked for damage, and probed
+// for being read-only, against reading the bytes of the files it covers (the set file and each
+// page file). Against the set file alone the work would compare a thousand file look-ups with
+// one read of 100 KB.
 #include "filebytes.h"
 #include "lightdeckforms.h"
 #include "memoryfolder.h"

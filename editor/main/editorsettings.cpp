@@ -140,7 +140,7 @@ CommonValues readCommonValues(platform::Registry& registry)
     CommonValues v;
     if (!registry.openKey(suitekeys::common, true))
         return v;
-    v.masterStyleName = registry.readString("MasterStyleName");
+    v.masterStyleName = masterstyle::readName(registry);
     readText(registry, "FindStrings", v.findStrings);
     readText(registry, "ReplaceStrings", v.replaceStrings);
     registry.closeKey();

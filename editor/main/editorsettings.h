@@ -5,6 +5,7 @@
 // strings, numbers and flags as integers, any non-zero integer a true flag); otherwise the
 // default stays.
 
+#include "masterstyle.h"
 #include "registry.h"
 
 #include <array>
@@ -77,7 +78,7 @@ EditorValues readEditorValues(platform::Registry& registry,
 
 // Values of the common key.
 struct CommonValues {
-    std::optional<std::string> masterStyleName;
+    std::string masterStyleName = masterstyle::defaultName;
     std::string findStrings;
     std::string replaceStrings;
 };

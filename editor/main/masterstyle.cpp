@@ -42,7 +42,7 @@ void TMainForm::selectMasterStyle(const std::string& name)
     buildTestStylesMenu();
     // Without the key the choice holds for this run only.
     if (registry.openKey(suitekeys::common, true)) {
-        registry.writeString("MasterStyleName", styles.masterName);
+        registry.writeString(masterstyle::valueName, styles.masterName);
         registry.closeKey();
     }
 }

@@ -170,8 +170,7 @@ void StartSequence::readSettings()
     form.thumbNailsPerPage = values.thumbNailsPerPage;
     form.lastVersionChecked = values.lastVersionChecked;
     form.openTemplateFolders = values.openTFolders;
-    if (common.masterStyleName)
-        form.styles.masterName = *common.masterStyleName;
+    form.styles.masterName = common.masterStyleName;
 }
 
 void StartSequence::applySettings()
@@ -234,15 +233,18 @@ void StartSequence::carryOutCommandLine()
     const std::string& path = parameters[1];
     const std::string extension = lowerExtension(path);
     if (call == shellrequests::openCall) {
+        if (!form.shellFileExists(path))
+            return;
         if (extension == ".ovq")
             form.openPageFile(path, false);
         else if (extension == ".ovl" && form.testList)
             form.testList->openTestList(path, "x");
     } else if (call == shellrequests::printCall) {
-        if (extension == ".ovq") {
+        const bool there = form.shellFileExists(path);
+        if (there && extension == ".ovq") {
             form.openPageFile(path, false);
             form.pageWindows().printAndCloseActivePage();
-        } else if (extension == ".ovl" && form.testList) {
+        } else if (there && extension == ".ovl" && form.testList) {
             form.testList->openTestList(path, "print");
         }
         form.close();

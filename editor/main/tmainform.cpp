@@ -9,6 +9,7 @@
 #include "languagefont.h"
 #include "languagewindows.h"
 #include "launcher.h"
+#include "masterstyle.h"
 #include "messagebroadcast.h"
 #include "mdipages.h"
 #include "messageboxes.h"
@@ -268,7 +269,7 @@ void TMainForm::FormClose()
         registry.closeKey();
     }
     if (registry.openKey(suitekeys::common, true)) {
-        registry.writeString("MasterStyleName", styles.masterName);
+        registry.writeString(masterstyle::valueName, styles.masterName);
         std::string findStrings, replaceStrings;
         if (toolwindowsettings::findLists(forms, findStrings, replaceStrings)) {
             registry.writeString("FindStrings", findStrings);
@@ -333,7 +334,7 @@ void TMainForm::processShellFiles()
 {
     const std::string queue = shellrequests::takeQueue(registry, suitekeys::editor);
     for (const shellrequests::Request& request : shellrequests::inNumberOrder(queue)) {
-        if (!paths::isExistingFile(request.path))
+        if (!shellFileExists(request.path))
             continue;
         const std::string extension = codepage::lowerCase(paths::extension(request.path));
         const bool print = request.call == shellrequests::printCall;
@@ -347,6 +348,15 @@ void TMainForm::processShellFiles()
             testList->openTestList(request.path, print ? "print" : "x");
         }
     }
+}
+
+bool TMainForm::shellFileExists(const std::string& path)
+{
+    if (paths::isExistingFile(path))
+        return true;
+    constexpr int fileNotFound = 342;
+    messageBoxes().showMessageBox(messageText(fileNotFound) + "\r\n\r\n" + path, MessageBoxes::modeOk, 1);
+    return false;
 }
 
 void TMainForm::writeFileStatus(const std::string& oldText, const std::string& newText)

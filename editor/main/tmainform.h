@@ -11,6 +11,7 @@
 #include "launcher.h"
 #include "editormainwindow.h"
 #include "mainformresource.h"
+#include "masterstyle.h"
 #include "openfiles.h"
 #include "ovsound.h"
 #include "pageeditorhost.h"
@@ -47,7 +48,7 @@ namespace platform { class MessageListener; }
 struct TestStyles {
     std::string folder;
     std::vector<std::string> names, texts;
-    std::string masterName = "Comic";
+    std::string masterName = masterstyle::defaultName;
     std::string masterText;
 };
 
@@ -210,6 +211,9 @@ public:
     // --- Hand-over and open-file exclusion ---
     void mainWindowHook();     // another start asked for the window: front, then its requests
     void processShellFiles();
+    // Whether a file named by another start or on the command line exists; a missing one is said
+    // with its path (a new untitled page would stand in for it without a word).
+    bool shellFileExists(const std::string& path);
     void writeFileStatus(const std::string& oldText, const std::string& newText) override;
     bool openInOtherEditor(const std::string& path) override;
 

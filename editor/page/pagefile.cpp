@@ -32,11 +32,16 @@
 #include <QScrollArea>
 #include <QTabBar>
 
+#include <utility>
+
 namespace {
 
 constexpr int okOnly = 0;
-// "Damaged object elements of the page were left out:" and their number.
+// "Damaged object elements of the page were left out:" and their number (copies the editor made
+// itself, so an internal fault).
 constexpr int damagedElementsText = 574;
+// "Parts of this page could not be read ..." and the page's file.
+constexpr int partsLeftOutText = 598;
 // Why a page file is refused, each followed by the file's path.
 constexpr int damagedPageText = 587, notAPageText = 588, damagedPasswordText = 589, unreadablePageText = 590;
 
@@ -63,10 +68,10 @@ bool TMDIChild::loadPage(const std::string& path, bool asTemplate)
     const std::optional<std::string> fileText = readPageFile(path);
     if (!fileText)
         return false;
+    // Settings that held only the version are empty now: the page, whole as stored, takes the
+    // defaults of a new page.
     std::string text = questionpage::readableText(*fileText);
     const std::string settings = getTag(text, "qSettings");
-    if (settings.size() < questionpage::shortestSettings)
-        return refusePage(path, questionpage::PageFault::Damaged);
     const std::string password = getTag(text, "ovpsswrd");
     if (!password.empty() && !host.confirmPagePassword(password, objecttexts::pageTitle(path)))
         return false;
@@ -86,6 +91,10 @@ bool TMDIChild::loadPage(const std::string& path, bool asTemplate)
     applyPageSettings();
     resolvePageStyle();
     createObjects(elements, true, false);
+    if (elements.damaged > 0) {
+        partsLeftOut = true;
+        host.showMessageBox(languageText(partsLeftOutText) + "\r\n\r\n" + path, okOnly, 1);
+    }
     applyPageStyle();
     linkRulesToBoxes();
     if (asTemplate) {
@@ -135,7 +144,10 @@ bool TMDIChild::refusePage(const std::string& path, questionpage::PageFault faul
 
 void TMDIChild::createObjectsFromText(const std::string& text, bool deselectFirst, bool selectNew)
 {
-    createObjects(questionpage::readElements(text, uniqueName), deselectFirst, selectNew);
+    const questionpage::PageElements elements = questionpage::readElements(text, uniqueName);
+    createObjects(elements, deselectFirst, selectNew);
+    if (elements.damaged > 0)
+        platform::report(languageText(damagedElementsText) + " " + std::to_string(elements.damaged));
 }
 
 void TMDIChild::createObjects(const questionpage::PageElements& elements, bool deselectFirst, bool selectNew)
@@ -155,8 +167,6 @@ void TMDIChild::createObjects(const questionpage::PageElements& elements, bool d
         if (pageKindOf(element.kind, &kind))
             createStoredObject(kind, element.props, selectNew, "0");
     }
-    if (elements.damaged > 0)
-        platform::report(languageText(damagedElementsText) + " " + std::to_string(elements.damaged));
     fillFeedbackList();
     refreshPageView();
     buildObjectsMenu();
@@ -192,7 +202,7 @@ void TMDIChild::buildPageText()
 
 bool TMDIChild::SaveQuestion()
 {
-    if (filePath.empty())
+    if (filePath.empty() || partsLeftOut)
         return SaveAsQuestion();
     if (paths::isExistingFile(filePath) && isFolderReadOnly(filePath)) {
         host.showMessageBox(languageText(332) + "\r\n\r\n" + filePath, okOnly, 1);
@@ -229,8 +239,10 @@ bool TMDIChild::SaveAsQuestion()
     const std::string chosen = codepage::fromUtf8(SaveDialog1->fileName.toStdString());
     host.setLastPageFolder(paths::folderOf(chosen));
     filePath = paths::changeExtension(chosen, ".ovq");
+    const bool partsWereLeftOut = std::exchange(partsLeftOut, false);
     if (!SaveQuestion()) {
         filePath = old;
+        partsLeftOut = partsWereLeftOut;
         refreshReopenMenuAndCaption();
         return false;
     }

@@ -223,7 +223,8 @@ public:
     // of a newer version, a refused password).
     bool loadPage(const std::string& path, bool asTemplate);
     // True only when the page was written (a read-only place, a failed write or a cancelled
-    // Save As leave it modified).
+    // Save As leave it modified). A page read from a file with damaged parts is saved only under
+    // a name the author gives, so the damaged file is never written over unasked.
     bool SaveQuestion();
     bool SaveAsQuestion();
     void buildPageText();
@@ -501,6 +502,8 @@ private:
     int snapY = 30;
     bool tabToNextText = false;
     bool listedAsOpen = false;
+    // Parts of the page's file could not be read and were left out (loadPage).
+    bool partsLeftOut = false;
     bool changedOutsideHistory = false;
     ovObject* current = nullptr;
     std::string copiedAnswers;

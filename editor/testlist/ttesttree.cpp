@@ -6,6 +6,8 @@
 #include "dialogcomponent.h"
 #include "filedialogs.h"
 #include "messageboxes.h"
+#include "ovfile.h"
+#include "pagefault.h"
 #include "paths.h"
 #include "questioncaption.h"
 #include "tagtext.h"
@@ -211,6 +213,9 @@ void TTest::ShowQPath()
 
 namespace {
 
+// "This page is not added, because its file is damaged ..." and the file.
+constexpr int damagedPageNotAdded = 597;
+
 bool holdsPage(const std::vector<std::string>& references, const std::string& page, int except)
 {
     for (std::size_t i = 0; i < references.size(); ++i)
@@ -265,6 +270,11 @@ void TTest::AddQuestions()
     for (const std::string& file : chosen) {
         if (!usablePath(file))
             continue;
+        // A page that does not read whole would go into every output as a blank one.
+        if (!questionpage::isWholePage(envelope::openFile(file))) {
+            showMessage(text(damagedPageNotAdded) + crLf + file);
+            continue;
+        }
         if (holdsPage(references, file, sel)
             && answer(text(315) + ": " + file + crLf + text(316), MessageBoxes::modeYesNo, 1) != MessageBoxes::resultYes)
             continue;

@@ -31,6 +31,11 @@ int examMajorVersion(TMainForm& engine)
     return readInt32(version.substr(0, version.find('.'))).value_or(0);
 }
 
+bool isBeside(const std::string& program)
+{
+    return paths::samePath(program, paths::join(platform::programFolder(), examProgramName));
+}
+
 void showNotStarted(TMainForm& engine, const std::string& details)
 {
     engine.showJobEnd(engine.messageText(examNotStarted) + crLf + details, JobEnd::failed);
@@ -40,7 +45,11 @@ void showNotStarted(TMainForm& engine, const std::string& details)
 
 bool isUsable(TMainForm& engine)
 {
-    return !engine.examProgramPath.empty() && examMajorVersion(engine) >= firstExamMajorVersion;
+    if (!paths::isExistingFile(engine.examProgramPath))
+        return false;
+    // The exam program beside the engine came with it; another is judged by the version it
+    // recorded at its last start.
+    return isBeside(engine.examProgramPath) || examMajorVersion(engine) >= firstExamMajorVersion;
 }
 
 void openBank(TMainForm& engine, const std::string& bankPath)

@@ -14,7 +14,8 @@ namespace examstart {
 // The first version of our exam program that reads launch files and standalone test programs.
 inline constexpr int firstExamMajorVersion = 1;
 
-// The exam program that the engine found exists and its recorded version (the default value of
+// The exam program that the engine found exists and is new enough: the one beside the engine came
+// with it (it need not have run yet); another's recorded version (the default value of
 // "Software\Orvandel\All\Exam Version", major number before the first ".") is not below
 // firstExamMajorVersion.
 bool isUsable(TMainForm& engine);

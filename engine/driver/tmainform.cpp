@@ -8,6 +8,7 @@
 #include "examprogram.h"
 #include "jobqueue.h"
 #include "languagechoice.h"
+#include "masterstyle.h"
 #include "onscreen.h"
 #include "ovfile.h"
 #include "paths.h"
@@ -75,7 +76,7 @@ TMainForm::TMainForm(JobDrivers jobDrivers, QWidget* owner)
     configurationText = ovOpen(paths::join(platform::programFolder(), "Settings/Config.ovc"));
     defaultTestSettings = ::defaultTestSettings();
     if (registry.openKey(enginekeys::common, true)) {
-        masterStyleName = registry.readString("MasterStyleName").value_or("");
+        masterStyleName = masterstyle::readName(registry);
         registry.closeKey();
     }
     jobqueue::Jobs jobs = jobqueue::takeJobs(registry);

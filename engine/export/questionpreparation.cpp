@@ -7,6 +7,7 @@
 #include "controlimages.h"
 #include "controlstylefolder.h"
 #include "ovfile.h"
+#include "pagefault.h"
 #include "paths.h"
 #include "tagtext.h"
 #include "textoperations.h"
@@ -246,10 +247,17 @@ void ovExport::preparePage(std::size_t position, PreparationRun& run)
     if (sources.progressCount)
         sources.progressCount(collected.pagesRead);
     ++collected.pagesRead;
-    std::string page = getTag(ovOpen(file), "ovQuestion");
+    const envelope::Read read = envelope::openFile(file);
+    std::string page = getTag(read.text, "ovQuestion");
     const std::string name = paths::fileName(file);
     if (getTagInt(page, "version", 0) > 2) {
         collected.versionList += name + crLf;
+        return;
+    }
+    // A page that does not read whole (cut short, garbage, another kind of file) would go in as
+    // a blank one: it is left out and named as a missing one is.
+    if (!questionpage::isWholePage(read)) {
+        collected.missingList += file + ", ";
         return;
     }
     const std::string password = getTag(page, "ovpsswrd");

@@ -110,7 +110,7 @@ constexpr Ending endings[] = {
      "lacks its kind of output or a program it needs"},
     {JobEnd::cancelled, 4, "a job was cancelled: a dialog or form was not accepted"},
     {JobEnd::incomplete, 5,
-     "the output was made without some of its files: missing pages or media, newer or protected pages"},
+     "the output was made without some of its files: missing or damaged pages, missing media, newer or protected pages"},
 };
 constexpr int wrongCall = endings[2].status;
 

@@ -6,10 +6,13 @@
 // pointer over the False half, False with it over the True half). Its state (0 nothing, 1 selected
 // or True, 2 False) is its userAnswer; a select button reports each selection to the window, which
 // keeps the page's limit on selections. Its rules of marking are the shared marking library's.
+// A button without its normal picture (picture 1) is drawn as a plain check box or pair of radio
+// buttons instead (plainbuttonface.h), so that a scored answer is never out of sight and reach.
 
 #include "answerobject.h"
 #include "buttonmarking.h"
 #include "ovobject.h"
+#include "plainbuttonface.h"
 
 #include <QLabel>
 
@@ -63,6 +66,8 @@ public:
     int state() const { return buttonState; }
     // Picture k (1 to 7); null when not built or not used by the type.
     ImageWidget* picture(int k) const;
+    // The plain face of a button without its normal picture; null otherwise.
+    PlainButtonFace* plainFace() const { return plain; }
     // The tick or cross; null when none is shown.
     QLabel* markPicture() const { return tickImage; }
 
@@ -90,6 +95,14 @@ private:
     QRect boundsFromProps(const QSize& natural) const;
     // Picture k made (when missing) with its file, or with loaded when given.
     void buildPicture(int k, const QRect& bounds, const QImage* loaded);
+    // The plain face at the button's place, in place of the pictures.
+    void buildPlainFace();
+    // A click on the plain face, taken as the mouse on the pictures would be.
+    void PlainFaceClick(bool falseHalf);
+    // What stands for the button on the page: picture 1 or the plain face; null when not built.
+    QWidget* face() const;
+    // The plain face, when there is one, shows state.
+    void showOnPlainFace(int shownState);
     void connectHandlers(ImageWidget& picture);
     void setShown(int k, bool shown);
     void hidePictures(int fromK);
@@ -102,6 +115,7 @@ private:
     int halfWidth = 50;
     std::array<QPointer<ImageWidget>, pictureCount> images;
     QPointer<QLabel> tickImage;
+    QPointer<PlainButtonFace> plain;
     std::string sound1 = "0";
     std::string sound2 = "0";
     std::string sound3 = "0";

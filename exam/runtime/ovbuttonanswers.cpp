@@ -2,7 +2,6 @@
 // restored and reset answers of the Cheat and Reset buttons.
 #include "ovbutton.h"
 
-#include "imagewidget.h"
 #include "markpicture.h"
 #include "runtimewindow.h"
 #include "tagtext.h"
@@ -26,7 +25,7 @@ std::string ovButton::SaveToText()
 void ovButton::MarkAnswer(std::int32_t& totalSum, std::int32_t& maxSum, std::int32_t& minSum, std::string& record,
                           marking::SelectionPair& selection)
 {
-    const ImageWidget* first = picture(1);
+    const QWidget* first = face();
     if (!first)
         return;
     const marking::ButtonMarks marks = marking::buttonMarksOf(props);
@@ -51,6 +50,7 @@ void ovButton::ShowBestAnswer()
     } else {
         setShown(selectedPicture, best == marking::trueChosen);
     }
+    showOnPlainFace(best);
 }
 
 void ovButton::RestoreAnswer()
@@ -66,6 +66,7 @@ void ovButton::RestoreAnswer()
         setShown(selectedPicture, false);
         window.forgetButtonSelection(*this);
     }
+    showOnPlainFace(buttonState);
 }
 
 void ovButton::ResetAnswer()
@@ -73,6 +74,7 @@ void ovButton::ResetAnswer()
     buttonState = marking::noChoice;
     window.forgetButtonSelection(*this);
     hidePictures(pointerOver);
+    showOnPlainFace(buttonState);
     delete tickImage;
     props = setTag(props, "userAnswer", "0");
 }

@@ -34,6 +34,8 @@ public:
     virtual void audioMessage(const std::string& name) = 0;
     // The spoken message "x" + n, then language message n with an OK button, waiting.
     virtual void showMessage(int n) = 0;
+    // Language text n of the exam program ("" when it has none).
+    virtual std::string languageText(int n) const = 0;
     // Builds the pictures, shapes, texts and videos whose feedback tag is id inside panel, and
     // destroys their controls again.
     virtual void showFeedbackContent(const std::string& id, QWidget* panel) = 0;

@@ -19,10 +19,8 @@ bool TMainForm::loadQuestion(int q, bool messages)
     const MainFormModel::PageOpening opening = model.openPage(q);
     if (opening.outcome != Outcome::Opened) {
         refusePage();
-        if (messages && opening.outcome == Outcome::NewerVersion)
-            showMessage(messageText(settexts::newerVersion));
-        else if (messages)
-            showMessage(messageText(settexts::openInEditor) + crLf + opening.path);
+        if (messages)
+            showMessage(refusalMessage(opening));
         return true;
     }
     const bool isProtected = !opening.password.empty();
@@ -33,6 +31,25 @@ bool TMainForm::loadQuestion(int q, bool messages)
     }
     model.setFileStatus("", model.pageFile);
     return isProtected;
+}
+
+std::string TMainForm::refusalMessage(const MainFormModel::PageOpening& opening) const
+{
+    using Outcome = MainFormModel::PageOpening::Outcome;
+    switch (opening.outcome) {
+    case Outcome::NewerVersion:
+        return messageText(settexts::newerVersion);
+    case Outcome::Missing:
+        return messageText(pagetexts::pageMissing) + crLf + opening.path;
+    case Outcome::Unreadable:
+        return messageText(pagetexts::pageUnreadable) + crLf + opening.path;
+    case Outcome::Damaged:
+        return messageText(pagetexts::pageDamaged) + crLf + opening.path;
+    case Outcome::Opened:
+    case Outcome::InEditor:
+        break;
+    }
+    return messageText(settexts::openInEditor) + crLf + opening.path;
 }
 
 void TMainForm::refusePage()

@@ -107,7 +107,7 @@ void TMainForm::MasterStyleChange()
     model.masterStyleName = name;
     model.masterStyleText = teststyles::textOf(model.styleNames, model.styleTexts, name);
     if (model.registry.openKey(registrykeys::common, true)) {
-        model.registry.writeString("MasterStyleName", name);
+        model.registry.writeString(masterstyle::valueName, name);
         model.registry.closeKey();
     }
     showStylePreview(name);

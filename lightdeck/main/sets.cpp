@@ -20,8 +20,10 @@
 
 void TMainForm::openList(const std::string& path)
 {
-    if (!paths::isExistingFile(path))
+    if (!paths::isExistingFile(path)) {
+        showMessage(messageText(settexts::setMissing) + crLf + path);
         return;
+    }
     if (lowerAscii(paths::extension(path)) == ".ovs") {
         convertLegacySet(path);
         return;
@@ -46,7 +48,7 @@ void TMainForm::openList(const std::string& path)
     case setfile::Status::Ok:
         break;
     case setfile::Status::Missing:
-    case setfile::Status::NoSettings:
+        showMessage(messageText(settexts::setMissing) + crLf + path);
         return;
     case setfile::Status::NewerVersion:
         showMessage(messageText(settexts::newerVersion));
@@ -58,7 +60,9 @@ void TMainForm::openList(const std::string& path)
     case setfile::Status::NotASet:
         showMessage(messageText(settexts::notASet) + crLf + path);
         return;
+    // An empty file, or one cut short before its settings end, holds no set to open.
     case setfile::Status::Damaged:
+    case setfile::Status::NoSettings:
         showMessage(messageText(settexts::damaged) + crLf + path);
         return;
     }

@@ -118,9 +118,10 @@ public:
 
     // --- The page being edited (questionpages.cpp) ---
     // Makes page q of the current set the page being edited, after the page left is saved; with
-    // messages, a page refused for its version or because the editor has it open says so. True
-    // for a page protected by a password (also once the password is accepted) and for a page
-    // refused; false when the page opened as usual or is the page being edited already.
+    // messages, a page refused (missing, unreadable, damaged, of a newer version, or open in the
+    // editor) says so, naming its file. True for a page protected by a password (also once the
+    // password is accepted) and for a page refused; false when the page opened as usual or is the
+    // page being edited already.
     bool loadQuestion(int q, bool messages);
     // Writes the page being edited when it has changed: the editors first store what they hold.
     // A page that cannot be written is reported and stays changed.
@@ -294,6 +295,8 @@ private:
     // No page is being edited: a page refused leaves the panel empty and the tree without drag
     // and drop until its next press.
     void refusePage();
+    // What a page refused says: why, and its file.
+    std::string refusalMessage(const MainFormModel::PageOpening& opening) const;
     // A new set at path in slot, its folder made: written, or (the reason returned) no slot and
     // no folder made for it left.
     std::string makeNewSet(int slot, const std::string& folder, const std::string& path);

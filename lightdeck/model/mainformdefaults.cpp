@@ -27,8 +27,7 @@ void MainFormModel::loadDefaults()
     styleTexts = std::move(styles.texts);
 
     if (registry.openKey(registrykeys::common, true)) {
-        if (std::optional<std::string> name = registry.readString("MasterStyleName"))
-            masterStyleName = std::move(*name);
+        masterStyleName = masterstyle::readName(registry);
         registry.closeKey();
     }
     pagePasswords = pagepasswords::Remembered::read(registry);

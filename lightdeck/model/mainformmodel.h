@@ -5,6 +5,7 @@
 
 #include "filebytes.h"
 #include "languagefile.h"
+#include "masterstyle.h"
 #include "openfiles.h"
 #include "pagepasswords.h"
 #include "registry.h"
@@ -125,9 +126,10 @@ public:
     // The label of slot's root node: its TestName (nothing for "0"), then the read-only mark.
     std::string setLabel(int slot, bool readOnly) const;
     // The labels of slot's page nodes, one per reference up to the first empty one: the page's
-    // name, or language text 20 and the name the reference gives when the page is missing; a
-    // page that cannot be saved where it is gets the read-only mark. References that find their
-    // page are brought up to date.
+    // name, or language text 20 and the name the reference gives when the page is missing, or
+    // the damaged mark and the name when the page is damaged (pagefilecheck.h); a page that
+    // cannot be saved where it is gets the read-only mark. References that find their page are
+    // brought up to date.
     std::vector<std::string> pageLabels(int slot);
     // " (" + language text 135 + ")".
     std::string readOnlyMark() const;
@@ -157,12 +159,15 @@ public:
     // What openPage did with a page.
     struct PageOpening {
         enum class Outcome {
-            Opened,       // the page is being edited; a missing or unreadable file gives it no text
+            Opened,       // the page is being edited
+            Missing,      // refused: its file is not there
+            Unreadable,   // refused: its file cannot be read
+            Damaged,      // refused: its file is damaged (pagefilecheck.h)
             NewerVersion, // refused: made by a newer version
             InEditor,     // refused: the editor has it open
         };
         Outcome outcome = Outcome::Opened;
-        std::string path;     // the page's file
+        std::string path;     // the page's file (for a missing one, the path its reference names)
         std::string password; // the page's stored password (ovpsswrd), "" when it has none
     };
     // Makes page q of the current set the page being edited: its reference brought up to date,
@@ -238,7 +243,7 @@ public:
     std::vector<std::string> styleNames; // at most 50
     std::vector<std::string> styleTexts;
     int styleCount() const { return static_cast<int>(styleNames.size()); }
-    std::string masterStyleName = "Comic";
+    std::string masterStyleName = masterstyle::defaultName;
     std::string masterStyleText;
 
     // --- Page passwords ---

@@ -19,6 +19,19 @@ std::string element(std::string_view kind, std::string_view content)
     return whole;
 }
 
+std::string withValueInPlace(const std::string& text, std::string_view tag, std::string_view value)
+{
+    const std::string open = "<" + std::string(tag) + ">";
+    const std::size_t start = text.find(open);
+    if (start == std::string::npos)
+        return text;
+    const std::size_t valueStart = start + open.size();
+    const std::size_t close = text.find("</" + std::string(tag) + ">", valueStart);
+    if (close == std::string::npos)
+        return text;
+    return text.substr(0, valueStart) + std::string(value) + text.substr(close);
+}
+
 Scan takeElement(std::string& pageText, std::string_view kind, const std::function<bool(std::string_view)>& sought,
                  const std::function<bool(std::string&)>& take)
 {

@@ -36,6 +36,10 @@ std::string markedShown(std::string_view content);
 // The whole element: "<" kind ">" content "</" kind ">".
 std::string element(std::string_view kind, std::string_view content);
 
+// The value of the first element of the name replaced where it stands; the text as it is when it
+// holds no whole element of that name.
+std::string withValueInPlace(const std::string& text, std::string_view tag, std::string_view value);
+
 // A name tag's value as a caption: the placeholder of an empty name shows nothing.
 std::string captionOf(std::string_view name);
 

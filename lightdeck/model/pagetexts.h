@@ -24,5 +24,8 @@ inline constexpr int wrongPassword = 154;    // the password window's warning
 inline constexpr int pictureMissing = 174;   // in the preview of a picture whose file is missing
 inline constexpr int noPictureYet = 175;     // in the preview of a picture without a file
 inline constexpr int passwordPrompt = 176;   // what the password window asks, above the page's name
+inline constexpr int pageMissing = 177;      // + the path of a page that is not there
+inline constexpr int pageUnreadable = 178;   // + the path of a page whose file cannot be read
+inline constexpr int pageDamaged = 179;      // + the path of a page whose file is damaged
 
 } // namespace pagetexts

@@ -3,6 +3,7 @@
 #include "mainformmodel.h"
 
 #include "ovfile.h"
+#include "pagefilecheck.h"
 #include "pagescan.h"
 #include "paths.h"
 #include "questionpage.h"
@@ -29,20 +30,6 @@ std::string withTextObjectsLast(std::string pageText, std::string_view name)
         tail += "<ovText>" + content + "</ovText>";
     }
     return pageText + tail;
-}
-
-// The value of the first element of the name replaced where it stands.
-std::string withValueInPlace(const std::string& text, std::string_view tag, std::string_view value)
-{
-    const std::string open = "<" + std::string(tag) + ">";
-    const std::size_t start = text.find(open);
-    if (start == std::string::npos)
-        return text;
-    const std::size_t valueStart = start + open.size();
-    const std::size_t close = text.find("</" + std::string(tag) + ">", valueStart);
-    if (close == std::string::npos)
-        return text;
-    return text.substr(0, valueStart) + std::string(value) + text.substr(close);
 }
 
 } // namespace
@@ -78,17 +65,23 @@ MainFormModel::PageOpening MainFormModel::openPage(int q)
     currentQuestion = q;
     pageSet = currentSet;
     pageFile = testlistfile::resolveReference(pageRefs[currentSet][q], setPaths[currentSet]);
-    const envelope::Read read = envelope::openFile(pageFile);
-    pageText = read.text;
-    // A file that cannot be read is shown as a missing one; nothing may ever write over it.
-    pageReadOnly = read.status != envelope::Status::Ok || isFolderReadOnly(pageFile);
     PageOpening opening;
-    opening.path = pageFile;
-    if (questionpage::isNewerVersion(pageText))
-        opening.outcome = PageOpening::Outcome::NewerVersion;
-    else if (!pageFile.empty() && !isFreeOfEditor(pageFile))
-        opening.outcome = PageOpening::Outcome::InEditor;
-    if (opening.outcome != PageOpening::Outcome::Opened) {
+    opening.path = pageFile.empty() ? std::string(pagefilecheck::namedPath(pageRefs[currentSet][q])) : pageFile;
+    pagefilecheck::Read read = pagefilecheck::read(pageFile);
+    pageText = std::move(read.text);
+    pageReadOnly = isFolderReadOnly(pageFile);
+    using Outcome = PageOpening::Outcome;
+    if (read.state == pagefilecheck::State::Missing)
+        opening.outcome = Outcome::Missing;
+    else if (read.state == pagefilecheck::State::Unreadable)
+        opening.outcome = Outcome::Unreadable;
+    else if (read.state == pagefilecheck::State::Damaged)
+        opening.outcome = Outcome::Damaged;
+    else if (questionpage::isNewerVersion(pageText))
+        opening.outcome = Outcome::NewerVersion;
+    else if (!isFreeOfEditor(pageFile))
+        opening.outcome = Outcome::InEditor;
+    if (opening.outcome != Outcome::Opened) {
         endPage();
         return opening;
     }
@@ -110,7 +103,7 @@ MainFormModel::PageSave MainFormModel::savePage()
     const std::string password = getTag(pageText, "ovpsswrd");
     if (!password.empty() && !pagepasswords::isDigestForm(password)) {
         pagePasswords.remember(password);
-        pageText = withValueInPlace(pageText, "ovpsswrd", pagePasswords.pageValue(password));
+        pageText = pagescan::withValueInPlace(pageText, "ovpsswrd", pagePasswords.pageValue(password));
     }
     pageText = withTextObjectsLast(std::move(pageText), paths::changeExtension(paths::fileName(pageFile), ""));
     const filebytes::WriteResult written = envelope::saveFile("<ovQuestion>" + pageText + "</ovQuestion>", pageFile);

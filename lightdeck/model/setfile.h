@@ -17,7 +17,7 @@ enum class Status {
     NotASet, // a file of another kind: another of the suite's types, or none of them
     Damaged, // a set's file that no longer reads
     NewerVersion,
-    NoSettings, // no ovTestList element of at least 10 characters: nothing to open, nothing to say
+    NoSettings, // no ovTestList element of at least 10 characters: empty, or cut short
 };
 
 struct Read {

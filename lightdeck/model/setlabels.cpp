@@ -1,6 +1,7 @@
 // The labels of the tree of sets: a root per set, a node per page.
 #include "mainformmodel.h"
 
+#include "pagefilecheck.h"
 #include "paths.h"
 #include "readonlyprobe.h"
 #include "settexts.h"
@@ -56,14 +57,12 @@ std::vector<std::string> MainFormModel::pageLabels(int slot)
         if (reference.empty())
             break;
         const std::string page = testlistfile::resolveReference(reference, setPaths[slot]);
-        if (page.empty()) {
-            std::string_view named = getTagView(reference, "ovFileAbs");
-            if (paths::fileName(named).empty())
-                named = getTagView(reference, "ovFileRel");
-            labels.push_back(messageText[settexts::missingPage] + ": " + pageName(named));
-        } else {
+        if (page.empty())
+            labels.push_back(messageText[settexts::missingPage] + ": " + pageName(pagefilecheck::namedPath(reference)));
+        else if (pagefilecheck::read(page).state == pagefilecheck::State::Damaged)
+            labels.push_back(messageText[settexts::damagedPage] + ": " + pageName(page));
+        else
             labels.push_back(pageName(page) + (probe.isReadOnly(page) ? readOnlyMark() : std::string()));
-        }
     }
     return labels;
 }

@@ -37,6 +37,14 @@ std::string withoutDisplayMarks(const std::string& pageText)
     return replaceAll(replaceAll(pageText, "<dsplyed>1</dsplyed> ", ""), "<dsplyed>1</dsplyed>", "");
 }
 
+// The page with version "2": where its first version element stands, so that settings holding
+// only the version keep it (settings left empty would make the page damaged), else in front.
+std::string withVersion2(const std::string& pageText)
+{
+    std::string versioned = pagescan::withValueInPlace(pageText, "version", "2");
+    return getTagView(versioned, "version") == "2" ? versioned : setTag(pageText, "version", "2");
+}
+
 // Up to 100 objects of kind moved, in their order, behind the rest of the page; the names of those
 // without an editor yet, sorted without regard to case.
 std::vector<std::string> unshownNamesMovedLast(std::string& pageText, std::string_view kind, std::string_view nameTag)
@@ -80,7 +88,7 @@ void PagePanel::build()
     const std::string root = getTag(model.pageText, "ovQuestion");
     if (!root.empty())
         model.pageText = root;
-    model.pageText = withoutDisplayMarks(setTag(model.pageText, "version", "2"));
+    model.pageText = withoutDisplayMarks(withVersion2(model.pageText));
     model.choiceCount = 0;
 
     int y = 0;

@@ -5,6 +5,7 @@
 #include "paths.h"
 #include "reporter.h"
 
+#include <algorithm>
 #include <system_error>
 
 namespace envelope {
@@ -34,10 +35,13 @@ Read openFile(std::string_view fileName)
     const auto file = filebytes::InputFile::open(fileName);
     if (!file)
         return notRead(fileName);
-    Unwrapper unwrapper(type, static_cast<std::size_t>(file->size()));
+    const auto size = static_cast<std::size_t>(file->size());
+    Unwrapper unwrapper(type, size);
+    // A piece no larger than the file: reading a small page fills no large buffer first.
+    const std::size_t pieceSize = std::clamp<std::size_t>(size, 1, readPiece);
     std::string piece;
     for (std::int64_t at = 0;; at += static_cast<std::int64_t>(piece.size())) {
-        if (!file->readInto(at, readPiece, piece))
+        if (!file->readInto(at, pieceSize, piece))
             return {Status::Unreadable, "the file cannot be read", {}};
         if (piece.empty())
             break;

@@ -6,9 +6,12 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace windowsinfront {
 namespace {
+
+constexpr const char* awaitedProperty = "comesToTheFrontWhenExposed";
 
 class FrontOnShow final : public QObject {
 protected:
@@ -18,9 +21,17 @@ protected:
             auto* window = qobject_cast<QWidget*>(watched);
             if (window && window->isWindow() && window->windowType() != Qt::Popup
                 && window->windowType() != Qt::ToolTip)
-                // After the show has reached the window system: a request before the window is
-                // mapped is dropped.
+                window->setProperty(awaitedProperty, true);
+        } else if (event->type() == QEvent::Expose) {
+            // Once the window manager has mapped the window: a request before that is dropped, and
+            // a busy window manager may map it long after the show, below the window that had the
+            // focus.
+            auto* surface = qobject_cast<QWindow*>(watched);
+            QWidget* window = surface && surface->isExposed() ? QWidget::find(surface->winId()) : nullptr;
+            if (window && window->property(awaitedProperty).toBool()) {
+                window->setProperty(awaitedProperty, false);
                 QTimer::singleShot(0, window, [window] { bringForward(*window); });
+            }
         }
         return QObject::eventFilter(watched, event);
     }

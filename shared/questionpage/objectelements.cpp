@@ -142,4 +142,12 @@ PageElements readElements(std::string_view text, const std::function<std::string
     return read;
 }
 
+int damagedParts(std::string_view fileText)
+{
+    const std::string text = readableText(fileText);
+    int damaged = readElements(text, [](std::string_view) { return std::string(); }).damaged;
+    wholeElements(getTagView(text, "qSettings"), damaged);
+    return damaged;
+}
+
 } // namespace questionpage

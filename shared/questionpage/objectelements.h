@@ -31,4 +31,9 @@ struct PageElements {
 
 PageElements readElements(std::string_view text, const std::function<std::string(std::string_view)>& newId);
 
+// How many parts of the page in fileText (as ovOpen gives it) a reader leaves out: object elements
+// cut short and damaged parts of the objects' texts (readElements), and damaged parts of the
+// settings. A page with any cannot be edited and saved without losing what they held.
+int damagedParts(std::string_view fileText);
+
 } // namespace questionpage

@@ -18,4 +18,9 @@ PageFault pageFault(std::string_view fileText)
     return PageFault::None;
 }
 
+bool isWholePage(const envelope::Read& read)
+{
+    return read.status == envelope::Status::Ok && (isNewerVersion(read.text) || pageFault(read.text) == PageFault::None);
+}
+
 } // namespace questionpage

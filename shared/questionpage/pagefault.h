@@ -4,6 +4,8 @@
 // an empty page: a program that opened it would show a new page in its place and could save the
 // empty page over the file. Such a page is refused with its own message instead.
 
+#include "envelope.h"
+
 #include <string_view>
 
 namespace questionpage {
@@ -17,5 +19,10 @@ enum class PageFault {
 
 // What keeps the file text (as ovOpen gives it) from being read whole as a page.
 PageFault pageFault(std::string_view fileText);
+
+// Whether a page file, as envelope::openFile read it, holds a page that reads whole: the file
+// unwrapped and pageFault finds nothing. A page of a newer version counts as whole here: its
+// readers refuse it with their own message.
+bool isWholePage(const envelope::Read& read);
 
 } // namespace questionpage

@@ -6,7 +6,9 @@
 
 #include "envelope.h"
 #include "filebytes.h"
+#include "objectelements.h"
 #include "ovfile.h"
+#include "pagefault.h"
 #include "questionpage.h"
 #include "tmainform.h"
 #include "tmdichild.h"
@@ -108,6 +110,61 @@ TEST_F(DamagedPages, EachIsRefusedWithOneMessageNamingTheFileAndNothingOpensOrIs
     dialogs.answerModal = [](QDialog& window) { window.reject(); };
     openWithFileOpen(form, path);
     EXPECT_TRUE(boxes.shown.empty()) << "the password window asks instead: " << boxes.shown.front();
+}
+
+// A page cut inside one object reads whole around it: it opens without that object, says once,
+// under the program's own title, that parts of the page could not be read and which file it is,
+// and a save asks for a new name, so the damaged file is never written over unasked. Before, a
+// plain box titled "Editor" said only "...left out: 1", without naming the file.
+TEST_F(DamagedPages, APageDamagedInsideOneObjectOpensWithAMessageAndIsSavedUnderANewName)
+{
+    TMainForm form;
+    form.show();
+    const std::string settings = std::string(questionpage::newPageSettings);
+    const std::string cutText = "<ovText><id>T1</id><textName>Title</textName><ovString>Which river is the lon";
+    const std::string intact = questionpage::element("ovText", "<id>T2</id><textName>Choice 1</textName><ovString>Nile</ovString>");
+    const std::string path = (documents.path() + "/Rivers.ovq").toStdString();
+    ASSERT_TRUE(saveOvFile("<ovQuestion><qSettings>" + settings + "</qSettings>" + cutText + intact + " </ovQuestion>", path));
+    const std::optional<std::string> damaged = filebytes::read(path);
+
+    const int windowsBefore = form.pageWindows().count();
+    openWithFileOpen(form, path);
+    ASSERT_EQ(form.pageWindows().count(), windowsBefore + 1);
+    TMDIChild* page = form.pageWindows().activePage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_NE(form.messageText(598), "");
+    EXPECT_EQ(boxes.shown, std::vector<std::string>{form.messageText(598) + "\r\n\r\n" + path});
+    EXPECT_TRUE(reports.empty()) << reports.front();
+
+    dialogs.saveAs = "";
+    EXPECT_FALSE(page->SaveQuestion()) << "the new name was not given";
+    EXPECT_EQ(filebytes::read(path), damaged);
+    const std::string copy = (documents.path() + "/Rivers mended.ovq").toStdString();
+    dialogs.saveAs = copy;
+    EXPECT_TRUE(page->SaveQuestion());
+    EXPECT_EQ(filebytes::read(path), damaged);
+    EXPECT_EQ(page->filePath, copy);
+    EXPECT_EQ(questionpage::pageFault(ovOpen(copy)), questionpage::PageFault::None);
+    EXPECT_EQ(questionpage::damagedParts(ovOpen(copy)), 0);
+    EXPECT_NE(ovOpen(copy).find("Nile"), std::string::npos) << "what could be read is kept";
+    dialogs.saveAs = "";
+    EXPECT_TRUE(page->SaveQuestion()) << "the new file is whole: saved without asking";
+}
+
+// A page whose settings hold only the version is whole as stored, and opens with the settings of
+// a new page. Before, the editor refused it as damaged once it had taken the version out.
+TEST_F(DamagedPages, APageWhoseSettingsHoldOnlyTheVersionOpens)
+{
+    TMainForm form;
+    form.show();
+    const std::string path = (documents.path() + "/Lakes.ovq").toStdString();
+    ASSERT_TRUE(saveOvFile("<ovQuestion><qSettings><version>2</version></qSettings><ovText><id>T1</id>"
+                           "<textName>Title</textName><ovString>Lakes</ovString></ovText></ovQuestion>",
+                           path));
+    openWithFileOpen(form, path);
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front();
+    ASSERT_NE(form.pageWindows().activePage(), nullptr);
+    EXPECT_EQ(form.pageWindows().activePage()->filePath, path);
 }
 
 TEST_F(DamagedPages, EveryPageTheProgramFolderShipsOpens)

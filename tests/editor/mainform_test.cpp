@@ -225,14 +225,33 @@ TEST_F(MainFormTest, HandedOverRequestsOpenInNumberOrderAndOnce)
     }
     form.mainWindowHook();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    // b opened; the missing page skipped; the printed page opened and closed again.
+    // b opened; the missing page said and skipped; the printed page opened and closed again.
     EXPECT_EQ(form.pageWindows().count(), before + 1);
+    EXPECT_EQ(boxes.shown, std::vector<std::string>{form.messageText(342) + "\r\n\r\n/no/such/page.ovq"});
     EXPECT_NE(form.fileStatus.text().find(b), std::string::npos);
     EXPECT_EQ(form.fileStatus.text().find(printed), std::string::npos);
     EXPECT_EQ(form.fileStatus.text().find(a), std::string::npos);
     EXPECT_EQ(value("Software\\Orvandel\\Editor", "shellfile"), "");
     form.mainWindowHook(); // the queue was emptied: nothing opens twice
     EXPECT_EQ(form.pageWindows().count(), before + 1);
+}
+
+// "OVE openShellCall" (or printShellCall) of a file that is not there says so, with its path, as
+// the reopen menu does. Before, it opened an empty untitled page without a word.
+TEST_F(MainFormTest, ACommandLineFileThatIsNotThereIsSaid)
+{
+    const std::string gone = (documents.path() + "/Gone.ovq").toStdString();
+    for (const char* call : {"openShellCall", "printShellCall"}) {
+        SCOPED_TRACE(call);
+        boxes.shown.clear();
+        TMainForm form;
+        form.commandLine = {call, gone};
+        form.show();
+        EXPECT_EQ(boxes.shown, std::vector<std::string>{form.messageText(342) + "\r\n\r\n" + gone});
+        if (std::string(call) == "openShellCall") {
+            EXPECT_EQ(form.pageWindows().count(), 1) << "the first start's own page; none stands in for the file";
+        }
+    }
 }
 
 TEST_F(MainFormTest, TheAboutBoxAsSplashAndAboutWindow)

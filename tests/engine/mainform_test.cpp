@@ -3,6 +3,7 @@
 #include "enginefixture.h"
 
 #include "dialogcomponent.h"
+#include "masterstyle.h"
 #include "ovfile.h"
 #include "tzcolorbtn.h"
 #include "versionresource.h"
@@ -19,12 +20,15 @@ std::string jobText(int kind, const std::string& file = "")
     return "<CreateChoice>" + std::to_string(kind) + "</CreateChoice><qfile3758>" + file + "</qfile3758>";
 }
 
+// A fresh store gives the default master style, as the editors show it, and stores none.
 TEST_F(Engine, ConstructionCreatesTheMissingKeysWithTheirDefaults)
 {
-    start();
+    const TMainForm& engine = start();
     EXPECT_EQ(readValue(enginekeys::suite, ""), "Orvandel Suite");
     EXPECT_EQ(readValue(enginekeys::common, ""), "Orvandel Common Settings");
     EXPECT_EQ(readValue(enginekeys::engine, ""), "Orvandel Engine");
+    EXPECT_EQ(engine.masterStyleName, masterstyle::defaultName);
+    EXPECT_FALSE(readValue(enginekeys::common, masterstyle::valueName));
 }
 
 TEST_F(Engine, ConstructionTakesTheJobsAndLeavesExistingKeysAsTheyAre)

@@ -212,25 +212,38 @@ TEST_F(PreviewJob, TheMasterStyleNameChoosesTheControlStyle)
 }
 
 // A missing or old exam program is said and the bank is still made; an exam program that cannot
-// be started is said too, and its launch file does not stay behind for the next start.
+// be started is said too, and its launch file does not stay behind for the next start. The exam
+// program beside the engine came with it: it is never taken for an old one, also before it has
+// run once and recorded its version (on a fresh machine the preview once warned, then opened).
 TEST_F(PreviewJob, AnExamProgramThatIsOldOrCannotStartIsSaid)
 {
     const std::string exam = program.addExamProgram();
     const std::string page = writePage("rivers.ovq", "Which river is the longest?");
     launcher.canStart = false;
     preview(500, page);
-    ASSERT_EQ(notes.size(), 2u);
-    EXPECT_EQ(notes[0], text(1177)) << "no version recorded";
-    EXPECT_EQ(notes[1], text(1187) + "\r\n" + exam);
+    EXPECT_EQ(notes, std::vector<std::string>{text(1187) + "\r\n" + exam}) << "no version recorded, none needed";
     EXPECT_EQ(bankjobtest::readBank(bank()).questions.size(), 1u);
     EXPECT_EQ(examlaunchfile::take(), std::nullopt);
 
+    launcher.canStart = true;
+    const std::string registered = registerBankType();
+    for (const char* version : {"", "0.9"}) {
+        SCOPED_TRACE(version);
+        setExamVersion(version);
+        notes.clear();
+        preview(500, page);
+        EXPECT_EQ(notes, std::vector<std::string>{text(1177)}) << "an exam program elsewhere is judged by its version";
+        EXPECT_EQ(launcher.started.back().program, registered);
+    }
+
     notes.clear();
     fs::remove(exam);
+    fs::remove(registered);
+    const std::size_t started = launcher.started.size();
     preview(500, page);
     EXPECT_EQ(notes, std::vector<std::string>{text(1177)});
     EXPECT_EQ(bankjobtest::readBank(bank()).questions.size(), 1u) << "the job goes on without an exam program";
-    EXPECT_EQ(launcher.started.size(), 1u) << "nothing more is started";
+    EXPECT_EQ(launcher.started.size(), started) << "nothing more is started";
 }
 
 // Expert review reaches the bank job's settings right after the stamps; a normal run keeps the

@@ -2,8 +2,12 @@
 // list and an output folder relative to the working folder are found there, and the list's pages
 // beside the list), and an exit status that tells a job that failed, was refused or left pages
 // out from one that made its whole output.
+#include "bankjobfixture.h"
+#include "envelope.h"
 #include "filebytes.h"
+#include "masterstyle.h"
 #include "paths.h"
+#include "registry.h"
 #include "runengineprocess.h"
 #include "testenvironment.h"
 
@@ -12,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <optional>
 
 namespace {
 
@@ -69,6 +75,76 @@ TEST(RunEngine, TheExitStatusSaysHowTheJobEnded)
     }
 }
 
+// A page of the list that does not read whole is left out and named like a missing one, and the
+// bank is made of the others with status 5. Before, a cut or garbage page went into the bank as a
+// blank page, and runengine ended with 0 after printing only an internal fault.
+TEST(RunEngine, ADamagedPageIsNamedAndLeftOut)
+{
+    const std::string wholePage = envelope::wrap(
+        "<ovQuestion><qSettings><version>2</version><xSize>640</xSize></qSettings><ovText><id>T1</id>"
+        "<ovString>Which planet is the largest?</ovString></ovText> </ovQuestion>",
+        envelope::fileTypeOf(".ovq"));
+    std::string garbage(2000, '\0');
+    for (std::size_t i = 0; i < garbage.size(); ++i)
+        garbage[i] = static_cast<char>((i * 7919 + 13) % 251);
+    const struct {
+        const char* shows;
+        std::string bytes;
+    } rows[] = {
+        {"a page cut short", wholePage.substr(0, wholePage.size() / 2)},
+        {"a page of garbage", garbage},
+        {"an empty page file", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.shows);
+        QTemporaryDir dir;
+        const std::string folder = dir.path().toStdString() + "/";
+        std::filesystem::copy(testenv::programFolder() + "Samples", folder + "lists", std::filesystem::copy_options::recursive);
+        const std::string damaged = folder + "lists/Shapes.ovq";
+        ASSERT_TRUE(filebytes::write(damaged, row.bytes).ok);
+        std::filesystem::create_directories(folder + "out");
+        const webtest::EngineRun run = webtest::runEngineProgram(
+            {"--list", QString::fromStdString(folder + "lists/Sample test.ovl"), "--output", QString::fromStdString(folder + "out")},
+            folder + "user/");
+        EXPECT_EQ(run.status, 5) << run.printed;
+        EXPECT_NE(run.printed.find(damaged), std::string::npos) << run.printed;
+        EXPECT_EQ(run.printed.find("ovDm Error"), std::string::npos) << run.printed;
+        const bankjobtest::ReadBank bank = bankjobtest::readBank(folder + "out/Sample test.ovb");
+        ASSERT_EQ(bank.status, bankfile::Status::Ok) << run.printed;
+        for (const std::string& page : bank.questions)
+            EXPECT_NE(getTag(page, "qSettings"), "") << "no blank page";
+        EXPECT_EQ(bank.questions.size() + bank.preTests.size(), 3u) << "the other pages";
+    }
+}
+
+// A teacher who never picked a style gets the bank of the default master style, whose pictures
+// give the answer buttons their faces. Before, the engine read no master style from a fresh
+// settings store, and the example set's buttons came without pictures (39 media in place of 50).
+TEST(RunEngine, AFreshSettingsStoreMakesTheBankOfTheDefaultMasterStyle)
+{
+    // The media of the example set's bank (name and size), with the master style stored, if at all.
+    const auto mediaOfBank = [](const std::optional<std::string>& stored) {
+        QTemporaryDir dir;
+        const std::string folder = dir.path().toStdString() + "/";
+        std::filesystem::copy(testenv::programFolder() + "Examples/Simple", folder + "set", std::filesystem::copy_options::recursive);
+        const std::string user = folder + "user/";
+        if (stored) {
+            std::filesystem::create_directories(user + "ORVANDEL_CONFIG_DIR");
+            platform::Registry registry(user + "ORVANDEL_CONFIG_DIR/registry.db");
+            EXPECT_TRUE(registry.openKey("Software\\Orvandel\\All", true));
+            registry.writeString(masterstyle::valueName, *stored);
+        }
+        webtest::runEngine(folder + "set/Simple.ovl", folder + "out", user);
+        std::map<std::string, std::size_t> media;
+        for (const auto& [name, bytes] : bankjobtest::readBank(folder + "out/Simple.ovb").media)
+            media[name] = bytes.size();
+        return media;
+    };
+    const std::map<std::string, std::size_t> fresh = mediaOfBank(std::nullopt);
+    EXPECT_EQ(fresh, mediaOfBank(masterstyle::defaultName));
+    EXPECT_GT(fresh.size(), mediaOfBank("").size()) << "a master style chosen as none gives no style pictures";
+}
+
 // A call without an output folder is refused with the usage; --help lists every exit status.
 TEST(RunEngine, AWrongCallAndTheHelp)
 {
@@ -81,6 +157,7 @@ TEST(RunEngine, AWrongCallAndTheHelp)
     EXPECT_EQ(help.status, 0) << help.printed;
     for (const char* status : {"  0  ", "  1  ", "  2  ", "  3  ", "  4  ", "  5  "})
         EXPECT_NE(help.printed.find(status), std::string::npos) << status << "\n" << help.printed;
+    EXPECT_NE(help.printed.find("damaged pages"), std::string::npos) << help.printed;
 }
 
 } // namespace

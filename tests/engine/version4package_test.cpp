@@ -59,11 +59,12 @@ protected:
     std::string folder() const { return dir.path().toStdString() + "/"; }
     std::string output() const { return folder() + "out/Rivers.ov4"; }
 
-    // A page file in the list's folder holding these settings and objects.
+    // A page file in the list's folder holding these settings and objects, whole (the engine
+    // leaves out a page whose settings are missing).
     std::string pageFile(const std::string& name, const std::string& content)
     {
         const std::string path = folder() + name;
-        EXPECT_TRUE(saveOvFile(element("ovQuestion", "<version>2</version>" + content), path));
+        EXPECT_TRUE(saveOvFile(element("ovQuestion", element("qSettings", "<version>2</version>") + content), path));
         return path;
     }
 

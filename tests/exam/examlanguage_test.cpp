@@ -120,7 +120,7 @@ TEST(ExamLanguageSection, TheShippedFileGivesEveryExamText)
         89,  90,  91,  92,  93,  95,  96,  97,  98,  99,  100, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112,
         113, 114, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130,
         136, 137, 157, 158, 159, 161, 162, 163, 164, 165, 166, 167, 168, 169, 170, 171, 172, 173, 174, 175, 176, 177, 178, 179, 180, 181,
-        182, 183, 184, 185, 186, 187};
+        182, 183, 184, 185, 186, 187, 188, 189};
     std::set<int> given;
     for (const auto& [n, text] : read.texts) {
         // The Help menu's web items: pages of the project's site, as paths below its address.

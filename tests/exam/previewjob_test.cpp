@@ -1,7 +1,8 @@
 // A question preview from end to end: the job that the simple set editor leaves in the settings
 // store makes the engine (runengine) build the one-page bank in the private runtime folder, and
 // the exam program (openbank, started through the launch file as the exam program beside the
-// engine) opens it offscreen.
+// engine) opens it offscreen. From a fresh settings store, as on a machine where the exam program
+// never ran, no master style picked: no warning about the exam program, and the default style.
 #include "enginejobs.h"
 #include "registry.h"
 #include "testenvironment.h"
@@ -28,8 +29,6 @@ TEST(QuestionPreview, TheEngineBuildsTheOnePageBankAndTheExamProgramOpensIt)
     {
         platform::Registry registry(folder + "config/registry.db");
         ASSERT_TRUE(enginejobs::writeShortJob(registry, enginejobs::shortJob(500, folder + "pages/Planets.ovq")));
-        ASSERT_TRUE(registry.openKey("Software\\Orvandel\\All\\Exam Version", true));
-        registry.writeString("", "1.0.0.0");
     }
     const char* keep = std::getenv("ORVANDEL_KEEP_SCREENSHOTS");
     const std::string screenshot = (keep ? std::string(keep) : folder + "output") + "/previewbank.png";
@@ -57,6 +56,7 @@ TEST(QuestionPreview, TheEngineBuildsTheOnePageBankAndTheExamProgramOpensIt)
     EXPECT_NE(printed.find("The exam program opened " + bank), std::string::npos) << printed;
     EXPECT_NE(printed.find("Question pages: 1"), std::string::npos) << printed;
     EXPECT_EQ(printed.find("Saved as"), std::string::npos) << "a question preview asks for no file";
+    EXPECT_EQ(printed.find("too old"), std::string::npos) << printed;
     EXPECT_FALSE(fs::exists(folder + "runtime/orvandel/OVX.txt")) << "the exam program took the launch file";
     const QImage shown(QString::fromStdString(screenshot));
     EXPECT_GT(shown.width(), 300) << printed;

@@ -61,6 +61,7 @@ public:
     bool autoPlay() const override { return true; }
     bool subtitles() const override { return true; }
     int languageCharset() const override { return 1; }
+    std::string languageText(int) const override { return {}; }
     void notePageProblem(int) override {}
     void requestStartTest() override {}
     const QPixmap& tickPicture() const override { return tick; }

@@ -2,14 +2,15 @@
 // its editors built as the panel's generator asks for them, an edit typed into the first memo
 // and the first grid, a choice clicked, and the page saved. The first byte chooses whether the
 // text after it is stored in the page's envelope (odd) or as it is; then come the typed edit, a
-// NUL, and the file's text. A page the envelope cannot open is never written; a text holding a
-// tag marker is never stored; what a save writes opens again.
+// NUL, and the file's text. Only a whole page is edited, and a page refused is never written; a
+// text holding a tag marker is never stored; what a save writes opens again.
 #include "fuzzinput.h"
 #include "lightdeckpanel.h"
 
 #include "codepage.h"
 #include "filebytes.h"
 #include "ovfile.h"
+#include "pagefilecheck.h"
 #include "pagememo.h"
 #include "tagescape.h"
 #include "tagtext.h"
@@ -115,10 +116,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     model.pageModified[0][0] = 0;
     model.currentSet = 0;
     model.rememberedPasswords.clear();
-    if (model.openPage(0).outcome != MainFormModel::PageOpening::Outcome::Opened)
+    if (model.openPage(0).outcome != MainFormModel::PageOpening::Outcome::Opened) {
+        model.countPageChange();
+        fuzzing::require(model.savePage().outcome == MainFormModel::PageSave::Outcome::Nothing
+                             && filebytes::read(path).value_or("") == bytes,
+                         "a page refused is never written");
         return 0;
-    const bool readable = envelope::openFile(path).status == envelope::Status::Ok;
-    fuzzing::require(readable || model.pageReadOnly, "a page that cannot be read cannot be written");
+    }
+    fuzzing::require(pagefilecheck::read(path).state == pagefilecheck::State::Whole, "only a whole page is edited");
 
     model.pageText = replaceAll(getTag(model.pageText, "ovQuestion"), "<dsplyed>1</dsplyed>", "");
     buildEditors(*shown.editors, model.pageText);
@@ -132,11 +137,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzzing::require(model.pageText.find(typedText) == std::string::npos, "a text holding a tag marker is not stored");
 
     const MainFormModel::PageSave saved = model.savePage();
-    if (!readable) {
-        fuzzing::require(saved.outcome == MainFormModel::PageSave::Outcome::Nothing, "an unreadable page is not saved");
-        fuzzing::require(filebytes::read(path).value_or("") == bytes, "an unreadable page is left as it was");
-        return 0;
-    }
     if (saved.outcome == MainFormModel::PageSave::Outcome::Saved)
         fuzzing::require(envelope::openFile(path).status == envelope::Status::Ok, "what a save writes opens again");
     return 0;

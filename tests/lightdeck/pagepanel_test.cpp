@@ -226,15 +226,16 @@ TEST_F(LightdeckPagePanel, AReadOnlyPageAndATenthPicture)
     EXPECT_EQ(changes(), 0);
 }
 
-// Marks of an earlier build and the file's root are taken off before the build; the version is 2.
+// Marks of an earlier build and the file's root are taken off before the build; the version is 2,
+// set where it stands, so settings holding only the version keep it and the page stays whole.
 TEST_F(LightdeckPagePanel, TheBuildStartsFromTheRootsContentWithoutOldMarks)
 {
     showPage("<ovQuestion><qSettings><version>1</version></qSettings> "
              "<ovText><dsplyed>1</dsplyed> <id>T0</id><textName>Title</textName></ovText></ovQuestion>");
-    EXPECT_EQ(form->model.pageText, "<version>2</version> <qSettings></qSettings><ovText><dsplyed>1</dsplyed> "
+    EXPECT_EQ(form->model.pageText, "<qSettings><version>2</version></qSettings><ovText><dsplyed>1</dsplyed> "
                                     "<id>T0</id><textName>Title</textName></ovText>");
     form->showQuestion();
-    EXPECT_EQ(form->model.pageText, "<version>2</version> <qSettings></qSettings><ovText><dsplyed>1</dsplyed> "
+    EXPECT_EQ(form->model.pageText, "<qSettings><version>2</version></qSettings><ovText><dsplyed>1</dsplyed> "
                                     "<id>T0</id><textName>Title</textName></ovText>")
         << "a second build leaves the page as the first did";
 

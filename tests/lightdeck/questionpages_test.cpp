@@ -5,6 +5,8 @@
 #include "setfiles.h"
 
 #include "instancelock.h"
+#include "objectelements.h"
+#include "pagefault.h"
 #include "pageeditors.h"
 #include "pagememo.h"
 #include "pagepasswords.h"
@@ -13,12 +15,14 @@
 #include "settexts.h"
 #include "tagtext.h"
 #include "tdatreeview.h"
+#include "testenvironment.h"
 #include "tovpword.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QTest>
+#include <QTreeWidgetItem>
 
 #include <filesystem>
 
@@ -46,6 +50,11 @@ protected:
             {pagetexts::typeHere, "Type here"},
             {pagetexts::wrongPassword, "Not the password."},
             {pagetexts::passwordPrompt, "Protected. The question:"},
+            {pagetexts::pageMissing, "Not found:"},
+            {pagetexts::pageUnreadable, "Cannot be read:"},
+            {pagetexts::pageDamaged, "Damaged:"},
+            {settexts::missingPage, "Missing"},
+            {settexts::damagedPage, "Damaged"},
         };
         for (const auto& [n, text] : texts)
             made->model.messageText[n] = text;
@@ -92,6 +101,14 @@ protected:
     bool listedAsOpen(const std::string& path) const
     {
         return form->model.fileStatus.text().find(path) != std::string::npos;
+    }
+
+    static std::vector<std::string> labels(const QTreeWidgetItem* parent)
+    {
+        std::vector<std::string> texts;
+        for (int i = 0; i < parent->childCount(); ++i)
+            texts.push_back(parent->child(i)->text(0).toStdString());
+        return texts;
     }
 
 };
@@ -163,6 +180,100 @@ TEST_F(LightdeckQuestionPages, RefusedPagesLeaveNoPageAndAnEmptyPanel)
         EXPECT_FALSE(form->TestTree->DragDropEnabled());
         EXPECT_EQ(form->model.fileStatus.text().find(".ovq"), std::string::npos) << form->model.fileStatus.text();
     }
+}
+
+// A page that is missing, or does not read whole by the editor's own measure, is marked in the
+// tree and refused with one message naming its file, and nothing is ever written to it. Before, a
+// damaged page was listed as a good one and opened as an empty panel, or (cut short) opened
+// without a word; after any edit, its save made the cut page look whole to the editor, and a page
+// with one broken close marker lost two intact buttons at its second save.
+TEST_F(LightdeckQuestionPages, MissingAndDamagedPagesAreMarkedSaidAndNeverWritten)
+{
+    const std::string buttons = "<ovButton><id>B1</id><ButtonName>Button 1</ButtonName></ovButton>"
+                                "<ovButton><id>B2</id><ButtonName>Button 2</ButtonName></ovButton>";
+    const std::string whole = titledPage("Whole", "<xSize>640</xSize>");
+    const std::string brokenClose = "<ovQuestion><qSettings><version>2</version><xSize>640</xSize></qSettings>"
+                                    "<ovText><id>T1</id><textName>Title</textName><ovString>Broken</ovString></ovTex>"
+                                    + buttons + "</ovQuestion>";
+    const std::string openSetPath = openSet("a", {whole, whole, whole, brokenClose, whole});
+    const std::string cutFile = bytesOf(page("a", 1));
+    ASSERT_TRUE(filebytes::write(page("a", 1), cutFile.substr(0, cutFile.size() / 2)).ok);
+    ASSERT_TRUE(filebytes::write(page("a", 2), "garbage that no key opens").ok);
+    fs::remove(page("a", 4));
+    form->closeList();
+    form->openList(openSetPath);
+    EXPECT_EQ(labels(form->TestTree->topLevelItem(0)),
+              (std::vector<std::string>{"p0", "Damaged: p1", "Damaged: p2", "Damaged: p3", "Missing: p4"}));
+
+    const std::vector<std::string> damaged = {bytesOf(page("a", 1)), bytesOf(page("a", 2)), bytesOf(page("a", 3))};
+    const std::pair<int, std::string> rows[] = {
+        {1, "Damaged:\r\n" + page("a", 1)},
+        {2, "Damaged:\r\n" + page("a", 2)},
+        {3, "Damaged:\r\n" + page("a", 3)},
+        {4, "Not found:\r\n" + page("a", 4)},
+    };
+    for (const auto& [q, said] : rows) {
+        SCOPED_TRACE(q);
+        ASSERT_FALSE(form->loadQuestion(0, true));
+        messages.clear();
+        EXPECT_TRUE(form->loadQuestion(q, true));
+        EXPECT_EQ(messages, std::vector<std::string>{said});
+        EXPECT_EQ(form->model.currentQuestion, -1);
+        EXPECT_TRUE(panelControls().empty());
+        messages.clear();
+        EXPECT_TRUE(form->loadQuestion(q, false)) << "find and spelling over the set";
+        EXPECT_TRUE(messages.empty());
+    }
+    form->closeList();
+    for (int q = 1; q <= 3; ++q)
+        EXPECT_EQ(bytesOf(page("a", q)), damaged[static_cast<std::size_t>(q - 1)]);
+    EXPECT_FALSE(fs::exists(page("a", 4)));
+}
+
+// Every cut of a shipped page: it is refused with its one message, or (cut only where nothing of
+// it is lost) it reads whole; nothing is written to it either way.
+TEST_F(LightdeckQuestionPages, EveryCutOfARealPageIsRefusedOrReadsWhole)
+{
+    const std::string shipped = testenv::programFolder() + "Examples/Simple/Capital.ovq";
+    const std::string bytes = bytesOf(shipped);
+    const std::string text = storedText(shipped);
+    openSet("a", {text, text});
+    std::size_t refused = 0;
+    for (std::size_t cut = 0; cut < bytes.size(); cut += cut + 40 < bytes.size() ? 37 : 1) {
+        SCOPED_TRACE(cut);
+        ASSERT_TRUE(filebytes::write(page("a", 1), bytes.substr(0, cut)).ok);
+        ASSERT_FALSE(form->loadQuestion(0, true));
+        messages.clear();
+        if (form->loadQuestion(1, true)) {
+            ++refused;
+            EXPECT_EQ(messages, std::vector<std::string>{"Damaged:\r\n" + page("a", 1)});
+        } else {
+            EXPECT_EQ(form->model.pageText, text);
+        }
+        ASSERT_FALSE(form->loadQuestion(0, true));
+        EXPECT_EQ(bytesOf(page("a", 1)), bytes.substr(0, cut)) << "nothing written";
+    }
+    EXPECT_GT(refused, 100u);
+}
+
+// A page whose settings hold only the version keeps them through a save here: the version is set
+// where it stands, and the page stays one the editor reads whole. Before, the save took the
+// version out of the settings and left them empty, and the editor refused the page as damaged.
+TEST_F(LightdeckQuestionPages, SettingsOfOnlyTheVersionSurviveASave)
+{
+    openSet("a", {titledPage("Rivers"), titledPage("Lakes")});
+    ASSERT_FALSE(form->loadQuestion(0, true));
+    form->showQuestion();
+    auto* memo = form->TextPanel->widget()->findChild<PageMemo*>();
+    ASSERT_NE(memo, nullptr);
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(memo, " of Europe");
+    ASSERT_FALSE(form->loadQuestion(1, true));
+    const std::string saved = storedText(page("a", 0));
+    EXPECT_EQ(getTag(saved, "ovString"), "Rivers of Europe");
+    EXPECT_EQ(getTag(saved, "qSettings"), "<version>2</version>");
+    EXPECT_EQ(questionpage::pageFault(saved), questionpage::PageFault::None);
+    EXPECT_EQ(questionpage::damagedParts(saved), 0);
 }
 
 // With page 0 of set a edited, page 0 of set b is loaded as the tree's press loads it (set b

@@ -49,6 +49,7 @@ protected:
             {settexts::notMade, "This set could not be made:"},
             {settexts::notASet, "This file is not a set:"},
             {settexts::damaged, "This set is damaged:"},
+            {settexts::setMissing, "This set cannot be found:"},
         };
         for (const auto& [n, text] : texts)
             form->model.messageText[n] = text;
@@ -201,11 +202,13 @@ TEST_F(LightdeckSetWindow, SetsThatAreNotOpenedAndWhatTheySay)
     fs::rename(inDocuments("page.ovq"), page);
     ASSERT_TRUE(filebytes::write(text, "Dear parents, the test is on Monday.").ok);
     const std::string whole = bytesOf(set("whole.ovl", "<version>2</version><TestName>Whole</TestName>"));
+    const std::string empty = inDocuments("empty.ovl");
+    ASSERT_TRUE(filebytes::write(empty, "").ok);
     ASSERT_TRUE(filebytes::write(cut, whole.substr(0, whole.size() / 2) + "#" + whole.substr(whole.size() / 2 + 1)).ok);
     struct Row {
         const char* shows;
         std::string path;
-        std::string message; // "" for none
+        std::string message;
     };
     // The messages say in plain words what the file is, with its path: the envelope's reasons
     // ("no key of file type 1 opens it", "the base64 text is broken") mean nothing to a teacher.
@@ -215,8 +218,9 @@ TEST_F(LightdeckSetWindow, SetsThatAreNotOpenedAndWhatTheySay)
         {"a set broken inside", cut, "This set is damaged:\r\n" + cut},
         {"a page renamed as a set", page, "This file is not a set:\r\n" + page},
         {"a text file", text, "This file is not a set:\r\n" + text},
-        {"settings under ten characters", set("short.ovl", "<a>1</a>"), ""},
-        {"no file", inDocuments("gone.ovl"), ""},
+        {"settings under ten characters", set("short.ovl", "<a>1</a>"), "This set is damaged:\r\n" + inDocuments("short.ovl")},
+        {"an empty file", empty, "This set is damaged:\r\n" + empty},
+        {"no file", inDocuments("gone.ovl"), "This set cannot be found:\r\n" + inDocuments("gone.ovl")},
         {"a set the editor has open", listed, "Open in the editor:\r\n" + listed},
     };
     platform::InstanceLock editor("ovEditorv1Running");
@@ -231,16 +235,41 @@ TEST_F(LightdeckSetWindow, SetsThatAreNotOpenedAndWhatTheySay)
         EXPECT_EQ(openSets(*form), std::vector<std::string>{open}) << row.shows;
         EXPECT_EQ(form->model.currentSet, 0) << row.shows;
         EXPECT_EQ(form->TestTree->topLevelItemCount(), 1) << row.shows;
-        if (row.message.empty()) {
-            EXPECT_TRUE(messages.empty()) << row.shows;
-        } else {
-            ASSERT_EQ(messages.size(), 1u) << row.shows;
-            EXPECT_EQ(messages[0].substr(0, row.message.size()), row.message) << row.shows;
-            EXPECT_EQ(messages[0].find("key"), std::string::npos) << row.shows << ": " << messages[0];
-            EXPECT_EQ(messages[0].find("base64"), std::string::npos) << row.shows << ": " << messages[0];
-        }
+        ASSERT_EQ(messages.size(), 1u) << row.shows;
+        EXPECT_EQ(messages[0].substr(0, row.message.size()), row.message) << row.shows;
+        EXPECT_EQ(messages[0].find("key"), std::string::npos) << row.shows << ": " << messages[0];
+        EXPECT_EQ(messages[0].find("base64"), std::string::npos) << row.shows << ": " << messages[0];
     }
     EXPECT_EQ(form->model.fileStatus.text(), open);
+}
+
+// Every cut of the shipped sample list, opened as Ctrl+O or a second start opens it: each says in
+// one message naming the file that the set is damaged (or, for the first few bytes, no set) and
+// opens nothing, unless it still reads whole. Before, every cut of it did nothing at all.
+TEST_F(LightdeckSetWindow, EveryCutOfTheSampleListSaysSo)
+{
+    const std::string shipped = testenv::programFolder() + "Samples/Sample test.ovl";
+    const std::string bytes = bytesOf(shipped);
+    const std::string name = getTag(getTag(storedText(shipped), "ovTestList"), "TestName");
+    const std::string path = inDocuments("cut.ovl");
+    std::size_t refused = 0;
+    for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
+        SCOPED_TRACE(cut);
+        ASSERT_TRUE(filebytes::write(path, bytes.substr(0, cut)).ok);
+        messages.clear();
+        form->openList(path);
+        if (form->model.holdsSet(0)) {
+            EXPECT_EQ(getTag(form->model.setSettings[0], "TestName"), name);
+            form->closeList();
+            continue;
+        }
+        ++refused;
+        ASSERT_EQ(messages.size(), 1u);
+        // A file of a few bytes that do not even begin the envelope is no set at all.
+        const std::string said = cut < 4 ? messages[0].substr(0, messages[0].find('\r')) : "This set is damaged:";
+        EXPECT_EQ(messages[0], said + "\r\n" + path);
+    }
+    EXPECT_GT(refused, bytes.size() / 2);
 }
 
 TEST_F(LightdeckSetWindow, ATwentyFirstSetIsNeitherOpenedNorCreated)

@@ -118,7 +118,7 @@ TEST_F(PageRoundTripTest, ShippedAndFixturePagesStayByteForByte)
 }
 
 // What each damaged page keeps: the objects outside the settings, each once with one id, nothing
-// of an element cut short; and one message when anything was left out.
+// of an element cut short; and one message naming the file when anything was left out.
 TEST_F(PageRoundTripTest, DamagedPagesKeepWhatCanBeRead)
 {
     const std::vector<PageCase> pages = damagedPages();
@@ -136,11 +136,14 @@ TEST_F(PageRoundTripTest, DamagedPagesKeepWhatCanBeRead)
         const auto page = std::ranges::find(pages, std::string(row.shows), &PageCase::shows);
         ASSERT_NE(page, pages.end());
         ASSERT_TRUE(filebytes::write(path, page->fileBytes).ok);
-        reports.messages.clear();
+        trip.host.messages.clear();
         const auto saved = trip.openAndSave(path);
         ASSERT_TRUE(saved.has_value());
         EXPECT_EQ(objectCounts(*saved)[5], row.shapes);
-        EXPECT_EQ(reports.messages.size(), row.damagedReports);
+        EXPECT_EQ(trip.host.messages.size(), row.damagedReports);
+        for (const std::string& message : trip.host.messages)
+            EXPECT_NE(message.find(path), std::string::npos) << message;
+        EXPECT_TRUE(reports.messages.empty()) << reports.messages.front();
         const std::string readable = questionpage::readableText(*saved);
         for (const questionpage::ObjectElement& object : questionpage::readElements(readable, uniqueName).objects) {
             const std::string id = getTag(object.props, "id");

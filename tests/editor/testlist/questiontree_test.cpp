@@ -4,6 +4,7 @@
 #include "testlistfixture.h"
 
 #include "codepage.h"
+#include "filebytes.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -238,6 +239,25 @@ TEST_F(TestListWindow, AddingPagesByTheDialog)
     EXPECT_EQ(window->lists()[0].changeCount, 1);
     EXPECT_EQ(selectedPages(0), "");
     EXPECT_TRUE(listNode(0)->isSelected());
+}
+
+// A page that does not read whole is named and not added: it would go into every output as a
+// blank page. Before, Pages > Add pages took it without a word.
+TEST_F(TestListWindow, AddingPagesLeavesOutDamagedOnesAndSaysSo)
+{
+    openListOf("list", "a");
+    const std::string wholeBytes = filebytes::read(page("whole.ovq")).value_or("");
+    const std::string cut = root + "/cut.ovq";
+    ASSERT_TRUE(filebytes::write(cut, wholeBytes.substr(0, wholeBytes.size() / 2)).ok);
+    const std::string garbage = root + "/garbage.ovq";
+    ASSERT_TRUE(filebytes::write(garbage, std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)).ok);
+    const std::string list = root + "/list.ovq";
+    ASSERT_TRUE(saveOvFile("<ovTestList><TestName>Rivers</TestName></ovTestList>", list));
+    const std::string c = page("c.ovq");
+    dialogs.answers.push_back({cut, garbage, list, c});
+    window->AddQuestions();
+    EXPECT_EQ(pagesOf(0), "ac");
+    EXPECT_EQ(boxes.shown, (std::vector<std::string>{"T597\r\n" + cut, "T597\r\n" + garbage, "T597\r\n" + list}));
 }
 
 TEST_F(TestListWindow, AddingAPageOfAPageWindow)

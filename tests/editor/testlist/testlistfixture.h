@@ -7,6 +7,7 @@
 #include "dialogcomponent.h"
 #include "editorfixture.h"
 #include "ovfile.h"
+#include "questionpage.h"
 #include "tagtext.h"
 #include "tdatreeview.h"
 #include "testlisthost.h"
@@ -123,7 +124,7 @@ protected:
     {
         const std::string path = root + "/" + name;
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        std::ofstream(path) << "<ovQuestion></ovQuestion>";
+        EXPECT_TRUE(saveOvFile(questionpage::pageText(questionpage::newPageSettings, ""), path));
         return path;
     }
 

@@ -1,12 +1,15 @@
 // Find, Replace and Replace All over page windows opened from damaged page files, under the
 // sanitizers: cut texts, unclosed elements, numbers past any integer, names holding markers.
 // Every search must run to its end message, and every page Replace All changed must save and read
-// back, whatever the page window made of the file.
+// back, whatever the page window made of the file; a page with parts left out is saved under a new
+// name, and its damaged file stays as it was.
 #include "findfixture.h"
 
 #include "page/damagedpagetexts.h"
 
+#include "dialogcomponent.h"
 #include "dragtargets.h"
+#include "filebytes.h"
 #include "ovbutton.h"
 #include "ovdrag.h"
 #include "ovfeedback.h"
@@ -16,6 +19,8 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+
+#include <optional>
 
 namespace {
 
@@ -50,6 +55,12 @@ std::string everyValuePage()
 
 class FindOnDamagedPages : public FindFixture {
 protected:
+    void TearDown() override
+    {
+        DialogComponent::setExecuteHook({});
+        FindFixture::TearDown();
+    }
+
     void closeAllPages()
     {
         for (QMdiSubWindow* window : form->resource.ClientArea->subWindowList())
@@ -96,7 +107,14 @@ TEST_F(FindOnDamagedPages, FindAndReplaceRunToTheirEnd)
 TEST_F(FindOnDamagedPages, ReplaceAllSavesPagesThatReadBack)
 {
     boxes.answer = MessageBoxes::resultYes;
-    forEachDamagedPage([this](const damagedpages::Damage& damage) {
+    // The name the author gives a page whose file had parts that could not be read.
+    const std::string mended = pagePath("Mended.ovq");
+    DialogComponent::setExecuteHook([&mended](DialogComponent& dialog) {
+        dialog.fileName = QString::fromStdString(mended);
+        return true;
+    });
+    int savedAnew = 0;
+    forEachDamagedPage([this, &mended, &savedAnew](const damagedpages::Damage& damage) {
         TMDIChild* page = form->pageWindows().activePage();
         const std::string count = replaceAll("cat", "dog", 4, 0);
         ASSERT_FALSE(count.empty());
@@ -105,11 +123,20 @@ TEST_F(FindOnDamagedPages, ReplaceAllSavesPagesThatReadBack)
         }
         if (count == "0" || !page)
             return;
+        const std::optional<std::string> opened = filebytes::read(path);
         ASSERT_TRUE(page->SaveQuestion());
+        const std::string saved = page->filePath;
+        if (saved == mended) {
+            ++savedAnew;
+            EXPECT_EQ(filebytes::read(path), opened) << "the damaged file is not written over";
+        } else {
+            EXPECT_EQ(saved, path);
+        }
         closeAllPages();
-        form->openPageFile(path, false);
+        form->openPageFile(saved, false);
         EXPECT_EQ(replaceAll("cat", "dog", 4, 0), "0");
     });
+    EXPECT_GT(savedAnew, 0) << "some page was cut inside an object";
 }
 
 } // namespace

@@ -68,6 +68,15 @@ QString titleOf(WId window)
     return name.section('"', 1, -2);
 }
 
+// The titles of the managed windows from the bottom to the top, for a failure's message.
+std::string stackedTitles()
+{
+    QStringList titles;
+    for (WId window : stackingOrder())
+        titles << titleOf(window);
+    return titles.join(" < ").toStdString();
+}
+
 WId activeWindow()
 {
     const QString active = run("xprop", {"-root", "_NET_ACTIVE_WINDOW"});
@@ -337,7 +346,7 @@ TEST_F(EditorWindows, TheEnginesDialogsComeAboveTheTestListWindowAndTakeTheKeys)
             },
             10000);
         EXPECT_LT(main, listWindow) << "the test list window is above the main window";
-        EXPECT_LT(listWindow, shown) << "and below " << title.toStdString();
+        EXPECT_LT(listWindow, shown) << "and below " << title.toStdString() << ": " << stackedTitles();
         EXPECT_EQ(shown, static_cast<int>(stackingOrder().size()) - 1) << title.toStdString() << " is on top";
         return dialog;
     };

@@ -4,9 +4,13 @@
 // answer, and the refused answer after the test.
 #include "imagewidget.h"
 #include "picturefiles.h"
+#include "plainbuttonface.h"
 #include "runtimetest.h"
 #include "tagtext.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QTest>
 
 #include <algorithm>
@@ -351,6 +355,78 @@ TEST_F(RuntimeButton, BestRestoredAndResetAnswers)
     trueFalse.ResetAnswer();
     EXPECT_EQ(shown(trueFalse), (std::set<int>{1}));
     EXPECT_EQ(getTag(trueFalse.properties(), "userAnswer"), "0");
+}
+
+// A button whose normal picture is missing (a style gave it none) is never drawn 0 by 0 pixels:
+// a select button becomes a plain check box, a true/false button a True and a False radio button,
+// at the button's place. Clicks choose as on the pictures, the page's limit and Reset uncheck,
+// Cheat shows the best answer, marking puts the tick beside it, and after the test a click is
+// refused.
+TEST_F(RuntimeButton, AButtonWithoutPicturesIsAPlainCheckBoxOrRadioButtons)
+{
+    host->languageTexts.texts[188] = "True";
+    host->languageTexts.texts[189] = "False";
+    const Changes noPictures = {{"s1", "0"}, {"s2", "0"}, {"s3", "0"}};
+    host->buildPage("<numSelections>1</numSelections>" + selectButton("B1", 40, 40, noPictures)
+                    + selectButton("B2", 40, 80, {{"s1", "gone.gif"}})
+                    + trueFalseButton({{"tf1", "0"}, {"tf4", "0"}, {"tf5", "0"}}));
+    ovButton& first = *host->buttons[0];
+    ovButton& second = *host->buttons[1];
+    ovButton& trueFalse = *host->buttons[2];
+    for (ovButton* button : {&first, &second, &trueFalse}) {
+        ASSERT_TRUE(button->plainFace());
+        EXPECT_FALSE(button->picture(1));
+        EXPECT_TRUE(button->plainFace()->isVisible());
+        EXPECT_FALSE(button->plainFace()->size().isEmpty());
+    }
+    EXPECT_EQ(first.plainFace()->pos(), QPoint(40, 40));
+    ASSERT_TRUE(qobject_cast<QCheckBox*>(first.plainFace()->choice(false)));
+    auto* trueChoice = qobject_cast<QRadioButton*>(trueFalse.plainFace()->choice(false));
+    auto* falseChoice = qobject_cast<QRadioButton*>(trueFalse.plainFace()->choice(true));
+    ASSERT_TRUE(trueChoice && falseChoice);
+    EXPECT_EQ(trueChoice->text(), "True");
+    EXPECT_EQ(falseChoice->text(), "False");
+
+    const auto clickOn = [](QAbstractButton* choice) { QTest::mouseClick(choice, Qt::LeftButton, {}, choice->rect().center()); };
+    clickOn(first.plainFace()->choice(false));
+    EXPECT_EQ(first.state(), marking::trueChosen);
+    EXPECT_TRUE(first.plainFace()->choice(false)->isChecked());
+    clickOn(second.plainFace()->choice(false));
+    EXPECT_EQ(first.state(), marking::noChoice) << "the limit of one";
+    EXPECT_FALSE(first.plainFace()->choice(false)->isChecked());
+    EXPECT_TRUE(second.plainFace()->choice(false)->isChecked());
+
+    clickOn(falseChoice);
+    EXPECT_EQ(trueFalse.state(), marking::falseChosen);
+    EXPECT_TRUE(played("false.wav"));
+    clickOn(trueChoice);
+    EXPECT_EQ(trueFalse.state(), marking::trueChosen);
+    EXPECT_TRUE(trueChoice->isChecked());
+    EXPECT_FALSE(falseChoice->isChecked());
+    clickOn(trueChoice);
+    EXPECT_EQ(trueFalse.state(), marking::noChoice) << "a second click takes the choice back";
+    EXPECT_FALSE(trueChoice->isChecked());
+
+    trueFalse.ShowBestAnswer();
+    EXPECT_TRUE(trueChoice->isChecked()) << "True earns the most";
+    trueFalse.RestoreAnswer();
+    EXPECT_FALSE(trueChoice->isChecked());
+    clickOn(trueChoice);
+    const marking::PageMarks page = host->markPage();
+    EXPECT_EQ(page.score, 100 + 100);
+    const QLabel* tick = second.markPicture();
+    ASSERT_TRUE(tick);
+    const QRect face = second.plainFace()->geometry();
+    EXPECT_EQ(tick->geometry().topLeft(), QPoint(face.right() + 1 - 15, face.bottom() + 1 - 16 + 5));
+    second.ResetAnswer();
+    EXPECT_FALSE(second.plainFace()->choice(false)->isChecked());
+
+    host->state = RunPhase::finished;
+    host->buildPage(trueFalseButton({{"tf1", "0"}, {"userAnswer", "1"}}));
+    clickOn(onlyButton().plainFace()->choice(true));
+    EXPECT_EQ(onlyButton().state(), marking::trueChosen);
+    EXPECT_TRUE(onlyButton().plainFace()->choice(false)->isChecked());
+    EXPECT_EQ(host->languageMessages, (std::vector<int>{83}));
 }
 
 // After the test a press is refused with the spoken message x83 and message 83, and changes

@@ -123,6 +123,7 @@ public:
     bool autoPlay() const override { return autoPlayOn; }
     bool subtitles() const override { return subtitlesOn; }
     int languageCharset() const override { return characterSet; }
+    std::string languageText(int n) const override { return languageTexts.messageText(n); }
     void notePageProblem(int n) override;
     void requestStartTest() override { ++startTestRequests; }
     const QPixmap& tickPicture() const override { return tick; }

@@ -4,6 +4,7 @@
 #include "pagesets.h"
 
 #include "choicemarks.h"
+#include "envelope.h"
 #include "gridlists.h"
 #include "instancelock.h"
 #include "mainformmodel.h"
@@ -11,8 +12,10 @@
 #include "pagepasswords.h"
 #include "pagescan.h"
 #include "tagtext.h"
+#include "textoperations.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -188,35 +191,47 @@ TEST_F(LightdeckPages, PagesThatAreRefusedLeaveNoPageBeingEdited)
     EXPECT_TRUE(model.isPageBeingEdited(1));
 }
 
-// A page whose file is gone opens empty and read-only, also while the editor has files open.
-TEST_F(LightdeckPages, AMissingPageOpensEmpty)
+// A page whose file is gone, cannot be unwrapped, is cut short or loses a part to a broken
+// marker is refused, also while the editor has files open: no page is being edited, so nothing
+// can be written over the file. Before, such a page opened empty (or, cut short, as if whole).
+TEST_F(LightdeckPages, MissingAndDamagedPagesAreRefused)
 {
-    openSet(0, "a", {""});
+    using Outcome = MainFormModel::PageOpening::Outcome;
+    const std::string cutShort = envelope::wrap(plainPage, envelope::fileTypeOf(".ovq"));
+    const struct {
+        const char* shows;
+        std::optional<std::string> bytes; // none: no file
+        Outcome outcome;
+    } rows[] = {
+        {"no file", std::nullopt, Outcome::Missing},
+        {"no envelope", "ov2@@@not base64", Outcome::Damaged},
+        {"cut short", cutShort.substr(0, cutShort.size() * 2 / 3), Outcome::Damaged},
+        {"a broken close marker", envelope::wrap(replaceAll(plainPage, "</ovText>", "</ovTex>"), envelope::fileTypeOf(".ovq")),
+         Outcome::Damaged},
+    };
     {
         platform::Registry registry;
         ASSERT_TRUE(registry.openKey("Software\\Orvandel\\Editor", true));
         registry.writeString("filestatus", pagePath("a", 1));
     }
     platform::InstanceLock editor("ovEditorv1Running");
-    EXPECT_EQ(model.openPage(0).outcome, MainFormModel::PageOpening::Outcome::Opened);
-    EXPECT_EQ(model.pageFile, "");
-    EXPECT_EQ(model.pageText, "");
-    EXPECT_TRUE(model.pageReadOnly);
-}
-
-// A page the envelope cannot open shows as a missing one and can never be written over.
-TEST_F(LightdeckPages, APageThatCannotBeReadIsNeverWritten)
-{
-    openSet(0, "a", {plainPage});
-    ASSERT_TRUE(filebytes::write(pagePath("a", 0), "ov2@@@not base64").ok);
-    const std::string damaged = bytesOf(pagePath("a", 0));
-    EXPECT_EQ(model.openPage(0).outcome, MainFormModel::PageOpening::Outcome::Opened);
-    EXPECT_EQ(model.pageText, "");
-    EXPECT_TRUE(model.pageReadOnly);
-    model.pageText = "<qSettings></qSettings>";
-    model.countPageChange();
-    EXPECT_EQ(model.savePage().outcome, MainFormModel::PageSave::Outcome::Nothing);
-    EXPECT_EQ(bytesOf(pagePath("a", 0)), damaged);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.shows);
+        openSet(0, "a", {plainPage});
+        if (row.bytes) {
+            ASSERT_TRUE(filebytes::write(pagePath("a", 0), *row.bytes).ok);
+        } else {
+            std::filesystem::remove(pagePath("a", 0));
+        }
+        const MainFormModel::PageOpening opening = model.openPage(0);
+        EXPECT_EQ(opening.outcome, row.outcome);
+        EXPECT_EQ(opening.path, pagePath("a", 0)) << "named by its reference when it is gone";
+        EXPECT_EQ(model.currentQuestion, -1);
+        EXPECT_EQ(model.pageText, "");
+        model.countPageChange();
+        EXPECT_EQ(model.savePage().outcome, MainFormModel::PageSave::Outcome::Nothing);
+        EXPECT_EQ(filebytes::read(pagePath("a", 0)), row.bytes) << "nothing written";
+    }
 }
 
 // Text objects go behind the rest, the first hundred of them; the file's name shows in its text;

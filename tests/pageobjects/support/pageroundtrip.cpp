@@ -1,5 +1,6 @@
 #include "pageroundtrip.h"
 
+#include "dialogcomponent.h"
 #include "pagestate.h"
 #include "tmdichild.h"
 
@@ -9,16 +10,24 @@ PageRoundTrip::PageRoundTrip()
 {
     installMainWindow(&mainWindow);
     installInspector(&inspector);
+    // A page whose file had damaged parts asks for a name to save under: the author chooses the
+    // page's own file.
+    DialogComponent::setExecuteHook([this](DialogComponent& dialog) {
+        dialog.fileName = QString::fromStdString(openPath);
+        return true;
+    });
 }
 
 PageRoundTrip::~PageRoundTrip()
 {
+    DialogComponent::setExecuteHook({});
     installInspector(nullptr);
     installMainWindow(nullptr);
 }
 
 std::optional<std::string> PageRoundTrip::openAndSave(const std::string& path)
 {
+    openPath = path;
     auto page = std::make_unique<TMDIChild>(host);
     mainWindow.activePage = page.get();
     std::optional<std::string> saved;

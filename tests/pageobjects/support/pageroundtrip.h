@@ -12,7 +12,8 @@
 
 class PageRoundTrip {
 public:
-    // Installs the fakes of the main window and the inspector for its lifetime.
+    // Installs the fakes of the main window and the inspector for its lifetime; a save dialog
+    // (of a page whose file had damaged parts) is answered with the page's own file.
     PageRoundTrip();
     ~PageRoundTrip();
     PageRoundTrip(const PageRoundTrip&) = delete;
@@ -25,4 +26,7 @@ public:
     FakeEditorMainWindow mainWindow;
     FakePropertyPanel inspector;
     FakePageEditorHost host;
+
+private:
+    std::string openPath;
 };
