@@ -72,11 +72,10 @@ Read read(std::string_view fileText, const std::function<std::string(std::string
         return refused(Status::NewerVersion);
     if (const Status status = faultStatus(questionpage::pageFault(fileText)); status != Status::Ok)
         return refused(status);
+    // Settings that held only the version are empty now: the page, whole as stored, takes the
+    // defaults of a new page.
     const std::string text = questionpage::readableText(fileText);
-    // Taking the version elements out can leave settings too short to be a page's.
     const std::string settings = getTag(text, "qSettings");
-    if (settings.size() < questionpage::shortestSettings)
-        return refused(Status::Damaged);
     Read read;
     questionpage::PageElements elements = questionpage::readElements(text, newId);
     PageDocument& document = read.document;

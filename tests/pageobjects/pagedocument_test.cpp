@@ -56,7 +56,6 @@ TEST(PageDocumentRead, RefusedPagesSayWhyAndGiveANewPage)
         {"no page at all", "<ovShape>" + shape("S1") + "</ovShape>", Status::NotAPage},
         {"a page cut short", "<ovQuestion><qSettings>" + settings + "</qSettings><ovShape>" + shape("S1"), Status::Damaged},
         {"settings too short", page("<a>1</a>", ""), Status::Damaged},
-        {"settings too short once the version is out", page("<version>2</version>", ""), Status::Damaged},
         {"a damaged password digest", page(settings + "<ovpsswrd>pbkdf2-sha256:x:y:z</ovpsswrd>", ""),
          Status::DamagedPassword},
         {"a newer version", page("<version>3</version>" + settings, ""), Status::NewerVersion},
@@ -76,6 +75,9 @@ TEST(PageDocumentRead, RefusedPagesSayWhyAndGiveANewPage)
     EXPECT_EQ(sound.status, Status::Ok);
     EXPECT_TRUE(sound.message.empty());
     EXPECT_EQ(sound.document.objects.size(), 1u);
+    const pagedocumentfile::Read versionOnly = pagedocumentfile::read(page("<version>2</version>", ""), numberedId);
+    EXPECT_EQ(versionOnly.status, Status::Ok) << "settings that held only the version are read as empty";
+    EXPECT_EQ(getTag(versionOnly.document.settings, "xSize"), "800");
 }
 
 // An older page's texts come out in today's tags, the objects in the order a page is saved, each
