@@ -4,6 +4,7 @@
 #include "tmdichild.h"
 
 #include "editormainwindow.h"
+#include "objecttexts.h"
 #include "ovtext.h"
 #include "pageeditorhost.h"
 #include "pagestate.h"
@@ -301,7 +302,7 @@ bool TMDIChild::pasteObjects(const std::string& text)
     std::vector<std::string> boxIds;
     for (const std::string& box : blocks.back()) {
         boxIds.push_back(uniqueName("FB"));
-        if (freeBoxSlots > 0 && box.size() >= pageKind(KindIndex::feedback).shortestText) {
+        if (freeBoxSlots > 0 && objecttexts::makesObject(pageKind(KindIndex::feedback).element, box)) {
             target.renamedBoxes.emplace_back(getTag(box, "id"), boxIds.back());
             --freeBoxSlots;
         }

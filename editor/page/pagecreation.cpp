@@ -3,6 +3,7 @@
 #include "tmdichild.h"
 
 #include "editormainwindow.h"
+#include "objecttexts.h"
 #include "pagestate.h"
 #include "tagtext.h"
 
@@ -52,7 +53,7 @@ ovObject* TMDIChild::createStoredObject(KindIndex kind, const std::string& text,
                                         const std::string& feedbackId)
 {
     const PageKind& info = pageKind(kind);
-    if (text.size() < info.shortestText || (info.refuses && info.refuses(text)))
+    if (!objecttexts::makesObject(info.element, text))
         return nullptr;
     Table& cells = table(kind);
     for (std::size_t slot = 0; slot < cells.size(); ++slot) {

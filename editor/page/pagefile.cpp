@@ -6,14 +6,16 @@
 #include "codepage.h"
 #include "dialogcomponent.h"
 #include "editormainwindow.h"
-#include "filetags.h"
 #include "inspector.h"
 #include "lookupmemo.h"
 #include "ovbackground.h"
+#include "objectfiles.h"
+#include "objecttexts.h"
 #include "ovfile.h"
 #include "pagefault.h"
+#include "pagedocumentfile.h"
+#include "pageplace.h"
 #include "pageeditorhost.h"
-#include "pagepassworddigest.h"
 #include "pagestate.h"
 #include "paths.h"
 #include "picturefile.h"
@@ -43,18 +45,6 @@ constexpr int partsLeftOutText = 598;
 // Why a page file is refused, each followed by the file's path.
 constexpr int damagedPageText = 587, notAPageText = 588, damagedPasswordText = 589, unreadablePageText = 590;
 
-// The file name without its folder and its last four characters (".ovq").
-std::string pageTitle(const std::string& path)
-{
-    const std::string name = paths::fileName(path);
-    return name.size() > 4 ? name.substr(0, name.size() - 4) : std::string();
-}
-
-bool inFolder(const std::string& path, const std::string& folder)
-{
-    return !folder.empty() && paths::withSlashes(path).starts_with(paths::withSlashes(folder));
-}
-
 std::string templatesFolder()
 {
     return paths::withTrailingSeparator(paths::join(platform::programFolder(), "Templates"));
@@ -73,7 +63,7 @@ QPixmap pictureOf(const std::string& path)
 bool TMDIChild::loadPage(const std::string& path, bool asTemplate)
 {
     filePath = path;
-    if (inFolder(path, editorMainWindow().stylesFolder()))
+    if (liesInFolder(path, editorMainWindow().stylesFolder()))
         isStylePage = true;
     const std::optional<std::string> fileText = readPageFile(path);
     if (!fileText)
@@ -83,7 +73,7 @@ bool TMDIChild::loadPage(const std::string& path, bool asTemplate)
     std::string text = questionpage::readableText(*fileText);
     const std::string settings = getTag(text, "qSettings");
     const std::string password = getTag(text, "ovpsswrd");
-    if (!password.empty() && !host.confirmPagePassword(password, pageTitle(path)))
+    if (!password.empty() && !host.confirmPagePassword(password, objecttexts::pageTitle(path)))
         return false;
     PRemoveMIC->setEnabled(!password.empty());
     if (!asTemplate) {
@@ -188,11 +178,7 @@ void TMDIChild::linkRulesToBoxes()
     for (auto& box : table(KindIndex::feedback))
         if (box)
             boxes.push_back({getTag(box->props, "FeedbackName"), getTag(box->props, "id")});
-    const std::string rules = getTag(pageSettings, "fbRules");
-    const std::string linked = questionpage::rulesWithBoxIds(rules, boxes);
-    // Rules already linked stay where they stand, so a page read and saved keeps its bytes.
-    if (linked != rules)
-        pageSettings = setTag(pageSettings, "fbRules", linked);
+    pageSettings = pagedocumentfile::withRulesLinked(std::move(pageSettings), boxes);
 }
 
 std::string TMDIChild::objectElements()
@@ -208,11 +194,9 @@ std::string TMDIChild::objectElements()
 
 void TMDIChild::buildPageText()
 {
-    // An older page's plain password is kept as a digest from its next save on.
-    const std::string password = getTag(pageSettings, "ovpsswrd");
-    if (!password.empty() && !pagepasswords::isDigestForm(password))
-        pageSettings = setTag(pageSettings, "ovpsswrd", host.pagePasswordValue(password));
-    pageSettings = questionpage::withRelativePaths(pageSettings, filePath);
+    pageSettings = pagedocumentfile::savedSettings(std::move(pageSettings), filePath, [this](std::string_view password) {
+        return host.pagePasswordValue(std::string(password));
+    });
     pageText = questionpage::pageText(pageSettings, objectElements());
 }
 
@@ -224,9 +208,9 @@ bool TMDIChild::SaveQuestion()
         host.showMessageBox(languageText(332) + "\r\n\r\n" + filePath, okOnly, 1);
         return false;
     }
-    if (inFolder(filePath, editorMainWindow().stylesFolder()))
+    if (liesInFolder(filePath, editorMainWindow().stylesFolder()))
         isStylePage = true;
-    const std::string name = pageTitle(filePath);
+    const std::string name = objecttexts::pageTitle(filePath);
     refreshReopenMenuAndCaption();
     showFileNameInTexts(name);
     buildPageText();
@@ -238,7 +222,7 @@ bool TMDIChild::SaveQuestion()
     }
     numbers.markSaved();
     changedOutsideHistory = false;
-    if (!inFolder(filePath, templatesFolder()))
+    if (!liesInFolder(filePath, templatesFolder()))
         host.addRecentPage(filePath);
     if (isStylePage)
         host.styleSaved(name, pageText);
@@ -271,9 +255,10 @@ void TMDIChild::showFileNameInTexts(const std::string& name)
 {
     bool shown = false;
     for (auto& text : table(KindIndex::text)) {
-        if (text && text->exists && getTag(text->props, "textName") == "OVFileNameDisplay") {
-            text->props = setTag(text->props, "ovString", name);
-            shown = true;
+        if (text && text->exists) {
+            std::string props = objecttexts::withFileNameShown(text->props, name);
+            shown = shown || props != text->props;
+            text->props = std::move(props);
         }
     }
     if (shown)
@@ -284,9 +269,9 @@ void TMDIChild::applyPageSettings()
 {
     const questionpage::PageSize size = questionpage::pageSize(pageSettings);
     layOutPage(size.width, size.height);
-    resolveFileTags(pageSettings, paths::folderOf(filePath), "questionAudioRel", "questionAudioAbs");
-    showPageSettingsInInspector();
+    // The settings' files are looked up first, so that the inspector shows where they were found.
     loadTickCrossImages();
+    showPageSettingsInInspector();
     styleName = getTag(pageSettings, "QuestionStyle");
     if (styleName.empty())
         styleName = "1";
@@ -333,20 +318,17 @@ void TMDIChild::applyPageStyle()
 
 void TMDIChild::loadTickCrossImages()
 {
-    const std::string folder = paths::folderOf(filePath);
-    const auto picture = [&](const char* absoluteTag, const char* relativeTag, const char* builtIn) {
-        if (getTag(pageSettings, absoluteTag) != "0")
-            return pictureOf(resolveFileTags(pageSettings, folder, relativeTag, absoluteTag));
-        return pictureOf(paths::join(platform::programFolder(), builtIn));
+    const objectfiles::SettingsFiles files = objectfiles::findSettingsFiles(pageSettings, filePath);
+    const auto picture = [](const std::optional<std::string>& own, const char* builtIn) {
+        return pictureOf(own ? *own : paths::join(platform::programFolder(), builtIn));
     };
-    tick = picture("tickFileAbs", "tickFileRel", "buttons/tick.gif");
-    cross = picture("crossFileAbs", "crossFileRel", "buttons/cross.gif");
+    tick = picture(files.tick, "buttons/tick.gif");
+    cross = picture(files.cross, "buttons/cross.gif");
 }
 
 void TMDIChild::resolveQuestionAudio()
 {
     questionAudioPath = "0";
     if (getTag(pageSettings, "questionAudioAbs") != "0")
-        questionAudioPath =
-            resolveFileTags(pageSettings, paths::folderOf(filePath), "questionAudioRel", "questionAudioAbs");
+        questionAudioPath = objectfiles::findQuestionSound(pageSettings, filePath);
 }

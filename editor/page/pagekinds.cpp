@@ -42,70 +42,65 @@ void enableSelection(TMDIChild& page, ovObject*)
     page.enableSelectionCommands(true);
 }
 
-bool withoutSelectedMark(const std::string& text)
-{
-    return getTag(text, "buttonMarkIfSelected").empty();
-}
-
 const std::array<PageKind, kindCount> kinds = {{
-    {"ovField", 100, 40, 8, false, false,
+    {"ovField", 8, false, false,
      [](const NewObject& made) { return ovField::CreateDefault(made.parent, made.state, made.position, made.slot); },
      [](const StoredObject& stored) {
          return ovField::LoadFromProps(stored.parent, stored.state, stored.position, stored.text, stored.select, stored.slot);
      },
-     {}, {}, {}},
-    {"ovMenu", 100, 40, 444, false, false,
+     {}, {}},
+    {"ovMenu", 444, false, false,
      [](const NewObject& made) { return ovMenu::CreateDefault(made.parent, made.state, made.position, made.slot + 1); },
      [](const StoredObject& stored) {
          return ovMenu::LoadFromProps(stored.parent, stored.state, stored.position, stored.text, stored.select);
      },
-     {}, {}, {}},
-    {"ovText", 100, 40, 9, true, true,
+     {}, {}},
+    {"ovText", 9, true, true,
      [](const NewObject& made) {
          return ovText::CreateDefault(made.parent, made.state, made.position, made.slot + 1, made.feedbackId);
      },
      [](const StoredObject& stored) {
          return ovText::LoadFromProps(stored.parent, stored.state, stored.position, stored.text, stored.select);
      },
-     {}, {}, {}},
-    {"ovPicture", 100, 40, 10, true, true,
+     {}, {}},
+    {"ovPicture", 10, true, true,
      [](const NewObject& made) {
          return ovPicture::CreateDefault(made.parent, made.state, made.position, made.slot + 1, made.feedbackId);
      },
      [](const StoredObject& stored) {
          return ovPicture::LoadFromProps(stored.parent, stored.state, stored.position, stored.text, stored.select);
      },
-     showPictureTab, {}, {}},
-    {"ovShape", 100, 40, 11, true, true,
+     showPictureTab, {}},
+    {"ovShape", 11, true, true,
      [](const NewObject& made) { return ovShape::CreateDefault(made.parent, made.state, made.position); },
      [](const StoredObject& stored) {
          return ovShape::LoadFromProps(stored.parent, stored.state, stored.position, stored.text, stored.select);
      },
-     {}, {}, {}},
-    {"ovFeedback", 20, 40, 12, false, false,
+     {}, {}},
+    {"ovFeedback", 12, false, false,
      [](const NewObject& made) { return ovFeedback::CreateDefault(made.parent, made.state, made.position, made.slot); },
      [](const StoredObject& stored) {
          return ovFeedback::LoadFromProps(stored.parent, stored.state, stored.position, stored.text, stored.select);
      },
-     refillFeedbackList, {}, [](ovObject& box) -> QWidget* { return static_cast<ovFeedback&>(box).boxPanel(); }},
-    {"ovVideo", 10, 20, 13, true, false,
+     refillFeedbackList, [](ovObject& box) -> QWidget* { return static_cast<ovFeedback&>(box).boxPanel(); }},
+    {"ovVideo", 13, true, false,
      [](const NewObject& made) { return ovVideo::CreateDefault(made.parent, made.state, made.position); },
      [](const StoredObject& stored) {
          return ovVideo::LoadFromProps(stored.parent, stored.state, stored.position, stored.text, stored.select);
      },
-     askForVideoFile, {}, {}},
-    {"ovButton", 200, 40, 14, false, true,
+     askForVideoFile, {}},
+    {"ovButton", 14, false, true,
      [](const NewObject& made) { return ovButton::CreateDefault(made.parent, made.state, made.position, made.slot); },
      [](const StoredObject& stored) {
          return ovButton::LoadFromProps(stored.parent, stored.state, stored.position, stored.text, stored.select);
      },
-     {}, withoutSelectedMark, {}},
-    {"ovDrag", 100, 40, 15, false, false,
+     {}, {}},
+    {"ovDrag", 15, false, false,
      [](const NewObject& made) { return ovDrag::CreateDefault(made.parent, made.state, made.position, made.slot + 1); },
      [](const StoredObject& stored) {
          return ovDrag::LoadFromProps(stored.parent, stored.state, stored.position, stored.text, stored.select);
      },
-     enableSelection, {}, {}},
+     enableSelection, {}},
 }};
 
 } // namespace

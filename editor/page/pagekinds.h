@@ -1,8 +1,9 @@
 #pragma once
 // The nine kinds of page object a page window holds in fixed tables (the background is the
-// tenth, one per page), and what the window needs of each: its element, the size of its table,
-// how it is made new and from a stored text, and what follows its creation command. A kind plugs
-// into the page window by filling in its row in pagekinds.cpp.
+// tenth, one per page), and what the window needs of each: its element, how it is made new and
+// from a stored text, and what follows its creation command. A kind plugs into the page window by
+// filling in its row in pagekinds.cpp; the size of its table and the texts it takes are the page
+// document's (objecttexts.h).
 
 #include <QWidget>
 
@@ -42,8 +43,6 @@ struct StoredObject {
 
 struct PageKind {
     std::string_view element;     // "ovShape"
-    int capacity;                 // slots of the table
-    std::size_t shortestText;     // a stored text shorter than this makes no object
     int newCaption;               // language text of the creation command's undo step
     bool goesInFeedbackBox;       // made inside a selected, shown feedback box
     bool refreshesViewWhenMade;   // the creation command rebuilds the page view
@@ -51,8 +50,6 @@ struct PageKind {
     std::function<std::unique_ptr<ovObject>(const StoredObject&)> makeStored;
     // What the creation command does last (made is null when the table was full).
     std::function<void(TMDIChild&, ovObject* made)> afterCreation;
-    // A stored text the kind refuses beyond its length (a button without its mark); may be null.
-    std::function<bool(const std::string&)> refuses;
     // Feedback boxes: the panel their members are built in.
     std::function<QWidget*(ovObject&)> panelOf;
 };

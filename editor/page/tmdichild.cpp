@@ -5,6 +5,7 @@
 #include "dialogcomponent.h"
 #include "editormainwindow.h"
 #include "inspector.h"
+#include "objecttexts.h"
 #include "ovbackground.h"
 #include "ovtext.h"
 #include "pageeditorhost.h"
@@ -148,7 +149,8 @@ void TMDIChild::buildForm()
 void TMDIChild::makeTables()
 {
     for (int k = 0; k < kindCount; ++k)
-        tables[static_cast<std::size_t>(k)].resize(static_cast<std::size_t>(pageKind(static_cast<KindIndex>(k)).capacity));
+        tables[static_cast<std::size_t>(k)].resize(
+            static_cast<std::size_t>(objecttexts::capacity(pageKind(static_cast<KindIndex>(k)).element)));
 }
 
 void TMDIChild::initNewPage()

@@ -4,6 +4,7 @@
 #include "editormainwindow.h"
 #include "highlight.h"
 #include "inspector.h"
+#include "objecttexts.h"
 #include "pagestate.h"
 #include "pagewindow.h"
 #include "qtcolour.h"
@@ -56,14 +57,7 @@ void ovObject::attachTo(QWidget* parent)
 void ovObject::loadFromProps(QWidget* parent, int state, std::int32_t position, const std::string& text, bool select)
 {
     attachTo(parent);
-    props = text;
-    if (getTag(props, "id").empty()) {
-        // An empty or unreadable id (a stray "</id>" before it) is replaced in front, where it reads
-        // back: appended after it, it would read empty again and a new one come on every load.
-        const std::string id = uniqueName(kind_.idPrefix);
-        const bool marked = props.find("<id>") != std::string::npos || props.find("</id>") != std::string::npos;
-        props = marked ? setTag(props, "id", id) : props + "<id>" + id + "</id>";
-    }
+    props = objecttexts::asLoaded(kind_.element, text, uniqueName);
     groupID = getTag(props, "groupID");
     selected = select;
     grabX = grabY = dragMode = 0;

@@ -226,8 +226,9 @@ protected:
     // style of that name ("" when there is none).
     std::string styleTextFor(std::string value);
 
-    // The common part of constructing from a stored property text: parent and page, props (an id
-    // added when missing), group, selection, history position, lock and layer. No controls.
+    // The common part of constructing from a stored property text: parent and page, props as the
+    // kind keeps a text it reads (objecttexts::asLoaded), group, selection, history position, lock
+    // and layer. No controls.
     void loadFromProps(QWidget* parent, int state, std::int32_t position, const std::string& text, bool select);
     // parentControl := parent, page := its page window.
     void attachTo(QWidget* parent);

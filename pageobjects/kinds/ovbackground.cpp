@@ -4,11 +4,11 @@
 #include "editormainwindow.h"
 #include "filetags.h"
 #include "inspector.h"
+#include "objectfiles.h"
+#include "pagedocument.h"
 #include "pagestate.h"
 #include "pagewindow.h"
-#include "paths.h"
 #include "picturefile.h"
-#include "stylefolder.h"
 #include "tagtext.h"
 
 #include <QImage>
@@ -32,8 +32,7 @@ const ObjectKind ovBackground::kind = {
 
 std::string ovBackground::defaultProps()
 {
-    return "<bgFilePathAbs>0</bgFilePathAbs><bgFilePathRel></bgFilePathRel><bgPosition>0</bgPosition>"
-           "<bgHeight>0</bgHeight><bgWidth>0</bgWidth>";
+    return defaultBackground();
 }
 
 ovBackground::ovBackground(QWidget* parent, std::int32_t position)
@@ -53,7 +52,7 @@ void ovBackground::BuildControls(bool shown)
     inspector().showPageSettings(owner.pageSettingsText() + props);
     position = getTagInt(props, "bgPosition", 0);
     if (shown && getTag(props, absoluteTag) != "0") {
-        const std::string file = findPicture();
+        const std::string file = objectfiles::findBackgroundPicture(props, owner.pageFilePath(), editorMainWindow().stylesFolder());
         if (file.empty())
             return;
         QImage image;
@@ -67,21 +66,6 @@ void ovBackground::BuildControls(bool shown)
 void ovBackground::BuildControls(int state, int, QWidget*, const std::string&)
 {
     BuildControls(state != pagestate::textList);
-}
-
-std::string ovBackground::findPicture()
-{
-    const std::string found = resolveFileTags(props, paths::folderOf(ownerPage().pageFilePath()), relativeTag, absoluteTag);
-    if (!found.empty())
-        return found;
-    const std::string styles = editorMainWindow().stylesFolder();
-    std::string withStyles = props;
-    const std::string inStyles = resolveFileTags(withStyles, styles, relativeTag, absoluteTag);
-    // The page names the file; through the Styles folder it may only reach what lies inside it.
-    if (inStyles.empty() || !liesInside(inStyles, styles))
-        return {};
-    props = withStyles;
-    return inStyles;
 }
 
 void ovBackground::DestroyControls()

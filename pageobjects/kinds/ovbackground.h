@@ -47,9 +47,5 @@ protected:
     std::string undoCaption(const std::string& tag) const override;
 
 private:
-    // The picture file: beside the page, else in the Styles folder (and only inside it); "" when
-    // neither has it. Brings the path tags up to date with what was found.
-    std::string findPicture();
-
     std::unique_ptr<QPixmap> pictureControl;
 };

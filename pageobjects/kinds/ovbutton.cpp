@@ -9,19 +9,16 @@
 #include "emptyvalue.h"
 #include "filetags.h"
 #include "inspector.h"
+#include "objectfiles.h"
 #include "pagestate.h"
 #include "pagewindow.h"
-#include "paths.h"
 #include "picturefile.h"
 #include "tagtext.h"
 
 #include <QMouseEvent>
 
-#include <algorithm>
 
 namespace {
-
-constexpr const char* soundTags[] = {"ButtonSound1", "ButtonSound2", "ButtonSound3"};
 
 // The preview's mouse events of a button, taken on its lowest picture, which stays shown: the
 // pictures above it let the pointer through, so hiding one of them during a press cannot lose
@@ -60,28 +57,6 @@ protected:
 private:
     ovButton& button;
 };
-
-// Whether the text names a hotspot picture, in any case. Plain ASCII is searched as it stands;
-// other text through the code page's lower case, where a byte is not always a character.
-bool mentionsHotspot(std::string_view text)
-{
-    if (!std::all_of(text.begin(), text.end(), [](char c) { return c > 0; }))
-        return codepage::lowerCase(text).find("hotspot") != std::string::npos;
-    constexpr std::string_view rest = "otspot";
-    const auto sameLetter = [](char wanted, char c) { return (c | 0x20) == wanted; };
-    for (char first : {'h', 'H'}) {
-        for (std::size_t at = text.find(first); at != std::string_view::npos; at = text.find(first, at + 1)) {
-            if (text.size() - at > rest.size() && std::equal(rest.begin(), rest.end(), text.begin() + at + 1, sameLetter))
-                return true;
-        }
-    }
-    return false;
-}
-
-bool existsFromRoot(const std::string& path)
-{
-    return paths::isAbsolute(path) && paths::isExistingFile(path);
-}
 
 } // namespace
 
@@ -132,49 +107,13 @@ std::unique_ptr<ovButton> ovButton::LoadFromProps(QWidget* parent, int state, st
     std::unique_ptr<ovButton> button(new ovButton);
     button->loadFromProps(parent, state, position, text, select);
     button->buttonType = getTagInt(button->props, "buttonType", 0);
-    button->convertOlderStyle();
     button->replaceMissingPictures();
     return button;
 }
 
-void ovButton::convertOlderStyle()
-{
-    if (!getTag(props, kind.styleTag).empty())
-        return;
-    std::string older = getTag(props, "buttonStyle");
-    if (older == "1")
-        older = "2";
-    else if (older == "0")
-        older = "1";
-    props = setTagIfChanged(props, kind.styleTag, older);
-}
-
-std::string ovButton::pageFolder()
-{
-    return paths::folderOf(ownerPage().pageFilePath());
-}
-
 void ovButton::replaceMissingPictures()
 {
-    const std::string style = getTag(props, kind.styleTag);
-    if (style == "1")
-        return;
-    const bool styleFolder = buttonpictures::isStyleFolder(style);
-    const std::string folder = pageFolder();
-    for (const char* tag : buttonpictures::tags) {
-        const std::string relative = getTag(props, std::string(tag) + "r");
-        if (!relative.empty() && paths::isExistingFile(paths::join(folder, relative)))
-            continue;
-        const std::string absolute = getTag(props, tag);
-        if (existsFromRoot(absolute))
-            continue;
-        std::string found = buttonpictures::stylePicture(styleFolder ? style : "", tag);
-        if (found.empty())
-            found = buttonpictures::standardPicture(tag);
-        // A picture still missing where it was looked for keeps its place in the text.
-        if (found != absolute)
-            props = setTag(props, tag, found);
-    }
+    objectfiles::replaceMissingButtonPictures(props, ownerPage().pageFilePath());
 }
 
 void ovButton::ApplyStyle()
@@ -193,8 +132,10 @@ void ovButton::ApplyStyle()
         const std::string file = buttonpictures::stylePicture(style, tag);
         if (file.empty())
             continue;
-        props = setTag(props, tag, file);
-        props = setTag(props, std::string(tag) + "r", relativePath(page, file));
+        // Pictures already the style's stay where they stand, so that a page shown again and saved
+        // keeps its bytes.
+        props = setTagIfChanged(props, tag, file);
+        props = setTagIfChanged(props, std::string(tag) + "r", relativePath(page, file));
     }
 }
 
@@ -225,52 +166,29 @@ void ovButton::CreateControls(int state, int buildLayer, bool front)
     }
     if (!exists)
         return;
-    for (const char* tag : soundTags) {
-        if (getTag(props, tag) != "0")
-            resolveFileTags(props, pageFolder(), std::string(tag) + "Rel", tag);
-    }
+    const std::string pageFile = ownerPage().pageFilePath();
+    objectfiles::findButtonSounds(props, pageFile);
     ApplyStyle();
     buttonType = getTagInt(props, "buttonType", 0);
-    const int stretch = getTagInt(props, "buttonStretch", 0);
-    QSize size(getTagInt(props, kind.box.width, 0), getTagInt(props, kind.box.height, 0));
-    if (stretch == 0)
-        size = QSize(0, 0);
-    substituted_ = false;
-    // A size of 0 takes the first picture's.
-    QRect bounds(homePosition(), size);
+    const objectfiles::ButtonPictures pictures = objectfiles::findButtonPictures(props, pageFile, state == pagestate::editing);
+    substituted_ = pictures.substituted;
     for (int slot = 0; slot < usedSlots(); ++slot)
-        buildPicture(slot, pictureFile(slot, state), bounds, stretch == 1, front);
+        buildPicture(slot, pictures.files[static_cast<std::size_t>(slot)], getTagInt(props, "buttonStretch", 0) == 1, front);
+    const QPixmap first = images[0]->pixmap();
+    const objectfiles::Size size = objectfiles::takeButtonSize(props, {first.width(), first.height()});
+    const QRect bounds(homePosition(), QSize(size.width, size.height));
+    for (int slot = 0; slot < usedSlots(); ++slot)
+        images[static_cast<std::size_t>(slot)]->setGeometry(bounds);
     setVisible(0, true);
     if (isTrueFalse() && bounds.width() > 2)
         splitX = bounds.width() / 2;
-    props = setTag(props, kind.box.width, std::to_string(bounds.width()));
-    props = setTag(props, kind.box.height, std::to_string(bounds.height()));
     if (state == pagestate::editing)
         buildFrame(bounds, front);
     else
         delete frame;
 }
 
-std::string ovButton::pictureFile(int slot, int state)
-{
-    int picture = slot + 1;
-    if (!isTrueFalse() && state == pagestate::editing && slot == 0 && mentionsHotspot(props))
-        picture = 2;
-    const std::string tag = (isTrueFalse() ? "tf" : "s") + std::to_string(picture);
-    const std::string partner = tag + "r";
-    std::string file = resolveFileTags(props, pageFolder(), partner, tag);
-    if (file.empty())
-        file = resolveFileTags(props, buttonpictures::folder(), partner, tag);
-    if (file.empty()) {
-        file = buttonpictures::standardPicture(tag);
-        props = setTag(props, tag, file);
-        props = setTag(props, partner, relativePath(ownerPage().pageFilePath(), file));
-        substituted_ = true;
-    }
-    return file;
-}
-
-void ovButton::buildPicture(int slot, const std::string& file, QRect& bounds, bool stretch, bool front)
+void ovButton::buildPicture(int slot, const std::string& file, bool stretch, bool front)
 {
     QPointer<QLabel>& picture = images[static_cast<std::size_t>(slot)];
     if (!picture) {
@@ -285,11 +203,6 @@ void ovButton::buildPicture(int slot, const std::string& file, QRect& bounds, bo
     QImage image;
     loadPictureFile(image, file);
     picture->setPixmap(QPixmap::fromImage(image));
-    if (bounds.width() < 1)
-        bounds.setWidth(images[0]->pixmap().width());
-    if (bounds.height() < 1)
-        bounds.setHeight(images[0]->pixmap().height());
-    picture->setGeometry(bounds);
     picture->setScaledContents(stretch);
     picture->hide();
     if (front)

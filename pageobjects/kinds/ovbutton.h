@@ -115,14 +115,11 @@ protected:
 
 private:
     ovButton();
-    // The older style tag taken over and the missing pictures replaced (loading).
-    void convertOlderStyle();
+    // The missing pictures replaced (loading).
     void replaceMissingPictures();
-    std::string pageFolder();
     int usedSlots() const { return isTrueFalse() ? pictureSlots : 3; }
-    // The file of picture slot i, found by the page, by the buttons folder, or replaced.
-    std::string pictureFile(int slot, int state);
-    void buildPicture(int slot, const std::string& file, QRect& bounds, bool stretch, bool front);
+    // The label of picture slot i showing the file, hidden until placed.
+    void buildPicture(int slot, const std::string& file, bool stretch, bool front);
     void buildFrame(const QRect& bounds, bool front);
     void setVisible(int slot, bool visible);
     void hidePictures(int fromSlot);

@@ -8,9 +8,10 @@
 #include "colourtext.h"
 #include "editormainwindow.h"
 #include "filebytes.h"
-#include "filetags.h"
 #include "inspector.h"
 #include "kindfont.h"
+#include "objectfiles.h"
+#include "objecttexts.h"
 #include "ovdragparts.h"
 #include "pagestate.h"
 #include "pagewindow.h"
@@ -120,8 +121,8 @@ void ovDrag::CreateControls(int state, int, bool front)
     if (targetsChanged)
         StoreTargets();
     bool missingPicture = false;
-    if (getTag(props, normalPicture.absolute) != "0")
-        missingPicture = !buildPictures(paths::folderOf(ownerPage().pageFilePath()));
+    if (const auto pictures = objectfiles::findDragPictures(props, ownerPage().pageFilePath()))
+        missingPicture = !buildPictures(*pictures);
     else
         buildButton();
 
@@ -142,12 +143,11 @@ void ovDrag::CreateControls(int state, int, bool front)
     }
 }
 
-bool ovDrag::buildPictures(const std::string& pageFolder)
+bool ovDrag::buildPictures(const std::array<std::string, 3>& files)
 {
     delete itemButton_;
     bool missing = false;
-    const auto build = [&](const PictureTags& tags, QPointer<ImageWidget>& image, bool named) {
-        const std::string file = resolveFileTags(props, pageFolder, tags.relative, tags.absolute);
+    const auto build = [&](const std::string& file, QPointer<ImageWidget>& image, bool named) {
         QImage loaded;
         if (file.empty() || (!image && loadPictureFile(loaded, file).status != PictureFileLoad::Status::Loaded)) {
             delete image;
@@ -173,14 +173,13 @@ bool ovDrag::buildPictures(const std::string& pageFolder)
         }
         const QSize size = image->picture().size();
         image->setGeometry(QRect(homePosition(), size));
-        props = setTag(props, "DragWidth", std::to_string(size.width()));
-        props = setTag(props, "DragHeight", std::to_string(size.height()));
+        objectfiles::takeDragSize(props, {size.width(), size.height()});
         image->show();
         bringToFront(*image);
     };
-    build(normalPicture, itemImage_, true);
-    build(overPicture, overImage_, getTag(props, overPicture.absolute) != "0");
-    build(downPicture, downImage_, getTag(props, downPicture.absolute) != "0");
+    build(files[0], itemImage_, true);
+    build(files[1], overImage_, getTag(props, overPicture.absolute) != "0");
+    build(files[2], downImage_, getTag(props, downPicture.absolute) != "0");
     for (ImageWidget* image : {overImage_.data(), downImage_.data()}) {
         if (image)
             image->hide();
@@ -320,7 +319,8 @@ std::string ovDrag::SaveToText()
         return {};
     if (targetsChanged)
         StoreTargets();
-    props = setTag(props, "userAnswer", std::to_string(placedTarget));
+    // The item's saved answer names no file: no page file is needed.
+    props = objecttexts::asSaved(kind.element, std::move(props), {}, placedTarget);
     return ovObject::SaveToText();
 }
 

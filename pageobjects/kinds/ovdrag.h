@@ -168,8 +168,9 @@ private:
     ovDrag();
 
     void rebuild() { BuildControls(mode, -1, parentControl, "0"); }
-    // Picture item: the three pictures built; false when one that is named is missing.
-    bool buildPictures(const std::string& pageFolder);
+    // Picture item: the three pictures built from their files (objectfiles::findDragPictures);
+    // false when one that is named is missing.
+    bool buildPictures(const std::array<std::string, 3>& files);
     void buildButton();
     void buildFrame(bool missingPicture, bool front);
     void paintButton();

@@ -6,9 +6,10 @@
 #include "filetags.h"
 #include "hundredths.h"
 #include "inspector.h"
+#include "objectfiles.h"
+#include "objecttexts.h"
 #include "pagestate.h"
 #include "pagewindow.h"
-#include "paths.h"
 #include "qtcolour.h"
 #include "screencursor.h"
 #include "tagtext.h"
@@ -132,10 +133,7 @@ bool ovFeedback::shownInEditor() const
 
 void ovFeedback::resolveSound()
 {
-    soundFile = "0";
-    if (getTag(props, "FeedbackAudioAbs") == "0")
-        return;
-    soundFile = resolveFileTags(props, paths::folderOf(ownerPage().pageFilePath()), "FeedbackAudioRel", "FeedbackAudioAbs");
+    soundFile = objectfiles::findFeedbackSound(props, ownerPage().pageFilePath());
     if (soundFile.empty())
         soundFile = "0";
 }
@@ -437,10 +435,8 @@ void ovFeedback::GoToHistoryState(std::int32_t n)
 
 std::string ovFeedback::SaveToText()
 {
-    const std::string sound = getTag(props, "FeedbackAudioAbs");
-    // A box without a sound keeps its text as stored.
-    if (exists && !sound.empty() && sound != "0")
-        props = setTag(props, "FeedbackAudioRel", relativePath(ownerPage().pageFilePath(), sound));
+    if (exists)
+        props = objecttexts::asSaved(kind.element, std::move(props), ownerPage().pageFilePath());
     return ovObject::SaveToText();
 }
 

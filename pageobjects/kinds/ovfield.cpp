@@ -11,9 +11,9 @@
 #include "fieldlook.h"
 #include "hundredths.h"
 #include "inspector.h"
+#include "objecttexts.h"
 #include "pagestate.h"
 #include "qtcolour.h"
-#include "tagescape.h"
 #include "tagtext.h"
 
 namespace {
@@ -72,16 +72,9 @@ std::unique_ptr<ovField> ovField::LoadFromProps(QWidget* parent, int state, std:
     std::unique_ptr<ovField> field(new ovField);
     field->loadFromProps(parent, state, position, text, select);
     field->slotIndex = slot;
-    field->convertOlderAnswers();
     field->fillWorkingCopy(true);
     field->applyEditType();
     return field;
-}
-
-void ovField::convertOlderAnswers()
-{
-    if (getTag(props, "fAnswers").empty())
-        props = setTagIfChanged(props, "fAnswers", marking::olderFieldAnswers(props));
 }
 
 void ovField::fillWorkingCopy(bool normaliseMarks)
@@ -97,10 +90,7 @@ void ovField::fillWorkingCopy(bool normaliseMarks)
 
 void ovField::applyEditType()
 {
-    const marking::FieldEditType type = marking::fieldEditTypeOf(props);
-    if (type.fromOlderTag)
-        props = setTag(props, "FieldEditType", std::to_string(type.value));
-    multiLine = type.value == marking::fieldKeywords;
+    multiLine = marking::fieldEditTypeOf(props).value == marking::fieldKeywords;
 }
 
 int ovField::editType() const
@@ -262,6 +252,7 @@ std::string ovField::SaveToText()
         return {};
     if (answersChanged)
         StoreAnswers();
-    props = setTag(props, "userAnswer", escapeTagText(getTag(props, "FieldInitialValue")));
+    // The field's saved answer names no file: no page file is needed.
+    props = objecttexts::asSaved(kind.element, std::move(props), {});
     return ovObject::SaveToText();
 }

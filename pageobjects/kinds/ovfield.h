@@ -99,11 +99,8 @@ protected:
 
 private:
     ovField();
-    // multiLine from the edit type; an absent or negative FieldEditType is rebuilt from the older
-    // editRestriction, with no undo step.
+    // multiLine from the edit type (an older field's text has its present tags once loaded).
     void applyEditType();
-    // fAnswers empty: filled from the older answer tags, with no undo step.
-    void convertOlderAnswers();
     // The working copy from fAnswers (marks normalised when asked).
     void fillWorkingCopy(bool normaliseMarks);
     int editType() const;

@@ -13,7 +13,6 @@
 #include "picturetransparency.h"
 #include "pixels.h"
 #include "qtcolour.h"
-#include "stylefolder.h"
 #include "tagtext.h"
 #include "undocaptions.h"
 
@@ -31,9 +30,6 @@ constexpr int noStylePicture = 44;
 constexpr int feedbackWord = 129;
 constexpr int pictureWord = 195;
 
-// The extensions a style picture is looked up with, in this order.
-constexpr std::array<const char*, 5> styleExtensions{".gif", ".jpg", ".jpeg", ".png", ".bmp"};
-
 // Tags an inspector edit takes even when the picture does not hold them yet.
 constexpr std::array<std::string_view, 5> addableTags{"PictureLink", "picturebg", "picturebgColour",
                                                       "PictureLinkNewWindow", "PicStyle"};
@@ -47,11 +43,7 @@ constexpr std::array<UndoCaption, 16> pictureCaptions{{
 constexpr int pictureStyleCaption = 486;
 constexpr int pictureStepCaption = 519;
 
-// How a picture fills its box (picPosition).
-constexpr int boxSize = 0;
-constexpr int ownSize = 1;
-constexpr int stretched = 2;
-constexpr int firstOwnSizeThenStretched = 9;
+using namespace objectfiles::picturesizing;
 
 } // namespace
 
@@ -109,10 +101,10 @@ std::unique_ptr<ovPicture> ovPicture::LoadFromProps(QWidget* parent, int state, 
     return picture;
 }
 
-void ovPicture::setIfChanged(const char* tag, const std::string& value)
+objectfiles::StylePictures ovPicture::stylePictures()
 {
-    if (getTag(props, tag) != value)
-        props = setTag(props, tag, value);
+    return {editorMainWindow().stylesFolder(), ownerPage().pageStyle(), editorMainWindow().masterStyleName(),
+            languageText(noStylePicture)};
 }
 
 void ovPicture::CreateControls(int state, int buildLayer, bool rebuild)
@@ -122,31 +114,22 @@ void ovPicture::CreateControls(int state, int buildLayer, bool rebuild)
     enterMode(state);
     if (!exists)
         return;
-    const std::string pageFolder = paths::folderOf(ownerPage().pageFilePath());
-
-    soundFile = "0";
-    if (getTag(props, "picAudioAbs") != "0") {
-        soundFile = resolveFileTags(props, pageFolder, "picAudioRel", "picAudioAbs");
-        if (soundFile.empty())
-            soundFile = "0";
-    }
     if (rebuild)
         freeImages();
-
-    const bool styled = takeStylePicture();
+    const objectfiles::PictureFiles files = objectfiles::findPictureFiles(props, ownerPage().pageFilePath(), stylePictures());
+    soundFile = files.sound.empty() ? "0" : files.sound;
+    const bool styled = files.styled;
     bool missing = false;
-    const std::string mainFile =
-        styled ? getTag(props, "picFilePathAbs") : resolveFileTags(props, pageFolder, "picFilePathRel", "picFilePathAbs");
-    const auto otherFile = [&](const char* relativeTag, const char* absoluteTag, QPointer<ImageWidget>& image) {
-        const std::string file = resolveFileTags(props, pageFolder, relativeTag, absoluteTag);
+    const std::string& mainFile = files.main;
+    const auto otherFile = [&](const std::string& file, const char* absoluteTag, QPointer<ImageWidget>& image) {
         if (file.empty()) {
             delete image;
             missing = missing || getTag(props, absoluteTag) != "0";
         }
         return file;
     };
-    const std::string overFile = otherFile("picOverFilePathRel", "picOverFilePathAbs", overImage_);
-    const std::string downFile = otherFile("picDownFilePathRel", "picDownFilePathAbs", downImage_);
+    const std::string overFile = otherFile(files.over, "picOverFilePathAbs", overImage_);
+    const std::string downFile = otherFile(files.down, "picDownFilePathAbs", downImage_);
 
     QRect box(shownPosition(), storedSize(pictureFallbackSize));
     if (mainFile.empty() || !buildImage(mainImage_, mainFile, true, box)) {
@@ -203,16 +186,10 @@ bool ovPicture::buildImage(QPointer<ImageWidget>& image, const std::string& file
         image->show();
     }
     const int sizing = getTagInt(props, "picPosition", boxSize);
-    // The first main picture gives a new picture its size; it is stretched from then on.
     const bool firstPicture = mainPicture && sizing == firstOwnSizeThenStretched;
-    if (firstPicture)
-        setIfChanged("picPosition", std::to_string(stretched));
-    if (sizing == ownSize || firstPicture) {
-        const QSize own = image->picture().size();
-        setIfChanged("PictureWidth", std::to_string(own.width()));
-        setIfChanged("PictureHeight", std::to_string(own.height()));
+    const QSize own = image->picture().size();
+    if (objectfiles::takePictureSize(props, {own.width(), own.height()}, mainPicture))
         box.setSize(own);
-    }
     image->setFit(sizing == boxSize || sizing == ownSize       ? ImageWidget::Fit::TopLeft
                   : sizing == stretched || firstPicture         ? ImageWidget::Fit::Stretched
                                                                 : ImageWidget::Fit::Centred);
@@ -230,36 +207,6 @@ void ovPicture::placeBackBox(const QRect& box)
     const QColor colour = toQColor(colourOf(getTag(props, "picturebgColour"), "clWindow"));
     backBox_->setPenColour(colour);
     backBox_->setBrushColour(colour);
-}
-
-bool ovPicture::takeStylePicture()
-{
-    const std::string name = getTag(props, "PicStyle");
-    if (name.empty() || name == "0" || name == languageText(noStylePicture))
-        return false;
-    std::string style = ownerPage().pageStyle();
-    // A page without a style has no style folder to look in.
-    if (style == "1")
-        return false;
-    if (style == "0")
-        style = editorMainWindow().masterStyleName();
-    // Both names come from the page; neither may lead out of the Styles folder.
-    if (!isPlainName(style) || !isPlainName(name))
-        return false;
-    const std::string stylesFolder = editorMainWindow().stylesFolder();
-    const std::string folder = paths::join(stylesFolder, style);
-    for (const char* extension : styleExtensions) {
-        const std::string candidate = paths::join(folder, name + extension);
-        if (!paths::isExistingFile(candidate) || !liesInside(candidate, stylesFolder))
-            continue;
-        setIfChanged("picFilePathAbs", candidate);
-        setIfChanged("picFilePathRel", relativePath(ownerPage().pageFilePath(), candidate));
-        for (const char* tag : {"picOverFilePathRel", "picOverFilePathAbs", "picDownFilePathRel", "picDownFilePathAbs"})
-            setIfChanged(tag, "0");
-        setIfChanged("picPosition", std::to_string(ownSize));
-        return true;
-    }
-    return false;
 }
 
 void ovPicture::freeImages()

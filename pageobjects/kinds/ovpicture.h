@@ -8,6 +8,7 @@
 
 #include "doublepress.h"
 #include "imagewidget.h"
+#include "objectfiles.h"
 #include "ovobject.h"
 
 #include <memory>
@@ -70,10 +71,8 @@ protected:
 private:
     ovPicture();
 
-    void setIfChanged(const char* tag, const std::string& value);
-    // The style picture of PicStyle in the folder of the page's style, written into the file tags
-    // when found; false when PicStyle names none or no such file lies in the Styles folder.
-    bool takeStylePicture();
+    // Where the style pictures of the page's test style lie.
+    objectfiles::StylePictures stylePictures();
     // Builds image for file at the shown position when it has none (false when the file cannot be
     // read as a picture), sizes it by picPosition and gives back the box it fills.
     bool buildImage(QPointer<ImageWidget>& image, const std::string& file, bool mainPicture, QRect& box);

@@ -7,6 +7,7 @@
 #include "editzones.h"
 #include "filetags.h"
 #include "inspector.h"
+#include "objectfiles.h"
 #include "mediasignature.h"
 #include "pagestate.h"
 #include "pagewindow.h"
@@ -121,7 +122,7 @@ void ovVideo::CreateControls(int state, int, bool front)
     bool missing = false;
     if (getTag(props, absoluteTag) != "0") {
         const std::string extension = codepage::lowerCase(paths::extension(getTag(props, relativeTag)));
-        const std::string file = resolveFileTags(props, paths::folderOf(ownerPage().pageFilePath()), relativeTag, absoluteTag);
+        const std::string file = objectfiles::findVideoFile(props, ownerPage().pageFilePath());
         if (file.empty()) {
             missing = true;
             device.reset();

@@ -4,6 +4,7 @@
 // each time). Every page file the build ships and every fixture page goes the same way.
 #include "pageroundtrip.h"
 
+#include "documentroundtrip.h"
 #include "envelope.h"
 #include "filebytes.h"
 #include "ovfile.h"
@@ -13,7 +14,7 @@
 #include "questionpage.h"
 #include "reportlog.h"
 #include "tagtext.h"
-#include "testenvironment.h"
+#include "shippedpages.h"
 #include "uniquename.h"
 
 #include <QTemporaryDir>
@@ -21,7 +22,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 
 namespace {
 
@@ -64,16 +64,12 @@ std::vector<PageCase> damagedPages()
     };
 }
 
-// Every page file of the program folder (templates, styles, samples, the contents page) and of the
-// tests' fixtures (some of which are refused, as of a newer version).
+// Every page file of the program folder and of the tests' fixtures, with its bytes.
 std::vector<PageCase> shippedPages()
 {
     std::vector<PageCase> pages;
-    for (const std::string& root : {testenv::programFolder(), testenv::testsFolder()})
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
-            if (entry.is_regular_file() && entry.path().extension() == ".ovq")
-                pages.push_back({entry.path().string(), filebytes::read(entry.path().string()).value_or("")});
-    std::ranges::sort(pages, {}, &PageCase::shows);
+    for (const std::string& file : testenv::shippedPageFiles())
+        pages.push_back({file, filebytes::read(file).value_or("")});
     return pages;
 }
 

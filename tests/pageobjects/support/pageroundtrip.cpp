@@ -2,9 +2,7 @@
 
 #include "dialogcomponent.h"
 #include "pagestate.h"
-#include "questionpage.h"
 #include "tmdichild.h"
-#include "uniquename.h"
 
 #include <memory>
 
@@ -44,17 +42,4 @@ std::optional<std::string> PageRoundTrip::openAndSave(const std::string& path)
     mainWindow.activePage = nullptr;
     inspector.calls.clear();
     return saved;
-}
-
-std::array<std::size_t, 10> objectCounts(std::string_view pageText)
-{
-    std::array<std::size_t, 10> counts{};
-    const questionpage::PageElements read =
-        questionpage::readElements(questionpage::readableText(pageText), uniqueName);
-    counts[0] = read.background.empty() ? 0 : 1;
-    for (const questionpage::ObjectElement& object : read.objects)
-        for (std::size_t k = 0; k < questionpage::savedKinds.size(); ++k)
-            if (questionpage::savedKinds[k] == object.kind)
-                ++counts[k];
-    return counts;
 }

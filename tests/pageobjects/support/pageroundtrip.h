@@ -1,13 +1,11 @@
 #pragma once
 // A page file taken through the editor's real page window as an author takes it: opened, shown in
-// every state and saved over itself. The page tests and the round-trip fuzz target share it.
+// every state and saved over itself.
 
 #include "fakeeditormainwindow.h"
 #include "fakepageeditorhost.h"
 #include "fakepropertypanel.h"
 
-#include <array>
-#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,7 +30,3 @@ public:
 private:
     std::string openPath;
 };
-
-// How many elements of each kind (questionpage::savedKinds order) a page text holds, read as the
-// page window reads them.
-std::array<std::size_t, 10> objectCounts(std::string_view pageText);

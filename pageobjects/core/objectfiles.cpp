@@ -1,0 +1,278 @@
+#include "objectfiles.h"
+
+#include "buttonpictures.h"
+#include "codepage.h"
+#include "filetags.h"
+#include "paths.h"
+#include "picturefileread.h"
+#include "stylefolder.h"
+#include "tagtext.h"
+
+#include <algorithm>
+
+namespace objectfiles {
+
+namespace {
+
+std::string folderOf(std::string_view pageFile)
+{
+    return paths::folderOf(pageFile);
+}
+
+// resolveFileTags, where a tag that already holds what was found stays where it stands: pages
+// are looked at again at every showing, and one shown again and saved keeps its bytes.
+std::string findPair(std::string& props, std::string_view folder, std::string_view relativeTag, std::string_view absoluteTag)
+{
+    std::string updated = props;
+    std::string found = resolveFileTags(updated, folder, relativeTag, absoluteTag);
+    for (std::string_view tag : {absoluteTag, relativeTag}) {
+        const std::string value = getTag(updated, tag);
+        if (value != getTag(props, tag))
+            props = setTag(props, tag, value);
+    }
+    return found;
+}
+
+// The file of a pair set to one (its absolute half not "0"); "" when not set or not found.
+std::string findSetFile(std::string& props, std::string_view pageFile, std::string_view relativeTag,
+                        std::string_view absoluteTag)
+{
+    if (getTag(props, absoluteTag) == "0")
+        return {};
+    return findPair(props, folderOf(pageFile), relativeTag, absoluteTag);
+}
+
+std::optional<std::string> findSetPicture(std::string& settings, std::string_view pageFile, std::string_view relativeTag,
+                                          std::string_view absoluteTag)
+{
+    if (getTag(settings, absoluteTag) == "0")
+        return std::nullopt;
+    return findPair(settings, folderOf(pageFile), relativeTag, absoluteTag);
+}
+
+bool existsFromRoot(const std::string& path)
+{
+    return paths::isAbsolute(path) && paths::isExistingFile(path);
+}
+
+// Whether the text names a hotspot picture, in any case. Plain ASCII is searched as it stands;
+// other text through the code page's lower case, where a byte is not always a character.
+bool mentionsHotspot(std::string_view text)
+{
+    if (!std::all_of(text.begin(), text.end(), [](char c) { return c > 0; }))
+        return codepage::lowerCase(text).find("hotspot") != std::string::npos;
+    constexpr std::string_view rest = "otspot";
+    const auto sameLetter = [](char wanted, char c) { return (c | 0x20) == wanted; };
+    for (char first : {'h', 'H'}) {
+        for (std::size_t at = text.find(first); at != std::string_view::npos; at = text.find(first, at + 1)) {
+            if (text.size() - at > rest.size() && std::equal(rest.begin(), rest.end(), text.begin() + at + 1, sameLetter))
+                return true;
+        }
+    }
+    return false;
+}
+
+constexpr int selectPictures = 3;
+constexpr int trueFalsePictures = 7;
+
+// The extensions a style picture is looked up with, in this order.
+constexpr std::array<const char*, 5> styleExtensions{".gif", ".jpg", ".jpeg", ".png", ".bmp"};
+
+// The style picture PicStyle names, taken into the picture's tags; false when it names none the
+// style has.
+bool takeStylePicture(std::string& props, std::string_view pageFile, const StylePictures& styles)
+{
+    const std::string name = getTag(props, "PicStyle");
+    if (name.empty() || name == "0" || name == styles.noneName)
+        return false;
+    // A page without a style has no style folder to look in.
+    if (styles.pageStyle == "1")
+        return false;
+    const std::string style = styles.pageStyle == "0" ? styles.masterStyle : styles.pageStyle;
+    // Both names come from the page; neither may lead out of the Styles folder.
+    if (!isPlainName(style) || !isPlainName(name))
+        return false;
+    const std::string folder = paths::join(styles.stylesFolder, style);
+    for (const char* extension : styleExtensions) {
+        const std::string candidate = paths::join(folder, name + extension);
+        if (!paths::isExistingFile(candidate) || !liesInside(candidate, styles.stylesFolder))
+            continue;
+        props = setTagIfChanged(props, "picFilePathAbs", candidate);
+        props = setTagIfChanged(props, "picFilePathRel", relativePath(pageFile, candidate));
+        for (const char* tag : {"picOverFilePathRel", "picOverFilePathAbs", "picDownFilePathRel", "picDownFilePathAbs"})
+            props = setTagIfChanged(props, tag, "0");
+        props = setTagIfChanged(props, "picPosition", std::to_string(picturesizing::ownSize));
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<Size> pictureFileSize(const std::string& file)
+{
+    const PictureFileRead read = readPictureFile(file);
+    if (read.status != PictureFileRead::Status::Loaded)
+        return std::nullopt;
+    return Size{read.image.width, read.image.height};
+}
+
+std::string findQuestionSound(std::string& settings, std::string_view pageFile)
+{
+    return findPair(settings, folderOf(pageFile), "questionAudioRel", "questionAudioAbs");
+}
+
+SettingsFiles findSettingsFiles(std::string& settings, std::string_view pageFile)
+{
+    SettingsFiles files;
+    files.questionSound = findQuestionSound(settings, pageFile);
+    files.tick = findSetPicture(settings, pageFile, "tickFileRel", "tickFileAbs");
+    files.cross = findSetPicture(settings, pageFile, "crossFileRel", "crossFileAbs");
+    return files;
+}
+
+std::string findBackgroundPicture(std::string& props, std::string_view pageFile, std::string_view stylesFolder)
+{
+    constexpr const char* absoluteTag = "bgFilePathAbs";
+    constexpr const char* relativeTag = "bgFilePathRel";
+    if (getTag(props, absoluteTag) == "0")
+        return {};
+    const std::string found = findPair(props, folderOf(pageFile), relativeTag, absoluteTag);
+    if (!found.empty())
+        return found;
+    std::string withStyles = props;
+    const std::string inStyles = findPair(withStyles, stylesFolder, relativeTag, absoluteTag);
+    // The page names the file; through the Styles folder it may only reach what lies inside it.
+    if (inStyles.empty() || !liesInside(inStyles, stylesFolder))
+        return {};
+    props = std::move(withStyles);
+    return inStyles;
+}
+
+std::string findFeedbackSound(std::string& props, std::string_view pageFile)
+{
+    return findSetFile(props, pageFile, "FeedbackAudioRel", "FeedbackAudioAbs");
+}
+
+std::string findPictureSound(std::string& props, std::string_view pageFile)
+{
+    return findSetFile(props, pageFile, "picAudioRel", "picAudioAbs");
+}
+
+std::string findVideoFile(std::string& props, std::string_view pageFile)
+{
+    return findSetFile(props, pageFile, "videoFilePathRel", "videoFilePathAbs");
+}
+
+void findButtonSounds(std::string& props, std::string_view pageFile)
+{
+    for (const char* tag : {"ButtonSound1", "ButtonSound2", "ButtonSound3"})
+        findSetFile(props, pageFile, std::string(tag) + "Rel", tag);
+}
+
+void replaceMissingButtonPictures(std::string& props, std::string_view pageFile)
+{
+    const std::string style = getTag(props, "ButtonStyle");
+    if (style == "1")
+        return;
+    const bool styleFolder = buttonpictures::isStyleFolder(style);
+    const std::string folder = folderOf(pageFile);
+    for (const char* tag : buttonpictures::tags) {
+        const std::string relative = getTag(props, std::string(tag) + "r");
+        if (!relative.empty() && paths::isExistingFile(paths::join(folder, relative)))
+            continue;
+        const std::string absolute = getTag(props, tag);
+        if (existsFromRoot(absolute))
+            continue;
+        std::string found = buttonpictures::stylePicture(styleFolder ? style : "", tag);
+        if (found.empty())
+            found = buttonpictures::standardPicture(tag);
+        // A picture still missing where it was looked for keeps its place in the text.
+        if (found != absolute)
+            props = setTag(props, tag, found);
+    }
+}
+
+ButtonPictures findButtonPictures(std::string& props, std::string_view pageFile, bool editing)
+{
+    const bool trueFalse = getTagInt(props, "buttonType", 0) != 0;
+    ButtonPictures pictures;
+    const int used = trueFalse ? trueFalsePictures : selectPictures;
+    const bool hotspot = !trueFalse && editing && mentionsHotspot(props);
+    for (int slot = 0; slot < used; ++slot) {
+        const int picture = slot == 0 && hotspot ? 2 : slot + 1;
+        const std::string tag = (trueFalse ? "tf" : "s") + std::to_string(picture);
+        const std::string partner = tag + "r";
+        std::string file = findPair(props, folderOf(pageFile), partner, tag);
+        if (file.empty())
+            file = findPair(props, buttonpictures::folder(), partner, tag);
+        if (file.empty()) {
+            file = buttonpictures::standardPicture(tag);
+            // Replaced again on every showing: the tags stay where they stand from the second on.
+            props = setTagIfChanged(props, tag, file);
+            props = setTagIfChanged(props, partner, relativePath(pageFile, file));
+            pictures.substituted = true;
+        }
+        pictures.files.push_back(std::move(file));
+    }
+    return pictures;
+}
+
+Size takeButtonSize(std::string& props, Size firstPicture)
+{
+    Size size{getTagInt(props, "buttonWidth", 0), getTagInt(props, "buttonHeight", 0)};
+    if (getTagInt(props, "buttonStretch", 0) == 0)
+        size = {};
+    if (size.width < 1)
+        size.width = firstPicture.width;
+    if (size.height < 1)
+        size.height = firstPicture.height;
+    props = setTagIfChanged(props, "buttonWidth", std::to_string(size.width));
+    props = setTagIfChanged(props, "buttonHeight", std::to_string(size.height));
+    return size;
+}
+
+PictureFiles findPictureFiles(std::string& props, std::string_view pageFile, const StylePictures& styles)
+{
+    PictureFiles files;
+    const std::string folder = folderOf(pageFile);
+    files.sound = findPictureSound(props, pageFile);
+    files.styled = takeStylePicture(props, pageFile, styles);
+    files.main = files.styled ? getTag(props, "picFilePathAbs") : findPair(props, folder, "picFilePathRel", "picFilePathAbs");
+    files.over = findPair(props, folder, "picOverFilePathRel", "picOverFilePathAbs");
+    files.down = findPair(props, folder, "picDownFilePathRel", "picDownFilePathAbs");
+    return files;
+}
+
+bool takePictureSize(std::string& props, Size picture, bool mainPicture)
+{
+    const int sizing = getTagInt(props, "picPosition", picturesizing::boxSize);
+    const bool firstPicture = mainPicture && sizing == picturesizing::firstOwnSizeThenStretched;
+    if (firstPicture)
+        props = setTagIfChanged(props, "picPosition", std::to_string(picturesizing::stretched));
+    if (sizing != picturesizing::ownSize && !firstPicture)
+        return false;
+    props = setTagIfChanged(props, "PictureWidth", std::to_string(picture.width));
+    props = setTagIfChanged(props, "PictureHeight", std::to_string(picture.height));
+    return true;
+}
+
+std::optional<std::array<std::string, 3>> findDragPictures(std::string& props, std::string_view pageFile)
+{
+    if (getTag(props, "dragFilePathAbs") == "0")
+        return std::nullopt;
+    const std::string folder = folderOf(pageFile);
+    return std::array<std::string, 3>{
+        findPair(props, folder, "dragFilePathRel", "dragFilePathAbs"),
+        findPair(props, folder, "dragOverFilePathRel", "dragOverFilePathAbs"),
+        findPair(props, folder, "dragDownFilePathRel", "dragDownFilePathAbs"),
+    };
+}
+
+void takeDragSize(std::string& props, Size picture)
+{
+    props = setTagIfChanged(props, "DragWidth", std::to_string(picture.width));
+    props = setTagIfChanged(props, "DragHeight", std::to_string(picture.height));
+}
+
+} // namespace objectfiles

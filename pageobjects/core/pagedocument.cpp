@@ -1,0 +1,20 @@
+#include "pagedocument.h"
+
+#include "questionpage.h"
+
+PageDocument::PageDocument()
+    : settings(questionpage::newPageSettings), background{"ovBackground", defaultBackground(), {}}
+{
+}
+
+void PageDocument::markSaved()
+{
+    numbers.markSaved();
+    changedOutsideHistory = false;
+}
+
+std::string defaultBackground()
+{
+    return "<bgFilePathAbs>0</bgFilePathAbs><bgFilePathRel></bgFilePathRel><bgPosition>0</bgPosition>"
+           "<bgHeight>0</bgHeight><bgWidth>0</bgWidth>";
+}

@@ -1,0 +1,48 @@
+#pragma once
+// A question page as the editor edits it, without any widget: the page settings, the background
+// and the objects as their property texts in the order the page file holds them, the undo
+// history of the settings and of each object, the file the page belongs to and whether it has
+// changes not saved. Reading and writing page files is pagedocumentfile.h's.
+
+#include "historynumbers.h"
+#include "propertyhistory.h"
+#include "settingshistory.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// An object of the page (or its background): its element and its property text.
+struct DocumentObject {
+    std::string_view element; // "ovShape"; a name with static storage
+    std::string props;
+    PropertyHistory history;
+};
+
+class PageDocument {
+public:
+    // A new page: the settings and background of a new page, no objects, no file.
+    PageDocument();
+
+    std::string settings;
+    DocumentObject background;
+    // The kinds in the order of objecttexts::storedKinds, each kind's objects in the order read.
+    std::vector<DocumentObject> objects;
+    // The page file; "" for a page never saved.
+    std::string filePath;
+
+    HistoryNumbers numbers;
+    SettingsHistory settingsHistory;
+
+    // Changes not saved: the history away from the saved step, or a change the history does not
+    // record.
+    bool modified() const { return numbers.modified() || changedOutsideHistory; }
+    void markChangedOutsideHistory() { changedOutsideHistory = true; }
+    void markSaved();
+
+private:
+    bool changedOutsideHistory = false;
+};
+
+// The background's property text of a new page: no picture, centred.
+std::string defaultBackground();

@@ -1,0 +1,101 @@
+// Reading a page file's text into a page document, as the editor opens a page.
+#include "pagedocumentfile.h"
+
+#include "objecttexts.h"
+#include "pagefault.h"
+#include "questionpage.h"
+#include "tagtext.h"
+#include "wholeelements.h"
+
+#include <algorithm>
+
+namespace pagedocumentfile {
+
+namespace {
+
+Read refused(Status status)
+{
+    Read read;
+    read.status = status;
+    switch (status) {
+    case Status::NotAPage: read.message = "the text holds no question page"; break;
+    case Status::Damaged: read.message = "the page does not read to its end, or its settings are missing"; break;
+    case Status::DamagedPassword: read.message = "the page's password record is damaged"; break;
+    case Status::NewerVersion: read.message = "the page was made by a newer version of the editor"; break;
+    case Status::Ok: break;
+    }
+    return read;
+}
+
+Status faultStatus(questionpage::PageFault fault)
+{
+    switch (fault) {
+    case questionpage::PageFault::NotAPage: return Status::NotAPage;
+    case questionpage::PageFault::DamagedPassword: return Status::DamagedPassword;
+    case questionpage::PageFault::Damaged: return Status::Damaged;
+    case questionpage::PageFault::None: break;
+    }
+    return Status::Ok;
+}
+
+// The objects the kinds take, made in the order read (which is the order their ids are made
+// in), then kind by kind in the saved order.
+std::vector<DocumentObject> objectsOf(std::vector<questionpage::ObjectElement>& elements,
+                                      const std::function<std::string(std::string_view)>& newId)
+{
+    std::vector<DocumentObject> objects;
+    for (questionpage::ObjectElement& element : elements) {
+        if (objecttexts::makesObject(element.kind, element.props))
+            objects.push_back({element.kind, objecttexts::asLoaded(element.kind, std::move(element.props), newId), {}});
+    }
+    const auto savedPlace = [](const DocumentObject& object) {
+        return std::ranges::find(questionpage::savedKinds, object.element) - questionpage::savedKinds.begin();
+    };
+    std::ranges::stable_sort(objects, {}, savedPlace);
+    return objects;
+}
+
+std::vector<questionpage::NamedBox> boxesOf(const std::vector<DocumentObject>& objects)
+{
+    std::vector<questionpage::NamedBox> boxes;
+    for (const DocumentObject& object : objects)
+        if (object.element == "ovFeedback")
+            boxes.push_back({getTag(object.props, "FeedbackName"), getTag(object.props, "id")});
+    return boxes;
+}
+
+} // namespace
+
+Read read(std::string_view fileText, const std::function<std::string(std::string_view)>& newId)
+{
+    if (questionpage::isNewerVersion(fileText))
+        return refused(Status::NewerVersion);
+    if (const Status status = faultStatus(questionpage::pageFault(fileText)); status != Status::Ok)
+        return refused(status);
+    // Settings that held only the version are empty now: the page, whole as stored, takes the
+    // defaults of a new page.
+    const std::string text = questionpage::readableText(fileText);
+    const std::string settings = getTag(text, "qSettings");
+    Read read;
+    questionpage::PageElements elements = questionpage::readElements(text, newId);
+    PageDocument& document = read.document;
+    document.settings = wholeElements(settings, elements.damaged);
+    questionpage::convertFeedbackCriteria(elements.objects, document.settings);
+    questionpage::pageSize(document.settings);
+    if (!elements.background.empty())
+        document.background.props = std::move(elements.background);
+    document.objects = objectsOf(elements.objects, newId);
+    document.settings = withRulesLinked(std::move(document.settings), boxesOf(document.objects));
+    read.damaged = elements.damaged;
+    return read;
+}
+
+std::string withRulesLinked(std::string settings, const std::vector<questionpage::NamedBox>& boxes)
+{
+    const std::string rules = getTag(settings, "fbRules");
+    const std::string linked = questionpage::rulesWithBoxIds(rules, boxes);
+    // Rules already linked stay where they stand, so a page read and saved keeps its bytes.
+    return linked == rules ? settings : setTag(settings, "fbRules", linked);
+}
+
+} // namespace pagedocumentfile
