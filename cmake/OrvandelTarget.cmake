@@ -157,6 +157,15 @@ function(orvandel_link_product_first target)
   target_link_options(${target} PRIVATE "SHELL:-Wl,--whole-archive${files} -Wl,--no-whole-archive")
 endfunction()
 
+# Test code is most of what the test build compiles and little of what its tests run: unoptimised
+# and uninstrumented it compiles in about half the time, while the code under test keeps its flags.
+function(orvandel_test_code target)
+  orvandel_warnings(${target})
+  target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-O0>)
+  orvandel_uninstrumented(${target})
+  orvandel_batch_options(${target})
+endfunction()
+
 # A test executable: orvandel_test(name [GUI] SOURCES ... LIBS ...). GUI tests get a QApplication
 # on the offscreen platform; every test sees the built program folder.
 function(orvandel_test name)
@@ -170,12 +179,7 @@ function(orvandel_test name)
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  orvandel_warnings(${name})
-  # Test code is most of what the test build compiles and little of what its tests run:
-  # unoptimised it compiles in about half the time, while the code under test keeps its flags.
-  target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-O0>)
-  orvandel_uninstrumented(${name})
-  orvandel_batch_options(${name})
+  orvandel_test_code(${name})
   add_dependencies(${name} programfolder)
   orvandel_test_shards(${name} ${ARG_SOURCES})
 endfunction()
@@ -183,10 +187,25 @@ endfunction()
 # Where every test process writes its GoogleTest report, for scripts/testreport.py.
 set(ORVANDEL_TEST_REPORTS ${CMAKE_BINARY_DIR}/tests/reports)
 
+# What a ctest entry takes while it runs, for the resource file of scripts/test.sh: a core, or, for
+# a test on its own X server, a display. A window test spends much of its time waiting for the X
+# server and the window manager, so it runs beside the core-bound entries, not in a core's place;
+# being among the longest, it starts first. orvandel_test_resources(entry [DISPLAY])
+function(orvandel_test_resources entry)
+  cmake_parse_arguments(ARG "DISPLAY" "" "" ${ARGN})
+  if(ARG_DISPLAY)
+    set_tests_properties(${entry} PROPERTIES RESOURCE_GROUPS "displays:1" COST 1000)
+  else()
+    set_tests_properties(${entry} PROPERTIES RESOURCE_GROUPS "cpus:1")
+  endif()
+endfunction()
+
 # A ctest entry that runs GoogleTest cases writes its report under its own name, and may run long.
+# orvandel_test_entry(entry [DISPLAY])
 function(orvandel_test_entry entry)
   set_property(TEST ${entry} APPEND PROPERTY ENVIRONMENT "GTEST_OUTPUT=xml:${ORVANDEL_TEST_REPORTS}/${entry}.xml")
   set_tests_properties(${entry} PROPERTIES TIMEOUT 1800)
+  orvandel_test_resources(${entry} ${ARGN})
 endfunction()
 
 # Most of a test case's time in a process of its own goes on starting the process (the sanitizer

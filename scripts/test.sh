@@ -13,7 +13,16 @@ cd build-test
 # tests have run can be found (and only that).
 export ORVANDEL_TEST_RUN="test-$$-$(date +%s%N)"
 rm -rf tests/reports  # each entry's GoogleTest report, read back below
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 300 | tee ctest.log || status=$?
+# A core for each core-bound entry; beside them, a window test on its own X server for every four
+# cores (at least one), since such a test mostly waits (orvandel_test_resources).
+cores="$(nproc)"
+displays=$(((cores + 3) / 4))
+cat > tests/resources.json <<EOF
+{"version": {"major": 1, "minor": 0},
+ "local": [{"cpus": [{"id": "0", "slots": $cores}], "displays": [{"id": "0", "slots": $displays}]}]}
+EOF
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$((cores + displays))" \
+  --resource-spec-file tests/resources.json --timeout 300 | tee ctest.log || status=$?
 python3 ../scripts/testreport.py tests/reports ctest.log
 
 # Servers and browsers that the tests started and did not end fail the run, and are ended here.

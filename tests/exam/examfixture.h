@@ -144,7 +144,11 @@ protected:
 
     std::string programPath(const std::string& name) const { return program.path().toStdString() + "/" + name; }
 
-    QTemporaryDir config, runtime, program;
+    QTemporaryDir config, runtime;
+    // The program folder sits in a private folder: on a CD the exam program writes OVResults beside
+    // it, which must not be shared with another test process.
+    QTemporaryDir programParent;
+    QTemporaryDir program{programParent.path() + "/programXXXXXX"};
     banktest::Folder documents;
     std::vector<std::string> reports;
     std::vector<std::string> modalMessages;

@@ -26,16 +26,16 @@ namespace {
 
 constexpr std::size_t mostPresented = 1000;
 
-struct Client : ServerClient {
-    Client() { TovDlg::setModalHook([](TovDlg& dialog) { dialog.ModalCall(dialog.DlgOK); }); }
+struct PendingClient : ServerClient {
+    PendingClient() { TovDlg::setModalHook([](TovDlg& dialog) { dialog.ModalCall(dialog.DlgOK); }); }
 };
 
-Client& client()
+PendingClient& pendingClient()
 {
     setenv("ORVANDEL_CONFIG_DIR", fuzzing::freshFolder("config").c_str(), 1);
     setenv("XDG_DATA_HOME", fuzzing::freshFolder("data").c_str(), 1);
     fuzzing::startApplication();
-    static Client* const made = new Client;
+    static PendingClient* const made = new PendingClient;
     return *made;
 }
 
@@ -69,7 +69,7 @@ bool isCachedEntry(const std::string& cache, const PendingEntries::Entry& entry)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     fuzzing::Input input(data, size);
-    Client& rig = client();
+    PendingClient& rig = pendingClient();
     TovComms& comms = rig.comms;
     const std::string userId(input.part());
     const std::string liveResults(input.part());

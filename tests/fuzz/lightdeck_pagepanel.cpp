@@ -16,7 +16,7 @@ namespace {
 
 using Panel = fuzzing::LightdeckPanel;
 
-Panel& panel()
+Panel& shownPanel()
 {
     static Panel* made = fuzzing::makeLightdeckPanel();
     return *made;
@@ -24,7 +24,7 @@ Panel& panel()
 
 PagePanel& generator()
 {
-    static auto* made = new PagePanel(panel().model, panel().area, *panel().editors, {[](QObject*) {}, [](QObject*) {}});
+    static auto* made = new PagePanel(shownPanel().model, shownPanel().area, *shownPanel().editors, {[](QObject*) {}, [](QObject*) {}});
     return *made;
 }
 
@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzing::Input input(data, size);
     const std::uint8_t flags = input.byte();
     const int width = 40 + 4 * input.byte();
-    Panel& shown = panel();
+    Panel& shown = shownPanel();
     MainFormModel& model = shown.model;
     model.setPaths[0] = fuzzing::freshFolder("set") + "/set.ovl";
     model.currentSet = model.pageSet = 0;

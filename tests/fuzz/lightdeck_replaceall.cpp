@@ -17,7 +17,7 @@
 
 namespace {
 
-MainFormModel& model()
+MainFormModel& replaceAllModel()
 {
     static MainFormModel* made = [] {
         // The settings store of a scratch folder, never the user's.
@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bytes = filebytes::read(page).value_or("");
     const envelope::Read before = envelope::openFile(page);
 
-    MainFormModel& sets = model();
+    MainFormModel& sets = replaceAllModel();
     testlistfile::List list;
     list.settingsText = "<version>2</version>";
     list.references.push_back(testlistfile::newReference(page));

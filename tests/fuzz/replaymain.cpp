@@ -1,6 +1,7 @@
-// Replays fuzz inputs once, for the test build: each argument is a file or a folder of files, and
-// each file is one input handed to the target. Deterministic and quick, so every test run replays
-// every checked-in corpus and regression input; the sanitizers of the test build judge the result.
+// Replays fuzz inputs once, for the test build: the first argument names the target, each further
+// one is a file or a folder of files, and each file is one input handed to the target.
+// Deterministic and quick, so every test run replays every checked-in corpus and regression input;
+// the sanitizers of the test build judge the result.
 
 #include <algorithm>
 #include <cstddef>
@@ -10,9 +11,10 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+#include "replaytargets.h"
 
 namespace {
 
@@ -30,12 +32,26 @@ std::vector<std::filesystem::path> inputsOf(const std::filesystem::path& argumen
     return files;
 }
 
+const fuzzing::ReplayTarget* targetNamed(std::string_view name)
+{
+    for (const fuzzing::ReplayTarget& target : fuzzing::replayTargets) {
+        if (name == target.name)
+            return &target;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    const fuzzing::ReplayTarget* target = argc > 1 ? targetNamed(argv[1]) : nullptr;
+    if (!target) {
+        std::fprintf(stderr, "usage: fuzz_replay <target> <file or folder>...\n");
+        return 2;
+    }
     std::size_t replayed = 0;
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 2; i < argc; ++i) {
         const std::vector<std::filesystem::path> inputs = inputsOf(argv[i]);
         if (inputs.empty()) {
             std::fprintf(stderr, "no inputs in %s\n", argv[i]);
@@ -44,7 +60,7 @@ int main(int argc, char** argv)
         for (const std::filesystem::path& input : inputs) {
             std::ifstream file(input, std::ios::binary);
             const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-            LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+            target->run(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
             ++replayed;
         }
     }
