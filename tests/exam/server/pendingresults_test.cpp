@@ -1,24 +1,21 @@
-// The pending-results cache over a connection the test drives: the acknowledgements that empty
-// it, the journal that keeps an acknowledged result from going out again, the log-on's
-// reconciliation with the server's live results, the order in which pending results and their
-// photographs are sent, and the files the cache lives in.
+// The pending-results cache over a connection the test drives: the acknowledgements of earlier
+// results that empty it, the journal that keeps an acknowledged result from going out again, the
+// log-on's reconciliation with the server's live results, the order in which pending results and
+// their photographs are sent, and the messages about them. The attempt's own acknowledgements and
+// the cache's files are the session's (sessioncache_test).
 #include "callscrambler.h"
 #include "commsrig.h"
 #include "ovfile.h"
-#include "resultcachefiles.h"
 #include "servercallconstants.h"
 #include "servermessage.h"
 #include "tagtext.h"
 #include "testresultsserver.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 namespace {
 
@@ -209,46 +206,6 @@ TEST_F(PendingResults, OldResultAcknowledgementsSendTheNextAndTellWhichContent)
     EXPECT_EQ(rig.session.pendingResults.read(ovOpen(path("u1.ovc"))).size(), 1u) << "the round's end rewrites the file";
 }
 
-TEST_F(PendingResults, ALiveAcknowledgementEmptiesTheAttemptOnlyWithItsResultId)
-{
-    rig.window.state = RunPhase::test;
-    rig.session.currentContentId = "c1";
-    rig.session.resultId = "r1";
-    rig.session.liveResults = "<recordc1>x</recordc1><recordc2>y</recordc2>";
-    rig.session.userData = "<ccountc1>4</ccountc1>";
-    rig.saveResult("incomplete");
-    ASSERT_TRUE(QFile::exists(QString::fromStdString(path("u1.ovc"))));
-    rig.session.liveRecord = "<questionPos>1</questionPos>";
-
-    reply("resultreceived");
-    EXPECT_EQ(cachedNames(), Strings{"ovresultr1"});
-    EXPECT_EQ(rig.session.resultId, "r1") << "a reply without ruid leaves the attempt's id";
-
-    const std::string userId = std::exchange(rig.session.userId, "");
-    reply("resultreceived", "<ruid>r1</ruid>");
-    EXPECT_EQ(cachedNames(), Strings{"ovresultr1"}) << "without a user id nothing changes";
-    rig.session.userId = userId;
-
-    // An incomplete record acknowledged leaves the cache, but the attempt goes on under its id.
-    reply("resultreceived", "<ruid>r1</ruid>");
-    EXPECT_TRUE(rig.session.pendingResults.empty());
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(path("u1.ovc"))));
-    EXPECT_EQ(rig.session.resultId, "r1");
-    EXPECT_EQ(rig.session.liveResults, "<recordc1>x</recordc1><recordc2>y</recordc2>");
-    EXPECT_EQ(getTag(rig.session.userData, "ccountc1"), "4");
-
-    rig.saveResult("finished");
-    EXPECT_EQ(getTag(rig.session.pendingResults.begin()->value, "ruid"), "r1");
-    rig.session.liveRecord = "<questionPos>1</questionPos>";
-    reply("resultreceived", "<ruid>r1</ruid>");
-    EXPECT_TRUE(rig.session.pendingResults.empty());
-    EXPECT_TRUE(rig.session.resultId.empty());
-    EXPECT_EQ(rig.session.liveResults, "<recordc2>y</recordc2>");
-    EXPECT_TRUE(rig.session.liveRecord.empty());
-    EXPECT_EQ(getTag(rig.session.userData, "ccountc1"), "5");
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(path("u1.ovc"))));
-}
-
 // The journal stands for the file's rewrite: an acknowledged result is never read back from the
 // file, though the file is rewritten only at the round's end.
 TEST_F(PendingResults, AnAcknowledgedResultIsNotReadBackBeforeTheFileIsRewritten)
@@ -297,43 +254,6 @@ TEST_F(PendingResults, PhotographsGoFirstAndStayUntilConfirmed)
     EXPECT_FALSE(QFile::exists(QString::fromStdString(path("u1m.ovc"))));
     reply("filereceived");
     EXPECT_TRUE(rig.session.pendingMedia.empty()) << "a confirmation of nothing under way changes nothing";
-}
-
-TEST_F(PendingResults, ANewPhotographIsCachedBeforeItIsPosted)
-{
-    rig.session.resultId = "r1";
-    rig.session.currentContentId = "c1";
-    rig.comms.SendResultMedia("<fdata>JPEG</fdata><ext>.jpg</ext>", true);
-    EXPECT_EQ(ovOpen(path("u1m.ovc")), "<mediar1><fdata>JPEG</fdata><ext>.jpg</ext></mediar1>");
-    EXPECT_EQ(callNames(), Strings{"resultmediafile"});
-    reply("filereceived");
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(path("u1m.ovc"))));
-}
-
-// The user id comes from the server: as a file name it may not reach outside the results folder.
-TEST_F(PendingResults, AUserIdNamesItsFilesOnlyInsideTheResultsFolder)
-{
-    struct Row {
-        std::string userId;
-        std::string stem;
-    };
-    const std::vector<Row> rows = {
-        {"u-1_B", "u-1_B"},
-        {"", ""},
-        {"../x", resultcache::fileStem("../x")},
-        {std::string(65, 'a'), resultcache::fileStem(std::string(65, 'a'))},
-    };
-    EXPECT_EQ(resultcache::fileStem("../x").size(), 64u);
-    EXPECT_EQ(resultcache::fileStem("../x").find_first_not_of("0123456789abcdef"), std::string::npos);
-    rig.window.state = RunPhase::test;
-    for (const Row& row : rows) {
-        rig.session.userId = row.userId;
-        rig.saveResult("incomplete");
-        EXPECT_TRUE(QFile::exists(QString::fromStdString(path(row.stem + ".ovc")))) << row.userId;
-    }
-    const std::filesystem::path parent = std::filesystem::path(path("")).parent_path().parent_path();
-    EXPECT_FALSE(std::filesystem::exists(parent / "x.ovc"));
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), rows.size());
 }
 
 // The two messages about cached results with the program's own wording, each whole in its dialog;
