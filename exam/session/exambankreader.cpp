@@ -108,30 +108,36 @@ ExamBankReader::PageText ExamBankReader::getQuestionString(int index, int kind) 
     if (!slot)
         return page;
     const bool question = kind == questionPage;
-    if (question ? state.questionDecoded[*slot] : state.preTestDecoded[*slot]) {
-        page.text = question ? state.questionTexts[*slot] : state.preTestTexts[*slot];
-        return page;
-    }
-    bankfile::Page read = bankfile::readPage(question ? state.questionFileSection : state.preTestFileSection, *slot,
-                                             question ? bankfile::PageKind::Question : bankfile::PageKind::PreTest);
-    if (!read.notice.empty())
-        host.showPlainMessage(read.notice);
-    page.text = std::move(read.text);
+    page.text = (question ? state.questionDecoded[*slot] : state.preTestDecoded[*slot])
+        ? (question ? state.questionTexts[*slot] : state.preTestTexts[*slot])
+        : readPage(*slot, question);
     return page;
 }
 
 ExamBankReader::PageText ExamBankReader::keepQuestionString(int index, int kind)
 {
-    PageText page = getQuestionString(index, kind);
-    PageText place;
-    const std::optional<std::size_t> slot = pageSlot(index, kind, place);
+    PageText page;
+    const std::optional<std::size_t> slot = pageSlot(index, kind, page);
+    if (!slot)
+        return page;
     const bool question = kind == questionPage;
-    bool* const decoded = !slot ? nullptr : question ? &state.questionDecoded[*slot] : &state.preTestDecoded[*slot];
-    if (decoded && !*decoded) {
-        (question ? state.questionTexts[*slot] : state.preTestTexts[*slot]) = page.text;
-        *decoded = true;
+    bool& decoded = question ? state.questionDecoded[*slot] : state.preTestDecoded[*slot];
+    std::string& text = question ? state.questionTexts[*slot] : state.preTestTexts[*slot];
+    if (!decoded) {
+        text = readPage(*slot, question);
+        decoded = true;
     }
+    page.text = text;
     return page;
+}
+
+std::string ExamBankReader::readPage(std::size_t number, bool question) const
+{
+    bankfile::Page read = bankfile::readPage(question ? state.questionFileSection : state.preTestFileSection, number,
+                                             question ? bankfile::PageKind::Question : bankfile::PageKind::PreTest);
+    if (!read.notice.empty())
+        host.showPlainMessage(read.notice);
+    return std::move(read.text);
 }
 
 std::string ExamBankReader::resolveMediaName(const std::string& name)

@@ -81,6 +81,8 @@ private:
     // Where the page of getQuestionString lies in the run's page tables (its bank number set for
     // a question); none for a page out of range.
     std::optional<std::size_t> pageSlot(int index, int kind, PageText& page) const;
+    // Page number of the question or pre-test section decoded from the bank; its notice shown.
+    std::string readPage(std::size_t number, bool question) const;
 
     ExamState& state;
     BankReaderHost& host;

@@ -250,7 +250,8 @@ PageMove TestSession::moveTo(int n)
 
 std::string TestSession::pageToShow(const PageMove& move)
 {
-    return reader.keepQuestionString(move.page, move.preTestPage ? ExamBankReader::preTestPage : ExamBankReader::questionPage).text;
+    const int kind = move.preTestPage ? ExamBankReader::preTestPage : ExamBankReader::questionPage;
+    return reader.keepQuestionString(move.page, kind).text;
 }
 
 void TestSession::showPage(const PageMove& move, std::string text)
