@@ -21,8 +21,7 @@
 
 namespace {
 
-// The scripted attempt of content t1 (package p7, result id r42) of candidate u1, whose cache
-// goes to a fresh folder. The clock stands at 14:30:09 on 5 March 2026.
+// The scripted attempt, its cache in a fresh folder. The clock stands at 14:30:09 on 5 March 2026.
 class AttemptRecord : public testing::Test {
 protected:
     void SetUp() override
@@ -31,11 +30,7 @@ protected:
         platform::setClock(&clock);
         ASSERT_TRUE(folder.isValid());
         session = ServerSession();
-        session.resultsFolder = folder.path().toStdString() + "/";
-        session.userId = "u1";
-        session.currentContentId = "t1";
-        session.activePackage = "p7";
-        session.resultId = "r42";
+        scriptedattempt::takeUp(session, folder.path().toStdString() + "/");
         scriptedattempt::begin(run());
     }
     void TearDown() override { platform::setClock(nullptr); }
@@ -124,6 +119,11 @@ TEST_F(AttemptRecord, EdgesOfTheRecord)
         const char* element;
         const char* expected;
     };
+    const auto minimumAsBaseline = [](ExamState& run) {
+        run.settingsText = "<UseMinimumAsPercentageBaseline>1</UseMinimumAsPercentageBaseline>";
+        run.attempt.totals.testMinimum = 100;
+        run.attempt.questionTotals[2] = 300;
+    };
     const std::vector<Row> rows = {
         {"no pre-test page: only the brackets", [](ExamState& run) { run.lastPreTestPage = -1; }, "palist", "[]"},
         {"no pre-test page: no answers", [](ExamState& run) { run.lastPreTestPage = -1; }, "panswers", ""},
@@ -135,20 +135,8 @@ TEST_F(AttemptRecord, EdgesOfTheRecord)
          "qo5", "1"},
         {"untimed: a second of the question used", [](ExamState&) {}, "qo6", "1"},
         {"maximum 0", [](ExamState& run) { run.attempt.totals.testMaximum = 0; }, "percent", "0.00"},
-        {"the minimum as baseline lowers total and maximum",
-         [](ExamState& run) {
-             run.settingsText = "<UseMinimumAsPercentageBaseline>1</UseMinimumAsPercentageBaseline>";
-             run.attempt.totals.testMinimum = 100;
-             run.attempt.questionTotals[2] = 300;
-         },
-         "percent", "40.00"},
-        {"the baseline leaves the total as earned",
-         [](ExamState& run) {
-             run.settingsText = "<UseMinimumAsPercentageBaseline>1</UseMinimumAsPercentageBaseline>";
-             run.attempt.totals.testMinimum = 100;
-             run.attempt.questionTotals[2] = 300;
-         },
-         "total", "3.00"},
+        {"the minimum as baseline lowers total and maximum", minimumAsBaseline, "percent", "40.00"},
+        {"the baseline leaves the total as earned", minimumAsBaseline, "total", "3.00"},
         {"marks of questions not presented do not count",
          [](ExamState& run) {
              run.lastQuestion = 0;

@@ -15,8 +15,8 @@
 
 namespace {
 
-// The scripted attempt of content t1 (package p7, result id r42) of candidate u1, over a connection
-// the test drives. The clock stands at 14:30:09 on 5 March 2026.
+// The scripted attempt over a connection the test drives. The clock stands at 14:30:09 on 5 March
+// 2026.
 class ResultRecord : public testing::Test {
 protected:
     void SetUp() override
@@ -25,12 +25,7 @@ protected:
         platform::setClock(&clock);
         ASSERT_TRUE(folder.isValid());
         transport = &rig.connectThroughChunks();
-        ServerSession& session = rig.session;
-        session.resultsFolder = folder.path().toStdString() + "/";
-        session.userId = "u1";
-        session.currentContentId = "t1";
-        session.activePackage = "p7";
-        session.resultId = "r42";
+        scriptedattempt::takeUp(rig.session, folder.path().toStdString() + "/");
         rig.window.state = RunPhase::test;
         scriptedattempt::begin(rig.runState());
     }

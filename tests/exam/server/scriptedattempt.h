@@ -1,11 +1,25 @@
 #pragma once
 // The attempt the result-record tests script into a test run's state: a test of three questions
 // presented as 2, 0, 1 and one pre-test page; questions 0 and 2 count for Maths, 1 and 2 for Art.
-// It began at 14:00:00 on 5 March 2026 with 20 minutes to take.
+// It began at 14:00:00 on 5 March 2026 with 20 minutes to take, as content t1 (package p7, result
+// id r42) of candidate u1.
 
 #include "examstate.h"
+#include "serversession.h"
+
+#include <string>
 
 namespace scriptedattempt {
+
+// The server session of the attempt, its cache in resultsFolder (ending in "/").
+inline void takeUp(ServerSession& session, const std::string& resultsFolder)
+{
+    session.resultsFolder = resultsFolder;
+    session.userId = "u1";
+    session.currentContentId = "t1";
+    session.activePackage = "p7";
+    session.resultId = "r42";
+}
 
 // The attempt under way on the first question, with the pre-test answered and no question yet.
 inline void begin(ExamState& run)
