@@ -53,7 +53,7 @@ struct Fixture : ServerClient {
         server.keepResults();
         if (!server.listen() || !folder.isValid())
             std::abort();
-        comms.serverSession.resultsFolder = folder.path().toStdString() + "/";
+        session.resultsFolder = folder.path().toStdString() + "/";
         cacheText = "<userID>u1</userID> ";
         for (int n = 0; n < resultCount; ++n) {
             records.push_back(record(n));
@@ -67,7 +67,7 @@ struct Fixture : ServerClient {
         comms.cUsername->setText(QStringLiteral("alice"));
         comms.cPassword->setText(QStringLiteral("secret"));
         comms.connectToAddress(server.address("/exam/"));
-        if (!runUntil([this] { return comms.serverSession.userId == "u1" && !comms.awaitingReply && comms.serverSession.pendingResults.empty(); }))
+        if (!runUntil([this] { return session.userId == "u1" && !comms.awaitingReply && session.pendingResults.empty(); }))
             std::abort();
     }
 
@@ -88,7 +88,7 @@ void PendingResultsSentAfterReconnection(benchmark::State& state)
     Fixture& f = fixture();
     for (auto _ : state) {
         state.PauseTiming();
-        if (!saveOvFile(f.cacheText, f.comms.serverSession.resultsFolder + "u1.ovc"))
+        if (!saveOvFile(f.cacheText, f.session.resultsFolder + "u1.ovc"))
             state.SkipWithError("the cache could not be written");
         state.ResumeTiming();
         f.logOn();

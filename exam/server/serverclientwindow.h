@@ -21,7 +21,7 @@ public:
     // The server's content records, in name order.
     virtual const std::vector<std::string>& contentRecords() const = 0;
 
-    // Back to idle: state 0, time limits reset, results views freed.
+    // The run back to idle, its time limits reset and its results views freed.
     virtual void resetTest() = 0;
     // Opens a bank that came from the server; false when no test got under way from it.
     virtual bool openBank(const std::string& path) = 0;

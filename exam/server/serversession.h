@@ -4,7 +4,8 @@
 // kept in memory and in the pending-results cache files until the server acknowledges them, the
 // start request, and what the session's clocks decide at each tick. Its steps take the attempt,
 // the server's replies and what the window knows, and return what to post, which clocks to run
-// and what to tell; the connection window (TovComms) owns the timers, sends and shows it.
+// and what to tell; the connection window (TovComms) owns the timers, sends and shows it. The
+// exam run owns the session beside its test run; the exam window only reads it.
 
 #include "pendingentries.h"
 #include "serverrequest.h"

@@ -45,7 +45,7 @@ QTimer* namedTimer(QObject* owner, const char* name, int interval)
 
 } // namespace
 
-TovComms::TovComms(QWidget* mainForm, ServerClientWindow& window, TovDlg& dialog, TovTransmit& strip)
+TovComms::TovComms(QWidget* mainForm, ServerSession& session, ServerClientWindow& window, TovDlg& dialog, TovTransmit& strip)
     : QDialog(mainForm),
       ReceiveMessageTimeoutG(namedTimer(this, "ReceiveMessageTimeoutG", replyTimeout)),
       CallTimer(namedTimer(this, "CallTimer", callStep)),
@@ -53,6 +53,7 @@ TovComms::TovComms(QWidget* mainForm, ServerClientWindow& window, TovDlg& dialog
       DisconnectTimer(namedTimer(this, "DisconnectTimer", logOffStep)),
       PingTimer(namedTimer(this, "PingTimer", pingInterval)),
       TimeOutTimer(namedTimer(this, "TimeOutTimer", idletimeout::beforeLogOnMs)),
+      serverSession(session),
       window(window),
       dialog(dialog),
       strip(strip)

@@ -5,10 +5,10 @@
 // (requests framed by hand, replies collected chunk by chunk, split into messages, checked and
 // dispatched by kind), logs on, keeps the session alive with pings, warns when the server stops
 // answering, logs off after inactivity or when asked, and holds what the exam window asks of it:
-// whether a session is active, its idle time-out and the start of a content record. It sends
-// and shows what its ServerSession returns: the candidate's results and photographs posted and
-// kept in the pending-results cache until the server acknowledges them, and what is pending sent
-// at the next log-on.
+// whether a session is active, its idle time-out and the start of a content record. It carries
+// out the steps of the run's ServerSession, which it does not own, and sends and shows what they
+// return: the candidate's results and photographs posted and kept in the pending-results cache
+// until the server acknowledges them, and what is pending sent at the next log-on.
 
 #include "pendingentries.h"
 #include "replycollector.h"
@@ -40,10 +40,11 @@ class TovVerification;
 class TovComms : public QDialog, public ResultMediaSender {
     Q_OBJECT
 public:
-    // window: the exam window the session works on; dialog shows its messages; strip shows the
-    // progress of connecting and of long replies. The connection is a TCP socket until
-    // setTransport puts another in its place.
-    TovComms(QWidget* mainForm, ServerClientWindow& window, TovDlg& dialog, TovTransmit& strip);
+    // session: the run's server session, whose steps this window carries out; window: the exam
+    // window the session works on; dialog shows its messages; strip shows the progress of
+    // connecting and of long replies. The connection is a TCP socket until setTransport puts
+    // another in its place.
+    TovComms(QWidget* mainForm, ServerSession& session, ServerClientWindow& window, TovDlg& dialog, TovTransmit& strip);
     ~TovComms() override;
 
     // The connection window's controls, named as the language files know them.
@@ -145,8 +146,6 @@ public:
     // ResetConnection. Files handed over by another start wait, and a bank opened meanwhile came
     // from the server.
     bool sessionActive = false;
-    // The candidate logged on, the content started and its attempt, and the pending caches.
-    ServerSession serverSession;
     // 0 no log-off; 1 one asked for by the candidate or the inactivity time-out; 2 one before the
     // program closes.
     int logOffMode = 0;
@@ -277,6 +276,9 @@ private:
     // Counts the sessions ended, so that a window closed by an ending session stops what it began.
     std::uint64_t sessionsEnded = 0;
 
+    // The candidate logged on, the content started and its attempt, and the pending caches: the
+    // run's, changed only through its steps here.
+    ServerSession& serverSession;
     ServerClientWindow& window;
     TovDlg& dialog;
     TovTransmit& strip;

@@ -79,41 +79,65 @@ void ExamBankReader::extractListed(bankfile::ExtractedMedium& medium)
     bankfile::extractMedium(mediaSource ? &*mediaSource : nullptr, mediaTextLength, medium, state.mediaFolder);
 }
 
-ExamBankReader::PageText ExamBankReader::getQuestionString(int index, int kind, bool keep)
+std::optional<std::size_t> ExamBankReader::pageSlot(int index, int kind, PageText& page) const
 {
     const bool question = kind == questionPage;
     const int last = question ? state.lastQuestion : state.lastPreTestPage;
     if (index < 0 || (!question && kind != preTestPage) || index > last)
-        return {};
-    PageText page;
+        return std::nullopt;
     int number = index;
     if (question) {
         // Positions and bank numbers may come from a results file or a server: both are checked
         // against the tables before they are used.
         if (static_cast<std::size_t>(index) >= examcapacity::questions)
-            return {};
+            return std::nullopt;
         number = state.finishCount == 2 ? state.failedQuestions[static_cast<std::size_t>(index)]
                                         : state.questionOrder[static_cast<std::size_t>(index)];
         page.bankNumber = number;
     }
     const std::size_t limit = question ? examcapacity::questions : examcapacity::preTestPages;
     if (number < 0 || static_cast<std::size_t>(number) >= limit)
+        return std::nullopt;
+    return static_cast<std::size_t>(number);
+}
+
+ExamBankReader::PageText ExamBankReader::getQuestionString(int index, int kind) const
+{
+    PageText page;
+    const std::optional<std::size_t> slot = pageSlot(index, kind, page);
+    if (!slot)
         return page;
-    const auto b = static_cast<std::size_t>(number);
-    std::string& text = question ? state.questionTexts[b] : state.preTestTexts[b];
-    bool& decoded = question ? state.questionDecoded[b] : state.preTestDecoded[b];
-    if (decoded) {
-        page.text = text;
+    const bool question = kind == questionPage;
+    page.text = (question ? state.questionDecoded[*slot] : state.preTestDecoded[*slot])
+        ? (question ? state.questionTexts[*slot] : state.preTestTexts[*slot])
+        : readPage(*slot, question);
+    return page;
+}
+
+ExamBankReader::PageText ExamBankReader::keepQuestionString(int index, int kind)
+{
+    PageText page;
+    const std::optional<std::size_t> slot = pageSlot(index, kind, page);
+    if (!slot)
         return page;
+    const bool question = kind == questionPage;
+    bool& decoded = question ? state.questionDecoded[*slot] : state.preTestDecoded[*slot];
+    std::string& text = question ? state.questionTexts[*slot] : state.preTestTexts[*slot];
+    if (!decoded) {
+        text = readPage(*slot, question);
+        decoded = true;
     }
-    decoded = keep;
-    bankfile::Page read = bankfile::readPage(question ? state.questionFileSection : state.preTestFileSection, b,
+    page.text = text;
+    return page;
+}
+
+std::string ExamBankReader::readPage(std::size_t number, bool question) const
+{
+    bankfile::Page read = bankfile::readPage(question ? state.questionFileSection : state.preTestFileSection, number,
                                              question ? bankfile::PageKind::Question : bankfile::PageKind::PreTest);
     if (!read.notice.empty())
         host.showPlainMessage(read.notice);
-    text = std::move(read.text);
-    page.text = text;
-    return page;
+    return std::move(read.text);
 }
 
 std::string ExamBankReader::resolveMediaName(const std::string& name)

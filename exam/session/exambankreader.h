@@ -66,9 +66,11 @@ public:
         int bankNumber = -1; // of a question page: its bank question number
     };
     // A question page by its position in the presented order (failedQuestions in the second
-    // pass), or a pre-test page by its number; decoded on first use. With keep, the decoded text
-    // stays and is returned from then on, with the answers stored into it meanwhile.
-    PageText getQuestionString(int index, int kind, bool keep);
+    // pass), or a pre-test page by its number: as kept, or else decoded from the bank.
+    PageText getQuestionString(int index, int kind) const;
+    // As getQuestionString, and the text kept: it is returned from then on, with the answers
+    // stored into it meanwhile.
+    PageText keepQuestionString(int index, int kind);
 
     // The extracted file of a media name used in a page; "0" (no file) stays "0". A name that no
     // medium of the bank has is not found: "".
@@ -76,6 +78,11 @@ public:
 
 private:
     void extractListed(bankfile::ExtractedMedium& medium);
+    // Where the page of getQuestionString lies in the run's page tables (its bank number set for
+    // a question); none for a page out of range.
+    std::optional<std::size_t> pageSlot(int index, int kind, PageText& page) const;
+    // Page number of the question or pre-test section decoded from the bank; its notice shown.
+    std::string readPage(std::size_t number, bool question) const;
 
     ExamState& state;
     BankReaderHost& host;

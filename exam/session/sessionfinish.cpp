@@ -1,5 +1,5 @@
 // The run's phases around the test: the pre-test's start, the exam lock, the finish with its
-// results lines, the second pass, and a results file shown in place of a run.
+// results lines and the second pass.
 #include "testsession.h"
 
 #include "bankpages.h"
@@ -108,27 +108,4 @@ bool TestSession::startQuestionClock()
     if (questionLimit > 0)
         run.questionSecondsLeft = questionLimit;
     return questionLimit > 0;
-}
-
-void TestSession::useResultsSettings(const std::string& settings)
-{
-    run.settingsText = settings;
-    run.resultsView = finishing::resultsViewOf(run.settingsText);
-}
-
-void TestSession::presentResultsQuestions(const resultsfile::Content& content, int lastInBank)
-{
-    std::size_t position = 0;
-    for (const int n : content.questionOrder)
-        if (n <= lastInBank && position < run.questionOrder.size())
-            run.questionOrder[position++] = n;
-    run.lastQuestion = getTagInt(run.settingsText, "NumberOfQuestions", 0) - 1;
-    if (run.lastQuestion < 0 || run.lastQuestion > lastInBank)
-        run.lastQuestion = lastInBank;
-    for (const auto& [n, page] : content.questionPages) {
-        if (n > lastInBank)
-            break;
-        run.questionTexts[static_cast<std::size_t>(n)] = page;
-        run.questionDecoded[static_cast<std::size_t>(n)] = true;
-    }
 }

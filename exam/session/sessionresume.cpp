@@ -152,7 +152,7 @@ bool TestSession::restorePreTestAnswers(std::string_view liveRecord)
         return false;
     for (std::size_t p = 0; p < pages; ++p) {
         const int page = static_cast<int>(p);
-        const std::string text = reader.getQuestionString(page, ExamBankReader::preTestPage, true).text;
+        const std::string text = reader.keepQuestionString(page, ExamBankReader::preTestPage).text;
         keepRestoredPage(page, true,
                          withAnswers(text, values[p],
                                      {{"ovMenu", pageObjectsOfAKind, restoredMenuAnswer},
@@ -185,7 +185,7 @@ void TestSession::restoreQuestionAnswers(std::string_view liveRecord)
             const int number = run.questionOrder[static_cast<std::size_t>(position)];
             if (number < 0 || number >= run.attempt.questionEntryCount)
                 continue;
-            const std::string page = reader.getQuestionString(position, ExamBankReader::questionPage, true).text;
+            const std::string page = reader.keepQuestionString(position, ExamBankReader::questionPage).text;
             keepRestoredPage(number, false,
                              withAnswers(page, values[static_cast<std::size_t>(number)],
                                          {{"ovButton", pageButtons, restoredNumber},

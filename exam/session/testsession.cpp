@@ -156,7 +156,7 @@ TestMarked TestSession::markTest(const std::function<void()>& stepProgress)
     testmarking::TakenTest test;
     test.lastQuestion = run.lastQuestion;
     test.page = [this](int index) {
-        const ExamBankReader::PageText page = reader.getQuestionString(index, ExamBankReader::questionPage, true);
+        const ExamBankReader::PageText page = reader.keepQuestionString(index, ExamBankReader::questionPage);
         run.currentPageText = page.text;
         return testmarking::QuestionPage{page.text, page.bankNumber};
     };
@@ -246,6 +246,12 @@ PageMove TestSession::moveTo(int n)
         && getTagInt(run.settingsText, "insertCorrectAnswers", 0) == 1;
     move.offersStartTest = move.preTestPage && n == run.lastPreTestPage;
     return move;
+}
+
+std::string TestSession::pageToShow(const PageMove& move)
+{
+    const int kind = move.preTestPage ? ExamBankReader::preTestPage : ExamBankReader::questionPage;
+    return reader.keepQuestionString(move.page, kind).text;
 }
 
 void TestSession::showPage(const PageMove& move, std::string text)

@@ -116,8 +116,8 @@ public:
     // The run's state, to be read: only the session's steps change it.
     const ExamState& state() const { return run; }
     RunPhase phase() const;
-    // The open bank: its pages and media.
-    ExamBankReader& bank() { return reader; }
+    // The open bank, to be read: its pages and media change only through the session's steps.
+    const ExamBankReader& bank() const { return reader; }
 
     // Forgets the bank open and its test, then opens the bank at path and applies its settings
     // (auto play on, the page character set, choice shuffles). Refused after notice 79 (no length
@@ -160,8 +160,11 @@ public:
     // A move on resets the question's time limit; the results page becomes the place shown. A page
     // to show is shown only once showPage is called.
     PageMove moveTo(int n);
-    // The page of move (text: as the bank has it, or with the answers kept) becomes the page shown,
-    // after the window kept the answers of the page left.
+    // The text of move's page, as the bank has it or with the answers kept into it, kept from now
+    // on.
+    std::string pageToShow(const PageMove& move);
+    // The page of move (text: pageToShow's) becomes the page shown, after the window kept the
+    // answers of the page left.
     void showPage(const PageMove& move, std::string text);
     // One second of the question's time limit, then of the test's. A limit that ran out stays at 0
     // until the page changes or the test finishes, so a move or finish refused for now (one
@@ -186,6 +189,16 @@ public:
 
     // The bank open and its test forgotten; path becomes the bank's ("" for none).
     void forgetBank(const std::string& path);
+
+    // --- The bank's media in the media folder ---
+    // Every medium of the bank's file table extracted at once.
+    void extractMedia() { reader.extractMedia(run.mediaListText); }
+    // Every medium listed, to be extracted when a page first names it or by extractNextMedium.
+    void listMedia() { reader.listMedia(run.mediaListText); }
+    // The next listed medium extracted; false when none is left.
+    bool extractNextMedium() { return reader.extractNextMedium(); }
+    // The extracted file of a media name a page uses, extracted now if it was only listed.
+    std::string resolveMediaName(const std::string& name) { return reader.resolveMediaName(name); }
 
     // --- Requests the window carries out at its action timer's next tick ---
     // A page move ("1" back, "2" on) or a server page's action.
@@ -267,6 +280,20 @@ public:
     bool beginSecondPass();
     // The second pass's question limit starts, after its first page is shown: whether it runs.
     bool startQuestionClock();
+
+    // --- The results: what the candidate may keep, the results file, a results file shown ---
+    // What the test's settings let the candidate keep of the results. A test that lets them keep
+    // any has results to keep, which leaving it asks about.
+    struct ResultsKeeping {
+        bool saving = false;   // saved to a results file
+        bool printing = false; // printed
+        bool any() const { return saving || printing; }
+    };
+    ResultsKeeping resultsKeeping() const;
+    // The results file of the run, to be saved at path: the bank named absolutely and relative to
+    // path, the settings, the pages decoded with the answers kept into them, the order of the
+    // questions presented and the photographs taken; the views' rich texts as given.
+    resultsfile::Content resultsFileContent(const std::string& path, std::string detailedRtf, std::string summaryRtf) const;
     // A results file shown: the run takes the settings of its test.
     void useResultsSettings(const std::string& settings);
     // The questions of a results file shown from bank questions 0 ... lastInBank: their order,

@@ -106,10 +106,8 @@ bool TMainForm::mayLeaveOpenTest(int examRunningNotice, int firstLeavingQuestion
         showNotice(examRunningNotice);
         return false;
     }
-    const bool resultsToKeep = getTagInt(state.settingsText, "allowSaving", 0) == 1
-        || getTagInt(state.settingsText, "allowPrinting", 0) == 1;
     const int question = leavingQuestion(state.phase);
-    return !resultsToKeep || question < 0 || askQuestion(firstLeavingQuestion + question);
+    return !session.resultsKeeping().any() || question < 0 || askQuestion(firstLeavingQuestion + question);
 }
 
 void TMainForm::showStartScreen(bool shown)

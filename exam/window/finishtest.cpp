@@ -122,7 +122,7 @@ std::vector<std::string> TMainForm::preTestPageTexts()
 {
     std::vector<std::string> pages;
     for (int page = 0; page <= state.lastPreTestPage && static_cast<std::size_t>(page) < examcapacity::preTestPages; ++page)
-        pages.push_back(session.bank().getQuestionString(page, ExamBankReader::preTestPage, false).text);
+        pages.push_back(session.bank().getQuestionString(page, ExamBankReader::preTestPage).text);
     return pages;
 }
 

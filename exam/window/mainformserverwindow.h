@@ -4,6 +4,8 @@
 
 #include "serverclientwindow.h"
 
+class QAction;
+class QWidget;
 class TMainForm;
 
 class MainFormServerWindow final : public ServerClientWindow {

@@ -72,8 +72,7 @@ void TMainForm::changePage(int n)
         savePage();
     pageObjects.buttonOrder.clear();
     pageObjects.dragOrder.clear();
-    const int kind = move.preTestPage ? ExamBankReader::preTestPage : ExamBankReader::questionPage;
-    session.showPage(move, session.bank().getQuestionString(move.page, kind, true).text);
+    session.showPage(move, session.pageToShow(move));
     placeSlider();
     const bool finished = session.phase() >= RunPhase::finished;
     if (unfinishedMenu && state.phase > RunPhase::preTest && unfinishedMenu->count() > 0) {
@@ -250,7 +249,7 @@ bool TMainForm::mayLeaveForServerPage()
         showNotice(105);
         return false;
     }
-    if (getTagInt(state.settingsText, "allowSaving", 0) != 1 && getTagInt(state.settingsText, "allowPrinting", 0) != 1)
+    if (!session.resultsKeeping().any())
         return true;
     if (state.phase == RunPhase::preTest)
         return askQuestion(106);

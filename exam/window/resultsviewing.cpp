@@ -120,10 +120,10 @@ void TMainForm::enableResultsCommands()
 {
     if (ovComms->sessionActive)
         return;
-    item("SaveResults1")->setEnabled(getTagInt(state.settingsText, "allowSaving", 0) == 1);
-    const bool printing = getTagInt(state.settingsText, "allowPrinting", 0) == 1;
-    item("PrintSetup1")->setEnabled(printing);
-    item("Print1")->setEnabled(printing);
+    const TestSession::ResultsKeeping keeping = session.resultsKeeping();
+    item("SaveResults1")->setEnabled(keeping.saving);
+    item("PrintSetup1")->setEnabled(keeping.printing);
+    item("Print1")->setEnabled(keeping.printing);
 }
 
 void TMainForm::viewResultsQuestions(const std::string& resultsPath, const resultsfile::Content& content)
@@ -145,7 +145,7 @@ void TMainForm::viewResultsQuestions(const std::string& resultsPath, const resul
         session.useResultsSettings(resultsSettings);
         if (!read.opened)
             return;
-        session.bank().extractMedia(state.mediaListText);
+        session.extractMedia();
     } else {
         showMessage(missingBank);
     }

@@ -3,7 +3,6 @@
 
 #include "codepage.h"
 #include "dialogcomponent.h"
-#include "filetags.h"
 #include "ovfile.h"
 #include "paths.h"
 #include "pretestanswers.h"
@@ -51,23 +50,8 @@ void TMainForm::connectResultsCommands()
 
 filebytes::WriteResult TMainForm::writeResultsFile(const std::string& path)
 {
-    resultsfile::Content content;
-    content.detailedRtf = resultsWritingRtf(detailedResultsView);
-    content.summaryRtf = resultsWritingRtf(resultsSummaryView);
-    content.bankPathAbs = state.bankPath;
-    content.bankPathRel = relativePath(path, state.bankPath);
-    content.settingsText = state.settingsText;
-    for (int n = 0; n < resultsfile::maxQuestions; ++n)
-        if (state.questionDecoded[static_cast<std::size_t>(n)])
-            content.questionPages.emplace(n, state.questionTexts[static_cast<std::size_t>(n)]);
-    for (int n = 0; n < resultsfile::maxPreTestPages; ++n)
-        if (state.preTestDecoded[static_cast<std::size_t>(n)])
-            content.preTestPages.emplace(n, state.preTestTexts[static_cast<std::size_t>(n)]);
-    for (int position = 0; position <= state.lastQuestion && position < resultsfile::maxQuestions; ++position)
-        content.questionOrder.push_back(state.questionOrder[static_cast<std::size_t>(position)]);
-    for (const std::string& file : resultsfile::photographFiles(state.secondPhotoFolder, state.photoFolder))
-        if (std::optional<std::string> photograph = filebytes::read(file); photograph && !photograph->empty())
-            content.photographs.push_back(std::move(*photograph));
+    const resultsfile::Content content =
+        session.resultsFileContent(path, resultsWritingRtf(detailedResultsView), resultsWritingRtf(resultsSummaryView));
     filebytes::WriteResult written = envelope::saveFile(resultsfile::write(content), path);
     if (written.ok)
         session.enterResultsShown();

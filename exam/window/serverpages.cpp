@@ -130,7 +130,7 @@ void TMainForm::showServerPage(const std::string& selector)
     // A new page in place of the old one frees every control of it.
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("serverPageContent"));
-    const bool useDisplayTags = getTagInt(ovComms->serverSession.serviceSettings, "ssUseDisplayTags", 0) == 1;
+    const bool useDisplayTags = getTagInt(serverSession.serviceSettings, "ssUseDisplayTags", 0) == 1;
     const servercontent::PageContent content = servercontent::pageContent(contentRecords, selector, useDisplayTags);
     int top = 20;
     if (content.title) {
@@ -164,12 +164,12 @@ void TMainForm::addContentEntry(const std::string& record, int& top)
     name->setGeometry(50, top, width - 70, 20);
     top += name->height() + 10;
 
-    QLabel* description = plainLabel(page, servercontent::entryDescription(record, ovComms->serverSession.userData));
+    QLabel* description = plainLabel(page, servercontent::entryDescription(record, serverSession.userData));
     description->setWordWrap(true);
     description->setGeometry(50, top, width - 70, std::max(0, description->heightForWidth(width - 70)));
     top += description->height() + 15;
 
-    const std::optional<servercontent::EntryButton> made = servercontent::entryButton(record, ovComms->serverSession.userType);
+    const std::optional<servercontent::EntryButton> made = servercontent::entryButton(record, serverSession.userType);
     if (!made) {
         top += 15;
         return;

@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QTimer>
 
 #include <cstdlib>
 #include <optional>
@@ -66,22 +67,20 @@ void TMainForm::FileOpenItemClick()
 
 void TMainForm::OpenServerWindow()
 {
-    const bool session = ovComms->sessionActive;
-    const ConnectMessages& messages = session ? connectInSession : connectOffline;
+    const bool inSession = ovComms->sessionActive;
+    const ConnectMessages& messages = inSession ? connectInSession : connectOffline;
     if (state.phase == RunPhase::exam) {
         showNotice(messages.examRunning);
         return;
     }
-    const bool resultsToLose =
-        getTagInt(state.settingsText, "allowSaving", 0) == 1 || getTagInt(state.settingsText, "allowPrinting", 0) == 1;
     const bool running =
         state.phase == RunPhase::preTest || state.phase == RunPhase::test;
-    if (resultsToLose && running) {
+    if (session.resultsKeeping().any() && running) {
         if (!askQuestion(state.phase == RunPhase::preTest ? messages.endsPreTest : messages.endsTest))
             return;
     }
     resetTest();
-    if (!session) {
+    if (!inSession) {
         ovComms->showLogOn();
         return;
     }
@@ -213,13 +212,14 @@ void TMainForm::FormCloseQuery(bool& canClose)
         canClose = true;
         return;
     }
+    const TestSession::ResultsKeeping keeping = session.resultsKeeping();
     const closequestion::Decision decision = closequestion::decide({
         getTagInt(state.settingsText, "questionPreview", 0) == 1,
         ovComms->sessionActive,
         state.isContentList,
         state.phase,
-        getTagInt(state.settingsText, "allowSaving", 0) == 1,
-        getTagInt(state.settingsText, "allowPrinting", 0) == 1,
+        keeping.saving,
+        keeping.printing,
     });
     closequestion::Outcome outcome = decision.outcome;
     if (decision.question) {

@@ -78,8 +78,12 @@ protected:
             return;
         reader.extractMedia(table);
         for (int k = -1; k < 5; ++k) {
-            reader.getQuestionString(k, ExamBankReader::questionPage, random() % 2 == 0);
-            reader.getQuestionString(k, ExamBankReader::preTestPage, random() % 2 == 0);
+            for (const int kind : {ExamBankReader::questionPage, ExamBankReader::preTestPage}) {
+                if (random() % 2 == 0)
+                    reader.keepQuestionString(k, kind);
+                else
+                    reader.getQuestionString(k, kind);
+            }
         }
         for (const bankfile::ExtractedMedium& medium : state.media) {
             const std::string path = reader.resolveMediaName(medium.name);

@@ -78,11 +78,11 @@ TEST_F(ExamBankReading, AWrittenBankReadsBackWhole)
 
     state.lastQuestion = static_cast<int>(bank.questions.size()) - 1;
     for (int k = 0; k <= state.lastQuestion; ++k) {
-        const ExamBankReader::PageText page = reader.getQuestionString(k, ExamBankReader::questionPage, true);
+        const ExamBankReader::PageText page = reader.keepQuestionString(k, ExamBankReader::questionPage);
         EXPECT_EQ(page.text, bank.questions[static_cast<std::size_t>(k)]) << k;
         EXPECT_EQ(page.bankNumber, k);
     }
-    EXPECT_EQ(reader.getQuestionString(0, ExamBankReader::preTestPage, true).text, bank.preTests[0]);
+    EXPECT_EQ(reader.keepQuestionString(0, ExamBankReader::preTestPage).text, bank.preTests[0]);
 
     ASSERT_EQ(state.media.size(), bank.media.size());
     for (std::size_t k = 0; k < bank.media.size(); ++k) {
@@ -112,7 +112,7 @@ TEST_F(ExamBankReading, ABankOfTheEngineReadsBackWhole)
     ASSERT_EQ(layout.questions.size(), 3u);
     state.lastQuestion = 2;
     for (int k = 0; k <= state.lastQuestion; ++k) {
-        const std::string page = reader.getQuestionString(k, ExamBankReader::questionPage, false).text;
+        const std::string page = reader.getQuestionString(k, ExamBankReader::questionPage).text;
         EXPECT_EQ(page, layout.questions[static_cast<std::size_t>(k)]) << k;
         EXPECT_EQ(getTag(page, "ovString"), getTag(fixture.pages[static_cast<std::size_t>(k)], "ovString")) << k;
     }
@@ -152,11 +152,11 @@ TEST_F(ExamBankReading, TheBankInASiteFileOpensInTheExamProgram)
     EXPECT_FALSE(getTag(state.settingsText, "cSet").empty());
     state.lastQuestion = 2;
     for (int k = 0; k <= state.lastQuestion; ++k)
-        EXPECT_EQ(getTag(reader.getQuestionString(k, ExamBankReader::questionPage, false).text, "ovString"),
+        EXPECT_EQ(getTag(reader.getQuestionString(k, ExamBankReader::questionPage).text, "ovString"),
                   getTag(fixture.pages[static_cast<std::size_t>(k)], "ovString"))
             << k;
     const std::string picture =
-        reader.resolveMediaName(getTag(reader.getQuestionString(0, ExamBankReader::questionPage, false).text, "picFilePathAbs"));
+        reader.resolveMediaName(getTag(reader.getQuestionString(0, ExamBankReader::questionPage).text, "picFilePathAbs"));
     EXPECT_TRUE(filebytes::read(picture) == fixture.picture) << picture;
 }
 
@@ -174,9 +174,9 @@ TEST_F(ExamBankReading, TheSampleTestBuildsIntoABankThatOpens)
     state.lastQuestion = 2;
     std::string shown;
     for (int k = 0; k <= state.lastQuestion; ++k)
-        shown += getTag(reader.getQuestionString(k, ExamBankReader::questionPage, false).text, "ovString") + "|";
+        shown += getTag(reader.getQuestionString(k, ExamBankReader::questionPage).text, "ovString") + "|";
     EXPECT_NE(shown.find("Which planet is the largest"), std::string::npos) << shown;
-    EXPECT_NE(reader.getQuestionString(0, ExamBankReader::preTestPage, false).text.find("Welcome"), std::string::npos);
+    EXPECT_NE(reader.getQuestionString(0, ExamBankReader::preTestPage).text.find("Welcome"), std::string::npos);
     std::vector<std::string> media;
     for (const bankfile::ExtractedMedium& medium : state.media)
         media.push_back(filebytes::read(state.mediaFolder + medium.fileName).value_or(""));
@@ -253,15 +253,15 @@ TEST_F(ExamBankReading, KeptPagesAreDecodedOnce)
     open(bank.path);
     state.lastQuestion = 1;
 
-    EXPECT_EQ(reader.getQuestionString(0, ExamBankReader::questionPage, false).text, bank.questions[0]);
+    EXPECT_EQ(reader.getQuestionString(0, ExamBankReader::questionPage).text, bank.questions[0]);
     state.questionTexts[0] += "<userAnswer>1</userAnswer>";
-    EXPECT_EQ(reader.getQuestionString(0, ExamBankReader::questionPage, false).text, bank.questions[0]);
+    EXPECT_EQ(reader.getQuestionString(0, ExamBankReader::questionPage).text, bank.questions[0]);
 
-    reader.getQuestionString(1, ExamBankReader::questionPage, true);
+    reader.keepQuestionString(1, ExamBankReader::questionPage);
     state.questionTexts[1] += "<userAnswer>1</userAnswer>";
-    EXPECT_EQ(reader.getQuestionString(1, ExamBankReader::questionPage, true).text,
+    EXPECT_EQ(reader.keepQuestionString(1, ExamBankReader::questionPage).text,
               bank.questions[1] + "<userAnswer>1</userAnswer>");
-    EXPECT_EQ(reader.getQuestionString(1, ExamBankReader::questionPage, false).text,
+    EXPECT_EQ(reader.getQuestionString(1, ExamBankReader::questionPage).text,
               bank.questions[1] + "<userAnswer>1</userAnswer>");
 }
 
@@ -274,12 +274,12 @@ TEST_F(ExamBankReading, PositionsAndBankNumbers)
     state.lastQuestion = 2;
     state.questionOrder[0] = 2;
     state.questionOrder[1] = 0;
-    EXPECT_EQ(reader.getQuestionString(0, ExamBankReader::questionPage, true).text, bank.questions[2]);
-    EXPECT_EQ(reader.getQuestionString(1, ExamBankReader::questionPage, true).bankNumber, 0);
+    EXPECT_EQ(reader.keepQuestionString(0, ExamBankReader::questionPage).text, bank.questions[2]);
+    EXPECT_EQ(reader.keepQuestionString(1, ExamBankReader::questionPage).bankNumber, 0);
 
     state.finishCount = 2;
     state.failedQuestions[0] = 1;
-    EXPECT_EQ(reader.getQuestionString(0, ExamBankReader::questionPage, true).text, bank.questions[1]);
+    EXPECT_EQ(reader.keepQuestionString(0, ExamBankReader::questionPage).text, bank.questions[1]);
 
     const struct {
         const char* what;
@@ -298,7 +298,7 @@ TEST_F(ExamBankReading, PositionsAndBankNumbers)
         state.lastQuestion = row.lastQuestion;
         state.lastPreTestPage = 500;
         state.failedQuestions[0] = row.bankNumber;
-        EXPECT_EQ(reader.getQuestionString(row.index, row.kind, true).text, "") << row.what;
+        EXPECT_EQ(reader.keepQuestionString(row.index, row.kind).text, "") << row.what;
     }
     EXPECT_EQ(host.plain.back(), "Question 40 turned out to be empty.");
 }
@@ -410,7 +410,7 @@ TEST_F(ExamBankReading, ServerAndLocalSectionNames)
     content.variant = bankfile::Variant::Server;
     ASSERT_TRUE(bankfile::writeBank(files.path("content.ovb"), content).ok);
     EXPECT_GE(open(files.path("content.ovb")).size(), 5u);
-    EXPECT_EQ(reader.getQuestionString(0, ExamBankReader::questionPage, true).text, banktest::preparedPage("S0"));
+    EXPECT_EQ(reader.keepQuestionString(0, ExamBankReader::questionPage).text, banktest::preparedPage("S0"));
     EXPECT_EQ(filebytes::read(reader.resolveMediaName("rn0.png")), "server medium");
 }
 

@@ -4,6 +4,7 @@
 // decides the page's maximum. A slip here shows the candidate the wrong feedback, or loses the
 // score a server receives.
 #include "examfixture.h"
+#include "examrunprobe.h"
 
 #include "ovfeedback.h"
 #include "ovfield.h"
@@ -171,7 +172,8 @@ TEST_F(PageFeedbackWindow, FeedbackOffStillPostsEveryStoredPageInASession)
     show({page, page, page}, "<ShowFeedback>0</ShowFeedback>");
     TestSessionProbe::state(form->session).questionOrder[0] = 2;
     TestSessionProbe::state(form->session).questionOrder[2] = 0;
-    auto* comms = new RecordingComms(form.get(), serverWindow, *form->ovDlg, *form->ovTransmit);
+    auto* comms =
+        new RecordingComms(form.get(), ExamRunProbe::server(form->run), serverWindow, *form->ovDlg, *form->ovTransmit);
     form->ovComms = comms;
     comms->sessionActive = true;
 

@@ -2,6 +2,7 @@
 // their entries and buttons. A fault here offers a test the candidate may not take, hides one he
 // may, renders markup the server passed on, or stacks up menu items with every content list.
 #include "examfixture.h"
+#include "examrunprobe.h"
 
 #include "servercontent.h"
 #include "testenvironment.h"
@@ -53,8 +54,8 @@ protected:
         }
         form = start();
         form->ActionTimer->stop();
-        form->ovComms->serverSession.userType = 0;
-        form->ovComms->serverSession.userData = "<ccountt3>2</ccountt3>";
+        ExamRunProbe::server(form->run).userType = 0;
+        ExamRunProbe::server(form->run).userData = "<ccountt3>2</ccountt3>";
     }
 
     // The name labels of the page shown, top to bottom.
@@ -207,12 +208,12 @@ TEST_F(ServerContent, PagesShowEntriesAsPlainTextWithTheirButtons)
     form->showServerPage("nobody");
     EXPECT_TRUE(entryNames().empty());
     // The display tags choose the home page.
-    form->ovComms->serverSession.serviceSettings = "<ssUseDisplayTags>1</ssUseDisplayTags>";
+    ExamRunProbe::server(form->run).serviceSettings = "<ssUseDisplayTags>1</ssUseDisplayTags>";
     form->showServerPage("");
     EXPECT_EQ(entryNames(), std::vector<std::string>{"Hidden"});
 
     if (const char* folder = std::getenv("ORVANDEL_SCREENSHOTS")) {
-        form->ovComms->serverSession.serviceSettings.clear();
+        ExamRunProbe::server(form->run).serviceSettings.clear();
         form->showServerPage("Coursec1");
         form->grab().save(QString::fromLocal8Bit(folder) + "/serverpage.png");
         form->showServerPage("");

@@ -6,6 +6,7 @@
 #include "codepage.h"
 #include "enginetool.h"
 #include "examfixture.h"
+#include "examrunprobe.h"
 #include "fakemediabackend.h"
 #include "mainformserverwindow.h"
 #include "riverbank.h"
@@ -62,7 +63,7 @@ TEST_F(ServerWindow, CallsReachTheWindowsOwnMembers)
     EXPECT_TRUE(form->state.serverBank);
     EXPECT_EQ(window.phase(), RunPhase::preTest) << "the bank opened on its pre-test page";
     EXPECT_NE(form->state.settingsText.str().find("<TestName>Rivers of Europe</TestName>"), std::string::npos);
-    EXPECT_NE(form->session.bank().getQuestionString(0, ExamBankReader::preTestPage, false).text.find("Welcome"),
+    EXPECT_NE(form->session.bank().getQuestionString(0, ExamBankReader::preTestPage).text.find("Welcome"),
               std::string::npos);
     window.resultsKept();
     EXPECT_EQ(form->state.phase, RunPhase::resultsShown);
@@ -173,7 +174,7 @@ protected:
         typeLogOn();
         form->item("ConnectMI")->trigger();
         ASSERT_EQ(logOnShown, 1);
-        ASSERT_EQ(form->ovComms->serverSession.userId, "u1");
+        ASSERT_EQ(form->serverSession.userId, "u1");
     }
 
     bool logOffSent(std::size_t count) const
@@ -260,7 +261,7 @@ TEST_F(ServerSession, InactivityEndsTheTestAndTheSession)
     form->ovComms->cUsername->setText(QStringLiteral("alice"));
     form->ovComms->cPassword->setText(QStringLiteral("wonder land"));
     form->ovComms->ConnectionCall();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return form->ovComms->serverSession.userId == "u1"; }, 10'000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form->serverSession.userId == "u1"; }, 10'000));
     TestSessionProbe::state(form->session).phase = RunPhase::test;
 
     // Once the idle time has run 200 ms, a page change puts it back to its whole length: what is
@@ -340,7 +341,8 @@ protected:
         script.contentRecords = records;
         server.play(script);
         form = start();
-        form->ovComms->serverSession.commonContentFolder = form->ovComms->serverSession.userContentFolder = folder();
+        ::ServerSession& session = ExamRunProbe::server(form->run);
+        session.commonContentFolder = session.userContentFolder = folder();
         logOnFromTheMenu();
     }
 
@@ -412,7 +414,7 @@ protected:
             QTest::keyClicks(field, QString::fromStdString(answers.at(static_cast<std::size_t>(form->state.questionOrder[page]))));
         }
         // The attempt's own record: an earlier test's may come again at the log-on.
-        const std::string ruid = form->ovComms->serverSession.resultId;
+        const std::string ruid = form->serverSession.resultId;
         form->FinishButtonClick();
         std::string finished;
         EXPECT_TRUE(QTest::qWaitFor(
@@ -454,7 +456,7 @@ TEST_F(ServerTestStart, ChosenTestIsStoredAndOpensOnItsFirstPage)
     EXPECT_EQ(form->state.currentPage, 0);
     EXPECT_EQ(form->serverPageBox, nullptr);
     EXPECT_FALSE(form->item("sBackAction") && form->item("sBackAction")->isEnabled());
-    EXPECT_TRUE(form->ovComms->serverSession.resultId.starts_with("ruid"));
+    EXPECT_TRUE(form->serverSession.resultId.starts_with("ruid"));
     QCoreApplication::processEvents();
     std::vector<std::string> shown;
     for (const QWidget* control : form->Client->findChildren<QWidget*>())
@@ -477,7 +479,7 @@ TEST_F(ServerTestStart, LiveAttemptResumesAtItsQuestionWithItsAnswers)
     ASSERT_TRUE(chooseTest("t1"));
     EXPECT_EQ(form->state.phase, RunPhase::test) << "the pre-test pages were passed over";
     EXPECT_EQ(form->state.currentPage, 2);
-    EXPECT_EQ(form->ovComms->serverSession.resultId, "ruidR7");
+    EXPECT_EQ(form->serverSession.resultId, "ruidR7");
     EXPECT_EQ(form->state.attempt.startTime, "20260305140000");
     EXPECT_NE(form->state.questionTexts[0].find("<userAnswer>Rhine</userAnswer>"), std::string::npos);
     EXPECT_NE(form->state.questionTexts[2].find("<userAnswer>Danube</userAnswer>"), std::string::npos);

@@ -2,6 +2,7 @@
 // bank password, the guard of the test that is open, the window's size for the test, the
 // photograph before the test, the questions chosen, the time limits and a resumed attempt.
 #include "examfixture.h"
+#include "examrunprobe.h"
 
 #include "datestamp.h"
 #include "fakecamera.h"
@@ -384,7 +385,7 @@ TEST_F(TestStart, ResumedAttemptStartsWhereItWas)
     for (const auto& row : rows) {
         auto form = startWindow();
         form->ovComms->sessionActive = true;
-        form->ovComms->serverSession.liveRecord = row.liveRecord;
+        ExamRunProbe::server(form->run).liveRecord = row.liveRecord;
         form->openBank(bank("resumed", 5, 0, "<TimeLimit>20</TimeLimit>"));
         EXPECT_EQ(form->state.testSecondsLeft, row.secondsLeft) << row.liveRecord;
         EXPECT_TRUE(form->UserTimer->isActive()) << row.liveRecord;
@@ -419,7 +420,7 @@ TEST_F(TestStart, MutatedSettingsNeverLeaveTheBank)
     for (const auto& row : rows) {
         auto form = startWindow();
         form->ovComms->sessionActive = true;
-        form->ovComms->serverSession.liveRecord = "<questionPos>2147483647</questionPos><qo5>-2147483648</qo5><qo6>2147483647</qo6>";
+        ExamRunProbe::server(form->run).liveRecord = "<questionPos>2147483647</questionPos><qo5>-2147483648</qo5><qo6>2147483647</qo6>";
         form->openBank(bank("mutated", 5, 1, row.settings));
         if (form->state.phase == RunPhase::preTest)
             form->startTest();

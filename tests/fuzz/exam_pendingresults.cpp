@@ -71,6 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzing::Input input(data, size);
     PendingClient& rig = pendingClient();
     TovComms& comms = rig.comms;
+    ServerSession& session = rig.session;
     const std::string userId(input.part());
     const std::string liveResults(input.part());
     const std::string cache(input.part());
@@ -86,14 +87,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     comms.setTransport(std::make_unique<ChunkTransport>(1 << 20));
     comms.ResetConnection();
     comms.connectToAddress("exams.example.org/exam/");
-    comms.serverSession.resultsFolder = fuzzing::freshFolder("results") + "/";
-    comms.serverSession.userId = userId;
-    comms.serverSession.liveResults = liveResults;
-    const resultcache::Files files = resultcache::filesOf(comms.serverSession.resultsFolder, userId);
+    session.resultsFolder = fuzzing::freshFolder("results") + "/";
+    session.userId = userId;
+    session.liveResults = liveResults;
+    const resultcache::Files files = resultcache::filesOf(session.resultsFolder, userId);
     saveOvFile(cache, files.results);
     saveOvFile(media, files.media);
     comms.LoadPendingResults();
-    for (const PendingEntries::Entry& entry : comms.serverSession.pendingResults)
+    for (const PendingEntries::Entry& entry : session.pendingResults)
         fuzzing::require(entry.name.starts_with("ovresult") && isCachedEntry(cache, entry), "every entry kept is one of the cache's own");
 
     ExamState& run = rig.runState();
@@ -115,26 +116,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     rig.run.restoreQuestionAnswers(liveRecord);
     rig.window.state = RunPhase::test;
     rig.saveResult("incomplete");
-    const std::string record = comms.serverSession.pendingResults.find(comms.serverSession.pendingResults.nameOf(comms.serverSession.resultId))->value;
+    const std::string record = session.pendingResults.find(session.pendingResults.nameOf(session.resultId))->value;
     fuzzing::require(getTag(record, "status") == "incomplete" && record.find("<status>", record.find("</status>")) == std::string::npos,
                      "no answer taken from the live record adds a status");
     const std::string startTime = getTag(record, "stime");
     fuzzing::require(startTime.size() == 14 && startTime.find_first_not_of("0123456789") == std::string::npos,
                      "the start time is a time stamp");
-    fuzzing::require(!comms.serverSession.resultId.empty() && getTag(record, "ruid") == comms.serverSession.resultId, "the record carries the attempt's id");
+    fuzzing::require(!session.resultId.empty() && getTag(record, "ruid") == session.resultId, "the record carries the attempt's id");
 
     // The next log-on of the same candidate reads the cache back as it was written: no entry lost,
     // none invented.
     if (userId.empty())
         return 0;
     std::vector<std::string> written;
-    for (const PendingEntries::Entry& entry : comms.serverSession.pendingResults)
+    for (const PendingEntries::Entry& entry : session.pendingResults)
         written.push_back(entry.name);
     comms.ResetConnection();
-    comms.serverSession.userId = userId;
+    session.userId = userId;
     comms.LoadPendingResults();
     std::vector<std::string> read;
-    for (const PendingEntries::Entry& entry : comms.serverSession.pendingResults)
+    for (const PendingEntries::Entry& entry : session.pendingResults)
         read.push_back(entry.name);
     fuzzing::require(read == written, "the candidate's cache is read back whole at the next log-on");
     rig.window.calls.clear();

@@ -82,7 +82,7 @@ void startListedContent(Client& rig, ChunkTransport& transport, std::string_view
     rig.comms.StartContent(getTag(rig.window.records.front(), "id"));
     transport.deliver(reply);
     rig.comms.ConnectionReadTimeOut();
-    const std::string& folder = rig.comms.serverSession.commonContentFolder;
+    const std::string& folder = rig.session.commonContentFolder;
     for (const std::string& call : rig.window.calls) {
         if (!call.starts_with(openedPrefix))
             continue;

@@ -147,13 +147,13 @@ TEST(ServerFolders, LieInTheUsersDataFolderClosedToOthers)
     const int failed = testenv::runUnprivileged([&] {
         CommsRig rig;
         int faults = 0;
-        if (rig.comms.serverSession.commonContentFolder != data + "/orvandel/Brastel/")
+        if (rig.session.commonContentFolder != data + "/orvandel/Brastel/")
             faults |= 1;
-        if (rig.comms.serverSession.userContentFolder != rig.comms.serverSession.commonContentFolder)
+        if (rig.session.userContentFolder != rig.session.commonContentFolder)
             faults |= 2;
-        if (rig.comms.serverSession.resultsFolder != data + "/orvandel/NetResults/")
+        if (rig.session.resultsFolder != data + "/orvandel/NetResults/")
             faults |= 4;
-        for (const std::string& folder : {rig.comms.serverSession.commonContentFolder, rig.comms.serverSession.resultsFolder}) {
+        for (const std::string& folder : {rig.session.commonContentFolder, rig.session.resultsFolder}) {
             struct stat info {};
             if (::stat(folder.c_str(), &info) != 0 || (info.st_mode & 0777) != 0700)
                 faults |= 8;
@@ -177,9 +177,9 @@ TEST(ServerFolders, ALinkInTheirPlaceIsNotUsed)
     platform::setReporter([&reports](std::string_view message) { reports.emplace_back(message); });
     {
         CommsRig rig;
-        EXPECT_EQ(rig.comms.serverSession.commonContentFolder, "");
-        EXPECT_EQ(rig.comms.serverSession.userContentFolder, "");
-        EXPECT_EQ(rig.comms.serverSession.resultsFolder, data.path().toStdString() + "/orvandel/NetResults/");
+        EXPECT_EQ(rig.session.commonContentFolder, "");
+        EXPECT_EQ(rig.session.userContentFolder, "");
+        EXPECT_EQ(rig.session.resultsFolder, data.path().toStdString() + "/orvandel/NetResults/");
     }
     platform::setReporter({});
     ASSERT_EQ(reports.size(), 1u);

@@ -1,24 +1,21 @@
-// The pending-results cache over a connection the test drives: the acknowledgements that empty
-// it, the journal that keeps an acknowledged result from going out again, the log-on's
-// reconciliation with the server's live results, the order in which pending results and their
-// photographs are sent, and the files the cache lives in.
+// The pending-results cache over a connection the test drives: the acknowledgements of earlier
+// results that empty it, the journal that keeps an acknowledged result from going out again, the
+// log-on's reconciliation with the server's live results, the order in which pending results and
+// their photographs are sent, and the messages about them. The attempt's own acknowledgements and
+// the cache's files are the session's (sessioncache_test).
 #include "callscrambler.h"
 #include "commsrig.h"
 #include "ovfile.h"
-#include "resultcachefiles.h"
 #include "servercallconstants.h"
 #include "servermessage.h"
 #include "tagtext.h"
 #include "testresultsserver.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 namespace {
 
@@ -47,8 +44,8 @@ protected:
     {
         ASSERT_TRUE(folder.isValid());
         transport = &rig.connectThroughChunks();
-        rig.comms.serverSession.resultsFolder = path("");
-        rig.comms.serverSession.userId = "u1";
+        rig.session.resultsFolder = path("");
+        rig.session.userId = "u1";
     }
 
     std::string path(const std::string& name) const { return folder.path().toStdString() + "/" + name; }
@@ -61,7 +58,7 @@ protected:
     Strings cachedNames() const
     {
         Strings names;
-        for (const PendingEntries::Entry& cached : rig.comms.serverSession.pendingResults)
+        for (const PendingEntries::Entry& cached : rig.session.pendingResults)
             names.push_back(cached.name);
         return names;
     }
@@ -124,12 +121,12 @@ TEST_F(PendingResults, LogOnReconcilesWithTheLiveResults)
     for (const Row& row : rows) {
         rig.comms.ResetConnection();
         transport = &rig.connectThroughChunks();
-        rig.comms.serverSession.userId = "u1";
-        rig.comms.serverSession.liveResults = live;
+        rig.session.userId = "u1";
+        rig.session.liveResults = live;
         writeCache("u1", entry("a", row.cached));
         rig.comms.LoadPendingResults();
         EXPECT_EQ(cachedNames(), row.kept ? Strings{"ovresulta"} : Strings{}) << row.what;
-        EXPECT_EQ(rig.comms.serverSession.liveResults, row.liveAfter) << row.what;
+        EXPECT_EQ(rig.session.liveResults, row.liveAfter) << row.what;
         EXPECT_EQ(QFile::exists(QString::fromStdString(path("u1.ovc"))), row.kept) << row.what;
         EXPECT_EQ(callNames(), row.kept ? Strings{"saveoldresult a"} : Strings{}) << row.what;
     }
@@ -140,7 +137,7 @@ TEST_F(PendingResults, ACacheOfAnotherUserIsSetAsideUnreadAndNothingOfItIsSent)
     const std::string cache = "<userID>u2</userID> " + entry("a", record("a", "c1", "10.00"));
     ASSERT_TRUE(saveOvFile(cache, path("u1.ovc")));
     rig.comms.LoadPendingResults();
-    EXPECT_TRUE(rig.comms.serverSession.pendingResults.empty());
+    EXPECT_TRUE(rig.session.pendingResults.empty());
     EXPECT_FALSE(QFile::exists(QString::fromStdString(path("u1.ovc"))));
     EXPECT_EQ(ovOpen(path("u1-unread.ovc")), cache) << "kept whole beside it";
     EXPECT_TRUE(takeCalls().empty());
@@ -153,7 +150,7 @@ TEST_F(PendingResults, EveryEntryBeyondTheHundredthIsKept)
     for (int i = 0; i < 150; ++i)
         entries += entry(std::to_string(i), record(std::to_string(i), "c1", "10.00"));
     writeCache("u1", entries);
-    rig.comms.serverSession.liveResults = "<recordc1>" + record("old", "c1", "90.00") + "</recordc1>";
+    rig.session.liveResults = "<recordc1>" + record("old", "c1", "90.00") + "</recordc1>";
     rig.comms.LoadPendingResults();
     Strings expected;
     for (int i = 100; i < 150; ++i)
@@ -161,11 +158,11 @@ TEST_F(PendingResults, EveryEntryBeyondTheHundredthIsKept)
     EXPECT_EQ(cachedNames(), expected) << "the first 100 held less than the server";
 
     rig.comms.ResetConnection();
-    rig.comms.serverSession.userId = "u1";
+    rig.session.userId = "u1";
     writeCache("u1", entries);
     rig.comms.LoadPendingResults();
-    EXPECT_EQ(rig.comms.serverSession.pendingResults.size(), 150u);
-    EXPECT_EQ(rig.comms.serverSession.pendingResults.read(ovOpen(path("u1.ovc"))).size(), 150u) << "and so does the file";
+    EXPECT_EQ(rig.session.pendingResults.size(), 150u);
+    EXPECT_EQ(rig.session.pendingResults.read(ovOpen(path("u1.ovc"))).size(), 150u) << "and so does the file";
 }
 
 TEST_F(PendingResults, UnmatchedAcknowledgementsSetEntriesAsideInTheirOrder)
@@ -181,7 +178,7 @@ TEST_F(PendingResults, UnmatchedAcknowledgementsSetEntriesAsideInTheirOrder)
     reply("oldresultreceived", "<contentid>c1</contentid><ruid>zz</ruid>");
     EXPECT_EQ(callNames(), Strings{"saveoldresult c"}) << "one with the id of no entry";
     EXPECT_EQ(cachedNames(), (Strings{"ovresulta", "ovresultb", "ovresultc", "ovresultd"}));
-    EXPECT_TRUE(rig.comms.serverSession.resultId.empty()) << "the attempt's own id is not touched";
+    EXPECT_TRUE(rig.session.resultId.empty()) << "the attempt's own id is not touched";
 }
 
 TEST_F(PendingResults, OldResultAcknowledgementsSendTheNextAndTellWhichContent)
@@ -194,59 +191,19 @@ TEST_F(PendingResults, OldResultAcknowledgementsSendTheNextAndTellWhichContent)
 
     reply("oldresultreceived", "<contentid>c1</contentid><ruid>a</ruid><ovUserData><ccountc1>2</ccountc1></ovUserData>");
     EXPECT_EQ(rig.shown, Strings{"Received earlier results of Rivers"});
-    EXPECT_EQ(rig.comms.serverSession.userData, "<ccountc1>2</ccountc1>");
+    EXPECT_EQ(rig.session.userData, "<ccountc1>2</ccountc1>");
     EXPECT_EQ(callNames(), Strings{"saveoldresult b"});
 
     reply("oldresultreceived", "<contentid>c9</contentid>");
     EXPECT_EQ(callNames(), Strings{"saveoldresult c"});
     EXPECT_EQ(rig.shown.size(), 1u) << "no content record c9";
 
-    rig.comms.serverSession.liveResults = "<recordc1>x</recordc1>";
+    rig.session.liveResults = "<recordc1>x</recordc1>";
     reply("oldresultreceived", "<contentid>c1</contentid><ruid>c</ruid><finished>1</finished>");
-    EXPECT_EQ(rig.comms.serverSession.liveResults, "");
+    EXPECT_EQ(rig.session.liveResults, "");
     EXPECT_EQ(cachedNames(), Strings{"ovresultb"});
     EXPECT_TRUE(callNames().empty()) << "b was set aside for the acknowledgement without an id";
-    EXPECT_EQ(rig.comms.serverSession.pendingResults.read(ovOpen(path("u1.ovc"))).size(), 1u) << "the round's end rewrites the file";
-}
-
-TEST_F(PendingResults, ALiveAcknowledgementEmptiesTheAttemptOnlyWithItsResultId)
-{
-    rig.window.state = RunPhase::test;
-    rig.comms.serverSession.currentContentId = "c1";
-    rig.comms.serverSession.resultId = "r1";
-    rig.comms.serverSession.liveResults = "<recordc1>x</recordc1><recordc2>y</recordc2>";
-    rig.comms.serverSession.userData = "<ccountc1>4</ccountc1>";
-    rig.saveResult("incomplete");
-    ASSERT_TRUE(QFile::exists(QString::fromStdString(path("u1.ovc"))));
-    rig.comms.serverSession.liveRecord = "<questionPos>1</questionPos>";
-
-    reply("resultreceived");
-    EXPECT_EQ(cachedNames(), Strings{"ovresultr1"});
-    EXPECT_EQ(rig.comms.serverSession.resultId, "r1") << "a reply without ruid leaves the attempt's id";
-
-    const std::string userId = std::exchange(rig.comms.serverSession.userId, "");
-    reply("resultreceived", "<ruid>r1</ruid>");
-    EXPECT_EQ(cachedNames(), Strings{"ovresultr1"}) << "without a user id nothing changes";
-    rig.comms.serverSession.userId = userId;
-
-    // An incomplete record acknowledged leaves the cache, but the attempt goes on under its id.
-    reply("resultreceived", "<ruid>r1</ruid>");
-    EXPECT_TRUE(rig.comms.serverSession.pendingResults.empty());
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(path("u1.ovc"))));
-    EXPECT_EQ(rig.comms.serverSession.resultId, "r1");
-    EXPECT_EQ(rig.comms.serverSession.liveResults, "<recordc1>x</recordc1><recordc2>y</recordc2>");
-    EXPECT_EQ(getTag(rig.comms.serverSession.userData, "ccountc1"), "4");
-
-    rig.saveResult("finished");
-    EXPECT_EQ(getTag(rig.comms.serverSession.pendingResults.begin()->value, "ruid"), "r1");
-    rig.comms.serverSession.liveRecord = "<questionPos>1</questionPos>";
-    reply("resultreceived", "<ruid>r1</ruid>");
-    EXPECT_TRUE(rig.comms.serverSession.pendingResults.empty());
-    EXPECT_TRUE(rig.comms.serverSession.resultId.empty());
-    EXPECT_EQ(rig.comms.serverSession.liveResults, "<recordc2>y</recordc2>");
-    EXPECT_TRUE(rig.comms.serverSession.liveRecord.empty());
-    EXPECT_EQ(getTag(rig.comms.serverSession.userData, "ccountc1"), "5");
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(path("u1.ovc"))));
+    EXPECT_EQ(rig.session.pendingResults.read(ovOpen(path("u1.ovc"))).size(), 1u) << "the round's end rewrites the file";
 }
 
 // The journal stands for the file's rewrite: an acknowledged result is never read back from the
@@ -258,10 +215,10 @@ TEST_F(PendingResults, AnAcknowledgedResultIsNotReadBackBeforeTheFileIsRewritten
     takeCalls();
     reply("oldresultreceived", "<contentid>c1</contentid><ruid>a</ruid>");
     const std::string fileNow = ovOpen(path("u1.ovc"));
-    EXPECT_EQ(rig.comms.serverSession.pendingResults.read(fileNow).size(), 2u) << "one acknowledgement does not rewrite the file";
+    EXPECT_EQ(rig.session.pendingResults.read(fileNow).size(), 2u) << "one acknowledgement does not rewrite the file";
 
     rig.comms.ResetConnection();
-    rig.comms.serverSession.userId = "u1";
+    rig.session.userId = "u1";
     rig.comms.LoadPendingResults();
     Strings names = cachedNames();
     EXPECT_EQ(names, Strings{"ovresultb"});
@@ -283,57 +240,20 @@ TEST_F(PendingResults, PhotographsGoFirstAndStayUntilConfirmed)
     EXPECT_EQ(calls[0].data, "<contentid>c1</contentid><ruid>a</ruid><ovexamfiletype>.jpg</ovexamfiletype><ovexamfile>A1</ovexamfile>");
     EXPECT_EQ(getTag(calls[1].data, "ovexamfile"), "A2");
     EXPECT_EQ(calls[2].name, "saveoldresult");
-    EXPECT_EQ(rig.comms.serverSession.pendingMedia.size(), 3u) << "sent is not confirmed";
+    EXPECT_EQ(rig.session.pendingMedia.size(), 3u) << "sent is not confirmed";
 
     reply("filereceived");
-    EXPECT_EQ(rig.comms.serverSession.pendingMedia.text(),
+    EXPECT_EQ(rig.session.pendingMedia.text(),
               "<mediab><fdata>B1</fdata><ext>.jpg</ext></mediab><mediaa><fdata>A2</fdata><ext>.jpg</ext></mediaa>");
-    EXPECT_EQ(ovOpen(path("u1m.ovc")), rig.comms.serverSession.pendingMedia.text());
+    EXPECT_EQ(ovOpen(path("u1m.ovc")), rig.session.pendingMedia.text());
     reply("filereceived");
     reply("oldresultreceived", "<contentid>c1</contentid><ruid>a</ruid>");
     EXPECT_EQ(callNames(), (Strings{"resultmediafile", "saveoldresult b"}));
     reply("filereceived");
-    EXPECT_TRUE(rig.comms.serverSession.pendingMedia.empty());
+    EXPECT_TRUE(rig.session.pendingMedia.empty());
     EXPECT_FALSE(QFile::exists(QString::fromStdString(path("u1m.ovc"))));
     reply("filereceived");
-    EXPECT_TRUE(rig.comms.serverSession.pendingMedia.empty()) << "a confirmation of nothing under way changes nothing";
-}
-
-TEST_F(PendingResults, ANewPhotographIsCachedBeforeItIsPosted)
-{
-    rig.comms.serverSession.resultId = "r1";
-    rig.comms.serverSession.currentContentId = "c1";
-    rig.comms.SendResultMedia("<fdata>JPEG</fdata><ext>.jpg</ext>", true);
-    EXPECT_EQ(ovOpen(path("u1m.ovc")), "<mediar1><fdata>JPEG</fdata><ext>.jpg</ext></mediar1>");
-    EXPECT_EQ(callNames(), Strings{"resultmediafile"});
-    reply("filereceived");
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(path("u1m.ovc"))));
-}
-
-// The user id comes from the server: as a file name it may not reach outside the results folder.
-TEST_F(PendingResults, AUserIdNamesItsFilesOnlyInsideTheResultsFolder)
-{
-    struct Row {
-        std::string userId;
-        std::string stem;
-    };
-    const std::vector<Row> rows = {
-        {"u-1_B", "u-1_B"},
-        {"", ""},
-        {"../x", resultcache::fileStem("../x")},
-        {std::string(65, 'a'), resultcache::fileStem(std::string(65, 'a'))},
-    };
-    EXPECT_EQ(resultcache::fileStem("../x").size(), 64u);
-    EXPECT_EQ(resultcache::fileStem("../x").find_first_not_of("0123456789abcdef"), std::string::npos);
-    rig.window.state = RunPhase::test;
-    for (const Row& row : rows) {
-        rig.comms.serverSession.userId = row.userId;
-        rig.saveResult("incomplete");
-        EXPECT_TRUE(QFile::exists(QString::fromStdString(path(row.stem + ".ovc")))) << row.userId;
-    }
-    const std::filesystem::path parent = std::filesystem::path(path("")).parent_path().parent_path();
-    EXPECT_FALSE(std::filesystem::exists(parent / "x.ovc"));
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), rows.size());
+    EXPECT_TRUE(rig.session.pendingMedia.empty()) << "a confirmation of nothing under way changes nothing";
 }
 
 // The two messages about cached results with the program's own wording, each whole in its dialog;
@@ -351,16 +271,16 @@ TEST_F(PendingResults, MessagesAboutCachedResultsShowTheirWholeText)
         dialog.ModalCall(dialog.DlgOK);
     });
     rig.window.records = {"<id>c1</id><name>Rivers of Europe</name>"};
-    rig.comms.serverSession.pendingResults.putFirst("ovresulta", record("a", "c1", "10.00"));
+    rig.session.pendingResults.putFirst("ovresulta", record("a", "c1", "10.00"));
     reply("oldresultreceived", "<contentid>c1</contentid><ruid>a</ruid>");
-    rig.comms.serverSession.resultsFolder = "/no-such-folder/";
+    rig.session.resultsFolder = "/no-such-folder/";
     rig.window.state = RunPhase::test;
     rig.saveResult("incomplete");
     rig.saveResult("incomplete");
     ASSERT_EQ(shown.size(), 2u) << "a failure that lasts is shown once";
     EXPECT_EQ(shown[0], "The server has received your earlier results of Rivers of Europe");
     EXPECT_EQ(shown[1].rfind(rig.host.texts[181], 0), 0u) << shown[1];
-    EXPECT_EQ(rig.comms.serverSession.pendingResults.size(), 1u) << "the result stays in memory";
+    EXPECT_EQ(rig.session.pendingResults.size(), 1u) << "the result stays in memory";
     EXPECT_EQ(callNames(), (Strings{"saveresult", "saveresult"})) << "and is still posted";
 }
 

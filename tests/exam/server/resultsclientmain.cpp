@@ -18,7 +18,7 @@ int main(int argc, char** argv)
     if (arguments.size() != 5)
         return 2;
     CommsRig rig;
-    rig.comms.serverSession.resultsFolder = arguments[2].toStdString();
+    rig.session.resultsFolder = arguments[2].toStdString();
     rig.comms.show();
     rig.comms.cAddressF->setEditText(arguments[1]);
     rig.comms.cUsername->setText(arguments[3]);
@@ -29,11 +29,11 @@ int main(int argc, char** argv)
     std::size_t left = 0;
     while (quiet.elapsed() < 60'000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (rig.comms.serverSession.userId.empty())
+        if (rig.session.userId.empty())
             continue;
-        if (rig.comms.serverSession.pendingResults.empty() && !rig.comms.awaitingReply)
+        if (rig.session.pendingResults.empty() && !rig.comms.awaitingReply)
             return 0;
-        if (std::exchange(left, rig.comms.serverSession.pendingResults.size()) != left)
+        if (std::exchange(left, rig.session.pendingResults.size()) != left)
             quiet.restart();
     }
     return 1;

@@ -91,7 +91,7 @@ protected:
         ASSERT_TRUE(server.listen());
         server.play(aliceAsU1());
         server.keepResults();
-        rig.comms.serverSession.resultsFolder = path("");
+        rig.session.resultsFolder = path("");
         rig.comms.show();
     }
 
@@ -105,7 +105,7 @@ protected:
         rig.comms.cUsername->setText(QStringLiteral("alice"));
         rig.comms.cPassword->setText(QStringLiteral("wonder land"));
         rig.comms.cConnectB->click();
-        ASSERT_TRUE(becomesTrue([this] { return !rig.comms.isVisible() && rig.comms.serverSession.userId == "u1"; }, patience));
+        ASSERT_TRUE(becomesTrue([this] { return !rig.comms.isVisible() && rig.session.userId == "u1"; }, patience));
     }
 
     // The session ended as a lost connection ends it, the server still there.
@@ -117,7 +117,7 @@ protected:
 
     bool settled(int timeout = patience)
     {
-        return becomesTrue([this] { return !rig.comms.awaitingReply && rig.comms.serverSession.pendingResults.empty(); }, timeout);
+        return becomesTrue([this] { return !rig.comms.awaitingReply && rig.session.pendingResults.empty(); }, timeout);
     }
 
     QTemporaryDir folder;
@@ -129,8 +129,8 @@ TEST_F(ResultsLink, AFinishedResultAndAPhotographLostOnTheWayAreSentAtTheNextLog
 {
     logOn();
     rig.window.state = RunPhase::finished;
-    rig.comms.serverSession.currentContentId = "t1";
-    rig.comms.serverSession.resultId = "r1";
+    rig.session.currentContentId = "t1";
+    rig.session.resultId = "r1";
     Behaviour closeBeforeStoring;
     closeBeforeStoring.close = Behaviour::Close::BeforeStoring;
     server.misbehave("resultmediafile", closeBeforeStoring);
@@ -145,14 +145,14 @@ TEST_F(ResultsLink, AFinishedResultAndAPhotographLostOnTheWayAreSentAtTheNextLog
     EXPECT_TRUE(server.photographs.empty());
     EXPECT_TRUE(exists("u1.ovc"));
     EXPECT_TRUE(exists("u1m.ovc"));
-    const std::string record = rig.comms.serverSession.pendingResults.begin()->value;
+    const std::string record = rig.session.pendingResults.begin()->value;
 
     endSession();
     rig.window.state = RunPhase::idle; // the window resets its test before the log-on window shows
     const std::size_t before = server.requests().size();
     logOn();
     ASSERT_TRUE(settled());
-    ASSERT_TRUE(becomesTrue([this] { return rig.comms.serverSession.pendingMedia.empty(); }, patience));
+    ASSERT_TRUE(becomesTrue([this] { return rig.session.pendingMedia.empty(); }, patience));
     Strings calls;
     for (std::size_t i = before; i < server.requests().size(); ++i)
         calls.push_back(server.requests()[i].call);
@@ -173,10 +173,10 @@ TEST_F(ResultsLink, AServerThatNeverAcknowledgesGetsTheResultsAgainAtEveryLogOn)
         ASSERT_TRUE(becomesTrue([&] { return server.requestsOf("saveoldresult").size() == 3u * round && !rig.comms.awaitingReply; },
                                     patience))
             << round;
-        EXPECT_EQ(rig.comms.serverSession.pendingResults.size(), 3u);
+        EXPECT_EQ(rig.session.pendingResults.size(), 3u);
         endSession();
     }
-    EXPECT_EQ(rig.comms.serverSession.pendingResults.read(ovOpen(path("u1.ovc"))).size(), 3u);
+    EXPECT_EQ(rig.session.pendingResults.read(ovOpen(path("u1.ovc"))).size(), 3u);
     EXPECT_EQ(server.resultStores["r2"], 2);
 }
 
@@ -187,22 +187,22 @@ TEST_F(ResultsLink, AResultsFolderThatCannotBeWrittenLosesNothing)
     server.keepResults({true, false, {}});
     logOn();
     rig.window.state = RunPhase::test;
-    rig.comms.serverSession.resultId = "r1";
+    rig.session.resultId = "r1";
     const int failed = testenv::runUnprivileged([this] {
         const std::string results = path("NetResults");
         if (::mkdir(results.c_str(), 0500) != 0)
             return 1;
-        rig.comms.serverSession.resultsFolder = results + "/";
+        rig.session.resultsFolder = results + "/";
         rig.saveResult("incomplete");
         if (rig.shown.size() != 1 || rig.shown[0].rfind("Results cannot be kept here:", 0) != 0)
             return 2;
         if (!becomesTrue([this] { return server.resultStores["r1"] == 1 && !rig.comms.awaitingReply; }, patience))
             return 3;
-        if (rig.comms.serverSession.pendingResults.size() != 1)
+        if (rig.session.pendingResults.size() != 1)
             return 4; // an incomplete result is not acknowledged: it stays
         ::chmod(results.c_str(), 0700);
         rig.comms.ResetConnection();
-        if (!rig.comms.serverSession.pendingResults.read(ovOpen(results + "/u1.ovc")).size())
+        if (!rig.session.pendingResults.read(ovOpen(results + "/u1.ovc")).size())
             return 5;
         return 0;
     });
@@ -220,23 +220,23 @@ TEST_P(AcknowledgedAttempt, EveryRecordCarriesTheAttemptsIdAndNothingIsSentTwice
     server.keepResults({GetParam(), true, {}});
     logOn();
     rig.window.state = RunPhase::test;
-    rig.comms.serverSession.currentContentId = "t1";
-    rig.comms.serverSession.resultId.clear();
+    rig.session.currentContentId = "t1";
+    rig.session.resultId.clear();
     rig.saveResult("incomplete");
     ASSERT_TRUE(becomesTrue([this] { return server.requestsOf("saveresult").size() == 1 && !rig.comms.awaitingReply; }));
     rig.saveResult("incomplete");
     rig.saveResult("finished");
-    ASSERT_TRUE(becomesTrue([this] { return server.requestsOf("saveresult").size() == 3 && rig.comms.serverSession.resultId.empty(); }));
+    ASSERT_TRUE(becomesTrue([this] { return server.requestsOf("saveresult").size() == 3 && rig.session.resultId.empty(); }));
     std::set<std::string> ids;
     for (const resultsserver::Request& request : server.requestsOf("saveresult"))
         ids.insert(getTag(request.data, "ruid"));
     ASSERT_EQ(ids.size(), 1u);
     EXPECT_FALSE(ids.begin()->empty());
     EXPECT_EQ(getTag(server.results[*ids.begin()], "status"), "finished");
-    EXPECT_TRUE(rig.comms.serverSession.pendingResults.empty());
+    EXPECT_TRUE(rig.session.pendingResults.empty());
     EXPECT_FALSE(exists("u1.ovc"));
-    EXPECT_TRUE(rig.comms.serverSession.resultId.empty()) << "the finished acknowledgement ends the attempt";
-    EXPECT_EQ(getTag(rig.comms.serverSession.userData, "ccountt1"), "1") << "one attempt counted once";
+    EXPECT_TRUE(rig.session.resultId.empty()) << "the finished acknowledgement ends the attempt";
+    EXPECT_EQ(getTag(rig.session.userData, "ccountt1"), "1") << "one attempt counted once";
 
     endSession();
     rig.window.state = RunPhase::idle;

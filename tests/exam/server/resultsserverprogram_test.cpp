@@ -93,7 +93,7 @@ TEST(ResultsServerProgram, PlaysASessionScript)
     rig.comms.cUsername->setText(QStringLiteral("alice"));
     rig.comms.cPassword->setText(QStringLiteral("a<b"));
     rig.comms.ConnectionCall();
-    const bool loggedOn = QTest::qWaitFor([&] { return !rig.comms.serverSession.userId.empty(); }, 10'000);
+    const bool loggedOn = QTest::qWaitFor([&] { return !rig.session.userId.empty(); }, 10'000);
     rig.comms.LogOff(1);
     const bool logOffLogged = QTest::qWaitFor([&] { return readFile(log).find("<call>logoff</call>") != std::string::npos; }, 10'000);
     QTest::qWait(200);
@@ -101,9 +101,9 @@ TEST(ResultsServerProgram, PlaysASessionScript)
     server.waitForFinished(10'000);
 
     ASSERT_TRUE(loggedOn);
-    EXPECT_EQ(rig.comms.serverSession.userId, "u7");
-    EXPECT_EQ(rig.comms.serverSession.userType, 1);
-    EXPECT_EQ(rig.comms.serverSession.userDisplayName, "Alice L.");
+    EXPECT_EQ(rig.session.userId, "u7");
+    EXPECT_EQ(rig.session.userType, 1);
+    EXPECT_EQ(rig.session.userDisplayName, "Alice L.");
     EXPECT_EQ(rig.comms.TimeOutTimer->interval(), 5 * 60'000);
     EXPECT_NE(std::find(rig.window.calls.begin(), rig.window.calls.end(),
                         "buildServerMenus <ovCRec><id>t1</id><name>Rivers</name><type>1</type></ovCRec>"),
@@ -164,7 +164,7 @@ TEST(ResultsServerProgram, AnOverSizeReplyClosesItsConnectionAndTheWindowConnect
     ASSERT_NE(secondPort, 0);
     rig.shown.clear();
     typeLogOn(secondPort);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return rig.comms.serverSession.userId == "u1"; }, 30'000)) << "logged on without Close";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rig.session.userId == "u1"; }, 30'000)) << "logged on without Close";
     EXPECT_TRUE(rig.shown.empty());
     second.terminate();
     second.waitForFinished(10'000);

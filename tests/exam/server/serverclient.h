@@ -1,7 +1,7 @@
 #pragma once
 // The server client on the tests' fakes: the exam program's services, a recording exam window,
-// the message dialog and the transmit strip, and a test run without a window. The tests, fuzz targets and benchmarks of the client
-// all build it so.
+// the message dialog and the transmit strip, the server session it works on, and a test run
+// without a window. The tests, fuzz targets and benchmarks of the client all build it so.
 
 #include "recordingserverwindow.h"
 #include "stripbar.h"
@@ -23,7 +23,9 @@ struct ServerClient {
     TABExtProgressBar& bar = *new TABExtProgressBar;
     TovTransmit strip{&mainForm, stripBar(bar)};
     RecordingServerWindow window;
-    TovComms comms{&mainForm, window, dialog, strip};
+    // The server session whose steps the connection window carries out.
+    ServerSession session;
+    TovComms comms{&mainForm, session, window, dialog, strip};
     // The test run whose attempt the records tell, set up through its state.
     QuietBankHost noBank;
     TestSession run{noBank};

@@ -57,7 +57,7 @@ struct Faults : testing::Test {
     {
         ASSERT_TRUE(folder.isValid());
         folderPath = QDir(folder.path()).absolutePath().toStdString() + "/";
-        rig.comms.serverSession.resultsFolder = rig.comms.serverSession.commonContentFolder = rig.comms.serverSession.userContentFolder = folderPath;
+        rig.session.resultsFolder = rig.session.commonContentFolder = rig.session.userContentFolder = folderPath;
         rig.window.records = {"<id>t1</id><name>Rivers</name><activepackage>1</activepackage><maxattempts>0</maxattempts>",
                               "<id>t2</id><name>Lakes</name><maxattempts>0</maxattempts><verify>2</verify>"};
     }
@@ -112,8 +112,8 @@ TEST_F(Faults, ServerGoneMidTest)
 {
     logOn();
     rig.window.state = RunPhase::test;
-    rig.comms.serverSession.currentContentId = "t1";
-    rig.comms.serverSession.resultId = "r1";
+    rig.session.currentContentId = "t1";
+    rig.session.resultId = "r1";
     rig.saveResult("incomplete");
     transport->closeByServer();
     rig.saveResult("incomplete");
@@ -126,9 +126,9 @@ TEST_F(Faults, ServerGoneMidTest)
     ASSERT_TRUE(rig.comms.WarningTimerG->isActive());
     rig.comms.WarningCall();
     EXPECT_EQ(rig.shown, (Strings{"No answer; your answers are kept.", keptHere}));
-    ASSERT_EQ(rig.comms.serverSession.pendingResults.size(), 1u);
-    EXPECT_EQ(getTag(rig.comms.serverSession.pendingResults.begin()->value, "status"), "finished");
-    EXPECT_EQ(rig.comms.serverSession.pendingResults.read(ovOpen(folderPath + "u1.ovc")).size(), 1u);
+    ASSERT_EQ(rig.session.pendingResults.size(), 1u);
+    EXPECT_EQ(getTag(rig.session.pendingResults.begin()->value, "status"), "finished");
+    EXPECT_EQ(rig.session.pendingResults.read(ovOpen(folderPath + "u1.ovc")).size(), 1u);
 }
 
 // With the server in trouble at the finish, the candidate reads "received" only once the
@@ -137,8 +137,8 @@ TEST_F(Faults, ReceivedOnlyOnceTheReplyNamesTheAttempt)
 {
     logOn();
     rig.window.state = RunPhase::test;
-    rig.comms.serverSession.currentContentId = "t1";
-    rig.comms.serverSession.resultId = "r1";
+    rig.session.currentContentId = "t1";
+    rig.session.resultId = "r1";
     rig.comms.ConnectionGError(ErrorKind::Receive);
     rig.saveResult("finished");
     transport->drainAll();
@@ -181,7 +181,7 @@ const Fault faults[] = {
          EXPECT_EQ(requestsOf(f.transport->written, "startnofile"), 1u);
          ASSERT_TRUE(f.rig.comms.startReplyTimer->isActive());
          f.rig.comms.StartTimeOut();
-         EXPECT_FALSE(f.rig.comms.serverSession.startRequest.has_value());
+         EXPECT_FALSE(f.rig.session.startRequest.has_value());
      },
      {"No answer in 30 seconds."},
      true},
@@ -241,10 +241,10 @@ INSTANTIATE_TEST_SUITE_P(Rows, StartFaults, testing::ValuesIn(faults),
 TEST_F(Faults, ALiveResultIdHoldingMarkupIsNotTaken)
 {
     logOn();
-    rig.comms.serverSession.liveResults = "<recordt1><ruid>a<status>finished</status></ruid><questionPos>1</questionPos></recordt1>";
+    rig.session.liveResults = "<recordt1><ruid>a<status>finished</status></ruid><questionPos>1</questionPos></recordt1>";
     transport->deliver(reply("permissiongranted", "<contentid>t1</contentid><activepackage>1</activepackage>"));
-    EXPECT_TRUE(rig.comms.serverSession.resultId.starts_with("ruid"));
-    EXPECT_EQ(rig.comms.serverSession.resultId.find('<'), std::string::npos);
+    EXPECT_TRUE(rig.session.resultId.starts_with("ruid"));
+    EXPECT_EQ(rig.session.resultId.find('<'), std::string::npos);
 }
 
 // The cache of another user id found under this candidate's name is set aside, never deleted
@@ -254,19 +254,19 @@ TEST_F(Faults, ACacheOfAnotherUserIsKeptAndMarkupInTheIdStaysAValue)
     const std::string user = "u<ovresult9>z</ovresult9>";
     const std::string cache = resultcache::filesOf(folderPath, user).results;
     ASSERT_TRUE(saveOvFile("<userID>someone else</userID> <ovresultr0><ovdata><ruid>r0</ruid></ovdata></ovresultr0> ", cache));
-    rig.comms.serverSession.userId = user;
+    rig.session.userId = user;
     rig.comms.LoadPendingResults();
-    EXPECT_TRUE(rig.comms.serverSession.pendingResults.empty());
+    EXPECT_TRUE(rig.session.pendingResults.empty());
     EXPECT_NE(ovOpen(cache.substr(0, cache.size() - 4) + "-unread.ovc").find("<ovresultr0>"), std::string::npos) << "kept aside";
 
     rig.window.state = RunPhase::test;
-    rig.comms.serverSession.currentContentId = "t1";
+    rig.session.currentContentId = "t1";
     rig.saveResult("incomplete");
     rig.comms.ResetConnection();
-    rig.comms.serverSession.userId = user;
+    rig.session.userId = user;
     rig.comms.LoadPendingResults();
-    ASSERT_EQ(rig.comms.serverSession.pendingResults.size(), 1u) << "the candidate's own cache is recognised";
-    EXPECT_EQ(rig.comms.serverSession.pendingResults.begin()->name, "ovresult" + getTag(rig.comms.serverSession.pendingResults.begin()->value, "ruid"))
+    ASSERT_EQ(rig.session.pendingResults.size(), 1u) << "the candidate's own cache is recognised";
+    EXPECT_EQ(rig.session.pendingResults.begin()->name, "ovresult" + getTag(rig.session.pendingResults.begin()->value, "ruid"))
         << "nothing invented from the id";
 }
 
@@ -296,7 +296,7 @@ TEST_F(Faults, ContentListWithoutAUserIsRefused)
         rig.shown.clear();
         transport->deliver(resultsserver::messageBytes({"contentlist", true, row.plain, row.callData, true, true}));
         EXPECT_EQ(rig.shown, Strings{row.told});
-        EXPECT_TRUE(rig.comms.serverSession.userId.empty());
+        EXPECT_TRUE(rig.session.userId.empty());
         EXPECT_FALSE(rig.comms.sessionActive);
         const Strings calls = rig.window.takeCalls();
         EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& call) { return call.starts_with("caption Orvandel Exam -"); }), 0);
@@ -316,7 +316,7 @@ TEST_F(Faults, NoAnswerMessageClosesWhenTheLogOnComes)
         rig.comms.CallTimerCall();
     answerAsTheRig();
     EXPECT_TRUE(closedByTheLogOn);
-    EXPECT_EQ(rig.comms.serverSession.userId, "u1");
+    EXPECT_EQ(rig.session.userId, "u1");
 }
 
 // The program killed while the note of an earlier result is on screen: that result has left the
@@ -327,7 +327,7 @@ TEST_F(Faults, AcknowledgedResultLeavesTheCacheBeforeItsNote)
                            "<ruid>r0</ruid></ovdata></ovresultr0> ",
                            folderPath + "u1.ovc"));
     logOn();
-    ASSERT_EQ(rig.comms.serverSession.pendingResults.size(), 1u) << "sent again at the log-on";
+    ASSERT_EQ(rig.session.pendingResults.size(), 1u) << "sent again at the log-on";
     bool cachedWhileShown = true;
     TovDlg::setModalHook([&](TovDlg& dialog) {
         cachedWhileShown = QFile::exists(QString::fromStdString(folderPath + "u1.ovc"));

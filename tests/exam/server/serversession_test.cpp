@@ -192,12 +192,12 @@ TEST(LogOn, AcceptedTakesTheSessionAndClosesTheWindow)
     EXPECT_EQ(rig.window.takeCalls(),
               (Strings{"caption Orvandel Exam - Zo\xeb <Ann> [*]", "removeServerMenus",
                        "buildServerMenus <ovCRec><id>5</id></ovCRec>"}));
-    EXPECT_EQ(rig.comms.serverSession.userType, 2);
-    EXPECT_EQ(rig.comms.serverSession.userDisplayName, "Zo\xeb <Ann> [*]");
-    EXPECT_EQ(rig.comms.serverSession.userId, "u17");
-    EXPECT_EQ(rig.comms.serverSession.userData, "<ccount5>1</ccount5>");
-    EXPECT_EQ(rig.comms.serverSession.liveResults, "<record5>r</record5>");
-    EXPECT_EQ(rig.comms.serverSession.serviceSettings, "<ssTimeOut>20</ssTimeOut>");
+    EXPECT_EQ(rig.session.userType, 2);
+    EXPECT_EQ(rig.session.userDisplayName, "Zo\xeb <Ann> [*]");
+    EXPECT_EQ(rig.session.userId, "u17");
+    EXPECT_EQ(rig.session.userData, "<ccount5>1</ccount5>");
+    EXPECT_EQ(rig.session.liveResults, "<record5>r</record5>");
+    EXPECT_EQ(rig.session.serviceSettings, "<ssTimeOut>20</ssTimeOut>");
     EXPECT_EQ(rig.comms.TimeOutTimer->interval(), 20 * 60'000);
     EXPECT_TRUE(rig.comms.TimeOutTimer->isActive());
     EXPECT_TRUE(rig.comms.PingTimer->isActive());
@@ -349,7 +349,7 @@ TEST(SessionTimers, ConnectingGivesUpAfterThreeHundredStepsAndIsReadyAgain)
     transport.accept();
     transport.deliver(resultsserver::redirectBytes("/exam/s1/"));
     transport.deliver(contentList({}));
-    EXPECT_EQ(rig.comms.serverSession.userId, "u17");
+    EXPECT_EQ(rig.session.userId, "u17");
 }
 
 // Errors of the connection by kind, before a session, in one and after a log-on: what they start,
@@ -416,7 +416,7 @@ TEST(SessionErrors, OneWarningUntilTheNextReply)
         ASSERT_TRUE(rig.comms.WarningTimerG->isActive());
         rig.comms.WarningCall();
         EXPECT_FALSE(rig.comms.WarningTimerG->isActive());
-        EXPECT_TRUE(rig.comms.serverSession.warningShown);
+        EXPECT_TRUE(rig.session.warningShown);
         EXPECT_EQ(rig.shown, Strings{examState == RunPhase::idle ? "No answer." : "No answer; your answers are kept."});
         rig.comms.ConnectionGError(ErrorKind::Send);
         EXPECT_FALSE(rig.comms.WarningTimerG->isActive());
@@ -424,7 +424,7 @@ TEST(SessionErrors, OneWarningUntilTheNextReply)
 
         rig.comms.Pinger();
         transport.deliver(kindBytes("pingreceived"));
-        EXPECT_FALSE(rig.comms.serverSession.warningShown);
+        EXPECT_FALSE(rig.session.warningShown);
         rig.comms.ConnectionGError(ErrorKind::Send);
         EXPECT_TRUE(rig.comms.WarningTimerG->isActive());
     }

@@ -124,7 +124,7 @@ TEST_F(SessionLink, RefusedLogOnThenLogonWithoutANewRedirect)
     EXPECT_EQ(logOns[1].password, "wonder land");
     EXPECT_EQ(logOns[1].connection, logOns[0].connection);
     EXPECT_FALSE(anyRedirectAfterTheFirst(server.requests()));
-    EXPECT_EQ(rig.comms.serverSession.userDisplayName, "Alice Liddell");
+    EXPECT_EQ(rig.session.userDisplayName, "Alice Liddell");
 
     rig.shown.clear();
     rig.comms.cUsername->setText(QStringLiteral("mallory"));
@@ -215,7 +215,7 @@ TEST_F(SessionLink, AConnectionLostInASessionCostsAWarningAtMost)
         const std::size_t before = server.requestsOf("pinger").size();
         rig.comms.Pinger();
         ASSERT_TRUE(answered("pinger", before));
-        EXPECT_FALSE(rig.comms.serverSession.warningShown);
+        EXPECT_FALSE(rig.session.warningShown);
     }
 }
 

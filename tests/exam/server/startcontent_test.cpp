@@ -66,7 +66,7 @@ protected:
         resultsserver::SessionScript session;
         session.accounts.push_back({"alice", "wonder land", "Alice", "u1", "0", "", ""});
         server.play(session);
-        rig.comms.serverSession.commonContentFolder = rig.comms.serverSession.userContentFolder = folder();
+        rig.session.commonContentFolder = rig.session.userContentFolder = folder();
     }
     void TearDown() override { TovVerification::setModalHook({}); }
 
@@ -136,15 +136,15 @@ TEST_F(StartContent, AttemptLimit)
     for (const Case& each : cases) {
         CommsRig rig;
         ChunkTransport& transport = rig.connectThroughChunks();
-        rig.comms.serverSession.commonContentFolder = rig.comms.serverSession.userContentFolder = folder();
-        rig.comms.serverSession.userData = each.used;
+        rig.session.commonContentFolder = rig.session.userContentFolder = folder();
+        rig.session.userData = each.used;
         rig.window.records = {std::string("<id>t1</id><name>Rivers</name><type>1</type>") + each.limit};
         rig.comms.StartContent("t1");
         transport.drainAll();
         const std::string label = std::string(each.limit) + " " + each.used;
         EXPECT_EQ(transport.written.starts_with("GET startnofile HTTP/1.1"), each.sent) << label;
         EXPECT_EQ(rig.shown, each.sent ? Strings{} : Strings{"No attempts left."}) << label;
-        EXPECT_EQ(rig.comms.serverSession.startRequest.has_value(), each.sent) << label;
+        EXPECT_EQ(rig.session.startRequest.has_value(), each.sent) << label;
     }
 }
 
@@ -157,12 +157,12 @@ TEST_F(StartContent, TheFirstRecordOfTheIdIsStartedAndItsRequestKept)
                           "<id>t1</id><name>Lakes</name><activepackage>007</activepackage><maxattempts>0</maxattempts>",
                           "<id>t1</id><name>Rivers</name><activepackage>8</activepackage><verify>2</verify>"};
     rig.comms.StartContent("nothing");
-    EXPECT_FALSE(rig.comms.serverSession.startRequest.has_value());
+    EXPECT_FALSE(rig.session.startRequest.has_value());
     rig.comms.StartContent("t1");
     transport.drainAll();
-    EXPECT_EQ(rig.comms.serverSession.activePackage, "7");
-    EXPECT_EQ(rig.comms.serverSession.currentContentId, "t1");
-    EXPECT_EQ(rig.comms.serverSession.startRequest, (ServerSession::Post{"startnofile", "<contentid>t1</contentid>", "GET "}));
+    EXPECT_EQ(rig.session.activePackage, "7");
+    EXPECT_EQ(rig.session.currentContentId, "t1");
+    EXPECT_EQ(rig.session.startRequest, (ServerSession::Post{"startnofile", "<contentid>t1</contentid>", "GET "}));
     EXPECT_EQ(verifierShown, 0) << "the first record asks for no verifier";
     EXPECT_TRUE(transport.written.starts_with("GET startnofile HTTP/1.1"));
 }
@@ -219,10 +219,10 @@ TEST_F(StartContent, VerifierConsentsOrCancels)
     EXPECT_EQ(verifierShown, 5);
     EXPECT_FALSE(rig.comms.awaitingReply) << "Cancel sends nothing";
     EXPECT_EQ(startRequests().size(), requests);
-    EXPECT_FALSE(rig.comms.serverSession.startRequest.has_value());
+    EXPECT_FALSE(rig.session.startRequest.has_value());
     EXPECT_TRUE(rig.comms.ovVerification->verUsername->text().isEmpty());
 
-    rig.comms.serverSession.serviceSettings = "<ssOverrideVerification>1</ssOverrideVerification>";
+    rig.session.serviceSettings = "<ssOverrideVerification>1</ssOverrideVerification>";
     rig.window.records.push_back("<id>t2</id><name>Lakes</name><verify>2</verify>");
     for (const char* id : {"t1", "t2"})
         rig.comms.StartContent(id);
@@ -263,25 +263,25 @@ TEST_F(StartContent, GrantTakesTheLiveAttemptAndOpensTheStoredTest)
 {
     const std::string live = "<recordt1><ruid>ruidLIVE1</ruid><questionPos>2</questionPos></recordt1>";
     ChunkTransport& transport = rig.connectThroughChunks();
-    rig.comms.serverSession.liveResults = live;
+    rig.session.liveResults = live;
     const auto grant = [&transport](const std::string& data) {
         transport.deliver(resultsserver::messageBytes({"permissiongranted", true, {}, data, true, true}));
     };
     grant("<contentid>t1</contentid><activepackage>3</activepackage><ovtranbank>" + bankBytes("one") + "</ovtranbank>");
-    EXPECT_EQ(rig.comms.serverSession.liveRecord, "<ruid>ruidLIVE1</ruid><questionPos>2</questionPos>");
-    EXPECT_EQ(rig.comms.serverSession.resultId, "ruidLIVE1");
-    EXPECT_EQ(rig.comms.serverSession.activePackage, "3");
+    EXPECT_EQ(rig.session.liveRecord, "<ruid>ruidLIVE1</ruid><questionPos>2</questionPos>");
+    EXPECT_EQ(rig.session.resultId, "ruidLIVE1");
+    EXPECT_EQ(rig.session.activePackage, "3");
     EXPECT_EQ(fileText(folder() + "Servert1_3"), bankBytes("one"));
 
     grant("<contentid>t2</contentid><activepackage>3</activepackage>");
-    EXPECT_TRUE(rig.comms.serverSession.liveRecord.empty());
-    EXPECT_TRUE(rig.comms.serverSession.resultId.starts_with("ruid"));
-    EXPECT_NE(rig.comms.serverSession.resultId, "ruidLIVE1");
+    EXPECT_TRUE(rig.session.liveRecord.empty());
+    EXPECT_TRUE(rig.session.resultId.starts_with("ruid"));
+    EXPECT_NE(rig.session.resultId, "ruidLIVE1");
     EXPECT_EQ(rig.window.takeCalls(), (Strings{"openBank " + folder() + "Servert1_3", "enableGoBack false",
                                                "openBank " + folder() + "Servert2_3", "enableGoBack false"}));
     EXPECT_TRUE(rig.shown.empty());
 
-    rig.comms.serverSession.commonContentFolder = rig.comms.serverSession.userContentFolder = folder() + "missing/";
+    rig.session.commonContentFolder = rig.session.userContentFolder = folder() + "missing/";
     grant("<contentid>t1</contentid><activepackage>3</activepackage><ovtranbank>" + bankBytes("two") + "</ovtranbank>");
     EXPECT_EQ(rig.shown, Strings{"The test cannot be stored."});
     EXPECT_EQ(rig.window.takeCalls(), (Strings{"openBank " + folder() + "missing/Servert1_3", "enableGoBack false"}))
@@ -309,9 +309,9 @@ TEST_F(StartContent, IdsThatMayNotNameAFileAreRefused)
           std::string("<activepackage>1</activepackage>")}) {
         CommsRig rig;
         ChunkTransport& transport = rig.connectThroughChunks();
-        rig.comms.serverSession.commonContentFolder = rig.comms.serverSession.userContentFolder = folder();
-        rig.comms.serverSession.activePackage = "1";
-        rig.comms.serverSession.startRequest = ServerSession::Post{"startnofile", "<contentid>t1</contentid>", "GET "};
+        rig.session.commonContentFolder = rig.session.userContentFolder = folder();
+        rig.session.activePackage = "1";
+        rig.session.startRequest = ServerSession::Post{"startnofile", "<contentid>t1</contentid>", "GET "};
         transport.deliver(resultsserver::messageBytes(
             {"permissiongranted", true, {}, grant + "<ovtranbank>planted</ovtranbank>", true, true}));
         rig.comms.ApprovalCall();
@@ -360,7 +360,7 @@ TEST_F(StartContent, OutsideApprovalPollsUntilGrantedOrRefused)
         EXPECT_EQ(start.data, "<contentid>t1</contentid><username>alice</username><password>wonder land</password>");
     }
     EXPECT_EQ(rig.window.takeCalls(), (Strings{"openBank " + folder() + "Servert1_2", "enableGoBack false"}));
-    EXPECT_FALSE(rig.comms.serverSession.startRequest.has_value());
+    EXPECT_FALSE(rig.session.startRequest.has_value());
 
     struct Refusal {
         const char* id;
@@ -378,7 +378,7 @@ TEST_F(StartContent, OutsideApprovalPollsUntilGrantedOrRefused)
         }
         ASSERT_TRUE(startAnswered(++sent));
         EXPECT_EQ(rig.shown, Strings{each.told}) << each.id;
-        EXPECT_FALSE(rig.comms.serverSession.startRequest.has_value()) << each.id;
+        EXPECT_FALSE(rig.session.startRequest.has_value()) << each.id;
         rig.comms.ApprovalCall();
         EXPECT_FALSE(rig.comms.awaitingReply) << "a poll after the refusal sends nothing: " << each.id;
         EXPECT_EQ(startRequests().size(), sent) << each.id;

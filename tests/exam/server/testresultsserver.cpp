@@ -232,16 +232,6 @@ void TestResultsServer::keepResults(ResultPolicy policy)
     });
 }
 
-std::vector<std::string> recordAnswers(std::string_view record, std::string_view element, int n)
-{
-    const std::string answers = getTag(getTag(record, element), "s" + std::to_string(n));
-    std::vector<std::string> entries;
-    std::size_t at = 0;
-    while (const std::optional<std::string_view> entry = nextElement(answers, "a", at))
-        entries.push_back(unescapeListEntry(*entry));
-    return entries;
-}
-
 SessionScript readSessionScript(std::string text)
 {
     SessionScript script;

@@ -8,6 +8,8 @@
 // or after a request is stored or within a reply, a restart on the same port. A session script
 // plays a whole session: log-on by account, content lists, pings and log-off.
 
+#include "recordanswers.h"
+
 #include <QTcpServer>
 
 #include <cstddef>
@@ -120,10 +122,6 @@ struct ResultPolicy {
     // Elements added to every oldresultreceived (its contentid and ruid come from the record).
     std::string oldResultElements;
 };
-
-// The answers of a record's answer element (panswers or qanswers) for page or question n, each
-// read back from the list form.
-std::vector<std::string> recordAnswers(std::string_view record, std::string_view element, int n);
 
 // The bytes of a message: status line, headers with Content-Length, body ending in ovMessage.
 std::string messageBytes(const Message& message);

@@ -116,13 +116,13 @@ TEST(TovComms, EachReplyMakesExactlyItsWindowCalls)
         CommsRig rig;
         ChunkTransport& transport = rig.connectThroughChunks();
         rig.window.state = row.examState;
-        rig.comms.serverSession.startRequest = ServerSession::Post{"start", "", "GET "};
+        rig.session.startRequest = ServerSession::Post{"start", "", "GET "};
         transport.deliver(row.reply);
         EXPECT_EQ(rig.window.takeCalls(), row.calls) << row.what;
         EXPECT_EQ(rig.shown, row.shown) << row.what;
         EXPECT_EQ(rig.comms.sessionActive, row.sessionAfter) << row.what;
         EXPECT_EQ(transport.isOpen(), row.sessionAfter) << row.what;
-        EXPECT_EQ(rig.comms.serverSession.startRequest.has_value(), row.startRequestAfter) << row.what;
+        EXPECT_EQ(rig.session.startRequest.has_value(), row.startRequestAfter) << row.what;
         EXPECT_TRUE(transport.written.empty()) << row.what;
         EXPECT_FALSE(rig.comms.awaitingReply) << row.what;
     }

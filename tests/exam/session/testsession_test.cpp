@@ -6,9 +6,14 @@
 #include "fixedrandom.h"
 #include "tagtext.h"
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -646,6 +651,75 @@ TEST(TestSessionResults, AResultsFilesQuestionsAreShownFromTheirBank)
         EXPECT_TRUE(state.questionDecoded[0]) << row.what;
         EXPECT_EQ(state.questionDecoded[2], row.lastInBank >= 2) << row.what << ": no page beyond the bank";
     }
+}
+
+// What the test lets the candidate keep decides the Save and Print commands and whether leaving
+// the test asks first: a setting other than 1 keeps nothing.
+TEST(TestSessionResults, TheResultsToKeepFollowTheTestsSettings)
+{
+    struct Row {
+        const char* settings;
+        bool saving, printing, any;
+    };
+    const Row rows[] = {
+        {"", false, false, false},
+        {"<allowSaving>1</allowSaving>", true, false, true},
+        {"<allowPrinting>1</allowPrinting>", false, true, true},
+        {"<allowSaving>1</allowSaving><allowPrinting>1</allowPrinting>", true, true, true},
+        {"<allowSaving>2</allowSaving><allowPrinting>0</allowPrinting>", false, false, false},
+    };
+    for (const Row& row : rows) {
+        TestSession session(noBank);
+        TestSessionProbe::state(session).settingsText = row.settings;
+        const TestSession::ResultsKeeping keeping = session.resultsKeeping();
+        EXPECT_EQ(keeping.saving, row.saving) << row.settings;
+        EXPECT_EQ(keeping.printing, row.printing) << row.settings;
+        EXPECT_EQ(keeping.any(), row.any) << row.settings;
+    }
+}
+
+// The results file holds only the pages decoded (a page never shown has no answers and would
+// come back as a stale text), the order as far as the last question presented, the bank beside
+// the file by a relative path, and the photographs of the second folder before the first's,
+// leaving out an empty one.
+TEST(TestSessionResults, TheResultsFileHoldsWhatTheRunKept)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string root = folder.path().toStdString();
+    const auto photograph = [](const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; };
+    std::filesystem::create_directories(root + "/first");
+    std::filesystem::create_directories(root + "/second");
+    photograph(root + "/first/a.jpg", "A");
+    photograph(root + "/first/b.jpg", "");
+    photograph(root + "/second/c.jpg", "C");
+
+    TestSession session(noBank);
+    ExamState& state = TestSessionProbe::state(session);
+    state.bankPath = root + "/tests/bank.ovb";
+    state.settingsText = "<TestName>Rivers</TestName>";
+    state.photoFolder = root + "/first/";
+    state.secondPhotoFolder = root + "/second/";
+    state.lastQuestion = 1;
+    state.questionOrder[0] = 2;
+    state.questionOrder[1] = 0;
+    state.questionOrder[2] = 1;
+    state.questionTexts[0] = "<ovQuestion>first</ovQuestion>";
+    state.questionDecoded[0] = true;
+    state.questionTexts[1] = "<ovQuestion>stale</ovQuestion>";
+    state.preTestTexts[1] = "<ovQuestion>name</ovQuestion>";
+    state.preTestDecoded[1] = true;
+
+    const resultsfile::Content content = session.resultsFileContent(root + "/results/r.ovr", "{\\rtf1 d}", "{\\rtf1 s}");
+    EXPECT_EQ(content.bankPathAbs, root + "/tests/bank.ovb");
+    EXPECT_EQ(content.bankPathRel, "../tests/bank.ovb");
+    EXPECT_EQ(content.settingsText, "<TestName>Rivers</TestName>");
+    EXPECT_EQ(content.questionPages, (std::map<int, std::string>{{0, "<ovQuestion>first</ovQuestion>"}}));
+    EXPECT_EQ(content.preTestPages, (std::map<int, std::string>{{1, "<ovQuestion>name</ovQuestion>"}}));
+    EXPECT_EQ(content.questionOrder, (std::vector<int>{2, 0}));
+    EXPECT_EQ(content.photographs, (std::vector<std::string>{"C", "A"}));
+    EXPECT_EQ(content.detailedRtf, "{\\rtf1 d}");
+    EXPECT_EQ(content.summaryRtf, "{\\rtf1 s}");
 }
 
 } // namespace
