@@ -3,7 +3,7 @@
 #include "questionpage.h"
 
 PageDocument::PageDocument()
-    : settings(questionpage::newPageSettings), background{"ovBackground", defaultBackground(), {}}
+    : settings(questionpage::newPageSettings), background{"ovBackground", defaultBackground(), {}, -1}
 {
 }
 

@@ -17,6 +17,9 @@ struct DocumentObject {
     std::string_view element; // "ovShape"; a name with static storage
     std::string props;
     PropertyHistory history;
+    // A drag item: the target it lies on in a page window's preview, which a save keeps as its
+    // answer; -1 for none.
+    int placedTarget = -1;
 };
 
 class PageDocument {
