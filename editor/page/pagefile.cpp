@@ -62,6 +62,12 @@ std::string templatesFolder()
     return paths::withTrailingSeparator(paths::join(platform::programFolder(), "Templates"));
 }
 
+// A plain password as the page keeps it from its next save on.
+std::function<std::string(std::string_view)> passwordDigest(PageEditorHost& host)
+{
+    return [&host](std::string_view password) { return host.pagePasswordValue(std::string(password)); };
+}
+
 QPixmap pictureOf(const std::string& path)
 {
     QImage image;
@@ -208,16 +214,10 @@ PageDocument TMDIChild::pageDocument(const std::vector<ovObject*>& objects)
     return document;
 }
 
-std::string TMDIChild::passwordDigest(std::string_view password)
-{
-    return host.pagePasswordValue(std::string(password));
-}
-
 void TMDIChild::buildPageText()
 {
     PageDocument document = pageDocument(savedObjects());
-    pageSettings = pagedocumentfile::savedSettings(std::move(document.settings), filePath,
-                                                   [this](std::string_view password) { return passwordDigest(password); });
+    pageSettings = pagedocumentfile::savedSettings(std::move(document.settings), filePath, passwordDigest(host));
     document.settings = pageSettings;
     pageText = pagedocumentfile::write(document);
 }
@@ -226,7 +226,7 @@ void TMDIChild::writePageText()
 {
     const std::vector<ovObject*> objects = savedObjects();
     PageDocument document = pageDocument(objects);
-    pagedocumentfile::prepareForSave(document, [this](std::string_view password) { return passwordDigest(password); });
+    pagedocumentfile::prepareForSave(document, passwordDigest(host));
     pageText = pagedocumentfile::write(document);
     // The page keeps what the save changed: the settings, the texts showing the file name.
     pageSettings = std::move(document.settings);

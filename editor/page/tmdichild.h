@@ -33,7 +33,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 class DialogComponent;
@@ -293,6 +292,11 @@ public:
     void goToHistoryState(std::int32_t n);
     void restorePageSettings(std::int32_t left);
     void addPageSettingsUndoStep(const std::string& caption);
+    // The page's texts edited as a document by edit (which neither adds nor removes objects), as
+    // one step of the history under caption: every object whose text it changed, and the
+    // settings, take the new texts, undone together; the view is rebuilt. No step when nothing
+    // changed.
+    void editAsOneStep(const std::string& caption, const std::function<void(PageDocument&)>& edit);
     void UndoClick() { goToHistoryState(numbers.current() - 1); }
     void RedoClick() { goToHistoryState(numbers.current() + 1); }
 
@@ -438,7 +442,6 @@ private:
     // The page as the window holds it, with objects (savedObjects) storing what they keep apart
     // from their texts.
     PageDocument pageDocument(const std::vector<ovObject*>& objects);
-    std::string passwordDigest(std::string_view password);
     // pageText as a save writes it to filePath; the page keeps what the save changes in it.
     void writePageText();
     // What each state shows, checks and enables.

@@ -6,11 +6,22 @@
 #include "tagtext.h"
 #include "textstylemodel.h"
 
+#include <span>
 #include <vector>
 
 namespace pagestyle {
 
 namespace {
+
+// props with each look tag taking the value source holds for it (empty when source lacks it). A
+// tag already holding its value stays where it stands: a look taken again, as each time the page
+// is shown, leaves the page's bytes as they are.
+std::string withLookTags(std::string props, std::string_view source, std::span<const char* const> lookTags)
+{
+    for (const char* tag : lookTags)
+        props = setTagIfChanged(props, tag, getTagView(source, tag));
+    return props;
+}
 
 // The style's feedback boxes that are looked at: to choose the sub-style, and to find its look.
 constexpr int subStyleCandidates = 10;
@@ -77,7 +88,7 @@ std::string textWithLook(std::string props, const std::string& styleText)
     }
     // A style without text models leaves the text's own look as it is.
     const std::string model = textstyle::modelFor(styleText, sub);
-    return model.empty() ? props : copyLookTags(props, model, looktags::text);
+    return model.empty() ? props : withLookTags(std::move(props), model, looktags::text);
 }
 
 // The tag holding an object's style value, by element; nullptr for a kind that takes no look.
@@ -121,14 +132,17 @@ std::string withLook(std::string_view element, std::string props, const std::str
         return textWithLook(std::move(props), styleText);
     if (element == "ovFeedback")
         return feedbackWithLook(std::move(props), styleText);
-    if (element == "ovShape")
-        return takeStyleLook(props, styleText, element, looktags::shape);
+    if (element == "ovShape") {
+        // A shape takes the look of the style's first shape.
+        const std::string model = getTag(styleText, element);
+        return model.empty() ? props : withLookTags(std::move(props), model, looktags::shape);
+    }
     if (element == "ovField")
-        return copyLookTags(props, styleText, looktags::field);
+        return withLookTags(std::move(props), styleText, looktags::field);
     if (element == "ovMenu")
-        return copyLookTags(props, styleText, looktags::menu);
+        return withLookTags(std::move(props), styleText, looktags::menu);
     if (element == "ovDrag")
-        return copyLookTags(props, styleText, looktags::drag);
+        return withLookTags(std::move(props), styleText, looktags::drag);
     return props;
 }
 
@@ -175,13 +189,13 @@ void apply(PageDocument& document, const Styles& styles, bool notesShown)
 
 std::string withPageColour(std::string settings, const std::string& pageStyleText)
 {
-    return setTag(settings, "bgColour", getTag(pageStyleText, "bgColour"));
+    return setTagIfChanged(settings, "bgColour", getTagView(pageStyleText, "bgColour"));
 }
 
 std::string withBackgroundPicture(std::string background, const std::string& pageStyleText)
 {
     for (const char* tag : {"bgFilePathAbs", "bgFilePathRel", "bgPosition"})
-        background = setTag(background, tag, getTag(pageStyleText, tag));
+        background = setTagIfChanged(background, tag, getTagView(pageStyleText, tag));
     return background;
 }
 
