@@ -6,6 +6,8 @@
 #include "tagtext.h"
 #include "textstylemodel.h"
 
+#include <algorithm>
+#include <iterator>
 #include <span>
 #include <vector>
 
@@ -91,22 +93,21 @@ std::string textWithLook(std::string props, const std::string& styleText)
     return model.empty() ? props : withLookTags(std::move(props), model, looktags::text);
 }
 
-// The tag holding an object's style value, by element; nullptr for a kind that takes no look.
+// The tag holding an object's style value, by element, for the kinds that take a look.
+struct StyledKind {
+    std::string_view element;
+    const char* styleTag;
+};
+constexpr StyledKind styledKinds[] = {
+    {"ovText", "TextStyle"}, {"ovField", "FieldStyle"}, {"ovMenu", "MenuStyle"},
+    {"ovShape", "SStyle"},   {"ovDrag", "DragStyle"},   {"ovFeedback", "FBStyle"},
+};
+
+// nullptr for a kind that takes no look.
 const char* styleTagOf(std::string_view element)
 {
-    if (element == "ovText")
-        return "TextStyle";
-    if (element == "ovField")
-        return "FieldStyle";
-    if (element == "ovMenu")
-        return "MenuStyle";
-    if (element == "ovShape")
-        return "SStyle";
-    if (element == "ovDrag")
-        return "DragStyle";
-    if (element == "ovFeedback")
-        return "FBStyle";
-    return nullptr;
+    const auto* kind = std::ranges::find(styledKinds, element, &StyledKind::element);
+    return kind == std::end(styledKinds) ? nullptr : kind->styleTag;
 }
 
 } // namespace
