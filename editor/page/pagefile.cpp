@@ -9,14 +9,15 @@
 #include "inspector.h"
 #include "lookupmemo.h"
 #include "ovbackground.h"
+#include "ovdrag.h"
 #include "objectfiles.h"
 #include "objecttexts.h"
 #include "ovfile.h"
-#include "pagefault.h"
 #include "pagedocumentfile.h"
 #include "pageplace.h"
 #include "pageeditorhost.h"
 #include "pagestate.h"
+#include "pagestyle.h"
 #include "paths.h"
 #include "picturefile.h"
 #include "programfolder.h"
@@ -25,7 +26,6 @@
 #include "reporter.h"
 #include "tagtext.h"
 #include "uniquename.h"
-#include "wholeelements.h"
 
 #include <QCheckBox>
 #include <QImage>
@@ -42,12 +42,30 @@ constexpr int okOnly = 0;
 constexpr int damagedElementsText = 574;
 // "Parts of this page could not be read ..." and the page's file.
 constexpr int partsLeftOutText = 598;
-// Why a page file is refused, each followed by the file's path.
+// Why a page file is refused, each followed by the file's path; a page of a newer editor.
 constexpr int damagedPageText = 587, notAPageText = 588, damagedPasswordText = 589, unreadablePageText = 590;
+constexpr int newerVersionText = 6;
+// The style picture list's entry for no picture.
+constexpr int noStylePictureText = 44;
+
+int refusalText(pagedocumentfile::Status status)
+{
+    switch (status) {
+    case pagedocumentfile::Status::NotAPage: return notAPageText;
+    case pagedocumentfile::Status::DamagedPassword: return damagedPasswordText;
+    default: return damagedPageText;
+    }
+}
 
 std::string templatesFolder()
 {
     return paths::withTrailingSeparator(paths::join(platform::programFolder(), "Templates"));
+}
+
+// A plain password as the page keeps it from its next save on.
+std::function<std::string(std::string_view)> passwordDigest(PageEditorHost& host)
+{
+    return [&host](std::string_view password) { return host.pagePasswordValue(std::string(password)); };
 }
 
 QPixmap pictureOf(const std::string& path)
@@ -65,14 +83,11 @@ bool TMDIChild::loadPage(const std::string& path, bool asTemplate)
     filePath = path;
     if (liesInFolder(path, editorMainWindow().stylesFolder()))
         isStylePage = true;
-    const std::optional<std::string> fileText = readPageFile(path);
-    if (!fileText)
+    std::optional<pagedocumentfile::Read> read = readPageFile(path);
+    if (!read)
         return false;
-    // Settings that held only the version are empty now: the page, whole as stored, takes the
-    // defaults of a new page.
-    std::string text = questionpage::readableText(*fileText);
-    const std::string settings = getTag(text, "qSettings");
-    const std::string password = getTag(text, "ovpsswrd");
+    PageDocument& document = read->document;
+    const std::string password = getTag(document.settings, "ovpsswrd");
     if (!password.empty() && !host.confirmPagePassword(password, objecttexts::pageTitle(path)))
         return false;
     PRemoveMIC->setEnabled(!password.empty());
@@ -80,23 +95,25 @@ bool TMDIChild::loadPage(const std::string& path, bool asTemplate)
         host.writeFileStatus("", path);
         listedAsOpen = true;
     }
-    questionpage::PageElements elements = questionpage::readElements(text, uniqueName);
-    pageSettings = wholeElements(settings, elements.damaged);
-    questionpage::convertFeedbackCriteria(elements.objects, pageSettings);
+    document.filePath = path;
     if (host.stateOfNextPage() == pagestate::textList) {
         state = pagestate::textList;
         EditStateTabs->setCurrentIndex(pagestate::textList);
         showControlsForState();
     }
+    pageSettings = document.settings;
     applyPageSettings();
     resolvePageStyle();
-    createObjects(elements, true, false);
-    if (elements.damaged > 0) {
+    // The style's pictures are found where the page lies like its own.
+    pagestyle::apply(document, pageStyles(), ShowNotes());
+    settleInPlace(document, {editorMainWindow().stylesFolder(), editorMainWindow().masterStyleName(), languageText(noStylePictureText)});
+    pageSettings = document.settings;
+    showDocument(document);
+    if (read->damaged > 0) {
         partsLeftOut = true;
         host.showMessageBox(languageText(partsLeftOutText) + "\r\n\r\n" + path, okOnly, 1);
     }
-    applyPageStyle();
-    linkRulesToBoxes();
+    showPageColour();
     if (asTemplate) {
         // The template is brought to the present format where it lies, when it can be.
         if (!isFolderReadOnly(path))
@@ -113,33 +130,23 @@ bool TMDIChild::loadPage(const std::string& path, bool asTemplate)
     return true;
 }
 
-std::optional<std::string> TMDIChild::readPageFile(const std::string& path)
+std::optional<pagedocumentfile::Read> TMDIChild::readPageFile(const std::string& path)
 {
-    envelope::Read read = envelope::openFile(path);
-    if (read.status != envelope::Status::Ok) {
-        host.showMessageBox(languageText(read.status == envelope::Status::Damaged ? damagedPageText : unreadablePageText)
+    const envelope::Read file = envelope::openFile(path);
+    if (file.status != envelope::Status::Ok) {
+        host.showMessageBox(languageText(file.status == envelope::Status::Damaged ? damagedPageText : unreadablePageText)
                                 + "\r\n\r\n" + path,
                             okOnly, 1);
         return std::nullopt;
     }
-    if (questionpage::isNewerVersion(read.text)) {
-        host.showMessageBox(languageText(6), okOnly, 1);
-        return std::nullopt;
-    }
-    if (const questionpage::PageFault fault = questionpage::pageFault(read.text); fault != questionpage::PageFault::None) {
-        refusePage(path, fault);
-        return std::nullopt;
-    }
-    return std::move(read.text);
-}
-
-bool TMDIChild::refusePage(const std::string& path, questionpage::PageFault fault)
-{
-    const int text = fault == questionpage::PageFault::NotAPage          ? notAPageText
-                     : fault == questionpage::PageFault::DamagedPassword ? damagedPasswordText
-                                                                         : damagedPageText;
-    host.showMessageBox(languageText(text) + "\r\n\r\n" + path, okOnly, 1);
-    return false;
+    pagedocumentfile::Read read = pagedocumentfile::read(file.text, uniqueName);
+    if (read.status == pagedocumentfile::Status::Ok)
+        return read;
+    if (read.status == pagedocumentfile::Status::NewerVersion)
+        host.showMessageBox(languageText(newerVersionText), okOnly, 1);
+    else
+        host.showMessageBox(languageText(refusalText(read.status)) + "\r\n\r\n" + path, okOnly, 1);
+    return std::nullopt;
 }
 
 void TMDIChild::createObjectsFromText(const std::string& text, bool deselectFirst, bool selectNew)
@@ -148,6 +155,14 @@ void TMDIChild::createObjectsFromText(const std::string& text, bool deselectFirs
     createObjects(elements, deselectFirst, selectNew);
     if (elements.damaged > 0)
         platform::report(languageText(damagedElementsText) + " " + std::to_string(elements.damaged));
+}
+
+void TMDIChild::showDocument(const PageDocument& document)
+{
+    questionpage::PageElements elements{document.background.props, {}, 0};
+    for (const DocumentObject& object : document.objects)
+        elements.objects.push_back({object.element, object.props});
+    createObjects(elements, true, false);
 }
 
 void TMDIChild::createObjects(const questionpage::PageElements& elements, bool deselectFirst, bool selectNew)
@@ -172,32 +187,58 @@ void TMDIChild::createObjects(const questionpage::PageElements& elements, bool d
     buildObjectsMenu();
 }
 
-void TMDIChild::linkRulesToBoxes()
+std::vector<ovObject*> TMDIChild::savedObjects()
 {
-    std::vector<questionpage::NamedBox> boxes;
-    for (auto& box : table(KindIndex::feedback))
-        if (box)
-            boxes.push_back({getTag(box->props, "FeedbackName"), getTag(box->props, "id")});
-    pageSettings = pagedocumentfile::withRulesLinked(std::move(pageSettings), boxes);
+    std::vector<ovObject*> objects;
+    for (KindIndex kind : savedOrder)
+        for (auto& object : table(kind))
+            if (object && object->exists)
+                objects.push_back(object.get());
+    return objects;
 }
 
-std::string TMDIChild::objectElements()
+PageDocument TMDIChild::pageDocument(const std::vector<ovObject*>& objects)
 {
-    std::string elements = background ? background->SaveToText() : std::string();
-    for (KindIndex kind : savedOrder) {
-        for (auto& object : table(kind))
-            if (object)
-                elements += object->SaveToText();
+    PageDocument document;
+    document.settings = pageSettings;
+    document.filePath = filePath;
+    if (background)
+        document.background.props = background->props;
+    for (ovObject* object : objects) {
+        // What the object keeps apart from its text (answers, entries, a text edited in place)
+        // is stored into it as it saves.
+        object->SaveToText();
+        const auto* item = dynamic_cast<const ovDrag*>(object);
+        document.objects.push_back({object->kind().element, object->props, {}, item ? item->placedTarget : -1});
     }
-    return elements;
+    return document;
 }
 
 void TMDIChild::buildPageText()
 {
-    pageSettings = pagedocumentfile::savedSettings(std::move(pageSettings), filePath, [this](std::string_view password) {
-        return host.pagePasswordValue(std::string(password));
-    });
-    pageText = questionpage::pageText(pageSettings, objectElements());
+    PageDocument document = pageDocument(savedObjects());
+    pageSettings = pagedocumentfile::savedSettings(std::move(document.settings), filePath, passwordDigest(host));
+    document.settings = pageSettings;
+    pageText = pagedocumentfile::write(document);
+}
+
+void TMDIChild::writePageText()
+{
+    const std::vector<ovObject*> objects = savedObjects();
+    PageDocument document = pageDocument(objects);
+    pagedocumentfile::prepareForSave(document, passwordDigest(host));
+    pageText = pagedocumentfile::write(document);
+    // The page keeps what the save changed: the settings, the texts showing the file name.
+    pageSettings = std::move(document.settings);
+    bool shown = false;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        if (objects[i]->props != document.objects[i].props) {
+            objects[i]->props = std::move(document.objects[i].props);
+            shown = true;
+        }
+    }
+    if (shown)
+        refreshPageView();
 }
 
 bool TMDIChild::SaveQuestion()
@@ -210,10 +251,8 @@ bool TMDIChild::SaveQuestion()
     }
     if (liesInFolder(filePath, editorMainWindow().stylesFolder()))
         isStylePage = true;
-    const std::string name = objecttexts::pageTitle(filePath);
     refreshReopenMenuAndCaption();
-    showFileNameInTexts(name);
-    buildPageText();
+    writePageText();
     // A failed write leaves the old file (saveOvFile replaces it only when complete) and the page
     // modified: it is reported, never counted as saved.
     if (!saveOvFile(pageText, filePath)) {
@@ -225,7 +264,7 @@ bool TMDIChild::SaveQuestion()
     if (!liesInFolder(filePath, templatesFolder()))
         host.addRecentPage(filePath);
     if (isStylePage)
-        host.styleSaved(name, pageText);
+        host.styleSaved(objecttexts::pageTitle(filePath), pageText);
     return true;
 }
 
@@ -249,20 +288,6 @@ bool TMDIChild::SaveAsQuestion()
     host.writeFileStatus(listedAsOpen ? old : std::string(), filePath);
     listedAsOpen = true;
     return true;
-}
-
-void TMDIChild::showFileNameInTexts(const std::string& name)
-{
-    bool shown = false;
-    for (auto& text : table(KindIndex::text)) {
-        if (text && text->exists) {
-            std::string props = objecttexts::withFileNameShown(text->props, name);
-            shown = shown || props != text->props;
-            text->props = std::move(props);
-        }
-    }
-    if (shown)
-        refreshPageView();
 }
 
 void TMDIChild::applyPageSettings()
@@ -298,6 +323,11 @@ void TMDIChild::resolvePageStyle()
         styleText = editorMainWindow().styleTextNamed(styleName);
 }
 
+pagestyle::Styles TMDIChild::pageStyles() const
+{
+    return {styleName, styleText, [](std::string_view name) { return editorMainWindow().styleTextNamed(name); }};
+}
+
 void TMDIChild::applyPageStyle()
 {
     if (!styleText.empty()) {
@@ -306,10 +336,9 @@ void TMDIChild::applyPageStyle()
             for (auto& object : table(kind))
                 if (object)
                     object->ApplyStyle();
-        pageSettings = setTag(pageSettings, "bgColour", getTag(styleText, "bgColour"));
+        pageSettings = pagestyle::withPageColour(std::move(pageSettings), styleText);
         if (background) {
-            for (const char* tag : {"bgFilePathAbs", "bgFilePathRel", "bgPosition"})
-                background->props = setTag(background->props, tag, getTag(styleText, tag));
+            background->props = pagestyle::withBackgroundPicture(std::move(background->props), styleText);
             background->BuildControls(state != pagestate::textList);
         }
     }

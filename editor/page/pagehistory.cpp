@@ -75,6 +75,40 @@ void TMDIChild::addPageSettingsUndoStep(const std::string& caption)
     broadcastHistoryNumber();
 }
 
+void TMDIChild::editAsOneStep(const std::string& caption, const std::function<void(PageDocument&)>& edit)
+{
+    const std::vector<ovObject*> objects = savedObjects();
+    PageDocument document;
+    document.settings = pageSettings;
+    document.filePath = filePath;
+    for (ovObject* object : objects)
+        document.objects.push_back({object->kind().element, object->props, {}, -1});
+    edit(document);
+    std::vector<std::size_t> changed;
+    for (std::size_t i = 0; i < objects.size(); ++i)
+        if (document.objects[i].props != objects[i]->props)
+            changed.push_back(i);
+    const bool settingsChanged = document.settings != pageSettings;
+    if (changed.empty() && !settingsChanged)
+        return;
+    // Each changed object keeps its text before under the present step, as an edit of its own
+    // would; the step is opened once for all of them.
+    broadcastHistoryNumber();
+    const std::int32_t k = numbers.current();
+    for (std::size_t i : changed)
+        objects[i]->pushHistoryState();
+    addUndoStep(k + 1, caption);
+    if (settingsChanged) {
+        settingsStates.store(k, pageSettings);
+        pageSettings = std::move(document.settings);
+    }
+    for (std::size_t i : changed)
+        objects[i]->props = std::move(document.objects[i].props);
+    broadcastHistoryNumber();
+    refreshPageView();
+    buildObjectsMenu();
+}
+
 void TMDIChild::enableUndoRedo()
 {
     Undo->setEnabled(numbers.current() > numbers.oldest());

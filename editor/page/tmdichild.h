@@ -13,9 +13,10 @@
 #include "historyrows.h"
 #include "objectelements.h"
 #include "ovobject.h"
-#include "pagefault.h"
+#include "pagedocumentfile.h"
 #include "pagebroadcasts.h"
 #include "pagekinds.h"
+#include "pagestyle.h"
 #include "pagewindow.h"
 #include "ruleseditor.h"
 #include "selectionband.h"
@@ -227,12 +228,15 @@ public:
     // a name the author gives, so the damaged file is never written over unasked.
     bool SaveQuestion();
     bool SaveAsQuestion();
+    // pageText: the page as its objects hold it, with the settings as a save writes them.
     void buildPageText();
     // The objects of elements (a page's, or copies of objects), made at the current step.
     void createObjectsFromText(const std::string& text, bool deselectFirst, bool selectNew);
     void createObjects(const questionpage::PageElements& elements, bool deselectFirst, bool selectNew);
     void applyPageSettings();
     void resolvePageStyle();
+    // The styles the page's objects can name, as resolvePageStyle left them.
+    pagestyle::Styles pageStyles() const;
     void applyPageStyle();
     void loadTickCrossImages();
     void resolveQuestionAudio();
@@ -288,6 +292,11 @@ public:
     void goToHistoryState(std::int32_t n);
     void restorePageSettings(std::int32_t left);
     void addPageSettingsUndoStep(const std::string& caption);
+    // The page's texts edited as a document by edit (which neither adds nor removes objects), as
+    // one step of the history under caption: every object whose text it changed, and the
+    // settings, take the new texts, undone together; the view is rebuilt. No step when nothing
+    // changed.
+    void editAsOneStep(const std::string& caption, const std::function<void(PageDocument&)>& edit);
     void UndoClick() { goToHistoryState(numbers.current() - 1); }
     void RedoClick() { goToHistoryState(numbers.current() + 1); }
 
@@ -423,11 +432,18 @@ protected:
 
 private:
     void buildForm();
-    // The page file's text when it reads whole as a page this editor can open; else nothing, after
-    // one message naming the file and what is wrong.
-    std::optional<std::string> readPageFile(const std::string& path);
-    // The message for a page refused for fault; false, for the loader to return.
-    bool refusePage(const std::string& path, questionpage::PageFault fault);
+    // The page file read as a document when it reads whole as a page this editor can open; else
+    // nothing, after one message naming the file and what is wrong.
+    std::optional<pagedocumentfile::Read> readPageFile(const std::string& path);
+    // The window's objects made from the document's, replacing what it showed.
+    void showDocument(const PageDocument& document);
+    // The existing objects in the saved order.
+    std::vector<ovObject*> savedObjects();
+    // The page as the window holds it, with objects (savedObjects) storing what they keep apart
+    // from their texts.
+    PageDocument pageDocument(const std::vector<ovObject*>& objects);
+    // pageText as a save writes it to filePath; the page keeps what the save changes in it.
+    void writePageText();
     // What each state shows, checks and enables.
     void showControlsForState();
     // Into the editing states: sound and timers stopped, answers reset, the grid drawn by the
@@ -455,14 +471,8 @@ private:
     void freeOrTruncate(std::int32_t openedFrom);
     // The first selected, shown feedback box: its panel and id; none: the page and "".
     std::pair<QWidget*, std::string> feedbackBoxForNewObject();
-    // The rules of the page with feedback box names replaced by ids.
-    void linkRulesToBoxes();
-    // The element texts of the page's objects, in the saved order.
-    std::string objectElements();
     void showHistoryPosition();
     void enableUndoRedo();
-    // Texts named OVFileNameDisplay show the page's file name.
-    void showFileNameInTexts(const std::string& name);
     // A change of one of the page-setting tags (pagesettingedits.cpp); false for any other tag,
     // and for a style change that goes on to the objects.
     bool changePageSetting(const std::string& tag, const std::string& value, const std::string& given);

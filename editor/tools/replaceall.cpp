@@ -1,48 +1,46 @@
 #include "replaceall.h"
 
-#include "codepage.h"
+#include "answerlist.h"
+#include "dragtargets.h"
 #include "editablepage.h"
+#include "editormainwindow.h"
+#include "menumarking.h"
 #include "emptyvalue.h"
-#include "ovdrag.h"
-#include "ovfield.h"
-#include "ovmenu.h"
+#include "pagedocument.h"
 #include "pagewindows.h"
 #include "searchedvalues.h"
 #include "storedreplace.h"
 #include "tagtext.h"
-#include "textsearch.h"
 #include "tmdichild.h"
 
 #include <optional>
+#include <string_view>
 
 namespace {
 
-// A tag value of the objects: whether SearchWhich covers it, and whether the object's controls
-// show it (a text's label, a name as the hint, a drag item's label, a menu's list).
+// The history's caption of the step: "Find and replace".
+constexpr int replaceAllCaption = 425;
+
+// A tag value of the objects and whether SearchWhich covers it.
 struct ValueFamily {
-    KindIndex kind;
+    std::string_view element;
     const char* tag;
     FindProperty property;
-    bool shown;
 };
 
-// In the order Replace All treats them. The list entries follow these, so that rebuilding a drag
-// item or a menu for its new name cannot store the entries just changed as a step.
 constexpr ValueFamily valueFamilies[] = {
-    {KindIndex::text, "ovString", FindProperty::textContent, true},
-    {KindIndex::text, "textName", FindProperty::name, false},
-    {KindIndex::picture, "PictureName", FindProperty::name, false},
-    {KindIndex::button, "ButtonName", FindProperty::name, true},
-    {KindIndex::button, "buttonResultsText", FindProperty::resultsText, false},
-    {KindIndex::field, "FieldName", FindProperty::name, true},
-    {KindIndex::field, "FieldResultsText", FindProperty::resultsText, false},
-    {KindIndex::drag, "DragName", FindProperty::name, true},
-    {KindIndex::drag, "DragResultsText", FindProperty::resultsText, false},
-    {KindIndex::menu, "MenuName", FindProperty::name, true},
-    {KindIndex::menu, "MenuResultsText", FindProperty::resultsText, false},
+    {"ovText", "ovString", FindProperty::textContent},
+    {"ovText", "textName", FindProperty::name},
+    {"ovPicture", "PictureName", FindProperty::name},
+    {"ovButton", "ButtonName", FindProperty::name},
+    {"ovButton", "buttonResultsText", FindProperty::resultsText},
+    {"ovField", "FieldName", FindProperty::name},
+    {"ovField", "FieldResultsText", FindProperty::resultsText},
+    {"ovDrag", "DragName", FindProperty::name},
+    {"ovDrag", "DragResultsText", FindProperty::resultsText},
+    {"ovMenu", "MenuName", FindProperty::name},
+    {"ovMenu", "MenuResultsText", FindProperty::resultsText},
 };
-
-constexpr KindIndex entryKinds[] = {KindIndex::field, KindIndex::drag, KindIndex::menu};
 
 // Every occurrence replaced in value; none when the value holds none, or would come to hold a
 // tag marker.
@@ -64,66 +62,90 @@ int replaceInTag(std::string& text, const char* tag, const FindQuery& query, con
     return result->count;
 }
 
-int replaceInEntries(ovObject& object, const FindQuery& query, const std::string& replacement)
+// The entries of an answer field's or a menu's list, stored again as the kind stores an edited
+// list when any changed.
+int replaceInAnswerList(std::string& props, const char* listTag, marking::ListTags tags, const FindQuery& query,
+                        const std::string& replacement)
 {
+    const std::string stored = getTag(props, listTag);
+    marking::AnswerSlots list = marking::readAnswerList(stored, tags);
     int count = 0;
-    const std::span<const std::string> entries = listEntries(object);
-    for (std::size_t slot = 0; slot < entries.size(); ++slot) {
-        if (entries[slot].empty())
+    for (int slot = 0; slot < marking::answerSlotCount; ++slot) {
+        const std::string& entry = list.texts[static_cast<std::size_t>(slot)];
+        if (entry.empty())
             continue;
-        const std::optional<Replaced> result = replaced(entries[slot], query, replacement);
-        if (!result)
-            continue;
-        if (auto* item = dynamic_cast<ovDrag*>(&object))
-            item->setEntryText(static_cast<int>(slot), result->value);
-        else if (auto* list = dynamic_cast<AnswerListObject*>(&object))
-            list->setEntryText(static_cast<int>(slot), result->value);
-        count += result->count;
+        const std::optional<Replaced> result = replaced(entry, query, replacement);
+        const auto acceptsAny = [](const std::string&) { return true; };
+        if (result && marking::editCell(list, slot, 0, result->value, acceptsAny) == marking::CellEdit::taken)
+            count += result->count;
     }
+    if (count > 0)
+        props = setTag(props, listTag, marking::storedAnswerList(list, tags, stored));
     return count;
 }
 
-// The existing objects of kind, in slot order.
-template <typename Visit>
-void forEachExisting(TMDIChild& page, KindIndex kind, Visit visit)
+// A drag item's target names, named again as the author names a target.
+int replaceInTargets(std::string& props, const FindQuery& query, const std::string& replacement)
 {
-    for (const auto& object : page.table(kind))
-        if (object && object->exists)
-            visit(*object);
+    marking::DragTargets targets;
+    marking::readTargets(getTag(props, "targets"), targets);
+    int count = 0;
+    for (int slot = 0; slot < marking::targetSlotCount; ++slot) {
+        const std::string& name = targets.names[static_cast<std::size_t>(slot)];
+        if (name.empty())
+            continue;
+        if (const std::optional<Replaced> result = replaced(name, query, replacement)) {
+            marking::nameTarget(targets, slot, result->value);
+            count += result->count;
+        }
+    }
+    if (count > 0)
+        props = setTag(props, "targets", marking::writeTargets(targets));
+    return count;
+}
+
+int replaceInEntries(DocumentObject& object, const FindQuery& query, const std::string& replacement)
+{
+    if (object.element == "ovField")
+        return replaceInAnswerList(object.props, "fAnswers", marking::fieldListTags, query, replacement);
+    if (object.element == "ovMenu")
+        return replaceInAnswerList(object.props, "mItems", marking::menuListTags, query, replacement);
+    if (object.element == "ovDrag")
+        return replaceInTargets(object.props, query, replacement);
+    return 0;
 }
 
 } // namespace
+
+int replaceAllInTexts(PageDocument& document, const FindQuery& query, const std::string& replacement)
+{
+    int count = 0;
+    for (const ValueFamily& family : valueFamilies) {
+        if (!searchedUnder(family.property, query.which))
+            continue;
+        for (DocumentObject& object : document.objects)
+            if (object.element == family.element)
+                count += replaceInTag(object.props, family.tag, query, replacement);
+    }
+    if (searchedUnder(FindProperty::listEntry, query.which))
+        for (DocumentObject& object : document.objects)
+            count += replaceInEntries(object, query, replacement);
+    if (searchedUnder(FindProperty::resultsText, query.which))
+        count += replaceInTag(document.settings, "ResultsText", query, replacement);
+    return count;
+}
 
 int replaceAllInPage(const PageWindows& pages, TMDIChild* page, const FindQuery& query, const std::string& replacement)
 {
     if (!editablePage(pages, page))
         return 0;
     deselectPage(pages, page);
+    const std::string settings = page->pageSettings;
     int count = 0;
-    for (const ValueFamily& family : valueFamilies) {
-        if (!searchedUnder(family.property, query.which))
-            continue;
-        forEachExisting(*page, family.kind, [&](ovObject& object) {
-            const int made = replaceInTag(object.props, family.tag, query, replacement);
-            if (made > 0 && family.shown)
-                object.CreateControls(page->pageState(), -1, false);
-            count += made;
-        });
-    }
-    if (searchedUnder(FindProperty::listEntry, query.which))
-        for (KindIndex kind : entryKinds)
-            forEachExisting(*page, kind, [&](ovObject& object) { count += replaceInEntries(object, query, replacement); });
-    if (searchedUnder(FindProperty::resultsText, query.which)) {
-        const int made = replaceInTag(page->pageSettings, "ResultsText", query, replacement);
-        if (made > 0 && page == pages.activePage())
-            page->showPageSettingsInInspector();
-        count += made;
-    }
-    // The replacements are in no step, so the page stays changed until it is saved, even when
-    // undo comes back to the step it was saved at. The entries changed are stored later, as a
-    // step after the page's last.
-    if (count > 0)
-        page->markChangedOutsideHistory();
-    page->broadcastHistoryNumber();
+    page->editAsOneStep(languageText(replaceAllCaption), [&](PageDocument& document) {
+        count = replaceAllInTexts(document, query, replacement);
+    });
+    if (page->pageSettings != settings && page == pages.activePage())
+        page->showPageSettingsInInspector();
     return count;
 }

@@ -8,6 +8,8 @@
 #include "propertyhistory.h"
 #include "settingshistory.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +19,9 @@ struct DocumentObject {
     std::string_view element; // "ovShape"; a name with static storage
     std::string props;
     PropertyHistory history;
+    // A drag item: the target it lies on in a page window's preview, which a save keeps as its
+    // answer; -1 for none.
+    int placedTarget = -1;
 };
 
 class PageDocument {
@@ -33,6 +38,18 @@ public:
 
     HistoryNumbers numbers;
     SettingsHistory settingsHistory;
+
+    // One step of the page's history, as one action of the author's makes it: edit changes the
+    // texts of the settings, the background and the objects (it neither adds nor removes
+    // objects); each text it changed keeps its text before under the step the page was at, and
+    // the page moves on to the next step, which leaves the undone steps out of reach. An edit
+    // that changes nothing opens no step. True when a step was opened.
+    bool step(const std::function<void(PageDocument&)>& edit);
+    // The page as it was at step n (from numbers.oldest() to numbers.newest()); false, with the
+    // page unchanged, for a step out of reach.
+    bool goToStep(std::int32_t n);
+    bool undo() { return goToStep(numbers.current() - 1); }
+    bool redo() { return goToStep(numbers.current() + 1); }
 
     // Changes not saved: the history away from the saved step, or a change the history does not
     // record.

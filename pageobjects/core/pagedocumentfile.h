@@ -48,7 +48,7 @@ std::string savedSettings(std::string settings, std::string_view pageFile,
 
 // What a save changes in the document before it is written, for its file path: the settings as
 // savedSettings makes them, the texts that show the file name, each object's text as its kind
-// saves it.
+// saves it (a drag item's answer: its placed target).
 void prepareForSave(PageDocument& document, const std::function<std::string(std::string_view)>& digestOf);
 
 // The page text of the document as it stands: the settings, the background, the objects.

@@ -46,7 +46,7 @@ std::vector<DocumentObject> objectsOf(std::vector<questionpage::ObjectElement>& 
     std::vector<DocumentObject> objects;
     for (questionpage::ObjectElement& element : elements) {
         if (objecttexts::makesObject(element.kind, element.props))
-            objects.push_back({element.kind, objecttexts::asLoaded(element.kind, std::move(element.props), newId), {}});
+            objects.push_back({element.kind, objecttexts::asLoaded(element.kind, std::move(element.props), newId), {}, -1});
     }
     const auto savedPlace = [](const DocumentObject& object) {
         return std::ranges::find(questionpage::savedKinds, object.element) - questionpage::savedKinds.begin();

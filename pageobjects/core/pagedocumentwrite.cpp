@@ -27,7 +27,7 @@ void prepareForSave(PageDocument& document, const std::function<std::string(std:
     }
     document.settings = savedSettings(std::move(document.settings), document.filePath, digestOf);
     for (DocumentObject& object : document.objects)
-        object.props = objecttexts::asSaved(object.element, std::move(object.props), document.filePath);
+        object.props = objecttexts::asSaved(object.element, std::move(object.props), document.filePath, object.placedTarget);
 }
 
 std::string write(const PageDocument& document)

@@ -27,6 +27,10 @@
 #include <utility>
 #include <vector>
 
+namespace pagestyle {
+struct Styles;
+}
+
 class PageWindow;
 
 class ovObject : public PropertyHistory, public AnimationPlayback, public AnimatedContent {
@@ -222,6 +226,8 @@ protected:
     QPoint shownPosition() const;
     // The body of ShowAnimationStep of the animated kinds.
     void showStepOnPage(int step);
+    // The styles the object can name, as its page window has them.
+    pagestyle::Styles pageStyles();
     // The style text for a style value: "0" the page's style, "1" or "" none, else the test
     // style of that name ("" when there is none).
     std::string styleTextFor(std::string value);

@@ -10,6 +10,7 @@
 #include "highlight.h"
 #include "inspector.h"
 #include "pagestate.h"
+#include "pagestyle.h"
 #include "pagewindow.h"
 #include "pixels.h"
 #include "tagtext.h"
@@ -176,17 +177,15 @@ void ovObject::showStepOnPage(int step)
         placeControlsAt(shown->left + styleOffset().x(), shown->top + styleOffset().y());
 }
 
+pagestyle::Styles ovObject::pageStyles()
+{
+    return {ownerPage().pageStyle(), ownerPage().pageStyleText(),
+            [](std::string_view name) { return editorMainWindow().styleTextNamed(name); }};
+}
+
 std::string ovObject::styleTextFor(std::string value)
 {
-    if (value.empty())
-        value = "1";
-    if (value == "0")
-        value = ownerPage().pageStyle();
-    if (value == "0")
-        return ownerPage().pageStyleText();
-    if (value == "1")
-        return {};
-    return editorMainWindow().styleTextNamed(value);
+    return pagestyle::textFor(std::move(value), pageStyles());
 }
 
 std::string ovObject::storedStyleValue(const std::string& entry) const

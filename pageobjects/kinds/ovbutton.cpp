@@ -11,6 +11,7 @@
 #include "inspector.h"
 #include "objectfiles.h"
 #include "pagestate.h"
+#include "pagestyle.h"
 #include "pagewindow.h"
 #include "picturefile.h"
 #include "tagtext.h"
@@ -118,25 +119,7 @@ void ovButton::replaceMissingPictures()
 
 void ovButton::ApplyStyle()
 {
-    std::string style = getTag(props, kind.styleTag);
-    if (style == "1")
-        return;
-    if (style == "0")
-        style = getTag(styleTextFor("0"), kind.styleTag);
-    if (style == "2")
-        style.clear();
-    else if (style.empty() || style == "0" || style == "1")
-        return; // the page's style names no button pictures
-    const std::string page = ownerPage().pageFilePath();
-    for (const char* tag : buttonpictures::tags) {
-        const std::string file = buttonpictures::stylePicture(style, tag);
-        if (file.empty())
-            continue;
-        // Pictures already the style's stay where they stand, so that a page shown again and saved
-        // keeps its bytes.
-        props = setTagIfChanged(props, tag, file);
-        props = setTagIfChanged(props, std::string(tag) + "r", relativePath(page, file));
-    }
+    props = pagestyle::withButtonPictures(std::move(props), pageStyles(), ownerPage().pageFilePath());
 }
 
 void ovButton::BuildControls(int state, int buildLayer, QWidget* parent, const std::string& feedbackShown)

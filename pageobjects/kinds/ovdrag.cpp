@@ -14,6 +14,7 @@
 #include "objecttexts.h"
 #include "ovdragparts.h"
 #include "pagestate.h"
+#include "pagestyle.h"
 #include "pagewindow.h"
 #include "paths.h"
 #include "picture.h"
@@ -238,11 +239,7 @@ void ovDrag::ApplyStyle()
 {
     if (!exists)
         return;
-    const std::string styleText = styleTextFor(getTag(props, kind.styleTag));
-    if (!styleText.empty()) {
-        for (std::string_view tag : lookTags)
-            props = setTag(props, tag, getTag(styleText, tag));
-    }
+    props = pagestyle::withLook(kind.element, std::move(props), styleTextFor(getTag(props, kind.styleTag)));
     if (itemButton_)
         paintButton();
 }

@@ -198,15 +198,7 @@ void ovDrag::TargetMouseUp()
 
 void ovDrag::takeTypedName(int slot, const std::string& typed)
 {
-    const auto at = static_cast<std::size_t>(slot);
-    targets.names[at] = marking::typedTargetName(typed);
-    // A slot holds a target only with a rectangle: without one the name would be lost at the
-    // next store.
-    if (!targets.rects[at].holdsTarget() && !targets.names[at].empty()) {
-        targets.rects[at] = marking::newTargetRect;
-        if (targets.marks[at].empty())
-            targets.marks[at] = "0";
-    }
+    marking::nameTarget(targets, slot, typed);
     targetsChanged = true;
 }
 

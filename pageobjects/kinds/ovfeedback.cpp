@@ -9,6 +9,7 @@
 #include "objectfiles.h"
 #include "objecttexts.h"
 #include "pagestate.h"
+#include "pagestyle.h"
 #include "pagewindow.h"
 #include "qtcolour.h"
 #include "screencursor.h"
@@ -23,11 +24,6 @@ namespace {
 constexpr int feedbackFallbackSize = 20;
 
 constexpr int boxWord = 129;
-
-// The style's feedback boxes that are looked at: to choose the sub-style, and to find its look.
-constexpr int subStyleCandidates = 10;
-constexpr int styleBlocks = 20;
-constexpr const char* fallbackSubStyle = "Correct";
 
 constexpr std::array<UndoCaption, 11> feedbackCaptions{{
     {"FBStyle", 31}, {"FeedbackLeft", 130}, {"FeedbackTop", 130}, {"FeedbackWidth", 131}, {"FeedbackHeight", 131},
@@ -49,32 +45,6 @@ PanelWidget::Border borderOf(std::int32_t style, PanelWidget::Border unchanged)
     case 3: return PanelWidget::Border::None;
     default: return unchanged;
     }
-}
-
-// The first count ovFeedback blocks of a style page, in order.
-std::vector<std::string> feedbackBlocks(std::string styleText, int count)
-{
-    std::vector<std::string> blocks;
-    for (int i = 0; i < count; ++i) {
-        std::string block = cutTag(styleText, "ovFeedback");
-        if (block.empty())
-            break;
-        blocks.push_back(std::move(block));
-    }
-    return blocks;
-}
-
-// The block named name; else the one named "Correct"; else the first; "" when there is none.
-std::string styleBlockFor(const std::string& styleText, const std::string& name)
-{
-    const std::vector<std::string> blocks = feedbackBlocks(styleText, styleBlocks);
-    for (const std::string& wanted : {name, std::string(fallbackSubStyle)}) {
-        for (const std::string& block : blocks) {
-            if (getTag(block, "FeedbackName") == wanted)
-                return block;
-        }
-    }
-    return blocks.empty() ? std::string() : blocks.front();
 }
 
 } // namespace
@@ -208,31 +178,11 @@ void ovFeedback::ApplyStyle()
 {
     if (!exists)
         return;
-    const std::string styleText = styleTextFor(getTag(props, "FBStyle"));
-    if (!styleText.empty()) {
-        if (getTag(props, "FeedbackSubStyle").empty())
-            props = setTag(props, "FeedbackSubStyle", chooseSubStyle(styleText));
-        const std::string block = styleBlockFor(styleText, getTag(props, "FeedbackSubStyle"));
-        for (const char* tag : {"FeedbackColor", "FeedbackStyle"}) {
-            if (!block.empty() && getTag(block, tag) != getTag(props, tag))
-                props = setTag(props, tag, getTag(block, tag));
-        }
-    }
+    props = pagestyle::withLook(kind.element, std::move(props), styleTextFor(getTag(props, kind.styleTag)));
     if (!boxPanel_)
         return;
     boxPanel_->setColour(toQColor(colourOf(getTag(props, "FeedbackColor"), "clWhite")));
     boxPanel_->setBorder(borderOf(getTagInt(props, "FeedbackStyle", 0), boxPanel_->border()));
-}
-
-std::string ovFeedback::chooseSubStyle(const std::string& styleText) const
-{
-    const std::string ownName = getTag(props, "FeedbackName");
-    for (const std::string& block : feedbackBlocks(styleText, subStyleCandidates)) {
-        const std::string name = getTag(block, "FeedbackName");
-        if (ownName.find(name) != std::string::npos)
-            return name;
-    }
-    return fallbackSubStyle;
 }
 
 void ovFeedback::SetSelected(bool select)

@@ -66,8 +66,6 @@ private:
     void resolveSound();
     // The panel of width × height, the frame 1 pixel and the group frame 3 pixels outside it.
     void sizePanel(int width, int height);
-    // The name of the style's feedback box whose look this box takes.
-    std::string chooseSubStyle(const std::string& styleText) const;
 
     QPointer<PanelWidget> boxPanel_;
 };

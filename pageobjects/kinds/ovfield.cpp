@@ -13,15 +13,13 @@
 #include "inspector.h"
 #include "objecttexts.h"
 #include "pagestate.h"
+#include "pagestyle.h"
 #include "qtcolour.h"
 #include "tagtext.h"
 
 namespace {
 
 constexpr const char* countDownName = "ovCountDown";
-// The six tags that make the field's look, in the order a style copies them.
-constexpr const char* fieldLookTags[] = {"FieldFontName", "FieldFontSize", "FieldFontColour",
-                                    "FieldBackColour", "FieldFontStyle", "FieldBorder"};
 constexpr int editMaxLength = 300;
 constexpr int fieldFallbackSize = 20;
 
@@ -220,11 +218,7 @@ void ovField::ApplyStyle()
 {
     if (!exists)
         return;
-    const std::string styleText = styleTextFor(getTag(props, kind.styleTag));
-    if (!styleText.empty()) {
-        for (const char* tag : fieldLookTags)
-            props = setTag(props, tag, getTag(styleText, tag));
-    }
+    props = pagestyle::withLook(kind.element, std::move(props), styleTextFor(getTag(props, kind.styleTag)));
     if (QWidget* box = contentControl())
         paintFieldLook(*box, props);
     if (auto* shape = qobject_cast<ShapeWidget*>(frame.data()))

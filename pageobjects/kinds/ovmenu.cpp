@@ -12,6 +12,7 @@
 #include "menulook.h"
 #include "menumarking.h"
 #include "pagestate.h"
+#include "pagestyle.h"
 #include "pagewindow.h"
 #include "stylelook.h"
 #include "tagtext.h"
@@ -181,9 +182,7 @@ void ovMenu::ApplyStyle()
 {
     if (!exists)
         return;
-    const std::string styleText = styleTextFor(getTag(props, kind.styleTag));
-    if (!styleText.empty())
-        props = copyLookTags(props, styleText, looktags::menu);
+    props = pagestyle::withLook(kind.element, std::move(props), styleTextFor(getTag(props, kind.styleTag)));
     if (!menuBox_)
         return;
     applyMenuLook(*menuBox_, props);

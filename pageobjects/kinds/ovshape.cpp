@@ -4,6 +4,7 @@
 #include "editormainwindow.h"
 #include "inspector.h"
 #include "pagestate.h"
+#include "pagestyle.h"
 #include "shapelook.h"
 #include "stylelook.h"
 #include "tagtext.h"
@@ -105,9 +106,7 @@ void ovShape::ApplyStyle()
 {
     if (!exists)
         return;
-    const std::string styleText = styleTextFor(getTag(props, kind.styleTag));
-    if (!styleText.empty())
-        props = takeStyleLook(props, styleText, kind.element, looktags::shape);
+    props = pagestyle::withLook(kind.element, std::move(props), styleTextFor(getTag(props, kind.styleTag)));
     if (shapeControl_)
         paintLook();
 }

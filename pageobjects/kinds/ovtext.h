@@ -148,8 +148,8 @@ private:
     // The box behind the text as textbg, its margin and colours say; true when it was made now.
     bool showBackBox();
     QRect frameBoundsAround(const QRect& label) const;
-    // The style text's sub-style, model look and offsets taken into props.
-    void takeStyle(const std::string& styleText);
+    // The style text's offsets for the text's TextStyleAdjust, shown.
+    void takeStyleOffset(const std::string& styleText);
     // The note look and name, without undo steps.
     void takeNoteLook();
     // Controls on the page (not the text-list entry).

@@ -8,6 +8,7 @@
 #include "inspector.h"
 #include "ovtextparts.h"
 #include "pagewindow.h"
+#include "pagestyle.h"
 #include "pixels.h"
 #include "stylelook.h"
 #include "tagtext.h"
@@ -129,8 +130,9 @@ void ovText::ApplyStyle()
     if (!exists || noteHidden)
         return;
     const std::string styleText = styleTextFor(getTag(props, kind.styleTag));
+    props = pagestyle::withLook(kind.element, std::move(props), styleText);
     if (!styleText.empty()) {
-        takeStyle(styleText);
+        takeStyleOffset(styleText);
     } else {
         // Without a style nothing shifts the text; offsets of a style left behind would.
         styleOffsetX = styleOffsetY = 0;
@@ -140,21 +142,12 @@ void ovText::ApplyStyle()
         showLook();
 }
 
-void ovText::takeStyle(const std::string& styleText)
+void ovText::takeStyleOffset(const std::string& styleText)
 {
-    std::string sub = getTag(props, "TextSubStyle");
-    if (sub.empty()) {
-        sub = textstyle::matchSubStyle(styleText, getTag(props, kind.nameTag));
-        props = setTag(props, "TextSubStyle", sub);
-    }
     const textstyle::Offset offset = textstyle::offsetFor(styleText, getTagInt(props, "TextStyleAdjust", 0));
     styleOffsetX = offset.x;
     styleOffsetY = offset.y;
     updateShownPosition();
-    // A style without text models leaves the text's own look as it is.
-    const std::string model = textstyle::modelFor(styleText, sub);
-    if (!model.empty())
-        props = copyLookTags(props, model, looktags::text);
 }
 
 void ovText::showLook()

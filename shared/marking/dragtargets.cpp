@@ -104,6 +104,17 @@ std::string typedTargetName(std::string_view typed)
     return stripChars(typed, ",;");
 }
 
+void nameTarget(DragTargets& targets, int slot, std::string_view typed)
+{
+    const auto at = static_cast<std::size_t>(slot);
+    targets.names[at] = typedTargetName(typed);
+    if (!targets.rects[at].holdsTarget() && !targets.names[at].empty()) {
+        targets.rects[at] = newTargetRect;
+        if (targets.marks[at].empty())
+            targets.marks[at] = "0";
+    }
+}
+
 int readDroppedTargets(std::string_view pasteboard, DragTargets& targets)
 {
     const DroppedList dropped = readDroppedList(pasteboard, fieldListTags);

@@ -80,6 +80,10 @@ std::string writeTargets(const DragTargets& targets);
 // break the stored value), double quotes removed, runs of blanks made one, trimmed.
 std::string typedTargetName(std::string_view typed);
 
+// Slot takes the typed name (typedTargetName); a slot without a rectangle gets newTargetRect (and
+// mark "0" when it has none), since a name without one would be lost at the next store.
+void nameTarget(DragTargets& targets, int slot, std::string_view typed);
+
 // A list dropped from the pasteboard window (at most its first 200 lines), read into slots 0, 1, 2
 // ... in order: each line trimmed, the name before its first TAB (the whole line without one) with
 // commas and semicolons removed, the mark after it as a whole number ("0" for anything else), the

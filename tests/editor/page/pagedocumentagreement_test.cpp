@@ -13,7 +13,11 @@
 #include "fixedrandom.h"
 #include "ovfile.h"
 #include "reportlog.h"
+#include "pagefault.h"
+#include "questionpage.h"
 #include "shippedpages.h"
+#include "tagtext.h"
+#include "teststyles.h"
 #include "uniquename.h"
 
 #include <QTemporaryDir>
@@ -41,8 +45,11 @@ protected:
     std::optional<std::string> documentSave(const std::string& path)
     {
         const PagePlace place{trip.mainWindow.stylesFolder(), trip.mainWindow.masterStyleName(), languageText(44)};
-        return documentRoundTrip(ovOpen(path), path, place,
-                                 [this](std::string_view password) { return trip.host.pagePasswordValue(std::string(password)); });
+        const StyleTexts styles{[this](std::string_view name) { return trip.mainWindow.styleTextNamed(name); },
+                                trip.host.masterStyleText(), trip.host.notesShown};
+        return documentRoundTrip(
+            ovOpen(path), path, place,
+            [this](std::string_view password) { return trip.host.pagePasswordValue(std::string(password)); }, styles);
     }
 
     // Both round trips from the same ids.
@@ -61,6 +68,17 @@ protected:
         }
     }
 
+    // A copy of the page beside copies of its media, where both round trips find them.
+    fs::path copyBesideMedia(const std::string& original)
+    {
+        const fs::path copy = fs::path(folder.path().toStdString()) / fs::path(original).filename();
+        fs::copy_file(original, copy, fs::copy_options::overwrite_existing);
+        const fs::path media = fs::path(original).parent_path() / "media";
+        if (fs::is_directory(media))
+            fs::copy(media, copy.parent_path() / "media", fs::copy_options::recursive | fs::copy_options::skip_existing);
+        return copy;
+    }
+
     // The preview plays the sounds of pages with media.
     FakeMediaBackend media;
     FixedClock clock;
@@ -76,13 +94,29 @@ TEST_F(PageDocumentAgreement, ShippedPagesSaveAsTheWindowSavesThem)
     const std::vector<std::string> pages = testenv::shippedPageFiles();
     ASSERT_GE(pages.size(), 20u);
     for (const std::string& original : pages) {
-        // A copy of the page beside copies of its media, where both round trips find them.
-        const fs::path copy = fs::path(folder.path().toStdString()) / fs::path(original).filename();
-        fs::copy_file(original, copy, fs::copy_options::overwrite_existing);
-        const fs::path media = fs::path(original).parent_path() / "media";
-        if (fs::is_directory(media))
-            fs::copy(media, copy.parent_path() / "media", fs::copy_options::recursive | fs::copy_options::skip_existing);
+        const fs::path copy = copyBesideMedia(original);
         expectAgreement(original, copy.string());
+        fs::remove(copy);
+    }
+}
+
+// The page takes its test style in the document as in the window: each shipped page is given
+// one of the program's styles in turn, whose looks its objects, colour and background take.
+TEST_F(PageDocumentAgreement, StyledPagesSaveAsTheWindowSavesThem)
+{
+    const teststyles::Listing styles = teststyles::list(testenv::programFolder() + "/Styles/");
+    ASSERT_GE(styles.names.size(), 2u);
+    trip.mainWindow.names = styles.names;
+    trip.mainWindow.texts = styles.texts;
+    const std::vector<std::string> pages = testenv::shippedPageFiles();
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        const fs::path copy = copyBesideMedia(pages[i]);
+        const std::string text = ovOpen(copy.string());
+        const std::string settings = setTag(getTag(text, "qSettings"), "QuestionStyle", styles.names[i % styles.names.size()]);
+        if (questionpage::pageFault(text) == questionpage::PageFault::None) {
+            ASSERT_TRUE(saveOvFile(setTag(text, "qSettings", settings), copy.string()));
+        }
+        expectAgreement(pages[i] + " in style " + styles.names[i % styles.names.size()], copy.string());
         fs::remove(copy);
     }
 }

@@ -1,5 +1,6 @@
 // Replace All on real page windows: what it counts over the ranges, which values each SearchWhich
-// reaches, the controls that show the new values, and the page left changed until it is saved.
+// reaches, the controls that show the new values, and the replacements as one step of the page's
+// history, which one Undo takes back.
 #include "findfixture.h"
 
 #include "ovbutton.h"
@@ -7,7 +8,9 @@
 #include "ovfield.h"
 #include "ovmenu.h"
 #include "ovshape.h"
+#include "pagedocumentfile.h"
 #include "pagestate.h"
+#include "replaceall.h"
 #include "textlabel.h"
 #include "tovdlg.h"
 
@@ -129,8 +132,8 @@ TEST_F(ReplaceAll, ResultsTextsAloneUnderSearchWhichTwo)
     EXPECT_EQ(tag(objectAt(*page, KindIndex::menu, 1), "MenuResultsText"), "-empty45646-");
 }
 
-// The controls that show a changed value show the new one; entries change in the working copy,
-// marked for storing as a grid edit marks them; no undo step is recorded.
+// The controls that show a changed value show the new one; entries change in the objects' texts,
+// and the working copies show them, with nothing left to store; the whole is one step.
 TEST_F(ReplaceAll, TheControlsShowTheNewValues)
 {
     marking::DragTargets targets;
@@ -148,7 +151,7 @@ TEST_F(ReplaceAll, TheControlsShowTheNewValues)
                      {{"id", "M1"}, {"MenuName", "cat menu"}, {"mItems", "<mi5>black cat</mi5><mt5>1</mt5>"}}));
     const std::int32_t step = page->numbers.current();
     EXPECT_EQ(replaceAll("cat", "dog", 4, 0), "7");
-    EXPECT_EQ(page->numbers.current(), step);
+    EXPECT_EQ(page->numbers.current(), step + 1);
     EXPECT_TRUE(page->modified());
 
     auto& text = static_cast<ovText&>(objectAt(*page, KindIndex::text, 0));
@@ -159,12 +162,12 @@ TEST_F(ReplaceAll, TheControlsShowTheNewValues)
     EXPECT_EQ(item.itemButton()->caption(), "dog drag");
     EXPECT_TRUE(item.frame->toolTip().contains("dog drag"));
     EXPECT_EQ(item.targets.names[3], "dog box");
-    EXPECT_TRUE(item.targetsChanged);
+    EXPECT_FALSE(item.targetsChanged);
     auto& menu = static_cast<ovMenu&>(objectAt(*page, KindIndex::menu, 0));
     ASSERT_EQ(menu.menuBox()->count(), 1);
     EXPECT_EQ(menu.menuBox()->itemText(0), "dog menu");
     EXPECT_EQ(menu.items.texts[5], "black dog");
-    EXPECT_TRUE(menu.itemsChanged);
+    EXPECT_FALSE(menu.itemsChanged);
 
     // The changed entries are stored with the page.
     ASSERT_TRUE(page->SaveQuestion());
@@ -188,26 +191,45 @@ TEST_F(ReplaceAll, ATextEditedInPlaceKeepsWhatWasTypedAndGetsTheReplacement)
     EXPECT_EQ(text.textLabel->storedText(), "the dog sat");
 }
 
-// The replacements are in no undo step: the page counts as changed until it is saved, also after
-// undo has come back to the step it was saved at.
-TEST_F(ReplaceAll, APageChangedByReplaceAllAsksToBeSavedEvenAfterAnUndo)
+// Replace All over a page, then Undo, gives the page's bytes before: every value of every kind
+// and the page's results text come back together, and the page counts as saved again. Before,
+// the replacements were written outside the history: Undo took back the step before them instead.
+TEST_F(ReplaceAll, UndoTakesBackEveryReplacementOfThePageAtOnce)
 {
-    TMDIChild* page = openPage("Saved.ovq", {},
-                               object("ovText", ovText::defaultProps("0", "cat"), {{"id", "T1"}})
-                                   + object("ovShape", ovShape::defaultProps(), {{"id", "S1"}}));
+    marking::DragTargets targets;
+    targets.names[2] = "cat box";
+    targets.rects[2] = {10, 10, 60, 40};
+    TMDIChild* page = openPage(
+        "Saved.ovq", {{"ResultsText", "cat page"}},
+        object("ovText", ovText::defaultProps("0", "cat"), {{"id", "T1"}, {"textName", "cat text"}})
+            + object("ovShape", ovShape::defaultProps(), {{"id", "S1"}})
+            + object("ovField", ovField::defaultProps(), {{"id", "F1"}, {"fAnswers", "<fa0>cat</fa0><ft0>1</ft0>"}})
+            + object("ovDrag", ovDrag::defaultProps(), {{"id", "D1"}, {"targets", marking::writeTargets(targets)}})
+            + object("ovMenu", ovMenu::defaultProps(), {{"id", "M1"}, {"MenuResultsText", "cat"}}));
     ovObject& shape = objectAt(*page, KindIndex::shape, 0);
     shape.SetSelected(true);
     page->changeSetting("ShapeLeft", "77");
     ASSERT_TRUE(page->SaveQuestion());
-    EXPECT_EQ(replaceAll("cat", "dog", 4, 0), "1");
-    EXPECT_TRUE(page->modified());
-    page->UndoClick();
+    page->buildPageText();
+    const std::string before = page->pageText;
+
+    EXPECT_EQ(replaceAll("cat", "dog", 4, 0), "6");
+    page->buildPageText();
+    const std::string replaced = page->pageText;
+    EXPECT_NE(replaced.find("dog box"), std::string::npos);
+    EXPECT_NE(replaced.find("<ResultsText>dog page</ResultsText>"), std::string::npos);
     EXPECT_TRUE(page->modified());
 
-    boxes.shown.clear();
-    page->parentWidget()->close();
-    ASSERT_EQ(boxes.shown.size(), 1u) << "the save question";
-    EXPECT_NE(ovOpen(pagePath("Saved.ovq")).find("<ovString>dog</ovString>"), std::string::npos);
+    page->UndoClick();
+    page->buildPageText();
+    EXPECT_EQ(page->pageText, before);
+    EXPECT_FALSE(page->modified());
+    EXPECT_EQ(static_cast<ovField&>(objectAt(*page, KindIndex::field, 0)).answers.texts[0], "cat")
+        << "the working copy shows the text undone";
+
+    page->RedoClick();
+    page->buildPageText();
+    EXPECT_EQ(page->pageText, replaced);
 }
 
 // The find window's hits stay: Find next goes on through them, passing over the occurrences
@@ -249,6 +271,36 @@ TEST_F(ReplaceAll, ScreenshotOfThePageAndTheReport)
         canvas.save(QString::fromLocal8Bit(folder) + "/replace-all.png");
         form->ovDlg->hide();
     }
+}
+
+// Replace All works on a page document without a window: in one step of the document's history,
+// which Undo takes back to the page's bytes before.
+TEST(ReplaceAllInDocument, OneStepThatUndoTakesBack)
+{
+    const std::string elements =
+        questionpage::element("ovText", "<textName>cat</textName><ovString>the cat</ovString><id>T1</id>")
+        + questionpage::element("ovMenu", "<MenuName>menu</MenuName><mItems><mi0>cat</mi0><mt0>1</mt0></mItems><id>M1</id>")
+        + questionpage::element("ovDrag", "<DragName>item</DragName><targets> 0,cat,1,10,10,60,40;</targets><id>D1</id>");
+    pagedocumentfile::Read read = pagedocumentfile::read(
+        questionpage::pageText(setTag(questionpage::newPageSettings, "ResultsText", "cat"), elements),
+        [](std::string_view prefix) { return std::string(prefix) + "1"; });
+    ASSERT_EQ(read.status, pagedocumentfile::Status::Ok);
+    PageDocument& document = read.document;
+    const std::string before = pagedocumentfile::write(document);
+
+    int count = 0;
+    const FindQuery query{"cat", false, false, 4, 0};
+    ASSERT_TRUE(document.step([&](PageDocument& page) { count = replaceAllInTexts(page, query, "dog"); }));
+    EXPECT_EQ(count, 5);
+    const std::string after = pagedocumentfile::write(document);
+    EXPECT_NE(after.find("<mi0>dog</mi0>"), std::string::npos);
+    EXPECT_NE(after.find(" 0,dog,1,10,10,60,40;"), std::string::npos);
+    EXPECT_NE(after.find("<ResultsText>dog</ResultsText>"), std::string::npos);
+
+    ASSERT_TRUE(document.undo());
+    EXPECT_EQ(pagedocumentfile::write(document), before);
+    ASSERT_TRUE(document.redo());
+    EXPECT_EQ(pagedocumentfile::write(document), after);
 }
 
 } // namespace

@@ -1,0 +1,113 @@
+// A page's history kept by the page document without any window: a page read, edited in steps,
+// undone, redone and saved gives at each step the bytes it had there. Every edit was only ever
+// undone through the page window's objects, so a page could not be edited and saved without one.
+#include "pagedocument.h"
+
+#include "documentroundtrip.h"
+#include "pagedocumentfile.h"
+#include "questionpage.h"
+#include "tagtext.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string historyId(std::string_view prefix)
+{
+    static int made = 0;
+    return std::string(prefix) + "step" + std::to_string(++made);
+}
+
+// The bytes a save of the document writes, leaving the document as it is.
+std::string savedBytes(PageDocument document)
+{
+    pagedocumentfile::prepareForSave(document, testDigest);
+    return pagedocumentfile::write(document);
+}
+
+// A page of a shape and a text, read as the editor reads it.
+PageDocument readPage()
+{
+    const std::string settings = setTag(questionpage::newPageSettings, "ResultsText", "first");
+    const std::string elements =
+        questionpage::element("ovShape", "<ShapeLeft>10</ShapeLeft><ShapeTop>20</ShapeTop><ShapeWidth>30</ShapeWidth><ShapeColor>clRed</ShapeColor><id>S1</id>")
+        + questionpage::element("ovText", "<textLeft>5</textLeft><textTop>6</textTop><textName>Title</textName><ovString>Hello</ovString><id>T1</id>");
+    pagedocumentfile::Read read = pagedocumentfile::read(questionpage::pageText(settings, elements), historyId);
+    EXPECT_EQ(read.status, pagedocumentfile::Status::Ok);
+    read.document.filePath = "/pages/History.ovq";
+    read.document.markSaved();
+    return std::move(read.document);
+}
+
+DocumentObject& objectOf(PageDocument& document, std::string_view element)
+{
+    return *std::ranges::find(document.objects, element, &DocumentObject::element);
+}
+
+void setObjectTag(PageDocument& document, std::string_view element, const char* tag, const std::string& value)
+{
+    DocumentObject& object = objectOf(document, element);
+    object.props = setTag(object.props, tag, value);
+}
+
+TEST(PageDocumentHistory, APageEditedUndoneAndRedoneSavesTheBytesOfEachStep)
+{
+    PageDocument document = readPage();
+    const std::string opened = savedBytes(document);
+
+    // One step changing two objects and the settings together.
+    ASSERT_TRUE(document.step([](PageDocument& page) {
+        setObjectTag(page, "ovShape", "ShapeColor", "clBlue");
+        setObjectTag(page, "ovText", "ovString", "Hello again");
+        page.settings = setTag(page.settings, "ResultsText", "second");
+    }));
+    const std::string first = savedBytes(document);
+    ASSERT_NE(first, opened);
+    EXPECT_TRUE(document.modified());
+
+    EXPECT_FALSE(document.step([](PageDocument&) {})) << "no step for no change";
+    ASSERT_TRUE(document.step([](PageDocument& page) { setObjectTag(page, "ovShape", "ShapeLeft", "99"); }));
+    const std::string second = savedBytes(document);
+
+    ASSERT_TRUE(document.undo());
+    EXPECT_EQ(savedBytes(document), first);
+    ASSERT_TRUE(document.undo());
+    EXPECT_EQ(savedBytes(document), opened) << "every part of the first step comes back at once";
+    EXPECT_FALSE(document.modified()) << "back at the step it was saved at";
+    EXPECT_FALSE(document.undo()) << "nothing before the page was opened";
+
+    ASSERT_TRUE(document.redo());
+    ASSERT_TRUE(document.redo());
+    EXPECT_EQ(savedBytes(document), second);
+    EXPECT_FALSE(document.redo());
+
+    // The page saved, then read again, holds the last step.
+    pagedocumentfile::prepareForSave(document, testDigest);
+    const std::string written = pagedocumentfile::write(document);
+    document.markSaved();
+    const pagedocumentfile::Read again = pagedocumentfile::read(written, historyId);
+    ASSERT_EQ(again.status, pagedocumentfile::Status::Ok);
+    EXPECT_EQ(getTag(again.document.settings, "ResultsText"), "second");
+    EXPECT_FALSE(document.modified());
+}
+
+// A new step after an undo drops the steps undone: redo cannot bring back a text the new step
+// never saw, and undo from the new step comes back to the step it left.
+TEST(PageDocumentHistory, ANewStepAfterUndoDropsTheUndoneSteps)
+{
+    PageDocument document = readPage();
+    const std::string opened = savedBytes(document);
+    ASSERT_TRUE(document.step([](PageDocument& page) { setObjectTag(page, "ovShape", "ShapeColor", "clBlue"); }));
+    ASSERT_TRUE(document.undo());
+    ASSERT_TRUE(document.step([](PageDocument& page) { setObjectTag(page, "ovText", "ovString", "Other"); }));
+    const std::string other = savedBytes(document);
+
+    EXPECT_FALSE(document.redo());
+    EXPECT_EQ(getTag(objectOf(document, "ovShape").props, "ShapeColor"), "clRed");
+    ASSERT_TRUE(document.undo());
+    EXPECT_EQ(savedBytes(document), opened);
+    ASSERT_TRUE(document.redo());
+    EXPECT_EQ(savedBytes(document), other);
+}
+
+} // namespace
