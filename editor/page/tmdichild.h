@@ -2,8 +2,9 @@
 // The page window (TMDIChild): one open question page in the main window's MDI area. It owns
 // the page's settings text, its background and its objects in fixed tables, its undo history
 // and its state (text list, feedback view, editing, preview), and implements what the page
-// objects call back (PageWindow). The rules it follows live in plain classes: the page file
-// (questionpage), the history numbers, the settings states and the history rows.
+// objects and the tool windows call back (PageWindow, ToolPage). The rules it follows live in
+// plain classes: the page file (questionpage), the history numbers, the settings states and the
+// history rows.
 
 #include "answerrecord.h"
 #include "arrowkeys.h"
@@ -16,7 +17,7 @@
 #include "pagefault.h"
 #include "pagebroadcasts.h"
 #include "pagekinds.h"
-#include "pagewindow.h"
+#include "toolpage.h"
 #include "ruleseditor.h"
 #include "selectionband.h"
 #include "selectionorder.h"
@@ -51,7 +52,7 @@ class ovBackground;
 // The edit commands as the in-place editor of a text numbers them.
 enum class EditCommand { copy = 1, cut = 2, paste = 3, selectAll = 4 };
 
-class TMDIChild : public QWidget, public PageWindow {
+class TMDIChild : public QWidget, public ToolPage {
     Q_OBJECT
 public:
     // A new page with the defaults of a new page (initNewPage).
@@ -132,8 +133,7 @@ public:
     HistoryRows historyRows;         // the page's copy of the history window's rows
 
     // The object tables, indexed by KindIndex; a null entry is a free slot.
-    using Table = std::vector<std::unique_ptr<ovObject>>;
-    Table& table(KindIndex kind) { return tables[static_cast<std::size_t>(kind)]; }
+    Table& table(KindIndex kind) override { return tables[static_cast<std::size_t>(kind)]; }
     // Every object of the kinds of order, table by table, each from slot 0.
     void forEachObject(const KindOrder& order, const std::function<void(ovObject&)>& visit);
     void forEachObject(const std::function<void(ovObject&)>& visit) { forEachObject(savedOrder, visit); }
@@ -164,7 +164,7 @@ public:
     void StateChange(QObject* sender);
     // Chooses the tab of state, which switches the page (only refills the Objects menu when the
     // page is in that state already).
-    void switchToState(int newState);
+    void switchToState(int newState) override;
     // The finish timer's tick: when the page's finish condition is met the timer stops, as the
     // page finishes once in the exam program.
     void ovTimerCall();
@@ -252,7 +252,7 @@ public:
     ovObject* createNewObject(KindIndex kind);
     // An object from a stored property text in the first free slot, without undo step or view
     // rebuilding; null when the text is refused or the table is full.
-    ovObject* createStoredObject(KindIndex kind, const std::string& text, bool selectNew, const std::string& feedbackId);
+    ovObject* createStoredObject(KindIndex kind, const std::string& text, bool selectNew, const std::string& feedbackId) override;
     // Selects the object and makes it the current one.
     void selectObject(ovObject& object);
 
@@ -287,7 +287,7 @@ public:
     // --- The undo history ---
     void goToHistoryState(std::int32_t n);
     void restorePageSettings(std::int32_t left);
-    void addPageSettingsUndoStep(const std::string& caption);
+    void addPageSettingsUndoStep(const std::string& caption) override;
     void UndoClick() { goToHistoryState(numbers.current() - 1); }
     void RedoClick() { goToHistoryState(numbers.current() + 1); }
 
@@ -315,8 +315,9 @@ public:
     // of the tab order; no history step, but the page counts as changed.
     void moveFieldInOrder(int direction);
 
-    // --- PageWindow ---
+    // --- PageWindow, ToolPage ---
     QWidget* pageArea() override { return pageCanvas; }
+    QWidget& windowWidget() override { return *this; }
     int pageState() const override { return state; }
     int xSnap() const override { return snapX; }
     int ySnap() const override { return snapY; }
