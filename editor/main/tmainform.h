@@ -8,6 +8,7 @@
 #include "editorlanguage.h"
 #include "formcalls.h"
 #include "hintresolution.h"
+#include "inspectorcalls.h"
 #include "launcher.h"
 #include "editormainwindow.h"
 #include "mainformresource.h"

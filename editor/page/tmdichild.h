@@ -197,17 +197,6 @@ public:
     // LangChoices from the main window's language files; hidden with fewer than two.
     void buildLanguageMenu();
 
-    // --- Printing (pageprinting.cpp) ---
-    // The print dialog, then this window's picture on one sheet with the page's file under it.
-    void printPage();
-    // The thumbnails per row and column, the print dialog, then every page window's picture,
-    // in caption order, n by n to a sheet, each with its file.
-    void printAllPages();
-    // The printer set-up dialog.
-    void runPrinterSetUp();
-    // The window's picture without its tab bar.
-    QPixmap pagePicture();
-
     // --- Window menus ---
     // TestStylesCW: one item per test style of the main window, the master style checked; an
     // item makes its style the master style.
@@ -353,13 +342,6 @@ public:
     // entries while disabled). Its entries are made as it opens: a page of hundreds of objects
     // would otherwise list them all again after every edit.
     void buildObjectsMenu() override;
-    // Every existing object by kind and name, refilled each time the menu opens.
-    void fillObjectsMenu();
-    // Appends an entry that picks the object in slot of kind's table.
-    void addObjectsMenuItem(const std::string& caption, KindIndex kind, int slot);
-    // An entry picked: the object alone selected and flashed (a feedback box shown too); nothing
-    // when the object is gone.
-    void objectsMenuClick(KindIndex kind, int slot);
     bool selectFeedbackById(const std::string& id, bool show) override;
     void deselectFeedbackById(const std::string& id) override;
     // The inspector's feedback list: a row per existing box in slot order, the selected box's
@@ -478,19 +460,10 @@ private:
     // The 20 box slots as the feedback rules see them (a free or deleted box: an empty id).
     std::vector<marking::FeedbackBox> feedbackSlots();
     void hideFeedbackBoxes();
-    // The targets pop-up's entries: the carried list copied, in one undo step, onto
-    // every object of the kind named name (every object without a name); the kind's command run
-    // on the selected ones. Both leave nothing carried.
-    void copyCarriedList(KindIndex kind, const std::string& listTag, const std::optional<std::string>& name);
-    void runTargetsCommand(KindIndex kind);
     // The pop-up menus made once with the window, each ending with the edit commands.
     void buildPopUpMenus();
     // An entry of TextCopyPopUp chosen: copiedText cleaned, then the entry's change.
     void textCopyMenuClick(const std::function<void()>& chosen);
-    // The names of the existing objects of kind that have one, in slot order.
-    std::vector<std::string> offeredNames(KindIndex kind);
-    // Every existing object of kind named name takes the value, shown again where selected.
-    void setPropertyOfNamed(KindIndex kind, const std::string& name, const std::string& tag, const std::string& value);
     // True when a command went to a window or control other than the page's objects.
     bool routedElsewhere(EditCommand command);
     void takeIntoObjectClipboard(const std::string& text);

@@ -132,7 +132,7 @@ bool PageFind::showNextHit(const FindQuery& query)
         const PageWindows& pages = host.pageWindows();
         if (editablePage(pages, hit->page.get())) {
             deselectPage(pages, hit->page.get());
-            if (currentHit > 0 && !(hitList[static_cast<std::size_t>(currentHit - 1)].page == hit->page))
+            if (currentHit > 0 && hitList[static_cast<std::size_t>(currentHit - 1)].page != hit->page)
                 deselectPage(pages, hitList[static_cast<std::size_t>(currentHit - 1)].page.get());
         }
     }

@@ -78,8 +78,8 @@ bool isPartDigit(QChar c)
 } // namespace
 
 TColourWin::TColourWin(ToolHost& toolHost, platform::DesktopServices services)
-    : QWidget(&toolHost.mainWindow(), Qt::Tool), eyeDropCursor(cursorOf(platform::eyeDropperCursor())), host(toolHost),
-      desktop(std::move(services))
+    : QWidget(&toolHost.mainWindow(), Qt::Tool), eyeDropCursor(cursorOf(platform::eyeDropperCursor())),
+      host(toolHost), desktop(std::move(services))
 {
     setObjectName(QStringLiteral("ColourWin"));
     setFont(QFont(QStringLiteral("Tahoma"), 8));

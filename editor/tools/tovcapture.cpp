@@ -77,7 +77,8 @@ std::int64_t now()
 } // namespace
 
 TovCapture::TovCapture(ToolHost& toolHost, platform::DesktopServices services)
-    : QWidget(&toolHost.mainWindow(), Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QWidget(&toolHost.mainWindow(),
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       host(toolHost), desktop(std::move(services))
 {
     setObjectName(QStringLiteral("ovCapture"));

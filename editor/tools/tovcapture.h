@@ -8,7 +8,7 @@
 
 #include "capturerecording.h"
 #include "desktopservices.h"
-#include "formcalls.h"
+#include "capturecalls.h"
 
 #include <QWidget>
 

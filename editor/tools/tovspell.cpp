@@ -318,7 +318,8 @@ void TovSpell::writeBackSpellItem()
 void TovSpell::showSpellEdit()
 {
     const SpellItem* item = shownItem();
-    if (!item || !foundText || checkedText() == *foundText || item->objectIndex < 0 || !isSpellablePage(item->page.get()))
+    if (!item || !foundText || checkedText() == *foundText || item->objectIndex < 0
+        || !isSpellablePage(item->page.get()))
         return;
     const std::string value = storedValue(*item);
     if (item->kind == pageKind) {
