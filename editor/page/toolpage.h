@@ -1,9 +1,9 @@
 #pragma once
-// What the editor's tool windows (find, spelling, screen capture, colours, pasteboard) use of a
-// page window beyond what the page objects use (PageWindow): the object tables, the state to
-// switch to, a page-settings step, an object made from a stored text, and the window itself (its
-// frame in the MDI area, its size, its life). The page window (TMDIChild) implements it, so the
-// tools need not know it.
+// What the editor's tool windows (find, spelling, screen capture, colours) use of a page window
+// beyond what the page objects use (PageWindow): the object tables, the state to switch to, a
+// page-settings step, an object made from a stored text, and the window itself (its frame in the
+// MDI area, its size, its life). The page window (TMDIChild) implements it, so the tools need not
+// know it; toolpages.h gives the page windows as tool pages.
 
 #include "pagekinds.h"
 #include "pagewindow.h"
@@ -13,9 +13,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-class PageWindows;
-class TMDIChild;
 
 class ToolPage : public PageWindow {
 public:
@@ -50,12 +47,3 @@ private:
     ToolPage* page = nullptr;
     QPointer<QWidget> widget;
 };
-
-// The page windows as the tools take them, in window order; the one being edited (nullptr when
-// none is open); whether page is still one of them.
-std::vector<ToolPage*> toolPages(const PageWindows& pages);
-ToolPage* activeToolPage(const PageWindows& pages);
-bool isOpenPage(const PageWindows& pages, const ToolPage* page);
-// The page window behind a tool page, for Replace All, which still edits the window's objects
-// directly; nullptr for a page of another kind.
-TMDIChild* windowForReplaceAll(ToolPage* page);

@@ -2,7 +2,7 @@
 
 #include "ovobject.h"
 #include "pagestate.h"
-#include "toolpage.h"
+#include "toolpages.h"
 
 bool editablePage(const PageWindows& pages, ToolPage* page)
 {

@@ -1,7 +1,7 @@
 #include "findrange.h"
 
 #include "toolhost.h"
-#include "toolpage.h"
+#include "toolpages.h"
 
 #include <algorithm>
 

@@ -15,7 +15,7 @@
 #include "reporter.h"
 #include "tagtext.h"
 #include "toolhost.h"
-#include "toolpage.h"
+#include "toolpages.h"
 #include "tovcapture.h"
 #include "tovprog.h"
 #include "uniquename.h"

@@ -15,6 +15,7 @@
 #include "textmemo.h"
 #include "tinspector.h"
 #include "toolhost.h"
+#include "toolpages.h"
 
 #include <QApplication>
 #include <QMdiArea>

@@ -12,7 +12,7 @@
 #include "tagescape.h"
 #include "tinspector.h"
 #include "toolhost.h"
-#include "toolpage.h"
+#include "toolpages.h"
 #include "usercolouredits.h"
 
 #include <QBitmap>

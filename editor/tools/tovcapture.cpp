@@ -13,7 +13,7 @@
 #include "picture.h"
 #include "placedcontrol.h"
 #include "toolhost.h"
-#include "toolpage.h"
+#include "toolpages.h"
 
 #include <QCheckBox>
 #include <QComboBox>

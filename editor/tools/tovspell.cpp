@@ -18,6 +18,7 @@
 #include "textoperations.h"
 #include "tinspector.h"
 #include "toolhost.h"
+#include "toolpages.h"
 #include "toolwindowplace.h"
 
 #include <QCloseEvent>

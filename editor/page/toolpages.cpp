@@ -1,4 +1,4 @@
-#include "toolpage.h"
+#include "toolpages.h"
 
 #include "pagewindows.h"
 #include "tmdichild.h"
