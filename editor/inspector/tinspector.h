@@ -9,7 +9,7 @@
 
 #include "colourlist.h"
 #include "emptyvalue.h"
-#include "formcalls.h"
+#include "inspectorcalls.h"
 #include "inspector.h"
 #include "inspectorform.h"
 #include "questionpage.h"

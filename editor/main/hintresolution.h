@@ -3,7 +3,7 @@
 // chosen file's paths for the controls that pick a file and the page's approvals for hint 337; a
 // hint beginning with "auto" without those letters; any other hint as it is. All texts 8-bit.
 
-#include "formcalls.h"
+#include "inspectorcalls.h"
 
 #include <functional>
 #include <optional>

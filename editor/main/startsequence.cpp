@@ -1,10 +1,10 @@
 #include "startsequence.h"
 
 #include "applicationend.h"
+#include "capturecalls.h"
 #include "codepage.h"
 #include "examprogram.h"
 #include "filetypecheck.h"
-#include "formcalls.h"
 #include "helptopics.h"
 #include "listsetsfolder.h"
 #include "messagebroadcast.h"

@@ -3,6 +3,8 @@
 // the inspector's tabs and the history, find and spelling windows follow along.
 #include "tmainform.h"
 
+#include "capturecalls.h"
+#include "exportchoicecalls.h"
 #include "formcalls.h"
 #include "onscreen.h"
 #include "pagestate.h"

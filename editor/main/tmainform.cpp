@@ -139,6 +139,11 @@ InspectorCalls& TMainForm::inspectorCalls()
     return *inspectorWindow;
 }
 
+std::optional<std::vector<std::string>> TMainForm::testListPages() const
+{
+    return testList ? testList->currentListPages() : std::nullopt;
+}
+
 void TMainForm::setPageWindows(std::unique_ptr<PageWindows> pageWindows)
 {
     pages = std::move(pageWindows);

@@ -8,6 +8,7 @@
 #include "editorlanguage.h"
 #include "formcalls.h"
 #include "hintresolution.h"
+#include "inspectorcalls.h"
 #include "launcher.h"
 #include "editormainwindow.h"
 #include "mainformresource.h"
@@ -18,6 +19,7 @@
 #include "pagepasswords.h"
 #include "pagewindows.h"
 #include "registry.h"
+#include "toolhost.h"
 
 #include <QMainWindow>
 #include <QPixmap>
@@ -57,7 +59,8 @@ struct LastFolders {
     std::string page, picture, sound, video;
 };
 
-class TMainForm : public QMainWindow, public EditorMainWindow, public PageEditorHost, public GridSwitches {
+class TMainForm : public QMainWindow, public EditorMainWindow, public PageEditorHost, public GridSwitches,
+                  public ToolHost {
     Q_OBJECT
 public:
     // Builds the window, shows the splash, ensures the registry keys and reads
@@ -262,7 +265,7 @@ public:
     // of the page windows and the test list window.
     EditorForms forms;
     void setPageWindows(std::unique_ptr<PageWindows> pages);
-    PageWindows& pageWindows() { return *pages; }
+    PageWindows& pageWindows() override { return *pages; }
     void setTestListCalls(TestListCalls* calls) { testList = calls; }
     // What the main window and the page windows use of the property inspector.
     InspectorCalls& inspectorCalls();
@@ -274,6 +277,12 @@ public:
     // The capture window, once it is built (nullptr until then).
     void setCaptureCalls(CaptureCalls* calls) { capture = calls; }
     CaptureCalls* captureCalls() const { return capture; }
+    // What the tool windows use of the main window.
+    QWidget& mainWindow() override { return *this; }
+    QWidget* editorForm(std::string_view name) const override { return forms.form(name); }
+    TInspector& objectInspector() override { return *inspectorWindow; }
+    std::optional<std::vector<std::string>> testListPages() const override;
+    platform::Registry& settingsStore() override { return registry; }
 
     MainFormResource resource;
     TAboutBox* aboutBox = nullptr;

@@ -6,7 +6,7 @@
 // names the language files address, misspellings included. A pick or a clear goes at once to the
 // active page window as a change of that property.
 
-#include "formcalls.h"
+#include "inspectorcalls.h"
 
 #include <QDialog>
 

@@ -3,6 +3,7 @@
 #include "editormainwindow.h"
 #include "pageeditorhost.h"
 #include "pagecascade.h"
+#include "pageprinting.h"
 #include "paths.h"
 #include "tmdichild.h"
 #include "toolwindowplace.h"
@@ -134,7 +135,7 @@ std::string MdiPages::activePagePath() const
 void MdiPages::printAndCloseActivePage()
 {
     if (TMDIChild* page = activePage()) {
-        page->printPage();
+        pageprinting::printPage(*page, host);
         page->parentWidget()->close();
     }
 }

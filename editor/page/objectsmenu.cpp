@@ -1,7 +1,4 @@
-// The Objects menu: every object of the page by kind and name, so that the author can pick one
-// that is hidden, covered or too small to click. Each entry keeps its object's kind and slot, so
-// two objects named alike are each reached by their own entry.
-#include "tmdichild.h"
+#include "objectsmenu.h"
 
 #include "codepage.h"
 #include "editormainwindow.h"
@@ -10,6 +7,7 @@
 #include "pagestate.h"
 #include "shownastyped.h"
 #include "tagtext.h"
+#include "tmdichild.h"
 
 #include <QAction>
 #include <QMenu>
@@ -59,6 +57,36 @@ std::string captionOf(const ListedKind& listed, const ovObject& object, int slot
     return word + ": " + getTag(object.props, object.kind().nameTag);
 }
 
+// An entry picked: the object alone selected and flashed (a feedback box shown too); nothing
+// when the object is gone.
+void pickListedObject(TMDIChild& page, KindIndex kind, int slot)
+{
+    const ToolPage::Table& cells = page.table(kind);
+    const auto at = static_cast<std::size_t>(slot);
+    ovObject* object = slot >= 0 && at < cells.size() ? cells[at].get() : nullptr;
+    if (!object || !object->exists)
+        return;
+    page.deselectAll();
+    if (kind == KindIndex::feedback) {
+        page.setCurrentObject(object);
+        object->SetSelected(true);
+        object->ApplyInspectorEdit("FeedbackShow", "1");
+        highlightControl(object->frame, object->parentControl, true);
+        return;
+    }
+    highlightControl(object->frame, object->parentControl, true);
+    page.setCurrentObject(object);
+    object->SetSelected(true);
+}
+
+// Appends an entry that picks the object in slot of kind's table.
+void addListedObject(TMDIChild& page, const std::string& caption, KindIndex kind, int slot)
+{
+    auto* item = new QAction(shownAsTyped(caption), page.QuestionMenu);
+    page.ObjectsMI->addAction(item);
+    QObject::connect(item, &QAction::triggered, &page, [&page, kind, slot] { pickListedObject(page, kind, slot); });
+}
+
 } // namespace
 
 void TMDIChild::buildObjectsMenu()
@@ -66,14 +94,16 @@ void TMDIChild::buildObjectsMenu()
     ObjectsMI->menuAction()->setEnabled(state == pagestate::editing);
 }
 
-void TMDIChild::fillObjectsMenu()
+namespace objectsmenu {
+
+void fill(TMDIChild& page)
 {
-    if (state != pagestate::editing)
+    if (page.pageState() != pagestate::editing)
         return;
-    emptyMenu(*ObjectsMI);
+    emptyMenu(*page.ObjectsMI);
     for (const ListedKind& listed : listedKinds) {
         std::vector<Entry> entries;
-        const Table& cells = table(listed.kind);
+        const ToolPage::Table& cells = page.table(listed.kind);
         for (std::size_t slot = 0; slot < cells.size(); ++slot) {
             const ovObject* object = cells[slot].get();
             if (object && object->exists && !(listed.kind == KindIndex::text && isNote(*object)))
@@ -83,34 +113,10 @@ void TMDIChild::fillObjectsMenu()
             return codepage::compareIgnoringCase(a.caption, b.caption) < 0;
         });
         for (const Entry& entry : entries)
-            addObjectsMenuItem(entry.caption, listed.kind, entry.slot);
+            addListedObject(page, entry.caption, listed.kind, entry.slot);
         if (listed.kind != KindIndex::feedback)
-            ObjectsMI->addSeparator();
+            page.ObjectsMI->addSeparator();
     }
 }
 
-void TMDIChild::addObjectsMenuItem(const std::string& caption, KindIndex kind, int slot)
-{
-    auto* item = new QAction(shownAsTyped(caption), QuestionMenu);
-    ObjectsMI->addAction(item);
-    connect(item, &QAction::triggered, this, [this, kind, slot] { objectsMenuClick(kind, slot); });
-}
-
-void TMDIChild::objectsMenuClick(KindIndex kind, int slot)
-{
-    const Table& cells = table(kind);
-    ovObject* object = slot >= 0 && static_cast<std::size_t>(slot) < cells.size() ? cells[static_cast<std::size_t>(slot)].get() : nullptr;
-    if (!object || !object->exists)
-        return;
-    deselectAll();
-    if (kind == KindIndex::feedback) {
-        current = object;
-        object->SetSelected(true);
-        object->ApplyInspectorEdit("FeedbackShow", "1");
-        highlightControl(object->frame, object->parentControl, true);
-        return;
-    }
-    highlightControl(object->frame, object->parentControl, true);
-    current = object;
-    object->SetSelected(true);
-}
+} // namespace objectsmenu

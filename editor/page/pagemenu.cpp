@@ -4,6 +4,7 @@
 #include "tmdichild.h"
 
 #include "boundmenuitem.h"
+#include "objectsmenu.h"
 #include "pageeditorhost.h"
 
 #include <QAction>
@@ -158,7 +159,7 @@ void TMDIChild::buildQuestionMenu()
     TestStylesCW = namedMenu(QuestionMenu, "TestStylesCW");
     WindowMIC = namedMenu(QuestionMenu, "WindowMIC");
     ObjectsMI = namedMenu(QuestionMenu, "ObjectsMI");
-    connect(ObjectsMI, &QMenu::aboutToShow, this, [this] { fillObjectsMenu(); });
+    connect(ObjectsMI, &QMenu::aboutToShow, this, [this] { objectsmenu::fill(*this); });
 
     QMenu* view = namedMenu(QuestionMenu, "View1");
     QAction* history = namedItem(view, "History1", ctrl(Qt::Key_H));

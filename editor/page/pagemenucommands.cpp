@@ -7,6 +7,7 @@
 #include "datestamp.h"
 #include "editormainwindow.h"
 #include "pageeditorhost.h"
+#include "pageprinting.h"
 #include "paths.h"
 #include "readonlyprobe.h"
 #include "tagtext.h"
@@ -44,14 +45,14 @@ void TMDIChild::GeneralMenuCall(QObject* sender)
     } else if (name == QLatin1String("History1")) {
         host.showHistoryWindow();
     } else if (name == QLatin1String("PageSetup1")) {
-        runPrinterSetUp();
+        pageprinting::runPrinterSetUp(*this);
     } else if (name == QLatin1String("ExWebPgMIC")) {
         SaveQuestion();
         host.previewPageFile(filePath);
     } else if (name == QLatin1String("Print1")) {
-        printPage();
+        pageprinting::printPage(*this, host);
     } else if (name == QLatin1String("PrintAllMIC")) {
-        printAllPages();
+        pageprinting::printAllPages(*this, host);
     }
 }
 

@@ -1,13 +1,11 @@
-// Printing page windows: one window's picture on a sheet, or every page window's as thumbnails,
-// each with its page file written under it. The editor's one printer serves both, so the set-up
-// dialog's choices hold for them.
-#include "tmdichild.h"
+#include "pageprinting.h"
 
 #include "codepage.h"
 #include "editormainwindow.h"
 #include "editorprinter.h"
 #include "modaldialogs.h"
 #include "pageeditorhost.h"
+#include "tmdichild.h"
 
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -60,48 +58,51 @@ QFont thumbnailFont(QFont font, int perRow)
     return font;
 }
 
-} // namespace
-
-QPixmap TMDIChild::pagePicture()
+// The window's picture without its tab bar.
+QPixmap pagePicture(TMDIChild& page)
 {
-    tabBasePanel->hide();
-    QPixmap picture = grab();
-    tabBasePanel->show();
+    page.tabBasePanel->hide();
+    QPixmap picture = page.grab();
+    page.tabBasePanel->show();
     return picture;
 }
 
-void TMDIChild::runPrinterSetUp()
+} // namespace
+
+namespace pageprinting {
+
+void runPrinterSetUp(QWidget& owner)
 {
-    QPageSetupDialog PrintSetUp(&editorPrinter(), this);
+    QPageSetupDialog PrintSetUp(&editorPrinter(), &owner);
     PrintSetUp.setObjectName(QStringLiteral("PrintSetUp"));
     modalDialogs().showModal(PrintSetUp);
 }
 
-void TMDIChild::printPage()
+void printPage(TMDIChild& page, PageEditorHost& host)
 {
-    if (!askPrintDialog(this))
+    if (!askPrintDialog(&page))
         return;
     QPrinter& printer = editorPrinter();
-    printer.setDocName(codepage::toQString("Orvandel: " + captionOf(*this)));
+    printer.setDocName(codepage::toQString("Orvandel: " + captionOf(page)));
     QPainter canvas;
     if (!canvas.begin(&printer)) {
         host.showMessageBox(languageText(printFailedMessage), okOnly, 1);
         return;
     }
-    prepareCanvas(canvas, font());
+    prepareCanvas(canvas, page.font());
     const int width = printer.width();
     const int height = printer.height();
-    drawFramed(canvas, pagePicture(), QRect(0, 0, width - 30, height));
-    canvas.drawText(height / 40, height - height / 35, codepage::toQString(filePath));
+    drawFramed(canvas, pagePicture(page), QRect(0, 0, width - 30, height));
+    canvas.drawText(height / 40, height - height / 35, codepage::toQString(page.filePath));
     canvas.end();
 }
 
-void TMDIChild::printAllPages()
+void printAllPages(QWidget& owner, PageEditorHost& host)
 {
     QPrinter& printer = editorPrinter();
     printer.setPageOrientation(QPageLayout::Landscape);
     const std::optional<int> chosen = host.thumbnailsPerPage();
-    if (!chosen || !askPrintDialog(this))
+    if (!chosen || !askPrintDialog(&owner))
         return;
     const int perRow = std::max(1, *chosen);
     const std::vector<TMDIChild*> windows = host.openPageWindows();
@@ -118,7 +119,7 @@ void TMDIChild::printAllPages()
         host.showMessageBox(languageText(printFailedMessage), okOnly, 1);
         return;
     }
-    prepareCanvas(canvas, thumbnailFont(font(), perRow));
+    prepareCanvas(canvas, thumbnailFont(owner.font(), perRow));
     const int cellWidth = printer.width() / perRow;
     const int cellHeight = printer.height() / perRow;
     int column = 0;
@@ -129,7 +130,7 @@ void TMDIChild::printAllPages()
         });
         const int x = column * cellWidth;
         const int y = row * cellHeight;
-        drawFramed(canvas, shown->pagePicture(), QRect(x, y, cellWidth, cellHeight));
+        drawFramed(canvas, pagePicture(*shown), QRect(x, y, cellWidth, cellHeight));
         canvas.drawText(x + cellHeight / 40, y + cellHeight - cellHeight / 20, codepage::toQString(shown->filePath));
         if (++column == perRow) {
             column = 0;
@@ -142,3 +143,5 @@ void TMDIChild::printAllPages()
     }
     canvas.end();
 }
+
+} // namespace pageprinting

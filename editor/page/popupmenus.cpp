@@ -55,6 +55,30 @@ QMenu* namedSubMenu(QWidget* owner, const char* name)
     return menu;
 }
 
+// The names of the existing objects of kind that have one, in slot order.
+std::vector<std::string> offeredNames(TMDIChild& page, KindIndex kind)
+{
+    std::vector<std::string> names;
+    for (auto& object : page.table(kind))
+        if (object && object->exists && nameOf(*object) != emptyValue)
+            names.push_back(nameOf(*object));
+    return names;
+}
+
+// Every existing object of kind named name takes the value, shown again where selected.
+void setPropertyOfNamed(TMDIChild& page, KindIndex kind, const std::string& name, const std::string& tag,
+                        const std::string& value)
+{
+    for (auto& object : page.table(kind)) {
+        if (!object || !object->exists || nameOf(*object) != name)
+            continue;
+        object->SetProperty(tag, value);
+        object->BuildControls(page.pageState(), -1, object->parentControl, "0");
+        if (object->selected && inspectorInstalled())
+            (inspector().*object->kind().showSettings)(object->props);
+    }
+}
+
 } // namespace
 
 void TMDIChild::buildPopUpMenus()
@@ -151,16 +175,16 @@ void TMDIChild::buildTextCopyMenu()
     });
     TextCopyPopUp->addSeparator();
     for (const ResultsTextKind& results : resultsTextKinds)
-        for (const std::string& name : offeredNames(results.kind))
+        for (const std::string& name : offeredNames(*this, results.kind))
             entry(languageText(resultsTextWord) + " " + name, [this, results, name] {
-                setPropertyOfNamed(results.kind, name, results.resultsTag, copiedText);
+                setPropertyOfNamed(*this, results.kind, name, results.resultsTag, copiedText);
             });
     TextCopyPopUp->addSeparator();
-    for (const std::string& name : offeredNames(KindIndex::drag))
+    for (const std::string& name : offeredNames(*this, KindIndex::drag))
         entry(languageText(dragNameWord) + " " + name,
-              [this, name] { setPropertyOfNamed(KindIndex::drag, name, "DragName", copiedText); });
+              [this, name] { setPropertyOfNamed(*this, KindIndex::drag, name, "DragName", copiedText); });
     TextCopyPopUp->addSeparator();
-    for (const std::string& name : offeredNames(KindIndex::text))
+    for (const std::string& name : offeredNames(*this, KindIndex::text))
         entry(languageText(otherTextWord) + " " + name, [this, name] {
             for (auto& object : table(KindIndex::text))
                 if (auto* text = dynamic_cast<ovText*>(object.get()); text && text->exists && nameOf(*text) == name)
@@ -180,26 +204,4 @@ void TMDIChild::textCopyMenuClick(const std::function<void()>& chosen)
     broadcastHistoryNumber();
     chosen();
     broadcastHistoryNumber();
-}
-
-std::vector<std::string> TMDIChild::offeredNames(KindIndex kind)
-{
-    std::vector<std::string> names;
-    for (auto& object : table(kind))
-        if (object && object->exists && nameOf(*object) != emptyValue)
-            names.push_back(nameOf(*object));
-    return names;
-}
-
-void TMDIChild::setPropertyOfNamed(KindIndex kind, const std::string& name, const std::string& tag,
-                                   const std::string& value)
-{
-    for (auto& object : table(kind)) {
-        if (!object || !object->exists || nameOf(*object) != name)
-            continue;
-        object->SetProperty(tag, value);
-        object->BuildControls(state, -1, object->parentControl, "0");
-        if (object->selected && inspectorInstalled())
-            (inspector().*object->kind().showSettings)(object->props);
-    }
 }

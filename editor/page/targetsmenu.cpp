@@ -44,6 +44,48 @@ const AnswerListKind* answerListKind(const std::string& letter)
     return nullptr;
 }
 
+// The targets pop-up's entries: the carried list copied, in one undo step, onto every object of
+// the kind named name (every object without a name); the kind's command run on the selected ones.
+// Both leave nothing carried.
+void copyCarriedList(TMDIChild& page, KindIndex kind, const std::string& listTag,
+                     const std::optional<std::string>& name)
+{
+    page.broadcastHistoryNumber();
+    const std::string carried = page.carriedTargets();
+    for (auto& object : page.table(kind)) {
+        if (!object || !object->exists || (name && getTag(object->props, object->kind().nameTag) != *name))
+            continue;
+        page.deselectAll();
+        page.selectObject(*object);
+        // A drag item's list names rectangles: its old target slots go before the new list comes.
+        if (auto* item = dynamic_cast<ovDrag*>(object.get())) {
+            item->TakeTargets(carried);
+            continue;
+        }
+        object->SetProperty(listTag, carried);
+        object->BuildControls(page.pageState(), -1, object->parentControl, "0");
+        if (object->selected && inspectorInstalled())
+            (inspector().*object->kind().showSettings)(object->props);
+    }
+    page.broadcastHistoryNumber();
+    page.setCarriedTargets({});
+}
+
+void runTargetsCommand(TMDIChild& page, KindIndex kind)
+{
+    page.broadcastHistoryNumber();
+    for (auto& object : page.table(kind)) {
+        if (!object || !object->exists || !object->selected)
+            continue;
+        if (auto* item = dynamic_cast<ovDrag*>(object.get()))
+            item->MakeItemImage();
+        else if (auto* menu = dynamic_cast<ovMenu*>(object.get()))
+            menu->SortItems();
+    }
+    page.broadcastHistoryNumber();
+    page.setCarriedTargets({});
+}
+
 } // namespace
 
 void TMDIChild::buildTargetsMenu(const std::string& kindLetter)
@@ -63,54 +105,17 @@ void TMDIChild::buildTargetsMenu(const std::string& kindLetter)
             // The entry keeps the name itself: a name that reads like another entry's caption
             // still reaches only its own object.
             connect(TargetsButtonMenu->addAction(shownAsTyped(copyWord + name)), &QAction::triggered, this,
-                    [this, kind, name] { copyCarriedList(kind->kind, kind->listTag, name); });
+                    [this, kind, name] { copyCarriedList(*this, kind->kind, kind->listTag, name); });
         }
         connect(TargetsButtonMenu->addAction(shownAsTyped(copyWord + languageText(kind->everyObject))),
-                &QAction::triggered, this, [this, kind] { copyCarriedList(kind->kind, kind->listTag, std::nullopt); });
+                &QAction::triggered, this,
+                [this, kind] { copyCarriedList(*this, kind->kind, kind->listTag, std::nullopt); });
         if (kind->command != 0) {
             TargetsButtonMenu->addSeparator();
             connect(TargetsButtonMenu->addAction(shownAsTyped(languageText(kind->command))), &QAction::triggered, this,
-                    [this, kind] { runTargetsCommand(kind->kind); });
+                    [this, kind] { runTargetsCommand(*this, kind->kind); });
         }
     }
     appendEditCommands(TargetsButtonMenu);
     TargetsButtonMenu->popup(QCursor::pos());
-}
-
-void TMDIChild::copyCarriedList(KindIndex kind, const std::string& listTag, const std::optional<std::string>& name)
-{
-    broadcastHistoryNumber();
-    const std::string carried = copiedAnswers;
-    for (auto& object : table(kind)) {
-        if (!object || !object->exists || (name && getTag(object->props, object->kind().nameTag) != *name))
-            continue;
-        deselectAll();
-        selectObject(*object);
-        // A drag item's list names rectangles: its old target slots go before the new list comes.
-        if (auto* item = dynamic_cast<ovDrag*>(object.get())) {
-            item->TakeTargets(carried);
-            continue;
-        }
-        object->SetProperty(listTag, carried);
-        object->BuildControls(state, -1, object->parentControl, "0");
-        if (object->selected && inspectorInstalled())
-            (inspector().*object->kind().showSettings)(object->props);
-    }
-    broadcastHistoryNumber();
-    copiedAnswers.clear();
-}
-
-void TMDIChild::runTargetsCommand(KindIndex kind)
-{
-    broadcastHistoryNumber();
-    for (auto& object : table(kind)) {
-        if (!object || !object->exists || !object->selected)
-            continue;
-        if (auto* item = dynamic_cast<ovDrag*>(object.get()))
-            item->MakeItemImage();
-        else if (auto* menu = dynamic_cast<ovMenu*>(object.get()))
-            menu->SortItems();
-    }
-    broadcastHistoryNumber();
-    copiedAnswers.clear();
 }

@@ -2,8 +2,9 @@
 // The page window (TMDIChild): one open question page in the main window's MDI area. It owns
 // the page's settings text, its background and its objects in fixed tables, its undo history
 // and its state (text list, feedback view, editing, preview), and implements what the page
-// objects call back (PageWindow). The rules it follows live in plain classes: the page file
-// (questionpage), the history numbers, the settings states and the history rows.
+// objects and the tool windows call back (PageWindow, ToolPage). The rules it follows live in
+// plain classes: the page file (questionpage), the history numbers, the settings states and the
+// history rows.
 
 #include "answerrecord.h"
 #include "arrowkeys.h"
@@ -18,6 +19,7 @@
 #include "pagekinds.h"
 #include "pagestyle.h"
 #include "pagewindow.h"
+#include "toolpage.h"
 #include "ruleseditor.h"
 #include "selectionband.h"
 #include "selectionorder.h"
@@ -52,7 +54,7 @@ class ovBackground;
 // The edit commands as the in-place editor of a text numbers them.
 enum class EditCommand { copy = 1, cut = 2, paste = 3, selectAll = 4 };
 
-class TMDIChild : public QWidget, public PageWindow {
+class TMDIChild : public QWidget, public ToolPage {
     Q_OBJECT
 public:
     // A new page with the defaults of a new page (initNewPage).
@@ -133,8 +135,7 @@ public:
     HistoryRows historyRows;         // the page's copy of the history window's rows
 
     // The object tables, indexed by KindIndex; a null entry is a free slot.
-    using Table = std::vector<std::unique_ptr<ovObject>>;
-    Table& table(KindIndex kind) { return tables[static_cast<std::size_t>(kind)]; }
+    Table& table(KindIndex kind) override { return tables[static_cast<std::size_t>(kind)]; }
     // Every object of the kinds of order, table by table, each from slot 0.
     void forEachObject(const KindOrder& order, const std::function<void(ovObject&)>& visit);
     void forEachObject(const std::function<void(ovObject&)>& visit) { forEachObject(savedOrder, visit); }
@@ -165,7 +166,7 @@ public:
     void StateChange(QObject* sender);
     // Chooses the tab of state, which switches the page (only refills the Objects menu when the
     // page is in that state already).
-    void switchToState(int newState);
+    void switchToState(int newState) override;
     // The finish timer's tick: when the page's finish condition is met the timer stops, as the
     // page finishes once in the exam program.
     void ovTimerCall();
@@ -197,17 +198,6 @@ public:
     void refreshReopenMenuAndCaption();
     // LangChoices from the main window's language files; hidden with fewer than two.
     void buildLanguageMenu();
-
-    // --- Printing (pageprinting.cpp) ---
-    // The print dialog, then this window's picture on one sheet with the page's file under it.
-    void printPage();
-    // The thumbnails per row and column, the print dialog, then every page window's picture,
-    // in caption order, n by n to a sheet, each with its file.
-    void printAllPages();
-    // The printer set-up dialog.
-    void runPrinterSetUp();
-    // The window's picture without its tab bar.
-    QPixmap pagePicture();
 
     // --- Window menus ---
     // TestStylesCW: one item per test style of the main window, the master style checked; an
@@ -256,7 +246,7 @@ public:
     ovObject* createNewObject(KindIndex kind);
     // An object from a stored property text in the first free slot, without undo step or view
     // rebuilding; null when the text is refused or the table is full.
-    ovObject* createStoredObject(KindIndex kind, const std::string& text, bool selectNew, const std::string& feedbackId);
+    ovObject* createStoredObject(KindIndex kind, const std::string& text, bool selectNew, const std::string& feedbackId) override;
     // Selects the object and makes it the current one.
     void selectObject(ovObject& object);
 
@@ -291,7 +281,7 @@ public:
     // --- The undo history ---
     void goToHistoryState(std::int32_t n);
     void restorePageSettings(std::int32_t left);
-    void addPageSettingsUndoStep(const std::string& caption);
+    void addPageSettingsUndoStep(const std::string& caption) override;
     // The page's texts edited as a document by edit (which neither adds nor removes objects), as
     // one step of the history under caption: every object whose text it changed, and the
     // settings, take the new texts, undone together; the view is rebuilt. No step when nothing
@@ -324,8 +314,9 @@ public:
     // of the tab order; no history step, but the page counts as changed.
     void moveFieldInOrder(int direction);
 
-    // --- PageWindow ---
+    // --- PageWindow, ToolPage ---
     QWidget* pageArea() override { return pageCanvas; }
+    QWidget& windowWidget() override { return *this; }
     int pageState() const override { return state; }
     int xSnap() const override { return snapX; }
     int ySnap() const override { return snapY; }
@@ -361,13 +352,6 @@ public:
     // entries while disabled). Its entries are made as it opens: a page of hundreds of objects
     // would otherwise list them all again after every edit.
     void buildObjectsMenu() override;
-    // Every existing object by kind and name, refilled each time the menu opens.
-    void fillObjectsMenu();
-    // Appends an entry that picks the object in slot of kind's table.
-    void addObjectsMenuItem(const std::string& caption, KindIndex kind, int slot);
-    // An entry picked: the object alone selected and flashed (a feedback box shown too); nothing
-    // when the object is gone.
-    void objectsMenuClick(KindIndex kind, int slot);
     bool selectFeedbackById(const std::string& id, bool show) override;
     void deselectFeedbackById(const std::string& id) override;
     // The inspector's feedback list: a row per existing box in slot order, the selected box's
@@ -487,19 +471,10 @@ private:
     // The 20 box slots as the feedback rules see them (a free or deleted box: an empty id).
     std::vector<marking::FeedbackBox> feedbackSlots();
     void hideFeedbackBoxes();
-    // The targets pop-up's entries: the carried list copied, in one undo step, onto
-    // every object of the kind named name (every object without a name); the kind's command run
-    // on the selected ones. Both leave nothing carried.
-    void copyCarriedList(KindIndex kind, const std::string& listTag, const std::optional<std::string>& name);
-    void runTargetsCommand(KindIndex kind);
     // The pop-up menus made once with the window, each ending with the edit commands.
     void buildPopUpMenus();
     // An entry of TextCopyPopUp chosen: copiedText cleaned, then the entry's change.
     void textCopyMenuClick(const std::function<void()>& chosen);
-    // The names of the existing objects of kind that have one, in slot order.
-    std::vector<std::string> offeredNames(KindIndex kind);
-    // Every existing object of kind named name takes the value, shown again where selected.
-    void setPropertyOfNamed(KindIndex kind, const std::string& name, const std::string& tag, const std::string& value);
     // True when a command went to a window or control other than the page's objects.
     bool routedElsewhere(EditCommand command);
     void takeIntoObjectClipboard(const std::string& text);

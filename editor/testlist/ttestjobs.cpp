@@ -4,6 +4,7 @@
 
 #include "controlstyle.h"
 #include "enginejobs.h"
+#include "exportchoicecalls.h"
 #include "messageboxes.h"
 #include "paths.h"
 #include "programfolder.h"

@@ -1,7 +1,7 @@
 #include "captureframes.h"
 
 #include "ovobject.h"
-#include "tmdichild.h"
+#include "toolpage.h"
 
 #include <algorithm>
 
@@ -17,7 +17,7 @@ bool holds(const std::string& text, const std::string& part)
 
 // The frame pictures of number n (a name beginning "<frame word> n" and ending there) shown or
 // hidden, and with select also selected or deselected.
-void setFrames(TMDIChild& page, const std::string& frameWord, int n, bool shown, bool select)
+void setFrames(ToolPage& page, const std::string& frameWord, int n, bool shown, bool select)
 {
     const std::string name = "<PictureName>" + frameWord + " " + std::to_string(n) + "</";
     for (const auto& picture : page.table(KindIndex::picture))
@@ -28,7 +28,7 @@ void setFrames(TMDIChild& page, const std::string& frameWord, int n, bool shown,
         }
 }
 
-void hideAllButFirst(TMDIChild& page, const std::string& frameWord)
+void hideAllButFirst(ToolPage& page, const std::string& frameWord)
 {
     const std::string frame = "<PictureName>" + frameWord + " ";
     const std::string first = "<PictureName>" + frameWord + " 1</PictureName>";
@@ -40,7 +40,7 @@ void hideAllButFirst(TMDIChild& page, const std::string& frameWord)
 
 } // namespace
 
-std::optional<int> step(TMDIChild& page, const std::string& frameWord, std::string_view button, int browseStep)
+std::optional<int> step(ToolPage& page, const std::string& frameWord, std::string_view button, int browseStep)
 {
     if (button != "capRewind" && button != "CapNext" && button != "CapBack" && button != "capFF")
         return std::nullopt;

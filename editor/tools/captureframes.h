@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-class TMDIChild;
+class ToolPage;
 
 namespace captureframes {
 
@@ -15,6 +15,6 @@ namespace captureframes {
 // shows and selects the next frame; "CapBack" hides and deselects the frame of the step, then
 // steps back; "capFF" shows frames 2 to 99 (step 100). Every object of the page is deselected
 // first. The new step; nothing, with the page untouched, for another name.
-std::optional<int> step(TMDIChild& page, const std::string& frameWord, std::string_view button, int browseStep);
+std::optional<int> step(ToolPage& page, const std::string& frameWord, std::string_view button, int browseStep);
 
 } // namespace captureframes

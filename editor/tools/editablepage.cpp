@@ -1,24 +1,21 @@
 #include "editablepage.h"
 
+#include "ovobject.h"
 #include "pagestate.h"
-#include "pagewindows.h"
-#include "tmdichild.h"
+#include "toolpages.h"
 
-#include <algorithm>
-
-bool editablePage(const PageWindows& pages, TMDIChild* page)
+bool editablePage(const PageWindows& pages, ToolPage* page)
 {
-    const std::vector<TMDIChild*> open = pages.windows();
-    if (!page || std::find(open.begin(), open.end(), page) == open.end())
+    if (!isOpenPage(pages, page))
         return false;
     if (page->pageState() == pagestate::preview)
         return false;
     if (page->pageState() != pagestate::editing)
-        page->StateChange(page->Pause1);
+        page->switchToState(pagestate::editing);
     return page->pageState() == pagestate::editing;
 }
 
-void deselectPage(const PageWindows& pages, TMDIChild* page)
+void deselectPage(const PageWindows& pages, ToolPage* page)
 {
     if (!editablePage(pages, page))
         return;

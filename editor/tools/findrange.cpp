@@ -1,7 +1,7 @@
 #include "findrange.h"
 
-#include "tmainform.h"
-#include "tmdichild.h"
+#include "toolhost.h"
+#include "toolpages.h"
 
 #include <algorithm>
 
@@ -12,25 +12,26 @@ constexpr int openListFirst = 427, makingATestList = 1;
 
 } // namespace
 
-std::optional<std::vector<TMDIChild*>> pagesInRange(TMainForm& mainForm, int extent)
+std::optional<std::vector<ToolPage*>> pagesInRange(ToolHost& host, int extent)
 {
-    const PageWindows& pages = mainForm.pageWindows();
+    const PageWindows& pages = host.pageWindows();
     if (extent == 0) {
-        TMDIChild* active = pages.activePage();
-        return active ? std::vector<TMDIChild*>{active} : std::vector<TMDIChild*>{};
+        ToolPage* active = activeToolPage(pages);
+        return active ? std::vector<ToolPage*>{active} : std::vector<ToolPage*>{};
     }
     if (extent == 1)
-        return pages.windows();
-    const TestListCalls* lists = mainForm.testListCalls();
-    const std::optional<std::vector<std::string>> listed = lists ? lists->currentListPages() : std::nullopt;
+        return toolPages(pages);
+    const std::optional<std::vector<std::string>> listed = host.testListPages();
     if (!listed) {
-        mainForm.setMessageHelpTopic(makingATestList);
-        mainForm.showMessageBox(mainForm.messageText(openListFirst), 0, 1);
+        host.setMessageHelpTopic(makingATestList);
+        host.showMessageBox(host.messageText(openListFirst), 0, 1);
         return std::nullopt;
     }
-    std::vector<TMDIChild*> onList;
-    for (TMDIChild* page : pages.windows())
-        if (!page->filePath.empty() && std::find(listed->begin(), listed->end(), page->filePath) != listed->end())
+    std::vector<ToolPage*> onList;
+    for (ToolPage* page : toolPages(pages)) {
+        const std::string path = page->pageFilePath();
+        if (!path.empty() && std::find(listed->begin(), listed->end(), path) != listed->end())
             onList.push_back(page);
+    }
     return onList;
 }

@@ -14,8 +14,8 @@
 #include "programfolder.h"
 #include "reporter.h"
 #include "tagtext.h"
-#include "tmainform.h"
-#include "tmdichild.h"
+#include "toolhost.h"
+#include "toolpages.h"
 #include "tovcapture.h"
 #include "tovprog.h"
 #include "uniquename.h"
@@ -32,14 +32,14 @@ namespace {
 constexpr int convertQuestion = 544, convertCaption = 545, frameWordText = 547;
 constexpr int firstLayer = 9;
 
-TovProg* progressWindow(TMainForm& form)
+TovProg* progressWindow(ToolHost& host)
 {
-    return qobject_cast<TovProg*>(form.forms.ovProg);
+    return qobject_cast<TovProg*>(host.editorForm("ovProg"));
 }
 
 // Every text a picture of the page holds or can get back by undo: a bitmap that one of them
 // names must stay.
-std::string pictureReferences(TMDIChild& page)
+std::string pictureReferences(ToolPage& page)
 {
     std::string references;
     for (const auto& picture : page.table(KindIndex::picture)) {
@@ -54,8 +54,8 @@ std::string pictureReferences(TMDIChild& page)
 
 } // namespace
 
-PageCaptureConversion::PageCaptureConversion(TMainForm& mainForm)
-    : pictureTemplate(capture::pictureTemplate()), backgroundColour(capture::noBackground), form(mainForm)
+PageCaptureConversion::PageCaptureConversion(ToolHost& toolHost)
+    : pictureTemplate(capture::pictureTemplate()), backgroundColour(capture::noBackground), host(toolHost)
 {
 }
 
@@ -68,12 +68,12 @@ void PageCaptureConversion::convertCapture(TovCapture& window)
 {
     if (window.checkCapturePage(true))
         return;
-    if (messageBoxes().showMessageBox(form.messageText(convertQuestion), MessageBoxes::modeYesNo, 1)
+    if (messageBoxes().showMessageBox(host.messageText(convertQuestion), MessageBoxes::modeYesNo, 1)
         != MessageBoxes::resultYes)
         return;
-    TMDIChild& page = *form.pageWindows().activePage();
-    page.addPageSettingsUndoStep(form.messageText(convertCaption));
-    if (TovProg* progress = progressWindow(form)) {
+    ToolPage& page = *activeToolPage(host.pageWindows());
+    page.addPageSettingsUndoStep(host.messageText(convertCaption));
+    if (TovProg* progress = progressWindow(host)) {
         progress->initProgress(0, window.recording.frameCount());
         progress->showProgress(0, "Capture", "Converting animation...");
     }
@@ -81,7 +81,7 @@ void PageCaptureConversion::convertCapture(TovCapture& window)
     int left = 0;
     int top = 0;
     placeCapture(window, page, left, top);
-    animationFolder = capture::animationFolderOf(page.filePath);
+    animationFolder = capture::animationFolderOf(page.pageFilePath());
     std::error_code error;
     std::filesystem::create_directories(paths::nativePath(animationFolder), error);
     capture::clearAnimationFolder(animationFolder, pictureReferences(page));
@@ -90,14 +90,14 @@ void PageCaptureConversion::convertCapture(TovCapture& window)
     buildMouseTrack(window, left, top);
     page.refreshPageView();
     page.buildObjectsMenu();
-    if (TovProg* progress = progressWindow(form))
+    if (TovProg* progress = progressWindow(host))
         progress->hide();
     if (window.checkCapturePage(true))
         return;
     page.switchToState(pagestate::preview);
 }
 
-void PageCaptureConversion::placeCapture(TovCapture& window, TMDIChild& page, int& left, int& top)
+void PageCaptureConversion::placeCapture(TovCapture& window, ToolPage& page, int& left, int& top)
 {
     for (const auto& shape : page.table(KindIndex::shape)) {
         if (!shape || !shape->exists || !shape->selected)
@@ -110,15 +110,17 @@ void PageCaptureConversion::placeCapture(TovCapture& window, TMDIChild& page, in
             page.setCurrentObject(nullptr);
         return;
     }
-    const int tabs = page.tabBasePanel ? page.tabBasePanel->height() : 0;
-    left = (page.width() - window.recording.width()) / 2;
-    top = (page.height() - window.recording.height() - tabs) / 2;
+    const QWidget* tabBar = page.TabBasePanel();
+    const int tabs = tabBar ? tabBar->height() : 0;
+    const QWidget& pageWindow = page.windowWidget();
+    left = (pageWindow.width() - window.recording.width()) / 2;
+    top = (pageWindow.height() - window.recording.height() - tabs) / 2;
 }
 
 void PageCaptureConversion::convertFrames(TovCapture& window, int left, int top)
 {
     const capture::CaptureRecording& recording = window.recording;
-    TovProg* progress = progressWindow(form);
+    TovProg* progress = progressWindow(host);
     capture::walkFrames(
         window.workFolder, recording.frameCount(),
         [&](const capture::FramePicture& made) {
@@ -147,7 +149,7 @@ void PageCaptureConversion::buildCaptureAnimation(TovCapture& window, const pict
         return;
     }
     capture::CapturePicture made;
-    made.name = form.messageText(frameWordText) + " " + std::to_string(pictureCount + 1);
+    made.name = host.messageText(frameWordText) + " " + std::to_string(pictureCount + 1);
     made.layer = std::max(1, firstLayer - pictureCount);
     made.left = left;
     made.top = top;
@@ -206,6 +208,6 @@ std::string PageCaptureConversion::copiedButton(const std::string& name)
 
 void PageCaptureConversion::createPicture(const std::string& text)
 {
-    if (TMDIChild* page = form.pageWindows().activePage())
+    if (ToolPage* page = activeToolPage(host.pageWindows()))
         page->createStoredObject(KindIndex::picture, text, false, "0");
 }

@@ -11,12 +11,12 @@
 #include <cstdint>
 #include <string>
 
-class TMainForm;
-class TMDIChild;
+class ToolHost;
+class ToolPage;
 
 class PageCaptureConversion final : public CaptureConversion {
 public:
-    explicit PageCaptureConversion(TMainForm& mainForm);
+    explicit PageCaptureConversion(ToolHost& host);
 
     void captureStarted(TovCapture& window) override;
     void convertCapture(TovCapture& window) override;
@@ -40,7 +40,7 @@ public:
 private:
     // Where the capture goes: a selected shape's place (the shape giving its pen colour as the
     // background and being deleted), else the middle of the page above its tab bar.
-    void placeCapture(TovCapture& window, TMDIChild& page, int& left, int& top);
+    void placeCapture(TovCapture& window, ToolPage& page, int& left, int& top);
     // The frames read back from the work folder, each compared with the last one kept.
     void convertFrames(TovCapture& window, int left, int top);
     // A picture from its filled property text on the active page (nothing when it is full).
@@ -49,5 +49,5 @@ private:
     // unless it is there; its path there.
     std::string copiedButton(const std::string& name);
 
-    TMainForm& form;
+    ToolHost& host;
 };

@@ -12,9 +12,10 @@
 #include "storedtext.h"
 #include "tagtext.h"
 #include "textsearch.h"
-#include "tmainform.h"
 #include "textmemo.h"
-#include "tmdichild.h"
+#include "tinspector.h"
+#include "toolhost.h"
+#include "toolpages.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -45,9 +46,9 @@ std::string comparable(const std::string& value, const FindQuery& query)
 }
 
 // The object in slot of kind's table; nullptr for a free slot or a deleted object.
-ovObject* existingObject(TMDIChild& page, KindIndex kind, int slot)
+ovObject* existingObject(ToolPage& page, KindIndex kind, int slot)
 {
-    TMDIChild::Table& objects = page.table(kind);
+    ToolPage::Table& objects = page.table(kind);
     if (slot < 0 || static_cast<std::size_t>(slot) >= objects.size())
         return nullptr;
     ovObject* object = objects[static_cast<std::size_t>(slot)].get();
@@ -87,21 +88,21 @@ QRect onScreen(const QWidget& control)
 
 } // namespace
 
-PageFind::PageFind(TMainForm& mainForm) : form(mainForm) {}
+PageFind::PageFind(ToolHost& toolHost) : host(toolHost) {}
 
 void PageFind::collectHits(const FindQuery& query)
 {
     leaveShownEditor();
     hitList.clear();
     currentHit = -1;
-    if (const std::optional<std::vector<TMDIChild*>> pages = pagesInRange(form, query.extent))
-        for (TMDIChild* page : *pages)
+    if (const std::optional<std::vector<ToolPage*>> pages = pagesInRange(host, query.extent))
+        for (ToolPage* page : *pages)
             searchPage(*page, query);
 }
 
-void PageFind::searchPage(TMDIChild& page, const FindQuery& query)
+void PageFind::searchPage(ToolPage& page, const FindQuery& query)
 {
-    if (!editablePage(form.pageWindows(), &page))
+    if (!editablePage(host.pageWindows(), &page))
         return;
     visitSearchedValues(page, query.which, [&](const FoundValue& found, const std::string& value) {
         if (static_cast<int>(hitList.size()) >= maxHits)
@@ -129,11 +130,11 @@ bool PageFind::showNextHit(const FindQuery& query)
         const Hit* hit = shownHit();
         if (!hit)
             return false;
-        const PageWindows& pages = form.pageWindows();
-        if (editablePage(pages, hit->page)) {
-            deselectPage(pages, hit->page);
+        const PageWindows& pages = host.pageWindows();
+        if (editablePage(pages, hit->page.get())) {
+            deselectPage(pages, hit->page.get());
             if (currentHit > 0 && hitList[static_cast<std::size_t>(currentHit - 1)].page != hit->page)
-                deselectPage(pages, hitList[static_cast<std::size_t>(currentHit - 1)].page);
+                deselectPage(pages, hitList[static_cast<std::size_t>(currentHit - 1)].page.get());
         }
     }
 }
@@ -141,10 +142,10 @@ bool PageFind::showNextHit(const FindQuery& query)
 bool PageFind::showOccurrence(const FindQuery& query)
 {
     const Hit* hit = shownHit();
-    if (!hit || !editablePage(form.pageWindows(), hit->page))
+    if (!hit || !editablePage(host.pageWindows(), hit->page.get()))
         return false;
-    TMDIChild& page = *hit->page;
-    if (&page != form.pageWindows().activePage()) {
+    ToolPage& page = *hit->page;
+    if (&page != activeToolPage(host.pageWindows())) {
         if (hit->value.row->property == FindProperty::textContent)
             focusMainWindow();
         bringToFront(page);
@@ -170,7 +171,7 @@ bool PageFind::showOccurrence(const FindQuery& query)
     return true;
 }
 
-ovObject* PageFind::selectHitObject(TMDIChild& page, const Hit& hit)
+ovObject* PageFind::selectHitObject(ToolPage& page, const Hit& hit)
 {
     ovObject* object = existingObject(page, *hit.value.row->kind, hit.value.slot);
     if (!object)
@@ -192,7 +193,7 @@ ovObject* PageFind::selectHitObject(TMDIChild& page, const Hit& hit)
 
 std::optional<std::string> PageFind::valueShown(const Hit& hit, ovObject* object)
 {
-    InspectorCalls& shown = form.inspectorCalls();
+    TInspector& shown = host.objectInspector();
     const SearchedValue& row = *hit.value.row;
     switch (row.property) {
     case FindProperty::textContent: {
@@ -240,7 +241,7 @@ void PageFind::selectOccurrence(const Hit& hit, ovObject* object, int start, int
         break;
     case FindProperty::name:
     case FindProperty::resultsText:
-        form.inspectorCalls().selectInControl(row.tag, start, length);
+        host.objectInspector().selectInControl(row.tag, start, length);
         inspector().setControlColour(row.tag, yellow);
         break;
     }
@@ -249,7 +250,7 @@ void PageFind::selectOccurrence(const Hit& hit, ovObject* object, int start, int
 bool PageFind::replaceable()
 {
     const Hit* hit = shownHit();
-    return hit && editablePage(form.pageWindows(), hit->page);
+    return hit && editablePage(host.pageWindows(), hit->page.get());
 }
 
 void PageFind::replaceShown(const FindQuery& query, const std::string& replacement)
@@ -257,7 +258,7 @@ void PageFind::replaceShown(const FindQuery& query, const std::string& replaceme
     const Hit* hit = shownHit();
     if (!hit || !hit->page)
         return;
-    TMDIChild& page = *hit->page;
+    ToolPage& page = *hit->page;
     const SearchedValue& row = *hit->value.row;
     ovObject* object = row.kind ? existingObject(page, *row.kind, hit->value.slot) : nullptr;
     if (row.kind && !object)
@@ -267,12 +268,12 @@ void PageFind::replaceShown(const FindQuery& query, const std::string& replaceme
         auto* text = dynamic_cast<ovText*>(object);
         if (!text || !text->editMemo)
             return;
-        text->EditorClipboard(static_cast<int>(EditCommand::paste));
+        text->editMemo->paste();
         break;
     }
     case FindProperty::name:
     case FindProperty::resultsText:
-        form.inspectorCalls().pasteIntoControl(row.tag);
+        host.objectInspector().pasteIntoControl(row.tag);
         break;
     case FindProperty::listEntry: {
         const std::span<const std::string> entries = listEntries(*object);
@@ -306,12 +307,12 @@ std::optional<int> PageFind::replaceAll(const FindQuery& query, const std::strin
 {
     if (!acceptsAuthorText(replacement))
         return std::nullopt;
-    const std::optional<std::vector<TMDIChild*>> pages = pagesInRange(form, query.extent);
+    const std::optional<std::vector<ToolPage*>> pages = pagesInRange(host, query.extent);
     if (!pages)
         return std::nullopt;
     int count = 0;
-    for (TMDIChild* page : *pages)
-        count += replaceAllInPage(form.pageWindows(), page, query, replacement);
+    for (ToolPage* page : *pages)
+        count += replaceAllInPage(host.pageWindows(), windowForReplaceAll(page), query, replacement);
     return count;
 }
 
@@ -333,18 +334,19 @@ void PageFind::leaveShownEditor()
         return;
     const auto* text = dynamic_cast<ovText*>(existingObject(*hit.page, KindIndex::text, hit.value.slot));
     if (text && text->editMemo)
-        deselectPage(form.pageWindows(), hit.page);
+        deselectPage(host.pageWindows(), hit.page.get());
 }
 
-void PageFind::bringToFront(TMDIChild& page)
+void PageFind::bringToFront(ToolPage& page)
 {
-    auto* frame = qobject_cast<QMdiSubWindow*>(page.parentWidget());
+    auto* frame = qobject_cast<QMdiSubWindow*>(page.windowWidget().parentWidget());
     if (frame && frame->mdiArea())
         frame->mdiArea()->setActiveSubWindow(frame);
 }
 
 void PageFind::focusMainWindow()
 {
-    if (form.isVisible() && !form.isActiveWindow())
-        form.activateWindow();
+    QWidget& mainWindow = host.mainWindow();
+    if (mainWindow.isVisible() && !mainWindow.isActiveWindow())
+        mainWindow.activateWindow();
 }

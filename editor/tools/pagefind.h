@@ -7,15 +7,13 @@
 
 #include "findscope.h"
 #include "searchedvalues.h"
-
-#include <QPointer>
+#include "toolpage.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
-class TMainForm;
-class TMDIChild;
+class ToolHost;
 class ovObject;
 
 class PageFind final : public FindScope {
@@ -23,7 +21,7 @@ public:
     // Room for this many hits; a search stops collecting at the last.
     static constexpr int maxHits = 4000;
 
-    explicit PageFind(TMainForm& mainForm);
+    explicit PageFind(ToolHost& host);
 
     void collectHits(const FindQuery& query) override;
     bool showNextHit(const FindQuery& query) override;
@@ -38,27 +36,27 @@ public:
     std::optional<int> replaceAll(const FindQuery& query, const std::string& replacement) override;
 
     struct Hit {
-        QPointer<TMDIChild> page;
+        HeldPage page;
         FoundValue value;
     };
     const std::vector<Hit>& hits() const { return hitList; }
 
 private:
-    void searchPage(TMDIChild& page, const FindQuery& query);
+    void searchPage(ToolPage& page, const FindQuery& query);
     // The current hit's next occurrence from charPos shown and selected; false when there is none.
     bool showOccurrence(const FindQuery& query);
     // The hit's object brought into view and selected, its feedback box shown; nullptr when it
     // is gone. The page has no object.
-    ovObject* selectHitObject(TMDIChild& page, const Hit& hit);
+    ovObject* selectHitObject(ToolPage& page, const Hit& hit);
     // The value where the hit's property is edited (the control takes the focus); none when
     // nothing can show it.
     std::optional<std::string> valueShown(const Hit& hit, ovObject* object);
     void selectOccurrence(const Hit& hit, ovObject* object, int start, int length);
     const Hit* shownHit() const;
-    void bringToFront(TMDIChild& page);
+    void bringToFront(ToolPage& page);
     void focusMainWindow();
 
-    TMainForm& form;
+    ToolHost& host;
     std::vector<Hit> hitList;
     int currentHit = -1;
     // Where the current hit's next occurrence is sought from (1 for its start).

@@ -5,7 +5,7 @@
 #include "ovfield.h"
 #include "ovmenu.h"
 #include "tagtext.h"
-#include "tmdichild.h"
+#include "toolpage.h"
 
 namespace {
 
@@ -71,14 +71,14 @@ std::span<const std::string> listEntries(ovObject& object)
     return {};
 }
 
-void visitSearchedValues(TMDIChild& page, int which,
+void visitSearchedValues(ToolPage& page, int which,
                          const std::function<bool(const FoundValue& found, const std::string& value)>& visit)
 {
     if (searchedUnder(pageResults.property, which)
-        && !visit({&pageResults, -1, -1}, storedValue(page.pageSettings, pageResults.tag)))
+        && !visit({&pageResults, -1, -1}, storedValue(page.pageSettingsText(), pageResults.tag)))
         return;
     for (KindIndex kind : searchedKinds) {
-        TMDIChild::Table& objects = page.table(kind);
+        ToolPage::Table& objects = page.table(kind);
         for (std::size_t slot = 0; slot < objects.size(); ++slot) {
             ovObject* object = objects[slot].get();
             if (!object || !object->exists)

@@ -12,7 +12,7 @@
 #include <string>
 
 class ovObject;
-class TMDIChild;
+class ToolPage;
 
 enum class FindProperty { textContent = 0, name = 1, resultsText = 2, listEntry = 3 };
 
@@ -38,7 +38,7 @@ struct FoundValue {
 
 // Visits every value of the page that which covers, in search order, with its text; deleted
 // objects and empty list entries are passed over. The visit returns false to stop.
-void visitSearchedValues(TMDIChild& page, int which,
+void visitSearchedValues(ToolPage& page, int which,
                          const std::function<bool(const FoundValue& found, const std::string& value)>& visit);
 
 // The entries an answer field, drag item or menu holds for the rows of its grid (its working

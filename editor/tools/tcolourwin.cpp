@@ -11,8 +11,8 @@
 #include "qtcolour.h"
 #include "tagescape.h"
 #include "tinspector.h"
-#include "tmainform.h"
-#include "tmdichild.h"
+#include "toolhost.h"
+#include "toolpages.h"
 #include "usercolouredits.h"
 
 #include <QBitmap>
@@ -77,9 +77,9 @@ bool isPartDigit(QChar c)
 
 } // namespace
 
-TColourWin::TColourWin(TMainForm& mainForm, platform::DesktopServices services)
-    : QWidget(&mainForm, Qt::Tool), eyeDropCursor(cursorOf(platform::eyeDropperCursor())), form(mainForm),
-      desktop(std::move(services))
+TColourWin::TColourWin(ToolHost& toolHost, platform::DesktopServices services)
+    : QWidget(&toolHost.mainWindow(), Qt::Tool), eyeDropCursor(cursorOf(platform::eyeDropperCursor())),
+      host(toolHost), desktop(std::move(services))
 {
     setObjectName(QStringLiteral("ColourWin"));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
@@ -236,7 +236,7 @@ std::optional<ColourList::UserColour> TColourWin::ColoursUserColor(int index)
     // The second entry is asked for only when there is a first.
     if (index == 1 && blackBeforeReset)
         selectFirstUserColour = true;
-    return form.inspectorWindow->UserColours(index);
+    return host.objectInspector().UserColours(index);
 }
 
 void TColourWin::resetColours()
@@ -251,14 +251,14 @@ void TColourWin::resetColours()
 
 void TColourWin::refillColourList()
 {
-    if (TMDIChild* page = form.pageWindows().activePage())
+    if (ToolPage* page = activeToolPage(host.pageWindows()))
         page->deselectAll();
-    TInspector& inspector = *form.inspectorWindow;
+    TInspector& inspector = host.objectInspector();
     inspector.userColourCount = -1;
     for (const char* name : inspectorColourLists)
         if (auto* list = inspector.findChild<ColourList*>(QString::fromLatin1(name)))
             list->ResetColor();
-    if (QWidget* testList = form.forms.Test)
+    if (QWidget* testList = host.editorForm("Test"))
         if (auto* list = testList->findChild<ColourList*>(QStringLiteral("BlankPageColour")))
             list->ResetColor();
     resetColours();
@@ -267,7 +267,7 @@ void TColourWin::refillColourList()
 std::vector<usercolours::Entry> TColourWin::table()
 {
     std::vector<usercolours::Entry> entries;
-    TInspector& inspector = *form.inspectorWindow;
+    TInspector& inspector = host.objectInspector();
     for (int i = 0; const std::optional<ColourList::UserColour> entry = inspector.UserColours(i); ++i)
         entries.push_back({entry->name, entry->colour});
     return entries;
@@ -275,7 +275,7 @@ std::vector<usercolours::Entry> TColourWin::table()
 
 std::string TColourWin::message(int n) const
 {
-    return form.messageText(n);
+    return host.messageText(n);
 }
 
 std::optional<std::string> TColourWin::currentFileText()

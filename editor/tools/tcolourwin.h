@@ -24,12 +24,12 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
-class TMainForm;
+class ToolHost;
 
 class TColourWin final : public QWidget {
     Q_OBJECT
 public:
-    TColourWin(TMainForm& mainForm, platform::DesktopServices services);
+    TColourWin(ToolHost& host, platform::DesktopServices services);
     ~TColourWin() override;
 
     ColourList* Colours;
@@ -94,7 +94,7 @@ private:
     std::vector<usercolours::Entry> table();
     std::string message(int n) const;
 
-    TMainForm& form;
+    ToolHost& host;
     platform::DesktopServices desktop;
     std::int32_t patch = 0;
     bool blackBeforeReset = false;

@@ -4,7 +4,7 @@
 // wanted. The test list window shows it before it hands a job to the engine and shows each list's
 // stored choice in it; a choice the author clicks is kept by the current list at once.
 
-#include "formcalls.h"
+#include "exportchoicecalls.h"
 
 #include <QDialog>
 

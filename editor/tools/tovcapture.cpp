@@ -12,8 +12,8 @@
 #include "paths.h"
 #include "picture.h"
 #include "placedcontrol.h"
-#include "tmainform.h"
-#include "tmdichild.h"
+#include "toolhost.h"
+#include "toolpages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -76,9 +76,10 @@ std::int64_t now()
 
 } // namespace
 
-TovCapture::TovCapture(TMainForm& mainForm, platform::DesktopServices services)
-    : QWidget(&mainForm, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      form(mainForm), desktop(std::move(services))
+TovCapture::TovCapture(ToolHost& toolHost, platform::DesktopServices services)
+    : QWidget(&toolHost.mainWindow(),
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      host(toolHost), desktop(std::move(services))
 {
     setObjectName(QStringLiteral("ovCapture"));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
@@ -175,10 +176,10 @@ void TovCapture::positionCapture()
 
 bool TovCapture::checkCapturePage(bool message)
 {
-    const TMDIChild* page = form.pageWindows().activePage();
-    const bool refused = !page || page->filePath.empty() || page->pageState() == pagestate::preview;
+    const ToolPage* page = activeToolPage(host.pageWindows());
+    const bool refused = !page || page->pageFilePath().empty() || page->pageState() == pagestate::preview;
     if (refused && message)
-        messageBoxes().showMessageBox(form.messageText(pageRefused), MessageBoxes::modeOk, 1);
+        messageBoxes().showMessageBox(host.messageText(pageRefused), MessageBoxes::modeOk, 1);
     return refused;
 }
 
@@ -201,7 +202,7 @@ void TovCapture::StartCapture()
         std::string error;
         workFolder = makeWorkFolder(error);
         if (workFolder.empty()) {
-            messageBoxes().showMessageBox(form.messageText(noWorkFolder) + " " + error, MessageBoxes::modeOk, 1);
+            messageBoxes().showMessageBox(host.messageText(noWorkFolder) + " " + error, MessageBoxes::modeOk, 1);
             return;
         }
     }
@@ -284,7 +285,7 @@ void TovCapture::CopyScreen()
 void TovCapture::failFrame(const std::string& reason)
 {
     EndCapture();
-    messageBoxes().showMessageBox(form.messageText(frameNotWritten) + " " + reason, MessageBoxes::modeOk, 1);
+    messageBoxes().showMessageBox(host.messageText(frameNotWritten) + " " + reason, MessageBoxes::modeOk, 1);
 }
 
 void TovCapture::MouseCapture(QObject* sender)
@@ -342,7 +343,7 @@ void TovCapture::EndCapture()
     desktop.windows->restore();
     if (conversion)
         conversion->convertCapture(*this);
-    if (QWidget* progress = form.forms.ovProg)
+    if (QWidget* progress = host.editorForm("ovProg"))
         progress->hide();
 }
 
@@ -390,8 +391,8 @@ void TovCapture::StepThrough(QObject* sender)
     if (checkCapturePage(false) || attached || !sender)
         return;
     const std::string name = sender->objectName().toStdString();
-    TMDIChild* page = form.pageWindows().activePage();
-    const std::optional<int> step = captureframes::step(*page, form.messageText(frameWord), name, browseStep);
+    ToolPage* page = activeToolPage(host.pageWindows());
+    const std::optional<int> step = captureframes::step(*page, host.messageText(frameWord), name, browseStep);
     if (!step)
         return;
     browseStep = *step;
@@ -400,7 +401,7 @@ void TovCapture::StepThrough(QObject* sender)
 
 void TovCapture::setStepLabel(int text, const std::string& suffix)
 {
-    capCanLabel->setText(qt(form.messageText(text) + suffix));
+    capCanLabel->setText(qt(host.messageText(text) + suffix));
 }
 
 void TovCapture::mouseDoubleClickEvent(QMouseEvent* event)

@@ -8,7 +8,7 @@
 
 #include "capturerecording.h"
 #include "desktopservices.h"
-#include "formcalls.h"
+#include "capturecalls.h"
 
 #include <QWidget>
 
@@ -23,12 +23,12 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
-class TMainForm;
+class ToolHost;
 
 class TovCapture final : public QWidget, public CaptureCalls {
     Q_OBJECT
 public:
-    TovCapture(TMainForm& mainForm, platform::DesktopServices services);
+    TovCapture(ToolHost& host, platform::DesktopServices services);
     ~TovCapture() override;
 
     // Client heights of the two sizes ExpandContract switches between; a height above
@@ -113,7 +113,7 @@ private:
     // Ends the recording after a frame could not be written, and says why.
     void failFrame(const std::string& reason);
 
-    TMainForm& form;
+    ToolHost& host;
     platform::DesktopServices desktop;
     std::unique_ptr<CaptureConversion> conversion;
     bool attached = false;

@@ -3,7 +3,7 @@
 #include "namedcontrol.h"
 #include "okcancelkeys.h"
 #include "registry.h"
-#include "suitekeys.h"
+#include "suiteprograms.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -61,7 +61,7 @@ void TovPageOptions::PrefChange()
     if (chosen < 1)
         return;
     platform::Registry registry;
-    if (registry.openKey(suitekeys::editor, true)) {
+    if (registry.openKey(suiteprograms::editor.key, true)) {
         registry.writeInteger("thumbNailsPerPage", chosen);
         registry.closeKey();
     }

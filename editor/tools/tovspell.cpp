@@ -16,8 +16,9 @@
 #include "storedtext.h"
 #include "tagtext.h"
 #include "textoperations.h"
-#include "tmainform.h"
-#include "tmdichild.h"
+#include "tinspector.h"
+#include "toolhost.h"
+#include "toolpages.h"
 #include "toolwindowplace.h"
 
 #include <QCloseEvent>
@@ -89,7 +90,7 @@ std::string orEmptyValue(const std::string& text)
 
 } // namespace
 
-TovSpell::TovSpell(TMainForm& mainForm) : SpellForm(&mainForm, mainForm.registry), form(mainForm) {}
+TovSpell::TovSpell(ToolHost& toolHost) : SpellForm(&toolHost.mainWindow(), toolHost.settingsStore()), host(toolHost) {}
 
 void TovSpell::startSpellRun()
 {
@@ -104,14 +105,14 @@ void TovSpell::buildSpellList()
     foundText.reset();
     spellItems.clear();
     if (SpellCheckExtent->itemIndex() == 0)
-        addPageSpellItems(form.pageWindows().activePage());
+        addPageSpellItems(activeToolPage(host.pageWindows()));
     else
-        for (TMDIChild* page : form.pageWindows().windows())
+        for (ToolPage* page : toolPages(host.pageWindows()))
             addPageSpellItems(page);
     lastItem = static_cast<int>(spellItems.size()) - 1;
 }
 
-void TovSpell::addPageSpellItems(TMDIChild* page)
+void TovSpell::addPageSpellItems(ToolPage* page)
 {
     if (!isSpellablePage(page))
         return;
@@ -121,7 +122,7 @@ void TovSpell::addPageSpellItems(TMDIChild* page)
     };
     add(pageKind, 0, content, -1);
     for (const int kind : {textKind, buttonKind, fieldKind, dragKind, menuKind}) {
-        const TMDIChild::Table& objects = page->table(tagsOf(kind)->table);
+        const ToolPage::Table& objects = page->table(tagsOf(kind)->table);
         for (std::size_t slot = 0; slot < objects.size(); ++slot) {
             if (!objects[slot])
                 continue;
@@ -136,9 +137,9 @@ void TovSpell::addPageSpellItems(TMDIChild* page)
     }
 }
 
-bool TovSpell::isSpellablePage(TMDIChild* page)
+bool TovSpell::isSpellablePage(ToolPage* page)
 {
-    return editablePage(form.pageWindows(), page);
+    return editablePage(host.pageWindows(), page);
 }
 
 const TovSpell::SpellItem* TovSpell::shownItem() const
@@ -151,7 +152,7 @@ ovObject* TovSpell::itemObject(const SpellItem& item) const
     const std::optional<KindTags> tags = tagsOf(item.kind);
     if (!tags || !item.page)
         return nullptr;
-    TMDIChild::Table& objects = item.page->table(tags->table);
+    ToolPage::Table& objects = item.page->table(tags->table);
     if (item.objectIndex < 0 || static_cast<std::size_t>(item.objectIndex) >= objects.size())
         return nullptr;
     ovObject* object = objects[static_cast<std::size_t>(item.objectIndex)].get();
@@ -168,10 +169,10 @@ void TovSpell::nextSpellItem()
         ++currentItem;
         if (currentItem > lastItem) {
             resetSpell();
-            messageBoxes().showMessageBox(form.messageText(editorTexts.complete), MessageBoxes::modeNotice, 1);
+            messageBoxes().showMessageBox(host.messageText(editorTexts.complete), MessageBoxes::modeNotice, 1);
             return;
         }
-        if (!isSpellablePage(shownItem()->page))
+        if (!isSpellablePage(shownItem()->page.get()))
             continue;
         FocusText->setEnabled(true);
         SpellText->setEnabled(true);
@@ -180,7 +181,7 @@ void TovSpell::nextSpellItem()
         if (Spell.inProgress())
             return;
         SpellText->clear();
-        deselectPageObjects(shownItem()->page);
+        deselectPageObjects(shownItem()->page.get());
         stopCheck();
     }
 }
@@ -188,18 +189,19 @@ void TovSpell::nextSpellItem()
 void TovSpell::spellTextComplete()
 {
     if (const SpellItem* item = shownItem())
-        deselectPageObjects(item->page);
+        deselectPageObjects(item->page.get());
     stopCheck();
     nextSpellItem();
 }
 
-void TovSpell::bringToFront(TMDIChild& page, bool textContent)
+void TovSpell::bringToFront(ToolPage& page, bool textContent)
 {
-    if (&page == form.pageWindows().activePage())
+    if (&page == activeToolPage(host.pageWindows()))
         return;
-    if (textContent && form.isVisible() && !form.isActiveWindow())
-        form.activateWindow();
-    auto* frame = qobject_cast<QMdiSubWindow*>(page.parentWidget());
+    QWidget& mainWindow = host.mainWindow();
+    if (textContent && mainWindow.isVisible() && !mainWindow.isActiveWindow())
+        mainWindow.activateWindow();
+    auto* frame = qobject_cast<QMdiSubWindow*>(page.windowWidget().parentWidget());
     if (frame && frame->mdiArea())
         frame->mdiArea()->setActiveSubWindow(frame);
 }
@@ -207,13 +209,13 @@ void TovSpell::bringToFront(TMDIChild& page, bool textContent)
 bool TovSpell::checkSpellItem()
 {
     const SpellItem* item = shownItem();
-    if (!item || !isSpellablePage(item->page) || item->objectIndex < 0)
+    if (!item || !isSpellablePage(item->page.get()) || item->objectIndex < 0)
         return false;
-    TMDIChild& page = *item->page;
+    ToolPage& page = *item->page;
     bringToFront(page, item->property == content);
     std::string text;
     if (item->kind == pageKind) {
-        text = getTag(page.pageSettings, "ResultsText");
+        text = getTag(page.pageSettingsText(), "ResultsText");
     } else {
         ovObject* object = itemObject(*item);
         if (!object)
@@ -232,7 +234,7 @@ bool TovSpell::checkSpellItem()
         if (object->frame)
             moveClearOf(*this, QRect(object->frame->mapToGlobal(QPoint(0, 0)), object->frame->size()));
         page.setCurrentObject(object);
-        InspectorCalls& shown = form.inspectorCalls();
+        TInspector& shown = host.objectInspector();
         const char* control = controlOf(*item);
         if (item->property == content) {
             text = getTag(object->props, "ovString");
@@ -279,9 +281,9 @@ std::string TovSpell::storedValue(const SpellItem& item) const
 void TovSpell::writeBackSpellItem()
 {
     const SpellItem* item = shownItem();
-    if (!item || item->objectIndex < 0 || !isSpellablePage(item->page))
+    if (!item || item->objectIndex < 0 || !isSpellablePage(item->page.get()))
         return;
-    TMDIChild& page = *item->page;
+    ToolPage& page = *item->page;
     // A text the run did not change is left as it is stored.
     const bool changed = foundText && checkedText() != *foundText;
     if (item->kind == pageKind) {
@@ -317,7 +319,8 @@ void TovSpell::writeBackSpellItem()
 void TovSpell::showSpellEdit()
 {
     const SpellItem* item = shownItem();
-    if (!item || !foundText || checkedText() == *foundText || item->objectIndex < 0 || !isSpellablePage(item->page))
+    if (!item || !foundText || checkedText() == *foundText || item->objectIndex < 0
+        || !isSpellablePage(item->page.get()))
         return;
     const std::string value = storedValue(*item);
     if (item->kind == pageKind) {
@@ -338,9 +341,9 @@ void TovSpell::showSpellEdit()
     }
 }
 
-void TovSpell::deselectPageObjects(TMDIChild* page)
+void TovSpell::deselectPageObjects(ToolPage* page)
 {
-    deselectPage(form.pageWindows(), page);
+    deselectPage(host.pageWindows(), page);
 }
 
 bool TovSpell::acceptsSpelling(const QString& spelling)

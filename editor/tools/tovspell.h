@@ -6,15 +6,13 @@
 // destroyed, when closed.
 
 #include "spellform.h"
-
-#include <QPointer>
+#include "toolpage.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
-class TMainForm;
-class TMDIChild;
+class ToolHost;
 class ovObject;
 
 class TovSpell final : public SpellForm {
@@ -29,22 +27,22 @@ public:
     enum Property { content = 0, name = 1, resultsText = 2, entry = 3 };
 
     struct SpellItem {
-        QPointer<TMDIChild> page;
+        HeldPage page;
         int kind = -1;
         int objectIndex = -1; // the slot in the kind's table; 0 for the page
         int property = -1;
         int row = -1;         // the entry of a list entry
     };
 
-    explicit TovSpell(TMainForm& mainForm);
+    explicit TovSpell(ToolHost& host);
 
     std::vector<SpellItem> spellItems;
     int lastItem = -1;
     int currentItem = -1;
 
     void buildSpellList();
-    void addPageSpellItems(TMDIChild* page);
-    bool isSpellablePage(TMDIChild* page);
+    void addPageSpellItems(ToolPage* page);
+    bool isSpellablePage(ToolPage* page);
     // Finishes the current item and checks the next one that has text; the end of the list ends
     // the run with its message.
     void nextSpellItem();
@@ -52,7 +50,7 @@ public:
     // Stores the item's text when the run changed it.
     void writeBackSpellItem();
     void showSpellEdit() override;
-    void deselectPageObjects(TMDIChild* page);
+    void deselectPageObjects(ToolPage* page);
     void restoreInspectorColours();
 
 protected:
@@ -68,9 +66,9 @@ private:
     // The context field's text as the item's value stores it: each kind of value cleaned as its
     // own editor cleans it.
     std::string storedValue(const SpellItem& item) const;
-    void bringToFront(TMDIChild& page, bool textContent);
+    void bringToFront(ToolPage& page, bool textContent);
 
-    TMainForm& form;
+    ToolHost& host;
     // The current item's text as the run found it (shown form); none when nothing was loaded.
     std::optional<QString> foundText;
 };

@@ -2,12 +2,12 @@
 // The test list window with the editor's language applied and a new list to show settings in:
 // the fixture of the settings tabs' tests.
 
+#include "exportchoicecalls.h"
 #include "testlistfixture.h"
 
 #include "codepage.h"
 #include "colourlist.h"
 #include "colourtext.h"
-#include "formcalls.h"
 #include "languagefile.h"
 #include "languagewindows.h"
 #include "radiogroup.h"

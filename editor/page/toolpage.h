@@ -1,0 +1,49 @@
+#pragma once
+// What the editor's tool windows (find, spelling, screen capture, colours) use of a page window
+// beyond what the page objects use (PageWindow): the object tables, the state to switch to, a
+// page-settings step, an object made from a stored text, and the window itself (its frame in the
+// MDI area, its size, its life). The page window (TMDIChild) implements it, so the tools need not
+// know it; toolpages.h gives the page windows as tool pages.
+
+#include "pagekinds.h"
+#include "pagewindow.h"
+
+#include <QPointer>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class ToolPage : public PageWindow {
+public:
+    // The objects of one kind in their slots; a null entry is a free slot.
+    using Table = std::vector<std::unique_ptr<ovObject>>;
+    virtual Table& table(KindIndex kind) = 0;
+
+    // Chooses the tab of the state (pagestate.h), which switches the page.
+    virtual void switchToState(int newState) = 0;
+    // Opens a step that keeps the page settings, under caption.
+    virtual void addPageSettingsUndoStep(const std::string& caption) = 0;
+    // An object from a stored property text in the first free slot, without undo step or view
+    // rebuilding; null when the text is refused or the table is full.
+    virtual ovObject* createStoredObject(KindIndex kind, const std::string& text, bool selectNew,
+                                         const std::string& feedbackId) = 0;
+    // The page window's widget.
+    virtual QWidget& windowWidget() = 0;
+};
+
+// A page window a tool keeps between events: empty once the window is gone.
+class HeldPage {
+public:
+    HeldPage() = default;
+    HeldPage(ToolPage* page) : page(page), widget(page ? &page->windowWidget() : nullptr) {}
+    ToolPage* get() const { return widget ? page : nullptr; }
+    ToolPage* operator->() const { return get(); }
+    ToolPage& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    bool operator==(const HeldPage& other) const { return get() == other.get(); }
+
+private:
+    ToolPage* page = nullptr;
+    QPointer<QWidget> widget;
+};
