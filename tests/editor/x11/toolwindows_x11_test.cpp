@@ -270,7 +270,12 @@ TEST_F(EditorToolWindows, AfterAFirstStartAndExitTheToolWindowsOpenClearOfTheMen
     form->close();
 }
 
-TEST_F(EditorToolWindows, ANewPageOpensOnTheScreenBesideTheCharactersAndThePasteboard)
+// Before, with the characters and the pasteboard at their first places, the part of the page area
+// no tool window covered was too small for a page (about 650 by 490 pixels) at both screen sizes:
+// a new page opened partly under one of them. They now leave room for a page at the area's top
+// left, made lower and narrower where the screen is small, and the next page cascades down inside
+// the free part where it fits only there.
+TEST_F(EditorToolWindows, ANewPageOpensClearOfEveryToolWindowWithTheCharactersAndThePasteboardOpen)
 {
     std::unique_ptr<TMainForm> form = startEditor();
     for (const char* action : {"ShowCharacterA", "SimpleEditorShow"})
@@ -282,11 +287,9 @@ TEST_F(EditorToolWindows, ANewPageOpensOnTheScreenBesideTheCharactersAndThePaste
         const QWidget* window = form->pageWindows().activePage()->parentWidget();
         const QRect page(window->mapToGlobal(QPoint(0, 0)), window->size());
         EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(page)) << x11test::described(page);
-        // The page is larger than the part the tool windows leave free at these screen sizes: it
-        // starts in the largest part they leave free, wholly on the screen.
         for (const auto& [name, frame] : frames)
-            EXPECT_FALSE(frame.contains(page.topLeft())) << "page " << n << " at " << x11test::described(page)
-                                                         << " starts under " << name << " at " << x11test::described(frame);
+            EXPECT_FALSE(frame.intersects(page)) << "page " << n << " at " << x11test::described(page) << " under "
+                                                 << name << " at " << x11test::described(frame);
     }
     x11test::keepScreen("editor-new-pages-beside-the-characters");
     form->close();
