@@ -20,6 +20,11 @@ std::int64_t coveredArea(const QRect& frame, const std::vector<QRect>& rects)
     return area;
 }
 
+std::int64_t metCount(const QRect& frame, const std::vector<QRect>& rects)
+{
+    return std::count_if(rects.begin(), rects.end(), [&frame](const QRect& rect) { return frame.intersects(rect); });
+}
+
 std::int64_t muchCovered(const QRect& frame, const std::vector<QRect>& rects)
 {
     return std::count_if(rects.begin(), rects.end(), [&frame](const QRect& rect) { return coversMuch(frame, rect); });
@@ -59,7 +64,7 @@ QPoint freeSpot(QSize frame, const SpotRoom& room, QPoint wanted)
             const std::int64_t dx = spot.x() - wanted.x(), dy = spot.y() - wanted.y();
             const Cost cost{coveredArea(spot, room.keepClear), muchCovered(spot, room.ratherClear),
                             coveredArea(spot, room.ratherClear), coveredArea(spot, room.column),
-                            coveredArea(spot, room.kept),        coveredArea(spot, room.work),
+                            metCount(spot, room.kept),           coveredArea(spot, room.work),
                             dx * dx + dy * dy};
             if (cost < lowest) {
                 lowest = cost;

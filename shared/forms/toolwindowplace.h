@@ -34,8 +34,9 @@ bool shownSinceStart(const QWidget& window);
 // The window's frame beside its main window where the screen leaves room, else over the main window
 // as little as can be: never over the main window's menus, and over as little as can be of its
 // buttons and its other tool windows on the screen, then of the column at the right (placeAtRight),
-// then of the room kept for its own windows (keepRoomAtTopLeft). A window that can be made smaller
-// is made as little smaller as it takes to lie clear of all but the column and the main window.
+// then clear of the room kept for its own windows (keepRoomAtTopLeft) where it can be. A window that
+// can be made smaller is made as little smaller as it takes to lie clear of all but the column and
+// the main window.
 void placeBesideMainWindow(QWidget& window);
 
 // The tool windows' first places leave room for a window of size at the top left of area, a part of

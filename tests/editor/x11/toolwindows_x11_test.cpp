@@ -106,6 +106,14 @@ protected:
         return frames;
     }
 
+    // Whether the window manager's frame came round the window and Qt learnt it, waited for: until
+    // then the program allows for a usual frame, larger than the window manager's.
+    static bool framedForQt(const QWidget& window)
+    {
+        return !x11test::frameOnceShown(window).isEmpty()
+               && QTest::qWaitFor([&window] { return window.frameGeometry() != window.geometry(); }, 10000);
+    }
+
     // A page of one text, at 40, 60 on the page.
     std::string page(const char* name)
     {
@@ -278,8 +286,12 @@ TEST_F(EditorToolWindows, AfterAFirstStartAndExitTheToolWindowsOpenClearOfTheMen
 TEST_F(EditorToolWindows, ANewPageOpensClearOfEveryToolWindowWithTheCharactersAndThePasteboardOpen)
 {
     std::unique_ptr<TMainForm> form = startEditor();
-    for (const char* action : {"ShowCharacterA", "SimpleEditorShow"})
+    // Opened one after the other, each once the windows before it are framed, as a person does.
+    ASSERT_TRUE(framedForQt(*form->forms.Inspector));
+    for (const auto& [action, window] : {std::pair{"ShowCharacterA", "Character"}, {"SimpleEditorShow", "Simple"}}) {
         form->resource.action(action)->trigger();
+        ASSERT_TRUE(framedForQt(*form->forms.form(window))) << window;
+    }
     const std::map<std::string, QRect> frames = shownFrames(*form);
     ASSERT_TRUE(frames.count("Character") && frames.count("Simple"));
     for (int n = 0; n < 2; ++n) {
