@@ -185,9 +185,11 @@ void StartSequence::applySettings()
         form.resource.TextEdFont->findText(QString::fromStdString(codepage::toUtf8(form.textEdFontName)), Qt::MatchExactly));
     form.resource.TextEdFontSize->setCurrentIndex(
         form.resource.TextEdFontSize->findText(QString::number(form.textEdFontSize), Qt::MatchExactly));
-    toolwindowsettings::applyAtStart(form.forms, values, common);
+    // The capture window takes its height before its place, which is kept inside the screen for
+    // the height it shows.
     if (form.captureCalls() && !values.captureExpanded)
         form.captureCalls()->ExpandContract();
+    toolwindowsettings::applyAtStart(form.forms, values, common);
     form.styles.masterText = teststyles::textOf(form.styles.names, form.styles.texts, form.styles.masterName);
     // Built once the stored master style is known, so that its item is the one checked.
     form.buildTestStylesMenu();

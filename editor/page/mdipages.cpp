@@ -5,6 +5,7 @@
 #include "pagecascade.h"
 #include "pageprinting.h"
 #include "paths.h"
+#include "questionpage.h"
 #include "tmdichild.h"
 #include "toolwindowplace.h"
 
@@ -35,10 +36,25 @@ bool sameFile(const std::string& a, const std::string& b)
     return error ? paths::samePath(a, b) : same;
 }
 
+// The size of a new page's window: the page, its state tabs and the frame the area draws round it.
+QSize newPageWindowSize()
+{
+    std::string settings = questionpage::newPageSettings;
+    const questionpage::PageSize size = questionpage::pageSize(settings);
+    QWidget holder;
+    QMdiSubWindow window(&holder);
+    auto* page = new QWidget;
+    page->setFixedSize(size.width, size.height + TMDIChild::tabPanelHeight);
+    window.setWidget(page);
+    return window.minimumSizeHint();
+}
+
 } // namespace
 
 MdiPages::MdiPages(QMdiArea* mdiArea, PageEditorHost& pageHost) : area(mdiArea), host(pageHost)
 {
+    // A new page opens clear of the tool windows first placed.
+    keepRoomAtTopLeft(*area->viewport(), newPageWindowSize());
     activation = QObject::connect(area, &QMdiArea::subWindowActivated, area, [this](QMdiSubWindow* window) {
         TMDIChild* page = pageOf(window);
         if (page)

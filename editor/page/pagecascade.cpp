@@ -59,9 +59,12 @@ QPoint cascadeSpot(const QRect& free, const QRect& area, QSize window, int n, in
     const int steps = std::max(1, std::min(free.width(), free.height()) / 2 / std::max(1, step));
     const int k = n % steps;
     const QPoint spot = free.topLeft() + QPoint(k * step, k * step);
-    // Wholly inside the area, over a tool window rather than past the area's edge.
-    return {std::max(area.left(), std::min(spot.x(), area.right() + 1 - window.width())),
-            std::max(area.top(), std::min(spot.y(), area.bottom() + 1 - window.height()))};
+    // Inside the free part along each way the window fits in it, else inside the area: over a tool
+    // window rather than past the area's edge.
+    const QRect x = window.width() <= free.width() ? free : area;
+    const QRect y = window.height() <= free.height() ? free : area;
+    return {std::max(x.left(), std::min(spot.x(), x.right() + 1 - window.width())),
+            std::max(y.top(), std::min(spot.y(), y.bottom() + 1 - window.height()))};
 }
 
 } // namespace pagecascade

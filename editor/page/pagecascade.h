@@ -17,8 +17,9 @@ QRect freeArea(const QRect& area, const std::vector<QRect>& toolFrames, QSize wi
 
 // The top left corner of the window of size that has n windows before it: each one step further
 // down and right from the free area's top left, the cascade starting over before a window would
-// start in the lower or right half of the free area; moved back inside the area where it would
-// reach past it (over a tool window, then, when the free area is too small).
+// start in the lower or right half of the free area; moved back inside the free area where it
+// would reach past it, along each way the window fits in it, else inside the area (over a tool
+// window, then).
 QPoint cascadeSpot(const QRect& free, const QRect& area, QSize window, int n, int step);
 
 } // namespace pagecascade

@@ -30,7 +30,6 @@
 
 namespace {
 
-constexpr int tabPanelHeight = 24;
 constexpr int yesNoCancel = 1;
 constexpr int resultCancel = 2;
 constexpr int resultYes = 6;

@@ -61,6 +61,9 @@ public:
     explicit TMDIChild(PageEditorHost& host, QWidget* owner = nullptr);
     ~TMDIChild() override;
 
+    // The height of the panel of the state tabs below the page.
+    static constexpr int tabPanelHeight = 24;
+
     // --- Components, named as the language files and the rest of the editor know them ---
     QWidget* pageCanvas = nullptr;      // the page itself: the parent of the objects' controls
     QWidget* tabBasePanel = nullptr;    // "TabBasePanel"

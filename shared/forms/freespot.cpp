@@ -1,9 +1,9 @@
 #include "freespot.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
-#include <tuple>
 
 namespace {
 
@@ -18,6 +18,11 @@ std::int64_t coveredArea(const QRect& frame, const std::vector<QRect>& rects)
     for (const QRect& rect : rects)
         area += areaOf(frame.intersected(rect));
     return area;
+}
+
+std::int64_t metCount(const QRect& frame, const std::vector<QRect>& rects)
+{
+    return std::count_if(rects.begin(), rects.end(), [&frame](const QRect& rect) { return frame.intersects(rect); });
 }
 
 std::int64_t muchCovered(const QRect& frame, const std::vector<QRect>& rects)
@@ -43,14 +48,14 @@ QPoint freeSpot(QSize frame, const SpotRoom& room, QPoint wanted)
     // The spots worth trying: against the screen's edges and every edge of what is there.
     std::vector<int> lefts{wanted.x(), room.screen.left(), room.screen.right() + 1 - frame.width()};
     std::vector<int> tops{wanted.y(), room.screen.top(), room.screen.bottom() + 1 - frame.height()};
-    for (const std::vector<QRect>* rects : {&room.keepClear, &room.ratherClear, &room.work})
+    for (const std::vector<QRect>* rects : {&room.keepClear, &room.ratherClear, &room.column, &room.kept, &room.work})
         for (const QRect& rect : *rects) {
             lefts.insert(lefts.end(), {rect.left() - frame.width(), rect.right() + 1, rect.left()});
             tops.insert(tops.end(), {rect.top() - frame.height(), rect.bottom() + 1, rect.top()});
         }
-    using Cost = std::tuple<std::int64_t, std::int64_t, std::int64_t, std::int64_t, std::int64_t>;
+    using Cost = std::array<std::int64_t, 7>;
     QPoint best = wanted;
-    Cost lowest{std::numeric_limits<std::int64_t>::max(), 0, 0, 0, 0};
+    Cost lowest{std::numeric_limits<std::int64_t>::max()};
     for (const int x : lefts)
         for (const int y : tops) {
             const QRect spot(QPoint(within(x, frame.width(), room.screen.left(), room.screen.right()),
@@ -58,7 +63,9 @@ QPoint freeSpot(QSize frame, const SpotRoom& room, QPoint wanted)
                              frame);
             const std::int64_t dx = spot.x() - wanted.x(), dy = spot.y() - wanted.y();
             const Cost cost{coveredArea(spot, room.keepClear), muchCovered(spot, room.ratherClear),
-                            coveredArea(spot, room.ratherClear), coveredArea(spot, room.work), dx * dx + dy * dy};
+                            coveredArea(spot, room.ratherClear), coveredArea(spot, room.column),
+                            metCount(spot, room.kept),           coveredArea(spot, room.work),
+                            dx * dx + dy * dy};
             if (cost < lowest) {
                 lowest = cost;
                 best = spot.topLeft();

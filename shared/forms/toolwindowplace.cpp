@@ -18,7 +18,8 @@ namespace {
 
 constexpr const char* shownProperty = "shownSinceStart";
 constexpr const char* columnProperty = "inToolColumn";
-// How much lower a window is tried at a time when its height keeps it from a clear spot.
+constexpr const char* roomProperty = "roomKeptAtTopLeft";
+// How much smaller a window is tried at a time when its size keeps it from a clear spot.
 constexpr int shrinkStep = 8;
 
 const QWidget* mainWindowOf(const QWidget& window)
@@ -58,6 +59,50 @@ std::vector<QRect> buttonsOf(const QWidget& mainWindow)
         if (!scrolled)
             frames.emplace_back(button->mapToGlobal(QPoint(0, 0)), button->size());
     }
+    return frames;
+}
+
+// The rooms kept at the top left of the main window's parts for its own windows, on the screen.
+std::vector<QRect> roomsKept(const QWidget& mainWindow)
+{
+    std::vector<QRect> rooms;
+    for (const QWidget* area : mainWindow.findChildren<QWidget*>())
+        if (const QVariant size = area->property(roomProperty); size.isValid() && area->isVisible()) {
+            const QRect onScreen(area->mapToGlobal(QPoint(0, 0)), area->size());
+            rooms.push_back(QRect(onScreen.topLeft(), size.toSize()) & onScreen);
+        }
+    return rooms;
+}
+
+// The lengths from one step below length down to least, a step at a time, least itself the last.
+std::vector<int> shorter(int length, int least)
+{
+    std::vector<int> lengths;
+    for (int tried = length - shrinkStep; tried > least; tried -= shrinkStep)
+        lengths.push_back(tried);
+    if (least < length)
+        lengths.push_back(least);
+    return lengths;
+}
+
+// The frames a window that can be made smaller is tried at, largest first, when its own is too
+// large for a clear spot: lower down to two thirds of its height, then at that height narrower down
+// to half its width, never below its minimum size.
+std::vector<QSize> smallerFrames(const QWidget& window, QSize frame)
+{
+    const QSize margins = frame - window.size();
+    const int lowest = std::max(window.minimumHeight() + margins.height(), frame.height() * 2 / 3);
+    const int narrowest = std::max(window.minimumWidth() + margins.width(), frame.width() / 2);
+    std::vector<QSize> frames;
+    int height = frame.height();
+    if (window.minimumHeight() < window.maximumHeight())
+        for (const int lower : shorter(frame.height(), lowest)) {
+            frames.emplace_back(frame.width(), lower);
+            height = lower;
+        }
+    if (window.minimumWidth() < window.maximumWidth())
+        for (const int narrower : shorter(frame.width(), narrowest))
+            frames.emplace_back(narrower, height);
     return frames;
 }
 
@@ -189,33 +234,39 @@ void placeBesideMainWindow(QWidget& window)
     const QRect mainFrame = frameOnScreen(*mainWindow);
     const QRect menus = menusOnScreen(*mainWindow);
     const std::vector<QRect> buttons = buttonsOf(*mainWindow);
-    // The column at the right is covered rather than the windows that took first places, as the
-    // main window is: where the screen is full, those would otherwise lie over each other.
-    SpotRoom room{availableArea(*mainWindow), {menus}, buttons, {mainFrame}};
+    // The column at the right is covered rather than the windows that took first places: where the
+    // screen is full, those would otherwise lie over each other. The room kept for the main
+    // window's own windows is covered rather than the column, where one of them must be.
+    SpotRoom room{.screen = availableArea(*mainWindow),
+                  .keepClear = {menus},
+                  .ratherClear = buttons,
+                  .kept = roomsKept(*mainWindow),
+                  .work = {mainFrame}};
     for (const QWidget* other : QApplication::topLevelWidgets())
         if (other != &window && other->isVisible() && other->windowType() == Qt::Tool && mainWindowOf(*other) == mainWindow)
-            (other->property(columnProperty).toBool() ? room.work : room.ratherClear).push_back(frameOnScreen(*other));
+            (other->property(columnProperty).toBool() ? room.column : room.ratherClear).push_back(frameOnScreen(*other));
     // Among equal spots, the one by the main window's top right corner.
     const QPoint wanted(mainFrame.right() + 1, std::max(mainFrame.top(), menus.bottom() + 1));
     const QSize frame = frameOnScreen(window).size();
     QPoint spot = freeSpot(frame, room, wanted);
     const auto clear = [&](QPoint at, QSize size) {
         const QRect tried(at, size);
-        return !meetsAny(tried, room.keepClear) && !meetsAny(tried, buttons) && !coversMuchOfAny(tried, room.ratherClear);
+        return !meetsAny(tried, room.keepClear) && !meetsAny(tried, buttons) && !meetsAny(tried, room.kept)
+               && !coversMuchOfAny(tried, room.ratherClear);
     };
-    // A window that can be made lower is made as little lower as it takes to find a spot clear of
-    // the menus and the buttons and over little of the other tool windows, down to two thirds of
-    // its height.
-    const int lowest = std::max(window.minimumHeight() + frame.height() - window.height(), frame.height() * 2 / 3);
-    if (!clear(spot, frame) && window.minimumHeight() < window.maximumHeight())
-        for (QSize lower(frame.width(), frame.height() - shrinkStep); lower.height() >= lowest;
-             lower.rheight() -= shrinkStep)
-            if (const QPoint at = freeSpot(lower, room, wanted); clear(at, lower)) {
-                window.resize(window.width(), window.height() - (frame.height() - lower.height()));
+    if (!clear(spot, frame))
+        for (const QSize smaller : smallerFrames(window, frame))
+            if (const QPoint at = freeSpot(smaller, room, wanted); clear(at, smaller)) {
+                window.resize(window.size() - (frame - smaller));
                 spot = at;
                 break;
             }
     moveFrameTo(window, spot);
+}
+
+void keepRoomAtTopLeft(QWidget& area, QSize window)
+{
+    area.setProperty(roomProperty, window);
 }
 
 void moveClearOf(QWidget& window, const QRect& shown)
@@ -224,7 +275,7 @@ void moveClearOf(QWidget& window, const QRect& shown)
     if (!frame.intersects(shown))
         return;
     const QWidget* mainWindow = mainWindowOf(window);
-    SpotRoom room{availableArea(window), {shown}, {}, {}};
+    SpotRoom room{.screen = availableArea(window), .keepClear = {shown}};
     if (mainWindow) {
         room.keepClear.push_back(menusOnScreen(*mainWindow));
         room.ratherClear = otherWindows(&window, *mainWindow);

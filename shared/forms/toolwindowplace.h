@@ -33,8 +33,15 @@ bool shownSinceStart(const QWidget& window);
 
 // The window's frame beside its main window where the screen leaves room, else over the main window
 // as little as can be: never over the main window's menus, and over as little as can be of its
-// buttons and its other tool windows on the screen, then of the column at the right (placeAtRight).
+// buttons and its other tool windows on the screen, then of the column at the right (placeAtRight),
+// then clear of the room kept for its own windows (keepRoomAtTopLeft) where it can be. A window that
+// can be made smaller is made as little smaller as it takes to lie clear of all but the column and
+// the main window.
 void placeBesideMainWindow(QWidget& window);
+
+// The tool windows' first places leave room for a window of size at the top left of area, a part of
+// their main window where its own windows open (an editor's page area).
+void keepRoomAtTopLeft(QWidget& area, QSize window);
 
 // The window's frame moved, as little as it can be, off shown (screen coordinates) and off the main
 // window's menu bar. Nothing moves when the frame does not cover shown.

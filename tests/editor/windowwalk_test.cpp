@@ -16,11 +16,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
-#include <QSignalBlocker>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <map>
-#include <memory>
 #include <set>
 #include <utility>
 
@@ -50,12 +50,17 @@ protected:
         installEditorWindows(form);
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-        while (form.pageWindows().count() < 2)
-            form.openPageFile(form.messageText(65) + " " + std::to_string(form.pageWindows().count() + 1), false);
+        openPages(2);
         for (QWidget* window : QApplication::topLevelWidgets())
             if (window != &form && window->windowType() != Qt::Popup && window->windowType() != Qt::ToolTip
                 && window->parentWidget() == &form)
                 window->show();
+    }
+
+    void openPages(int pages)
+    {
+        while (form.pageWindows().count() < pages)
+            form.openPageFile(form.messageText(65) + " " + std::to_string(form.pageWindows().count() + 1), false);
     }
 
     std::vector<QWidget*> shownWindows() const
@@ -69,6 +74,8 @@ protected:
 
     // The progress window is given its caption each time it is shown.
     bool titledWhenShown(const QWidget* window) const { return window == form.forms.ovProg; }
+
+    void pressEveryShownKey(const std::string& situation, std::set<std::string>& windowsWalked, int& pressed);
 
     // Help keys open help pages: nothing starts.
     testenv::RecordingLauncher launcher;
@@ -94,15 +101,12 @@ TEST_F(EditorWindows, EveryWindowHasATitleOfItsOwn)
         EXPECT_FALSE(page->windowTitle().isEmpty());
 }
 
-// Every key the menus show is pressed in every window that can be active, with the active page in
-// editing and in preview: it fires the action of the entry that shows it, or, in a tool window
-// with an enabled action of its own for the key, that action alone (no command of the main
-// window). In a dialog the main window's keys answer nothing. The commands are kept from running.
-// Before, Ctrl+R showed on Reset but opened a greyed find and replace in the preview, and Create
-// and Control both took Alt+C.
-TEST_F(EditorWindows, EveryKeyAMenuShowsFiresThatEntrysActionInEveryWindow)
+// Every key the menu bar shows is pressed in every window that can be active, in the situation
+// named: it fires the action of the entry that shows it, or, in a tool window with an enabled
+// action of its own for the key, that action alone (no command of the main window). In a dialog
+// the main window's keys answer nothing. The commands are kept from running.
+void EditorWindows::pressEveryShownKey(const std::string& situation, std::set<std::string>& windowsWalked, int& pressed)
 {
-    buildEditor();
     QList<QAction*> actions;
     for (QWidget* widget : QApplication::allWidgets())
         for (QAction* action : widget->actions())
@@ -112,40 +116,67 @@ TEST_F(EditorWindows, EveryKeyAMenuShowsFiresThatEntrysActionInEveryWindow)
         if (!actions.contains(action))
             actions.push_back(action);
     shownkeys::ShortcutRecorder recorder(actions);
-    std::vector<std::unique_ptr<QSignalBlocker>> quiet;
-    for (QAction* action : actions)
-        quiet.push_back(std::make_unique<QSignalBlocker>(action));
+    // A window may rebuild a menu of its own meanwhile (the test list's): only the actions still
+    // there are let go.
+    std::vector<QPointer<QAction>> quiet;
+    for (QAction* action : actions) {
+        action->blockSignals(true);
+        quiet.emplace_back(action);
+    }
+    const auto letGo = qScopeGuard([&quiet] {
+        for (const QPointer<QAction>& action : quiet)
+            if (action)
+                action->blockSignals(false);
+    });
 
-    TMDIChild* page = form.pageWindows().activePage();
-    ASSERT_NE(page, nullptr);
+    const auto* bar = qobject_cast<QMenuBar*>(form.menuWidget());
+    ASSERT_NE(bar, nullptr) << situation;
+    EXPECT_EQ(shownkeys::sharedMnemonics(*bar), std::vector<std::string>{}) << situation;
+    const std::vector<shownkeys::ShownKey> keys = shownkeys::shownKeys(*bar);
+    EXPECT_FALSE(keys.empty()) << situation;
+    for (QWidget* window : shownWindows()) {
+        if (!shownkeys::activate(*window))
+            continue; // a window that never takes the keyboard (the character picker)
+        windowsWalked.insert(nameOf(window));
+        const bool sharesTheMenuKeys =
+            window == &form || (window->windowType() == Qt::Tool && window->parentWidget() == &form);
+        for (const shownkeys::ShownKey& shown : keys) {
+            if (!shownkeys::activate(*window))
+                continue;
+            recorder.reached.clear();
+            QTest::keySequence(QApplication::focusWidget() ? QApplication::focusWidget() : window, shown.key);
+            ++pressed;
+            std::vector<std::string> expected;
+            if (sharesTheMenuKeys && (window == &form || !ownActionFor(*window, shown.key)))
+                expected = shownkeys::reachedBy(shown);
+            EXPECT_EQ(recorder.reached, expected)
+                << nameOf(window) << ", " << situation << ": " << shown.key.toString().toStdString() << " shown on "
+                << shown.menu << " > " << nameOf(shown.entry);
+        }
+    }
+}
+
+// The keys of the main window's own menu bar with no page open, then of the page's menu bar with
+// the active page in editing and in preview. Before, Ctrl+R showed on Reset but opened a greyed
+// find and replace in the preview, and Create and Control both took Alt+C; the main window's own
+// menu bar was not walked at all.
+TEST_F(EditorWindows, EveryKeyAMenuShowsFiresThatEntrysActionInEveryWindow)
+{
+    buildEditor();
+    for (TMDIChild* page : form.pageWindows().windows())
+        page->parentWidget()->close();
+    QApplication::processEvents();
+    ASSERT_EQ(form.pageWindows().count(), 0);
     std::set<std::string> windowsWalked;
     int pressed = 0;
+    pressEveryShownKey("no page open", windowsWalked, pressed);
+
+    openPages(2);
+    TMDIChild* page = form.pageWindows().activePage();
+    ASSERT_NE(page, nullptr);
     for (const int state : {pagestate::editing, pagestate::preview}) {
         page->switchToState(state);
-        const auto* bar = qobject_cast<QMenuBar*>(form.menuWidget());
-        ASSERT_NE(bar, nullptr);
-        EXPECT_EQ(shownkeys::sharedMnemonics(*bar), std::vector<std::string>{}) << "page state " << state;
-        const std::vector<shownkeys::ShownKey> keys = shownkeys::shownKeys(*bar);
-        for (QWidget* window : shownWindows()) {
-            if (!shownkeys::activate(*window))
-                continue; // a window that never takes the keyboard (the character picker)
-            windowsWalked.insert(nameOf(window));
-            const bool sharesTheMenuKeys =
-                window == &form || (window->windowType() == Qt::Tool && window->parentWidget() == &form);
-            for (const shownkeys::ShownKey& shown : keys) {
-                if (!shownkeys::activate(*window))
-                    continue;
-                recorder.reached.clear();
-                QTest::keySequence(QApplication::focusWidget() ? QApplication::focusWidget() : window, shown.key);
-                ++pressed;
-                std::vector<std::string> expected;
-                if (sharesTheMenuKeys && (window == &form || !ownActionFor(*window, shown.key)))
-                    expected = shownkeys::reachedBy(shown);
-                EXPECT_EQ(recorder.reached, expected)
-                    << nameOf(window) << ", page state " << state << ": " << shown.key.toString().toStdString()
-                    << " shown on " << shown.menu << " > " << nameOf(shown.entry);
-            }
-        }
+        pressEveryShownKey("page state " + std::to_string(state), windowsWalked, pressed);
     }
     EXPECT_GE(windowsWalked.size(), 10u);
     EXPECT_GE(pressed, 400);

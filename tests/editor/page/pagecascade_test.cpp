@@ -1,7 +1,8 @@
 // Where new page windows open: before, the second opened to the right of the first, half under the
 // Properties window, and with the characters or the pasteboard open a new page went under the test
-// list and Properties, or past the right edge. Now they cascade from the top left of the largest
-// part no tool window covers, and stay inside the area.
+// list and Properties, or past the right edge, and the second page cascaded under the tool window
+// beside a free part the first just fitted in. Now they cascade from the top left of the largest
+// part no tool window covers, and stay inside it where they fit.
 #include "pagecascade.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,10 @@ TEST(PageCascade, EachWindowStartsAStepFurtherAndTheCascadeStartsOver)
     EXPECT_EQ(pagecascade::cascadeSpot(free, area, page, 6, 25), QPoint(10, 0));
     // A window too wide for what is left of the area moves back inside it.
     EXPECT_EQ(pagecascade::cascadeSpot({700, 0, 300, 600}, area, QSize(500, 100), 0, 25), QPoint(500, 0));
+    // A window that just fits the free part steps down only, rather than under the tool window
+    // beside.
+    EXPECT_EQ(pagecascade::cascadeSpot({0, 0, 510, 600}, area, QSize(500, 100), 1, 25), QPoint(10, 25));
+    EXPECT_EQ(pagecascade::cascadeSpot({0, 0, 510, 600}, area, QSize(500, 100), 2, 25), QPoint(10, 50));
 }
 
 } // namespace

@@ -106,6 +106,14 @@ protected:
         return frames;
     }
 
+    // Whether the window manager's frame came round the window and Qt learnt it, waited for: until
+    // then the program allows for a usual frame, larger than the window manager's.
+    static bool framedForQt(const QWidget& window)
+    {
+        return !x11test::frameOnceShown(window).isEmpty()
+               && QTest::qWaitFor([&window] { return window.frameGeometry() != window.geometry(); }, 10000);
+    }
+
     // A page of one text, at 40, 60 on the page.
     std::string page(const char* name)
     {
@@ -270,11 +278,20 @@ TEST_F(EditorToolWindows, AfterAFirstStartAndExitTheToolWindowsOpenClearOfTheMen
     form->close();
 }
 
-TEST_F(EditorToolWindows, ANewPageOpensOnTheScreenBesideTheCharactersAndThePasteboard)
+// Before, with the characters and the pasteboard at their first places, the part of the page area
+// no tool window covered was too small for a page (about 650 by 490 pixels) at both screen sizes:
+// a new page opened partly under one of them. They now leave room for a page at the area's top
+// left, made lower and narrower where the screen is small, and the next page cascades down inside
+// the free part where it fits only there.
+TEST_F(EditorToolWindows, ANewPageOpensClearOfEveryToolWindowWithTheCharactersAndThePasteboardOpen)
 {
     std::unique_ptr<TMainForm> form = startEditor();
-    for (const char* action : {"ShowCharacterA", "SimpleEditorShow"})
+    // Opened one after the other, each once the windows before it are framed, as a person does.
+    ASSERT_TRUE(framedForQt(*form->forms.Inspector));
+    for (const auto& [action, window] : {std::pair{"ShowCharacterA", "Character"}, {"SimpleEditorShow", "Simple"}}) {
         form->resource.action(action)->trigger();
+        ASSERT_TRUE(framedForQt(*form->forms.form(window))) << window;
+    }
     const std::map<std::string, QRect> frames = shownFrames(*form);
     ASSERT_TRUE(frames.count("Character") && frames.count("Simple"));
     for (int n = 0; n < 2; ++n) {
@@ -282,11 +299,9 @@ TEST_F(EditorToolWindows, ANewPageOpensOnTheScreenBesideTheCharactersAndThePaste
         const QWidget* window = form->pageWindows().activePage()->parentWidget();
         const QRect page(window->mapToGlobal(QPoint(0, 0)), window->size());
         EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(page)) << x11test::described(page);
-        // The page is larger than the part the tool windows leave free at these screen sizes: it
-        // starts in the largest part they leave free, wholly on the screen.
         for (const auto& [name, frame] : frames)
-            EXPECT_FALSE(frame.contains(page.topLeft())) << "page " << n << " at " << x11test::described(page)
-                                                         << " starts under " << name << " at " << x11test::described(frame);
+            EXPECT_FALSE(frame.intersects(page)) << "page " << n << " at " << x11test::described(page) << " under "
+                                                 << name << " at " << x11test::described(frame);
     }
     x11test::keepScreen("editor-new-pages-beside-the-characters");
     form->close();

@@ -1,5 +1,6 @@
 // Where a window's frame goes among others: a spot that covers the menu bar or the text being
-// shown, or piles onto another tool window while room is left, is the fault these rows catch.
+// shown, piles onto another tool window while room is left, or takes the room kept for the main
+// window's own windows while a spot clear of it is left, is the fault these rows catch.
 #include "freespot.h"
 
 #include <gtest/gtest.h>
@@ -16,15 +17,30 @@ TEST(FreeSpot, ClearOfWhatMustStayInSightThenOfTheRestThenNearestToTheWantedSpot
         QPoint wanted;
         QPoint spot;
     } rows[] = {
-        {"beside the main window where the screen has room", {{0, 0, 1280, 900}, {menuBar}, {}, {mainWindow}},
-         {900, 141}, {900, 141}},
+        {"beside the main window where the screen has room",
+         {.screen = {0, 0, 1280, 900}, .keepClear = {menuBar}, .work = {mainWindow}}, {900, 141}, {900, 141}},
         {"no room beside it: in a corner, over it as little as can be, not over its menu bar",
-         {{0, 0, 1000, 800}, {menuBar}, {}, {mainWindow}}, {900, 141}, {700, 600}},
-        {"not onto another tool window while there is room", {{0, 0, 1280, 900}, {menuBar}, {{900, 141, 300, 400}}, {mainWindow}},
-         {900, 141}, {900, 541}},
-        {"off a found text, moved as little as can be", {{0, 0, 1280, 900}, {{150, 150, 100, 20}}, {}, {}},
-         {100, 100}, {100, 170}},
-        {"larger than the screen: at its top left", {{0, 0, 200, 150}, {}, {}, {}}, {50, 50}, {0, 0}},
+         {.screen = {0, 0, 1000, 800}, .keepClear = {menuBar}, .work = {mainWindow}}, {900, 141}, {700, 600}},
+        {"not onto another tool window while there is room",
+         {.screen = {0, 0, 1280, 900},
+          .keepClear = {menuBar},
+          .ratherClear = {{900, 141, 300, 400}},
+          .work = {mainWindow}},
+         {900, 141},
+         {900, 541}},
+        {"off a found text, moved as little as can be",
+         {.screen = {0, 0, 1280, 900}, .keepClear = {{150, 150, 100, 20}}}, {100, 100}, {100, 170}},
+        {"larger than the screen: at its top left", {.screen = {0, 0, 200, 150}}, {50, 50}, {0, 0}},
+        {"off the room kept for the main window's own windows, over more of the main window",
+         {.screen = {0, 0, 1000, 800}, .keepClear = {menuBar}, .kept = {{100, 141, 700, 400}}, .work = {mainWindow}},
+         {100, 141}, {0, 600}},
+        {"over the room kept rather than the column at the right, where one of them must be covered",
+         {.screen = {0, 0, 1280, 900},
+          .keepClear = {menuBar},
+          .column = {{1000, 140, 280, 760}},
+          .kept = {{0, 140, 710, 760}}},
+         {1280, 140},
+         {700, 140}},
     };
     for (const Row& row : rows) {
         const QPoint spot = freeSpot(frame, row.room, row.wanted);

@@ -7,9 +7,11 @@
 #include "onscreen.h"
 #include "toolwindowplace.h"
 
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -72,6 +74,48 @@ TEST(ToolWindowPlace, AStoredOrOwnPlaceIsKeptOnlyClearOfTheMenusButtonsAndToolWi
         tool.hide();
         EXPECT_TRUE(shownSinceStart(tool)) << row.what << ": shown once is enough";
     }
+}
+
+// A main window that fills the screen keeps room at the top left of its page area, and a column of
+// tool windows stands at its right: two tool windows opened there lie clear of that room, made
+// lower (the second) and also narrower (the first, taller one) since the screen has no room for
+// them whole. Before, they opened over the room, where the editor's new page was to go.
+TEST(ToolWindowPlace, FirstPlacesLeaveTheRoomKeptForTheMainWindowsOwnWindows)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize half = screen.size() / 2;
+    QMainWindow mainWindow;
+    mainWindow.menuBar()->addMenu(QStringLiteral("File"));
+    auto* pageArea = new QWidget;
+    mainWindow.setCentralWidget(pageArea);
+    mainWindow.setGeometry(screen.marginsRemoved(QMargins(6, 30, 6, 6)));
+    keepRoomAtTopLeft(*pageArea, half);
+    mainWindow.show();
+    const QRect room(pageArea->mapToGlobal(QPoint(0, 0)), half);
+    QWidget column(&mainWindow, Qt::Tool);
+    column.resize(150, half.height());
+    placeAtRight(column, screen.right());
+    column.show();
+
+    QWidget taller(&mainWindow, Qt::Tool), lower(&mainWindow, Qt::Tool);
+    taller.resize(300, screen.height() * 7 / 10);
+    lower.resize(300, half.height());
+    const QSize tallerAsked = taller.size();
+    for (QWidget* tool : {&taller, &lower}) {
+        tool->setMinimumSize(100, 100);
+        placeToolWindow(*tool, std::nullopt);
+        tool->show();
+        const QRect frame = frameOnScreen(*tool);
+        EXPECT_TRUE(screen.contains(frame)) << frame.x() << "," << frame.y();
+        EXPECT_FALSE(frame.intersects(menusOnScreen(mainWindow))) << frame.x() << "," << frame.y();
+        EXPECT_FALSE(frame.intersects(room)) << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                             << frame.height();
+    }
+    EXPECT_LT(taller.width(), tallerAsked.width());
+    EXPECT_LT(taller.height(), tallerAsked.height());
+    EXPECT_EQ(lower.width(), 300);
+    EXPECT_LT(lower.height(), half.height());
+    EXPECT_FALSE(frameOnScreen(taller).intersects(frameOnScreen(lower)));
 }
 
 } // namespace
