@@ -23,6 +23,7 @@ public:
     // A left-button press on a node starts a drag, and drags coming from a tree view are accepted.
     bool DragDropEnabled() const { return dragDropEnabled; }
     void setDragDropEnabled(bool enabled);
+
     std::function<void(TDATreeView* sender, QTreeWidgetItem* node)> OnDeleteNode;
     std::function<void(TDATreeView* sender, QTreeWidgetItem* source, QTreeWidgetItem* destination)> OnDragNodeEvent;
     // Raised by a mouse press after the view has handled it (selection included).
