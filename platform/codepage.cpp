@@ -255,11 +255,6 @@ std::string lowerCase(std::string_view text)
     return fromUtf8(QString::fromUtf8(toUtf8(text)).toLower().toUtf8().toStdString());
 }
 
-std::string upperCase(std::string_view text)
-{
-    return fromUtf8(QString::fromUtf8(toUtf8(text)).toUpper().toUtf8().toStdString());
-}
-
 int compareIgnoringCase(std::string_view a, std::string_view b)
 {
     return toQString(a).compare(toQString(b), Qt::CaseInsensitive);

@@ -40,7 +40,6 @@ std::optional<std::string> recode(std::string_view text, const std::string& from
 
 // Lower case of a text as the code page defines it (not the C locale).
 std::string lowerCase(std::string_view text);
-std::string upperCase(std::string_view text);
 
 // Orders two texts without regard to letter case, by the characters the code page gives them
 // (not by their bytes, nor by the C locale): below 0 when a comes first, 0 when they are alike.

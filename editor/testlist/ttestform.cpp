@@ -85,7 +85,6 @@ void TTest::buildForm()
     TestTree->setEditTriggers(QAbstractItemView::NoEditTriggers); // TestTreeEditing refuses every edit
     TestTree->setMouseTracking(true);                              // hot tracking
     TestTree->setDragDropEnabled(true);
-    TestTree->CustomDragDrop = true;
 
     TestNameLabel = named(new QLabel(QStringLiteral("TestNameLabel"), Questions), "TestNameLabel");
     TestName = named(new QLineEdit(Questions), "TestName");

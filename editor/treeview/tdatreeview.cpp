@@ -3,22 +3,11 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMouseEvent>
-#include <QPalette>
 
 namespace {
 
 constexpr int imageRole = Qt::UserRole + 1;
 constexpr int selectedImageRole = Qt::UserRole + 2;
-constexpr int cutRole = Qt::UserRole + 3;
-
-// Whether node is ancestor or lies in its subtree.
-bool isWithin(const QTreeWidgetItem* node, const QTreeWidgetItem* ancestor)
-{
-    for (; node; node = node->parent())
-        if (node == ancestor)
-            return true;
-    return false;
-}
 
 } // namespace
 
@@ -52,24 +41,13 @@ void TDATreeView::DeleteNode(QTreeWidgetItem* node)
     delete node;
 }
 
-void TDATreeView::ClearAll()
-{
-    std::vector<QTreeWidgetItem*> inTreeOrder;
-    for (QTreeWidgetItemIterator it(this); *it; ++it)
-        inTreeOrder.push_back(*it);
-    // From the last to the first: every descendant of a node is gone before the node itself.
-    for (auto it = inTreeOrder.rbegin(); it != inTreeOrder.rend(); ++it)
-        DeleteNode(*it);
-    clear();
-}
-
 void TDATreeView::DeleteNodeContent(QTreeWidgetItem* node)
 {
     if (OnDeleteNode)
         OnDeleteNode(this, node);
 }
 
-// --- Cut and paste ---
+// --- Dragging ---
 
 QTreeWidgetItem* TDATreeView::nodeAt(const QPersistentModelIndex& index) const
 {
@@ -80,73 +58,6 @@ QPersistentModelIndex TDATreeView::indexOf(QTreeWidgetItem* node) const
 {
     return node ? QPersistentModelIndex(indexFromItem(node)) : QPersistentModelIndex();
 }
-
-bool TDATreeView::isCut(const QTreeWidgetItem* node)
-{
-    return node && node->data(0, cutRole).toBool();
-}
-
-void TDATreeView::setCutMark(QTreeWidgetItem* node, bool cut)
-{
-    node->setData(0, cutRole, cut);
-    node->setData(0, Qt::ForegroundRole, cut ? QVariant(palette().brush(QPalette::Disabled, QPalette::Text)) : QVariant());
-}
-
-void TDATreeView::CutNodes(const std::vector<QTreeWidgetItem*>& nodes)
-{
-    cutList.clear();
-    for (QTreeWidgetItem* node : nodes) {
-        cutList.push_back(indexOf(node));
-        setCutMark(node, true);
-    }
-    hasCutList = true;
-}
-
-void TDATreeView::CutNode(QTreeWidgetItem* node)
-{
-    if (QTreeWidgetItem* before = nodeAt(cutNode))
-        setCutMark(before, false);
-    cutNode = indexOf(node);
-    if (node)
-        setCutMark(node, true);
-}
-
-void TDATreeView::copySubtree(const QTreeWidgetItem* source, QTreeWidgetItem* target)
-{
-    auto* copy = new QTreeWidgetItem(target);
-    copy->setText(0, source->text(0));
-    copy->setData(0, Qt::UserRole, source->data(0, Qt::UserRole));
-    setNodeImages(copy, imageIndex(source), selectedImageIndex(source));
-    for (int i = 0; i < source->childCount(); ++i)
-        copySubtree(source->child(i), copy);
-}
-
-void TDATreeView::PasteNodeAt(QTreeWidgetItem* target)
-{
-    if (!target)
-        return;
-    if (QTreeWidgetItem* node = nodeAt(cutNode); node && node != target) {
-        if (isWithin(target, node))
-            return; // under its own descendant it would copy itself without end
-        setCutMark(node, false);
-        copySubtree(node, target);
-        DeleteNode(node);
-        cutNode = QPersistentModelIndex();
-        return;
-    }
-    if (!hasCutList)
-        return;
-    // A node that moved with an ancestor earlier in the list is gone by its turn.
-    for (const QPersistentModelIndex& index : cutList)
-        if (QTreeWidgetItem* node = nodeAt(index); node && !isWithin(target, node)) {
-            copySubtree(node, target);
-            DeleteNode(node);
-        }
-    cutList.clear();
-    hasCutList = false;
-}
-
-// --- Dragging ---
 
 QTreeWidgetItem* TDATreeView::draggedNode() const
 {
@@ -181,20 +92,8 @@ void TDATreeView::DragDrop(const QObject* source, const QPoint& position)
     QTreeWidgetItem* target = itemAt(position);
     if (!target)
         return;
-    QTreeWidgetItem* node = draggedNode();
-    if (CustomDragDrop && OnDragNodeEvent) {
-        OnDragNodeEvent(this, node, target);
-        return;
-    }
-    if (!node)
-        return;
-    CutNode(node);
-    PasteNodeAt(target);
-    // A drop that moved nothing leaves nothing cut: dragging is not cutting.
-    if (QTreeWidgetItem* stillCut = nodeAt(cutNode)) {
-        setCutMark(stillCut, false);
-        cutNode = QPersistentModelIndex();
-    }
+    if (OnDragNodeEvent)
+        OnDragNodeEvent(this, draggedNode(), target);
 }
 
 void TDATreeView::dragEnterEvent(QDragEnterEvent* event)

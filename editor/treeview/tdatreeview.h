@@ -1,11 +1,10 @@
 #pragma once
-// TDATreeView: a tree view that deletes nodes with a notice per node, cuts and pastes nodes with
-// their subtrees, and moves a dragged node under the node it is dropped on or hands the drop to
-// its owner. The question tree of the test list window, the template chooser's file tree and the
-// simple set editor's tree of sets all use it.
+// TDATreeView: a tree view that deletes nodes with a notice per node and hands a node dropped on
+// another to its owner, which decides what moves. The question tree of the test list window, the
+// template chooser's file tree and the simple set editor's tree of sets all use it.
 //
 // A node's "data reference" is its Qt::UserRole data; its image and selected image are indexes
-// into the view's image list. Cut nodes are drawn dimmed.
+// into the view's image list.
 
 #include <QIcon>
 #include <QPersistentModelIndex>
@@ -24,8 +23,6 @@ public:
     // A left-button press on a node starts a drag, and drags coming from a tree view are accepted.
     bool DragDropEnabled() const { return dragDropEnabled; }
     void setDragDropEnabled(bool enabled);
-    // A drop raises OnDragNodeEvent instead of moving the node.
-    bool CustomDragDrop = false;
 
     std::function<void(TDATreeView* sender, QTreeWidgetItem* node)> OnDeleteNode;
     std::function<void(TDATreeView* sender, QTreeWidgetItem* source, QTreeWidgetItem* destination)> OnDragNodeEvent;
@@ -35,21 +32,11 @@ public:
     // Removes the node and its descendants, raising OnDeleteNode for each, children (last first)
     // before their parent.
     void DeleteNode(QTreeWidgetItem* node);
-    // Removes every node through DeleteNode.
-    void ClearAll();
     void DeleteNodeContent(QTreeWidgetItem* node);
-
-    // Marks what the next PasteNodeAt moves: one node, or a list of nodes.
-    void CutNodes(const std::vector<QTreeWidgetItem*>& nodes);
-    void CutNode(QTreeWidgetItem* node);
-    // Moves what is cut, with its subtrees, to be the last children of target. Nothing is moved
-    // under itself or its own descendants.
-    void PasteNodeAt(QTreeWidgetItem* target);
-    static bool isCut(const QTreeWidgetItem* node);
 
     // The drag steps as the owner sees them (the Qt drag events call these): whether a drag from
     // source is accepted, and the drop of the last pressed node at position (viewport
-    // coordinates).
+    // coordinates), which raises OnDragNodeEvent when it lands on a node.
     bool DragOver(const QObject* source) const;
     void DragDrop(const QObject* source, const QPoint& position);
     QTreeWidgetItem* draggedNode() const;
@@ -76,15 +63,10 @@ protected:
 private:
     QTreeWidgetItem* nodeAt(const QPersistentModelIndex& index) const;
     QPersistentModelIndex indexOf(QTreeWidgetItem* node) const;
-    void setCutMark(QTreeWidgetItem* node, bool cut);
-    void copySubtree(const QTreeWidgetItem* source, QTreeWidgetItem* target);
     void keepSiblingsOnly();
 
     bool dragDropEnabled = false;
     bool siblingsOnly = false;
-    QPersistentModelIndex cutNode;
-    std::vector<QPersistentModelIndex> cutList;
-    bool hasCutList = false;
     QPersistentModelIndex dragged;
     std::vector<QIcon> imageList;
     // The icon of each pair of images used so far: a tree of a thousand pages makes two.

@@ -29,9 +29,9 @@ std::optional<std::string> record(const std::string& path, std::string_view name
 }
 
 // The folder to walk, without a separator at its end.
-std::string folderPath(std::string_view folder, std::string_view relativePath)
+std::string folderPath(std::string_view folder)
 {
-    std::string path = paths::join(folder, relativePath);
+    std::string path = paths::join(folder, "");
     while (path.size() > 1 && path.back() == '/')
         path.pop_back();
     return path;
@@ -78,16 +78,5 @@ bool isSitePage(std::string_view fileName)
 
 SitePackResult packSiteFiles(std::string_view folder, const SiteRecordSink& sink, bool scramblePages)
 {
-    return Packer(sink, scramblePages).pack(folderPath(folder, ""), "");
-}
-
-SitePackResult packSiteFiles(std::string_view folder, std::string_view relativePath, std::string& output,
-                             bool scramblePages)
-{
-    const std::size_t before = output.size();
-    const SiteRecordSink append = [&output](std::string_view packed) { output.append(packed); };
-    SitePackResult result = Packer(append, scramblePages).pack(folderPath(folder, relativePath), std::string(relativePath));
-    if (!result.ok)
-        output.resize(before);
-    return result;
+    return Packer(sink, scramblePages).pack(folderPath(folder), "");
 }

@@ -25,10 +25,5 @@ struct SitePackResult {
 // then belong to no usable site file.
 SitePackResult packSiteFiles(std::string_view folder, const SiteRecordSink& sink, bool scramblePages);
 
-// The same appended to output. relativePath is "" for the whole folder, or a sub-folder's path
-// ending with "\", which then heads the names. On failure output is left as it was.
-SitePackResult packSiteFiles(std::string_view folder, std::string_view relativePath, std::string& output,
-                             bool scramblePages);
-
 // Whether a file of that name is a page, which packing may scramble.
 bool isSitePage(std::string_view fileName);

@@ -26,15 +26,12 @@ struct Paragraph {
     std::vector<int> tabStops; // twips
 
     bool operator==(const Paragraph&) const = default;
-    std::string text() const;
 };
 
 struct Document {
     std::vector<Paragraph> paragraphs;
 
     bool operator==(const Document&) const = default;
-    // The paragraphs' texts joined by "\n".
-    std::string plainText() const;
 };
 
 inline constexpr int twipsPerPoint = 20;

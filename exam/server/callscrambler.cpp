@@ -19,13 +19,6 @@ std::string encipherText(std::string_view text, servercallconstants::Selectors s
     return out;
 }
 
-std::string decipherText(std::string_view text, servercallconstants::Selectors selectors)
-{
-    std::string out(text);
-    decryptTextInPlace(out, 0, callKey(selectors));
-    return out;
-}
-
 std::string packCallData(std::string_view data, servercallconstants::Selectors selectors)
 {
     return base64::encode(encipherText(data, selectors));

@@ -12,8 +12,6 @@
 // The text scrambled with the key of the selectors; characters outside the scrambler's alphabet
 // stay, and the length does not change.
 std::string encipherText(std::string_view text, servercallconstants::Selectors selectors);
-// The reverse of encipherText with the same selectors.
-std::string decipherText(std::string_view text, servercallconstants::Selectors selectors);
 
 // What stands between "<ovcalldata>" and "</ovcalldata>": the data scrambled with the key of the
 // selectors, then base64 without line breaks.

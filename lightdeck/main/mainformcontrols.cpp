@@ -149,7 +149,6 @@ void MainFormControls::buildControls(QMainWindow& window)
     TestTree->setHeaderHidden(true);
     TestTree->setImages(TDATreeView::listIcons());
     TestTree->setDragDropEnabled(true);
-    TestTree->CustomDragDrop = true;
     TestTree->resize(initialTreeWidth, TestTree->height());
     TreeSplit = component(new QFrame(Client), "TreeSplit");
     TreeSplit->setCursor(Qt::SplitHCursor);

@@ -131,6 +131,14 @@ void PageEditors::fieldAnswersExit(QObject* sender)
     storeGrid(sender, false);
 }
 
+void PageEditors::gridExit(QTableWidget* grid)
+{
+    if (grid->property("answerKind").toString() == QLatin1String("menu"))
+        menuItemsExit(grid);
+    else
+        fieldAnswersExit(grid);
+}
+
 void PageEditors::storeGrid(QObject* sender, bool isMenu)
 {
     auto* grid = qobject_cast<QTableWidget*>(sender);

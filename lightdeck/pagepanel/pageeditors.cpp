@@ -106,7 +106,7 @@ void PageEditors::commitPendingEdits()
         } else if (auto* grid = qobject_cast<QTableWidget*>(child)) {
             // An open cell editor hands its text to the grid when the grid has no current cell.
             grid->setCurrentIndex(QModelIndex());
-            storeGrid(grid, grid->property("answerKind").toString() == QLatin1String("menu"));
+            gridExit(grid);
         }
     }
     if (panel.focusPolicy() != Qt::NoFocus)
@@ -131,7 +131,7 @@ void PageEditors::onFocusChanged(QWidget* old, QWidget* now)
         if (!grid)
             continue;
         if (grid->parentWidget() == &surface() && !(now && grid->isAncestorOf(now)) && now != grid)
-            storeGrid(grid, grid->property("answerKind").toString() == QLatin1String("menu"));
+            gridExit(grid);
         return;
     }
 }

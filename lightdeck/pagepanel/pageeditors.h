@@ -94,6 +94,8 @@ private:
     void fillGrid(QTableWidget& grid, const std::string& stored, bool isMenu);
     // The grid's rows as the object's list, when a cell differs from it.
     void storeGrid(QObject* sender, bool isMenu);
+    // Leaving a grid: menuItemsExit or fieldAnswersExit, by the grid's kind.
+    void gridExit(QTableWidget* grid);
     // The stored content of the object of kind whose id is id, without moving it.
     std::optional<std::string> storedObject(std::string_view kind, const std::string& id) const;
     // Whether text holds a tag marker, which would break the page text; then the author is told.

@@ -137,14 +137,6 @@ std::string encryptText(std::string_view text, std::string_view key)
     return out;
 }
 
-std::string decryptText(std::string_view text, std::string_view key, bool& error)
-{
-    std::string out(text);
-    if (!decryptTextInPlace(out, 0, key))
-        error = true;
-    return out;
-}
-
 bool encryptTextInPlace(std::string& text, std::size_t from, std::string_view key)
 {
     return substitute(text, from, key, substitutions().scramble);

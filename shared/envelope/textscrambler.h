@@ -14,12 +14,8 @@
 // length of the text. An empty key reports "ovE: empty key error" and leaves the text as it is.
 std::string encryptText(std::string_view text, std::string_view key);
 
-// The inverse of encryptText. An empty key sets error and leaves the text as it is; error is
-// never cleared here.
-std::string decryptText(std::string_view text, std::string_view key, bool& error);
-
-// encryptText and decryptText on the characters from position from on, in place, for texts too
-// large to copy freely; the key starts at from. An empty key leaves the text and gives false.
+// encryptText on the characters from position from on, in place, for texts too large to copy
+// freely, and its inverse; the key starts at from. An empty key leaves the text and gives false.
 bool encryptTextInPlace(std::string& text, std::size_t from, std::string_view key);
 bool decryptTextInPlace(std::string& text, std::size_t from, std::string_view key);
 

@@ -1,7 +1,6 @@
 #include "typescrambler.h"
 
 #include "randomsource.h"
-#include "reporter.h"
 #include "scramblerconstants.h"
 #include "textscrambler.h"
 
@@ -144,11 +143,3 @@ Unscrambled BodyUnscrambler::finish() const
     return {Unscrambled::Status::SaltCutShort, {}, head.size() - markerLength};
 }
 
-std::string decryptByType(std::string_view text, int type, bool& error)
-{
-    Unscrambled result = unscrambleByType(std::string(text), type);
-    if (result.status == Unscrambled::Status::SaltCutShort)
-        platform::report("ovD: empty key error 3. deLength: " + std::to_string(result.saltLength));
-    error = result.status != Unscrambled::Status::Opened;
-    return std::move(result.text);
-}

@@ -80,6 +80,3 @@ private:
     bool refused = false;
 };
 
-// unscrambleByType as a plain call: error tells whether it failed, and then the result is "".
-// A salt cut short is reported as "ovD: empty key error 3. deLength: " + its length.
-std::string decryptByType(std::string_view text, int type, bool& error);

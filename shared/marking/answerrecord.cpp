@@ -48,19 +48,4 @@ std::optional<AnswerRecord> readRecord(std::string_view results, std::string_vie
     return record;
 }
 
-std::vector<int> matchedOutcomes(std::string_view rowMatched)
-{
-    std::vector<int> outcomes;
-    std::size_t start = 0;
-    while (start <= rowMatched.size()) {
-        std::size_t comma = rowMatched.find(',', start);
-        if (comma == std::string_view::npos)
-            comma = rowMatched.size();
-        if (const auto number = readInt32(rowMatched.substr(start, comma - start)))
-            outcomes.push_back(*number);
-        start = comma + 1;
-    }
-    return outcomes;
-}
-
 } // namespace marking

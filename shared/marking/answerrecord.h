@@ -53,8 +53,5 @@ bool addRecord(std::int32_t& score, std::int32_t& maxScore, std::int32_t& minSco
 // on the page).
 std::optional<AnswerRecord> readRecord(std::string_view results, std::string_view id);
 
-// The outcome numbers of a rowMatched value in order: ",1,4" gives 1 and 4, "5" gives 5, ",0,"
-// gives 0, "" none.
-std::vector<int> matchedOutcomes(std::string_view rowMatched);
 
 } // namespace marking

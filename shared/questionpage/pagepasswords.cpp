@@ -158,15 +158,6 @@ std::string Remembered::storedText() const
     return text;
 }
 
-bool Remembered::write(platform::Registry& registry) const
-{
-    if (digests.empty() || !registry.openKey(commonKey, true))
-        return false;
-    const bool written = registry.writeString(valueName, storedText());
-    registry.closeKey();
-    return written;
-}
-
 bool Remembered::writeMerged(platform::Registry& registry) const
 {
     if (typedThisRun.empty() || !registry.openKey(commonKey, true))

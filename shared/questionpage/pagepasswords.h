@@ -52,9 +52,6 @@ public:
 
     bool empty() const { return digests.empty(); }
 
-    // Writes the list as "UserData1"; an empty list writes nothing. False when not written.
-    bool write(platform::Registry& registry) const;
-
     // What a program writes at its close, where another program may have written since this one
     // read the list: in one step no other program can come between, the list stored now is read,
     // the passwords and pages remembered in this run are put in front of it (repeats dropped, at

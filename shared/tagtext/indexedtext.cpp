@@ -54,11 +54,6 @@ std::string getTag(const IndexedText& text, std::string_view name)
     return std::string(text.view(name));
 }
 
-std::string_view getTagView(const IndexedText& text, std::string_view name)
-{
-    return text.view(name);
-}
-
 std::int32_t getTagInt(const IndexedText& text, std::string_view name, std::int32_t fallback)
 {
     return readInt32(text.view(name)).value_or(fallback);

@@ -38,5 +38,4 @@ private:
 
 // The lookups of tagtext.h, through the index.
 std::string getTag(const IndexedText& text, std::string_view name);
-std::string_view getTagView(const IndexedText& text, std::string_view name);
 std::int32_t getTagInt(const IndexedText& text, std::string_view name, std::int32_t fallback);

@@ -35,7 +35,7 @@ protected:
         pagepasswords::Remembered quick(pagepasswords::fewestRounds);
         quick.remember("unused");
         platform::Registry registry;
-        ASSERT_TRUE(quick.write(registry));
+        ASSERT_TRUE(quick.writeMerged(registry));
     }
 
     std::string documentPath(const char* name) const { return (documents.path() + "/" + name).toStdString(); }

@@ -187,7 +187,7 @@ TEST_F(BankJob, APageWhosePasswordWasRememberedGoesInAndAnotherIsListedAsProtect
     author.remember("Secret");
     {
         platform::Registry registry;
-        ASSERT_TRUE(author.write(registry));
+        ASSERT_TRUE(author.writeMerged(registry));
     }
     const std::string colleagues = pagepasswords::Remembered(pagepasswords::fewestRounds).pageValue("Secret");
     saveOvFile(bankjobtest::pageText("Mine", "", "<ovpsswrd>" + author.pageValue("Secret") + "</ovpsswrd>"),

@@ -7,6 +7,8 @@
 #include "codepage.h"
 #include "userrecords.h"
 
+#include <QString>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -304,7 +306,9 @@ TEST_F(ServerPagesOverHttp, PasswordsAreBlindToCaseAsInTheExamProgramInEveryCode
         std::string letters;
         for (int byte = 0x80; byte <= 0xFF; ++byte) {
             const std::string character(1, static_cast<char>(byte));
-            if (codepage::upperCase(character) == character && codepage::lowerCase(character) != character)
+            const std::string utf8 = codepage::toUtf8(character);
+            if (codepage::fromUtf8(utf8) == character && QString::fromStdString(utf8).front().isUpper()
+                && codepage::lowerCase(character) != character)
                 letters += character;
         }
         ASSERT_GT(letters.size(), 20u);

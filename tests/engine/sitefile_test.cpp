@@ -53,7 +53,7 @@ protected:
 TEST_F(SiteFolder, TheSiteFileIsThePackedFolderEncodedWhole)
 {
     std::string packed;
-    ASSERT_TRUE(packSiteFiles(folder(), "", packed, false).ok);
+    ASSERT_TRUE(packSiteFiles(folder(), [&packed](std::string_view record) { packed.append(record); }, false).ok);
     const std::string encodedWhole = base64::encode(packed);
     ASSERT_TRUE(filebytes::write(sitePath(), "an older site file").ok);
 

@@ -33,7 +33,8 @@ protected:
     std::string packed(bool scramble)
     {
         std::string output;
-        const SitePackResult result = packSiteFiles(root.string(), "", output, scramble);
+        const SitePackResult result =
+            packSiteFiles(root.string(), [&output](std::string_view record) { output.append(record); }, scramble);
         EXPECT_TRUE(result.ok) << result.unreadablePath;
         return output;
     }
@@ -68,11 +69,6 @@ TEST_F(SitePacking, SubFoldersComeFirstAndTheRecordsHaveTheirExactForm)
     ASSERT_TRUE(packSiteFiles(root.string(), [&](std::string_view r) { records.emplace_back(r); }, false).ok);
     ASSERT_EQ(records.size(), 4u);
     EXPECT_EQ(records[0], "<ovfile4657><ovfname>buttons\\blank.gif</ovfname><ovfile>GIF</ovfile></ovfile4657>");
-
-    std::string sub = "kept";
-    ASSERT_TRUE(packSiteFiles(root.string() + "/", "ovresources\\", sub, false).ok);
-    EXPECT_EQ(sitefiletest::unpackRecords(sub.substr(4), Pages::Plain).names(),
-              (std::vector<std::string>{"ovresources\\deep\\b.gif", "ovresources\\a.jpg"}));
 }
 
 TEST_F(SitePacking, OnlyPagesAreScrambledAndOnlyWhenAsked)
@@ -151,9 +147,8 @@ TEST_F(SitePacking, AFileThatCannotBeReadFailsThePackingWithItsName)
 
     const std::string folder = root.string();
     const int status = testenv::runUnprivileged([&] {
-        std::string output = "before";
-        const SitePackResult result = packSiteFiles(folder, "", output, true);
-        return !result.ok && result.unreadablePath == folder + "/media/locked.jpg" && output == "before" ? 0 : 1;
+        const SitePackResult result = packSiteFiles(folder, [](std::string_view) {}, true);
+        return !result.ok && result.unreadablePath == folder + "/media/locked.jpg" ? 0 : 1;
     });
     EXPECT_EQ(status, 0);
 
@@ -168,8 +163,7 @@ TEST_F(SitePacking, AFileThatCannotBeReadFailsThePackingWithItsName)
 
 TEST_F(SitePacking, AMissingFolderIsAFailureNotAnEmptySite)
 {
-    std::string output;
-    const SitePackResult result = packSiteFiles((root / "gone").string(), "", output, false);
+    const SitePackResult result = packSiteFiles((root / "gone").string(), [](std::string_view) {}, false);
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.unreadablePath, (root / "gone").string());
 }

@@ -10,12 +10,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzing::Input input(data, size);
     const std::string_view id = input.part();
     const std::string_view results = input.rest();
-    marking::matchedOutcomes(results);
     marking::choiceListEntries(results);
     const std::optional<marking::AnswerRecord> record = marking::readRecord(results, id);
     if (!record)
         return 0;
-    marking::matchedOutcomes(record->rowMatched);
     marking::earnsTick(*record);
     std::int32_t score = record->total, maxScore = record->max, minScore = record->min;
     std::string sums;

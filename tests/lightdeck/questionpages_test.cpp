@@ -338,7 +338,7 @@ TEST_F(LightdeckQuestionPages, ProtectedPagesOpenByRememberedPasswords)
     const std::string digest = earlier.pageValue("Secret");
     {
         platform::Registry registry;
-        ASSERT_TRUE(earlier.write(registry));
+        ASSERT_TRUE(earlier.writeMerged(registry));
     }
     form.reset();
     form = startForm();

@@ -53,7 +53,6 @@ TEST_F(CodePage, NoLetterIsHeldBackAtTheEnd)
 TEST_F(CodePage, CaseFollowsTheCodePage)
 {
     EXPECT_EQ(codepage::lowerCase("ABC \xC9\xC0"), "abc \xE9\xE0");
-    EXPECT_EQ(codepage::upperCase("abc \xE9"), "ABC \xC9");
     codepage::setCurrent(1251);
     EXPECT_EQ(codepage::lowerCase("\xC6"), "\xE6");
 }

@@ -1,5 +1,4 @@
-// The tree view's deletions, cut and paste and drops: what moves where, who is told, and the
-// moves that must do nothing (onto itself, under its own descendant, a node already gone).
+// The tree view's deletions and drops: who is told of each node deleted, and of each drop.
 #include "tdatreeview.h"
 
 #include <QTest>
@@ -80,90 +79,6 @@ TEST_F(TreeView, DeletingANodeTellsOfEveryDescendantChildrenFirst)
     EXPECT_EQ(describe(tree), "D");
 }
 
-TEST_F(TreeView, ClearingTellsOfEachNodeOnceChildrenBeforeParents)
-{
-    build(tree, "A(B(B1)) C");
-    tree.ClearAll();
-    EXPECT_EQ(deleted, (std::vector<std::string>{"C", "B1", "B", "A"}));
-    EXPECT_EQ(tree.topLevelItemCount(), 0);
-}
-
-TEST_F(TreeView, PastingMovesWhatIsCut)
-{
-    struct Case {
-        const char* name;
-        const char* tree;
-        std::vector<const char*> cutNodes; // one entry: CutNode; more (or a "" list): CutNodes
-        bool asList;
-        const char* target;
-        const char* after;
-    };
-    const Case cases[] = {
-        {"a node moves with its subtree to be the target's last child", "A(B(B1 B2)) C(C1)", {"B"}, false, "C",
-         "A C(C1 B(B1 B2))"},
-        {"a node pasted onto itself stays", "A(B) C", {"B"}, false, "B", "A(B) C"},
-        // Regression: pasting under its own descendant copied the node into itself without end.
-        {"a node is not pasted under its own child", "A(B(B1)) C", {"B"}, false, "B1", "A(B(B1)) C"},
-        {"a node is not pasted under its own grandchild", "A(B(B1(X))) C", {"A"}, false, "X", "A(B(B1(X))) C"},
-        {"listed nodes move in list order", "A(B C D) E", {"D", "B"}, true, "E", "A(C) E(D B)"},
-        {"a listed child of a listed node moves with its parent", "A(B(B1) C) E", {"B", "B1"}, true, "E", "A(C) E(B(B1))"},
-        {"a listed node that holds the target stays, the others move", "A(B(B1)) C", {"B", "C"}, true, "B1",
-         "A(B(B1(C)))"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TDATreeView view;
-        build(view, c.tree);
-        std::vector<QTreeWidgetItem*> cut;
-        for (const char* name : c.cutNodes)
-            cut.push_back(find(view, name));
-        if (c.asList)
-            view.CutNodes(cut);
-        else
-            view.CutNode(cut.front());
-        view.PasteNodeAt(find(view, c.target));
-        EXPECT_EQ(describe(view), c.after);
-    }
-}
-
-TEST_F(TreeView, AMovedNodeIsANewNodeWithTheSameTextDataAndImages)
-{
-    build(tree, "A(B(B1 B2)) C");
-    QTreeWidgetItem* before = find(tree, "B");
-    tree.setNodeImages(before, 0, 1);
-    tree.CutNode(before);
-    EXPECT_TRUE(TDATreeView::isCut(before));
-    tree.PasteNodeAt(find(tree, "C"));
-
-    const QTreeWidgetItem* moved = find(tree, "C")->child(0);
-    EXPECT_EQ(moved->text(0), "B");
-    EXPECT_EQ(moved->data(0, Qt::UserRole).toString(), "B-data");
-    EXPECT_EQ(TDATreeView::imageIndex(moved), 0);
-    EXPECT_EQ(TDATreeView::selectedImageIndex(moved), 1);
-    EXPECT_EQ(TDATreeView::imageIndex(moved->child(1)), 2);
-    EXPECT_FALSE(TDATreeView::isCut(moved));
-    // The node moved away is deleted, with its children, and the owner told of each.
-    EXPECT_EQ(deleted, (std::vector<std::string>{"B2", "B1", "B"}));
-}
-
-TEST_F(TreeView, ANodeDeletedAfterItWasCutIsNotPasted)
-{
-    build(tree, "A(B) C");
-    tree.CutNode(find(tree, "B"));
-    delete find(tree, "A");
-    tree.PasteNodeAt(find(tree, "C"));
-    EXPECT_EQ(describe(tree), "C");
-}
-
-TEST_F(TreeView, CuttingAnotherNodeTakesTheMarkFromTheFirst)
-{
-    build(tree, "A B");
-    tree.CutNode(find(tree, "A"));
-    tree.CutNode(find(tree, "B"));
-    EXPECT_FALSE(TDATreeView::isCut(find(tree, "A")));
-    EXPECT_TRUE(TDATreeView::isCut(find(tree, "B")));
-}
-
 class TreeDrops : public TreeView {
 protected:
     void SetUp() override
@@ -182,51 +97,22 @@ protected:
     void press(const char* name) { QTest::mousePress(tree.viewport(), Qt::LeftButton, {}, centreOf(name)); }
 };
 
-TEST_F(TreeDrops, ADroppedNodeMovesUnderTheNodeItIsDroppedOn)
+// The owner decides what a drop moves: the tree itself must leave its nodes where they are, and
+// a drop beside every node is no drop on a node.
+TEST_F(TreeDrops, TheOwnerGetsADropOnANodeAndNothingMoves)
 {
-    press("B");
-    QTest::mouseRelease(tree.viewport(), Qt::LeftButton, {}, centreOf("B"));
-    EXPECT_EQ(tree.draggedNode(), find(tree, "B"));
-    tree.DragDrop(&tree, centreOf("D"));
-    EXPECT_EQ(describe(tree), "A(C) D(B(B1))");
-}
-
-TEST_F(TreeDrops, DropsThatMoveNothing)
-{
-    struct Case {
-        const char* name;
-        const char* pressed;
-        const char* droppedOn;
-    };
-    const Case cases[] = {
-        {"onto itself", "B", "B"},
-        {"onto its own child", "B", "B1"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        press(c.pressed);
-        QTest::mouseRelease(tree.viewport(), Qt::LeftButton, {}, centreOf(c.pressed));
-        tree.DragDrop(&tree, centreOf(c.droppedOn));
-        EXPECT_EQ(describe(tree), "A(B(B1) C) D");
-        EXPECT_FALSE(TDATreeView::isCut(find(tree, c.pressed)));
-    }
-}
-
-TEST_F(TreeDrops, WithCustomDropsTheOwnerGetsTheDropAndNothingMoves)
-{
-    tree.CustomDragDrop = true;
-    QTreeWidgetItem* source = nullptr;
-    QTreeWidgetItem* destination = nullptr;
+    std::vector<std::pair<QTreeWidgetItem*, QTreeWidgetItem*>> drops;
     tree.OnDragNodeEvent = [&](TDATreeView* sender, QTreeWidgetItem* from, QTreeWidgetItem* to) {
         EXPECT_EQ(sender, &tree);
-        source = from;
-        destination = to;
+        drops.emplace_back(from, to);
     };
     press("C");
     QTest::mouseRelease(tree.viewport(), Qt::LeftButton, {}, centreOf("C"));
     tree.DragDrop(&tree, centreOf("D"));
-    EXPECT_EQ(source, find(tree, "C"));
-    EXPECT_EQ(destination, find(tree, "D"));
+    tree.DragDrop(&tree, QPoint(5, tree.viewport()->height() - 5));
+    ASSERT_EQ(drops.size(), 1u);
+    EXPECT_EQ(drops[0].first, find(tree, "C"));
+    EXPECT_EQ(drops[0].second, find(tree, "D"));
     EXPECT_EQ(describe(tree), "A(B(B1) C) D");
 }
 

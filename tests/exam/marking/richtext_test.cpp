@@ -18,6 +18,26 @@ namespace {
 
 constexpr int westernCodePage = 1252;
 
+std::string textOf(const richtext::Paragraph& paragraph)
+{
+    std::string joined;
+    for (const richtext::Run& run : paragraph.runs)
+        joined += run.text;
+    return joined;
+}
+
+// The paragraphs' texts joined by "\n".
+std::string plainText(const richtext::Document& document)
+{
+    std::string joined;
+    for (const richtext::Paragraph& paragraph : document.paragraphs) {
+        if (&paragraph != &document.paragraphs.front())
+            joined += '\n';
+        joined += textOf(paragraph);
+    }
+    return joined;
+}
+
 // Lines in every format the report uses, with characters that rich text escapes.
 const std::vector<std::string> reportLines = {
     "<line>Results of Rivers</line><size>12</size><ovBold>",
@@ -59,7 +79,7 @@ TEST(RichText, AnOutsideConverterReadsTheSameText)
     const std::string& text = unrtf.output;
     std::size_t from = 0;
     for (const richtext::Paragraph& paragraph : report.paragraphs) {
-        const std::string line = paragraph.text();
+        const std::string line = textOf(paragraph);
         for (const std::string& part : {line.substr(0, line.find('\t')), line.substr(line.find('\t') + 1)}) {
             const std::size_t found = text.find(part, from);
             ASSERT_NE(found, std::string::npos) << part << " after " << from << " in\n" << text;
@@ -89,7 +109,7 @@ TEST(RichText, ForeignDocumentsShowTheirText)
         {"no rich text at all", "plain words", "plain words"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(rtf::read(c.rtf, westernCodePage).plainText(), c.text) << c.name;
+        EXPECT_EQ(plainText(rtf::read(c.rtf, westernCodePage)), c.text) << c.name;
     EXPECT_TRUE(rtf::read(cases[5].rtf, westernCodePage).paragraphs[0].bullet);
 }
 
@@ -109,8 +129,8 @@ TEST(RichText, BrokenDocumentsNeverBringTheReaderDown)
         rtf::read(mutated, westernCodePage);
     }
     const std::string nested = std::string(30000, '{') + "deep" + std::string(30000, '}');
-    EXPECT_EQ(rtf::read(nested, westernCodePage).plainText(), "deep");
-    EXPECT_EQ(rtf::read("}}}{\\b bold}}}", westernCodePage).plainText(), "bold");
+    EXPECT_EQ(plainText(rtf::read(nested, westernCodePage)), "deep");
+    EXPECT_EQ(plainText(rtf::read("}}}{\\b bold}}}", westernCodePage)), "bold");
     const richtext::Document huge = rtf::read("{\\rtf1\\fs99999999999999999\\li-99999999999999 x\\bin99999999}", westernCodePage);
     ASSERT_EQ(huge.paragraphs.size(), 1u);
     EXPECT_GT(huge.paragraphs[0].runs[0].halfPoints, 0);

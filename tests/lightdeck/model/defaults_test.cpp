@@ -155,7 +155,7 @@ TEST_F(LightdeckDefaults, ThePasswordsRememberedByEitherProgramAreReadAsDigests)
         platform::Registry registry;
         pagepasswords::Remembered remembered;
         remembered.remember("Secret");
-        ASSERT_TRUE(remembered.write(registry));
+        ASSERT_TRUE(remembered.writeMerged(registry));
     }
     MainFormModel model;
     model.loadDefaults();

@@ -60,9 +60,9 @@ TEST(TextScrambler, UnscramblingRestoresTheText)
         const std::string scrambled = encryptText(text, key);
         EXPECT_EQ(scrambled.size(), text.size());
         EXPECT_NE(scrambled, text) << key;
-        bool error = false;
-        EXPECT_EQ(decryptText(scrambled, key, error), text) << key;
-        EXPECT_FALSE(error);
+        std::string opened = scrambled;
+        EXPECT_TRUE(decryptTextInPlace(opened, 0, key)) << key;
+        EXPECT_EQ(opened, text) << key;
     }
 }
 
@@ -78,11 +78,9 @@ TEST(TextScrambler, EmptyKeyLeavesTheTextAndSaysSo)
     EXPECT_EQ(encryptText("abc", ""), "abc");
     EXPECT_EQ(log.messages, std::vector<std::string>{"ovE: empty key error"});
 
-    bool error = false;
-    EXPECT_EQ(decryptText("abc", "", error), "abc");
-    EXPECT_TRUE(error);
-    decryptText("abc", "key", error);
-    EXPECT_TRUE(error) << "decryptText never clears the flag";
+    std::string text = "abc";
+    EXPECT_FALSE(decryptTextInPlace(text, 0, ""));
+    EXPECT_EQ(text, "abc");
 }
 
 // Applies the scrambler to the text from position from on in pieces of random sizes, zero
@@ -160,9 +158,9 @@ TEST(TypeScrambler, EveryTypeAndKeyAlternativeRoundTrips)
             testenv::FixedRandom random([&](std::uint32_t bound) { return bound == 5 ? alternative : counter++; });
             const std::string scrambled = encryptByType(text, type);
             EXPECT_EQ(scrambled.size(), markerLength + saltLength + text.size());
-            bool error = true;
-            EXPECT_EQ(decryptByType(scrambled, type, error), text) << type << "/" << alternative;
-            EXPECT_FALSE(error) << type << "/" << alternative;
+            const Unscrambled opened = unscrambleByType(scrambled, type);
+            EXPECT_EQ(opened.status, Unscrambled::Status::Opened) << type << "/" << alternative;
+            EXPECT_EQ(opened.text, text) << type << "/" << alternative;
         }
     }
 }
@@ -175,10 +173,9 @@ TEST(TypeScrambler, ABodyOfAnotherTypeOrNoneIsRefused)
     for (const auto& [what, text, type] : {std::tuple{"another type", forPages, 1},
                                            std::tuple{"plain text", notScrambled, 0},
                                            std::tuple{"empty", std::string(), 0}}) {
-        bool error = false;
-        EXPECT_EQ(decryptByType(text, type, error), "") << what;
-        EXPECT_TRUE(error) << what;
-        EXPECT_EQ(unscrambleByType(text, type).status, Unscrambled::Status::NoKeyOpens) << what;
+        const Unscrambled refused = unscrambleByType(text, type);
+        EXPECT_EQ(refused.status, Unscrambled::Status::NoKeyOpens) << what;
+        EXPECT_EQ(refused.text, "") << what;
     }
     EXPECT_TRUE(log.messages.empty());
 }
@@ -192,11 +189,9 @@ TEST(TypeScrambler, ABodyCutInsideTheSaltIsRefused)
         const auto result = unscrambleByType(whole.substr(0, kept), 2);
         EXPECT_EQ(result.status, Unscrambled::Status::SaltCutShort);
         EXPECT_EQ(result.saltLength, kept - markerLength);
+        EXPECT_EQ(result.text, "");
     }
-    bool error = false;
-    EXPECT_EQ(decryptByType(whole.substr(0, markerLength), 2, error), "");
-    EXPECT_TRUE(error);
-    EXPECT_EQ(log.messages, std::vector<std::string>{"ovD: empty key error 3. deLength: 0"});
+    EXPECT_TRUE(log.messages.empty());
 }
 
 TEST(TypeScrambler, ABodyCutAnywhereOpensAsFarAsItGoes)
@@ -253,9 +248,9 @@ TEST(TypeScrambler, PieceByPieceOpensAsTheWholeBodyDoes)
 
 TEST(TypeScrambler, AnEmptyTextScramblesToAnOpenableBody)
 {
-    bool error = true;
-    EXPECT_EQ(decryptByType(encryptByType("", 5), 5, error), "");
-    EXPECT_FALSE(error);
+    const Unscrambled opened = unscrambleByType(encryptByType("", 5), 5);
+    EXPECT_EQ(opened.status, Unscrambled::Status::Opened);
+    EXPECT_EQ(opened.text, "");
 }
 
 TEST(TypeScrambler, RefusesFileTypesItHasNoKeysFor)

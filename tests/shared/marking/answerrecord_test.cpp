@@ -47,22 +47,6 @@ TEST(AnswerRecord, ReadBackByIdFromAResultsTextOfSeveralRecords)
     EXPECT_FALSE(marking::readRecord(results, "F3")) << "an object that wrote nothing has no record";
 }
 
-TEST(AnswerRecord, RowMatchedFormsGiveTheirOutcomeNumbers)
-{
-    const struct {
-        const char* rowMatched;
-        std::vector<int> outcomes;
-    } cases[] = {
-        {",0,", {0}},         // no answer
-        {",1,4", {1, 4}},     // text types: every matched slot + 1
-        {"5", {5}},           // number types and other kinds: one number without commas
-        {"", {}},             // nothing matched
-        {",12", {12}},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(marking::matchedOutcomes(c.rowMatched), c.outcomes) << c.rowMatched;
-}
-
 TEST(ChoiceList, EntriesInOrderEmptiesIncluded)
 {
     const std::string list = marking::choiceListText({"No answer", "Paris", "", "Rome"});

@@ -34,7 +34,7 @@ TEST_F(PagePasswordsTest, ARememberedPasswordIsConfirmedAfterARestartButNotStore
     Remembered remembered(testRounds);
     remembered.remember("Secret7");
     remembered.remember("other");
-    ASSERT_TRUE(remembered.write(registry));
+    ASSERT_TRUE(remembered.writeMerged(registry));
     const std::string value = stored();
     EXPECT_EQ(value.find("Secret7"), std::string::npos);
     EXPECT_EQ(value.find("secret7"), std::string::npos);
@@ -52,7 +52,7 @@ TEST_F(PagePasswordsTest, TwentyAreKeptTheNewestFirst)
     for (int i = 0; i < 22; ++i)
         remembered.remember("pw" + std::to_string(i));
     remembered.remember("pw5"); // again: moves to the front, once
-    ASSERT_TRUE(remembered.write(registry));
+    ASSERT_TRUE(remembered.writeMerged(registry));
     const Remembered again = Remembered::read(registry);
     EXPECT_TRUE(again.holds("pw5"));
     EXPECT_TRUE(again.holds("pw21"));
@@ -66,7 +66,7 @@ TEST_F(PagePasswordsTest, NothingToRememberWritesNothing)
     registry.openKey("Software\\Orvandel\\All", true);
     registry.writeString("UserData1", "kept");
     registry.closeKey();
-    EXPECT_FALSE(Remembered(testRounds).write(registry));
+    EXPECT_FALSE(Remembered(testRounds).writeMerged(registry));
     EXPECT_EQ(stored(), "kept");
 }
 
@@ -100,7 +100,7 @@ TEST_F(PagePasswordsTest, RememberedDigestsOpenTheirOwnPagesAndTypedOnesAColleag
     const std::string page = author.pageValue(" Secret ");
     const std::string otherPage = author.pageValue("SECRET");
     EXPECT_TRUE(pagepasswords::isDigestForm(page));
-    ASSERT_TRUE(author.write(registry));
+    ASSERT_TRUE(author.writeMerged(registry));
     EXPECT_TRUE(Remembered::read(registry).opens(page));
 
     QTemporaryDir colleagueFolder;
@@ -109,7 +109,7 @@ TEST_F(PagePasswordsTest, RememberedDigestsOpenTheirOwnPagesAndTypedOnesAColleag
     colleague.remember("secret");
     EXPECT_FALSE(colleague.opens(page)) << "the same password under another salt is another digest";
     colleague.rememberOpening(page, "secret");
-    ASSERT_TRUE(colleague.write(colleagueRegistry));
+    ASSERT_TRUE(colleague.writeMerged(colleagueRegistry));
     const Remembered restarted = Remembered::read(colleagueRegistry);
     EXPECT_TRUE(restarted.opens(page));
     EXPECT_TRUE(restarted.opens(otherPage));
@@ -139,7 +139,7 @@ TEST_F(PagePasswordsTest, ProgramsClosingInEitherOrderKeepEachOthersPasswords)
             if (storedBefore) {
                 Remembered earlier(testRounds);
                 earlier.remember("earlier");
-                ASSERT_TRUE(earlier.write(registry));
+                ASSERT_TRUE(earlier.writeMerged(registry));
             }
             Remembered editor = Remembered::read(registry);
             Remembered lightdeck = Remembered::read(registry);
@@ -173,7 +173,7 @@ TEST_F(PagePasswordsTest, AMergeKeepsTwentyTheNewestFirstAndWritesNothingWithout
     Remembered before(testRounds);
     for (int i = 0; i < 15; ++i)
         before.remember("old" + std::to_string(i));
-    ASSERT_TRUE(before.write(registry));
+    ASSERT_TRUE(before.writeMerged(registry));
     const std::string earlierValue = stored();
     EXPECT_FALSE(Remembered::read(registry).writeMerged(registry)) << "nothing new in this run";
     EXPECT_EQ(stored(), earlierValue);

@@ -124,14 +124,14 @@ TEST(IndexedText, SetTagAnswersAsOnThePlainText)
             plain += fragments[random() % std::size(fragments)];
         IndexedText indexed(plain);
         for (int change = 0; change < 4; ++change) {
-            getTagView(indexed, "a"); // builds the index
+            indexed.view("a"); // builds the index
             const char* name = names[random() % std::size(names)];
             const char* value = values[random() % std::size(values)];
             plain = setTag(plain, name, value);
             indexed.setTag(name, value);
             ASSERT_EQ(indexed.str(), plain);
             for (const char* looked : names)
-                ASSERT_EQ(getTagView(indexed, looked), getTagView(plain, looked))
+                ASSERT_EQ(indexed.view(looked), getTagView(plain, looked))
                     << "text \"" << plain << "\" name \"" << looked << "\"";
         }
     }
