@@ -285,11 +285,8 @@ public:
     void goToHistoryState(std::int32_t n);
     void restorePageSettings(std::int32_t left);
     void addPageSettingsUndoStep(const std::string& caption) override;
-    // The page's texts edited as a document by edit (which neither adds nor removes objects), as
-    // one step of the history under caption: every object whose text it changed, and the
-    // settings, take the new texts, undone together; the view is rebuilt. No step when nothing
-    // changed.
-    void editAsOneStep(const std::string& caption, const std::function<void(PageDocument&)>& edit);
+    // Every object whose text the edit changed, and the settings, take the new texts, undone together.
+    void editAsOneStep(const std::string& caption, const std::function<void(PageDocument&)>& edit) override;
     void UndoClick() { goToHistoryState(numbers.current() - 1); }
     void RedoClick() { goToHistoryState(numbers.current() + 1); }
 
@@ -304,7 +301,7 @@ public:
     // selected member and clears the selection. Any other sender does nothing.
     void GroupUngroup(QObject* sender);
     // The inspector shows the page settings, with the background's element.
-    void showPageSettingsInInspector();
+    void showPageSettingsInInspector() override;
     // An arrow key held in the editing state: every selected object moves one pixel.
     void arrowMoveBroadcast(const std::string& key);
     // The keys that reach the page window (left alone while a text is edited in place): arrows,

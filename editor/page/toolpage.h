@@ -1,15 +1,18 @@
 #pragma once
 // What the editor's tool windows (find, spelling, screen capture, colours) use of a page window
 // beyond what the page objects use (PageWindow): the object tables, the state to switch to, a
-// page-settings step, an object made from a stored text, and the window itself (its frame in the
-// MDI area, its size, its life). The page window (TMDIChild) implements it, so the tools need not
+// page-settings step, the page's texts edited as one step, an object made from a stored text, and
+// the window itself (its frame in the MDI area, its size, its life). The page window (TMDIChild) implements it, so the tools need not
 // know it; toolpages.h gives the page windows as tool pages.
 
 #include "pagekinds.h"
 #include "pagewindow.h"
 
+struct PageDocument;
+
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +27,11 @@ public:
     virtual void switchToState(int newState) = 0;
     // Opens a step that keeps the page settings, under caption.
     virtual void addPageSettingsUndoStep(const std::string& caption) = 0;
+    // The page's texts edited as a document by edit (which neither adds nor removes objects), as
+    // one step of the history under caption; the view is rebuilt. No step when nothing changed.
+    virtual void editAsOneStep(const std::string& caption, const std::function<void(PageDocument&)>& edit) = 0;
+    // Shows the page settings in the inspector, as after a change to them.
+    virtual void showPageSettingsInInspector() = 0;
     // An object from a stored property text in the first free slot, without undo step or view
     // rebuilding; null when the text is refused or the table is full.
     virtual ovObject* createStoredObject(KindIndex kind, const std::string& text, bool selectNew,

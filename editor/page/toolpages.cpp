@@ -21,8 +21,3 @@ bool isOpenPage(const PageWindows& pages, const ToolPage* page)
     const std::vector<TMDIChild*> windows = pages.windows();
     return page && std::find(windows.begin(), windows.end(), page) != windows.end();
 }
-
-TMDIChild* windowForReplaceAll(ToolPage* page)
-{
-    return dynamic_cast<TMDIChild*>(page);
-}

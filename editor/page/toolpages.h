@@ -6,13 +6,9 @@
 #include <vector>
 
 class PageWindows;
-class TMDIChild;
 
 // The page windows as the tools take them, in window order; the one being edited (nullptr when
 // none is open); whether page is still one of them.
 std::vector<ToolPage*> toolPages(const PageWindows& pages);
 ToolPage* activeToolPage(const PageWindows& pages);
 bool isOpenPage(const PageWindows& pages, const ToolPage* page);
-// The page window behind a tool page, for Replace All, which still edits the window's objects
-// directly; nullptr for a page of another kind.
-TMDIChild* windowForReplaceAll(ToolPage* page);

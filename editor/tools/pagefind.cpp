@@ -312,7 +312,7 @@ std::optional<int> PageFind::replaceAll(const FindQuery& query, const std::strin
         return std::nullopt;
     int count = 0;
     for (ToolPage* page : *pages)
-        count += replaceAllInPage(host.pageWindows(), windowForReplaceAll(page), query, replacement);
+        count += replaceAllInPage(host.pageWindows(), page, query, replacement);
     return count;
 }
 

@@ -11,7 +11,7 @@
 #include "searchedvalues.h"
 #include "storedreplace.h"
 #include "tagtext.h"
-#include "tmdichild.h"
+#include "toolpages.h"
 
 #include <optional>
 #include <string_view>
@@ -135,17 +135,17 @@ int replaceAllInTexts(PageDocument& document, const FindQuery& query, const std:
     return count;
 }
 
-int replaceAllInPage(const PageWindows& pages, TMDIChild* page, const FindQuery& query, const std::string& replacement)
+int replaceAllInPage(const PageWindows& pages, ToolPage* page, const FindQuery& query, const std::string& replacement)
 {
     if (!editablePage(pages, page))
         return 0;
     deselectPage(pages, page);
-    const std::string settings = page->pageSettings;
+    const std::string settings = page->pageSettingsText();
     int count = 0;
     page->editAsOneStep(languageText(replaceAllCaption), [&](PageDocument& document) {
         count = replaceAllInTexts(document, query, replacement);
     });
-    if (page->pageSettings != settings && page == pages.activePage())
+    if (page->pageSettingsText() != settings && page == activeToolPage(pages))
         page->showPageSettingsInInspector();
     return count;
 }

@@ -9,7 +9,7 @@
 
 class PageDocument;
 class PageWindows;
-class TMDIChild;
+class ToolPage;
 
 // The replacements made in the document's texts, in no step of its own (the caller makes the
 // change one: PageDocument::step, or a page window's). The replacement holds no tag marker (the
@@ -18,4 +18,4 @@ int replaceAllInTexts(PageDocument& document, const FindQuery& query, const std:
 
 // The replacements made in one page window, as one step of its history; 0 for a page that is not
 // open or not editable.
-int replaceAllInPage(const PageWindows& pages, TMDIChild* page, const FindQuery& query, const std::string& replacement);
+int replaceAllInPage(const PageWindows& pages, ToolPage* page, const FindQuery& query, const std::string& replacement);
