@@ -3,6 +3,7 @@
 #include "codepage.h"
 #include "findhistory.h"
 #include "toolwindowplace.h"
+#include "tovfind.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -117,6 +118,10 @@ void applyPreferences(QWidget* preferences, const editorsettings::EditorValues& 
 void applyAtStart(const EditorForms& forms, const editorsettings::EditorValues& values,
                   const editorsettings::CommonValues& common)
 {
+    // The find window comes back as Find opens it, find only: its stored place is kept inside the
+    // screen for the height of that layout, not of the taller find-and-replace one.
+    if (auto* find = qobject_cast<TovFind*>(forms.ovFind))
+        find->switchLayout(false);
     for (const Place& place : places) {
         if (QWidget* window = forms.form(place.form)) {
             const auto found = values.positions.find(place.value);
