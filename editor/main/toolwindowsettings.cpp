@@ -118,9 +118,9 @@ void applyPreferences(QWidget* preferences, const editorsettings::EditorValues& 
 void applyAtStart(const EditorForms& forms, const editorsettings::EditorValues& values,
                   const editorsettings::CommonValues& common)
 {
-    // The find window comes back as Find opens it, find only: its stored place is kept inside the
-    // screen for the height of that layout, not of the taller find-and-replace one.
-    if (auto* find = qobject_cast<TovFind*>(forms.ovFind))
+    // A find window shown at start comes back as Find opens it, find only: its stored place is
+    // kept inside the screen for the height of that layout, not of the taller designed one.
+    if (auto* find = qobject_cast<TovFind*>(forms.ovFind); find && values.showFindWindow)
         find->switchLayout(false);
     for (const Place& place : places) {
         if (QWidget* window = forms.form(place.form)) {
