@@ -187,25 +187,17 @@ endfunction()
 # Where every test process writes its GoogleTest report, for scripts/testreport.py.
 set(ORVANDEL_TEST_REPORTS ${CMAKE_BINARY_DIR}/tests/reports)
 
-# What a ctest entry takes while it runs, for the resource file of scripts/test.sh: a core, or, for
-# a test on its own X server, a display. A window test spends much of its time waiting for the X
-# server and the window manager, so it runs beside the core-bound entries, not in a core's place;
-# being among the longest, it starts first. orvandel_test_resources(entry [DISPLAY])
-function(orvandel_test_resources entry)
-  cmake_parse_arguments(ARG "DISPLAY" "" "" ${ARGN})
-  if(ARG_DISPLAY)
-    set_tests_properties(${entry} PROPERTIES RESOURCE_GROUPS "displays:1" COST 1000)
-  else()
-    set_tests_properties(${entry} PROPERTIES RESOURCE_GROUPS "cpus:1")
-  endif()
-endfunction()
-
 # A ctest entry that runs GoogleTest cases writes its report under its own name, and may run long.
-# orvandel_test_entry(entry [DISPLAY])
+# orvandel_test_entry(entry [DISPLAY]): a test on its own X server (DISPLAY) mostly waits for the X
+# server and the window manager, so scripts/test.sh runs it (label "window") in a queue of its own,
+# beside the core-bound entries.
 function(orvandel_test_entry entry)
   set_property(TEST ${entry} APPEND PROPERTY ENVIRONMENT "GTEST_OUTPUT=xml:${ORVANDEL_TEST_REPORTS}/${entry}.xml")
   set_tests_properties(${entry} PROPERTIES TIMEOUT 1800)
-  orvandel_test_resources(${entry} ${ARGN})
+  cmake_parse_arguments(ARG "DISPLAY" "" "" ${ARGN})
+  if(ARG_DISPLAY)
+    set_tests_properties(${entry} PROPERTIES LABELS window)
+  endif()
 endfunction()
 
 # Most of a test case's time in a process of its own goes on starting the process (the sanitizer

@@ -13,16 +13,15 @@ cd build-test
 # tests have run can be found (and only that).
 export ORVANDEL_TEST_RUN="test-$$-$(date +%s%N)"
 rm -rf tests/reports  # each entry's GoogleTest report, read back below
-# A core for each core-bound entry; beside them, a window test on its own X server for every four
-# cores (at least one), since such a test mostly waits (orvandel_test_resources).
+# The window tests (label "window") mostly wait for their X servers: they run in a queue of their
+# own, one per four cores (at least one), beside a queue of the others with a core each.
 cores="$(nproc)"
-displays=$(((cores + 3) / 4))
-cat > tests/resources.json <<EOF
-{"version": {"major": 1, "minor": 0},
- "local": [{"cpus": [{"id": "0", "slots": $cores}], "displays": [{"id": "0", "slots": $displays}]}]}
-EOF
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$((cores + displays))" \
-  --resource-spec-file tests/resources.json --timeout 300 | tee ctest.log || status=$?
+( QT_QPA_PLATFORM=offscreen ctest --output-on-failure -L window --parallel $(((cores + 3) / 4)) --timeout 300 \
+    > ctest-window.log 2>&1 ) &
+windows=$!
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -LE window --parallel "$cores" --timeout 300 | tee ctest.log || status=$?
+wait "$windows" || status=$?
+tee -a ctest.log < ctest-window.log
 python3 ../scripts/testreport.py tests/reports ctest.log
 
 # Servers and browsers that the tests started and did not end fail the run, and are ended here.
