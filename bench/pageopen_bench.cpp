@@ -113,7 +113,7 @@ struct PageWindowHost {
     std::unique_ptr<TMDIChild> open(const Fixture& page)
     {
         auto window = std::make_unique<TMDIChild>(host);
-        mainWindow.activePage = window.get();
+        mainWindow.activePage = &window->page();
         if (!window->loadPage(page.path, false))
             return nullptr;
         window->show();

@@ -51,6 +51,6 @@ void TMDIChild::pastePicture(const QImage& image)
     }
     current->props = setTag(current->props, "picFilePathAbs", file);
     current->props = setTag(current->props, "picFilePathRel", relativePath(filePath, file));
-    refreshPageView();
+    page().refreshPageView();
     buildObjectsMenu();
 }

@@ -228,7 +228,7 @@ void TMDIChild::CutClick()
 {
     if (routedElsewhere(EditCommand::cut))
         return;
-    addUndoStep(numbers.current() + 1, languageText(cutCaption));
+    page().addUndoStep(numbers.current() + 1, languageText(cutCaption));
     broadcastHistoryNumber();
     takeIntoObjectClipboard(buildSelectionText());
     deleteSelectedObjects();
@@ -245,10 +245,10 @@ void TMDIChild::pasteIntoPage()
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    addUndoStep(numbers.current() + 1, languageText(pasteCaption));
+    page().addUndoStep(numbers.current() + 1, languageText(pasteCaption));
     broadcastHistoryNumber();
     if (pasteObjects(host.objectClipboard()))
-        refreshPageView();
+        page().refreshPageView();
     buildObjectsMenu();
     QApplication::restoreOverrideCursor();
 }
@@ -257,11 +257,11 @@ void TMDIChild::DuplicateClick()
 {
     if (textEditingState() >= 2)
         return;
-    addUndoStep(numbers.current() + 1, languageText(duplicateCaption));
+    page().addUndoStep(numbers.current() + 1, languageText(duplicateCaption));
     broadcastHistoryNumber();
     if (const std::string text = buildSelectionText(); !text.empty())
         pasteObjects(text);
-    refreshPageView();
+    page().refreshPageView();
     buildObjectsMenu();
 }
 
@@ -276,7 +276,7 @@ void TMDIChild::SelectAllClick()
         if (object.exists && (box.empty() || box == "0"))
             object.SetSelected(true);
     });
-    enableSelectionCommands(true);
+    page().enableSelectionCommands(true);
 }
 
 bool TMDIChild::pasteObjects(const std::string& text)

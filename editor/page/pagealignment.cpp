@@ -49,5 +49,5 @@ void TMDIChild::alignObjects(int mode)
         objects[i]->ApplyInspectorEdit(alignment::movesLeft(mode) ? tags.left : tags.top, std::to_string(*placed[i]));
     }
     broadcastHistoryNumber();
-    refreshPageView();
+    page().refreshPageView();
 }

@@ -22,7 +22,7 @@ ovObject* TMDIChild::createNewObject(KindIndex kind)
             info.afterCreation(*this, nullptr);
         return nullptr;
     }
-    addUndoStep(numbers.current() + 1, languageText(info.newCaption));
+    page().addUndoStep(numbers.current() + 1, languageText(info.newCaption));
     broadcastHistoryNumber();
 
     QWidget* parent = pageCanvas;
@@ -40,7 +40,7 @@ ovObject* TMDIChild::createNewObject(KindIndex kind)
             made->props = setTag(made->props, "feedback", feedbackId);
         deselectAll();
         if (info.refreshesViewWhenMade)
-            refreshPageView();
+            page().refreshPageView();
         buildObjectsMenu();
         selectObject(*made);
     }

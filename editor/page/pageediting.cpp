@@ -39,7 +39,7 @@ void TMDIChild::changeSetting(const std::string& tag, const std::string& value, 
         return;
     applyEditToObjects(tag, cleaned, all, current, background.get(), objectsIn(inspectorEditOrder));
     if (rebuildsPageView(tag))
-        refreshPageView();
+        page().refreshPageView();
 }
 
 void TMDIChild::pasteTargetList(const std::string& gridName)

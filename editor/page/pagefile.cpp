@@ -183,7 +183,7 @@ void TMDIChild::createObjects(const questionpage::PageElements& elements, bool d
             createStoredObject(kind, element.props, selectNew, "0");
     }
     fillFeedbackList();
-    refreshPageView();
+    page().refreshPageView();
     buildObjectsMenu();
 }
 
@@ -238,7 +238,7 @@ void TMDIChild::writePageText()
         }
     }
     if (shown)
-        refreshPageView();
+        page().refreshPageView();
 }
 
 bool TMDIChild::SaveQuestion()

@@ -50,7 +50,7 @@ void TMDIChild::goToHistoryState(std::int32_t n)
     broadcastHistoryNumber();
     const std::int32_t left = numbers.current();
     stepObjectsTo(numbers, n, background.get(), objectsIn(historyOrder));
-    refreshPageView();
+    page().refreshPageView();
     buildObjectsMenu();
     deselectAll();
     restorePageSettings(left);
@@ -70,7 +70,7 @@ void TMDIChild::restorePageSettings(std::int32_t left)
 void TMDIChild::addPageSettingsUndoStep(const std::string& caption)
 {
     const std::int32_t k = numbers.current();
-    addUndoStep(k + 1, caption);
+    page().addUndoStep(k + 1, caption);
     settingsStates.store(k, pageSettings);
     broadcastHistoryNumber();
 }
@@ -97,7 +97,7 @@ void TMDIChild::editAsOneStep(const std::string& caption, const std::function<vo
     const std::int32_t k = numbers.current();
     for (std::size_t i : changed)
         objects[i]->pushHistoryState();
-    addUndoStep(k + 1, caption);
+    page().addUndoStep(k + 1, caption);
     if (settingsChanged) {
         settingsStates.store(k, pageSettings);
         pageSettings = std::move(document.settings);
@@ -105,7 +105,7 @@ void TMDIChild::editAsOneStep(const std::string& caption, const std::function<vo
     for (std::size_t i : changed)
         objects[i]->props = std::move(document.objects[i].props);
     broadcastHistoryNumber();
-    refreshPageView();
+    page().refreshPageView();
     buildObjectsMenu();
 }
 

@@ -83,7 +83,7 @@ void TMDIChild::shapeKeyUp(QKeyEvent* event)
     const std::string word = arrowWord(event->key());
     if (word.empty() || textEditingState() >= editedInPlace)
         return event->ignore();
-    arrowMoves.release(*this, *event, word);
+    arrowMoves.release(page(), *event, word);
 }
 
 void TMDIChild::arrowMoveBroadcast(const std::string& key)

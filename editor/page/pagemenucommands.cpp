@@ -58,7 +58,7 @@ void TMDIChild::GeneralMenuCall(QObject* sender)
 
 void TMDIChild::ShowNotesChange()
 {
-    refreshPageView();
+    page().refreshPageView();
     host.setShowNotesChoice(showNotesBox->isChecked());
 }
 
@@ -66,10 +66,10 @@ void TMDIChild::ApprovalCall()
 {
     switch (Approval->checkState()) {
     case Qt::Checked:
-        changeSetting("Approval", dateStamp());
+        page().changeSetting("Approval", dateStamp());
         break;
     case Qt::Unchecked:
-        changeSetting("Approval", "0");
+        page().changeSetting("Approval", "0");
         break;
     case Qt::PartiallyChecked:
         break;

@@ -20,7 +20,7 @@ void TMDIChild::fMouseDown(QMouseEvent* event)
         return;
     if (!(event->modifiers() & Qt::ShiftModifier)) {
         deselectAll();
-        enableSelectionCommands(false);
+        page().enableSelectionCommands(false);
     }
     band.start(pageCanvas, event->position().toPoint());
     if (inspectorInstalled())

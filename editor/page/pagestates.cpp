@@ -69,7 +69,7 @@ void TMDIChild::StateChange(QObject* sender)
         enterPreview();
     else
         leavePreview();
-    refreshPageView();
+    page().refreshPageView();
     host.showToolbarsForState(state);
 }
 

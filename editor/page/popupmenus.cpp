@@ -170,7 +170,7 @@ void TMDIChild::buildTextCopyMenu()
                 [this, chosen = std::move(chosen)] { textCopyMenuClick(chosen); });
     };
     entry(languageText(pageResultsEntry), [this] {
-        changeSetting("ResultsText", copiedText);
+        page().changeSetting("ResultsText", copiedText);
         showPageSettingsInInspector();
     });
     TextCopyPopUp->addSeparator();

@@ -59,7 +59,7 @@ void TMDIChild::DeleteObjects()
 {
     if (!anySelected(objectsIn(savedOrder)))
         return;
-    addUndoStep(numbers.current() + 1, languageText(28));
+    page().addUndoStep(numbers.current() + 1, languageText(28));
     broadcastHistoryNumber();
     deleteSelectedObjects();
     buildObjectsMenu();
@@ -67,10 +67,10 @@ void TMDIChild::DeleteObjects()
 
 void TMDIChild::deleteSelectedObjects()
 {
-    enableSelectionCommands(false);
+    page().enableSelectionCommands(false);
     forEachObject(savedOrder, [](ovObject& object) { object.DeleteIfSelected(); });
     // The current object may be one of them; a deleted object takes no more edits.
     current = nullptr;
     fillFeedbackList();
-    refreshPageView();
+    page().refreshPageView();
 }

@@ -71,7 +71,13 @@ QToolButton* previewButton(QWidget* panel, const char* name)
 
 } // namespace
 
-TMDIChild::TMDIChild(PageEditorHost& pageHost, QWidget* owner) : QWidget(owner), host(pageHost)
+TMDIChild::TMDIChild(PageEditorHost& pageHost, QWidget* owner)
+    : TMDIChild(pageHost, owner, std::make_unique<PageCalls>(*this))
+{
+}
+
+TMDIChild::TMDIChild(PageEditorHost& pageHost, QWidget* owner, std::unique_ptr<PageCalls> calls)
+    : QWidget(owner), host(pageHost), pageCalls(std::move(calls))
 {
     buildForm();
     makeTables();
@@ -175,7 +181,7 @@ void TMDIChild::initNewPage()
     filePath.clear();
     pageSettings = questionpage::newPageSettings;
     showPageColour();
-    enableSelectionCommands(false);
+    page().enableSelectionCommands(false);
     if (!background)
         background = std::make_unique<ovBackground>(pageCanvas, numbers.current());
     if (inspectorInstalled()) {

@@ -1,8 +1,8 @@
 #pragma once
 // The page window (TMDIChild): one open question page in the main window's MDI area. It owns
 // the page's settings text, its background and its objects in fixed tables, its undo history
-// and its state (text list, feedback view, editing, preview), and implements what the page
-// objects and the tool windows call back (PageWindow, ToolPage). The rules it follows live in
+// and its state (text list, feedback view, editing, preview), and serves what the page objects
+// and the tool windows call on the page through its PageCalls (page()). The rules it follows live in
 // plain classes: the page file (questionpage), the history numbers, the settings states and the
 // history rows.
 
@@ -19,7 +19,7 @@
 #include "pagekinds.h"
 #include "pagestyle.h"
 #include "pagewindow.h"
-#include "toolpage.h"
+#include "pagecalls.h"
 #include "ruleseditor.h"
 #include "selectionband.h"
 #include "selectionorder.h"
@@ -54,7 +54,7 @@ class ovBackground;
 // The edit commands as the in-place editor of a text numbers them.
 enum class EditCommand { copy = 1, cut = 2, paste = 3, selectAll = 4 };
 
-class TMDIChild : public QWidget, public ToolPage {
+class TMDIChild : public QWidget, public PageHolder {
     Q_OBJECT
 public:
     // A new page with the defaults of a new page (initNewPage).
@@ -138,7 +138,8 @@ public:
     HistoryRows historyRows;         // the page's copy of the history window's rows
 
     // The object tables, indexed by KindIndex; a null entry is a free slot.
-    Table& table(KindIndex kind) override { return tables[static_cast<std::size_t>(kind)]; }
+    using Table = ToolPage::Table;
+    Table& table(KindIndex kind) { return tables[static_cast<std::size_t>(kind)]; }
     // Every object of the kinds of order, table by table, each from slot 0.
     void forEachObject(const KindOrder& order, const std::function<void(ovObject&)>& visit);
     void forEachObject(const std::function<void(ovObject&)>& visit) { forEachObject(savedOrder, visit); }
@@ -169,7 +170,7 @@ public:
     void StateChange(QObject* sender);
     // Chooses the tab of state, which switches the page (only refills the Objects menu when the
     // page is in that state already).
-    void switchToState(int newState) override;
+    void switchToState(int newState);
     // The finish timer's tick: when the page's finish condition is met the timer stops, as the
     // page finishes once in the exam program.
     void ovTimerCall();
@@ -249,7 +250,7 @@ public:
     ovObject* createNewObject(KindIndex kind);
     // An object from a stored property text in the first free slot, without undo step or view
     // rebuilding; null when the text is refused or the table is full.
-    ovObject* createStoredObject(KindIndex kind, const std::string& text, bool selectNew, const std::string& feedbackId) override;
+    ovObject* createStoredObject(KindIndex kind, const std::string& text, bool selectNew, const std::string& feedbackId);
     // Selects the object and makes it the current one.
     void selectObject(ovObject& object);
 
@@ -284,9 +285,9 @@ public:
     // --- The undo history ---
     void goToHistoryState(std::int32_t n);
     void restorePageSettings(std::int32_t left);
-    void addPageSettingsUndoStep(const std::string& caption) override;
+    void addPageSettingsUndoStep(const std::string& caption);
     // Every object whose text the edit changed, and the settings, take the new texts, undone together.
-    void editAsOneStep(const std::string& caption, const std::function<void(PageDocument&)>& edit) override;
+    void editAsOneStep(const std::string& caption, const std::function<void(PageDocument&)>& edit);
     void UndoClick() { goToHistoryState(numbers.current() - 1); }
     void RedoClick() { goToHistoryState(numbers.current() + 1); }
 
@@ -301,7 +302,7 @@ public:
     // selected member and clears the selection. Any other sender does nothing.
     void GroupUngroup(QObject* sender);
     // The inspector shows the page settings, with the background's element.
-    void showPageSettingsInInspector() override;
+    void showPageSettingsInInspector();
     // An arrow key held in the editing state: every selected object moves one pixel.
     void arrowMoveBroadcast(const std::string& key);
     // The keys that reach the page window (left alone while a text is edited in place): arrows,
@@ -314,85 +315,77 @@ public:
     // of the tab order; no history step, but the page counts as changed.
     void moveFieldInOrder(int direction);
 
-    // --- PageWindow, ToolPage ---
-    QWidget* pageArea() override { return pageCanvas; }
-    QWidget& windowWidget() override { return *this; }
-    int pageState() const override { return state; }
-    int xSnap() const override { return snapX; }
-    int ySnap() const override { return snapY; }
-    ovObject* currentObject() const override { return current; }
-    void setCurrentObject(ovObject* object) override { current = object; }
-    std::string pageFilePath() const override { return filePath; }
-    std::string pageStyle() const override { return styleName; }
-    std::string pageStyleText() const override { return styleText; }
-    void setPageStyle(const std::string& style, const std::string& text) override;
-    std::string pageSettingsText() const override { return pageSettings; }
-    void setPageSetting(const std::string& tag, const std::string& value) override;
-    bool ShowNotes() const override;
-    QPixmap tickImage() const override { return tick; }
-    QPixmap crossImage() const override { return cross; }
-    QWidget* TextPanel() override;
-    QWidget* TabBasePanel() override { return tabBasePanel; }
-    void requestNextText() override;
-    void addUndoStep(std::int32_t n, const std::string& caption) override;
-    void broadcastHistoryNumber() override;
-    using PageWindow::changeSetting;
-    void changeSetting(const std::string& tag, const std::string& value, bool all) override;
-    void deselectAll() override;
-    void enableSelectionCommands(bool enabled) override;
-    void showGroupFrames(const std::string& group) override;
-    void setXYoffsetPriorToDrag(int x, int y, const std::string& group) override;
-    void mouseDrag(int x, int y, const std::string& group, Qt::KeyboardModifiers keys) override;
-    void storeMovedObjects(const std::string& group) override;
-    void pasteTargetList(const std::string& gridName) override;
+    // --- What the page's objects and the tools call, through page() ---
+    ToolPage& page() override { return *pageCalls; }
+    // 0 text list, 1 feedback, 2 editing, 3 preview (pagestate.h).
+    int pageState() const { return state; }
+    ovObject* currentObject() const { return current; }
+    void setCurrentObject(ovObject* object) { current = object; }
+    void setPageStyle(const std::string& style, const std::string& text);
+    void setPageSetting(const std::string& tag, const std::string& value);
+    bool ShowNotes() const;
+    QPixmap tickImage() const { return tick; }
+    QPixmap crossImage() const { return cross; }
+    QWidget* TextPanel();
+    void requestNextText();
+    void addUndoStep(std::int32_t n, const std::string& caption);
+    void broadcastHistoryNumber();
+    void changeSetting(const std::string& tag, const std::string& value, bool all);
+    void deselectAll();
+    void enableSelectionCommands(bool enabled);
+    void showGroupFrames(const std::string& group);
+    void setXYoffsetPriorToDrag(int x, int y, const std::string& group);
+    void mouseDrag(int x, int y, const std::string& group, Qt::KeyboardModifiers keys);
+    void storeMovedObjects(const std::string& group);
+    void pasteTargetList(const std::string& gridName);
     // Every object builds its controls for the page's state, in drawing order (what is built
     // later lies on top); the text list fills TextPanel in Txt, the rules editor in Fb.
-    void refreshPageView() override;
+    void refreshPageView();
     // The Objects menu for the present page state: enabled in the editing state only (keeping its
     // entries while disabled). Its entries are made as it opens: a page of hundreds of objects
     // would otherwise list them all again after every edit.
-    void buildObjectsMenu() override;
-    bool selectFeedbackById(const std::string& id, bool show) override;
-    void deselectFeedbackById(const std::string& id) override;
+    void buildObjectsMenu();
+    bool selectFeedbackById(const std::string& id, bool show);
+    void deselectFeedbackById(const std::string& id);
     // The inspector's feedback list: a row per existing box in slot order, the selected box's
     // row selected (the fixed first row when none is).
-    void fillFeedbackList() override;
-    void showFeedbackMembers(const std::string& boxId, QWidget* panel) override;
-    void hideFeedbackMembers(const std::string& boxId) override;
-    void deleteFeedbackMembers(const std::string& boxId) override;
-    void deselectFeedbackMembers(const std::string& boxId) override;
-    std::string expandTextReference(const std::string& value) override;
-    void setTextCopyBuffer(const std::string& text) override { copiedText = text; }
+    void fillFeedbackList();
+    void showFeedbackMembers(const std::string& boxId, QWidget* panel);
+    void hideFeedbackMembers(const std::string& boxId);
+    void deleteFeedbackMembers(const std::string& boxId);
+    void deselectFeedbackMembers(const std::string& boxId);
+    std::string expandTextReference(const std::string& value);
+    void setTextCopyBuffer(const std::string& text) { copiedText = text; }
     // TextCopyPopUp from copiedText: the page's results text, the answer objects' results texts,
     // the drag items' names and the other texts, by name; nothing changes with no text copied.
-    void buildTextCopyMenu() override;
-    void popUpTextCopyMenu(const QPoint& screenPoint) override;
-    std::string carriedTargets() const override { return copiedAnswers; }
-    void setCarriedTargets(const std::string& list) override { copiedAnswers = list; }
+    void buildTextCopyMenu();
+    void popUpTextCopyMenu(const QPoint& screenPoint);
+    std::string carriedTargets() const { return copiedAnswers; }
+    void setCarriedTargets(const std::string& list) { copiedAnswers = list; }
     // Fills TargetsButtonMenu for the kind and pops it up at the pointer; its entries are
     // triggered like any action (tests trigger them).
-    void buildTargetsMenu(const std::string& kindLetter) override;
-    void popUpSelectButtonMenu(const QPoint& screenPoint) override;
-    void popUpTFButtonMenu(const QPoint& screenPoint) override;
-    void broadcastDragTargetSelect(int index) override;
-    void broadcastDragTargetEdit(int index, int column, const std::string& rowText, const std::string& value) override;
-    void broadcastMenuTargetEdit(int index, int column, const std::string& value) override;
-    void broadcastFieldTargetEdit(int index, int column, const std::string& value) override;
-    void broadcastTextStyle(const std::string& letter) override;
-    void broadcastTextFont(const std::string& letter, const std::string& value) override;
-    void registerButtonSelection(ovObject* button) override;
-    void forgetButtonSelection(ovObject* button) override;
-    void registerDragSelection(ovObject* item) override;
-    void forgetDragSelection(ovObject* item) override;
-    bool dragIntersectsOther(ovObject* item, int left, int top, int right, int bottom) override;
+    void buildTargetsMenu(const std::string& kindLetter);
+    void popUpSelectButtonMenu(const QPoint& screenPoint);
+    void popUpTFButtonMenu(const QPoint& screenPoint);
+    void broadcastDragTargetSelect(int index);
+    void broadcastDragTargetEdit(int index, int column, const std::string& rowText, const std::string& value);
+    void broadcastMenuTargetEdit(int index, int column, const std::string& value);
+    void broadcastFieldTargetEdit(int index, int column, const std::string& value);
+    void broadcastTextStyle(const std::string& letter);
+    void broadcastTextFont(const std::string& letter, const std::string& value);
+    void registerButtonSelection(ovObject* button);
+    void forgetButtonSelection(ovObject* button);
+    void registerDragSelection(ovObject* item);
+    void forgetDragSelection(ovObject* item);
+    bool dragIntersectsOther(ovObject* item, int left, int top, int right, int bottom);
     // Marks every answer object, shows the report in the inspector's Results memo and the
     // feedback boxes the page's rules choose (every other box hidden).
-    void MarkAnswer() override;
+    void MarkAnswer();
     // Every answer back to its start, every box hidden, the report and the memo emptied.
-    void ResetQuestion() override;
+    void ResetQuestion();
     // The best answers, drag items slid home first; RestoreUserAnswers brings back the author's.
-    void ShowAnswers() override;
-    void RestoreUserAnswers() override;
+    void ShowAnswers();
+    void RestoreUserAnswers();
     // The cheat button shows the best answers while it is held; the Cheat menu item for a second.
     void CheatBMouseDown() { ShowAnswers(); }
     void CheatBMouseUp() { RestoreUserAnswers(); }
@@ -410,6 +403,8 @@ public:
     const SelectionBand& selectionBand() const { return band; }
 
 protected:
+    // A page window whose page calls go through calls (which forwards to this window).
+    TMDIChild(PageEditorHost& host, QWidget* owner, std::unique_ptr<PageCalls> calls);
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
@@ -480,7 +475,9 @@ private:
     void takeIntoObjectClipboard(const std::string& text);
     void pastePicture(const QImage& image);
 
+    friend class PageCalls;
     PageEditorHost& host;
+    std::unique_ptr<PageCalls> pageCalls;
     std::array<Table, kindCount> tables;
     int state = 2;
     int snapX = 30;

@@ -74,7 +74,7 @@ TEST_F(PagePasswords, AProtectedPageOpensForItsAuthorAfterARestartAndForAColleag
         for (const std::string& path : {one, two}) {
             ASSERT_TRUE(opens(form, path));
             TMDIChild* page = form.pageWindows().activePage();
-            page->changeSetting("ovpsswrdadd", "Secret");
+            page->page().changeSetting("ovpsswrdadd", "Secret");
             ASSERT_TRUE(page->SaveQuestion());
             EXPECT_TRUE(pagepasswords::isDigestForm(storedPassword(path)));
             EXPECT_EQ(ovOpen(path).find("ecret"), std::string::npos) << "the password is nowhere in the file";

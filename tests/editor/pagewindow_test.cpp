@@ -93,7 +93,7 @@ TEST_F(PageWindowTest, APageSavesAndReopensToTheSamePageText)
     ASSERT_NE(page, nullptr);
     page->CreateNewShape();
     page->CreateNewShape();
-    page->changeSetting("ShapeColor", "clRed");
+    page->page().changeSetting("ShapeColor", "clRed");
     const std::string path = saveActiveAs("Round.ovq");
     const std::string saved = ovOpen(path);
     EXPECT_EQ(saved, page->pageText);
@@ -196,9 +196,9 @@ TEST_F(PageWindowTest, TheHistoryWindowStepsThroughEveryStateAndADiscardedBranch
     states[3] = snapshot(*page);
     page->CreateNewShape();
     states[4] = snapshot(*page);
-    page->changeSetting("ShapePenWidth", "4");
+    page->page().changeSetting("ShapePenWidth", "4");
     states[5] = snapshot(*page);
-    page->changeSetting("numSelections", "2");
+    page->page().changeSetting("numSelections", "2");
     states[6] = snapshot(*page);
     page->deselectAll();
     shape(*page, 0)->SetSelected(true);
@@ -227,7 +227,7 @@ TEST_F(PageWindowTest, TheHistoryWindowStepsThroughEveryStateAndADiscardedBranch
         ASSERT_TRUE(pick(n));
         EXPECT_EQ(snapshot(*page), n == 4 ? branch : states[n]);
     }
-    page->changeSetting("xSnap", "20"); // step 5 of the new branch
+    page->page().changeSetting("xSnap", "20"); // step 5 of the new branch
     ASSERT_TRUE(pick(4));
     ASSERT_TRUE(pick(5));
     EXPECT_EQ(getTag(page->pageSettings, "numSelections"), "0") << "the discarded settings stay discarded";
@@ -441,8 +441,8 @@ TEST_F(PageWindowTest, TwoPageWindowsEditingAndPreview)
     form->openPageFile("Preview page", false);
     TMDIChild* preview = active();
     preview->CreateNewShape();
-    preview->changeSetting("ShapeShape", "2");
-    preview->changeSetting("bgColour", "clAqua");
+    preview->page().changeSetting("ShapeShape", "2");
+    preview->page().changeSetting("bgColour", "clAqua");
     preview->switchToState(3);
     preview->parentWidget()->move(660, 40);
     editing->parentWidget()->move(10, 10);

@@ -308,7 +308,7 @@ TEST_F(ButtonAnswers, ScreenshotOfAPageInEditingAndPreview)
     trueFalseButton("1", "0", "0", 20, 130);
     ovMenu* menu = menuWith("<mt2>1</mt2> <mi2>Paris</mi2> <mt0>0</mt0> <mi0>\"Rome\"</mi0> ", "0", "Capital");
     host->refreshPageView();
-    host->pageArea()->grab().save("/tmp/buttons-editing.png");
+    host->page().pageArea()->grab().save("/tmp/buttons-editing.png");
 
     host->setState(3);
     click(first);
@@ -318,7 +318,7 @@ TEST_F(ButtonAnswers, ScreenshotOfAPageInEditingAndPreview)
     click(roundClaim, 70);
     menu->menuBox()->setCurrentIndex(1);
     host->MarkAnswer();
-    host->pageArea()->grab().save("/tmp/buttons-preview.png");
+    host->page().pageArea()->grab().save("/tmp/buttons-preview.png");
     EXPECT_EQ(host->marks.score, 400);
 }
 

@@ -130,7 +130,7 @@ TEST_F(DragTest, ADragOntoATargetSettlesThereAndSavesTheAnswer)
     EXPECT_EQ(item->markImage()->pixmap().toImage(), host->tickImage().toImage()) << "a tick";
     EXPECT_EQ(item->markImage()->pos(), QPoint(200 + 100 - 20, 235));
 
-    QWidget* page = host->pageArea();
+    QWidget* page = host->page().pageArea();
     page->grab().save("/tmp/drags-preview.png");
 
     dropAt(item, {400, 205});
@@ -312,7 +312,7 @@ TEST_F(DragTest, TargetRectanglesMoveAndResizeWithTheMouse)
     ovDrag* item = selectedDrag(dragText("item", {10, 10}, " 0,A,1,50,100,100,100;1,B,0,200,100,100,100;2,C,0,350,100,100,100;"));
     ASSERT_NE(other->targetShape(0), nullptr) << "an unselected item shows its targets while the preference is on";
     EXPECT_EQ(penOf(other, 0), QColor(128, 128, 128)) << "clGray";
-    host->pageArea()->grab().save("/tmp/drags-targets.png");
+    host->page().pageArea()->grab().save("/tmp/drags-targets.png");
 
     QTest::mouseClick(item->targetShape(0), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     const std::string before = tag(item, "targets");

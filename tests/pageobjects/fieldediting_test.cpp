@@ -171,13 +171,13 @@ TEST_F(FieldEditing, ScreenshotOfEveryEditType)
             "</FieldName><FieldStyle>1</FieldStyle><FieldBackColour>" + (type % 2 ? "clInfoBk" : "clWhite") +
             "</FieldBackColour><FieldFontStyle>" + (type == 2 ? "1" : "0") + "</FieldFontStyle>"
             "<fAnswers><ft0>1</ft0> <fa0>" + (type >= 2 && type <= 3 ? "1-5" : "cat") + "</fa0> </fAnswers>"));
-        auto* label = new QLabel(QString::fromLatin1(names[type]), host->pageArea());
+        auto* label = new QLabel(QString::fromLatin1(names[type]), host->page().pageArea());
         label->setGeometry(20, top, 130, 25);
         label->show();
     }
     host->fields[1]->SetSelected(true);
     const QString folder = QDir::tempPath();
-    ASSERT_TRUE(host->pageArea()->grab().save(folder + "/field-editing.png"));
+    ASSERT_TRUE(host->page().pageArea()->grab().save(folder + "/field-editing.png"));
 
     host->setState(3);
     type(fields[0], "cat");
@@ -186,7 +186,7 @@ TEST_F(FieldEditing, ScreenshotOfEveryEditType)
     type(fields[3], "7");
     type(fields[4], "A cat sat.");
     host->MarkAnswer();
-    ASSERT_TRUE(host->pageArea()->grab().save(folder + "/field-preview.png"));
+    ASSERT_TRUE(host->page().pageArea()->grab().save(folder + "/field-preview.png"));
     EXPECT_EQ(boxText(fields[1]), "cat");
     EXPECT_EQ(host->marks.score, 400);
 }

@@ -32,7 +32,7 @@ TEST_F(RealPageAnswers, AButtonAndAMenuAreMadeUndoneAndSaved)
 {
     auto* button = dynamic_cast<ovButton*>(page->createNewObject(KindIndex::button));
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->page, page.get());
+    EXPECT_EQ(button->page, &page->page());
     EXPECT_EQ(getTag(button->props, "s1"), buttonpictures::standardPicture("s1"));
     ASSERT_NE(button->images[0], nullptr) << "built on the page";
     EXPECT_FALSE(button->images[0]->pixmap().isNull());

@@ -17,9 +17,9 @@ TEST_F(RealPageWindow, AShapeIsMadeChangedUndoneAndSaved)
 {
     ovObject* shape = page->createNewObject(KindIndex::shape);
     ASSERT_NE(shape, nullptr);
-    EXPECT_EQ(shape->page, page.get()) << "the object calls back its own window";
+    EXPECT_EQ(shape->page, &page->page()) << "the object calls back its own window";
     EXPECT_EQ(page->currentObject(), shape);
-    page->changeSetting("ShapeLeft", "50");
+    page->page().changeSetting("ShapeLeft", "50");
     EXPECT_EQ(getTag(shape->props, "ShapeLeft"), "50");
     EXPECT_EQ(page->numbers.current(), 3);
     page->UndoClick();
@@ -139,7 +139,7 @@ TEST_F(RealPageWindow, PicturesBoxesAndVideosLiveInTheRealWindow)
     EXPECT_EQ(box->boxPanel(), nullptr) << "the preview shows boxes only when the rules pick them";
     page->switchToState(2);
     page->selectObject(*box);
-    page->changeSetting("FeedbackShow", "0");
+    page->page().changeSetting("FeedbackShow", "0");
     page->deselectAll();
     EXPECT_EQ(member->frame, nullptr);
     member->SetSelected(true);
@@ -159,20 +159,20 @@ TEST_F(RealPageWindow, PicturesBoxesAndVideosReadBackAsTheyWereMade)
     const std::string sea = files.writeJpeg("pages/pics/sea.jpg", PictureFiles::filled(120, 90, Qt::blue));
 
     auto* picture = static_cast<ovPicture*>(page->createNewObject(KindIndex::picture));
-    page->changeSetting("picFilePathAbs", sea);
+    page->page().changeSetting("picFilePathAbs", sea);
     ASSERT_NE(picture->mainImage(), nullptr);
     EXPECT_EQ(picture->frame->geometry(), QRect(10, 80, 120, 90)) << "the picture takes its file's size";
     page->createNewObject(KindIndex::feedback);
     auto* member = static_cast<ovPicture*>(page->createNewObject(KindIndex::picture));
-    page->changeSetting("picFilePathAbs", sea);
+    page->page().changeSetting("picFilePathAbs", sea);
     auto* video = static_cast<ovVideo*>(page->createNewObject(KindIndex::video));
-    page->changeSetting("videoFilePathAbs", files.writeBytes("pages/film.avi", "RIFF\x10\0\0\0AVI LIST"));
-    page->changeSetting("VideoLeft", "300");
+    page->page().changeSetting("videoFilePathAbs", files.writeBytes("pages/film.avi", "RIFF\x10\0\0\0AVI LIST"));
+    page->page().changeSetting("VideoLeft", "300");
     media.deliverFrameSize(160, 120);
     page->buildPageText();
 
     TMDIChild reread(pageHost);
-    mainWindow.activePage = &reread;
+    mainWindow.activePage = &reread.page();
     reread.filePath = page->filePath;
     reread.resize(640, 480);
     reread.show();

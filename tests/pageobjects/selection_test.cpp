@@ -45,9 +45,9 @@ protected:
 
     void drawBand(QPoint from, QPoint to)
     {
-        QTest::mousePress(host->pageArea(), Qt::LeftButton, Qt::NoModifier, from);
-        QTest::mouseMove(host->pageArea(), (from + to) / 2);
-        QTest::mouseRelease(host->pageArea(), Qt::LeftButton, Qt::NoModifier, to);
+        QTest::mousePress(host->page().pageArea(), Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(host->page().pageArea(), (from + to) / 2);
+        QTest::mouseRelease(host->page().pageArea(), Qt::LeftButton, Qt::NoModifier, to);
     }
 };
 
@@ -75,7 +75,7 @@ TEST_F(Selection, PressingTheEmptyPageDeselectsEverything)
 {
     placeItems();
     drawBand(QPoint(100, 100), QPoint(300, 250));
-    QTest::mouseClick(host->pageArea(), Qt::LeftButton, Qt::NoModifier, QPoint(600, 20));
+    QTest::mouseClick(host->page().pageArea(), Qt::LeftButton, Qt::NoModifier, QPoint(600, 20));
     EXPECT_TRUE(selectedItems().empty());
     EXPECT_FALSE(host->selectionCommandsEnabled);
 }
@@ -158,7 +158,7 @@ TEST_F(Selection, ScreenshotOfSelectionAndGroupFrames)
     host->shapes[0]->SetSelected(true);
     host->shapes[2]->SetSelected(true);
     host->showGroupFrames(host->shapes[0]->groupID); // as a click on a member does after selecting it
-    const QImage shot = host->pageArea()->grab().toImage();
+    const QImage shot = host->page().pageArea()->grab().toImage();
     shot.save("/tmp/pageobjects-selection.png");
     shot.copy(100, 100, 280, 80).scaled(1120, 320).save("/tmp/pageobjects-selection-zoom.png");
 

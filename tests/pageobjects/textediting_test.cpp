@@ -387,14 +387,14 @@ TEST_F(TextEditing, TabMovesTheEditToTheNextTextOnThePagesNextPaint)
     QTest::keyClick(first->editMemo, Qt::Key_Tab);
     EXPECT_EQ(first->editMemo->toPlainText(), "uno") << "Tab types nothing";
 
-    host->pageArea()->grab(); // the page's next paint
+    host->page().pageArea()->grab(); // the page's next paint
     EXPECT_EQ(first->editMemo, nullptr);
     EXPECT_EQ(getTag(first->props, "ovString"), "uno");
     ASSERT_NE(third->editMemo, nullptr);
     EXPECT_EQ(third->editMemo->toPlainText(), "three");
 
     QTest::keyClick(third->editMemo, Qt::Key_Tab);
-    host->pageArea()->grab();
+    host->page().pageArea()->grab();
     EXPECT_NE(first->editMemo, nullptr) << "from the end of the table back to the start";
 }
 

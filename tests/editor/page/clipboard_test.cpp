@@ -97,7 +97,7 @@ TEST_F(ObjectClipboard, AGroupIsCopiedWholeUnderOneNewId)
     for (const Row& row : {Row{"one member", false}, Row{"an ungrouped object ahead", true}}) {
         SCOPED_TRACE(row.name);
         page = std::make_unique<TMDIChild>(pageHost);
-        mainWindow.activePage = page.get();
+        mainWindow.activePage = &page->page();
         ovObject* loner = shapeAt(0, 0);
         selectOnly({loner});
         page->GroupMC->trigger();

@@ -55,7 +55,7 @@ protected:
     {
         SCOPED_TRACE(shows);
         page = std::make_unique<TMDIChild>(pageHost);
-        mainWindow.activePage = page.get();
+        mainWindow.activePage = &page->page();
         if (!page->loadPage(path, false))
             return;
         for (int state : {pagestate::textList, pagestate::feedback, pagestate::preview, pagestate::editing})

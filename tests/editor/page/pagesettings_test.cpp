@@ -56,7 +56,7 @@ int marks(const std::string& caption)
 
 void protect(Scene& scene, const char* password)
 {
-    scene.page.changeSetting("ovpsswrdadd", password);
+    scene.page.page().changeSetting("ovpsswrdadd", password);
 }
 
 void placeFile(Scene& scene)
@@ -142,8 +142,8 @@ const std::vector<SettingRow> rows = {
     {"BackgroundColourWhileClosing", "bgColour", "clRed", [](Scene& scene) { scene.page.closing = true; },
      {{"bgColour", "clWhite"}}, 0, {}},
     {"NegativeSnapIsNotStored", "ySnap", "-5", {}, {{"ySnap", "30"}}, 0, {}},
-    {"VerticalSnap", "ySnap", "15", {}, {{"ySnap", "15"}}, 23, [](Scene& scene) { EXPECT_EQ(scene.page.ySnap(), 15); }},
-    {"HorizontalSnap", "xSnap", "15", {}, {{"xSnap", "15"}}, 24, [](Scene& scene) { EXPECT_EQ(scene.page.xSnap(), 15); }},
+    {"VerticalSnap", "ySnap", "15", {}, {{"ySnap", "15"}}, 23, [](Scene& scene) { EXPECT_EQ(scene.page.page().ySnap(), 15); }},
+    {"HorizontalSnap", "xSnap", "15", {}, {{"xSnap", "15"}}, 24, [](Scene& scene) { EXPECT_EQ(scene.page.page().xSnap(), 15); }},
     {"GridColour", "gridColour", "clBlue", {}, {{"gridColour", "clBlue"}}, 25, {}},
     {"GridColourWhileClosing", "gridColour", "clBlue", [](Scene& scene) { scene.page.closing = true; },
      {{"gridColour", "clGray"}}, 0, {}},
@@ -171,7 +171,7 @@ TEST_P(PageSettings, StoresAddsItsRowAndFollowsUp)
     const std::int32_t before = page->numbers.current();
     inspectorFake.calls.clear();
 
-    page->changeSetting(row.tag, row.value);
+    page->page().changeSetting(row.tag, row.value);
 
     for (const auto& [tag, value] : row.stored)
         EXPECT_EQ(getTag(page->pageSettings, tag), value) << tag;
@@ -200,7 +200,7 @@ protected:
 TEST_F(PageSettingEdits, UndoingABackgroundColourBringsBackPictureAndStyle)
 {
     page->background->props = setTag(page->background->props, "bgFilePathAbs", "/docs/back.png");
-    page->changeSetting("bgColour", "clRed");
+    page->page().changeSetting("bgColour", "clRed");
     page->UndoClick();
     EXPECT_EQ(getTag(page->background->props, "bgFilePathAbs"), "/docs/back.png");
     EXPECT_EQ(getTag(page->pageSettings, "QuestionStyle"), "0");
@@ -212,7 +212,7 @@ TEST_F(PageSettingEdits, UndoingAStyleChangeBringsBackTheStyle)
 {
     mainWindow.names = {"Exam"};
     mainWindow.texts = {"<bgColour>clLime</bgColour>"};
-    page->changeSetting("QuestionStyle", "2");
+    page->page().changeSetting("QuestionStyle", "2");
     EXPECT_EQ(page->styleName, "Exam");
     EXPECT_EQ(page->styleText, "<bgColour>clLime</bgColour>");
     page->UndoClick();
@@ -228,7 +228,7 @@ TEST_F(PageSettingEdits, AStyleChangeRebuildsTheViewOnlyWhileEditingOrPreviewing
 {
     for (int state : {pagestate::textList, pagestate::feedback, pagestate::editing, pagestate::preview}) {
         page = std::make_unique<TMDIChild>(pageHost);
-        mainWindow.activePage = page.get();
+        mainWindow.activePage = &page->page();
         page->show();
         ovShape* shape = newShape();
         page->switchToState(state);
@@ -236,7 +236,7 @@ TEST_F(PageSettingEdits, AStyleChangeRebuildsTheViewOnlyWhileEditingOrPreviewing
             shape->shapeControl()->move(300, 300);
         const std::int32_t before = page->numbers.current();
 
-        page->changeSetting("QuestionStyle", "1");
+        page->page().changeSetting("QuestionStyle", "1");
 
         EXPECT_EQ(page->numbers.current(), before + 1) << state;
         EXPECT_EQ(page->styleName, "1") << state;
@@ -257,7 +257,7 @@ TEST_F(PageSettingEdits, ANameGoesToTheCurrentTextUnlessAllAreAsked)
     first->SetSelected(true);
     ASSERT_EQ(page->currentObject(), second);
 
-    page->changeSetting("textName", "Intro");
+    page->page().changeSetting("textName", "Intro");
     EXPECT_EQ(getTag(second->props, "textName"), "Intro");
     EXPECT_NE(getTag(first->props, "textName"), "Intro");
 
@@ -268,9 +268,9 @@ TEST_F(PageSettingEdits, ANameGoesToTheCurrentTextUnlessAllAreAsked)
 
 TEST_F(PageSettingEdits, QuotesAndDoubledBlanksArriveCleaned)
 {
-    page->changeSetting("ResultsText", "  \"Well\"   done  ");
+    page->page().changeSetting("ResultsText", "  \"Well\"   done  ");
     EXPECT_EQ(getTag(page->pageSettings, "ResultsText"), "Well done");
-    page->changeSetting("ResultsText", "x < 5");
+    page->page().changeSetting("ResultsText", "x < 5");
     EXPECT_EQ(getTag(page->pageSettings, "ResultsText"), "x < 5") << "prose keeps its angle brackets";
 }
 
@@ -287,7 +287,7 @@ TEST_F(PageSettingEdits, ATagMarkerIsRefusedOnceAndAddsNoRow)
     const std::string firstText = first->props;
 
     inspectorFake.calls.clear();
-    page->changeSetting("ResultsText", "</ResultsText>");
+    page->page().changeSetting("ResultsText", "</ResultsText>");
     EXPECT_EQ(mainWindow.messages, std::vector<int>{558});
     EXPECT_TRUE(inspectorFake.called("showPageSettings"));
 
@@ -306,7 +306,7 @@ TEST_F(PageSettingEdits, AnAnimationStepCommandStillWorks)
 {
     ovShape* shape = newShape();
     const std::int32_t before = page->numbers.current();
-    page->changeSetting("anChange", "<s>0</s><csec>100</csec><act>0</act>");
+    page->page().changeSetting("anChange", "<s>0</s><csec>100</csec><act>0</act>");
     EXPECT_FALSE(animation::stepText(shape->props, 0).empty());
     EXPECT_EQ(page->numbers.current(), before + 1);
     EXPECT_TRUE(mainWindow.messages.empty());

@@ -208,7 +208,7 @@ TEST_F(ReplaceAll, UndoTakesBackEveryReplacementOfThePageAtOnce)
             + object("ovMenu", ovMenu::defaultProps(), {{"id", "M1"}, {"MenuResultsText", "cat"}}));
     ovObject& shape = objectAt(*page, KindIndex::shape, 0);
     shape.SetSelected(true);
-    page->changeSetting("ShapeLeft", "77");
+    page->page().changeSetting("ShapeLeft", "77");
     ASSERT_TRUE(page->SaveQuestion());
     page->buildPageText();
     const std::string before = page->pageText;

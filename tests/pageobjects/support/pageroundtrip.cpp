@@ -29,7 +29,7 @@ std::optional<std::string> PageRoundTrip::openAndSave(const std::string& path)
 {
     openPath = path;
     auto page = std::make_unique<TMDIChild>(host);
-    mainWindow.activePage = page.get();
+    mainWindow.activePage = &page->page();
     std::optional<std::string> saved;
     if (page->loadPage(path, false) && page->filePath == path) {
         page->show();
