@@ -75,6 +75,21 @@ TMDIChild::TMDIChild(PageEditorHost& pageHost, QWidget* owner) : QWidget(owner),
 {
     buildForm();
     makeTables();
+    const auto startInTextList = [this] {
+        state = pagestate::textList;
+        EditStateTabs->setCurrentIndex(pagestate::textList);
+        showControlsForState();
+    };
+    const auto markSaved = [this] {
+        numbers.markSaved();
+        changedOutsideHistory = false;
+    };
+    pageFileParts = std::make_unique<PageFile>(
+        *this, host,
+        PageFileWindow{pageSettings, filePath, styleName, styleText, background, *PRemoveMIC, *SaveDialog1,
+                       startInTextList, [this] { applyPageSettings(); }, [this] { showPageColour(); },
+                       [this] { refreshReopenMenuAndCaption(); }, [this] { loadTickCrossImages(); },
+                       [this] { return numbers.current(); }, markSaved});
     initNewPage();
 }
 
@@ -164,7 +179,6 @@ void TMDIChild::initNewPage()
     showNotesBox->setChecked(host.showNotesChoice());
     tabToNextText = false;
     closing = false;
-    isStylePage = false;
     numbers = HistoryNumbers();
     copiedText.clear();
     markingReport.clear();
@@ -315,7 +329,7 @@ bool TMDIChild::FormCloseSaveChanges()
         return false;
     // A refused, failed or cancelled save keeps the page open rather than losing it.
     if (answer == resultYes)
-        return SaveQuestion();
+        return pageFile().SaveQuestion();
     return true;
 }
 
@@ -326,9 +340,7 @@ void TMDIChild::FormClose()
     setWindowTitle({});
     closing = true;
     freeAllObjects();
-    if (listedAsOpen)
-        host.writeFileStatus(filePath, "");
-    listedAsOpen = false;
+    pageFile().closed();
 }
 
 void TMDIChild::freeAllObjects()
