@@ -114,7 +114,7 @@ struct PageWindowHost {
     {
         auto window = std::make_unique<TMDIChild>(host);
         mainWindow.activePage = &window->page();
-        if (!window->loadPage(page.path, false))
+        if (!window->pageFile().loadPage(page.path, false))
             return nullptr;
         window->show();
         window->grab();

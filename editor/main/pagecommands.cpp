@@ -26,7 +26,7 @@ std::vector<TMDIChild*> servedPages(const PageWindows& pages, bool allOpen)
 void TMainForm::saveAll()
 {
     for (TMDIChild* page : openPageWindows())
-        page->SaveQuestion();
+        page->pageFile().SaveQuestion();
     if (!testList)
         return;
     for (int slot = 0; slot < 100; ++slot)

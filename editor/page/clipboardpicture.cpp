@@ -32,7 +32,7 @@ std::string pastedPictureFile(const std::string& pagePath, const std::string& pi
 
 void TMDIChild::pastePicture(const QImage& image)
 {
-    if (filePath.empty() && !SaveQuestion())
+    if (filePath.empty() && !pageFile().SaveQuestion())
         return;
     if (filePath.empty())
         return;

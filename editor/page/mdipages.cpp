@@ -89,8 +89,8 @@ void MdiPages::openPageFile(const std::string& path, bool asTemplate)
     if (!paths::isExistingFile(path)) {
         TMDIChild* page = newPageWindow();
         page->applyPageSettings();
-        page->resolvePageStyle();
-        page->applyPageStyle();
+        page->pageFile().resolvePageStyle();
+        page->pageFile().applyPageStyle();
         showPageWindow(page);
         return;
     }
@@ -108,7 +108,7 @@ void MdiPages::openPageFile(const std::string& path, bool asTemplate)
         return;
     }
     TMDIChild* page = newPageWindow();
-    if (!page->loadPage(path, asTemplate)) {
+    if (!page->pageFile().loadPage(path, asTemplate)) {
         delete page->parentWidget();
         return;
     }
@@ -202,7 +202,7 @@ bool MdiPages::hasUnsavedChanges(const std::string& path) const
 void MdiPages::savePage(const std::string& path)
 {
     if (TMDIChild* page = firstPageShowing(path))
-        page->SaveQuestion();
+        page->pageFile().SaveQuestion();
 }
 
 bool MdiPages::askToSaveChanges()

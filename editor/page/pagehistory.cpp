@@ -63,8 +63,8 @@ void TMDIChild::restorePageSettings(std::int32_t left)
     if (!settingsStates.restore(numbers.current(), left, pageSettings))
         return;
     applyPageSettings();
-    resolvePageStyle();
-    applyPageStyle();
+    pageFile().resolvePageStyle();
+    pageFile().applyPageStyle();
 }
 
 void TMDIChild::addPageSettingsUndoStep(const std::string& caption)
@@ -77,7 +77,7 @@ void TMDIChild::addPageSettingsUndoStep(const std::string& caption)
 
 void TMDIChild::editAsOneStep(const std::string& caption, const std::function<void(PageDocument&)>& edit)
 {
-    const std::vector<ovObject*> objects = savedObjects();
+    const std::vector<ovObject*> objects = pageFile().savedObjects();
     PageDocument document;
     document.settings = pageSettings;
     document.filePath = filePath;

@@ -196,8 +196,8 @@ void TMDIChild::buildQuestionMenu()
 
     for (QAction* item : {newTest, close, webPreview, pageSetup, print, printAll, Undo, Redo, history})
         connect(item, &QAction::triggered, this, [this, item] { GeneralMenuCall(item); });
-    connect(save, &QAction::triggered, this, [this] { SaveQuestion(); });
-    connect(saveAs, &QAction::triggered, this, [this] { SaveAsQuestion(); });
+    connect(save, &QAction::triggered, this, [this] { pageFile().SaveQuestion(); });
+    connect(saveAs, &QAction::triggered, this, [this] { pageFile().SaveAsQuestion(); });
     connect(Delete1, &QAction::triggered, this, [this] { DeleteObjects(); });
     connect(Cut, &QAction::triggered, this, [this] { CutClick(); });
     connect(Copy, &QAction::triggered, this, [this] { CopyClick(); });

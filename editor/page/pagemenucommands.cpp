@@ -47,7 +47,7 @@ void TMDIChild::GeneralMenuCall(QObject* sender)
     } else if (name == QLatin1String("PageSetup1")) {
         pageprinting::runPrinterSetUp(*this);
     } else if (name == QLatin1String("ExWebPgMIC")) {
-        SaveQuestion();
+        pageFile().SaveQuestion();
         host.previewPageFile(filePath);
     } else if (name == QLatin1String("Print1")) {
         pageprinting::printPage(*this, host);

@@ -60,7 +60,7 @@ void TMDIChild::mouseDrag(int x, int y, const std::string& group, Qt::KeyboardMo
     if (step->begins && (keys & Qt::AltModifier)) {
         const std::string copies = copiesOfSelection(objectsIn(dragOrder));
         if (!copies.empty())
-            createObjectsFromText(copies, false, false);
+            pageFile().createObjectsFromText(copies, false, false);
     }
     dragObjectsBy(objectsIn(dragOrder), step->to.x(), step->to.y(), snapX, snapY, group);
 }

@@ -255,7 +255,7 @@ void showPasswordRemoved(const SettingChange& change)
 
 void useQuestionAudio(const SettingChange& change)
 {
-    change.page.resolveQuestionAudio();
+    change.page.questionAudioPath = change.page.pageFile().questionAudio();
     change.page.showPageSettingsInInspector();
 }
 
@@ -263,15 +263,15 @@ void showWithoutStyle(const SettingChange& change)
 {
     change.page.styleName = "1";
     change.page.styleText.clear();
-    change.page.applyPageStyle();
+    change.page.pageFile().applyPageStyle();
     change.page.showPageSettingsInInspector();
 }
 
 void applyStyle(const SettingChange& change)
 {
     change.page.applyPageSettings();
-    change.page.resolvePageStyle();
-    change.page.applyPageStyle();
+    change.page.pageFile().resolvePageStyle();
+    change.page.pageFile().applyPageStyle();
     if (inspectorInstalled())
         inspector().fillStylePictureList();
 }

@@ -110,7 +110,7 @@ void TMDIChild::leavePreview()
 void TMDIChild::enterPreview()
 {
     removeGrid();
-    resolveQuestionAudio();
+    questionAudioPath = pageFile().questionAudio();
     if (questionAudioPath != "0")
         editorMainWindow().playSound(questionAudioPath);
     startFinishTimer();

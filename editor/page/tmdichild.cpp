@@ -81,6 +81,21 @@ TMDIChild::TMDIChild(PageEditorHost& pageHost, QWidget* owner, std::unique_ptr<P
 {
     buildForm();
     makeTables();
+    const auto startInTextList = [this] {
+        state = pagestate::textList;
+        EditStateTabs->setCurrentIndex(pagestate::textList);
+        showControlsForState();
+    };
+    const auto markSaved = [this] {
+        numbers.markSaved();
+        changedOutsideHistory = false;
+    };
+    pageFileParts = std::make_unique<PageFile>(
+        page(), host,
+        PageFileWindow{pageSettings, filePath, styleName, styleText, background, *PRemoveMIC, *SaveDialog1,
+                       startInTextList, [this] { applyPageSettings(); }, [this] { showPageColour(); },
+                       [this] { refreshReopenMenuAndCaption(); }, [this] { loadTickCrossImages(); },
+                       [this] { return numbers.current(); }, markSaved});
     initNewPage();
 }
 
@@ -170,7 +185,6 @@ void TMDIChild::initNewPage()
     showNotesBox->setChecked(host.showNotesChoice());
     tabToNextText = false;
     closing = false;
-    isStylePage = false;
     numbers = HistoryNumbers();
     copiedText.clear();
     markingReport.clear();
@@ -321,7 +335,7 @@ bool TMDIChild::FormCloseSaveChanges()
         return false;
     // A refused, failed or cancelled save keeps the page open rather than losing it.
     if (answer == resultYes)
-        return SaveQuestion();
+        return pageFile().SaveQuestion();
     return true;
 }
 
@@ -332,9 +346,7 @@ void TMDIChild::FormClose()
     setWindowTitle({});
     closing = true;
     freeAllObjects();
-    if (listedAsOpen)
-        host.writeFileStatus(filePath, "");
-    listedAsOpen = false;
+    pageFile().closed();
 }
 
 void TMDIChild::freeAllObjects()

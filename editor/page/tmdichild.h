@@ -14,6 +14,7 @@
 #include "historyrows.h"
 #include "objectelements.h"
 #include "ovobject.h"
+#include "pagefile.h"
 #include "pagedocumentfile.h"
 #include "pagebroadcasts.h"
 #include "pagekinds.h"
@@ -125,12 +126,10 @@ public:
     std::unique_ptr<ovBackground> background;
     std::string questionAudioPath;
     bool closing = false;
-    bool isStylePage = false;
     std::string pageSettings;
     std::string filePath;
     std::string styleName;
     std::string styleText;
-    std::string pageText;
     std::string copiedText;
     std::string markingReport;
     HistoryNumbers numbers;          // currentStep, savedStep, newestStep, oldestStep
@@ -214,26 +213,11 @@ public:
     void ChangeActiveWindow(QObject* sender);
 
     // --- The page file ---
-    // Reads the page file into this new window; false when the window must close again (a page
-    // of a newer version, a refused password).
-    bool loadPage(const std::string& path, bool asTemplate);
-    // True only when the page was written (a read-only place, a failed write or a cancelled
-    // Save As leave it modified). A page read from a file with damaged parts is saved only under
-    // a name the author gives, so the damaged file is never written over unasked.
-    bool SaveQuestion();
-    bool SaveAsQuestion();
-    // pageText: the page as its objects hold it, with the settings as a save writes them.
-    void buildPageText();
-    // The objects of elements (a page's, or copies of objects), made at the current step.
-    void createObjectsFromText(const std::string& text, bool deselectFirst, bool selectNew);
-    void createObjects(const questionpage::PageElements& elements, bool deselectFirst, bool selectNew);
+    // Loading and saving the page, its objects made from text, its test style.
+    PageFile& pageFile() { return *pageFileParts; }
+    // The page laid out, the grid, the approval box and the inspector by the page settings.
     void applyPageSettings();
-    void resolvePageStyle();
-    // The styles the page's objects can name, as resolvePageStyle left them.
-    pagestyle::Styles pageStyles() const;
-    void applyPageStyle();
     void loadTickCrossImages();
-    void resolveQuestionAudio();
 
     // --- Creating objects ---
     void CreateNewTextField() { createNewObject(KindIndex::field); }
@@ -411,18 +395,6 @@ protected:
 
 private:
     void buildForm();
-    // The page file read as a document when it reads whole as a page this editor can open; else
-    // nothing, after one message naming the file and what is wrong.
-    std::optional<pagedocumentfile::Read> readPageFile(const std::string& path);
-    // The window's objects made from the document's, replacing what it showed.
-    void showDocument(const PageDocument& document);
-    // The existing objects in the saved order.
-    std::vector<ovObject*> savedObjects();
-    // The page as the window holds it, with objects (savedObjects) storing what they keep apart
-    // from their texts.
-    PageDocument pageDocument(const std::vector<ovObject*>& objects);
-    // pageText as a save writes it to filePath; the page keeps what the save changes in it.
-    void writePageText();
     // What each state shows, checks and enables.
     void showControlsForState();
     // Into the editing states: sound and timers stopped, answers reset, the grid drawn by the
@@ -483,9 +455,7 @@ private:
     int snapX = 30;
     int snapY = 30;
     bool tabToNextText = false;
-    bool listedAsOpen = false;
-    // Parts of the page's file could not be read and were left out (loadPage).
-    bool partsLeftOut = false;
+    std::unique_ptr<PageFile> pageFileParts;
     bool changedOutsideHistory = false;
     ovObject* current = nullptr;
     std::string copiedAnswers;

@@ -67,8 +67,8 @@ protected:
 
     std::string snapshot(TMDIChild& page)
     {
-        page.buildPageText();
-        return page.pageText;
+        page.pageFile().buildPageText();
+        return page.pageFile().pageText();
     }
 
     std::string documentPath(const char* name) const { return (documents.path() + "/" + name).toStdString(); }
@@ -79,7 +79,7 @@ protected:
     std::string saveActiveAs(const char* name)
     {
         dialogs.saveAs = documentPath(name);
-        EXPECT_TRUE(active()->SaveQuestion());
+        EXPECT_TRUE(active()->pageFile().SaveQuestion());
         return dialogs.saveAs;
     }
 
@@ -96,7 +96,7 @@ TEST_F(PageWindowTest, APageSavesAndReopensToTheSamePageText)
     page->page().changeSetting("ShapeColor", "clRed");
     const std::string path = saveActiveAs("Round.ovq");
     const std::string saved = ovOpen(path);
-    EXPECT_EQ(saved, page->pageText);
+    EXPECT_EQ(saved, page->pageFile().pageText());
     EXPECT_EQ(getTag(getTag(saved, "qSettings"), "version"), "2") << "a page made new carries its version";
     EXPECT_FALSE(page->modified());
     EXPECT_EQ(page->windowTitle().toStdString(), "Round");
@@ -107,10 +107,10 @@ TEST_F(PageWindowTest, APageSavesAndReopensToTheSamePageText)
     TMDIChild* reopened = active();
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(objectPart(snapshot(*reopened)), objectPart(saved));
-    EXPECT_EQ(getTag(getTag(reopened->pageText, "qSettings"), "version"), "") << "moved out when loaded";
+    EXPECT_EQ(getTag(getTag(reopened->pageFile().pageText(), "qSettings"), "version"), "") << "moved out when loaded";
 
     // From the first reload on, saving and reopening gives the page text byte for byte.
-    ASSERT_TRUE(reopened->SaveQuestion());
+    ASSERT_TRUE(reopened->pageFile().SaveQuestion());
     const std::string second = ovOpen(path);
     reopened->parentWidget()->close();
     form->openPageFile(path, false);
@@ -156,7 +156,7 @@ TEST_F(PageWindowTest, EveryKindOfElementSurvivesASave)
     // A loaded field brings its stored text to its present form once; from the first reload on,
     // saving and reopening gives the same page text.
     const auto saveAndReopen = [&] {
-        EXPECT_TRUE(active()->SaveQuestion());
+        EXPECT_TRUE(active()->pageFile().SaveQuestion());
         active()->parentWidget()->close();
         form->openPageFile(path, false);
         return snapshot(*active());
@@ -252,7 +252,7 @@ TEST_F(PageWindowTest, AFailedSaveKeepsTheWindowOpenAndThePageModified)
     std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
     const std::string before = ovOpen(path);
     page->filePath = path;
-    EXPECT_FALSE(page->SaveQuestion());
+    EXPECT_FALSE(page->pageFile().SaveQuestion());
     EXPECT_TRUE(page->modified());
     EXPECT_EQ(ovOpen(path), before);
     EXPECT_EQ(boxes.shown.back(), form->messageText(332) + "\r\n\r\n" + path);

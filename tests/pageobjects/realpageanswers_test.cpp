@@ -43,14 +43,14 @@ TEST_F(RealPageAnswers, AButtonAndAMenuAreMadeUndoneAndSaved)
     ASSERT_NE(menu->menuBox(), nullptr);
     EXPECT_EQ(menu->menuBox()->itemText(0).toStdString(), "text 445 1") << "its name while editing";
 
-    page->buildPageText();
-    EXPECT_NE(page->pageText.find("<ovButton>" + button->props + "</ovButton>"), std::string::npos);
-    EXPECT_NE(page->pageText.find("<ovMenu>" + menu->props + "</ovMenu>"), std::string::npos);
+    page->pageFile().buildPageText();
+    EXPECT_NE(page->pageFile().pageText().find("<ovButton>" + button->props + "</ovButton>"), std::string::npos);
+    EXPECT_NE(page->pageFile().pageText().find("<ovMenu>" + menu->props + "</ovMenu>"), std::string::npos);
     page->UndoClick();
     page->UndoClick();
-    page->buildPageText();
-    EXPECT_EQ(page->pageText.find("<ovButton>"), std::string::npos);
-    EXPECT_EQ(page->pageText.find("<ovMenu>"), std::string::npos);
+    page->pageFile().buildPageText();
+    EXPECT_EQ(page->pageFile().pageText().find("<ovButton>"), std::string::npos);
+    EXPECT_EQ(page->pageFile().pageText().find("<ovMenu>"), std::string::npos);
 }
 
 // Three select buttons (1 if selected, 0 if not) under numSelections 2 and a menu with a gap

@@ -24,11 +24,11 @@ TEST_F(RealPageWindow, AShapeIsMadeChangedUndoneAndSaved)
     EXPECT_EQ(page->numbers.current(), 3);
     page->UndoClick();
     EXPECT_EQ(getTag(shape->props, "ShapeLeft"), "10");
-    page->buildPageText();
-    EXPECT_NE(page->pageText.find("<ovShape>" + shape->props + "</ovShape>\r\n"), std::string::npos);
+    page->pageFile().buildPageText();
+    EXPECT_NE(page->pageFile().pageText().find("<ovShape>" + shape->props + "</ovShape>\r\n"), std::string::npos);
     page->UndoClick();
-    page->buildPageText();
-    EXPECT_EQ(page->pageText.find("<ovShape>"), std::string::npos) << "not there before its creation";
+    page->pageFile().buildPageText();
+    EXPECT_EQ(page->pageFile().pageText().find("<ovShape>"), std::string::npos) << "not there before its creation";
 }
 
 // The real window keeps the page's placement order of drag items and refuses overlaps: without it
@@ -169,14 +169,14 @@ TEST_F(RealPageWindow, PicturesBoxesAndVideosReadBackAsTheyWereMade)
     page->page().changeSetting("videoFilePathAbs", files.writeBytes("pages/film.avi", "RIFF\x10\0\0\0AVI LIST"));
     page->page().changeSetting("VideoLeft", "300");
     media.deliverFrameSize(160, 120);
-    page->buildPageText();
+    page->pageFile().buildPageText();
 
     TMDIChild reread(pageHost);
     mainWindow.activePage = &reread.page();
     reread.filePath = page->filePath;
     reread.resize(640, 480);
     reread.show();
-    reread.createObjectsFromText(page->pageText, true, false);
+    reread.pageFile().createObjectsFromText(page->pageFile().pageText(), true, false);
     auto* picture2 = static_cast<ovPicture*>(reread.table(KindIndex::picture)[0].get());
     auto* member2 = static_cast<ovPicture*>(reread.table(KindIndex::picture)[1].get());
     auto* box2 = static_cast<ovFeedback*>(reread.table(KindIndex::feedback)[0].get());

@@ -103,7 +103,7 @@ TEST_F(PageMenuCommands, TheApprovalBoxShowsAndStoresTheAuthorsApproval)
     const std::string path = folder.filePath("Approved.ovq").toStdString();
     const std::string settings = setTag(std::string(questionpage::newPageSettings), approvalTag(), "20250102030405");
     ASSERT_TRUE(saveOvFile(questionpage::pageText(settings, ""), path));
-    ASSERT_TRUE(page->loadPage(path, false));
+    ASSERT_TRUE(page->pageFile().loadPage(path, false));
     EXPECT_EQ(page->Approval->checkState(), Qt::Checked);
     EXPECT_FALSE(page->modified()) << "showing the approval changed the page";
 

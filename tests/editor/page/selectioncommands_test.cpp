@@ -170,7 +170,7 @@ TEST_F(SelectionCommands, AfterGroupingClosingAsksToSaveAndASaveEndsTheQuestion)
     QTemporaryDir folder;
     page->filePath = (folder.path() + "/grouped.ovq").toStdString();
     makeShapes(2);
-    ASSERT_TRUE(page->SaveQuestion());
+    ASSERT_TRUE(page->pageFile().SaveQuestion());
     pageHost.messageAnswer = 7; // No: the window may close without saving
 
     select({0, 1});
@@ -179,13 +179,13 @@ TEST_F(SelectionCommands, AfterGroupingClosingAsksToSaveAndASaveEndsTheQuestion)
     EXPECT_TRUE(page->FormCloseSaveChanges());
     EXPECT_EQ(pageHost.messages.size(), 1u) << "the close question";
 
-    ASSERT_TRUE(page->SaveQuestion());
+    ASSERT_TRUE(page->pageFile().SaveQuestion());
     EXPECT_FALSE(page->modified());
     page->deselectAll();
     select({0});
     ungroup();
     EXPECT_TRUE(page->modified()) << "ungrouping marks the page too";
-    ASSERT_TRUE(page->SaveQuestion());
+    ASSERT_TRUE(page->pageFile().SaveQuestion());
     pageHost.messages.clear();
     EXPECT_TRUE(page->FormCloseSaveChanges());
     EXPECT_TRUE(pageHost.messages.empty());

@@ -192,7 +192,7 @@ TEST_F(Pasteboard, CarriedTextFromAnywhereLeavesAWholePage)
         form->setPasteboardText(carried);
         menuItem("Q")->trigger();
         page->filePath = pagePath("Carried.ovq");
-        ASSERT_TRUE(page->SaveQuestion());
+        ASSERT_TRUE(page->pageFile().SaveQuestion());
         page->parentWidget()->close();
 
         form->openPageFile(pagePath("Carried.ovq"), false);

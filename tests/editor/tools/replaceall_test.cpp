@@ -170,7 +170,7 @@ TEST_F(ReplaceAll, TheControlsShowTheNewValues)
     EXPECT_FALSE(menu.itemsChanged);
 
     // The changed entries are stored with the page.
-    ASSERT_TRUE(page->SaveQuestion());
+    ASSERT_TRUE(page->pageFile().SaveQuestion());
     const std::string saved = ovOpen(page->filePath);
     EXPECT_NE(saved.find("<mi5>black dog</mi5>"), std::string::npos);
     EXPECT_NE(saved.find("dog box"), std::string::npos);
@@ -209,27 +209,27 @@ TEST_F(ReplaceAll, UndoTakesBackEveryReplacementOfThePageAtOnce)
     ovObject& shape = objectAt(*page, KindIndex::shape, 0);
     shape.SetSelected(true);
     page->page().changeSetting("ShapeLeft", "77");
-    ASSERT_TRUE(page->SaveQuestion());
-    page->buildPageText();
-    const std::string before = page->pageText;
+    ASSERT_TRUE(page->pageFile().SaveQuestion());
+    page->pageFile().buildPageText();
+    const std::string before = page->pageFile().pageText();
 
     EXPECT_EQ(replaceAll("cat", "dog", 4, 0), "6");
-    page->buildPageText();
-    const std::string replaced = page->pageText;
+    page->pageFile().buildPageText();
+    const std::string replaced = page->pageFile().pageText();
     EXPECT_NE(replaced.find("dog box"), std::string::npos);
     EXPECT_NE(replaced.find("<ResultsText>dog page</ResultsText>"), std::string::npos);
     EXPECT_TRUE(page->modified());
 
     page->UndoClick();
-    page->buildPageText();
-    EXPECT_EQ(page->pageText, before);
+    page->pageFile().buildPageText();
+    EXPECT_EQ(page->pageFile().pageText(), before);
     EXPECT_FALSE(page->modified());
     EXPECT_EQ(static_cast<ovField&>(objectAt(*page, KindIndex::field, 0)).answers.texts[0], "cat")
         << "the working copy shows the text undone";
 
     page->RedoClick();
-    page->buildPageText();
-    EXPECT_EQ(page->pageText, replaced);
+    page->pageFile().buildPageText();
+    EXPECT_EQ(page->pageFile().pageText(), replaced);
 }
 
 // The find window's hits stay: Find next goes on through them, passing over the occurrences

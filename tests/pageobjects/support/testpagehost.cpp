@@ -50,8 +50,8 @@ void TestPageHost::chooseTargetsEntry(const std::string& name)
 
 std::string TestPageHost::savedText()
 {
-    buildPageText();
-    return pageText;
+    pageFile().buildPageText();
+    return pageFile().pageText();
 }
 
 namespace {

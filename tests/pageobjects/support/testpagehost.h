@@ -130,7 +130,7 @@ public:
     // The page's background, with text as its property text ("" keeps it as it is).
     ovBackground& createBackground(const std::string& text = "");
     // The objects of a page's elements, as the window reads a page.
-    void loadObjects(const std::string& elements) { createObjectsFromText(elements, true, false); }
+    void loadObjects(const std::string& elements) { pageFile().createObjectsFromText(elements, true, false); }
 
     void setState(int newState) { switchToState(newState); }
     void undo() { UndoClick(); }
