@@ -19,7 +19,6 @@
 #include "pagestate.h"
 #include "pagestyle.h"
 #include "paths.h"
-#include "picturefile.h"
 #include "programfolder.h"
 #include "questionpage.h"
 #include "readonlyprobe.h"
@@ -28,7 +27,6 @@
 #include "uniquename.h"
 
 #include <QCheckBox>
-#include <QImage>
 #include <QScrollArea>
 #include <QTabBar>
 
@@ -66,14 +64,6 @@ std::string templatesFolder()
 std::function<std::string(std::string_view)> passwordDigest(PageEditorHost& host)
 {
     return [&host](std::string_view password) { return host.pagePasswordValue(std::string(password)); };
-}
-
-QPixmap pictureOf(const std::string& path)
-{
-    QImage image;
-    if (path.empty() || loadPictureFile(image, path).status != PictureFileLoad::Status::Loaded)
-        return {};
-    return QPixmap::fromImage(image);
 }
 
 } // namespace
@@ -121,7 +111,7 @@ bool TMDIChild::loadPage(const std::string& path, bool asTemplate)
         filePath.clear();
         refreshReopenMenuAndCaption();
     } else {
-        loadTickCrossImages();
+        pagePreview.loadTickCrossImages(pageSettings, filePath);
         host.addRecentPage(path);
         refreshReopenMenuAndCaption();
     }
@@ -295,7 +285,7 @@ void TMDIChild::applyPageSettings()
     const questionpage::PageSize size = questionpage::pageSize(pageSettings);
     layOutPage(size.width, size.height);
     // The settings' files are looked up first, so that the inspector shows where they were found.
-    loadTickCrossImages();
+    pagePreview.loadTickCrossImages(pageSettings, filePath);
     showPageSettingsInInspector();
     styleName = getTag(pageSettings, "QuestionStyle");
     if (styleName.empty())
@@ -343,16 +333,6 @@ void TMDIChild::applyPageStyle()
         }
     }
     showPageColour();
-}
-
-void TMDIChild::loadTickCrossImages()
-{
-    const objectfiles::SettingsFiles files = objectfiles::findSettingsFiles(pageSettings, filePath);
-    const auto picture = [](const std::optional<std::string>& own, const char* builtIn) {
-        return pictureOf(own ? *own : paths::join(platform::programFolder(), builtIn));
-    };
-    tick = picture(files.tick, "buttons/tick.gif");
-    cross = picture(files.cross, "buttons/cross.gif");
 }
 
 void TMDIChild::resolveQuestionAudio()

@@ -25,7 +25,6 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QTabBar>
-#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -134,15 +133,8 @@ void TMDIChild::buildForm()
         if (tab == EditStateTabs->currentIndex())
             StateChange(EditStateTabs);
     });
-    ovTimer = new QTimer(this);
-    ovTimer->setObjectName(QStringLiteral("ovTimer"));
-    connect(ovTimer, &QTimer::timeout, this, [this] { ovTimerCall(); });
-    ovAnimationTimer = new QTimer(this);
-    ovAnimationTimer->setObjectName(QStringLiteral("ovAnimationTimer"));
-    ovAnimationTimer->setInterval(20);
-    connect(ovAnimationTimer, &QTimer::timeout, this, [this] { ovAnimateCall(); });
     connect(showNotesBox, &QCheckBox::toggled, this, [this] { ShowNotesChange(); });
-    connectPreviewButtons();
+    pagePreview.connectPreviewButtons(*MarkB, *CheatB, *ResetB, *Cheat1);
 }
 
 void TMDIChild::makeTables()
@@ -167,7 +159,6 @@ void TMDIChild::initNewPage()
     isStylePage = false;
     numbers = HistoryNumbers();
     copiedText.clear();
-    markingReport.clear();
     historyRows.start(languageText(5));
     settingsStates = SettingsHistory();
     snapX = 30;
@@ -182,7 +173,7 @@ void TMDIChild::initNewPage()
         inspector().showInspectorTab("q");
         inspector().fillStylePictureList();
     }
-    loadTickCrossImages();
+    pagePreview.loadTickCrossImages(pageSettings, filePath);
     fillTestStylesMenu();
     refreshReopenMenuAndCaption();
     buildLanguageMenu();
@@ -342,8 +333,7 @@ void TMDIChild::freeAllObjects()
         for (auto& object : cells)
             object.reset();
     current = nullptr;
-    buttonSelectionOrder.clear();
-    dragSelectionOrder.clear();
+    pagePreview.forgetSelections();
     if (THistory* history = host.historyWindow())
         history->forgetPage(this);
 }
