@@ -56,13 +56,13 @@ void TMainForm::removePageProtection(bool allOpen)
 void TMainForm::CheatButtonMouseDown()
 {
     if (TMDIChild* page = pages->activePage())
-        page->ShowAnswers();
+        page->preview().ShowAnswers();
 }
 
 void TMainForm::CheatButtonMouseUp()
 {
     if (TMDIChild* page = pages->activePage())
-        page->RestoreUserAnswers();
+        page->preview().RestoreUserAnswers();
 }
 
 void TMainForm::newTestList()

@@ -38,8 +38,8 @@ void PageCalls::setPageSetting(const std::string& tag, const std::string& value)
     window.setPageSetting(tag, value);
 }
 bool PageCalls::ShowNotes() const { return window.ShowNotes(); }
-QPixmap PageCalls::tickImage() const { return window.tickImage(); }
-QPixmap PageCalls::crossImage() const { return window.crossImage(); }
+QPixmap PageCalls::tickImage() const { return window.preview().tickImage(); }
+QPixmap PageCalls::crossImage() const { return window.preview().crossImage(); }
 QWidget* PageCalls::TextPanel() { return window.TextPanel(); }
 QWidget* PageCalls::TabBasePanel() { return window.tabBasePanel; }
 void PageCalls::requestNextText() { window.requestNextText(); }
@@ -111,15 +111,15 @@ void PageCalls::broadcastTextFont(const std::string& letter, const std::string& 
 {
     window.broadcastTextFont(letter, value);
 }
-void PageCalls::registerButtonSelection(ovObject* button) { window.registerButtonSelection(button); }
-void PageCalls::forgetButtonSelection(ovObject* button) { window.forgetButtonSelection(button); }
-void PageCalls::registerDragSelection(ovObject* item) { window.registerDragSelection(item); }
-void PageCalls::forgetDragSelection(ovObject* item) { window.forgetDragSelection(item); }
+void PageCalls::registerButtonSelection(ovObject* button) { window.preview().registerButtonSelection(button); }
+void PageCalls::forgetButtonSelection(ovObject* button) { window.preview().forgetButtonSelection(button); }
+void PageCalls::registerDragSelection(ovObject* item) { window.preview().registerDragSelection(item); }
+void PageCalls::forgetDragSelection(ovObject* item) { window.preview().forgetDragSelection(item); }
 bool PageCalls::dragIntersectsOther(ovObject* item, int left, int top, int right, int bottom)
 {
-    return window.dragIntersectsOther(item, left, top, right, bottom);
+    return window.preview().dragIntersectsOther(item, left, top, right, bottom);
 }
-void PageCalls::MarkAnswer() { window.MarkAnswer(); }
-void PageCalls::ResetQuestion() { window.ResetQuestion(); }
-void PageCalls::ShowAnswers() { window.ShowAnswers(); }
-void PageCalls::RestoreUserAnswers() { window.RestoreUserAnswers(); }
+void PageCalls::MarkAnswer() { window.preview().MarkAnswer(); }
+void PageCalls::ResetQuestion() { window.preview().ResetQuestion(); }
+void PageCalls::ShowAnswers() { window.preview().ShowAnswers(); }
+void PageCalls::RestoreUserAnswers() { window.preview().RestoreUserAnswers(); }

@@ -19,7 +19,6 @@
 #include "pagestate.h"
 #include "pagestyle.h"
 #include "paths.h"
-#include "picturefile.h"
 #include "programfolder.h"
 #include "questionpage.h"
 #include "readonlyprobe.h"

@@ -26,8 +26,8 @@ void TMDIChild::freeOrTruncate(std::int32_t openedFrom)
         if (current == object)
             current = nullptr;
         // A freed object must not stay in an order of chosen answers.
-        forgetButtonSelection(object);
-        forgetDragSelection(object);
+        pagePreview.forgetButtonSelection(object);
+        pagePreview.forgetDragSelection(object);
     };
     for (KindIndex kind : historyOrder)
         for (auto& object : table(kind))

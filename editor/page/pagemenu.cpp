@@ -212,6 +212,6 @@ void TMDIChild::buildQuestionMenu()
         states->addAction(item);
         connect(item, &QAction::triggered, this, [this, item] { StateChange(item); });
     }
-    connect(Mark1, &QAction::triggered, this, [this] { MarkAnswer(); });
-    connect(Reset1, &QAction::triggered, this, [this] { ResetQuestion(); });
+    connect(Mark1, &QAction::triggered, this, [this] { pagePreview.MarkAnswer(); });
+    connect(Reset1, &QAction::triggered, this, [this] { pagePreview.ResetQuestion(); });
 }

@@ -25,7 +25,6 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QTabBar>
-#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -94,7 +93,7 @@ TMDIChild::TMDIChild(PageEditorHost& pageHost, QWidget* owner, std::unique_ptr<P
         page(), host,
         PageFileWindow{pageSettings, filePath, styleName, styleText, background, *PRemoveMIC, *SaveDialog1,
                        startInTextList, [this] { applyPageSettings(); }, [this] { showPageColour(); },
-                       [this] { refreshReopenMenuAndCaption(); }, [this] { loadTickCrossImages(); },
+                       [this] { refreshReopenMenuAndCaption(); }, [this] { pagePreview.loadTickCrossImages(pageSettings, filePath); },
                        [this] { return numbers.current(); }, markSaved});
     initNewPage();
 }
@@ -155,15 +154,8 @@ void TMDIChild::buildForm()
         if (tab == EditStateTabs->currentIndex())
             StateChange(EditStateTabs);
     });
-    ovTimer = new QTimer(this);
-    ovTimer->setObjectName(QStringLiteral("ovTimer"));
-    connect(ovTimer, &QTimer::timeout, this, [this] { ovTimerCall(); });
-    ovAnimationTimer = new QTimer(this);
-    ovAnimationTimer->setObjectName(QStringLiteral("ovAnimationTimer"));
-    ovAnimationTimer->setInterval(20);
-    connect(ovAnimationTimer, &QTimer::timeout, this, [this] { ovAnimateCall(); });
     connect(showNotesBox, &QCheckBox::toggled, this, [this] { ShowNotesChange(); });
-    connectPreviewButtons();
+    pagePreview.connectPreviewButtons(*MarkB, *CheatB, *ResetB, *Cheat1);
 }
 
 void TMDIChild::makeTables()
@@ -187,7 +179,6 @@ void TMDIChild::initNewPage()
     closing = false;
     numbers = HistoryNumbers();
     copiedText.clear();
-    markingReport.clear();
     historyRows.start(languageText(5));
     settingsStates = SettingsHistory();
     snapX = 30;
@@ -202,7 +193,7 @@ void TMDIChild::initNewPage()
         inspector().showInspectorTab("q");
         inspector().fillStylePictureList();
     }
-    loadTickCrossImages();
+    pagePreview.loadTickCrossImages(pageSettings, filePath);
     fillTestStylesMenu();
     refreshReopenMenuAndCaption();
     buildLanguageMenu();
@@ -360,8 +351,7 @@ void TMDIChild::freeAllObjects()
         for (auto& object : cells)
             object.reset();
     current = nullptr;
-    buttonSelectionOrder.clear();
-    dragSelectionOrder.clear();
+    pagePreview.forgetSelections();
     if (THistory* history = host.historyWindow())
         history->forgetPage(this);
 }

@@ -8,7 +8,6 @@
 
 #include "answerrecord.h"
 #include "arrowkeys.h"
-#include "feedbackevaluation.h"
 #include "historynumbers.h"
 #include "objectdrag.h"
 #include "historyrows.h"
@@ -18,12 +17,12 @@
 #include "pagedocumentfile.h"
 #include "pagebroadcasts.h"
 #include "pagekinds.h"
+#include "pagepreview.h"
 #include "pagestyle.h"
 #include "pagewindow.h"
 #include "pagecalls.h"
 #include "ruleseditor.h"
 #include "selectionband.h"
-#include "selectionorder.h"
 #include "settingshistory.h"
 
 #include <QPixmap>
@@ -32,7 +31,6 @@
 
 #include <array>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,7 +46,6 @@ class QMenu;
 class QMenuBar;
 class QScrollArea;
 class QTabBar;
-class QTimer;
 class QToolButton;
 class ovBackground;
 
@@ -118,9 +115,8 @@ public:
     QMenu* AlgnM = nullptr;
     QMenu* DistM = nullptr;
     DialogComponent* SaveDialog1 = nullptr;
-    // The preview's finish condition (qFinish) and its animations (every 20 ms).
-    QTimer* ovTimer = nullptr;
-    QTimer* ovAnimationTimer = nullptr;
+    // The preview: its marking, answers, selections, tick and cross, and its timers.
+    PagePreview& preview() { return pagePreview; }
 
     // --- The page ---
     std::unique_ptr<ovBackground> background;
@@ -131,7 +127,6 @@ public:
     std::string styleName;
     std::string styleText;
     std::string copiedText;
-    std::string markingReport;
     HistoryNumbers numbers;          // currentStep, savedStep, newestStep, oldestStep
     SettingsHistory settingsStates;
     HistoryRows historyRows;         // the page's copy of the history window's rows
@@ -170,11 +165,6 @@ public:
     // Chooses the tab of state, which switches the page (only refills the Objects menu when the
     // page is in that state already).
     void switchToState(int newState);
-    // The finish timer's tick: when the page's finish condition is met the timer stops, as the
-    // page finishes once in the exam program.
-    void ovTimerCall();
-    // The animation timer's tick: every picture, shape and text moves on by one step.
-    void ovAnimateCall();
     // The snap grid on the page: dotted lines every xSnap and ySnap pixels in the gridColour,
     // behind every object and letting the mouse through to the page. Drawn only in the editing
     // state (an existing grid stays otherwise); removed for the preview and when the page closes.
@@ -217,7 +207,6 @@ public:
     PageFile& pageFile() { return *pageFileParts; }
     // The page laid out, the grid, the approval box and the inspector by the page settings.
     void applyPageSettings();
-    void loadTickCrossImages();
 
     // --- Creating objects ---
     void CreateNewTextField() { createNewObject(KindIndex::field); }
@@ -308,8 +297,6 @@ public:
     void setPageStyle(const std::string& style, const std::string& text);
     void setPageSetting(const std::string& tag, const std::string& value);
     bool ShowNotes() const;
-    QPixmap tickImage() const { return tick; }
-    QPixmap crossImage() const { return cross; }
     QWidget* TextPanel();
     void requestNextText();
     void addUndoStep(std::int32_t n, const std::string& caption);
@@ -357,26 +344,6 @@ public:
     void broadcastFieldTargetEdit(int index, int column, const std::string& value);
     void broadcastTextStyle(const std::string& letter);
     void broadcastTextFont(const std::string& letter, const std::string& value);
-    void registerButtonSelection(ovObject* button);
-    void forgetButtonSelection(ovObject* button);
-    void registerDragSelection(ovObject* item);
-    void forgetDragSelection(ovObject* item);
-    bool dragIntersectsOther(ovObject* item, int left, int top, int right, int bottom);
-    // Marks every answer object, shows the report in the inspector's Results memo and the
-    // feedback boxes the page's rules choose (every other box hidden).
-    void MarkAnswer();
-    // Every answer back to its start, every box hidden, the report and the memo emptied.
-    void ResetQuestion();
-    // The best answers, drag items slid home first; RestoreUserAnswers brings back the author's.
-    void ShowAnswers();
-    void RestoreUserAnswers();
-    // The cheat button shows the best answers while it is held; the Cheat menu item for a second.
-    void CheatBMouseDown() { ShowAnswers(); }
-    void CheatBMouseUp() { RestoreUserAnswers(); }
-    void Cheat1Click();
-    // The last marking: its sums, report lines and the results records the page's feedback rules
-    // read.
-    marking::PageMarks marks;
 
     // The page's own mouse handlers, for the bare page and the grid lines: a press in the editing
     // state starts the selection band (Shift keeps the selection); moves stretch it, the release
@@ -397,15 +364,11 @@ private:
     void buildForm();
     // What each state shows, checks and enables.
     void showControlsForState();
-    // Into the editing states: sound and timers stopped, answers reset, the grid drawn by the
-    // main window's choice. Into the preview: the grid removed, the question audio played, the
-    // timers started.
+    // Into the editing states: the preview left (sound and timers stopped, answers reset), the
+    // grid drawn by the main window's choice. Into the preview: the grid removed, the preview
+    // entered with the page's question audio.
     void leavePreview();
     void enterPreview();
-    // The finish timer by the page's qFinish, and its condition: the question audio stopped
-    // (-1), a video at its end (0), or n seconds gone (n).
-    void startFinishTimer();
-    bool finishConditionMet();
     // The controls of TextPanel (the rules editor's rows) freed.
     void freeTextPanelControls();
     // The text list of the Txt state, and the rules editor of the Fb state, on TextPanel.
@@ -429,15 +392,6 @@ private:
     bool changePageSetting(const std::string& tag, const std::string& value, const std::string& given);
     // After a refused value the inspector shows what is stored again.
     void showStoredValues(const std::string& tag);
-    // The existing answer objects of the kinds of order, table by table.
-    std::vector<class AnswerObject*> answerObjects(std::initializer_list<KindIndex> order);
-    // The preview buttons' and the Cheat item's handlers connected.
-    void connectPreviewButtons();
-    // The report of a marking: the page's expanded ResultsText, the objects' lines, the sums.
-    std::string markingReportText(const marking::PageMarks& marks);
-    // The 20 box slots as the feedback rules see them (a free or deleted box: an empty id).
-    std::vector<marking::FeedbackBox> feedbackSlots();
-    void hideFeedbackBoxes();
     // The pop-up menus made once with the window, each ending with the edit commands.
     void buildPopUpMenus();
     // An entry of TextCopyPopUp chosen: copiedText cleaned, then the entry's change.
@@ -459,12 +413,7 @@ private:
     bool changedOutsideHistory = false;
     ovObject* current = nullptr;
     std::string copiedAnswers;
-    QPixmap tick;
-    QPixmap cross;
-    // The select buttons chosen in the preview, newest first, under the page's numSelections.
-    SelectionOrder<ovObject> buttonSelectionOrder{200};
-    // The drag items placed on targets in the preview, likewise.
-    SelectionOrder<ovObject> dragSelectionOrder{100};
+    PagePreview pagePreview{*pageCalls, host};
     SelectionBand band;
     ObjectDrag drag;
     ArrowMoves arrowMoves;

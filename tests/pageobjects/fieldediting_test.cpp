@@ -185,10 +185,10 @@ TEST_F(FieldEditing, ScreenshotOfEveryEditType)
     type(fields[2], "3.5");
     type(fields[3], "7");
     type(fields[4], "A cat sat.");
-    host->MarkAnswer();
+    host->preview().MarkAnswer();
     ASSERT_TRUE(host->page().pageArea()->grab().save(folder + "/field-preview.png"));
     EXPECT_EQ(boxText(fields[1]), "cat");
-    EXPECT_EQ(host->marks.score, 400);
+    EXPECT_EQ(host->preview().marks().score, 400);
 }
 
 } // namespace

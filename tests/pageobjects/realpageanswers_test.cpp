@@ -80,20 +80,20 @@ TEST_F(RealPageAnswers, ThePreviewKeepsTheLimitOnSelectionsAndMarksButtonsAndMen
     EXPECT_NE(third->answerState, 0);
     menu->menuBox()->setCurrentIndex(1);
 
-    page->MarkAnswer();
-    const auto record = [&](const char* id) { return marking::readRecord(page->marks.results, id); };
+    page->preview().MarkAnswer();
+    const auto record = [&](const char* id) { return marking::readRecord(page->preview().marks().results, id); };
     ASSERT_TRUE(record("B1") && record("B3") && record("M1"));
     EXPECT_EQ(record("B1")->rowMatched, "0");
     EXPECT_EQ(record("B3")->rowMatched, "1");
     EXPECT_EQ(record("M1")->rowMatched, "3") << "the slot of Blue, not its list position";
     EXPECT_EQ(record("M1")->total, 100);
-    EXPECT_NE(page->markingReport.find("Blue"), std::string::npos);
+    EXPECT_NE(page->preview().markingReport().find("Blue"), std::string::npos);
 
     // Reset takes every answer back; the best answers choose Blue.
-    page->ResetQuestion();
+    page->preview().ResetQuestion();
     EXPECT_EQ(second->answerState, 0);
     EXPECT_EQ(menu->menuBox()->currentIndex(), -1);
-    page->ShowAnswers();
+    page->preview().ShowAnswers();
     EXPECT_EQ(menu->menuBox()->currentText().toStdString(), "Blue");
 }
 
