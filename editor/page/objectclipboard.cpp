@@ -228,7 +228,7 @@ void TMDIChild::CutClick()
 {
     if (routedElsewhere(EditCommand::cut))
         return;
-    addUndoStep(numbers.current() + 1, languageText(cutCaption));
+    addUndoStep(undoHistory->numbers().current() + 1, languageText(cutCaption));
     broadcastHistoryNumber();
     takeIntoObjectClipboard(buildSelectionText());
     deleteSelectedObjects();
@@ -245,7 +245,7 @@ void TMDIChild::pasteIntoPage()
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    addUndoStep(numbers.current() + 1, languageText(pasteCaption));
+    addUndoStep(undoHistory->numbers().current() + 1, languageText(pasteCaption));
     broadcastHistoryNumber();
     if (pasteObjects(host.objectClipboard()))
         refreshPageView();
@@ -257,7 +257,7 @@ void TMDIChild::DuplicateClick()
 {
     if (textEditingState() >= 2)
         return;
-    addUndoStep(numbers.current() + 1, languageText(duplicateCaption));
+    addUndoStep(undoHistory->numbers().current() + 1, languageText(duplicateCaption));
     broadcastHistoryNumber();
     if (const std::string text = buildSelectionText(); !text.empty())
         pasteObjects(text);

@@ -172,7 +172,7 @@ void TMDIChild::createObjects(const questionpage::PageElements& elements, bool d
     if (deselectFirst)
         deselectAll();
     if (!background)
-        background = std::make_unique<ovBackground>(pageCanvas, numbers.current());
+        background = std::make_unique<ovBackground>(pageCanvas, undoHistory->numbers().current());
     if (!elements.background.empty()) {
         background->props = elements.background;
         background->BuildControls(state != pagestate::textList);
@@ -259,8 +259,7 @@ bool TMDIChild::SaveQuestion()
         host.showMessageBox(languageText(332) + "\r\n\r\n" + filePath, okOnly, 1);
         return false;
     }
-    numbers.markSaved();
-    changedOutsideHistory = false;
+    undoHistory->markSaved();
     if (!liesInFolder(filePath, templatesFolder()))
         host.addRecentPage(filePath);
     if (isStylePage)

@@ -50,7 +50,7 @@ void TMDIChild::GroupUngroup(QObject* sender)
     const std::string id = item->objectName() == QLatin1String("GroupMC") ? uniqueName("gp") : std::string();
     // Groups are saved with the page but make no history step.
     if (setGroupOfSelection(objectsIn(savedOrder), id))
-        markChangedOutsideHistory();
+        undoHistory->markChangedOutsideHistory();
     if (id.empty())
         deselectAll();
 }
@@ -59,7 +59,7 @@ void TMDIChild::DeleteObjects()
 {
     if (!anySelected(objectsIn(savedOrder)))
         return;
-    addUndoStep(numbers.current() + 1, languageText(28));
+    addUndoStep(undoHistory->numbers().current() + 1, languageText(28));
     broadcastHistoryNumber();
     deleteSelectedObjects();
     buildObjectsMenu();

@@ -75,6 +75,29 @@ TMDIChild::TMDIChild(PageEditorHost& pageHost, QWidget* owner) : QWidget(owner),
 {
     buildForm();
     makeTables();
+    // The history works on the Undo and Redo actions buildForm made.
+    undoHistory = std::make_unique<PageHistory>(
+        *this, pageSettings, background, *Undo, *Redo,
+        PageHistory::Calls{
+            .objects = objectsIn(historyOrder),
+            .savedObjects = [this] { return savedObjects(); },
+            .settingsRestored =
+                [this] {
+                    applyPageSettings();
+                    resolvePageStyle();
+                    applyPageStyle();
+                },
+            .rowsChanged =
+                [this](int row) {
+                    if (THistory* window = host.historyWindow())
+                        window->rowsChanged(this, row);
+                },
+            .moved =
+                [this] {
+                    if (THistory* window = host.historyWindow())
+                        window->pageMoved(this);
+                },
+        });
     initNewPage();
 }
 
@@ -165,11 +188,9 @@ void TMDIChild::initNewPage()
     tabToNextText = false;
     closing = false;
     isStylePage = false;
-    numbers = HistoryNumbers();
+    undoHistory->start(languageText(5));
     copiedText.clear();
     markingReport.clear();
-    historyRows.start(languageText(5));
-    settingsStates = SettingsHistory();
     snapX = 30;
     snapY = 30;
     filePath.clear();
@@ -177,7 +198,7 @@ void TMDIChild::initNewPage()
     showPageColour();
     enableSelectionCommands(false);
     if (!background)
-        background = std::make_unique<ovBackground>(pageCanvas, numbers.current());
+        background = std::make_unique<ovBackground>(pageCanvas, undoHistory->numbers().current());
     if (inspectorInstalled()) {
         inspector().showInspectorTab("q");
         inspector().fillStylePictureList();
@@ -187,7 +208,6 @@ void TMDIChild::initNewPage()
     refreshReopenMenuAndCaption();
     buildLanguageMenu();
     layOutPage(640, 434);
-    enableUndoRedo();
     if (host.showGridChoice())
         drawGrid();
 }
@@ -302,7 +322,7 @@ void TMDIChild::closeEvent(QCloseEvent* event)
 bool TMDIChild::FormCloseSaveChanges()
 {
     deselectAll();
-    if (!modified())
+    if (!undoHistory->modified())
         return true;
     std::string name = paths::fileName(filePath);
     name = name.size() > 4 ? name.substr(0, name.size() - 4) : std::string();

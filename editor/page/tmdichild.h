@@ -3,19 +3,17 @@
 // the page's settings text, its background and its objects in fixed tables, its undo history
 // and its state (text list, feedback view, editing, preview), and implements what the page
 // objects and the tool windows call back (PageWindow, ToolPage). The rules it follows live in
-// plain classes: the page file (questionpage), the history numbers, the settings states and the
-// history rows.
+// plain classes and parts: the page file (questionpage) and the undo history (PageHistory).
 
 #include "answerrecord.h"
 #include "arrowkeys.h"
 #include "feedbackevaluation.h"
-#include "historynumbers.h"
 #include "objectdrag.h"
-#include "historyrows.h"
 #include "objectelements.h"
 #include "ovobject.h"
 #include "pagedocumentfile.h"
 #include "pagebroadcasts.h"
+#include "pagehistory.h"
 #include "pagekinds.h"
 #include "pagestyle.h"
 #include "pagewindow.h"
@@ -23,7 +21,6 @@
 #include "ruleseditor.h"
 #include "selectionband.h"
 #include "selectionorder.h"
-#include "settingshistory.h"
 
 #include <QPixmap>
 #include <QPointer>
@@ -133,9 +130,10 @@ public:
     std::string pageText;
     std::string copiedText;
     std::string markingReport;
-    HistoryNumbers numbers;          // currentStep, savedStep, newestStep, oldestStep
-    SettingsHistory settingsStates;
-    HistoryRows historyRows;         // the page's copy of the history window's rows
+    // The undo history: its numbers, the settings' states, the history window's rows, and
+    // whether the page has changes not saved.
+    PageHistory& history() { return *undoHistory; }
+    const PageHistory& history() const { return *undoHistory; }
 
     // The object tables, indexed by KindIndex; a null entry is a free slot.
     Table& table(KindIndex kind) override { return tables[static_cast<std::size_t>(kind)]; }
@@ -147,11 +145,6 @@ public:
     {
         return [this, &order](const ObjectVisit& visit) { forEachObject(order, visit); };
     }
-
-    // Changes not saved: the history away from the saved step, or a change the history does not
-    // record (grouping, the field order, the find tool's replacements).
-    bool modified() const { return numbers.modified() || changedOutsideHistory; }
-    void markChangedOutsideHistory() { changedOutsideHistory = true; }
 
     // --- Form events ---
     void initNewPage();
@@ -282,13 +275,11 @@ public:
     PageObjects objectsOf(KindIndex kind);
 
     // --- The undo history ---
-    void goToHistoryState(std::int32_t n);
-    void restorePageSettings(std::int32_t left);
-    void addPageSettingsUndoStep(const std::string& caption) override;
-    // Every object whose text the edit changed, and the settings, take the new texts, undone together.
-    void editAsOneStep(const std::string& caption, const std::function<void(PageDocument&)>& edit) override;
-    void UndoClick() { goToHistoryState(numbers.current() - 1); }
-    void RedoClick() { goToHistoryState(numbers.current() + 1); }
+    void addPageSettingsUndoStep(const std::string& caption) override { undoHistory->addPageSettingsUndoStep(caption); }
+    void editAsOneStep(const std::string& caption, const std::function<void(PageDocument&)>& edit) override
+    {
+        undoHistory->editAsOneStep(caption, edit);
+    }
 
     // --- Editing ---
     // Deletes the selected objects as one undo step (nothing when none is selected), then
@@ -334,8 +325,8 @@ public:
     QWidget* TextPanel() override;
     QWidget* TabBasePanel() override { return tabBasePanel; }
     void requestNextText() override;
-    void addUndoStep(std::int32_t n, const std::string& caption) override;
-    void broadcastHistoryNumber() override;
+    void addUndoStep(std::int32_t n, const std::string& caption) override { undoHistory->addUndoStep(n, caption); }
+    void broadcastHistoryNumber() override { undoHistory->broadcastHistoryNumber(); }
     using PageWindow::changeSetting;
     void changeSetting(const std::string& tag, const std::string& value, bool all) override;
     void deselectAll() override;
@@ -451,12 +442,8 @@ private:
     void moveEditToNextText();
     // The tables of a new window: every slot free.
     void makeTables();
-    // Frees, table by table, the objects the new step leaves out of reach; truncates the others.
-    void freeOrTruncate(std::int32_t openedFrom);
     // The first selected, shown feedback box: its panel and id; none: the page and "".
     std::pair<QWidget*, std::string> feedbackBoxForNewObject();
-    void showHistoryPosition();
-    void enableUndoRedo();
     // A change of one of the page-setting tags (pagesettingedits.cpp); false for any other tag,
     // and for a style change that goes on to the objects.
     bool changePageSetting(const std::string& tag, const std::string& value, const std::string& given);
@@ -489,7 +476,7 @@ private:
     bool listedAsOpen = false;
     // Parts of the page's file could not be read and were left out (loadPage).
     bool partsLeftOut = false;
-    bool changedOutsideHistory = false;
+    std::unique_ptr<PageHistory> undoHistory;
     ovObject* current = nullptr;
     std::string copiedAnswers;
     QPixmap tick;

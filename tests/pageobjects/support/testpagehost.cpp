@@ -127,5 +127,5 @@ void TestPageHost::pasteTargetList(const std::string& gridName)
 void TestPageHost::addUndoStep(std::int32_t n, const std::string& caption)
 {
     TMDIChild::addUndoStep(n, caption);
-    steps.emplace_back(numbers.current(), caption);
+    steps.emplace_back(history().numbers().current(), caption);
 }
