@@ -196,7 +196,7 @@ TMDIChild* MdiPages::firstPageShowing(const std::string& path) const
 bool MdiPages::hasUnsavedChanges(const std::string& path) const
 {
     const TMDIChild* page = firstPageShowing(path);
-    return page && page->modified();
+    return page && page->history().modified();
 }
 
 void MdiPages::savePage(const std::string& path)
@@ -213,7 +213,7 @@ bool MdiPages::askToSaveChanges()
             continue;
         // A text being edited in place ends first: what was typed counts as a change.
         page->deselectAll();
-        if (page->modified()) {
+        if (page->history().modified()) {
             area->setActiveSubWindow(window);
             if (window->isMinimized())
                 window->showNormal();

@@ -220,7 +220,7 @@ void TMDIChild::CopyClick()
 {
     if (routedElsewhere(EditCommand::copy))
         return;
-    broadcastHistoryNumber();
+    page().broadcastHistoryNumber();
     takeIntoObjectClipboard(buildSelectionText());
 }
 
@@ -228,8 +228,8 @@ void TMDIChild::CutClick()
 {
     if (routedElsewhere(EditCommand::cut))
         return;
-    page().addUndoStep(numbers.current() + 1, languageText(cutCaption));
-    broadcastHistoryNumber();
+    page().addUndoStep(undoHistory->numbers().current() + 1, languageText(cutCaption));
+    page().broadcastHistoryNumber();
     takeIntoObjectClipboard(buildSelectionText());
     deleteSelectedObjects();
     buildObjectsMenu();
@@ -245,8 +245,8 @@ void TMDIChild::pasteIntoPage()
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    page().addUndoStep(numbers.current() + 1, languageText(pasteCaption));
-    broadcastHistoryNumber();
+    page().addUndoStep(undoHistory->numbers().current() + 1, languageText(pasteCaption));
+    page().broadcastHistoryNumber();
     if (pasteObjects(host.objectClipboard()))
         page().refreshPageView();
     buildObjectsMenu();
@@ -257,8 +257,8 @@ void TMDIChild::DuplicateClick()
 {
     if (textEditingState() >= 2)
         return;
-    page().addUndoStep(numbers.current() + 1, languageText(duplicateCaption));
-    broadcastHistoryNumber();
+    page().addUndoStep(undoHistory->numbers().current() + 1, languageText(duplicateCaption));
+    page().broadcastHistoryNumber();
     if (const std::string text = buildSelectionText(); !text.empty())
         pasteObjects(text);
     page().refreshPageView();

@@ -40,7 +40,7 @@ void TMDIChild::alignObjects(int mode)
     }
     if (objects.empty())
         return;
-    broadcastHistoryNumber();
+    page().broadcastHistoryNumber();
     const std::vector<std::optional<int>> placed = alignment::arrange(mode, boxes);
     for (std::size_t i = 0; i < objects.size(); ++i) {
         if (!placed[i])
@@ -48,6 +48,6 @@ void TMDIChild::alignObjects(int mode)
         const BoxTags& tags = objects[i]->kind().box;
         objects[i]->ApplyInspectorEdit(alignment::movesLeft(mode) ? tags.left : tags.top, std::to_string(*placed[i]));
     }
-    broadcastHistoryNumber();
+    page().broadcastHistoryNumber();
     page().refreshPageView();
 }

@@ -34,7 +34,7 @@ void TMDIChild::changeSetting(const std::string& tag, const std::string& value, 
         showStoredValues(tag);
         return;
     }
-    broadcastHistoryNumber();
+    page().broadcastHistoryNumber();
     if (changePageSetting(tag, cleaned, value))
         return;
     applyEditToObjects(tag, cleaned, all, current, background.get(), objectsIn(inspectorEditOrder));

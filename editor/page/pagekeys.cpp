@@ -125,7 +125,7 @@ void TMDIChild::moveFieldInOrder(int direction)
             field->BuildControls(state, -1, pageCanvas, "0");
         }
         // The tab order is no history step, but the page must be saved.
-        markChangedOutsideHistory();
+        undoHistory->markChangedOutsideHistory();
         return;
     }
 }

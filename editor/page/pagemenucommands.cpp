@@ -40,8 +40,12 @@ void TMDIChild::GeneralMenuCall(QObject* sender)
         else
             close();
     } else if (name == QLatin1String("Undo") || name == QLatin1String("Redo")) {
-        if (textEditingState() != editingInPlace)
-            goToHistoryState(numbers.current() + (name == QLatin1String("Undo") ? -1 : 1));
+        if (textEditingState() == editingInPlace)
+            return;
+        if (name == QLatin1String("Undo"))
+            undoHistory->UndoClick();
+        else
+            undoHistory->RedoClick();
     } else if (name == QLatin1String("History1")) {
         host.showHistoryWindow();
     } else if (name == QLatin1String("PageSetup1")) {

@@ -315,7 +315,7 @@ bool TMDIChild::changePageSetting(const std::string& tag, const std::string& val
         return true;
     if (edit->before)
         edit->before(change);
-    addPageSettingsUndoStep(languageText(edit->caption));
+    page().addPageSettingsUndoStep(languageText(edit->caption));
     edit->write(change);
     if (edit->after)
         edit->after(change);

@@ -201,7 +201,7 @@ void TMDIChild::popUpTextCopyMenu(const QPoint& screenPoint)
 void TMDIChild::textCopyMenuClick(const std::function<void()>& chosen)
 {
     copiedText = stripChars(copiedText, "");
-    broadcastHistoryNumber();
+    page().broadcastHistoryNumber();
     chosen();
-    broadcastHistoryNumber();
+    page().broadcastHistoryNumber();
 }

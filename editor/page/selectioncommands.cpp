@@ -50,7 +50,7 @@ void TMDIChild::GroupUngroup(QObject* sender)
     const std::string id = item->objectName() == QLatin1String("GroupMC") ? uniqueName("gp") : std::string();
     // Groups are saved with the page but make no history step.
     if (setGroupOfSelection(objectsIn(savedOrder), id))
-        markChangedOutsideHistory();
+        undoHistory->markChangedOutsideHistory();
     if (id.empty())
         deselectAll();
 }
@@ -59,8 +59,8 @@ void TMDIChild::DeleteObjects()
 {
     if (!anySelected(objectsIn(savedOrder)))
         return;
-    page().addUndoStep(numbers.current() + 1, languageText(28));
-    broadcastHistoryNumber();
+    page().addUndoStep(undoHistory->numbers().current() + 1, languageText(28));
+    page().broadcastHistoryNumber();
     deleteSelectedObjects();
     buildObjectsMenu();
 }

@@ -50,7 +50,7 @@ const AnswerListKind* answerListKind(const std::string& letter)
 void copyCarriedList(TMDIChild& page, KindIndex kind, const std::string& listTag,
                      const std::optional<std::string>& name)
 {
-    page.broadcastHistoryNumber();
+    page.page().broadcastHistoryNumber();
     const std::string carried = page.carriedTargets();
     for (auto& object : page.table(kind)) {
         if (!object || !object->exists || (name && getTag(object->props, object->kind().nameTag) != *name))
@@ -67,13 +67,13 @@ void copyCarriedList(TMDIChild& page, KindIndex kind, const std::string& listTag
         if (object->selected && inspectorInstalled())
             (inspector().*object->kind().showSettings)(object->props);
     }
-    page.broadcastHistoryNumber();
+    page.page().broadcastHistoryNumber();
     page.setCarriedTargets({});
 }
 
 void runTargetsCommand(TMDIChild& page, KindIndex kind)
 {
-    page.broadcastHistoryNumber();
+    page.page().broadcastHistoryNumber();
     for (auto& object : page.table(kind)) {
         if (!object || !object->exists || !object->selected)
             continue;
@@ -82,7 +82,7 @@ void runTargetsCommand(TMDIChild& page, KindIndex kind)
         else if (auto* menu = dynamic_cast<ovMenu*>(object.get()))
             menu->SortItems();
     }
-    page.broadcastHistoryNumber();
+    page.page().broadcastHistoryNumber();
     page.setCarriedTargets({});
 }
 

@@ -80,21 +80,41 @@ TMDIChild::TMDIChild(PageEditorHost& pageHost, QWidget* owner, std::unique_ptr<P
 {
     buildForm();
     makeTables();
+    // The history works on the Undo and Redo actions buildForm made.
+    undoHistory = std::make_unique<PageHistory>(
+        page(), pageSettings, background, *Undo, *Redo,
+        PageHistory::Calls{
+            .objects = objectsIn(historyOrder),
+            .savedObjects = [this] { return pageFile().savedObjects(); },
+            .settingsRestored =
+                [this] {
+                    applyPageSettings();
+                    pageFile().resolvePageStyle();
+                    pageFile().applyPageStyle();
+                },
+            .rowsChanged =
+                [this](int row) {
+                    if (THistory* window = host.historyWindow())
+                        window->rowsChanged(this, row);
+                },
+            .moved =
+                [this] {
+                    if (THistory* window = host.historyWindow())
+                        window->pageMoved(this);
+                },
+        });
     const auto startInTextList = [this] {
         state = pagestate::textList;
         EditStateTabs->setCurrentIndex(pagestate::textList);
         showControlsForState();
-    };
-    const auto markSaved = [this] {
-        numbers.markSaved();
-        changedOutsideHistory = false;
     };
     pageFileParts = std::make_unique<PageFile>(
         page(), host,
         PageFileWindow{pageSettings, filePath, styleName, styleText, background, *PRemoveMIC, *SaveDialog1,
                        startInTextList, [this] { applyPageSettings(); }, [this] { showPageColour(); },
                        [this] { refreshReopenMenuAndCaption(); }, [this] { pagePreview.loadTickCrossImages(pageSettings, filePath); },
-                       [this] { return numbers.current(); }, markSaved});
+                       [this] { return undoHistory->numbers().current(); },
+                       [this] { undoHistory->markSaved(); }});
     initNewPage();
 }
 
@@ -177,10 +197,8 @@ void TMDIChild::initNewPage()
     showNotesBox->setChecked(host.showNotesChoice());
     tabToNextText = false;
     closing = false;
-    numbers = HistoryNumbers();
+    undoHistory->start(languageText(5));
     copiedText.clear();
-    historyRows.start(languageText(5));
-    settingsStates = SettingsHistory();
     snapX = 30;
     snapY = 30;
     filePath.clear();
@@ -188,7 +206,7 @@ void TMDIChild::initNewPage()
     showPageColour();
     page().enableSelectionCommands(false);
     if (!background)
-        background = std::make_unique<ovBackground>(pageCanvas, numbers.current());
+        background = std::make_unique<ovBackground>(pageCanvas, undoHistory->numbers().current());
     if (inspectorInstalled()) {
         inspector().showInspectorTab("q");
         inspector().fillStylePictureList();
@@ -198,7 +216,6 @@ void TMDIChild::initNewPage()
     refreshReopenMenuAndCaption();
     buildLanguageMenu();
     layOutPage(640, 434);
-    enableUndoRedo();
     if (host.showGridChoice())
         drawGrid();
 }
@@ -255,7 +272,7 @@ void TMDIChild::moveEditToNextText()
             break;
         }
     }
-    broadcastHistoryNumber();
+    page().broadcastHistoryNumber();
     for (std::size_t pass = 0; pass < 2; ++pass) {
         for (std::size_t slot = pass == 0 ? start : 0; slot < texts.size(); ++slot) {
             auto* text = dynamic_cast<ovText*>(texts[slot].get());
@@ -313,7 +330,7 @@ void TMDIChild::closeEvent(QCloseEvent* event)
 bool TMDIChild::FormCloseSaveChanges()
 {
     deselectAll();
-    if (!modified())
+    if (!undoHistory->modified())
         return true;
     std::string name = paths::fileName(filePath);
     name = name.size() > 4 ? name.substr(0, name.size() - 4) : std::string();

@@ -2,20 +2,19 @@
 // The page window (TMDIChild): one open question page in the main window's MDI area. It owns
 // the page's settings text, its background and its objects in fixed tables, its undo history
 // and its state (text list, feedback view, editing, preview), and serves what the page objects
-// and the tool windows call on the page through its PageCalls (page()). The rules it follows live in
-// plain classes: the page file (questionpage), the history numbers, the settings states and the
-// history rows.
+// and the tool windows call on the page through its PageCalls (page()). The rules it follows live
+// in plain classes and parts: the page file (questionpage, PageFile), the undo history
+// (PageHistory) and the preview (PagePreview).
 
 #include "answerrecord.h"
 #include "arrowkeys.h"
-#include "historynumbers.h"
 #include "objectdrag.h"
-#include "historyrows.h"
 #include "objectelements.h"
 #include "ovobject.h"
 #include "pagefile.h"
 #include "pagedocumentfile.h"
 #include "pagebroadcasts.h"
+#include "pagehistory.h"
 #include "pagekinds.h"
 #include "pagepreview.h"
 #include "pagestyle.h"
@@ -23,7 +22,6 @@
 #include "pagecalls.h"
 #include "ruleseditor.h"
 #include "selectionband.h"
-#include "settingshistory.h"
 
 #include <QPixmap>
 #include <QPointer>
@@ -127,9 +125,10 @@ public:
     std::string styleName;
     std::string styleText;
     std::string copiedText;
-    HistoryNumbers numbers;          // currentStep, savedStep, newestStep, oldestStep
-    SettingsHistory settingsStates;
-    HistoryRows historyRows;         // the page's copy of the history window's rows
+    // The undo history: its numbers, the settings' states, the history window's rows, and
+    // whether the page has changes not saved.
+    PageHistory& history() { return *undoHistory; }
+    const PageHistory& history() const { return *undoHistory; }
 
     // The object tables, indexed by KindIndex; a null entry is a free slot.
     using Table = ToolPage::Table;
@@ -142,11 +141,6 @@ public:
     {
         return [this, &order](const ObjectVisit& visit) { forEachObject(order, visit); };
     }
-
-    // Changes not saved: the history away from the saved step, or a change the history does not
-    // record (grouping, the field order, the find tool's replacements).
-    bool modified() const { return numbers.modified() || changedOutsideHistory; }
-    void markChangedOutsideHistory() { changedOutsideHistory = true; }
 
     // --- Form events ---
     void initNewPage();
@@ -256,13 +250,6 @@ public:
     PageObjects objectsOf(KindIndex kind);
 
     // --- The undo history ---
-    void goToHistoryState(std::int32_t n);
-    void restorePageSettings(std::int32_t left);
-    void addPageSettingsUndoStep(const std::string& caption);
-    // Every object whose text the edit changed, and the settings, take the new texts, undone together.
-    void editAsOneStep(const std::string& caption, const std::function<void(PageDocument&)>& edit);
-    void UndoClick() { goToHistoryState(numbers.current() - 1); }
-    void RedoClick() { goToHistoryState(numbers.current() + 1); }
 
     // --- Editing ---
     // Deletes the selected objects as one undo step (nothing when none is selected), then
@@ -299,8 +286,6 @@ public:
     bool ShowNotes() const;
     QWidget* TextPanel();
     void requestNextText();
-    void addUndoStep(std::int32_t n, const std::string& caption);
-    void broadcastHistoryNumber();
     void changeSetting(const std::string& tag, const std::string& value, bool all);
     void deselectAll();
     void enableSelectionCommands(bool enabled);
@@ -381,12 +366,8 @@ private:
     void moveEditToNextText();
     // The tables of a new window: every slot free.
     void makeTables();
-    // Frees, table by table, the objects the new step leaves out of reach; truncates the others.
-    void freeOrTruncate(std::int32_t openedFrom);
     // The first selected, shown feedback box: its panel and id; none: the page and "".
     std::pair<QWidget*, std::string> feedbackBoxForNewObject();
-    void showHistoryPosition();
-    void enableUndoRedo();
     // A change of one of the page-setting tags (pagesettingedits.cpp); false for any other tag,
     // and for a style change that goes on to the objects.
     bool changePageSetting(const std::string& tag, const std::string& value, const std::string& given);
@@ -410,7 +391,7 @@ private:
     int snapY = 30;
     bool tabToNextText = false;
     std::unique_ptr<PageFile> pageFileParts;
-    bool changedOutsideHistory = false;
+    std::unique_ptr<PageHistory> undoHistory;
     ovObject* current = nullptr;
     std::string copiedAnswers;
     PagePreview pagePreview{*pageCalls, host};

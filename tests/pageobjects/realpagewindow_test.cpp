@@ -21,12 +21,12 @@ TEST_F(RealPageWindow, AShapeIsMadeChangedUndoneAndSaved)
     EXPECT_EQ(page->currentObject(), shape);
     page->page().changeSetting("ShapeLeft", "50");
     EXPECT_EQ(getTag(shape->props, "ShapeLeft"), "50");
-    EXPECT_EQ(page->numbers.current(), 3);
-    page->UndoClick();
+    EXPECT_EQ(page->history().numbers().current(), 3);
+    page->history().UndoClick();
     EXPECT_EQ(getTag(shape->props, "ShapeLeft"), "10");
     page->pageFile().buildPageText();
     EXPECT_NE(page->pageFile().pageText().find("<ovShape>" + shape->props + "</ovShape>\r\n"), std::string::npos);
-    page->UndoClick();
+    page->history().UndoClick();
     page->pageFile().buildPageText();
     EXPECT_EQ(page->pageFile().pageText().find("<ovShape>"), std::string::npos) << "not there before its creation";
 }
@@ -86,7 +86,7 @@ TEST_F(RealPageWindow, AFreedDragItemLeavesThePlacementOrder)
     ASSERT_EQ(second->placedTarget, 0);
 
     page->switchToState(pagestate::editing);
-    page->UndoClick();
+    page->history().UndoClick();
     ASSERT_NE(page->createNewObject(KindIndex::shape), nullptr) << "the new step frees the second item";
     page->switchToState(pagestate::preview);
     button = first->itemButton();
@@ -123,13 +123,13 @@ TEST_F(RealPageWindow, PicturesBoxesAndVideosLiveInTheRealWindow)
     EXPECT_EQ(member->frame->parentWidget(), box->boxPanel());
 
     page->selectObject(*box);
-    const std::int32_t before = page->numbers.current();
+    const std::int32_t before = page->history().numbers().current();
     page->DeleteObjects();
     EXPECT_FALSE(box->exists);
     EXPECT_FALSE(member->exists);
     EXPECT_TRUE(picture->exists);
-    page->UndoClick();
-    EXPECT_EQ(page->numbers.current(), before);
+    page->history().UndoClick();
+    EXPECT_EQ(page->history().numbers().current(), before);
     EXPECT_TRUE(box->exists);
     EXPECT_TRUE(member->exists);
     ASSERT_NE(box->boxPanel(), nullptr);

@@ -168,7 +168,7 @@ TEST_P(PageSettings, StoresAddsItsRowAndFollowsUp)
     Scene scene{*page, mainWindow, inspectorFake};
     if (row.prepare)
         row.prepare(scene);
-    const std::int32_t before = page->numbers.current();
+    const std::int32_t before = page->history().numbers().current();
     inspectorFake.calls.clear();
 
     page->page().changeSetting(row.tag, row.value);
@@ -176,12 +176,12 @@ TEST_P(PageSettings, StoresAddsItsRowAndFollowsUp)
     for (const auto& [tag, value] : row.stored)
         EXPECT_EQ(getTag(page->pageSettings, tag), value) << tag;
     if (row.caption == 0) {
-        EXPECT_EQ(page->numbers.current(), before) << "no history row";
+        EXPECT_EQ(page->history().numbers().current(), before) << "no history row";
     } else {
-        ASSERT_EQ(page->numbers.current(), before + 1);
-        const int added = page->historyRows.rowOf(page->numbers.current());
+        ASSERT_EQ(page->history().numbers().current(), before + 1);
+        const int added = page->history().rows().rowOf(page->history().numbers().current());
         ASSERT_GE(added, 0);
-        EXPECT_EQ(page->historyRows.row(added).caption, "text " + std::to_string(row.caption));
+        EXPECT_EQ(page->history().rows().row(added).caption, "text " + std::to_string(row.caption));
     }
     if (row.after)
         row.after(scene);
@@ -201,7 +201,7 @@ TEST_F(PageSettingEdits, UndoingABackgroundColourBringsBackPictureAndStyle)
 {
     page->background->props = setTag(page->background->props, "bgFilePathAbs", "/docs/back.png");
     page->page().changeSetting("bgColour", "clRed");
-    page->UndoClick();
+    page->history().UndoClick();
     EXPECT_EQ(getTag(page->background->props, "bgFilePathAbs"), "/docs/back.png");
     EXPECT_EQ(getTag(page->pageSettings, "QuestionStyle"), "0");
     EXPECT_EQ(getTag(page->pageSettings, "bgColour"), "clWhite");
@@ -215,7 +215,7 @@ TEST_F(PageSettingEdits, UndoingAStyleChangeBringsBackTheStyle)
     page->page().changeSetting("QuestionStyle", "2");
     EXPECT_EQ(page->styleName, "Exam");
     EXPECT_EQ(page->styleText, "<bgColour>clLime</bgColour>");
-    page->UndoClick();
+    page->history().UndoClick();
     EXPECT_EQ(getTag(page->pageSettings, "QuestionStyle"), "0");
     EXPECT_EQ(page->styleName, "0");
     EXPECT_EQ(page->styleText, "");
@@ -234,11 +234,11 @@ TEST_F(PageSettingEdits, AStyleChangeRebuildsTheViewOnlyWhileEditingOrPreviewing
         page->switchToState(state);
         if (shape->shapeControl())
             shape->shapeControl()->move(300, 300);
-        const std::int32_t before = page->numbers.current();
+        const std::int32_t before = page->history().numbers().current();
 
         page->page().changeSetting("QuestionStyle", "1");
 
-        EXPECT_EQ(page->numbers.current(), before + 1) << state;
+        EXPECT_EQ(page->history().numbers().current(), before + 1) << state;
         EXPECT_EQ(page->styleName, "1") << state;
         EXPECT_FALSE(shape->selected) << state;
         const bool built = state >= pagestate::editing;
@@ -282,7 +282,7 @@ TEST_F(PageSettingEdits, ATagMarkerIsRefusedOnceAndAddsNoRow)
     ovText* first = newText();
     ovText* second = newText();
     first->SetSelected(true);
-    const std::int32_t before = page->numbers.current();
+    const std::int32_t before = page->history().numbers().current();
     const std::string settings = page->pageSettings;
     const std::string firstText = first->props;
 
@@ -296,7 +296,7 @@ TEST_F(PageSettingEdits, ATagMarkerIsRefusedOnceAndAddsNoRow)
     EXPECT_EQ(mainWindow.messages, (std::vector<int>{558, 558})) << "once for both selected texts";
     EXPECT_TRUE(inspectorFake.called("showTextSettings"));
 
-    EXPECT_EQ(page->numbers.current(), before);
+    EXPECT_EQ(page->history().numbers().current(), before);
     EXPECT_EQ(page->pageSettings, settings);
     EXPECT_EQ(first->props, firstText);
     EXPECT_NE(getTag(second->props, "textName"), "<b>");
@@ -305,10 +305,10 @@ TEST_F(PageSettingEdits, ATagMarkerIsRefusedOnceAndAddsNoRow)
 TEST_F(PageSettingEdits, AnAnimationStepCommandStillWorks)
 {
     ovShape* shape = newShape();
-    const std::int32_t before = page->numbers.current();
+    const std::int32_t before = page->history().numbers().current();
     page->page().changeSetting("anChange", "<s>0</s><csec>100</csec><act>0</act>");
     EXPECT_FALSE(animation::stepText(shape->props, 0).empty());
-    EXPECT_EQ(page->numbers.current(), before + 1);
+    EXPECT_EQ(page->history().numbers().current(), before + 1);
     EXPECT_TRUE(mainWindow.messages.empty());
 }
 

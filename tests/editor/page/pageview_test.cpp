@@ -157,15 +157,15 @@ TEST_F(PageView, ABoxIsDeletedWithAllItsMembersAndComesBackWithThem)
     ASSERT_NE(std::ranges::find(before, "text 235: Inside"), before.end());
 
     page->selectObject(*praise);
-    const std::int32_t step = page->numbers.current();
+    const std::int32_t step = page->history().numbers().current();
     page->DeleteObjects();
-    EXPECT_EQ(page->numbers.current(), step + 1);
+    EXPECT_EQ(page->history().numbers().current(), step + 1);
     for (ovObject* member : members)
         EXPECT_FALSE(member->exists) << member->kind().nameTag;
     EXPECT_TRUE(outside->exists);
     EXPECT_EQ(objectsMenuEntries(), std::vector<std::string>{"text 235: Outside"});
 
-    page->UndoClick();
+    page->history().UndoClick();
     for (ovObject* member : members)
         EXPECT_TRUE(member->exists) << member->kind().nameTag;
     EXPECT_EQ(objectsMenuEntries(), before);

@@ -70,7 +70,7 @@ protected:
 
     std::string newestCaption() const
     {
-        return page->historyRows.row(page->historyRows.rowOf(page->numbers.current())).caption;
+        return page->history().rows().row(page->history().rows().rowOf(page->history().numbers().current())).caption;
     }
 
     // The block every pop-up ends with (the fake main window's actions are captioned by name).
@@ -138,13 +138,13 @@ TEST_F(PopUpMenus, TheTextCopyMenuOffersNamedObjects)
 TEST_F(PopUpMenus, ThePagesResultsTextTakesTheCleanedText)
 {
     offerText("He said  \"well\"   done ");
-    const std::int32_t before = page->numbers.current();
+    const std::int32_t before = page->history().numbers().current();
     choose(page->TextCopyPopUp, "text 38");
     EXPECT_EQ(getTag(page->pageSettings, "ResultsText"), "He said well done");
     EXPECT_EQ(page->copiedText, "He said well done");
-    EXPECT_EQ(page->numbers.current(), before + 1);
+    EXPECT_EQ(page->history().numbers().current(), before + 1);
     EXPECT_EQ(newestCaption(), "text 16");
-    page->UndoClick();
+    page->history().UndoClick();
     EXPECT_EQ(getTag(page->pageSettings, "ResultsText"), "-empty45646-");
 }
 
@@ -199,11 +199,11 @@ TEST_F(PopUpMenus, AnotherTextTakesTheWordsAndShowsThem)
     page->refreshPageView();
     const std::string old = getTag(text->props, "ovString");
     offerText("Fresh words ");
-    const std::int32_t before = page->numbers.current();
+    const std::int32_t before = page->history().numbers().current();
     choose(page->TextCopyPopUp, "text 469 Intro");
     EXPECT_EQ(getTag(text->props, "ovString"), "Fresh words");
-    EXPECT_EQ(page->numbers.current(), before + 1);
-    page->UndoClick();
+    EXPECT_EQ(page->history().numbers().current(), before + 1);
+    page->history().UndoClick();
     EXPECT_EQ(getTag(text->props, "ovString"), old);
 }
 
@@ -242,13 +242,13 @@ TEST_F(PopUpMenus, TextRelaysActOnTheSelectedTexts)
     first->SetSelected(true);
     second->SetSelected(true);
     const std::string firstBefore = first->props;
-    const std::int32_t before = page->numbers.current();
+    const std::int32_t before = page->history().numbers().current();
     page->broadcastTextStyle("h");
     EXPECT_EQ(first->props, firstBefore);
-    EXPECT_EQ(page->numbers.current(), before);
+    EXPECT_EQ(page->history().numbers().current(), before);
 
     page->broadcastTextFont("s", "18");
-    EXPECT_EQ(page->numbers.current(), before + 1) << "one row for both texts";
+    EXPECT_EQ(page->history().numbers().current(), before + 1) << "one row for both texts";
     EXPECT_EQ(getTag(first->props, "ovFontSize"), "18");
     EXPECT_EQ(getTag(second->props, "ovFontSize"), "18");
     EXPECT_NE(getTag(alone->props, "ovFontSize"), "18");

@@ -133,8 +133,8 @@ public:
     void loadObjects(const std::string& elements) { pageFile().createObjectsFromText(elements, true, false); }
 
     void setState(int newState) { switchToState(newState); }
-    void undo() { UndoClick(); }
-    void redo() { RedoClick(); }
+    void undo() { history().UndoClick(); }
+    void redo() { history().RedoClick(); }
     // GroupMC with a name, UngroupMC with "".
     void groupSelection(bool group);
     // An item of the buttons' mark pop-ups ("SelectButtonMenuCorrect", ...).
