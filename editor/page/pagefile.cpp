@@ -119,11 +119,11 @@ bool TMDIChild::loadPage(const std::string& path, bool asTemplate)
         if (!isFolderReadOnly(path))
             SaveQuestion();
         filePath.clear();
-        refreshReopenMenuAndCaption();
+        menuLists->refreshReopenMenuAndCaption();
     } else {
         loadTickCrossImages();
         host.addRecentPage(path);
-        refreshReopenMenuAndCaption();
+        menuLists->refreshReopenMenuAndCaption();
     }
     if (inspectorInstalled())
         inspector().showInspectorTab("q");
@@ -251,7 +251,7 @@ bool TMDIChild::SaveQuestion()
     }
     if (liesInFolder(filePath, editorMainWindow().stylesFolder()))
         isStylePage = true;
-    refreshReopenMenuAndCaption();
+    menuLists->refreshReopenMenuAndCaption();
     writePageText();
     // A failed write leaves the old file (saveOvFile replaces it only when complete) and the page
     // modified: it is reported, never counted as saved.
@@ -282,7 +282,7 @@ bool TMDIChild::SaveAsQuestion()
     if (!SaveQuestion()) {
         filePath = old;
         partsLeftOut = partsWereLeftOut;
-        refreshReopenMenuAndCaption();
+        menuLists->refreshReopenMenuAndCaption();
         return false;
     }
     host.writeFileStatus(listedAsOpen ? old : std::string(), filePath);

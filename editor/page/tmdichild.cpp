@@ -123,8 +123,6 @@ void TMDIChild::buildForm()
     Redo->setObjectName(QStringLiteral("Redo"));
     Redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     buildQuestionMenu();
-    TargetsButtonMenu = new QMenu(this);
-    TargetsButtonMenu->setObjectName(QStringLiteral("TargetsButtonMenu"));
     SaveDialog1 = new DialogComponent(DialogComponent::Kind::Save, QStringLiteral("SaveDialog1"), this);
     SaveDialog1->filter = QStringLiteral("Question page|*.ovq");
 
@@ -166,7 +164,6 @@ void TMDIChild::initNewPage()
     closing = false;
     isStylePage = false;
     numbers = HistoryNumbers();
-    copiedText.clear();
     markingReport.clear();
     historyRows.start(languageText(5));
     settingsStates = SettingsHistory();
@@ -183,9 +180,9 @@ void TMDIChild::initNewPage()
         inspector().fillStylePictureList();
     }
     loadTickCrossImages();
-    fillTestStylesMenu();
-    refreshReopenMenuAndCaption();
-    buildLanguageMenu();
+    menuLists->fillTestStylesMenu();
+    menuLists->refreshReopenMenuAndCaption();
+    menuLists->buildLanguageMenu();
     layOutPage(640, 434);
     enableUndoRedo();
     if (host.showGridChoice())
@@ -216,7 +213,7 @@ void TMDIChild::fActivate()
     fillFeedbackList();
     if (THistory* history = host.historyWindow())
         history->showPage(this);
-    fillWindowMenu();
+    menuLists->fillWindowMenu();
     host.showToolbarsForState(state);
 }
 

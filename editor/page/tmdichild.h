@@ -17,6 +17,7 @@
 #include "pagedocumentfile.h"
 #include "pagebroadcasts.h"
 #include "pagekinds.h"
+#include "pagepopups.h"
 #include "pagestyle.h"
 #include "pagewindow.h"
 #include "toolpage.h"
@@ -24,6 +25,7 @@
 #include "selectionband.h"
 #include "selectionorder.h"
 #include "settingshistory.h"
+#include "windowmenus.h"
 
 #include <QPixmap>
 #include <QPointer>
@@ -104,18 +106,8 @@ public:
     // The recent files and the language files, refilled from the main window's.
     QMenu* Reopen = nullptr;
     QMenu* LangChoices = nullptr;
-    // The page's pop-up menu. An item whose handler needs a selection carries the handler's name
-    // ("CutClick", "CopyClick", "DuplicateClick") in the property named handlerProperty.
-    QMenu* WinPop = nullptr;
-    static constexpr const char* handlerProperty = "onClick";
-    QMenu* TargetsButtonMenu = nullptr;
-    QAction* AddToTest = nullptr;
-    QMenu* SelectButtonMenu = nullptr;
-    QMenu* TFButtonMenu = nullptr;
-    QMenu* TextCopyPopUp = nullptr;
-    // The alignment and spreading submenus of every pop-up, holding the main window's actions.
-    QMenu* AlgnM = nullptr;
-    QMenu* DistM = nullptr;
+    // The page's pop-up menus (WinPop, the mark, targets and text-copy menus).
+    PagePopUps& popUps() { return *pagePopUps; }
     DialogComponent* SaveDialog1 = nullptr;
     // The preview's finish condition (qFinish) and its animations (every 20 ms).
     QTimer* ovTimer = nullptr;
@@ -131,7 +123,6 @@ public:
     std::string styleName;
     std::string styleText;
     std::string pageText;
-    std::string copiedText;
     std::string markingReport;
     HistoryNumbers numbers;          // currentStep, savedStep, newestStep, oldestStep
     SettingsHistory settingsStates;
@@ -196,21 +187,8 @@ public:
     // Approval clicked: checked stores the present time as the author's approval, unchecked
     // "0", greyed nothing.
     void ApprovalCall();
-    // Reopen from the main window's recent files, and the caption: the file name (or the whole
-    // path), language text 7 for none, then the read-only and password marks.
-    void refreshReopenMenuAndCaption();
-    // LangChoices from the main window's language files; hidden with fewer than two.
-    void buildLanguageMenu();
-
-    // --- Window menus ---
-    // TestStylesCW: one item per test style of the main window, the master style checked; an
-    // item makes its style the master style.
-    void fillTestStylesMenu();
-    // WindowMIC: the captions of the open page windows sorted without regard to case (empty ones
-    // left out), this window's checked; an item brings its window to the front.
-    void fillWindowMenu();
-    // An item of WindowMIC: the first page window captioned as the item comes to the front.
-    void ChangeActiveWindow(QObject* sender);
+    // The lists of the menu bar (TestStylesCW, WindowMIC, Reopen, LangChoices) and the caption.
+    WindowMenus& windowMenus() { return *menuLists; }
 
     // --- The page file ---
     // Reads the page file into this new window; false when the window must close again (a page
@@ -271,13 +249,6 @@ public:
     // an object of their kind at the same place; true when any block was taken.
     bool pasteObjects(const std::string& text);
 
-    // --- Pop-up menus ---
-    // The edit commands, alignment, spreading and help appended to a pop-up menu.
-    void appendEditCommands(QMenu* menu);
-    // AddToTest: the page joins the open test list; a page never saved gets message 58.
-    void WinPopCall();
-    // An item of SelectButtonMenu or TFButtonMenu: the selected buttons take its marks.
-    void buttonPop(QObject* sender);
     // The objects of one table, for the relays.
     PageObjects objectsOf(KindIndex kind);
 
@@ -362,18 +333,14 @@ public:
     void deleteFeedbackMembers(const std::string& boxId) override;
     void deselectFeedbackMembers(const std::string& boxId) override;
     std::string expandTextReference(const std::string& value) override;
-    void setTextCopyBuffer(const std::string& text) override { copiedText = text; }
-    // TextCopyPopUp from copiedText: the page's results text, the answer objects' results texts,
-    // the drag items' names and the other texts, by name; nothing changes with no text copied.
-    void buildTextCopyMenu() override;
-    void popUpTextCopyMenu(const QPoint& screenPoint) override;
-    std::string carriedTargets() const override { return copiedAnswers; }
-    void setCarriedTargets(const std::string& list) override { copiedAnswers = list; }
-    // Fills TargetsButtonMenu for the kind and pops it up at the pointer; its entries are
-    // triggered like any action (tests trigger them).
-    void buildTargetsMenu(const std::string& kindLetter) override;
-    void popUpSelectButtonMenu(const QPoint& screenPoint) override;
-    void popUpTFButtonMenu(const QPoint& screenPoint) override;
+    void setTextCopyBuffer(const std::string& text) override { pagePopUps->setTextCopyBuffer(text); }
+    void buildTextCopyMenu() override { pagePopUps->buildTextCopyMenu(); }
+    void popUpTextCopyMenu(const QPoint& screenPoint) override { pagePopUps->popUpTextCopyMenu(screenPoint); }
+    std::string carriedTargets() const override { return pagePopUps->carriedTargets(); }
+    void setCarriedTargets(const std::string& list) override { pagePopUps->setCarriedTargets(list); }
+    void buildTargetsMenu(const std::string& kindLetter) override { pagePopUps->buildTargetsMenu(kindLetter); }
+    void popUpSelectButtonMenu(const QPoint& screenPoint) override { pagePopUps->popUpSelectButtonMenu(screenPoint); }
+    void popUpTFButtonMenu(const QPoint& screenPoint) override { pagePopUps->popUpTFButtonMenu(screenPoint); }
     void broadcastDragTargetSelect(int index) override;
     void broadcastDragTargetEdit(int index, int column, const std::string& rowText, const std::string& value) override;
     void broadcastMenuTargetEdit(int index, int column, const std::string& value) override;
@@ -444,7 +411,7 @@ private:
     // The text list of the Txt state, and the rules editor of the Fb state, on TextPanel.
     void fillTextList();
     void buildRulesEditor();
-    // QuestionMenu with the items the page window serves itself, and WinPop.
+    // QuestionMenu with the items the page window serves itself, the pop-ups and the menu lists.
     void buildQuestionMenu();
     void layOutPage(int width, int height);
     void showPageColour();
@@ -471,10 +438,6 @@ private:
     // The 20 box slots as the feedback rules see them (a free or deleted box: an empty id).
     std::vector<marking::FeedbackBox> feedbackSlots();
     void hideFeedbackBoxes();
-    // The pop-up menus made once with the window, each ending with the edit commands.
-    void buildPopUpMenus();
-    // An entry of TextCopyPopUp chosen: copiedText cleaned, then the entry's change.
-    void textCopyMenuClick(const std::function<void()>& chosen);
     // True when a command went to a window or control other than the page's objects.
     bool routedElsewhere(EditCommand command);
     void takeIntoObjectClipboard(const std::string& text);
@@ -491,7 +454,9 @@ private:
     bool partsLeftOut = false;
     bool changedOutsideHistory = false;
     ovObject* current = nullptr;
-    std::string copiedAnswers;
+    // Made with the menu bar (buildQuestionMenu), whose edit commands and menus they take.
+    std::unique_ptr<PagePopUps> pagePopUps;
+    std::unique_ptr<WindowMenus> menuLists;
     QPixmap tick;
     QPixmap cross;
     // The select buttons chosen in the preview, newest first, under the page's numSelections.
