@@ -22,7 +22,7 @@ void TMainForm::buildTestStylesMenu()
         connect(item, &QAction::triggered, this, [this, name] { selectMasterStyle(name); });
     }
     for (TMDIChild* page : openPageWindows())
-        page->fillTestStylesMenu();
+        page->windowMenus().fillTestStylesMenu();
     reapplyStylesToPages();
 }
 

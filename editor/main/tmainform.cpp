@@ -395,7 +395,7 @@ void TMainForm::chooseLanguage()
     fillLanguageMenu(*resource.LangChoices);
     if (pages)
         for (TMDIChild* page : pages->windows())
-            page->buildLanguageMenu();
+            page->windowMenus().buildLanguageMenu();
 }
 
 void TMainForm::fillLanguageMenu(QMenu& menu)
@@ -564,7 +564,7 @@ void TMainForm::rebuildReopenMenu()
     fillReopenMenu(*resource.Reopen);
     if (pages)
         for (TMDIChild* page : pages->windows())
-            page->refreshReopenMenuAndCaption();
+            page->windowMenus().refreshReopenMenuAndCaption();
 }
 
 void TMainForm::fillReopenMenu(QMenu& menu)

@@ -81,17 +81,17 @@ std::string PageCalls::expandTextReference(const std::string& value)
 {
     return window.expandTextReference(value);
 }
-void PageCalls::setTextCopyBuffer(const std::string& text) { window.setTextCopyBuffer(text); }
-void PageCalls::buildTextCopyMenu() { window.buildTextCopyMenu(); }
-void PageCalls::popUpTextCopyMenu(const QPoint& screenPoint) { window.popUpTextCopyMenu(screenPoint); }
-std::string PageCalls::carriedTargets() const { return window.carriedTargets(); }
-void PageCalls::setCarriedTargets(const std::string& list) { window.setCarriedTargets(list); }
-void PageCalls::buildTargetsMenu(const std::string& kindLetter) { window.buildTargetsMenu(kindLetter); }
+void PageCalls::setTextCopyBuffer(const std::string& text) { window.popUps().setTextCopyBuffer(text); }
+void PageCalls::buildTextCopyMenu() { window.popUps().buildTextCopyMenu(); }
+void PageCalls::popUpTextCopyMenu(const QPoint& screenPoint) { window.popUps().popUpTextCopyMenu(screenPoint); }
+std::string PageCalls::carriedTargets() const { return window.popUps().carriedTargets(); }
+void PageCalls::setCarriedTargets(const std::string& list) { window.popUps().setCarriedTargets(list); }
+void PageCalls::buildTargetsMenu(const std::string& kindLetter) { window.popUps().buildTargetsMenu(kindLetter); }
 void PageCalls::popUpSelectButtonMenu(const QPoint& screenPoint)
 {
-    window.popUpSelectButtonMenu(screenPoint);
+    window.popUps().popUpSelectButtonMenu(screenPoint);
 }
-void PageCalls::popUpTFButtonMenu(const QPoint& screenPoint) { window.popUpTFButtonMenu(screenPoint); }
+void PageCalls::popUpTFButtonMenu(const QPoint& screenPoint) { window.popUps().popUpTFButtonMenu(screenPoint); }
 void PageCalls::broadcastDragTargetSelect(int index) { window.broadcastDragTargetSelect(index); }
 void PageCalls::broadcastDragTargetEdit(
     int index, int column, const std::string& rowText, const std::string& value)

@@ -188,11 +188,14 @@ void TMDIChild::buildQuestionMenu()
         QuestionMenu->addMenu(menu);
 
     // The pop-ups hold the edit commands, and lend Edit their alignment submenus.
-    WinPop = new QMenu(this); // a pop-up: no title
-    WinPop->setObjectName(QStringLiteral("WinPop"));
-    buildPopUpMenus();
-    edit->insertMenu(GroupMC, AlgnM);
-    edit->insertMenu(GroupMC, DistM);
+    pagePopUps = std::make_unique<PagePopUps>(page(), host, *this, PagePopUps::EditCommands{Cut, Copy, Duplicate, SelectAll});
+    edit->insertMenu(GroupMC, pagePopUps->AlgnM);
+    edit->insertMenu(GroupMC, pagePopUps->DistM);
+    menuLists = std::make_unique<WindowMenus>(page(), host, WindowMenus::Menus{*TestStylesCW, *WindowMIC, *Reopen, *LangChoices},
+                                              [this] {
+                                                  const std::vector<TMDIChild*> pages = host.openPageWindows();
+                                                  return std::vector<QWidget*>(pages.begin(), pages.end());
+                                              });
 
     for (QAction* item : {newTest, close, webPreview, pageSetup, print, printAll, Undo, Redo, history})
         connect(item, &QAction::triggered, this, [this, item] { GeneralMenuCall(item); });

@@ -1,27 +1,19 @@
-// The commands of the page window's own menu that it serves itself, its refilled menus (recent
-// files, languages) with its caption, and the two boxes of its tab bar.
+// The commands of the page window's own menu that it serves itself, and the two boxes of its tab
+// bar.
 #include "tmdichild.h"
 
 #include "approvaltag.h"
-#include "codepage.h"
 #include "datestamp.h"
-#include "editormainwindow.h"
 #include "pageeditorhost.h"
 #include "pageprinting.h"
-#include "paths.h"
-#include "readonlyprobe.h"
-#include "tagtext.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QMenu>
 
 #include <string_view>
 
 namespace {
 
-constexpr int unnamedPageCaption = 7;
-constexpr int readOnlyWord = 333;
 constexpr int editingInPlace = 2;
 
 } // namespace
@@ -78,27 +70,4 @@ void TMDIChild::ApprovalCall()
     case Qt::PartiallyChecked:
         break;
     }
-}
-
-void TMDIChild::refreshReopenMenuAndCaption()
-{
-    host.fillReopenMenu(*Reopen);
-    std::string caption = filePath;
-    if (!host.fullPathsInCaptions()) {
-        const std::string name = paths::fileName(filePath);
-        caption = name.size() > 4 ? name.substr(0, name.size() - 4) : std::string();
-    }
-    if (caption.empty())
-        caption = languageText(unnamedPageCaption);
-    if (!filePath.empty() && isFolderReadOnly(filePath))
-        caption += " (" + languageText(readOnlyWord) + ")";
-    if (!getTag(pageSettings, "ovpsswrd").empty())
-        caption += " (p)";
-    setWindowTitle(codepage::toQString(caption));
-    fillWindowMenu();
-}
-
-void TMDIChild::buildLanguageMenu()
-{
-    host.fillLanguageMenu(*LangChoices);
 }

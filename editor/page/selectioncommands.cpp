@@ -17,7 +17,7 @@ constexpr std::array<const char*, 3> selectionHandlers = {"CutClick", "CopyClick
 
 bool runsSelectionHandler(const QAction& item)
 {
-    const QByteArray handler = item.property(TMDIChild::handlerProperty).toByteArray();
+    const QByteArray handler = item.property(PagePopUps::handlerProperty).toByteArray();
     for (const char* name : selectionHandlers)
         if (handler == name)
             return true;
@@ -37,7 +37,7 @@ void TMDIChild::enableSelectionCommands(bool enabled)
 {
     for (QAction* item : {Cut, Copy, Duplicate, GroupMC, UngroupMC})
         item->setEnabled(enabled);
-    for (QAction* item : WinPop->findChildren<QAction*>())
+    for (QAction* item : pagePopUps->WinPop->findChildren<QAction*>())
         if (runsSelectionHandler(*item))
             item->setEnabled(enabled);
 }

@@ -112,7 +112,7 @@ TMDIChild::TMDIChild(PageEditorHost& pageHost, QWidget* owner, std::unique_ptr<P
         page(), host,
         PageFileWindow{pageSettings, filePath, styleName, styleText, background, *PRemoveMIC, *SaveDialog1,
                        startInTextList, [this] { applyPageSettings(); }, [this] { showPageColour(); },
-                       [this] { refreshReopenMenuAndCaption(); }, [this] { pagePreview.loadTickCrossImages(pageSettings, filePath); },
+                       [this] { menuLists->refreshReopenMenuAndCaption(); }, [this] { pagePreview.loadTickCrossImages(pageSettings, filePath); },
                        [this] { return undoHistory->numbers().current(); },
                        [this] { undoHistory->markSaved(); }});
     initNewPage();
@@ -163,8 +163,6 @@ void TMDIChild::buildForm()
     Redo->setObjectName(QStringLiteral("Redo"));
     Redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     buildQuestionMenu();
-    TargetsButtonMenu = new QMenu(this);
-    TargetsButtonMenu->setObjectName(QStringLiteral("TargetsButtonMenu"));
     SaveDialog1 = new DialogComponent(DialogComponent::Kind::Save, QStringLiteral("SaveDialog1"), this);
     SaveDialog1->filter = QStringLiteral("Question page|*.ovq");
 
@@ -198,7 +196,6 @@ void TMDIChild::initNewPage()
     tabToNextText = false;
     closing = false;
     undoHistory->start(languageText(5));
-    copiedText.clear();
     snapX = 30;
     snapY = 30;
     filePath.clear();
@@ -212,9 +209,9 @@ void TMDIChild::initNewPage()
         inspector().fillStylePictureList();
     }
     pagePreview.loadTickCrossImages(pageSettings, filePath);
-    fillTestStylesMenu();
-    refreshReopenMenuAndCaption();
-    buildLanguageMenu();
+    menuLists->fillTestStylesMenu();
+    menuLists->refreshReopenMenuAndCaption();
+    menuLists->buildLanguageMenu();
     layOutPage(640, 434);
     if (host.showGridChoice())
         drawGrid();
@@ -244,7 +241,7 @@ void TMDIChild::fActivate()
     fillFeedbackList();
     if (THistory* history = host.historyWindow())
         history->showPage(this);
-    fillWindowMenu();
+    menuLists->fillWindowMenu();
     host.showToolbarsForState(state);
 }
 

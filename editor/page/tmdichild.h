@@ -17,11 +17,13 @@
 #include "pagehistory.h"
 #include "pagekinds.h"
 #include "pagepreview.h"
+#include "pagepopups.h"
 #include "pagestyle.h"
 #include "pagewindow.h"
 #include "pagecalls.h"
 #include "ruleseditor.h"
 #include "selectionband.h"
+#include "windowmenus.h"
 
 #include <QPixmap>
 #include <QPointer>
@@ -100,18 +102,8 @@ public:
     // The recent files and the language files, refilled from the main window's.
     QMenu* Reopen = nullptr;
     QMenu* LangChoices = nullptr;
-    // The page's pop-up menu. An item whose handler needs a selection carries the handler's name
-    // ("CutClick", "CopyClick", "DuplicateClick") in the property named handlerProperty.
-    QMenu* WinPop = nullptr;
-    static constexpr const char* handlerProperty = "onClick";
-    QMenu* TargetsButtonMenu = nullptr;
-    QAction* AddToTest = nullptr;
-    QMenu* SelectButtonMenu = nullptr;
-    QMenu* TFButtonMenu = nullptr;
-    QMenu* TextCopyPopUp = nullptr;
-    // The alignment and spreading submenus of every pop-up, holding the main window's actions.
-    QMenu* AlgnM = nullptr;
-    QMenu* DistM = nullptr;
+    // The page's pop-up menus (WinPop, the mark, targets and text-copy menus).
+    PagePopUps& popUps() { return *pagePopUps; }
     DialogComponent* SaveDialog1 = nullptr;
     // The preview: its marking, answers, selections, tick and cross, and its timers.
     PagePreview& preview() { return pagePreview; }
@@ -124,7 +116,6 @@ public:
     std::string filePath;
     std::string styleName;
     std::string styleText;
-    std::string copiedText;
     // The undo history: its numbers, the settings' states, the history window's rows, and
     // whether the page has changes not saved.
     PageHistory& history() { return *undoHistory; }
@@ -180,21 +171,8 @@ public:
     // Approval clicked: checked stores the present time as the author's approval, unchecked
     // "0", greyed nothing.
     void ApprovalCall();
-    // Reopen from the main window's recent files, and the caption: the file name (or the whole
-    // path), language text 7 for none, then the read-only and password marks.
-    void refreshReopenMenuAndCaption();
-    // LangChoices from the main window's language files; hidden with fewer than two.
-    void buildLanguageMenu();
-
-    // --- Window menus ---
-    // TestStylesCW: one item per test style of the main window, the master style checked; an
-    // item makes its style the master style.
-    void fillTestStylesMenu();
-    // WindowMIC: the captions of the open page windows sorted without regard to case (empty ones
-    // left out), this window's checked; an item brings its window to the front.
-    void fillWindowMenu();
-    // An item of WindowMIC: the first page window captioned as the item comes to the front.
-    void ChangeActiveWindow(QObject* sender);
+    // The lists of the menu bar (TestStylesCW, WindowMIC, Reopen, LangChoices) and the caption.
+    WindowMenus& windowMenus() { return *menuLists; }
 
     // --- The page file ---
     // Loading and saving the page, its objects made from text, its test style.
@@ -239,13 +217,6 @@ public:
     // an object of their kind at the same place; true when any block was taken.
     bool pasteObjects(const std::string& text);
 
-    // --- Pop-up menus ---
-    // The edit commands, alignment, spreading and help appended to a pop-up menu.
-    void appendEditCommands(QMenu* menu);
-    // AddToTest: the page joins the open test list; a page never saved gets message 58.
-    void WinPopCall();
-    // An item of SelectButtonMenu or TFButtonMenu: the selected buttons take its marks.
-    void buttonPop(QObject* sender);
     // The objects of one table, for the relays.
     PageObjects objectsOf(KindIndex kind);
 
@@ -311,18 +282,6 @@ public:
     void deleteFeedbackMembers(const std::string& boxId);
     void deselectFeedbackMembers(const std::string& boxId);
     std::string expandTextReference(const std::string& value);
-    void setTextCopyBuffer(const std::string& text) { copiedText = text; }
-    // TextCopyPopUp from copiedText: the page's results text, the answer objects' results texts,
-    // the drag items' names and the other texts, by name; nothing changes with no text copied.
-    void buildTextCopyMenu();
-    void popUpTextCopyMenu(const QPoint& screenPoint);
-    std::string carriedTargets() const { return copiedAnswers; }
-    void setCarriedTargets(const std::string& list) { copiedAnswers = list; }
-    // Fills TargetsButtonMenu for the kind and pops it up at the pointer; its entries are
-    // triggered like any action (tests trigger them).
-    void buildTargetsMenu(const std::string& kindLetter);
-    void popUpSelectButtonMenu(const QPoint& screenPoint);
-    void popUpTFButtonMenu(const QPoint& screenPoint);
     void broadcastDragTargetSelect(int index);
     void broadcastDragTargetEdit(int index, int column, const std::string& rowText, const std::string& value);
     void broadcastMenuTargetEdit(int index, int column, const std::string& value);
@@ -359,7 +318,7 @@ private:
     // The text list of the Txt state, and the rules editor of the Fb state, on TextPanel.
     void fillTextList();
     void buildRulesEditor();
-    // QuestionMenu with the items the page window serves itself, and WinPop.
+    // QuestionMenu with the items the page window serves itself, the pop-ups and the menu lists.
     void buildQuestionMenu();
     void layOutPage(int width, int height);
     void showPageColour();
@@ -373,10 +332,6 @@ private:
     bool changePageSetting(const std::string& tag, const std::string& value, const std::string& given);
     // After a refused value the inspector shows what is stored again.
     void showStoredValues(const std::string& tag);
-    // The pop-up menus made once with the window, each ending with the edit commands.
-    void buildPopUpMenus();
-    // An entry of TextCopyPopUp chosen: copiedText cleaned, then the entry's change.
-    void textCopyMenuClick(const std::function<void()>& chosen);
     // True when a command went to a window or control other than the page's objects.
     bool routedElsewhere(EditCommand command);
     void takeIntoObjectClipboard(const std::string& text);
@@ -393,7 +348,9 @@ private:
     std::unique_ptr<PageFile> pageFileParts;
     std::unique_ptr<PageHistory> undoHistory;
     ovObject* current = nullptr;
-    std::string copiedAnswers;
+    // Made with the menu bar (buildQuestionMenu), whose edit commands and menus they take.
+    std::unique_ptr<PagePopUps> pagePopUps;
+    std::unique_ptr<WindowMenus> menuLists;
     PagePreview pagePreview{*pageCalls, host};
     SelectionBand band;
     ObjectDrag drag;

@@ -365,12 +365,12 @@ TEST_F(DragTest, DeletingAndCopyingTargets)
 
     QTest::mousePress(item->frame, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
     QTest::mouseRelease(item->frame, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
-    EXPECT_EQ(host->carriedTargets(), " 0,Paris,1,200,200,100,100;");
+    EXPECT_EQ(host->popUps().carriedTargets(), " 0,Paris,1,200,200,100,100;");
     const std::size_t rows = host->undoSteps().size();
     host->chooseTargetsEntry("Fish");
     EXPECT_EQ(tag(fish, "targets"), " 0,Paris,1,200,200,100,100;");
     EXPECT_EQ(captionsSince(rows), (std::vector<std::string>{"text 118"}));
-    EXPECT_EQ(host->carriedTargets(), "");
+    EXPECT_EQ(host->popUps().carriedTargets(), "");
 
     host->DeleteObjects();
     EXPECT_FALSE(fish->exists) << "with no target chosen the item goes";

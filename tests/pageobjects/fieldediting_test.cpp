@@ -115,9 +115,9 @@ TEST_F(FieldEditing, RightPressSelectsAndCarriesTheAnswersWithoutDragging)
     QTest::mousePress(frameOf(field), Qt::RightButton, Qt::NoModifier, QPoint(20, 10));
     EXPECT_TRUE(field->selected);
     EXPECT_EQ(field->dragMode, 0);
-    EXPECT_EQ(host->carriedTargets(), "<ft0>1</ft0> <fa0>Rome</fa0> ") << "pending edits stored first";
-    EXPECT_TRUE(host->TargetsButtonMenu->isVisible());
-    host->TargetsButtonMenu->hide();
+    EXPECT_EQ(host->popUps().carriedTargets(), "<ft0>1</ft0> <fa0>Rome</fa0> ") << "pending edits stored first";
+    EXPECT_TRUE(host->popUps().TargetsButtonMenu->isVisible());
+    host->popUps().TargetsButtonMenu->hide();
     field->ControlMouseMove(Qt::NoModifier, 60, 10);
     QTest::mouseRelease(frameOf(field), Qt::RightButton, Qt::NoModifier, QPoint(60, 10));
     EXPECT_EQ(frameOf(field)->pos(), QPoint(450, 350));

@@ -250,9 +250,9 @@ TEST_F(MenuTest, ARightPressCarriesTheItemsWithoutMoving)
     QTest::mouseMove(frameOf(menu), QPoint(60, 40));
     QTest::mouseRelease(frameOf(menu), Qt::RightButton, Qt::NoModifier, QPoint(60, 40));
     EXPECT_TRUE(menu->selected);
-    EXPECT_EQ(host->carriedTargets(), getTag(menu->props, "mItems"));
-    EXPECT_TRUE(host->TargetsButtonMenu->isVisible());
-    host->TargetsButtonMenu->hide();
+    EXPECT_EQ(host->popUps().carriedTargets(), getTag(menu->props, "mItems"));
+    EXPECT_TRUE(host->popUps().TargetsButtonMenu->isVisible());
+    host->popUps().TargetsButtonMenu->hide();
     EXPECT_EQ(menu->menuBox()->pos(), at);
 }
 

@@ -50,7 +50,7 @@ protected:
     std::vector<QString> entries() const
     {
         std::vector<QString> captions;
-        const QList<QAction*> items = page->TargetsButtonMenu->actions();
+        const QList<QAction*> items = page->popUps().TargetsButtonMenu->actions();
         for (qsizetype n = 0; n < items.size() && !(n + 1 < items.size() && items[n + 1] == page->Cut); ++n)
             captions.push_back(items[n]->isSeparator() ? QStringLiteral("--") : items[n]->text());
         return captions;
@@ -59,9 +59,9 @@ protected:
     // The pop-up's entry with this caption chosen, as a click on it would.
     void choose(const QString& caption)
     {
-        for (QAction* action : page->TargetsButtonMenu->actions())
+        for (QAction* action : page->popUps().TargetsButtonMenu->actions())
             if (action->text() == caption) {
-                page->TargetsButtonMenu->hide();
+                page->popUps().TargetsButtonMenu->hide();
                 action->trigger();
                 return;
             }
@@ -86,10 +86,10 @@ TEST_F(RealPageTargets, ADragItemsTargetsAreCopiedToAnotherItem)
     ovDrag* fish = item("Fish", 60, " 0,Old,1,0,0,10,10;");
     ovDrag* hidden = item("-empty45646-", 110, " 0,Hid,1,0,300,10,10;");
     rightPress(source->frame);
-    EXPECT_TRUE(page->TargetsButtonMenu->isVisible()) << "the pop-up opens at the pointer";
+    EXPECT_TRUE(page->popUps().TargetsButtonMenu->isVisible()) << "the pop-up opens at the pointer";
     EXPECT_EQ(entries(), (std::vector<QString>{"text 463 Source", "text 463 Fish", "text 463 text 338", "--", "text 500"}))
         << "an item without a shown name is not offered";
-    EXPECT_EQ(page->carriedTargets(), paris);
+    EXPECT_EQ(page->popUps().carriedTargets(), paris);
 
     const std::int32_t before = page->history().numbers().current();
     choose("text 463 Fish");
@@ -99,7 +99,7 @@ TEST_F(RealPageTargets, ADragItemsTargetsAreCopiedToAnotherItem)
     EXPECT_TRUE(fish->selected);
     EXPECT_FALSE(source->selected) << "the item copied onto is the only selection";
     EXPECT_EQ(page->currentObject(), fish);
-    EXPECT_EQ(page->carriedTargets(), "");
+    EXPECT_EQ(page->popUps().carriedTargets(), "");
     page->history().UndoClick();
     EXPECT_EQ(getTag(fish->props, "targets"), " 0,Old,1,0,0,10,10;");
 
@@ -141,7 +141,7 @@ TEST_F(RealPageTargets, MakePictureTurnsTheItemIntoAPictureItem)
     EXPECT_EQ(picture::decode(*bytes).status, picture::Status::Ok);
     EXPECT_EQ(source->itemButton(), nullptr);
     EXPECT_NE(source->itemImage(), nullptr);
-    EXPECT_EQ(page->carriedTargets(), "");
+    EXPECT_EQ(page->popUps().carriedTargets(), "");
 }
 
 // A field's answers go to another field in one undo step; fields have no command entry.

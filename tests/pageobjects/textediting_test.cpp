@@ -363,10 +363,10 @@ TEST_F(TextEditing, TheRightButtonOffersTheTextForCopyingOnOneLine)
     ovText* text = boxedText("First line\r\nsecond line");
     clock.elapsed += 10'000;
     QTest::mousePress(frameOf(text), Qt::RightButton, Qt::NoModifier, {20, 10});
-    EXPECT_EQ(host->copiedText, "First line second line ");
+    EXPECT_EQ(host->popUps().textCopyBuffer(), "First line second line ");
     EXPECT_TRUE(text->selected);
-    EXPECT_TRUE(host->TextCopyPopUp->isVisible());
-    host->TextCopyPopUp->hide();
+    EXPECT_TRUE(host->popUps().TextCopyPopUp->isVisible());
+    host->popUps().TextCopyPopUp->hide();
 
     text->StartInPlaceEdit();
     QTextCursor selection = text->editMemo->textCursor();
@@ -374,7 +374,7 @@ TEST_F(TextEditing, TheRightButtonOffersTheTextForCopyingOnOneLine)
     selection.setPosition(5, QTextCursor::KeepAnchor);
     text->editMemo->setTextCursor(selection);
     text->EditMemoMouseDown(Qt::RightButton, {}, 3, 3);
-    EXPECT_EQ(host->copiedText, "First ");
+    EXPECT_EQ(host->popUps().textCopyBuffer(), "First ");
 }
 
 TEST_F(TextEditing, TabMovesTheEditToTheNextTextOnThePagesNextPaint)

@@ -274,7 +274,7 @@ TEST_F(PageView, TheWindowMenuListsThePagesSortedAndBringsOneToTheFront)
         open(new TMDIChild(pageHost), caption);
     area.show();
     TMDIChild* beta = pageHost.pages[0];
-    beta->fillWindowMenu();
+    beta->windowMenus().fillWindowMenu();
     QStringList shown;
     for (const QAction* item : beta->WindowMIC->actions())
         shown << item->text() + (item->isChecked() ? "*" : "");
@@ -290,7 +290,7 @@ TEST_F(PageView, TheWindowMenuListsThePagesSortedAndBringsOneToTheFront)
 TEST_F(PageView, TheStylesMenuChecksTheMasterStyleAndChoosesOne)
 {
     mainWindow.names = {"Plain", "Master", "Bold & Bright"};
-    page->fillTestStylesMenu();
+    page->windowMenus().fillTestStylesMenu();
     QStringList shown;
     for (const QAction* item : page->TestStylesCW->actions())
         shown << item->text() + (item->isChecked() ? "*" : "");

@@ -38,9 +38,9 @@ protected:
 
 TEST_F(SelectionCommands, SelectingEnablesTheCommandsAndDeletingDisablesThem)
 {
-    QAction* popCut = page->WinPop->addAction("Cut");
-    popCut->setProperty(TMDIChild::handlerProperty, "CutClick");
-    QAction* addToTest = page->WinPop->addAction("Add to test");
+    QAction* popCut = page->popUps().WinPop->addAction("Cut");
+    popCut->setProperty(PagePopUps::handlerProperty, "CutClick");
+    QAction* addToTest = page->popUps().WinPop->addAction("Add to test");
     page->enableSelectionCommands(false); // as a press on the empty page does
     const std::vector<QAction*> commands = {page->Cut, page->Copy, page->Duplicate, page->GroupMC, page->UngroupMC, popCut};
     for (QAction* command : commands)

@@ -32,18 +32,18 @@ void TestPageHost::groupSelection(bool group)
 void TestPageHost::buttonPopItem(const std::string& name)
 {
     const QString wanted = QString::fromStdString(name);
-    for (QMenu* menu : {SelectButtonMenu, TFButtonMenu})
+    for (QMenu* menu : {popUps().SelectButtonMenu, popUps().TFButtonMenu})
         for (QAction* item : menu->actions())
             if (item->objectName() == wanted)
-                return buttonPop(item);
+                return popUps().buttonPop(item);
 }
 
 void TestPageHost::chooseTargetsEntry(const std::string& name)
 {
     const QString wanted = QString::fromStdString(name);
-    for (QAction* item : TargetsButtonMenu->actions())
+    for (QAction* item : popUps().TargetsButtonMenu->actions())
         if (!item->isSeparator() && item->text().endsWith(wanted)) {
-            TargetsButtonMenu->hide();
+            popUps().TargetsButtonMenu->hide();
             return item->trigger();
         }
 }
