@@ -145,7 +145,7 @@ void TMDIChild::popUpTFButtonMenu(const QPoint& screenPoint)
 void TMDIChild::buttonPop(QObject* sender)
 {
     if (const auto* item = qobject_cast<QAction*>(sender))
-        relayButtonPop(objectsOf(KindIndex::button), item->objectName().toStdString());
+        relayButtonPop(relays_.objectsOf(KindIndex::button), item->objectName().toStdString());
 }
 
 void TMDIChild::WinPopCall()

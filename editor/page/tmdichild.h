@@ -8,11 +8,13 @@
 
 #include "answerrecord.h"
 #include "arrowkeys.h"
+#include "feedbackboxes.h"
 #include "feedbackevaluation.h"
 #include "historynumbers.h"
 #include "objectdrag.h"
 #include "historyrows.h"
 #include "objectelements.h"
+#include "objectrelays.h"
 #include "ovobject.h"
 #include "pagedocumentfile.h"
 #include "pagebroadcasts.h"
@@ -278,8 +280,8 @@ public:
     void WinPopCall();
     // An item of SelectButtonMenu or TFButtonMenu: the selected buttons take its marks.
     void buttonPop(QObject* sender);
-    // The objects of one table, for the relays.
-    PageObjects objectsOf(KindIndex kind);
+    // The relays to the objects of one kind.
+    ObjectRelays& relays() { return relays_; }
 
     // --- The undo history ---
     void goToHistoryState(std::int32_t n);
@@ -344,7 +346,7 @@ public:
     void setXYoffsetPriorToDrag(int x, int y, const std::string& group) override;
     void mouseDrag(int x, int y, const std::string& group, Qt::KeyboardModifiers keys) override;
     void storeMovedObjects(const std::string& group) override;
-    void pasteTargetList(const std::string& gridName) override;
+    void pasteTargetList(const std::string& gridName) override { relays_.pasteTargetList(gridName); }
     // Every object builds its controls for the page's state, in drawing order (what is built
     // later lies on top); the text list fills TextPanel in Txt, the rules editor in Fb.
     void refreshPageView() override;
@@ -352,16 +354,16 @@ public:
     // entries while disabled). Its entries are made as it opens: a page of hundreds of objects
     // would otherwise list them all again after every edit.
     void buildObjectsMenu() override;
-    bool selectFeedbackById(const std::string& id, bool show) override;
-    void deselectFeedbackById(const std::string& id) override;
-    // The inspector's feedback list: a row per existing box in slot order, the selected box's
-    // row selected (the fixed first row when none is).
-    void fillFeedbackList() override;
-    void showFeedbackMembers(const std::string& boxId, QWidget* panel) override;
-    void hideFeedbackMembers(const std::string& boxId) override;
-    void deleteFeedbackMembers(const std::string& boxId) override;
-    void deselectFeedbackMembers(const std::string& boxId) override;
-    std::string expandTextReference(const std::string& value) override;
+    // The feedback boxes and their members.
+    FeedbackBoxes& feedbackBoxes() { return feedbackBoxes_; }
+    bool selectFeedbackById(const std::string& id, bool show) override { return feedbackBoxes_.selectFeedbackById(id, show); }
+    void deselectFeedbackById(const std::string& id) override { feedbackBoxes_.deselectFeedbackById(id); }
+    void fillFeedbackList() override { feedbackBoxes_.fillFeedbackList(); }
+    void showFeedbackMembers(const std::string& boxId, QWidget* panel) override { feedbackBoxes_.showFeedbackMembers(boxId, panel); }
+    void hideFeedbackMembers(const std::string& boxId) override { feedbackBoxes_.hideFeedbackMembers(boxId); }
+    void deleteFeedbackMembers(const std::string& boxId) override { feedbackBoxes_.deleteFeedbackMembers(boxId); }
+    void deselectFeedbackMembers(const std::string& boxId) override { feedbackBoxes_.deselectFeedbackMembers(boxId); }
+    std::string expandTextReference(const std::string& value) override { return relays_.expandTextReference(value); }
     void setTextCopyBuffer(const std::string& text) override { copiedText = text; }
     // TextCopyPopUp from copiedText: the page's results text, the answer objects' results texts,
     // the drag items' names and the other texts, by name; nothing changes with no text copied.
@@ -374,12 +376,12 @@ public:
     void buildTargetsMenu(const std::string& kindLetter) override;
     void popUpSelectButtonMenu(const QPoint& screenPoint) override;
     void popUpTFButtonMenu(const QPoint& screenPoint) override;
-    void broadcastDragTargetSelect(int index) override;
-    void broadcastDragTargetEdit(int index, int column, const std::string& rowText, const std::string& value) override;
-    void broadcastMenuTargetEdit(int index, int column, const std::string& value) override;
-    void broadcastFieldTargetEdit(int index, int column, const std::string& value) override;
-    void broadcastTextStyle(const std::string& letter) override;
-    void broadcastTextFont(const std::string& letter, const std::string& value) override;
+    void broadcastDragTargetSelect(int index) override { relays_.broadcastDragTargetSelect(index); }
+    void broadcastDragTargetEdit(int index, int column, const std::string& rowText, const std::string& value) override { relays_.broadcastDragTargetEdit(index, column, rowText, value); }
+    void broadcastMenuTargetEdit(int index, int column, const std::string& value) override { relays_.broadcastMenuTargetEdit(index, column, value); }
+    void broadcastFieldTargetEdit(int index, int column, const std::string& value) override { relays_.broadcastFieldTargetEdit(index, column, value); }
+    void broadcastTextStyle(const std::string& letter) override { relays_.broadcastTextStyle(letter); }
+    void broadcastTextFont(const std::string& letter, const std::string& value) override { relays_.broadcastTextFont(letter, value); }
     void registerButtonSelection(ovObject* button) override;
     void forgetButtonSelection(ovObject* button) override;
     void registerDragSelection(ovObject* item) override;
@@ -453,8 +455,6 @@ private:
     void makeTables();
     // Frees, table by table, the objects the new step leaves out of reach; truncates the others.
     void freeOrTruncate(std::int32_t openedFrom);
-    // The first selected, shown feedback box: its panel and id; none: the page and "".
-    std::pair<QWidget*, std::string> feedbackBoxForNewObject();
     void showHistoryPosition();
     void enableUndoRedo();
     // A change of one of the page-setting tags (pagesettingedits.cpp); false for any other tag,
@@ -481,6 +481,8 @@ private:
     void pastePicture(const QImage& image);
 
     PageEditorHost& host;
+    ObjectRelays relays_{*this};
+    FeedbackBoxes feedbackBoxes_{*this, host};
     std::array<Table, kindCount> tables;
     int state = 2;
     int snapX = 30;

@@ -96,32 +96,32 @@ void TestPageHost::refreshPageView()
 void TestPageHost::broadcastDragTargetSelect(int index)
 {
     calls.push_back("broadcastDragTargetSelect " + std::to_string(index));
-    TMDIChild::broadcastDragTargetSelect(index);
+    relays().broadcastDragTargetSelect(index);
 }
 
 void TestPageHost::broadcastDragTargetEdit(int index, int column, const std::string& rowText, const std::string& value)
 {
     calls.push_back("broadcastDragTargetEdit " + std::to_string(index) + " " + std::to_string(column) + " " + rowText + "|" +
                     value);
-    TMDIChild::broadcastDragTargetEdit(index, column, rowText, value);
+    relays().broadcastDragTargetEdit(index, column, rowText, value);
 }
 
 void TestPageHost::broadcastMenuTargetEdit(int index, int column, const std::string& value)
 {
     calls.push_back("broadcastMenuTargetEdit " + std::to_string(index) + " " + std::to_string(column) + " " + value);
-    TMDIChild::broadcastMenuTargetEdit(index, column, value);
+    relays().broadcastMenuTargetEdit(index, column, value);
 }
 
 void TestPageHost::broadcastFieldTargetEdit(int index, int column, const std::string& value)
 {
     calls.push_back("broadcastFieldTargetEdit " + std::to_string(index) + " " + std::to_string(column) + " " + value);
-    TMDIChild::broadcastFieldTargetEdit(index, column, value);
+    relays().broadcastFieldTargetEdit(index, column, value);
 }
 
 void TestPageHost::pasteTargetList(const std::string& gridName)
 {
     calls.push_back("pasteTargetList " + gridName);
-    TMDIChild::pasteTargetList(gridName);
+    relays().pasteTargetList(gridName);
 }
 
 void TestPageHost::addUndoStep(std::int32_t n, const std::string& caption)
