@@ -325,7 +325,7 @@ bool TMDIChild::pasteObjects(const std::string& text)
             }
         }
     }
-    fillFeedbackList();
+    feedbackBoxes_.fillFeedbackList();
     buildObjectsMenu();
     return taken;
 }

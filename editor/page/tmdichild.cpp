@@ -213,7 +213,7 @@ void TMDIChild::fActivate()
     showPageSettingsInInspector();
     if (inspectorInstalled())
         inspector().fillStylePictureList();
-    fillFeedbackList();
+    feedbackBoxes_.fillFeedbackList();
     if (THistory* history = host.historyWindow())
         history->showPage(this);
     fillWindowMenu();
