@@ -281,7 +281,7 @@ void TMDIChild::SelectAllClick()
 
 bool TMDIChild::pasteObjects(const std::string& text)
 {
-    const auto [targetPanel, targetId] = feedbackBoxForNewObject();
+    const auto [targetPanel, targetId] = feedbackBoxes_.feedbackBoxForNewObject();
     PasteTarget target{targetId.empty() ? "0" : targetId, targetPanel != nullptr, {0, 0}, {}};
     for (auto& box : table(KindIndex::feedback))
         if (box && target.inBox && getTag(box->props, "id") == targetId)
@@ -325,7 +325,7 @@ bool TMDIChild::pasteObjects(const std::string& text)
             }
         }
     }
-    fillFeedbackList();
+    feedbackBoxes_.fillFeedbackList();
     buildObjectsMenu();
     return taken;
 }

@@ -61,25 +61,25 @@ void PageCalls::mouseDrag(int x, int y, const std::string& group, Qt::KeyboardMo
     window.mouseDrag(x, y, group, keys);
 }
 void PageCalls::storeMovedObjects(const std::string& group) { window.storeMovedObjects(group); }
-void PageCalls::pasteTargetList(const std::string& gridName) { window.pasteTargetList(gridName); }
+void PageCalls::pasteTargetList(const std::string& gridName) { window.relays().pasteTargetList(gridName); }
 void PageCalls::refreshPageView() { window.refreshPageView(); }
 void PageCalls::buildObjectsMenu() { window.buildObjectsMenu(); }
 bool PageCalls::selectFeedbackById(const std::string& id, bool show)
 {
-    return window.selectFeedbackById(id, show);
+    return window.feedbackBoxes().selectFeedbackById(id, show);
 }
-void PageCalls::deselectFeedbackById(const std::string& id) { window.deselectFeedbackById(id); }
-void PageCalls::fillFeedbackList() { window.fillFeedbackList(); }
+void PageCalls::deselectFeedbackById(const std::string& id) { window.feedbackBoxes().deselectFeedbackById(id); }
+void PageCalls::fillFeedbackList() { window.feedbackBoxes().fillFeedbackList(); }
 void PageCalls::showFeedbackMembers(const std::string& boxId, QWidget* panel)
 {
-    window.showFeedbackMembers(boxId, panel);
+    window.feedbackBoxes().showFeedbackMembers(boxId, panel);
 }
-void PageCalls::hideFeedbackMembers(const std::string& boxId) { window.hideFeedbackMembers(boxId); }
-void PageCalls::deleteFeedbackMembers(const std::string& boxId) { window.deleteFeedbackMembers(boxId); }
-void PageCalls::deselectFeedbackMembers(const std::string& boxId) { window.deselectFeedbackMembers(boxId); }
+void PageCalls::hideFeedbackMembers(const std::string& boxId) { window.feedbackBoxes().hideFeedbackMembers(boxId); }
+void PageCalls::deleteFeedbackMembers(const std::string& boxId) { window.feedbackBoxes().deleteFeedbackMembers(boxId); }
+void PageCalls::deselectFeedbackMembers(const std::string& boxId) { window.feedbackBoxes().deselectFeedbackMembers(boxId); }
 std::string PageCalls::expandTextReference(const std::string& value)
 {
-    return window.expandTextReference(value);
+    return window.relays().expandTextReference(value);
 }
 void PageCalls::setTextCopyBuffer(const std::string& text) { window.popUps().setTextCopyBuffer(text); }
 void PageCalls::buildTextCopyMenu() { window.popUps().buildTextCopyMenu(); }
@@ -92,24 +92,24 @@ void PageCalls::popUpSelectButtonMenu(const QPoint& screenPoint)
     window.popUps().popUpSelectButtonMenu(screenPoint);
 }
 void PageCalls::popUpTFButtonMenu(const QPoint& screenPoint) { window.popUps().popUpTFButtonMenu(screenPoint); }
-void PageCalls::broadcastDragTargetSelect(int index) { window.broadcastDragTargetSelect(index); }
+void PageCalls::broadcastDragTargetSelect(int index) { window.relays().broadcastDragTargetSelect(index); }
 void PageCalls::broadcastDragTargetEdit(
     int index, int column, const std::string& rowText, const std::string& value)
 {
-    window.broadcastDragTargetEdit(index, column, rowText, value);
+    window.relays().broadcastDragTargetEdit(index, column, rowText, value);
 }
 void PageCalls::broadcastMenuTargetEdit(int index, int column, const std::string& value)
 {
-    window.broadcastMenuTargetEdit(index, column, value);
+    window.relays().broadcastMenuTargetEdit(index, column, value);
 }
 void PageCalls::broadcastFieldTargetEdit(int index, int column, const std::string& value)
 {
-    window.broadcastFieldTargetEdit(index, column, value);
+    window.relays().broadcastFieldTargetEdit(index, column, value);
 }
-void PageCalls::broadcastTextStyle(const std::string& letter) { window.broadcastTextStyle(letter); }
+void PageCalls::broadcastTextStyle(const std::string& letter) { window.relays().broadcastTextStyle(letter); }
 void PageCalls::broadcastTextFont(const std::string& letter, const std::string& value)
 {
-    window.broadcastTextFont(letter, value);
+    window.relays().broadcastTextFont(letter, value);
 }
 void PageCalls::registerButtonSelection(ovObject* button) { window.preview().registerButtonSelection(button); }
 void PageCalls::forgetButtonSelection(ovObject* button) { window.preview().forgetButtonSelection(button); }

@@ -28,7 +28,7 @@ ovObject* TMDIChild::createNewObject(KindIndex kind)
     QWidget* parent = pageCanvas;
     std::string feedbackId = kind == KindIndex::text || kind == KindIndex::picture ? "0" : "";
     if (info.goesInFeedbackBox) {
-        if (const auto [panel, boxId] = feedbackBoxForNewObject(); panel) {
+        if (const auto [panel, boxId] = feedbackBoxes_.feedbackBoxForNewObject(); panel) {
             parent = panel;
             feedbackId = boxId;
         }
@@ -65,16 +65,4 @@ ovObject* TMDIChild::createStoredObject(KindIndex kind, const std::string& text,
         }
     }
     return nullptr;
-}
-
-std::pair<QWidget*, std::string> TMDIChild::feedbackBoxForNewObject()
-{
-    const PageKind& boxes = pageKind(KindIndex::feedback);
-    if (!boxes.panelOf)
-        return {nullptr, ""};
-    for (auto& box : table(KindIndex::feedback))
-        if (box && box->exists && box->selected && getTag(box->props, "FeedbackShow") != "0")
-            if (QWidget* panel = boxes.panelOf(*box))
-                return {panel, getTag(box->props, "id")};
-    return {nullptr, ""};
 }

@@ -26,7 +26,7 @@ void showPictureTab(TMDIChild&, ovObject* made)
 
 void refillFeedbackList(TMDIChild& page, ovObject*)
 {
-    page.fillFeedbackList();
+    page.feedbackBoxes().fillFeedbackList();
 }
 
 // Only a new video asks for its file: with a full table the file would go to whichever video

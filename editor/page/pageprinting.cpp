@@ -28,7 +28,7 @@ bool askPrintDialog(QWidget* owner)
     return choosePrinter(Printy);
 }
 
-std::string captionOf(const QWidget& window)
+std::string windowCaption(const QWidget& window)
 {
     return codepage::fromQString(window.windowTitle());
 }
@@ -82,7 +82,7 @@ void printPage(TMDIChild& page, PageEditorHost& host)
     if (!askPrintDialog(&page))
         return;
     QPrinter& printer = editorPrinter();
-    printer.setDocName(codepage::toQString("Orvandel: " + captionOf(page)));
+    printer.setDocName(codepage::toQString("Orvandel: " + windowCaption(page)));
     QPainter canvas;
     if (!canvas.begin(&printer)) {
         host.showMessageBox(languageText(printFailedMessage), PageEditorHost::modeOk, 1);
@@ -107,7 +107,7 @@ void printAllPages(QWidget& owner, PageEditorHost& host)
     const std::vector<TMDIChild*> windows = host.openPageWindows();
     std::vector<std::string> captions;
     for (const TMDIChild* window : windows)
-        captions.push_back(captionOf(*window));
+        captions.push_back(windowCaption(*window));
     std::ranges::stable_sort(captions, [](const std::string& a, const std::string& b) {
         return codepage::compareIgnoringCase(a, b) < 0;
     });
@@ -125,7 +125,7 @@ void printAllPages(QWidget& owner, PageEditorHost& host)
     int row = 0;
     for (std::size_t i = 0; i < captions.size(); ++i) {
         TMDIChild* shown = *std::ranges::find_if(windows, [&](const TMDIChild* window) {
-            return captionOf(*window) == captions[i];
+            return windowCaption(*window) == captions[i];
         });
         const int x = column * cellWidth;
         const int y = row * cellHeight;

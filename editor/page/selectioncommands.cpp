@@ -30,7 +30,7 @@ void TMDIChild::deselectAll()
 {
     deselectObjects(objectsIn(historyOrder));
     current = nullptr;
-    fillFeedbackList();
+    feedbackBoxes_.fillFeedbackList();
 }
 
 void TMDIChild::enableSelectionCommands(bool enabled)
@@ -71,6 +71,6 @@ void TMDIChild::deleteSelectedObjects()
     forEachObject(savedOrder, [](ovObject& object) { object.DeleteIfSelected(); });
     // The current object may be one of them; a deleted object takes no more edits.
     current = nullptr;
-    fillFeedbackList();
+    feedbackBoxes_.fillFeedbackList();
     page().refreshPageView();
 }

@@ -238,7 +238,7 @@ void TMDIChild::fActivate()
     showPageSettingsInInspector();
     if (inspectorInstalled())
         inspector().fillStylePictureList();
-    fillFeedbackList();
+    feedbackBoxes_.fillFeedbackList();
     if (THistory* history = host.historyWindow())
         history->showPage(this);
     menuLists->fillWindowMenu();
@@ -400,105 +400,4 @@ void TMDIChild::setPageSetting(const std::string& tag, const std::string& value)
 void TMDIChild::showGroupFrames(const std::string& group)
 {
     forEachObject(historyOrder, [&group](ovObject& object) { object.showGroupFrame(group); });
-}
-
-// --- Feedback box members: the objects whose feedback tag holds the box's id ---
-
-namespace {
-
-bool memberOf(const ovObject& object, const std::string& boxId)
-{
-    return !boxId.empty() && boxId != "0" && getTag(object.props, "feedback") == boxId;
-}
-
-// Pictures, shapes, texts and videos belong to boxes; the other kinds never do.
-void forEachMember(TMDIChild& page, const std::string& boxId, const std::function<void(ovObject&)>& visit)
-{
-    for (KindIndex kind : {KindIndex::picture, KindIndex::shape, KindIndex::text, KindIndex::video})
-        for (auto& object : page.table(kind))
-            if (object && memberOf(*object, boxId))
-                visit(*object);
-}
-
-} // namespace
-
-bool TMDIChild::selectFeedbackById(const std::string& id, bool show)
-{
-    for (auto& box : table(KindIndex::feedback)) {
-        if (box && box->exists && getTag(box->props, "id") == id) {
-            deselectAll();
-            box->SetSelected(true);
-            if (show)
-                box->ApplyInspectorEdit("FeedbackShow", "1");
-            current = box.get();
-            return true;
-        }
-    }
-    return false;
-}
-
-void TMDIChild::deselectFeedbackById(const std::string& id)
-{
-    for (auto& box : table(KindIndex::feedback))
-        if (box && getTag(box->props, "id") == id)
-            box->SetSelected(false);
-}
-
-void TMDIChild::showFeedbackMembers(const std::string& boxId, QWidget* panel)
-{
-    // The page's own drawing order: layer by layer pictures, shapes and texts, then the videos.
-    // The members are found once, not once a layer: a page of many objects and boxes read every
-    // object's properties ten times for each box.
-    std::vector<ovObject*> members;
-    for (KindIndex kind : {KindIndex::picture, KindIndex::shape, KindIndex::text})
-        for (auto& object : table(kind))
-            if (object && memberOf(*object, boxId))
-                members.push_back(object.get());
-    for (int layer = 9; layer >= 0; --layer)
-        for (ovObject* member : members)
-            member->BuildControls(state, layer, panel, boxId);
-    for (auto& video : table(KindIndex::video))
-        if (video && memberOf(*video, boxId))
-            video->BuildControls(state, -1, panel, boxId);
-}
-
-void TMDIChild::hideFeedbackMembers(const std::string& boxId)
-{
-    forEachMember(*this, boxId, [](ovObject& object) { object.DestroyControls(); });
-}
-
-void TMDIChild::deleteFeedbackMembers(const std::string& boxId)
-{
-    forEachMember(*this, boxId, [](ovObject& object) {
-        if (object.exists)
-            object.Delete();
-    });
-    buildObjectsMenu();
-}
-
-void TMDIChild::fillFeedbackList()
-{
-    constexpr int shownMark = 29;
-    constexpr int hiddenMark = 30;
-    constexpr int listRows = 20;
-    int row = 0;
-    int selected = -1;
-    for (auto& box : table(KindIndex::feedback)) {
-        if (!box || !box->exists)
-            continue;
-        if (box->selected)
-            selected = row;
-        ++row;
-        host.setFeedbackListRow(row, getTag(box->props, "id"), getTag(box->props, "FeedbackName"),
-                                languageText(getTag(box->props, "FeedbackShow") == "1" ? shownMark : hiddenMark));
-    }
-    while (row < listRows)
-        host.setFeedbackListRow(++row, "", "", "");
-    if (inspectorInstalled())
-        inspector().showTargetRow("e", selected);
-}
-
-void TMDIChild::deselectFeedbackMembers(const std::string& boxId)
-{
-    forEachMember(*this, boxId, [](ovObject& object) { object.SetSelected(false); });
 }

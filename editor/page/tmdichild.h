@@ -8,8 +8,10 @@
 
 #include "answerrecord.h"
 #include "arrowkeys.h"
+#include "feedbackboxes.h"
 #include "objectdrag.h"
 #include "objectelements.h"
+#include "objectrelays.h"
 #include "ovobject.h"
 #include "pagefile.h"
 #include "pagedocumentfile.h"
@@ -217,8 +219,8 @@ public:
     // an object of their kind at the same place; true when any block was taken.
     bool pasteObjects(const std::string& text);
 
-    // The objects of one table, for the relays.
-    PageObjects objectsOf(KindIndex kind);
+    // The relays to the objects of one kind.
+    ObjectRelays& relays() { return relays_; }
 
     // --- The undo history ---
 
@@ -264,7 +266,6 @@ public:
     void setXYoffsetPriorToDrag(int x, int y, const std::string& group);
     void mouseDrag(int x, int y, const std::string& group, Qt::KeyboardModifiers keys);
     void storeMovedObjects(const std::string& group);
-    void pasteTargetList(const std::string& gridName);
     // Every object builds its controls for the page's state, in drawing order (what is built
     // later lies on top); the text list fills TextPanel in Txt, the rules editor in Fb.
     void refreshPageView();
@@ -272,22 +273,8 @@ public:
     // entries while disabled). Its entries are made as it opens: a page of hundreds of objects
     // would otherwise list them all again after every edit.
     void buildObjectsMenu();
-    bool selectFeedbackById(const std::string& id, bool show);
-    void deselectFeedbackById(const std::string& id);
-    // The inspector's feedback list: a row per existing box in slot order, the selected box's
-    // row selected (the fixed first row when none is).
-    void fillFeedbackList();
-    void showFeedbackMembers(const std::string& boxId, QWidget* panel);
-    void hideFeedbackMembers(const std::string& boxId);
-    void deleteFeedbackMembers(const std::string& boxId);
-    void deselectFeedbackMembers(const std::string& boxId);
-    std::string expandTextReference(const std::string& value);
-    void broadcastDragTargetSelect(int index);
-    void broadcastDragTargetEdit(int index, int column, const std::string& rowText, const std::string& value);
-    void broadcastMenuTargetEdit(int index, int column, const std::string& value);
-    void broadcastFieldTargetEdit(int index, int column, const std::string& value);
-    void broadcastTextStyle(const std::string& letter);
-    void broadcastTextFont(const std::string& letter, const std::string& value);
+    // The feedback boxes and their members.
+    FeedbackBoxes& feedbackBoxes() { return feedbackBoxes_; }
 
     // The page's own mouse handlers, for the bare page and the grid lines: a press in the editing
     // state starts the selection band (Shift keeps the selection); moves stretch it, the release
@@ -325,8 +312,6 @@ private:
     void moveEditToNextText();
     // The tables of a new window: every slot free.
     void makeTables();
-    // The first selected, shown feedback box: its panel and id; none: the page and "".
-    std::pair<QWidget*, std::string> feedbackBoxForNewObject();
     // A change of one of the page-setting tags (pagesettingedits.cpp); false for any other tag,
     // and for a style change that goes on to the objects.
     bool changePageSetting(const std::string& tag, const std::string& value, const std::string& given);
@@ -340,6 +325,8 @@ private:
     friend class PageCalls;
     PageEditorHost& host;
     std::unique_ptr<PageCalls> pageCalls;
+    ObjectRelays relays_{*pageCalls};
+    FeedbackBoxes feedbackBoxes_{*pageCalls, host};
     std::array<Table, kindCount> tables;
     int state = 2;
     int snapX = 30;

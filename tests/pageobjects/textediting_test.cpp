@@ -277,21 +277,21 @@ TEST_F(TextEditing, FormattingCommandsStoreTheirTagsAndLeaveTheStyle)
     };
     for (const Row& row : {Row{"b", "ovBold", "1"}, Row{"i", "ovItalic", "0"}, Row{"u", "ovUnderline", "1"},
                            Row{"c", "ovAlignment", "1"}, Row{"r", "ovAlignment", "2"}, Row{"l", "ovAlignment", "0"}}) {
-        host->broadcastTextStyle(row.letter);
+        host->relays().broadcastTextStyle(row.letter);
         EXPECT_EQ(getTag(text->props, row.tag), row.stored) << row.letter;
     }
     EXPECT_TRUE(text->textLabel->font().bold());
     EXPECT_TRUE(text->editMemo->font().underline());
     EXPECT_EQ(getTag(text->props, "TextStyle"), "1") << "a look edit gives the text its own look";
 
-    host->broadcastTextStyle("c");
+    host->relays().broadcastTextStyle("c");
     EXPECT_EQ(text->textLabel->alignment() & Qt::AlignHorizontal_Mask, Qt::Alignment(Qt::AlignHCenter));
     EXPECT_EQ(text->editMemo->textAlignment(), Qt::Alignment(Qt::AlignHCenter));
-    host->broadcastTextStyle("h");
+    host->relays().broadcastTextStyle("h");
     EXPECT_EQ(getTag(text->props, "ovAlignment"), "1") << "the bullets button does nothing";
 
     ovText* other = loadText(textWith({{"textLeft", "300"}}));
-    host->broadcastTextStyle("r");
+    host->relays().broadcastTextStyle("r");
     EXPECT_EQ(getTag(other->props, "ovAlignment"), "0") << "an unselected text takes no formatting";
 }
 
@@ -299,15 +299,15 @@ TEST_F(TextEditing, FontPropertiesShowAndStoreTheValueAsGiven)
 {
     ovText* text = boxedText();
     text->SetSelected(true);
-    host->broadcastTextFont("s", "abc");
+    host->relays().broadcastTextFont("s", "abc");
     EXPECT_EQ(text->textLabel->font().pointSize(), 12);
     EXPECT_EQ(getTag(text->props, "ovFontSize"), "abc");
-    host->broadcastTextFont("s", "18");
+    host->relays().broadcastTextFont("s", "18");
     EXPECT_EQ(text->textLabel->font().pointSize(), 18);
-    host->broadcastTextFont("c", "clRed");
+    host->relays().broadcastTextFont("c", "clRed");
     EXPECT_EQ(text->textLabel->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_EQ(getTag(text->props, "ovFontColour"), "clRed");
-    host->broadcastTextFont("f", "Liberation Serif");
+    host->relays().broadcastTextFont("f", "Liberation Serif");
     EXPECT_EQ(text->textLabel->font().family(), "Liberation Serif");
     EXPECT_EQ(host->undoSteps().back().second, "text 245");
 }

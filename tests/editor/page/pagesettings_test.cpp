@@ -318,10 +318,10 @@ TEST_F(PageSettingEdits, ADroppedListGoesToTheFirstSelectedObjectOfTheGridsKind)
     ovObject* second = page->createNewObject(KindIndex::field);
     first->SetSelected(true);
     mainWindow.pasteboard = "Paris\r\nRome";
-    page->pasteTargetList("MenuTargetGrid");
+    page->relays().pasteTargetList("MenuTargetGrid");
     EXPECT_EQ(getTag(getTag(first->props, "fAnswers"), "fa0"), getTag(getTag(second->props, "fAnswers"), "fa0"))
         << "no menu is selected";
-    page->pasteTargetList("FieldTargetGrid");
+    page->relays().pasteTargetList("FieldTargetGrid");
     EXPECT_EQ(getTag(getTag(first->props, "fAnswers"), "fa0"), "Paris");
     EXPECT_NE(getTag(getTag(second->props, "fAnswers"), "fa0"), "Paris");
 }

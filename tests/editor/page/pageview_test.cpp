@@ -196,7 +196,7 @@ TEST_F(PageView, ClickingAMemberOrItsBoxDeselectsTheOther)
 TEST_F(PageView, TheFeedbackListRowsFollowTheExistingBoxes)
 {
     const auto row = [this](int r) { return pageHost.feedbackRows[static_cast<std::size_t>(r - 1)]; };
-    page->fillFeedbackList();
+    page->feedbackBoxes().fillFeedbackList();
     for (int r = 1; r <= 20; ++r)
         EXPECT_EQ(row(r), "||") << r;
     EXPECT_EQ(inspectorFake.calls.back(), "showTargetRow e -1") << "no box: the fixed first row";
@@ -207,14 +207,14 @@ TEST_F(PageView, TheFeedbackListRowsFollowTheExistingBoxes)
     ovFeedback* third = box("FB2", "Third");
     page->deselectAll();
     third->SetSelected(true);
-    page->fillFeedbackList();
+    page->feedbackBoxes().fillFeedbackList();
     EXPECT_EQ(row(1), "FB0|First|text 30");
     EXPECT_EQ(row(2), "FB2|Third|text 29");
     EXPECT_EQ(row(3), "||");
     EXPECT_EQ(inspectorFake.calls.back(), "showTargetRow e 1");
 
     page->table(KindIndex::feedback)[0].reset();
-    page->fillFeedbackList();
+    page->feedbackBoxes().fillFeedbackList();
     EXPECT_EQ(row(1), "FB2|Third|text 29");
     EXPECT_EQ(row(2), "||");
     EXPECT_EQ(inspectorFake.calls.back(), "showTargetRow e 0") << "a freed slot before it moves the row up";

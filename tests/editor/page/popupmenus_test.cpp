@@ -244,11 +244,11 @@ TEST_F(PopUpMenus, TextRelaysActOnTheSelectedTexts)
     second->SetSelected(true);
     const std::string firstBefore = first->props;
     const std::int32_t before = page->history().numbers().current();
-    page->broadcastTextStyle("h");
+    page->relays().broadcastTextStyle("h");
     EXPECT_EQ(first->props, firstBefore);
     EXPECT_EQ(page->history().numbers().current(), before);
 
-    page->broadcastTextFont("s", "18");
+    page->relays().broadcastTextFont("s", "18");
     EXPECT_EQ(page->history().numbers().current(), before + 1) << "one row for both texts";
     EXPECT_EQ(getTag(first->props, "ovFontSize"), "18");
     EXPECT_EQ(getTag(second->props, "ovFontSize"), "18");
@@ -261,8 +261,8 @@ TEST_F(PopUpMenus, GridRelaysReachTheSelectedObjectOfTheirKind)
     ovObject* field = named(KindIndex::field, "Capital");
     ovObject* other = named(KindIndex::field, "Other");
     field->SetSelected(true);
-    page->broadcastFieldTargetEdit(0, 0, "Paris");
-    page->broadcastMenuTargetEdit(0, 0, "Rome");
+    page->relays().broadcastFieldTargetEdit(0, 0, "Paris");
+    page->relays().broadcastMenuTargetEdit(0, 0, "Rome");
     EXPECT_EQ(dynamic_cast<ovField*>(field)->answers.texts[0], "Paris");
     EXPECT_EQ(dynamic_cast<ovField*>(other)->answers.texts[0], "");
 }

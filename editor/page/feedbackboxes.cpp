@@ -1,0 +1,124 @@
+#include "feedbackboxes.h"
+
+#include "editormainwindow.h"
+#include "inspector.h"
+#include "ovobject.h"
+#include "pageeditorhost.h"
+#include "pagekinds.h"
+#include "tagtext.h"
+#include "toolpage.h"
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+bool memberOf(const ovObject& object, const std::string& boxId)
+{
+    return !boxId.empty() && boxId != "0" && getTag(object.props, "feedback") == boxId;
+}
+
+// Pictures, shapes, texts and videos belong to boxes; the other kinds never do.
+void forEachMember(ToolPage& page, const std::string& boxId, const std::function<void(ovObject&)>& visit)
+{
+    for (KindIndex kind : {KindIndex::picture, KindIndex::shape, KindIndex::text, KindIndex::video})
+        for (auto& object : page.table(kind))
+            if (object && memberOf(*object, boxId))
+                visit(*object);
+}
+
+} // namespace
+
+bool FeedbackBoxes::selectFeedbackById(const std::string& id, bool show)
+{
+    for (auto& box : page.table(KindIndex::feedback)) {
+        if (box && box->exists && getTag(box->props, "id") == id) {
+            page.deselectAll();
+            box->SetSelected(true);
+            if (show)
+                box->ApplyInspectorEdit("FeedbackShow", "1");
+            page.setCurrentObject(box.get());
+            return true;
+        }
+    }
+    return false;
+}
+
+void FeedbackBoxes::deselectFeedbackById(const std::string& id)
+{
+    for (auto& box : page.table(KindIndex::feedback))
+        if (box && getTag(box->props, "id") == id)
+            box->SetSelected(false);
+}
+
+void FeedbackBoxes::fillFeedbackList()
+{
+    constexpr int shownMark = 29;
+    constexpr int hiddenMark = 30;
+    constexpr int listRows = 20;
+    int row = 0;
+    int selected = -1;
+    for (auto& box : page.table(KindIndex::feedback)) {
+        if (!box || !box->exists)
+            continue;
+        if (box->selected)
+            selected = row;
+        ++row;
+        host.setFeedbackListRow(row, getTag(box->props, "id"), getTag(box->props, "FeedbackName"),
+                                languageText(getTag(box->props, "FeedbackShow") == "1" ? shownMark : hiddenMark));
+    }
+    while (row < listRows)
+        host.setFeedbackListRow(++row, "", "", "");
+    if (inspectorInstalled())
+        inspector().showTargetRow("e", selected);
+}
+
+void FeedbackBoxes::showFeedbackMembers(const std::string& boxId, QWidget* panel)
+{
+    // The page's own drawing order: layer by layer pictures, shapes and texts, then the videos.
+    // The members are found once, not once a layer: a page of many objects and boxes read every
+    // object's properties ten times for each box.
+    std::vector<ovObject*> members;
+    for (KindIndex kind : {KindIndex::picture, KindIndex::shape, KindIndex::text})
+        for (auto& object : page.table(kind))
+            if (object && memberOf(*object, boxId))
+                members.push_back(object.get());
+    const int state = page.pageState();
+    for (int layer = 9; layer >= 0; --layer)
+        for (ovObject* member : members)
+            member->BuildControls(state, layer, panel, boxId);
+    for (auto& video : page.table(KindIndex::video))
+        if (video && memberOf(*video, boxId))
+            video->BuildControls(state, -1, panel, boxId);
+}
+
+void FeedbackBoxes::hideFeedbackMembers(const std::string& boxId)
+{
+    forEachMember(page, boxId, [](ovObject& object) { object.DestroyControls(); });
+}
+
+void FeedbackBoxes::deleteFeedbackMembers(const std::string& boxId)
+{
+    forEachMember(page, boxId, [](ovObject& object) {
+        if (object.exists)
+            object.Delete();
+    });
+    page.buildObjectsMenu();
+}
+
+void FeedbackBoxes::deselectFeedbackMembers(const std::string& boxId)
+{
+    forEachMember(page, boxId, [](ovObject& object) { object.SetSelected(false); });
+}
+
+std::pair<QWidget*, std::string> FeedbackBoxes::feedbackBoxForNewObject()
+{
+    const PageKind& boxes = pageKind(KindIndex::feedback);
+    if (!boxes.panelOf)
+        return {nullptr, ""};
+    for (auto& box : page.table(KindIndex::feedback))
+        if (box && box->exists && box->selected && getTag(box->props, "FeedbackShow") != "0")
+            if (QWidget* panel = boxes.panelOf(*box))
+                return {panel, getTag(box->props, "id")};
+    return {nullptr, ""};
+}

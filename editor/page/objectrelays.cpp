@@ -1,0 +1,94 @@
+#include "objectrelays.h"
+
+#include "answerlistobject.h"
+#include "objectbroadcasts.h"
+#include "ovdrag.h"
+#include "ovobject.h"
+#include "tagtext.h"
+#include "toolpage.h"
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+// The answers grids of the inspector and the kinds whose lists they show.
+constexpr std::array<std::pair<std::string_view, KindIndex>, 3> answerGrids = {{
+    {"DragTargetGrid", KindIndex::drag},
+    {"FieldTargetGrid", KindIndex::field},
+    {"MenuTargetGrid", KindIndex::menu},
+}};
+
+} // namespace
+
+PageObjects ObjectRelays::objectsOf(KindIndex kind)
+{
+    return [this, kind](const ObjectVisit& visit) {
+        for (auto& object : page.table(kind))
+            if (object)
+                visit(*object);
+    };
+}
+
+void ObjectRelays::broadcastDragTargetSelect(int index)
+{
+    relayDragTargetSelect(objectsOf(KindIndex::drag), index);
+}
+
+void ObjectRelays::broadcastDragTargetEdit(int index, int column, const std::string& rowText, const std::string& value)
+{
+    relayDragTargetEdit(objectsOf(KindIndex::drag), index, column, rowText, value);
+}
+
+void ObjectRelays::broadcastMenuTargetEdit(int index, int column, const std::string& value)
+{
+    relayMenuTargetEdit(objectsOf(KindIndex::menu), index, column, value);
+}
+
+void ObjectRelays::broadcastFieldTargetEdit(int index, int column, const std::string& value)
+{
+    relayFieldTargetEdit(objectsOf(KindIndex::field), index, column, value);
+}
+
+void ObjectRelays::broadcastTextStyle(const std::string& letter)
+{
+    page.broadcastHistoryNumber();
+    relayTextStyle(objectsOf(KindIndex::text), letter);
+}
+
+void ObjectRelays::broadcastTextFont(const std::string& letter, const std::string& value)
+{
+    page.broadcastHistoryNumber();
+    relayTextFont(objectsOf(KindIndex::text), letter, value);
+}
+
+void ObjectRelays::pasteTargetList(const std::string& gridName)
+{
+    for (const auto& [grid, kind] : answerGrids) {
+        if (grid != gridName)
+            continue;
+        for (auto& object : page.table(kind)) {
+            if (!object || !object->exists || !object->selected)
+                continue;
+            if (auto* item = dynamic_cast<ovDrag*>(object.get()))
+                item->PasteTargetList();
+            else if (auto* list = dynamic_cast<AnswerListObject*>(object.get()))
+                list->PasteTargetList();
+            return;
+        }
+    }
+}
+
+std::string ObjectRelays::expandTextReference(const std::string& value)
+{
+    const std::size_t close = value.find(']');
+    if (!value.starts_with('[') || close == std::string::npos || close < 2)
+        return value;
+    for (auto& text : page.table(KindIndex::text)) {
+        if (text && text->exists && "[" + getTag(text->props, "textName") + "]" == value
+            && getTag(text->props, "TextIsNote") != "1")
+            return getTag(text->props, "ovString");
+    }
+    return value;
+}
