@@ -2,8 +2,9 @@
 // What the editor's tool windows (find, spelling, screen capture, colours) use of a page window
 // beyond what the page objects use (PageWindow): the object tables, the state to switch to, a
 // page-settings step, the page's texts edited as one step, an object made from a stored text, and
-// the window itself (its frame in the MDI area, its size, its life). The page window (TMDIChild) implements it, so the tools need not
-// know it; toolpages.h gives the page windows as tool pages.
+// the window itself (its frame in the MDI area, its size, its life). The page window (TMDIChild)
+// serves it through its PageCalls, so the tools need not know it; toolpages.h gives the page
+// windows as tool pages.
 
 #include "pagekinds.h"
 #include "pagewindow.h"

@@ -1,7 +1,7 @@
 #pragma once
 // What page objects use of the page window (TMDIChild), the window that holds one question page
-// and owns its objects in fixed tables. The page window implements it; the objects call back only
-// through it, the inspector and the main window.
+// and owns its objects in fixed tables. The page window serves it (its PageCalls); the objects call
+// back only through it, the inspector and the main window.
 
 #include <QPixmap>
 #include <QPoint>
