@@ -175,7 +175,7 @@ bool TMDIChild::routedElsewhere(EditCommand command)
             runEditCommand(active, command, true);
         return true;
     }
-    if (textEditingState() >= 2) {
+    if (pageKeys.textEditingState() >= 2) {
         for (auto& text : table(KindIndex::text))
             if (auto* ofKind = dynamic_cast<ovText*>(text.get()))
                 ofKind->EditorClipboard(static_cast<int>(command));
@@ -231,7 +231,7 @@ void TMDIChild::CutClick()
     addUndoStep(numbers.current() + 1, languageText(cutCaption));
     broadcastHistoryNumber();
     takeIntoObjectClipboard(buildSelectionText());
-    deleteSelectedObjects();
+    pageSelection.deleteSelectedObjects();
     buildObjectsMenu();
 }
 
@@ -255,7 +255,7 @@ void TMDIChild::pasteIntoPage()
 
 void TMDIChild::DuplicateClick()
 {
-    if (textEditingState() >= 2)
+    if (pageKeys.textEditingState() >= 2)
         return;
     addUndoStep(numbers.current() + 1, languageText(duplicateCaption));
     broadcastHistoryNumber();

@@ -42,7 +42,7 @@ ovObject* TMDIChild::createNewObject(KindIndex kind)
         if (info.refreshesViewWhenMade)
             refreshPageView();
         buildObjectsMenu();
-        selectObject(*made);
+        pageSelection.selectObject(*made);
     }
     if (info.afterCreation)
         info.afterCreation(*this, made);

@@ -37,7 +37,7 @@ void TMDIChild::changeSetting(const std::string& tag, const std::string& value, 
     broadcastHistoryNumber();
     if (changePageSetting(tag, cleaned, value))
         return;
-    applyEditToObjects(tag, cleaned, all, current, background.get(), objectsIn(inspectorEditOrder));
+    applyEditToObjects(tag, cleaned, all, currentObject(), background.get(), objectsIn(inspectorEditOrder));
     if (rebuildsPageView(tag))
         refreshPageView();
 }

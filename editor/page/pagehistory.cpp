@@ -23,8 +23,8 @@ void TMDIChild::addUndoStep(std::int32_t n, const std::string& caption)
 void TMDIChild::freeOrTruncate(std::int32_t openedFrom)
 {
     const auto forget = [this](ovObject* object) {
-        if (current == object)
-            current = nullptr;
+        if (currentObject() == object)
+            setCurrentObject(nullptr);
         // A freed object must not stay in an order of chosen answers.
         forgetButtonSelection(object);
         forgetDragSelection(object);

@@ -40,7 +40,7 @@ void TMDIChild::GeneralMenuCall(QObject* sender)
         else
             close();
     } else if (name == QLatin1String("Undo") || name == QLatin1String("Redo")) {
-        if (textEditingState() != editingInPlace)
+        if (pageKeys.textEditingState() != editingInPlace)
             goToHistoryState(numbers.current() + (name == QLatin1String("Undo") ? -1 : 1));
     } else if (name == QLatin1String("History1")) {
         host.showHistoryWindow();

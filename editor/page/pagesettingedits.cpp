@@ -328,6 +328,6 @@ void TMDIChild::showStoredValues(const std::string& tag)
         return;
     if (settingEdit(tag))
         showPageSettingsInInspector();
-    else if (current && current->kind().showSettings)
+    else if (const ovObject* current = currentObject(); current && current->kind().showSettings)
         (inspector().*current->kind().showSettings)(current->props);
 }

@@ -56,7 +56,7 @@ void copyCarriedList(TMDIChild& page, KindIndex kind, const std::string& listTag
         if (!object || !object->exists || (name && getTag(object->props, object->kind().nameTag) != *name))
             continue;
         page.deselectAll();
-        page.selectObject(*object);
+        page.selection().selectObject(*object);
         // A drag item's list names rectangles: its old target slots go before the new list comes.
         if (auto* item = dynamic_cast<ovDrag*>(object.get())) {
             item->TakeTargets(carried);

@@ -51,8 +51,8 @@ protected:
         page.FormPaint(painter);
     }
     void mousePressEvent(QMouseEvent* event) override { page.fMouseDown(event); }
-    void mouseMoveEvent(QMouseEvent* event) override { page.fMouseMove(event); }
-    void mouseReleaseEvent(QMouseEvent* event) override { page.fMouseUp(event); }
+    void mouseMoveEvent(QMouseEvent* event) override { page.selection().moveOverPage(*event); }
+    void mouseReleaseEvent(QMouseEvent* event) override { page.selection().releasePage(*event); }
 
 private:
     TMDIChild& page;
@@ -71,7 +71,16 @@ QToolButton* previewButton(QWidget* panel, const char* name)
 
 } // namespace
 
-TMDIChild::TMDIChild(PageEditorHost& pageHost, QWidget* owner) : QWidget(owner), host(pageHost)
+TMDIChild::TMDIChild(PageEditorHost& pageHost, QWidget* owner)
+    : QWidget(owner), host(pageHost),
+      pageSelection(*this, {.selectionCommands = [this] { return std::vector{Cut, Copy, Duplicate, GroupMC, UngroupMC}; },
+                            .popUpMenu = [this] { return WinPop; },
+                            .createObjects = [this](const std::string& blocks) { createObjectsFromText(blocks, false, false); },
+                            .currentStep = [this] { return numbers.current(); },
+                            .markChangedOutsideHistory = [this] { markChangedOutsideHistory(); }}),
+      pageKeys(*this, pageHost, pageSelection,
+               {.focusNext = [this] { focusNextChild(); },
+                .markChangedOutsideHistory = [this] { markChangedOutsideHistory(); }})
 {
     buildForm();
     makeTables();
@@ -249,7 +258,7 @@ void TMDIChild::moveEditToNextText()
         for (std::size_t slot = pass == 0 ? start : 0; slot < texts.size(); ++slot) {
             auto* text = dynamic_cast<ovText*>(texts[slot].get());
             if (text && text->exists && text->frame) {
-                selectObject(*text);
+                pageSelection.selectObject(*text);
                 text->StartInPlaceEdit();
                 return;
             }
@@ -341,7 +350,7 @@ void TMDIChild::freeAllObjects()
     for (Table& cells : tables)
         for (auto& object : cells)
             object.reset();
-    current = nullptr;
+    setCurrentObject(nullptr);
     buttonSelectionOrder.clear();
     dragSelectionOrder.clear();
     if (THistory* history = host.historyWindow())
@@ -358,12 +367,6 @@ void TMDIChild::forEachObject(const KindOrder& order, const std::function<void(o
                 visit(*object);
 }
 
-void TMDIChild::selectObject(ovObject& object)
-{
-    object.SetSelected(true);
-    current = &object;
-}
-
 void TMDIChild::setPageStyle(const std::string& style, const std::string& text)
 {
     styleName = style;
@@ -373,11 +376,6 @@ void TMDIChild::setPageStyle(const std::string& style, const std::string& text)
 void TMDIChild::setPageSetting(const std::string& tag, const std::string& value)
 {
     pageSettings = setTag(pageSettings, tag, value);
-}
-
-void TMDIChild::showGroupFrames(const std::string& group)
-{
-    forEachObject(historyOrder, [&group](ovObject& object) { object.showGroupFrame(group); });
 }
 
 // --- Feedback box members: the objects whose feedback tag holds the box's id ---
@@ -408,7 +406,7 @@ bool TMDIChild::selectFeedbackById(const std::string& id, bool show)
             box->SetSelected(true);
             if (show)
                 box->ApplyInspectorEdit("FeedbackShow", "1");
-            current = box.get();
+            setCurrentObject(box.get());
             return true;
         }
     }

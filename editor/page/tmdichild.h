@@ -7,10 +7,8 @@
 // history rows.
 
 #include "answerrecord.h"
-#include "arrowkeys.h"
 #include "feedbackevaluation.h"
 #include "historynumbers.h"
-#include "objectdrag.h"
 #include "historyrows.h"
 #include "objectelements.h"
 #include "ovobject.h"
@@ -21,7 +19,8 @@
 #include "pagewindow.h"
 #include "toolpage.h"
 #include "ruleseditor.h"
-#include "selectionband.h"
+#include "pagekeys.h"
+#include "pageselection.h"
 #include "selectionorder.h"
 #include "settingshistory.h"
 
@@ -104,10 +103,8 @@ public:
     // The recent files and the language files, refilled from the main window's.
     QMenu* Reopen = nullptr;
     QMenu* LangChoices = nullptr;
-    // The page's pop-up menu. An item whose handler needs a selection carries the handler's name
-    // ("CutClick", "CopyClick", "DuplicateClick") in the property named handlerProperty.
+    // The page's pop-up menu.
     QMenu* WinPop = nullptr;
-    static constexpr const char* handlerProperty = "onClick";
     QMenu* TargetsButtonMenu = nullptr;
     QAction* AddToTest = nullptr;
     QMenu* SelectButtonMenu = nullptr;
@@ -184,8 +181,9 @@ public:
     // The help page for what the author works on: the current object's kind when it is selected,
     // else the kind of the last selected object in the search order, else "ovLinks.html".
     std::string helpTopicForSelection();
-    // Lines up (modes 1-6) or spreads out (7-10) the selected unlocked objects, as one undo step.
-    void alignObjects(int mode);
+    // The selection of the page's objects and what works on it; the keys that reach the page.
+    PageSelection& selection() { return pageSelection; }
+    PageKeys& keys() { return pageKeys; }
 
     // --- The window's own menu and the tab bar's boxes ---
     // The commands of NewTest1, Close1, ExWebPgMIC, PageSetup1, Print1, PrintAllMIC, Undo, Redo
@@ -250,8 +248,6 @@ public:
     // An object from a stored property text in the first free slot, without undo step or view
     // rebuilding; null when the text is refused or the table is full.
     ovObject* createStoredObject(KindIndex kind, const std::string& text, bool selectNew, const std::string& feedbackId) override;
-    // Selects the object and makes it the current one.
-    void selectObject(ovObject& object);
 
     // --- Copy, cut, paste, duplicate and select all ---
     // The commands go first to the pasteboard window when it is active, to an edit box of the
@@ -291,28 +287,8 @@ public:
     void RedoClick() { goToHistoryState(numbers.current() + 1); }
 
     // --- Editing ---
-    // Deletes the selected objects as one undo step (nothing when none is selected), then
-    // rebuilds the Objects menu.
-    void DeleteObjects();
-    // The deletion itself: the selection commands off, the selected objects deleted (kept in
-    // their slots for undo), the feedback list and the view rebuilt.
-    void deleteSelectedObjects();
-    // GroupMC joins the selection into a new group; UngroupMC breaks up every group with a
-    // selected member and clears the selection. Any other sender does nothing.
-    void GroupUngroup(QObject* sender);
     // The inspector shows the page settings, with the background's element.
     void showPageSettingsInInspector() override;
-    // An arrow key held in the editing state: every selected object moves one pixel.
-    void arrowMoveBroadcast(const std::string& key);
-    // The keys that reach the page window (left alone while a text is edited in place): arrows,
-    // Ctrl+Up/Down, Delete, Backspace, Enter, and a letter while a text is selected.
-    void shapeKeyDown(QKeyEvent* event);
-    void shapeKeyUp(QKeyEvent* event);
-    // The editing state of the first text, in slot order, whose state is above 0; 0 for none.
-    int textEditingState() const;
-    // Exchanges the first selected field with the next unselected field in direction (-1 or +1)
-    // of the tab order; no history step, but the page counts as changed.
-    void moveFieldInOrder(int direction);
 
     // --- PageWindow, ToolPage ---
     QWidget* pageArea() override { return pageCanvas; }
@@ -320,8 +296,8 @@ public:
     int pageState() const override { return state; }
     int xSnap() const override { return snapX; }
     int ySnap() const override { return snapY; }
-    ovObject* currentObject() const override { return current; }
-    void setCurrentObject(ovObject* object) override { current = object; }
+    ovObject* currentObject() const override { return pageSelection.currentObject(); }
+    void setCurrentObject(ovObject* object) override { pageSelection.setCurrentObject(object); }
     std::string pageFilePath() const override { return filePath; }
     std::string pageStyle() const override { return styleName; }
     std::string pageStyleText() const override { return styleText; }
@@ -338,12 +314,12 @@ public:
     void broadcastHistoryNumber() override;
     using PageWindow::changeSetting;
     void changeSetting(const std::string& tag, const std::string& value, bool all) override;
-    void deselectAll() override;
-    void enableSelectionCommands(bool enabled) override;
-    void showGroupFrames(const std::string& group) override;
-    void setXYoffsetPriorToDrag(int x, int y, const std::string& group) override;
-    void mouseDrag(int x, int y, const std::string& group, Qt::KeyboardModifiers keys) override;
-    void storeMovedObjects(const std::string& group) override;
+    void deselectAll() override { pageSelection.deselectAll(); }
+    void enableSelectionCommands(bool enabled) override { pageSelection.enableSelectionCommands(enabled); }
+    void showGroupFrames(const std::string& group) override { pageSelection.showGroupFrames(group); }
+    void setXYoffsetPriorToDrag(int x, int y, const std::string& group) override { pageSelection.setXYoffsetPriorToDrag(x, y, group); }
+    void mouseDrag(int x, int y, const std::string& group, Qt::KeyboardModifiers keys) override { pageSelection.mouseDrag(x, y, group, keys); }
+    void storeMovedObjects(const std::string& group) override { pageSelection.storeMovedObjects(group); }
     void pasteTargetList(const std::string& gridName) override;
     // Every object builds its controls for the page's state, in drawing order (what is built
     // later lies on top); the text list fills TextPanel in Txt, the rules editor in Fb.
@@ -401,18 +377,14 @@ public:
     // read.
     marking::PageMarks marks;
 
-    // The page's own mouse handlers, for the bare page and the grid lines: a press in the editing
-    // state starts the selection band (Shift keeps the selection); moves stretch it, the release
-    // selects what it touches.
+    // A press on the bare page or a grid line: the right button pops up WinPop, the left one
+    // starts the selection's band. The page's moves and releases go to the selection.
     void fMouseDown(QMouseEvent* event);
-    void fMouseMove(QMouseEvent* event);
-    void fMouseUp(QMouseEvent* event);
-    const SelectionBand& selectionBand() const { return band; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override { pageKeys.shapeKeyDown(event); }
+    void keyReleaseEvent(QKeyEvent* event) override { pageKeys.shapeKeyUp(event); }
 
 private:
     void buildForm();
@@ -490,7 +462,7 @@ private:
     // Parts of the page's file could not be read and were left out (loadPage).
     bool partsLeftOut = false;
     bool changedOutsideHistory = false;
-    ovObject* current = nullptr;
+    PageSelection pageSelection;
     std::string copiedAnswers;
     QPixmap tick;
     QPixmap cross;
@@ -498,9 +470,7 @@ private:
     SelectionOrder<ovObject> buttonSelectionOrder{200};
     // The drag items placed on targets in the preview, likewise.
     SelectionOrder<ovObject> dragSelectionOrder{100};
-    SelectionBand band;
-    ObjectDrag drag;
-    ArrowMoves arrowMoves;
+    PageKeys pageKeys;
     std::vector<QPointer<ShapeWidget>> gridShapes;
     RulesEditor rulesEditor{*this};
 };

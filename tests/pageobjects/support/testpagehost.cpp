@@ -26,7 +26,7 @@ ovBackground& TestPageHost::createBackground(const std::string& text)
 
 void TestPageHost::groupSelection(bool group)
 {
-    GroupUngroup(group ? GroupMC : UngroupMC);
+    selection().GroupUngroup(group ? GroupMC : UngroupMC);
 }
 
 void TestPageHost::buttonPopItem(const std::string& name)
@@ -81,10 +81,13 @@ void TestPageHost::changeSetting(const std::string& tag, const std::string& valu
     TMDIChild::changeSetting(tag, value, all);
 }
 
-void TestPageHost::enableSelectionCommands(bool enabled)
+std::optional<bool> TestPageHost::selectionCommandsEnabled() const
 {
-    selectionCommandsEnabled = enabled;
-    TMDIChild::enableSelectionCommands(enabled);
+    const bool enabled = Cut->isEnabled();
+    for (const QAction* command : {Copy, Duplicate, GroupMC, UngroupMC})
+        if (command->isEnabled() != enabled)
+            return std::nullopt;
+    return enabled;
 }
 
 void TestPageHost::refreshPageView()

@@ -21,6 +21,7 @@
 #include <QMenu>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -116,7 +117,8 @@ public:
         bool operator==(const ChangedSetting&) const = default;
     };
     std::vector<ChangedSetting> changedSettings;
-    bool selectionCommandsEnabled = false;
+    // Whether the window's commands that need a selection are enabled; none when they differ.
+    std::optional<bool> selectionCommandsEnabled() const;
     // The inspector's relays to the objects and its pasted lists, as "name arguments".
     std::vector<std::string> calls;
     // How often the page view was built.
@@ -124,7 +126,6 @@ public:
 
     using TMDIChild::changeSetting;
     void changeSetting(const std::string& tag, const std::string& value, bool all) override;
-    void enableSelectionCommands(bool enabled) override;
     void refreshPageView() override;
     void broadcastDragTargetSelect(int index) override;
     void broadcastDragTargetEdit(int index, int column, const std::string& rowText, const std::string& value) override;
