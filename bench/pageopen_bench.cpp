@@ -113,8 +113,8 @@ struct PageWindowHost {
     std::unique_ptr<TMDIChild> open(const Fixture& page)
     {
         auto window = std::make_unique<TMDIChild>(host);
-        mainWindow.activePage = window.get();
-        if (!window->loadPage(page.path, false))
+        mainWindow.activePage = &window->page();
+        if (!window->pageFile().loadPage(page.path, false))
             return nullptr;
         window->show();
         window->grab();

@@ -29,6 +29,14 @@ void onActivePage(TMainForm& form)
         (page->*call)();
 }
 
+// A command on the active page window's preview, nothing without a page window.
+template <void (PagePreview::*call)()>
+void onActivePreview(TMainForm& form)
+{
+    if (TMDIChild* page = form.pageWindows().activePage())
+        (page->preview().*call)();
+}
+
 template <int mode>
 void align(TMainForm& form)
 {
@@ -134,8 +142,8 @@ const NamedCommand actionCommands[] = {
 };
 
 const NamedCommand speedButtonCommands[] = {
-    {"MarkButton", onActivePage<&TMDIChild::MarkAnswer>},
-    {"ResetButton", onActivePage<&TMDIChild::ResetQuestion>},
+    {"MarkButton", onActivePreview<&PagePreview::MarkAnswer>},
+    {"ResetButton", onActivePreview<&PagePreview::ResetQuestion>},
     {"TextAreaButton", onActivePage<&TMDIChild::CreateNewTextArea>},
     {"PictureButton", onActivePage<&TMDIChild::CreateNewPicture>},
     {"AnswerFieldButton", onActivePage<&TMDIChild::CreateNewTextField>},

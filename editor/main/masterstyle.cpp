@@ -22,7 +22,7 @@ void TMainForm::buildTestStylesMenu()
         connect(item, &QAction::triggered, this, [this, name] { selectMasterStyle(name); });
     }
     for (TMDIChild* page : openPageWindows())
-        page->fillTestStylesMenu();
+        page->windowMenus().fillTestStylesMenu();
     reapplyStylesToPages();
 }
 
@@ -54,8 +54,8 @@ void TMainForm::reapplyStylesToPages()
         return;
     TMDIChild* active = pages->activePage();
     const auto reapply = [](TMDIChild& page) {
-        page.resolvePageStyle();
-        page.applyPageStyle();
+        page.pageFile().resolvePageStyle();
+        page.pageFile().applyPageStyle();
         if (page.pageState() == pagestate::editing || page.pageState() == pagestate::preview)
             page.refreshPageView();
     };

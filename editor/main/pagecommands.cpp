@@ -26,7 +26,7 @@ std::vector<TMDIChild*> servedPages(const PageWindows& pages, bool allOpen)
 void TMainForm::saveAll()
 {
     for (TMDIChild* page : openPageWindows())
-        page->SaveQuestion();
+        page->pageFile().SaveQuestion();
     if (!testList)
         return;
     for (int slot = 0; slot < 100; ++slot)
@@ -56,13 +56,13 @@ void TMainForm::removePageProtection(bool allOpen)
 void TMainForm::CheatButtonMouseDown()
 {
     if (TMDIChild* page = pages->activePage())
-        page->ShowAnswers();
+        page->preview().ShowAnswers();
 }
 
 void TMainForm::CheatButtonMouseUp()
 {
     if (TMDIChild* page = pages->activePage())
-        page->RestoreUserAnswers();
+        page->preview().RestoreUserAnswers();
 }
 
 void TMainForm::newTestList()

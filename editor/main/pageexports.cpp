@@ -58,8 +58,8 @@ void TMainForm::ConvertQToXML()
     const std::optional<std::string> target = exportTarget(*this, "SaveXMLDialog", *page, ".xml");
     if (!target)
         return;
-    page->buildPageText();
-    writeExport(*this, pageexport::xmlDocument(page->pageText, *definition, language.languageHtmlCharset), *target);
+    page->pageFile().buildPageText();
+    writeExport(*this, pageexport::xmlDocument(page->pageFile().pageText(), *definition, language.languageHtmlCharset), *target);
 }
 
 void TMainForm::ConvertQToText()
@@ -70,9 +70,9 @@ void TMainForm::ConvertQToText()
     const std::optional<std::string> target = exportTarget(*this, "SaveTextDialog", *page, ".txt");
     if (!target)
         return;
-    page->buildPageText();
+    page->pageFile().buildPageText();
     const auto text = [this](int n) { return messageText(n); };
     const pageexport::TextExportWords words{text(400), text(445), text(501), text(502), text(503), text(504),
                                             text(505), text(506), text(507), text(508)};
-    writeExport(*this, pageexport::plainText(page->pageText, words), *target);
+    writeExport(*this, pageexport::plainText(page->pageFile().pageText(), words), *target);
 }

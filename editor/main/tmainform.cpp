@@ -395,7 +395,7 @@ void TMainForm::chooseLanguage()
     fillLanguageMenu(*resource.LangChoices);
     if (pages)
         for (TMDIChild* page : pages->windows())
-            page->buildLanguageMenu();
+            page->windowMenus().buildLanguageMenu();
 }
 
 void TMainForm::fillLanguageMenu(QMenu& menu)
@@ -564,7 +564,7 @@ void TMainForm::rebuildReopenMenu()
     fillReopenMenu(*resource.Reopen);
     if (pages)
         for (TMDIChild* page : pages->windows())
-            page->refreshReopenMenuAndCaption();
+            page->windowMenus().refreshReopenMenuAndCaption();
 }
 
 void TMainForm::fillReopenMenu(QMenu& menu)
@@ -598,7 +598,7 @@ HintSources TMainForm::hintSources() const
     if (testList)
         sources.listSettings = testList->currentListSettings();
     if (const TMDIChild* page = pages ? pages->activePage() : nullptr)
-        sources.pageSettings = page->pageSettingsText();
+        sources.pageSettings = page->pageSettings;
     return sources;
 }
 
@@ -610,7 +610,8 @@ void TMainForm::addQuestionFile(const std::string& path)
 
 PageWindow* TMainForm::activePageWindow()
 {
-    return pages ? pages->activePage() : nullptr;
+    TMDIChild* page = pages ? pages->activePage() : nullptr;
+    return page ? &page->page() : nullptr;
 }
 
 void TMainForm::showLanguageMessage(int n)
@@ -677,7 +678,7 @@ void TMainForm::styleSaved(const std::string& styleName, const std::string& page
 
 void TMainForm::pageWindowClosed(TMDIChild& page)
 {
-    inspectorWindow->pageWindowClosed(&page);
+    inspectorWindow->pageWindowClosed(&page.page());
     if (pages->count() < 2) {
         resource.Create1->setEnabled(false);
         disableObjectTools();

@@ -32,12 +32,12 @@ std::string pastedPictureFile(const std::string& pagePath, const std::string& pi
 
 void TMDIChild::pastePicture(const QImage& image)
 {
-    if (filePath.empty() && !SaveQuestion())
+    if (filePath.empty() && !pageFile().SaveQuestion())
         return;
     if (filePath.empty())
         return;
     CreateNewPicture();
-    ovObject* current = currentObject();
+    ovObject* current = pageSelection.currentObject();
     if (!current || !dynamic_cast<ovPicture*>(current))
         return;
     const std::string file = pastedPictureFile(filePath, getTag(current->props, "PictureName"));
@@ -52,6 +52,6 @@ void TMDIChild::pastePicture(const QImage& image)
     }
     current->props = setTag(current->props, "picFilePathAbs", file);
     current->props = setTag(current->props, "picFilePathRel", relativePath(filePath, file));
-    refreshPageView();
+    page().refreshPageView();
     buildObjectsMenu();
 }

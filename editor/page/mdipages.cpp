@@ -89,8 +89,8 @@ void MdiPages::openPageFile(const std::string& path, bool asTemplate)
     if (!paths::isExistingFile(path)) {
         TMDIChild* page = newPageWindow();
         page->applyPageSettings();
-        page->resolvePageStyle();
-        page->applyPageStyle();
+        page->pageFile().resolvePageStyle();
+        page->pageFile().applyPageStyle();
         showPageWindow(page);
         return;
     }
@@ -108,7 +108,7 @@ void MdiPages::openPageFile(const std::string& path, bool asTemplate)
         return;
     }
     TMDIChild* page = newPageWindow();
-    if (!page->loadPage(path, asTemplate)) {
+    if (!page->pageFile().loadPage(path, asTemplate)) {
         delete page->parentWidget();
         return;
     }
@@ -196,13 +196,13 @@ TMDIChild* MdiPages::firstPageShowing(const std::string& path) const
 bool MdiPages::hasUnsavedChanges(const std::string& path) const
 {
     const TMDIChild* page = firstPageShowing(path);
-    return page && page->modified();
+    return page && page->history().modified();
 }
 
 void MdiPages::savePage(const std::string& path)
 {
     if (TMDIChild* page = firstPageShowing(path))
-        page->SaveQuestion();
+        page->pageFile().SaveQuestion();
 }
 
 bool MdiPages::askToSaveChanges()
@@ -212,8 +212,8 @@ bool MdiPages::askToSaveChanges()
         if (!page)
             continue;
         // A text being edited in place ends first: what was typed counts as a change.
-        page->deselectAll();
-        if (page->modified()) {
+        page->selection().deselectAll();
+        if (page->history().modified()) {
             area->setActiveSubWindow(window);
             if (window->isMinimized())
                 window->showNormal();

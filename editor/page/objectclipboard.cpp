@@ -220,7 +220,7 @@ void TMDIChild::CopyClick()
 {
     if (routedElsewhere(EditCommand::copy))
         return;
-    broadcastHistoryNumber();
+    page().broadcastHistoryNumber();
     takeIntoObjectClipboard(buildSelectionText());
 }
 
@@ -228,8 +228,8 @@ void TMDIChild::CutClick()
 {
     if (routedElsewhere(EditCommand::cut))
         return;
-    addUndoStep(numbers.current() + 1, languageText(cutCaption));
-    broadcastHistoryNumber();
+    page().addUndoStep(undoHistory->numbers().current() + 1, languageText(cutCaption));
+    page().broadcastHistoryNumber();
     takeIntoObjectClipboard(buildSelectionText());
     pageSelection.deleteSelectedObjects();
     buildObjectsMenu();
@@ -245,10 +245,10 @@ void TMDIChild::pasteIntoPage()
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    addUndoStep(numbers.current() + 1, languageText(pasteCaption));
-    broadcastHistoryNumber();
+    page().addUndoStep(undoHistory->numbers().current() + 1, languageText(pasteCaption));
+    page().broadcastHistoryNumber();
     if (pasteObjects(host.objectClipboard()))
-        refreshPageView();
+        page().refreshPageView();
     buildObjectsMenu();
     QApplication::restoreOverrideCursor();
 }
@@ -257,11 +257,11 @@ void TMDIChild::DuplicateClick()
 {
     if (pageKeys.textEditingState() >= 2)
         return;
-    addUndoStep(numbers.current() + 1, languageText(duplicateCaption));
-    broadcastHistoryNumber();
+    page().addUndoStep(undoHistory->numbers().current() + 1, languageText(duplicateCaption));
+    page().broadcastHistoryNumber();
     if (const std::string text = buildSelectionText(); !text.empty())
         pasteObjects(text);
-    refreshPageView();
+    page().refreshPageView();
     buildObjectsMenu();
 }
 
@@ -269,14 +269,14 @@ void TMDIChild::SelectAllClick()
 {
     if (routedElsewhere(EditCommand::selectAll))
         return;
-    deselectAll();
+    pageSelection.deselectAll();
     forEachObject(savedOrder, [](ovObject& object) {
         // Members of feedback boxes come with their box.
         const std::string box = getTag(object.props, "feedback");
         if (object.exists && (box.empty() || box == "0"))
             object.SetSelected(true);
     });
-    enableSelectionCommands(true);
+    page().enableSelectionCommands(true);
 }
 
 bool TMDIChild::pasteObjects(const std::string& text)
@@ -286,7 +286,7 @@ bool TMDIChild::pasteObjects(const std::string& text)
     for (auto& box : table(KindIndex::feedback))
         if (box && target.inBox && getTag(box->props, "id") == targetId)
             target.boxSize = {getTagInt(box->props, "FeedbackWidth", 0), getTagInt(box->props, "FeedbackHeight", 0)};
-    deselectAll();
+    pageSelection.deselectAll();
 
     std::string working = text;
     std::vector<std::vector<std::string>> blocks;

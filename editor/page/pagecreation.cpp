@@ -22,8 +22,8 @@ ovObject* TMDIChild::createNewObject(KindIndex kind)
             info.afterCreation(*this, nullptr);
         return nullptr;
     }
-    addUndoStep(numbers.current() + 1, languageText(info.newCaption));
-    broadcastHistoryNumber();
+    page().addUndoStep(undoHistory->numbers().current() + 1, languageText(info.newCaption));
+    page().broadcastHistoryNumber();
 
     QWidget* parent = pageCanvas;
     std::string feedbackId = kind == KindIndex::text || kind == KindIndex::picture ? "0" : "";
@@ -33,14 +33,15 @@ ovObject* TMDIChild::createNewObject(KindIndex kind)
             feedbackId = boxId;
         }
     }
-    *free = info.makeNew({parent, state, numbers.current(), static_cast<int>(free - cells.begin()), feedbackId});
+    *free = info.makeNew(
+        {parent, state, undoHistory->numbers().current(), static_cast<int>(free - cells.begin()), feedbackId});
     ovObject* made = free->get();
     if (made) {
         if (parent != pageCanvas)
             made->props = setTag(made->props, "feedback", feedbackId);
-        deselectAll();
+        pageSelection.deselectAll();
         if (info.refreshesViewWhenMade)
-            refreshPageView();
+            page().refreshPageView();
         buildObjectsMenu();
         pageSelection.selectObject(*made);
     }
@@ -58,7 +59,8 @@ ovObject* TMDIChild::createStoredObject(KindIndex kind, const std::string& text,
     Table& cells = table(kind);
     for (std::size_t slot = 0; slot < cells.size(); ++slot) {
         if (!cells[slot]) {
-            cells[slot] = info.makeStored({pageCanvas, state, numbers.current(), text, selectNew, static_cast<int>(slot), feedbackId});
+            cells[slot] = info.makeStored({pageCanvas, state, undoHistory->numbers().current(), text, selectNew,
+                                           static_cast<int>(slot), feedbackId});
             return cells[slot].get();
         }
     }

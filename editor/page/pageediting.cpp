@@ -34,12 +34,12 @@ void TMDIChild::changeSetting(const std::string& tag, const std::string& value, 
         showStoredValues(tag);
         return;
     }
-    broadcastHistoryNumber();
+    page().broadcastHistoryNumber();
     if (changePageSetting(tag, cleaned, value))
         return;
-    applyEditToObjects(tag, cleaned, all, currentObject(), background.get(), objectsIn(inspectorEditOrder));
+    applyEditToObjects(tag, cleaned, all, pageSelection.currentObject(), background.get(), objectsIn(inspectorEditOrder));
     if (rebuildsPageView(tag))
-        refreshPageView();
+        page().refreshPageView();
 }
 
 void TMDIChild::pasteTargetList(const std::string& gridName)

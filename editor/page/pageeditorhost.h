@@ -21,8 +21,10 @@ class PageEditorHost {
 public:
     virtual ~PageEditorHost() = default;
 
-    // The message dialog (modes and results of MessageBoxes: 0 OK, 1 Yes/No/Cancel; 2 Cancel,
-    // 6 Yes, 7 No).
+    // The message dialog's modes and results, as MessageBoxes numbers them.
+    static constexpr int modeOk = 0, modeYesNoCancel = 1;
+    static constexpr int resultCancel = 2, resultYes = 6, resultNo = 7;
+    // The message dialog: text with the buttons of mode, defaultButton (1-3) focused.
     virtual int showMessageBox(const std::string& text, int mode, int defaultButton) = 0;
     // The help page (1-4) the message dialog offers for its next message.
     virtual void setMessageHelpTopic(int topic) = 0;

@@ -1,8 +1,7 @@
-// The page window's side of the question page file: reading a page into the window, writing it,
-// and applying the page settings and the page's style.
-#include "tmdichild.h"
+// The page window's question page file: reading a page into the window through the page
+// document, writing it, and the page's test style.
+#include "pagefile.h"
 
-#include "approvaltag.h"
 #include "codepage.h"
 #include "dialogcomponent.h"
 #include "editormainwindow.h"
@@ -16,21 +15,20 @@
 #include "pagedocumentfile.h"
 #include "pageplace.h"
 #include "pageeditorhost.h"
+#include "pagekinds.h"
 #include "pagestate.h"
 #include "pagestyle.h"
 #include "paths.h"
-#include "picturefile.h"
 #include "programfolder.h"
 #include "questionpage.h"
 #include "readonlyprobe.h"
 #include "reporter.h"
 #include "tagtext.h"
+#include "toolpage.h"
 #include "uniquename.h"
 
-#include <QCheckBox>
+#include <QAction>
 #include <QImage>
-#include <QScrollArea>
-#include <QTabBar>
 
 #include <utility>
 
@@ -68,19 +66,16 @@ std::function<std::string(std::string_view)> passwordDigest(PageEditorHost& host
     return [&host](std::string_view password) { return host.pagePasswordValue(std::string(password)); };
 }
 
-QPixmap pictureOf(const std::string& path)
-{
-    QImage image;
-    if (path.empty() || loadPictureFile(image, path).status != PictureFileLoad::Status::Loaded)
-        return {};
-    return QPixmap::fromImage(image);
-}
-
 } // namespace
 
-bool TMDIChild::loadPage(const std::string& path, bool asTemplate)
+PageFile::PageFile(ToolPage& page, PageEditorHost& host, PageFileWindow window)
+    : page(page), host(host), window(std::move(window))
 {
-    filePath = path;
+}
+
+bool PageFile::loadPage(const std::string& path, bool asTemplate)
+{
+    window.filePath = path;
     if (liesInFolder(path, editorMainWindow().stylesFolder()))
         isStylePage = true;
     std::optional<pagedocumentfile::Read> read = readPageFile(path);
@@ -90,47 +85,44 @@ bool TMDIChild::loadPage(const std::string& path, bool asTemplate)
     const std::string password = getTag(document.settings, "ovpsswrd");
     if (!password.empty() && !host.confirmPagePassword(password, objecttexts::pageTitle(path)))
         return false;
-    PRemoveMIC->setEnabled(!password.empty());
+    window.removePassword.setEnabled(!password.empty());
     if (!asTemplate) {
         host.writeFileStatus("", path);
         listedAsOpen = true;
     }
     document.filePath = path;
-    if (host.stateOfNextPage() == pagestate::textList) {
-        state = pagestate::textList;
-        EditStateTabs->setCurrentIndex(pagestate::textList);
-        showControlsForState();
-    }
-    pageSettings = document.settings;
-    applyPageSettings();
+    if (host.stateOfNextPage() == pagestate::textList)
+        window.startInTextList();
+    window.settings = document.settings;
+    window.applyPageSettings();
     resolvePageStyle();
     // The style's pictures are found where the page lies like its own.
-    pagestyle::apply(document, pageStyles(), ShowNotes());
+    pagestyle::apply(document, pageStyles(), page.ShowNotes());
     settleInPlace(document, {editorMainWindow().stylesFolder(), editorMainWindow().masterStyleName(), languageText(noStylePictureText)});
-    pageSettings = document.settings;
+    window.settings = document.settings;
     showDocument(document);
     if (read->damaged > 0) {
         partsLeftOut = true;
         host.showMessageBox(languageText(partsLeftOutText) + "\r\n\r\n" + path, okOnly, 1);
     }
-    showPageColour();
+    window.showPageColour();
     if (asTemplate) {
         // The template is brought to the present format where it lies, when it can be.
         if (!isFolderReadOnly(path))
             SaveQuestion();
-        filePath.clear();
-        refreshReopenMenuAndCaption();
+        window.filePath.clear();
+        window.refreshCaption();
     } else {
-        loadTickCrossImages();
+        window.loadTickCrossImages();
         host.addRecentPage(path);
-        refreshReopenMenuAndCaption();
+        window.refreshCaption();
     }
     if (inspectorInstalled())
         inspector().showInspectorTab("q");
     return true;
 }
 
-std::optional<pagedocumentfile::Read> TMDIChild::readPageFile(const std::string& path)
+std::optional<pagedocumentfile::Read> PageFile::readPageFile(const std::string& path)
 {
     const envelope::Read file = envelope::openFile(path);
     if (file.status != envelope::Status::Ok) {
@@ -149,61 +141,58 @@ std::optional<pagedocumentfile::Read> TMDIChild::readPageFile(const std::string&
     return std::nullopt;
 }
 
-void TMDIChild::createObjectsFromText(const std::string& text, bool deselectFirst, bool selectNew)
+void PageFile::createObjectsFromText(const std::string& text, bool deselectFirst, bool selectNew)
 {
     const questionpage::PageElements elements = questionpage::readElements(text, uniqueName);
-    createObjects(elements, deselectFirst, selectNew);
+    PageDocument copies;
+    copies.background.props = elements.background;
+    for (const questionpage::ObjectElement& element : elements.objects)
+        copies.objects.push_back({element.kind, element.props, {}, -1});
+    showDocument(copies, deselectFirst, selectNew);
     if (elements.damaged > 0)
         platform::report(languageText(damagedElementsText) + " " + std::to_string(elements.damaged));
 }
 
-void TMDIChild::showDocument(const PageDocument& document)
-{
-    questionpage::PageElements elements{document.background.props, {}, 0};
-    for (const DocumentObject& object : document.objects)
-        elements.objects.push_back({object.element, object.props});
-    createObjects(elements, true, false);
-}
-
-void TMDIChild::createObjects(const questionpage::PageElements& elements, bool deselectFirst, bool selectNew)
+void PageFile::showDocument(const PageDocument& document, bool deselectFirst, bool selectNew)
 {
     // Hundreds of objects name the same few pictures and sounds: each file is looked for once.
     const paths::LookupMemo lookups;
     if (deselectFirst)
-        deselectAll();
+        page.deselectAll();
+    std::unique_ptr<ovBackground>& background = window.background;
     if (!background)
-        background = std::make_unique<ovBackground>(pageCanvas, numbers.current());
-    if (!elements.background.empty()) {
-        background->props = elements.background;
-        background->BuildControls(state != pagestate::textList);
+        background = std::make_unique<ovBackground>(page.pageArea(), window.currentStep());
+    if (!document.background.props.empty()) {
+        background->props = document.background.props;
+        background->BuildControls(page.pageState() != pagestate::textList);
     }
-    for (const questionpage::ObjectElement& element : elements.objects) {
+    for (const DocumentObject& object : document.objects) {
         KindIndex kind{};
-        if (pageKindOf(element.kind, &kind))
-            createStoredObject(kind, element.props, selectNew, "0");
+        if (pageKindOf(object.element, &kind))
+            page.createStoredObject(kind, object.props, selectNew, "0");
     }
-    fillFeedbackList();
-    refreshPageView();
-    buildObjectsMenu();
+    page.fillFeedbackList();
+    page.refreshPageView();
+    page.buildObjectsMenu();
 }
 
-std::vector<ovObject*> TMDIChild::savedObjects()
+std::vector<ovObject*> PageFile::savedObjects()
 {
     std::vector<ovObject*> objects;
     for (KindIndex kind : savedOrder)
-        for (auto& object : table(kind))
+        for (auto& object : page.table(kind))
             if (object && object->exists)
                 objects.push_back(object.get());
     return objects;
 }
 
-PageDocument TMDIChild::pageDocument(const std::vector<ovObject*>& objects)
+PageDocument PageFile::pageDocument(const std::vector<ovObject*>& objects)
 {
     PageDocument document;
-    document.settings = pageSettings;
-    document.filePath = filePath;
-    if (background)
-        document.background.props = background->props;
+    document.settings = window.settings;
+    document.filePath = window.filePath;
+    if (window.background)
+        document.background.props = window.background->props;
     for (ovObject* object : objects) {
         // What the object keeps apart from its text (answers, entries, a text edited in place)
         // is stored into it as it saves.
@@ -214,22 +203,22 @@ PageDocument TMDIChild::pageDocument(const std::vector<ovObject*>& objects)
     return document;
 }
 
-void TMDIChild::buildPageText()
+void PageFile::buildPageText()
 {
     PageDocument document = pageDocument(savedObjects());
-    pageSettings = pagedocumentfile::savedSettings(std::move(document.settings), filePath, passwordDigest(host));
-    document.settings = pageSettings;
-    pageText = pagedocumentfile::write(document);
+    window.settings = pagedocumentfile::savedSettings(std::move(document.settings), window.filePath, passwordDigest(host));
+    document.settings = window.settings;
+    text = pagedocumentfile::write(document);
 }
 
-void TMDIChild::writePageText()
+void PageFile::writePageText()
 {
     const std::vector<ovObject*> objects = savedObjects();
     PageDocument document = pageDocument(objects);
     pagedocumentfile::prepareForSave(document, passwordDigest(host));
-    pageText = pagedocumentfile::write(document);
+    text = pagedocumentfile::write(document);
     // The page keeps what the save changed: the settings, the texts showing the file name.
-    pageSettings = std::move(document.settings);
+    window.settings = std::move(document.settings);
     bool shown = false;
     for (std::size_t i = 0; i < objects.size(); ++i) {
         if (objects[i]->props != document.objects[i].props) {
@@ -238,11 +227,12 @@ void TMDIChild::writePageText()
         }
     }
     if (shown)
-        refreshPageView();
+        page.refreshPageView();
 }
 
-bool TMDIChild::SaveQuestion()
+bool PageFile::SaveQuestion()
 {
+    const std::string& filePath = window.filePath;
     if (filePath.empty() || partsLeftOut)
         return SaveAsQuestion();
     if (paths::isExistingFile(filePath) && isFolderReadOnly(filePath)) {
@@ -251,113 +241,92 @@ bool TMDIChild::SaveQuestion()
     }
     if (liesInFolder(filePath, editorMainWindow().stylesFolder()))
         isStylePage = true;
-    refreshReopenMenuAndCaption();
+    window.refreshCaption();
     writePageText();
     // A failed write leaves the old file (saveOvFile replaces it only when complete) and the page
     // modified: it is reported, never counted as saved.
-    if (!saveOvFile(pageText, filePath)) {
+    if (!saveOvFile(text, filePath)) {
         host.showMessageBox(languageText(332) + "\r\n\r\n" + filePath, okOnly, 1);
         return false;
     }
-    numbers.markSaved();
-    changedOutsideHistory = false;
+    window.markSaved();
     if (!liesInFolder(filePath, templatesFolder()))
         host.addRecentPage(filePath);
     if (isStylePage)
-        host.styleSaved(objecttexts::pageTitle(filePath), pageText);
+        host.styleSaved(objecttexts::pageTitle(filePath), text);
     return true;
 }
 
-bool TMDIChild::SaveAsQuestion()
+bool PageFile::SaveAsQuestion()
 {
-    const std::string old = filePath;
-    SaveDialog1->initialDir = QString::fromStdString(codepage::toUtf8(host.lastPageFolder()));
-    SaveDialog1->fileName.clear();
-    if (!SaveDialog1->execute(this))
+    const std::string old = window.filePath;
+    DialogComponent& dialog = window.saveDialog;
+    dialog.initialDir = QString::fromStdString(codepage::toUtf8(host.lastPageFolder()));
+    dialog.fileName.clear();
+    if (!dialog.execute(&page.windowWidget()))
         return false;
-    const std::string chosen = codepage::fromUtf8(SaveDialog1->fileName.toStdString());
+    const std::string chosen = codepage::fromUtf8(dialog.fileName.toStdString());
     host.setLastPageFolder(paths::folderOf(chosen));
-    filePath = paths::changeExtension(chosen, ".ovq");
+    window.filePath = paths::changeExtension(chosen, ".ovq");
     const bool partsWereLeftOut = std::exchange(partsLeftOut, false);
     if (!SaveQuestion()) {
-        filePath = old;
+        window.filePath = old;
         partsLeftOut = partsWereLeftOut;
-        refreshReopenMenuAndCaption();
+        window.refreshCaption();
         return false;
     }
-    host.writeFileStatus(listedAsOpen ? old : std::string(), filePath);
+    host.writeFileStatus(listedAsOpen ? old : std::string(), window.filePath);
     listedAsOpen = true;
     return true;
 }
 
-void TMDIChild::applyPageSettings()
+void PageFile::closed()
 {
-    const questionpage::PageSize size = questionpage::pageSize(pageSettings);
-    layOutPage(size.width, size.height);
-    // The settings' files are looked up first, so that the inspector shows where they were found.
-    loadTickCrossImages();
-    showPageSettingsInInspector();
-    styleName = getTag(pageSettings, "QuestionStyle");
-    if (styleName.empty())
-        styleName = "1";
-    snapX = getTagInt(pageSettings, "xSnap", 0);
-    snapY = getTagInt(pageSettings, "ySnap", 0);
-    if (host.showGridChoice())
-        drawGrid();
-    // The box shows the stored approval before its handler listens, so showing it stores nothing.
-    const std::string approval = getTag(pageSettings, approvalTag());
-    Approval->setCheckState(approval.empty() || approval == "0" ? Qt::Unchecked : Qt::Checked);
-    connect(Approval, &QCheckBox::clicked, this, &TMDIChild::ApprovalCall, Qt::UniqueConnection);
+    if (listedAsOpen)
+        host.writeFileStatus(window.filePath, "");
+    listedAsOpen = false;
 }
 
-void TMDIChild::resolvePageStyle()
+void PageFile::resolvePageStyle()
 {
-    styleText.clear();
+    window.styleText.clear();
     if (isStylePage) {
-        styleName = "1";
+        window.styleName = "1";
         return;
     }
-    if (styleName == "0")
-        styleText = host.masterStyleText();
-    else if (styleName != "1")
-        styleText = editorMainWindow().styleTextNamed(styleName);
+    if (window.styleName == "0")
+        window.styleText = host.masterStyleText();
+    else if (window.styleName != "1")
+        window.styleText = editorMainWindow().styleTextNamed(window.styleName);
 }
 
-pagestyle::Styles TMDIChild::pageStyles() const
+pagestyle::Styles PageFile::pageStyles() const
 {
-    return {styleName, styleText, [](std::string_view name) { return editorMainWindow().styleTextNamed(name); }};
+    return {window.styleName, window.styleText,
+            [](std::string_view name) { return editorMainWindow().styleTextNamed(name); }};
 }
 
-void TMDIChild::applyPageStyle()
+void PageFile::applyPageStyle()
 {
+    const std::string& styleText = window.styleText;
     if (!styleText.empty()) {
         for (KindIndex kind : {KindIndex::text, KindIndex::field, KindIndex::menu, KindIndex::button, KindIndex::shape,
                                KindIndex::feedback})
-            for (auto& object : table(kind))
+            for (auto& object : page.table(kind))
                 if (object)
                     object->ApplyStyle();
-        pageSettings = pagestyle::withPageColour(std::move(pageSettings), styleText);
-        if (background) {
-            background->props = pagestyle::withBackgroundPicture(std::move(background->props), styleText);
-            background->BuildControls(state != pagestate::textList);
+        window.settings = pagestyle::withPageColour(std::move(window.settings), styleText);
+        if (window.background) {
+            window.background->props = pagestyle::withBackgroundPicture(std::move(window.background->props), styleText);
+            window.background->BuildControls(page.pageState() != pagestate::textList);
         }
     }
-    showPageColour();
+    window.showPageColour();
 }
 
-void TMDIChild::loadTickCrossImages()
+std::string PageFile::questionAudio()
 {
-    const objectfiles::SettingsFiles files = objectfiles::findSettingsFiles(pageSettings, filePath);
-    const auto picture = [](const std::optional<std::string>& own, const char* builtIn) {
-        return pictureOf(own ? *own : paths::join(platform::programFolder(), builtIn));
-    };
-    tick = picture(files.tick, "buttons/tick.gif");
-    cross = picture(files.cross, "buttons/cross.gif");
-}
-
-void TMDIChild::resolveQuestionAudio()
-{
-    questionAudioPath = "0";
-    if (getTag(pageSettings, "questionAudioAbs") != "0")
-        questionAudioPath = objectfiles::findQuestionSound(pageSettings, filePath);
+    if (getTag(window.settings, "questionAudioAbs") == "0")
+        return "0";
+    return objectfiles::findQuestionSound(window.settings, window.filePath);
 }

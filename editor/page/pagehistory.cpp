@@ -1,86 +1,104 @@
-// The page's undo history: opening steps, jumping between states, the page settings' states.
-#include "tmdichild.h"
+#include "pagehistory.h"
 
 #include "ovbackground.h"
-#include "pageeditorhost.h"
+#include "ovobject.h"
+#include "pagedocument.h"
+#include "pagekinds.h"
 #include "pagestate.h"
-#include "thistory.h"
+#include "toolpage.h"
 
 #include <QAction>
 
-void TMDIChild::addUndoStep(std::int32_t n, const std::string& caption)
+PageHistory::PageHistory(ToolPage& page, std::string& settings, std::unique_ptr<ovBackground>& background,
+                         QAction& undo, QAction& redo, Calls calls)
+    : page(page), settings(settings), background(background), undo(undo), redo(redo), calls(std::move(calls))
 {
-    const std::int32_t openedFrom = numbers.openStep(n);
+}
+
+void PageHistory::start(const std::string& firstCaption)
+{
+    numbers_ = HistoryNumbers();
+    rows_.start(firstCaption);
+    settingsStates = SettingsHistory();
+    changedOutsideHistory = false;
+    enableUndoRedo();
+}
+
+void PageHistory::markSaved()
+{
+    numbers_.markSaved();
+    changedOutsideHistory = false;
+}
+
+void PageHistory::addUndoStep(std::int32_t n, const std::string& caption)
+{
+    const std::int32_t openedFrom = numbers_.openStep(n);
     freeOrTruncate(openedFrom);
     // The settings of the undone steps go with them, as the objects' states do.
     settingsStates.dropAfter(openedFrom);
     enableUndoRedo();
-    const int row = historyRows.add(numbers.current(), caption);
-    if (THistory* history = host.historyWindow())
-        history->rowsChanged(this, row);
+    calls.rowsChanged(rows_.add(numbers_.current(), caption));
 }
 
-void TMDIChild::freeOrTruncate(std::int32_t openedFrom)
+void PageHistory::freeOrTruncate(std::int32_t openedFrom)
 {
     const auto forget = [this](ovObject* object) {
-        if (currentObject() == object)
-            setCurrentObject(nullptr);
+        if (page.currentObject() == object)
+            page.setCurrentObject(nullptr);
         // A freed object must not stay in an order of chosen answers.
-        forgetButtonSelection(object);
-        forgetDragSelection(object);
+        page.forgetButtonSelection(object);
+        page.forgetDragSelection(object);
     };
     for (KindIndex kind : historyOrder)
-        for (auto& object : table(kind))
-            ::freeOrTruncate(object, openedFrom, numbers.newest(), forget);
+        for (auto& object : page.table(kind))
+            ::freeOrTruncate(object, openedFrom, numbers_.newest(), forget);
     if (background)
         background->truncateHistory();
 }
 
-void TMDIChild::broadcastHistoryNumber()
+void PageHistory::broadcastHistoryNumber()
 {
-    ::broadcastHistoryNumber(numbers.current(), background.get(), objectsIn(historyOrder));
+    ::broadcastHistoryNumber(numbers_.current(), background.get(), calls.objects);
 }
 
-void TMDIChild::goToHistoryState(std::int32_t n)
+void PageHistory::goToHistoryState(std::int32_t n)
 {
-    if (!numbers.reachable(n))
+    if (!numbers_.reachable(n))
         return;
-    if (state != pagestate::editing)
-        switchToState(pagestate::editing);
+    if (page.pageState() != pagestate::editing)
+        page.switchToState(pagestate::editing);
     broadcastHistoryNumber();
-    const std::int32_t left = numbers.current();
-    stepObjectsTo(numbers, n, background.get(), objectsIn(historyOrder));
-    refreshPageView();
-    buildObjectsMenu();
-    deselectAll();
+    const std::int32_t left = numbers_.current();
+    stepObjectsTo(numbers_, n, background.get(), calls.objects);
+    page.refreshPageView();
+    page.buildObjectsMenu();
+    page.deselectAll();
     restorePageSettings(left);
     enableUndoRedo();
-    showHistoryPosition();
+    calls.moved();
 }
 
-void TMDIChild::restorePageSettings(std::int32_t left)
+void PageHistory::restorePageSettings(std::int32_t left)
 {
-    if (!settingsStates.restore(numbers.current(), left, pageSettings))
-        return;
-    applyPageSettings();
-    resolvePageStyle();
-    applyPageStyle();
+    if (settingsStates.restore(numbers_.current(), left, settings))
+        calls.settingsRestored();
 }
 
-void TMDIChild::addPageSettingsUndoStep(const std::string& caption)
+void PageHistory::addPageSettingsUndoStep(const std::string& caption)
 {
-    const std::int32_t k = numbers.current();
-    addUndoStep(k + 1, caption);
-    settingsStates.store(k, pageSettings);
+    const std::int32_t k = numbers_.current();
+    // Through the page, the one entry of every step, so that whoever watches its steps sees these.
+    page.addUndoStep(k + 1, caption);
+    settingsStates.store(k, settings);
     broadcastHistoryNumber();
 }
 
-void TMDIChild::editAsOneStep(const std::string& caption, const std::function<void(PageDocument&)>& edit)
+void PageHistory::editAsOneStep(const std::string& caption, const std::function<void(PageDocument&)>& edit)
 {
-    const std::vector<ovObject*> objects = savedObjects();
+    const std::vector<ovObject*> objects = calls.savedObjects();
     PageDocument document;
-    document.settings = pageSettings;
-    document.filePath = filePath;
+    document.settings = settings;
+    document.filePath = page.pageFilePath();
     for (ovObject* object : objects)
         document.objects.push_back({object->kind().element, object->props, {}, -1});
     edit(document);
@@ -88,35 +106,29 @@ void TMDIChild::editAsOneStep(const std::string& caption, const std::function<vo
     for (std::size_t i = 0; i < objects.size(); ++i)
         if (document.objects[i].props != objects[i]->props)
             changed.push_back(i);
-    const bool settingsChanged = document.settings != pageSettings;
+    const bool settingsChanged = document.settings != settings;
     if (changed.empty() && !settingsChanged)
         return;
     // Each changed object keeps its text before under the present step, as an edit of its own
     // would; the step is opened once for all of them.
     broadcastHistoryNumber();
-    const std::int32_t k = numbers.current();
+    const std::int32_t k = numbers_.current();
     for (std::size_t i : changed)
         objects[i]->pushHistoryState();
-    addUndoStep(k + 1, caption);
+    page.addUndoStep(k + 1, caption);
     if (settingsChanged) {
-        settingsStates.store(k, pageSettings);
-        pageSettings = std::move(document.settings);
+        settingsStates.store(k, settings);
+        settings = std::move(document.settings);
     }
     for (std::size_t i : changed)
         objects[i]->props = std::move(document.objects[i].props);
     broadcastHistoryNumber();
-    refreshPageView();
-    buildObjectsMenu();
+    page.refreshPageView();
+    page.buildObjectsMenu();
 }
 
-void TMDIChild::enableUndoRedo()
+void PageHistory::enableUndoRedo()
 {
-    Undo->setEnabled(numbers.current() > numbers.oldest());
-    Redo->setEnabled(numbers.canRedo());
-}
-
-void TMDIChild::showHistoryPosition()
-{
-    if (THistory* history = host.historyWindow())
-        history->pageMoved(this);
+    undo.setEnabled(numbers_.current() > numbers_.oldest());
+    redo.setEnabled(numbers_.canRedo());
 }

@@ -188,16 +188,19 @@ void TMDIChild::buildQuestionMenu()
         QuestionMenu->addMenu(menu);
 
     // The pop-ups hold the edit commands, and lend Edit their alignment submenus.
-    WinPop = new QMenu(this); // a pop-up: no title
-    WinPop->setObjectName(QStringLiteral("WinPop"));
-    buildPopUpMenus();
-    edit->insertMenu(GroupMC, AlgnM);
-    edit->insertMenu(GroupMC, DistM);
+    pagePopUps = std::make_unique<PagePopUps>(page(), host, *this, PagePopUps::EditCommands{Cut, Copy, Duplicate, SelectAll});
+    edit->insertMenu(GroupMC, pagePopUps->AlgnM);
+    edit->insertMenu(GroupMC, pagePopUps->DistM);
+    menuLists = std::make_unique<WindowMenus>(page(), host, WindowMenus::Menus{*TestStylesCW, *WindowMIC, *Reopen, *LangChoices},
+                                              [this] {
+                                                  const std::vector<TMDIChild*> pages = host.openPageWindows();
+                                                  return std::vector<QWidget*>(pages.begin(), pages.end());
+                                              });
 
     for (QAction* item : {newTest, close, webPreview, pageSetup, print, printAll, Undo, Redo, history})
         connect(item, &QAction::triggered, this, [this, item] { GeneralMenuCall(item); });
-    connect(save, &QAction::triggered, this, [this] { SaveQuestion(); });
-    connect(saveAs, &QAction::triggered, this, [this] { SaveAsQuestion(); });
+    connect(save, &QAction::triggered, this, [this] { pageFile().SaveQuestion(); });
+    connect(saveAs, &QAction::triggered, this, [this] { pageFile().SaveAsQuestion(); });
     connect(Delete1, &QAction::triggered, this, [this] { pageSelection.DeleteObjects(); });
     connect(Cut, &QAction::triggered, this, [this] { CutClick(); });
     connect(Copy, &QAction::triggered, this, [this] { CopyClick(); });
@@ -212,6 +215,6 @@ void TMDIChild::buildQuestionMenu()
         states->addAction(item);
         connect(item, &QAction::triggered, this, [this, item] { StateChange(item); });
     }
-    connect(Mark1, &QAction::triggered, this, [this] { MarkAnswer(); });
-    connect(Reset1, &QAction::triggered, this, [this] { ResetQuestion(); });
+    connect(Mark1, &QAction::triggered, this, [this] { pagePreview.MarkAnswer(); });
+    connect(Reset1, &QAction::triggered, this, [this] { pagePreview.ResetQuestion(); });
 }

@@ -7,7 +7,7 @@
 void TMDIChild::fMouseDown(QMouseEvent* event)
 {
     if (event->button() == Qt::RightButton) {
-        WinPop->popup(event->globalPosition().toPoint());
+        pagePopUps->WinPop->popup(event->globalPosition().toPoint());
         return;
     }
     pageSelection.pressPage(*event);

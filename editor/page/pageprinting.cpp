@@ -20,7 +20,6 @@ namespace {
 constexpr int pagesWord = 139;
 constexpr int printingWord = 140;
 constexpr int printFailedMessage = 567;
-constexpr int okOnly = 0;
 
 bool askPrintDialog(QWidget* owner)
 {
@@ -86,7 +85,7 @@ void printPage(TMDIChild& page, PageEditorHost& host)
     printer.setDocName(codepage::toQString("Orvandel: " + captionOf(page)));
     QPainter canvas;
     if (!canvas.begin(&printer)) {
-        host.showMessageBox(languageText(printFailedMessage), okOnly, 1);
+        host.showMessageBox(languageText(printFailedMessage), PageEditorHost::modeOk, 1);
         return;
     }
     prepareCanvas(canvas, page.font());
@@ -116,7 +115,7 @@ void printAllPages(QWidget& owner, PageEditorHost& host)
                                            + languageText(pagesWord)));
     QPainter canvas;
     if (!canvas.begin(&printer)) {
-        host.showMessageBox(languageText(printFailedMessage), okOnly, 1);
+        host.showMessageBox(languageText(printFailedMessage), PageEditorHost::modeOk, 1);
         return;
     }
     prepareCanvas(canvas, thumbnailFont(owner.font(), perRow));

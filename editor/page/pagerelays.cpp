@@ -34,12 +34,12 @@ void TMDIChild::broadcastFieldTargetEdit(int index, int column, const std::strin
 
 void TMDIChild::broadcastTextStyle(const std::string& letter)
 {
-    broadcastHistoryNumber();
+    page().broadcastHistoryNumber();
     relayTextStyle(objectsOf(KindIndex::text), letter);
 }
 
 void TMDIChild::broadcastTextFont(const std::string& letter, const std::string& value)
 {
-    broadcastHistoryNumber();
+    page().broadcastHistoryNumber();
     relayTextFont(objectsOf(KindIndex::text), letter, value);
 }

@@ -3,6 +3,7 @@
 #include "editormainwindow.h"
 #include "inspector.h"
 #include "ovobject.h"
+#include "pagepopups.h"
 #include "pagestate.h"
 #include "screencursor.h"
 #include "toolpage.h"
@@ -21,7 +22,7 @@ constexpr std::array<const char*, 3> selectionHandlers = {"CutClick", "CopyClick
 
 bool runsSelectionHandler(const QAction& item)
 {
-    const QByteArray handler = item.property(PageSelection::handlerProperty).toByteArray();
+    const QByteArray handler = item.property(PagePopUps::handlerProperty).toByteArray();
     for (const char* name : selectionHandlers)
         if (handler == name)
             return true;
@@ -94,7 +95,7 @@ void PageSelection::DeleteObjects()
 
 void PageSelection::deleteSelectedObjects()
 {
-    enableSelectionCommands(false);
+    page.enableSelectionCommands(false);
     objectsIn(savedOrder)([](ovObject& object) { object.DeleteIfSelected(); });
     // The current object may be one of them; a deleted object takes no more edits.
     current = nullptr;
@@ -108,7 +109,7 @@ void PageSelection::pressPage(const QMouseEvent& event)
         return;
     if (!(event.modifiers() & Qt::ShiftModifier)) {
         deselectAll();
-        enableSelectionCommands(false);
+        page.enableSelectionCommands(false);
     }
     band.start(page.pageArea(), event.position().toPoint());
     if (inspectorInstalled())

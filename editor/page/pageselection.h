@@ -30,7 +30,7 @@ public:
         // The window's commands that need a selection (Cut, Copy, Duplicate, Group, Ungroup).
         std::function<std::vector<QAction*>()> selectionCommands;
         // The page's pop-up menu: an item of its own whose handler needs a selection carries the
-        // handler's name ("CutClick", "CopyClick", "DuplicateClick") in handlerProperty.
+        // handler's name ("CutClick", "CopyClick", "DuplicateClick") in PagePopUps::handlerProperty.
         std::function<QMenu*()> popUpMenu;
         // Objects made unselected from stored blocks at the current step.
         std::function<void(const std::string& blocks)> createObjects;
@@ -39,8 +39,6 @@ public:
         // The page must be saved though its history records no step.
         std::function<void()> markChangedOutsideHistory;
     };
-
-    static constexpr const char* handlerProperty = "onClick";
 
     PageSelection(ToolPage& page, WindowCalls calls);
 

@@ -152,7 +152,7 @@ void keepBackgroundForUndo(const SettingChange& change)
 
 void deselect(const SettingChange& change)
 {
-    change.page.deselectAll();
+    change.page.selection().deselectAll();
 }
 
 // --- What is written ---
@@ -255,7 +255,7 @@ void showPasswordRemoved(const SettingChange& change)
 
 void useQuestionAudio(const SettingChange& change)
 {
-    change.page.resolveQuestionAudio();
+    change.page.questionAudioPath = change.page.pageFile().questionAudio();
     change.page.showPageSettingsInInspector();
 }
 
@@ -263,15 +263,15 @@ void showWithoutStyle(const SettingChange& change)
 {
     change.page.styleName = "1";
     change.page.styleText.clear();
-    change.page.applyPageStyle();
+    change.page.pageFile().applyPageStyle();
     change.page.showPageSettingsInInspector();
 }
 
 void applyStyle(const SettingChange& change)
 {
     change.page.applyPageSettings();
-    change.page.resolvePageStyle();
-    change.page.applyPageStyle();
+    change.page.pageFile().resolvePageStyle();
+    change.page.pageFile().applyPageStyle();
     if (inspectorInstalled())
         inspector().fillStylePictureList();
 }
@@ -315,7 +315,7 @@ bool TMDIChild::changePageSetting(const std::string& tag, const std::string& val
         return true;
     if (edit->before)
         edit->before(change);
-    addPageSettingsUndoStep(languageText(edit->caption));
+    page().addPageSettingsUndoStep(languageText(edit->caption));
     edit->write(change);
     if (edit->after)
         edit->after(change);
@@ -328,6 +328,6 @@ void TMDIChild::showStoredValues(const std::string& tag)
         return;
     if (settingEdit(tag))
         showPageSettingsInInspector();
-    else if (const ovObject* current = currentObject(); current && current->kind().showSettings)
+    else if (const ovObject* current = pageSelection.currentObject(); current && current->kind().showSettings)
         (inspector().*current->kind().showSettings)(current->props);
 }

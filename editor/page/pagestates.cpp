@@ -1,41 +1,18 @@
-// The page's four states (text list, feedback rules, editing, preview) and the preview's two
-// timers: the finish condition and the animations.
+// The page's four states (text list, feedback rules, editing, preview).
 #include "tmdichild.h"
 
-#include "editormainwindow.h"
-#include "ovsound.h"
-#include "ovvideo.h"
 #include "pageeditorhost.h"
 #include "pagestate.h"
-#include "tagtext.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QTabBar>
-#include <QTimer>
 #include <QToolButton>
 
-#include <algorithm>
 #include <array>
 #include <utility>
-
-namespace {
-
-// qFinish: when the page counts as finished in the preview.
-constexpr int finishNever = -2;
-constexpr int finishWithAudio = -1;
-constexpr int finishWithVideo = 0;
-constexpr int mediaCheckInterval = 500;
-constexpr int stoppedMode = 3;
-
-int finishCondition(const std::string& pageSettings)
-{
-    return getTagInt(pageSettings, "qFinish", finishNever);
-}
-
-} // namespace
 
 void TMDIChild::StateChange(QObject* sender)
 {
@@ -64,12 +41,12 @@ void TMDIChild::StateChange(QObject* sender)
     if (previous == pagestate::feedback)
         freeTextPanelControls();
     showControlsForState();
-    deselectAll();
+    pageSelection.deselectAll();
     if (state == pagestate::preview)
         enterPreview();
     else
         leavePreview();
-    refreshPageView();
+    page().refreshPageView();
     host.showToolbarsForState(state);
 }
 
@@ -99,70 +76,14 @@ void TMDIChild::showControlsForState()
 
 void TMDIChild::leavePreview()
 {
-    editorMainWindow().playSound("0");
+    pagePreview.leave();
     if (host.showGridChoice())
         drawGrid();
-    ResetQuestion();
-    ovTimer->stop();
-    ovAnimationTimer->stop();
 }
 
 void TMDIChild::enterPreview()
 {
     removeGrid();
-    resolveQuestionAudio();
-    if (questionAudioPath != "0")
-        editorMainWindow().playSound(questionAudioPath);
-    startFinishTimer();
-    ovAnimationTimer->start();
-}
-
-void TMDIChild::startFinishTimer()
-{
-    const int finish = finishCondition(pageSettings);
-    bool runs = finish > finishWithVideo;
-    if (finish == finishWithAudio)
-        runs = questionAudioPath != "0";
-    if (finish == finishWithVideo)
-        runs = std::ranges::any_of(table(KindIndex::video), [](const auto& video) { return video != nullptr; });
-    ovTimer->stop();
-    if (!runs)
-        return;
-    ovTimer->setInterval(finish > finishWithVideo ? finish * 1000 : mediaCheckInterval);
-    ovTimer->start();
-}
-
-bool TMDIChild::finishConditionMet()
-{
-    const int finish = finishCondition(pageSettings);
-    if (finish == finishWithAudio)
-        return questionAudioPath != "0" && editorMainWindow().soundPlayer().checkMediaMode(stoppedMode);
-    if (finish == finishWithVideo)
-        return std::ranges::any_of(table(KindIndex::video), [](const auto& object) {
-            const auto* video = dynamic_cast<const ovVideo*>(object.get());
-            return video && video->IsFinished();
-        });
-    return finish > finishWithVideo;
-}
-
-void TMDIChild::ovTimerCall()
-{
-    if (finishCondition(pageSettings) == finishNever) {
-        ovTimer->stop();
-        return;
-    }
-    // A finished page stays in the preview; the condition acts once, as it does in the exam
-    // program, instead of firing on every later tick.
-    if (finishConditionMet()) {
-        ovTimer->stop();
-        StateChange(this);
-    }
-}
-
-void TMDIChild::ovAnimateCall()
-{
-    for (KindIndex kind : {KindIndex::picture, KindIndex::shape, KindIndex::text})
-        for (auto& object : table(kind))
-            if (object)
-                object->animationStep();
+    questionAudioPath = pageFile().questionAudio();
+    pagePreview.enter(questionAudioPath);
 }

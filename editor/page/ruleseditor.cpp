@@ -431,8 +431,8 @@ void RulesEditor::storeRules(const std::string& rules)
 {
     if (rules == getTag(page.pageSettings, "fbRules"))
         return;
-    page.broadcastHistoryNumber();
-    page.addPageSettingsUndoStep(languageText(ruleStepCaption));
+    page.page().broadcastHistoryNumber();
+    page.page().addPageSettingsUndoStep(languageText(ruleStepCaption));
     page.pageSettings = setTag(page.pageSettings, "fbRules", rules);
 }
 
@@ -468,8 +468,8 @@ void RulesEditor::fbButtonRulePress(QObject* sender)
     const std::vector<std::string> rules = feedbackrules::cutRules(getTag(page.pageSettings, "fbRules"));
     if (row < 0 || static_cast<int>(rules.size()) >= feedbackrules::maxRules)
         return;
-    page.broadcastHistoryNumber();
-    page.addPageSettingsUndoStep(languageText(ruleStepCaption));
+    page.page().broadcastHistoryNumber();
+    page.page().addPageSettingsUndoStep(languageText(ruleStepCaption));
     const std::string newRule(feedbackrules::newRuleText);
     page.pageSettings = setTag(page.pageSettings, "fbRules", feedbackrules::joinRules(rules) + newRule);
     int y = add->y();

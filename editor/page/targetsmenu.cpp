@@ -1,7 +1,7 @@
 // The targets pop-up: the answer list carried from a right-pressed field, menu or drag item is
 // copied onto a named object of the same kind or onto all of them; menus and drag items add a
 // command of their own (sorting, the item picture).
-#include "tmdichild.h"
+#include "pagepopups.h"
 
 #include "editormainwindow.h"
 #include "emptyvalue.h"
@@ -10,11 +10,15 @@
 #include "ovmenu.h"
 #include "shownastyped.h"
 #include "tagtext.h"
+#include "toolpage.h"
 
+#include <QAction>
 #include <QCursor>
 #include <QMenu>
 
 #include <array>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -34,8 +38,6 @@ constexpr std::array<AnswerListKind, 3> answerListKinds{{
     {"d", KindIndex::drag, "targets", 463, 338, 500},
 }};
 
-// A name the editor gives an object that shows no name; it is never offered.
-
 const AnswerListKind* answerListKind(const std::string& letter)
 {
     for (const AnswerListKind& entry : answerListKinds)
@@ -46,17 +48,16 @@ const AnswerListKind* answerListKind(const std::string& letter)
 
 // The targets pop-up's entries: the carried list copied, in one undo step, onto every object of
 // the kind named name (every object without a name); the kind's command run on the selected ones.
-// Both leave nothing carried.
-void copyCarriedList(TMDIChild& page, KindIndex kind, const std::string& listTag,
+void copyCarriedList(ToolPage& page, std::string carried, KindIndex kind, const std::string& listTag,
                      const std::optional<std::string>& name)
 {
     page.broadcastHistoryNumber();
-    const std::string carried = page.carriedTargets();
     for (auto& object : page.table(kind)) {
         if (!object || !object->exists || (name && getTag(object->props, object->kind().nameTag) != *name))
             continue;
         page.deselectAll();
-        page.selection().selectObject(*object);
+        object->SetSelected(true);
+        page.setCurrentObject(object.get());
         // A drag item's list names rectangles: its old target slots go before the new list comes.
         if (auto* item = dynamic_cast<ovDrag*>(object.get())) {
             item->TakeTargets(carried);
@@ -68,10 +69,9 @@ void copyCarriedList(TMDIChild& page, KindIndex kind, const std::string& listTag
             (inspector().*object->kind().showSettings)(object->props);
     }
     page.broadcastHistoryNumber();
-    page.setCarriedTargets({});
 }
 
-void runTargetsCommand(TMDIChild& page, KindIndex kind)
+void runTargetsCommand(ToolPage& page, KindIndex kind)
 {
     page.broadcastHistoryNumber();
     for (auto& object : page.table(kind)) {
@@ -83,12 +83,11 @@ void runTargetsCommand(TMDIChild& page, KindIndex kind)
             menu->SortItems();
     }
     page.broadcastHistoryNumber();
-    page.setCarriedTargets({});
 }
 
 } // namespace
 
-void TMDIChild::buildTargetsMenu(const std::string& kindLetter)
+void PagePopUps::buildTargetsMenu(const std::string& kindLetter)
 {
     TargetsButtonMenu->clear();
     const AnswerListKind* kind = answerListKind(kindLetter);
@@ -96,7 +95,7 @@ void TMDIChild::buildTargetsMenu(const std::string& kindLetter)
         TargetsButtonMenu->addAction(shownAsTyped(languageText(458)));
     } else {
         const std::string copyWord = languageText(kind->copyWord) + " ";
-        for (auto& object : table(kind->kind)) {
+        for (auto& object : page.table(kind->kind)) {
             if (!object || !object->exists)
                 continue;
             const std::string name = getTag(object->props, object->kind().nameTag);
@@ -104,16 +103,25 @@ void TMDIChild::buildTargetsMenu(const std::string& kindLetter)
                 continue;
             // The entry keeps the name itself: a name that reads like another entry's caption
             // still reaches only its own object.
-            connect(TargetsButtonMenu->addAction(shownAsTyped(copyWord + name)), &QAction::triggered, this,
-                    [this, kind, name] { copyCarriedList(*this, kind->kind, kind->listTag, name); });
+            QObject::connect(TargetsButtonMenu->addAction(shownAsTyped(copyWord + name)), &QAction::triggered, &owner,
+                             [this, kind, name] {
+                                 copyCarriedList(page, copiedAnswers, kind->kind, kind->listTag, name);
+                                 copiedAnswers.clear();
+                             });
         }
-        connect(TargetsButtonMenu->addAction(shownAsTyped(copyWord + languageText(kind->everyObject))),
-                &QAction::triggered, this,
-                [this, kind] { copyCarriedList(*this, kind->kind, kind->listTag, std::nullopt); });
+        QObject::connect(TargetsButtonMenu->addAction(shownAsTyped(copyWord + languageText(kind->everyObject))),
+                         &QAction::triggered, &owner,
+                         [this, kind] {
+                             copyCarriedList(page, copiedAnswers, kind->kind, kind->listTag, std::nullopt);
+                             copiedAnswers.clear();
+                         });
         if (kind->command != 0) {
             TargetsButtonMenu->addSeparator();
-            connect(TargetsButtonMenu->addAction(shownAsTyped(languageText(kind->command))), &QAction::triggered, this,
-                    [this, kind] { runTargetsCommand(*this, kind->kind); });
+            QObject::connect(TargetsButtonMenu->addAction(shownAsTyped(languageText(kind->command))),
+                             &QAction::triggered, &owner, [this, kind] {
+                                 runTargetsCommand(page, kind->kind);
+                                 copiedAnswers.clear();
+                             });
         }
     }
     appendEditCommands(TargetsButtonMenu);

@@ -25,7 +25,6 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QTabBar>
-#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -72,18 +71,59 @@ QToolButton* previewButton(QWidget* panel, const char* name)
 } // namespace
 
 TMDIChild::TMDIChild(PageEditorHost& pageHost, QWidget* owner)
-    : QWidget(owner), host(pageHost),
-      pageSelection(*this, {.selectionCommands = [this] { return std::vector{Cut, Copy, Duplicate, GroupMC, UngroupMC}; },
-                            .popUpMenu = [this] { return WinPop; },
-                            .createObjects = [this](const std::string& blocks) { createObjectsFromText(blocks, false, false); },
-                            .currentStep = [this] { return numbers.current(); },
-                            .markChangedOutsideHistory = [this] { markChangedOutsideHistory(); }}),
-      pageKeys(*this, pageHost, pageSelection,
+    : TMDIChild(pageHost, owner, std::make_unique<PageCalls>(*this))
+{
+}
+
+TMDIChild::TMDIChild(PageEditorHost& pageHost, QWidget* owner, std::unique_ptr<PageCalls> calls)
+    : QWidget(owner), host(pageHost), pageCalls(std::move(calls)),
+      pageSelection(*pageCalls,
+                    {.selectionCommands = [this] { return std::vector{Cut, Copy, Duplicate, GroupMC, UngroupMC}; },
+                     .popUpMenu = [this] { return pagePopUps->WinPop; },
+                     .createObjects = [this](const std::string& blocks) { pageFile().createObjectsFromText(blocks, false, false); },
+                     .currentStep = [this] { return undoHistory->numbers().current(); },
+                     .markChangedOutsideHistory = [this] { undoHistory->markChangedOutsideHistory(); }}),
+      pageKeys(*pageCalls, pageHost, pageSelection,
                {.focusNext = [this] { focusNextChild(); },
-                .markChangedOutsideHistory = [this] { markChangedOutsideHistory(); }})
+                .markChangedOutsideHistory = [this] { undoHistory->markChangedOutsideHistory(); }})
 {
     buildForm();
     makeTables();
+    // The history works on the Undo and Redo actions buildForm made.
+    undoHistory = std::make_unique<PageHistory>(
+        page(), pageSettings, background, *Undo, *Redo,
+        PageHistory::Calls{
+            .objects = objectsIn(historyOrder),
+            .savedObjects = [this] { return pageFile().savedObjects(); },
+            .settingsRestored =
+                [this] {
+                    applyPageSettings();
+                    pageFile().resolvePageStyle();
+                    pageFile().applyPageStyle();
+                },
+            .rowsChanged =
+                [this](int row) {
+                    if (THistory* window = host.historyWindow())
+                        window->rowsChanged(this, row);
+                },
+            .moved =
+                [this] {
+                    if (THistory* window = host.historyWindow())
+                        window->pageMoved(this);
+                },
+        });
+    const auto startInTextList = [this] {
+        state = pagestate::textList;
+        EditStateTabs->setCurrentIndex(pagestate::textList);
+        showControlsForState();
+    };
+    pageFileParts = std::make_unique<PageFile>(
+        page(), host,
+        PageFileWindow{pageSettings, filePath, styleName, styleText, background, *PRemoveMIC, *SaveDialog1,
+                       startInTextList, [this] { applyPageSettings(); }, [this] { showPageColour(); },
+                       [this] { menuLists->refreshReopenMenuAndCaption(); }, [this] { pagePreview.loadTickCrossImages(pageSettings, filePath); },
+                       [this] { return undoHistory->numbers().current(); },
+                       [this] { undoHistory->markSaved(); }});
     initNewPage();
 }
 
@@ -132,8 +172,6 @@ void TMDIChild::buildForm()
     Redo->setObjectName(QStringLiteral("Redo"));
     Redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     buildQuestionMenu();
-    TargetsButtonMenu = new QMenu(this);
-    TargetsButtonMenu->setObjectName(QStringLiteral("TargetsButtonMenu"));
     SaveDialog1 = new DialogComponent(DialogComponent::Kind::Save, QStringLiteral("SaveDialog1"), this);
     SaveDialog1->filter = QStringLiteral("Question page|*.ovq");
 
@@ -143,15 +181,8 @@ void TMDIChild::buildForm()
         if (tab == EditStateTabs->currentIndex())
             StateChange(EditStateTabs);
     });
-    ovTimer = new QTimer(this);
-    ovTimer->setObjectName(QStringLiteral("ovTimer"));
-    connect(ovTimer, &QTimer::timeout, this, [this] { ovTimerCall(); });
-    ovAnimationTimer = new QTimer(this);
-    ovAnimationTimer->setObjectName(QStringLiteral("ovAnimationTimer"));
-    ovAnimationTimer->setInterval(20);
-    connect(ovAnimationTimer, &QTimer::timeout, this, [this] { ovAnimateCall(); });
     connect(showNotesBox, &QCheckBox::toggled, this, [this] { ShowNotesChange(); });
-    connectPreviewButtons();
+    pagePreview.connectPreviewButtons(*MarkB, *CheatB, *ResetB, *Cheat1);
 }
 
 void TMDIChild::makeTables()
@@ -173,30 +204,24 @@ void TMDIChild::initNewPage()
     showNotesBox->setChecked(host.showNotesChoice());
     tabToNextText = false;
     closing = false;
-    isStylePage = false;
-    numbers = HistoryNumbers();
-    copiedText.clear();
-    markingReport.clear();
-    historyRows.start(languageText(5));
-    settingsStates = SettingsHistory();
+    undoHistory->start(languageText(5));
     snapX = 30;
     snapY = 30;
     filePath.clear();
     pageSettings = questionpage::newPageSettings;
     showPageColour();
-    enableSelectionCommands(false);
+    page().enableSelectionCommands(false);
     if (!background)
-        background = std::make_unique<ovBackground>(pageCanvas, numbers.current());
+        background = std::make_unique<ovBackground>(pageCanvas, undoHistory->numbers().current());
     if (inspectorInstalled()) {
         inspector().showInspectorTab("q");
         inspector().fillStylePictureList();
     }
-    loadTickCrossImages();
-    fillTestStylesMenu();
-    refreshReopenMenuAndCaption();
-    buildLanguageMenu();
+    pagePreview.loadTickCrossImages(pageSettings, filePath);
+    menuLists->fillTestStylesMenu();
+    menuLists->refreshReopenMenuAndCaption();
+    menuLists->buildLanguageMenu();
     layOutPage(640, 434);
-    enableUndoRedo();
     if (host.showGridChoice())
         drawGrid();
 }
@@ -225,7 +250,7 @@ void TMDIChild::fActivate()
     fillFeedbackList();
     if (THistory* history = host.historyWindow())
         history->showPage(this);
-    fillWindowMenu();
+    menuLists->fillWindowMenu();
     host.showToolbarsForState(state);
 }
 
@@ -253,7 +278,7 @@ void TMDIChild::moveEditToNextText()
             break;
         }
     }
-    broadcastHistoryNumber();
+    page().broadcastHistoryNumber();
     for (std::size_t pass = 0; pass < 2; ++pass) {
         for (std::size_t slot = pass == 0 ? start : 0; slot < texts.size(); ++slot) {
             auto* text = dynamic_cast<ovText*>(texts[slot].get());
@@ -310,8 +335,8 @@ void TMDIChild::closeEvent(QCloseEvent* event)
 
 bool TMDIChild::FormCloseSaveChanges()
 {
-    deselectAll();
-    if (!modified())
+    pageSelection.deselectAll();
+    if (!undoHistory->modified())
         return true;
     std::string name = paths::fileName(filePath);
     name = name.size() > 4 ? name.substr(0, name.size() - 4) : std::string();
@@ -324,7 +349,7 @@ bool TMDIChild::FormCloseSaveChanges()
         return false;
     // A refused, failed or cancelled save keeps the page open rather than losing it.
     if (answer == resultYes)
-        return SaveQuestion();
+        return pageFile().SaveQuestion();
     return true;
 }
 
@@ -335,9 +360,7 @@ void TMDIChild::FormClose()
     setWindowTitle({});
     closing = true;
     freeAllObjects();
-    if (listedAsOpen)
-        host.writeFileStatus(filePath, "");
-    listedAsOpen = false;
+    pageFile().closed();
 }
 
 void TMDIChild::freeAllObjects()
@@ -350,9 +373,8 @@ void TMDIChild::freeAllObjects()
     for (Table& cells : tables)
         for (auto& object : cells)
             object.reset();
-    setCurrentObject(nullptr);
-    buttonSelectionOrder.clear();
-    dragSelectionOrder.clear();
+    pageSelection.setCurrentObject(nullptr);
+    pagePreview.forgetSelections();
     if (THistory* history = host.historyWindow())
         history->forgetPage(this);
 }
@@ -402,11 +424,11 @@ bool TMDIChild::selectFeedbackById(const std::string& id, bool show)
 {
     for (auto& box : table(KindIndex::feedback)) {
         if (box && box->exists && getTag(box->props, "id") == id) {
-            deselectAll();
+            pageSelection.deselectAll();
             box->SetSelected(true);
             if (show)
                 box->ApplyInspectorEdit("FeedbackShow", "1");
-            setCurrentObject(box.get());
+            pageSelection.setCurrentObject(box.get());
             return true;
         }
     }

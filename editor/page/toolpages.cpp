@@ -7,17 +7,20 @@
 
 std::vector<ToolPage*> toolPages(const PageWindows& pages)
 {
-    const std::vector<TMDIChild*> windows = pages.windows();
-    return {windows.begin(), windows.end()};
+    std::vector<ToolPage*> toolPages;
+    for (TMDIChild* window : pages.windows())
+        toolPages.push_back(&window->page());
+    return toolPages;
 }
 
 ToolPage* activeToolPage(const PageWindows& pages)
 {
-    return pages.activePage();
+    TMDIChild* window = pages.activePage();
+    return window ? &window->page() : nullptr;
 }
 
 bool isOpenPage(const PageWindows& pages, const ToolPage* page)
 {
-    const std::vector<TMDIChild*> windows = pages.windows();
-    return page && std::find(windows.begin(), windows.end(), page) != windows.end();
+    const std::vector<ToolPage*> pagesOpen = toolPages(pages);
+    return page && std::find(pagesOpen.begin(), pagesOpen.end(), page) != pagesOpen.end();
 }

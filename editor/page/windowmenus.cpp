@@ -1,12 +1,15 @@
-// The two small menus every page window keeps: the test styles (for the master style) and the
-// open page windows.
-#include "tmdichild.h"
+// The lists of the page window's own menu bar and its caption.
+#include "windowmenus.h"
 
 #include "codepage.h"
 #include "editormainwindow.h"
 #include "emptymenu.h"
 #include "pageeditorhost.h"
+#include "paths.h"
+#include "readonlyprobe.h"
 #include "shownastyped.h"
+#include "tagtext.h"
+#include "toolpage.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -14,8 +17,12 @@
 #include <QMenu>
 
 #include <algorithm>
+#include <string>
 
 namespace {
+
+constexpr int unnamedPageCaption = 7;
+constexpr int readOnlyWord = 333;
 
 std::string captionOf(const QWidget& window)
 {
@@ -24,53 +31,82 @@ std::string captionOf(const QWidget& window)
 
 } // namespace
 
-void TMDIChild::fillTestStylesMenu()
+WindowMenus::WindowMenus(ToolPage& page, PageEditorHost& host, const Menus& menus, OpenPages openPages)
+    : page(page), host(host), menus(menus), openPages(std::move(openPages))
 {
-    emptyMenu(*TestStylesCW);
+}
+
+void WindowMenus::fillTestStylesMenu()
+{
+    emptyMenu(menus.testStyles);
     const EditorMainWindow& editor = editorMainWindow();
     const std::string master = editor.masterStyleName();
     for (const std::string& name : editor.styleNames()) {
-        QAction* item = TestStylesCW->addAction(shownAsTyped(name));
+        QAction* item = menus.testStyles.addAction(shownAsTyped(name));
         item->setCheckable(true);
         item->setChecked(name == master);
-        connect(item, &QAction::triggered, this, [this, name] { host.selectMasterStyle(name); });
+        QObject::connect(item, &QAction::triggered, &menus.testStyles, [this, name] { host.selectMasterStyle(name); });
     }
 }
 
-void TMDIChild::fillWindowMenu()
+void WindowMenus::fillWindowMenu()
 {
     std::vector<std::string> captions;
-    for (const TMDIChild* page : host.openPageWindows())
-        if (std::string caption = captionOf(*page); !caption.empty())
+    for (const QWidget* window : openPages())
+        if (std::string caption = captionOf(*window); !caption.empty())
             captions.push_back(std::move(caption));
     std::ranges::stable_sort(captions, [](const std::string& a, const std::string& b) {
         return codepage::compareIgnoringCase(a, b) < 0;
     });
-    emptyMenu(*WindowMIC);
-    const std::string own = captionOf(*this);
+    emptyMenu(menus.windows);
+    const std::string own = captionOf(page.windowWidget());
     for (const std::string& caption : captions) {
-        QAction* item = WindowMIC->addAction(shownAsTyped(caption));
+        QAction* item = menus.windows.addAction(shownAsTyped(caption));
         item->setData(codepage::toQString(caption));
         item->setCheckable(true);
         item->setChecked(caption == own);
-        connect(item, &QAction::triggered, this, [this, item] { ChangeActiveWindow(item); });
+        QObject::connect(item, &QAction::triggered, &menus.windows, [this, item] { ChangeActiveWindow(item); });
     }
 }
 
-void TMDIChild::ChangeActiveWindow(QObject* sender)
+void WindowMenus::ChangeActiveWindow(QObject* sender)
 {
     auto* item = qobject_cast<QAction*>(sender);
     if (!item)
         return;
     const std::string caption = codepage::fromQString(item->data().toString());
-    for (TMDIChild* page : host.openPageWindows()) {
-        if (captionOf(*page) != caption)
+    for (QWidget* window : openPages()) {
+        if (captionOf(*window) != caption)
             continue;
-        auto* frame = qobject_cast<QMdiSubWindow*>(page->parentWidget());
+        auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
         if (frame && frame->mdiArea())
             frame->mdiArea()->setActiveSubWindow(frame);
         else
-            page->raise();
+            window->raise();
         return;
     }
+}
+
+void WindowMenus::refreshReopenMenuAndCaption()
+{
+    host.fillReopenMenu(menus.reopen);
+    const std::string filePath = page.pageFilePath();
+    std::string caption = filePath;
+    if (!host.fullPathsInCaptions()) {
+        const std::string name = paths::fileName(filePath);
+        caption = name.size() > 4 ? name.substr(0, name.size() - 4) : std::string();
+    }
+    if (caption.empty())
+        caption = languageText(unnamedPageCaption);
+    if (!filePath.empty() && isFolderReadOnly(filePath))
+        caption += " (" + languageText(readOnlyWord) + ")";
+    if (!getTag(page.pageSettingsText(), "ovpsswrd").empty())
+        caption += " (p)";
+    page.windowWidget().setWindowTitle(codepage::toQString(caption));
+    fillWindowMenu();
+}
+
+void WindowMenus::buildLanguageMenu()
+{
+    host.fillLanguageMenu(menus.languages);
 }

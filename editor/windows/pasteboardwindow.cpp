@@ -41,10 +41,10 @@ public:
         // Each text's change is a step of its own: every object learns the step the last one made.
         for (const auto& object : page->table(KindIndex::text))
             if (auto* ofKind = dynamic_cast<ovText*>(object.get()); ofKind && getTag(ofKind->props, "textName") == name) {
-                page->broadcastHistoryNumber();
+                page->page().broadcastHistoryNumber();
                 ofKind->takeCopiedText(text);
             }
-        page->broadcastHistoryNumber();
+        page->page().broadcastHistoryNumber();
     }
 
     std::string messageText(int n) const override { return form.messageText(n); }

@@ -8,7 +8,7 @@ PageWindow* pageWindowOf(QWidget* parent)
 {
     // The controls stand on the page's canvas or a feedback box's panel inside the window.
     for (QWidget* widget = parent; widget; widget = widget->parentWidget())
-        if (auto* page = dynamic_cast<PageWindow*>(widget))
-            return page;
+        if (auto* holder = dynamic_cast<PageHolder*>(widget))
+            return &holder->page();
     return editorMainWindow().activePageWindow();
 }

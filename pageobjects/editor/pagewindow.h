@@ -132,6 +132,13 @@ public:
     virtual void RestoreUserAnswers() = 0;
 };
 
+// The widget of a page window: the page its objects and the tools call.
+class PageHolder {
+public:
+    virtual ~PageHolder() = default;
+    virtual PageWindow& page() = 0;
+};
+
 // The page window of an object whose controls go on parent: parent or the first of its ancestors
 // that is a page window, else the main window's active page window.
 PageWindow* pageWindowOf(QWidget* parent);

@@ -137,18 +137,18 @@ TEST_F(DamagedPages, APageDamagedInsideOneObjectOpensWithAMessageAndIsSavedUnder
     EXPECT_TRUE(reports.empty()) << reports.front();
 
     dialogs.saveAs = "";
-    EXPECT_FALSE(page->SaveQuestion()) << "the new name was not given";
+    EXPECT_FALSE(page->pageFile().SaveQuestion()) << "the new name was not given";
     EXPECT_EQ(filebytes::read(path), damaged);
     const std::string copy = (documents.path() + "/Rivers mended.ovq").toStdString();
     dialogs.saveAs = copy;
-    EXPECT_TRUE(page->SaveQuestion());
+    EXPECT_TRUE(page->pageFile().SaveQuestion());
     EXPECT_EQ(filebytes::read(path), damaged);
     EXPECT_EQ(page->filePath, copy);
     EXPECT_EQ(questionpage::pageFault(ovOpen(copy)), questionpage::PageFault::None);
     EXPECT_EQ(questionpage::damagedParts(ovOpen(copy)), 0);
     EXPECT_NE(ovOpen(copy).find("Nile"), std::string::npos) << "what could be read is kept";
     dialogs.saveAs = "";
-    EXPECT_TRUE(page->SaveQuestion()) << "the new file is whole: saved without asking";
+    EXPECT_TRUE(page->pageFile().SaveQuestion()) << "the new file is whole: saved without asking";
 }
 
 // A page whose settings hold only the version is whole as stored, and opens with the settings of

@@ -288,9 +288,9 @@ TEST_F(MainMenuCommands, MarkingButtonsMarkResetAndPeekOnThePreview)
     QTest::mouseRelease(cheat, Qt::LeftButton);
     EXPECT_FALSE(shownSelected());
 
-    page->markingReport.clear();
+    ASSERT_TRUE(page->preview().markingReport().empty()) << "nothing marked yet";
     fire("MarkButton");
-    EXPECT_FALSE(page->markingReport.empty());
+    EXPECT_FALSE(page->preview().markingReport().empty());
     QTest::mouseClick(right->images[0], Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     ASSERT_TRUE(shownSelected());
     fire("ResetButton");

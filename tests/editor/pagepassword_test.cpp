@@ -74,8 +74,8 @@ TEST_F(PagePasswords, AProtectedPageOpensForItsAuthorAfterARestartAndForAColleag
         for (const std::string& path : {one, two}) {
             ASSERT_TRUE(opens(form, path));
             TMDIChild* page = form.pageWindows().activePage();
-            page->changeSetting("ovpsswrdadd", "Secret");
-            ASSERT_TRUE(page->SaveQuestion());
+            page->page().changeSetting("ovpsswrdadd", "Secret");
+            ASSERT_TRUE(page->pageFile().SaveQuestion());
             EXPECT_TRUE(pagepasswords::isDigestForm(storedPassword(path)));
             EXPECT_EQ(ovOpen(path).find("ecret"), std::string::npos) << "the password is nowhere in the file";
         }
@@ -115,7 +115,7 @@ TEST_F(PagePasswords, AnOlderPageHoldingThePasswordOpensAndGetsTheDigestAtItsNex
     passwords.attempts = {"secret"};
     ASSERT_TRUE(opens(form, older));
     EXPECT_EQ(storedPassword(older), "Secret") << "opening alone writes nothing";
-    ASSERT_TRUE(form.pageWindows().activePage()->SaveQuestion());
+    ASSERT_TRUE(form.pageWindows().activePage()->pageFile().SaveQuestion());
     const std::string stored = storedPassword(older);
     EXPECT_TRUE(pagepasswords::isDigestForm(stored)) << stored;
     EXPECT_TRUE(pagepasswords::opens(stored, "Secret"));
@@ -155,7 +155,7 @@ TEST_F(PagePasswords, ProtectingPagesTakesThePasswordFromTheWindow)
         EXPECT_EQ(listed->itemText(19), "pw6");
         for (TMDIChild* page : form.pageWindows().windows())
             if (!page->filePath.empty()) {
-                ASSERT_TRUE(page->SaveQuestion());
+                ASSERT_TRUE(page->pageFile().SaveQuestion());
             }
         form.close();
     }

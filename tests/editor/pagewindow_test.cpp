@@ -67,8 +67,8 @@ protected:
 
     std::string snapshot(TMDIChild& page)
     {
-        page.buildPageText();
-        return page.pageText;
+        page.pageFile().buildPageText();
+        return page.pageFile().pageText();
     }
 
     std::string documentPath(const char* name) const { return (documents.path() + "/" + name).toStdString(); }
@@ -79,7 +79,7 @@ protected:
     std::string saveActiveAs(const char* name)
     {
         dialogs.saveAs = documentPath(name);
-        EXPECT_TRUE(active()->SaveQuestion());
+        EXPECT_TRUE(active()->pageFile().SaveQuestion());
         return dialogs.saveAs;
     }
 
@@ -93,12 +93,12 @@ TEST_F(PageWindowTest, APageSavesAndReopensToTheSamePageText)
     ASSERT_NE(page, nullptr);
     page->CreateNewShape();
     page->CreateNewShape();
-    page->changeSetting("ShapeColor", "clRed");
+    page->page().changeSetting("ShapeColor", "clRed");
     const std::string path = saveActiveAs("Round.ovq");
     const std::string saved = ovOpen(path);
-    EXPECT_EQ(saved, page->pageText);
+    EXPECT_EQ(saved, page->pageFile().pageText());
     EXPECT_EQ(getTag(getTag(saved, "qSettings"), "version"), "2") << "a page made new carries its version";
-    EXPECT_FALSE(page->modified());
+    EXPECT_FALSE(page->history().modified());
     EXPECT_EQ(page->windowTitle().toStdString(), "Round");
 
     page->parentWidget()->close();
@@ -107,10 +107,10 @@ TEST_F(PageWindowTest, APageSavesAndReopensToTheSamePageText)
     TMDIChild* reopened = active();
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(objectPart(snapshot(*reopened)), objectPart(saved));
-    EXPECT_EQ(getTag(getTag(reopened->pageText, "qSettings"), "version"), "") << "moved out when loaded";
+    EXPECT_EQ(getTag(getTag(reopened->pageFile().pageText(), "qSettings"), "version"), "") << "moved out when loaded";
 
     // From the first reload on, saving and reopening gives the page text byte for byte.
-    ASSERT_TRUE(reopened->SaveQuestion());
+    ASSERT_TRUE(reopened->pageFile().SaveQuestion());
     const std::string second = ovOpen(path);
     reopened->parentWidget()->close();
     form->openPageFile(path, false);
@@ -156,7 +156,7 @@ TEST_F(PageWindowTest, EveryKindOfElementSurvivesASave)
     // A loaded field brings its stored text to its present form once; from the first reload on,
     // saving and reopening gives the same page text.
     const auto saveAndReopen = [&] {
-        EXPECT_TRUE(active()->SaveQuestion());
+        EXPECT_TRUE(active()->pageFile().SaveQuestion());
         active()->parentWidget()->close();
         form->openPageFile(path, false);
         return snapshot(*active());
@@ -196,20 +196,20 @@ TEST_F(PageWindowTest, TheHistoryWindowStepsThroughEveryStateAndADiscardedBranch
     states[3] = snapshot(*page);
     page->CreateNewShape();
     states[4] = snapshot(*page);
-    page->changeSetting("ShapePenWidth", "4");
+    page->page().changeSetting("ShapePenWidth", "4");
     states[5] = snapshot(*page);
-    page->changeSetting("numSelections", "2");
+    page->page().changeSetting("numSelections", "2");
     states[6] = snapshot(*page);
     page->selection().deselectAll();
     shape(*page, 0)->SetSelected(true);
     page->table(KindIndex::field)[0]->SetSelected(true);
     page->selection().DeleteObjects();
     states[7] = snapshot(*page);
-    ASSERT_EQ(page->numbers.current(), 7);
+    ASSERT_EQ(page->history().numbers().current(), 7);
     for (int n = 1; n <= 7; ++n)
-        ASSERT_EQ(page->historyRows.rowOf(n), n - 1) << "one row per step";
+        ASSERT_EQ(page->history().rows().rowOf(n), n - 1) << "one row per step";
 
-    const auto pick = [&](int n) { return history.HistorySelect(page->historyRows.rowOf(n)); };
+    const auto pick = [&](int n) { return history.HistorySelect(page->history().rows().rowOf(n)); };
     for (int n : {6, 5, 4, 3, 2, 1, 7, 1}) {
         ASSERT_TRUE(pick(n));
         EXPECT_EQ(snapshot(*page), states[n]) << "state " << n;
@@ -219,15 +219,15 @@ TEST_F(PageWindowTest, TheHistoryWindowStepsThroughEveryStateAndADiscardedBranch
 
     page->CreateNewShape(); // a new step 4 discards 4 to 7
     const std::string branch = snapshot(*page);
-    EXPECT_EQ(page->numbers.newest(), 4);
+    EXPECT_EQ(page->history().numbers().newest(), 4);
     EXPECT_FALSE(page->Redo->isEnabled());
-    EXPECT_EQ(page->historyRows.rowOf(5), -1);
+    EXPECT_EQ(page->history().rows().rowOf(5), -1);
     EXPECT_FALSE(history.HistorySelect(4)) << "an empty row moves nothing";
     for (int n : {2, 4, 3, 4}) {
         ASSERT_TRUE(pick(n));
         EXPECT_EQ(snapshot(*page), n == 4 ? branch : states[n]);
     }
-    page->changeSetting("xSnap", "20"); // step 5 of the new branch
+    page->page().changeSetting("xSnap", "20"); // step 5 of the new branch
     ASSERT_TRUE(pick(4));
     ASSERT_TRUE(pick(5));
     EXPECT_EQ(getTag(page->pageSettings, "numSelections"), "0") << "the discarded settings stay discarded";
@@ -242,7 +242,7 @@ TEST_F(PageWindowTest, AFailedSaveKeepsTheWindowOpenAndThePageModified)
     boxes.answer = MessageBoxes::resultYes; // to the close question
     EXPECT_FALSE(page->parentWidget()->close());
     EXPECT_EQ(active(), page);
-    EXPECT_TRUE(page->modified());
+    EXPECT_TRUE(page->history().modified());
     EXPECT_EQ(page->filePath, "") << "the page keeps no name it could not be saved under";
     EXPECT_TRUE(boxes.shown.back().starts_with(form->messageText(332)));
 
@@ -252,8 +252,8 @@ TEST_F(PageWindowTest, AFailedSaveKeepsTheWindowOpenAndThePageModified)
     std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
     const std::string before = ovOpen(path);
     page->filePath = path;
-    EXPECT_FALSE(page->SaveQuestion());
-    EXPECT_TRUE(page->modified());
+    EXPECT_FALSE(page->pageFile().SaveQuestion());
+    EXPECT_TRUE(page->history().modified());
     EXPECT_EQ(ovOpen(path), before);
     EXPECT_EQ(boxes.shown.back(), form->messageText(332) + "\r\n\r\n" + path);
 }
@@ -266,7 +266,7 @@ TEST_F(PageWindowTest, TheCloseQuestionNamesThePageAndCancelKeepsIt)
     EXPECT_FALSE(page->parentWidget()->close());
     EXPECT_EQ(boxes.shown.back(), form->messageText(3) + " " + form->messageText(2) + " " + form->messageText(4));
     ASSERT_EQ(active(), page);
-    page->UndoClick();
+    page->history().UndoClick();
     boxes.shown.clear();
     EXPECT_TRUE(page->parentWidget()->close()) << "back at the saved state: nothing to ask";
     EXPECT_TRUE(boxes.shown.empty());
@@ -363,7 +363,7 @@ TEST_F(PageWindowTest, FileNewStartsFromEachTemplate)
         TMDIChild* page = active();
         EXPECT_EQ(page->filePath, "") << name;
         EXPECT_EQ(page->windowTitle().toStdString(), form->messageText(7));
-        EXPECT_FALSE(page->modified());
+        EXPECT_FALSE(page->history().modified());
         EXPECT_EQ(objectPart(snapshot(*page)), objectPart(ovOpen(paths::join(templates, name + ".ovq")))) << name;
         std::string shotName = name;
         std::replace(shotName.begin(), shotName.end(), '/', '-');
@@ -392,7 +392,7 @@ TEST_F(PageWindowTest, TheSimpleSetEditorsTemplatesOpenWithoutAMessage)
         const int before = form->pageWindows().count();
         form->openPageFile(file, false);
         ASSERT_EQ(form->pageWindows().count(), before + 1) << file;
-        EXPECT_FALSE(active()->modified()) << file;
+        EXPECT_FALSE(active()->history().modified()) << file;
         // The page window orders its objects by kind and fills in their pictures' paths: every
         // object is there all the same.
         const std::string opened = snapshot(*active()), stored = ovOpen(file);
@@ -415,7 +415,7 @@ TEST_F(PageWindowTest, AHeldArrowKeyMakesOneUndoStep)
     TMDIChild* page = active();
     page->CreateNewShape();
     const int left = getTagInt(shape(*page, 0)->props, "ShapeLeft", -1);
-    const std::int32_t step = page->numbers.current();
+    const std::int32_t step = page->history().numbers().current();
     const auto send = [page](QEvent::Type type, bool repeat) {
         QKeyEvent event(type, Qt::Key_Right, Qt::NoModifier, QString(), repeat);
         QCoreApplication::sendEvent(page, &event);
@@ -426,9 +426,9 @@ TEST_F(PageWindowTest, AHeldArrowKeyMakesOneUndoStep)
         send(QEvent::KeyPress, true);
     }
     send(QEvent::KeyRelease, false);
-    EXPECT_EQ(page->numbers.current(), step + 1);
+    EXPECT_EQ(page->history().numbers().current(), step + 1);
     EXPECT_EQ(getTagInt(shape(*page, 0)->props, "ShapeLeft", -1), left + 6);
-    page->UndoClick();
+    page->history().UndoClick();
     EXPECT_EQ(getTagInt(shape(*page, 0)->props, "ShapeLeft", -1), left);
 }
 
@@ -441,8 +441,8 @@ TEST_F(PageWindowTest, TwoPageWindowsEditingAndPreview)
     form->openPageFile("Preview page", false);
     TMDIChild* preview = active();
     preview->CreateNewShape();
-    preview->changeSetting("ShapeShape", "2");
-    preview->changeSetting("bgColour", "clAqua");
+    preview->page().changeSetting("ShapeShape", "2");
+    preview->page().changeSetting("bgColour", "clAqua");
     preview->switchToState(3);
     preview->parentWidget()->move(660, 40);
     editing->parentWidget()->move(10, 10);

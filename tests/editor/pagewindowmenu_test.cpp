@@ -277,7 +277,7 @@ TEST_F(PageWindowMenu, TheCaptionNamesThePageAndMarksReadOnlyAndProtectedPages)
 
     TMDIChild* page = active();
     page->pageSettings = setTag(page->pageSettings, "ovpsswrd", "secret");
-    page->refreshReopenMenuAndCaption();
+    page->windowMenus().refreshReopenMenuAndCaption();
     EXPECT_EQ(caption(*page), "Locked (" + form->messageText(333) + ") (p)");
     EXPECT_NE(page->WindowMIC->actions().size(), 0) << "the window menu is refilled with the caption";
 }

@@ -183,13 +183,13 @@ TEST_F(AnimationEditor, MoveToCommandsShowSteps)
 TEST_F(AnimationEditor, PreviewPlaysOnThePageTimer)
 {
     ovShape& item = select(home + moveStep(0, 0, 10, 60, 100) + moveStep(1, 22, 100, 0, 0));
-    host->ovAnimateCall();
+    host->preview().ovAnimateCall();
     EXPECT_EQ(item.shapeControl()->x(), 10) << "nothing plays in the editing state";
     host->setState(3);
     EXPECT_EQ(item.frame, nullptr);
     std::vector<int> lefts;
     for (int tick = 0; tick < 7; ++tick) {
-        host->ovAnimateCall();
+        host->preview().ovAnimateCall();
         lefts.push_back(item.shapeControl()->x());
     }
     // Step 0 (ticks 0-5) moves 50 pixels; the go-to then starts step 0 from where the content is.
@@ -202,7 +202,7 @@ TEST_F(AnimationEditor, PreviewPlaysOnThePageTimer)
     EXPECT_EQ(item.shapeControl()->x(), 10);
 
     item.noteHidden = true;
-    host->ovAnimateCall();
+    host->preview().ovAnimateCall();
     EXPECT_EQ(item.shownStep, -1) << "a hidden note takes no ticks";
 }
 

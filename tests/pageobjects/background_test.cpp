@@ -49,7 +49,7 @@ protected:
         return host->createBackground(setTag(text, "bgFilePathAbs", absolute));
     }
 
-    QImage page() { return host->pageArea()->grab().toImage(); }
+    QImage page() { return host->page().pageArea()->grab().toImage(); }
 
     QTemporaryDir folder;
     std::string root;
@@ -146,9 +146,9 @@ TEST_F(Background, AnEditLeavesThePageStyleAndUndoesThoughTheBackgroundIsNeverSe
     EXPECT_EQ(getTag(background.props, "bgPosition"), "5");
     EXPECT_EQ(background.position, 5) << "rebuilt";
     EXPECT_EQ(host->undoSteps().back().second, "text 82");
-    EXPECT_EQ(host->pageStyle(), "1");
-    EXPECT_EQ(host->pageStyleText(), "");
-    EXPECT_EQ(getTag(host->pageSettingsText(), "QuestionStyle"), "1");
+    EXPECT_EQ(host->page().pageStyle(), "1");
+    EXPECT_EQ(host->page().pageStyleText(), "");
+    EXPECT_EQ(getTag(host->page().pageSettingsText(), "QuestionStyle"), "1");
     EXPECT_TRUE(inspectorFake.called("showPageSettings <QuestionStyle>1</QuestionStyle>"));
 
     host->undo();

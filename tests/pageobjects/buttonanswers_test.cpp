@@ -42,18 +42,18 @@ TEST_F(ButtonAnswers, SelectButtonMarkingCases)
         host->setState(3);
         if (c.select)
             click(button);
-        host->MarkAnswer();
-        EXPECT_EQ(host->marks.score, c.score) << c.name;
-        EXPECT_EQ(host->marks.maxScore, c.maxScore) << c.name;
-        EXPECT_EQ(host->marks.minScore, c.minScore) << c.name;
-        const auto record = marking::readRecord(host->marks.results, getTag(button->props, "id"));
+        host->preview().MarkAnswer();
+        EXPECT_EQ(host->preview().marks().score, c.score) << c.name;
+        EXPECT_EQ(host->preview().marks().maxScore, c.maxScore) << c.name;
+        EXPECT_EQ(host->preview().marks().minScore, c.minScore) << c.name;
+        const auto record = marking::readRecord(host->preview().marks().results, getTag(button->props, "id"));
         EXPECT_EQ(record.has_value(), c.recorded) << c.name;
         if (record) {
             EXPECT_EQ(record->rowMatched, c.select ? "1" : "0") << c.name;
         }
         const std::string mark = !button->markImage ? ""
-                                 : button->markImage->pixmap().toImage() == host->tickImage().toImage() ? "tick"
-                                 : button->markImage->pixmap().toImage() == host->crossImage().toImage() ? "cross"
+                                 : button->markImage->pixmap().toImage() == host->preview().tickImage().toImage() ? "tick"
+                                 : button->markImage->pixmap().toImage() == host->preview().crossImage().toImage() ? "cross"
                                                                                                           : "other";
         EXPECT_EQ(mark, c.markShown) << c.name;
     }
@@ -132,9 +132,9 @@ TEST_F(ButtonAnswers, TheSelectButtonsOfAPageCountUnderItsLimit)
             left += 30;
         }
         host->setState(3);
-        host->MarkAnswer();
-        EXPECT_EQ(host->marks.maxScore, c.maxScore) << c.name;
-        EXPECT_EQ(host->marks.minScore, c.minScore) << c.name;
+        host->preview().MarkAnswer();
+        EXPECT_EQ(host->preview().marks().maxScore, c.maxScore) << c.name;
+        EXPECT_EQ(host->preview().marks().minScore, c.minScore) << c.name;
     }
 }
 
@@ -227,15 +227,15 @@ TEST_F(ButtonAnswers, TrueFalseMarkingCases)
         host->setState(3);
         if (c.pressAt >= 0)
             click(button, c.pressAt);
-        host->MarkAnswer();
-        EXPECT_EQ(host->marks.score, c.score) << c.name;
-        EXPECT_EQ(host->marks.maxScore, c.maxScore) << c.name;
-        EXPECT_EQ(host->marks.minScore, c.minScore) << c.name;
-        EXPECT_NE(host->marks.report.find(std::string("text 102 Claim\r\n") + c.outcomeLine + "\r\n"), std::string::npos)
-            << c.name << ": " << host->marks.report;
+        host->preview().MarkAnswer();
+        EXPECT_EQ(host->preview().marks().score, c.score) << c.name;
+        EXPECT_EQ(host->preview().marks().maxScore, c.maxScore) << c.name;
+        EXPECT_EQ(host->preview().marks().minScore, c.minScore) << c.name;
+        EXPECT_NE(host->preview().marks().report.find(std::string("text 102 Claim\r\n") + c.outcomeLine + "\r\n"), std::string::npos)
+            << c.name << ": " << host->preview().marks().report;
         const std::string mark = !button->markImage ? ""
-                                 : button->markImage->pixmap().toImage() == host->tickImage().toImage() ? "tick"
-                                 : button->markImage->pixmap().toImage() == host->crossImage().toImage() ? "cross"
+                                 : button->markImage->pixmap().toImage() == host->preview().tickImage().toImage() ? "tick"
+                                 : button->markImage->pixmap().toImage() == host->preview().crossImage().toImage() ? "cross"
                                                                                                           : "other";
         EXPECT_EQ(mark, c.markShown) << c.name;
     }
@@ -248,18 +248,18 @@ TEST_F(ButtonAnswers, BestAnswersAndBack)
     ovButton* select = selectButton("1", "0", 200, 20);
     host->setState(3);
     click(tied, 10);
-    host->ShowAnswers();
+    host->preview().ShowAnswers();
     EXPECT_EQ(shownSlots(tied), "4") << "T equal to F: False";
     EXPECT_EQ(shownSlots(none), "") << "T below X: nothing";
     EXPECT_EQ(shownSlots(select), "2");
     EXPECT_EQ(tied->answerState, 1) << "showing the best answer changes no answer";
-    host->RestoreUserAnswers();
+    host->preview().RestoreUserAnswers();
     EXPECT_EQ(shownSlots(tied), "3");
     EXPECT_EQ(shownSlots(select), "");
 
-    host->MarkAnswer();
+    host->preview().MarkAnswer();
     ASSERT_TRUE(tied->markImage);
-    host->ResetQuestion();
+    host->preview().ResetQuestion();
     EXPECT_EQ(tied->answerState, 0);
     EXPECT_FALSE(tied->markImage);
     EXPECT_EQ(shownSlots(tied), "");
@@ -308,7 +308,7 @@ TEST_F(ButtonAnswers, ScreenshotOfAPageInEditingAndPreview)
     trueFalseButton("1", "0", "0", 20, 130);
     ovMenu* menu = menuWith("<mt2>1</mt2> <mi2>Paris</mi2> <mt0>0</mt0> <mi0>\"Rome\"</mi0> ", "0", "Capital");
     host->refreshPageView();
-    host->pageArea()->grab().save("/tmp/buttons-editing.png");
+    host->page().pageArea()->grab().save("/tmp/buttons-editing.png");
 
     host->setState(3);
     click(first);
@@ -317,9 +317,9 @@ TEST_F(ButtonAnswers, ScreenshotOfAPageInEditingAndPreview)
     click(claim, 10);
     click(roundClaim, 70);
     menu->menuBox()->setCurrentIndex(1);
-    host->MarkAnswer();
-    host->pageArea()->grab().save("/tmp/buttons-preview.png");
-    EXPECT_EQ(host->marks.score, 400);
+    host->preview().MarkAnswer();
+    host->page().pageArea()->grab().save("/tmp/buttons-preview.png");
+    EXPECT_EQ(host->preview().marks().score, 400);
 }
 
 } // namespace

@@ -190,8 +190,8 @@ TEST_F(ButtonEditing, MarksPopUpsAndTheTextList)
     EXPECT_EQ(getTag(button->props, "buttonMarkIfFalseSelected"), "0");
 
     QTest::mousePress(frameOf(button), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
-    EXPECT_TRUE(host->TFButtonMenu->isVisible());
-    host->TFButtonMenu->hide();
+    EXPECT_TRUE(host->popUps().TFButtonMenu->isVisible());
+    host->popUps().TFButtonMenu->hide();
     EXPECT_EQ(button->dragMode, 0) << "a right press drags nothing";
     host->buttonPopItem("TFButtonMenuNoSelection");
     EXPECT_EQ(getTag(button->props, "buttonMarkIfTrueSelected"), "0");
@@ -222,8 +222,8 @@ TEST_F(ButtonEditing, ChangingTheTypeRebuildsWithSevenPictures)
     host->changeSetting("buttonType", "1");
     EXPECT_TRUE(button->images[6]);
     QTest::mousePress(frameOf(button), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
-    EXPECT_TRUE(host->TFButtonMenu->isVisible());
-    host->TFButtonMenu->hide();
+    EXPECT_TRUE(host->popUps().TFButtonMenu->isVisible());
+    host->popUps().TFButtonMenu->hide();
     host->undo();
     EXPECT_FALSE(button->images[3]) << "undo gives back the select button";
 }

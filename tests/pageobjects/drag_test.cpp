@@ -120,32 +120,32 @@ TEST_F(DragTest, ADragOntoATargetSettlesThereAndSavesTheAnswer)
     EXPECT_EQ(item->itemButton()->pos(), QPoint(200, 235));
     EXPECT_NE(savedElement(item).find("<userAnswer>0</userAnswer>"), std::string::npos);
 
-    host->MarkAnswer();
-    EXPECT_EQ(host->marks.score, 100);
-    EXPECT_EQ(host->marks.maxScore, 100);
-    EXPECT_EQ(host->marks.minScore, 0);
-    EXPECT_EQ(host->marks.results, "<DCapital><max>100</max><min>0</min><total>100</total><rowMatched>1</rowMatched></DCapital>");
-    EXPECT_EQ(host->marks.report, "text 123: Capital\r\ntext 125 Paris\r\ntext 107 1.00\r\n\r\n");
+    host->preview().MarkAnswer();
+    EXPECT_EQ(host->preview().marks().score, 100);
+    EXPECT_EQ(host->preview().marks().maxScore, 100);
+    EXPECT_EQ(host->preview().marks().minScore, 0);
+    EXPECT_EQ(host->preview().marks().results, "<DCapital><max>100</max><min>0</min><total>100</total><rowMatched>1</rowMatched></DCapital>");
+    EXPECT_EQ(host->preview().marks().report, "text 123: Capital\r\ntext 125 Paris\r\ntext 107 1.00\r\n\r\n");
     ASSERT_NE(item->markImage(), nullptr);
-    EXPECT_EQ(item->markImage()->pixmap().toImage(), host->tickImage().toImage()) << "a tick";
+    EXPECT_EQ(item->markImage()->pixmap().toImage(), host->preview().tickImage().toImage()) << "a tick";
     EXPECT_EQ(item->markImage()->pos(), QPoint(200 + 100 - 20, 235));
 
-    QWidget* page = host->pageArea();
+    QWidget* page = host->page().pageArea();
     page->grab().save("/tmp/drags-preview.png");
 
     dropAt(item, {400, 205});
     EXPECT_EQ(item->placedTarget, 1);
     EXPECT_EQ(item->markImage(), nullptr) << "a press takes the tick away";
-    host->MarkAnswer();
-    EXPECT_EQ(host->marks.score, 0);
-    EXPECT_EQ(item->markImage()->pixmap().toImage(), host->crossImage().toImage()) << "a cross";
+    host->preview().MarkAnswer();
+    EXPECT_EQ(host->preview().marks().score, 0);
+    EXPECT_EQ(item->markImage()->pixmap().toImage(), host->preview().crossImage().toImage()) << "a cross";
 
     dropAt(item, {20, 150});
     EXPECT_EQ(item->placedTarget, -1);
     EXPECT_EQ(item->itemButton()->pos(), QPoint(20, 20)) << "no target: it slides home";
     EXPECT_NE(savedElement(item).find("<userAnswer>-1</userAnswer>"), std::string::npos);
-    host->MarkAnswer();
-    EXPECT_EQ(host->marks.maxScore, 100);
+    host->preview().MarkAnswer();
+    EXPECT_EQ(host->preview().marks().maxScore, 100);
     EXPECT_EQ(item->markImage(), nullptr) << "off the targets: neither tick nor cross";
 }
 
@@ -192,14 +192,14 @@ TEST_F(DragTest, BestAnswerAndRestoreLeaveTheGivenAnswerIntact)
     ASSERT_EQ(item->placedTarget, 0);
 
     dropAt(blocker, {200, 235});
-    host->ShowAnswers();
+    host->preview().ShowAnswers();
     EXPECT_EQ(item->itemButton()->pos(), QPoint(200, 235)) << "the blocker went home first";
     EXPECT_EQ(item->placedTarget, 0);
 
-    host->RestoreUserAnswers();
+    host->preview().RestoreUserAnswers();
     EXPECT_EQ(item->itemButton()->pos(), QPoint(0, 235));
 
-    host->ResetQuestion();
+    host->preview().ResetQuestion();
     EXPECT_EQ(item->placedTarget, -1);
     EXPECT_EQ(item->placedMark, 0);
     EXPECT_EQ(item->itemButton()->pos(), QPoint(10, 10));
@@ -312,7 +312,7 @@ TEST_F(DragTest, TargetRectanglesMoveAndResizeWithTheMouse)
     ovDrag* item = selectedDrag(dragText("item", {10, 10}, " 0,A,1,50,100,100,100;1,B,0,200,100,100,100;2,C,0,350,100,100,100;"));
     ASSERT_NE(other->targetShape(0), nullptr) << "an unselected item shows its targets while the preference is on";
     EXPECT_EQ(penOf(other, 0), QColor(128, 128, 128)) << "clGray";
-    host->pageArea()->grab().save("/tmp/drags-targets.png");
+    host->page().pageArea()->grab().save("/tmp/drags-targets.png");
 
     QTest::mouseClick(item->targetShape(0), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     const std::string before = tag(item, "targets");
@@ -365,12 +365,12 @@ TEST_F(DragTest, DeletingAndCopyingTargets)
 
     QTest::mousePress(item->frame, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
     QTest::mouseRelease(item->frame, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
-    EXPECT_EQ(host->carriedTargets(), " 0,Paris,1,200,200,100,100;");
+    EXPECT_EQ(host->popUps().carriedTargets(), " 0,Paris,1,200,200,100,100;");
     const std::size_t rows = host->undoSteps().size();
     host->chooseTargetsEntry("Fish");
     EXPECT_EQ(tag(fish, "targets"), " 0,Paris,1,200,200,100,100;");
     EXPECT_EQ(captionsSince(rows), (std::vector<std::string>{"text 118"}));
-    EXPECT_EQ(host->carriedTargets(), "");
+    EXPECT_EQ(host->popUps().carriedTargets(), "");
 
     host->selection().DeleteObjects();
     EXPECT_FALSE(fish->exists) << "with no target chosen the item goes";
@@ -439,15 +439,15 @@ TEST_F(DragTest, ExclusionAndUntouchedItemsInTheMarking)
     host->setState(pagestate::preview);
     dropAt(excluded, {200, 210});
     ASSERT_EQ(excluded->placedTarget, 0);
-    host->MarkAnswer();
-    EXPECT_EQ(host->marks.report, "text 123: out\r\ntext 125 A\r\n\r\n"
+    host->preview().MarkAnswer();
+    EXPECT_EQ(host->preview().marks().report, "text 123: out\r\ntext 125 A\r\n\r\n"
                                   "text 123: idle\r\ntext 124\r\ntext 107 0.00\r\n\r\n");
-    EXPECT_EQ(host->marks.results, "<Didle><max>100</max><min>50</min><total>0</total><rowMatched>0</rowMatched></Didle>");
+    EXPECT_EQ(host->preview().marks().results, "<Didle><max>100</max><min>50</min><total>0</total><rowMatched>0</rowMatched></Didle>");
     EXPECT_EQ(excluded->markImage(), nullptr) << "no tick or cross for an excluded item";
 
     dropAt(untouched, {10, 400});
-    host->MarkAnswer();
-    EXPECT_EQ(host->marks.score, 50) << "dropped beside the targets: the not-selected mark";
+    host->preview().MarkAnswer();
+    EXPECT_EQ(host->preview().marks().score, 50) << "dropped beside the targets: the not-selected mark";
 
     const std::vector<std::string> entries = marking::choiceListEntries(untouched->ChoiceList());
     ASSERT_EQ(entries.size(), 201u);

@@ -80,25 +80,25 @@ TEST_F(FieldAnswers, ThePageMarksEveryFieldIntoTheReportAndTheResults)
     type(capital, "  paris ");
     type(number, "3");
     type(excluded, "x");
-    host->MarkAnswer();
+    host->preview().MarkAnswer();
 
     const std::string capitalId = getTag(capital->props, "id");
     const std::string numberId = getTag(number->props, "id");
-    EXPECT_EQ(host->marks.results, marking::recordText(capitalId, {200, -100, 100, ",1"}) +
+    EXPECT_EQ(host->preview().marks().results, marking::recordText(capitalId, {200, -100, 100, ",1"}) +
                                        marking::recordText(numberId, {200, 0, 200, "5"}))
         << "two records in table order; none for the excluded field";
-    EXPECT_EQ(host->marks.score, 300);
-    EXPECT_EQ(host->marks.maxScore, 400);
-    EXPECT_EQ(host->marks.minScore, -100);
-    EXPECT_EQ(host->marks.report, "text 160: Capital\r\ntext 162: paris\r\ntext 163: 1.00\r\n\r\n"
+    EXPECT_EQ(host->preview().marks().score, 300);
+    EXPECT_EQ(host->preview().marks().maxScore, 400);
+    EXPECT_EQ(host->preview().marks().minScore, -100);
+    EXPECT_EQ(host->preview().marks().report, "text 160: Capital\r\ntext 162: paris\r\ntext 163: 1.00\r\n\r\n"
                                   "text 158\r\ntext 162: 3\r\ntext 163: 2.00\r\n\r\n"
                                   "text 160: Survey\r\ntext 162: x\r\n\r\n")
         << "the excluded field still writes its lines and the empty line";
 
     ASSERT_NE(capital->markImage(), nullptr);
-    EXPECT_EQ(capital->markImage()->pixmap().toImage(), host->crossImage().toImage()) << "not the best mark: a cross";
+    EXPECT_EQ(capital->markImage()->pixmap().toImage(), host->preview().crossImage().toImage()) << "not the best mark: a cross";
     ASSERT_NE(number->markImage(), nullptr);
-    EXPECT_EQ(number->markImage()->pixmap().toImage(), host->tickImage().toImage());
+    EXPECT_EQ(number->markImage()->pixmap().toImage(), host->preview().tickImage().toImage());
     EXPECT_EQ(number->markImage()->pos(), QPoint(20 + 140, 40 - 12)) << "at the box's right edge, 12 pixels up";
     EXPECT_EQ(excluded->markImage(), nullptr);
 
@@ -111,9 +111,9 @@ TEST_F(FieldAnswers, AnEmptyAnswerScoresTheNotAnsweredMarkWithoutATick)
 {
     ovField* field = fieldWith(0, "<ft0>1</ft0> <fa0>a</fa0> ", "Q", "0", "-1");
     host->setState(3);
-    host->MarkAnswer();
-    EXPECT_EQ(host->marks.results, marking::recordText(getTag(field->props, "id"), {100, -100, -100, ",0,"}));
-    EXPECT_NE(host->marks.report.find("text 161\r\n"), std::string::npos);
+    host->preview().MarkAnswer();
+    EXPECT_EQ(host->preview().marks().results, marking::recordText(getTag(field->props, "id"), {100, -100, -100, ",0,"}));
+    EXPECT_NE(host->preview().marks().report.find("text 161\r\n"), std::string::npos);
     EXPECT_EQ(field->markImage(), nullptr);
 }
 
@@ -121,9 +121,9 @@ TEST_F(FieldAnswers, TheCountDownFieldIsLeftOutOfMarking)
 {
     loadField("<FieldName>ovCountDown</FieldName><FieldInitialValue>5</FieldInitialValue><FieldEditType>0</FieldEditType>");
     host->setState(3);
-    host->MarkAnswer();
-    EXPECT_EQ(host->marks.report, "");
-    EXPECT_EQ(host->marks.results, "");
+    host->preview().MarkAnswer();
+    EXPECT_EQ(host->preview().marks().report, "");
+    EXPECT_EQ(host->preview().marks().results, "");
 }
 
 TEST_F(FieldAnswers, BestRestoreAndReset)
@@ -134,13 +134,13 @@ TEST_F(FieldAnswers, BestRestoreAndReset)
     host->setState(3);
     EXPECT_EQ(boxText(field), "start");
     type(field, "!");
-    host->ShowAnswers();
+    host->preview().ShowAnswers();
     EXPECT_EQ(boxText(field), "b");
-    host->RestoreUserAnswers();
+    host->preview().RestoreUserAnswers();
     EXPECT_EQ(boxText(field), "start!");
-    host->MarkAnswer();
+    host->preview().MarkAnswer();
     ASSERT_NE(field->markImage(), nullptr);
-    host->ResetQuestion();
+    host->preview().ResetQuestion();
     EXPECT_EQ(boxText(field), "start");
     EXPECT_EQ(field->markImage(), nullptr);
 }

@@ -115,9 +115,9 @@ TEST_F(FieldEditing, RightPressSelectsAndCarriesTheAnswersWithoutDragging)
     QTest::mousePress(frameOf(field), Qt::RightButton, Qt::NoModifier, QPoint(20, 10));
     EXPECT_TRUE(field->selected);
     EXPECT_EQ(field->dragMode, 0);
-    EXPECT_EQ(host->carriedTargets(), "<ft0>1</ft0> <fa0>Rome</fa0> ") << "pending edits stored first";
-    EXPECT_TRUE(host->TargetsButtonMenu->isVisible());
-    host->TargetsButtonMenu->hide();
+    EXPECT_EQ(host->popUps().carriedTargets(), "<ft0>1</ft0> <fa0>Rome</fa0> ") << "pending edits stored first";
+    EXPECT_TRUE(host->popUps().TargetsButtonMenu->isVisible());
+    host->popUps().TargetsButtonMenu->hide();
     field->ControlMouseMove(Qt::NoModifier, 60, 10);
     QTest::mouseRelease(frameOf(field), Qt::RightButton, Qt::NoModifier, QPoint(60, 10));
     EXPECT_EQ(frameOf(field)->pos(), QPoint(450, 350));
@@ -171,13 +171,13 @@ TEST_F(FieldEditing, ScreenshotOfEveryEditType)
             "</FieldName><FieldStyle>1</FieldStyle><FieldBackColour>" + (type % 2 ? "clInfoBk" : "clWhite") +
             "</FieldBackColour><FieldFontStyle>" + (type == 2 ? "1" : "0") + "</FieldFontStyle>"
             "<fAnswers><ft0>1</ft0> <fa0>" + (type >= 2 && type <= 3 ? "1-5" : "cat") + "</fa0> </fAnswers>"));
-        auto* label = new QLabel(QString::fromLatin1(names[type]), host->pageArea());
+        auto* label = new QLabel(QString::fromLatin1(names[type]), host->page().pageArea());
         label->setGeometry(20, top, 130, 25);
         label->show();
     }
     host->fields[1]->SetSelected(true);
     const QString folder = QDir::tempPath();
-    ASSERT_TRUE(host->pageArea()->grab().save(folder + "/field-editing.png"));
+    ASSERT_TRUE(host->page().pageArea()->grab().save(folder + "/field-editing.png"));
 
     host->setState(3);
     type(fields[0], "cat");
@@ -185,10 +185,10 @@ TEST_F(FieldEditing, ScreenshotOfEveryEditType)
     type(fields[2], "3.5");
     type(fields[3], "7");
     type(fields[4], "A cat sat.");
-    host->MarkAnswer();
-    ASSERT_TRUE(host->pageArea()->grab().save(folder + "/field-preview.png"));
+    host->preview().MarkAnswer();
+    ASSERT_TRUE(host->page().pageArea()->grab().save(folder + "/field-preview.png"));
     EXPECT_EQ(boxText(fields[1]), "cat");
-    EXPECT_EQ(host->marks.score, 400);
+    EXPECT_EQ(host->preview().marks().score, 400);
 }
 
 } // namespace

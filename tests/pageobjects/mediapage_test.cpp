@@ -79,7 +79,7 @@ TEST_F(MediaPage, PicturesInEachSizingModeABoxAndAVideoLookRight)
     media.deliverFrameSize(320, 240);
     box->SetSelected(true);
 
-    const QImage page = host->pageArea()->grab().toImage();
+    const QImage page = host->page().pageArea()->grab().toImage();
     page.save("/tmp/media-page.png");
 
     EXPECT_EQ(page.pixelColor(20 + 70, 20 + 60), QColor(Qt::white)) << "mode 0 leaves the box's rest empty";

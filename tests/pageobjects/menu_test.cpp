@@ -30,7 +30,7 @@ protected:
     {
         if (!menu->markImage())
             return "";
-        return menu->markImage()->pixmap().toImage() == host->tickImage().toImage() ? "tick" : "cross";
+        return menu->markImage()->pixmap().toImage() == host->preview().tickImage().toImage() ? "tick" : "cross";
     }
 };
 
@@ -95,14 +95,14 @@ TEST_F(MenuTest, MarkingCases)
         ovMenu* menu = menuWith(c.items, c.notChosen);
         host->setState(3);
         menu->menuBox()->setCurrentIndex(c.position);
-        host->MarkAnswer();
-        EXPECT_EQ(host->marks.score, c.score) << c.name;
-        EXPECT_EQ(host->marks.maxScore, c.maxScore) << c.name;
-        EXPECT_EQ(host->marks.minScore, c.minScore) << c.name;
-        const auto record = marking::readRecord(host->marks.results, getTag(menu->props, "id"));
+        host->preview().MarkAnswer();
+        EXPECT_EQ(host->preview().marks().score, c.score) << c.name;
+        EXPECT_EQ(host->preview().marks().maxScore, c.maxScore) << c.name;
+        EXPECT_EQ(host->preview().marks().minScore, c.minScore) << c.name;
+        const auto record = marking::readRecord(host->preview().marks().results, getTag(menu->props, "id"));
         EXPECT_EQ(record ? record->rowMatched : "", c.rowMatched) << c.name;
         const std::string heading = "text 445: Colour\r\n" + std::string(c.answerLine) + "\r\n";
-        EXPECT_EQ(host->marks.report.rfind(heading, 0), 0u) << c.name << ": " << host->marks.report;
+        EXPECT_EQ(host->preview().marks().report.rfind(heading, 0), 0u) << c.name << ": " << host->preview().marks().report;
         EXPECT_EQ(markShown(menu), c.mark) << c.name;
         // The outcome list numbers the same item.
         if (record && record->rowMatched != "0") {
@@ -119,15 +119,15 @@ TEST_F(MenuTest, TheMarkGoesWhenTheListDropsDownAndOnReset)
     ovMenu* menu = menuWith(gapItems);
     host->setState(3);
     menu->menuBox()->setCurrentIndex(0);
-    host->MarkAnswer();
+    host->preview().MarkAnswer();
     ASSERT_TRUE(menu->markImage());
     EXPECT_EQ(menu->markImage()->geometry().topLeft(),
               QPoint(menu->menuBox()->x() + menu->menuBox()->width(), menu->menuBox()->y() - 12));
     menu->menuBox()->showPopup();
     EXPECT_FALSE(menu->markImage());
     menu->menuBox()->hidePopup();
-    host->MarkAnswer();
-    host->ResetQuestion();
+    host->preview().MarkAnswer();
+    host->preview().ResetQuestion();
     EXPECT_FALSE(menu->markImage());
     EXPECT_EQ(menu->menuBox()->currentIndex(), -1);
 }
@@ -163,11 +163,11 @@ TEST_F(MenuTest, BestItemAndBack)
     ovMenu* gap = menuWith(gapItems, "0", "Gap");
     host->setState(3);
     menu->menuBox()->setCurrentIndex(2);
-    host->ShowAnswers();
+    host->preview().ShowAnswers();
     EXPECT_EQ(menu->menuBox()->currentIndex(), 1) << "ties go to the first";
     EXPECT_EQ(none->menuBox()->currentIndex(), -1);
     EXPECT_EQ(gap->menuBox()->currentText().toStdString(), "Blue sky") << "the best slot's own entry";
-    host->RestoreUserAnswers();
+    host->preview().RestoreUserAnswers();
     EXPECT_EQ(menu->menuBox()->currentIndex(), 2);
 }
 
@@ -250,9 +250,9 @@ TEST_F(MenuTest, ARightPressCarriesTheItemsWithoutMoving)
     QTest::mouseMove(frameOf(menu), QPoint(60, 40));
     QTest::mouseRelease(frameOf(menu), Qt::RightButton, Qt::NoModifier, QPoint(60, 40));
     EXPECT_TRUE(menu->selected);
-    EXPECT_EQ(host->carriedTargets(), getTag(menu->props, "mItems"));
-    EXPECT_TRUE(host->TargetsButtonMenu->isVisible());
-    host->TargetsButtonMenu->hide();
+    EXPECT_EQ(host->popUps().carriedTargets(), getTag(menu->props, "mItems"));
+    EXPECT_TRUE(host->popUps().TargetsButtonMenu->isVisible());
+    host->popUps().TargetsButtonMenu->hide();
     EXPECT_EQ(menu->menuBox()->pos(), at);
 }
 

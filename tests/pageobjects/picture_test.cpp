@@ -170,7 +170,7 @@ TEST_F(PictureTest, AGifIsTransparentOnlyWhenItsExtensionIsLowerCase)
         host->changeSetting("bgColour", "clBlue");
         host->setState(3);
         loadPicture(pictureText(files.writeGif(row.name, halfClear), 0, {0, 0, 40, 40}));
-        const QImage page = host->pageArea()->grab().toImage();
+        const QImage page = host->page().pageArea()->grab().toImage();
         EXPECT_EQ(page.pixelColor(5, 20), row.leftHalf) << row.name;
         EXPECT_EQ(page.pixelColor(30, 20), QColor(Qt::red)) << row.name;
     }
@@ -302,7 +302,7 @@ TEST_F(PictureTest, InThePreviewTheOverAndDownPicturesFollowTheMouseAndAClickPla
     EXPECT_TRUE(picture->overImage()->isVisible());
     EXPECT_EQ(media.commands, (std::vector<std::string>{"open " + sound, "seek 0", "play"}));
 
-    QTest::mouseMove(host->pageArea(), QPoint(400, 400));
+    QTest::mouseMove(host->page().pageArea(), QPoint(400, 400));
     EXPECT_FALSE(picture->overImage()->isVisible()) << "bare page ends the hover";
 }
 

@@ -32,7 +32,7 @@ TEST_F(RealPageAnswers, AButtonAndAMenuAreMadeUndoneAndSaved)
 {
     auto* button = dynamic_cast<ovButton*>(page->createNewObject(KindIndex::button));
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->page, page.get());
+    EXPECT_EQ(button->page, &page->page());
     EXPECT_EQ(getTag(button->props, "s1"), buttonpictures::standardPicture("s1"));
     ASSERT_NE(button->images[0], nullptr) << "built on the page";
     EXPECT_FALSE(button->images[0]->pixmap().isNull());
@@ -43,14 +43,14 @@ TEST_F(RealPageAnswers, AButtonAndAMenuAreMadeUndoneAndSaved)
     ASSERT_NE(menu->menuBox(), nullptr);
     EXPECT_EQ(menu->menuBox()->itemText(0).toStdString(), "text 445 1") << "its name while editing";
 
-    page->buildPageText();
-    EXPECT_NE(page->pageText.find("<ovButton>" + button->props + "</ovButton>"), std::string::npos);
-    EXPECT_NE(page->pageText.find("<ovMenu>" + menu->props + "</ovMenu>"), std::string::npos);
-    page->UndoClick();
-    page->UndoClick();
-    page->buildPageText();
-    EXPECT_EQ(page->pageText.find("<ovButton>"), std::string::npos);
-    EXPECT_EQ(page->pageText.find("<ovMenu>"), std::string::npos);
+    page->pageFile().buildPageText();
+    EXPECT_NE(page->pageFile().pageText().find("<ovButton>" + button->props + "</ovButton>"), std::string::npos);
+    EXPECT_NE(page->pageFile().pageText().find("<ovMenu>" + menu->props + "</ovMenu>"), std::string::npos);
+    page->history().UndoClick();
+    page->history().UndoClick();
+    page->pageFile().buildPageText();
+    EXPECT_EQ(page->pageFile().pageText().find("<ovButton>"), std::string::npos);
+    EXPECT_EQ(page->pageFile().pageText().find("<ovMenu>"), std::string::npos);
 }
 
 // Three select buttons (1 if selected, 0 if not) under numSelections 2 and a menu with a gap
@@ -80,20 +80,20 @@ TEST_F(RealPageAnswers, ThePreviewKeepsTheLimitOnSelectionsAndMarksButtonsAndMen
     EXPECT_NE(third->answerState, 0);
     menu->menuBox()->setCurrentIndex(1);
 
-    page->MarkAnswer();
-    const auto record = [&](const char* id) { return marking::readRecord(page->marks.results, id); };
+    page->preview().MarkAnswer();
+    const auto record = [&](const char* id) { return marking::readRecord(page->preview().marks().results, id); };
     ASSERT_TRUE(record("B1") && record("B3") && record("M1"));
     EXPECT_EQ(record("B1")->rowMatched, "0");
     EXPECT_EQ(record("B3")->rowMatched, "1");
     EXPECT_EQ(record("M1")->rowMatched, "3") << "the slot of Blue, not its list position";
     EXPECT_EQ(record("M1")->total, 100);
-    EXPECT_NE(page->markingReport.find("Blue"), std::string::npos);
+    EXPECT_NE(page->preview().markingReport().find("Blue"), std::string::npos);
 
     // Reset takes every answer back; the best answers choose Blue.
-    page->ResetQuestion();
+    page->preview().ResetQuestion();
     EXPECT_EQ(second->answerState, 0);
     EXPECT_EQ(menu->menuBox()->currentIndex(), -1);
-    page->ShowAnswers();
+    page->preview().ShowAnswers();
     EXPECT_EQ(menu->menuBox()->currentText().toStdString(), "Blue");
 }
 
@@ -110,7 +110,7 @@ TEST_F(RealPageAnswers, AFreedButtonLeavesTheSelectionOrder)
     ASSERT_NE(freed->answerState, 0);
 
     page->switchToState(pagestate::editing);
-    page->UndoClick();
+    page->history().UndoClick();
     ASSERT_NE(page->createNewObject(KindIndex::shape), nullptr) << "the new step frees the second button";
     page->switchToState(pagestate::preview);
     click(kept);

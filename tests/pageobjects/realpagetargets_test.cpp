@@ -50,7 +50,7 @@ protected:
     std::vector<QString> entries() const
     {
         std::vector<QString> captions;
-        const QList<QAction*> items = page->TargetsButtonMenu->actions();
+        const QList<QAction*> items = page->popUps().TargetsButtonMenu->actions();
         for (qsizetype n = 0; n < items.size() && !(n + 1 < items.size() && items[n + 1] == page->Cut); ++n)
             captions.push_back(items[n]->isSeparator() ? QStringLiteral("--") : items[n]->text());
         return captions;
@@ -59,9 +59,9 @@ protected:
     // The pop-up's entry with this caption chosen, as a click on it would.
     void choose(const QString& caption)
     {
-        for (QAction* action : page->TargetsButtonMenu->actions())
+        for (QAction* action : page->popUps().TargetsButtonMenu->actions())
             if (action->text() == caption) {
-                page->TargetsButtonMenu->hide();
+                page->popUps().TargetsButtonMenu->hide();
                 action->trigger();
                 return;
             }
@@ -70,7 +70,7 @@ protected:
 
     std::string newestCaption() const
     {
-        return page->historyRows.row(page->historyRows.rowOf(page->numbers.current())).caption;
+        return page->history().rows().row(page->history().rows().rowOf(page->history().numbers().current())).caption;
     }
 
     SteppedClock clock;
@@ -86,21 +86,21 @@ TEST_F(RealPageTargets, ADragItemsTargetsAreCopiedToAnotherItem)
     ovDrag* fish = item("Fish", 60, " 0,Old,1,0,0,10,10;");
     ovDrag* hidden = item("-empty45646-", 110, " 0,Hid,1,0,300,10,10;");
     rightPress(source->frame);
-    EXPECT_TRUE(page->TargetsButtonMenu->isVisible()) << "the pop-up opens at the pointer";
+    EXPECT_TRUE(page->popUps().TargetsButtonMenu->isVisible()) << "the pop-up opens at the pointer";
     EXPECT_EQ(entries(), (std::vector<QString>{"text 463 Source", "text 463 Fish", "text 463 text 338", "--", "text 500"}))
         << "an item without a shown name is not offered";
-    EXPECT_EQ(page->carriedTargets(), paris);
+    EXPECT_EQ(page->popUps().carriedTargets(), paris);
 
-    const std::int32_t before = page->numbers.current();
+    const std::int32_t before = page->history().numbers().current();
     choose("text 463 Fish");
     EXPECT_EQ(getTag(fish->props, "targets"), paris);
-    EXPECT_EQ(page->numbers.current(), before + 1);
+    EXPECT_EQ(page->history().numbers().current(), before + 1);
     EXPECT_EQ(newestCaption(), "text 118");
     EXPECT_TRUE(fish->selected);
     EXPECT_FALSE(source->selected) << "the item copied onto is the only selection";
     EXPECT_EQ(page->selection().currentObject(), fish);
-    EXPECT_EQ(page->carriedTargets(), "");
-    page->UndoClick();
+    EXPECT_EQ(page->popUps().carriedTargets(), "");
+    page->history().UndoClick();
     EXPECT_EQ(getTag(fish->props, "targets"), " 0,Old,1,0,0,10,10;");
 
     rightPress(source->frame);
@@ -109,7 +109,7 @@ TEST_F(RealPageTargets, ADragItemsTargetsAreCopiedToAnotherItem)
     EXPECT_EQ(getTag(hidden->props, "targets"), paris);
     EXPECT_TRUE(hidden->selected) << "each item selected in turn: the last of the table stays";
     EXPECT_FALSE(fish->selected);
-    page->UndoClick();
+    page->history().UndoClick();
     EXPECT_EQ(getTag(fish->props, "targets"), " 0,Old,1,0,0,10,10;");
     EXPECT_EQ(getTag(hidden->props, "targets"), " 0,Hid,1,0,300,10,10;");
 }
@@ -121,9 +121,9 @@ TEST_F(RealPageTargets, NothingCarriedShowsOneEntry)
     field->props = removeTag(field->props, "fAnswers");
     rightPress(field->frame);
     EXPECT_EQ(entries(), std::vector<QString>{"text 458"});
-    const std::int32_t before = page->numbers.current();
+    const std::int32_t before = page->history().numbers().current();
     choose("text 458");
-    EXPECT_EQ(page->numbers.current(), before);
+    EXPECT_EQ(page->history().numbers().current(), before);
 }
 
 // "Make picture" writes the item's look beside the page as a GIF; the item is a picture item then.
@@ -141,7 +141,7 @@ TEST_F(RealPageTargets, MakePictureTurnsTheItemIntoAPictureItem)
     EXPECT_EQ(picture::decode(*bytes).status, picture::Status::Ok);
     EXPECT_EQ(source->itemButton(), nullptr);
     EXPECT_NE(source->itemImage(), nullptr);
-    EXPECT_EQ(page->carriedTargets(), "");
+    EXPECT_EQ(page->popUps().carriedTargets(), "");
 }
 
 // A field's answers go to another field in one undo step; fields have no command entry.
@@ -153,14 +153,14 @@ TEST_F(RealPageTargets, AFieldsAnswersAreCopiedToAnotherField)
     rightPress(capital->frame);
     EXPECT_EQ(entries(), (std::vector<QString>{"text 50 Capital", "text 50 Other", "text 50 text 340"}));
 
-    const std::int32_t before = page->numbers.current();
+    const std::int32_t before = page->history().numbers().current();
     choose("text 50 Other");
     EXPECT_EQ(getTag(other->props, "fAnswers"), answers);
     EXPECT_EQ(other->answers.texts[0], "Rome") << "the working copy follows";
-    EXPECT_EQ(page->numbers.current(), before + 1);
+    EXPECT_EQ(page->history().numbers().current(), before + 1);
     EXPECT_EQ(newestCaption(), "text 154");
     EXPECT_EQ(page->selection().currentObject(), other);
-    page->UndoClick();
+    page->history().UndoClick();
     EXPECT_EQ(getTag(other->props, "fAnswers"), "<ft0>1</ft0> <fa0>Oslo</fa0> ");
 }
 
@@ -177,11 +177,11 @@ TEST_F(RealPageTargets, AMenusItemsAreCopiedAndSorted)
     EXPECT_EQ(newestCaption(), "text 455");
 
     rightPress(colours->frame);
-    const std::int32_t before = page->numbers.current();
+    const std::int32_t before = page->history().numbers().current();
     choose("text 57");
     EXPECT_EQ(getTag(getTag(colours->props, "mItems"), "mi0"), "Blue");
     EXPECT_EQ(getTag(getTag(other->props, "mItems"), "mi0"), "Red") << "only the selected menu is sorted";
-    EXPECT_EQ(page->numbers.current(), before + 1);
+    EXPECT_EQ(page->history().numbers().current(), before + 1);
 }
 
 } // namespace

@@ -17,18 +17,18 @@ TEST_F(RealPageWindow, AShapeIsMadeChangedUndoneAndSaved)
 {
     ovObject* shape = page->createNewObject(KindIndex::shape);
     ASSERT_NE(shape, nullptr);
-    EXPECT_EQ(shape->page, page.get()) << "the object calls back its own window";
+    EXPECT_EQ(shape->page, &page->page()) << "the object calls back its own window";
     EXPECT_EQ(page->selection().currentObject(), shape);
-    page->changeSetting("ShapeLeft", "50");
+    page->page().changeSetting("ShapeLeft", "50");
     EXPECT_EQ(getTag(shape->props, "ShapeLeft"), "50");
-    EXPECT_EQ(page->numbers.current(), 3);
-    page->UndoClick();
+    EXPECT_EQ(page->history().numbers().current(), 3);
+    page->history().UndoClick();
     EXPECT_EQ(getTag(shape->props, "ShapeLeft"), "10");
-    page->buildPageText();
-    EXPECT_NE(page->pageText.find("<ovShape>" + shape->props + "</ovShape>\r\n"), std::string::npos);
-    page->UndoClick();
-    page->buildPageText();
-    EXPECT_EQ(page->pageText.find("<ovShape>"), std::string::npos) << "not there before its creation";
+    page->pageFile().buildPageText();
+    EXPECT_NE(page->pageFile().pageText().find("<ovShape>" + shape->props + "</ovShape>\r\n"), std::string::npos);
+    page->history().UndoClick();
+    page->pageFile().buildPageText();
+    EXPECT_EQ(page->pageFile().pageText().find("<ovShape>"), std::string::npos) << "not there before its creation";
 }
 
 // The real window keeps the page's placement order of drag items and refuses overlaps: without it
@@ -86,7 +86,7 @@ TEST_F(RealPageWindow, AFreedDragItemLeavesThePlacementOrder)
     ASSERT_EQ(second->placedTarget, 0);
 
     page->switchToState(pagestate::editing);
-    page->UndoClick();
+    page->history().UndoClick();
     ASSERT_NE(page->createNewObject(KindIndex::shape), nullptr) << "the new step frees the second item";
     page->switchToState(pagestate::preview);
     button = first->itemButton();
@@ -123,13 +123,13 @@ TEST_F(RealPageWindow, PicturesBoxesAndVideosLiveInTheRealWindow)
     EXPECT_EQ(member->frame->parentWidget(), box->boxPanel());
 
     page->selection().selectObject(*box);
-    const std::int32_t before = page->numbers.current();
+    const std::int32_t before = page->history().numbers().current();
     page->selection().DeleteObjects();
     EXPECT_FALSE(box->exists);
     EXPECT_FALSE(member->exists);
     EXPECT_TRUE(picture->exists);
-    page->UndoClick();
-    EXPECT_EQ(page->numbers.current(), before);
+    page->history().UndoClick();
+    EXPECT_EQ(page->history().numbers().current(), before);
     EXPECT_TRUE(box->exists);
     EXPECT_TRUE(member->exists);
     ASSERT_NE(box->boxPanel(), nullptr);
@@ -139,7 +139,7 @@ TEST_F(RealPageWindow, PicturesBoxesAndVideosLiveInTheRealWindow)
     EXPECT_EQ(box->boxPanel(), nullptr) << "the preview shows boxes only when the rules pick them";
     page->switchToState(2);
     page->selection().selectObject(*box);
-    page->changeSetting("FeedbackShow", "0");
+    page->page().changeSetting("FeedbackShow", "0");
     page->selection().deselectAll();
     EXPECT_EQ(member->frame, nullptr);
     member->SetSelected(true);
@@ -159,24 +159,24 @@ TEST_F(RealPageWindow, PicturesBoxesAndVideosReadBackAsTheyWereMade)
     const std::string sea = files.writeJpeg("pages/pics/sea.jpg", PictureFiles::filled(120, 90, Qt::blue));
 
     auto* picture = static_cast<ovPicture*>(page->createNewObject(KindIndex::picture));
-    page->changeSetting("picFilePathAbs", sea);
+    page->page().changeSetting("picFilePathAbs", sea);
     ASSERT_NE(picture->mainImage(), nullptr);
     EXPECT_EQ(picture->frame->geometry(), QRect(10, 80, 120, 90)) << "the picture takes its file's size";
     page->createNewObject(KindIndex::feedback);
     auto* member = static_cast<ovPicture*>(page->createNewObject(KindIndex::picture));
-    page->changeSetting("picFilePathAbs", sea);
+    page->page().changeSetting("picFilePathAbs", sea);
     auto* video = static_cast<ovVideo*>(page->createNewObject(KindIndex::video));
-    page->changeSetting("videoFilePathAbs", files.writeBytes("pages/film.avi", "RIFF\x10\0\0\0AVI LIST"));
-    page->changeSetting("VideoLeft", "300");
+    page->page().changeSetting("videoFilePathAbs", files.writeBytes("pages/film.avi", "RIFF\x10\0\0\0AVI LIST"));
+    page->page().changeSetting("VideoLeft", "300");
     media.deliverFrameSize(160, 120);
-    page->buildPageText();
+    page->pageFile().buildPageText();
 
     TMDIChild reread(pageHost);
-    mainWindow.activePage = &reread;
+    mainWindow.activePage = &reread.page();
     reread.filePath = page->filePath;
     reread.resize(640, 480);
     reread.show();
-    reread.createObjectsFromText(page->pageText, true, false);
+    reread.pageFile().createObjectsFromText(page->pageFile().pageText(), true, false);
     auto* picture2 = static_cast<ovPicture*>(reread.table(KindIndex::picture)[0].get());
     auto* member2 = static_cast<ovPicture*>(reread.table(KindIndex::picture)[1].get());
     auto* box2 = static_cast<ovFeedback*>(reread.table(KindIndex::feedback)[0].get());

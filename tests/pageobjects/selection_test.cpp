@@ -45,9 +45,9 @@ protected:
 
     void drawBand(QPoint from, QPoint to)
     {
-        QTest::mousePress(host->pageArea(), Qt::LeftButton, Qt::NoModifier, from);
-        QTest::mouseMove(host->pageArea(), (from + to) / 2);
-        QTest::mouseRelease(host->pageArea(), Qt::LeftButton, Qt::NoModifier, to);
+        QTest::mousePress(host->page().pageArea(), Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(host->page().pageArea(), (from + to) / 2);
+        QTest::mouseRelease(host->page().pageArea(), Qt::LeftButton, Qt::NoModifier, to);
     }
 };
 
@@ -60,7 +60,7 @@ TEST_F(Selection, ABandSelectsTheSameObjectsInEitherDirection)
 
     drawBand(topLeft, bottomRight);
     EXPECT_EQ(selectedItems(), expected);
-    EXPECT_EQ(host->selectionCommandsEnabled(), true);
+    EXPECT_TRUE(host->selectionCommandsEnabled);
 
     drawBand(bottomRight, topLeft);
     EXPECT_EQ(selectedItems(), expected) << "started right of and below its end";
@@ -75,9 +75,9 @@ TEST_F(Selection, PressingTheEmptyPageDeselectsEverything)
 {
     placeItems();
     drawBand(QPoint(100, 100), QPoint(300, 250));
-    QTest::mouseClick(host->pageArea(), Qt::LeftButton, Qt::NoModifier, QPoint(600, 20));
+    QTest::mouseClick(host->page().pageArea(), Qt::LeftButton, Qt::NoModifier, QPoint(600, 20));
     EXPECT_TRUE(selectedItems().empty());
-    EXPECT_EQ(host->selectionCommandsEnabled(), false);
+    EXPECT_FALSE(host->selectionCommandsEnabled);
 }
 
 TEST_F(Selection, OnlyInTheEditingState)
@@ -158,7 +158,7 @@ TEST_F(Selection, ScreenshotOfSelectionAndGroupFrames)
     host->shapes[0]->SetSelected(true);
     host->shapes[2]->SetSelected(true);
     host->selection().showGroupFrames(host->shapes[0]->groupID); // as a click on a member does after selecting it
-    const QImage shot = host->pageArea()->grab().toImage();
+    const QImage shot = host->page().pageArea()->grab().toImage();
     shot.save("/tmp/pageobjects-selection.png");
     shot.copy(100, 100, 280, 80).scaled(1120, 320).save("/tmp/pageobjects-selection-zoom.png");
 

@@ -217,7 +217,7 @@ TEST_F(ShapeLook, ScreenshotOfEveryPenStyleAndPattern)
                    {"ShapeShape", std::to_string(pattern % 3).c_str()}, {"ShapeColor", "clNavy"},
                    {"ShapePenColour", "clMaroon"}, {"SStyle", "1"}});
     }
-    const QImage page = host->pageArea()->grab().toImage();
+    const QImage page = host->page().pageArea()->grab().toImage();
     page.save("/tmp/shapes-page.png");
     // The solid fill's centre is navy; the transparent shape's centre shows the white page.
     EXPECT_EQ(page.pixelColor(85, 175), QColor(0, 0, 128));

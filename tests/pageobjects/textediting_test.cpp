@@ -363,10 +363,10 @@ TEST_F(TextEditing, TheRightButtonOffersTheTextForCopyingOnOneLine)
     ovText* text = boxedText("First line\r\nsecond line");
     clock.elapsed += 10'000;
     QTest::mousePress(frameOf(text), Qt::RightButton, Qt::NoModifier, {20, 10});
-    EXPECT_EQ(host->copiedText, "First line second line ");
+    EXPECT_EQ(host->popUps().textCopyBuffer(), "First line second line ");
     EXPECT_TRUE(text->selected);
-    EXPECT_TRUE(host->TextCopyPopUp->isVisible());
-    host->TextCopyPopUp->hide();
+    EXPECT_TRUE(host->popUps().TextCopyPopUp->isVisible());
+    host->popUps().TextCopyPopUp->hide();
 
     text->StartInPlaceEdit();
     QTextCursor selection = text->editMemo->textCursor();
@@ -374,7 +374,7 @@ TEST_F(TextEditing, TheRightButtonOffersTheTextForCopyingOnOneLine)
     selection.setPosition(5, QTextCursor::KeepAnchor);
     text->editMemo->setTextCursor(selection);
     text->EditMemoMouseDown(Qt::RightButton, {}, 3, 3);
-    EXPECT_EQ(host->copiedText, "First ");
+    EXPECT_EQ(host->popUps().textCopyBuffer(), "First ");
 }
 
 TEST_F(TextEditing, TabMovesTheEditToTheNextTextOnThePagesNextPaint)
@@ -387,14 +387,14 @@ TEST_F(TextEditing, TabMovesTheEditToTheNextTextOnThePagesNextPaint)
     QTest::keyClick(first->editMemo, Qt::Key_Tab);
     EXPECT_EQ(first->editMemo->toPlainText(), "uno") << "Tab types nothing";
 
-    host->pageArea()->grab(); // the page's next paint
+    host->page().pageArea()->grab(); // the page's next paint
     EXPECT_EQ(first->editMemo, nullptr);
     EXPECT_EQ(getTag(first->props, "ovString"), "uno");
     ASSERT_NE(third->editMemo, nullptr);
     EXPECT_EQ(third->editMemo->toPlainText(), "three");
 
     QTest::keyClick(third->editMemo, Qt::Key_Tab);
-    host->pageArea()->grab();
+    host->page().pageArea()->grab();
     EXPECT_NE(first->editMemo, nullptr) << "from the end of the table back to the start";
 }
 

@@ -301,7 +301,7 @@ TEST_F(TextLifeCycle, PlaybackMovesTheLabelAndItsBox)
                             "<ovA0><act>10</act><csec>2</csec><aLeft>200</aLeft><aTop>100</aTop></ovA0>");
     host->setState(pagestate::preview);
     for (int tick = 0; tick < 3; ++tick)
-        host->ovAnimateCall();
+        host->preview().ovAnimateCall();
     EXPECT_EQ(text->textLabel->pos(), QPoint(200, 100));
     EXPECT_EQ(text->backBox->pos(), QPoint(196, 96));
     std::int32_t left = 0;

@@ -343,13 +343,13 @@ TEST_F(TextStyle, ScreenshotOfStyledTextsANoteAndAScrolledText)
                                           {"textHeight", "120"}}));
     host->texts[1]->SetSelected(true);
 
-    const QImage editing = host->pageArea()->grab().toImage();
+    const QImage editing = host->page().pageArea()->grab().toImage();
     editing.save("/tmp/texts-editing.png");
     host->setState(pagestate::preview);
     QApplication::processEvents();
     ASSERT_NE(scrolled->scrollBox, nullptr);
     EXPECT_TRUE(scrolled->scrollBox->verticalScrollBar()->isVisible());
-    const QImage preview = host->pageArea()->grab().toImage();
+    const QImage preview = host->page().pageArea()->grab().toImage();
     preview.save("/tmp/texts-preview.png");
 
     // The question's box is filled with its light blue inside the margin, left of the text.

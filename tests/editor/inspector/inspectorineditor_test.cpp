@@ -71,7 +71,7 @@ TEST_F(InspectorInEditorTest, ClosingTheLastPageWindowGreysThePageTab)
 {
     TMDIChild* page = form->pageWindows().activePage();
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(inspector->pageWindow, page) << "the page settings shown make it the inspector's page";
+    EXPECT_EQ(inspector->pageWindow, &page->page()) << "the page settings shown make it the inspector's page";
     page->CreateNewShape();
     page->parentWidget()->close();
     QApplication::processEvents();
@@ -100,14 +100,14 @@ TEST_F(InspectorInEditorTest, AnotherPageWindowClosesTheObjectTabsAndDeselectsIt
     form->openPageFile("New page 2", false);
     TMDIChild* second = form->pageWindows().activePage();
     ASSERT_NE(second, first);
-    EXPECT_EQ(inspector->pageWindow, second);
+    EXPECT_EQ(inspector->pageWindow, &second->page());
     EXPECT_FALSE(tabShown(inspector->ShapeTab));
     second->CreateNewTextArea();
     ovObject* text = second->table(KindIndex::text)[0].get();
     ASSERT_TRUE(tabShown(inspector->TextTab));
 
     activate(first);
-    EXPECT_EQ(inspector->pageWindow, first);
+    EXPECT_EQ(inspector->pageWindow, &first->page());
     EXPECT_FALSE(tabShown(inspector->TextTab));
     EXPECT_FALSE(shape->selected) << "the page window made active deselects its objects";
     EXPECT_TRUE(text->selected) << "the page window left keeps its own";
@@ -248,7 +248,7 @@ TEST_F(ObjectTabsInEditorTest, ChangingAButtonsTypeSwitchesItsPageAndUndoSwitche
     EXPECT_EQ(buttonPage(), "TrueFalse");
     EXPECT_EQ(currentTab(), "ButtonTab");
 
-    page->UndoClick();
+    page->history().UndoClick();
     EXPECT_EQ(getTag(button.props, "buttonType"), "0");
     EXPECT_EQ(buttonPage(), "Select");
     EXPECT_EQ(type->currentIndex(), 0);

@@ -26,10 +26,10 @@ protected:
     {
         installMainWindow(&mainWindow);
         host = std::make_unique<TestPageHost>();
-        mainWindow.activePage = host.get();
+        mainWindow.activePage = &host->page();
         window = std::make_unique<TInspector>(nullptr);
         installInspector(window.get());
-        window->pageWindow = host.get();
+        window->pageWindow = &host->page();
         window->show();
         QApplication::setActiveWindow(window.get());
     }

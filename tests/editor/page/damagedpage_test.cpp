@@ -55,13 +55,13 @@ protected:
     {
         SCOPED_TRACE(shows);
         page = std::make_unique<TMDIChild>(pageHost);
-        mainWindow.activePage = page.get();
-        if (!page->loadPage(path, false))
+        mainWindow.activePage = &page->page();
+        if (!page->pageFile().loadPage(path, false))
             return;
         for (int state : {pagestate::textList, pagestate::feedback, pagestate::preview, pagestate::editing})
             page->switchToState(state);
-        page->buildPageText();
-        EXPECT_NE(page->pageText.find("<qSettings>"), std::string::npos);
+        page->pageFile().buildPageText();
+        EXPECT_NE(page->pageFile().pageText().find("<qSettings>"), std::string::npos);
     }
 
     QTemporaryDir folder;
@@ -93,7 +93,7 @@ TEST_F(DamagedPage, ABrokenEnvelopeIsRefusedAndTheFileStaysAsItWas)
         ASSERT_TRUE(filebytes::write(path, damage.text).ok);
         pageHost.messages.clear();
         page = std::make_unique<TMDIChild>(pageHost);
-        EXPECT_FALSE(page->loadPage(path, false));
+        EXPECT_FALSE(page->pageFile().loadPage(path, false));
         ASSERT_EQ(pageHost.messages.size(), 1u);
         EXPECT_TRUE(pageHost.messages[0].ends_with("\r\n\r\n" + path)) << pageHost.messages[0];
         EXPECT_EQ(filebytes::read(path), damage.text);

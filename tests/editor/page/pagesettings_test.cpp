@@ -56,7 +56,7 @@ int marks(const std::string& caption)
 
 void protect(Scene& scene, const char* password)
 {
-    scene.page.changeSetting("ovpsswrdadd", password);
+    scene.page.page().changeSetting("ovpsswrdadd", password);
 }
 
 void placeFile(Scene& scene)
@@ -142,8 +142,8 @@ const std::vector<SettingRow> rows = {
     {"BackgroundColourWhileClosing", "bgColour", "clRed", [](Scene& scene) { scene.page.closing = true; },
      {{"bgColour", "clWhite"}}, 0, {}},
     {"NegativeSnapIsNotStored", "ySnap", "-5", {}, {{"ySnap", "30"}}, 0, {}},
-    {"VerticalSnap", "ySnap", "15", {}, {{"ySnap", "15"}}, 23, [](Scene& scene) { EXPECT_EQ(scene.page.ySnap(), 15); }},
-    {"HorizontalSnap", "xSnap", "15", {}, {{"xSnap", "15"}}, 24, [](Scene& scene) { EXPECT_EQ(scene.page.xSnap(), 15); }},
+    {"VerticalSnap", "ySnap", "15", {}, {{"ySnap", "15"}}, 23, [](Scene& scene) { EXPECT_EQ(scene.page.page().ySnap(), 15); }},
+    {"HorizontalSnap", "xSnap", "15", {}, {{"xSnap", "15"}}, 24, [](Scene& scene) { EXPECT_EQ(scene.page.page().xSnap(), 15); }},
     {"GridColour", "gridColour", "clBlue", {}, {{"gridColour", "clBlue"}}, 25, {}},
     {"GridColourWhileClosing", "gridColour", "clBlue", [](Scene& scene) { scene.page.closing = true; },
      {{"gridColour", "clGray"}}, 0, {}},
@@ -168,20 +168,20 @@ TEST_P(PageSettings, StoresAddsItsRowAndFollowsUp)
     Scene scene{*page, mainWindow, inspectorFake};
     if (row.prepare)
         row.prepare(scene);
-    const std::int32_t before = page->numbers.current();
+    const std::int32_t before = page->history().numbers().current();
     inspectorFake.calls.clear();
 
-    page->changeSetting(row.tag, row.value);
+    page->page().changeSetting(row.tag, row.value);
 
     for (const auto& [tag, value] : row.stored)
         EXPECT_EQ(getTag(page->pageSettings, tag), value) << tag;
     if (row.caption == 0) {
-        EXPECT_EQ(page->numbers.current(), before) << "no history row";
+        EXPECT_EQ(page->history().numbers().current(), before) << "no history row";
     } else {
-        ASSERT_EQ(page->numbers.current(), before + 1);
-        const int added = page->historyRows.rowOf(page->numbers.current());
+        ASSERT_EQ(page->history().numbers().current(), before + 1);
+        const int added = page->history().rows().rowOf(page->history().numbers().current());
         ASSERT_GE(added, 0);
-        EXPECT_EQ(page->historyRows.row(added).caption, "text " + std::to_string(row.caption));
+        EXPECT_EQ(page->history().rows().row(added).caption, "text " + std::to_string(row.caption));
     }
     if (row.after)
         row.after(scene);
@@ -200,8 +200,8 @@ protected:
 TEST_F(PageSettingEdits, UndoingABackgroundColourBringsBackPictureAndStyle)
 {
     page->background->props = setTag(page->background->props, "bgFilePathAbs", "/docs/back.png");
-    page->changeSetting("bgColour", "clRed");
-    page->UndoClick();
+    page->page().changeSetting("bgColour", "clRed");
+    page->history().UndoClick();
     EXPECT_EQ(getTag(page->background->props, "bgFilePathAbs"), "/docs/back.png");
     EXPECT_EQ(getTag(page->pageSettings, "QuestionStyle"), "0");
     EXPECT_EQ(getTag(page->pageSettings, "bgColour"), "clWhite");
@@ -212,10 +212,10 @@ TEST_F(PageSettingEdits, UndoingAStyleChangeBringsBackTheStyle)
 {
     mainWindow.names = {"Exam"};
     mainWindow.texts = {"<bgColour>clLime</bgColour>"};
-    page->changeSetting("QuestionStyle", "2");
+    page->page().changeSetting("QuestionStyle", "2");
     EXPECT_EQ(page->styleName, "Exam");
     EXPECT_EQ(page->styleText, "<bgColour>clLime</bgColour>");
-    page->UndoClick();
+    page->history().UndoClick();
     EXPECT_EQ(getTag(page->pageSettings, "QuestionStyle"), "0");
     EXPECT_EQ(page->styleName, "0");
     EXPECT_EQ(page->styleText, "");
@@ -228,17 +228,17 @@ TEST_F(PageSettingEdits, AStyleChangeRebuildsTheViewOnlyWhileEditingOrPreviewing
 {
     for (int state : {pagestate::textList, pagestate::feedback, pagestate::editing, pagestate::preview}) {
         page = std::make_unique<TMDIChild>(pageHost);
-        mainWindow.activePage = page.get();
+        mainWindow.activePage = &page->page();
         page->show();
         ovShape* shape = newShape();
         page->switchToState(state);
         if (shape->shapeControl())
             shape->shapeControl()->move(300, 300);
-        const std::int32_t before = page->numbers.current();
+        const std::int32_t before = page->history().numbers().current();
 
-        page->changeSetting("QuestionStyle", "1");
+        page->page().changeSetting("QuestionStyle", "1");
 
-        EXPECT_EQ(page->numbers.current(), before + 1) << state;
+        EXPECT_EQ(page->history().numbers().current(), before + 1) << state;
         EXPECT_EQ(page->styleName, "1") << state;
         EXPECT_FALSE(shape->selected) << state;
         const bool built = state >= pagestate::editing;
@@ -257,7 +257,7 @@ TEST_F(PageSettingEdits, ANameGoesToTheCurrentTextUnlessAllAreAsked)
     first->SetSelected(true);
     ASSERT_EQ(page->selection().currentObject(), second);
 
-    page->changeSetting("textName", "Intro");
+    page->page().changeSetting("textName", "Intro");
     EXPECT_EQ(getTag(second->props, "textName"), "Intro");
     EXPECT_NE(getTag(first->props, "textName"), "Intro");
 
@@ -268,9 +268,9 @@ TEST_F(PageSettingEdits, ANameGoesToTheCurrentTextUnlessAllAreAsked)
 
 TEST_F(PageSettingEdits, QuotesAndDoubledBlanksArriveCleaned)
 {
-    page->changeSetting("ResultsText", "  \"Well\"   done  ");
+    page->page().changeSetting("ResultsText", "  \"Well\"   done  ");
     EXPECT_EQ(getTag(page->pageSettings, "ResultsText"), "Well done");
-    page->changeSetting("ResultsText", "x < 5");
+    page->page().changeSetting("ResultsText", "x < 5");
     EXPECT_EQ(getTag(page->pageSettings, "ResultsText"), "x < 5") << "prose keeps its angle brackets";
 }
 
@@ -282,12 +282,12 @@ TEST_F(PageSettingEdits, ATagMarkerIsRefusedOnceAndAddsNoRow)
     ovText* first = newText();
     ovText* second = newText();
     first->SetSelected(true);
-    const std::int32_t before = page->numbers.current();
+    const std::int32_t before = page->history().numbers().current();
     const std::string settings = page->pageSettings;
     const std::string firstText = first->props;
 
     inspectorFake.calls.clear();
-    page->changeSetting("ResultsText", "</ResultsText>");
+    page->page().changeSetting("ResultsText", "</ResultsText>");
     EXPECT_EQ(mainWindow.messages, std::vector<int>{558});
     EXPECT_TRUE(inspectorFake.called("showPageSettings"));
 
@@ -296,7 +296,7 @@ TEST_F(PageSettingEdits, ATagMarkerIsRefusedOnceAndAddsNoRow)
     EXPECT_EQ(mainWindow.messages, (std::vector<int>{558, 558})) << "once for both selected texts";
     EXPECT_TRUE(inspectorFake.called("showTextSettings"));
 
-    EXPECT_EQ(page->numbers.current(), before);
+    EXPECT_EQ(page->history().numbers().current(), before);
     EXPECT_EQ(page->pageSettings, settings);
     EXPECT_EQ(first->props, firstText);
     EXPECT_NE(getTag(second->props, "textName"), "<b>");
@@ -305,10 +305,10 @@ TEST_F(PageSettingEdits, ATagMarkerIsRefusedOnceAndAddsNoRow)
 TEST_F(PageSettingEdits, AnAnimationStepCommandStillWorks)
 {
     ovShape* shape = newShape();
-    const std::int32_t before = page->numbers.current();
-    page->changeSetting("anChange", "<s>0</s><csec>100</csec><act>0</act>");
+    const std::int32_t before = page->history().numbers().current();
+    page->page().changeSetting("anChange", "<s>0</s><csec>100</csec><act>0</act>");
     EXPECT_FALSE(animation::stepText(shape->props, 0).empty());
-    EXPECT_EQ(page->numbers.current(), before + 1);
+    EXPECT_EQ(page->history().numbers().current(), before + 1);
     EXPECT_TRUE(mainWindow.messages.empty());
 }
 

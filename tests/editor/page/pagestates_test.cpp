@@ -86,7 +86,7 @@ TEST_F(PageStates, TheStateTableHoldsForEveryPair)
                 for (const QAction* item : {page->Mark1, page->Cheat1, page->Reset1})
                     EXPECT_EQ(item->isEnabled(), preview);
                 EXPECT_EQ(page->Create1->menuAction()->isEnabled(), !preview);
-                EXPECT_EQ(page->ovAnimationTimer->isActive(), preview);
+                EXPECT_EQ(page->preview().animationTimer().isActive(), preview);
                 EXPECT_EQ(visible(page->textPanel), to <= pagestate::feedback);
                 EXPECT_EQ(pageHost.calls, std::vector<std::string>{"showToolbarsForState " + std::to_string(to)});
             }
@@ -147,13 +147,13 @@ TEST_F(PageStates, LeavingThePreviewStopsAudioResetsAnswersAndTimers)
     EXPECT_EQ(media.commands.back(), "play");
     QTest::mouseClick(button->images[0], Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     ASSERT_NE(button->answerState, 0);
-    ASSERT_TRUE(page->ovTimer->isActive());
+    ASSERT_TRUE(page->preview().finishTimer().isActive());
 
     page->switchToState(pagestate::editing);
     EXPECT_EQ(media.commands.back(), "stop") << "the question audio stops";
     EXPECT_EQ(button->answerState, 0);
-    EXPECT_FALSE(page->ovTimer->isActive());
-    EXPECT_FALSE(page->ovAnimationTimer->isActive());
+    EXPECT_FALSE(page->preview().finishTimer().isActive());
+    EXPECT_FALSE(page->preview().animationTimer().isActive());
     EXPECT_EQ(button->mode, pagestate::editing) << "rebuilt for editing";
     EXPECT_NE(button->frame, nullptr);
 }
@@ -189,9 +189,9 @@ TEST_P(FinishTimer, EnteringThePreviewSetsTheFinishTimer)
         ASSERT_NE(page->createStoredObject(KindIndex::video, ovVideo::defaultProps(), false, "0"), nullptr);
     }
     page->switchToState(pagestate::preview);
-    EXPECT_EQ(page->ovTimer->isActive(), page_.interval > 0);
+    EXPECT_EQ(page->preview().finishTimer().isActive(), page_.interval > 0);
     if (page_.interval > 0) {
-        EXPECT_EQ(page->ovTimer->interval(), page_.interval);
+        EXPECT_EQ(page->preview().finishTimer().interval(), page_.interval);
     }
 }
 
@@ -205,11 +205,11 @@ TEST_F(PageStates, TheQuestionAudioEndingFinishesThePageOnce)
     giveQuestionAudio();
     page->setPageSetting("qFinish", "-1");
     page->switchToState(pagestate::preview);
-    page->ovTimerCall();
-    EXPECT_TRUE(page->ovTimer->isActive()) << "still playing";
+    page->preview().ovTimerCall();
+    EXPECT_TRUE(page->preview().finishTimer().isActive()) << "still playing";
     media.finishPlaying();
-    page->ovTimerCall();
-    EXPECT_FALSE(page->ovTimer->isActive());
+    page->preview().ovTimerCall();
+    EXPECT_FALSE(page->preview().finishTimer().isActive());
     EXPECT_EQ(page->pageState(), pagestate::preview);
 }
 
@@ -223,11 +223,11 @@ TEST_F(PageStates, AVideoAtItsEndFinishesThePageOnce)
     page->switchToState(pagestate::preview);
     ASSERT_NE(media.videoOutput(), nullptr) << "the movie is open";
     media.setVideoPosition(500, 1000);
-    page->ovTimerCall();
-    EXPECT_TRUE(page->ovTimer->isActive()) << "half way";
+    page->preview().ovTimerCall();
+    EXPECT_TRUE(page->preview().finishTimer().isActive()) << "half way";
     media.setVideoPosition(999, 1000);
-    page->ovTimerCall();
-    EXPECT_FALSE(page->ovTimer->isActive());
+    page->preview().ovTimerCall();
+    EXPECT_FALSE(page->preview().finishTimer().isActive());
     EXPECT_EQ(page->pageState(), pagestate::preview);
 }
 
@@ -244,7 +244,7 @@ TEST_F(PageStates, AnAnimationTickMovesPicturesShapesAndTextsOnly)
     ovObject* button = page->createNewObject(KindIndex::button);
     button->props += moveStep(300);
     page->switchToState(pagestate::preview);
-    page->ovAnimateCall();
+    page->preview().ovAnimateCall();
     for (const ovObject* object : moving)
         EXPECT_EQ(object->shownStep, 0) << object->kind().element;
     EXPECT_EQ(button->shownStep, -1);

@@ -157,15 +157,15 @@ TEST_F(PageView, ABoxIsDeletedWithAllItsMembersAndComesBackWithThem)
     ASSERT_NE(std::ranges::find(before, "text 235: Inside"), before.end());
 
     page->selection().selectObject(*praise);
-    const std::int32_t step = page->numbers.current();
+    const std::int32_t step = page->history().numbers().current();
     page->selection().DeleteObjects();
-    EXPECT_EQ(page->numbers.current(), step + 1);
+    EXPECT_EQ(page->history().numbers().current(), step + 1);
     for (ovObject* member : members)
         EXPECT_FALSE(member->exists) << member->kind().nameTag;
     EXPECT_TRUE(outside->exists);
     EXPECT_EQ(objectsMenuEntries(), std::vector<std::string>{"text 235: Outside"});
 
-    page->UndoClick();
+    page->history().UndoClick();
     for (ovObject* member : members)
         EXPECT_TRUE(member->exists) << member->kind().nameTag;
     EXPECT_EQ(objectsMenuEntries(), before);
@@ -274,7 +274,7 @@ TEST_F(PageView, TheWindowMenuListsThePagesSortedAndBringsOneToTheFront)
         open(new TMDIChild(pageHost), caption);
     area.show();
     TMDIChild* beta = pageHost.pages[0];
-    beta->fillWindowMenu();
+    beta->windowMenus().fillWindowMenu();
     QStringList shown;
     for (const QAction* item : beta->WindowMIC->actions())
         shown << item->text() + (item->isChecked() ? "*" : "");
@@ -290,7 +290,7 @@ TEST_F(PageView, TheWindowMenuListsThePagesSortedAndBringsOneToTheFront)
 TEST_F(PageView, TheStylesMenuChecksTheMasterStyleAndChoosesOne)
 {
     mainWindow.names = {"Plain", "Master", "Bold & Bright"};
-    page->fillTestStylesMenu();
+    page->windowMenus().fillTestStylesMenu();
     QStringList shown;
     for (const QAction* item : page->TestStylesCW->actions())
         shown << item->text() + (item->isChecked() ? "*" : "");

@@ -64,13 +64,13 @@ protected:
     // A right press on a text offers its text.
     void offerText(const std::string& text)
     {
-        page->setTextCopyBuffer(text);
-        page->buildTextCopyMenu();
+        page->popUps().setTextCopyBuffer(text);
+        page->popUps().buildTextCopyMenu();
     }
 
     std::string newestCaption() const
     {
-        return page->historyRows.row(page->historyRows.rowOf(page->numbers.current())).caption;
+        return page->history().rows().row(page->history().rows().rowOf(page->history().numbers().current())).caption;
     }
 
     // The block every pop-up ends with (the fake main window's actions are captioned by name).
@@ -82,16 +82,16 @@ protected:
 // own actions, so a shortcut exists once and an item follows its action's enabled state.
 TEST_F(PopUpMenus, EveryPopUpEndsWithTheEditCommands)
 {
-    page->setCarriedTargets("");
-    page->buildTargetsMenu("d");
-    page->TargetsButtonMenu->hide();
+    page->popUps().setCarriedTargets("");
+    page->popUps().buildTargetsMenu("d");
+    page->popUps().TargetsButtonMenu->hide();
     offerText("A text ");
     const std::vector<std::pair<QMenu*, std::vector<std::string>>> menus = {
-        {page->WinPop, {"AddToTest"}},
-        {page->SelectButtonMenu, {"SelectButtonMenuCorrect", "SelectButtonMenuWrong"}},
-        {page->TFButtonMenu, {"TFButtonMenuTrue", "TFButtonMenuFalse", "TFButtonMenuNoSelection"}},
-        {page->TargetsButtonMenu, {"text 458"}},
-        {page->TextCopyPopUp, {"text 38", "--", "--", "--"}},
+        {page->popUps().WinPop, {"AddToTest"}},
+        {page->popUps().SelectButtonMenu, {"SelectButtonMenuCorrect", "SelectButtonMenuWrong"}},
+        {page->popUps().TFButtonMenu, {"TFButtonMenuTrue", "TFButtonMenuFalse", "TFButtonMenuNoSelection"}},
+        {page->popUps().TargetsButtonMenu, {"text 458"}},
+        {page->popUps().TextCopyPopUp, {"text 38", "--", "--", "--"}},
     };
     for (const auto& [menu, own] : menus) {
         SCOPED_TRACE(menu->objectName().toStdString());
@@ -101,13 +101,14 @@ TEST_F(PopUpMenus, EveryPopUpEndsWithTheEditCommands)
         EXPECT_TRUE(menu->actions().contains(page->Cut));
         EXPECT_TRUE(menu->actions().contains(pageHost.mainAction("EditPaste1")));
     }
-    EXPECT_EQ(entries(page->AlgnM), (std::vector<std::string>{"MAlignLeft", "MAlignCentre", "MAlignRight", "MAlignTop",
-                                                              "MAlignMiddle", "MAlignBottom"}));
-    EXPECT_EQ(entries(page->DistM), (std::vector<std::string>{"MDistHoz", "MDistHozSpace", "MDistVert", "MDistVertSpace"}));
+    EXPECT_EQ(entries(page->popUps().AlgnM), (std::vector<std::string>{"MAlignLeft", "MAlignCentre", "MAlignRight",
+                                                                       "MAlignTop", "MAlignMiddle", "MAlignBottom"}));
+    EXPECT_EQ(entries(page->popUps().DistM),
+              (std::vector<std::string>{"MDistHoz", "MDistHozSpace", "MDistVert", "MDistVertSpace"}));
 
-    page->buildTargetsMenu("d");
-    page->TargetsButtonMenu->hide();
-    EXPECT_EQ(entries(page->TargetsButtonMenu).size(), 1 + editCommands.size()) << "rebuilt, not appended twice";
+    page->popUps().buildTargetsMenu("d");
+    page->popUps().TargetsButtonMenu->hide();
+    EXPECT_EQ(entries(page->popUps().TargetsButtonMenu).size(), 1 + editCommands.size()) << "rebuilt, not appended twice";
 }
 
 // The text-copy pop-up offers every named answer object, drag item and text of the page, never
@@ -124,13 +125,13 @@ TEST_F(PopUpMenus, TheTextCopyMenuOffersNamedObjects)
     named(KindIndex::text, "Intro");
     named(KindIndex::text, "-empty45646-");
     offerText("Rome ");
-    EXPECT_EQ(ownEntries(page->TextCopyPopUp),
+    EXPECT_EQ(ownEntries(page->popUps().TextCopyPopUp),
               (std::vector<std::string>{"text 38", "--", "text 39 Capital", "text 39 Yes & no", "text 39 Paris", "--",
                                         "text 66 Paris", "--", "text 469 Intro"}));
 
-    const std::vector<std::string> before = entries(page->TextCopyPopUp);
+    const std::vector<std::string> before = entries(page->popUps().TextCopyPopUp);
     offerText("");
-    EXPECT_EQ(entries(page->TextCopyPopUp), before) << "nothing copied: the menu stays as it was";
+    EXPECT_EQ(entries(page->popUps().TextCopyPopUp), before) << "nothing copied: the menu stays as it was";
 }
 
 // The copied text is used cleaned: no double quotes, single blanks, no trailing blank; the page's
@@ -138,13 +139,13 @@ TEST_F(PopUpMenus, TheTextCopyMenuOffersNamedObjects)
 TEST_F(PopUpMenus, ThePagesResultsTextTakesTheCleanedText)
 {
     offerText("He said  \"well\"   done ");
-    const std::int32_t before = page->numbers.current();
-    choose(page->TextCopyPopUp, "text 38");
+    const std::int32_t before = page->history().numbers().current();
+    choose(page->popUps().TextCopyPopUp, "text 38");
     EXPECT_EQ(getTag(page->pageSettings, "ResultsText"), "He said well done");
-    EXPECT_EQ(page->copiedText, "He said well done");
-    EXPECT_EQ(page->numbers.current(), before + 1);
+    EXPECT_EQ(page->popUps().textCopyBuffer(), "He said well done");
+    EXPECT_EQ(page->history().numbers().current(), before + 1);
     EXPECT_EQ(newestCaption(), "text 16");
-    page->UndoClick();
+    page->history().UndoClick();
     EXPECT_EQ(getTag(page->pageSettings, "ResultsText"), "-empty45646-");
 }
 
@@ -160,14 +161,14 @@ TEST_F(PopUpMenus, EveryObjectOfTheChosenNameTakesTheText)
     page->selection().DeleteObjects();
     ovObject* item = named(KindIndex::drag, "Paris");
     offerText("Well done ");
-    choose(page->TextCopyPopUp, "text 39 Capital");
+    choose(page->popUps().TextCopyPopUp, "text 39 Capital");
     EXPECT_EQ(getTag(first->props, "FieldResultsText"), "Well done");
     EXPECT_EQ(getTag(second->props, "FieldResultsText"), "Well done");
     EXPECT_NE(getTag(other->props, "FieldResultsText"), "Well done");
     EXPECT_NE(getTag(deleted->props, "FieldResultsText"), "Well done") << "a deleted field is left alone";
 
     offerText("Rome ");
-    choose(page->TextCopyPopUp, "text 66 Paris");
+    choose(page->popUps().TextCopyPopUp, "text 66 Paris");
     EXPECT_EQ(getTag(item->props, "DragName"), "Rome");
 }
 
@@ -182,12 +183,12 @@ TEST_F(PopUpMenus, EntriesOfWordsAlikeReachOnlyTheirOwnKind)
     auto* text = dynamic_cast<ovText*>(named(KindIndex::text, "Capital"));
     const std::string shown = getTag(text->props, "ovString");
     offerText("Well done ");
-    choose(page->TextCopyPopUp, "Results of Capital");
+    choose(page->popUps().TextCopyPopUp, "Results of Capital");
     EXPECT_EQ(getTag(field->props, "FieldResultsText"), "Well done");
     EXPECT_EQ(getTag(text->props, "ovString"), shown);
 
     offerText("New words ");
-    choose(page->TextCopyPopUp, "Text of    Capital");
+    choose(page->popUps().TextCopyPopUp, "Text of    Capital");
     EXPECT_EQ(getTag(text->props, "ovString"), "New words");
     EXPECT_EQ(getTag(field->props, "FieldResultsText"), "Well done");
 }
@@ -199,11 +200,11 @@ TEST_F(PopUpMenus, AnotherTextTakesTheWordsAndShowsThem)
     page->refreshPageView();
     const std::string old = getTag(text->props, "ovString");
     offerText("Fresh words ");
-    const std::int32_t before = page->numbers.current();
-    choose(page->TextCopyPopUp, "text 469 Intro");
+    const std::int32_t before = page->history().numbers().current();
+    choose(page->popUps().TextCopyPopUp, "text 469 Intro");
     EXPECT_EQ(getTag(text->props, "ovString"), "Fresh words");
-    EXPECT_EQ(page->numbers.current(), before + 1);
-    page->UndoClick();
+    EXPECT_EQ(page->history().numbers().current(), before + 1);
+    page->history().UndoClick();
     EXPECT_EQ(getTag(text->props, "ovString"), old);
 }
 
@@ -211,13 +212,13 @@ TEST_F(PopUpMenus, AnotherTextTakesTheWordsAndShowsThem)
 // list; a saved one goes to the test list window.
 TEST_F(PopUpMenus, AddToTestNeedsASavedPage)
 {
-    page->AddToTest->trigger();
+    page->popUps().AddToTest->trigger();
     EXPECT_EQ(pageHost.messages, std::vector<std::string>{"text 58"});
     EXPECT_EQ(pageHost.calls, std::vector<std::string>{"setMessageHelpTopic 1"});
 
     pageHost.calls.clear();
     page->filePath = "/tests/Q1.ovq";
-    page->AddToTest->trigger();
+    page->popUps().AddToTest->trigger();
     EXPECT_EQ(pageHost.calls, std::vector<std::string>{"addQuestionFile /tests/Q1.ovq"});
 }
 
@@ -227,7 +228,7 @@ TEST_F(PopUpMenus, MarkMenusSetTheSelectedButtonsMarks)
     ovObject* chosen = page->createNewObject(KindIndex::button);
     ovObject* left = named(KindIndex::button, "Left");
     chosen->SetSelected(true);
-    choose(page->SelectButtonMenu, "SelectButtonMenuWrong");
+    choose(page->popUps().SelectButtonMenu, "SelectButtonMenuWrong");
     EXPECT_EQ(getTag(chosen->props, "buttonMarkIfSelected"), "0");
     EXPECT_EQ(getTag(left->props, "buttonMarkIfSelected"), "1");
 }
@@ -242,13 +243,13 @@ TEST_F(PopUpMenus, TextRelaysActOnTheSelectedTexts)
     first->SetSelected(true);
     second->SetSelected(true);
     const std::string firstBefore = first->props;
-    const std::int32_t before = page->numbers.current();
+    const std::int32_t before = page->history().numbers().current();
     page->broadcastTextStyle("h");
     EXPECT_EQ(first->props, firstBefore);
-    EXPECT_EQ(page->numbers.current(), before);
+    EXPECT_EQ(page->history().numbers().current(), before);
 
     page->broadcastTextFont("s", "18");
-    EXPECT_EQ(page->numbers.current(), before + 1) << "one row for both texts";
+    EXPECT_EQ(page->history().numbers().current(), before + 1) << "one row for both texts";
     EXPECT_EQ(getTag(first->props, "ovFontSize"), "18");
     EXPECT_EQ(getTag(second->props, "ovFontSize"), "18");
     EXPECT_NE(getTag(alone->props, "ovFontSize"), "18");
@@ -272,8 +273,8 @@ TEST_F(PopUpMenus, ARightPressOnThePageOpensItsMenu)
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(50, 50), page->pageCanvas->mapToGlobal(QPointF(50, 50)),
                       Qt::RightButton, Qt::RightButton, Qt::NoModifier);
     page->fMouseDown(&press);
-    EXPECT_TRUE(page->WinPop->isVisible());
-    page->WinPop->hide();
+    EXPECT_TRUE(page->popUps().WinPop->isVisible());
+    page->popUps().WinPop->hide();
 }
 
 // Screenshots to look at: a drag item's targets pop-up, the text-copy pop-up and WinPop open on a
@@ -310,12 +311,12 @@ TEST_F(PopUpMenus, ScreenshotsOfTheOpenMenus)
         EXPECT_TRUE(shot.save(QDir(folder).filePath(QString::fromLatin1(name))));
         menu->hide();
     };
-    page->setCarriedTargets(" 0,Paris,1,200,200,100,100;");
-    page->buildTargetsMenu("d");
-    shoot(page->TargetsButtonMenu, "targets-menu.png");
+    page->popUps().setCarriedTargets(" 0,Paris,1,200,200,100,100;");
+    page->popUps().buildTargetsMenu("d");
+    shoot(page->popUps().TargetsButtonMenu, "targets-menu.png");
     offerText("The capital of France ");
-    shoot(page->TextCopyPopUp, "text-copy-menu.png");
-    shoot(page->WinPop, "page-menu.png");
+    shoot(page->popUps().TextCopyPopUp, "text-copy-menu.png");
+    shoot(page->popUps().WinPop, "page-menu.png");
 }
 
 } // namespace

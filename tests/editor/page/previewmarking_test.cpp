@@ -126,23 +126,23 @@ TEST_F(MarkedPage, MarkingShowsTheReportAndTheBoxesTheRulesChoose)
 
     // The objects' own lines stand between the expanded results text and the sums; the lowest
     // sum counts the wrong button, which was not chosen.
-    EXPECT_EQ(page->markingReport, "Name the capital of France.\r\n\r\n"
+    EXPECT_EQ(page->preview().markingReport(), "Name the capital of France.\r\n\r\n"
                                    "text 160: Capital\r\ntext 162: Paris\r\ntext 163: 1.00\r\n\r\n"
                                    "text 98 Right\r\ntext 100\r\ntext 107 1.00\r\n\r\n"
                                    "text 98 Wrong\r\ntext 101\r\ntext 107 0.00\r\n\r\n"
                                    "text 35 2.00\r\ntext 36 -0.50\r\ntext 37: 2.00");
-    EXPECT_EQ(pageHost.resultsMemo, page->markingReport);
+    EXPECT_EQ(pageHost.resultsMemo, page->preview().markingReport());
     EXPECT_TRUE(shown(well));
     EXPECT_TRUE(shown(note));
     EXPECT_FALSE(shown(again));
-    EXPECT_TRUE(marking::readRecord(page->marks.results, "Fcap").has_value());
+    EXPECT_TRUE(marking::readRecord(page->preview().marks().results, "Fcap").has_value());
 
     page->grab().save("/tmp/preview-marking.png");
 
     // Reset hides the boxes and empties the report and the memo.
     QTest::mouseClick(page->ResetB, Qt::LeftButton);
     EXPECT_FALSE(shown(well) || shown(note) || shown(again));
-    EXPECT_EQ(page->markingReport, "");
+    EXPECT_EQ(page->preview().markingReport(), "");
     EXPECT_EQ(pageHost.resultsMemo, "");
     EXPECT_EQ(right->answerState, 0);
     EXPECT_EQ(field->answerEdit()->text(), "");
@@ -153,7 +153,7 @@ TEST_F(MarkedPage, MarkingShowsTheReportAndTheBoxesTheRulesChoose)
 TEST_F(MarkedPage, TheDefaultBoxShowsWhenNoOtherDid)
 {
     answer("Paris", right);
-    page->MarkAnswer();
+    page->preview().MarkAnswer();
     ASSERT_TRUE(shown(well));
     click(right);
     answer("Rome", wrong);
@@ -161,7 +161,7 @@ TEST_F(MarkedPage, TheDefaultBoxShowsWhenNoOtherDid)
     EXPECT_FALSE(shown(well));
     EXPECT_FALSE(shown(note));
     EXPECT_TRUE(shown(again));
-    EXPECT_NE(page->markingReport.find("text 35 2.00\r\ntext 36 -0.50\r\ntext 37: -0.50"), std::string::npos);
+    EXPECT_NE(page->preview().markingReport().find("text 35 2.00\r\ntext 36 -0.50\r\ntext 37: -0.50"), std::string::npos);
     page->grab().save("/tmp/preview-marking-default.png");
 }
 
@@ -182,8 +182,8 @@ TEST_F(MarkedPage, TheResultsTextExpandsOnlyAWholeReference)
     };
     for (const auto& row : rows) {
         setPage("ResultsText", row.resultsText);
-        page->MarkAnswer();
-        EXPECT_TRUE(page->markingReport.starts_with(std::string(row.head) + "text 160: Capital")) << row.resultsText;
+        page->preview().MarkAnswer();
+        EXPECT_TRUE(page->preview().markingReport().starts_with(std::string(row.head) + "text 160: Capital")) << row.resultsText;
     }
 }
 
@@ -250,7 +250,7 @@ TEST_F(PreviewMarking, TheLimitOnSelectionsResetsTheOldestChoice)
     click(second);
     // The first chosen again (as its best answer or its restored answer chooses it) becomes the
     // newest without resetting anything; the third then lets the second fall out.
-    page->registerButtonSelection(first);
+    page->preview().registerButtonSelection(first);
     EXPECT_EQ(first->answerState, 1);
     EXPECT_EQ(second->answerState, 1) << "choosing a chosen one again resets nothing";
     click(third);
@@ -260,7 +260,7 @@ TEST_F(PreviewMarking, TheLimitOnSelectionsResetsTheOldestChoice)
 
     dropAt(one, {0, 310});
     dropAt(two, {150, 310});
-    page->registerDragSelection(one);
+    page->preview().registerDragSelection(one);
     EXPECT_EQ(two->placedTarget, 1) << "placing a placed item again resets nothing";
     dropAt(three, {300, 310});
     EXPECT_EQ(two->placedTarget, -1) << "the oldest goes home";
@@ -269,10 +269,10 @@ TEST_F(PreviewMarking, TheLimitOnSelectionsResetsTheOldestChoice)
 
     // Item one rests at (0, 335) with 100 x 30: a frame whose left edge is its right edge
     // touches it, and so does one that meets its corner; one pixel further does not.
-    EXPECT_TRUE(page->dragIntersectsOther(two, 100, 335, 200, 365));
-    EXPECT_TRUE(page->dragIntersectsOther(two, -100, 365, 0, 395)) << "corners touch";
-    EXPECT_FALSE(page->dragIntersectsOther(two, 101, 335, 201, 365));
-    EXPECT_FALSE(page->dragIntersectsOther(one, 0, 335, 100, 365)) << "an item never overlaps itself";
+    EXPECT_TRUE(page->preview().dragIntersectsOther(two, 100, 335, 200, 365));
+    EXPECT_TRUE(page->preview().dragIntersectsOther(two, -100, 365, 0, 395)) << "corners touch";
+    EXPECT_FALSE(page->preview().dragIntersectsOther(two, 101, 335, 201, 365));
+    EXPECT_FALSE(page->preview().dragIntersectsOther(one, 0, 335, 100, 365)) << "an item never overlaps itself";
 }
 
 } // namespace

@@ -38,9 +38,9 @@ protected:
 
 TEST_F(SelectionCommands, SelectingEnablesTheCommandsAndDeletingDisablesThem)
 {
-    QAction* popCut = page->WinPop->addAction("Cut");
-    popCut->setProperty(PageSelection::handlerProperty, "CutClick");
-    QAction* addToTest = page->WinPop->addAction("Add to test");
+    QAction* popCut = page->popUps().WinPop->addAction("Cut");
+    popCut->setProperty(PagePopUps::handlerProperty, "CutClick");
+    QAction* addToTest = page->popUps().WinPop->addAction("Add to test");
     page->selection().enableSelectionCommands(false); // as a press on the empty page does
     const std::vector<QAction*> commands = {page->Cut, page->Copy, page->Duplicate, page->GroupMC, page->UngroupMC, popCut};
     for (QAction* command : commands)
@@ -59,14 +59,14 @@ TEST_F(SelectionCommands, SelectingEnablesTheCommandsAndDeletingDisablesThem)
 TEST_F(SelectionCommands, DeletingThreeIsOneStepAndUndoBringsThemBack)
 {
     makeShapes(4);
-    const std::int32_t before = page->numbers.current();
+    const std::int32_t before = page->history().numbers().current();
     page->selection().DeleteObjects();
-    EXPECT_EQ(page->numbers.current(), before) << "nothing selected: no row";
+    EXPECT_EQ(page->history().numbers().current(), before) << "nothing selected: no row";
 
     select({0, 2, 3});
     page->selection().DeleteObjects();
-    EXPECT_EQ(page->numbers.current(), before + 1);
-    EXPECT_EQ(page->historyRows.row(page->historyRows.rowOf(before + 1)).caption, "text 28");
+    EXPECT_EQ(page->history().numbers().current(), before + 1);
+    EXPECT_EQ(page->history().rows().row(page->history().rows().rowOf(before + 1)).caption, "text 28");
     for (int slot : {0, 2, 3}) {
         EXPECT_FALSE(shape(slot)->exists) << slot;
         EXPECT_EQ(shape(slot)->frame, nullptr) << slot;
@@ -74,7 +74,7 @@ TEST_F(SelectionCommands, DeletingThreeIsOneStepAndUndoBringsThemBack)
     EXPECT_TRUE(shape(1)->exists);
     EXPECT_EQ(page->selection().currentObject(), nullptr);
 
-    page->UndoClick();
+    page->history().UndoClick();
     for (int slot : {0, 2, 3})
         EXPECT_TRUE(shape(slot)->exists) << slot;
 }
@@ -89,14 +89,14 @@ TEST_F(SelectionCommands, DeletingAFeedbackBoxDeletesItsMembersInTheSameStep)
     ASSERT_EQ(getTag(picture->props, "feedback"), getTag(box->props, "id"));
     page->selection().deselectAll();
     box->SetSelected(true);
-    const std::int32_t before = page->numbers.current();
+    const std::int32_t before = page->history().numbers().current();
 
     page->selection().DeleteObjects();
-    EXPECT_EQ(page->numbers.current(), before + 1);
+    EXPECT_EQ(page->history().numbers().current(), before + 1);
     EXPECT_FALSE(box->exists);
     EXPECT_FALSE(text->exists);
     EXPECT_FALSE(picture->exists);
-    page->UndoClick();
+    page->history().UndoClick();
     EXPECT_TRUE(text->exists);
     EXPECT_TRUE(picture->exists);
 }
@@ -104,11 +104,11 @@ TEST_F(SelectionCommands, DeletingAFeedbackBoxDeletesItsMembersInTheSameStep)
 TEST_F(SelectionCommands, GroupingGivesTheSelectionANewGroupAndAddsNoRow)
 {
     makeShapes(4);
-    page->numbers.markSaved();
-    const std::int32_t before = page->numbers.current();
+    page->history().markSaved();
+    const std::int32_t before = page->history().numbers().current();
     group();
     EXPECT_EQ(groupOf(0), "") << "nothing selected: nothing grouped";
-    EXPECT_FALSE(page->modified()) << "and nothing to save";
+    EXPECT_FALSE(page->history().modified()) << "and nothing to save";
 
     select({0});
     group();
@@ -129,7 +129,7 @@ TEST_F(SelectionCommands, GroupingGivesTheSelectionANewGroupAndAddsNoRow)
     EXPECT_EQ(groupOf(1), joined);
     EXPECT_EQ(groupOf(2), joined);
     EXPECT_EQ(groupOf(3), pair) << "an unselected member keeps its old group";
-    EXPECT_EQ(page->numbers.current(), before);
+    EXPECT_EQ(page->history().numbers().current(), before);
 }
 
 TEST_F(SelectionCommands, UngroupingOneMemberBreaksUpItsWholeGroup)
@@ -170,22 +170,22 @@ TEST_F(SelectionCommands, AfterGroupingClosingAsksToSaveAndASaveEndsTheQuestion)
     QTemporaryDir folder;
     page->filePath = (folder.path() + "/grouped.ovq").toStdString();
     makeShapes(2);
-    ASSERT_TRUE(page->SaveQuestion());
+    ASSERT_TRUE(page->pageFile().SaveQuestion());
     pageHost.messageAnswer = 7; // No: the window may close without saving
 
     select({0, 1});
     group();
-    EXPECT_TRUE(page->modified());
+    EXPECT_TRUE(page->history().modified());
     EXPECT_TRUE(page->FormCloseSaveChanges());
     EXPECT_EQ(pageHost.messages.size(), 1u) << "the close question";
 
-    ASSERT_TRUE(page->SaveQuestion());
-    EXPECT_FALSE(page->modified());
+    ASSERT_TRUE(page->pageFile().SaveQuestion());
+    EXPECT_FALSE(page->history().modified());
     page->selection().deselectAll();
     select({0});
     ungroup();
-    EXPECT_TRUE(page->modified()) << "ungrouping marks the page too";
-    ASSERT_TRUE(page->SaveQuestion());
+    EXPECT_TRUE(page->history().modified()) << "ungrouping marks the page too";
+    ASSERT_TRUE(page->pageFile().SaveQuestion());
     pageHost.messages.clear();
     EXPECT_TRUE(page->FormCloseSaveChanges());
     EXPECT_TRUE(pageHost.messages.empty());

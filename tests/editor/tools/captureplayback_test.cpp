@@ -64,19 +64,19 @@ TEST_F(CapturePlayback, FramesAppearAtTheirTimeAndThePointerMoves)
     conversion.convertCapture(*capture);
     ASSERT_EQ(page->pageState(), pagestate::preview);
     // The test plays the page tick by tick.
-    page->ovAnimationTimer->stop();
+    page->preview().animationTimer().stop();
 
     const QPoint block(40 + 30, 50 + 20);
     const QPoint pointerEnd(40 + 45 + 3, 50 + 25 + 9); // inside the arrow, below its tip
     for (int tick = 0; tick < 10; ++tick)
-        page->ovAnimateCall();
+        page->preview().ovAnimateCall();
     const QImage start = pageShot(*page, "capture-playback-start.png");
     EXPECT_EQ(start.pixelColor(block), QColor(0, 0, 255)) << "the block's frame waits for its time";
     EXPECT_EQ(start.pixelColor(40 + 2, 50 + 2), QColor(0, 0, 255)) << "the first frame is there";
     EXPECT_NE(start.pixelColor(pointerEnd), QColor(255, 255, 255)) << "the pointer is still on its way";
 
     for (int tick = 10; tick < 90; ++tick)
-        page->ovAnimateCall();
+        page->preview().ovAnimateCall();
     const QImage end = pageShot(*page, "capture-playback-end.png");
     EXPECT_EQ(end.pixelColor(block), QColor(255, 0, 0)) << "the block appeared at 1000 ms";
     EXPECT_EQ(end.pixelColor(pointerEnd), QColor(255, 255, 255)) << "the pointer reached the recorded place";

@@ -124,7 +124,7 @@ TEST_F(FindOnDamagedPages, ReplaceAllSavesPagesThatReadBack)
         if (count == "0" || !page)
             return;
         const std::optional<std::string> opened = filebytes::read(path);
-        ASSERT_TRUE(page->SaveQuestion());
+        ASSERT_TRUE(page->pageFile().SaveQuestion());
         const std::string saved = page->filePath;
         if (saved == mended) {
             ++savedAnew;

@@ -100,7 +100,7 @@ TEST_F(CreateToolsOnX11, EachButtonAndMenuItemAddsItsObjectAndThePageSavesThem)
     EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save("/tmp/editor-composed-page.png"));
 
     page->filePath = path;
-    ASSERT_TRUE(page->SaveQuestion());
+    ASSERT_TRUE(page->pageFile().SaveQuestion());
     const std::string saved = ovOpen(path);
     for (const CreationRow& row : creationRows)
         EXPECT_EQ(elements(saved, row.kind), 2) << pageKind(row.kind).element;

@@ -128,7 +128,7 @@ protected:
         host->setState(pagestate::preview);
         for (const Answered& answered : objects)
             answered.give();
-        host->MarkAnswer();
+        host->preview().MarkAnswer();
 
         std::string page = "<ovQuestion><numSelections>" + std::to_string(numSelections) + "</numSelections>";
         for (const Answered& answered : objects) {
@@ -137,9 +137,9 @@ protected:
         }
         page += "</ovQuestion>";
         const testmarking::QuestionMarks exam = testmarking::markQuestion(page, 0, "", {});
-        EXPECT_EQ(exam.total, host->marks.score) << name;
-        EXPECT_EQ(exam.maximum, host->marks.maxScore) << name;
-        EXPECT_EQ(exam.minimum, host->marks.minScore) << name;
+        EXPECT_EQ(exam.total, host->preview().marks().score) << name;
+        EXPECT_EQ(exam.maximum, host->preview().marks().maxScore) << name;
+        EXPECT_EQ(exam.minimum, host->preview().marks().minScore) << name;
     }
 
     std::vector<Answered> objects;

@@ -36,7 +36,7 @@ protected:
     {
         host.reset();
         host = std::make_unique<TestPageHost>();
-        mainWindow.activePage = host.get();
+        mainWindow.activePage = &host->page();
         host->show();
     }
 

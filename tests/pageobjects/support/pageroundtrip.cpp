@@ -29,14 +29,14 @@ std::optional<std::string> PageRoundTrip::openAndSave(const std::string& path)
 {
     openPath = path;
     auto page = std::make_unique<TMDIChild>(host);
-    mainWindow.activePage = page.get();
+    mainWindow.activePage = &page->page();
     std::optional<std::string> saved;
-    if (page->loadPage(path, false) && page->filePath == path) {
+    if (page->pageFile().loadPage(path, false) && page->filePath == path) {
         page->show();
         for (int state : {pagestate::textList, pagestate::feedback, pagestate::preview, pagestate::editing})
             page->switchToState(state);
-        if (page->SaveQuestion())
-            saved = page->pageText;
+        if (page->pageFile().SaveQuestion())
+            saved = page->pageFile().pageText();
     }
     page.reset();
     mainWindow.activePage = nullptr;

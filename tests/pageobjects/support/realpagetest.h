@@ -14,7 +14,7 @@ protected:
     {
         PageObjectsTest::SetUp();
         page = std::make_unique<TMDIChild>(pageHost);
-        mainWindow.activePage = page.get();
+        mainWindow.activePage = &page->page();
         page->show();
     }
 

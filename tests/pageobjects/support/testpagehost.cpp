@@ -4,7 +4,7 @@
 
 #include <QAction>
 
-TestPageHost::TestPageHost() : TMDIChild(editorHost)
+TestPageHost::TestPageHost() : TMDIChild(editorHost, nullptr, std::make_unique<RecordingPageCalls>(*this, record))
 {
     resize(800, 600);
 }
@@ -32,26 +32,26 @@ void TestPageHost::groupSelection(bool group)
 void TestPageHost::buttonPopItem(const std::string& name)
 {
     const QString wanted = QString::fromStdString(name);
-    for (QMenu* menu : {SelectButtonMenu, TFButtonMenu})
+    for (QMenu* menu : {popUps().SelectButtonMenu, popUps().TFButtonMenu})
         for (QAction* item : menu->actions())
             if (item->objectName() == wanted)
-                return buttonPop(item);
+                return popUps().buttonPop(item);
 }
 
 void TestPageHost::chooseTargetsEntry(const std::string& name)
 {
     const QString wanted = QString::fromStdString(name);
-    for (QAction* item : TargetsButtonMenu->actions())
+    for (QAction* item : popUps().TargetsButtonMenu->actions())
         if (!item->isSeparator() && item->text().endsWith(wanted)) {
-            TargetsButtonMenu->hide();
+            popUps().TargetsButtonMenu->hide();
             return item->trigger();
         }
 }
 
 std::string TestPageHost::savedText()
 {
-    buildPageText();
-    return pageText;
+    pageFile().buildPageText();
+    return pageFile().pageText();
 }
 
 namespace {
@@ -75,60 +75,57 @@ std::string TestPageHost::savedObjects()
     return textAfter(savedText(), "</ovBackground>\r\n");
 }
 
-void TestPageHost::changeSetting(const std::string& tag, const std::string& value, bool all)
+void RecordingPageCalls::changeSetting(const std::string& tag, const std::string& value, bool all)
 {
-    changedSettings.push_back({tag, value, all});
-    TMDIChild::changeSetting(tag, value, all);
+    record.changedSettings.push_back({tag, value, all});
+    PageCalls::changeSetting(tag, value, all);
 }
 
-std::optional<bool> TestPageHost::selectionCommandsEnabled() const
+void RecordingPageCalls::enableSelectionCommands(bool enabled)
 {
-    const bool enabled = Cut->isEnabled();
-    for (const QAction* command : {Copy, Duplicate, GroupMC, UngroupMC})
-        if (command->isEnabled() != enabled)
-            return std::nullopt;
-    return enabled;
+    record.selectionCommandsEnabled = enabled;
+    PageCalls::enableSelectionCommands(enabled);
 }
 
-void TestPageHost::refreshPageView()
+void RecordingPageCalls::refreshPageView()
 {
-    ++pageViewsBuilt;
-    TMDIChild::refreshPageView();
+    ++record.pageViewsBuilt;
+    PageCalls::refreshPageView();
 }
 
-void TestPageHost::broadcastDragTargetSelect(int index)
+void RecordingPageCalls::broadcastDragTargetSelect(int index)
 {
-    calls.push_back("broadcastDragTargetSelect " + std::to_string(index));
-    TMDIChild::broadcastDragTargetSelect(index);
+    record.calls.push_back("broadcastDragTargetSelect " + std::to_string(index));
+    PageCalls::broadcastDragTargetSelect(index);
 }
 
-void TestPageHost::broadcastDragTargetEdit(int index, int column, const std::string& rowText, const std::string& value)
+void RecordingPageCalls::broadcastDragTargetEdit(int index, int column, const std::string& rowText, const std::string& value)
 {
-    calls.push_back("broadcastDragTargetEdit " + std::to_string(index) + " " + std::to_string(column) + " " + rowText + "|" +
+    record.calls.push_back("broadcastDragTargetEdit " + std::to_string(index) + " " + std::to_string(column) + " " + rowText + "|" +
                     value);
-    TMDIChild::broadcastDragTargetEdit(index, column, rowText, value);
+    PageCalls::broadcastDragTargetEdit(index, column, rowText, value);
 }
 
-void TestPageHost::broadcastMenuTargetEdit(int index, int column, const std::string& value)
+void RecordingPageCalls::broadcastMenuTargetEdit(int index, int column, const std::string& value)
 {
-    calls.push_back("broadcastMenuTargetEdit " + std::to_string(index) + " " + std::to_string(column) + " " + value);
-    TMDIChild::broadcastMenuTargetEdit(index, column, value);
+    record.calls.push_back("broadcastMenuTargetEdit " + std::to_string(index) + " " + std::to_string(column) + " " + value);
+    PageCalls::broadcastMenuTargetEdit(index, column, value);
 }
 
-void TestPageHost::broadcastFieldTargetEdit(int index, int column, const std::string& value)
+void RecordingPageCalls::broadcastFieldTargetEdit(int index, int column, const std::string& value)
 {
-    calls.push_back("broadcastFieldTargetEdit " + std::to_string(index) + " " + std::to_string(column) + " " + value);
-    TMDIChild::broadcastFieldTargetEdit(index, column, value);
+    record.calls.push_back("broadcastFieldTargetEdit " + std::to_string(index) + " " + std::to_string(column) + " " + value);
+    PageCalls::broadcastFieldTargetEdit(index, column, value);
 }
 
-void TestPageHost::pasteTargetList(const std::string& gridName)
+void RecordingPageCalls::pasteTargetList(const std::string& gridName)
 {
-    calls.push_back("pasteTargetList " + gridName);
-    TMDIChild::pasteTargetList(gridName);
+    record.calls.push_back("pasteTargetList " + gridName);
+    PageCalls::pasteTargetList(gridName);
 }
 
-void TestPageHost::addUndoStep(std::int32_t n, const std::string& caption)
+void RecordingPageCalls::addUndoStep(std::int32_t n, const std::string& caption)
 {
-    TMDIChild::addUndoStep(n, caption);
-    steps.emplace_back(numbers.current(), caption);
+    PageCalls::addUndoStep(n, caption);
+    record.steps.emplace_back(window.history().numbers().current(), caption);
 }

@@ -21,7 +21,6 @@
 #include <QMenu>
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,11 +41,52 @@ private:
     KindIndex kind;
 };
 
+// What reaches the page through its page calls, recorded in order.
+struct PageCallRecord {
+    // Every changeSetting call.
+    struct ChangedSetting {
+        std::string tag, value;
+        bool all = false;
+        bool operator==(const ChangedSetting&) const = default;
+    };
+    std::vector<ChangedSetting> changedSettings;
+    bool selectionCommandsEnabled = false;
+    // The inspector's relays to the objects and its pasted lists, as "name arguments".
+    std::vector<std::string> calls;
+    // How often the page view was built.
+    int pageViewsBuilt = 0;
+    // The undo steps opened, as step number and caption, oldest first.
+    std::vector<std::pair<std::int32_t, std::string>> steps;
+};
+
+// The page window's own calls, each recorded before it goes on.
+class RecordingPageCalls final : public PageCalls {
+public:
+    RecordingPageCalls(TMDIChild& window, PageCallRecord& record) : PageCalls(window), window(window), record(record)
+    {
+    }
+    using PageWindow::changeSetting;
+    void changeSetting(const std::string& tag, const std::string& value, bool all) override;
+    void enableSelectionCommands(bool enabled) override;
+    void refreshPageView() override;
+    void broadcastDragTargetSelect(int index) override;
+    void broadcastDragTargetEdit(int index, int column, const std::string& rowText, const std::string& value) override;
+    void broadcastMenuTargetEdit(int index, int column, const std::string& value) override;
+    void broadcastFieldTargetEdit(int index, int column, const std::string& value) override;
+    void pasteTargetList(const std::string& gridName) override;
+    void addUndoStep(std::int32_t n, const std::string& caption) override;
+
+private:
+    TMDIChild& window;
+    PageCallRecord& record;
+};
+
 // The main window side the page window is made with, made before it; new pages start with notes
-// hidden.
+// hidden. The record of its page calls is made before it too.
 struct TestPageEditorHost {
     TestPageEditorHost() { editorHost.notesShown = false; }
     FakePageEditorHost editorHost;
+    PageCallRecord record;
 };
 
 class TestPageHost : private TestPageEditorHost, public TMDIChild {
@@ -90,11 +130,11 @@ public:
     // The page's background, with text as its property text ("" keeps it as it is).
     ovBackground& createBackground(const std::string& text = "");
     // The objects of a page's elements, as the window reads a page.
-    void loadObjects(const std::string& elements) { createObjectsFromText(elements, true, false); }
+    void loadObjects(const std::string& elements) { pageFile().createObjectsFromText(elements, true, false); }
 
     void setState(int newState) { switchToState(newState); }
-    void undo() { UndoClick(); }
-    void redo() { RedoClick(); }
+    void undo() { history().UndoClick(); }
+    void redo() { history().RedoClick(); }
     // GroupMC with a name, UngroupMC with "".
     void groupSelection(bool group);
     // An item of the buttons' mark pop-ups ("SelectButtonMenuCorrect", ...).
@@ -108,31 +148,21 @@ public:
     std::string savedObjects();
 
     // The undo steps opened, as step number and caption, oldest first.
-    std::vector<std::pair<std::int32_t, std::string>> undoSteps() const { return steps; }
+    std::vector<std::pair<std::int32_t, std::string>> undoSteps() const { return record.steps; }
 
-    // Every changeSetting call, in order.
-    struct ChangedSetting {
-        std::string tag, value;
-        bool all = false;
-        bool operator==(const ChangedSetting&) const = default;
-    };
-    std::vector<ChangedSetting> changedSettings;
-    // Whether the window's commands that need a selection are enabled; none when they differ.
-    std::optional<bool> selectionCommandsEnabled() const;
-    // The inspector's relays to the objects and its pasted lists, as "name arguments".
-    std::vector<std::string> calls;
-    // How often the page view was built.
-    int pageViewsBuilt = 0;
+    // What reached the page through its calls (PageCallRecord).
+    using ChangedSetting = PageCallRecord::ChangedSetting;
+    std::vector<PageCallRecord::ChangedSetting>& changedSettings = record.changedSettings;
+    bool& selectionCommandsEnabled = record.selectionCommandsEnabled;
+    std::vector<std::string>& calls = record.calls;
+    int& pageViewsBuilt = record.pageViewsBuilt;
 
-    using TMDIChild::changeSetting;
-    void changeSetting(const std::string& tag, const std::string& value, bool all) override;
-    void refreshPageView() override;
-    void broadcastDragTargetSelect(int index) override;
-    void broadcastDragTargetEdit(int index, int column, const std::string& rowText, const std::string& value) override;
-    void broadcastMenuTargetEdit(int index, int column, const std::string& value) override;
-    void broadcastFieldTargetEdit(int index, int column, const std::string& value) override;
-    void pasteTargetList(const std::string& gridName) override;
-    void addUndoStep(std::int32_t n, const std::string& caption) override;
+    // The page's calls, as objects and tools make them.
+    void changeSetting(const std::string& tag, const std::string& value, bool all = false)
+    {
+        page().changeSetting(tag, value, all);
+    }
+    void refreshPageView() { page().refreshPageView(); }
 
 private:
     template <typename Kind>
@@ -145,6 +175,4 @@ private:
     {
         return dynamic_cast<Kind*>(createStoredObject(kind, text, select, "0"));
     }
-
-    std::vector<std::pair<std::int32_t, std::string>> steps;
 };

@@ -2,7 +2,7 @@
 // menu WinPop, the answer buttons' mark menus and the menu that puts a text object's text into
 // a results text, a drag item's name or another text. An entry that names objects carries their
 // kind and name itself, so a caption that reads like another entry's reaches only its own objects.
-#include "tmdichild.h"
+#include "pagepopups.h"
 
 #include "editormainwindow.h"
 #include "emptyvalue.h"
@@ -13,8 +13,9 @@
 #include "shownastyped.h"
 #include "tagtext.h"
 #include "textoperations.h"
+#include "toolpage.h"
 
-#include <QCursor>
+#include <QAction>
 #include <QMenu>
 
 namespace {
@@ -56,7 +57,7 @@ QMenu* namedSubMenu(QWidget* owner, const char* name)
 }
 
 // The names of the existing objects of kind that have one, in slot order.
-std::vector<std::string> offeredNames(TMDIChild& page, KindIndex kind)
+std::vector<std::string> offeredNames(ToolPage& page, KindIndex kind)
 {
     std::vector<std::string> names;
     for (auto& object : page.table(kind))
@@ -66,7 +67,7 @@ std::vector<std::string> offeredNames(TMDIChild& page, KindIndex kind)
 }
 
 // Every existing object of kind named name takes the value, shown again where selected.
-void setPropertyOfNamed(TMDIChild& page, KindIndex kind, const std::string& name, const std::string& tag,
+void setPropertyOfNamed(ToolPage& page, KindIndex kind, const std::string& name, const std::string& tag,
                         const std::string& value)
 {
     for (auto& object : page.table(kind)) {
@@ -81,49 +82,52 @@ void setPropertyOfNamed(TMDIChild& page, KindIndex kind, const std::string& name
 
 } // namespace
 
-void TMDIChild::buildPopUpMenus()
+PagePopUps::PagePopUps(ToolPage& page, PageEditorHost& host, QWidget& owner, const EditCommands& edits)
+    : page(page), host(host), owner(owner), edits(edits)
 {
+    WinPop = namedPopUp(&owner, "WinPop");
     AddToTest = WinPop->addAction(QStringLiteral("AddToTest"));
     AddToTest->setObjectName(QStringLiteral("AddToTest"));
-    connect(AddToTest, &QAction::triggered, this, [this] { WinPopCall(); });
+    QObject::connect(AddToTest, &QAction::triggered, &owner, [this] { WinPopCall(); });
 
-    SelectButtonMenu = namedPopUp(this, "SelectButtonMenu");
-    TFButtonMenu = namedPopUp(this, "TFButtonMenu");
+    SelectButtonMenu = namedPopUp(&owner, "SelectButtonMenu");
+    TFButtonMenu = namedPopUp(&owner, "TFButtonMenu");
     const auto markItems = [this](QMenu* menu, std::initializer_list<const char*> names) {
         for (const char* name : names) {
             QAction* item = menu->addAction(QString::fromLatin1(name));
             item->setObjectName(QString::fromLatin1(name));
-            connect(item, &QAction::triggered, this, [this, item] { buttonPop(item); });
+            QObject::connect(item, &QAction::triggered, &this->owner, [this, item] { buttonPop(item); });
         }
     };
     markItems(SelectButtonMenu, {"SelectButtonMenuCorrect", "SelectButtonMenuWrong"});
     markItems(TFButtonMenu, {"TFButtonMenuTrue", "TFButtonMenuFalse", "TFButtonMenuNoSelection"});
-    TextCopyPopUp = namedPopUp(this, "TextCopyPopUp");
+    TextCopyPopUp = namedPopUp(&owner, "TextCopyPopUp");
 
     // One submenu of each serves every pop-up, so the language file names it once.
-    AlgnM = namedSubMenu(this, "AlgnM");
-    DistM = namedSubMenu(this, "DistM");
+    AlgnM = namedSubMenu(&owner, "AlgnM");
+    DistM = namedSubMenu(&owner, "DistM");
     for (const char* name : {"MAlignLeft", "MAlignCentre", "MAlignRight", "MAlignTop", "MAlignMiddle", "MAlignBottom"})
         if (QAction* action = host.mainAction(name))
             AlgnM->addAction(action);
     for (const char* name : {"MDistHoz", "MDistHozSpace", "MDistVert", "MDistVertSpace"})
         if (QAction* action = host.mainAction(name))
             DistM->addAction(action);
+    TargetsButtonMenu = namedPopUp(&owner, "TargetsButtonMenu");
     for (QMenu* menu : {WinPop, SelectButtonMenu, TFButtonMenu})
         appendEditCommands(menu);
 }
 
-void TMDIChild::appendEditCommands(QMenu* menu)
+void PagePopUps::appendEditCommands(QMenu* menu)
 {
     // The items are the page window's and the main window's own actions: each shortcut exists
     // once, and every menu follows their captions and enabled states.
     menu->addSeparator();
-    menu->addAction(Cut);
-    menu->addAction(Copy);
+    menu->addAction(edits.cut);
+    menu->addAction(edits.copy);
     if (QAction* paste = host.mainAction("EditPaste1"))
         menu->addAction(paste);
-    menu->addAction(Duplicate);
-    menu->addAction(SelectAll);
+    menu->addAction(edits.duplicate);
+    menu->addAction(edits.selectAll);
     menu->addSeparator();
     menu->addMenu(AlgnM);
     menu->addMenu(DistM);
@@ -132,24 +136,31 @@ void TMDIChild::appendEditCommands(QMenu* menu)
         menu->addAction(help);
 }
 
-void TMDIChild::popUpSelectButtonMenu(const QPoint& screenPoint)
+void PagePopUps::popUpSelectButtonMenu(const QPoint& screenPoint)
 {
     SelectButtonMenu->popup(screenPoint);
 }
 
-void TMDIChild::popUpTFButtonMenu(const QPoint& screenPoint)
+void PagePopUps::popUpTFButtonMenu(const QPoint& screenPoint)
 {
     TFButtonMenu->popup(screenPoint);
 }
 
-void TMDIChild::buttonPop(QObject* sender)
+void PagePopUps::buttonPop(QObject* sender)
 {
     if (const auto* item = qobject_cast<QAction*>(sender))
-        relayButtonPop(objectsOf(KindIndex::button), item->objectName().toStdString());
+        relayButtonPop(
+            [this](const ObjectVisit& visit) {
+                for (auto& button : page.table(KindIndex::button))
+                    if (button)
+                        visit(*button);
+            },
+            item->objectName().toStdString());
 }
 
-void TMDIChild::WinPopCall()
+void PagePopUps::WinPopCall()
 {
+    const std::string filePath = page.pageFilePath();
     if (filePath.empty()) {
         host.setMessageHelpTopic(linkCreateTestTopic);
         host.showMessageBox(languageText(saveFirstMessage), 0, 1);
@@ -160,48 +171,48 @@ void TMDIChild::WinPopCall()
 
 // --- The text-copy pop-up ---
 
-void TMDIChild::buildTextCopyMenu()
+void PagePopUps::buildTextCopyMenu()
 {
     if (copiedText.empty())
         return;
     TextCopyPopUp->clear();
     const auto entry = [this](const std::string& text, std::function<void()> chosen) {
-        connect(TextCopyPopUp->addAction(shownAsTyped(text)), &QAction::triggered, this,
-                [this, chosen = std::move(chosen)] { textCopyMenuClick(chosen); });
+        QObject::connect(TextCopyPopUp->addAction(shownAsTyped(text)), &QAction::triggered, &owner,
+                         [this, chosen = std::move(chosen)] { textCopyMenuClick(chosen); });
     };
     entry(languageText(pageResultsEntry), [this] {
-        changeSetting("ResultsText", copiedText);
-        showPageSettingsInInspector();
+        page.changeSetting("ResultsText", copiedText);
+        page.showPageSettingsInInspector();
     });
     TextCopyPopUp->addSeparator();
     for (const ResultsTextKind& results : resultsTextKinds)
-        for (const std::string& name : offeredNames(*this, results.kind))
+        for (const std::string& name : offeredNames(page, results.kind))
             entry(languageText(resultsTextWord) + " " + name, [this, results, name] {
-                setPropertyOfNamed(*this, results.kind, name, results.resultsTag, copiedText);
+                setPropertyOfNamed(page, results.kind, name, results.resultsTag, copiedText);
             });
     TextCopyPopUp->addSeparator();
-    for (const std::string& name : offeredNames(*this, KindIndex::drag))
+    for (const std::string& name : offeredNames(page, KindIndex::drag))
         entry(languageText(dragNameWord) + " " + name,
-              [this, name] { setPropertyOfNamed(*this, KindIndex::drag, name, "DragName", copiedText); });
+              [this, name] { setPropertyOfNamed(page, KindIndex::drag, name, "DragName", copiedText); });
     TextCopyPopUp->addSeparator();
-    for (const std::string& name : offeredNames(*this, KindIndex::text))
+    for (const std::string& name : offeredNames(page, KindIndex::text))
         entry(languageText(otherTextWord) + " " + name, [this, name] {
-            for (auto& object : table(KindIndex::text))
+            for (auto& object : page.table(KindIndex::text))
                 if (auto* text = dynamic_cast<ovText*>(object.get()); text && text->exists && nameOf(*text) == name)
                     text->takeCopiedText(copiedText);
         });
     appendEditCommands(TextCopyPopUp);
 }
 
-void TMDIChild::popUpTextCopyMenu(const QPoint& screenPoint)
+void PagePopUps::popUpTextCopyMenu(const QPoint& screenPoint)
 {
     TextCopyPopUp->popup(screenPoint);
 }
 
-void TMDIChild::textCopyMenuClick(const std::function<void()>& chosen)
+void PagePopUps::textCopyMenuClick(const std::function<void()>& chosen)
 {
     copiedText = stripChars(copiedText, "");
-    broadcastHistoryNumber();
+    page.broadcastHistoryNumber();
     chosen();
-    broadcastHistoryNumber();
+    page.broadcastHistoryNumber();
 }

@@ -1,0 +1,125 @@
+#include "pagecalls.h"
+
+#include "tmdichild.h"
+
+ToolPage::Table& PageCalls::table(KindIndex kind) { return window.table(kind); }
+void PageCalls::switchToState(int newState) { window.switchToState(newState); }
+ovObject* PageCalls::createStoredObject(
+    KindIndex kind, const std::string& text, bool selectNew, const std::string& feedbackId)
+{
+    return window.createStoredObject(kind, text, selectNew, feedbackId);
+}
+void PageCalls::addPageSettingsUndoStep(const std::string& caption)
+{
+    window.history().addPageSettingsUndoStep(caption);
+}
+void PageCalls::editAsOneStep(const std::string& caption, const std::function<void(PageDocument&)>& edit)
+{
+    window.history().editAsOneStep(caption, edit);
+}
+void PageCalls::showPageSettingsInInspector() { window.showPageSettingsInInspector(); }
+QWidget* PageCalls::pageArea() { return window.pageCanvas; }
+QWidget& PageCalls::windowWidget() { return window; }
+int PageCalls::pageState() const { return window.pageState(); }
+int PageCalls::xSnap() const { return window.snapX; }
+int PageCalls::ySnap() const { return window.snapY; }
+ovObject* PageCalls::currentObject() const { return window.selection().currentObject(); }
+void PageCalls::setCurrentObject(ovObject* object) { window.selection().setCurrentObject(object); }
+std::string PageCalls::pageFilePath() const { return window.filePath; }
+std::string PageCalls::pageStyle() const { return window.styleName; }
+std::string PageCalls::pageStyleText() const { return window.styleText; }
+void PageCalls::setPageStyle(const std::string& style, const std::string& text)
+{
+    window.setPageStyle(style, text);
+}
+std::string PageCalls::pageSettingsText() const { return window.pageSettings; }
+void PageCalls::setPageSetting(const std::string& tag, const std::string& value)
+{
+    window.setPageSetting(tag, value);
+}
+bool PageCalls::ShowNotes() const { return window.ShowNotes(); }
+QPixmap PageCalls::tickImage() const { return window.preview().tickImage(); }
+QPixmap PageCalls::crossImage() const { return window.preview().crossImage(); }
+QWidget* PageCalls::TextPanel() { return window.TextPanel(); }
+QWidget* PageCalls::TabBasePanel() { return window.tabBasePanel; }
+void PageCalls::requestNextText() { window.requestNextText(); }
+void PageCalls::addUndoStep(std::int32_t n, const std::string& caption) { window.history().addUndoStep(n, caption); }
+void PageCalls::broadcastHistoryNumber() { window.history().broadcastHistoryNumber(); }
+void PageCalls::changeSetting(const std::string& tag, const std::string& value, bool all)
+{
+    window.changeSetting(tag, value, all);
+}
+void PageCalls::deselectAll() { window.selection().deselectAll(); }
+void PageCalls::enableSelectionCommands(bool enabled) { window.selection().enableSelectionCommands(enabled); }
+void PageCalls::showGroupFrames(const std::string& group) { window.selection().showGroupFrames(group); }
+void PageCalls::setXYoffsetPriorToDrag(int x, int y, const std::string& group)
+{
+    window.selection().setXYoffsetPriorToDrag(x, y, group);
+}
+void PageCalls::mouseDrag(int x, int y, const std::string& group, Qt::KeyboardModifiers keys)
+{
+    window.selection().mouseDrag(x, y, group, keys);
+}
+void PageCalls::storeMovedObjects(const std::string& group) { window.selection().storeMovedObjects(group); }
+void PageCalls::pasteTargetList(const std::string& gridName) { window.pasteTargetList(gridName); }
+void PageCalls::refreshPageView() { window.refreshPageView(); }
+void PageCalls::buildObjectsMenu() { window.buildObjectsMenu(); }
+bool PageCalls::selectFeedbackById(const std::string& id, bool show)
+{
+    return window.selectFeedbackById(id, show);
+}
+void PageCalls::deselectFeedbackById(const std::string& id) { window.deselectFeedbackById(id); }
+void PageCalls::fillFeedbackList() { window.fillFeedbackList(); }
+void PageCalls::showFeedbackMembers(const std::string& boxId, QWidget* panel)
+{
+    window.showFeedbackMembers(boxId, panel);
+}
+void PageCalls::hideFeedbackMembers(const std::string& boxId) { window.hideFeedbackMembers(boxId); }
+void PageCalls::deleteFeedbackMembers(const std::string& boxId) { window.deleteFeedbackMembers(boxId); }
+void PageCalls::deselectFeedbackMembers(const std::string& boxId) { window.deselectFeedbackMembers(boxId); }
+std::string PageCalls::expandTextReference(const std::string& value)
+{
+    return window.expandTextReference(value);
+}
+void PageCalls::setTextCopyBuffer(const std::string& text) { window.popUps().setTextCopyBuffer(text); }
+void PageCalls::buildTextCopyMenu() { window.popUps().buildTextCopyMenu(); }
+void PageCalls::popUpTextCopyMenu(const QPoint& screenPoint) { window.popUps().popUpTextCopyMenu(screenPoint); }
+std::string PageCalls::carriedTargets() const { return window.popUps().carriedTargets(); }
+void PageCalls::setCarriedTargets(const std::string& list) { window.popUps().setCarriedTargets(list); }
+void PageCalls::buildTargetsMenu(const std::string& kindLetter) { window.popUps().buildTargetsMenu(kindLetter); }
+void PageCalls::popUpSelectButtonMenu(const QPoint& screenPoint)
+{
+    window.popUps().popUpSelectButtonMenu(screenPoint);
+}
+void PageCalls::popUpTFButtonMenu(const QPoint& screenPoint) { window.popUps().popUpTFButtonMenu(screenPoint); }
+void PageCalls::broadcastDragTargetSelect(int index) { window.broadcastDragTargetSelect(index); }
+void PageCalls::broadcastDragTargetEdit(
+    int index, int column, const std::string& rowText, const std::string& value)
+{
+    window.broadcastDragTargetEdit(index, column, rowText, value);
+}
+void PageCalls::broadcastMenuTargetEdit(int index, int column, const std::string& value)
+{
+    window.broadcastMenuTargetEdit(index, column, value);
+}
+void PageCalls::broadcastFieldTargetEdit(int index, int column, const std::string& value)
+{
+    window.broadcastFieldTargetEdit(index, column, value);
+}
+void PageCalls::broadcastTextStyle(const std::string& letter) { window.broadcastTextStyle(letter); }
+void PageCalls::broadcastTextFont(const std::string& letter, const std::string& value)
+{
+    window.broadcastTextFont(letter, value);
+}
+void PageCalls::registerButtonSelection(ovObject* button) { window.preview().registerButtonSelection(button); }
+void PageCalls::forgetButtonSelection(ovObject* button) { window.preview().forgetButtonSelection(button); }
+void PageCalls::registerDragSelection(ovObject* item) { window.preview().registerDragSelection(item); }
+void PageCalls::forgetDragSelection(ovObject* item) { window.preview().forgetDragSelection(item); }
+bool PageCalls::dragIntersectsOther(ovObject* item, int left, int top, int right, int bottom)
+{
+    return window.preview().dragIntersectsOther(item, left, top, right, bottom);
+}
+void PageCalls::MarkAnswer() { window.preview().MarkAnswer(); }
+void PageCalls::ResetQuestion() { window.preview().ResetQuestion(); }
+void PageCalls::ShowAnswers() { window.preview().ShowAnswers(); }
+void PageCalls::RestoreUserAnswers() { window.preview().RestoreUserAnswers(); }

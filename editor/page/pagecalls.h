@@ -1,0 +1,88 @@
+#pragma once
+// What the page's objects and the tool windows call on an open page (ToolPage), served by the parts
+// of the page window that owns it. Objects reach it from their controls (pageWindowOf), the tools
+// through the page windows (toolpages.h), so the window itself need not be a ToolPage.
+
+#include "toolpage.h"
+
+class TMDIChild;
+
+class PageCalls : public ToolPage {
+public:
+    explicit PageCalls(TMDIChild& window) : window(window) {}
+
+    Table& table(KindIndex kind) override;
+    void switchToState(int newState) override;
+    ovObject* createStoredObject(KindIndex kind, const std::string& text, bool selectNew,
+                                 const std::string& feedbackId) override;
+    void addPageSettingsUndoStep(const std::string& caption) override;
+    void editAsOneStep(const std::string& caption, const std::function<void(PageDocument&)>& edit) override;
+    void showPageSettingsInInspector() override;
+    QWidget* pageArea() override;
+    QWidget& windowWidget() override;
+    int pageState() const override;
+    int xSnap() const override;
+    int ySnap() const override;
+    ovObject* currentObject() const override;
+    void setCurrentObject(ovObject* object) override;
+    std::string pageFilePath() const override;
+    std::string pageStyle() const override;
+    std::string pageStyleText() const override;
+    void setPageStyle(const std::string& style, const std::string& text) override;
+    std::string pageSettingsText() const override;
+    void setPageSetting(const std::string& tag, const std::string& value) override;
+    bool ShowNotes() const override;
+    QPixmap tickImage() const override;
+    QPixmap crossImage() const override;
+    QWidget* TextPanel() override;
+    QWidget* TabBasePanel() override;
+    void requestNextText() override;
+    void addUndoStep(std::int32_t n, const std::string& caption) override;
+    void broadcastHistoryNumber() override;
+    using PageWindow::changeSetting;
+    void changeSetting(const std::string& tag, const std::string& value, bool all) override;
+    void deselectAll() override;
+    void enableSelectionCommands(bool enabled) override;
+    void showGroupFrames(const std::string& group) override;
+    void setXYoffsetPriorToDrag(int x, int y, const std::string& group) override;
+    void mouseDrag(int x, int y, const std::string& group, Qt::KeyboardModifiers keys) override;
+    void storeMovedObjects(const std::string& group) override;
+    void pasteTargetList(const std::string& gridName) override;
+    void refreshPageView() override;
+    void buildObjectsMenu() override;
+    bool selectFeedbackById(const std::string& id, bool show) override;
+    void deselectFeedbackById(const std::string& id) override;
+    void fillFeedbackList() override;
+    void showFeedbackMembers(const std::string& boxId, QWidget* panel) override;
+    void hideFeedbackMembers(const std::string& boxId) override;
+    void deleteFeedbackMembers(const std::string& boxId) override;
+    void deselectFeedbackMembers(const std::string& boxId) override;
+    std::string expandTextReference(const std::string& value) override;
+    void setTextCopyBuffer(const std::string& text) override;
+    void buildTextCopyMenu() override;
+    void popUpTextCopyMenu(const QPoint& screenPoint) override;
+    std::string carriedTargets() const override;
+    void setCarriedTargets(const std::string& list) override;
+    void buildTargetsMenu(const std::string& kindLetter) override;
+    void popUpSelectButtonMenu(const QPoint& screenPoint) override;
+    void popUpTFButtonMenu(const QPoint& screenPoint) override;
+    void broadcastDragTargetSelect(int index) override;
+    void broadcastDragTargetEdit(int index, int column, const std::string& rowText,
+                                 const std::string& value) override;
+    void broadcastMenuTargetEdit(int index, int column, const std::string& value) override;
+    void broadcastFieldTargetEdit(int index, int column, const std::string& value) override;
+    void broadcastTextStyle(const std::string& letter) override;
+    void broadcastTextFont(const std::string& letter, const std::string& value) override;
+    void registerButtonSelection(ovObject* button) override;
+    void forgetButtonSelection(ovObject* button) override;
+    void registerDragSelection(ovObject* item) override;
+    void forgetDragSelection(ovObject* item) override;
+    bool dragIntersectsOther(ovObject* item, int left, int top, int right, int bottom) override;
+    void MarkAnswer() override;
+    void ResetQuestion() override;
+    void ShowAnswers() override;
+    void RestoreUserAnswers() override;
+
+private:
+    TMDIChild& window;
+};

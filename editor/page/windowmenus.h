@@ -1,0 +1,48 @@
+#pragma once
+// The lists of the page window's own menu bar, refilled from the main window's: the test styles
+// (the master style checked), the open page windows (this one checked), the recent files and the
+// languages, with the window's caption, which the window list shows.
+
+#include <functional>
+#include <vector>
+
+class PageEditorHost;
+class QMenu;
+class QObject;
+class QWidget;
+class ToolPage;
+
+class WindowMenus {
+public:
+    // The window's menus the lists fill.
+    struct Menus {
+        QMenu& testStyles;  // TestStylesCW
+        QMenu& windows;     // WindowMIC
+        QMenu& reopen;      // Reopen
+        QMenu& languages;   // LangChoices
+    };
+    // The open page windows, in window order.
+    using OpenPages = std::function<std::vector<QWidget*>()>;
+
+    WindowMenus(ToolPage& page, PageEditorHost& host, const Menus& menus, OpenPages openPages);
+
+    // TestStylesCW: one item per test style of the main window, the master style checked; an
+    // item makes its style the master style.
+    void fillTestStylesMenu();
+    // WindowMIC: the captions of the open page windows sorted without regard to case (empty ones
+    // left out), this window's checked; an item brings its window to the front.
+    void fillWindowMenu();
+    // An item of WindowMIC: the first page window captioned as the item comes to the front.
+    void ChangeActiveWindow(QObject* sender);
+    // Reopen from the main window's recent files, and the caption: the file name (or the whole
+    // path), language text 7 for none, then the read-only and password marks.
+    void refreshReopenMenuAndCaption();
+    // LangChoices from the main window's language files; hidden with fewer than two.
+    void buildLanguageMenu();
+
+private:
+    ToolPage& page;
+    PageEditorHost& host;
+    Menus menus;
+    OpenPages openPages;
+};
