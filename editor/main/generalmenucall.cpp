@@ -41,7 +41,7 @@ template <int mode>
 void align(TMainForm& form)
 {
     if (TMDIChild* page = form.pageWindows().activePage())
-        page->alignObjects(mode);
+        page->selection().alignObjects(mode);
 }
 
 template <int kind>

@@ -37,6 +37,7 @@ void TMDIChild::pastePicture(const QImage& image)
     if (filePath.empty())
         return;
     CreateNewPicture();
+    ovObject* current = pageSelection.currentObject();
     if (!current || !dynamic_cast<ovPicture*>(current))
         return;
     const std::string file = pastedPictureFile(filePath, getTag(current->props, "PictureName"));

@@ -30,7 +30,7 @@ std::string TMDIChild::helpTopicForSelection()
         for (const auto& object : table(kind)) {
             if (!object || !object->selected)
                 continue;
-            if (object.get() == current)
+            if (object.get() == pageSelection.currentObject())
                 return std::string(topicOf(kind));
             topic = topicOf(kind);
         }

@@ -212,7 +212,7 @@ bool MdiPages::askToSaveChanges()
         if (!page)
             continue;
         // A text being edited in place ends first: what was typed counts as a change.
-        page->deselectAll();
+        page->selection().deselectAll();
         if (page->history().modified()) {
             area->setActiveSubWindow(window);
             if (window->isMinimized())

@@ -175,7 +175,7 @@ bool TMDIChild::routedElsewhere(EditCommand command)
             runEditCommand(active, command, true);
         return true;
     }
-    if (textEditingState() >= 2) {
+    if (pageKeys.textEditingState() >= 2) {
         for (auto& text : table(KindIndex::text))
             if (auto* ofKind = dynamic_cast<ovText*>(text.get()))
                 ofKind->EditorClipboard(static_cast<int>(command));
@@ -231,7 +231,7 @@ void TMDIChild::CutClick()
     page().addUndoStep(undoHistory->numbers().current() + 1, languageText(cutCaption));
     page().broadcastHistoryNumber();
     takeIntoObjectClipboard(buildSelectionText());
-    deleteSelectedObjects();
+    pageSelection.deleteSelectedObjects();
     buildObjectsMenu();
 }
 
@@ -255,7 +255,7 @@ void TMDIChild::pasteIntoPage()
 
 void TMDIChild::DuplicateClick()
 {
-    if (textEditingState() >= 2)
+    if (pageKeys.textEditingState() >= 2)
         return;
     page().addUndoStep(undoHistory->numbers().current() + 1, languageText(duplicateCaption));
     page().broadcastHistoryNumber();
@@ -269,7 +269,7 @@ void TMDIChild::SelectAllClick()
 {
     if (routedElsewhere(EditCommand::selectAll))
         return;
-    deselectAll();
+    pageSelection.deselectAll();
     forEachObject(savedOrder, [](ovObject& object) {
         // Members of feedback boxes come with their box.
         const std::string box = getTag(object.props, "feedback");
@@ -286,7 +286,7 @@ bool TMDIChild::pasteObjects(const std::string& text)
     for (auto& box : table(KindIndex::feedback))
         if (box && target.inBox && getTag(box->props, "id") == targetId)
             target.boxSize = {getTagInt(box->props, "FeedbackWidth", 0), getTagInt(box->props, "FeedbackHeight", 0)};
-    deselectAll();
+    pageSelection.deselectAll();
 
     std::string working = text;
     std::vector<std::vector<std::string>> blocks;

@@ -66,16 +66,16 @@ void pickListedObject(TMDIChild& page, KindIndex kind, int slot)
     ovObject* object = slot >= 0 && at < cells.size() ? cells[at].get() : nullptr;
     if (!object || !object->exists)
         return;
-    page.deselectAll();
+    page.selection().deselectAll();
     if (kind == KindIndex::feedback) {
-        page.setCurrentObject(object);
+        page.selection().setCurrentObject(object);
         object->SetSelected(true);
         object->ApplyInspectorEdit("FeedbackShow", "1");
         highlightControl(object->frame, object->parentControl, true);
         return;
     }
     highlightControl(object->frame, object->parentControl, true);
-    page.setCurrentObject(object);
+    page.selection().setCurrentObject(object);
     object->SetSelected(true);
 }
 

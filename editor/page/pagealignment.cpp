@@ -1,10 +1,11 @@
 // Lining up and spreading out the selected objects: each new edge goes to its object as an
 // inspector edit, so the whole command is one step of the page's history.
-#include "tmdichild.h"
+#include "pageselection.h"
 
 #include "alignment.h"
 #include "ovbutton.h"
 #include "tagtext.h"
+#include "toolpage.h"
 
 namespace {
 
@@ -17,12 +18,12 @@ QSize shownButtonSize(const ovButton& button)
 
 } // namespace
 
-void TMDIChild::alignObjects(int mode)
+void PageSelection::alignObjects(int mode)
 {
     std::vector<ovObject*> objects;
     std::vector<alignment::Box> boxes;
     for (KindIndex kind : alignmentOrder) {
-        for (auto& object : table(kind)) {
+        for (auto& object : page.table(kind)) {
             if (!object || !object->exists || !object->selected || object->lockPosition != 0)
                 continue;
             const BoxTags& tags = object->kind().box;
@@ -40,7 +41,7 @@ void TMDIChild::alignObjects(int mode)
     }
     if (objects.empty())
         return;
-    page().broadcastHistoryNumber();
+    page.broadcastHistoryNumber();
     const std::vector<std::optional<int>> placed = alignment::arrange(mode, boxes);
     for (std::size_t i = 0; i < objects.size(); ++i) {
         if (!placed[i])
@@ -48,6 +49,6 @@ void TMDIChild::alignObjects(int mode)
         const BoxTags& tags = objects[i]->kind().box;
         objects[i]->ApplyInspectorEdit(alignment::movesLeft(mode) ? tags.left : tags.top, std::to_string(*placed[i]));
     }
-    page().broadcastHistoryNumber();
-    page().refreshPageView();
+    page.broadcastHistoryNumber();
+    page.refreshPageView();
 }

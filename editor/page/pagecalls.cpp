@@ -23,8 +23,8 @@ QWidget& PageCalls::windowWidget() { return window; }
 int PageCalls::pageState() const { return window.pageState(); }
 int PageCalls::xSnap() const { return window.snapX; }
 int PageCalls::ySnap() const { return window.snapY; }
-ovObject* PageCalls::currentObject() const { return window.currentObject(); }
-void PageCalls::setCurrentObject(ovObject* object) { window.setCurrentObject(object); }
+ovObject* PageCalls::currentObject() const { return window.selection().currentObject(); }
+void PageCalls::setCurrentObject(ovObject* object) { window.selection().setCurrentObject(object); }
 std::string PageCalls::pageFilePath() const { return window.filePath; }
 std::string PageCalls::pageStyle() const { return window.styleName; }
 std::string PageCalls::pageStyleText() const { return window.styleText; }
@@ -49,18 +49,18 @@ void PageCalls::changeSetting(const std::string& tag, const std::string& value, 
 {
     window.changeSetting(tag, value, all);
 }
-void PageCalls::deselectAll() { window.deselectAll(); }
-void PageCalls::enableSelectionCommands(bool enabled) { window.enableSelectionCommands(enabled); }
-void PageCalls::showGroupFrames(const std::string& group) { window.showGroupFrames(group); }
+void PageCalls::deselectAll() { window.selection().deselectAll(); }
+void PageCalls::enableSelectionCommands(bool enabled) { window.selection().enableSelectionCommands(enabled); }
+void PageCalls::showGroupFrames(const std::string& group) { window.selection().showGroupFrames(group); }
 void PageCalls::setXYoffsetPriorToDrag(int x, int y, const std::string& group)
 {
-    window.setXYoffsetPriorToDrag(x, y, group);
+    window.selection().setXYoffsetPriorToDrag(x, y, group);
 }
 void PageCalls::mouseDrag(int x, int y, const std::string& group, Qt::KeyboardModifiers keys)
 {
-    window.mouseDrag(x, y, group, keys);
+    window.selection().mouseDrag(x, y, group, keys);
 }
-void PageCalls::storeMovedObjects(const std::string& group) { window.storeMovedObjects(group); }
+void PageCalls::storeMovedObjects(const std::string& group) { window.selection().storeMovedObjects(group); }
 void PageCalls::pasteTargetList(const std::string& gridName) { window.relays().pasteTargetList(gridName); }
 void PageCalls::refreshPageView() { window.refreshPageView(); }
 void PageCalls::buildObjectsMenu() { window.buildObjectsMenu(); }

@@ -39,11 +39,11 @@ ovObject* TMDIChild::createNewObject(KindIndex kind)
     if (made) {
         if (parent != pageCanvas)
             made->props = setTag(made->props, "feedback", feedbackId);
-        deselectAll();
+        pageSelection.deselectAll();
         if (info.refreshesViewWhenMade)
             page().refreshPageView();
         buildObjectsMenu();
-        selectObject(*made);
+        pageSelection.selectObject(*made);
     }
     if (info.afterCreation)
         info.afterCreation(*this, made);

@@ -24,7 +24,7 @@ void TMDIChild::changeSetting(const std::string& tag, const std::string& value, 
     page().broadcastHistoryNumber();
     if (changePageSetting(tag, cleaned, value))
         return;
-    applyEditToObjects(tag, cleaned, all, current, background.get(), objectsIn(inspectorEditOrder));
+    applyEditToObjects(tag, cleaned, all, pageSelection.currentObject(), background.get(), objectsIn(inspectorEditOrder));
     if (rebuildsPageView(tag))
         page().refreshPageView();
 }

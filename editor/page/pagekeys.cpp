@@ -1,13 +1,12 @@
-// The keys that reach the page window: the arrows nudge the selection and store it on release,
-// Ctrl+Up/Down move the selected field in the tab order, Delete and Backspace delete, Enter moves
-// the focus on. A text edited in place keeps every key to itself.
-#include "tmdichild.h"
+#include "pagekeys.h"
 
 #include "editormainwindow.h"
 #include "ovfield.h"
 #include "ovtext.h"
 #include "pageeditorhost.h"
 #include "pagestate.h"
+#include "pageselection.h"
+#include "toolpage.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -27,17 +26,12 @@ bool isMemo(const QWidget* widget)
 
 } // namespace
 
-void TMDIChild::keyPressEvent(QKeyEvent* event)
+PageKeys::PageKeys(ToolPage& page, PageEditorHost& host, PageSelection& selection, WindowCalls calls)
+    : page(page), host(host), selection(selection), calls(std::move(calls))
 {
-    shapeKeyDown(event);
 }
 
-void TMDIChild::keyReleaseEvent(QKeyEvent* event)
-{
-    shapeKeyUp(event);
-}
-
-void TMDIChild::shapeKeyDown(QKeyEvent* event)
+void PageKeys::shapeKeyDown(QKeyEvent* event)
 {
     const int editing = textEditingState();
     if (editing >= editedInPlace)
@@ -45,16 +39,16 @@ void TMDIChild::shapeKeyDown(QKeyEvent* event)
     const int key = event->key();
     const Qt::KeyboardModifiers keys = event->modifiers();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        if (isMemo(focusWidget()))
+        if (isMemo(page.windowWidget().focusWidget()))
             return event->ignore();
-        focusNextChild();
+        calls.focusNext();
         return;
     }
     if (key == Qt::Key_Delete) {
-        DeleteObjects();
+        selection.DeleteObjects();
         return;
     }
-    if (state != pagestate::editing)
+    if (page.pageState() != pagestate::editing)
         return event->ignore();
     const bool ctrl = keys & Qt::ControlModifier;
     if (key == Qt::Key_Up && ctrl)
@@ -66,7 +60,7 @@ void TMDIChild::shapeKeyDown(QKeyEvent* event)
     if (keys & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier))
         return event->ignore();
     if (key == Qt::Key_Backspace) {
-        DeleteObjects();
+        selection.DeleteObjects();
         return;
     }
     // Typing while a text is selected but not opened: the author is told how to edit it.
@@ -78,34 +72,34 @@ void TMDIChild::shapeKeyDown(QKeyEvent* event)
     event->ignore();
 }
 
-void TMDIChild::shapeKeyUp(QKeyEvent* event)
+void PageKeys::shapeKeyUp(QKeyEvent* event)
 {
     const std::string word = arrowWord(event->key());
     if (word.empty() || textEditingState() >= editedInPlace)
         return event->ignore();
-    arrowMoves.release(page(), *event, word);
+    arrowMoves.release(page, *event, word);
 }
 
-void TMDIChild::arrowMoveBroadcast(const std::string& key)
+void PageKeys::arrowMoveBroadcast(const std::string& key)
 {
-    if (state != pagestate::editing)
+    if (page.pageState() != pagestate::editing)
         return;
-    nudgeSelection(objectsIn(historyOrder), key);
+    selection.nudge(key);
     arrowMoves.nudged();
 }
 
-int TMDIChild::textEditingState() const
+int PageKeys::textEditingState() const
 {
-    for (const auto& object : tables[static_cast<std::size_t>(KindIndex::text)])
+    for (const auto& object : page.table(KindIndex::text))
         if (const auto* text = dynamic_cast<const ovText*>(object.get()))
             if (const int editing = text->EditState(); editing > 0)
                 return editing;
     return 0;
 }
 
-void TMDIChild::moveFieldInOrder(int direction)
+void PageKeys::moveFieldInOrder(int direction)
 {
-    Table& fields = table(KindIndex::field);
+    ToolPage::Table& fields = page.table(KindIndex::field);
     const auto size = static_cast<int>(fields.size());
     int first = 0;
     while (first < size && !(fields[static_cast<std::size_t>(first)] && fields[static_cast<std::size_t>(first)]->selected))
@@ -122,10 +116,10 @@ void TMDIChild::moveFieldInOrder(int direction)
         for (int slot : {first, other}) {
             auto& field = fields[static_cast<std::size_t>(slot)];
             static_cast<ovField&>(*field).slotIndex = slot;
-            field->BuildControls(state, -1, pageCanvas, "0");
+            field->BuildControls(page.pageState(), -1, page.pageArea(), "0");
         }
         // The tab order is no history step, but the page must be saved.
-        undoHistory->markChangedOutsideHistory();
+        calls.markChangedOutsideHistory();
         return;
     }
 }

@@ -39,7 +39,7 @@ void askForVideoFile(TMDIChild&, ovObject* made)
 
 void enableSelection(TMDIChild& page, ovObject*)
 {
-    page.enableSelectionCommands(true);
+    page.selection().enableSelectionCommands(true);
 }
 
 const std::array<PageKind, kindCount> kinds = {{

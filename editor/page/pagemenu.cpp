@@ -201,13 +201,13 @@ void TMDIChild::buildQuestionMenu()
         connect(item, &QAction::triggered, this, [this, item] { GeneralMenuCall(item); });
     connect(save, &QAction::triggered, this, [this] { pageFile().SaveQuestion(); });
     connect(saveAs, &QAction::triggered, this, [this] { pageFile().SaveAsQuestion(); });
-    connect(Delete1, &QAction::triggered, this, [this] { DeleteObjects(); });
+    connect(Delete1, &QAction::triggered, this, [this] { pageSelection.DeleteObjects(); });
     connect(Cut, &QAction::triggered, this, [this] { CutClick(); });
     connect(Copy, &QAction::triggered, this, [this] { CopyClick(); });
     connect(Duplicate, &QAction::triggered, this, [this] { DuplicateClick(); });
     connect(SelectAll, &QAction::triggered, this, [this] { SelectAllClick(); });
     for (QAction* item : {GroupMC, UngroupMC})
-        connect(item, &QAction::triggered, this, [this, item] { GroupUngroup(item); });
+        connect(item, &QAction::triggered, this, [this, item] { pageSelection.GroupUngroup(item); });
     // One state checked at a time: choosing the checked item again leaves it checked.
     auto* states = new QActionGroup(this);
     for (QAction* item : {Play1, Pause1, FeedbackMIC, Text1}) {

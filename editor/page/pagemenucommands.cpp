@@ -32,7 +32,7 @@ void TMDIChild::GeneralMenuCall(QObject* sender)
         else
             close();
     } else if (name == QLatin1String("Undo") || name == QLatin1String("Redo")) {
-        if (textEditingState() == editingInPlace)
+        if (pageKeys.textEditingState() == editingInPlace)
             return;
         if (name == QLatin1String("Undo"))
             undoHistory->UndoClick();

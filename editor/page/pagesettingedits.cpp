@@ -152,7 +152,7 @@ void keepBackgroundForUndo(const SettingChange& change)
 
 void deselect(const SettingChange& change)
 {
-    change.page.deselectAll();
+    change.page.selection().deselectAll();
 }
 
 // --- What is written ---
@@ -328,6 +328,6 @@ void TMDIChild::showStoredValues(const std::string& tag)
         return;
     if (settingEdit(tag))
         showPageSettingsInInspector();
-    else if (current && current->kind().showSettings)
+    else if (const ovObject* current = pageSelection.currentObject(); current && current->kind().showSettings)
         (inspector().*current->kind().showSettings)(current->props);
 }

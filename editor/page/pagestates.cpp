@@ -41,7 +41,7 @@ void TMDIChild::StateChange(QObject* sender)
     if (previous == pagestate::feedback)
         freeTextPanelControls();
     showControlsForState();
-    deselectAll();
+    pageSelection.deselectAll();
     if (state == pagestate::preview)
         enterPreview();
     else

@@ -50,8 +50,8 @@ protected:
         page.FormPaint(painter);
     }
     void mousePressEvent(QMouseEvent* event) override { page.fMouseDown(event); }
-    void mouseMoveEvent(QMouseEvent* event) override { page.fMouseMove(event); }
-    void mouseReleaseEvent(QMouseEvent* event) override { page.fMouseUp(event); }
+    void mouseMoveEvent(QMouseEvent* event) override { page.selection().moveOverPage(*event); }
+    void mouseReleaseEvent(QMouseEvent* event) override { page.selection().releasePage(*event); }
 
 private:
     TMDIChild& page;
@@ -76,7 +76,16 @@ TMDIChild::TMDIChild(PageEditorHost& pageHost, QWidget* owner)
 }
 
 TMDIChild::TMDIChild(PageEditorHost& pageHost, QWidget* owner, std::unique_ptr<PageCalls> calls)
-    : QWidget(owner), host(pageHost), pageCalls(std::move(calls))
+    : QWidget(owner), host(pageHost), pageCalls(std::move(calls)),
+      pageSelection(*pageCalls,
+                    {.selectionCommands = [this] { return std::vector{Cut, Copy, Duplicate, GroupMC, UngroupMC}; },
+                     .popUpMenu = [this] { return pagePopUps->WinPop; },
+                     .createObjects = [this](const std::string& blocks) { pageFile().createObjectsFromText(blocks, false, false); },
+                     .currentStep = [this] { return undoHistory->numbers().current(); },
+                     .markChangedOutsideHistory = [this] { undoHistory->markChangedOutsideHistory(); }}),
+      pageKeys(*pageCalls, pageHost, pageSelection,
+               {.focusNext = [this] { focusNextChild(); },
+                .markChangedOutsideHistory = [this] { undoHistory->markChangedOutsideHistory(); }})
 {
     buildForm();
     makeTables();
@@ -274,7 +283,7 @@ void TMDIChild::moveEditToNextText()
         for (std::size_t slot = pass == 0 ? start : 0; slot < texts.size(); ++slot) {
             auto* text = dynamic_cast<ovText*>(texts[slot].get());
             if (text && text->exists && text->frame) {
-                selectObject(*text);
+                pageSelection.selectObject(*text);
                 text->StartInPlaceEdit();
                 return;
             }
@@ -326,7 +335,7 @@ void TMDIChild::closeEvent(QCloseEvent* event)
 
 bool TMDIChild::FormCloseSaveChanges()
 {
-    deselectAll();
+    pageSelection.deselectAll();
     if (!undoHistory->modified())
         return true;
     std::string name = paths::fileName(filePath);
@@ -364,7 +373,7 @@ void TMDIChild::freeAllObjects()
     for (Table& cells : tables)
         for (auto& object : cells)
             object.reset();
-    current = nullptr;
+    pageSelection.setCurrentObject(nullptr);
     pagePreview.forgetSelections();
     if (THistory* history = host.historyWindow())
         history->forgetPage(this);
@@ -380,12 +389,6 @@ void TMDIChild::forEachObject(const KindOrder& order, const std::function<void(o
                 visit(*object);
 }
 
-void TMDIChild::selectObject(ovObject& object)
-{
-    object.SetSelected(true);
-    current = &object;
-}
-
 void TMDIChild::setPageStyle(const std::string& style, const std::string& text)
 {
     styleName = style;
@@ -395,9 +398,4 @@ void TMDIChild::setPageStyle(const std::string& style, const std::string& text)
 void TMDIChild::setPageSetting(const std::string& tag, const std::string& value)
 {
     pageSettings = setTag(pageSettings, tag, value);
-}
-
-void TMDIChild::showGroupFrames(const std::string& group)
-{
-    forEachObject(historyOrder, [&group](ovObject& object) { object.showGroupFrame(group); });
 }

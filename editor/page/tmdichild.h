@@ -7,9 +7,7 @@
 // (PageHistory) and the preview (PagePreview).
 
 #include "answerrecord.h"
-#include "arrowkeys.h"
 #include "feedbackboxes.h"
-#include "objectdrag.h"
 #include "objectelements.h"
 #include "objectrelays.h"
 #include "ovobject.h"
@@ -24,7 +22,8 @@
 #include "pagewindow.h"
 #include "pagecalls.h"
 #include "ruleseditor.h"
-#include "selectionband.h"
+#include "pagekeys.h"
+#include "pageselection.h"
 #include "windowmenus.h"
 
 #include <QPixmap>
@@ -161,8 +160,9 @@ public:
     // The help page for what the author works on: the current object's kind when it is selected,
     // else the kind of the last selected object in the search order, else "ovLinks.html".
     std::string helpTopicForSelection();
-    // Lines up (modes 1-6) or spreads out (7-10) the selected unlocked objects, as one undo step.
-    void alignObjects(int mode);
+    // The selection of the page's objects and what works on it; the keys that reach the page.
+    PageSelection& selection() { return pageSelection; }
+    PageKeys& keys() { return pageKeys; }
 
     // --- The window's own menu and the tab bar's boxes ---
     // The commands of NewTest1, Close1, ExWebPgMIC, PageSetup1, Print1, PrintAllMIC, Undo, Redo
@@ -198,8 +198,6 @@ public:
     // An object from a stored property text in the first free slot, without undo step or view
     // rebuilding; null when the text is refused or the table is full.
     ovObject* createStoredObject(KindIndex kind, const std::string& text, bool selectNew, const std::string& feedbackId);
-    // Selects the object and makes it the current one.
-    void selectObject(ovObject& object);
 
     // --- Copy, cut, paste, duplicate and select all ---
     // The commands go first to the pasteboard window when it is active, to an edit box of the
@@ -225,47 +223,19 @@ public:
     // --- The undo history ---
 
     // --- Editing ---
-    // Deletes the selected objects as one undo step (nothing when none is selected), then
-    // rebuilds the Objects menu.
-    void DeleteObjects();
-    // The deletion itself: the selection commands off, the selected objects deleted (kept in
-    // their slots for undo), the feedback list and the view rebuilt.
-    void deleteSelectedObjects();
-    // GroupMC joins the selection into a new group; UngroupMC breaks up every group with a
-    // selected member and clears the selection. Any other sender does nothing.
-    void GroupUngroup(QObject* sender);
     // The inspector shows the page settings, with the background's element.
     void showPageSettingsInInspector();
-    // An arrow key held in the editing state: every selected object moves one pixel.
-    void arrowMoveBroadcast(const std::string& key);
-    // The keys that reach the page window (left alone while a text is edited in place): arrows,
-    // Ctrl+Up/Down, Delete, Backspace, Enter, and a letter while a text is selected.
-    void shapeKeyDown(QKeyEvent* event);
-    void shapeKeyUp(QKeyEvent* event);
-    // The editing state of the first text, in slot order, whose state is above 0; 0 for none.
-    int textEditingState() const;
-    // Exchanges the first selected field with the next unselected field in direction (-1 or +1)
-    // of the tab order; no history step, but the page counts as changed.
-    void moveFieldInOrder(int direction);
 
     // --- What the page's objects and the tools call, through page() ---
     ToolPage& page() override { return *pageCalls; }
     // 0 text list, 1 feedback, 2 editing, 3 preview (pagestate.h).
     int pageState() const { return state; }
-    ovObject* currentObject() const { return current; }
-    void setCurrentObject(ovObject* object) { current = object; }
     void setPageStyle(const std::string& style, const std::string& text);
     void setPageSetting(const std::string& tag, const std::string& value);
     bool ShowNotes() const;
     QWidget* TextPanel();
     void requestNextText();
     void changeSetting(const std::string& tag, const std::string& value, bool all);
-    void deselectAll();
-    void enableSelectionCommands(bool enabled);
-    void showGroupFrames(const std::string& group);
-    void setXYoffsetPriorToDrag(int x, int y, const std::string& group);
-    void mouseDrag(int x, int y, const std::string& group, Qt::KeyboardModifiers keys);
-    void storeMovedObjects(const std::string& group);
     // Every object builds its controls for the page's state, in drawing order (what is built
     // later lies on top); the text list fills TextPanel in Txt, the rules editor in Fb.
     void refreshPageView();
@@ -276,20 +246,16 @@ public:
     // The feedback boxes and their members.
     FeedbackBoxes& feedbackBoxes() { return feedbackBoxes_; }
 
-    // The page's own mouse handlers, for the bare page and the grid lines: a press in the editing
-    // state starts the selection band (Shift keeps the selection); moves stretch it, the release
-    // selects what it touches.
+    // A press on the bare page or a grid line: the right button pops up WinPop, the left one
+    // starts the selection's band. The page's moves and releases go to the selection.
     void fMouseDown(QMouseEvent* event);
-    void fMouseMove(QMouseEvent* event);
-    void fMouseUp(QMouseEvent* event);
-    const SelectionBand& selectionBand() const { return band; }
 
 protected:
     // A page window whose page calls go through calls (which forwards to this window).
     TMDIChild(PageEditorHost& host, QWidget* owner, std::unique_ptr<PageCalls> calls);
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override { pageKeys.shapeKeyDown(event); }
+    void keyReleaseEvent(QKeyEvent* event) override { pageKeys.shapeKeyUp(event); }
 
 private:
     void buildForm();
@@ -334,14 +300,12 @@ private:
     bool tabToNextText = false;
     std::unique_ptr<PageFile> pageFileParts;
     std::unique_ptr<PageHistory> undoHistory;
-    ovObject* current = nullptr;
+    PageSelection pageSelection;
     // Made with the menu bar (buildQuestionMenu), whose edit commands and menus they take.
     std::unique_ptr<PagePopUps> pagePopUps;
     std::unique_ptr<WindowMenus> menuLists;
     PagePreview pagePreview{*pageCalls, host};
-    SelectionBand band;
-    ObjectDrag drag;
-    ArrowMoves arrowMoves;
+    PageKeys pageKeys;
     std::vector<QPointer<ShapeWidget>> gridShapes;
     RulesEditor rulesEditor{*this};
 };

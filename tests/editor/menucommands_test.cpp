@@ -261,7 +261,7 @@ TEST_F(MainMenuCommands, AlignmentActionsAlignWithTheirMode)
     std::map<std::vector<std::string>, int> resultsSeen;
     for (const auto& [command, mode] : rows) {
         placeShapes();
-        page->alignObjects(mode);
+        page->selection().alignObjects(mode);
         const std::vector<std::string> expected = boxes();
         placeShapes();
         fire(command);

@@ -200,10 +200,10 @@ TEST_F(PageWindowTest, TheHistoryWindowStepsThroughEveryStateAndADiscardedBranch
     states[5] = snapshot(*page);
     page->page().changeSetting("numSelections", "2");
     states[6] = snapshot(*page);
-    page->deselectAll();
+    page->selection().deselectAll();
     shape(*page, 0)->SetSelected(true);
     page->table(KindIndex::field)[0]->SetSelected(true);
-    page->DeleteObjects();
+    page->selection().DeleteObjects();
     states[7] = snapshot(*page);
     ASSERT_EQ(page->history().numbers().current(), 7);
     for (int n = 1; n <= 7; ++n)

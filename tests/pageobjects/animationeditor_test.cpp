@@ -23,7 +23,7 @@ protected:
     ovShape& select(const std::string& props)
     {
         ovShape* item = host->placeShape(props);
-        host->setCurrentObject(item);
+        host->selection().setCurrentObject(item);
         item->SetSelected(true);
         return *item;
     }

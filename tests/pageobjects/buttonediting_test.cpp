@@ -183,7 +183,7 @@ TEST_F(ButtonEditing, MarksPopUpsAndTheTextList)
 {
     ovButton* button = loadButton(buttonText(1, 10, 10));
     button->SetSelected(true);
-    host->setCurrentObject(button);
+    host->selection().setCurrentObject(button);
     host->changeSetting("buttonMarkIfTrueSelected", "1.50");
     EXPECT_EQ(getTag(button->props, "buttonMarkIfTrueSelected"), "1.5");
     host->changeSetting("buttonMarkIfFalseSelected", "none");
@@ -218,7 +218,7 @@ TEST_F(ButtonEditing, ChangingTheTypeRebuildsWithSevenPictures)
     ovButton* button = selectButton("1", "0");
     EXPECT_FALSE(button->images[3]);
     button->SetSelected(true);
-    host->setCurrentObject(button);
+    host->selection().setCurrentObject(button);
     host->changeSetting("buttonType", "1");
     EXPECT_TRUE(button->images[6]);
     QTest::mousePress(frameOf(button), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
@@ -233,7 +233,7 @@ TEST_F(ButtonEditing, AGroupMemberTakesTheArrowMoveButNoOtherEdit)
     ovButton* button = selectButton("1", "0", 40, 40, "<ButtonName>Old</ButtonName>");
     button->showGroupFrame(button->groupID);
     button->SetSelected(true);
-    host->arrowMoveBroadcast("arrowLeft");
+    host->keys().arrowMoveBroadcast("arrowLeft");
     button->SetSelected(false);
     button->showGroupFrame(button->groupID);
     host->changeSetting("arrowLeft", "");
@@ -247,7 +247,7 @@ TEST_F(ButtonEditing, ANameHoldingATagMarkerIsRefused)
 {
     ovButton* button = selectButton("1", "0");
     button->SetSelected(true);
-    host->setCurrentObject(button);
+    host->selection().setCurrentObject(button);
     host->changeSetting("ButtonName", "<buttonLeft>900</buttonLeft>");
     EXPECT_EQ(getTag(button->props, "ButtonName"), "Pick");
     EXPECT_EQ(mainWindow.messages, (std::vector<int>{558}));

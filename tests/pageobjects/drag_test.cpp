@@ -49,7 +49,7 @@ protected:
     {
         ovDrag* item = loadDrag(text);
         item->SetSelected(true);
-        host->setCurrentObject(item);
+        host->selection().setCurrentObject(item);
         return item;
     }
 
@@ -372,7 +372,7 @@ TEST_F(DragTest, DeletingAndCopyingTargets)
     EXPECT_EQ(captionsSince(rows), (std::vector<std::string>{"text 118"}));
     EXPECT_EQ(host->popUps().carriedTargets(), "");
 
-    host->DeleteObjects();
+    host->selection().DeleteObjects();
     EXPECT_FALSE(fish->exists) << "with no target chosen the item goes";
     host->undo();
     EXPECT_TRUE(fish->exists);

@@ -100,7 +100,7 @@ TEST_F(FeedbackTest, DeletingABoxWithTwoMembersAndUndoingBringsBackAllThree)
     click(box->boxPanel(), QPoint(50, 50));
     ASSERT_TRUE(box->selected);
     const std::size_t rows = host->undoSteps().size();
-    host->DeleteObjects();
+    host->selection().DeleteObjects();
     EXPECT_EQ(host->undoSteps().size(), rows + 1) << "one undo step";
     for (const ovObject* object : std::initializer_list<const ovObject*>{box, picture, shape})
         EXPECT_FALSE(object->exists);
@@ -131,10 +131,10 @@ TEST_F(FeedbackTest, AMemberDeletedBeforeItsBoxStaysDeletedWhenTheBoxComesBack)
     ovPicture* picture = host->CreatePicture(memberPicture("FBone"));
     host->refreshPageView();
     click(picture->frame, QPoint(5, 5));
-    host->DeleteObjects();
+    host->selection().DeleteObjects();
     ASSERT_FALSE(picture->exists);
     click(box->boxPanel(), QPoint(50, 50));
-    host->DeleteObjects();
+    host->selection().DeleteObjects();
     host->undo();
     EXPECT_TRUE(box->exists);
     EXPECT_FALSE(picture->exists);
@@ -159,7 +159,7 @@ TEST_F(FeedbackTest, AHiddenBoxHasNoControlsAndShowingItIsNoUndoStep)
     EXPECT_TRUE(member->selected);
     ASSERT_NE(member->frame, nullptr);
     EXPECT_EQ(member->frame->parentWidget(), box->boxPanel());
-    EXPECT_EQ(host->currentObject(), member);
+    EXPECT_EQ(host->selection().currentObject(), member);
     EXPECT_TRUE(host->undoSteps().empty());
 
     box->SetSelected(true);
@@ -253,7 +253,7 @@ TEST_F(FeedbackTest, TheBoxMovesAndResizesByItsPanel)
     EXPECT_EQ(tag(box, "FeedbackTop"), "120");
     EXPECT_EQ(host->undoSteps().back().second, "text 142");
 
-    host->arrowMoveBroadcast("arrowRight");
+    host->keys().arrowMoveBroadcast("arrowRight");
     host->changeSetting("arrowRight", "");
     EXPECT_EQ(tag(box, "FeedbackLeft"), "41");
 

@@ -163,7 +163,7 @@ TEST_F(FieldAnswers, GridCellsNormaliseMarksAndRefuseTagMarkers)
     EXPECT_TRUE(inspectorFake.called("setAnswersGridCell f 2 0")) << "the inspector's cell goes back";
 
     field->SetTargetCell(200, 0, "out of range");
-    host->deselectAll();
+    host->selection().deselectAll();
     field->SetTargetCell(2, 0, "not selected");
     EXPECT_EQ(field->answers.texts[2], "");
 }
@@ -177,7 +177,7 @@ TEST_F(FieldAnswers, EmptyingEveryAnswerReallyClearsTheList)
         field->SetTargetCell(row, 0, "");
         field->SetTargetCell(row, 1, "");
     }
-    host->deselectAll();
+    host->selection().deselectAll();
     EXPECT_EQ(captionsSince(rows), Captions{"text 154"}) << "one step stores the emptied list";
     host->refreshPageView();
     EXPECT_EQ(field->answers.texts[0], "") << "the old answers do not come back on the next build";

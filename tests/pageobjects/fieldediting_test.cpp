@@ -107,7 +107,7 @@ TEST_F(FieldEditing, EditTypeAndRenaming)
 
 TEST_F(FieldEditing, RightPressSelectsAndCarriesTheAnswersWithoutDragging)
 {
-    host->deselectAll();
+    host->selection().deselectAll();
     field->SetTargetCell(0, 0, "ignored while unselected");
     field->answers.texts[0] = "Rome";
     field->answers.marks[0] = "1";
@@ -127,7 +127,7 @@ TEST_F(FieldEditing, SelectionLooksAndDeselection)
 {
     EXPECT_EQ(frameOf(field)->penColour(), QColor(Qt::red));
     EXPECT_TRUE(inspectorFake.called("selectFirstAnswerRow f"));
-    host->deselectAll();
+    host->selection().deselectAll();
     EXPECT_EQ(frameOf(field)->penColour(), QColor(128, 128, 128)) << "an unselected field is grey";
     EXPECT_TRUE(inspectorFake.called("hideFieldTab"));
     mainWindow.showEditRollovers = true;
@@ -143,14 +143,14 @@ TEST_F(FieldEditing, SelectionLooksAndDeselection)
     QTest::mousePress(frameOf(field), Qt::LeftButton, Qt::ShiftModifier, QPoint(20, 10));
     QTest::mouseRelease(frameOf(field), Qt::LeftButton, Qt::ShiftModifier, QPoint(20, 10));
     EXPECT_FALSE(field->selected);
-    host->arrowMoveBroadcast("arrowLeft");
+    host->keys().arrowMoveBroadcast("arrowLeft");
     EXPECT_EQ(frameOf(field)->pos(), QPoint(450, 350));
 }
 
 TEST_F(FieldEditing, ALockedFieldRefusesArrowKeys)
 {
     host->changeSetting("FieldLockPosition", "1");
-    host->arrowMoveBroadcast("arrowRight");
+    host->keys().arrowMoveBroadcast("arrowRight");
     EXPECT_FALSE(field->selected);
     EXPECT_EQ(frameOf(field)->pos(), QPoint(450, 350));
 }

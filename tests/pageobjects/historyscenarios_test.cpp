@@ -24,7 +24,7 @@ ovShape& item(TestPageHost& host, int index)
 Action change(std::string colour)
 {
     return [colour](TestPageHost& host) {
-        host.deselectAll();
+        host.selection().deselectAll();
         item(host, 0).SetSelected(true);
         host.changeSetting("ShapeColor", colour);
     };
@@ -33,7 +33,7 @@ Action change(std::string colour)
 Action changeOther(std::string colour)
 {
     return [colour](TestPageHost& host) {
-        host.deselectAll();
+        host.selection().deselectAll();
         item(host, 1).SetSelected(true);
         host.changeSetting("ShapeColor", colour);
     };
@@ -44,7 +44,7 @@ Action changeOther(std::string colour)
 Action changeUnselected(std::string colour)
 {
     return [colour](TestPageHost& host) {
-        host.deselectAll();
+        host.selection().deselectAll();
         host.page().broadcastHistoryNumber();
         item(host, 0).SetProperty("ShapeColor", colour);
     };
@@ -53,9 +53,9 @@ Action changeUnselected(std::string colour)
 Action deleteIt()
 {
     return [](TestPageHost& host) {
-        host.deselectAll();
+        host.selection().deselectAll();
         item(host, 0).SetSelected(true);
-        host.DeleteObjects();
+        host.selection().DeleteObjects();
     };
 }
 
@@ -117,7 +117,7 @@ TEST_F(HistoryScenarios, StepsCarryTheCaptionsOfTheirTags)
 {
     ovShape* it = host->placeShape(ovShape::defaultProps(), false);
     it->SetSelected(true);
-    host->setCurrentObject(it);
+    host->selection().setCurrentObject(it);
     host->changeSetting("ShapeColor", "clRed");
     host->changeSetting("ShapeLeft", "50");
     host->changeSetting("ShapeName", "n"); // not held: ignored
@@ -227,7 +227,7 @@ TEST_F(HistoryScenarios, ADeletedObjectIsFreedOnceUndoCanNoLongerReachIt)
     ovShape* other = host->placeShape(ovShape::defaultProps());
     ovShape* doomed = host->placeShape(ovShape::defaultProps());
     doomed->SetSelected(true);
-    host->DeleteObjects();
+    host->selection().DeleteObjects();
     const std::int32_t deletedAt = doomed->deletedAt;
     ASSERT_EQ(deletedAt, 2);
     // Steps up to deletedAt + 51 keep it: undo can still bring it back.
@@ -251,7 +251,7 @@ TEST_F(HistoryScenarios, GroupMembersChangedInOneStepUndoTogether)
     first->SetSelected(true);
     second->SetSelected(true);
     host->groupSelection(true);
-    host->deselectAll();
+    host->selection().deselectAll();
     first->SetSelected(true);
     EXPECT_NE(second->groupFrame, nullptr);
     host->page().broadcastHistoryNumber();

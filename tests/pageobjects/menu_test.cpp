@@ -149,7 +149,7 @@ TEST_F(MenuTest, AHugeStoredWidthIsDrawnNoWiderThanAnyScreen)
     menu->menuBox()->hidePopup();
     host->setState(2);
     menu->SetSelected(true);
-    host->setCurrentObject(menu);
+    host->selection().setCurrentObject(menu);
     host->changeSetting("MenuWidth", "99999999");
     EXPECT_EQ(menu->menuBox()->width(), 4000);
     EXPECT_EQ(tagInt(menu, "MenuWidth"), 99999999);
@@ -260,7 +260,7 @@ TEST_F(MenuTest, InspectorEditsAndTheirSteps)
 {
     ovMenu* menu = menuWith(gapItems);
     menu->SetSelected(true);
-    host->setCurrentObject(menu);
+    host->selection().setCurrentObject(menu);
     const std::size_t rows = host->undoSteps().size();
     host->changeSetting("MenuMarkIfNotSelected", "1.239");
     EXPECT_EQ(getTag(menu->props, "MenuMarkIfNotSelected"), "1.23");
@@ -318,7 +318,7 @@ TEST_F(MenuTest, TheFontSizesTheBoxAndReachesTheDroppedList)
 
     host->setState(2);
     menu->SetSelected(true);
-    host->setCurrentObject(menu);
+    host->selection().setCurrentObject(menu);
     host->changeSetting("MenuFontSize", "8");
     box = menu->menuBox();
     EXPECT_EQ(box->font().pointSize(), 8);

@@ -55,7 +55,7 @@ protected:
     {
         ovPicture* picture = loadPicture(text);
         picture->SetSelected(true);
-        host->setCurrentObject(picture);
+        host->selection().setCurrentObject(picture);
         return picture;
     }
 

@@ -39,7 +39,7 @@ TEST_F(RealPageAnswers, AButtonAndAMenuAreMadeUndoneAndSaved)
 
     auto* menu = dynamic_cast<ovMenu*>(page->createNewObject(KindIndex::menu));
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(page->currentObject(), menu);
+    EXPECT_EQ(page->selection().currentObject(), menu);
     ASSERT_NE(menu->menuBox(), nullptr);
     EXPECT_EQ(menu->menuBox()->itemText(0).toStdString(), "text 445 1") << "its name while editing";
 

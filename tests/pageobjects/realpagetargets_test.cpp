@@ -98,7 +98,7 @@ TEST_F(RealPageTargets, ADragItemsTargetsAreCopiedToAnotherItem)
     EXPECT_EQ(newestCaption(), "text 118");
     EXPECT_TRUE(fish->selected);
     EXPECT_FALSE(source->selected) << "the item copied onto is the only selection";
-    EXPECT_EQ(page->currentObject(), fish);
+    EXPECT_EQ(page->selection().currentObject(), fish);
     EXPECT_EQ(page->popUps().carriedTargets(), "");
     page->history().UndoClick();
     EXPECT_EQ(getTag(fish->props, "targets"), " 0,Old,1,0,0,10,10;");
@@ -159,7 +159,7 @@ TEST_F(RealPageTargets, AFieldsAnswersAreCopiedToAnotherField)
     EXPECT_EQ(other->answers.texts[0], "Rome") << "the working copy follows";
     EXPECT_EQ(page->history().numbers().current(), before + 1);
     EXPECT_EQ(newestCaption(), "text 154");
-    EXPECT_EQ(page->currentObject(), other);
+    EXPECT_EQ(page->selection().currentObject(), other);
     page->history().UndoClick();
     EXPECT_EQ(getTag(other->props, "fAnswers"), "<ft0>1</ft0> <fa0>Oslo</fa0> ");
 }

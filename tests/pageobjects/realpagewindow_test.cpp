@@ -18,7 +18,7 @@ TEST_F(RealPageWindow, AShapeIsMadeChangedUndoneAndSaved)
     ovObject* shape = page->createNewObject(KindIndex::shape);
     ASSERT_NE(shape, nullptr);
     EXPECT_EQ(shape->page, &page->page()) << "the object calls back its own window";
-    EXPECT_EQ(page->currentObject(), shape);
+    EXPECT_EQ(page->selection().currentObject(), shape);
     page->page().changeSetting("ShapeLeft", "50");
     EXPECT_EQ(getTag(shape->props, "ShapeLeft"), "50");
     EXPECT_EQ(page->history().numbers().current(), 3);
@@ -122,9 +122,9 @@ TEST_F(RealPageWindow, PicturesBoxesAndVideosLiveInTheRealWindow)
     ASSERT_EQ(getTag(member->props, "feedback"), getTag(box->props, "id")) << "made in the selected box";
     EXPECT_EQ(member->frame->parentWidget(), box->boxPanel());
 
-    page->selectObject(*box);
+    page->selection().selectObject(*box);
     const std::int32_t before = page->history().numbers().current();
-    page->DeleteObjects();
+    page->selection().DeleteObjects();
     EXPECT_FALSE(box->exists);
     EXPECT_FALSE(member->exists);
     EXPECT_TRUE(picture->exists);
@@ -138,14 +138,14 @@ TEST_F(RealPageWindow, PicturesBoxesAndVideosLiveInTheRealWindow)
     page->switchToState(3);
     EXPECT_EQ(box->boxPanel(), nullptr) << "the preview shows boxes only when the rules pick them";
     page->switchToState(2);
-    page->selectObject(*box);
+    page->selection().selectObject(*box);
     page->page().changeSetting("FeedbackShow", "0");
-    page->deselectAll();
+    page->selection().deselectAll();
     EXPECT_EQ(member->frame, nullptr);
     member->SetSelected(true);
     EXPECT_EQ(getTag(box->props, "FeedbackShow"), "1");
     EXPECT_TRUE(member->selected);
-    EXPECT_EQ(page->currentObject(), member);
+    EXPECT_EQ(page->selection().currentObject(), member);
 }
 
 // A page made in the real window and read back into another: the chosen picture keeps the size

@@ -101,7 +101,7 @@ TEST_F(Selection, GroupingGivesTheSelectionOneNameAndShowsItsFrames)
     EXPECT_EQ(host->undoSteps().size(), 0u) << "grouping makes no undo step";
     EXPECT_TRUE(sleeps.empty()) << "the grouping highlight runs without pauses";
 
-    host->deselectAll();
+    host->selection().deselectAll();
     host->shapes[0]->SetSelected(true); // selecting a member shows the group
     ASSERT_NE(host->shapes[0]->groupFrame, nullptr);
     ASSERT_NE(host->shapes[1]->groupFrame, nullptr);
@@ -109,7 +109,7 @@ TEST_F(Selection, GroupingGivesTheSelectionOneNameAndShowsItsFrames)
     const ShapeWidget& frame = *host->shapes[1]->groupFrame;
     EXPECT_EQ(frame.geometry(), QRect(298, 148, 54, 24)) << "2 pixels outside the frame";
     EXPECT_EQ(frame.penColour(), QColor(255, 0, 255)) << "magenta around an unselected member";
-    host->showGroupFrames(group);
+    host->selection().showGroupFrames(group);
     EXPECT_EQ(host->shapes[0]->groupFrame->penColour(), QColor(255, 0, 0)) << "red around a selected one";
     EXPECT_EQ(frame.brushStyle(), ShapeWidget::BrushStyle::Clear);
     EXPECT_EQ(frame.penWidth(), 2);
@@ -139,7 +139,7 @@ TEST_F(Selection, TheGrabOffsetOfADrag)
     host->shapes[0]->SetSelected(true);
     host->shapes[3]->groupID = "g";
     host->shapes[1]->groupID = "g";
-    host->setXYoffsetPriorToDrag(130, 140, "g");
+    host->selection().setXYoffsetPriorToDrag(130, 140, "g");
     EXPECT_EQ(host->shapes[0]->grabX, 10) << "selected";
     EXPECT_EQ(host->shapes[0]->grabY, 20);
     EXPECT_EQ(host->shapes[3]->grabX, -270) << "an unselected member of the dragged group";
@@ -154,10 +154,10 @@ TEST_F(Selection, ScreenshotOfSelectionAndGroupFrames)
     host->shapes[0]->SetSelected(true);
     host->shapes[1]->SetSelected(true);
     host->groupSelection(true);
-    host->deselectAll();
+    host->selection().deselectAll();
     host->shapes[0]->SetSelected(true);
     host->shapes[2]->SetSelected(true);
-    host->showGroupFrames(host->shapes[0]->groupID); // as a click on a member does after selecting it
+    host->selection().showGroupFrames(host->shapes[0]->groupID); // as a click on a member does after selecting it
     const QImage shot = host->page().pageArea()->grab().toImage();
     shot.save("/tmp/pageobjects-selection.png");
     shot.copy(100, 100, 280, 80).scaled(1120, 320).save("/tmp/pageobjects-selection-zoom.png");

@@ -129,14 +129,14 @@ TEST_F(ShapeEditing, ArrowKeysMoveOnlyTheSelectionAndItsGroup)
 {
     ovShape* other = loadShape(ovShape::defaultProps());
     ovShape* grouped = loadShape(ovShape::defaultProps());
-    host->deselectAll();
+    host->selection().deselectAll();
     shape->SetSelected(true);
     grouped->SetSelected(true);
     host->groupSelection(true);
-    host->deselectAll();
+    host->selection().deselectAll();
     shape->SetSelected(true);
 
-    host->arrowMoveBroadcast("arrowDown");
+    host->keys().arrowMoveBroadcast("arrowDown");
     EXPECT_EQ(frameOf(shape)->y(), 101);
     EXPECT_EQ(frameOf(grouped)->y(), 101) << "a member of the selection's group";
     EXPECT_EQ(frameOf(other)->y(), 100) << "an ungrouped shape that is not selected";
@@ -166,7 +166,7 @@ TEST_F(ShapeEditing, AGroupMovesTogetherAndUndoesTogether)
     shape->SetSelected(true);
     partner->SetSelected(true);
     host->groupSelection(true);
-    host->deselectAll();
+    host->selection().deselectAll();
 
     drag(shape, {50, 50}, {{120, 180}});
     EXPECT_EQ(tagInt(shape, "ShapeLeft"), 60);
@@ -180,7 +180,7 @@ TEST_F(ShapeEditing, AGroupMovesTogetherAndUndoesTogether)
 
 TEST_F(ShapeEditing, MovingWhileAStepIsShownChangesThatStepNotTheHome)
 {
-    host->deselectAll();
+    host->selection().deselectAll();
     ovShape* animated = loadShape(ovShape::defaultProps() +
                                   "<ovA0><act>0</act><csec>100</csec><aLeft>100</aLeft><aTop>100</aTop></ovA0>"
                                   "<ovA1><act>0</act><csec>100</csec><aLeft>200</aLeft><aTop>100</aTop></ovA1>"
@@ -199,7 +199,7 @@ TEST_F(ShapeEditing, MovingWhileAStepIsShownChangesThatStepNotTheHome)
 
 TEST_F(ShapeEditing, HoveringShowsTheZoneCursorAndTheRolloverUntilThePageEndsIt)
 {
-    host->deselectAll();
+    host->selection().deselectAll();
     mainWindow.showEditRollovers = true;
     ShapeWidget* frame = frameOf(shape);
     shape->ControlMouseMove(Qt::NoModifier, 95, 97);
@@ -232,7 +232,7 @@ TEST_F(ShapeEditing, ShiftPressTogglesTheSelectionAndAPlainPressSelectsOnlyThisS
     QTest::mouseRelease(frame, Qt::LeftButton, Qt::NoModifier, {50, 50});
     EXPECT_FALSE(shape->selected);
     EXPECT_TRUE(other->selected);
-    EXPECT_EQ(host->currentObject(), other);
+    EXPECT_EQ(host->selection().currentObject(), other);
     EXPECT_EQ(frame->penColour(), QColor(255, 0, 0));
 }
 

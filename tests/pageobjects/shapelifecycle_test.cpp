@@ -37,7 +37,7 @@ TEST_F(ShapeLifeCycle, ANewShapeSavesTheDefaultTextWithItsIdAndNameAndIsHighligh
     EXPECT_EQ(host->undoSteps().back().second, "text 11");
     EXPECT_EQ(std::count(sleeps.begin(), sleeps.end(), 10), 30) << "the red rectangle closed in";
     EXPECT_TRUE(shape->selected);
-    EXPECT_EQ(host->currentObject(), shape);
+    EXPECT_EQ(host->selection().currentObject(), shape);
     EXPECT_EQ(shape->shapeControl()->geometry(), QRect(10, 100, 100, 100));
 
     host->undo();
@@ -131,7 +131,7 @@ TEST_F(ShapeLifeCycle, ADeletedShapeLeavesThePageFileAndComesBackOnUndo)
 {
     ovShape* kept = loadShape(newShapeText + "<id>Skept</id>");
     ovShape* doomed = host->CreateNewShape();
-    host->DeleteObjects();
+    host->selection().DeleteObjects();
 
     EXPECT_EQ(doomed->shapeControl(), nullptr);
     EXPECT_EQ(host->savedObjects(), kept->SaveToText());

@@ -193,7 +193,7 @@ TEST_F(ShapeLook, EditsTheShapeDoesNotHoldOrThatChangeNothingMakeNoStep)
     EXPECT_EQ(host->undoSteps().size(), before);
     EXPECT_EQ(shape->props, props);
 
-    host->deselectAll();
+    host->selection().deselectAll();
     host->changeSetting("ShapeColor", "clRed", true);
     EXPECT_EQ(shape->props, props) << "an unselected shape takes no edit";
 }

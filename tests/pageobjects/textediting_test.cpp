@@ -70,7 +70,7 @@ TEST_F(TextEditing, TheInPlaceEditorLiesOverTheLabelInAGreenFrame)
     EXPECT_EQ(frameOf(text)->penWidth(), 2);
     EXPECT_TRUE(text->selected);
 
-    host->deselectAll();
+    host->selection().deselectAll();
     EXPECT_EQ(text->editMemo, nullptr);
     EXPECT_EQ(frameOf(text)->penWidth(), 1);
     EXPECT_EQ(text->frame->geometry(), QRect(4, 4, 212, 62));
@@ -83,14 +83,14 @@ TEST_F(TextEditing, TheDefaultTextStartsAnEmptyEditorAndAnEmptyEditStoresIt)
     EXPECT_EQ(text->editMemo->toPlainText(), "") << "the default text shows as empty";
     typeInto(text->editMemo, "New question");
     const std::size_t rows = host->undoSteps().size();
-    host->deselectAll();
+    host->selection().deselectAll();
     EXPECT_EQ(getTag(text->props, "ovString"), "New question");
     EXPECT_EQ(text->textLabel->text(), "New question");
     EXPECT_EQ(captionsSince(rows), Captions{"text 238"});
 
     text->StartInPlaceEdit();
     text->editMemo->clear();
-    host->deselectAll();
+    host->selection().deselectAll();
     EXPECT_EQ(getTag(text->props, "ovString"), "text 400");
 }
 
@@ -113,14 +113,14 @@ TEST_F(TextEditing, TypedTextHoldingATagMarkerIsRefusedWithAMessageAndTheStoredT
     ovText* text = boxedText("Kept");
     text->StartInPlaceEdit();
     typeInto(text->editMemo, "Bold <b>here</b>");
-    host->deselectAll();
+    host->selection().deselectAll();
     EXPECT_EQ(mainWindow.messages, std::vector<int>{558});
     EXPECT_EQ(getTag(text->props, "ovString"), "Kept");
     EXPECT_EQ(text->textLabel->text(), "Kept");
 
     text->StartInPlaceEdit();
     typeInto(text->editMemo, "if a < b then b > a");
-    host->deselectAll();
+    host->selection().deselectAll();
     EXPECT_EQ(getTag(text->props, "ovString"), "if a < b then b > a") << "prose with angle brackets is kept";
     EXPECT_EQ(mainWindow.messages.size(), 1u);
 }
@@ -133,7 +133,7 @@ TEST_F(TextEditing, EightBitTextsAreShownAndStoredInTheCodePage)
     text->StartInPlaceEdit();
     EXPECT_EQ(text->editMemo->toPlainText(), QString::fromUtf8("café €"));
     text->editMemo->insertPlainText(QString::fromUtf8("Ünïcode Ω"));
-    host->deselectAll();
+    host->selection().deselectAll();
     EXPECT_EQ(getTag(text->props, "ovString"), "\xDCn\xEF" "code ?") << "a character the code page lacks becomes ?";
 }
 
@@ -210,7 +210,7 @@ TEST_F(TextEditing, TheStyleOffsetMovesTheDrawingButNotTheStoredPosition)
     EXPECT_EQ(tagInt(text, "textLeft"), 87);
     EXPECT_EQ(tagInt(text, "textTop"), 195);
 
-    host->arrowMoveBroadcast("arrowLeft");
+    host->keys().arrowMoveBroadcast("arrowLeft");
     EXPECT_TRUE(inspectorFake.called("setControlText textLeft 86")) << "the box shows what will be stored";
     host->changeSetting("arrowLeft", "");
     EXPECT_EQ(tagInt(text, "textLeft"), 86);
@@ -242,7 +242,7 @@ TEST_F(TextEditing, ALockedTextRefusesMovesResizesAndKeysAndLosesItsSelection)
     EXPECT_FALSE(text->selected);
     drag(text, {99, 10}, {{150, 10}});
     text->SetSelected(true);
-    host->arrowMoveBroadcast("arrowDown");
+    host->keys().arrowMoveBroadcast("arrowDown");
     EXPECT_FALSE(text->selected);
     EXPECT_EQ(text->textLabel->geometry(), QRect(10, 10, 100, 30));
     EXPECT_TRUE(captionsSince(rows).empty());

@@ -45,7 +45,7 @@ TEST_F(TextLifeCycle, ANewTextSavesTheDefaultTextSizedTwoHundredTwentyByFortyAnd
     EXPECT_EQ(text->textLabel->text(), "text 400");
     EXPECT_EQ(host->undoSteps().back().second, "text 9");
     EXPECT_EQ(std::count(sleeps.begin(), sleeps.end(), 10), 30) << "the red rectangle closed in";
-    EXPECT_EQ(host->currentObject(), text);
+    EXPECT_EQ(host->selection().currentObject(), text);
 
     host->undo();
     EXPECT_EQ(text->SaveToText(), "") << "one undo removes it";
@@ -243,7 +243,7 @@ TEST_F(TextLifeCycle, APageWithTextsReadsAndWritesBackUnchanged)
 TEST_F(TextLifeCycle, ADeletedTextLeavesThePageFileAndComesBackOnUndo)
 {
     ovText* text = host->CreateNewTextArea();
-    host->DeleteObjects();
+    host->selection().DeleteObjects();
     EXPECT_EQ(text->SaveToText(), "");
     EXPECT_EQ(text->textLabel, nullptr);
     EXPECT_TRUE(inspectorFake.called("showInspectorTab q"));

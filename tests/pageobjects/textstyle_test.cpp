@@ -40,9 +40,9 @@ protected:
     ovText* selectedText(std::initializer_list<std::pair<const char*, std::string>> tags)
     {
         ovText* text = loadText(textWith(tags));
-        host->deselectAll();
+        host->selection().deselectAll();
         text->SetSelected(true);
-        host->setCurrentObject(text);
+        host->selection().setCurrentObject(text);
         return text;
     }
 };
@@ -143,7 +143,7 @@ TEST_F(TextStyle, EditsReachOnlySelectedTextsAndTagsATextTakes)
     EXPECT_EQ(text->props, before) << "an unselected text takes no edit";
 
     text->SetSelected(true);
-    host->setCurrentObject(text);
+    host->selection().setCurrentObject(text);
     host->changeSetting("ShapeColor", "clRed");
     host->changeSetting("ovFontSize", "");
     EXPECT_EQ(text->props, before) << "a tag of another kind, or an empty value";
@@ -234,7 +234,7 @@ TEST_F(TextStyle, AnArrowKeyWhileAStepIsShownMovesThatStep)
     text->SetSelected(false);
     text->SetSelected(true);
     text->ShowAnimationStep(2);
-    host->arrowMoveBroadcast("arrowUp");
+    host->keys().arrowMoveBroadcast("arrowUp");
     host->changeSetting("arrowUp", "");
     EXPECT_EQ(getTagInt(animation::stepText(text->props, 2), "aTop", 0), 99);
     EXPECT_EQ(tagInt(text, "textTop"), 10);

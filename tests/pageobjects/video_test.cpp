@@ -96,7 +96,7 @@ TEST_F(VideoTest, AMissingFileIsARedBoxAndItAndAnUnplayableOneAreReportedOnce)
     EXPECT_EQ(frameOf(video)->brushStyle(), ShapeWidget::BrushStyle::Clear);
 
     video->SetSelected(true);
-    host->setCurrentObject(video);
+    host->selection().setCurrentObject(video);
     host->changeSetting("videoFilePathAbs", movie("pages/good.avi"));
     EXPECT_EQ(host->undoSteps().back().second, "Import Video");
     EXPECT_FALSE(video->openFailed);
@@ -154,7 +154,7 @@ TEST_F(VideoTest, TheFrameSizeThatArrivesLaterBecomesTheStoredSize)
     EXPECT_TRUE(host->undoSteps().empty());
 
     video->SetSelected(true);
-    host->setCurrentObject(video);
+    host->selection().setCurrentObject(video);
     host->changeSetting("videoShowControls", "0");
     EXPECT_EQ(host->undoSteps().back().second, "Show Video Controls Change");
     media.deliverFrameSize(320, 240);
@@ -219,7 +219,7 @@ TEST_F(VideoTest, TheVideoMovesByItsPanelAndNeverResizes)
     QTest::mouseRelease(frame, Qt::LeftButton, Qt::NoModifier, QPoint(205, 225));
     EXPECT_EQ(panel->geometry(), QRect(30, 40, 200, 200)) << "the margin's corner moves too";
 
-    host->arrowMoveBroadcast("arrowDown");
+    host->keys().arrowMoveBroadcast("arrowDown");
     host->changeSetting("arrowDown", "");
     EXPECT_EQ(tag(video, "VideoTop"), "41");
 }
@@ -243,7 +243,7 @@ TEST_F(VideoTest, UndoingAFileChangeOpensTheEarlierFile)
     const std::string first = movie("pages/first.avi");
     ovVideo* video = loadVideo(videoText(first));
     video->SetSelected(true);
-    host->setCurrentObject(video);
+    host->selection().setCurrentObject(video);
     const std::string second = movie("pages/second.avi");
     host->changeSetting("videoFilePathAbs", second);
     host->undo();

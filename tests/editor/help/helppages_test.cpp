@@ -52,7 +52,7 @@ protected:
         TMDIChild& page = *form.pageWindows().activePage();
         for (KindIndex kind : {KindIndex::field, KindIndex::menu, KindIndex::text, KindIndex::picture, KindIndex::shape,
                                KindIndex::feedback, KindIndex::video, KindIndex::button, KindIndex::drag}) {
-            page.deselectAll();
+            page.selection().deselectAll();
             page.createNewObject(kind)->SetSelected(true);
             topics.insert(page.helpTopicForSelection());
         }

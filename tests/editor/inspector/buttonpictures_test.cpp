@@ -27,8 +27,8 @@ protected:
                                                    false, "0");
         EXPECT_NE(button, nullptr);
         page.refreshPageView();
-        page.deselectAll();
-        page.selectObject(*button);
+        page.selection().deselectAll();
+        page.selection().selectObject(*button);
         return *button;
     }
 

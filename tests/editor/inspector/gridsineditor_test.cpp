@@ -126,7 +126,7 @@ TEST_F(GridsInEditorTest, AnAnswerTypedInTheGridReachesTheSelectedField)
     editor->setText("Paris");
     QTest::keyClick(editor, Qt::Key_Return);
     QApplication::processEvents(); // the grid commits the cell after the key
-    page->deselectAll();
+    page->selection().deselectAll();
     EXPECT_EQ(getTag(getTag(field->props, "fAnswers"), "fa0"), "Paris");
 }
 
@@ -254,7 +254,7 @@ TEST_F(GridsInEditorTest, EndingACellsEditInTheAnswersGridCommitsItQuietly)
     }
     qInstallMessageHandler(nullptr);
     EXPECT_EQ(gridWarnings, std::vector<std::string>{});
-    page->deselectAll();
+    page->selection().deselectAll();
     const std::string stored = getTag(field->props, "fAnswers");
     for (int answer = 0; answer < row - 1; ++answer)
         EXPECT_EQ(getTag(stored, "fa" + std::to_string(answer)), "Answer" + std::to_string(answer + 1));

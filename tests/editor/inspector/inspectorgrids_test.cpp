@@ -198,7 +198,7 @@ protected:
                      "</aLeft><aTop>40</aTop></" + animation::stepTag(n) + ">";
         ovText* made = host->CreateTextArea(props);
         host->refreshPageView();
-        host->setCurrentObject(made);
+        host->selection().setCurrentObject(made);
         made->SetSelected(true);
         window->showInspectorTab("a");
         host->changedSettings.clear();

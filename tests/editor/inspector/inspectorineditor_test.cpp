@@ -57,7 +57,7 @@ TEST_F(InspectorInEditorTest, SelectingAShapeWithTheMouseBringsTheShapeTabForwar
     TMDIChild* page = form->pageWindows().activePage();
     ASSERT_NE(page, nullptr);
     page->CreateNewShape();
-    page->deselectAll();
+    page->selection().deselectAll();
     inspector->showInspectorTab("q");
     auto* shape = static_cast<ovShape*>(page->table(KindIndex::shape)[0].get());
     QWidget* frame = shape->frame.data();
@@ -120,7 +120,7 @@ TEST_F(InspectorInEditorTest, SelectingAShapeAndThenATextFillsBothTabs)
     ASSERT_NE(page, nullptr);
     page->CreateNewShape();
     page->CreateNewTextArea();
-    page->deselectAll();
+    page->selection().deselectAll();
     ovObject* shape = page->table(KindIndex::shape)[0].get();
     ovObject* text = page->table(KindIndex::text)[0].get();
     shape->SetSelected(true);
@@ -155,8 +155,8 @@ protected:
         ovObject* object = page->createStoredObject(kind, props, false, "0");
         EXPECT_NE(object, nullptr);
         page->refreshPageView();
-        page->deselectAll();
-        page->selectObject(*object);
+        page->selection().deselectAll();
+        page->selection().selectObject(*object);
         return *object;
     }
 

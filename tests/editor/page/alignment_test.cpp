@@ -70,7 +70,7 @@ protected:
     static int left(const ovObject* object) { return getTagInt(object->props, object->kind().box.left, -999); }
     void selectOnly(std::initializer_list<ovObject*> chosen)
     {
-        page->deselectAll();
+        page->selection().deselectAll();
         for (ovObject* object : chosen)
             object->SetSelected(true);
     }
@@ -84,7 +84,7 @@ TEST_F(AlignOnPage, FiveObjectsAlignInOneStepThatOneUndoTakesBack)
     for (ovObject* object : five)
         object->SetSelected(true);
     const std::int32_t before = page->history().numbers().current();
-    page->alignObjects(3);
+    page->selection().alignObjects(3);
     for (ovObject* object : five)
         EXPECT_EQ(left(object), 320);
     EXPECT_EQ(page->history().numbers().current(), before + 1);
@@ -103,7 +103,7 @@ TEST_F(AlignOnPage, LockedObjectsAndFeedbackBoxesTakeNoPart)
     ovObject* first = make(KindIndex::shape, 50, 30);
     ovObject* second = make(KindIndex::shape, 80, 30);
     selectOnly({locked, box, first, second});
-    page->alignObjects(1);
+    page->selection().alignObjects(1);
     EXPECT_EQ(left(first), 50) << "the locked object does not widen the bounds";
     EXPECT_EQ(left(second), 50);
     EXPECT_EQ(left(locked), 0);
@@ -119,7 +119,7 @@ TEST_F(AlignOnPage, AZeroWidthTextStaysAndAButtonWithoutPictureCentresAs30Wide)
     selectOnly({text, button, shape});
     delete button->images[0]; // no picture shown: the button counts as 30 x 20
     text->props = setTag(text->props, "textWidth", "0"); // a build would give it a width
-    page->alignObjects(5);
+    page->selection().alignObjects(5);
     EXPECT_EQ(left(text), 10);
     // Bounds from 10 to 330 (the button's 300 + 30): centre 170.
     EXPECT_EQ(left(shape), 120);

@@ -46,13 +46,13 @@ protected:
         ovObject* shape = page->createNewObject(KindIndex::shape);
         shape->props = setTag(shape->props, "ShapeLeft", std::to_string(left));
         shape->props = setTag(shape->props, "ShapeTop", std::to_string(top));
-        page->deselectAll();
+        page->selection().deselectAll();
         return shape;
     }
 
     void selectOnly(std::initializer_list<ovObject*> chosen)
     {
-        page->deselectAll();
+        page->selection().deselectAll();
         for (ovObject* object : chosen)
             object->SetSelected(true);
     }
@@ -115,7 +115,7 @@ TEST_F(ObjectClipboard, AGroupIsCopiedWholeUnderOneNewId)
             selectOnly({b});
         page->CopyClick();
         const std::size_t copied = row.ungroupedAhead ? 3 : 2;
-        page->deselectAll();
+        page->selection().deselectAll();
         page->pasteIntoPage();
         page->pasteIntoPage();
 
@@ -201,13 +201,13 @@ TEST_F(ObjectClipboard, BoxMembersFollowTheirBoxOnlyWhenItComesAlong)
 
     selectOnly({first});
     page->CopyClick();
-    page->deselectAll();
+    page->selection().deselectAll();
     page->pasteIntoPage();
     EXPECT_EQ(getTag(slot(KindIndex::text, 1)->props, "feedback"), "0");
 
     // Selecting a member selects its box alone, so the three are copied as a selection would give.
     pageHost.copiedObjects = first->SaveToText() + second->SaveToText() + box->SaveToText();
-    page->deselectAll();
+    page->selection().deselectAll();
     page->pasteIntoPage();
     ovObject* newBox = slot(KindIndex::feedback, 1);
     ASSERT_NE(newBox, nullptr);
@@ -460,9 +460,9 @@ TEST_F(ObjectClipboard, SelectAllLeavesBoxMembersOut)
     ovObject* field = page->createNewObject(KindIndex::field);
     ovObject* box = page->createNewObject(KindIndex::feedback);
     ovObject* member = page->createNewObject(KindIndex::text);
-    page->deselectAll();
+    page->selection().deselectAll();
     ovObject* text = page->createNewObject(KindIndex::text);
-    page->deselectAll();
+    page->selection().deselectAll();
     page->SelectAll->trigger();
     EXPECT_TRUE(field->selected && box->selected && text->selected);
     EXPECT_FALSE(member->selected);

@@ -21,7 +21,7 @@ protected:
         made->props = setTag(setTag(made->props, "ShapeLeft", std::to_string(left)), "ShapeTop", "100");
         made->groupID = group;
         made->props = setTag(made->props, "groupID", group);
-        page->deselectAll();
+        page->selection().deselectAll();
         page->refreshPageView();
         return made;
     }
@@ -101,7 +101,7 @@ TEST_F(KeyEditing, CtrlUpAndDownMoveTheSelectedFieldPastSelectedOnesToTheNextFre
 {
     for (int i = 0; i < 3; ++i)
         page->createNewObject(KindIndex::field);
-    page->deselectAll();
+    page->selection().deselectAll();
     ovField* first = &field(0);
     ovField* second = &field(1);
     ovField* third = &field(2);
@@ -118,7 +118,7 @@ TEST_F(KeyEditing, CtrlUpAndDownMoveTheSelectedFieldPastSelectedOnesToTheNextFre
         {"Ctrl+Down passes a selected field", {first, second}, Qt::Key_Down, {third, second, first}},
     };
     for (const Row& row : rows) {
-        page->deselectAll();
+        page->selection().deselectAll();
         for (ovField* chosen : row.selected)
             chosen->SetSelected(true);
         press(row.key, Qt::ControlModifier);

@@ -22,7 +22,7 @@ protected:
                              "ShapeHeight", "30");
         made->groupID = group;
         made->props = setTag(made->props, "groupID", group);
-        page->deselectAll();
+        page->selection().deselectAll();
         page->refreshPageView();
         return made;
     }
@@ -211,13 +211,13 @@ TEST_F(MouseEditing, TheBandIsDrawnRedAndDottedFromThePointerWhenDraggedUpAndLef
 {
     QTest::mousePress(page->pageCanvas, Qt::LeftButton, Qt::NoModifier, {200, 150});
     QTest::mouseMove(page->pageCanvas, {120, 100});
-    const ShapeWidget* shown = page->selectionBand().shown();
+    const ShapeWidget* shown = page->selection().selectionBand().shown();
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->geometry(), QRect(QPoint(120, 100), QPoint(200, 150)));
     EXPECT_EQ(shown->penColour(), QColor(Qt::red));
     EXPECT_EQ(shown->penStyle(), ShapeWidget::PenStyle::Dot);
     QTest::mouseRelease(page->pageCanvas, Qt::LeftButton, Qt::NoModifier, {120, 100});
-    EXPECT_EQ(page->selectionBand().shown(), nullptr);
+    EXPECT_EQ(page->selection().selectionBand().shown(), nullptr);
 }
 
 // A group member selected by the band, not by a click, used to keep a magenta frame.
@@ -261,8 +261,8 @@ TEST_F(MouseEditing, ScreenshotOfAPageBeingEdited)
         row.push_back(shapeAt(left, 300));
     for (ovObject* object : row)
         object->SetSelected(true);
-    page->alignObjects(9);
-    page->deselectAll();
+    page->selection().alignObjects(9);
+    page->selection().deselectAll();
     ovObject* pressed = shapeAt(60, 60, "gpShown");
     shapeAt(160, 90, "gpShown");
     pressed->SetSelected(true);

@@ -51,7 +51,7 @@ protected:
     {
         sleeps.clear();
         entry->trigger();
-        EXPECT_EQ(page->currentObject(), expected);
+        EXPECT_EQ(page->selection().currentObject(), expected);
         EXPECT_TRUE(expected->selected);
         int selected = 0;
         page->forEachObject([&selected](ovObject& each) { selected += each.selected ? 1 : 0; });
@@ -64,10 +64,10 @@ TEST_F(ObjectsMenu, ShapesAreListedByNumberSortedAsTextAndEachEntryPicksItsOwn)
 {
     for (int i = 0; i < 10; ++i)
         page->createNewObject(KindIndex::shape);
-    page->deselectAll();
+    page->selection().deselectAll();
     for (int slot = 2; slot < 9; ++slot)
         object(KindIndex::shape, slot)->SetSelected(true);
-    page->DeleteObjects();
+    page->selection().DeleteObjects();
 
     const std::vector<std::string> expected = {"-", "text 384 1", "text 384 10", "text 384 2", "-", "-", "-", "-", "-", "-", "-"};
     EXPECT_EQ(entries(), expected);
@@ -125,7 +125,7 @@ TEST_F(ObjectsMenu, PickingAHiddenFeedbackBoxShowsIt)
 {
     ovObject* box = named(KindIndex::feedback, "Well done");
     box->ApplyInspectorEdit("FeedbackShow", "0");
-    page->deselectAll();
+    page->selection().deselectAll();
     ASSERT_EQ(box->frame, nullptr);
     page->buildObjectsMenu();
     expectPicks(items().front(), box);
@@ -152,11 +152,11 @@ TEST_F(ObjectsMenu, ADeletedObjectLeavesTheMenuAndUndoBringsItBack)
     named(KindIndex::picture, "Map");
     EXPECT_EQ(items().size(), 1u);
     QAction* stale = items().front();
-    page->DeleteObjects();
+    page->selection().DeleteObjects();
     EXPECT_TRUE(items().empty());
 
     stale->trigger();
-    EXPECT_EQ(page->currentObject(), nullptr) << "an entry whose object is gone picks nothing";
+    EXPECT_EQ(page->selection().currentObject(), nullptr) << "an entry whose object is gone picks nothing";
 
     page->history().UndoClick();
     ASSERT_EQ(items().size(), 1u);
@@ -173,7 +173,7 @@ TEST_F(ObjectsMenu, Screenshot)
     named(KindIndex::button, "True");
     named(KindIndex::button, "False");
     named(KindIndex::feedback, "Well done");
-    page->deselectAll();
+    page->selection().deselectAll();
     page->refreshPageView();
     page->buildObjectsMenu();
 

@@ -41,13 +41,13 @@ TEST_F(PageMenuCommands, UndoLeavesATextEditedInPlaceAloneAndOtherwiseStepsBack)
     ASSERT_NE(text, nullptr);
     const std::int32_t step = page->history().numbers().current();
     text->StartInPlaceEdit();
-    ASSERT_EQ(page->textEditingState(), 2);
+    ASSERT_EQ(page->keys().textEditingState(), 2);
     page->GeneralMenuCall(page->Undo);
     EXPECT_EQ(page->history().numbers().current(), step) << "undo while editing in place";
 
-    page->deselectAll();
-    ASSERT_EQ(page->textEditingState(), 0);
-    page->selectObject(*page->table(KindIndex::shape)[0]);
+    page->selection().deselectAll();
+    ASSERT_EQ(page->keys().textEditingState(), 0);
+    page->selection().selectObject(*page->table(KindIndex::shape)[0]);
     page->GeneralMenuCall(page->Undo);
     EXPECT_EQ(page->history().numbers().current(), step - 1);
     EXPECT_FALSE(page->table(KindIndex::text)[0]->exists) << "the text's creation undone";

@@ -255,7 +255,7 @@ TEST_F(PageSettingEdits, ANameGoesToTheCurrentTextUnlessAllAreAsked)
     ovText* first = newText();
     ovText* second = newText();
     first->SetSelected(true);
-    ASSERT_EQ(page->currentObject(), second);
+    ASSERT_EQ(page->selection().currentObject(), second);
 
     page->page().changeSetting("textName", "Intro");
     EXPECT_EQ(getTag(second->props, "textName"), "Intro");

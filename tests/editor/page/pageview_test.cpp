@@ -156,9 +156,9 @@ TEST_F(PageView, ABoxIsDeletedWithAllItsMembersAndComesBackWithThem)
     const std::vector<std::string> before = objectsMenuEntries();
     ASSERT_NE(std::ranges::find(before, "text 235: Inside"), before.end());
 
-    page->selectObject(*praise);
+    page->selection().selectObject(*praise);
     const std::int32_t step = page->history().numbers().current();
-    page->DeleteObjects();
+    page->selection().DeleteObjects();
     EXPECT_EQ(page->history().numbers().current(), step + 1);
     for (ovObject* member : members)
         EXPECT_FALSE(member->exists) << member->kind().nameTag;
@@ -205,7 +205,7 @@ TEST_F(PageView, TheFeedbackListRowsFollowTheExistingBoxes)
     hidden->props = setTag(hidden->props, "FeedbackShow", "0");
     box("FB1", "Gone")->Delete();
     ovFeedback* third = box("FB2", "Third");
-    page->deselectAll();
+    page->selection().deselectAll();
     third->SetSelected(true);
     page->feedbackBoxes().fillFeedbackList();
     EXPECT_EQ(row(1), "FB0|First|text 30");

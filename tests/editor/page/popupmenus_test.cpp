@@ -30,7 +30,7 @@ protected:
     {
         ovObject* made = page->createNewObject(kind);
         made->props = setTag(made->props, made->kind().nameTag, name);
-        page->deselectAll();
+        page->selection().deselectAll();
         return made;
     }
 
@@ -120,7 +120,7 @@ TEST_F(PopUpMenus, TheTextCopyMenuOffersNamedObjects)
     named(KindIndex::button, "Yes & no");
     ovObject* gone = named(KindIndex::field, "Gone");
     gone->SetSelected(true);
-    page->DeleteObjects();
+    page->selection().DeleteObjects();
     named(KindIndex::drag, "Paris");
     named(KindIndex::text, "Intro");
     named(KindIndex::text, "-empty45646-");
@@ -158,7 +158,7 @@ TEST_F(PopUpMenus, EveryObjectOfTheChosenNameTakesTheText)
     ovObject* other = named(KindIndex::field, "Other");
     ovObject* deleted = named(KindIndex::field, "Capital");
     deleted->SetSelected(true);
-    page->DeleteObjects();
+    page->selection().DeleteObjects();
     ovObject* item = named(KindIndex::drag, "Paris");
     offerText("Well done ");
     choose(page->popUps().TextCopyPopUp, "text 39 Capital");

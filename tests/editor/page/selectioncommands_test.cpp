@@ -21,7 +21,7 @@ protected:
     {
         for (int i = 0; i < n; ++i)
             page->createNewObject(KindIndex::shape);
-        page->deselectAll();
+        page->selection().deselectAll();
     }
 
     void select(std::initializer_list<int> chosen)
@@ -41,7 +41,7 @@ TEST_F(SelectionCommands, SelectingEnablesTheCommandsAndDeletingDisablesThem)
     QAction* popCut = page->popUps().WinPop->addAction("Cut");
     popCut->setProperty(PagePopUps::handlerProperty, "CutClick");
     QAction* addToTest = page->popUps().WinPop->addAction("Add to test");
-    page->enableSelectionCommands(false); // as a press on the empty page does
+    page->selection().enableSelectionCommands(false); // as a press on the empty page does
     const std::vector<QAction*> commands = {page->Cut, page->Copy, page->Duplicate, page->GroupMC, page->UngroupMC, popCut};
     for (QAction* command : commands)
         EXPECT_FALSE(command->isEnabled()) << command->objectName().toStdString();
@@ -60,11 +60,11 @@ TEST_F(SelectionCommands, DeletingThreeIsOneStepAndUndoBringsThemBack)
 {
     makeShapes(4);
     const std::int32_t before = page->history().numbers().current();
-    page->DeleteObjects();
+    page->selection().DeleteObjects();
     EXPECT_EQ(page->history().numbers().current(), before) << "nothing selected: no row";
 
     select({0, 2, 3});
-    page->DeleteObjects();
+    page->selection().DeleteObjects();
     EXPECT_EQ(page->history().numbers().current(), before + 1);
     EXPECT_EQ(page->history().rows().row(page->history().rows().rowOf(before + 1)).caption, "text 28");
     for (int slot : {0, 2, 3}) {
@@ -72,7 +72,7 @@ TEST_F(SelectionCommands, DeletingThreeIsOneStepAndUndoBringsThemBack)
         EXPECT_EQ(shape(slot)->frame, nullptr) << slot;
     }
     EXPECT_TRUE(shape(1)->exists);
-    EXPECT_EQ(page->currentObject(), nullptr);
+    EXPECT_EQ(page->selection().currentObject(), nullptr);
 
     page->history().UndoClick();
     for (int slot : {0, 2, 3})
@@ -87,11 +87,11 @@ TEST_F(SelectionCommands, DeletingAFeedbackBoxDeletesItsMembersInTheSameStep)
     ovObject* picture = page->createNewObject(KindIndex::picture);
     ASSERT_EQ(getTag(text->props, "feedback"), getTag(box->props, "id"));
     ASSERT_EQ(getTag(picture->props, "feedback"), getTag(box->props, "id"));
-    page->deselectAll();
+    page->selection().deselectAll();
     box->SetSelected(true);
     const std::int32_t before = page->history().numbers().current();
 
-    page->DeleteObjects();
+    page->selection().DeleteObjects();
     EXPECT_EQ(page->history().numbers().current(), before + 1);
     EXPECT_FALSE(box->exists);
     EXPECT_FALSE(text->exists);
@@ -117,11 +117,11 @@ TEST_F(SelectionCommands, GroupingGivesTheSelectionANewGroupAndAddsNoRow)
     EXPECT_EQ(getTag(shape(0)->props, "groupID"), alone);
     EXPECT_TRUE(shape(0)->selected) << "the selection stays";
 
-    page->deselectAll();
+    page->selection().deselectAll();
     select({2, 3});
     group();
     const std::string pair = groupOf(2);
-    page->deselectAll();
+    page->selection().deselectAll();
     select({0, 2, 1});
     group();
     const std::string joined = groupOf(0);
@@ -137,7 +137,7 @@ TEST_F(SelectionCommands, UngroupingOneMemberBreaksUpItsWholeGroup)
     makeShapes(3);
     select({0, 1});
     group();
-    page->deselectAll();
+    page->selection().deselectAll();
     select({0});
     ASSERT_NE(shape(1)->groupFrame, nullptr) << "selecting a member frames its group";
     ungroup();
@@ -146,7 +146,7 @@ TEST_F(SelectionCommands, UngroupingOneMemberBreaksUpItsWholeGroup)
         EXPECT_EQ(getTag(shape(slot)->props, "groupID"), "") << slot;
         EXPECT_FALSE(shape(slot)->selected) << slot;
     }
-    EXPECT_EQ(page->currentObject(), nullptr);
+    EXPECT_EQ(page->selection().currentObject(), nullptr);
 }
 
 TEST_F(SelectionCommands, ClearingTheSelectionLeavesNoCurrentObjectAndNoFrame)
@@ -154,9 +154,9 @@ TEST_F(SelectionCommands, ClearingTheSelectionLeavesNoCurrentObjectAndNoFrame)
     makeShapes(2);
     select({0, 1});
     group();
-    page->setCurrentObject(shape(1));
-    page->deselectAll();
-    EXPECT_EQ(page->currentObject(), nullptr);
+    page->selection().setCurrentObject(shape(1));
+    page->selection().deselectAll();
+    EXPECT_EQ(page->selection().currentObject(), nullptr);
     for (int slot : {0, 1}) {
         EXPECT_FALSE(shape(slot)->selected);
         EXPECT_EQ(shape(slot)->groupFrame, nullptr);
@@ -181,7 +181,7 @@ TEST_F(SelectionCommands, AfterGroupingClosingAsksToSaveAndASaveEndsTheQuestion)
 
     ASSERT_TRUE(page->pageFile().SaveQuestion());
     EXPECT_FALSE(page->history().modified());
-    page->deselectAll();
+    page->selection().deselectAll();
     select({0});
     ungroup();
     EXPECT_TRUE(page->history().modified()) << "ungrouping marks the page too";

@@ -100,8 +100,8 @@ TEST_F(PageGrid, APressOnALineStartsABandAtThatPagePoint)
     const QPoint inWindow = page->pageCanvas->mapTo(window, onLine);
     QTest::mousePress(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, inWindow);
     QTest::mouseMove(window->windowHandle(), inWindow + QPoint(20, 20));
-    ASSERT_NE(page->selectionBand().shown(), nullptr);
-    EXPECT_EQ(page->selectionBand().shown()->geometry().topLeft(), onLine);
+    ASSERT_NE(page->selection().selectionBand().shown(), nullptr);
+    EXPECT_EQ(page->selection().selectionBand().shown()->geometry().topLeft(), onLine);
     EXPECT_FALSE(shape->selected) << "the press cleared the selection";
     QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, inWindow + QPoint(20, 20));
 }
@@ -112,11 +112,11 @@ TEST_F(PageGrid, HelpTopicFollowsTheCurrentObjectElseTheLastSelected)
     ovObject* field = page->createNewObject(KindIndex::field); // the current object
     picture->SetSelected(true);
     field->SetSelected(true);
-    page->setCurrentObject(field);
+    page->selection().setCurrentObject(field);
     EXPECT_EQ(page->helpTopicForSelection(), "ovLinkFields.html");
-    page->setCurrentObject(nullptr);
+    page->selection().setCurrentObject(nullptr);
     EXPECT_EQ(page->helpTopicForSelection(), "ovLinkPictures.html");
-    page->deselectAll();
+    page->selection().deselectAll();
     EXPECT_EQ(page->helpTopicForSelection(), "ovLinks.html");
 }
 

@@ -233,7 +233,7 @@ TEST_F(CaptureConversionTest, ASelectedShapePlacesTheCaptureAndOneUndoTakesItAll
         page->history().UndoClick();
         EXPECT_EQ(pictures().size(), picturesBefore) << "the new pictures go";
         EXPECT_TRUE(shape->exists) << "the shape is back";
-        page->deselectAll();
+        page->selection().deselectAll();
         conversion->captureStarted(*capture);
     }
 }
@@ -281,7 +281,7 @@ TEST_F(CaptureConversionTest, ANewRecordingForgetsTheBackgroundAndClickMarksCanB
     ASSERT_EQ(getTag(picture(form->messageText(547) + " 1")->props, "picturebgColour"), "clRed");
 
     page->switchToState(pagestate::editing);
-    page->deselectAll();
+    page->selection().deselectAll();
     conversion->captureStarted(*capture);
     capture->CaptureShowClicks->setChecked(false);
     const std::size_t before = pictures().size();

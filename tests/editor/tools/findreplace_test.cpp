@@ -74,7 +74,7 @@ TEST_F(FindReplace, EachReplacementChangesItsObjectWithOneUndoStep)
     // The last entry edit is stored when its menu is left, as any grid edit: the author clicks the
     // page.
     page->page().broadcastHistoryNumber();
-    page->deselectAll();
+    page->selection().deselectAll();
     EXPECT_EQ(values(*page), (std::vector<std::string>{"a dog", "dog pic", "dog res", "dog", "dog"}));
     EXPECT_EQ(page->history().numbers().current(), firstStep + 5);
     page->history().UndoClick();

@@ -224,7 +224,7 @@ TEST_F(FindStepping, ClosedWindowsAndDeletedObjectsArePassedOver)
     pageA->parentWidget()->close();
     ovObject& button = objectAt(*pageB, KindIndex::button, 0);
     button.SetSelected(true);
-    pageB->DeleteObjects();
+    pageB->selection().DeleteObjects();
     ASSERT_FALSE(button.exists);
     find->findNext();
     EXPECT_EQ(shown(), (Shown{pageB, "MenuTargetGrid", 1, "black cat"}));

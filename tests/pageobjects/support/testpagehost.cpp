@@ -26,7 +26,7 @@ ovBackground& TestPageHost::createBackground(const std::string& text)
 
 void TestPageHost::groupSelection(bool group)
 {
-    GroupUngroup(group ? GroupMC : UngroupMC);
+    selection().GroupUngroup(group ? GroupMC : UngroupMC);
 }
 
 void TestPageHost::buttonPopItem(const std::string& name)

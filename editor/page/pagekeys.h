@@ -1,0 +1,46 @@
+#pragma once
+// The keys that reach the page window: the arrows nudge the selection and store it on release,
+// Ctrl+Up/Down move the selected field in the tab order, Delete and Backspace delete, Enter moves
+// the focus on. A text edited in place keeps every key to itself.
+
+#include "arrowkeys.h"
+
+#include <functional>
+#include <string>
+
+class PageEditorHost;
+class PageSelection;
+class QKeyEvent;
+class ToolPage;
+
+class PageKeys {
+public:
+    // What the page window does for the keys.
+    struct WindowCalls {
+        // The focus moves on to the window's next control.
+        std::function<void()> focusNext;
+        // The page must be saved though its history records no step.
+        std::function<void()> markChangedOutsideHistory;
+    };
+
+    PageKeys(ToolPage& page, PageEditorHost& host, PageSelection& selection, WindowCalls calls);
+
+    // The keys that reach the page window (left alone while a text is edited in place): arrows,
+    // Ctrl+Up/Down, Delete, Backspace, Enter, and a letter while a text is selected.
+    void shapeKeyDown(QKeyEvent* event);
+    void shapeKeyUp(QKeyEvent* event);
+    // An arrow key held in the editing state: every selected object moves one pixel.
+    void arrowMoveBroadcast(const std::string& key);
+    // The editing state of the first text, in slot order, whose state is above 0; 0 for none.
+    int textEditingState() const;
+    // Exchanges the first selected field with the next unselected field in direction (-1 or +1)
+    // of the tab order; no history step, but the page counts as changed.
+    void moveFieldInOrder(int direction);
+
+private:
+    ToolPage& page;
+    PageEditorHost& host;
+    PageSelection& selection;
+    WindowCalls calls;
+    ArrowMoves arrowMoves;
+};

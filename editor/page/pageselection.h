@@ -1,0 +1,90 @@
+#pragma once
+// The selection of a page's objects in the editing state and what works on it: the current
+// object, the band drawn on the bare page, dragging with the mouse, grouping, deleting and
+// alignment. Whether an object is selected lives in the object itself; this part keeps what the
+// page adds to that, and reaches the page only as its tools do (ToolPage).
+
+#include "objectdrag.h"
+#include "pagebroadcasts.h"
+#include "pagekinds.h"
+#include "selectionband.h"
+
+#include <Qt>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QAction;
+class QMenu;
+class QMouseEvent;
+class QObject;
+class ToolPage;
+class ovObject;
+
+class PageSelection {
+public:
+    // What the page window does for the selection.
+    struct WindowCalls {
+        // The window's commands that need a selection (Cut, Copy, Duplicate, Group, Ungroup).
+        std::function<std::vector<QAction*>()> selectionCommands;
+        // The page's pop-up menu: an item of its own whose handler needs a selection carries the
+        // handler's name ("CutClick", "CopyClick", "DuplicateClick") in PagePopUps::handlerProperty.
+        std::function<QMenu*()> popUpMenu;
+        // Objects made unselected from stored blocks at the current step.
+        std::function<void(const std::string& blocks)> createObjects;
+        // The current step of the page's history.
+        std::function<std::int32_t()> currentStep;
+        // The page must be saved though its history records no step.
+        std::function<void()> markChangedOutsideHistory;
+    };
+
+    PageSelection(ToolPage& page, WindowCalls calls);
+
+    // Every object unselected, no current object, the inspector's feedback list shown again.
+    void deselectAll();
+    void enableSelectionCommands(bool enabled);
+    // Selects the object and makes it the current one.
+    void selectObject(ovObject& object);
+    void showGroupFrames(const std::string& group);
+    // The object last selected with the mouse; nullptr when none.
+    ovObject* currentObject() const { return current; }
+    void setCurrentObject(ovObject* object) { current = object; }
+
+    // GroupMC joins the selection into a new group; UngroupMC breaks up every group with a
+    // selected member and clears the selection. Any other sender does nothing.
+    void GroupUngroup(QObject* sender);
+    // Deletes the selected objects as one undo step (nothing when none is selected), then
+    // rebuilds the Objects menu.
+    void DeleteObjects();
+    // The deletion itself: the selection commands off, the selected objects deleted (kept in
+    // their slots for undo), the feedback list and the view rebuilt.
+    void deleteSelectedObjects();
+    // Lines up (modes 1-6) or spreads out (7-10) the selected unlocked objects, as one undo step.
+    void alignObjects(int mode);
+
+    // The mouse on the bare page: a left press in the editing state starts the selection band
+    // (Shift keeps the selection); moves stretch it, the release selects what it touches.
+    void pressPage(const QMouseEvent& event);
+    void moveOverPage(const QMouseEvent& event);
+    void releasePage(const QMouseEvent& event);
+    const SelectionBand& selectionBand() const { return band; }
+
+    // The relays through which a pressed object drags the selection (dead zone, Alt copies,
+    // Shift axis, snap); group is that of the object pressed.
+    void setXYoffsetPriorToDrag(int x, int y, const std::string& group);
+    void mouseDrag(int x, int y, const std::string& group, Qt::KeyboardModifiers keys);
+    void storeMovedObjects(const std::string& group);
+    // Moves the selection by the arrow key word ("arrowLeft", ...).
+    void nudge(const std::string& key);
+
+private:
+    PageObjects objectsIn(const KindOrder& order);
+
+    ToolPage& page;
+    WindowCalls calls;
+    ovObject* current = nullptr;
+    SelectionBand band;
+    ObjectDrag drag;
+};
