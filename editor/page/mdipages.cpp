@@ -26,8 +26,6 @@ TMDIChild* pageOf(const QMdiSubWindow* window)
     return page && !page->closing ? page : nullptr;
 }
 
-constexpr int okOnlyBox = 0;
-
 // Two spellings of one file (a link, "..", a doubled separator) name the same page.
 bool sameFile(const std::string& a, const std::string& b)
 {
@@ -104,7 +102,7 @@ void MdiPages::openPageFile(const std::string& path, bool asTemplate)
         }
     }
     if (!asTemplate && host.openInOtherEditor(path)) {
-        host.showMessageBox(languageText(514) + "\r\n" + path, okOnlyBox, 1);
+        host.showMessageBox(languageText(514) + "\r\n" + path, PageEditorHost::modeOk, 1);
         return;
     }
     TMDIChild* page = newPageWindow();

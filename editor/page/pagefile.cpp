@@ -34,7 +34,6 @@
 
 namespace {
 
-constexpr int okOnly = 0;
 // "Damaged object elements of the page were left out:" and their number (copies the editor made
 // itself, so an internal fault).
 constexpr int damagedElementsText = 574;
@@ -103,7 +102,7 @@ bool PageFile::loadPage(const std::string& path, bool asTemplate)
     showDocument(document);
     if (read->damaged > 0) {
         partsLeftOut = true;
-        host.showMessageBox(languageText(partsLeftOutText) + "\r\n\r\n" + path, okOnly, 1);
+        host.showMessageBox(languageText(partsLeftOutText) + "\r\n\r\n" + path, PageEditorHost::modeOk, 1);
     }
     window.showPageColour();
     if (asTemplate) {
@@ -128,16 +127,16 @@ std::optional<pagedocumentfile::Read> PageFile::readPageFile(const std::string& 
     if (file.status != envelope::Status::Ok) {
         host.showMessageBox(languageText(file.status == envelope::Status::Damaged ? damagedPageText : unreadablePageText)
                                 + "\r\n\r\n" + path,
-                            okOnly, 1);
+                            PageEditorHost::modeOk, 1);
         return std::nullopt;
     }
     pagedocumentfile::Read read = pagedocumentfile::read(file.text, uniqueName);
     if (read.status == pagedocumentfile::Status::Ok)
         return read;
     if (read.status == pagedocumentfile::Status::NewerVersion)
-        host.showMessageBox(languageText(newerVersionText), okOnly, 1);
+        host.showMessageBox(languageText(newerVersionText), PageEditorHost::modeOk, 1);
     else
-        host.showMessageBox(languageText(refusalText(read.status)) + "\r\n\r\n" + path, okOnly, 1);
+        host.showMessageBox(languageText(refusalText(read.status)) + "\r\n\r\n" + path, PageEditorHost::modeOk, 1);
     return std::nullopt;
 }
 
@@ -236,7 +235,7 @@ bool PageFile::SaveQuestion()
     if (filePath.empty() || partsLeftOut)
         return SaveAsQuestion();
     if (paths::isExistingFile(filePath) && isFolderReadOnly(filePath)) {
-        host.showMessageBox(languageText(332) + "\r\n\r\n" + filePath, okOnly, 1);
+        host.showMessageBox(languageText(332) + "\r\n\r\n" + filePath, PageEditorHost::modeOk, 1);
         return false;
     }
     if (liesInFolder(filePath, editorMainWindow().stylesFolder()))
@@ -246,7 +245,7 @@ bool PageFile::SaveQuestion()
     // A failed write leaves the old file (saveOvFile replaces it only when complete) and the page
     // modified: it is reported, never counted as saved.
     if (!saveOvFile(text, filePath)) {
-        host.showMessageBox(languageText(332) + "\r\n\r\n" + filePath, okOnly, 1);
+        host.showMessageBox(languageText(332) + "\r\n\r\n" + filePath, PageEditorHost::modeOk, 1);
         return false;
     }
     window.markSaved();

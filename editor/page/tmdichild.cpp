@@ -29,10 +29,6 @@
 
 namespace {
 
-constexpr int yesNoCancel = 1;
-constexpr int resultCancel = 2;
-constexpr int resultYes = 6;
-
 // The page itself: paints the background and hands its mouse events to the window.
 class PageCanvas final : public QWidget {
 public:
@@ -344,11 +340,11 @@ bool TMDIChild::FormCloseSaveChanges()
         name = languageText(2);
     const std::string after = languageText(4);
     const std::string question = languageText(3) + " " + name + (after.starts_with(' ') ? "" : " ") + after;
-    const int answer = host.showMessageBox(question, yesNoCancel, 1);
-    if (answer == resultCancel)
+    const int answer = host.showMessageBox(question, PageEditorHost::modeYesNoCancel, 1);
+    if (answer == PageEditorHost::resultCancel)
         return false;
     // A refused, failed or cancelled save keeps the page open rather than losing it.
-    if (answer == resultYes)
+    if (answer == PageEditorHost::resultYes)
         return pageFile().SaveQuestion();
     return true;
 }
