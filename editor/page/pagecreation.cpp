@@ -19,7 +19,7 @@ ovObject* TMDIChild::createNewObject(KindIndex kind)
     // A full table makes nothing, and no undo step for nothing.
     if (free == cells.end()) {
         if (info.afterCreation)
-            info.afterCreation(*this, nullptr);
+            info.afterCreation(page(), nullptr);
         return nullptr;
     }
     page().addUndoStep(undoHistory->numbers().current() + 1, languageText(info.newCaption));
@@ -46,7 +46,7 @@ ovObject* TMDIChild::createNewObject(KindIndex kind)
         pageSelection.selectObject(*made);
     }
     if (info.afterCreation)
-        info.afterCreation(*this, made);
+        info.afterCreation(page(), made);
     return made;
 }
 

@@ -11,35 +11,34 @@
 #include "ovtext.h"
 #include "ovvideo.h"
 #include "tagtext.h"
-#include "tmdichild.h"
-
+#include "toolpage.h"
 
 // A kind plugs in by giving its row makers (and, where its creation command does more,
 // afterCreation).
 namespace {
 
-void showPictureTab(TMDIChild&, ovObject* made)
+void showPictureTab(ToolPage&, ovObject* made)
 {
     if (made && inspectorInstalled())
         inspector().showInspectorTab("p");
 }
 
-void refillFeedbackList(TMDIChild& page, ovObject*)
+void refillFeedbackList(ToolPage& page, ovObject*)
 {
-    page.feedbackBoxes().fillFeedbackList();
+    page.fillFeedbackList();
 }
 
 // Only a new video asks for its file: with a full table the file would go to whichever video
 // happens to be selected.
-void askForVideoFile(TMDIChild&, ovObject* made)
+void askForVideoFile(ToolPage&, ovObject* made)
 {
     if (made && inspectorInstalled())
         inspector().LoadVideoClick();
 }
 
-void enableSelection(TMDIChild& page, ovObject*)
+void enableSelection(ToolPage& page, ovObject*)
 {
-    page.selection().enableSelectionCommands(true);
+    page.enableSelectionCommands(true);
 }
 
 const std::array<PageKind, kindCount> kinds = {{

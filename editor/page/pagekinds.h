@@ -15,7 +15,7 @@
 #include <string_view>
 
 class ovObject;
-class TMDIChild;
+class ToolPage;
 
 // The tables, in the order a page file holds them (after the background).
 enum class KindIndex { field, menu, text, picture, shape, feedback, video, button, drag };
@@ -49,7 +49,7 @@ struct PageKind {
     std::function<std::unique_ptr<ovObject>(const NewObject&)> makeNew;
     std::function<std::unique_ptr<ovObject>(const StoredObject&)> makeStored;
     // What the creation command does last (made is null when the table was full).
-    std::function<void(TMDIChild&, ovObject* made)> afterCreation;
+    std::function<void(ToolPage&, ovObject* made)> afterCreation;
     // Feedback boxes: the panel their members are built in.
     std::function<QWidget*(ovObject&)> panelOf;
 };
