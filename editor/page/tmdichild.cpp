@@ -8,6 +8,7 @@
 #include "objecttexts.h"
 #include "ovbackground.h"
 #include "ovtext.h"
+#include "pagecalls.h"
 #include "pageeditorhost.h"
 #include "pagestate.h"
 #include "paths.h"
@@ -72,14 +73,14 @@ TMDIChild::TMDIChild(PageEditorHost& pageHost, QWidget* owner)
 }
 
 TMDIChild::TMDIChild(PageEditorHost& pageHost, QWidget* owner, std::unique_ptr<PageCalls> calls)
-    : QWidget(owner), host(pageHost), pageCalls(std::move(calls)),
-      pageSelection(*pageCalls,
+    : QWidget(owner), host(pageHost), pageCalls(std::move(calls)), toolPage(*pageCalls),
+      pageSelection(toolPage,
                     {.selectionCommands = [this] { return std::vector{Cut, Copy, Duplicate, GroupMC, UngroupMC}; },
                      .popUpMenu = [this] { return pagePopUps->WinPop; },
                      .createObjects = [this](const std::string& blocks) { pageFile().createObjectsFromText(blocks, false, false); },
                      .currentStep = [this] { return undoHistory->numbers().current(); },
                      .markChangedOutsideHistory = [this] { undoHistory->markChangedOutsideHistory(); }}),
-      pageKeys(*pageCalls, pageHost, pageSelection,
+      pageKeys(toolPage, pageHost, pageSelection,
                {.focusNext = [this] { focusNextChild(); },
                 .markChangedOutsideHistory = [this] { undoHistory->markChangedOutsideHistory(); }})
 {

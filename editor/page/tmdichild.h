@@ -20,7 +20,7 @@
 #include "pagepopups.h"
 #include "pagestyle.h"
 #include "pagewindow.h"
-#include "pagecalls.h"
+#include "toolpage.h"
 #include "ruleseditor.h"
 #include "pagekeys.h"
 #include "pageselection.h"
@@ -38,6 +38,7 @@
 #include <vector>
 
 class DialogComponent;
+class PageCalls;
 class PageEditorHost;
 class QAction;
 class QImage;
@@ -227,7 +228,7 @@ public:
     void showPageSettingsInInspector();
 
     // --- What the page's objects and the tools call, through page() ---
-    ToolPage& page() override { return *pageCalls; }
+    ToolPage& page() override { return toolPage; }
     // 0 text list, 1 feedback, 2 editing, 3 preview (pagestate.h).
     int pageState() const { return state; }
     void setPageStyle(const std::string& style, const std::string& text);
@@ -291,8 +292,10 @@ private:
     friend class PageCalls;
     PageEditorHost& host;
     std::unique_ptr<PageCalls> pageCalls;
-    ObjectRelays relays_{*pageCalls};
-    FeedbackBoxes feedbackBoxes_{*pageCalls, host};
+    // The page calls as the parts take them.
+    ToolPage& toolPage;
+    ObjectRelays relays_{toolPage};
+    FeedbackBoxes feedbackBoxes_{toolPage, host};
     std::array<Table, kindCount> tables;
     int state = 2;
     int snapX = 30;
@@ -304,7 +307,7 @@ private:
     // Made with the menu bar (buildQuestionMenu), whose edit commands and menus they take.
     std::unique_ptr<PagePopUps> pagePopUps;
     std::unique_ptr<WindowMenus> menuLists;
-    PagePreview pagePreview{*pageCalls, host};
+    PagePreview pagePreview{toolPage, host};
     PageKeys pageKeys;
     std::vector<QPointer<ShapeWidget>> gridShapes;
     RulesEditor rulesEditor{*this};

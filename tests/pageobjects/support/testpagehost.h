@@ -15,6 +15,7 @@
 #include "ovshape.h"
 #include "ovtext.h"
 #include "ovvideo.h"
+#include "pagecalls.h"
 #include "tmdichild.h"
 
 #include <QCheckBox>
