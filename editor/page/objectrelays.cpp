@@ -4,6 +4,7 @@
 #include "objectbroadcasts.h"
 #include "ovdrag.h"
 #include "ovobject.h"
+#include "tableobjects.h"
 #include "tagtext.h"
 #include "toolpage.h"
 
@@ -22,45 +23,36 @@ constexpr std::array<std::pair<std::string_view, KindIndex>, 3> answerGrids = {{
 
 } // namespace
 
-PageObjects ObjectRelays::objectsOf(KindIndex kind)
-{
-    return [this, kind](const ObjectVisit& visit) {
-        for (auto& object : page.table(kind))
-            if (object)
-                visit(*object);
-    };
-}
-
 void ObjectRelays::broadcastDragTargetSelect(int index)
 {
-    relayDragTargetSelect(objectsOf(KindIndex::drag), index);
+    relayDragTargetSelect(objectsOf(page, KindIndex::drag), index);
 }
 
 void ObjectRelays::broadcastDragTargetEdit(int index, int column, const std::string& rowText, const std::string& value)
 {
-    relayDragTargetEdit(objectsOf(KindIndex::drag), index, column, rowText, value);
+    relayDragTargetEdit(objectsOf(page, KindIndex::drag), index, column, rowText, value);
 }
 
 void ObjectRelays::broadcastMenuTargetEdit(int index, int column, const std::string& value)
 {
-    relayMenuTargetEdit(objectsOf(KindIndex::menu), index, column, value);
+    relayMenuTargetEdit(objectsOf(page, KindIndex::menu), index, column, value);
 }
 
 void ObjectRelays::broadcastFieldTargetEdit(int index, int column, const std::string& value)
 {
-    relayFieldTargetEdit(objectsOf(KindIndex::field), index, column, value);
+    relayFieldTargetEdit(objectsOf(page, KindIndex::field), index, column, value);
 }
 
 void ObjectRelays::broadcastTextStyle(const std::string& letter)
 {
     page.broadcastHistoryNumber();
-    relayTextStyle(objectsOf(KindIndex::text), letter);
+    relayTextStyle(objectsOf(page, KindIndex::text), letter);
 }
 
 void ObjectRelays::broadcastTextFont(const std::string& letter, const std::string& value)
 {
     page.broadcastHistoryNumber();
-    relayTextFont(objectsOf(KindIndex::text), letter, value);
+    relayTextFont(objectsOf(page, KindIndex::text), letter, value);
 }
 
 void ObjectRelays::pasteTargetList(const std::string& gridName)

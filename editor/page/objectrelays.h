@@ -4,7 +4,6 @@
 // a reference to a text by its name. Each edit goes to every object of the kind, and the object
 // decides for itself whether it concerns it (objectbroadcasts.h).
 
-#include "pagebroadcasts.h"
 #include "pagekinds.h"
 
 #include <string>
@@ -14,9 +13,6 @@ class ToolPage;
 class ObjectRelays {
 public:
     explicit ObjectRelays(ToolPage& page) : page(page) {}
-
-    // The objects of one table, in slot order.
-    PageObjects objectsOf(KindIndex kind);
 
     // Grid rows count from 0 (the inspector's row less one); column 0 is the answer's text, 1 its
     // mark; a drag item also takes the text of column 0 of that row.

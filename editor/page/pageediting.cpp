@@ -4,6 +4,7 @@
 
 #include "editormainwindow.h"
 #include "ovbackground.h"
+#include "tableobjects.h"
 #include "textoperations.h"
 
 namespace {
@@ -24,7 +25,7 @@ void TMDIChild::changeSetting(const std::string& tag, const std::string& value, 
     page().broadcastHistoryNumber();
     if (changePageSetting(tag, cleaned, value))
         return;
-    applyEditToObjects(tag, cleaned, all, pageSelection.currentObject(), background.get(), objectsIn(inspectorEditOrder));
+    applyEditToObjects(tag, cleaned, all, pageSelection.currentObject(), background.get(), objectsIn(page(), inspectorEditOrder));
     if (rebuildsPageView(tag))
         page().refreshPageView();
 }

@@ -11,6 +11,7 @@
 #include "ovtext.h"
 #include "pageeditorhost.h"
 #include "shownastyped.h"
+#include "tableobjects.h"
 #include "tagtext.h"
 #include "textoperations.h"
 #include "toolpage.h"
@@ -149,13 +150,7 @@ void PagePopUps::popUpTFButtonMenu(const QPoint& screenPoint)
 void PagePopUps::buttonPop(QObject* sender)
 {
     if (const auto* item = qobject_cast<QAction*>(sender))
-        relayButtonPop(
-            [this](const ObjectVisit& visit) {
-                for (auto& button : page.table(KindIndex::button))
-                    if (button)
-                        visit(*button);
-            },
-            item->objectName().toStdString());
+        relayButtonPop(objectsOf(page, KindIndex::button), item->objectName().toStdString());
 }
 
 void PagePopUps::WinPopCall()

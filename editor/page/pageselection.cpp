@@ -6,6 +6,7 @@
 #include "pagepopups.h"
 #include "pagestate.h"
 #include "screencursor.h"
+#include "tableobjects.h"
 #include "toolpage.h"
 #include "uniquename.h"
 
@@ -33,19 +34,9 @@ bool runsSelectionHandler(const QAction& item)
 
 PageSelection::PageSelection(ToolPage& page, WindowCalls calls) : page(page), calls(std::move(calls)) {}
 
-PageObjects PageSelection::objectsIn(const KindOrder& order)
-{
-    return [this, &order](const ObjectVisit& visit) {
-        for (KindIndex kind : order)
-            for (auto& object : page.table(kind))
-                if (object)
-                    visit(*object);
-    };
-}
-
 void PageSelection::deselectAll()
 {
-    deselectObjects(objectsIn(historyOrder));
+    deselectObjects(objectsIn(page, historyOrder));
     current = nullptr;
     page.fillFeedbackList();
 }
@@ -67,7 +58,7 @@ void PageSelection::selectObject(ovObject& object)
 
 void PageSelection::showGroupFrames(const std::string& group)
 {
-    objectsIn(historyOrder)([&group](ovObject& object) { object.showGroupFrame(group); });
+    objectsIn(page, historyOrder)([&group](ovObject& object) { object.showGroupFrame(group); });
 }
 
 void PageSelection::GroupUngroup(QObject* sender)
@@ -77,7 +68,7 @@ void PageSelection::GroupUngroup(QObject* sender)
         return;
     const std::string id = item->objectName() == QLatin1String("GroupMC") ? uniqueName("gp") : std::string();
     // Groups are saved with the page but make no history step.
-    if (setGroupOfSelection(objectsIn(savedOrder), id))
+    if (setGroupOfSelection(objectsIn(page, savedOrder), id))
         calls.markChangedOutsideHistory();
     if (id.empty())
         deselectAll();
@@ -85,7 +76,7 @@ void PageSelection::GroupUngroup(QObject* sender)
 
 void PageSelection::DeleteObjects()
 {
-    if (!anySelected(objectsIn(savedOrder)))
+    if (!anySelected(objectsIn(page, savedOrder)))
         return;
     page.addUndoStep(calls.currentStep() + 1, languageText(28));
     page.broadcastHistoryNumber();
@@ -96,7 +87,7 @@ void PageSelection::DeleteObjects()
 void PageSelection::deleteSelectedObjects()
 {
     page.enableSelectionCommands(false);
-    objectsIn(savedOrder)([](ovObject& object) { object.DeleteIfSelected(); });
+    objectsIn(page, savedOrder)([](ovObject& object) { object.DeleteIfSelected(); });
     // The current object may be one of them; a deleted object takes no more edits.
     current = nullptr;
     page.fillFeedbackList();
@@ -122,7 +113,7 @@ void PageSelection::moveOverPage(const QMouseEvent& event)
     if (state != pagestate::editing && state != pagestate::preview)
         return;
     band.follow(event.position().toPoint());
-    objectsIn(historyOrder)([](ovObject& object) { object.EndHover(); });
+    objectsIn(page, historyOrder)([](ovObject& object) { object.EndHover(); });
 }
 
 void PageSelection::releasePage(const QMouseEvent& event)
@@ -133,13 +124,13 @@ void PageSelection::releasePage(const QMouseEvent& event)
     editorMainWindow().setPasteboardText("");
     resetScreenCursor();
     if (band.active())
-        band.finish(event.position().toPoint(), objectsIn(historyOrder));
+        band.finish(event.position().toPoint(), objectsIn(page, historyOrder));
 }
 
 void PageSelection::setXYoffsetPriorToDrag(int x, int y, const std::string& group)
 {
     drag.prepare(x, y);
-    pressObjectsAt(objectsIn(pressOrder), x, y, group);
+    pressObjectsAt(objectsIn(page, pressOrder), x, y, group);
 }
 
 void PageSelection::mouseDrag(int x, int y, const std::string& group, Qt::KeyboardModifiers keys)
@@ -149,11 +140,11 @@ void PageSelection::mouseDrag(int x, int y, const std::string& group, Qt::Keyboa
         return;
     // The copies stay where the objects stood; the objects themselves go on moving.
     if (step->begins && (keys & Qt::AltModifier)) {
-        const std::string copies = copiesOfSelection(objectsIn(dragOrder));
+        const std::string copies = copiesOfSelection(objectsIn(page, dragOrder));
         if (!copies.empty())
             calls.createObjects(copies);
     }
-    dragObjectsBy(objectsIn(dragOrder), step->to.x(), step->to.y(), page.xSnap(), page.ySnap(), group);
+    dragObjectsBy(objectsIn(page, dragOrder), step->to.x(), step->to.y(), page.xSnap(), page.ySnap(), group);
 }
 
 void PageSelection::storeMovedObjects(const std::string& group)
@@ -162,10 +153,10 @@ void PageSelection::storeMovedObjects(const std::string& group)
     resetScreenCursor();
     if (page.pageState() != pagestate::editing)
         return;
-    storeObjectGeometry(objectsIn(historyOrder), group);
+    storeObjectGeometry(objectsIn(page, historyOrder), group);
 }
 
 void PageSelection::nudge(const std::string& key)
 {
-    nudgeSelection(objectsIn(historyOrder), key);
+    nudgeSelection(objectsIn(page, historyOrder), key);
 }

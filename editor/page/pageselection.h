@@ -5,7 +5,6 @@
 // page adds to that, and reaches the page only as its tools do (ToolPage).
 
 #include "objectdrag.h"
-#include "pagebroadcasts.h"
 #include "pagekinds.h"
 #include "selectionband.h"
 
@@ -80,8 +79,6 @@ public:
     void nudge(const std::string& key);
 
 private:
-    PageObjects objectsIn(const KindOrder& order);
-
     ToolPage& page;
     WindowCalls calls;
     ovObject* current = nullptr;

@@ -14,6 +14,7 @@
 #include "paths.h"
 #include "qtcolour.h"
 #include "questionpage.h"
+#include "tableobjects.h"
 #include "tagtext.h"
 #include "thistory.h"
 
@@ -90,7 +91,7 @@ TMDIChild::TMDIChild(PageEditorHost& pageHost, QWidget* owner, std::unique_ptr<P
     undoHistory = std::make_unique<PageHistory>(
         page(), pageSettings, background, *Undo, *Redo,
         PageHistory::Calls{
-            .objects = objectsIn(historyOrder),
+            .objects = objectsIn(toolPage, historyOrder),
             .savedObjects = [this] { return pageFile().savedObjects(); },
             .settingsRestored =
                 [this] {
@@ -380,10 +381,7 @@ void TMDIChild::freeAllObjects()
 
 void TMDIChild::forEachObject(const KindOrder& order, const std::function<void(ovObject&)>& visit)
 {
-    for (KindIndex kind : order)
-        for (auto& object : table(kind))
-            if (object)
-                visit(*object);
+    objectsIn(toolPage, order)(visit);
 }
 
 void TMDIChild::setPageStyle(const std::string& style, const std::string& text)

@@ -129,11 +129,6 @@ public:
     // Every object of the kinds of order, table by table, each from slot 0.
     void forEachObject(const KindOrder& order, const std::function<void(ovObject&)>& visit);
     void forEachObject(const std::function<void(ovObject&)>& visit) { forEachObject(savedOrder, visit); }
-    // The same objects for the page broadcasts.
-    PageObjects objectsIn(const KindOrder& order)
-    {
-        return [this, &order](const ObjectVisit& visit) { forEachObject(order, visit); };
-    }
 
     // --- Form events ---
     void initNewPage();
