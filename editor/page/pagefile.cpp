@@ -100,7 +100,7 @@ bool PageFile::loadPage(const std::string& path, bool asTemplate)
     settleInPlace(document, {editorMainWindow().stylesFolder(), editorMainWindow().masterStyleName(), languageText(noStylePictureText)});
     window.settings = document.settings;
     showDocument(document);
-    if (read->damaged > 0) {
+    if (read->partsLeftOut) {
         partsLeftOut = true;
         host.showMessageBox(languageText(partsLeftOutText) + "\r\n\r\n" + path, PageEditorHost::modeOk, 1);
     }

@@ -4,6 +4,7 @@
 #include "lightdeckfixture.h"
 #include "setfiles.h"
 
+#include "damagedpagecopies.h"
 #include "instancelock.h"
 #include "objectelements.h"
 #include "pagefault.h"
@@ -254,6 +255,40 @@ TEST_F(LightdeckQuestionPages, EveryCutOfARealPageIsRefusedOrReadsWhole)
         EXPECT_EQ(bytesOf(page("a", 1)), bytes.substr(0, cut)) << "nothing written";
     }
     EXPECT_GT(refused, 100u);
+}
+
+// Damaged copies of real pages, as the editor, the test list window and the engine judge them in
+// their own tests: each is marked damaged in the tree and refused with one message naming it, the
+// intact page opens, and nothing is written. Before, a page damaged inside its objects was taken
+// by the engine as whole while this program refused it.
+TEST_F(LightdeckQuestionPages, DamagedCopiesOfRealPagesAreRefusedAsEveryProgramRefusesThem)
+{
+    const std::string folder = inDocuments("copies");
+    fs::copy(testenv::programFolder() + "Samples", folder, fs::copy_options::recursive);
+    std::vector<damagedcopies::PageCopy> copies;
+    std::string refs;
+    for (const char* name : {"Planets", "Welcome"})
+        for (damagedcopies::PageCopy& copy : damagedcopies::copiesOf(folder + "/" + name + ".ovq")) {
+            const std::string file = "p" + std::to_string(copies.size()) + ".ovq";
+            ASSERT_TRUE(filebytes::write(folder + "/" + file, copy.bytes).ok);
+            refs += "<ovQuestionRef>" + reference(folder + "/" + file, file) + "</ovQuestionRef>";
+            copies.push_back(std::move(copy));
+        }
+    const std::string set = folder + "/copies.ovl";
+    writeSet(set, "<version>2</version><TestName>copies</TestName><questionFiles>" + refs + "</questionFiles>");
+    form->openList(set);
+    const std::vector<std::string> labelled = labels(form->TestTree->topLevelItem(0));
+    ASSERT_EQ(labelled.size(), copies.size());
+    for (std::size_t q = 0; q < copies.size(); ++q) {
+        const std::string path = folder + "/p" + std::to_string(q) + ".ovq";
+        SCOPED_TRACE(copies[q].shows + ": " + path);
+        EXPECT_EQ(labelled[q], (copies[q].whole ? "" : "Damaged: ") + std::string("p") + std::to_string(q));
+        messages.clear();
+        const bool refused = form->loadQuestion(static_cast<int>(q), true);
+        EXPECT_EQ(refused, !copies[q].whole);
+        EXPECT_EQ(messages, copies[q].whole ? std::vector<std::string>{} : std::vector<std::string>{"Damaged:\r\n" + path});
+        EXPECT_EQ(bytesOf(path), copies[q].bytes);
+    }
 }
 
 // A page whose settings hold only the version keeps them through a save here: the version is set
