@@ -15,6 +15,7 @@
 #include "pagetexts.h"
 #include "settexts.h"
 #include "tagtext.h"
+#include "shippedpages.h"
 #include "tdatreeview.h"
 #include "testenvironment.h"
 #include "tovpword.h"
@@ -309,6 +310,41 @@ TEST_F(LightdeckQuestionPages, SettingsOfOnlyTheVersionSurviveASave)
     EXPECT_EQ(getTag(saved, "qSettings"), "<version>2</version>");
     EXPECT_EQ(questionpage::pageFault(saved), questionpage::PageFault::None);
     EXPECT_EQ(questionpage::damagedParts(saved), 0);
+}
+
+// A page saved here, opened again and saved again is written as the first save wrote it: every
+// page the program folder ships, and a page of 300 texts. Before, a page of more than 100 texts
+// was written with its texts in another order at every save.
+TEST_F(LightdeckQuestionPages, APageIsSavedTheSecondTimeAsTheFirstTime)
+{
+    std::vector<std::pair<std::string, std::string>> pages; // what each shows, its file text
+    for (const std::string& file : testenv::shippedPageFiles())
+        if (file.starts_with(testenv::programFolder()))
+            pages.emplace_back(file, storedText(file));
+    ASSERT_GE(pages.size(), 10u);
+    std::string texts;
+    for (int n = 1; n <= 300; ++n)
+        texts += "<ovText><id>T" + std::to_string(n) + "</id><textName>" + (n == 1 ? std::string("Title") : "Note " + std::to_string(n))
+                 + "</textName><ovString>Text " + std::to_string(n) + "</ovString></ovText>";
+    pages.emplace_back("a page of 300 texts", "<ovQuestion><qSettings><version>2</version><xSize>640</xSize></qSettings>" + texts
+                                                  + "</ovQuestion>");
+    int n = 0;
+    for (const auto& [shows, text] : pages) {
+        SCOPED_TRACE(shows);
+        const std::string set = "set" + std::to_string(++n);
+        openSet(set, {text, titledPage("Other")});
+        // Saved as the panel leaves it after a change that changes nothing.
+        const auto saveAfterShowing = [this, &set] {
+            EXPECT_FALSE(form->loadQuestion(0, true));
+            form->showQuestion();
+            form->model.countPageChange();
+            EXPECT_FALSE(form->loadQuestion(1, true));
+            return storedText(page(set, 0));
+        };
+        const std::string first = saveAfterShowing();
+        EXPECT_EQ(saveAfterShowing(), first);
+        form->closeList();
+    }
 }
 
 // With page 0 of set a edited, page 0 of set b is loaded as the tree's press loads it (set b
