@@ -3,15 +3,18 @@
 // file of the engine's own in a web test, a SCORM package or a zip package; every file of the
 // SCORM archive named by its manifest, which strict learning management systems require; no
 // absolute path of the author's machine (the list's deep folder, the output's, the program
-// folder) in any file of any output, nor in the shipped sample's files; and every page of the web outputs
-// parsing without error as a current browser parses it (html5lib). The question and control
-// pages keep the layout of the browsers' quirks, for which they are written, so they alone go
-// without a document type.
+// folder) in any file of any output, nor in the shipped sample's files; and every page of the web outputs,
+// and of a web test of every question kind, parsing without error as a current browser parses it
+// (html5lib). The question and control pages keep the layout of the browsers' quirks, for which
+// they are written, so they alone go without a document type.
 #include "filebytes.h"
+#include "fourquestionsbrowser.h"
 #include "ovfile.h"
 #include "paths.h"
 #include "runengineprocess.h"
 #include "testenvironment.h"
+#include "testlistfile.h"
+#include "testmainwindow.h"
 #include "toolrun.h"
 
 #include <QTemporaryDir>
@@ -19,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -73,6 +77,31 @@ protected:
             if (!line.empty() && !line.ends_with("/"))
                 files.push_back(line);
         return files;
+    }
+
+    // The pages of outputs for the parser: those of the question page writer and the control page
+    // keep the layout of the browsers' quirks, for which they are written, so they may lack the
+    // document type; every other page has it.
+    struct Pages {
+        QStringList strict, quirks{"--doctype-optional"};
+    };
+    static Pages pagesOf(const std::vector<std::string>& outputs)
+    {
+        Pages pages;
+        const std::regex writerPage(R"((^|/)(control|[pq][0-9][^/]*)\.htm$)");
+        for (const std::string& output : outputs)
+            for (const std::string& file : filesUnder(output))
+                if (file.ends_with(".htm") || file.ends_with(".html"))
+                    (std::regex_search(file, writerPage) ? pages.quirks : pages.strict) << QString::fromStdString(file);
+        return pages;
+    }
+    static void expectEveryPageParses(const Pages& pages)
+    {
+        const QString parser = QString::fromStdString(testenv::testsFolder() + "support/htmlparse.py");
+        for (const QStringList& files : {pages.strict, pages.quirks}) {
+            const ToolRun parsed = runTool("/usr/bin/python3", QStringList{parser} + files);
+            EXPECT_EQ(parsed.exitCode, 0) << parsed.output;
+        }
     }
 
     static std::vector<std::string> filesUnder(const std::string& top)
@@ -142,21 +171,45 @@ TEST_F(CleanOutput, PackagesHoldTheOutputAloneAndEveryPageParses)
     for (const std::string& file : filesUnder(testenv::programFolder() + "Samples"))
         expectNoMachinePath(file, readable(file));
 
-    // Every page parses; those of the question page writer and the control page may lack the
-    // document type.
-    QStringList strict, quirks{"--doctype-optional"};
-    const std::regex writerPage(R"((^|/)(control|[pq][0-9][^/]*)\.htm$)");
-    for (const char* output : {"web", "scorm", "server"})
-        for (const std::string& file : filesUnder(folder() + output))
-            if (file.ends_with(".htm") || file.ends_with(".html"))
-                (std::regex_search(file, writerPage) ? quirks : strict) << QString::fromStdString(file);
-    EXPECT_GT(strict.size(), 8);
-    EXPECT_GT(quirks.size(), 10);
-    const QString parser = QString::fromStdString(testenv::testsFolder() + "support/htmlparse.py");
-    for (const QStringList& files : {strict, quirks}) {
-        const ToolRun parsed = runTool("/usr/bin/python3", QStringList{parser} + files);
-        EXPECT_EQ(parsed.exitCode, 0) << parsed.output;
+    const Pages webPages = pagesOf({folder() + "web", folder() + "scorm", folder() + "server"});
+    EXPECT_GT(webPages.strict.size(), 8);
+    EXPECT_GT(webPages.quirks.size(), 10);
+    expectEveryPageParses(webPages);
+}
+
+// A web test of every question kind the editor starts from (its question templates: multiple
+// choice, true or false, text entry, drag and drop), and of a text field, select buttons, a menu
+// and a drag item set up for marking, parses as the browser parses it: no page of any kind has an
+// error, such as two of a button's attributes run together.
+TEST_F(CleanOutput, EveryPageOfEveryQuestionKindParses)
+{
+    const std::string pagesFolder = folder() + "kinds/";
+    fs::create_directories(pagesFolder);
+    testlistfile::List list;
+    for (const auto& entry : fs::directory_iterator(testenv::programFolder() + "Templates/Questions")) {
+        const std::string copy = pagesFolder + entry.path().filename().string();
+        fs::copy_file(entry.path(), copy);
+        list.references.push_back(testlistfile::newReference(copy));
     }
+    ASSERT_EQ(list.references.size(), 4u);
+    {
+        const TestMainWindow defaultTexts; // the page objects read their default words from it
+        const std::vector<std::string> marked = fourquestions::fourQuestions();
+        for (std::size_t k = 0; k < marked.size(); ++k) {
+            const std::string page = pagesFolder + "marked" + std::to_string(k) + ".ovq";
+            ASSERT_TRUE(saveOvFile(marked[k], page));
+            list.references.push_back(testlistfile::newReference(page));
+        }
+    }
+    std::sort(list.references.begin(), list.references.end());
+    list.settingsText = "<TestName>Kinds</TestName><CreateChoice>1</CreateChoice><ShowFeedback>1</ShowFeedback>";
+    ASSERT_TRUE(testlistfile::save(list, pagesFolder + "Kinds.ovl", ""));
+    const std::string printed = webtest::runEngine(pagesFolder + "Kinds.ovl", folder() + "kinds web", folder() + "user/");
+    ASSERT_TRUE(paths::isExistingFile(folder() + "kinds web/Kindsres/q7.htm")) << printed;
+
+    const Pages pages = pagesOf({folder() + "kinds web"});
+    EXPECT_GE(pages.quirks.size(), 10) << "the control page and the eight question pages";
+    expectEveryPageParses(pages);
 }
 
 // A copy of an output folder (cp -r) is no folder the engine made, for its user or another: the
