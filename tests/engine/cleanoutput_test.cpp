@@ -212,39 +212,74 @@ TEST_F(CleanOutput, EveryPageOfEveryQuestionKindParses)
     expectEveryPageParses(pages);
 }
 
-// A copy of an output folder (cp -r) is no folder the engine made, for its user or another: the
-// author is asked, with every file named, whether the copied test may go, and the new output then
-// takes its place; a copy holding a file of the author's is refused as before, and keeps it, also
-// when the file is named like a word of the pages (their frame "question").
-TEST_F(CleanOutput, ACopiedWebTestMakesWayOnlyWhenTheAuthorAgrees)
+// A copy of an output folder (cp -r) is no folder the engine made, for its user or another. The
+// output is made beside it first, and the copy gives way to it only when it holds nothing but
+// files that the output writes again, after the author is asked with every file named: it is then
+// made again with the same files. A copy holding a file of the author's is refused and keeps the
+// file, whatever it is called: like a medium the engine renames (rn9.gif, rn77.jpg), like a dotted
+// word of the pages' scripts (document.write, location.href), like their frame (question), or
+// plainly the author's (notes.txt). Either way nothing of the output's work is left beside it.
+TEST_F(CleanOutput, ACopiedOutputGivesWayOnlyToTheSameFilesAndTheAuthorsYes)
 {
-    exportSample("web", 1);
-    ASSERT_TRUE(paths::isExistingFile(folder() + "web/Sampletestres/control.htm"));
-    const std::pair<const char*, const char*> authorsFiles[] = {{"copy with notes", "notes.txt"}, {"copy with a word", "question"}};
-    fs::copy(folder() + "web", folder() + "copy", fs::copy_options::recursive);
-    for (const auto& [copy, file] : authorsFiles) {
-        fs::copy(folder() + "web", folder() + copy, fs::copy_options::recursive);
-        filebytes::write(folder() + copy + "/Sampletestres/" + file, "my notes");
-    }
+    const struct {
+        const char* name;
+        int createChoice;
+        const char* copied; // the folder of the output that the copy holds
+        std::vector<std::string> listed; // files the question names, among all
+    } kinds[] = {
+        {"web", 1, "Sampletestres", {"control.htm", "q0.htm", "q0.htm.js", "buttons/finish0.gif", "tick.gif"}},
+        {"scorm", 3, "Sampletest", {"imsmanifest.xml", "Content/index.html", "Content/q0.htm", "imscp_rootv1p1p2.xsd"}},
+    };
+    const std::vector<std::string> authorsFiles{"rn9.gif", "rn77.jpg", "document.write", "location.href", "question",
+                                                "notes.txt"};
+    const auto relativeFiles = [](const std::string& top) {
+        std::vector<std::string> names;
+        for (const std::string& file : filesUnder(top))
+            names.push_back(fs::relative(file, top).generic_string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const auto entries = [](const std::string& top) {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(top))
+            names.insert(entry.path().filename().string());
+        return names;
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        exportSample(kind.name, kind.createChoice);
+        const std::string original = folder() + kind.name;
+        const std::vector<std::string> outputFiles = relativeFiles(original + "/" + kind.copied);
+        ASSERT_FALSE(outputFiles.empty());
+        const std::string list = webtest::sampleList(folder() + "lists again " + kind.name, kind.createChoice);
 
-    const std::string list = webtest::sampleList(folder() + "lists again", 1);
-    const std::string asked = webtest::runEngine(list, folder() + "copy", folder() + "another user/");
-    EXPECT_NE(asked.find("This folder holds a copy of a web test"), std::string::npos) << asked;
-    for (const char* file : {"control.htm", "q0.htm", "q0.htm.js", "buttons/finish0.gif", "tick.gif"})
-        EXPECT_NE(asked.find("\n" + std::string(file) + "\n"), std::string::npos) << file << " is not listed:\n" << asked;
-    EXPECT_TRUE(paths::isExistingFile(folder() + "copy/Sampletestres/control.htm")) << asked;
-    EXPECT_EQ(asked.find("cannot take the output"), std::string::npos) << asked;
+        const std::string copy = folder() + kind.name + " copy";
+        fs::copy(original, copy, fs::copy_options::recursive);
+        const std::string asked = webtest::runEngine(list, copy, folder() + "another user/");
+        EXPECT_NE(asked.find("This folder holds a copy of a web test"), std::string::npos) << asked;
+        for (const std::string& file : kind.listed)
+            EXPECT_NE(asked.find("\n" + file + "\n"), std::string::npos) << file << " is not listed:\n" << asked;
+        EXPECT_EQ(asked.find("cannot take the output"), std::string::npos) << asked;
+        EXPECT_EQ(relativeFiles(copy + "/" + kind.copied), outputFiles);
+        EXPECT_EQ(entries(copy), entries(original));
 
-    for (const auto& [copy, file] : authorsFiles) {
-        SCOPED_TRACE(file);
-        const webtest::EngineRun run = webtest::runEngineProgram(
-            {"--list", QString::fromStdString(list), "--output", QString::fromStdString(folder() + copy)}, folder() + "user/");
-        EXPECT_NE(run.status, 0) << "a refused job fails";
-        const std::string& refused = run.printed;
-        EXPECT_EQ(refused.find("This folder holds a copy"), std::string::npos) << refused;
-        EXPECT_NE(refused.find("cannot take the output"), std::string::npos) << refused;
-        EXPECT_EQ(filebytes::read(folder() + copy + "/Sampletestres/" + file), "my notes");
-        EXPECT_TRUE(paths::isExistingFile(folder() + copy + "/Sampletestres/control.htm"));
+        for (const std::string& file : authorsFiles) {
+            SCOPED_TRACE(file);
+            const std::string withFile = folder() + kind.name + " with " + file;
+            fs::copy(original, withFile, fs::copy_options::recursive);
+            ASSERT_TRUE(filebytes::write(withFile + "/" + kind.copied + "/" + file, "my notes").ok);
+            const webtest::EngineRun run = webtest::runEngineProgram(
+                {"--list", QString::fromStdString(list), "--output", QString::fromStdString(withFile)}, folder() + "user/");
+            EXPECT_NE(run.status, 0) << "a refused job fails";
+            EXPECT_EQ(run.printed.find("This folder holds a copy"), std::string::npos) << run.printed;
+            EXPECT_NE(run.printed.find("cannot take the output"), std::string::npos) << run.printed;
+            EXPECT_EQ(filebytes::read(withFile + "/" + kind.copied + "/" + file), "my notes");
+            std::vector<std::string> kept = outputFiles;
+            kept.push_back(file);
+            std::sort(kept.begin(), kept.end());
+            EXPECT_EQ(relativeFiles(withFile + "/" + kind.copied), kept);
+            EXPECT_EQ(entries(withFile), entries(original));
+        }
     }
 }
 
