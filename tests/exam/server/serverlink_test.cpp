@@ -255,7 +255,7 @@ TEST_F(ServerLink, AConnectionTheServerClosesIsOpenedAgainForTheNextCall)
     logOn();
     Behaviour closeAfterStoring;
     closeAfterStoring.close = Behaviour::Close::AfterStoring;
-    // Cut after the headers: what came is a reply without a kind.
+    // Cut after the headers: what came goes with the connection.
     Behaviour closeWithin;
     closeWithin.close = Behaviour::Close::WithinReply;
     closeWithin.closeAfterBytes = resultsserver::replyBytes(kindReply("pingreceived")).find("\r\n\r\n") + 7;
@@ -279,7 +279,7 @@ TEST_F(ServerLink, AConnectionTheServerClosesIsOpenedAgainForTheNextCall)
         row.close();
         ASSERT_TRUE(waitFor([this] { return !rig.comms.connected; })) << row.what;
         if (rig.comms.awaitingReply)
-            rig.comms.ConnectionReadTimeOut(); // what came of the reply, if anything
+            rig.comms.ConnectionReadTimeOut(); // the reply timer runs out on the lost reply
         EXPECT_TRUE(rig.comms.sessionActive) << row.what;
         server.queue("pinger", kindReply("nobankfound"));
         rig.shown.clear();
