@@ -121,11 +121,11 @@ public:
 
     // Forgets the bank open and its test, then opens the bank at path and applies its settings
     // (auto play on, the page character set, choice shuffles). Refused after notice 79 (no length
-    // field), 77 (no questions) or 64 (a newer version). passwordGranted: the results server
-    // granted the bank, which then asks no password.
+    // field), 185 (a bank of another kind sent by the server), 77 (no questions) or 64 (a newer
+    // version). passwordGranted: the results server granted the bank, which then asks no password.
     BankOpened open(const std::string& path, bool passwordGranted);
     // Reads the bank at path into the run, settings included, its file table into mediaListText:
-    // refused after notice 79, or without a notice when the file table is too short.
+    // refused after notice 79 or 185, or without a notice when the file table is too short.
     BankOpened readBank(const std::string& path);
 
     // The test's start: the date kept in the settings, the number of questions, the questions
