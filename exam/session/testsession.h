@@ -6,6 +6,7 @@
 #include "answerlists.h"
 #include "exambankreader.h"
 #include "examstate.h"
+#include "leavingrun.h"
 #include "runphase.h"
 #include "resultsfile.h"
 #include "takenattempt.h"
@@ -290,6 +291,10 @@ public:
         bool any() const { return saving || printing; }
     };
     ResultsKeeping resultsKeeping() const;
+    // Whether the candidate may leave the run by road, and what they are told or asked first: never
+    // during an exam, after a question while results the test lets them keep would be lost, unasked
+    // from a contents page. serverSession: the candidate is logged on to a results server.
+    LeaveStep leave(LeavingFor road, bool serverSession) const;
     // The results file of the run, to be saved at path: the bank named absolutely and relative to
     // path, the settings, the pages decoded with the answers kept into them, the order of the
     // questions presented and the photographs taken; the views' rich texts as given.
