@@ -82,14 +82,19 @@ TMDIChild* MdiPages::newPageWindow()
     return page;
 }
 
+void MdiPages::openNewPage()
+{
+    TMDIChild* page = newPageWindow();
+    page->applyPageSettings();
+    page->pageFile().resolvePageStyle();
+    page->pageFile().applyPageStyle();
+    showPageWindow(page);
+}
+
 void MdiPages::openPageFile(const std::string& path, bool asTemplate)
 {
     if (!paths::isExistingFile(path)) {
-        TMDIChild* page = newPageWindow();
-        page->applyPageSettings();
-        page->pageFile().resolvePageStyle();
-        page->pageFile().applyPageStyle();
-        showPageWindow(page);
+        openNewPage();
         return;
     }
     const QList<QMdiSubWindow*> open = area->subWindowList();
