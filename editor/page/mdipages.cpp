@@ -214,9 +214,7 @@ bool MdiPages::askToSaveChanges()
         TMDIChild* page = pageOf(window);
         if (!page)
             continue;
-        // A text being edited in place ends first: what was typed counts as a change.
-        page->selection().deselectAll();
-        if (page->history().modified()) {
+        if (page->hasChangesToSave()) {
             area->setActiveSubWindow(window);
             if (window->isMinimized())
                 window->showNormal();

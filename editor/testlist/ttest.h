@@ -76,7 +76,12 @@ public:
     void DefaultListSettings();
     void OpenTest();
     void LoadTestList(const std::string& path);
-    bool WriteTestList(int slot) override;
+    // Writes the list of that slot (0-99) to its file; an empty slot writes nothing.
+    bool WriteTestList(int slot);
+    void saveChangedLists() override;
+    // Whether the list of that slot has changes not saved (a list never saved always has): what
+    // closing a list and Save all go by.
+    bool hasChangesToSave(int slot) const;
     void SaveTest();
     void SaveTestAs();
     std::string pickListPath(int slot);

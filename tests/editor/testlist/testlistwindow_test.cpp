@@ -206,6 +206,29 @@ TEST_F(TestListWindow, ClosingWritesAModifiedListAndDropsANeverSavedOneWithoutAs
     EXPECT_TRUE(host->openFiles.empty());
 }
 
+// Save all wrote every open list: a list only looked at was written again and its date moved. It
+// writes what closing would write: the new list (asking for its name) and the one typed in, the
+// typing not yet taken into its settings.
+TEST_F(TestListWindow, SaveAllWritesTheListsWithChangesAndLeavesTheOthers)
+{
+    window->NewFile();
+    const std::string untouched = openListOf("lakes", "a");
+    const std::string typed = openListOf("rivers", "b");
+    const std::string before = filebytes::read(untouched).value();
+    window->TestName->setFocus();
+    QTest::keyClicks(window->TestName, "Rivers");
+    dialogs.answers.push_back({root + "/new.ovl"});
+    window->saveChangedLists();
+
+    EXPECT_EQ(filebytes::read(untouched).value(), before);
+    EXPECT_EQ(getTag(storedText(typed), "TestName"), "Rivers");
+    EXPECT_EQ(window->lists()[0].listPath, root + "/new.ovl");
+    EXPECT_TRUE(std::filesystem::exists(root + "/new.ovl"));
+    for (int slot = 0; slot < 3; ++slot)
+        EXPECT_FALSE(window->hasChangesToSave(slot)) << slot;
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
 TEST_F(TestListWindow, AReadOnlyListShowsItsMarkAndOnlyItsOwnSavingIsRefused)
 {
     const std::string other = openListOf("other", "a");
