@@ -25,14 +25,14 @@ int PageCalls::xSnap() const { return window.snapX; }
 int PageCalls::ySnap() const { return window.snapY; }
 ovObject* PageCalls::currentObject() const { return window.selection().currentObject(); }
 void PageCalls::setCurrentObject(ovObject* object) { window.selection().setCurrentObject(object); }
-std::string PageCalls::pageFilePath() const { return window.filePath; }
-std::string PageCalls::pageStyle() const { return window.styleName; }
-std::string PageCalls::pageStyleText() const { return window.styleText; }
+std::string PageCalls::pageFilePath() const { return window.document().filePath; }
+std::string PageCalls::pageStyle() const { return window.document().styleName; }
+std::string PageCalls::pageStyleText() const { return window.document().styleText; }
 void PageCalls::setPageStyle(const std::string& style, const std::string& text)
 {
     window.setPageStyle(style, text);
 }
-std::string PageCalls::pageSettingsText() const { return window.pageSettings; }
+std::string PageCalls::pageSettingsText() const { return window.document().settings; }
 void PageCalls::setPageSetting(const std::string& tag, const std::string& value)
 {
     window.setPageSetting(tag, value);

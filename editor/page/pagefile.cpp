@@ -74,7 +74,7 @@ PageFile::PageFile(ToolPage& page, PageEditorHost& host, PageFileWindow window)
 
 bool PageFile::loadPage(const std::string& path, bool asTemplate)
 {
-    window.filePath = path;
+    window.document.filePath = path;
     if (liesInFolder(path, editorMainWindow().stylesFolder()))
         isStylePage = true;
     std::optional<pagedocumentfile::Read> read = readPageFile(path);
@@ -92,13 +92,13 @@ bool PageFile::loadPage(const std::string& path, bool asTemplate)
     document.filePath = path;
     if (host.stateOfNextPage() == pagestate::textList)
         window.startInTextList();
-    window.settings = document.settings;
+    window.document.settings = document.settings;
     window.applyPageSettings();
     resolvePageStyle();
     // The style's pictures are found where the page lies like its own.
     pagestyle::apply(document, pageStyles(), page.ShowNotes());
     settleInPlace(document, pagePlace());
-    window.settings = document.settings;
+    window.document.settings = document.settings;
     showDocument(document);
     if (read->partsLeftOut) {
         partsLeftOut = true;
@@ -109,7 +109,7 @@ bool PageFile::loadPage(const std::string& path, bool asTemplate)
         // The template is brought to the present format where it lies, when it can be.
         if (!isFolderReadOnly(path))
             SaveQuestion();
-        window.filePath.clear();
+        window.document.filePath.clear();
         window.refreshCaption();
     } else {
         window.loadTickCrossImages();
@@ -188,8 +188,8 @@ std::vector<ovObject*> PageFile::savedObjects()
 PageDocument PageFile::pageDocument(const std::vector<ovObject*>& objects)
 {
     PageDocument document;
-    document.settings = window.settings;
-    document.filePath = window.filePath;
+    document.settings = window.document.settings;
+    document.filePath = window.document.filePath;
     if (window.background)
         document.background.props = window.background->props;
     for (ovObject* object : objects) {
@@ -205,8 +205,8 @@ PageDocument PageFile::pageDocument(const std::vector<ovObject*>& objects)
 void PageFile::buildPageText()
 {
     PageDocument document = pageDocument(savedObjects());
-    window.settings = pagedocumentfile::savedSettings(std::move(document.settings), window.filePath, passwordDigest(host));
-    document.settings = window.settings;
+    window.document.settings = pagedocumentfile::savedSettings(std::move(document.settings), window.document.filePath, passwordDigest(host));
+    document.settings = window.document.settings;
     text = pagedocumentfile::write(document);
 }
 
@@ -222,7 +222,7 @@ void PageFile::writePageText()
     text = pagedocumentfile::write(document);
     // The page keeps what the save changed: the settings, the files' paths as seen from the file,
     // the texts showing the file name.
-    window.settings = std::move(document.settings);
+    window.document.settings = std::move(document.settings);
     if (window.background)
         window.background->props = std::move(document.background.props);
     bool shown = false;
@@ -238,7 +238,7 @@ void PageFile::writePageText()
 
 bool PageFile::SaveQuestion()
 {
-    const std::string& filePath = window.filePath;
+    const std::string& filePath = window.document.filePath;
     if (filePath.empty() || partsLeftOut)
         return SaveAsQuestion();
     if (paths::isExistingFile(filePath) && isFolderReadOnly(filePath)) {
@@ -265,7 +265,7 @@ bool PageFile::SaveQuestion()
 
 bool PageFile::SaveAsQuestion()
 {
-    const std::string old = window.filePath;
+    const std::string old = window.document.filePath;
     DialogComponent& dialog = window.saveDialog;
     dialog.initialDir = QString::fromStdString(codepage::toUtf8(host.lastPageFolder()));
     dialog.fileName.clear();
@@ -273,15 +273,15 @@ bool PageFile::SaveAsQuestion()
         return false;
     const std::string chosen = codepage::fromUtf8(dialog.fileName.toStdString());
     host.setLastPageFolder(paths::folderOf(chosen));
-    window.filePath = paths::changeExtension(chosen, ".ovq");
+    window.document.filePath = paths::changeExtension(chosen, ".ovq");
     const bool partsWereLeftOut = std::exchange(partsLeftOut, false);
     if (!SaveQuestion()) {
-        window.filePath = old;
+        window.document.filePath = old;
         partsLeftOut = partsWereLeftOut;
         window.refreshCaption();
         return false;
     }
-    host.writeFileStatus(listedAsOpen ? old : std::string(), window.filePath);
+    host.writeFileStatus(listedAsOpen ? old : std::string(), window.document.filePath);
     listedAsOpen = true;
     return true;
 }
@@ -289,7 +289,7 @@ bool PageFile::SaveAsQuestion()
 void PageFile::closed()
 {
     if (listedAsOpen)
-        host.writeFileStatus(window.filePath, "");
+        host.writeFileStatus(window.document.filePath, "");
     listedAsOpen = false;
 }
 
@@ -300,33 +300,33 @@ PagePlace PageFile::pagePlace() const
 
 void PageFile::resolvePageStyle()
 {
-    window.styleText.clear();
+    window.document.styleText.clear();
     if (isStylePage) {
-        window.styleName = "1";
+        window.document.styleName = "1";
         return;
     }
-    if (window.styleName == "0")
-        window.styleText = host.masterStyleText();
-    else if (window.styleName != "1")
-        window.styleText = editorMainWindow().styleTextNamed(window.styleName);
+    if (window.document.styleName == "0")
+        window.document.styleText = host.masterStyleText();
+    else if (window.document.styleName != "1")
+        window.document.styleText = editorMainWindow().styleTextNamed(window.document.styleName);
 }
 
 pagestyle::Styles PageFile::pageStyles() const
 {
-    return {window.styleName, window.styleText,
+    return {window.document.styleName, window.document.styleText,
             [](std::string_view name) { return editorMainWindow().styleTextNamed(name); }};
 }
 
 void PageFile::applyPageStyle()
 {
-    const std::string& styleText = window.styleText;
+    const std::string& styleText = window.document.styleText;
     if (!styleText.empty()) {
         for (KindIndex kind : {KindIndex::text, KindIndex::field, KindIndex::menu, KindIndex::button, KindIndex::shape,
                                KindIndex::feedback})
             for (auto& object : page.table(kind))
                 if (object)
                     object->ApplyStyle();
-        window.settings = pagestyle::withPageColour(std::move(window.settings), styleText);
+        window.document.settings = pagestyle::withPageColour(std::move(window.document.settings), styleText);
         if (window.background) {
             window.background->props = pagestyle::withBackgroundPicture(std::move(window.background->props), styleText);
             window.background->BuildControls(page.pageState() != pagestate::textList);
@@ -337,7 +337,7 @@ void PageFile::applyPageStyle()
 
 std::string PageFile::questionAudio()
 {
-    if (getTag(window.settings, "questionAudioAbs") == "0")
+    if (getTag(window.document.settings, "questionAudioAbs") == "0")
         return "0";
-    return objectfiles::findQuestionSound(window.settings, window.filePath);
+    return objectfiles::findQuestionSound(window.document.settings, window.document.filePath);
 }

@@ -23,13 +23,10 @@ class ToolPage;
 class ovObject;
 class ovBackground;
 
-// What a page file reads and changes of its page window beyond ToolPage: the page's texts the
-// whole window reads, its background, two controls, and what the window does for it.
+// What a page file reads and changes of its page window beyond ToolPage: the page's document,
+// its background, two controls, and what the window does for it.
 struct PageFileWindow {
-    std::string& settings;
-    std::string& filePath;
-    std::string& styleName;
-    std::string& styleText;
+    PageDocument& document;
     std::unique_ptr<ovBackground>& background;
     // Enabled for a page with a password.
     QAction& removePassword;

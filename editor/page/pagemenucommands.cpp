@@ -44,7 +44,7 @@ void TMDIChild::GeneralMenuCall(QObject* sender)
         pageprinting::runPrinterSetUp(*this);
     } else if (name == QLatin1String("ExWebPgMIC")) {
         pageFile().SaveQuestion();
-        host.previewPageFile(filePath);
+        host.previewPageFile(document_.filePath);
     } else if (name == QLatin1String("Print1")) {
         pageprinting::printPage(*this, host);
     } else if (name == QLatin1String("PrintAllMIC")) {

@@ -207,7 +207,7 @@ void RulesEditor::build(int panelWidth)
 {
     width = panelWidth;
     int y = 0;
-    buildRuleRows(getTag(page.pageSettings, "fbRules"), y, 0);
+    buildRuleRows(getTag(page.document().settings, "fbRules"), y, 0);
     auto* add = makeRuleButton(panel(), addButtonName, languageText(addRuleCaption), 100, y, 0);
     QObject::connect(add, &QToolButton::clicked, add, [this, add] { fbButtonRulePress(add); });
     placeAddButton(y);
@@ -429,11 +429,11 @@ std::string RulesEditor::rulesOfRows(int deletedRow)
 
 void RulesEditor::storeRules(const std::string& rules)
 {
-    if (rules == getTag(page.pageSettings, "fbRules"))
+    if (rules == getTag(page.document().settings, "fbRules"))
         return;
     page.page().broadcastHistoryNumber();
     page.page().addPageSettingsUndoStep(languageText(ruleStepCaption));
-    page.pageSettings = setTag(page.pageSettings, "fbRules", rules);
+    page.document().settings = setTag(page.document().settings, "fbRules", rules);
 }
 
 void RulesEditor::rebuildRows()
@@ -443,7 +443,7 @@ void RulesEditor::rebuildRows()
         if (child != add)
             delete child;
     int y = 0;
-    buildRuleRows(getTag(page.pageSettings, "fbRules"), y, 0);
+    buildRuleRows(getTag(page.document().settings, "fbRules"), y, 0);
     placeAddButton(y);
 }
 
@@ -465,13 +465,13 @@ void RulesEditor::fbButtonRulePress(QObject* sender)
         rebuildRows();
         row = firstFreeRow();
     }
-    const std::vector<std::string> rules = feedbackrules::cutRules(getTag(page.pageSettings, "fbRules"));
+    const std::vector<std::string> rules = feedbackrules::cutRules(getTag(page.document().settings, "fbRules"));
     if (row < 0 || static_cast<int>(rules.size()) >= feedbackrules::maxRules)
         return;
     page.page().broadcastHistoryNumber();
     page.page().addPageSettingsUndoStep(languageText(ruleStepCaption));
     const std::string newRule(feedbackrules::newRuleText);
-    page.pageSettings = setTag(page.pageSettings, "fbRules", feedbackrules::joinRules(rules) + newRule);
+    page.document().settings = setTag(page.document().settings, "fbRules", feedbackrules::joinRules(rules) + newRule);
     int y = add->y();
     buildRuleRows(newRule, y, row);
     placeAddButton(y);

@@ -89,7 +89,7 @@ TMDIChild::TMDIChild(PageEditorHost& pageHost, QWidget* owner, std::unique_ptr<P
     makeTables();
     // The history works on the Undo and Redo actions buildForm made.
     undoHistory = std::make_unique<PageHistory>(
-        page(), pageSettings, background, *Undo, *Redo,
+        page(), document_.settings, background, *Undo, *Redo,
         PageHistory::Calls{
             .objects = objectsIn(toolPage, historyOrder),
             .savedObjects = [this] { return pageFile().savedObjects(); },
@@ -117,9 +117,9 @@ TMDIChild::TMDIChild(PageEditorHost& pageHost, QWidget* owner, std::unique_ptr<P
     };
     pageFileParts = std::make_unique<PageFile>(
         page(), host,
-        PageFileWindow{pageSettings, filePath, styleName, styleText, background, *PRemoveMIC, *SaveDialog1,
+        PageFileWindow{document_, background, *PRemoveMIC, *SaveDialog1,
                        startInTextList, [this] { applyPageSettings(); }, [this] { showPageColour(); },
-                       [this] { menuLists->refreshReopenMenuAndCaption(); }, [this] { pagePreview.loadTickCrossImages(pageSettings, filePath); },
+                       [this] { menuLists->refreshReopenMenuAndCaption(); }, [this] { pagePreview.loadTickCrossImages(document_.settings, document_.filePath); },
                        [this] { return undoHistory->numbers().current(); },
                        [this] { undoHistory->markSaved(); }});
     initNewPage();
@@ -205,8 +205,8 @@ void TMDIChild::initNewPage()
     undoHistory->start(languageText(5));
     snapX = 30;
     snapY = 30;
-    filePath.clear();
-    pageSettings = questionpage::newPageSettings;
+    document_.filePath.clear();
+    document_.settings = questionpage::newPageSettings;
     showPageColour();
     page().enableSelectionCommands(false);
     if (!background)
@@ -215,7 +215,7 @@ void TMDIChild::initNewPage()
         inspector().showInspectorTab("q");
         inspector().fillStylePictureList();
     }
-    pagePreview.loadTickCrossImages(pageSettings, filePath);
+    pagePreview.loadTickCrossImages(document_.settings, document_.filePath);
     menuLists->fillTestStylesMenu();
     menuLists->refreshReopenMenuAndCaption();
     menuLists->buildLanguageMenu();
@@ -308,13 +308,13 @@ QWidget* TMDIChild::TextPanel()
 void TMDIChild::showPageSettingsInInspector()
 {
     if (inspectorInstalled())
-        inspector().showPageSettings(pageSettings + (background ? background->SaveToText() : std::string()));
+        inspector().showPageSettings(document_.settings + (background ? background->SaveToText() : std::string()));
 }
 
 void TMDIChild::showPageColour()
 {
     QPalette colours = pageCanvas->palette();
-    colours.setColor(QPalette::Window, toQColor(colourOf(getTag(pageSettings, "bgColour"), "clWhite")));
+    colours.setColor(QPalette::Window, toQColor(colourOf(getTag(document_.settings, "bgColour"), "clWhite")));
     pageCanvas->setPalette(colours);
 }
 
@@ -341,7 +341,7 @@ bool TMDIChild::FormCloseSaveChanges()
 {
     if (!hasChangesToSave())
         return true;
-    std::string name = paths::fileName(filePath);
+    std::string name = paths::fileName(document_.filePath);
     name = name.size() > 4 ? name.substr(0, name.size() - 4) : std::string();
     if (name.empty())
         name = languageText(2);
@@ -391,11 +391,11 @@ void TMDIChild::forEachObject(const KindOrder& order, const std::function<void(o
 
 void TMDIChild::setPageStyle(const std::string& style, const std::string& text)
 {
-    styleName = style;
-    styleText = text;
+    document_.styleName = style;
+    document_.styleText = text;
 }
 
 void TMDIChild::setPageSetting(const std::string& tag, const std::string& value)
 {
-    pageSettings = setTag(pageSettings, tag, value);
+    document_.settings = setTag(document_.settings, tag, value);
 }

@@ -111,13 +111,12 @@ public:
     PagePreview& preview() { return pagePreview; }
 
     // --- The page ---
+    // The page itself: its settings, file, style and the texts and history of its objects.
+    PageDocument& document() { return document_; }
+    const PageDocument& document() const { return document_; }
     std::unique_ptr<ovBackground> background;
     std::string questionAudioPath;
     bool closing = false;
-    std::string pageSettings;
-    std::string filePath;
-    std::string styleName;
-    std::string styleText;
     // The undo history: its numbers, the settings' states, the history window's rows, and
     // whether the page has changes not saved.
     PageHistory& history() { return *undoHistory; }
@@ -289,6 +288,7 @@ private:
 
     friend class PageCalls;
     PageEditorHost& host;
+    PageDocument document_;
     std::unique_ptr<PageCalls> pageCalls;
     // The page calls as the parts take them.
     ToolPage& toolPage;

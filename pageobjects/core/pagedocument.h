@@ -35,6 +35,10 @@ public:
     std::vector<DocumentObject> objects;
     // The page file; "" for a page never saved.
     std::string filePath;
+    // The test style the page's objects take ("0" the master style, "1" none, else a style's
+    // name) and that style's page text, as the editor resolved them.
+    std::string styleName;
+    std::string styleText;
 
     HistoryNumbers numbers;
     SettingsHistory settingsHistory;

@@ -150,7 +150,7 @@ TEST_F(PageWindowTest, EveryKindOfElementSurvivesASave)
 
     form->openPageFile(path, false);
     TMDIChild* page = active();
-    ASSERT_EQ(page->filePath, path);
+    ASSERT_EQ(page->document().filePath, path);
     ASSERT_NE(shape(*page, 0), nullptr) << "the shape is a real object on the page";
     ASSERT_NE(page->table(KindIndex::field)[0], nullptr) << "and so is the field";
     // A loaded field brings its stored text to its present form once; from the first reload on,
@@ -215,7 +215,7 @@ TEST_F(PageWindowTest, TheHistoryWindowStepsThroughEveryStateAndADiscardedBranch
         EXPECT_EQ(snapshot(*page), states[n]) << "state " << n;
     }
     ASSERT_TRUE(pick(3));
-    EXPECT_EQ(getTag(page->pageSettings, "numSelections"), "0");
+    EXPECT_EQ(getTag(page->document().settings, "numSelections"), "0");
 
     page->CreateNewShape(); // a new step 4 discards 4 to 7
     const std::string branch = snapshot(*page);
@@ -230,8 +230,8 @@ TEST_F(PageWindowTest, TheHistoryWindowStepsThroughEveryStateAndADiscardedBranch
     page->page().changeSetting("xSnap", "20"); // step 5 of the new branch
     ASSERT_TRUE(pick(4));
     ASSERT_TRUE(pick(5));
-    EXPECT_EQ(getTag(page->pageSettings, "numSelections"), "0") << "the discarded settings stay discarded";
-    EXPECT_EQ(getTag(page->pageSettings, "xSnap"), "20");
+    EXPECT_EQ(getTag(page->document().settings, "numSelections"), "0") << "the discarded settings stay discarded";
+    EXPECT_EQ(getTag(page->document().settings, "xSnap"), "20");
 }
 
 TEST_F(PageWindowTest, AFailedSaveKeepsTheWindowOpenAndThePageModified)
@@ -243,7 +243,7 @@ TEST_F(PageWindowTest, AFailedSaveKeepsTheWindowOpenAndThePageModified)
     EXPECT_FALSE(page->parentWidget()->close());
     EXPECT_EQ(active(), page);
     EXPECT_TRUE(page->history().modified());
-    EXPECT_EQ(page->filePath, "") << "the page keeps no name it could not be saved under";
+    EXPECT_EQ(page->document().filePath, "") << "the page keeps no name it could not be saved under";
     EXPECT_TRUE(boxes.shown.back().starts_with(form->messageText(332)));
 
     // A read-only page file is refused with its message and left as it was.
@@ -251,7 +251,7 @@ TEST_F(PageWindowTest, AFailedSaveKeepsTheWindowOpenAndThePageModified)
     ASSERT_TRUE(saveOvFile("<ovQuestion><qSettings><xSize>640</xSize><ySize>434</ySize></qSettings> </ovQuestion>", path));
     std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
     const std::string before = ovOpen(path);
-    page->filePath = path;
+    page->document().filePath = path;
     EXPECT_FALSE(page->pageFile().SaveQuestion());
     EXPECT_TRUE(page->history().modified());
     EXPECT_EQ(ovOpen(path), before);
@@ -392,7 +392,7 @@ TEST_F(PageWindowTest, FileNewStartsFromEachTemplate)
         choose(name);
         ASSERT_EQ(form->pageWindows().count(), before + 1) << name;
         TMDIChild* page = active();
-        EXPECT_EQ(page->filePath, "") << name;
+        EXPECT_EQ(page->document().filePath, "") << name;
         EXPECT_EQ(page->windowTitle().toStdString(), form->messageText(7));
         EXPECT_FALSE(page->history().modified());
         EXPECT_EQ(objectPart(snapshot(*page)), objectPart(ovOpen(paths::join(templates, name + ".ovq")))) << name;

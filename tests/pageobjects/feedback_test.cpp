@@ -16,7 +16,7 @@ protected:
     void SetUp() override
     {
         PageObjectsTest::SetUp();
-        host->filePath = files.path("pages/page.ovq");
+        host->document().filePath = files.path("pages/page.ovq");
     }
 
     void TearDown() override

@@ -58,7 +58,7 @@ TEST_F(RealPageAnswers, AButtonAndAMenuAreMadeUndoneAndSaved)
 // the slot of the item shown.
 TEST_F(RealPageAnswers, ThePreviewKeepsTheLimitOnSelectionsAndMarksButtonsAndMenus)
 {
-    page->pageSettings = setTag(page->pageSettings, "numSelections", "2");
+    page->document().settings = setTag(page->document().settings, "numSelections", "2");
     ovButton* first = storedSelectButton("B1", 20);
     ovButton* second = storedSelectButton("B2", 80);
     ovButton* third = storedSelectButton("B3", 140);
@@ -101,7 +101,7 @@ TEST_F(RealPageAnswers, ThePreviewKeepsTheLimitOnSelectionsAndMarksButtonsAndMen
 // next choice over the limit would reset a freed object.
 TEST_F(RealPageAnswers, AFreedButtonLeavesTheSelectionOrder)
 {
-    page->pageSettings = setTag(page->pageSettings, "numSelections", "1");
+    page->document().settings = setTag(page->document().settings, "numSelections", "1");
     auto* kept = dynamic_cast<ovButton*>(page->createNewObject(KindIndex::button));
     auto* freed = dynamic_cast<ovButton*>(page->createNewObject(KindIndex::button));
     ASSERT_TRUE(kept && freed);

@@ -131,7 +131,7 @@ TEST_F(RealPageTargets, MakePictureTurnsTheItemIntoAPictureItem)
 {
     PictureFiles files;
     ovDrag* source = item("Paris", 10, paris);
-    page->filePath = files.path("q1.ovq");
+    page->document().filePath = files.path("q1.ovq");
     rightPress(source->frame);
     choose("text 500");
     const std::string written = files.path("q1_Paris_.gif");

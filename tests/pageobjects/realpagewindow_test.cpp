@@ -155,7 +155,7 @@ TEST_F(RealPageWindow, PicturesBoxesAndVideosReadBackAsTheyWereMade)
 {
     PictureFiles files;
     FakeMediaBackend media;
-    page->filePath = files.path("pages/page.ovq");
+    page->document().filePath = files.path("pages/page.ovq");
     const std::string sea = files.writeJpeg("pages/pics/sea.jpg", PictureFiles::filled(120, 90, Qt::blue));
 
     auto* picture = static_cast<ovPicture*>(page->createNewObject(KindIndex::picture));
@@ -173,7 +173,7 @@ TEST_F(RealPageWindow, PicturesBoxesAndVideosReadBackAsTheyWereMade)
 
     TMDIChild reread(pageHost);
     mainWindow.activePage = &reread.page();
-    reread.filePath = page->filePath;
+    reread.document().filePath = page->document().filePath;
     reread.resize(640, 480);
     reread.show();
     reread.pageFile().createObjectsFromText(page->pageFile().pageText(), true, false);

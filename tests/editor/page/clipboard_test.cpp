@@ -315,7 +315,7 @@ protected:
     void SetUp() override
     {
         ObjectClipboard::SetUp();
-        page->filePath = folder.filePath("Q1.ovq").toStdString();
+        page->document().filePath = folder.filePath("Q1.ovq").toStdString();
         image.fill(Qt::darkCyan);
         QApplication::clipboard()->setImage(image);
     }

@@ -254,7 +254,7 @@ TEST_F(MouseEditing, AReleaseOverThePageDropsNoPasteboardText)
 // frames, a row spaced with even gaps, and a band being drawn.
 TEST_F(MouseEditing, ScreenshotOfAPageBeingEdited)
 {
-    page->pageSettings = setTag(page->pageSettings, "gridColour", "clSilver");
+    page->document().settings = setTag(page->document().settings, "gridColour", "clSilver");
     page->drawGrid();
     std::vector<ovObject*> row;
     for (int left : {40, 130, 170, 330})

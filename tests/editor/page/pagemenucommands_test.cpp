@@ -26,7 +26,7 @@ protected:
     // The page's own item of that name in QuestionMenu.
     QAction* item(const char* name) { return page->QuestionMenu->findChild<QAction*>(QString::fromLatin1(name)); }
 
-    std::string approval() const { return getTag(page->pageSettings, approvalTag()); }
+    std::string approval() const { return getTag(page->document().settings, approvalTag()); }
 
     QTemporaryDir folder;
 };
@@ -75,13 +75,13 @@ TEST_F(PageMenuCommands, TheDispatcherServesItsItemsByName)
 // The web preview saves the page first, so the engine shows what the author sees.
 TEST_F(PageMenuCommands, TheWebPreviewSavesThePageThenQueuesIt)
 {
-    page->filePath = folder.filePath("Preview.ovq").toStdString();
+    page->document().filePath = folder.filePath("Preview.ovq").toStdString();
     page->CreateNewShape();
     pageHost.calls.clear();
     item("ExWebPgMIC")->trigger();
     ASSERT_FALSE(page->history().modified());
-    EXPECT_NE(ovOpen(page->filePath).find("<ovShape>"), std::string::npos);
-    EXPECT_EQ(pageHost.calls.back(), "previewPageFile " + page->filePath);
+    EXPECT_NE(ovOpen(page->document().filePath).find("<ovShape>"), std::string::npos);
+    EXPECT_EQ(pageHost.calls.back(), "previewPageFile " + page->document().filePath);
 }
 
 // The notes box rebuilds the view and becomes what new page windows start with.
@@ -122,7 +122,7 @@ TEST_F(PageMenuCommands, TheApprovalBoxShowsAndStoresTheAuthorsApproval)
     platform::setClock(nullptr);
 
     // A page whose approval says "0" opens unchecked.
-    page->pageSettings = setTag(page->pageSettings, approvalTag(), "0");
+    page->document().settings = setTag(page->document().settings, approvalTag(), "0");
     page->applyPageSettings();
     EXPECT_EQ(page->Approval->checkState(), Qt::Unchecked);
 }

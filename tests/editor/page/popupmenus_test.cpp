@@ -141,12 +141,12 @@ TEST_F(PopUpMenus, ThePagesResultsTextTakesTheCleanedText)
     offerText("He said  \"well\"   done ");
     const std::int32_t before = page->history().numbers().current();
     choose(page->popUps().TextCopyPopUp, "text 38");
-    EXPECT_EQ(getTag(page->pageSettings, "ResultsText"), "He said well done");
+    EXPECT_EQ(getTag(page->document().settings, "ResultsText"), "He said well done");
     EXPECT_EQ(page->popUps().textCopyBuffer(), "He said well done");
     EXPECT_EQ(page->history().numbers().current(), before + 1);
     EXPECT_EQ(newestCaption(), "text 16");
     page->history().UndoClick();
-    EXPECT_EQ(getTag(page->pageSettings, "ResultsText"), "-empty45646-");
+    EXPECT_EQ(getTag(page->document().settings, "ResultsText"), "-empty45646-");
 }
 
 // Two fields named alike both take the results text (a deleted one of that name does not), and a
@@ -217,7 +217,7 @@ TEST_F(PopUpMenus, AddToTestNeedsASavedPage)
     EXPECT_EQ(pageHost.calls, std::vector<std::string>{"setMessageHelpTopic 1"});
 
     pageHost.calls.clear();
-    page->filePath = "/tests/Q1.ovq";
+    page->document().filePath = "/tests/Q1.ovq";
     page->popUps().AddToTest->trigger();
     EXPECT_EQ(pageHost.calls, std::vector<std::string>{"addQuestionFile /tests/Q1.ovq"});
 }

@@ -56,8 +56,8 @@ protected:
         stored(KindIndex::field, ovField::defaultProps(), {{"id", "Fanswer"}, {"FieldName", "Answer"}, {"fAnswers", answers}});
     }
 
-    void setRules(const std::string& rules) { page->pageSettings = setTag(page->pageSettings, "fbRules", rules); }
-    std::string rules() const { return getTag(page->pageSettings, "fbRules"); }
+    void setRules(const std::string& rules) { page->document().settings = setTag(page->document().settings, "fbRules", rules); }
+    std::string rules() const { return getTag(page->document().settings, "fbRules"); }
     void enterRules() { page->switchToState(pagestate::feedback); }
 
     template <class Control = QWidget>

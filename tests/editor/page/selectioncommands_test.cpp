@@ -168,7 +168,7 @@ TEST_F(SelectionCommands, ClearingTheSelectionLeavesNoCurrentObjectAndNoFrame)
 TEST_F(SelectionCommands, AfterGroupingClosingAsksToSaveAndASaveEndsTheQuestion)
 {
     QTemporaryDir folder;
-    page->filePath = (folder.path() + "/grouped.ovq").toStdString();
+    page->document().filePath = (folder.path() + "/grouped.ovq").toStdString();
     makeShapes(2);
     ASSERT_TRUE(page->pageFile().SaveQuestion());
     pageHost.messageAnswer = 7; // No: the window may close without saving

@@ -118,7 +118,7 @@ protected:
         return shape;
     }
 
-    std::string animationFolder() const { return capture::animationFolderOf(page->filePath); }
+    std::string animationFolder() const { return capture::animationFolderOf(page->document().filePath); }
 
     TMDIChild* page = nullptr;
     std::unique_ptr<PageCaptureConversion> conversion;
@@ -308,7 +308,7 @@ TEST_F(CaptureConversionTest, RefusedOrDeclinedItChangesNothing)
 
     boxes.shown.clear();
     boxes.answer = MessageBoxes::resultYes;
-    page->filePath.clear();
+    page->document().filePath.clear();
     conversion->convertCapture(*capture);
     EXPECT_EQ(boxes.shown, std::vector<std::string>{form->messageText(546)});
     EXPECT_TRUE(pictures().empty());

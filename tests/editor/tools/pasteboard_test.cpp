@@ -191,7 +191,7 @@ TEST_F(Pasteboard, CarriedTextFromAnywhereLeavesAWholePage)
         const std::string carried = pastedtext::carried(seed);
         form->setPasteboardText(carried);
         menuItem("Q")->trigger();
-        page->filePath = pagePath("Carried.ovq");
+        page->document().filePath = pagePath("Carried.ovq");
         ASSERT_TRUE(page->pageFile().SaveQuestion());
         page->parentWidget()->close();
 

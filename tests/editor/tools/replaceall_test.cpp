@@ -69,7 +69,7 @@ TEST_F(ReplaceAll, RangesCountEveryReplacementOfTheirPages)
     EXPECT_EQ(replaceAll("cat", "dog", 4, 1), "5");
     EXPECT_EQ(boxes.shown.front(), form->messageText(426)) << "asked first";
     EXPECT_EQ(tag(objectAt(*two, KindIndex::text, 0), "ovString"), "a dog");
-    EXPECT_EQ(getTag(three->pageSettings, "ResultsText"), "dog");
+    EXPECT_EQ(getTag(three->document().settings, "ResultsText"), "dog");
     EXPECT_EQ(playing->pageState(), pagestate::preview);
     EXPECT_EQ(tag(objectAt(*playing, KindIndex::text, 0), "ovString"), "cat");
     EXPECT_FALSE(playing->history().modified());
@@ -77,13 +77,13 @@ TEST_F(ReplaceAll, RangesCountEveryReplacementOfTheirPages)
     EXPECT_EQ(replaceAll("dog", "cat", 4, 0), "2") << "the active page alone";
 
     // Range 2: the open pages of the current list, which here leaves out the first.
-    lists.listPages = std::vector<std::string>{three->filePath, playing->filePath, pagePath("Closed.ovq")};
+    lists.listPages = std::vector<std::string>{three->document().filePath, playing->document().filePath, pagePath("Closed.ovq")};
     EXPECT_EQ(replaceAll("dog", "bird", 4, 2), "3");
     EXPECT_EQ(tag(objectAt(*two, KindIndex::button, 0), "ButtonName"), "cat");
     lists.listPages.reset();
     EXPECT_EQ(replaceAll("bird", "cat", 4, 2), "");
     EXPECT_EQ(boxes.shown.back(), form->messageText(427)) << "no list: told, nothing replaced, no report";
-    EXPECT_EQ(getTag(three->pageSettings, "ResultsText"), "bird");
+    EXPECT_EQ(getTag(three->document().settings, "ResultsText"), "bird");
 }
 
 // Nothing without a text, a replacement or the author's Yes; a replacement holding a tag marker
@@ -120,7 +120,7 @@ TEST_F(ReplaceAll, ResultsTextsAloneUnderSearchWhichTwo)
             + object("ovMenu", ovMenu::defaultProps(), {{"id", "M2"}, {"MenuName", "empty"}}));
     EXPECT_EQ(replaceAll("cat", "dog", 2, 0), "5");
     EXPECT_EQ(replaceAll("empty", "dog", 2, 0), "0");
-    EXPECT_EQ(getTag(page->pageSettings, "ResultsText"), "dog page");
+    EXPECT_EQ(getTag(page->document().settings, "ResultsText"), "dog page");
     EXPECT_EQ(inspector->controlText("ResultsText"), "dog page") << "the inspector shows the new text";
     for (const auto& [kind, results] : {std::pair{KindIndex::button, "buttonResultsText"}, {KindIndex::field, "FieldResultsText"},
                                         {KindIndex::drag, "DragResultsText"}, {KindIndex::menu, "MenuResultsText"}})
@@ -171,7 +171,7 @@ TEST_F(ReplaceAll, TheControlsShowTheNewValues)
 
     // The changed entries are stored with the page.
     ASSERT_TRUE(page->pageFile().SaveQuestion());
-    const std::string saved = ovOpen(page->filePath);
+    const std::string saved = ovOpen(page->document().filePath);
     EXPECT_NE(saved.find("<mi5>black dog</mi5>"), std::string::npos);
     EXPECT_NE(saved.find("dog box"), std::string::npos);
 }

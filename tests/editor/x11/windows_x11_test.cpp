@@ -379,7 +379,7 @@ TEST_F(EditorWindows, FileNewBlankPageOpensANewPageWhateverTheStartFolderHolds)
 
     EXPECT_EQ(messages, std::vector<std::string>{});
     for (TMDIChild* shown : form->pageWindows().windows()) {
-        EXPECT_EQ(shown->filePath, "") << "a new page has no file";
+        EXPECT_EQ(shown->document().filePath, "") << "a new page has no file";
         EXPECT_EQ(shown->windowTitle().toStdString(), "New page");
         EXPECT_TRUE(std::ranges::all_of(shown->table(KindIndex::text), [](const auto& text) { return !text; }))
             << "a blank page";
