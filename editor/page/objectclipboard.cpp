@@ -93,7 +93,7 @@ std::string movedAsideFromTwin(const TMDIChild::Table& existing, const PastedKin
     const int left = getTagInt(block, pasted.leftTag, 0);
     const int top = getTagInt(block, pasted.topTag, 0);
     for (const auto& object : existing) {
-        if (object && object->exists && getTagInt(object->props, pasted.leftTag, 0) == left &&
+        if (object && object->history.exists && getTagInt(object->props, pasted.leftTag, 0) == left &&
             getTagInt(object->props, pasted.topTag, 0) == top) {
             block = setTag(block, pasted.leftTag, std::to_string(left + xStep));
             return setTag(block, pasted.topTag, std::to_string(top + yStep));
@@ -273,7 +273,7 @@ void TMDIChild::SelectAllClick()
     forEachObject(savedOrder, [](ovObject& object) {
         // Members of feedback boxes come with their box.
         const std::string box = getTag(object.props, "feedback");
-        if (object.exists && (box.empty() || box == "0"))
+        if (object.history.exists && (box.empty() || box == "0"))
             object.SetSelected(true);
     });
     page().enableSelectionCommands(true);

@@ -160,7 +160,7 @@ void PageFile::showDocument(const PageDocument& document, bool deselectFirst, bo
         page.deselectAll();
     std::unique_ptr<ovBackground>& background = window.background;
     if (!background)
-        background = std::make_unique<ovBackground>(page.pageArea(), window.currentStep());
+        background = std::make_unique<ovBackground>(window.document.background, page.pageArea());
     if (!document.background.props.empty()) {
         background->props = document.background.props;
         background->BuildControls(page.pageState() != pagestate::textList);
@@ -180,7 +180,7 @@ std::vector<ovObject*> PageFile::savedObjects()
     std::vector<ovObject*> objects;
     for (KindIndex kind : savedOrder)
         for (auto& object : page.table(kind))
-            if (object && object->exists)
+            if (object && object->history.exists)
                 objects.push_back(object.get());
     return objects;
 }

@@ -39,8 +39,6 @@ struct PageFileWindow {
     // The caption and the Reopen menu, after the file's name changed.
     std::function<void()> refreshCaption;
     std::function<void()> loadTickCrossImages;
-    // The history's present step, at which a missing background is made.
-    std::function<std::int32_t()> currentStep;
     // The history's present step counts as saved, and no change outside it is left.
     std::function<void()> markSaved;
 };

@@ -9,9 +9,10 @@
 
 #include <QAction>
 
-PageHistory::PageHistory(ToolPage& page, std::string& settings, std::unique_ptr<ovBackground>& background,
+PageHistory::PageHistory(ToolPage& page, PageDocument& document, std::unique_ptr<ovBackground>& background,
                          QAction& undo, QAction& redo, Calls calls)
-    : page(page), settings(settings), background(background), undo(undo), redo(redo), calls(std::move(calls))
+    : page(page), document(document), settings(document.settings), background(background), undo(undo), redo(redo),
+      calls(std::move(calls))
 {
 }
 
@@ -49,9 +50,14 @@ void PageHistory::freeOrTruncate(std::int32_t openedFrom)
         page.forgetButtonSelection(object);
         page.forgetDragSelection(object);
     };
-    for (KindIndex kind : historyOrder)
-        for (auto& object : page.table(kind))
+    for (KindIndex kind : historyOrder) {
+        for (auto& object : page.table(kind)) {
+            DocumentObject* model = object ? &object->model : nullptr;
             ::freeOrTruncate(object, openedFrom, numbers_.newest(), forget);
+            if (model && !object)
+                document.objects.remove(*model);
+        }
+    }
     if (background)
         background->truncateHistory();
 }
@@ -96,17 +102,17 @@ void PageHistory::addPageSettingsUndoStep(const std::string& caption)
 void PageHistory::editAsOneStep(const std::string& caption, const std::function<void(PageDocument&)>& edit)
 {
     const std::vector<ovObject*> objects = calls.savedObjects();
-    PageDocument document;
-    document.settings = settings;
-    document.filePath = page.pageFilePath();
+    PageDocument edited;
+    edited.settings = settings;
+    edited.filePath = page.pageFilePath();
     for (ovObject* object : objects)
-        document.objects.push_back({object->kind().element, object->props, {}, -1});
-    edit(document);
+        edited.objects.push_back({object->kind().element, object->props, {}, -1});
+    edit(edited);
     std::vector<std::size_t> changed;
     for (std::size_t i = 0; i < objects.size(); ++i)
-        if (document.objects[i].props != objects[i]->props)
+        if (edited.objects[i].props != objects[i]->props)
             changed.push_back(i);
-    const bool settingsChanged = document.settings != settings;
+    const bool settingsChanged = edited.settings != settings;
     if (changed.empty() && !settingsChanged)
         return;
     // Each changed object keeps its text before under the present step, as an edit of its own
@@ -118,10 +124,10 @@ void PageHistory::editAsOneStep(const std::string& caption, const std::function<
     page.addUndoStep(k + 1, caption);
     if (settingsChanged) {
         settingsStates.store(k, settings);
-        settings = std::move(document.settings);
+        settings = std::move(edited.settings);
     }
     for (std::size_t i : changed)
-        objects[i]->props = std::move(document.objects[i].props);
+        objects[i]->props = std::move(edited.objects[i].props);
     broadcastHistoryNumber();
     page.refreshPageView();
     page.buildObjectsMenu();

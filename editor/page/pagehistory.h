@@ -39,7 +39,7 @@ public:
 
     // settings and background are the page window's, which the steps keep and restore; undo and
     // redo are its Undo and Redo actions, enabled by what the history can reach.
-    PageHistory(ToolPage& page, std::string& settings, std::unique_ptr<ovBackground>& background, QAction& undo,
+    PageHistory(ToolPage& page, PageDocument& document, std::unique_ptr<ovBackground>& background, QAction& undo,
                 QAction& redo, Calls calls);
 
     // A new page's history: step 1 alone, under firstCaption, nothing changed.
@@ -77,6 +77,7 @@ private:
     void enableUndoRedo();
 
     ToolPage& page;
+    PageDocument& document;
     std::string& settings;
     std::unique_ptr<ovBackground>& background;
     QAction& undo;

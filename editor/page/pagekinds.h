@@ -16,6 +16,7 @@
 
 class ovObject;
 class ToolPage;
+struct DocumentObject;
 
 // The tables, in the order a page file holds them (after the background).
 enum class KindIndex { field, menu, text, picture, shape, feedback, video, button, drag };
@@ -23,6 +24,7 @@ constexpr int kindCount = 9;
 
 // What a kind's maker of a new object is given.
 struct NewObject {
+    DocumentObject& model;   // the document object the new object shows, its text still empty
     QWidget* parent;
     int state;
     std::int32_t position;   // the history step that creates it
@@ -32,6 +34,7 @@ struct NewObject {
 
 // What a kind's maker from a stored property text is given.
 struct StoredObject {
+    DocumentObject& model;   // the document object the object shows
     QWidget* parent;
     int state;
     std::int32_t position;

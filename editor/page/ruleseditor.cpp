@@ -226,7 +226,7 @@ void RulesEditor::buildRuleRows(const std::string& rules, int& y, int firstRow)
     std::vector<std::string> objectNames;
     for (KindIndex kind : answerKinds)
         for (const auto& object : page.table(kind))
-            if (object && object->exists)
+            if (object && object->history.exists)
                 objectNames.push_back(nameOf(*object));
     sortIgnoringCase(objectNames);
     std::vector<std::string> objectItems{languageText(wholePageItem)};
@@ -234,7 +234,7 @@ void RulesEditor::buildRuleRows(const std::string& rules, int& y, int firstRow)
         objectItems.push_back(languageText(objectWord) + " " + name);
     std::vector<std::string> boxItems;
     for (const auto& box : page.table(KindIndex::feedback))
-        if (box && box->exists)
+        if (box && box->history.exists)
             boxItems.push_back(languageText(boxWord) + ": " + getTag(box->props, "FeedbackName"));
     sortIgnoringCase(boxItems);
     std::vector<std::string> actionItems, criterionItems;
@@ -295,7 +295,7 @@ ovObject* RulesEditor::answerObject(const std::string& key, bool byId) const
 {
     for (KindIndex kind : answerKinds)
         for (const auto& object : page.table(kind))
-            if (object && object->exists && (byId ? getTag(object->props, "id") : nameOf(*object)) == key)
+            if (object && object->history.exists && (byId ? getTag(object->props, "id") : nameOf(*object)) == key)
                 return object.get();
     return nullptr;
 }

@@ -89,7 +89,7 @@ TMDIChild::TMDIChild(PageEditorHost& pageHost, QWidget* owner, std::unique_ptr<P
     makeTables();
     // The history works on the Undo and Redo actions buildForm made.
     undoHistory = std::make_unique<PageHistory>(
-        page(), document_.settings, background, *Undo, *Redo,
+        page(), document_, background, *Undo, *Redo,
         PageHistory::Calls{
             .objects = objectsIn(toolPage, historyOrder),
             .savedObjects = [this] { return pageFile().savedObjects(); },
@@ -120,7 +120,6 @@ TMDIChild::TMDIChild(PageEditorHost& pageHost, QWidget* owner, std::unique_ptr<P
         PageFileWindow{document_, background, *PRemoveMIC, *SaveDialog1,
                        startInTextList, [this] { applyPageSettings(); }, [this] { showPageColour(); },
                        [this] { menuLists->refreshReopenMenuAndCaption(); }, [this] { pagePreview.loadTickCrossImages(document_.settings, document_.filePath); },
-                       [this] { return undoHistory->numbers().current(); },
                        [this] { undoHistory->markSaved(); }});
     initNewPage();
 }
@@ -210,7 +209,7 @@ void TMDIChild::initNewPage()
     showPageColour();
     page().enableSelectionCommands(false);
     if (!background)
-        background = std::make_unique<ovBackground>(pageCanvas, undoHistory->numbers().current());
+        background = std::make_unique<ovBackground>(document_.background, pageCanvas);
     if (inspectorInstalled()) {
         inspector().showInspectorTab("q");
         inspector().fillStylePictureList();
@@ -280,7 +279,7 @@ void TMDIChild::moveEditToNextText()
     for (std::size_t pass = 0; pass < 2; ++pass) {
         for (std::size_t slot = pass == 0 ? start : 0; slot < texts.size(); ++slot) {
             auto* text = dynamic_cast<ovText*>(texts[slot].get());
-            if (text && text->exists && text->frame) {
+            if (text && text->history.exists && text->frame) {
                 pageSelection.selectObject(*text);
                 text->StartInPlaceEdit();
                 return;
@@ -376,6 +375,7 @@ void TMDIChild::freeAllObjects()
     for (Table& cells : tables)
         for (auto& object : cells)
             object.reset();
+    document_.objects.clear();
     pageSelection.setCurrentObject(nullptr);
     pagePreview.forgetSelections();
     if (THistory* history = host.historyWindow())

@@ -276,6 +276,8 @@ private:
     void moveEditToNextText();
     // The tables of a new window: every slot free.
     void makeTables();
+    // A new, empty object of the document for the object of kind made in slot, in its saved place.
+    DocumentObject& addDocumentObject(KindIndex kind, std::size_t slot);
     // A change of one of the page-setting tags (pagesettingedits.cpp); false for any other tag,
     // and for a style change that goes on to the objects.
     bool changePageSetting(const std::string& tag, const std::string& value, const std::string& given);

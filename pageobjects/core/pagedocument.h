@@ -4,8 +4,8 @@
 // history of the settings and of each object, the file the page belongs to and whether it has
 // changes not saved. Reading and writing page files is pagedocumentfile.h's.
 
+#include "documentobjects.h"
 #include "historynumbers.h"
-#include "propertyhistory.h"
 #include "settingshistory.h"
 
 #include <cstdint>
@@ -13,16 +13,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-// An object of the page (or its background): its element and its property text.
-struct DocumentObject {
-    std::string_view element; // "ovShape"; a name with static storage
-    std::string props;
-    PropertyHistory history;
-    // A drag item: the target it lies on in a page window's preview, which a save keeps as its
-    // answer; -1 for none.
-    int placedTarget = -1;
-};
 
 class PageDocument {
 public:
@@ -32,7 +22,7 @@ public:
     std::string settings;
     DocumentObject background;
     // The kinds in the order of objecttexts::storedKinds, each kind's objects in the order read.
-    std::vector<DocumentObject> objects;
+    DocumentObjects objects;
     // The page file; "" for a page never saved.
     std::string filePath;
     // The test style the page's objects take ("0" the master style, "1" none, else a style's

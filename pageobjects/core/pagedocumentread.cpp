@@ -43,8 +43,8 @@ Status faultStatus(questionpage::PageFault fault)
 
 // The objects the kinds take, made in the order read (which is the order their ids are made
 // in), then kind by kind in the saved order.
-std::vector<DocumentObject> objectsOf(std::vector<questionpage::ObjectElement>& elements,
-                                      const std::function<std::string(std::string_view)>& newId)
+DocumentObjects objectsOf(std::vector<questionpage::ObjectElement>& elements,
+                          const std::function<std::string(std::string_view)>& newId)
 {
     std::vector<DocumentObject> objects;
     for (questionpage::ObjectElement& element : elements) {
@@ -55,10 +55,13 @@ std::vector<DocumentObject> objectsOf(std::vector<questionpage::ObjectElement>& 
         return std::ranges::find(questionpage::savedKinds, object.element) - questionpage::savedKinds.begin();
     };
     std::ranges::stable_sort(objects, {}, savedPlace);
-    return objects;
+    DocumentObjects sorted;
+    for (DocumentObject& object : objects)
+        sorted.push_back(std::move(object));
+    return sorted;
 }
 
-std::vector<questionpage::NamedBox> boxesOf(const std::vector<DocumentObject>& objects)
+std::vector<questionpage::NamedBox> boxesOf(const DocumentObjects& objects)
 {
     std::vector<questionpage::NamedBox> boxes;
     for (const DocumentObject& object : objects)

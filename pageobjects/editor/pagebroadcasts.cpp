@@ -17,8 +17,8 @@ std::string movedGroup(const std::string& group)
 void broadcastHistoryNumber(std::int32_t current, ovObject* background, const PageObjects& objects)
 {
     if (background)
-        background->historyPos = current;
-    objects([current](ovObject& object) { object.historyPos = current; });
+        background->history.historyPos = current;
+    objects([current](ovObject& object) { object.history.historyPos = current; });
 }
 
 void stepObjectsTo(HistoryNumbers& numbers, std::int32_t n, ovObject* background, const PageObjects& objects)

@@ -30,7 +30,7 @@ void freeOrTruncate(std::unique_ptr<Object>& slot, std::int32_t openedFrom, std:
 {
     if (!slot)
         return;
-    if (slot->outlivedHistory(openedFrom, newest)) {
+    if (slot->history.outlivedHistory(openedFrom, newest)) {
         slot->DestroyControls();
         forget(slot.get());
         slot.reset();

@@ -118,7 +118,7 @@ protected:
     {
         int made = 0;
         for (const auto& object : on.table(kind))
-            made += object && object->exists ? 1 : 0;
+            made += object && object->history.exists ? 1 : 0;
         return made;
     }
 

@@ -229,7 +229,7 @@ TEST_F(PageWindowMenu, CreationShortcutsWaitForTheEditingState)
     TMDIChild* page = active();
     const auto made = [page] {
         int count = 0;
-        page->forEachObject([&count](ovObject& object) { count += object.exists ? 1 : 0; });
+        page->forEachObject([&count](ovObject& object) { count += object.history.exists ? 1 : 0; });
         return count;
     };
     page->switchToState(pagestate::preview);

@@ -360,7 +360,7 @@ TEST_F(DragTest, DeletingAndCopyingTargets)
     QTest::mouseClick(item->targetShape(1), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     item->DeleteIfSelected();
     EXPECT_EQ(tag(item, "targets"), " 0,Paris,1,200,200,100,100;");
-    EXPECT_TRUE(item->exists);
+    EXPECT_TRUE(item->history.exists);
     EXPECT_EQ(item->currentTarget, -1);
 
     QTest::mousePress(item->frame, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
@@ -373,9 +373,9 @@ TEST_F(DragTest, DeletingAndCopyingTargets)
     EXPECT_EQ(host->popUps().carriedTargets(), "");
 
     host->selection().DeleteObjects();
-    EXPECT_FALSE(fish->exists) << "with no target chosen the item goes";
+    EXPECT_FALSE(fish->history.exists) << "with no target chosen the item goes";
     host->undo();
-    EXPECT_TRUE(fish->exists);
+    EXPECT_TRUE(fish->history.exists);
     EXPECT_EQ(tag(fish, "targets"), " 0,Paris,1,200,200,100,100;");
 }
 

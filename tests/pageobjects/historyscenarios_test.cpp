@@ -192,15 +192,15 @@ TEST_F(HistoryScenarios, UndoRemovesANewObjectAndRedoBringsItBack)
 {
     ovShape* created = host->CreateNewShape();
     ASSERT_NE(created, nullptr);
-    EXPECT_EQ(created->createdAt, 2);
+    EXPECT_EQ(created->history.createdAt, 2);
     EXPECT_EQ(host->undoSteps().back().second, "text 11");
     ASSERT_NE(created->shapeControl(), nullptr);
     host->undo();
-    EXPECT_FALSE(created->exists);
+    EXPECT_FALSE(created->history.exists);
     EXPECT_EQ(created->shapeControl(), nullptr) << "no controls before its creation";
     EXPECT_EQ(host->savedObjects(), "");
     host->redo();
-    EXPECT_TRUE(created->exists);
+    EXPECT_TRUE(created->history.exists);
     EXPECT_NE(created->shapeControl(), nullptr);
     EXPECT_NE(host->savedObjects(), "");
 }
@@ -228,7 +228,7 @@ TEST_F(HistoryScenarios, ADeletedObjectIsFreedOnceUndoCanNoLongerReachIt)
     ovShape* doomed = host->placeShape(ovShape::defaultProps());
     doomed->SetSelected(true);
     host->selection().DeleteObjects();
-    const std::int32_t deletedAt = doomed->deletedAt;
+    const std::int32_t deletedAt = doomed->history.deletedAt;
     ASSERT_EQ(deletedAt, 2);
     // Steps up to deletedAt + 51 keep it: undo can still bring it back.
     for (int value = 1; host->history().numbers().newest() < deletedAt + 51; ++value) {

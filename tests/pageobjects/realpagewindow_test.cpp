@@ -125,13 +125,13 @@ TEST_F(RealPageWindow, PicturesBoxesAndVideosLiveInTheRealWindow)
     page->selection().selectObject(*box);
     const std::int32_t before = page->history().numbers().current();
     page->selection().DeleteObjects();
-    EXPECT_FALSE(box->exists);
-    EXPECT_FALSE(member->exists);
-    EXPECT_TRUE(picture->exists);
+    EXPECT_FALSE(box->history.exists);
+    EXPECT_FALSE(member->history.exists);
+    EXPECT_TRUE(picture->history.exists);
     page->history().UndoClick();
     EXPECT_EQ(page->history().numbers().current(), before);
-    EXPECT_TRUE(box->exists);
-    EXPECT_TRUE(member->exists);
+    EXPECT_TRUE(box->history.exists);
+    EXPECT_TRUE(member->history.exists);
     ASSERT_NE(box->boxPanel(), nullptr);
     EXPECT_EQ(member->frame->parentWidget(), box->boxPanel());
 

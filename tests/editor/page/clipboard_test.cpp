@@ -62,7 +62,7 @@ protected:
     {
         std::vector<ovObject*> found;
         for (auto& object : page->table(kind))
-            if (object && object->exists)
+            if (object && object->history.exists)
                 found.push_back(object.get());
         return found;
     }
@@ -157,7 +157,7 @@ TEST_F(ObjectClipboard, DuplicateLiesOneSnapStepAside)
     EXPECT_EQ(pageHost.copiedObjects, "kept");
 
     page->history().UndoClick();
-    EXPECT_FALSE(copy->exists) << "the duplicate is one undo step";
+    EXPECT_FALSE(copy->history.exists) << "the duplicate is one undo step";
 }
 
 // With a shown feedback box selected, pasted texts and shapes go into it: a position beyond the
@@ -229,7 +229,7 @@ TEST_F(ObjectClipboard, OneHundredAndTwentyTextsGiveOneHundred)
     empty.pasteIntoPage();
     int made = 0;
     for (auto& pasted : empty.table(KindIndex::text))
-        made += pasted && pasted->exists ? 1 : 0;
+        made += pasted && pasted->history.exists ? 1 : 0;
     EXPECT_EQ(made, 100);
     EXPECT_TRUE(pageHost.messages.empty());
 }
@@ -243,12 +243,12 @@ TEST_F(ObjectClipboard, CutWithNothingSelectedAddsOneRow)
     page->CutClick();
     EXPECT_EQ(page->history().numbers().current(), before + 1);
     EXPECT_EQ(newestCaption(), "text 33");
-    EXPECT_TRUE(shape->exists);
+    EXPECT_TRUE(shape->history.exists);
     EXPECT_EQ(pageHost.copiedObjects, "kept");
 
     selectOnly({shape});
     page->Cut->trigger();
-    EXPECT_FALSE(shape->exists);
+    EXPECT_FALSE(shape->history.exists);
     EXPECT_NE(pageHost.copiedObjects.find("<ovShape>"), std::string::npos);
 }
 
@@ -397,7 +397,7 @@ TEST_F(ObjectClipboard, ThePasteboardWindowTakesTheCommandWhenActive)
     page->CutClick();
     EXPECT_TRUE(memo->toPlainText().isEmpty());
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("list line"));
-    EXPECT_TRUE(shape->exists);
+    EXPECT_TRUE(shape->history.exists);
     EXPECT_EQ(pageHost.copiedObjects, "");
     const std::int32_t before = page->history().numbers().current();
     page->pasteIntoPage();

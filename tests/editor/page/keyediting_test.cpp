@@ -160,7 +160,7 @@ TEST_F(KeyEditing, ATextEditedInPlaceKeepsTheArrowsAndDelete)
     press(Qt::Key_Left);
     press(Qt::Key_Delete);
     release(Qt::Key_Left);
-    EXPECT_TRUE(text->exists);
+    EXPECT_TRUE(text->history.exists);
     EXPECT_EQ(text->frame->pos(), shown);
     EXPECT_EQ(page->history().numbers().current(), before);
 }
@@ -176,7 +176,7 @@ TEST_F(KeyEditing, DeleteInABoxOfTheTextListEditsTheBoxOnly)
     box->moveCursor(QTextCursor::Start);
     QTest::keyClick(box, Qt::Key_Delete);
     EXPECT_EQ(box->toPlainText(), "y");
-    EXPECT_TRUE(text->exists);
+    EXPECT_TRUE(text->history.exists);
     EXPECT_EQ(page->history().numbers().current(), before);
 }
 
@@ -186,7 +186,7 @@ TEST_F(KeyEditing, DeleteAndBackspaceDeleteTheSelection)
         ovObject* shape = shapeAt(100);
         shape->SetSelected(true);
         press(code);
-        EXPECT_FALSE(shape->exists) << code;
+        EXPECT_FALSE(shape->history.exists) << code;
     }
 }
 

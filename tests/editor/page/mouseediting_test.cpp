@@ -68,7 +68,7 @@ protected:
     {
         std::vector<ovObject*> chosen;
         for (auto& object : page->table(KindIndex::shape))
-            if (object && object->exists && object->selected)
+            if (object && object->history.exists && object->selected)
                 chosen.push_back(object.get());
         return chosen;
     }
@@ -77,7 +77,7 @@ protected:
     {
         int count = 0;
         for (auto& object : page->table(KindIndex::shape))
-            count += object && object->exists ? 1 : 0;
+            count += object && object->history.exists ? 1 : 0;
         return count;
     }
 };

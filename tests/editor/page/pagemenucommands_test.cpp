@@ -50,10 +50,10 @@ TEST_F(PageMenuCommands, UndoLeavesATextEditedInPlaceAloneAndOtherwiseStepsBack)
     page->selection().selectObject(*page->table(KindIndex::shape)[0]);
     page->GeneralMenuCall(page->Undo);
     EXPECT_EQ(page->history().numbers().current(), step - 1);
-    EXPECT_FALSE(page->table(KindIndex::text)[0]->exists) << "the text's creation undone";
+    EXPECT_FALSE(page->table(KindIndex::text)[0]->history.exists) << "the text's creation undone";
     page->GeneralMenuCall(page->Redo);
     EXPECT_EQ(page->history().numbers().current(), step);
-    EXPECT_TRUE(page->table(KindIndex::text)[0]->exists);
+    EXPECT_TRUE(page->table(KindIndex::text)[0]->history.exists);
 }
 
 // The dispatcher serves its items by name and nothing else: a new test list and the history

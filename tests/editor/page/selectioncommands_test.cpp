@@ -68,15 +68,15 @@ TEST_F(SelectionCommands, DeletingThreeIsOneStepAndUndoBringsThemBack)
     EXPECT_EQ(page->history().numbers().current(), before + 1);
     EXPECT_EQ(page->history().rows().row(page->history().rows().rowOf(before + 1)).caption, "text 28");
     for (int slot : {0, 2, 3}) {
-        EXPECT_FALSE(shape(slot)->exists) << slot;
+        EXPECT_FALSE(shape(slot)->history.exists) << slot;
         EXPECT_EQ(shape(slot)->frame, nullptr) << slot;
     }
-    EXPECT_TRUE(shape(1)->exists);
+    EXPECT_TRUE(shape(1)->history.exists);
     EXPECT_EQ(page->selection().currentObject(), nullptr);
 
     page->history().UndoClick();
     for (int slot : {0, 2, 3})
-        EXPECT_TRUE(shape(slot)->exists) << slot;
+        EXPECT_TRUE(shape(slot)->history.exists) << slot;
 }
 
 TEST_F(SelectionCommands, DeletingAFeedbackBoxDeletesItsMembersInTheSameStep)
@@ -93,12 +93,12 @@ TEST_F(SelectionCommands, DeletingAFeedbackBoxDeletesItsMembersInTheSameStep)
 
     page->selection().DeleteObjects();
     EXPECT_EQ(page->history().numbers().current(), before + 1);
-    EXPECT_FALSE(box->exists);
-    EXPECT_FALSE(text->exists);
-    EXPECT_FALSE(picture->exists);
+    EXPECT_FALSE(box->history.exists);
+    EXPECT_FALSE(text->history.exists);
+    EXPECT_FALSE(picture->history.exists);
     page->history().UndoClick();
-    EXPECT_TRUE(text->exists);
-    EXPECT_TRUE(picture->exists);
+    EXPECT_TRUE(text->history.exists);
+    EXPECT_TRUE(picture->history.exists);
 }
 
 TEST_F(SelectionCommands, GroupingGivesTheSelectionANewGroupAndAddsNoRow)

@@ -94,7 +94,7 @@ protected:
     {
         std::vector<ovObject*> found;
         for (const auto& picture : page->table(KindIndex::picture))
-            if (picture && picture->exists && getTag(picture->props, "PictureName").starts_with(prefix))
+            if (picture && picture->history.exists && getTag(picture->props, "PictureName").starts_with(prefix))
                 found.push_back(picture.get());
         return found;
     }
@@ -219,7 +219,7 @@ TEST_F(CaptureConversionTest, ASelectedShapePlacesTheCaptureAndOneUndoTakesItAll
         recordChanges(4, {2});
         conversion->convertCapture(*capture);
 
-        EXPECT_FALSE(shape->exists) << "the shape gave its place";
+        EXPECT_FALSE(shape->history.exists) << "the shape gave its place";
         const std::vector<ovObject*> made = pictures();
         EXPECT_EQ(made.size(), picturesBefore + 4) << "two frames, the pointer and its click mark";
         const ovObject* first = made[picturesBefore];
@@ -232,7 +232,7 @@ TEST_F(CaptureConversionTest, ASelectedShapePlacesTheCaptureAndOneUndoTakesItAll
 
         page->history().UndoClick();
         EXPECT_EQ(pictures().size(), picturesBefore) << "the new pictures go";
-        EXPECT_TRUE(shape->exists) << "the shape is back";
+        EXPECT_TRUE(shape->history.exists) << "the shape is back";
         page->selection().deselectAll();
         conversion->captureStarted(*capture);
     }

@@ -225,7 +225,7 @@ TEST_F(FindStepping, ClosedWindowsAndDeletedObjectsArePassedOver)
     ovObject& button = objectAt(*pageB, KindIndex::button, 0);
     button.SetSelected(true);
     pageB->selection().DeleteObjects();
-    ASSERT_FALSE(button.exists);
+    ASSERT_FALSE(button.history.exists);
     find->findNext();
     EXPECT_EQ(shown(), (Shown{pageB, "MenuTargetGrid", 1, "black cat"}));
 }
