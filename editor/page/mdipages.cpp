@@ -199,7 +199,7 @@ TMDIChild* MdiPages::firstPageShowing(const std::string& path) const
 bool MdiPages::hasUnsavedChanges(const std::string& path) const
 {
     const TMDIChild* page = firstPageShowing(path);
-    return page && page->history().modified();
+    return page && page->document().modified();
 }
 
 void MdiPages::savePage(const std::string& path)

@@ -228,7 +228,7 @@ void TMDIChild::CutClick()
 {
     if (routedElsewhere(EditCommand::cut))
         return;
-    page().addUndoStep(undoHistory->numbers().current() + 1, languageText(cutCaption));
+    page().addUndoStep(document_.numbers.current() + 1, languageText(cutCaption));
     page().broadcastHistoryNumber();
     takeIntoObjectClipboard(buildSelectionText());
     pageSelection.deleteSelectedObjects();
@@ -245,7 +245,7 @@ void TMDIChild::pasteIntoPage()
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    page().addUndoStep(undoHistory->numbers().current() + 1, languageText(pasteCaption));
+    page().addUndoStep(document_.numbers.current() + 1, languageText(pasteCaption));
     page().broadcastHistoryNumber();
     if (pasteObjects(host.objectClipboard()))
         page().refreshPageView();
@@ -257,7 +257,7 @@ void TMDIChild::DuplicateClick()
 {
     if (pageKeys.textEditingState() >= 2)
         return;
-    page().addUndoStep(undoHistory->numbers().current() + 1, languageText(duplicateCaption));
+    page().addUndoStep(document_.numbers.current() + 1, languageText(duplicateCaption));
     page().broadcastHistoryNumber();
     if (const std::string text = buildSelectionText(); !text.empty())
         pasteObjects(text);

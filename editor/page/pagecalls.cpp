@@ -11,11 +11,11 @@ ovObject* PageCalls::createStoredObject(
 }
 void PageCalls::addPageSettingsUndoStep(const std::string& caption)
 {
-    window.history().addPageSettingsUndoStep(caption);
+    window.addPageSettingsUndoStep(caption);
 }
 void PageCalls::editAsOneStep(const std::string& caption, const std::function<void(PageDocument&)>& edit)
 {
-    window.history().editAsOneStep(caption, edit);
+    window.editAsOneStep(caption, edit);
 }
 void PageCalls::showPageSettingsInInspector() { window.showPageSettingsInInspector(); }
 QWidget* PageCalls::pageArea() { return window.pageCanvas; }
@@ -43,8 +43,8 @@ QPixmap PageCalls::crossImage() const { return window.preview().crossImage(); }
 QWidget* PageCalls::TextPanel() { return window.TextPanel(); }
 QWidget* PageCalls::TabBasePanel() { return window.tabBasePanel; }
 void PageCalls::requestNextText() { window.requestNextText(); }
-void PageCalls::addUndoStep(std::int32_t n, const std::string& caption) { window.history().addUndoStep(n, caption); }
-void PageCalls::broadcastHistoryNumber() { window.history().broadcastHistoryNumber(); }
+void PageCalls::addUndoStep(std::int32_t n, const std::string& caption) { window.addUndoStep(n, caption); }
+void PageCalls::broadcastHistoryNumber() { window.document().broadcastStep(); }
 void PageCalls::changeSetting(const std::string& tag, const std::string& value, bool all)
 {
     window.changeSetting(tag, value, all);

@@ -45,7 +45,7 @@ ovObject* TMDIChild::createNewObject(KindIndex kind)
             info.afterCreation(page(), nullptr);
         return nullptr;
     }
-    page().addUndoStep(undoHistory->numbers().current() + 1, languageText(info.newCaption));
+    page().addUndoStep(document_.numbers.current() + 1, languageText(info.newCaption));
     page().broadcastHistoryNumber();
 
     QWidget* parent = pageCanvas;
@@ -57,7 +57,7 @@ ovObject* TMDIChild::createNewObject(KindIndex kind)
         }
     }
     const auto slot = static_cast<std::size_t>(free - cells.begin());
-    *free = info.makeNew({addDocumentObject(kind, slot), parent, state, undoHistory->numbers().current(),
+    *free = info.makeNew({addDocumentObject(kind, slot), parent, state, document_.numbers.current(),
                           static_cast<int>(slot), feedbackId});
     ovObject* made = free->get();
     if (made) {
@@ -84,7 +84,7 @@ ovObject* TMDIChild::createStoredObject(KindIndex kind, const std::string& text,
     for (std::size_t slot = 0; slot < cells.size(); ++slot) {
         if (!cells[slot]) {
             cells[slot] = info.makeStored({addDocumentObject(kind, slot), pageCanvas, state,
-                                           undoHistory->numbers().current(), text, selectNew, static_cast<int>(slot),
+                                           document_.numbers.current(), text, selectNew, static_cast<int>(slot),
                                            feedbackId});
             return cells[slot].get();
         }

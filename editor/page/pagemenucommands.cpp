@@ -35,9 +35,9 @@ void TMDIChild::GeneralMenuCall(QObject* sender)
         if (pageKeys.textEditingState() == editingInPlace)
             return;
         if (name == QLatin1String("Undo"))
-            undoHistory->UndoClick();
+            UndoClick();
         else
-            undoHistory->RedoClick();
+            RedoClick();
     } else if (name == QLatin1String("History1")) {
         host.showHistoryWindow();
     } else if (name == QLatin1String("PageSetup1")) {

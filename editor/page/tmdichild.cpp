@@ -79,37 +79,14 @@ TMDIChild::TMDIChild(PageEditorHost& pageHost, QWidget* owner, std::unique_ptr<P
                     {.selectionCommands = [this] { return std::vector{Cut, Copy, Duplicate, GroupMC, UngroupMC}; },
                      .popUpMenu = [this] { return pagePopUps->WinPop; },
                      .createObjects = [this](const std::string& blocks) { pageFile().createObjectsFromText(blocks, false, false); },
-                     .currentStep = [this] { return undoHistory->numbers().current(); },
-                     .markChangedOutsideHistory = [this] { undoHistory->markChangedOutsideHistory(); }}),
+                     .currentStep = [this] { return document_.numbers.current(); },
+                     .markChangedOutsideHistory = [this] { document_.markChangedOutsideHistory(); }}),
       pageKeys(toolPage, pageHost, pageSelection,
                {.focusNext = [this] { focusNextChild(); },
-                .markChangedOutsideHistory = [this] { undoHistory->markChangedOutsideHistory(); }})
+                .markChangedOutsideHistory = [this] { document_.markChangedOutsideHistory(); }})
 {
     buildForm();
     makeTables();
-    // The history works on the Undo and Redo actions buildForm made.
-    undoHistory = std::make_unique<PageHistory>(
-        page(), document_, background, *Undo, *Redo,
-        PageHistory::Calls{
-            .objects = objectsIn(toolPage, historyOrder),
-            .savedObjects = [this] { return pageFile().savedObjects(); },
-            .settingsRestored =
-                [this] {
-                    applyPageSettings();
-                    pageFile().resolvePageStyle();
-                    pageFile().applyPageStyle();
-                },
-            .rowsChanged =
-                [this](int row) {
-                    if (THistory* window = host.historyWindow())
-                        window->rowsChanged(this, row);
-                },
-            .moved =
-                [this] {
-                    if (THistory* window = host.historyWindow())
-                        window->pageMoved(this);
-                },
-        });
     const auto startInTextList = [this] {
         state = pagestate::textList;
         EditStateTabs->setCurrentIndex(pagestate::textList);
@@ -120,7 +97,7 @@ TMDIChild::TMDIChild(PageEditorHost& pageHost, QWidget* owner, std::unique_ptr<P
         PageFileWindow{document_, background, *PRemoveMIC, *SaveDialog1,
                        startInTextList, [this] { applyPageSettings(); }, [this] { showPageColour(); },
                        [this] { menuLists->refreshReopenMenuAndCaption(); }, [this] { pagePreview.loadTickCrossImages(document_.settings, document_.filePath); },
-                       [this] { undoHistory->markSaved(); }});
+                       [this] { document_.markSaved(); }});
     initNewPage();
 }
 
@@ -201,7 +178,8 @@ void TMDIChild::initNewPage()
     showNotesBox->setChecked(host.showNotesChoice());
     tabToNextText = false;
     closing = false;
-    undoHistory->start(languageText(5));
+    document_.startHistory(languageText(5));
+    enableUndoRedo();
     snapX = 30;
     snapY = 30;
     document_.filePath.clear();
@@ -333,7 +311,7 @@ void TMDIChild::closeEvent(QCloseEvent* event)
 bool TMDIChild::hasChangesToSave()
 {
     pageSelection.deselectAll();
-    return undoHistory->modified();
+    return document_.modified();
 }
 
 bool TMDIChild::FormCloseSaveChanges()

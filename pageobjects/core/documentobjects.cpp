@@ -2,6 +2,13 @@
 
 #include <algorithm>
 
+void DocumentObject::goToStep(std::int32_t n)
+{
+    history.exists = history.existsAt(n);
+    if (history.exists)
+        history.takeTextOf(n, props);
+}
+
 DocumentObjects::DocumentObjects(std::initializer_list<DocumentObject> objects)
 {
     for (const DocumentObject& object : objects)

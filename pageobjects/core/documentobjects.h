@@ -6,6 +6,7 @@
 #include "propertyhistory.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <iterator>
 #include <memory>
@@ -22,6 +23,9 @@ struct DocumentObject {
     // A drag item: the target it lies on in a page window's preview, which a save keeps as its
     // answer; -1 for none.
     int placedTarget = -1;
+
+    // Takes the object's state at step n: whether it exists there and, when it does, its text.
+    void goToStep(std::int32_t n);
 };
 
 class DocumentObjects {

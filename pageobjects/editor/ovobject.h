@@ -131,14 +131,13 @@ public:
     // Moves a selected object or group member by one pixel ("arrowLeft", "arrowRight",
     // "arrowUp", "arrowDown"); stored only when the key is released (ApplyInspectorEdit).
     virtual void NudgeWithArrows(const std::string& key, const std::string& group);
-    // Steps the object to history number n (the page steps one number at a time).
+    // Steps the object to history number n (its document object takes its state there) and
+    // shows it as it is there.
     virtual void GoToHistoryState(std::int32_t n);
     // The object's element for the page file, or "" when it does not exist at the current step.
     virtual std::string SaveToText();
     virtual void DeleteIfSelected();
     virtual void Delete();
-    // Called for every object when the page opens a step.
-    virtual void truncateHistory();
 
     // Stores props in the history under historyPos.
     void pushHistoryState() { history.pushHistoryState(props); }

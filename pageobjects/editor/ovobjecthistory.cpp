@@ -38,23 +38,14 @@ void ovObject::SetPropertyPair(const std::array<TagValue, 4>& pairs, int sizeCap
         props = setTag(props, pair.tag, pair.value);
 }
 
-void ovObject::truncateHistory()
-{
-    // The object that opened the step keeps its own snapshot even when it is not selected (a
-    // background edit, a drop on a text-list entry), or undo could not take the change back.
-    history.truncateHistory(selected || groupFrame || history.tookSnapshotForNextStep());
-}
-
 void ovObject::GoToHistoryState(std::int32_t n)
 {
-    if (!history.existsAt(n)) {
+    model.goToStep(n);
+    if (!history.exists) {
         SetSelected(false);
-        history.exists = false;
         DestroyControls();
         return;
     }
-    history.exists = true;
-    history.takeTextOf(n, props);
     readLockAndLayer();
     if (selected && kind_.showSettings)
         (inspector().*kind_.showSettings)(props);

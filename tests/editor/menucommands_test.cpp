@@ -541,7 +541,7 @@ TEST_F(MainMenuCommands, SaveAllSavesThePagesWithChangesThenTheChangedLists)
     page->createNewObject(KindIndex::shape);
     second->createNewObject(KindIndex::text);
     undone->createNewObject(KindIndex::shape);
-    undone->history().UndoClick();
+    undone->UndoClick();
     const auto file = [this](const char* name) { return ovOpen((documents.path() + "/" + name).toStdString()); };
     const std::string asWritten = file("Untouched.ovq");
     fire("SaveAllA");

@@ -46,8 +46,8 @@ TEST_F(RealPageAnswers, AButtonAndAMenuAreMadeUndoneAndSaved)
     page->pageFile().buildPageText();
     EXPECT_NE(page->pageFile().pageText().find("<ovButton>" + button->props + "</ovButton>"), std::string::npos);
     EXPECT_NE(page->pageFile().pageText().find("<ovMenu>" + menu->props + "</ovMenu>"), std::string::npos);
-    page->history().UndoClick();
-    page->history().UndoClick();
+    page->UndoClick();
+    page->UndoClick();
     page->pageFile().buildPageText();
     EXPECT_EQ(page->pageFile().pageText().find("<ovButton>"), std::string::npos);
     EXPECT_EQ(page->pageFile().pageText().find("<ovMenu>"), std::string::npos);
@@ -110,7 +110,7 @@ TEST_F(RealPageAnswers, AFreedButtonLeavesTheSelectionOrder)
     ASSERT_NE(freed->answerState, 0);
 
     page->switchToState(pagestate::editing);
-    page->history().UndoClick();
+    page->UndoClick();
     ASSERT_NE(page->createNewObject(KindIndex::shape), nullptr) << "the new step frees the second button";
     page->switchToState(pagestate::preview);
     click(kept);

@@ -21,12 +21,12 @@ TEST_F(RealPageWindow, AShapeIsMadeChangedUndoneAndSaved)
     EXPECT_EQ(page->selection().currentObject(), shape);
     page->page().changeSetting("ShapeLeft", "50");
     EXPECT_EQ(getTag(shape->props, "ShapeLeft"), "50");
-    EXPECT_EQ(page->history().numbers().current(), 3);
-    page->history().UndoClick();
+    EXPECT_EQ(page->document().numbers.current(), 3);
+    page->UndoClick();
     EXPECT_EQ(getTag(shape->props, "ShapeLeft"), "10");
     page->pageFile().buildPageText();
     EXPECT_NE(page->pageFile().pageText().find("<ovShape>" + shape->props + "</ovShape>\r\n"), std::string::npos);
-    page->history().UndoClick();
+    page->UndoClick();
     page->pageFile().buildPageText();
     EXPECT_EQ(page->pageFile().pageText().find("<ovShape>"), std::string::npos) << "not there before its creation";
 }
@@ -86,7 +86,7 @@ TEST_F(RealPageWindow, AFreedDragItemLeavesThePlacementOrder)
     ASSERT_EQ(second->placedTarget, 0);
 
     page->switchToState(pagestate::editing);
-    page->history().UndoClick();
+    page->UndoClick();
     ASSERT_NE(page->createNewObject(KindIndex::shape), nullptr) << "the new step frees the second item";
     page->switchToState(pagestate::preview);
     button = first->itemButton();
@@ -123,13 +123,13 @@ TEST_F(RealPageWindow, PicturesBoxesAndVideosLiveInTheRealWindow)
     EXPECT_EQ(member->frame->parentWidget(), box->boxPanel());
 
     page->selection().selectObject(*box);
-    const std::int32_t before = page->history().numbers().current();
+    const std::int32_t before = page->document().numbers.current();
     page->selection().DeleteObjects();
     EXPECT_FALSE(box->history.exists);
     EXPECT_FALSE(member->history.exists);
     EXPECT_TRUE(picture->history.exists);
-    page->history().UndoClick();
-    EXPECT_EQ(page->history().numbers().current(), before);
+    page->UndoClick();
+    EXPECT_EQ(page->document().numbers.current(), before);
     EXPECT_TRUE(box->history.exists);
     EXPECT_TRUE(member->history.exists);
     ASSERT_NE(box->boxPanel(), nullptr);

@@ -39,20 +39,20 @@ TEST_F(PageMenuCommands, UndoLeavesATextEditedInPlaceAloneAndOtherwiseStepsBack)
     page->CreateNewTextArea();
     auto* text = dynamic_cast<ovText*>(page->table(KindIndex::text)[0].get());
     ASSERT_NE(text, nullptr);
-    const std::int32_t step = page->history().numbers().current();
+    const std::int32_t step = page->document().numbers.current();
     text->StartInPlaceEdit();
     ASSERT_EQ(page->keys().textEditingState(), 2);
     page->GeneralMenuCall(page->Undo);
-    EXPECT_EQ(page->history().numbers().current(), step) << "undo while editing in place";
+    EXPECT_EQ(page->document().numbers.current(), step) << "undo while editing in place";
 
     page->selection().deselectAll();
     ASSERT_EQ(page->keys().textEditingState(), 0);
     page->selection().selectObject(*page->table(KindIndex::shape)[0]);
     page->GeneralMenuCall(page->Undo);
-    EXPECT_EQ(page->history().numbers().current(), step - 1);
+    EXPECT_EQ(page->document().numbers.current(), step - 1);
     EXPECT_FALSE(page->table(KindIndex::text)[0]->history.exists) << "the text's creation undone";
     page->GeneralMenuCall(page->Redo);
-    EXPECT_EQ(page->history().numbers().current(), step);
+    EXPECT_EQ(page->document().numbers.current(), step);
     EXPECT_TRUE(page->table(KindIndex::text)[0]->history.exists);
 }
 
@@ -79,7 +79,7 @@ TEST_F(PageMenuCommands, TheWebPreviewSavesThePageThenQueuesIt)
     page->CreateNewShape();
     pageHost.calls.clear();
     item("ExWebPgMIC")->trigger();
-    ASSERT_FALSE(page->history().modified());
+    ASSERT_FALSE(page->document().modified());
     EXPECT_NE(ovOpen(page->document().filePath).find("<ovShape>"), std::string::npos);
     EXPECT_EQ(pageHost.calls.back(), "previewPageFile " + page->document().filePath);
 }
@@ -105,7 +105,7 @@ TEST_F(PageMenuCommands, TheApprovalBoxShowsAndStoresTheAuthorsApproval)
     ASSERT_TRUE(saveOvFile(questionpage::pageText(settings, ""), path));
     ASSERT_TRUE(page->pageFile().loadPage(path, false));
     EXPECT_EQ(page->Approval->checkState(), Qt::Checked);
-    EXPECT_FALSE(page->history().modified()) << "showing the approval changed the page";
+    EXPECT_FALSE(page->document().modified()) << "showing the approval changed the page";
 
     FixedClock clock;
     clock.time = {2026, 12, 14, 9, 7, 5, 0};

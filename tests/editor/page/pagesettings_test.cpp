@@ -168,7 +168,7 @@ TEST_P(PageSettings, StoresAddsItsRowAndFollowsUp)
     Scene scene{*page, mainWindow, inspectorFake};
     if (row.prepare)
         row.prepare(scene);
-    const std::int32_t before = page->history().numbers().current();
+    const std::int32_t before = page->document().numbers.current();
     inspectorFake.calls.clear();
 
     page->page().changeSetting(row.tag, row.value);
@@ -176,12 +176,12 @@ TEST_P(PageSettings, StoresAddsItsRowAndFollowsUp)
     for (const auto& [tag, value] : row.stored)
         EXPECT_EQ(getTag(page->document().settings, tag), value) << tag;
     if (row.caption == 0) {
-        EXPECT_EQ(page->history().numbers().current(), before) << "no history row";
+        EXPECT_EQ(page->document().numbers.current(), before) << "no history row";
     } else {
-        ASSERT_EQ(page->history().numbers().current(), before + 1);
-        const int added = page->history().rows().rowOf(page->history().numbers().current());
+        ASSERT_EQ(page->document().numbers.current(), before + 1);
+        const int added = page->document().rows.rowOf(page->document().numbers.current());
         ASSERT_GE(added, 0);
-        EXPECT_EQ(page->history().rows().row(added).caption, "text " + std::to_string(row.caption));
+        EXPECT_EQ(page->document().rows.row(added).caption, "text " + std::to_string(row.caption));
     }
     if (row.after)
         row.after(scene);
@@ -201,7 +201,7 @@ TEST_F(PageSettingEdits, UndoingABackgroundColourBringsBackPictureAndStyle)
 {
     page->background->props = setTag(page->background->props, "bgFilePathAbs", "/docs/back.png");
     page->page().changeSetting("bgColour", "clRed");
-    page->history().UndoClick();
+    page->UndoClick();
     EXPECT_EQ(getTag(page->background->props, "bgFilePathAbs"), "/docs/back.png");
     EXPECT_EQ(getTag(page->document().settings, "QuestionStyle"), "0");
     EXPECT_EQ(getTag(page->document().settings, "bgColour"), "clWhite");
@@ -215,7 +215,7 @@ TEST_F(PageSettingEdits, UndoingAStyleChangeBringsBackTheStyle)
     page->page().changeSetting("QuestionStyle", "2");
     EXPECT_EQ(page->document().styleName, "Exam");
     EXPECT_EQ(page->document().styleText, "<bgColour>clLime</bgColour>");
-    page->history().UndoClick();
+    page->UndoClick();
     EXPECT_EQ(getTag(page->document().settings, "QuestionStyle"), "0");
     EXPECT_EQ(page->document().styleName, "0");
     EXPECT_EQ(page->document().styleText, "");
@@ -234,11 +234,11 @@ TEST_F(PageSettingEdits, AStyleChangeRebuildsTheViewOnlyWhileEditingOrPreviewing
         page->switchToState(state);
         if (shape->shapeControl())
             shape->shapeControl()->move(300, 300);
-        const std::int32_t before = page->history().numbers().current();
+        const std::int32_t before = page->document().numbers.current();
 
         page->page().changeSetting("QuestionStyle", "1");
 
-        EXPECT_EQ(page->history().numbers().current(), before + 1) << state;
+        EXPECT_EQ(page->document().numbers.current(), before + 1) << state;
         EXPECT_EQ(page->document().styleName, "1") << state;
         EXPECT_FALSE(shape->selected) << state;
         const bool built = state >= pagestate::editing;
@@ -282,7 +282,7 @@ TEST_F(PageSettingEdits, ATagMarkerIsRefusedOnceAndAddsNoRow)
     ovText* first = newText();
     ovText* second = newText();
     first->SetSelected(true);
-    const std::int32_t before = page->history().numbers().current();
+    const std::int32_t before = page->document().numbers.current();
     const std::string settings = page->document().settings;
     const std::string firstText = first->props;
 
@@ -296,7 +296,7 @@ TEST_F(PageSettingEdits, ATagMarkerIsRefusedOnceAndAddsNoRow)
     EXPECT_EQ(mainWindow.messages, (std::vector<int>{558, 558})) << "once for both selected texts";
     EXPECT_TRUE(inspectorFake.called("showTextSettings"));
 
-    EXPECT_EQ(page->history().numbers().current(), before);
+    EXPECT_EQ(page->document().numbers.current(), before);
     EXPECT_EQ(page->document().settings, settings);
     EXPECT_EQ(first->props, firstText);
     EXPECT_NE(getTag(second->props, "textName"), "<b>");
@@ -305,10 +305,10 @@ TEST_F(PageSettingEdits, ATagMarkerIsRefusedOnceAndAddsNoRow)
 TEST_F(PageSettingEdits, AnAnimationStepCommandStillWorks)
 {
     ovShape* shape = newShape();
-    const std::int32_t before = page->history().numbers().current();
+    const std::int32_t before = page->document().numbers.current();
     page->page().changeSetting("anChange", "<s>0</s><csec>100</csec><act>0</act>");
     EXPECT_FALSE(animation::stepText(shape->props, 0).empty());
-    EXPECT_EQ(page->history().numbers().current(), before + 1);
+    EXPECT_EQ(page->document().numbers.current(), before + 1);
     EXPECT_TRUE(mainWindow.messages.empty());
 }
 

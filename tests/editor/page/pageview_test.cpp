@@ -157,15 +157,15 @@ TEST_F(PageView, ABoxIsDeletedWithAllItsMembersAndComesBackWithThem)
     ASSERT_NE(std::ranges::find(before, "text 235: Inside"), before.end());
 
     page->selection().selectObject(*praise);
-    const std::int32_t step = page->history().numbers().current();
+    const std::int32_t step = page->document().numbers.current();
     page->selection().DeleteObjects();
-    EXPECT_EQ(page->history().numbers().current(), step + 1);
+    EXPECT_EQ(page->document().numbers.current(), step + 1);
     for (ovObject* member : members)
         EXPECT_FALSE(member->history.exists) << member->kind().nameTag;
     EXPECT_TRUE(outside->history.exists);
     EXPECT_EQ(objectsMenuEntries(), std::vector<std::string>{"text 235: Outside"});
 
-    page->history().UndoClick();
+    page->UndoClick();
     for (ovObject* member : members)
         EXPECT_TRUE(member->history.exists) << member->kind().nameTag;
     EXPECT_EQ(objectsMenuEntries(), before);

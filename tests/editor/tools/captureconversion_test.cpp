@@ -214,7 +214,7 @@ TEST_F(CaptureConversionTest, ASelectedShapePlacesTheCaptureAndOneUndoTakesItAll
         SCOPED_TRACE(pen);
         ovObject* shape = selectedShape(30, 40, pen);
         ASSERT_TRUE(shape->selected);
-        const std::int32_t before = page->history().numbers().current();
+        const std::int32_t before = page->document().numbers.current();
         const std::size_t picturesBefore = pictures().size();
         recordChanges(4, {2});
         conversion->convertCapture(*capture);
@@ -227,10 +227,10 @@ TEST_F(CaptureConversionTest, ASelectedShapePlacesTheCaptureAndOneUndoTakesItAll
         EXPECT_EQ(tagInt(first, "PictureTop"), 40);
         EXPECT_EQ(getTag(first->props, "picturebg"), std::string(pen) == "clRed" ? "2" : "");
         EXPECT_EQ(getTag(first->props, "picturebgColour"), std::string(pen) == "clRed" ? "clRed" : "");
-        EXPECT_EQ(page->history().numbers().current(), before + 1) << "one step for the whole conversion";
-        EXPECT_EQ(page->history().rows().row(page->history().rows().rowOf(before + 1)).caption, form->messageText(545));
+        EXPECT_EQ(page->document().numbers.current(), before + 1) << "one step for the whole conversion";
+        EXPECT_EQ(page->document().rows.row(page->document().rows.rowOf(before + 1)).caption, form->messageText(545));
 
-        page->history().UndoClick();
+        page->UndoClick();
         EXPECT_EQ(pictures().size(), picturesBefore) << "the new pictures go";
         EXPECT_TRUE(shape->history.exists) << "the shape is back";
         page->selection().deselectAll();
@@ -298,10 +298,10 @@ TEST_F(CaptureConversionTest, RefusedOrDeclinedItChangesNothing)
 {
     recordChanges(3, {1});
     boxes.answer = MessageBoxes::resultNo;
-    const std::int32_t before = page->history().numbers().current();
+    const std::int32_t before = page->document().numbers.current();
     conversion->convertCapture(*capture);
     EXPECT_EQ(boxes.shown, std::vector<std::string>{form->messageText(544)});
-    EXPECT_EQ(page->history().numbers().current(), before);
+    EXPECT_EQ(page->document().numbers.current(), before);
     EXPECT_TRUE(pictures().empty());
     EXPECT_TRUE(fs::exists(framePath(2)) && fs::exists(framePath(1)));
     EXPECT_FALSE(fs::exists(animationFolder()));

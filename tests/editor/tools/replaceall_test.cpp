@@ -72,7 +72,7 @@ TEST_F(ReplaceAll, RangesCountEveryReplacementOfTheirPages)
     EXPECT_EQ(getTag(three->document().settings, "ResultsText"), "dog");
     EXPECT_EQ(playing->pageState(), pagestate::preview);
     EXPECT_EQ(tag(objectAt(*playing, KindIndex::text, 0), "ovString"), "cat");
-    EXPECT_FALSE(playing->history().modified());
+    EXPECT_FALSE(playing->document().modified());
 
     EXPECT_EQ(replaceAll("dog", "cat", 4, 0), "2") << "the active page alone";
 
@@ -102,7 +102,7 @@ TEST_F(ReplaceAll, NothingIsReplacedWithoutATextAReplacementOrAYes)
     EXPECT_EQ(replaceAll("cat", "</ovString>", 4, 0), "");
     EXPECT_EQ(boxes.shown.back(), form->messageText(558));
     EXPECT_EQ(tag(objectAt(*page, KindIndex::text, 0), "ovString"), "a cat");
-    EXPECT_FALSE(page->history().modified());
+    EXPECT_FALSE(page->document().modified());
 }
 
 // SearchWhich 2 reaches the results texts of the page and of the answer objects, and nothing
@@ -149,10 +149,10 @@ TEST_F(ReplaceAll, TheControlsShowTheNewValues)
                      {{"id", "D1"}, {"DragName", "cat drag"}, {"targets", marking::writeTargets(targets)}})
             + object("ovMenu", ovMenu::defaultProps(),
                      {{"id", "M1"}, {"MenuName", "cat menu"}, {"mItems", "<mi5>black cat</mi5><mt5>1</mt5>"}}));
-    const std::int32_t step = page->history().numbers().current();
+    const std::int32_t step = page->document().numbers.current();
     EXPECT_EQ(replaceAll("cat", "dog", 4, 0), "7");
-    EXPECT_EQ(page->history().numbers().current(), step + 1);
-    EXPECT_TRUE(page->history().modified());
+    EXPECT_EQ(page->document().numbers.current(), step + 1);
+    EXPECT_TRUE(page->document().modified());
 
     auto& text = static_cast<ovText&>(objectAt(*page, KindIndex::text, 0));
     EXPECT_EQ(text.textLabel->storedText(), "the dog sat");
@@ -218,16 +218,16 @@ TEST_F(ReplaceAll, UndoTakesBackEveryReplacementOfThePageAtOnce)
     const std::string replaced = page->pageFile().pageText();
     EXPECT_NE(replaced.find("dog box"), std::string::npos);
     EXPECT_NE(replaced.find("<ResultsText>dog page</ResultsText>"), std::string::npos);
-    EXPECT_TRUE(page->history().modified());
+    EXPECT_TRUE(page->document().modified());
 
-    page->history().UndoClick();
+    page->UndoClick();
     page->pageFile().buildPageText();
     EXPECT_EQ(page->pageFile().pageText(), before);
-    EXPECT_FALSE(page->history().modified());
+    EXPECT_FALSE(page->document().modified());
     EXPECT_EQ(static_cast<ovField&>(objectAt(*page, KindIndex::field, 0)).answers.texts[0], "cat")
         << "the working copy shows the text undone";
 
-    page->history().RedoClick();
+    page->RedoClick();
     page->pageFile().buildPageText();
     EXPECT_EQ(page->pageFile().pageText(), replaced);
 }

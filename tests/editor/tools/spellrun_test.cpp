@@ -99,10 +99,10 @@ TEST_F(SpellRun, ChangesShowAtOnceAndAreStoredAsOneStep)
     EXPECT_EQ(boxes.shown, std::vector<std::string>{completeMessage()});
     EXPECT_EQ(getTag(second.props, "ovString"), "the cat");
 
-    page->history().UndoClick();
+    page->UndoClick();
     EXPECT_EQ(getTag(second.props, "ovString"), "the the cat");
     EXPECT_EQ(getTag(first.props, "ovString"), "The colour sat xyz.");
-    page->history().UndoClick();
+    page->UndoClick();
     EXPECT_EQ(getTag(first.props, "ovString"), "The colur sat xyz.");
 }
 
