@@ -4,6 +4,7 @@
 
 #include "codepage.h"
 #include "dialogcomponent.h"
+#include "editorpagefile.h"
 #include "editormainwindow.h"
 #include "inspector.h"
 #include "lookupmemo.h"
@@ -77,7 +78,7 @@ bool PageFile::loadPage(const std::string& path, bool asTemplate)
     window.document.filePath = path;
     if (liesInFolder(path, editorMainWindow().stylesFolder()))
         isStylePage = true;
-    std::optional<pagedocumentfile::Read> read = readPageFile(path);
+    std::optional<pagedocumentfile::Read> read = openPageFile(path);
     if (!read)
         return false;
     PageDocument& document = read->document;
@@ -89,16 +90,11 @@ bool PageFile::loadPage(const std::string& path, bool asTemplate)
         host.writeFileStatus("", path);
         listedAsOpen = true;
     }
-    document.filePath = path;
     if (host.stateOfNextPage() == pagestate::textList)
         window.startInTextList();
     window.document.settings = document.settings;
     window.applyPageSettings();
     resolvePageStyle();
-    // The style's pictures are found where the page lies like its own.
-    pagestyle::apply(document, pageStyles(), page.ShowNotes());
-    settleInPlace(document, pagePlace());
-    window.document.settings = document.settings;
     showDocument(document);
     if (read->partsLeftOut) {
         partsLeftOut = true;
@@ -121,7 +117,7 @@ bool PageFile::loadPage(const std::string& path, bool asTemplate)
     return true;
 }
 
-std::optional<pagedocumentfile::Read> PageFile::readPageFile(const std::string& path)
+std::optional<pagedocumentfile::Read> PageFile::openPageFile(const std::string& path)
 {
     const envelope::Read file = envelope::openFile(path);
     if (file.status != envelope::Status::Ok) {
@@ -130,7 +126,7 @@ std::optional<pagedocumentfile::Read> PageFile::readPageFile(const std::string& 
                             PageEditorHost::modeOk, 1);
         return std::nullopt;
     }
-    pagedocumentfile::Read read = pagedocumentfile::read(file.text, uniqueName);
+    pagedocumentfile::Read read = editorpagefile::open(file.text, path, pagePlace(), styleTexts(), page.ShowNotes());
     if (read.status == pagedocumentfile::Status::Ok)
         return read;
     if (read.status == pagedocumentfile::Status::NewerVersion)
@@ -175,7 +171,7 @@ void PageFile::showDocument(const PageDocument& document, bool deselectFirst, bo
     page.buildObjectsMenu();
 }
 
-std::vector<ovObject*> PageFile::savedObjects()
+std::vector<ovObject*> PageFile::existingObjects()
 {
     std::vector<ovObject*> objects;
     for (KindIndex kind : savedOrder)
@@ -185,55 +181,40 @@ std::vector<ovObject*> PageFile::savedObjects()
     return objects;
 }
 
-PageDocument PageFile::pageDocument(const std::vector<ovObject*>& objects)
+void PageFile::storeKeptApart(const std::vector<ovObject*>& objects)
 {
-    PageDocument document;
-    document.settings = window.document.settings;
-    document.filePath = window.document.filePath;
-    if (window.background)
-        document.background.props = window.background->props;
     for (ovObject* object : objects) {
-        // What the object keeps apart from its text (answers, entries, a text edited in place)
-        // is stored into it as it saves.
         object->SaveToText();
-        const auto* item = dynamic_cast<const ovDrag*>(object);
-        document.objects.push_back({object->kind().element, object->props, {}, item ? item->placedTarget : -1});
+        if (const auto* item = dynamic_cast<const ovDrag*>(object))
+            item->model.placedTarget = item->placedTarget;
     }
-    return document;
 }
 
 void PageFile::buildPageText()
 {
-    PageDocument document = pageDocument(savedObjects());
-    window.document.settings = pagedocumentfile::savedSettings(std::move(document.settings), window.document.filePath, passwordDigest(host));
-    document.settings = window.document.settings;
+    storeKeptApart(existingObjects());
+    PageDocument& document = window.document;
+    document.settings = pagedocumentfile::savedSettings(std::move(document.settings), document.filePath, passwordDigest(host));
     text = pagedocumentfile::write(document);
 }
 
 void PageFile::writePageText()
 {
-    const std::vector<ovObject*> objects = savedObjects();
-    PageDocument document = pageDocument(objects);
-    // The files are found where the file lies, as opening it there will find them, so a page saved
-    // the first time (new, made from a template, saved under another name) is written as every
-    // later save writes it.
-    settleInPlace(document, pagePlace());
-    pagedocumentfile::prepareForSave(document, passwordDigest(host));
-    text = pagedocumentfile::write(document);
-    // The page keeps what the save changed: the settings, the files' paths as seen from the file,
-    // the texts showing the file name.
-    window.document.settings = std::move(document.settings);
-    if (window.background)
-        window.background->props = std::move(document.background.props);
-    bool shown = false;
+    const std::vector<ovObject*> objects = existingObjects();
+    storeKeptApart(objects);
+    std::vector<std::string> shown;
+    shown.reserve(objects.size());
+    for (const ovObject* object : objects)
+        shown.push_back(object->props);
+    text = editorpagefile::save(window.document, pagePlace(), passwordDigest(host));
+    // The page keeps what the save changed (the files' paths as seen from the file, the texts
+    // showing the file name) and shows it.
     for (std::size_t i = 0; i < objects.size(); ++i) {
-        if (objects[i]->props != document.objects[i].props) {
-            objects[i]->props = std::move(document.objects[i].props);
-            shown = true;
+        if (objects[i]->props != shown[i]) {
+            page.refreshPageView();
+            return;
         }
     }
-    if (shown)
-        page.refreshPageView();
 }
 
 bool PageFile::SaveQuestion()
@@ -298,17 +279,16 @@ PagePlace PageFile::pagePlace() const
     return {editorMainWindow().stylesFolder(), editorMainWindow().masterStyleName(), languageText(noStylePictureText)};
 }
 
+editorpagefile::StyleTexts PageFile::styleTexts() const
+{
+    return {[](std::string_view name) { return editorMainWindow().styleTextNamed(name); }, host.masterStyleText()};
+}
+
 void PageFile::resolvePageStyle()
 {
-    window.document.styleText.clear();
-    if (isStylePage) {
-        window.document.styleName = "1";
-        return;
-    }
-    if (window.document.styleName == "0")
-        window.document.styleText = host.masterStyleText();
-    else if (window.document.styleName != "1")
-        window.document.styleText = editorMainWindow().styleTextNamed(window.document.styleName);
+    const pagestyle::Styles styles = editorpagefile::stylesOf(window.document, pagePlace(), styleTexts());
+    window.document.styleName = styles.page;
+    window.document.styleText = styles.pageText;
 }
 
 pagestyle::Styles PageFile::pageStyles() const
