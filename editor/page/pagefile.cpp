@@ -95,7 +95,9 @@ bool PageFile::loadPage(const std::string& path, bool asTemplate)
     window.document.settings = document.settings;
     window.applyPageSettings();
     resolvePageStyle();
-    showDocument(document);
+    window.document.background.props = std::move(document.background.props);
+    window.document.objects = std::move(document.objects);
+    showDocument();
     if (read->partsLeftOut) {
         partsLeftOut = true;
         host.showMessageBox(languageText(partsLeftOutText) + "\r\n\r\n" + path, PageEditorHost::modeOk, 1);
@@ -143,25 +145,62 @@ void PageFile::createObjectsFromText(const std::string& text, bool deselectFirst
     copies.background.props = elements.background;
     for (const questionpage::ObjectElement& element : elements.objects)
         copies.objects.push_back({element.kind, element.props, {}, -1});
-    showDocument(copies, deselectFirst, selectNew);
+    showCopies(copies, deselectFirst, selectNew);
     if (elements.damaged > 0)
         platform::report(languageText(damagedElementsText) + " " + std::to_string(elements.damaged));
 }
 
-void PageFile::showDocument(const PageDocument& document, bool deselectFirst, bool selectNew)
+ovBackground& PageFile::shownBackground()
 {
-    // Hundreds of objects name the same few pictures and sounds: each file is looked for once.
-    const paths::LookupMemo lookups;
-    if (deselectFirst)
-        page.deselectAll();
     std::unique_ptr<ovBackground>& background = window.background;
     if (!background)
         background = std::make_unique<ovBackground>(window.document.background, page.pageArea());
-    if (!document.background.props.empty()) {
-        background->props = document.background.props;
-        background->BuildControls(page.pageState() != pagestate::textList);
+    return *background;
+}
+
+void PageFile::showDocument()
+{
+    // Hundreds of objects name the same few pictures and sounds: each file is looked for once.
+    const paths::LookupMemo lookups;
+    page.deselectAll();
+    shownBackground().BuildControls(page.pageState() != pagestate::textList);
+    // Each object of the document takes the first free slot of its kind; one the page cannot
+    // show (its kind's slots all taken) is not part of the page.
+    std::vector<const DocumentObject*> unshown;
+    for (DocumentObject& model : window.document.objects) {
+        KindIndex kind{};
+        if (!pageKindOf(model.element, &kind) || !showInFreeSlot(kind, model))
+            unshown.push_back(&model);
     }
-    for (const DocumentObject& object : document.objects) {
+    for (const DocumentObject* model : unshown)
+        window.document.objects.remove(*model);
+    page.fillFeedbackList();
+    page.refreshPageView();
+    page.buildObjectsMenu();
+}
+
+bool PageFile::showInFreeSlot(KindIndex kind, DocumentObject& model)
+{
+    ToolPage::Table& cells = page.table(kind);
+    const auto free = std::find(cells.begin(), cells.end(), nullptr);
+    if (free == cells.end())
+        return false;
+    *free = pageKind(kind).makeStored({model, page.pageArea(), page.pageState(), window.document.numbers.current(),
+                                       model.props, false, static_cast<int>(free - cells.begin()), "0"});
+    return true;
+}
+
+void PageFile::showCopies(const PageDocument& copies, bool deselectFirst, bool selectNew)
+{
+    const paths::LookupMemo lookups;
+    if (deselectFirst)
+        page.deselectAll();
+    ovBackground& background = shownBackground();
+    if (!copies.background.props.empty()) {
+        background.props = copies.background.props;
+        background.BuildControls(page.pageState() != pagestate::textList);
+    }
+    for (const DocumentObject& object : copies.objects) {
         KindIndex kind{};
         if (pageKindOf(object.element, &kind))
             page.createStoredObject(kind, object.props, selectNew, "0");

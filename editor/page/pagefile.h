@@ -59,9 +59,11 @@ public:
     void buildPageText();
     // The page text last built or saved.
     const std::string& pageText() const { return text; }
-    // The window's objects made from the document's, at the current step; the background takes
-    // the document's unless that is empty. A page read and copies dragged off it both come in here.
-    void showDocument(const PageDocument& document, bool deselectFirst = true, bool selectNew = false);
+    // The window's background and objects built over the document's, at the current step.
+    void showDocument();
+    // The objects of copies added to the page, each with a document object of its own; the
+    // background takes the copies' unless that is empty.
+    void showCopies(const PageDocument& copies, bool deselectFirst, bool selectNew);
     // The objects of a text of stored objects (copies), added to the page.
     void createObjectsFromText(const std::string& text, bool deselectFirst, bool selectNew);
 
@@ -86,6 +88,10 @@ private:
     // place, a drag item's placed target), so that the document holds the page as it is shown.
     static void storeKeptApart(const std::vector<ovObject*>& objects);
     editorpagefile::StyleTexts styleTexts() const;
+    // The window's background, made over the document's the first time it is asked for.
+    ovBackground& shownBackground();
+    // The object of model in the first free slot of kind; false with every slot taken.
+    bool showInFreeSlot(KindIndex kind, DocumentObject& model);
     // text as a save writes it to filePath; the page keeps what the save changes in it.
     void writePageText();
     // Where the page's files are looked for besides its own folder: the Styles folder and the

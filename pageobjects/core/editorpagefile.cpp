@@ -1,5 +1,6 @@
 #include "editorpagefile.h"
 
+#include "lookupmemo.h"
 #include "uniquename.h"
 
 namespace editorpagefile {
@@ -22,6 +23,8 @@ pagedocumentfile::Read open(std::string_view fileText, const std::string& pageFi
     const pagestyle::Styles taken = stylesOf(document, place, styles);
     document.styleName = taken.page;
     document.styleText = taken.pageText;
+    // Hundreds of objects name the same few pictures and sounds: each file is looked for once.
+    const paths::LookupMemo lookups;
     // The style's pictures are found where the page lies like its own.
     pagestyle::apply(document, taken, notesShown);
     settleInPlace(document, place);

@@ -46,18 +46,21 @@ Status faultStatus(questionpage::PageFault fault)
 DocumentObjects objectsOf(std::vector<questionpage::ObjectElement>& elements,
                           const std::function<std::string(std::string_view)>& newId)
 {
-    std::vector<DocumentObject> objects;
-    for (questionpage::ObjectElement& element : elements) {
-        if (objecttexts::makesObject(element.kind, element.props))
-            objects.push_back({element.kind, objecttexts::asLoaded(element.kind, std::move(element.props), newId), {}, -1});
-    }
-    const auto savedPlace = [](const DocumentObject& object) {
-        return std::ranges::find(questionpage::savedKinds, object.element) - questionpage::savedKinds.begin();
+    const auto savedPlace = [](std::string_view kind) {
+        return static_cast<std::size_t>(std::ranges::find(questionpage::savedKinds, kind) - questionpage::savedKinds.begin());
     };
-    std::ranges::stable_sort(objects, {}, savedPlace);
+    std::vector<std::string> texts(elements.size());
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        questionpage::ObjectElement& element = elements[i];
+        if (objecttexts::makesObject(element.kind, element.props))
+            texts[i] = objecttexts::asLoaded(element.kind, std::move(element.props), newId);
+    }
+    // Kind by kind, each object made once in its place: an object with its history is large.
     DocumentObjects sorted;
-    for (DocumentObject& object : objects)
-        sorted.push_back(std::move(object));
+    for (std::size_t place = 0; place <= questionpage::savedKinds.size(); ++place)
+        for (std::size_t i = 0; i < elements.size(); ++i)
+            if (savedPlace(elements[i].kind) == place && !texts[i].empty())
+                sorted.push_back({elements[i].kind, std::move(texts[i]), {}, -1});
     return sorted;
 }
 
