@@ -77,8 +77,8 @@ std::vector<questionpage::NamedBox> boxesOf(const DocumentObjects& objects)
 
 Read read(std::string_view fileText, const std::function<std::string(std::string_view)>& newId)
 {
-    const questionpage::PageFault fault = questionpage::pageFault(fileText);
-    if (const Status status = faultStatus(fault); status != Status::Ok)
+    // The parts are judged as they are read below, which leaves out what damagedParts counts.
+    if (const Status status = faultStatus(questionpage::faultBesideParts(fileText)); status != Status::Ok)
         return refused(status);
     // Settings that held only the version are empty now: the page, whole as stored, takes the
     // defaults of a new page.
@@ -94,7 +94,7 @@ Read read(std::string_view fileText, const std::function<std::string(std::string
         document.background.props = std::move(elements.background);
     document.objects = objectsOf(elements.objects, newId);
     document.settings = withRulesLinked(std::move(document.settings), boxesOf(document.objects));
-    read.partsLeftOut = fault == questionpage::PageFault::DamagedParts;
+    read.partsLeftOut = elements.damaged > 0;
     return read;
 }
 
