@@ -345,6 +345,8 @@ void TMDIChild::FormClose()
 
 void TMDIChild::freeAllObjects()
 {
+    // The window is going: its page need not be drawn again as each control leaves it.
+    pageCanvas->hide();
     if (background) {
         background->DestroyControls();
         background.reset();
