@@ -123,3 +123,8 @@ void PageCalls::MarkAnswer() { window.preview().MarkAnswer(); }
 void PageCalls::ResetQuestion() { window.preview().ResetQuestion(); }
 void PageCalls::ShowAnswers() { window.preview().ShowAnswers(); }
 void PageCalls::RestoreUserAnswers() { window.preview().RestoreUserAnswers(); }
+
+std::unique_ptr<ToolPage> TMDIChild::makePageCalls(TMDIChild& window)
+{
+    return std::make_unique<PageCalls>(window);
+}

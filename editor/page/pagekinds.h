@@ -5,6 +5,8 @@
 // filling in its row in pagekinds.cpp; the size of its table and the texts it takes are the page
 // document's (objecttexts.h).
 
+#include "kindindex.h"
+
 #include <QWidget>
 
 #include <array>
@@ -17,10 +19,6 @@
 class ovObject;
 class ToolPage;
 struct DocumentObject;
-
-// The tables, in the order a page file holds them (after the background).
-enum class KindIndex { field, menu, text, picture, shape, feedback, video, button, drag };
-constexpr int kindCount = 9;
 
 // What a kind's maker of a new object is given.
 struct NewObject {

@@ -83,6 +83,12 @@ void TMDIChild::historyChanged(int row)
         window->rowsChanged(this, row);
 }
 
+void TMDIChild::leaveHistoryWindow()
+{
+    if (THistory* window = host.historyWindow())
+        window->forgetPage(this);
+}
+
 void TMDIChild::enableUndoRedo()
 {
     Undo->setEnabled(document_.numbers.current() > document_.numbers.oldest());

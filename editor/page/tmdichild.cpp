@@ -8,7 +8,6 @@
 #include "objecttexts.h"
 #include "ovbackground.h"
 #include "ovtext.h"
-#include "pagecalls.h"
 #include "pageeditorhost.h"
 #include "pagestate.h"
 #include "paths.h"
@@ -16,7 +15,6 @@
 #include "questionpage.h"
 #include "tableobjects.h"
 #include "tagtext.h"
-#include "thistory.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -69,11 +67,11 @@ QToolButton* previewButton(QWidget* panel, const char* name)
 } // namespace
 
 TMDIChild::TMDIChild(PageEditorHost& pageHost, QWidget* owner)
-    : TMDIChild(pageHost, owner, std::make_unique<PageCalls>(*this))
+    : TMDIChild(pageHost, owner, makePageCalls(*this))
 {
 }
 
-TMDIChild::TMDIChild(PageEditorHost& pageHost, QWidget* owner, std::unique_ptr<PageCalls> calls)
+TMDIChild::TMDIChild(PageEditorHost& pageHost, QWidget* owner, std::unique_ptr<ToolPage> calls)
     : QWidget(owner), host(pageHost), pageCalls(std::move(calls)), toolPage(*pageCalls),
       pageSelection(toolPage,
                     {.selectionCommands = [this] { return std::vector{Cut, Copy, Duplicate, GroupMC, UngroupMC}; },
@@ -358,8 +356,7 @@ void TMDIChild::freeAllObjects()
     document_.objects.clear();
     pageSelection.setCurrentObject(nullptr);
     pagePreview.forgetSelections();
-    if (THistory* history = host.historyWindow())
-        history->forgetPage(this);
+    leaveHistoryWindow();
 }
 
 // --- Tables ---

@@ -256,7 +256,9 @@ public:
 
 protected:
     // A page window whose page calls go through calls (which forwards to this window).
-    TMDIChild(PageEditorHost& host, QWidget* owner, std::unique_ptr<PageCalls> calls);
+    TMDIChild(PageEditorHost& host, QWidget* owner, std::unique_ptr<ToolPage> calls);
+    // The page calls that forward to window (pagecalls.cpp).
+    static std::unique_ptr<ToolPage> makePageCalls(TMDIChild& window);
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override { pageKeys.shapeKeyDown(event); }
     void keyReleaseEvent(QKeyEvent* event) override { pageKeys.shapeKeyUp(event); }
@@ -300,11 +302,13 @@ private:
     void enableUndoRedo();
     // The object that shows model loses its controls and its slot; the page forgets it.
     void freeObjectOf(const DocumentObject& model);
+    // The history window no longer shows the page.
+    void leaveHistoryWindow();
 
     friend class PageCalls;
     PageEditorHost& host;
     PageDocument document_;
-    std::unique_ptr<PageCalls> pageCalls;
+    std::unique_ptr<ToolPage> pageCalls;
     // The page calls as the parts take them.
     ToolPage& toolPage;
     ObjectRelays relays_{toolPage};
@@ -322,5 +326,5 @@ private:
     PagePreview pagePreview{toolPage, host};
     PageKeys pageKeys;
     std::vector<QPointer<ShapeWidget>> gridShapes;
-    RulesEditor rulesEditor{*this};
+    RulesEditor rulesEditor{toolPage, document_};
 };
