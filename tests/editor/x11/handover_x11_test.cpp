@@ -40,7 +40,8 @@ TEST(EditorHandOverOnX11, TheFirstEditorEndsCleanlyAfterAHandOver)
     first.start(editor, {});
     const QString socket = runtime.path() + "/orvandel/ovEditorAlreadyRunning.message";
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(socket) || first.state() == QProcess::NotRunning; }, 120000));
-    const QString mainWindow = x11test::windowNamed("Orvandel Editor");
+    // Its main window, not the splash ("About Orvandel Editor").
+    const QString mainWindow = x11test::windowNamed("^Orvandel Editor");
     ASSERT_FALSE(mainWindow.isEmpty()) << first.readAllStandardError().toStdString();
 
     QProcess second;
@@ -49,13 +50,13 @@ TEST(EditorHandOverOnX11, TheFirstEditorEndsCleanlyAfterAHandOver)
     ASSERT_TRUE(second.waitForFinished(120000));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
-    QTest::qWait(1000);
-    x11test::keep(x11test::screen(), "editor-handover.png");
+    // The page is open in the first (its answer said so); once the screen has settled on it, what
+    // the first shows is its windows while nothing asks.
+    x11test::keep(x11test::settledScreen(), "editor-handover.png");
 
-    const auto windows = [&first] {
-        return xdotool({"search", "--onlyvisible", "--pid", QString::number(first.processId())}).split('\n', Qt::SkipEmptyParts);
-    };
+    const auto windows = [&first] { return x11test::windowsOf(first.processId()); };
     const QStringList before = windows();
+    ASSERT_TRUE(before.contains(mainWindow)) << before.join(' ').toStdString();
     xdotool({"windowactivate", "--sync", mainWindow});
     xdotool({"key", "alt+F4"});
     // Whatever the editor asks on its way out (pages to save) is answered No.
