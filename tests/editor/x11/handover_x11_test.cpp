@@ -50,14 +50,15 @@ TEST(EditorHandOverOnX11, TheFirstEditorEndsCleanlyAfterAHandOver)
     ASSERT_TRUE(second.waitForFinished(120000));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
-    // The page is open in the first (its answer said so); once the screen has settled on it, what
-    // the first shows is its windows while nothing asks.
     x11test::keep(x11test::settledScreen(), "editor-handover.png");
 
+    // The page is open in the first (its answer said so), its start done. The window manager takes
+    // what it is asked in order: once it has brought the main window forward, it has put up every
+    // window the first showed before, and those are what the first shows while nothing asks.
+    xdotool({"windowactivate", "--sync", mainWindow});
     const auto windows = [&first] { return x11test::windowsOf(first.processId()); };
     const QStringList before = windows();
     ASSERT_TRUE(before.contains(mainWindow)) << before.join(' ').toStdString();
-    xdotool({"windowactivate", "--sync", mainWindow});
     xdotool({"key", "alt+F4"});
     // Whatever the editor asks on its way out (pages to save) is answered No.
     const bool ended = QTest::qWaitFor(
