@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -101,13 +102,17 @@ protected:
             collect(place + " (" + name + ")", content);
     }
 
-    // The text names none of the folders.
+    // The text names none of the folders; a failure shows the bytes round the name, those that
+    // are no printable text as dots (a program's would make the log binary).
     static void expectNamesNone(const ShippedText& text, const std::vector<std::string>& folders)
     {
         for (const std::string& path : folders) {
             const std::size_t at = text.bytes.find(path);
-            EXPECT_EQ(at, std::string::npos)
-                << text.place << " names " << path << ": " << text.bytes.substr(at > 60 ? at - 60 : 0, 160);
+            if (at == std::string::npos)
+                continue;
+            std::string around = text.bytes.substr(at > 60 ? at - 60 : 0, 160);
+            std::replace_if(around.begin(), around.end(), [](char c) { return c < ' ' || c > '~'; }, '.');
+            ADD_FAILURE() << text.place << " names " << path << ": " << around;
         }
     }
 
