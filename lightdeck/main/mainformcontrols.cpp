@@ -1,6 +1,7 @@
 #include "mainformcontrols.h"
 
 #include "dialogcomponent.h"
+#include "setlabeldelegate.h"
 #include "tdatreeview.h"
 
 #include <QCheckBox>
@@ -149,6 +150,7 @@ void MainFormControls::buildControls(QMainWindow& window)
     TestTree->setHeaderHidden(true);
     TestTree->setImages(TDATreeView::listIcons());
     TestTree->setDragDropEnabled(true);
+    TestTree->setItemDelegate(new SetLabelDelegate(TestTree));
     TestTree->resize(initialTreeWidth, TestTree->height());
     TreeSplit = component(new QFrame(Client), "TreeSplit");
     TreeSplit->setCursor(Qt::SplitHCursor);
