@@ -9,6 +9,7 @@
 #include "editormainwindow.h"
 #include "feedbacktabsheet.h"
 #include "fieldtabsheet.h"
+#include "mediakinds.h"
 #include "menutabsheet.h"
 #include "onscreen.h"
 #include "ownshortcuts.h"
@@ -135,18 +136,13 @@ void TInspector::makeDialogs()
         const char* name;
         const char* title;
         const char* defaultExt;
-        const char* filter;
+        std::string_view filter;
     };
+    // The kinds offered are the kinds the engine ships (mediakinds.h).
     static constexpr Dialog dialogs[] = {
-        {&TInspector::OpenSoundDialog, "OpenSoundDialog", "Import Sound...", "wav",
-         "All Sound Formats|*.mp3;*.mp2;*.wav;*.aif|MPeg 3 Audio File (*.mp3)|*.mp3|MPeg 2 Audio File (*.mp2)|*.mp2|"
-         "Wave Audio Files (*.wav)|*.wav|Audio Interchange Format (*.aif)|*.aif"},
-        {&TInspector::OpenVideoDialog, "OpenVideoDialog", "Import Video...", "avi",
-         "All Video Formats|*.avi;*.mpg;*.mpeg;*.mov;*.wmv|Windows Media File|*wmv|Video for Windows (*.avi)|*.avi|"
-         "MPEG Video (*.mpg, *.mpeg)|*.mpg;*.mpeg|QuickTime (*.mov)|*.mov"},
-        {&TInspector::OpenPDialog, "OpenPDialog", "Import Picture...", "",
-         "All Image Formats|*.jpg;*.jpeg;*.bmp;*.gif|JPEG Image File (*.jpg)|*.jpg|JPEG Image File (*.jpeg)|*.jpeg|"
-         "Gif Images (*.gif)|*.gif|Bitmaps (*.bmp)|*.bmp"},
+        {&TInspector::OpenSoundDialog, "OpenSoundDialog", "Import Sound...", "wav", mediakinds::soundFilter},
+        {&TInspector::OpenVideoDialog, "OpenVideoDialog", "Import Video...", "avi", mediakinds::videoFilter},
+        {&TInspector::OpenPDialog, "OpenPDialog", "Import Picture...", "", mediakinds::pictureFilter},
     };
     for (const Dialog& made : dialogs) {
         auto* dialog = new DialogComponent(DialogComponent::Kind::Open, QString::fromLatin1(made.name), this);

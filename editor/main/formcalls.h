@@ -31,8 +31,9 @@ public:
     virtual void RunEngineJob(int kind) = 0;
     // The engine shows the page file as a web page (job 600); a missing file is reported.
     virtual void PreviewFile(const std::string& page) = 0;
-    // Writes the list of that slot (0-99) to its file; an empty slot writes nothing.
-    virtual bool WriteTestList(int slot) = 0;
+    // Writes every open list with changes not saved to its file (a list never saved asks for
+    // one); the others are left as they are.
+    virtual void saveChangedLists() = 0;
     // Puts the window back in its place beside the main window.
     virtual void positionTestInspector() = 0;
     // The settings text of the list selected in the window; "" while no list is open.

@@ -25,12 +25,12 @@ std::vector<TMDIChild*> servedPages(const PageWindows& pages, bool allOpen)
 
 void TMainForm::saveAll()
 {
+    // What did not change is not written again: its file and its date stay as they are.
     for (TMDIChild* page : openPageWindows())
-        page->pageFile().SaveQuestion();
-    if (!testList)
-        return;
-    for (int slot = 0; slot < 100; ++slot)
-        testList->WriteTestList(slot);
+        if (page->hasChangesToSave())
+            page->pageFile().SaveQuestion();
+    if (testList)
+        testList->saveChangedLists();
 }
 
 void TMainForm::protectPages(bool allOpen)

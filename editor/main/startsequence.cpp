@@ -106,7 +106,7 @@ void StartSequence::run()
         form.openPageFile(paths::join(platform::programFolder(), "Examples/Welcome to Orvandel Editor.ovq"), false);
     form.processShellFiles();
     if (form.pageWindows().count() == 0)
-        form.openPageFile(form.messageText(65) + " " + std::to_string(form.pageWindows().count() + 1), false);
+        form.pageWindows().openNewPage();
     showToolWindows();
     closeSplash();
     checkPageFileType();

@@ -494,7 +494,7 @@ void TMainForm::FileNew1Execute()
     if (choice == TTemplateDialog::cancelled)
         return;
     if (choice.empty() || choice == messageText(290)) {
-        openPageFile(messageText(65) + " " + std::to_string(pages->count() + 1), false);
+        pages->openNewPage();
         return;
     }
     const std::string path = paths::join(paths::join(platform::programFolder(), "Templates"), choice + ".ovq");

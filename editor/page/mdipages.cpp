@@ -82,14 +82,19 @@ TMDIChild* MdiPages::newPageWindow()
     return page;
 }
 
+void MdiPages::openNewPage()
+{
+    TMDIChild* page = newPageWindow();
+    page->applyPageSettings();
+    page->pageFile().resolvePageStyle();
+    page->pageFile().applyPageStyle();
+    showPageWindow(page);
+}
+
 void MdiPages::openPageFile(const std::string& path, bool asTemplate)
 {
     if (!paths::isExistingFile(path)) {
-        TMDIChild* page = newPageWindow();
-        page->applyPageSettings();
-        page->pageFile().resolvePageStyle();
-        page->pageFile().applyPageStyle();
-        showPageWindow(page);
+        openNewPage();
         return;
     }
     const QList<QMdiSubWindow*> open = area->subWindowList();
@@ -209,9 +214,7 @@ bool MdiPages::askToSaveChanges()
         TMDIChild* page = pageOf(window);
         if (!page)
             continue;
-        // A text being edited in place ends first: what was typed counts as a change.
-        page->selection().deselectAll();
-        if (page->history().modified()) {
+        if (page->hasChangesToSave()) {
             area->setActiveSubWindow(window);
             if (window->isMinimized())
                 window->showNormal();

@@ -20,6 +20,7 @@ public:
     MdiPages& operator=(const MdiPages&) = delete;
 
     void openPageFile(const std::string& path, bool asTemplate) override;
+    void openNewPage() override;
     int count() const override;
     std::string activePagePath() const override;
     void printAndCloseActivePage() override;

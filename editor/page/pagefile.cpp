@@ -97,10 +97,10 @@ bool PageFile::loadPage(const std::string& path, bool asTemplate)
     resolvePageStyle();
     // The style's pictures are found where the page lies like its own.
     pagestyle::apply(document, pageStyles(), page.ShowNotes());
-    settleInPlace(document, {editorMainWindow().stylesFolder(), editorMainWindow().masterStyleName(), languageText(noStylePictureText)});
+    settleInPlace(document, pagePlace());
     window.settings = document.settings;
     showDocument(document);
-    if (read->damaged > 0) {
+    if (read->partsLeftOut) {
         partsLeftOut = true;
         host.showMessageBox(languageText(partsLeftOutText) + "\r\n\r\n" + path, PageEditorHost::modeOk, 1);
     }
@@ -214,10 +214,17 @@ void PageFile::writePageText()
 {
     const std::vector<ovObject*> objects = savedObjects();
     PageDocument document = pageDocument(objects);
+    // The files are found where the file lies, as opening it there will find them, so a page saved
+    // the first time (new, made from a template, saved under another name) is written as every
+    // later save writes it.
+    settleInPlace(document, pagePlace());
     pagedocumentfile::prepareForSave(document, passwordDigest(host));
     text = pagedocumentfile::write(document);
-    // The page keeps what the save changed: the settings, the texts showing the file name.
+    // The page keeps what the save changed: the settings, the files' paths as seen from the file,
+    // the texts showing the file name.
     window.settings = std::move(document.settings);
+    if (window.background)
+        window.background->props = std::move(document.background.props);
     bool shown = false;
     for (std::size_t i = 0; i < objects.size(); ++i) {
         if (objects[i]->props != document.objects[i].props) {
@@ -284,6 +291,11 @@ void PageFile::closed()
     if (listedAsOpen)
         host.writeFileStatus(window.filePath, "");
     listedAsOpen = false;
+}
+
+PagePlace PageFile::pagePlace() const
+{
+    return {editorMainWindow().stylesFolder(), editorMainWindow().masterStyleName(), languageText(noStylePictureText)};
 }
 
 void PageFile::resolvePageStyle()

@@ -6,6 +6,7 @@
 // ToolPage and the few fields and calls of PageFileWindow.
 
 #include "pagedocumentfile.h"
+#include "pageplace.h"
 #include "pagestyle.h"
 
 #include <cstdint>
@@ -91,6 +92,9 @@ private:
     std::optional<pagedocumentfile::Read> readPageFile(const std::string& path);
     // text as a save writes it to filePath; the page keeps what the save changes in it.
     void writePageText();
+    // Where the page's files are looked for besides its own folder: the Styles folder and the
+    // master style.
+    PagePlace pagePlace() const;
 
     ToolPage& page;
     PageEditorHost& host;

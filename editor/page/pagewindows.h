@@ -12,8 +12,10 @@ public:
 
     // Opens the page at path in a page window (openPageFile): an existing window showing it
     // comes to the front; a page that the simple set editor has open is refused unless
-    // asTemplate; with no file at path a new empty page of that name opens.
+    // asTemplate; with no file at path a new empty page opens.
     virtual void openPageFile(const std::string& path, bool asTemplate) = 0;
+    // A new empty page in a window of its own, whatever files lie about.
+    virtual void openNewPage() = 0;
 
     virtual int count() const = 0;
 

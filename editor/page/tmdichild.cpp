@@ -331,10 +331,15 @@ void TMDIChild::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-bool TMDIChild::FormCloseSaveChanges()
+bool TMDIChild::hasChangesToSave()
 {
     pageSelection.deselectAll();
-    if (!undoHistory->modified())
+    return undoHistory->modified();
+}
+
+bool TMDIChild::FormCloseSaveChanges()
+{
+    if (!hasChangesToSave())
         return true;
     std::string name = paths::fileName(filePath);
     name = name.size() > 4 ? name.substr(0, name.size() - 4) : std::string();

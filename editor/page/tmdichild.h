@@ -122,6 +122,9 @@ public:
     // whether the page has changes not saved.
     PageHistory& history() { return *undoHistory; }
     const PageHistory& history() const { return *undoHistory; }
+    // Ends a text being edited in place (what was typed counts as a change), then whether the page
+    // has changes not saved: what the close question, the editor's close and Save all go by.
+    bool hasChangesToSave();
 
     // The object tables, indexed by KindIndex; a null entry is a free slot.
     using Table = ToolPage::Table;

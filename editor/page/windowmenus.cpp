@@ -15,9 +15,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
+#include <QVariant>
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -51,20 +54,20 @@ void WindowMenus::fillTestStylesMenu()
 
 void WindowMenus::fillWindowMenu()
 {
-    std::vector<std::string> captions;
-    for (const QWidget* window : openPages())
+    // An item stands for its window, not for its caption: several new pages share one caption.
+    std::vector<std::pair<std::string, QWidget*>> entries;
+    for (QWidget* window : openPages())
         if (std::string caption = captionOf(*window); !caption.empty())
-            captions.push_back(std::move(caption));
-    std::ranges::stable_sort(captions, [](const std::string& a, const std::string& b) {
-        return codepage::compareIgnoringCase(a, b) < 0;
+            entries.emplace_back(std::move(caption), window);
+    std::ranges::stable_sort(entries, [](const auto& a, const auto& b) {
+        return codepage::compareIgnoringCase(a.first, b.first) < 0;
     });
     emptyMenu(menus.windows);
-    const std::string own = captionOf(page.windowWidget());
-    for (const std::string& caption : captions) {
+    for (const auto& [caption, window] : entries) {
         QAction* item = menus.windows.addAction(shownAsTyped(caption));
-        item->setData(codepage::toQString(caption));
+        item->setData(QVariant::fromValue(QPointer<QWidget>(window)));
         item->setCheckable(true);
-        item->setChecked(caption == own);
+        item->setChecked(window == &page.windowWidget());
         QObject::connect(item, &QAction::triggered, &menus.windows, [this, item] { ChangeActiveWindow(item); });
     }
 }
@@ -74,9 +77,10 @@ void WindowMenus::ChangeActiveWindow(QObject* sender)
     auto* item = qobject_cast<QAction*>(sender);
     if (!item)
         return;
-    const std::string caption = codepage::fromQString(item->data().toString());
+    // The item's window, when it is still open.
+    const QPointer<QWidget> chosen = item->data().value<QPointer<QWidget>>();
     for (QWidget* window : openPages()) {
-        if (captionOf(*window) != caption)
+        if (!chosen || window != chosen)
             continue;
         auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
         if (frame && frame->mdiArea())

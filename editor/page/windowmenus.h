@@ -29,10 +29,11 @@ public:
     // TestStylesCW: one item per test style of the main window, the master style checked; an
     // item makes its style the master style.
     void fillTestStylesMenu();
-    // WindowMIC: the captions of the open page windows sorted without regard to case (empty ones
-    // left out), this window's checked; an item brings its window to the front.
+    // WindowMIC: one item per open page window, by its caption, sorted without regard to case
+    // (windows without a caption left out), this window's item alone checked; an item brings its
+    // window to the front.
     void fillWindowMenu();
-    // An item of WindowMIC: the first page window captioned as the item comes to the front.
+    // An item of WindowMIC: its page window comes to the front, when it is still open.
     void ChangeActiveWindow(QObject* sender);
     // Reopen from the main window's recent files, and the caption: the file name (or the whole
     // path), language text 7 for none, then the read-only and password marks.

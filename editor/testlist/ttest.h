@@ -76,7 +76,12 @@ public:
     void DefaultListSettings();
     void OpenTest();
     void LoadTestList(const std::string& path);
-    bool WriteTestList(int slot) override;
+    // Writes the list of that slot (0-99) to its file; an empty slot writes nothing.
+    bool WriteTestList(int slot);
+    void saveChangedLists() override;
+    // Whether the list of that slot has changes not saved (a list never saved always has): what
+    // closing a list and Save all go by.
+    bool hasChangesToSave(int slot) const;
     void SaveTest();
     void SaveTestAs();
     std::string pickListPath(int slot);
@@ -108,6 +113,8 @@ public:
 
     // --- The window (ttest.cpp) ---
     void positionTestInspector() override;
+    // The caption: the current list's name (language text 313 for a list never saved) with the
+    // read-only mark; language text 312 without a list.
     void updateTestCaption();
     void updateControlStates();
     void updateListMenu();

@@ -3,6 +3,7 @@
 #include "ttest.h"
 
 #include "dialogcomponent.h"
+#include "mediakinds.h"
 #include "namedcontrol.h"
 #include "ownshortcuts.h"
 #include "tdatreeview.h"
@@ -121,8 +122,7 @@ void TTest::buildForm()
     OpenTextDialog = new DialogComponent(DialogComponent::Kind::Open, QStringLiteral("OpenTextDialog"), this);
     OpenPDialog = new DialogComponent(DialogComponent::Kind::Open, QStringLiteral("OpenPDialog"), this);
     OpenPDialog->title = QStringLiteral("Import Picture...");
-    OpenPDialog->filter = QStringLiteral("All Image Formats|*.jpg;*.jpeg;*.bmp;*.gif|JPEG Image File (*.jpg)|*.jpg|"
-                                         "JPEG Image File (*.jpeg)|*.jpeg|Gif Images (*.gif)|*.gif|Bitmaps (*.bmp)|*.bmp");
+    OpenPDialog->filter = QString::fromLatin1(mediakinds::pictureFilter);
 
     PrintArea = new QTextDocument(this);
     PrintArea->setObjectName(QStringLiteral("PrintArea"));

@@ -232,14 +232,28 @@ bool TTest::writeBeforeClosing(int slot)
     return answer(text(334) + crLf + path + crLf + text(335), MessageBoxes::modeYesNo, 2) == MessageBoxes::resultYes;
 }
 
+bool TTest::hasChangesToSave(int slot) const
+{
+    return listSlots[static_cast<std::size_t>(slot)].changeCount > 0;
+}
+
+void TTest::saveChangedLists()
+{
+    for (int slot = 0; slot < static_cast<int>(listSlots.size()); ++slot)
+        if (hasChangesToSave(slot))
+            WriteTestList(slot);
+}
+
 bool TTest::saveBeforeClosing(int slot)
 {
+    if (!hasChangesToSave(slot))
+        return true;
     const ListSlot& closing = listSlots[static_cast<std::size_t>(slot)];
     // A list never saved that holds pages is not lost without a word: the save dialog is
     // offered once, and Cancel drops it. A new list without pages goes as it is.
     if (closing.listPath.empty())
         return closing.list.references.empty() || pickListPath(slot).empty() || writeBeforeClosing(slot);
-    return closing.changeCount <= 0 || isReadOnly(slot) || writeBeforeClosing(slot);
+    return isReadOnly(slot) || writeBeforeClosing(slot);
 }
 
 void TTest::CloseFile()

@@ -54,8 +54,9 @@ void addLayerFiles(const std::string& folder, std::vector<std::string>& unwritte
 
 std::optional<std::string> write(TMainForm& engine, const std::string& folder, std::vector<std::string>& unwritten)
 {
-    engine.exporter.prepareTest(paths::folderOf(engine.jobFile), false, true, ovExport::singlePage, engine.jobText,
-                                jobpages::sources(engine));
+    // A page left out (damaged, missing, newer, protected) is named as every output names it.
+    if (!jobpages::prepare(engine, false, true, ovExport::singlePage))
+        return std::nullopt;
     engine.exporter.htmlCharset = engine.htmlLanguageTag;
     if (!copyMedia(engine, folder))
         return std::nullopt;

@@ -13,9 +13,10 @@ class TMainForm;
 namespace singlewebpage {
 
 // Prepares the running job's one page (the first of questionFiles, the job text its page text)
-// in single-page mode without showing the preparation's report, and writes it: the page's HTML,
-// its files written into folder; the files that could not be written are added to unwritten,
-// each with the reason. Nothing when the media folder was refused (its message shown).
+// in single-page mode, naming a page left out as every output does (jobpages::prepare), and
+// writes it: the page's HTML, its files written into folder; the files that could not be written
+// are added to unwritten, each with the reason. Nothing when the author did not go on without a
+// page left out, or the media folder was refused (its message shown).
 std::optional<std::string> write(TMainForm& engine, const std::string& folder, std::vector<std::string>& unwritten);
 
 } // namespace singlewebpage

@@ -19,6 +19,7 @@
 #include "reviewsettings.h"
 #include "scormpreview.h"
 #include "sitefile.h"
+#include "stagedoutput.h"
 #include "tagtext.h"
 #include "textoperations.h"
 #include "tmainform.h"
@@ -29,6 +30,8 @@
 #include "ziparchive.h"
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -81,6 +84,11 @@ private:
 
     std::string& rememberedFolder() const;
     bool chooseOutput();
+    // Where a file or folder of the output is written: in its place, or beside a copy of an
+    // earlier output that it may replace once it is whole (StagedOutput).
+    std::string writingPath(const std::string& path) const { return staging ? staging->staged(path) : path; }
+    outputfolder::Result makeReady(const std::function<outputfolder::Result()>& make);
+    bool putInPlace();
     bool makePackageFolders();
     void readTestFiles();
     bool writePages();
@@ -98,6 +106,7 @@ private:
     std::string userList;
     std::vector<std::string> unwritten; // files of the output that could not be written
     std::string keptFolder;             // a site file's work folder, kept when the site file was not made
+    std::unique_ptr<StagedOutput> staging;
 };
 
 std::string& WebTestRun::rememberedFolder() const
@@ -132,6 +141,32 @@ bool WebTestRun::chooseOutput()
     return true;
 }
 
+// Makes an output folder ready (make, on the paths of writingPath). A folder that holds a copy of an
+// earlier web test or package sends the whole output beside it, to replace the copy once it is
+// whole and the author agrees (putInPlace); a site file's work folder never holds one.
+outputfolder::Result WebTestRun::makeReady(const std::function<outputfolder::Result()>& make)
+{
+    const outputfolder::Result ready = make();
+    if (ready.ok || !ready.heldCopy || staging || isSiteFile())
+        return ready;
+    staging = std::make_unique<StagedOutput>(ready.folder);
+    if (!staging->ready())
+        return {false, ready.folder, staging->error()};
+    return make();
+}
+
+// The output made beside a copy takes its place; false, with the job ended, when it does not.
+bool WebTestRun::putInPlace()
+{
+    if (!staging)
+        return true;
+    const outputfolder::Result placed = staging->finish(mayEmptyCopy());
+    staging.reset();
+    if (!placed.ok)
+        engine.showJobEnd(outputfolder::message(text(outputfolder::refusedText), placed), JobEnd::failed);
+    return placed.ok;
+}
+
 // The package folder and its Content folder, both emptied only when an earlier export made
 // them; the output becomes Content/index.html. False when the job cannot go on.
 bool WebTestRun::makePackageFolders()
@@ -143,7 +178,7 @@ bool WebTestRun::makePackageFolders()
         return false;
     }
     for (const std::string& folder : {package, paths::join(package, "Content")}) {
-        const outputfolder::Result ready = outputfolder::makeReady(folder, mayEmptyCopy());
+        const outputfolder::Result ready = makeReady([&] { return outputfolder::makeReady(writingPath(folder)); });
         if (!ready.ok) {
             engine.showJobEnd(outputfolder::message(text(outputfolder::refusedText), ready), JobEnd::failed);
             return false;
@@ -174,8 +209,10 @@ bool WebTestRun::writePages()
 {
     if (isSiteFile())
         engine.exporter.siteFilePath = output;
-    const outputfolder::Result ready = engine.exporter.makeOutputFolders(output, engine.htmlLanguageTag, kind, engine.jobText,
-                                                                         jobpages::sources(engine), mayEmptyCopy());
+    const outputfolder::Result ready = makeReady([this] {
+        return engine.exporter.makeOutputFolders(writingPath(output), engine.htmlLanguageTag, kind, engine.jobText,
+                                                 jobpages::sources(engine));
+    });
     if (!ready.ok) {
         engine.ovProg->hide();
         engine.showJobEnd(outputfolder::message(text(outputfolder::refusedText), ready), JobEnd::failed);
@@ -185,7 +222,7 @@ bool WebTestRun::writePages()
     if (testName == "0")
         testName = paths::fileName(engine.jobFile);
     const TestPageJob pageJob{engine.jobText, engine.configText(), [this](int n) { return text(n); }};
-    unwritten = engine.exporter.writeTestPages(engine.exporter.toHtmlEntities(testName), output, userList, pageJob);
+    unwritten = engine.exporter.writeTestPages(engine.exporter.toHtmlEntities(testName), writingPath(output), userList, pageJob);
     engine.ovProg->showProgress(0, "", text(writingPages));
 
     ExporterTemplates templates(engine.exporter);
@@ -326,6 +363,8 @@ bool WebTestRun::makeWebTest()
         engine.showJobEnd(text(outputNotWritten) + crLf + names, JobEnd::failed);
         return true;
     }
+    if (!putInPlace())
+        return true;
     packScorm();
     if (engine.jobQueue.empty())
         close();

@@ -45,8 +45,7 @@ bool copied(const std::string& source, const std::string& target, outputfolder::
 } // namespace
 
 outputfolder::Result ovExport::makeOutputFolders(const std::string& path, const std::string& charset, int kind,
-                                                 const std::string& jobText, const PreparationSources& sources,
-                                                 const outputfolder::MayEmptyCopy& mayEmptyCopy)
+                                                 const std::string& jobText, const PreparationSources& sources)
 {
     substitutes = getTag(jobText, "ovSubstitutes");
     htmlCharset = charset;
@@ -62,7 +61,7 @@ outputfolder::Result ovExport::makeOutputFolders(const std::string& path, const 
     } else {
         resourceFolder = webTestFolder(path);
     }
-    const outputfolder::Result ready = outputfolder::makeReady(resourceFolder, mayEmptyCopy);
+    const outputfolder::Result ready = outputfolder::makeReady(resourceFolder);
     return ready.ok ? fillOutputFolder(jobText, sources) : ready;
 }
 

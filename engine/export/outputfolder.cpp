@@ -7,6 +7,7 @@
 #include "paths.h"
 #include "textoperations.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <filesystem>
 #include <optional>
@@ -87,27 +88,53 @@ bool isListed(const Entry& folder)
     return false;
 }
 
-Result enter(const Entry& folder)
+Result writeList(std::vector<Entry> entries, const std::string& folder)
 {
-    std::vector<Entry> entries = readList();
-    std::erase_if(entries, [&folder](const Entry& entry) { return entry.path == folder.path; });
-    entries.push_back(folder);
     if (entries.size() > listLimit)
         entries.erase(entries.begin(), entries.end() - listLimit);
     std::string text;
     for (const Entry& entry : entries)
         text += std::to_string(entry.device) + " " + std::to_string(entry.inode) + " " + entry.born + " " + entry.path + "\n";
     const filebytes::WriteResult written = filebytes::write(listPath(), text);
-    return written.ok ? Result{} : refused(folder.path, written.error);
+    return written.ok ? Result{} : refused(folder, written.error);
 }
 
-} // namespace
+Result enter(const Entry& folder)
+{
+    std::vector<Entry> entries = readList();
+    std::erase_if(entries, [&folder](const Entry& entry) { return entry.path == folder.path; });
+    entries.push_back(folder);
+    return writeList(std::move(entries), folder.path);
+}
 
-Result makeReady(const std::string& folder, const MayEmptyCopy& mayEmptyCopy)
+// The listed folders at from and below it, renamed to to: their entries follow them there.
+Result moveEntries(const std::string& from, const std::string& to)
+{
+    const auto below = [](const std::string& path, const std::string& top) {
+        return path == top || path.starts_with(top + "/");
+    };
+    std::vector<Entry> entries = readList();
+    std::erase_if(entries, [&](const Entry& entry) { return below(entry.path, to); });
+    for (Entry& entry : entries)
+        if (below(entry.path, from))
+            entry.path = to + entry.path.substr(from.size());
+    return writeList(std::move(entries), to);
+}
+
+// A folder as the list names it: "/" between its parts and none at its end.
+std::string listedForm(const std::string& folder)
 {
     std::string path = paths::withSlashes(folder);
     while (path.size() > 1 && path.ends_with('/'))
         path.pop_back();
+    return path;
+}
+
+} // namespace
+
+Result makeReady(const std::string& folder)
+{
+    const std::string path = listedForm(folder);
     if (!paths::isAbsolute(path))
         return refused(folder, "The path is not a full path.");
     const std::filesystem::path native = paths::nativePath(path);
@@ -125,16 +152,36 @@ Result makeReady(const std::string& folder, const MayEmptyCopy& mayEmptyCopy)
             deleteFolderTree(path, true, false, path);
         } else {
             // A copy of an output folder is no longer the one the engine made, whatever it holds.
-            const std::vector<std::string> copied = mayEmptyCopy ? copiedoutput::files(path) : std::vector<std::string>();
-            if (copied.empty() || !mayEmptyCopy(path, copied))
-                return refused(folder);
-            copiedoutput::remove(path, copied);
+            Result result = refused(folder);
+            result.heldCopy = copiedoutput::isCopy(path);
+            return result;
         }
         if (!isEmpty(native))
             return refused(folder, "Some of its files could not be deleted.");
     }
     const std::optional<Entry> made = entryOf(path);
     return made ? enter(*made) : refused(folder);
+}
+
+Result replaceCopy(const std::string& folder, const std::string& made, const MayEmptyCopy& mayEmptyCopy)
+{
+    const std::string path = listedForm(folder), output = listedForm(made);
+    const std::optional<std::vector<std::string>> copied = copiedoutput::files(path);
+    const std::optional<std::vector<std::string>> written = copiedoutput::files(output);
+    // Only files that the new output writes again may go: the author's own never do, whatever
+    // their names.
+    if (!copied || !written || !copiedoutput::isCopy(path)
+        || !std::includes(written->begin(), written->end(), copied->begin(), copied->end()))
+        return refused(folder);
+    if (!mayEmptyCopy || !mayEmptyCopy(path, *copied))
+        return refused(folder);
+    if (!copiedoutput::remove(path, *copied))
+        return refused(folder, "Some of its files could not be deleted.");
+    std::error_code error;
+    std::filesystem::rename(paths::nativePath(output), paths::nativePath(path), error);
+    if (error)
+        return refused(folder, error.message());
+    return moveEntries(output, path);
 }
 
 std::string emptyCopyQuestion(const std::string& text, const std::string& folder, const std::vector<std::string>& files)

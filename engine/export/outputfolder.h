@@ -27,6 +27,9 @@ struct Result {
     bool ok = true;
     std::string folder; // the folder concerned (when not ok)
     std::string reason; // what the system said, when it said anything
+    // Refused because the folder looks like a copy of the engine's web output (copiedoutput.h):
+    // an output made elsewhere may still take its place through replaceCopy.
+    bool heldCopy = false;
 };
 
 // The engine text that asks the author whether a copied web test or package may be removed,
@@ -39,10 +42,18 @@ using MayEmptyCopy = std::function<bool(const std::string& folder, const std::ve
 
 // Makes folder (an absolute path) ready for an export: created when missing; emptied (links
 // removed, never followed) when it is empty already or is one the engine made ready before (the
-// same folder, not another made at its path since); emptied when it holds nothing but a copy of
-// the engine's web output (copiedoutput.h) and mayEmptyCopy, when given, agrees; refused, with
-// nothing deleted, when it holds anything else or is no folder. On success it is empty and listed.
-Result makeReady(const std::string& folder, const MayEmptyCopy& mayEmptyCopy = {});
+// same folder, not another made at its path since); refused, with nothing deleted, when it holds
+// anything else (heldCopy when that is a copy of the engine's web output) or is no folder. On
+// success it is empty and listed.
+Result makeReady(const std::string& folder);
+
+// Puts the output that was made in the folder made (made ready by makeReady, complete) in the
+// place of folder, which holds a copy of an earlier output: when the copy's files are all files
+// of the output, at the same places, and mayEmptyCopy agrees to their removal, they are removed
+// and made takes the place of folder (a rename: both lie in one folder), listed as the engine's
+// with the folders in it that were. Refused, with nothing of folder removed, when it holds any
+// other file or is no copy, or when the author says No; made stays where it is.
+Result replaceCopy(const std::string& folder, const std::string& made, const MayEmptyCopy& mayEmptyCopy);
 
 // The question for a copied output: text (engine text emptyCopyText), the folder, then the files,
 // a line each.

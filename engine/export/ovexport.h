@@ -140,15 +140,15 @@ public:
     // test (kind 1) at outputPath "NAME.htm" gets the folder "NAMEres" beside it (no "/" at the
     // end); a SCORM package (2) the folder of outputPath; a site file (3, 4) "res271203ov/" in the
     // private runtime folder. The folder is made ready by outputfolder::makeReady (an author's
-    // folder is never emptied; a copy of a web test or package is when mayEmptyCopy agrees) and receives buttons/ (blank.gif, the logo as owl.gif, Help.htm or
+    // folder is never emptied; one that holds a copy of a web test or package is refused with
+    // heldCopy, for the job to make the output beside it) and receives buttons/ (blank.gif, the logo as owl.gif, Help.htm or
     // SurveyHelp.htm, the 37 control images of the job's control style in lower case) and every
     // registered medium under its output name, an .mp3 with its .wma twin, and the program's tick.gif
     // and cross.gif under these names. Nothing is overwritten. Sets substitutes (jobText's "ovSubstitutes"),
     // htmlCharset (charset, the language's HTML language tag), outputKind, outputPath and controlImageFolder.
     // Not ok: the job stops with outputfolder::message(engine text outputfolder::refusedText, result).
     outputfolder::Result makeOutputFolders(const std::string& outputPath, const std::string& charset, int kind,
-                                           const std::string& jobText, const PreparationSources& sources,
-                                           const outputfolder::MayEmptyCopy& mayEmptyCopy = {});
+                                           const std::string& jobText, const PreparationSources& sources);
 
     // --- Single pages ---
 

@@ -2,6 +2,7 @@
 
 #include "codepage.h"
 #include "filestream.h"
+#include "mediakinds.h"
 #include "mediasignature.h"
 #include "paths.h"
 #include "picture.h"
@@ -11,14 +12,20 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 5> pictureKinds{".jpg", ".jpeg", ".gif", ".png", ".bmp"};
-constexpr std::array<std::string_view, 21> otherMediaKinds{
-    ".wav", ".mp3", ".wma", ".mid", ".midi", ".aif", ".aiff", ".au", ".ogg", ".m4a", ".avi",
-    ".mpg", ".mpeg", ".mp4", ".m4v", ".wmv", ".asf", ".mov", ".webm", ".flv", ".swf"};
+// Besides every kind the editor offers (mediakinds.h), the kinds pages made elsewhere, styles and
+// typed paths name.
+constexpr std::array<std::string_view, 1> otherPictureKinds{".png"};
+constexpr std::array<std::string_view, 13> otherMediaKinds{".wma", ".mid", ".midi", ".aiff", ".au", ".ogg", ".m4a",
+                                                           ".mp4", ".m4v", ".asf", ".webm", ".flv", ".swf"};
 
 bool isOneOf(std::string_view extension, auto kinds)
 {
     return std::find(kinds.begin(), kinds.end(), extension) != kinds.end();
+}
+
+bool isPictureKind(std::string_view extension)
+{
+    return mediakinds::isOfferedPicture(extension) || isOneOf(extension, otherPictureKinds);
 }
 
 // A picture is taken only when its first bytes announce a picture format we can read.
@@ -38,12 +45,13 @@ bool isPublishableMedium(std::string_view path)
     if (!paths::isExistingFile(path))
         return false;
     const std::string extension = codepage::lowerCase(paths::extension(path));
-    if (isOneOf(extension, pictureKinds))
+    if (isPictureKind(extension))
         return looksLikePicture(path) && checkMediaSignature(path);
-    return isOneOf(extension, otherMediaKinds) && checkMediaSignature(path);
+    return (mediakinds::isOfferedSoundOrVideo(extension) || isOneOf(extension, otherMediaKinds))
+        && checkMediaSignature(path);
 }
 
 bool isPublishablePicture(std::string_view path)
 {
-    return isOneOf(codepage::lowerCase(paths::extension(path)), pictureKinds) && isPublishableMedium(path);
+    return isPictureKind(codepage::lowerCase(paths::extension(path))) && isPublishableMedium(path);
 }

@@ -3,7 +3,8 @@
 // anyone, and everything they name is copied into a bank, web folder or package that is handed
 // on: a page must not be able to carry off any file of the author's (a key, a mail folder, a
 // device that never ends). A medium is an existing regular file of a picture, sound, video or
-// Flash kind, whose first bytes fit its extension where the kind has a signature.
+// Flash kind (every kind the editor offers for a page among them), whose first bytes fit its
+// extension where the kind has a signature.
 
 #include <string_view>
 

@@ -248,18 +248,20 @@ void ovExport::preparePage(std::size_t position, PreparationRun& run)
         sources.progressCount(collected.pagesRead);
     ++collected.pagesRead;
     const envelope::Read read = envelope::openFile(file);
-    std::string page = getTag(read.text, "ovQuestion");
     const std::string name = paths::fileName(file);
-    if (getTagInt(page, "version", 0) > 2) {
+    const questionpage::PageFault fault = questionpage::fileFault(read);
+    if (fault == questionpage::PageFault::NewerVersion) {
         collected.versionList += name + crLf;
         return;
     }
-    // A page that does not read whole (cut short, garbage, another kind of file) would go in as
-    // a blank one: it is left out and named as a missing one is.
-    if (!questionpage::isWholePage(read)) {
+    // A page that does not read whole (cut short, damaged inside its objects, garbage, another
+    // kind of file) would go in as a blank or a broken one: it is left out and named as a
+    // missing one is.
+    if (!questionpage::readsWhole(fault)) {
         collected.missingList += file + ", ";
         return;
     }
+    std::string page = getTag(read.text, "ovQuestion");
     const std::string password = getTag(page, "ovpsswrd");
     if (!password.empty() && !(sources.passwordRemembered && sources.passwordRemembered(password))) {
         collected.passwordList += name + crLf;

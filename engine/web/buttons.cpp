@@ -203,7 +203,7 @@ private:
         const std::string onMove = "onMouseMove=\"" + move + "\"";
         const std::string onDown = "onMouseDown=\"" + down + "\"";
         const auto onOut = [this](int k) { return "onMouseOut=\"" + visibility(number(k) + "div", "hidden") + "\" "; };
-        const std::string overHalf = onDown + onMove + std::string(imageTail);
+        const std::string overHalf = onDown + " " + onMove + std::string(imageTail);
         writeState(0, "tf1", false, "visible", 20, onMove + " " + std::string(imageTail));
         writeState(1, "tf2", true, "hidden", 21, onOut(1) + onDown + " " + onMove + " border=\"0\" cache=\"true\">");
         writeState(2, "tf3", true, "hidden", 22, onOut(2) + overHalf);

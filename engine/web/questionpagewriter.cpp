@@ -146,8 +146,12 @@ std::string QuestionPageWriter::bodyTag(const PageState& page, bool multiPage) c
     std::string body = "<body marginwidth=\"0\" marginheight=\"0\" topmargin=\"0\" leftmargin=\"0\" ";
     if (!isContentsPage(job.createChoice))
         body += "style=\"overflow:hidden;\" ";
-    if (multiPage)
+    // The page takes no input until the control page has put its kept answers back (ovstart,
+    // checkPreTest): whatever was typed while it loaded would be wiped then.
+    if (multiPage) {
         body += page.isQuestionPage() ? "onLoad=\"parent.control.ovstart();\" " : "onLoad=\"parent.control.checkPreTest();\" ";
+        body += "inert ";
+    }
     body += "bgcolor=\"#" + ovExport::htmlColour(getTag(page.pageSettings, "bgColour"), "clWhite") + "\"";
     const std::string background = getTag(page.pageText, "ovBackground");
     if (getTag(background, "bgFilePathAbs") != "0" && getTagInt(background, "bgPosition", 0) == 5)

@@ -31,5 +31,9 @@ inline constexpr int replyTooLarge = 184;
 inline constexpr int damagedTest = 185;
 inline constexpr int unreadableReply = 186;
 inline constexpr int unusableTestName = 187;
+inline constexpr int closedWithoutAnswer = 190;
+inline constexpr int keepsRedirecting = 191;
+inline constexpr int noUserNamed = 192;
+inline constexpr int logOnAnsweredOtherwise = 193;
 
 } // namespace commstexts

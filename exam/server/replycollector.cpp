@@ -13,8 +13,12 @@ namespace {
 // The chunks at which a long reply's expected count is worked out again.
 constexpr std::array<int, 6> reestimateAt{30, 60, 100, 300, 1000, 3000};
 constexpr int estimateAt = 10;
-constexpr int firstChunksTested = 2;
 constexpr std::string_view contentLengthHeader = "Content-Length: ";
+// Up to this size a reply without an announced length grows in the string's own steps; past it,
+// its room is the whole limit at once.
+constexpr std::size_t stepwiseGrowth = std::size_t{1} << 20;
+// Enough of what came before a chunk to hold all of an end tag but its last character.
+constexpr std::size_t tailLength = servermessage::endTag.size() - 1;
 
 // The decimal value of the header up to its line end; 0 when it is no number.
 std::int64_t contentLengthIn(std::string_view text)
@@ -35,9 +39,15 @@ std::int64_t contentLengthIn(std::string_view text)
     return number;
 }
 
-// Where the last end tag ends, counted from the start of the previous chunk's tail, when the tail
-// joined with the chunk holds one.
-std::optional<std::size_t> endTagEnd(std::string_view previousTail, std::string_view chunk)
+std::string_view lastBytes(std::string_view text)
+{
+    return text.substr(text.size() - std::min(text.size(), tailLength));
+}
+
+// Where the last end tag that ends in the chunk ends, counted from the chunk's start; before holds
+// the bytes that came just before the chunk (at most tailLength of them), so that a tag cut over
+// any number of reads is found in the read that brings its last byte.
+std::optional<std::size_t> endTagEndIn(std::string_view before, std::string_view chunk)
 {
     const std::string_view endTag = servermessage::endTag;
     // The last one, found by forward searches, which run far faster than a backward one.
@@ -45,27 +55,18 @@ std::optional<std::size_t> endTagEnd(std::string_view previousTail, std::string_
     for (std::size_t at = chunk.find(endTag); at != std::string_view::npos; at = chunk.find(endTag, at + 1))
         last = at;
     if (last != std::string_view::npos)
-        return previousTail.size() + last + endTag.size();
-    const std::string seam = std::string(previousTail).append(chunk.substr(0, std::min(chunk.size(), endTag.size() - 1)));
+        return last + endTag.size();
+    const std::string seam = std::string(before).append(chunk.substr(0, std::min(chunk.size(), tailLength)));
     if (const std::size_t at = seam.rfind(endTag); at != std::string::npos)
-        return at + endTag.size();
+        return at + endTag.size() - before.size();
     return std::nullopt;
 }
 
 } // namespace
 
-std::string ReplyCollector::tailOf(std::string_view chunk)
+std::string_view ReplyCollector::tail() const
 {
-    return std::string(chunk.substr(chunk.size() - std::min(chunk.size(), servermessage::endTag.size() - 1)));
-}
-
-std::string ReplyCollector::joined() const
-{
-    std::string text;
-    text.reserve(size);
-    for (const std::string& piece : pieces)
-        text += piece;
-    return text;
+    return lastBytes(text);
 }
 
 ReplyCollector::Outcome ReplyCollector::add(std::string_view chunk)
@@ -74,56 +75,68 @@ ReplyCollector::Outcome ReplyCollector::add(std::string_view chunk)
         passOverTooLarge(chunk);
         return {};
     }
-    if (chunk.size() > limit - size) {
-        clear();
-        passingOver = true;
-        passOverTooLarge(chunk);
+    const std::optional<std::size_t> end = endTagEndIn(tail(), chunk);
+    // What follows the end tag is the next reply's: it never joins this one.
+    const std::string_view own = end ? chunk.substr(0, *end) : chunk;
+    if (own.size() > limit - text.size()) {
+        refuse(chunk);
         return {Completion::TooLarge, {}, {}};
     }
-    // Only the previous chunk and this one are searched for the end tag, never the whole reply.
-    const std::optional<std::size_t> end = endTagEnd(previousTail, chunk);
-    const std::size_t tailStart = size - previousTail.size();
-    if (!chunk.empty())
-        pieces.emplace_back(chunk);
-    size += chunk.size();
+    append(own);
     ++chunks;
-    previousTail = tailOf(chunk);
-    Outcome outcome;
-    estimateStrip(outcome.strip);
+    Strip strip;
+    estimateStrip(strip);
     if (end) {
-        const Strip strip = outcome.strip;
-        outcome = completeAt(tailStart + *end);
-        outcome.strip = strip;
-    } else if (const std::optional<Completion> completion = firstChunksCompletion()) {
-        const Strip strip = outcome.strip;
-        outcome = completeAt(size);
-        outcome.completion = *completion;
-        outcome.strip = strip;
+        Outcome outcome = complete(Completion::EndTag, strip);
+        restartWith(chunk.substr(*end));
+        return outcome;
     }
-    return outcome;
+    if (const std::optional<Completion> completion = headerCompletion())
+        return complete(*completion, strip);
+    return {Completion::None, {}, strip};
 }
 
-// In the first two chunks only: a redirect has no body, and a peer that is not the results
-// server is done with once its headers are in.
-std::optional<ReplyCollector::Completion> ReplyCollector::firstChunksCompletion() const
+// The reply stays in one piece: its room grows in steps while it is small, then takes the limit
+// at once (or what the reply announced, taken at its header), so that a long reply is never
+// copied while it grows.
+void ReplyCollector::append(std::string_view bytes)
 {
-    if (chunks > firstChunksTested)
+    const std::size_t needed = text.size() + bytes.size();
+    if (needed > text.capacity()) {
+        const std::size_t doubled = std::max(needed, 2 * text.capacity());
+        text.reserve(doubled <= stepwiseGrowth ? std::min(doubled, limit) : limit);
+    }
+    text.append(bytes);
+}
+
+// Once the header block is in, whatever read brought its end: a redirect has no body, and a peer
+// that is not the results server is done with. A reply of the server that announces its length
+// gets its room, within the limit.
+std::optional<ReplyCollector::Completion> ReplyCollector::headerCompletion()
+{
+    if (headerJudged)
         return std::nullopt;
-    const std::string text = joined();
-    const std::size_t headerEnd = text.find(servermessage::headerEnd);
-    if (headerEnd == std::string::npos)
+    const std::string_view headerEnd = servermessage::headerEnd;
+    const std::size_t end = text.find(headerEnd, headerSearchFrom);
+    if (end == std::string::npos) {
+        headerSearchFrom = text.size() - std::min(text.size(), headerEnd.size() - 1);
         return std::nullopt;
-    if (text.find(servermessage::redirectStatus) != std::string::npos)
+    }
+    headerJudged = true;
+    const std::string_view headers = std::string_view(text).substr(0, end);
+    if (headers.find(servermessage::redirectStatus) != std::string_view::npos)
         return Completion::Redirect;
-    if (std::string_view(text).substr(0, headerEnd).find(servercallconstants::identityText) == std::string_view::npos)
+    if (headers.find(servercallconstants::identityText) == std::string_view::npos)
         return Completion::ForeignPeer;
+    const auto announced = static_cast<std::uint64_t>(contentLengthIn(headers));
+    const std::size_t body = announced < limit ? static_cast<std::size_t>(announced) : limit;
+    text.reserve(std::min(end + headerEnd.size() + body, limit));
     return std::nullopt;
 }
 
 void ReplyCollector::estimateStrip(Strip& strip)
 {
     if (chunks == estimateAt) {
-        const std::string text = joined();
         if (text.find(servercallconstants::typeHeaderName) != std::string::npos) {
             estimating = true;
             length = contentLengthIn(text);
@@ -141,19 +154,16 @@ std::optional<std::int64_t> ReplyCollector::expectedChunks() const
 {
     // Empty read events count as chunks: their average may be nothing, and then the strip keeps
     // the maximum it has.
-    const auto average = static_cast<std::int64_t>(size) / chunks;
+    const auto average = static_cast<std::int64_t>(text.size()) / chunks;
     if (average == 0)
         return std::nullopt;
     return length / average;
 }
 
-ReplyCollector::Outcome ReplyCollector::completeAt(std::size_t end)
+ReplyCollector::Outcome ReplyCollector::complete(Completion completion, Strip strip)
 {
-    Outcome outcome{Completion::EndTag, joined(), {}};
-    const std::string remainder = outcome.reply.substr(end);
-    outcome.reply.resize(end);
+    Outcome outcome{completion, std::move(text), strip};
     clear();
-    restartWith(remainder);
     return outcome;
 }
 
@@ -163,40 +173,48 @@ void ReplyCollector::restartWith(std::string_view remainder)
 {
     if (trimText(remainder).empty() || remainder.size() > limit)
         return;
-    pieces.emplace_back(remainder);
-    size = remainder.size();
+    append(remainder);
     chunks = 1;
-    previousTail = tailOf(remainder);
+}
+
+void ReplyCollector::refuse(std::string_view chunk)
+{
+    std::string before(tail());
+    clear();
+    passingOver = true;
+    passedTail = std::move(before);
+    passOverTooLarge(chunk);
 }
 
 void ReplyCollector::passOverTooLarge(std::string_view chunk)
 {
-    const std::optional<std::size_t> end = endTagEnd(previousTail, chunk);
+    const std::optional<std::size_t> end = endTagEndIn(passedTail, chunk);
     if (!end) {
-        previousTail = tailOf(chunk);
+        passedTail = std::string(lastBytes(passedTail + std::string(lastBytes(chunk))));
         return;
     }
-    const std::size_t fromChunk = *end - std::min(*end, previousTail.size());
     passingOver = false;
-    previousTail.clear();
-    restartWith(chunk.substr(fromChunk));
+    passedTail.clear();
+    restartWith(chunk.substr(*end));
 }
 
 std::string ReplyCollector::takeAll()
 {
-    std::string all = joined();
+    std::string all = std::move(text);
     clear();
     return all;
 }
 
 void ReplyCollector::clear()
 {
-    pieces.clear();
-    pieces.shrink_to_fit();
-    size = 0;
-    previousTail.clear();
+    // Assigning an empty string would keep the room.
+    text.clear();
+    text.shrink_to_fit();
     chunks = 0;
+    headerSearchFrom = 0;
+    headerJudged = false;
     length = 0;
     estimating = false;
     passingOver = false;
+    passedTail.clear();
 }

@@ -1,17 +1,21 @@
 #pragma once
 // Collects the chunks of a results server's reply, one per read event of the socket, and says
-// when the reply is complete: its "</ovMessage>" end tag found in the last two chunks, a redirect
-// or a foreign peer seen in the first two, or (through takeAll) the reply timer run out. It also
+// when the reply is complete: its "</ovMessage>" end tag in, a redirect or a foreign peer seen
+// once its header block is in, or (through takeAll) the reply timer run out. The network may cut
+// a reply anywhere, so every byte that came is searched once, whatever the reads were. It also
 // estimates, from the tenth chunk on, how many chunks a long reply will take, for the transmit
-// strip. Replies are outside input: the chunks are kept as they came, never more than the limit
-// in all, and joined only once the reply is complete.
+// strip.
+//
+// Replies are outside input: the reply is held in one piece, never more than the limit, and
+// handed over as it is, never copied. A reply that announces its length gets its room at once; one
+// that does not gets room up to the limit once it grows past a megabyte, so that it is not copied
+// while it grows either (the system hands out that room only as it is written).
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 class ReplyCollector {
 public:
@@ -25,8 +29,8 @@ public:
     enum class Completion {
         None,
         EndTag,      // the reply up to its last end tag; what follows stays as the next reply's start
-        Redirect,    // "HTTP/1.1 302 Found" and the header end in the first two chunks
-        ForeignPeer, // a header end without the server's identity in the first two chunks
+        Redirect,    // "HTTP/1.1 302 Found" in a header block that is in
+        ForeignPeer, // a header block without the server's identity
         TooLarge,    // the reply passed the limit and was dropped; its rest is passed over
     };
 
@@ -47,30 +51,36 @@ public:
     Outcome add(std::string_view chunk);
     // The reply timer ran out: all that was collected, and the collector starts afresh.
     std::string takeAll();
-    // A request was sent: whatever arrives next is a new reply.
+    // A request was sent, or the connection is gone: whatever arrives next is a new reply. What
+    // was held is given back.
     void clear();
 
-    std::size_t replySize() const { return size; }
+    std::size_t replySize() const { return text.size(); }
     int chunkCount() const { return chunks; }
 
 private:
-    std::string joined() const;
+    void append(std::string_view bytes);
     void estimateStrip(Strip& strip);
     std::optional<std::int64_t> expectedChunks() const;
-    Outcome completeAt(std::size_t end);
-    std::optional<Completion> firstChunksCompletion() const;
+    Outcome complete(Completion completion, Strip strip);
+    std::optional<Completion> headerCompletion();
+    void refuse(std::string_view chunk);
     void passOverTooLarge(std::string_view chunk);
     void restartWith(std::string_view remainder);
-    // The last bytes of a chunk, enough to hold all of an end tag but its last character.
-    static std::string tailOf(std::string_view chunk);
+    // The last bytes of what came before the current chunk, enough to hold all of an end tag but
+    // its last character.
+    std::string_view tail() const;
 
     std::size_t limit;
-    std::vector<std::string> pieces; // the reply's chunks, empty ones left out
-    std::size_t size = 0;
-    std::string previousTail;        // of the chunk before the current one
+    std::string text;             // the reply so far
     int chunks = 0;
+    // The header block: where the search for its end goes on, and whether it was judged.
+    std::size_t headerSearchFrom = 0;
+    bool headerJudged = false;
     std::int64_t length = 0;
     bool estimating = false;
-    // Passing over the rest of a reply that grew past the limit, up to its end tag.
+    // Passing over the rest of a reply that grew past the limit, up to its end tag; the last
+    // bytes passed over, for an end tag cut across reads.
     bool passingOver = false;
+    std::string passedTail;
 };

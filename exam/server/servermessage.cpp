@@ -5,6 +5,7 @@
 #include "tagtext.h"
 #include "textoperations.h"
 
+#include <cstring>
 
 namespace servermessage {
 
@@ -15,6 +16,8 @@ constexpr std::size_t shortestRest = 21;
 constexpr std::size_t firstEndTagAt = 3;
 constexpr std::string_view serverHeader = "Server: ";
 constexpr std::string_view locationHeader = "Location: ";
+constexpr std::string_view callDataOpen = "<ovcalldata>";
+constexpr std::string_view callDataClose = "</ovcalldata>";
 
 std::string_view headerBlockOf(std::string_view message)
 {
@@ -29,6 +32,22 @@ std::string headerValue(std::string_view headers, std::string_view name)
         return {};
     const std::string_view value = headers.substr(at + name.size());
     return std::string(value.substr(0, value.find(crLf)));
+}
+
+// Call data holds elements: nothing, or a text that begins (past blanks) with a start tag whose end
+// tag follows. What the scrambler makes of anything else does not.
+bool holdsElements(std::string_view data)
+{
+    data = trimText(data);
+    if (data.empty())
+        return true;
+    const std::size_t nameEnd = data.find('>');
+    if (!data.starts_with('<') || nameEnd == std::string_view::npos || nameEnd == 1)
+        return false;
+    const std::string_view name = data.substr(1, nameEnd - 1);
+    if (name.find_first_of("</") != std::string_view::npos)
+        return false;
+    return findMarker(data, "</" + std::string(name) + ">", nameEnd) != std::string_view::npos;
 }
 
 bool holdsIdentity(std::string_view headers)
@@ -58,18 +77,34 @@ std::vector<std::string_view> split(std::string_view reply)
     return messages;
 }
 
-Message read(std::string_view message)
+Message read(std::string message)
 {
     Message read;
-    const std::string_view headers = headerBlockOf(message);
+    const std::string_view whole = message;
+    const std::string_view headers = headerBlockOf(whole);
     read.identified = holdsIdentity(headers);
     read.examEnabled = headers.find(servercallconstants::examEnabledLine) != std::string_view::npos;
-    read.redirect = message.starts_with(redirectStatus);
+    read.redirect = whole.starts_with(redirectStatus);
     read.location = headerValue(headers, locationHeader);
-    // The call data is decoded straight after the rest: a bank's worth is copied no more than needed.
-    std::string_view callData;
-    read.text = removeTag(message, "ovcalldata", callData);
-    read.callDataBroken = !unpackCallDataOnto(callData, servercallconstants::receiveSelectors, read.text);
+    const std::size_t openAt = findMarker(whole, callDataOpen);
+    const std::size_t closeAt = openAt == std::string_view::npos ? openAt : findMarker(whole, callDataClose, openAt);
+    if (closeAt == std::string_view::npos) {
+        read.text = std::move(message);
+        return read;
+    }
+    const std::string_view callData = whole.substr(openAt + callDataOpen.size(), closeAt - openAt - callDataOpen.size());
+    std::string data;
+    read.callDataBroken = !unpackCallDataOnto(callData, servercallconstants::receiveSelectors, data) || !holdsElements(data);
+    // The message without the element, its two sides trimmed and joined, then the call data: all
+    // in the message's own room, which the scrambled data took before.
+    const std::string_view before = trimText(whole.substr(0, openAt));
+    const std::string_view after = trimText(whole.substr(closeAt + callDataClose.size()));
+    std::memmove(message.data(), before.data(), before.size());
+    std::memmove(message.data() + before.size(), after.data(), after.size());
+    message.resize(before.size() + after.size());
+    if (!read.callDataBroken)
+        message += data;
+    read.text = std::move(message);
     return read;
 }
 

@@ -25,7 +25,8 @@ struct Message {
     // The message without its "ovcalldata" element, with that element's value unscrambled and
     // appended: where the kind and its elements are read. Broken call data adds nothing.
     std::string text;
-    // The message carried call data that is no scrambled base64: its elements cannot be read.
+    // The message carried call data that is no scrambled base64, or whose text is no elements:
+    // its elements cannot be read.
     bool callDataBroken = false;
     // Read from the message's own header block (before its first header end) only, never from
     // the call data or the body, which the server fills with what others sent it.
@@ -35,6 +36,8 @@ struct Message {
     std::string location;     // the "Location: " header's value
 };
 
-Message read(std::string_view message);
+// The message taken over: its text is made in its place (the call data decoded where it stood),
+// so that a reply handed over whole is never copied.
+Message read(std::string message);
 
 } // namespace servermessage

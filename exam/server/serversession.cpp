@@ -4,10 +4,22 @@
 #include "contentfilename.h"
 #include "tagescape.h"
 #include "tagtext.h"
+#include "textoperations.h"
 #include "uniquename.h"
+
+bool ServerSession::namesUser(const std::string& reply)
+{
+    return !trimText(getTag(reply, "ovUserID")).empty();
+}
+
+bool ServerSession::answersLogOn(std::string_view kind)
+{
+    return kind == "contentlist" || kind == "usernamerejected" || kind == "usernamerejectedonrelogon" || kind == "notrecognized";
+}
 
 ServerSession::Step ServerSession::logOn(const std::string& reply)
 {
+    logOnUnderWay = false;
     userType = getTagInt(reply, "ovUserType", -1);
     userDisplayName = unescapeTagText(getTag(reply, "ovUserDisplayName"));
     userId = getTag(reply, "ovUserID");
@@ -27,6 +39,7 @@ ServerSession::Step ServerSession::end()
     userData.clear();
     liveResults.clear();
     serviceSettings.clear();
+    logOnUnderWay = false;
     postedThisLogOn.clear();
     warningShown = false;
     startRequest.reset();

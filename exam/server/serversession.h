@@ -54,7 +54,8 @@ public:
         std::string cacheFailure;
         // The finished record was acknowledged after the candidate read that it is being sent.
         bool receivedAfterAll = false;
-        // An earlier result acknowledged: the content id it named, whose name the candidate reads.
+        // An earlier result sent and now acknowledged and taken off the cache: the content id of
+        // its record, whose name the candidate reads.
         std::optional<std::string> earlierResultOf;
     };
 
@@ -90,9 +91,17 @@ public:
     PendingEntries pendingMedia{"media", ""};
 
     // --- Log-on and its end ---
+    // Whether an accepting reply names a candidate: its user id holds more than blanks. A reply
+    // that names none logs nobody on.
+    static bool namesUser(const std::string& reply);
     // The candidate the server's accepting reply names taken, the cache read, reconciled with the
     // live results and saved, and the first pending result sent.
     Step logOn(const std::string& reply);
+    // A log-on under way: from Connect, or a redirect followed, until a reply with a kind comes.
+    bool logOnUnderWay = false;
+    // The kinds that answer a log-on: its own replies and the server's "not recognised". Another
+    // kind the client knows, coming while a log-on is under way, is told, not carried out.
+    static bool answersLogOn(std::string_view kind);
     // The session ended: what the server told is gone; the caches live on in their files, and
     // what could not be written stays in memory for the next log-on.
     Step end();
@@ -113,7 +122,9 @@ public:
 
     // --- Acknowledgements ---
     Step resultReceived(const std::string& reply);
-    // An old result acknowledged; the next pending result follows with sendPendingResults.
+    // An old result acknowledged; the next pending result follows with sendPendingResults. Only
+    // a result posted since the log-on leaves the cache, and only then does the candidate read of
+    // it (earlierResultOf).
     Step oldResultReceived(const std::string& reply);
     Step fileReceived();
 

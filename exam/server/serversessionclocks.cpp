@@ -86,6 +86,7 @@ ServerSession::Step ServerSession::idleTick() const
 
 ServerSession::Step ServerSession::beginConnecting()
 {
+    logOnUnderWay = true;
     return startCounting(connectingSteps, Clock::connecting);
 }
 
@@ -99,6 +100,7 @@ ServerSession::Step ServerSession::connectingTick()
 
 ServerSession::Step ServerSession::beginLoggingOff()
 {
+    logOnUnderWay = false;
     return startCounting(loggingOffSteps, Clock::loggingOff);
 }
 

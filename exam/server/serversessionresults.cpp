@@ -239,13 +239,17 @@ ServerSession::Step ServerSession::oldResultReceived(const std::string& reply)
     Step step;
     if (userId.empty())
         return step;
-    const std::string ruid = getTag(reply, "ruid");
     const std::string contentId = getTag(reply, "contentid");
-    // The cache lets go of the result before the candidate reads of it: a program ended while the
-    // note is on screen must not send it again.
-    if (!ruid.empty())
-        acknowledgeResult(step, pendingResults.nameOf(ruid));
-    step.earlierResultOf = contentId;
+    // Only a result sent since the log-on is taken as received: one the server names without
+    // having been sent it stays, to go out in its turn. The cache lets go of the result before
+    // the candidate reads of it: a program ended while the note is on screen must not send it
+    // again.
+    const std::string name = pendingResults.nameOf(getTag(reply, "ruid"));
+    const PendingEntries::Entry* sent = postedThisLogOn.contains(name) ? pendingResults.find(name) : nullptr;
+    if (sent) {
+        step.earlierResultOf = getTag(sent->value, "contentid");
+        acknowledgeResult(step, name);
+    }
     if (std::string data = getTag(reply, "ovUserData"); !data.empty())
         userData = std::move(data);
     if (reply.find("<finished>1</finished>") != std::string::npos)

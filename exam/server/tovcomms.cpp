@@ -118,6 +118,8 @@ void TovComms::connectToAddress(const std::string& typedAddress)
     callData.clear();
     sessionPath.clear();
     collector.clear();
+    credentialsTaken = false;
+    redirectsFollowed = 0;
     transport->open(hostName, hostPort);
 }
 
@@ -190,6 +192,8 @@ void TovComms::ResetConnection()
     // A later connection, perhaps to another address, must not carry this candidate's log-on.
     userName.clear();
     password.clear();
+    credentialsTaken = false;
+    redirectsFollowed = 0;
     perform(serverSession.end());
 
     window.freeServerPage();

@@ -135,8 +135,9 @@ public:
     // ConnectionGDisconnect, not an error.
     void ConnectionGError(ServerTransport::ErrorKind kind);
     void ConnectionReadTimeOut();
-    // A completed reply, split into messages, each handled in turn.
-    void ProcessReceived(const std::string& reply);
+    // A completed reply, split into messages, each handled in turn; a reply of one message is
+    // read in its place.
+    void ProcessReceived(std::string reply);
     // One message decoded, checked and dispatched by its kind.
     void HandleMessage(std::string_view message);
 
@@ -214,8 +215,9 @@ private:
     void putAddressOnTop(const std::string& address);
     void startIdleTimer();
     void startWarning();
-    // The connection failed to open: in a logged-on session the warning follows, else (and
-    // whenever the host is not found) the session ends and the candidate is told at once.
+    // The connection failed to open: in a logged-on session the warning follows, unless a start
+    // awaits it; else (and whenever the host is not found) the session ends. Whoever waits is told
+    // at once.
     void connectFailed(bool lookup);
     // The replies that acknowledge results and photographs.
     void addResultReplies();
@@ -235,10 +237,20 @@ private:
     // The connection closed under a reply that is not taken: before a log-on the session ends and
     // the window is ready to connect again; a logged-on session connects again at its next call.
     void dropConnection();
+    // The connection is gone, whoever closed it: what waited to be written goes nowhere, and what
+    // was posted on it stays cached.
+    void connectionClosed();
+    // One message read: checked, then dispatched by its kind.
+    void handleMessage(const servermessage::Message& read);
     // A message that failed an identity check: language text n and the end of the session while
     // the window is idle; ignored while a test runs.
     void refuseUnidentified(int n);
+    // A redirect followed with the log-on, a few times at most since the last other reply.
     void followRedirect(const std::string& location);
+    static constexpr int redirectLimit = 20;
+    int redirectsFollowed = 0;
+    // The credentials typed were taken since Connect: every redirect sends them again.
+    bool credentialsTaken = false;
     // The user name and password typed, trimmed, for the next calls.
     void takeTypedCredentials();
     // The kinds this part of the client carries out, and the messages without a handled kind.
@@ -260,7 +272,8 @@ private:
     // The received test written to the content folder; false when no folder took it.
     bool storeReceivedTest(const std::string& name, const std::string& bytes);
     std::string receivedTestPath(const std::string& name) const;
-    void unknownKind(const std::string& kind);
+    // Language text n and the kind (a start asked for ends there).
+    void tellKind(int n, const std::string& kind);
     // A test the server granted that is no question bank: refused, and its file removed.
     bool refuseDamagedTest(const std::string& path);
 

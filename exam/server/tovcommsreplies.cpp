@@ -16,9 +16,11 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
-// An unknown kind is shown with its text; a longer one is cut there.
+// A kind is shown with its text; a longer one is cut there.
 constexpr std::size_t shownKindLength = 200;
 
 std::string trimmedEntry(const QLineEdit& box)
@@ -64,11 +66,11 @@ void TovComms::ConnectionGRead(std::string_view chunk)
         return;
     case ReplyCollector::Completion::EndTag:
     case ReplyCollector::Completion::Redirect:
-        ProcessReceived(outcome.reply);
+        ProcessReceived(std::move(outcome.reply));
         return;
     case ReplyCollector::Completion::ForeignPeer:
         // Not the results server: its text is processed, then the session ends.
-        ProcessReceived(outcome.reply);
+        ProcessReceived(std::move(outcome.reply));
         ResetConnection();
         return;
     }
@@ -88,6 +90,29 @@ void TovComms::showStripProgress(const ReplyCollector::Strip& progress)
 
 void TovComms::ConnectionGDisconnect()
 {
+    // What came of a reply cut short never completes: it is given back at once.
+    collector.clear();
+    const bool logOnLost = awaitingReply && serverSession.logOnUnderWay;
+    const bool startLost = awaitingReply && startReplyTimer->isActive();
+    connectionClosed();
+    if (!logOnLost && !startLost)
+        return;
+    // A log-on or a start waits for its answer, which will not come: the candidate hears so now,
+    // not when the wait runs out.
+    if (startLost)
+        endStart(false);
+    if (logOnLost) {
+        CallTimer->stop();
+        strip.HideStrip();
+        serverSession.logOnUnderWay = false;
+        if (serverSession.userId.empty())
+            ResetConnection();
+    }
+    dialog.showLanguageMessage(commstexts::closedWithoutAnswer, TovDlg::modeOk, TovDlg::defaultYes);
+}
+
+void TovComms::connectionClosed()
+{
     // The session goes on: the next call connects again to the same host and port.
     connected = false;
     unsent.clear();
@@ -106,7 +131,7 @@ void TovComms::dropConnection()
     }
     transport->close();
     collector.clear();
-    ConnectionGDisconnect();
+    connectionClosed();
 }
 
 void TovComms::ConnectionReadTimeOut()
@@ -114,20 +139,28 @@ void TovComms::ConnectionReadTimeOut()
     ProcessReceived(collector.takeAll());
 }
 
-void TovComms::ProcessReceived(const std::string& reply)
+void TovComms::ProcessReceived(std::string reply)
 {
     awaitingReply = false;
     ReceiveMessageTimeoutG->stop();
     perform(serverSession.replyArrived());
     strip.HideStrip();
-    for (const std::string_view message : servermessage::split(reply))
-        HandleMessage(message);
+    const std::vector<std::string_view> messages = servermessage::split(reply);
+    if (messages.size() == 1 && messages.front().size() == reply.size())
+        handleMessage(servermessage::read(std::move(reply)));
+    else
+        for (const std::string_view message : messages)
+            HandleMessage(message);
     perform(serverSession.replyHandled(WarningTimerG->isActive()));
 }
 
 void TovComms::HandleMessage(std::string_view message)
 {
-    const servermessage::Message read = servermessage::read(message);
+    handleMessage(servermessage::read(std::string(message)));
+}
+
+void TovComms::handleMessage(const servermessage::Message& read)
+{
     if (!read.identified) {
         refuseUnidentified(commstexts::notIdentified);
         return;
@@ -140,11 +173,14 @@ void TovComms::HandleMessage(std::string_view message)
         followRedirect(read.location);
         return;
     }
+    redirectsFollowed = 0;
     cConnectB->setEnabled(true);
     const std::string kind = getTag(read.text, "ovMessage");
+    const bool logOnAwaited = std::exchange(serverSession.logOnUnderWay, false);
     // Elements that cannot be read, or a log-on that names no user: nobody is logged on.
-    if (read.callDataBroken || (kind == "contentlist" && getTag(read.text, "ovUserID").empty())) {
-        refuseStart(read.callDataBroken ? commstexts::unreadableReply : commstexts::emptyReply);
+    const bool noUser = kind == "contentlist" && !ServerSession::namesUser(read.text);
+    if (read.callDataBroken || noUser) {
+        refuseStart(read.callDataBroken ? commstexts::unreadableReply : commstexts::noUserNamed);
         if (kind == "contentlist")
             ResetConnection();
         return;
@@ -153,8 +189,10 @@ void TovComms::HandleMessage(std::string_view message)
         sessionPath = std::move(session);
     if (kind.empty())
         refuseStart(commstexts::emptyReply);
+    else if (logOnAwaited && replies.handles(kind) && !ServerSession::answersLogOn(kind))
+        tellKind(commstexts::logOnAnsweredOtherwise, kind);
     else if (!replies.dispatch(kind, read))
-        unknownKind(kind);
+        tellKind(commstexts::unknownReply, kind);
 }
 
 void TovComms::refuseUnidentified(int n)
@@ -170,13 +208,22 @@ void TovComms::followRedirect(const std::string& location)
 {
     if (window.phase() != RunPhase::idle)
         return;
+    // A server that redirects without end is left, as web browsers leave one.
+    if (++redirectsFollowed > redirectLimit) {
+        ResetConnection();
+        dialog.showLanguageMessage(commstexts::keepsRedirecting, TovDlg::modeOk, TovDlg::defaultYes);
+        return;
+    }
     sessionPath = location;
     callName = "listcontent";
     callData.clear();
     callMethod = serverrequest::getMethod;
-    takeTypedCredentials();
-    cUsername->clear();
-    cPassword->clear();
+    // What was typed goes with the first log-on since Connect, and again with every redirect after.
+    if (!std::exchange(credentialsTaken, true)) {
+        takeTypedCredentials();
+        cUsername->clear();
+        cPassword->clear();
+    }
     StartCallProgress();
     SendCall();
     cCancelB->setText(QStringLiteral("Close"));
@@ -201,9 +248,9 @@ void TovComms::refuseStart(int n)
     dialog.showLanguageMessage(n, TovDlg::modeOk, TovDlg::defaultYes);
 }
 
-void TovComms::unknownKind(const std::string& kind)
+void TovComms::tellKind(int n, const std::string& kind)
 {
     endStart(false);
-    dialog.showMessageBox(mainWindow().messageText(commstexts::unknownReply) + "\r\n\r\n" + kind.substr(0, shownKindLength),
-                          TovDlg::modeOk, TovDlg::defaultYes);
+    dialog.showMessageBox(mainWindow().messageText(n) + "\r\n\r\n" + kind.substr(0, shownKindLength), TovDlg::modeOk,
+                          TovDlg::defaultYes);
 }

@@ -120,14 +120,14 @@ void TovComms::oldResultReceived(const std::string& text)
     ServerSession::Step step = serverSession.oldResultReceived(text);
     const std::optional<std::string> contentId = std::move(step.earlierResultOf);
     perform(std::move(step));
-    if (!contentId)
-        return;
-    const std::vector<std::string>& records = window.contentRecords();
-    if (const auto record = std::find_if(records.begin(), records.end(),
-                                         [&contentId](const std::string& r) { return getTag(r, "id") == *contentId; });
-        record != records.end())
-        dialog.showMessageBox(mainWindow().messageText(commstexts::earlierResultsReceived) + " " + getTag(*record, "name"),
-                              TovDlg::modeOk, TovDlg::defaultYes);
+    if (contentId) {
+        const std::vector<std::string>& records = window.contentRecords();
+        if (const auto record = std::find_if(records.begin(), records.end(),
+                                             [&contentId](const std::string& r) { return getTag(r, "id") == *contentId; });
+            record != records.end())
+            dialog.showMessageBox(mainWindow().messageText(commstexts::earlierResultsReceived) + " " + getTag(*record, "name"),
+                                  TovDlg::modeOk, TovDlg::defaultYes);
+    }
     SendPendingResults();
 }
 

@@ -36,6 +36,8 @@ void TovComms::ConnectionCall()
         callData.clear();
         callMethod = serverrequest::getMethod;
         takeTypedCredentials();
+        credentialsTaken = true;
+        redirectsFollowed = 0;
         StartCallProgress();
         SendCall();
         return;
@@ -184,10 +186,15 @@ void TovComms::connectFailed(bool lookup)
     CallTimer->stop();
     if (logOffMode == 0)
         strip.HideStrip();
-    // A logged-on candidate's calls wait for the server to come back; before a log-on a refused
-    // connection is told at once.
+    // A logged-on candidate's calls wait for the server to come back; a start the candidate waits
+    // for, like a log-on, is told at once.
     if (sessionActive && !lookup && !serverSession.userId.empty()) {
-        startWarning();
+        if (!startReplyTimer->isActive()) {
+            startWarning();
+            return;
+        }
+        endStart(false);
+        dialog.showLanguageMessage(commstexts::unreachable, TovDlg::modeOk, TovDlg::defaultYes);
         return;
     }
     ResetConnection();

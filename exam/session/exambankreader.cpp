@@ -29,8 +29,8 @@ ExamBankReader::BankText ExamBankReader::readText()
         text.fileTable = std::move(read.bank.fileTable);
     } else if (state.serverBank && read.status == bankfile::Status::NoFileTable) {
         // A bank of another kind sent as the server's test is a damaged test to the candidate,
-        // never one "downloaded from a server and cached".
-        text.messages.push_back(state.text(damagedServerTest));
+        // never one "downloaded from a server and cached", and nothing else is said of it.
+        text.notice = damagedServerTest;
     } else if (!read.message.empty()) {
         text.messages.push_back(std::move(read.message));
     }

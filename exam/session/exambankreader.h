@@ -39,6 +39,8 @@ public:
         std::string fileTable;  // decoded; "" when refused; callers give up below 5 characters
         // Plain messages to show, in order: the header's warning, the decoding notices, the refusal.
         std::vector<std::string> messages;
+        // A language notice that is all the candidate reads of a refusal (0: none).
+        int notice = 0;
     };
     // Reads the header and text part of bankPath through bankfile::openBank: sets bankTextLength,
     // bankText, and, when the bank is not refused, settingsText and the page lists (section

@@ -73,6 +73,7 @@ BankOpened TestSession::readBank(const std::string& path)
     ExamBankReader::BankText text = reader.readText();
     BankOpened opened;
     opened.messages = std::move(text.messages);
+    opened.notice = text.notice;
     if (!text.hasLength) {
         opened.notice = noLengthNotice;
         return opened;

@@ -6,6 +6,7 @@
 #include "answerlists.h"
 #include "exambankreader.h"
 #include "examstate.h"
+#include "leavingrun.h"
 #include "runphase.h"
 #include "resultsfile.h"
 #include "takenattempt.h"
@@ -121,11 +122,11 @@ public:
 
     // Forgets the bank open and its test, then opens the bank at path and applies its settings
     // (auto play on, the page character set, choice shuffles). Refused after notice 79 (no length
-    // field), 77 (no questions) or 64 (a newer version). passwordGranted: the results server
-    // granted the bank, which then asks no password.
+    // field), 185 (a bank of another kind sent by the server), 77 (no questions) or 64 (a newer
+    // version). passwordGranted: the results server granted the bank, which then asks no password.
     BankOpened open(const std::string& path, bool passwordGranted);
     // Reads the bank at path into the run, settings included, its file table into mediaListText:
-    // refused after notice 79, or without a notice when the file table is too short.
+    // refused after notice 79 or 185, or without a notice when the file table is too short.
     BankOpened readBank(const std::string& path);
 
     // The test's start: the date kept in the settings, the number of questions, the questions
@@ -290,6 +291,10 @@ public:
         bool any() const { return saving || printing; }
     };
     ResultsKeeping resultsKeeping() const;
+    // Whether the candidate may leave the run by road, and what they are told or asked first: never
+    // during an exam, after a question while results the test lets them keep would be lost, unasked
+    // from a contents page. serverSession: the candidate is logged on to a results server.
+    LeaveStep leave(LeavingFor road, bool serverSession) const;
     // The results file of the run, to be saved at path: the bank named absolutely and relative to
     // path, the settings, the pages decoded with the answers kept into them, the order of the
     // questions presented and the photographs taken; the views' rich texts as given.

@@ -27,18 +27,6 @@ namespace {
 constexpr int missingBank = 71;
 constexpr int passwordCaption = 100;
 
-// Which of the three leaving questions a test with results to keep asks, by the state it is in;
-// -1 for none.
-int leavingQuestion(RunPhase phase)
-{
-    switch (phase) {
-    case RunPhase::preTest: return 0;
-    case RunPhase::test: return 1;
-    case RunPhase::finished: return 2;
-    default: return -1;
-    }
-}
-
 } // namespace
 
 bool TMainForm::openBank(std::string path)
@@ -52,7 +40,7 @@ bool TMainForm::openBank(std::string path)
             return false;
         }
     }
-    if (!mayLeaveOpenTest())
+    if (leaveRun(LeavingFor::anotherBank) != LeaveStep::Outcome::leave)
         return false;
     showStartScreen(false);
     forgetOpenBank();
@@ -95,19 +83,6 @@ bool TMainForm::openBank(std::string path)
     else
         passwordCancelled();
     return true;
-}
-
-bool TMainForm::mayLeaveOpenTest(int examRunningNotice, int firstLeavingQuestion)
-{
-    // A contents list holds no answers: leaving it asks nothing.
-    if (state.isContentList)
-        return true;
-    if (state.phase == RunPhase::exam) {
-        showNotice(examRunningNotice);
-        return false;
-    }
-    const int question = leavingQuestion(state.phase);
-    return !session.resultsKeeping().any() || question < 0 || askQuestion(firstLeavingQuestion + question);
 }
 
 void TMainForm::showStartScreen(bool shown)

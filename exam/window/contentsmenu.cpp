@@ -70,7 +70,7 @@ void TMainForm::ContentsSelection(QAction* sender)
         openBank(state.mediaFolder + standaloneWorkCopy);
         return;
     }
-    if (!mayLeaveForServerPage())
+    if (leaveRun(LeavingFor::serverPage) != LeaveStep::Outcome::leave)
         return;
     resetTest();
     showServerPage("");

@@ -235,7 +235,7 @@ void TMainForm::NextAction()
 void TMainForm::serverMenuAction(const std::string& action)
 {
     ovComms->restartTimeOut();
-    if (!mayLeaveForServerPage())
+    if (leaveRun(LeavingFor::serverPage) != LeaveStep::Outcome::leave)
         return;
     enableGoBack(false);
     session.enterServerAction(action);
@@ -243,17 +243,3 @@ void TMainForm::serverMenuAction(const std::string& action)
     resetTest();
 }
 
-bool TMainForm::mayLeaveForServerPage()
-{
-    if (state.phase == RunPhase::exam) {
-        showNotice(105);
-        return false;
-    }
-    if (!session.resultsKeeping().any())
-        return true;
-    if (state.phase == RunPhase::preTest)
-        return askQuestion(106);
-    if (state.phase == RunPhase::test)
-        return askQuestion(107);
-    return true;
-}

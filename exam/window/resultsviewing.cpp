@@ -28,8 +28,6 @@ namespace {
 
 enum Text {
     missingResults = 57,
-    examRunning = 59,
-    firstLeavingQuestion = 60,
     newerVersion = 64,
     nothingToShow = 68,
     missingBank = 70,
@@ -48,7 +46,7 @@ bool TMainForm::viewResults(const std::string& path)
         return false;
     }
     setAutoPlay(false);
-    if (!mayLeaveOpenTest(examRunning, firstLeavingQuestion))
+    if (leaveRun(LeavingFor::resultsFile) != LeaveStep::Outcome::leave)
         return false;
     // A test left for the results must not run out of time behind them.
     stopTestControls();

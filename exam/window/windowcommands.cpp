@@ -3,7 +3,6 @@
 // and the screen saver.
 #include "tmainform.h"
 
-#include "closequestion.h"
 #include "codepage.h"
 #include "dialogcomponent.h"
 #include "examkeys.h"
@@ -28,13 +27,6 @@ namespace {
 constexpr int firstWebText = 130; // the web items' texts are 131 to 134
 constexpr int webItemCount = 4;
 constexpr int finishQuestion = 23;
-// The messages of Connect: an exam running, and the questions before it ends the pre-test pages
-// or a test; without a server session and in one.
-struct ConnectMessages {
-    int examRunning, endsPreTest, endsTest;
-};
-constexpr ConnectMessages connectOffline{105, 106, 107};
-constexpr ConnectMessages connectInSession{172, 173, 174};
 // The window keeps its size when it is within this many pixels of the idle size.
 constexpr int idleSizeSlack = 10;
 
@@ -67,20 +59,10 @@ void TMainForm::FileOpenItemClick()
 
 void TMainForm::OpenServerWindow()
 {
-    const bool inSession = ovComms->sessionActive;
-    const ConnectMessages& messages = inSession ? connectInSession : connectOffline;
-    if (state.phase == RunPhase::exam) {
-        showNotice(messages.examRunning);
+    if (leaveRun(LeavingFor::connecting) != LeaveStep::Outcome::leave)
         return;
-    }
-    const bool running =
-        state.phase == RunPhase::preTest || state.phase == RunPhase::test;
-    if (session.resultsKeeping().any() && running) {
-        if (!askQuestion(state.phase == RunPhase::preTest ? messages.endsPreTest : messages.endsTest))
-            return;
-    }
     resetTest();
-    if (!inSession) {
+    if (!ovComms->sessionActive) {
         ovComms->showLogOn();
         return;
     }
@@ -212,24 +194,9 @@ void TMainForm::FormCloseQuery(bool& canClose)
         canClose = true;
         return;
     }
-    const TestSession::ResultsKeeping keeping = session.resultsKeeping();
-    const closequestion::Decision decision = closequestion::decide({
-        getTagInt(state.settingsText, "questionPreview", 0) == 1,
-        ovComms->sessionActive,
-        state.isContentList,
-        state.phase,
-        keeping.saving,
-        keeping.printing,
-    });
-    closequestion::Outcome outcome = decision.outcome;
-    if (decision.question) {
-        if (!askQuestion(decision.message, decision.defaultNo ? TovDlg::defaultNo : TovDlg::defaultYes))
-            outcome = decision.afterNo;
-    } else if (decision.message != 0) {
-        showNotice(decision.message);
-    }
-    canClose = outcome == closequestion::Outcome::Close;
-    if (outcome == closequestion::Outcome::LogOffThenClose)
+    const LeaveStep::Outcome outcome = leaveRun(LeavingFor::closing);
+    canClose = outcome == LeaveStep::Outcome::leave;
+    if (outcome == LeaveStep::Outcome::logOffThenLeave)
         ovComms->LogOff(2);
 }
 

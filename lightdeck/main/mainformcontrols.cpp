@@ -1,6 +1,7 @@
 #include "mainformcontrols.h"
 
 #include "dialogcomponent.h"
+#include "mediakinds.h"
 #include "setlabeldelegate.h"
 #include "tdatreeview.h"
 
@@ -237,8 +238,7 @@ void MainFormControls::buildControls(QMainWindow& window)
     SaveQDialog = new DialogComponent(Kind::Save, QStringLiteral("SaveQDialog"), &window);
     OpenPDialog = new DialogComponent(Kind::Open, QStringLiteral("OpenPDialog"), &window);
     OpenPDialog->title = QStringLiteral("Import Picture...");
-    OpenPDialog->filter = QStringLiteral("All Image Formats|*.jpg;*.jpeg;*.bmp;*.gif|JPEG Image File (*.jpg)|*.jpg|"
-                                         "JPEG Image File (*.jpeg)|*.jpeg|Gif Images (*.gif)|*.gif|Bitmaps (*.bmp)|*.bmp");
+    OpenPDialog->filter = QString::fromLatin1(mediakinds::pictureFilter);
     OpenZipDialog = new DialogComponent(Kind::Open, QStringLiteral("OpenZipDialog"), &window);
 }
 

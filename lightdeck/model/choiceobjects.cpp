@@ -22,6 +22,8 @@ namespace {
 
 constexpr int copyDistance = 60;
 constexpr int shiftDistance = 30;
+// The choice commands look at the first hundred objects of a kind.
+constexpr int examinedObjects = 100;
 
 // Cuts the objects of kind one after another, putting each back behind the page, until the first
 // named name, whose place in that run takes replacement (its content given); at most 100 objects.
@@ -31,7 +33,7 @@ void replaceNamedObject(MainFormModel& model, std::string_view kind, std::string
 {
     std::string putBack;
     std::string content;
-    for (int examined = 0; examined < pagescan::elementLimit && cutNextTag(model.pageText, kind, content); ++examined) {
+    for (int examined = 0; examined < examinedObjects && cutNextTag(model.pageText, kind, content); ++examined) {
         if (getTagView(content, nameTag) == name) {
             putBack += replacement(content);
             break;

@@ -1,10 +1,8 @@
 #include "pagefilecheck.h"
 
-#include "objectelements.h"
 #include "ovfile.h"
 #include "pagefault.h"
 #include "paths.h"
-#include "questionpage.h"
 #include "tagtext.h"
 
 namespace pagefilecheck {
@@ -23,8 +21,7 @@ Read read(const std::string& path)
         return {State::Damaged, {}};
     }
     // A page of a newer version is refused for its version when it is opened.
-    if (!questionpage::isNewerVersion(file.text)
-        && (questionpage::pageFault(file.text) != questionpage::PageFault::None || questionpage::damagedParts(file.text) > 0))
+    if (!questionpage::readsWhole(questionpage::pageFault(file.text)))
         return {State::Damaged, {}};
     return {State::Whole, std::move(file.text)};
 }

@@ -1,8 +1,9 @@
 #pragma once
 // A page file of a set as this program judges it before it lists or opens the page: found and
-// whole, or missing, unreadable or damaged by the editor's own measure (a page that does not read
-// to its end, or any part of it that the editor would leave out). A damaged page is never edited
-// here: a save would write what could be read over what could not.
+// whole, or missing, unreadable or damaged by the measure every program takes
+// (questionpage::pageFault: a page that does not read to its end, or any part of it that a reader
+// would leave out). A damaged page is never edited here: a save would write what could be read
+// over what could not.
 
 #include <string>
 #include <string_view>

@@ -2,7 +2,7 @@
 
 #include "mainformmodel.h"
 #include "ovfile.h"
-#include "questionpage.h"
+#include "pagefault.h"
 #include "readonlyprobe.h"
 #include "storedreplace.h"
 #include "tagtext.h"
@@ -90,7 +90,7 @@ private:
 
 bool refusedPage(MainFormModel& model, const std::string& text, const std::string& path)
 {
-    if (questionpage::isNewerVersion(text) || !model.isFreeOfEditor(path))
+    if (questionpage::pageFault(text) != questionpage::PageFault::None || !model.isFreeOfEditor(path))
         return true;
     const std::string password = getTag(text, "ovpsswrd");
     return !password.empty() && !model.pagePasswordRemembered(password);

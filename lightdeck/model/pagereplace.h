@@ -28,9 +28,10 @@ struct Replaced {
 };
 Replaced replaceInContent(std::string content, const Query& query);
 
-// Whether loading would refuse the page of this file text: made by a newer version, listed as open
-// by the editor, or protected by a password that neither the remembered digests nor this run's
-// passwords open. Replace All leaves such a page alone; the find shows it to search it.
+// Whether loading would refuse the page of this file text: damaged (questionpage::pageFault),
+// made by a newer version, listed as open by the editor, or protected by a password that neither
+// the remembered digests nor this run's passwords open. Replace All leaves such a page alone; the
+// find shows it to search it.
 bool refusedPage(MainFormModel& model, const std::string& text, const std::string& path);
 
 // The range of a Replace All, as the find window's SearchExtent gives it.

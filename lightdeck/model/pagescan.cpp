@@ -38,7 +38,7 @@ Scan takeElement(std::string& pageText, std::string_view kind, const std::functi
     const std::string before = pageText;
     std::string putBack;
     std::string content;
-    for (int examined = 0; examined < elementLimit && cutNextTag(pageText, kind, content); ++examined) {
+    while (cutNextTag(pageText, kind, content)) {
         if (sought(content)) {
             if (!take(content)) {
                 pageText = before;

@@ -1,7 +1,9 @@
 #pragma once
 // How the editors of the page panel find a page object in the page text: elements of one kind are
 // cut one after another and examined; those examined go back at the end of the page text in
-// their order, so every object an editor has touched stands behind the objects it has not.
+// their order, so every object an editor has touched stands behind the objects it has not. Every
+// element of the kind is examined, however many the page holds: what a scan finds then does not
+// hang on the order an earlier scan left, and a page shown and saved again is written as before.
 
 #include <functional>
 #include <string>
@@ -9,17 +11,15 @@
 
 namespace pagescan {
 
-// At most this many elements of a kind are examined in one scan.
-constexpr int elementLimit = 100;
-
 enum class Scan {
     NotFound, // no element examined was sought; they all moved to the end
     Taken,    // the sought element was taken (and perhaps changed); it and those before it moved
     Declined, // take declined the sought element: the page text is as it was
 };
 
-// Cuts up to elementLimit elements of kind from pageText; the first whose content sought accepts
-// is given to take, which may change it and returns false to decline it. The scan ends there.
+// Cuts the elements of kind from pageText one after another; the first whose content sought
+// accepts is given to take, which may change it and returns false to decline it. The scan ends
+// there.
 Scan takeElement(std::string& pageText, std::string_view kind, const std::function<bool(std::string_view)>& sought,
                  const std::function<bool(std::string&)>& take);
 

@@ -15,16 +15,16 @@
 
 namespace {
 
-constexpr int textObjectLimit = 100;
 constexpr std::string_view fileNameText = "OVFileNameDisplay";
 
-// The page text with up to 100 text objects moved behind the rest in their order, the one named
+// The page text with its text objects moved behind the rest in their order, however many there
+// are (moving only some would turn their order round at every save), the one named
 // "OVFileNameDisplay" showing name.
 std::string withTextObjectsLast(std::string pageText, std::string_view name)
 {
     std::string tail;
     std::string content;
-    for (int cut = 0; cut < textObjectLimit && cutNextTag(pageText, "ovText", content); ++cut) {
+    while (cutNextTag(pageText, "ovText", content)) {
         if (getTagView(content, "textName") == fileNameText)
             content = setTag(content, "ovString", name);
         tail += "<ovText>" + content + "</ovText>";

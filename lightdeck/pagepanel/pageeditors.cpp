@@ -80,13 +80,9 @@ bool PageEditors::addNamedEditor(std::string_view kind, std::string_view nameTag
 std::optional<std::string> PageEditors::storedObject(std::string_view kind, const std::string& id) const
 {
     std::size_t at = 0;
-    for (int examined = 0; examined < pagescan::elementLimit; ++examined) {
-        const std::optional<std::string_view> content = nextElement(model.pageText, kind, at);
-        if (!content)
-            break;
+    while (const std::optional<std::string_view> content = nextElement(model.pageText, kind, at))
         if (getTagView(*content, "id") == id)
             return std::string(*content);
-    }
     return std::nullopt;
 }
 

@@ -45,14 +45,14 @@ std::string withVersion2(const std::string& pageText)
     return getTagView(versioned, "version") == "2" ? versioned : setTag(pageText, "version", "2");
 }
 
-// Up to 100 objects of kind moved, in their order, behind the rest of the page; the names of those
-// without an editor yet, sorted without regard to case.
+// The objects of kind moved, in their order, behind the rest of the page; the names of those without
+// an editor yet, sorted without regard to case.
 std::vector<std::string> unshownNamesMovedLast(std::string& pageText, std::string_view kind, std::string_view nameTag)
 {
     std::vector<std::string> names;
     std::string moved;
     std::string content;
-    for (int cut = 0; cut < pagescan::elementLimit && cutNextTag(pageText, kind, content); ++cut) {
+    while (cutNextTag(pageText, kind, content)) {
         if (pagescan::isUnshown(content))
             names.push_back(getTag(content, nameTag));
         moved += pagescan::element(kind, content);

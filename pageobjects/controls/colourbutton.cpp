@@ -67,7 +67,7 @@ void ColourButton::paintEvent(QPaintEvent*)
     }
     painter.setPen(captionColour_);
     painter.setFont(font());
-    painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine | Qt::TextHideMnemonic, caption_);
+    painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, shownCaption());
 }
 
 void ColourButton::mousePressEvent(QMouseEvent* event)

@@ -1,7 +1,8 @@
 #pragma once
 // The page's side of the undo history numbers: the current step (1 for a new page), the newest
 // step that redo can reach, the oldest that undo can reach (50 below the newest, at least 1) and
-// the step at the last save (the page is modified while it differs from the current one).
+// the step at the last save. The page is modified while the current step is not the saved one,
+// and from the moment the saved step leaves the history until the next save.
 
 #include <algorithm>
 #include <cstdint>
@@ -17,7 +18,9 @@ public:
     std::int32_t saved() const { return saved_; }
 
     // Opens step n: current becomes n when n is larger, and nothing beyond it stays reachable.
-    // Returns the number the page was at before, which the objects' freeing rule needs.
+    // A saved step among the steps cut off, or below the undo reach, is gone for good: the step
+    // that takes its number holds other texts. Returns the number the page was at before, which
+    // the objects' freeing rule needs.
     std::int32_t openStep(std::int32_t n);
 
     // True when the page can step to n (from the oldest to the newest number).
@@ -27,11 +30,16 @@ public:
     bool canUndo() const { return current_ > 1; }
     bool canRedo() const { return current_ < newest_; }
 
-    void markSaved() { saved_ = current_; }
-    bool modified() const { return saved_ != current_; }
+    void markSaved()
+    {
+        saved_ = current_;
+        savedStepGone_ = false;
+    }
+    bool modified() const { return savedStepGone_ || saved_ != current_; }
 
 private:
     std::int32_t current_ = 1;
     std::int32_t newest_ = 1;
     std::int32_t saved_ = 1;
+    bool savedStepGone_ = false;
 };

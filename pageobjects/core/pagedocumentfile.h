@@ -26,8 +26,8 @@ struct Read {
     Status status = Status::Ok;
     std::string message; // what is wrong, in plain words; "" when Ok
     PageDocument document; // a new page unless Ok
-    // Damaged elements of the settings and of the objects that were left out.
-    int damaged = 0;
+    // Damaged parts of the page were left out (questionpage::PageFault::DamagedParts).
+    bool partsLeftOut = false;
 };
 
 // The page of a page file's text: the settings kept to their whole elements, with an older page's

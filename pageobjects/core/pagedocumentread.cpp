@@ -27,12 +27,15 @@ Read refused(Status status)
     return read;
 }
 
+// The status of a page that is refused; Ok for one that is read, whole or with parts left out.
 Status faultStatus(questionpage::PageFault fault)
 {
     switch (fault) {
     case questionpage::PageFault::NotAPage: return Status::NotAPage;
     case questionpage::PageFault::DamagedPassword: return Status::DamagedPassword;
     case questionpage::PageFault::Damaged: return Status::Damaged;
+    case questionpage::PageFault::NewerVersion: return Status::NewerVersion;
+    case questionpage::PageFault::DamagedParts:
     case questionpage::PageFault::None: break;
     }
     return Status::Ok;
@@ -68,9 +71,8 @@ std::vector<questionpage::NamedBox> boxesOf(const std::vector<DocumentObject>& o
 
 Read read(std::string_view fileText, const std::function<std::string(std::string_view)>& newId)
 {
-    if (questionpage::isNewerVersion(fileText))
-        return refused(Status::NewerVersion);
-    if (const Status status = faultStatus(questionpage::pageFault(fileText)); status != Status::Ok)
+    const questionpage::PageFault fault = questionpage::pageFault(fileText);
+    if (const Status status = faultStatus(fault); status != Status::Ok)
         return refused(status);
     // Settings that held only the version are empty now: the page, whole as stored, takes the
     // defaults of a new page.
@@ -86,7 +88,7 @@ Read read(std::string_view fileText, const std::function<std::string(std::string
         document.background.props = std::move(elements.background);
     document.objects = objectsOf(elements.objects, newId);
     document.settings = withRulesLinked(std::move(document.settings), boxesOf(document.objects));
-    read.damaged = elements.damaged;
+    read.partsLeftOut = fault == questionpage::PageFault::DamagedParts;
     return read;
 }
 

@@ -50,12 +50,6 @@ void AnswerListObject::SetTargetCell(int row, int column, const std::string& val
         workingCopyChanged() = true;
 }
 
-void AnswerListObject::setEntryText(int row, const std::string& text)
-{
-    if (marking::editCell(workingCopy(), row, 0, text, [](const std::string&) { return true; }) == marking::CellEdit::taken)
-        workingCopyChanged() = true;
-}
-
 void AnswerListObject::AddToTextList(QWidget* parent, int top, int left, int width, int height)
 {
     inTextList = true;

@@ -33,10 +33,6 @@ public:
     // a selected object below the preview state. A text holding a tag marker is refused with a
     // message.
     void SetTargetCell(int row, int column, const std::string& value);
-    // The text of entry row (0-199) set in the working copy and marked changed, as a cell edit
-    // marks it, whether the object is selected or not (the find window's Replace All). The caller
-    // has checked the text.
-    void setEntryText(int row, const std::string& text);
     // The object's entry in the text list: its name over a grid of its list.
     void AddToTextList(QWidget* parent, int top, int left, int width, int height);
     // The text list's handlers: a cell edited, the grid left, a mouse release on the label or the

@@ -105,10 +105,6 @@ public:
     // One edited cell of the inspector's targets grid (row 0-199; column 0 the name, 1 the mark),
     // with the text of the row's name cell.
     void SetTargetCell(int row, int column, const std::string& value, const std::string& name);
-    // The name of target slot (0-199) set in the working copy and marked changed, as a cell edit
-    // of the name column sets it, whether the item is selected or not (the find window's Replace
-    // All). The caller has checked the name.
-    void setEntryText(int slot, const std::string& name);
     // The item's entry in the text list: its name over a grid of its targets.
     void AddToTextList(QWidget* parent, int top, int left, int width, int height);
     // The text list's handlers (row counted as the grid's: 1 for slot 0).

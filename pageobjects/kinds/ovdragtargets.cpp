@@ -218,12 +218,6 @@ void ovDrag::SetTargetCell(int row, int column, const std::string& value, const 
         takeTypedMark(row, value);
 }
 
-void ovDrag::setEntryText(int slot, const std::string& name)
-{
-    if (validSlot(slot))
-        takeTypedName(slot, name);
-}
-
 void ovDrag::AddToTextList(QWidget* parent, int top, int left, int width, int height)
 {
     inTextList = true;

@@ -46,6 +46,9 @@ struct Span {
 struct Walk {
     std::vector<Marker> markers;
     Span settings;
+    // Settings markers beyond the first open and the first close: the editor never writes them,
+    // and readers that cut the settings out by their markers would each cut something else.
+    int straySettingsMarkers = 0;
 };
 
 Walk walkMarkers(std::string_view text)
@@ -62,6 +65,8 @@ Walk walkMarkers(std::string_view text)
             std::size_t& first = close ? settingsClose : settingsOpen;
             if (first == std::string_view::npos)
                 first = place;
+            else
+                ++walk.straySettingsMarkers;
             if (close)
                 return;
         }
@@ -120,7 +125,9 @@ std::size_t savedIndexOf(std::string_view kind)
 PageElements readElements(std::string_view text, const std::function<std::string(std::string_view)>& newId)
 {
     PageElements read;
-    const ElementsOfKinds found = elementsByKind(text, walkMarkers(text), read.damaged);
+    const Walk walk = walkMarkers(text);
+    read.damaged = walk.straySettingsMarkers;
+    const ElementsOfKinds found = elementsByKind(text, walk, read.damaged);
     if (!found[0].empty())
         read.background = wholeElements(found[0].front(), read.damaged);
     std::set<std::string, std::less<>> taken;

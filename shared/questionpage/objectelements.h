@@ -25,15 +25,17 @@ struct PageElements {
     // short element. An element whose id an earlier element already had (whole ids compared) gets
     // newId(prefix) instead.
     std::vector<ObjectElement> objects;
-    // Elements cut short, and damaged parts of the objects' texts, left out.
+    // Elements cut short, damaged parts of the objects' texts, and settings markers besides the
+    // settings' own first open and close, left out.
     int damaged = 0;
 };
 
 PageElements readElements(std::string_view text, const std::function<std::string(std::string_view)>& newId);
 
 // How many parts of the page in fileText (as ovOpen gives it) a reader leaves out: object elements
-// cut short and damaged parts of the objects' texts (readElements), and damaged parts of the
-// settings. A page with any cannot be edited and saved without losing what they held.
+// cut short, damaged parts of the objects' texts and stray settings markers (readElements), and
+// damaged parts of the settings. A page with any cannot be edited and saved without losing what
+// they held; pageFault (pagefault.h) judges a page by it.
 int damagedParts(std::string_view fileText);
 
 } // namespace questionpage

@@ -1,5 +1,6 @@
 #include "pagefault.h"
 
+#include "objectelements.h"
 #include "pagepassworddigest.h"
 #include "questionpage.h"
 #include "tagtext.h"
@@ -13,14 +14,29 @@ PageFault pageFault(std::string_view fileText)
     const std::string_view page = getTagView(fileText, "ovQuestion");
     if (getTagView(page, "qSettings").size() < shortestSettings)
         return PageFault::Damaged;
+    // A newer page may be laid out in ways this program does not know: its parts are not judged.
+    if (isNewerVersion(fileText))
+        return PageFault::NewerVersion;
     if (pagepasswords::isMalformedDigest(getTagView(page, "ovpsswrd")))
         return PageFault::DamagedPassword;
+    if (damagedParts(fileText) > 0)
+        return PageFault::DamagedParts;
     return PageFault::None;
+}
+
+PageFault fileFault(const envelope::Read& read)
+{
+    return read.status == envelope::Status::Ok ? pageFault(read.text) : PageFault::Damaged;
+}
+
+bool readsWhole(PageFault fault)
+{
+    return fault == PageFault::None || fault == PageFault::NewerVersion;
 }
 
 bool isWholePage(const envelope::Read& read)
 {
-    return read.status == envelope::Status::Ok && (isNewerVersion(read.text) || pageFault(read.text) == PageFault::None);
+    return readsWhole(fileFault(read));
 }
 
 } // namespace questionpage

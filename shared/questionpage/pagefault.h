@@ -1,8 +1,11 @@
 #pragma once
-// Whether a page file's text can be read whole. A page cut short (a copy that stopped half way, a
-// text cut and wrapped again) still unwraps, but its page element never closes, so it reads as
-// an empty page: a program that opened it would show a new page in its place and could save the
-// empty page over the file. Such a page is refused with its own message instead.
+// Whether a page file's text reads whole: the one judgement every reader of a page takes (the
+// editor's open, the simple set editor, the test list window, every output of the engine), so no
+// two programs judge one file differently. A page cut short still unwraps, but its page element
+// never closes, so it reads as an empty page: a program that opened it would show a new page in
+// its place and could save the empty page over the file. A page damaged inside its objects reads
+// to its end, but a reader leaves out what is damaged: an output made of it would lack an answer
+// or its mark without a word.
 
 #include "envelope.h"
 
@@ -14,15 +17,23 @@ enum class PageFault {
     None,
     NotAPage,        // no question page element at all
     Damaged,         // the page element does not close, or its settings are missing or too short
+    NewerVersion,    // made by a newer version; whole as far as this program can tell
     DamagedPassword, // the password record claims the digest form but is no sound digest
+    DamagedParts,    // reads to its end, but some of its parts cannot be read (damagedParts)
 };
 
-// What keeps the file text (as ovOpen gives it) from being read whole as a page.
+// What keeps the file text (as ovOpen gives it) from being read whole as a page. A page that does
+// not read to its end is Damaged whatever version it claims.
 PageFault pageFault(std::string_view fileText);
 
-// Whether a page file, as envelope::openFile read it, holds a page that reads whole: the file
-// unwrapped and pageFault finds nothing. A page of a newer version counts as whole here: its
-// readers refuse it with their own message.
+// pageFault of a page file as envelope::openFile read it; a file that does not unwrap is Damaged.
+PageFault fileFault(const envelope::Read& read);
+
+// Whether a page of that fault goes into an output: a whole one, or one of a newer version,
+// which its readers refuse with their own message.
+bool readsWhole(PageFault fault);
+
+// readsWhole of the file's fault.
 bool isWholePage(const envelope::Read& read);
 
 } // namespace questionpage

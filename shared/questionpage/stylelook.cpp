@@ -9,12 +9,3 @@ std::string copyLookTags(std::string_view props, std::string_view source, std::s
         result = setTag(result, tag, getTag(source, tag));
     return result;
 }
-
-std::string takeStyleLook(std::string_view props, std::string_view styleText, std::string_view element,
-                          std::span<const char* const> lookTags)
-{
-    const std::string model = getTag(styleText, element);
-    if (model.empty())
-        return std::string(props);
-    return copyLookTags(props, model, lookTags);
-}

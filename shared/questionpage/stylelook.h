@@ -1,8 +1,8 @@
 #pragma once
 // The look a test style gives an object: for each object kind the tags that a style supplies, in
-// the order they are copied. While an author edits, an object takes them from the first element
-// of its kind in the style's page text (takeStyleLook: the first <ovShape> for a shape); when the
-// engine exports a test, it takes them from the style's whole text (copyLookTags).
+// the order they are copied. While an author edits, a shape takes them from the first <ovShape>
+// of the style's page text (pagestyle); when the engine exports a test, an object takes them from
+// the style's whole text (copyLookTags).
 
 #include <array>
 #include <span>
@@ -31,9 +31,3 @@ inline constexpr std::array<const char*, 2> feedback{"FeedbackColor", "FeedbackS
 // props with each look tag set (setTag, in order) to the value source holds for it; a tag that
 // source lacks becomes empty.
 std::string copyLookTags(std::string_view props, std::string_view source, std::span<const char* const> lookTags);
-
-// props with each look tag copied from the first element named element of styleText (a tag the
-// element lacks becomes empty); props unchanged when the style has no such element or it is
-// empty.
-std::string takeStyleLook(std::string_view props, std::string_view styleText, std::string_view element,
-                          std::span<const char* const> lookTags);

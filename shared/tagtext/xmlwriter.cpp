@@ -82,7 +82,7 @@ struct XmlElement {
     std::string_view name;
     std::string_view value;
     std::vector<XmlElement> children;
-    std::string loose; // the text of its value outside the children, gathered as indentTags does
+    std::string loose; // the text of its value outside the children, gathered in order
 };
 
 struct XmlLevel {

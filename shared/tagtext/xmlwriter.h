@@ -1,9 +1,9 @@
 #pragma once
-// A tag text written as an XML document body: the element tree the tag text operations see,
-// laid out as indentTags lays it out (one element per line, a tab per level, the text outside
-// the elements of a level at its end), but well formed: text is escaped, element names that XML
-// does not accept are mapped, and an empty element is closed. A tag text that already gave well-
-// formed XML through indentTags comes out byte for byte as it did.
+// A tag text written as an XML document body: the element tree the tag text operations see, one
+// element per line, a tab per level, the text outside the elements of a level at its end; well
+// formed: text is escaped, element names that XML does not accept are mapped, and an empty element
+// is closed. A tag text that is well-formed XML as it stands keeps the layout its exports always
+// had, byte for byte.
 
 #include <string>
 #include <string_view>
@@ -21,9 +21,9 @@ std::string elementName(std::string_view name);
 std::string characterData(std::string_view text);
 
 // The tag text as XML lines, each ended by CR LF; the caller writes the declaration in front.
-// Elements are found as indentTags finds them: a "<" up to the next ">", its value up to the
-// next close marker of that name; a value holding elements nests (up to 64 levels; deeper values
-// stay text). An open marker without its close marker is text.
+// Elements are found as the tag text operations find them: a "<" up to the next ">", its value up
+// to the next close marker of that name; a value holding elements nests (up to 64 levels; deeper
+// values stay text). An open marker without its close marker is text.
 std::string xmlLines(std::string_view tagText);
 
 } // namespace xmlwriter

@@ -531,29 +531,36 @@ TEST_F(MainMenuCommands, PasteServesTheFindWindowsBoxesBeforeThePage)
     EXPECT_EQ(find.findChild<QComboBox*>("FindString")->currentText(), "Paris");
 }
 
-TEST_F(MainMenuCommands, SaveAllSavesEveryPageThenWritesEveryListSlot)
+// Save all wrote every open page, changed or not: the files of pages only looked at were written
+// again, their dates moved. The pages written are those the close question would ask about.
+TEST_F(MainMenuCommands, SaveAllSavesThePagesWithChangesThenTheChangedLists)
 {
     TMDIChild* second = openPage("Second.ovq");
+    TMDIChild* undone = openPage("Undone.ovq");
+    openPage("Untouched.ovq");
     page->createNewObject(KindIndex::shape);
     second->createNewObject(KindIndex::text);
+    undone->createNewObject(KindIndex::shape);
+    undone->history().UndoClick();
+    const auto file = [this](const char* name) { return ovOpen((documents.path() + "/" + name).toStdString()); };
+    const std::string asWritten = file("Untouched.ovq");
     fire("SaveAllA");
-    const auto saved = [this](const char* name, KindIndex kind) {
-        const std::string text = ovOpen((documents.path() + "/" + name).toStdString());
-        return text.find("<" + std::string(pageKind(kind).element) + ">") != std::string::npos;
+    const auto saved = [&file](const char* name, KindIndex kind) {
+        return file(name).find("<" + std::string(pageKind(kind).element) + ">") != std::string::npos;
     };
     EXPECT_TRUE(saved("Commands.ovq", KindIndex::shape));
     EXPECT_TRUE(saved("Second.ovq", KindIndex::text));
-    std::vector<int> everySlot(100);
-    for (int i = 0; i < 100; ++i)
-        everySlot[static_cast<std::size_t>(i)] = i;
-    EXPECT_EQ(lists.written, everySlot);
+    // A save would write these in the editor's form, far from the few tags written by hand.
+    EXPECT_EQ(file("Untouched.ovq"), asWritten);
+    EXPECT_EQ(file("Undone.ovq"), asWritten);
+    EXPECT_EQ(lists.calls, std::vector<std::string>{"saveChangedLists"});
 
-    // With no page window the open lists are still written.
+    // With no page window the open lists are still saved.
     for (QMdiSubWindow* window : form->resource.ClientArea->subWindowList())
         delete window;
-    lists.written.clear();
+    lists.calls.clear();
     fire("SaveAllA");
-    EXPECT_EQ(lists.written, everySlot);
+    EXPECT_EQ(lists.calls, std::vector<std::string>{"saveChangedLists"});
 }
 
 TEST_F(MainMenuCommands, PagePasswordsOnOnePageOrOnEveryOpenPage)

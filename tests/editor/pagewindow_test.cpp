@@ -273,6 +273,37 @@ TEST_F(PageWindowTest, TheCloseQuestionNamesThePageAndCancelKeepsIt)
     EXPECT_EQ(form->pageWindows().count(), 0);
 }
 
+// Saved, undone, edited again (Ctrl+S, Ctrl+Z, a new object): the new step took the saved step's
+// number, so the window and the editor's close let the page go without a word and the new object
+// was lost. Both ask, and Yes saves the page as it stands.
+TEST_F(PageWindowTest, AnEditAfterUndoingPastTheSaveIsNotLostOnClosing)
+{
+    TMDIChild* page = active();
+    page->CreateNewShape();
+    const std::string path = saveActiveAs("Kept.ovq");
+    page->history().UndoClick();
+    page->CreateNewTextArea();
+    ASSERT_TRUE(page->history().modified());
+    const std::string question = form->messageText(3) + " Kept " + form->messageText(4);
+
+    boxes.answer = MessageBoxes::resultCancel;
+    EXPECT_FALSE(form->pageWindows().askToSaveChanges()) << "the editor's close asks";
+    ASSERT_EQ(boxes.shown, std::vector<std::string>{question});
+    EXPECT_FALSE(page->parentWidget()->close()) << "the window's close asks";
+    EXPECT_EQ(boxes.shown.size(), 2u);
+    ASSERT_EQ(active(), page);
+
+    // Undo and redo come back to the step with the saved step's number: still not the page saved.
+    page->history().UndoClick();
+    page->history().RedoClick();
+    EXPECT_TRUE(page->history().modified());
+    boxes.answer = MessageBoxes::resultYes;
+    EXPECT_TRUE(page->parentWidget()->close());
+    const std::string saved = ovOpen(path);
+    EXPECT_NE(saved.find("<ovText>"), std::string::npos) << "the new object is in the file";
+    EXPECT_EQ(saved.find("<ovShape>"), std::string::npos) << "the undone one is not";
+}
+
 TEST_F(PageWindowTest, OpeningAnOpenPageAgainBringsItsWindowToTheFront)
 {
     const std::string path = saveActiveAs("Twice.ovq");

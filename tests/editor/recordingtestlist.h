@@ -22,11 +22,7 @@ public:
     }
     void RunEngineJob(int kind) override { calls.push_back("RunEngineJob " + std::to_string(kind)); }
     void PreviewFile(const std::string& page) override { calls.push_back("PreviewFile " + page); }
-    bool WriteTestList(int slot) override
-    {
-        written.push_back(slot);
-        return false;
-    }
+    void saveChangedLists() override { calls.push_back("saveChangedLists"); }
     void positionTestInspector() override { calls.push_back("positionTestInspector"); }
     std::string currentListSettings() const override { return {}; }
     int activeTabIndex() const override { return tab; }
@@ -34,7 +30,6 @@ public:
     void storeOutputChoice(int kind) override { calls.push_back("storeOutputChoice " + std::to_string(kind)); }
 
     std::vector<std::string> calls;
-    std::vector<int> written;
     int tab = -1;
     // The current list's pages; none: no list is current.
     std::optional<std::vector<std::string>> listPages;

@@ -19,14 +19,14 @@ namespace {
 using webtest::element;
 
 // The stub also lifts the cover, which the real control page takes away when the test starts.
-constexpr const char* buttonsControlPage =
-    "<html><head><script>var mseXG = 0; var calls = [];"
-    " function checkSelections(key) { calls.push('check ' + key); }"
-    " function removeSelection(key) { calls.push('remove ' + key); }"
-    " function ovstart() { var page = parent.question.document;"
-    "  page.getElementById('cover').style.visibility = 'hidden';"
-    "  page.addEventListener('mousemove', function (e) { mseXG = e.pageX; }, true); }"
-    "</script></head><body onload=\"parent.question.location.replace('q0.htm');\"></body></html>";
+const std::string buttonsControlPage =
+    std::string("<html><head><script>var mseXG = 0; var calls = [];"
+                " function checkSelections(key) { calls.push('check ' + key); }"
+                " function removeSelection(key) { calls.push('remove ' + key); }"
+                " function ovstart() { ")
+    + webtest::uncoverQuestionPage
+    + "  page.addEventListener('mousemove', function (e) { mseXG = e.pageX; }, true); }"
+      "</script></head><body onload=\"parent.question.location.replace('q0.htm');\"></body></html>";
 
 const QColor rest(200, 200, 200), light(170, 230, 170), lightRed(240, 170, 170), green(0, 130, 0), red(170, 0, 0),
     blue(60, 60, 220), paleBlue(180, 200, 250);

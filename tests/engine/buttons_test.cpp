@@ -138,11 +138,11 @@ TEST(Buttons, TrueFalseButtonHasSevenStatesChosenByTheHalfUnderThePointer)
     const State states[] = {
         {false, "visible", move + " " + tail},
         {true, "hidden", out(1) + down + " " + move + tail},
-        {true, "hidden", out(2) + down + move + tail},
-        {false, "hidden", down + move + tail},
-        {false, "hidden", down + move + tail},
-        {true, "hidden", out(5) + down + move + tail},
-        {true, "hidden", out(6) + down + move + tail},
+        {true, "hidden", out(2) + down + " " + move + tail},
+        {false, "hidden", down + " " + move + tail},
+        {false, "hidden", down + " " + move + tail},
+        {true, "hidden", out(5) + down + " " + move + tail},
+        {true, "hidden", out(6) + down + " " + move + tail},
     };
     std::string expected;
     for (int k = 0; k < 7; ++k) {
@@ -372,7 +372,7 @@ TEST(Buttons, ASurveyHasNoSignsAndNothingHidesThem)
     ButtonsRun trueFalse(button("B1", placed + "<buttonType>1</buttonType><ButtonSound2>0</ButtonSound2>"
                                                "<ButtonSound3>0</ButtonSound3>"),
                          true);
-    EXPECT_NE(trueFalse.body().find("visibility = 'hidden'; } } \"onMouseMove"), std::string::npos)
+    EXPECT_NE(trueFalse.body().find("visibility = 'hidden'; } } \" onMouseMove"), std::string::npos)
         << "the down script ends after its last braces";
 }
 

@@ -3,15 +3,18 @@
 // file of the engine's own in a web test, a SCORM package or a zip package; every file of the
 // SCORM archive named by its manifest, which strict learning management systems require; no
 // absolute path of the author's machine (the list's deep folder, the output's, the program
-// folder) in any file of any output, nor in the shipped sample's files; and every page of the web outputs
-// parsing without error as a current browser parses it (html5lib). The question and control
-// pages keep the layout of the browsers' quirks, for which they are written, so they alone go
-// without a document type.
+// folder) in any file of any output, nor in the shipped sample's files; and every page of the web outputs,
+// and of a web test of every question kind, parsing without error as a current browser parses it
+// (html5lib). The question and control pages keep the layout of the browsers' quirks, for which
+// they are written, so they alone go without a document type.
 #include "filebytes.h"
+#include "fourquestionsbrowser.h"
 #include "ovfile.h"
 #include "paths.h"
 #include "runengineprocess.h"
 #include "testenvironment.h"
+#include "testlistfile.h"
+#include "testmainwindow.h"
 #include "toolrun.h"
 
 #include <QTemporaryDir>
@@ -19,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -73,6 +77,31 @@ protected:
             if (!line.empty() && !line.ends_with("/"))
                 files.push_back(line);
         return files;
+    }
+
+    // The pages of outputs for the parser: those of the question page writer and the control page
+    // keep the layout of the browsers' quirks, for which they are written, so they may lack the
+    // document type; every other page has it.
+    struct Pages {
+        QStringList strict, quirks{"--doctype-optional"};
+    };
+    static Pages pagesOf(const std::vector<std::string>& outputs)
+    {
+        Pages pages;
+        const std::regex writerPage(R"((^|/)(control|[pq][0-9][^/]*)\.htm$)");
+        for (const std::string& output : outputs)
+            for (const std::string& file : filesUnder(output))
+                if (file.ends_with(".htm") || file.ends_with(".html"))
+                    (std::regex_search(file, writerPage) ? pages.quirks : pages.strict) << QString::fromStdString(file);
+        return pages;
+    }
+    static void expectEveryPageParses(const Pages& pages)
+    {
+        const QString parser = QString::fromStdString(testenv::testsFolder() + "support/htmlparse.py");
+        for (const QStringList& files : {pages.strict, pages.quirks}) {
+            const ToolRun parsed = runTool("/usr/bin/python3", QStringList{parser} + files);
+            EXPECT_EQ(parsed.exitCode, 0) << parsed.output;
+        }
     }
 
     static std::vector<std::string> filesUnder(const std::string& top)
@@ -142,56 +171,115 @@ TEST_F(CleanOutput, PackagesHoldTheOutputAloneAndEveryPageParses)
     for (const std::string& file : filesUnder(testenv::programFolder() + "Samples"))
         expectNoMachinePath(file, readable(file));
 
-    // Every page parses; those of the question page writer and the control page may lack the
-    // document type.
-    QStringList strict, quirks{"--doctype-optional"};
-    const std::regex writerPage(R"((^|/)(control|[pq][0-9][^/]*)\.htm$)");
-    for (const char* output : {"web", "scorm", "server"})
-        for (const std::string& file : filesUnder(folder() + output))
-            if (file.ends_with(".htm") || file.ends_with(".html"))
-                (std::regex_search(file, writerPage) ? quirks : strict) << QString::fromStdString(file);
-    EXPECT_GT(strict.size(), 8);
-    EXPECT_GT(quirks.size(), 10);
-    const QString parser = QString::fromStdString(testenv::testsFolder() + "support/htmlparse.py");
-    for (const QStringList& files : {strict, quirks}) {
-        const ToolRun parsed = runTool("/usr/bin/python3", QStringList{parser} + files);
-        EXPECT_EQ(parsed.exitCode, 0) << parsed.output;
-    }
+    const Pages webPages = pagesOf({folder() + "web", folder() + "scorm", folder() + "server"});
+    EXPECT_GT(webPages.strict.size(), 8);
+    EXPECT_GT(webPages.quirks.size(), 10);
+    expectEveryPageParses(webPages);
 }
 
-// A copy of an output folder (cp -r) is no folder the engine made, for its user or another: the
-// author is asked, with every file named, whether the copied test may go, and the new output then
-// takes its place; a copy holding a file of the author's is refused as before, and keeps it, also
-// when the file is named like a word of the pages (their frame "question").
-TEST_F(CleanOutput, ACopiedWebTestMakesWayOnlyWhenTheAuthorAgrees)
+// A web test of every question kind the editor starts from (its question templates: multiple
+// choice, true or false, text entry, drag and drop), and of a text field, select buttons, a menu
+// and a drag item set up for marking, parses as the browser parses it: no page of any kind has an
+// error, such as two of a button's attributes run together.
+TEST_F(CleanOutput, EveryPageOfEveryQuestionKindParses)
 {
-    exportSample("web", 1);
-    ASSERT_TRUE(paths::isExistingFile(folder() + "web/Sampletestres/control.htm"));
-    const std::pair<const char*, const char*> authorsFiles[] = {{"copy with notes", "notes.txt"}, {"copy with a word", "question"}};
-    fs::copy(folder() + "web", folder() + "copy", fs::copy_options::recursive);
-    for (const auto& [copy, file] : authorsFiles) {
-        fs::copy(folder() + "web", folder() + copy, fs::copy_options::recursive);
-        filebytes::write(folder() + copy + "/Sampletestres/" + file, "my notes");
+    const std::string pagesFolder = folder() + "kinds/";
+    fs::create_directories(pagesFolder);
+    testlistfile::List list;
+    for (const auto& entry : fs::directory_iterator(testenv::programFolder() + "Templates/Questions")) {
+        const std::string copy = pagesFolder + entry.path().filename().string();
+        fs::copy_file(entry.path(), copy);
+        list.references.push_back(testlistfile::newReference(copy));
     }
+    ASSERT_EQ(list.references.size(), 4u);
+    {
+        const TestMainWindow defaultTexts; // the page objects read their default words from it
+        const std::vector<std::string> marked = fourquestions::fourQuestions();
+        for (std::size_t k = 0; k < marked.size(); ++k) {
+            const std::string page = pagesFolder + "marked" + std::to_string(k) + ".ovq";
+            ASSERT_TRUE(saveOvFile(marked[k], page));
+            list.references.push_back(testlistfile::newReference(page));
+        }
+    }
+    std::sort(list.references.begin(), list.references.end());
+    list.settingsText = "<TestName>Kinds</TestName><CreateChoice>1</CreateChoice><ShowFeedback>1</ShowFeedback>";
+    ASSERT_TRUE(testlistfile::save(list, pagesFolder + "Kinds.ovl", ""));
+    const std::string printed = webtest::runEngine(pagesFolder + "Kinds.ovl", folder() + "kinds web", folder() + "user/");
+    ASSERT_TRUE(paths::isExistingFile(folder() + "kinds web/Kindsres/q7.htm")) << printed;
 
-    const std::string list = webtest::sampleList(folder() + "lists again", 1);
-    const std::string asked = webtest::runEngine(list, folder() + "copy", folder() + "another user/");
-    EXPECT_NE(asked.find("This folder holds a copy of a web test"), std::string::npos) << asked;
-    for (const char* file : {"control.htm", "q0.htm", "q0.htm.js", "buttons/finish0.gif", "tick.gif"})
-        EXPECT_NE(asked.find("\n" + std::string(file) + "\n"), std::string::npos) << file << " is not listed:\n" << asked;
-    EXPECT_TRUE(paths::isExistingFile(folder() + "copy/Sampletestres/control.htm")) << asked;
-    EXPECT_EQ(asked.find("cannot take the output"), std::string::npos) << asked;
+    const Pages pages = pagesOf({folder() + "kinds web"});
+    EXPECT_GE(pages.quirks.size(), 10) << "the control page and the eight question pages";
+    expectEveryPageParses(pages);
+}
 
-    for (const auto& [copy, file] : authorsFiles) {
-        SCOPED_TRACE(file);
-        const webtest::EngineRun run = webtest::runEngineProgram(
-            {"--list", QString::fromStdString(list), "--output", QString::fromStdString(folder() + copy)}, folder() + "user/");
-        EXPECT_NE(run.status, 0) << "a refused job fails";
-        const std::string& refused = run.printed;
-        EXPECT_EQ(refused.find("This folder holds a copy"), std::string::npos) << refused;
-        EXPECT_NE(refused.find("cannot take the output"), std::string::npos) << refused;
-        EXPECT_EQ(filebytes::read(folder() + copy + "/Sampletestres/" + file), "my notes");
-        EXPECT_TRUE(paths::isExistingFile(folder() + copy + "/Sampletestres/control.htm"));
+// A copy of an output folder (cp -r) is no folder the engine made, for its user or another. The
+// output is made beside it first, and the copy gives way to it only when it holds nothing but
+// files that the output writes again, after the author is asked with every file named: it is then
+// made again with the same files. A copy holding a file of the author's is refused and keeps the
+// file, whatever it is called: like a medium the engine renames (rn9.gif, rn77.jpg), like a dotted
+// word of the pages' scripts (document.write, location.href), like their frame (question), or
+// plainly the author's (notes.txt). Either way nothing of the output's work is left beside it.
+TEST_F(CleanOutput, ACopiedOutputGivesWayOnlyToTheSameFilesAndTheAuthorsYes)
+{
+    const struct {
+        const char* name;
+        int createChoice;
+        const char* copied; // the folder of the output that the copy holds
+        std::vector<std::string> listed; // files the question names, among all
+    } kinds[] = {
+        {"web", 1, "Sampletestres", {"control.htm", "q0.htm", "q0.htm.js", "buttons/finish0.gif", "tick.gif"}},
+        {"scorm", 3, "Sampletest", {"imsmanifest.xml", "Content/index.html", "Content/q0.htm", "imscp_rootv1p1p2.xsd"}},
+    };
+    const std::vector<std::string> authorsFiles{"rn9.gif", "rn77.jpg", "document.write", "location.href", "question",
+                                                "notes.txt"};
+    const auto relativeFiles = [](const std::string& top) {
+        std::vector<std::string> names;
+        for (const std::string& file : filesUnder(top))
+            names.push_back(fs::relative(file, top).generic_string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const auto entries = [](const std::string& top) {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(top))
+            names.insert(entry.path().filename().string());
+        return names;
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        exportSample(kind.name, kind.createChoice);
+        const std::string original = folder() + kind.name;
+        const std::vector<std::string> outputFiles = relativeFiles(original + "/" + kind.copied);
+        ASSERT_FALSE(outputFiles.empty());
+        const std::string list = webtest::sampleList(folder() + "lists again " + kind.name, kind.createChoice);
+
+        const std::string copy = folder() + kind.name + " copy";
+        fs::copy(original, copy, fs::copy_options::recursive);
+        const std::string asked = webtest::runEngine(list, copy, folder() + "another user/");
+        EXPECT_NE(asked.find("This folder holds a copy of a web test"), std::string::npos) << asked;
+        for (const std::string& file : kind.listed)
+            EXPECT_NE(asked.find("\n" + file + "\n"), std::string::npos) << file << " is not listed:\n" << asked;
+        EXPECT_EQ(asked.find("cannot take the output"), std::string::npos) << asked;
+        EXPECT_EQ(relativeFiles(copy + "/" + kind.copied), outputFiles);
+        EXPECT_EQ(entries(copy), entries(original));
+
+        for (const std::string& file : authorsFiles) {
+            SCOPED_TRACE(file);
+            const std::string withFile = folder() + kind.name + " with " + file;
+            fs::copy(original, withFile, fs::copy_options::recursive);
+            ASSERT_TRUE(filebytes::write(withFile + "/" + kind.copied + "/" + file, "my notes").ok);
+            const webtest::EngineRun run = webtest::runEngineProgram(
+                {"--list", QString::fromStdString(list), "--output", QString::fromStdString(withFile)}, folder() + "user/");
+            EXPECT_NE(run.status, 0) << "a refused job fails";
+            EXPECT_EQ(run.printed.find("This folder holds a copy"), std::string::npos) << run.printed;
+            EXPECT_NE(run.printed.find("cannot take the output"), std::string::npos) << run.printed;
+            EXPECT_EQ(filebytes::read(withFile + "/" + kind.copied + "/" + file), "my notes");
+            std::vector<std::string> kept = outputFiles;
+            kept.push_back(file);
+            std::sort(kept.begin(), kept.end());
+            EXPECT_EQ(relativeFiles(withFile + "/" + kind.copied), kept);
+            EXPECT_EQ(entries(withFile), entries(original));
+        }
     }
 }
 

@@ -15,9 +15,9 @@ namespace {
 
 using webtest::element;
 
-constexpr const char* coverLiftingControlPage =
-    "<html><head><script>function ovstart() { parent.question.document.getElementById('cover').style.visibility = "
-    "'hidden'; }</script></head><body onload=\"parent.question.location.replace('q0.htm');\"></body></html>";
+const std::string coverLiftingControlPage = std::string("<html><head><script>function ovstart() { ")
+    + webtest::uncoverQuestionPage
+    + " }</script></head><body onload=\"parent.question.location.replace('q0.htm');\"></body></html>";
 
 // WebDriver's keys.
 const std::string enterKey = "\xEE\x80\x87";   // U+E007

@@ -21,11 +21,12 @@ namespace {
 using webtest::element;
 using webtest::writeFrames;
 
-// The stub of the control page: it loads the question page and takes its calls.
-constexpr const char* mediaControlPage =
-    "<html><head><script>var examStatus = 1; var questionPos = 4; var moves = []; "
-    "function qMove(position) { moves.push(position); } function ovstart() {}</script></head>"
-    "<body onload=\"parent.question.location.replace('q0.htm');\"></body></html>";
+// The stub of the control page: it loads the question page, lets it take input and takes its calls.
+const std::string mediaControlPage =
+    std::string("<html><head><script>var examStatus = 1; var questionPos = 4; var moves = []; "
+                "function qMove(position) { moves.push(position); } function ovstart() { ")
+    + webtest::uncoverQuestionPage
+    + " }</script></head><body onload=\"parent.question.location.replace('q0.htm');\"></body></html>";
 
 void writeColourPicture(const std::string& path, int width, int height, const QColor& colour)
 {

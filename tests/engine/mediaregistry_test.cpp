@@ -5,6 +5,8 @@
 
 #include "bankjobfixture.h"
 #include "filebytes.h"
+#include "mediakinds.h"
+#include "publishablemedia.h"
 #include "picture.h"
 #include "tagtext.h"
 
@@ -15,6 +17,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <map>
 
 namespace {
 
@@ -138,6 +141,24 @@ TEST_F(MediaRegistry, OnlyMediaFilesAreTaken)
     const std::string sound = write("ok.wav", bankjobtest::wavBytes(100));
     EXPECT_EQ(resolvePicture(sound, "-", false), sound);
     EXPECT_EQ(exporter.mediaCount, 1);
+}
+
+// Every kind the editor's sound, video and picture dialogs offer goes into the outputs. Before,
+// a page's MP2 sound, which the editor offers and the exam program plays, was left out of a bank
+// as missing.
+TEST_F(MediaRegistry, EveryKindTheEditorOffersIsTaken)
+{
+    // First bytes that fit each kind that has a signature.
+    const std::map<std::string, std::string> heads = {
+        {".jpg", bankjobtest::jpegBytes()}, {".jpeg", bankjobtest::jpegBytes()}, {".gif", "GIF89a"},
+        {".bmp", "BM"},  {".wav", bankjobtest::wavBytes(100)}, {".avi", "RIFF"}, {".aif", "FORM"},
+        {".mp3", "ID3"}, {".mp2", "\xFF\xFD\x90\x04"}};
+    for (const std::string_view filter : {mediakinds::soundFilter, mediakinds::videoFilter, mediakinds::pictureFilter})
+        for (const std::string& extension : mediakinds::extensionsOf(filter)) {
+            const auto head = heads.find(extension);
+            const std::string medium = write("medium" + extension, (head != heads.end() ? head->second : "") + std::string(64, 'x'));
+            EXPECT_TRUE(isPublishableMedium(medium)) << extension;
+        }
 }
 
 TEST_F(MediaRegistry, ABitmapGoesToTheOutputAsAJpegMadeBesideIt)

@@ -11,6 +11,7 @@
 #include "examlaunchfile.h"
 #include "filebytes.h"
 #include "filetypes.h"
+#include "ovfile.h"
 #include "paths.h"
 #include "recordinglauncher.h"
 
@@ -26,6 +27,9 @@ protected:
     void SetUp() override
     {
         EngineFixture::SetUp();
+        // The style sheet a web page takes from the program folder, as it ships.
+        fs::create_directories(program.path() + "Settings");
+        fs::copy_file(testenv::programFolder() + "Settings/style.css", program.path() + "Settings/style.css");
         platform::setProgramFolder(program.path());
         runtimeBefore = std::getenv("XDG_RUNTIME_DIR") ? std::getenv("XDG_RUNTIME_DIR") : "";
         setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 1);
@@ -333,6 +337,29 @@ TEST_F(PreviewJob, APagePreviewKeepsAnAuthorsFolderAndSaysWhenTheBrowserCannotSt
 }
 
 // --- Damaged pages ---
+
+// A page damaged inside its objects is named and left out of the one web page, as every output
+// names a page it leaves out; the author may go on without it or stop. Before, the page was
+// written as if whole, or left out without a word.
+TEST_F(PreviewJob, APageLeftOutOfTheWebPageIsNamed)
+{
+    const std::string page = writePage("rivers.ovq", "Which river is the longest?");
+    std::string stored = ovOpen(page);
+    stored.erase(stored.find("</ovText>") + 7, 1); // "</ovTex>": the text runs into the picture
+    ASSERT_TRUE(saveOvFile(stored, page));
+    saveAs = folderOf(output) + "rivers.html";
+    answers = {false};
+    preview(600, page);
+    EXPECT_EQ(notes, std::vector<std::string>{text(1149) + "\r\n\r\n" + page + ", "});
+    EXPECT_TRUE(launcher.opened.empty()) << "the author stopped";
+
+    notes.clear();
+    preview(600, page);
+    EXPECT_EQ(notes, std::vector<std::string>{text(1149) + "\r\n\r\n" + page + ", "});
+    const std::string html = filebytes::read(saveAs).value_or("");
+    EXPECT_EQ(html.find("Which river is the longest?"), std::string::npos) << html;
+    EXPECT_EQ(launcher.opened, std::vector<std::string>{saveAs});
+}
 
 // A page cut short or with bytes changed, previewed by either job under the sanitizers, gives
 // the report's message or a page without it; nothing crashes.

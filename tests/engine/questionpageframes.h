@@ -20,6 +20,12 @@ inline constexpr const char* framePage =
     "<html><frameset rows=\"1,*\" frameborder=\"0\"><frame name=\"control\" src=\"control.htm\">"
     "<frame name=\"question\" src=\"blank.htm\"></frameset></html>";
 
+// What the control page's ovstart does to the question page once its answers are back, for the
+// stubs of the tests to do the same: the cover lifted, input taken.
+inline constexpr const char* uncoverQuestionPage =
+    "var page = parent.question.document; page.getElementById('cover').style.visibility = 'hidden';"
+    " page.body.inert = false;";
+
 inline void writeFrames(const std::string& folder, const std::string& control)
 {
     std::filesystem::create_directories(folder + "buttons");

@@ -6,6 +6,7 @@
 #include "envelope.h"
 #include "filebytes.h"
 #include "masterstyle.h"
+#include "ovfile.h"
 #include "paths.h"
 #include "registry.h"
 #include "runengineprocess.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -115,6 +117,29 @@ TEST(RunEngine, ADamagedPageIsNamedAndLeftOut)
             EXPECT_NE(getTag(page, "qSettings"), "") << "no blank page";
         EXPECT_EQ(bank.questions.size() + bank.preTests.size(), 3u) << "the other pages";
     }
+}
+
+// A page's sound of a kind the editor offers goes into the bank. Before, the engine did not count
+// MP2 among the media it ships: the page's sound was left out as missing or damaged (status 5).
+TEST(RunEngine, APagesMp2SoundGoesIntoTheBank)
+{
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString() + "/";
+    std::filesystem::copy(testenv::programFolder() + "Samples", folder + "lists", std::filesystem::copy_options::recursive);
+    // An MPEG-1 layer II frame header, then the frame's bytes.
+    const std::string sound = std::string("\xFF\xFD\x90\x04", 4) + std::string(400, 'U');
+    ASSERT_TRUE(filebytes::write(folder + "lists/media/voice.mp2", sound).ok);
+    const std::string page = folder + "lists/Welcome.ovq";
+    std::string text = ovOpen(page);
+    const std::string settings = getTag(text, "qSettings");
+    const std::string withSound = setTag(setTag(settings, "questionAudioAbs", folder + "lists/media/voice.mp2"),
+                                         "questionAudioRel", "media/voice.mp2");
+    text.replace(text.find(settings), settings.size(), withSound);
+    ASSERT_TRUE(saveOvFile(text, page));
+    const std::string printed = webtest::runEngine(folder + "lists/Sample test.ovl", folder + "out", folder + "user/");
+    const bankjobtest::ReadBank bank = bankjobtest::readBank(folder + "out/Sample test.ovb");
+    ASSERT_EQ(bank.status, bankfile::Status::Ok) << printed;
+    EXPECT_TRUE(std::ranges::any_of(bank.media, [&sound](const auto& medium) { return medium.second == sound; })) << printed;
 }
 
 // A teacher who never picked a style gets the bank of the default master style, whose pictures

@@ -395,13 +395,18 @@ TEST_F(ExamBankReading, ServerAndLocalSectionNames)
 {
     const examtest::WrittenBank local = examtest::writeBank(files, "local.ovb", banktest::jobText);
     EXPECT_GE(open(local.path).size(), 5u);
-    // An ordinary bank the server sends is a damaged test, and nothing says it came from a cache.
+    // An ordinary bank the server sends is a damaged test, told by one notice: nothing says it
+    // came from a cache, and no second note says it holds no questions.
     state.serverBank = true;
-    state.languageText.resize(186);
-    state.languageText[185] = "The test sent by the server is damaged and cannot be opened.";
     host.plain.clear();
     EXPECT_EQ(open(local.path), "");
-    EXPECT_EQ(host.plain, std::vector<std::string>{state.languageText[185]});
+    EXPECT_TRUE(host.plain.empty());
+    TestSession served(host);
+    served.setServerBank(true);
+    const BankOpened opened = served.open(local.path, true);
+    EXPECT_FALSE(opened.opened);
+    EXPECT_TRUE(opened.messages.empty());
+    EXPECT_EQ(opened.notice, 185);
 
     bankfile::BankContent content;
     content.jobText = banktest::jobText;

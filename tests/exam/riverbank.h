@@ -24,11 +24,12 @@ inline std::string page(const std::string& text, bool field)
         + "</ovQuestion>";
 }
 
-// The bank's bytes; its file is written into folder; empty when it could not be written.
-inline std::string write(const banktest::Folder& folder)
+// The bank's bytes (in the server's variant unless another is asked for); its file is written
+// into folder; empty when it could not be written.
+inline std::string write(const banktest::Folder& folder, bankfile::Variant variant = bankfile::Variant::Server)
 {
     bankfile::BankContent content;
-    content.variant = bankfile::Variant::Server;
+    content.variant = variant;
     content.jobText = "<TestName>Rivers of Europe</TestName> <version>1</version> <shuffle>0</shuffle> "
                       "<numQinBank>3</numQinBank> <numPinBank>1</numPinBank> <BankPassword>0</BankPassword>";
     std::vector<std::string> questions;

@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -352,6 +353,13 @@ protected:
     // shows it, and the bank opened once the server granted the start.
     bool chooseTest(const std::string& id)
     {
+        return pressStart(id) && QTest::qWaitFor([this] { return form->state.phase != RunPhase::idle; }, 10'000);
+    }
+
+    // The Tests menu's item of the content chosen, and its Start button pressed on the page that
+    // shows it; false when there was none to press.
+    bool pressStart(const std::string& id)
+    {
         const auto* tests = form->ContentsMI->findChild<QMenu*>(QStringLiteral("ServerTestsMI"));
         if (!tests)
             return false;
@@ -369,7 +377,7 @@ protected:
         if (!shown)
             return false;
         start->click();
-        return QTest::qWaitFor([this] { return form->state.phase != RunPhase::idle; }, 10'000);
+        return true;
     }
 
     std::string storedFile(const std::string& name) const
@@ -466,6 +474,28 @@ TEST_F(ServerTestStart, ChosenTestIsStoredAndOpensOnItsFirstPage)
     EXPECT_NE(std::find(shown.begin(), shown.end(), riverbank::welcome), shown.end());
     EXPECT_TRUE(modalMessages.empty());
     screenshot(form->grab().toImage(), "exam-server-test-opened.png");
+}
+
+// An ordinary bank served as the server's test: the candidate reads one notice, that the test is
+// damaged. A plain message said so first, and the notice that the bank holds no questions followed.
+TEST_F(ServerTestStart, AnOrdinaryBankServedIsToldOnceAsDamaged)
+{
+    resultsserver::ContentScript script;
+    script.contents.push_back({"t1", "2", riverbank::write(documents, bankfile::Variant::Local), false, {}, {}});
+    server.serveContent(script);
+    logOnWith("", "<ovCRec><id>t1</id><name>Rivers</name><type>1</type><status>1</status><activepackage>2</activepackage></ovCRec>");
+    modalMessages.clear();
+    reports.clear();
+    ASSERT_TRUE(pressStart("t1"));
+    const std::string served = folder() + "Servert1_2";
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return form->state.bankPath == served && !QFile::exists(QString::fromStdString(served)); }, 10'000))
+        << "opened, and not kept as a test that cannot be taken";
+    EXPECT_TRUE(reports.empty());
+    EXPECT_TRUE(modalMessages.empty());
+    EXPECT_TRUE(form->ovDlg->isVisible());
+    EXPECT_EQ(examtest::shownText(*form->ovDlg), "The test sent by the server is damaged and cannot be opened.");
+    EXPECT_EQ(form->state.phase, RunPhase::idle);
 }
 
 // With a live attempt of the content, the test resumes at its question with its answers in place.

@@ -1,4 +1,4 @@
-// The exam window's commands: the recent-files lists and the Reopen menu, the close question,
+// The exam window's commands: the recent-files lists and the Reopen menu, closing the window,
 // the Finish and Open commands, the server connection, the web items, the spoken messages with
 // Tell Me, F2 and hints, Auto Play, the results views and the screen saver; the spoken messages
 // the build makes. A fault here loses a candidate's test on closing, opens what it should not, or
@@ -6,7 +6,6 @@
 #include "examfixture.h"
 
 #include "chunktransport.h"
-#include "closequestion.h"
 #include "dialogcomponent.h"
 #include "examkeys.h"
 #include "examlanguage.h"
@@ -43,8 +42,6 @@
 #include <filesystem>
 
 namespace {
-
-using closequestion::Outcome;
 
 std::string plainPage()
 {
@@ -115,58 +112,6 @@ TEST(RecentFiles, TheMenuShowsTheNameWithoutFolderAndExtension)
     };
     for (const auto& row : rows)
         EXPECT_EQ(recentfiles::menuCaption(row.stored), row.caption) << row.stored.substr(0, 40);
-}
-
-// Every row of the close table.
-TEST(CloseQuestion, WhatClosingSaysAndDoes)
-{
-    using closequestion::Situation;
-    const auto situation = [](RunPhase state, bool session = false, bool saving = true, bool printing = true) {
-        Situation s;
-        s.phase = state;
-        s.serverSession = session;
-        s.allowSaving = saving;
-        s.allowPrinting = printing;
-        return s;
-    };
-    Situation preview = situation(RunPhase::exam, true);
-    preview.preview = true;
-    Situation contents = situation(RunPhase::exam);
-    contents.contentsPage = true;
-    const struct {
-        const char* what;
-        Situation situation;
-        int message;
-        bool question, defaultNo;
-        Outcome outcome, afterNo;
-    } rows[] = {
-        {"a preview", preview, 0, false, false, Outcome::Close, Outcome::Stay},
-        {"a session's exam", situation(RunPhase::exam, true), 16, false, false, Outcome::Stay, Outcome::Stay},
-        {"a session's test", situation(RunPhase::test, true), 17, true, true, Outcome::LogOffThenClose, Outcome::Stay},
-        {"a session's pre-test", situation(RunPhase::preTest, true), 0, false, false, Outcome::LogOffThenClose, Outcome::Stay},
-        {"a session after finishing", situation(RunPhase::finished, true), 0, false, false, Outcome::LogOffThenClose, Outcome::Stay},
-        {"an exam", situation(RunPhase::exam), 16, false, false, Outcome::Stay, Outcome::Stay},
-        {"an exam without saving or printing", situation(RunPhase::exam, false, false, false), 16, false, false, Outcome::Stay,
-         Outcome::Stay},
-        {"saving and printing off", situation(RunPhase::test, false, false, false), 0, false, false, Outcome::Close, Outcome::Stay},
-        {"a test", situation(RunPhase::test), 17, true, false, Outcome::Close, Outcome::Stay},
-        {"a test with printing only", situation(RunPhase::test, false, false, true), 17, true, false, Outcome::Close, Outcome::Stay},
-        {"finished, saving allowed", situation(RunPhase::finished), 18, true, false, Outcome::Close, Outcome::Stay},
-        {"finished, printing only", situation(RunPhase::finished, false, false, true), 0, false, false, Outcome::Close, Outcome::Stay},
-        {"results saved", situation(RunPhase::resultsShown), 0, false, false, Outcome::Close, Outcome::Stay},
-        {"idle", situation(RunPhase::idle), 0, false, false, Outcome::Close, Outcome::Stay},
-        {"a contents page", contents, 0, false, false, Outcome::Close, Outcome::Stay},
-    };
-    for (const auto& row : rows) {
-        const closequestion::Decision decision = closequestion::decide(row.situation);
-        EXPECT_EQ(decision.message, row.message) << row.what;
-        EXPECT_EQ(decision.question, row.question) << row.what;
-        EXPECT_EQ(decision.defaultNo, row.defaultNo) << row.what;
-        EXPECT_EQ(decision.outcome, row.outcome) << row.what;
-        if (row.question) {
-            EXPECT_EQ(decision.afterNo, row.afterNo) << row.what;
-        }
-    }
 }
 
 class WindowCommands : public examtest::ExamFixture {
@@ -445,6 +390,16 @@ TEST_F(WindowCommands, ConnectAsksBeforeItEndsATest)
     EXPECT_EQ(form->Client->size(), idleClient) << "the window at its idle size";
     QCoreApplication::processEvents();
     EXPECT_TRUE(form->isVisible()) << "a log-off from Connect keeps the program";
+
+    // A contents page holds no answers: Connect leaves it unasked.
+    open("<allowPrinting>1</allowPrinting>");
+    TestSessionProbe::state(form->session).phase = RunPhase::test;
+    TestSessionProbe::state(form->session).isContentList = true;
+    modalMessages.clear();
+    const int logOnsBefore = logOnShown;
+    form->item("ConnectMI")->trigger();
+    EXPECT_TRUE(modalMessages.empty());
+    EXPECT_EQ(logOnShown, logOnsBefore + 1);
 }
 
 // The web items follow the one rule of every program's links: the project's address and a plain

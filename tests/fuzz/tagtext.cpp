@@ -5,11 +5,11 @@
 // and the text.
 #include "compacttags.h"
 #include "fuzzinput.h"
-#include "indenttags.h"
 #include "indexedtext.h"
 #include "tagescape.h"
 #include "tagtext.h"
 #include "wholeelements.h"
+#include "xmlwriter.h"
 
 namespace {
 
@@ -31,8 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (expandTags(text) == text)
         fuzzing::require(expandTags(compactTags(text)) == text, "expanding what was compacted gives the text back");
 
-    std::string layout(text);
-    indentTags(layout, static_cast<int>(name.size() % 4));
+    xmlwriter::xmlLines(text);
 
     const std::string escaped = escapeTagText(text);
     fuzzing::require(unescapeTagText(escaped) == text, "unescaping what was escaped gives the text back");

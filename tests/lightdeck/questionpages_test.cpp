@@ -4,6 +4,7 @@
 #include "lightdeckfixture.h"
 #include "setfiles.h"
 
+#include "damagedpagecopies.h"
 #include "instancelock.h"
 #include "objectelements.h"
 #include "pagefault.h"
@@ -14,6 +15,7 @@
 #include "pagetexts.h"
 #include "settexts.h"
 #include "tagtext.h"
+#include "shippedpages.h"
 #include "tdatreeview.h"
 #include "testenvironment.h"
 #include "tovpword.h"
@@ -256,6 +258,40 @@ TEST_F(LightdeckQuestionPages, EveryCutOfARealPageIsRefusedOrReadsWhole)
     EXPECT_GT(refused, 100u);
 }
 
+// Damaged copies of real pages, as the editor, the test list window and the engine judge them in
+// their own tests: each is marked damaged in the tree and refused with one message naming it, the
+// intact page opens, and nothing is written. Before, a page damaged inside its objects was taken
+// by the engine as whole while this program refused it.
+TEST_F(LightdeckQuestionPages, DamagedCopiesOfRealPagesAreRefusedAsEveryProgramRefusesThem)
+{
+    const std::string folder = inDocuments("copies");
+    fs::copy(testenv::programFolder() + "Samples", folder, fs::copy_options::recursive);
+    std::vector<damagedcopies::PageCopy> copies;
+    std::string refs;
+    for (const char* name : {"Planets", "Welcome"})
+        for (damagedcopies::PageCopy& copy : damagedcopies::copiesOf(folder + "/" + name + ".ovq")) {
+            const std::string file = "p" + std::to_string(copies.size()) + ".ovq";
+            ASSERT_TRUE(filebytes::write(folder + "/" + file, copy.bytes).ok);
+            refs += "<ovQuestionRef>" + reference(folder + "/" + file, file) + "</ovQuestionRef>";
+            copies.push_back(std::move(copy));
+        }
+    const std::string set = folder + "/copies.ovl";
+    writeSet(set, "<version>2</version><TestName>copies</TestName><questionFiles>" + refs + "</questionFiles>");
+    form->openList(set);
+    const std::vector<std::string> labelled = labels(form->TestTree->topLevelItem(0));
+    ASSERT_EQ(labelled.size(), copies.size());
+    for (std::size_t q = 0; q < copies.size(); ++q) {
+        const std::string path = folder + "/p" + std::to_string(q) + ".ovq";
+        SCOPED_TRACE(copies[q].shows + ": " + path);
+        EXPECT_EQ(labelled[q], (copies[q].whole ? "" : "Damaged: ") + std::string("p") + std::to_string(q));
+        messages.clear();
+        const bool refused = form->loadQuestion(static_cast<int>(q), true);
+        EXPECT_EQ(refused, !copies[q].whole);
+        EXPECT_EQ(messages, copies[q].whole ? std::vector<std::string>{} : std::vector<std::string>{"Damaged:\r\n" + path});
+        EXPECT_EQ(bytesOf(path), copies[q].bytes);
+    }
+}
+
 // A page whose settings hold only the version keeps them through a save here: the version is set
 // where it stands, and the page stays one the editor reads whole. Before, the save took the
 // version out of the settings and left them empty, and the editor refused the page as damaged.
@@ -274,6 +310,41 @@ TEST_F(LightdeckQuestionPages, SettingsOfOnlyTheVersionSurviveASave)
     EXPECT_EQ(getTag(saved, "qSettings"), "<version>2</version>");
     EXPECT_EQ(questionpage::pageFault(saved), questionpage::PageFault::None);
     EXPECT_EQ(questionpage::damagedParts(saved), 0);
+}
+
+// A page saved here, opened again and saved again is written as the first save wrote it: every
+// page the program folder ships, and a page of 300 texts. Before, a page of more than 100 texts
+// was written with its texts in another order at every save.
+TEST_F(LightdeckQuestionPages, APageIsSavedTheSecondTimeAsTheFirstTime)
+{
+    std::vector<std::pair<std::string, std::string>> pages; // what each shows, its file text
+    for (const std::string& file : testenv::shippedPageFiles())
+        if (file.starts_with(testenv::programFolder()))
+            pages.emplace_back(file, storedText(file));
+    ASSERT_GE(pages.size(), 10u);
+    std::string texts;
+    for (int n = 1; n <= 300; ++n)
+        texts += "<ovText><id>T" + std::to_string(n) + "</id><textName>" + (n == 1 ? std::string("Title") : "Note " + std::to_string(n))
+                 + "</textName><ovString>Text " + std::to_string(n) + "</ovString></ovText>";
+    pages.emplace_back("a page of 300 texts", "<ovQuestion><qSettings><version>2</version><xSize>640</xSize></qSettings>" + texts
+                                                  + "</ovQuestion>");
+    int n = 0;
+    for (const auto& [shows, text] : pages) {
+        SCOPED_TRACE(shows);
+        const std::string set = "set" + std::to_string(++n);
+        openSet(set, {text, titledPage("Other")});
+        // Saved as the panel leaves it after a change that changes nothing.
+        const auto saveAfterShowing = [this, &set] {
+            EXPECT_FALSE(form->loadQuestion(0, true));
+            form->showQuestion();
+            form->model.countPageChange();
+            EXPECT_FALSE(form->loadQuestion(1, true));
+            return storedText(page(set, 0));
+        };
+        const std::string first = saveAfterShowing();
+        EXPECT_EQ(saveAfterShowing(), first);
+        form->closeList();
+    }
 }
 
 // With page 0 of set a edited, page 0 of set b is loaded as the tree's press loads it (set b

@@ -4,12 +4,8 @@
 #include "backgroundlayout.h"
 #include "editzones.h"
 #include "stylefolder.h"
-#include "stylelook.h"
-#include "tagtext.h"
 
 #include <gtest/gtest.h>
-
-#include <array>
 
 namespace {
 
@@ -89,21 +85,6 @@ TEST(StyleFolder, NamesFromAPageStayInsideTheStylesFolder)
     EXPECT_FALSE(liesInside("/app/StylesOther/bg.png", "/app/Styles")) << "a sibling sharing the prefix";
     EXPECT_FALSE(liesInside("/app/Styles", "/app/Styles")) << "the folder itself";
     EXPECT_FALSE(liesInside("/etc/passwd", ""));
-}
-
-TEST(StyleLook, TheFirstElementOfTheKindGivesEveryLookTag)
-{
-    constexpr std::array<const char*, 2> look{"ShapeColor", "ShapeStyle"};
-    const std::string style = "<ovText>x</ovText><ovShape><ShapeColor>clBlue</ShapeColor></ovShape>"
-                              "<ovShape><ShapeColor>clRed</ShapeColor><ShapeStyle>3</ShapeStyle></ovShape>";
-    const std::string props = "<ShapeLeft>4</ShapeLeft><ShapeColor>clLime</ShapeColor><ShapeStyle>2</ShapeStyle>";
-
-    const std::string styled = takeStyleLook(props, style, "ovShape", look);
-    EXPECT_EQ(getTag(styled, "ShapeColor"), "clBlue");
-    EXPECT_EQ(getTag(styled, "ShapeStyle"), "") << "a look tag the element lacks becomes empty";
-    EXPECT_EQ(getTag(styled, "ShapeLeft"), "4");
-    EXPECT_EQ(takeStyleLook(props, "<ovText>x</ovText>", "ovShape", look), props) << "no shape in the style";
-    EXPECT_EQ(takeStyleLook(props, "<ovShape></ovShape>", "ovShape", look), props) << "an empty element";
 }
 
 } // namespace

@@ -101,7 +101,7 @@ TEST(PageDocumentRead, AnOlderPageIsBroughtUpToDate)
     EXPECT_EQ(getTag(document.settings, "xSize"), "1024") << "the page size is filled in from the preset";
     EXPECT_EQ(getTag(getTag(document.settings, "fbRules"), "fb"), "FB7") << "rules name their boxes by id";
     EXPECT_EQ(document.settings.find("broken"), std::string::npos) << "a damaged element of the settings is left out";
-    EXPECT_EQ(read.damaged, 1);
+    EXPECT_TRUE(read.partsLeftOut);
 
     std::vector<std::string_view> kinds;
     for (const DocumentObject& object : document.objects)

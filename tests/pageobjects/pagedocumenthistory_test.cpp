@@ -110,4 +110,32 @@ TEST(PageDocumentHistory, ANewStepAfterUndoDropsTheUndoneSteps)
     EXPECT_EQ(savedBytes(document), other);
 }
 
+// Saved, undone, edited again: the new step took the number the saved step had, so the page
+// counted as saved and closed without asking, and the edit was lost. It stays modified until it
+// is saved, wherever undo and redo take it.
+TEST(PageDocumentHistory, AnEditAfterUndoingPastTheSaveKeepsThePageModified)
+{
+    PageDocument document = readPage();
+    const std::string opened = savedBytes(document);
+    ASSERT_TRUE(document.step([](PageDocument& page) { setObjectTag(page, "ovShape", "ShapeColor", "clBlue"); }));
+    const std::string saved = savedBytes(document);
+    document.markSaved();
+    ASSERT_TRUE(document.undo());
+    ASSERT_TRUE(document.step([](PageDocument& page) { setObjectTag(page, "ovText", "ovString", "Other"); }));
+
+    EXPECT_TRUE(document.modified()) << "an edit the file does not hold";
+    EXPECT_NE(savedBytes(document), saved);
+    ASSERT_TRUE(document.undo());
+    EXPECT_EQ(savedBytes(document), opened);
+    EXPECT_TRUE(document.modified()) << "the page as opened is not the page saved";
+    ASSERT_TRUE(document.redo());
+    EXPECT_TRUE(document.modified());
+
+    document.markSaved();
+    EXPECT_FALSE(document.modified());
+    ASSERT_TRUE(document.undo());
+    ASSERT_TRUE(document.redo());
+    EXPECT_FALSE(document.modified()) << "back at the step of the new save";
+}
+
 } // namespace

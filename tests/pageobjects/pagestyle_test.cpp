@@ -64,6 +64,22 @@ TEST(PageStyle, EachKindTakesTheLookOfTheStyleItNames)
     }
 }
 
+// A shape takes every look tag from the style's first shape: a tag that shape lacks becomes empty,
+// other tags stay; a style without a shape, or with an empty one, leaves the shape as it is.
+TEST(PageStyle, AShapeTakesTheFirstShapeOfTheStyle)
+{
+    const std::string style = "<ovText>x</ovText><ovShape><ShapeColor>clBlue</ShapeColor></ovShape>"
+                              "<ovShape><ShapeColor>clRed</ShapeColor><ShapeStyle>3</ShapeStyle></ovShape>";
+    const std::string props = "<ShapeLeft>4</ShapeLeft><ShapeColor>clLime</ShapeColor><ShapeStyle>2</ShapeStyle>";
+
+    const std::string styled = pagestyle::withLook("ovShape", props, style);
+    EXPECT_EQ(getTag(styled, "ShapeColor"), "clBlue");
+    EXPECT_EQ(getTag(styled, "ShapeStyle"), "") << "a look tag the element lacks becomes empty";
+    EXPECT_EQ(getTag(styled, "ShapeLeft"), "4");
+    EXPECT_EQ(pagestyle::withLook("ovShape", props, "<ovText>x</ovText>"), props) << "no shape in the style";
+    EXPECT_EQ(pagestyle::withLook("ovShape", props, "<ovShape></ovShape>"), props) << "an empty element";
+}
+
 TEST(PageStyle, APageTakesItsStyleOnceWhateverHowOftenItIsApplied)
 {
     PageDocument document;

@@ -322,6 +322,20 @@ bool BrowserHarness::type(const std::string& selector, const std::string& text)
     return lastError.empty();
 }
 
+bool BrowserHarness::keys(const std::string& text)
+{
+    QJsonArray presses;
+    for (const QChar key : QString::fromStdString(text)) {
+        const QString value = key == '\t' ? QString(QChar(0xE004)) : QString(key); // WebDriver's Tab
+        presses.append(QJsonObject{{"type", "keyDown"}, {"value", value}});
+        presses.append(QJsonObject{{"type", "keyUp"}, {"value", value}});
+    }
+    const QJsonObject keyboard{{"type", "key"}, {"id", "keyboard"}, {"actions", presses}};
+    lastError.clear();
+    call("POST", "/actions", {{"actions", QJsonArray{keyboard}}});
+    return lastError.empty();
+}
+
 std::vector<std::string> BrowserHarness::windows()
 {
     std::vector<std::string> handles;

@@ -80,6 +80,7 @@ public:
     // (so a window it opens counts as opened by the user); types text into it.
     bool click(const std::string& selector) override;
     bool type(const std::string& selector, const std::string& text) override;
+    bool keys(const std::string& text) override;
     // Real mouse input at a point of the window's page area (top frame pixels): the pointer moves
     // there; pressMouse then presses and releases the left button where the pointer is.
     bool moveMouse(int x, int y);
@@ -102,6 +103,7 @@ public:
     std::vector<std::string> consoleErrors() override;
     // A PNG screenshot of the current window's page area; saved to a file.
     std::optional<std::string> screenshot() override;
+    LoopbackSite& server() override { return site; }
 
 private:
     struct Reply {

@@ -4,7 +4,8 @@
 // browser runs ({"ready": true}) or why it does not. The end of the input ends the browser.
 //   node firefoxbridge.mjs <puppeteer-core's module> <firefox>
 // Commands: viewport(width, height), load(url), wait(frames, condition), evaluate(frames, script),
-// frame(frames), click(frames, selector), type(frames, selector, text), alert(), accept(),
+// frame(frames), click(frames, selector), type(frames, selector, text), keys(text) (wherever the
+// focus is, "\t" the Tab key), alert(), accept(),
 // errors(), screenshot(), reset(). frames is the path of frame names from the top page; a
 // condition is a script expression, a script the body of a function.
 import * as readline from 'node:readline';
@@ -118,6 +119,11 @@ const commands = {
 	type: async (c) => {
 		await (await elementAt(c.frames, c.selector)).focus();
 		await page.keyboard.type(c.text);
+		return true;
+	},
+	keys: async (c) => {
+		for (const key of c.text)
+			await (key === '\t' ? page.keyboard.press('Tab') : page.keyboard.type(key));
 		return true;
 	},
 	alert: () => alertText(),

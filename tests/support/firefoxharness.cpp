@@ -151,6 +151,12 @@ bool FirefoxHarness::type(const std::string& selector, const std::string& text)
     return callInFrame("type", {{"selector", QString::fromStdString(selector)}, {"text", QString::fromStdString(text)}}).ok;
 }
 
+bool FirefoxHarness::keys(const std::string& text)
+{
+    lastError.clear();
+    return call({{"cmd", "keys"}, {"text", QString::fromStdString(text)}}).ok;
+}
+
 std::optional<std::string> FirefoxHarness::alertText()
 {
     const Reply reply = call({{"cmd", "alert"}});

@@ -43,10 +43,12 @@ public:
     bool leaveFrames() override;
     bool click(const std::string& selector) override;
     bool type(const std::string& selector, const std::string& text) override;
+    bool keys(const std::string& text) override;
     std::optional<std::string> alertText() override;
     bool acceptAlert() override;
     std::vector<std::string> consoleErrors() override;
     std::optional<std::string> screenshot() override;
+    LoopbackSite& server() override { return site; }
 
 private:
     struct Reply {

@@ -12,8 +12,16 @@ namespace {
 constexpr int startTimeoutMs = 30000;
 constexpr int portAttempts = 5;
 
+// A file held back waits until the test lets it through, a minute at most.
 constexpr const char* routerScript = R"(<?php
-$file = $_SERVER['DOCUMENT_ROOT'] . urldecode(parse_url($_SERVER['REQUEST_URI'], PHP_URL_PATH));
+$path = urldecode(parse_url($_SERVER['REQUEST_URI'], PHP_URL_PATH));
+$held = __DIR__ . '/held';
+if (is_file($held) && ($suffix = file_get_contents($held)) !== '' && str_ends_with($path, $suffix))
+    for ($waited = 0; $waited < 3000 && is_file($held); $waited++) {
+        usleep(20000);
+        clearstatcache();
+    }
+$file = $_SERVER['DOCUMENT_ROOT'] . $path;
 if (preg_match('/\.html?$/i', $file) && is_file($file)) {
     header('Content-Type: text/html');
     readfile($file);
@@ -51,6 +59,7 @@ LoopbackSite::~LoopbackSite()
 
 bool LoopbackSite::serve(const std::string& siteFolder, std::string& failure)
 {
+    letThrough();
     const QString router = work.filePath("router.php");
     QFile file(router);
     if (!file.exists() && !(file.open(QIODevice::WriteOnly) && file.write(routerScript) > 0)) {
@@ -72,6 +81,17 @@ bool LoopbackSite::serve(const std::string& siteFolder, std::string& failure)
     }
     failure = "php did not start (scripts/install-deps.sh installs it): " + written;
     return false;
+}
+
+bool LoopbackSite::holdBack(const std::string& pathEnd)
+{
+    QFile held(work.filePath("held"));
+    return held.open(QIODevice::WriteOnly) && held.write(pathEnd.data(), static_cast<qint64>(pathEnd.size())) >= 0;
+}
+
+void LoopbackSite::letThrough()
+{
+    QFile::remove(work.filePath("held"));
 }
 
 std::string LoopbackSite::url(const std::string& path) const

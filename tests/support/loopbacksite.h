@@ -24,6 +24,12 @@ public:
     // The address of a file of the served folder ("q0.htm", "NAMEres/index.html").
     std::string url(const std::string& path) const;
 
+    // Holds back the answer to every request whose path ends with pathEnd ("planet.jpg") until
+    // letThrough, a minute at most, as a slow line delivers a file. The server answers one request
+    // at a time, so the requests after it wait too.
+    bool holdBack(const std::string& pathEnd);
+    void letThrough();
+
 private:
     QTemporaryDir work; // the router
     QProcess server;

@@ -11,6 +11,8 @@
 
 namespace testenv {
 
+class LoopbackSite;
+
 class WebBrowser {
 public:
     virtual ~WebBrowser() = default;
@@ -28,10 +30,15 @@ public:
     virtual bool leaveFrames() = 0;
     virtual bool click(const std::string& selector) = 0;
     virtual bool type(const std::string& selector, const std::string& text) = 0;
+    // Presses the keys of text wherever the focus is, as a person types without looking ("\t" is
+    // the Tab key).
+    virtual bool keys(const std::string& text) = 0;
     virtual std::optional<std::string> alertText() = 0;
     virtual bool acceptAlert() = 0;
     virtual std::vector<std::string> consoleErrors() = 0;
     virtual std::optional<std::string> screenshot() = 0;
+    // The server of the folder served.
+    virtual LoopbackSite& server() = 0;
 
     // The screenshot saved to a PNG file.
     bool saveScreenshot(const std::string& pngPath);

@@ -72,9 +72,6 @@ function ovReviewPage(page) {
 	note.style.cssText = 'position:fixed;bottom:0;left:0;right:0;z-index:10000;padding:6px 10px;font:13px sans-serif;'
 		+ 'background:#e8eef8;color:#1c2f4a;border-top:1px solid #8ea6c8';
 	page.body.appendChild(note);
-	// Nothing on the page takes the focus or typing, not even by the Tab key; the cover keeps the
-	// pointer off it.
-	page.body.inert = true;
 	if (typeof ovMarkQuestion == 'function') {
 		ovShowMarkSigns(page, questionNumG, ovMarkQuestion(questionNumG, ovPageSelectionLimit(ovNumSelections(questionNumG))));
 		// The ticks and crosses stand over the note.

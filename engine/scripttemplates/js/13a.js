@@ -3,7 +3,8 @@ var browserErrorG = '[ovM browerror ovM]';
 /* A question page has loaded: its kept answers are put back, the cover over it is lifted while
    the test runs (it stays over a finished test's pages, so their answers cannot change), its
    subtitles follow the bar's switch, and a page that finishes by itself starts its timer. A
-   question page loaded before the test starts stays covered. */
+   question page loaded before the test starts stays covered. Until here the page takes no input
+   (coverPage). */
 function ovstart() {
 	if (examStatus == 0)
 		return;
@@ -13,7 +14,7 @@ function ovstart() {
 	if (typeof ovPageNote == 'function')
 		ovPageNote(page);
 	putUserAnswers();
-	setVisible(page, 'cover', examStatus != 1);
+	coverPage(page, examStatus != 1);
 	if (typeof ovReviewPage == 'function')
 		ovReviewPage(page);
 	if (typeof ovScormWatch == 'function')
@@ -29,8 +30,9 @@ function ovstart() {
 	positionSlider();
 }
 
-/* A pre-test page has loaded: its kept answers are put back, and the last one offers the start
-   button (unless a picture of its own starts the test). */
+/* A pre-test page has loaded: its kept answers are put back, it takes input from now on (it was
+   written inert, see coverPage), and the last one offers the start button (unless a picture of
+   its own starts the test). */
 function checkPreTest() {
 	if (examStatus != 0)
 		return;
@@ -40,6 +42,7 @@ function checkPreTest() {
 	if (typeof ovPageNote == 'function')
 		ovPageNote(page);
 	putUserAnswers();
+	page.body.inert = false;
 	if (typeof subSwitch == 'function')
 		subSwitch();
 	setVisible(page, 'starttestdiv0', questionPos == pLength - 1);

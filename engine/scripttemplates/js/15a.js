@@ -16,7 +16,7 @@ function finishTest() {
 	endDate = new Date();
 	stopTimeLimits();
 	enableBarButtons(false);
-	setVisible(shownPage(), 'cover', true);
+	coverPage(shownPage(), true);
 	positionSlider();
 	/* After a second try at some questions the whole test is marked again. */
 	if (typeof ovEndSecondPass == 'function')

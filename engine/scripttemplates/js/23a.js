@@ -62,6 +62,14 @@ function shownPage() {
 		return null;
 	return parent.question.document;
 }
+/* The cover over a question page keeps the pointer off its answers and its inert body the focus
+   and the keys. A page is written inert, so nothing typed while it loads can be wiped when its
+   kept answers are put back; it takes input once uncovered here. */
+function coverPage(page, covered) {
+	setVisible(page, 'cover', covered);
+	if (page && page.body)
+		page.body.inert = covered;
+}
 function setVisible(page, id, visible) {
 	var div = page ? page.getElementById(id) : null;
 	if (div)

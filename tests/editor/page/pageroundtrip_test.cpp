@@ -4,6 +4,7 @@
 // each time). Every page file the build ships and every fixture page goes the same way.
 #include "pageroundtrip.h"
 
+#include "dialogcomponent.h"
 #include "documentroundtrip.h"
 #include "envelope.h"
 #include "filebytes.h"
@@ -11,6 +12,9 @@
 #include "ovshape.h"
 #include "ovvideo.h"
 #include "ovpicture.h"
+#include "pagekinds.h"
+#include "picturefiles.h"
+#include "tmdichild.h"
 #include "questionpage.h"
 #include "reportlog.h"
 #include "tagtext.h"
@@ -115,6 +119,54 @@ TEST_F(PageRoundTripTest, ShippedAndFixturePagesStayByteForByte)
         << "the templates are built into the program folder";
     for (const PageCase& page : pages)
         expectFixedPoint(page.shows, page.fileBytes, page.shows.starts_with(testenv::programFolder()));
+}
+
+// A new page is saved the first time as every later time: made blank and from each template,
+// given a picture, a background picture and a button picture from a folder beside where it is
+// saved, saved under a name, then opened and saved again, it writes the same text. Before, the
+// first save wrote the absolute paths into the relative halves of the pairs, and opening the page
+// made them relative and moved them within their objects.
+TEST_F(PageRoundTripTest, ANewPageIsSavedTheFirstTimeAsEveryLaterTime)
+{
+    PictureFiles media;
+    const std::string picture = media.writeJpeg("pages/media/sea.jpg", PictureFiles::filled(60, 40, Qt::blue));
+    const std::string back = media.writeJpeg("pages/media/sand.jpg", PictureFiles::filled(80, 60, Qt::yellow));
+    const std::string face = media.writeGif("pages/media/face.gif", PictureFiles::filled(30, 20, Qt::red));
+    std::vector<std::string> templates{""};
+    for (const std::string& file : testenv::shippedPageFiles())
+        if (file.starts_with(testenv::programFolder() + "Templates/"))
+            templates.push_back(file);
+    ASSERT_GE(templates.size(), 5u);
+    int n = 0;
+    for (const std::string& made : templates) {
+        SCOPED_TRACE(made.empty() ? "a blank page" : made);
+        const std::string saved = media.path("pages/page " + std::to_string(++n) + ".ovq");
+        DialogComponent::setExecuteHook([&saved](DialogComponent& dialog) {
+            dialog.fileName = QString::fromStdString(saved);
+            return true;
+        });
+        auto page = std::make_unique<TMDIChild>(trip.host);
+        trip.mainWindow.activePage = &page->page();
+        ASSERT_TRUE(made.empty() || page->pageFile().loadPage(made, true));
+        page->show();
+        page->createNewObject(KindIndex::picture);
+        page->page().changeSetting("picFilePathAbs", picture);
+        page->createNewObject(KindIndex::button);
+        page->page().changeSetting("s1", face);
+        page->selection().deselectAll();
+        page->page().changeSetting("bgFilePathAbs", back);
+        ASSERT_TRUE(page->pageFile().SaveQuestion());
+        const std::string first = page->pageFile().pageText();
+        EXPECT_EQ(getTag(getTag(first, "ovPicture"), "picFilePathRel"), "media/sea.jpg");
+        page.reset();
+        trip.mainWindow.activePage = nullptr;
+
+        // The settings of a new window's page begin with the version, which a page read back no
+        // longer holds in them; nothing else differs.
+        const std::optional<std::string> second = trip.openAndSave(saved);
+        ASSERT_TRUE(second.has_value());
+        EXPECT_EQ(*second, made.empty() ? removeTag(first, "version") : first);
+    }
 }
 
 // What each damaged page keeps: the objects outside the settings, each once with one id, nothing

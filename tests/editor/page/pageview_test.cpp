@@ -258,7 +258,8 @@ TEST_F(PageView, AMultipleChoicePageInTheTextListAndThePreview)
 }
 
 // The window menu shows what the author typed, sorted without regard to case; an untitled window
-// is left out, and picking an entry brings its window to the front.
+// is left out, and picking an entry brings its window to the front. Two new pages share their
+// caption: each had every such entry ticked, and both entries brought the first to the front.
 TEST_F(PageView, TheWindowMenuListsThePagesSortedAndBringsOneToTheFront)
 {
     QMdiArea area;
@@ -270,19 +271,37 @@ TEST_F(PageView, TheWindowMenuListsThePagesSortedAndBringsOneToTheFront)
         pageHost.pages.push_back(window);
     };
     open(page.release(), "beta");
-    for (const char* caption : {"Alpha", "", "R&D", "alpha2"})
+    for (const char* caption : {"Alpha", "", "R&D", "alpha2", "New page", "New page"})
         open(new TMDIChild(pageHost), caption);
     area.show();
+    const auto shownIn = [](const TMDIChild& window) {
+        QStringList shown;
+        for (const QAction* item : window.WindowMIC->actions())
+            shown << item->text() + (item->isChecked() ? "*" : "");
+        return shown;
+    };
     TMDIChild* beta = pageHost.pages[0];
     beta->windowMenus().fillWindowMenu();
-    QStringList shown;
-    for (const QAction* item : beta->WindowMIC->actions())
-        shown << item->text() + (item->isChecked() ? "*" : "");
-    EXPECT_EQ(shown, (QStringList{"Alpha", "alpha2", "beta*", "R&&D"}));
+    EXPECT_EQ(shownIn(*beta), (QStringList{"Alpha", "alpha2", "beta*", "New page", "New page", "R&&D"}));
 
-    beta->WindowMIC->actions()[3]->trigger();
+    beta->WindowMIC->actions()[5]->trigger();
     EXPECT_EQ(area.activeSubWindow(), frames[3]);
     beta->WindowMIC->actions()[0]->trigger();
+    EXPECT_EQ(area.activeSubWindow(), frames[1]);
+
+    TMDIChild* secondNew = pageHost.pages[6];
+    secondNew->windowMenus().fillWindowMenu();
+    EXPECT_EQ(shownIn(*secondNew), (QStringList{"Alpha", "alpha2", "beta", "New page", "New page*", "R&&D"}));
+    for (int entry : {3, 4}) {
+        secondNew->WindowMIC->actions()[entry]->trigger();
+        EXPECT_EQ(area.activeSubWindow(), frames[static_cast<std::size_t>(entry + 2)]) << entry;
+    }
+    // An entry whose window has closed since brings nothing to the front.
+    QAction* closedEntry = secondNew->WindowMIC->actions()[3];
+    secondNew->WindowMIC->actions()[0]->trigger();
+    pageHost.pages.erase(pageHost.pages.begin() + 5);
+    delete frames[5];
+    closedEntry->trigger();
     EXPECT_EQ(area.activeSubWindow(), frames[1]);
     area.closeAllSubWindows();
 }

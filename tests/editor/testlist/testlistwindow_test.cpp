@@ -14,12 +14,14 @@ namespace {
 
 using Boxes = AnsweredMessageBoxes;
 
+// The caption is the list's name alone (the window's own name only without a list): the narrow
+// window's title bar, shortened by the window manager, showed "Test list: ...of Europe".
 TEST_F(TestListWindow, ANewListIsUnsavedAndModifiedAndSavedUnderTheNameChosen)
 {
     window->NewFile();
     ASSERT_EQ(window->lists().size(), 1u);
     EXPECT_EQ(window->currentList, 0);
-    EXPECT_EQ(caption(), "T312: T313");
+    EXPECT_EQ(caption(), "T313");
     EXPECT_EQ(listNode(0)->text(0), "T304");
     EXPECT_EQ(window->lists()[0].changeCount, 2); // new, and its output choice when shown
     EXPECT_TRUE(window->SaveTest1->isEnabled());
@@ -35,7 +37,7 @@ TEST_F(TestListWindow, ANewListIsUnsavedAndModifiedAndSavedUnderTheNameChosen)
     const std::string path = root + "/Rivers.ovl";
     EXPECT_EQ(window->lists()[0].listPath, path);
     EXPECT_EQ(window->lists()[0].changeCount, 0);
-    EXPECT_EQ(caption(), "T312: Rivers");
+    EXPECT_EQ(caption(), "Rivers");
     EXPECT_EQ(listNode(0)->text(0), "Rivers");
     EXPECT_EQ(window->TestName->text(), "Rivers");
     EXPECT_EQ(host->recent[0], path);
@@ -60,7 +62,7 @@ TEST_F(TestListWindow, AnOpenedListShowsItsPagesAndIsHeldAsVersionTwo)
 {
     const std::string path = openListOf("rivers", "abc");
     ASSERT_EQ(window->lists().size(), 1u);
-    EXPECT_EQ(caption(), "T312: rivers");
+    EXPECT_EQ(caption(), "rivers");
     EXPECT_EQ(listNode(0)->text(0), "rivers");
     EXPECT_TRUE(listNode(0)->isExpanded());
     EXPECT_EQ(pagesOf(0), "abc");
@@ -83,7 +85,7 @@ TEST_F(TestListWindow, OpeningAnAlreadyOpenListSelectsIt)
     window->openTestList(first, "x");
     EXPECT_EQ(window->lists().size(), 2u);
     EXPECT_EQ(window->currentList, 0);
-    EXPECT_EQ(caption(), "T312: first");
+    EXPECT_EQ(caption(), "first");
 }
 
 TEST_F(TestListWindow, ListsThatCannotBeOpened)
@@ -114,7 +116,7 @@ TEST_F(TestListWindow, ListsThatCannotBeOpened)
         EXPECT_EQ(boxes.shown, std::vector<std::string>{c.message});
         EXPECT_EQ(window->lists().size(), 1u);
         EXPECT_EQ(window->currentList, 0);
-        EXPECT_EQ(caption(), "T312: kept");
+        EXPECT_EQ(caption(), "kept");
     }
     EXPECT_EQ(filebytes::read(damaged).value(), "ov2 not a list at all");
 }
@@ -180,7 +182,7 @@ TEST_F(TestListWindow, ClosingAListSelectsThePreviousOneOrTheNewFirst)
         for (std::size_t i = 0; i < c.remaining.size(); ++i)
             EXPECT_EQ(window->lists()[i].listPath, root + "/" + c.remaining[i] + ".ovl");
         if (c.current >= 0) {
-            EXPECT_EQ(caption(), "T312: " + c.remaining[static_cast<std::size_t>(c.current)]);
+            EXPECT_EQ(caption(), "" + c.remaining[static_cast<std::size_t>(c.current)]);
             EXPECT_TRUE(listNode(c.current)->isSelected());
         } else {
             EXPECT_EQ(caption(), "T312");
@@ -206,6 +208,29 @@ TEST_F(TestListWindow, ClosingWritesAModifiedListAndDropsANeverSavedOneWithoutAs
     EXPECT_TRUE(host->openFiles.empty());
 }
 
+// Save all wrote every open list: a list only looked at was written again and its date moved. It
+// writes what closing would write: the new list (asking for its name) and the one typed in, the
+// typing not yet taken into its settings.
+TEST_F(TestListWindow, SaveAllWritesTheListsWithChangesAndLeavesTheOthers)
+{
+    window->NewFile();
+    const std::string untouched = openListOf("lakes", "a");
+    const std::string typed = openListOf("rivers", "b");
+    const std::string before = filebytes::read(untouched).value();
+    window->TestName->setFocus();
+    QTest::keyClicks(window->TestName, "Rivers");
+    dialogs.answers.push_back({root + "/new.ovl"});
+    window->saveChangedLists();
+
+    EXPECT_EQ(filebytes::read(untouched).value(), before);
+    EXPECT_EQ(getTag(storedText(typed), "TestName"), "Rivers");
+    EXPECT_EQ(window->lists()[0].listPath, root + "/new.ovl");
+    EXPECT_TRUE(std::filesystem::exists(root + "/new.ovl"));
+    for (int slot = 0; slot < 3; ++slot)
+        EXPECT_FALSE(window->hasChangesToSave(slot)) << slot;
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
 TEST_F(TestListWindow, AReadOnlyListShowsItsMarkAndOnlyItsOwnSavingIsRefused)
 {
     const std::string other = openListOf("other", "a");
@@ -216,7 +241,7 @@ TEST_F(TestListWindow, AReadOnlyListShowsItsMarkAndOnlyItsOwnSavingIsRefused)
     ASSERT_EQ(window->currentList, 1);
     EXPECT_TRUE(window->readOnly);
     EXPECT_EQ(listNode(1)->text(0), "locked (T333)");
-    EXPECT_EQ(caption(), "T312: locked (T333)");
+    EXPECT_EQ(caption(), "locked (T333)");
     EXPECT_FALSE(window->SaveTest1->isEnabled());
     EXPECT_FALSE(window->TestName->isEnabled());
     EXPECT_TRUE(window->SaveTestAs1->isEnabled());
@@ -234,7 +259,7 @@ TEST_F(TestListWindow, AReadOnlyListShowsItsMarkAndOnlyItsOwnSavingIsRefused)
     dialogs.answers.push_back({root + "/unlocked.ovl"});
     window->SaveTestAs();
     EXPECT_FALSE(window->readOnly);
-    EXPECT_EQ(caption(), "T312: unlocked");
+    EXPECT_EQ(caption(), "unlocked");
     EXPECT_EQ(listNode(1)->text(0), "unlocked");
     EXPECT_TRUE(window->SaveTest1->isEnabled());
 }

@@ -1,6 +1,7 @@
 // The editor among other windows, on a real X server with a window manager (openbox, started here
 // on the test's own Xvfb display): closing the main window, by the window manager or by File >
-// Exit, asks about a changed page; the test list window stays above the editor's main window but
+// Exit, asks about a changed page; File > New gives a new page whatever files lie in the folder the
+// editor was started in; the test list window stays above the editor's main window but
 // below the engine's dialogs, which come to the front and take the keys; and every window the
 // editor places keeps its frame on the screen; a press beside a text being edited, or Escape,
 // ends its edit. The stacking order is read from the window manager (xprop), not from a picture;
@@ -13,8 +14,10 @@
 #include "tagtext.h"
 #include "textmemo.h"
 #include "tmainform.h"
+#include "suitekeys.h"
 #include "tmdichild.h"
 #include "tovdlg.h"
+#include "ttemplatedialog.h"
 #include "ttest.h"
 #include "tzcolorbtn.h"
 #include "x11desktop.h"
@@ -27,7 +30,9 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <filesystem>
@@ -310,6 +315,77 @@ TEST_F(EditorWindows, ClosingTheEditorAsksAboutAChangedPage)
         form.reset();
         std::filesystem::remove(path);
     }
+}
+
+// --- A new page is new ---
+
+// Before, the new page's title ("Page 2") went to the opening of a page file as a path, read in the
+// folder the editor was started in: a note of that name was refused with a message and no page
+// came, a page of that name opened in place of a new page (and its Save wrote over it). The start's
+// own new page took the same road with "Page 1".
+TEST_F(EditorWindows, FileNewBlankPageOpensANewPageWhateverTheStartFolderHolds)
+{
+    const QString folder = documents.path();
+    page("Page 1");
+    writeFile(folder + "/Page 2", "Bread, milk, apples");
+    page("Page 3");
+    const auto files = [&folder] {
+        std::vector<QByteArray> bytes;
+        for (const char* name : {"/Page 1", "/Page 2", "/Page 3"}) {
+            QFile file(folder + name);
+            bytes.push_back(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+        }
+        return bytes;
+    };
+    const std::vector<QByteArray> before = files();
+    // Not the first start, so the start shows a new page rather than the welcome page.
+    platform::Registry registry;
+    ASSERT_TRUE(registry.openKey(suitekeys::editor, true));
+    registry.writeInteger("previousLaunches", 2);
+    const QString startFolder = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder));
+    std::vector<std::string> messages;
+    TovDlg::setModalHook([&messages](TovDlg& dialog) {
+        messages.push_back(dialog.ovMessage->text().toStdString());
+        dialog.ModalCall(dialog.DlgOK);
+    });
+
+    std::unique_ptr<TMainForm> form = startEditor();
+    ASSERT_EQ(form->pageWindows().count(), 1) << "the start's new page";
+    // The template chooser as a person answers it: the first entry is the blank page, OK the default.
+    bool answered = false;
+    QTimer chooser;
+    QObject::connect(&chooser, &QTimer::timeout, [&answered] {
+        auto* dialog = qobject_cast<TTemplateDialog*>(QApplication::activeModalWidget());
+        if (!answered && dialog && dialog->isActiveWindow() && dialog->FileTree->hasFocus()) {
+            answered = true;
+            xdotool({"key", "Home", "Return"});
+        }
+    });
+    chooser.start(100);
+    for (int pages = 2; pages <= 3; ++pages) {
+        answered = false;
+        activate(*form);
+        ASSERT_TRUE(xdotool({"key", "--clearmodifiers", "ctrl+n"}));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answered && !QApplication::activeModalWidget(); }, 30000))
+            << "the template chooser came and went";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form->pageWindows().count() == pages; }, 10000)) << pages;
+    }
+    chooser.stop();
+    QDir::setCurrent(startFolder);
+    // The chooser's window gone from the screen as well, for the picture.
+    (void)QTest::qWaitFor([] { return !xdotool({"search", "--onlyvisible", "--name", "Choose a template"}); }, 10000);
+    screenshot("new-pages");
+
+    EXPECT_EQ(messages, std::vector<std::string>{});
+    for (TMDIChild* shown : form->pageWindows().windows()) {
+        EXPECT_EQ(shown->filePath, "") << "a new page has no file";
+        EXPECT_EQ(shown->windowTitle().toStdString(), "New page");
+        EXPECT_TRUE(std::ranges::all_of(shown->table(KindIndex::text), [](const auto& text) { return !text; }))
+            << "a blank page";
+    }
+    EXPECT_EQ(files(), before) << "the files in the folder are as they were";
+    form.reset();
 }
 
 // --- Windows that do not hide each other ---

@@ -48,7 +48,11 @@ struct CommsRig : ServerClient {
                       {184, "The reply was too large."},
                       {185, "The test is damaged."},
                       {186, "The reply cannot be read."},
-                      {187, "An unusable test name."}};
+                      {187, "An unusable test name."},
+                      {190, "The server closed the connection."},
+                      {191, "The server keeps redirecting."},
+                      {192, "No user named."},
+                      {193, "The log-on got another reply:"}};
         mainForm.setGeometry(100, 100, 800, 600);
         TovDlg::setModalHook([this](TovDlg& shownDialog) {
             shown.push_back((shownDialog.memo() ? shownDialog.memo()->toPlainText() : shownDialog.ovMessage->text()).toStdString());

@@ -165,8 +165,10 @@ TEST_F(PendingResults, EveryEntryBeyondTheHundredthIsKept)
     EXPECT_EQ(rig.session.pendingResults.read(ovOpen(path("u1.ovc"))).size(), 150u) << "and so does the file";
 }
 
+// Acknowledgements that name no result sent keep the results, and tell of no receipt.
 TEST_F(PendingResults, UnmatchedAcknowledgementsSetEntriesAsideInTheirOrder)
 {
+    rig.window.records = {"<id>c1</id><name>Rivers</name>"};
     std::string entries;
     for (const char* ruid : {"a", "b", "c", "d"})
         entries += entry(ruid, record(ruid, "c1", "10.00"));
@@ -177,7 +179,10 @@ TEST_F(PendingResults, UnmatchedAcknowledgementsSetEntriesAsideInTheirOrder)
     EXPECT_EQ(callNames(), Strings{"saveoldresult b"}) << "an acknowledgement without an id";
     reply("oldresultreceived", "<contentid>c1</contentid><ruid>zz</ruid>");
     EXPECT_EQ(callNames(), Strings{"saveoldresult c"}) << "one with the id of no entry";
+    reply("oldresultreceived", "<contentid>c1</contentid><ruid>d</ruid>");
+    EXPECT_EQ(callNames(), Strings{"saveoldresult d"}) << "one with the id of an entry not sent yet";
     EXPECT_EQ(cachedNames(), (Strings{"ovresulta", "ovresultb", "ovresultc", "ovresultd"}));
+    EXPECT_TRUE(rig.shown.empty()) << "nothing sent was acknowledged";
     EXPECT_TRUE(rig.session.resultId.empty()) << "the attempt's own id is not touched";
 }
 
@@ -271,7 +276,9 @@ TEST_F(PendingResults, MessagesAboutCachedResultsShowTheirWholeText)
         dialog.ModalCall(dialog.DlgOK);
     });
     rig.window.records = {"<id>c1</id><name>Rivers of Europe</name>"};
-    rig.session.pendingResults.putFirst("ovresulta", record("a", "c1", "10.00"));
+    writeCache("u1", entry("a", record("a", "c1", "10.00")));
+    rig.comms.LoadPendingResults();
+    takeCalls();
     reply("oldresultreceived", "<contentid>c1</contentid><ruid>a</ruid>");
     rig.session.resultsFolder = "/no-such-folder/";
     rig.window.state = RunPhase::test;

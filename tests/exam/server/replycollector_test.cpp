@@ -16,29 +16,110 @@ using Completion = ReplyCollector::Completion;
 
 const std::string reply = resultsserver::messageBytes({"pingreceived", true, "<a>1</a>", {}, true, true});
 
-TEST(ReplyCollector, EndTagIsSoughtInTheLastTwoChunksOnly)
+// The replies of the client's table as a results server sends them: one of each kind it handles
+// (a reply without a kind has no end tag, and only the reply timer completes it), one of a kind
+// it does not know, and the redirect that answers a first request.
+std::vector<std::pair<std::string, std::string>> clientReplies()
+{
+    const auto kind = [](const std::string& name, const std::string& callData = {}, const std::string& plain = {}) {
+        return std::pair{name, resultsserver::messageBytes({name, true, plain, callData, true, true})};
+    };
+    const std::string board = "<externalsysname>Board</externalsysname>";
+    return {
+        kind("contentlist", "<ovUserType>0</ovUserType><ovUserDisplayName>Ann</ovUserDisplayName><ovUserID>u1</ovUserID>"
+                            "<ovUserData><ccountt1>1</ccountt1></ovUserData><ovLiveResults></ovLiveResults>"
+                            "<ovServiceSettings><ssTimeOut>5</ssTimeOut></ovServiceSettings>"
+                            "<ovContentRecordList><ovCRec><id>t1</id><name>Rivers</name></ovCRec></ovContentRecordList>"),
+        kind("usernamerejected", {}, "<ovContentRecordList><ovCRec><id>t1</id></ovCRec></ovContentRecordList>"),
+        kind("usernamerejectedonrelogon"),
+        kind("nobankfound"),
+        kind("permissiongranted", "<contentid>t1</contentid><activepackage>2</activepackage><ovtranbank>"
+                                      + std::string(300, '\x01') + "</ovtranbank>"),
+        kind("verificationfailed"),
+        kind("resultreceived", "<ruid>r1</ruid>"),
+        kind("oldresultreceived", "<ruid>r1</ruid><contentid>t1</contentid><ovUserData><ccountt1>2</ccountt1></ovUserData>"
+                                  "<finished>1</finished>"),
+        kind("filereceived"),
+        kind("waitingforexternalapproval", board + "<numberOfApprovalCalls>2</numberOfApprovalCalls>"),
+        kind("externalsystemfailedtorespond", board),
+        kind("externalapprovaldenied", board),
+        kind("pingreceived", {}, "<newsession>/exam/s2/</newsession>"),
+        kind("logoffapproved"),
+        kind("notrecognized"),
+        kind("somethingnew"),
+        {"redirect", resultsserver::redirectBytes("/exam/s1/")},
+    };
+}
+
+// Where a reply's reads fall: "" when it completed whole at its last read and not before, else
+// what went wrong.
+std::string readsOf(const std::string& reply, const std::vector<std::size_t>& sizes, Completion expected)
+{
+    ReplyCollector collector;
+    std::size_t from = 0;
+    for (std::size_t read = 0; read < sizes.size(); ++read) {
+        const ReplyCollector::Outcome outcome = collector.add(std::string_view(reply).substr(from, sizes[read]));
+        from += sizes[read];
+        if (read + 1 < sizes.size() && outcome.completion != Completion::None)
+            return "completed early, at read " + std::to_string(read + 1);
+        if (read + 1 == sizes.size() && (outcome.completion != expected || outcome.reply != reply))
+            return "not recognised at its last read";
+    }
+    return collector.replySize() == 0 && collector.chunkCount() == 0 ? "" : "something kept after it";
+}
+
+std::string describe(const std::vector<std::size_t>& sizes)
+{
+    std::string text;
+    for (const std::size_t size : sizes)
+        text += (text.empty() ? "" : "+") + std::to_string(size);
+    return text;
+}
+
+// The network may cut a reply anywhere. Only the tail of the last read used to be searched, so an
+// end tag over three reads was found by the 30-second reply timer alone, a log-on sent a byte at a
+// time logged nobody on, and a redirect's header end in a third read waited as long. Every reply
+// of the client's table completes at the read that brings its last byte, whatever the reads: two
+// reads at every split point, three with a one-byte middle, and one byte per read.
+TEST(ReplyCollector, EveryReplyCompletesAtTheReadThatEndsIt)
+{
+    for (const auto& [name, reply] : clientReplies()) {
+        SCOPED_TRACE(name);
+        const Completion expected = name == "redirect" ? Completion::Redirect : Completion::EndTag;
+        std::vector<std::vector<std::size_t>> splits{std::vector<std::size_t>(reply.size(), 1)};
+        for (std::size_t at = 1; at < reply.size(); ++at) {
+            splits.push_back({at, reply.size() - at});
+            if (at + 1 < reply.size())
+                splits.push_back({at, 1, reply.size() - at - 1});
+        }
+        std::size_t failed = 0;
+        for (const std::vector<std::size_t>& sizes : splits) {
+            if (const std::string fault = readsOf(reply, sizes, expected); !fault.empty() && failed++ == 0) {
+                ADD_FAILURE() << (sizes.size() == reply.size() ? std::string("one byte per read") : describe(sizes)) << ": "
+                              << fault;
+            }
+        }
+        EXPECT_EQ(failed, 0u) << "of " << splits.size() << " ways to read it";
+    }
+}
+
+// An empty read event between the two halves of an end tag changes nothing.
+TEST(ReplyCollector, EmptyReadsBetweenThePiecesOfAnEndTag)
 {
     const std::size_t cut = reply.size() - 5; // inside "</ovMessage>"
-    ReplyCollector two;
-    EXPECT_EQ(two.add(reply.substr(0, cut)).completion, Completion::None);
-    const ReplyCollector::Outcome done = two.add(reply.substr(cut));
+    ReplyCollector gap;
+    EXPECT_EQ(gap.add(reply.substr(0, cut)).completion, Completion::None);
+    EXPECT_EQ(gap.add("").completion, Completion::None);
+    EXPECT_EQ(gap.add(reply.substr(cut, 3)).completion, Completion::None);
+    EXPECT_EQ(gap.add("").completion, Completion::None);
+    const ReplyCollector::Outcome done = gap.add(reply.substr(cut + 3));
     EXPECT_EQ(done.completion, Completion::EndTag);
     EXPECT_EQ(done.reply, reply);
-    EXPECT_EQ(two.chunkCount(), 0);
 
-    ReplyCollector three;
-    three.add(reply.substr(0, cut));
-    EXPECT_EQ(three.add(reply.substr(cut, 2)).completion, Completion::None);
-    EXPECT_EQ(three.add(reply.substr(cut + 2)).completion, Completion::None) << "an end tag over three chunks";
-    EXPECT_EQ(three.chunkCount(), 3);
-    EXPECT_EQ(three.takeAll(), reply) << "the reply timer hands over what came";
-    EXPECT_EQ(three.chunkCount(), 0);
-
-    // An empty read event between the two halves is the previous chunk.
-    ReplyCollector gap;
-    gap.add(reply.substr(0, cut));
-    gap.add("");
-    EXPECT_EQ(gap.add(reply.substr(cut)).completion, Completion::None);
+    ReplyCollector cutShort;
+    cutShort.add(reply.substr(0, cut));
+    EXPECT_EQ(cutShort.takeAll(), reply.substr(0, cut)) << "the reply timer hands over what came";
+    EXPECT_EQ(cutShort.chunkCount(), 0);
 }
 
 TEST(ReplyCollector, ThreeChunksCompleteOnceAtTheEnd)
@@ -70,7 +151,9 @@ TEST(ReplyCollector, BytesAfterAnEndTagStartTheNextReply)
     EXPECT_EQ(collector.replySize(), 0u);
 }
 
-TEST(ReplyCollector, FirstTwoChunksShowRedirectsAndForeignPeers)
+// A redirect and a foreign peer are known by their header block, whichever read brings its end;
+// only the first two reads used to be looked at.
+TEST(ReplyCollector, HeaderBlocksShowRedirectsAndForeignPeers)
 {
     const std::string identity(servercallconstants::identityText);
     const struct {
@@ -85,7 +168,11 @@ TEST(ReplyCollector, FirstTwoChunksShowRedirectsAndForeignPeers)
         {"identity only in the body", {"HTTP/1.1 200 OK\r\nServer: Apache\r\n\r\nServer: " + identity}, Completion::ForeignPeer},
         {"the server's headers without an end tag yet", {"HTTP/1.1 200 OK\r\nServer: " + identity + "\r\n\r\n<a>"},
          Completion::None},
-        {"a header end only in the third chunk is not tested", {"HTTP/1.1 200 OK\r\n", "Server: Apache\r\n", "\r\n"},
+        {"a foreign header end in the third read", {"HTTP/1.1 200 OK\r\n", "Server: Apache\r\n", "\r\n"},
+         Completion::ForeignPeer},
+        {"a redirect's header end over three reads", {"HTTP/1.1 302 Found\r\nLocation: /s1/\r", "\n\r", "\n"},
+         Completion::Redirect},
+        {"the server's header block over many reads", {"HTTP/1.1 ", "200 OK\r\nServer: ", identity, "\r\n", "\r", "\n<a>"},
          Completion::None},
     };
     for (const auto& row : rows) {
@@ -165,9 +252,9 @@ TEST(ReplyCollector, AReplyPastTheLimitIsDroppedAndItsRestPassedOver)
     EXPECT_EQ(collector.replySize(), 0u);
     EXPECT_EQ(collector.add(std::string(5000, 'y')).completion, Completion::None);
     EXPECT_EQ(collector.replySize(), 0u) << "the rest of the dropped reply is not kept";
-    // Its end, and the next reply behind it.
-    const ReplyCollector::Outcome passed = collector.add("y</ovMess");
-    EXPECT_EQ(passed.completion, Completion::None);
+    // Its end, cut over three reads, and the next reply behind it.
+    EXPECT_EQ(collector.add("y</ov").completion, Completion::None);
+    EXPECT_EQ(collector.add("Mess").completion, Completion::None);
     EXPECT_EQ(collector.add("age>" + reply.substr(0, 50)).completion, Completion::None);
     const ReplyCollector::Outcome next = collector.add(reply.substr(50));
     EXPECT_EQ(next.completion, Completion::EndTag);
@@ -191,6 +278,61 @@ TEST(ReplyCollector, MemoryHeldWhileCollectingStaysWithinTheLimit)
     EXPECT_EQ(collector.replySize(), 0u);
     if (peak) {
         EXPECT_LE(*peak, ReplyCollector::replyLimit + (std::size_t{4} << 20));
+    }
+}
+
+// A reply of nearly the limit, in reads of 64 KiB.
+std::vector<std::string> nearlyTheLimit(std::size_t size, bool announced, bool ended)
+{
+    const std::string end = "<ovMessage>pingreceived</ovMessage>";
+    const std::string body = std::string(size - end.size(), 'b') + (ended ? end : "");
+    std::string head = "HTTP/1.1 200 OK\r\nServer: " + std::string(servercallconstants::identityText) + "\r\n";
+    if (announced)
+        head += "Content-Length: " + std::to_string(size) + "\r\n";
+    const std::string whole = head + "\r\n" + body;
+    std::vector<std::string> reads;
+    for (std::size_t at = 0; at < whole.size(); at += std::size_t{64} << 10)
+        reads.push_back(whole.substr(at, std::size_t{64} << 10));
+    return reads;
+}
+
+// A reply used to be kept in pieces and copied into one string when it completed, or when the reply
+// timer took it, so that a reply near the limit took twice the limit. It is held in one piece and
+// handed over as it is: collecting and handing it over never holds much more than the reply when
+// it announces its length, nor than the limit when it does not.
+TEST(ReplyCollector, AReplyIsHandedOverWithoutACopy)
+{
+    constexpr std::size_t limit = std::size_t{8} << 20;
+    constexpr std::size_t size = std::size_t{6} << 20;
+    constexpr std::size_t slack = std::size_t{2} << 20;
+    const struct {
+        const char* what;
+        bool announced;
+        bool ended; // else the reply timer takes it
+        std::size_t most;
+    } rows[] = {
+        {"announced", true, true, size + slack},
+        {"announced, taken by the reply timer", true, false, size + slack},
+        {"not announced", false, true, limit + slack},
+        {"not announced, taken by the reply timer", false, false, limit + slack},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const std::vector<std::string> reads = nearlyTheLimit(size, row.announced, row.ended);
+        ReplyCollector collector(limit);
+        std::string handedOver;
+        const std::optional<std::size_t> peak = testsupport::peakHeapDuring([&] {
+            for (const std::string& read : reads)
+                if (ReplyCollector::Outcome outcome = collector.add(read); outcome.completion == Completion::EndTag)
+                    handedOver = std::move(outcome.reply);
+            if (!row.ended)
+                handedOver = collector.takeAll();
+        });
+        EXPECT_GT(handedOver.size(), size);
+        EXPECT_EQ(collector.replySize(), 0u);
+        if (peak) {
+            EXPECT_LE(*peak, row.most);
+        }
     }
 }
 

@@ -5,9 +5,10 @@
 // any, and the answer to each call:
 // "<reply><call>NAME</call><kind>KIND</kind><plain>ELEMENTS</plain><data>ELEMENTS</data></reply>"
 // repeated (plain and data optional), which answers its call in place of the session; other
-// calls are answered "notrecognized". Each request is appended to the log as "<request><method>...</method>
-// <path>...</path><call>...</call><data>...</data><username>...</username><password>...
-// </password></request>" and a line end, each value escaped.
+// calls are answered "notrecognized". "<close>NAME</close>" closes the connection on the first
+// request of that call without answering it. Each request is appended to the log as
+// "<request><method>...</method><path>...</path><call>...</call><data>...</data><username>...
+// </username><password>...</password></request>" and a line end, each value escaped.
 #include "tagescape.h"
 #include "tagtext.h"
 #include "testresultsserver.h"
@@ -63,6 +64,12 @@ int main(int argc, char** argv)
         server.on(getTag(reply, "call"),
                   [answer = resultsserver::kindReply(getTag(reply, "kind"), getTag(reply, "plain"), getTag(reply, "data"))](
                       const resultsserver::Request&) { return answer; });
+    }
+    std::string closedOn;
+    while (cutNextTag(script, "close", closedOn)) {
+        resultsserver::Behaviour closing;
+        closing.close = resultsserver::Behaviour::Close::BeforeStoring;
+        server.misbehave(closedOn, closing);
     }
     const QString logPath = option(arguments, QStringLiteral("--log"));
     server.onRequest = [logPath](const resultsserver::Request& request) {

@@ -43,7 +43,7 @@ TEST(ResultsServerProgram, AnswersFromItsScriptAndLogsEachRequest)
     QTemporaryDir folder;
     const QString script = folder.filePath(QStringLiteral("script.txt"));
     const QString log = folder.filePath(QStringLiteral("log.txt"));
-    std::ofstream(script.toStdString()) << "<reply><call>listcontent</call><kind>nobankfound</kind></reply>";
+    std::ofstream(script.toStdString()) << "<reply><call>listcontent</call><kind>notrecognized</kind></reply>";
     QProcess server;
     const int port = startServer(server, script, log);
     ASSERT_NE(port, 0);
@@ -59,7 +59,7 @@ TEST(ResultsServerProgram, AnswersFromItsScriptAndLogsEachRequest)
     server.terminate();
     server.waitForFinished(10'000);
 
-    EXPECT_EQ(rig.shown, std::vector<std::string>{"No such test."});
+    EXPECT_EQ(rig.shown, std::vector<std::string>{"Not recognised."});
     std::string text = readFile(log);
     std::string first, second, none;
     ASSERT_TRUE(cutNextTag(text, "request", first));
@@ -168,6 +168,68 @@ TEST(ResultsServerProgram, AnOverSizeReplyClosesItsConnectionAndTheWindowConnect
     EXPECT_TRUE(rig.shown.empty());
     second.terminate();
     second.waitForFinished(10'000);
+}
+
+// Faults of a server that runs as a program of its own, as the candidate meets them: the server
+// gone (its process ended) when a test is started, a server that closes the connection without
+// answering the log-on or a start, and a log-on whose user id is blanks. A refused start and a
+// closed connection used to wait 30 s and more for a timer, and the blanks logged a user on; each
+// is told within 2 s, and only where a log-on had come does the candidate stay logged on.
+TEST(ResultsServerProgram, FaultsAreToldWithinTwoSeconds)
+{
+    const struct {
+        const char* what;
+        std::string userId;
+        std::string close; // the call the server closes the connection on, unanswered
+        bool start;        // the fault meets a start, after the log-on
+        bool gone;         // the server's process ended before the start
+        std::string told;
+        bool loggedOn;
+    } rows[] = {
+        {"the server gone at a start", "u1", "", true, true, "Cannot reach the server.", true},
+        {"closed without answering the log-on", "u1", "listcontent", false, false, "The server closed the connection.", false},
+        {"closed without answering a start", "u1", "startnofile", true, false, "The server closed the connection.", true},
+        {"a user id of blanks", "   ", "", false, false, "No user named.", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        QTemporaryDir folder;
+        const QString script = folder.filePath(QStringLiteral("script.txt"));
+        std::ofstream(script.toStdString())
+            << "<session><account><username>alice</username><password>wonder land</password><displayname>Alice</displayname>"
+               "<userid>" << row.userId << "</userid></account><contentrecords><ovCRec><id>t1</id><name>Rivers</name>"
+               "<type>1</type></ovCRec></contentrecords></session><content><id>t1</id><package>1</package></content>"
+            << (row.close.empty() ? std::string() : "<close>" + row.close + "</close>");
+        QProcess server;
+        const int port = startServer(server, script, folder.filePath(QStringLiteral("log.txt")));
+        ASSERT_NE(port, 0);
+
+        CommsRig rig;
+        rig.window.records = {"<id>t1</id><name>Rivers</name><activepackage>1</activepackage><maxattempts>0</maxattempts>"};
+        rig.comms.cAddressF->setEditText(QString::fromStdString("127.0.0.1:" + std::to_string(port) + "/exam/"));
+        rig.comms.cUsername->setText(QStringLiteral("alice"));
+        rig.comms.cPassword->setText(QStringLiteral("wonder land"));
+        QElapsedTimer clock;
+        clock.start();
+        rig.comms.ConnectionCall();
+        if (row.start) {
+            ASSERT_TRUE(QTest::qWaitFor([&rig] { return !rig.session.userId.empty(); }, 10'000));
+            if (row.gone) {
+                server.kill();
+                server.waitForFinished(10'000);
+                ASSERT_TRUE(QTest::qWaitFor([&rig] { return !rig.comms.connected; }, 10'000));
+            }
+            ASSERT_TRUE(rig.shown.empty());
+            clock.restart();
+            rig.comms.StartContent("t1");
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&rig] { return !rig.shown.empty(); }, 2'000)) << clock.elapsed() << " ms";
+        EXPECT_EQ(rig.shown, std::vector<std::string>{row.told});
+        EXPECT_EQ(!rig.session.userId.empty(), row.loggedOn);
+        EXPECT_EQ(rig.comms.sessionActive, row.loggedOn);
+        server.terminate();
+        server.waitForFinished(10'000);
+    }
 }
 
 } // namespace

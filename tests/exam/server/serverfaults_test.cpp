@@ -271,8 +271,9 @@ TEST_F(Faults, ACacheOfAnotherUserIsKeptAndMarkupInTheIdStaysAValue)
 }
 
 // A content list whose call data holds no user logged on a blank user without a word: only call
-// data that is no base64 was refused. Every shape of it is refused, told as a reply that cannot be
-// read or as an empty one; nobody is logged on and the session ends.
+// data that is no base64 was refused, and the rest was called an empty reply. Every shape of it is
+// refused as what it is, call data that cannot be read or a log-on that names no user (a user id of
+// blanks names none); nobody is logged on and the session ends.
 TEST_F(Faults, ContentListWithoutAUserIsRefused)
 {
     struct Row {
@@ -283,11 +284,13 @@ TEST_F(Faults, ContentListWithoutAUserIsRefused)
     };
     const std::vector<Row> rows = {
         {"no base64", "<ovcalldata>*not base64*</ovcalldata>", {}, "The reply cannot be read."},
-        {"base64 of garbage", "<ovcalldata>3q2+7wABAgP/QUJD</ovcalldata>", {}, "An empty reply."},
-        {"empty", "<ovcalldata></ovcalldata>", {}, "An empty reply."},
+        {"base64 of garbage", "<ovcalldata>3q2+7wABAgP/QUJD</ovcalldata>", {}, "The reply cannot be read."},
+        {"base64 of text without elements", {}, "Eve logged on", "The reply cannot be read."},
+        {"empty", "<ovcalldata></ovcalldata>", {}, "No user named."},
         {"elements without a user", {}, "<ovUserDisplayName>Eve</ovUserDisplayName><ovContentRecordList></ovContentRecordList>",
-         "An empty reply."},
-        {"an empty user", {}, "<ovUserID></ovUserID><ovUserDisplayName>Eve</ovUserDisplayName>", "An empty reply."},
+         "No user named."},
+        {"an empty user", {}, "<ovUserID></ovUserID><ovUserDisplayName>Eve</ovUserDisplayName>", "No user named."},
+        {"a user id of blanks", {}, "<ovUserID> \t </ovUserID><ovUserDisplayName>Eve</ovUserDisplayName>", "No user named."},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -301,6 +304,137 @@ TEST_F(Faults, ContentListWithoutAUserIsRefused)
         const Strings calls = rig.window.takeCalls();
         EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& call) { return call.starts_with("caption Orvandel Exam -"); }), 0);
     }
+}
+
+// A server that closed the connection without answering was told only when the wait ran out: text
+// 168 after 30 s at a log-on, and at a start. Whoever waits for the answer hears at once that the
+// connection was closed; what came of a reply cut short is given back; a result posted on it waits
+// for the warning as before.
+TEST_F(Faults, AServerThatClosesWithoutAnsweringIsToldAtOnce)
+{
+    const std::string closed = "The server closed the connection.";
+    const struct {
+        const char* what;
+        std::function<void(Faults&)> play;
+        Strings shown;
+        bool loggedOn; // the session goes on
+        bool startReenabled;
+    } rows[] = {
+        {"at the first request",
+         [](Faults& f) {
+             f.transport = &f.rig.useChunks();
+             f.rig.comms.cAddressF->setEditText(QStringLiteral("exams.example.org/exam/"));
+             f.rig.comms.ConnectionCall();
+             f.transport->accept();
+             f.transport->closeByServer();
+         },
+         {closed}, false, false},
+        {"at the log-on",
+         [](Faults& f) {
+             f.redirect();
+             f.transport->closeByServer();
+         },
+         {closed}, false, false},
+        {"at a start",
+         [](Faults& f) {
+             f.logOn();
+             f.rig.comms.StartContent("t1");
+             f.transport->closeByServer();
+         },
+         {closed}, true, true},
+        {"within the answer to a start",
+         [](Faults& f) {
+             f.logOn();
+             f.rig.comms.StartContent("t1");
+             const std::string grant = reply("permissiongranted", "<contentid>t1</contentid><ovtranbank>bank</ovtranbank>");
+             f.transport->deliver(grant.substr(0, grant.size() / 2));
+             f.transport->closeByServer();
+             EXPECT_EQ(f.rig.comms.collector.replySize(), 0u) << "what came is given back";
+         },
+         {closed}, true, true},
+        {"under a result posted in a test",
+         [](Faults& f) {
+             f.logOn();
+             f.rig.window.state = RunPhase::test;
+             f.rig.session.currentContentId = "t1";
+             f.rig.saveResult("incomplete");
+             f.transport->closeByServer();
+         },
+         {}, true, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        rig.comms.ResetConnection();
+        rig.window.state = RunPhase::idle;
+        rig.window.takeCalls();
+        rig.shown.clear();
+        row.play(*this);
+        EXPECT_EQ(rig.shown, row.shown);
+        EXPECT_EQ(rig.comms.sessionActive, row.loggedOn);
+        EXPECT_EQ(!rig.session.userId.empty(), row.loggedOn);
+        EXPECT_EQ(startReenabled(), row.startReenabled);
+        EXPECT_FALSE(rig.comms.CallTimer->isActive());
+        EXPECT_FALSE(rig.comms.startReplyTimer->isActive());
+        EXPECT_TRUE(rig.comms.cConnectB->isEnabled() || row.loggedOn);
+    }
+}
+
+// A start whose connection is refused was told after 33 s as one the server did not answer in
+// 30 s; a log-on is told at once. So is a start now, and the candidate stays logged on.
+TEST_F(Faults, AStartTheServerRefusesIsToldAtOnce)
+{
+    logOn();
+    transport->closeByServer();
+    EXPECT_TRUE(rig.shown.empty()) << "nothing was waiting";
+    rig.comms.StartContent("t1");
+    EXPECT_EQ(transport->opens, 2) << "the start connects again";
+    rig.comms.ConnectionGError(ErrorKind::Connect);
+    EXPECT_EQ(rig.shown, Strings{"Cannot reach the server."});
+    EXPECT_TRUE(startReenabled());
+    EXPECT_FALSE(rig.comms.startReplyTimer->isActive());
+    EXPECT_FALSE(rig.comms.WarningTimerG->isActive()) << "told once";
+    EXPECT_EQ(rig.session.userId, "u1");
+    EXPECT_TRUE(rig.comms.sessionActive);
+}
+
+// A log-on answered with a reply of another kind (an acknowledgement, a grant, a log-off) used to
+// be carried out or passed over without a word, the candidate left waiting. It is told with its
+// kind, and nothing of it is carried out; the log-on's own answers and the server's "not
+// recognised" keep theirs.
+TEST_F(Faults, ALogOnAnsweredWithAnotherKindIsTold)
+{
+    const struct {
+        std::string kind;
+        std::string callData;
+        Strings shown;
+    } rows[] = {
+        {"pingreceived", {}, {"The log-on got another reply:\r\n\r\npingreceived"}},
+        {"resultreceived", "<ruid>r1</ruid>", {"The log-on got another reply:\r\n\r\nresultreceived"}},
+        {"logoffapproved", {}, {"The log-on got another reply:\r\n\r\nlogoffapproved"}},
+        {"permissiongranted", "<contentid>t1</contentid><activepackage>1</activepackage><ovtranbank>b</ovtranbank>",
+         {"The log-on got another reply:\r\n\r\npermissiongranted"}},
+        {"notrecognized", {}, {"Not recognised."}},
+        {"usernamerejected", {}, {"Log-on refused."}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.kind);
+        rig.comms.ResetConnection();
+        redirect();
+        rig.window.takeCalls();
+        rig.shown.clear();
+        transport->deliver(reply(row.kind, row.callData));
+        EXPECT_EQ(rig.shown, row.shown);
+        EXPECT_TRUE(rig.comms.sessionActive) << "the connection stays for another try";
+        EXPECT_TRUE(rig.comms.cConnectB->isEnabled());
+        const Strings calls = rig.window.takeCalls();
+        EXPECT_TRUE(std::none_of(calls.begin(), calls.end(), [](const std::string& call) { return call.starts_with("openBank"); }));
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(folderPath + "Servert1_1")));
+    }
+    // Once logged on, the same replies are carried out as ever.
+    rig.comms.ResetConnection();
+    logOn();
+    transport->deliver(reply("pingreceived"));
+    EXPECT_TRUE(rig.shown.empty());
 }
 
 // The no-answer message of a log-on is closed when the log-on comes after all.

@@ -5,6 +5,7 @@
 #include "tagtext.h"
 #include "testresultsserver.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -41,7 +42,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(server.listen());
-        server.on("listcontent", [](const resultsserver::Request&) { return kindReply("pingreceived"); });
+        server.on("listcontent",
+                  [](const resultsserver::Request&) { return kindReply("contentlist", "<ovUserID>link</ovUserID>"); });
     }
 
     // Connected to the server's /exam/ and logged on as alice through its redirect.
@@ -109,12 +111,16 @@ TEST_F(ServerLink, AReplyInThreeChunksIsDispatchedOnce)
     EXPECT_EQ(rig.shown, Strings{"No such test."});
 }
 
-TEST_F(ServerLink, EndTagOverTwoChunksCompletesAtOnceOverThreeAtTheReplyTimer)
+// An end tag cut over three reads or more used to wait for the reply timer; wherever the reads
+// cut it, the reply completes with its last byte.
+TEST_F(ServerLink, EndTagOverSeveralReadsCompletesAtOnce)
 {
     logOn();
     const std::size_t length = resultsserver::replyBytes(kindReply("nobankfound")).size();
     // The end tag "</ovMessage>" is the reply's last 12 bytes.
-    for (const std::vector<std::size_t>& cuts : {std::vector<std::size_t>{length - 5}, {length - 6, 3}}) {
+    std::vector<std::size_t> byteByByte{length - 12};
+    byteByByte.resize(12, 1);
+    for (const std::vector<std::size_t>& cuts : {std::vector<std::size_t>{length - 5}, {length - 6, 3}, byteByByte}) {
         rig.shown.clear();
         Behaviour chunked;
         chunked.chunks = cuts;
@@ -125,18 +131,83 @@ TEST_F(ServerLink, EndTagOverTwoChunksCompletesAtOnceOverThreeAtTheReplyTimer)
         rig.comms.SendCall();
         for (std::size_t released = 0; released < cuts.size(); ++released) {
             ASSERT_TRUE(waitFor([&] { return rig.comms.collector.chunkCount() == static_cast<int>(released + 1); }));
+            EXPECT_TRUE(rig.comms.awaitingReply);
             ASSERT_TRUE(server.releaseChunk());
         }
-        if (cuts.size() == 1) {
-            ASSERT_TRUE(waitFor([this] { return !rig.comms.awaitingReply; }));
+        ASSERT_TRUE(waitFor([this] { return !rig.comms.awaitingReply; }));
+        EXPECT_EQ(rig.shown, Strings{"No such test."}) << cuts.size() + 1 << " reads";
+    }
+}
+
+// A log-on reply sent a byte at a time never logged anyone on: no end tag was seen, and the
+// reply timer took what came as a reply without a kind. It logs on as its last byte comes.
+TEST_F(ServerLink, ALogOnSentAByteAtATimeLogsOn)
+{
+    const resultsserver::Reply accepted =
+        kindReply("contentlist", {}, "<ovUserID>u1</ovUserID><ovUserDisplayName>Ann</ovUserDisplayName>");
+    Behaviour trickle;
+    trickle.chunks.assign(resultsserver::replyBytes(accepted).size() - 1, 1);
+    trickle.chunkDelayMs = 2;
+    server.queue("listcontent", accepted);
+    server.misbehave("listcontent", trickle);
+    rig.comms.cUsername->setText(QStringLiteral("alice"));
+    rig.comms.cPassword->setText(QStringLiteral("wonder land"));
+    rig.comms.connectToAddress(server.address("/exam/"));
+    ASSERT_TRUE(waitFor([this] { return !rig.session.userId.empty(); })) << "long before the reply timer";
+    EXPECT_EQ(rig.session.userDisplayName, "Ann");
+    EXPECT_TRUE(rig.shown.empty());
+}
+
+// A server that redirected without end was followed without end, each redirect waiting 30 s again,
+// and from the second redirect on the log-on went out without the credentials typed. A few
+// redirects are followed, each with the credentials; then the client leaves the server and says
+// why, within seconds.
+TEST_F(ServerLink, RedirectsAreFollowedAFewTimesEachWithTheCredentials)
+{
+    const struct {
+        const char* what;
+        int redirects; // before the log-on is answered; -1 for ever
+        Strings shown;
+    } rows[] = {
+        {"three redirects, then the log-on", 3, {}},
+        {"redirects without end", -1, {"The server keeps redirecting."}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        CommsRig client;
+        int redirected = 0;
+        server.on("listcontent", [&row, &redirected](const resultsserver::Request& request) {
+            if (row.redirects >= 0 && redirected == row.redirects)
+                return kindReply("contentlist", "<ovUserID>u1</ovUserID>");
+            ++redirected;
+            return resultsserver::Reply{{}, resultsserver::redirectBytes(request.sessionPath), false};
+        });
+        const std::size_t before = server.requestsOf("listcontent").size();
+        client.comms.cAddressF->setEditText(QString::fromStdString(server.address("/exam/")));
+        client.comms.cUsername->setText(QStringLiteral("alice"));
+        client.comms.cPassword->setText(QStringLiteral("wonder land"));
+        QElapsedTimer clock;
+        clock.start();
+        client.comms.ConnectionCall();
+        ASSERT_TRUE(waitFor([&client] { return !client.shown.empty() || !client.session.userId.empty(); }));
+        EXPECT_LT(clock.elapsed(), 5'000);
+        EXPECT_EQ(client.shown, row.shown);
+        const bool loggedOn = row.redirects >= 0;
+        EXPECT_EQ(client.session.userId, loggedOn ? "u1" : "");
+        EXPECT_EQ(client.comms.sessionActive, loggedOn);
+        const std::vector<resultsserver::Request> logOns = server.requestsOf("listcontent");
+        ASSERT_GT(logOns.size(), before);
+        const std::size_t sent = logOns.size() - before;
+        if (loggedOn) {
+            EXPECT_EQ(sent, 4u);
         } else {
-            ASSERT_TRUE(waitFor([this] { return rig.comms.collector.chunkCount() == 3; }));
-            EXPECT_TRUE(rig.comms.awaitingReply) << "an end tag over three chunks is not found";
-            EXPECT_TRUE(rig.comms.ReceiveMessageTimeoutG->isActive());
-            rig.comms.ConnectionReadTimeOut();
-            EXPECT_FALSE(rig.comms.awaitingReply);
+            EXPECT_GT(sent, 4u) << "more than a handful";
+            EXPECT_LE(sent, 20u) << "as few as web browsers follow";
         }
-        EXPECT_EQ(rig.shown, Strings{"No such test."}) << cuts.size() + 1 << " chunks";
+        for (std::size_t i = before; i < logOns.size(); ++i) {
+            EXPECT_EQ(logOns[i].userName, "alice") << "log-on " << i - before + 1;
+            EXPECT_EQ(logOns[i].password, "wonder land") << "log-on " << i - before + 1;
+        }
     }
 }
 
@@ -184,7 +255,7 @@ TEST_F(ServerLink, AConnectionTheServerClosesIsOpenedAgainForTheNextCall)
     logOn();
     Behaviour closeAfterStoring;
     closeAfterStoring.close = Behaviour::Close::AfterStoring;
-    // Cut after the headers: what came is a reply without a kind.
+    // Cut after the headers: what came goes with the connection.
     Behaviour closeWithin;
     closeWithin.close = Behaviour::Close::WithinReply;
     closeWithin.closeAfterBytes = resultsserver::replyBytes(kindReply("pingreceived")).find("\r\n\r\n") + 7;
@@ -208,7 +279,7 @@ TEST_F(ServerLink, AConnectionTheServerClosesIsOpenedAgainForTheNextCall)
         row.close();
         ASSERT_TRUE(waitFor([this] { return !rig.comms.connected; })) << row.what;
         if (rig.comms.awaitingReply)
-            rig.comms.ConnectionReadTimeOut(); // what came of the reply, if anything
+            rig.comms.ConnectionReadTimeOut(); // the reply timer runs out on the lost reply
         EXPECT_TRUE(rig.comms.sessionActive) << row.what;
         server.queue("pinger", kindReply("nobankfound"));
         rig.shown.clear();

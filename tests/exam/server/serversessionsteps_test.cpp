@@ -20,6 +20,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -350,6 +351,49 @@ TEST(PendingResultsRound, AcknowledgementsNamingNoEntrySendEachResultOnceALogOn)
         step = session.logOn(logOnReply);
         ASSERT_EQ(step.posts.size(), 1u) << "the next log-on sends again";
         EXPECT_EQ("ovresult" + getTag(step.posts[0].data, "ruid"), row.left.front());
+    }
+}
+
+// The note that the server received earlier results used to follow any acknowledgement of an old
+// result, also one naming a result this client never sent, while the results stayed cached and went
+// out again. Only an acknowledgement of the result sent, which takes it off the cache, tells of a
+// receipt, and names the content of that result; any other keeps every record.
+TEST(PendingResultsRound, OnlyTheResultSentIsTakenAsReceived)
+{
+    struct Row {
+        const char* what;
+        std::string acknowledgement;
+        std::optional<std::string> toldOf; // the content whose results the candidate reads were received
+        std::vector<std::string> left;     // cached afterwards
+    };
+    const std::vector<Row> rows = {
+        {"the result sent", "<contentid>t1</contentid><ruid>r1</ruid>", "t1", {"ovresultr2"}},
+        {"the result sent, under another content", "<contentid>t2</contentid><ruid>r1</ruid>", "t1", {"ovresultr2"}},
+        {"an id never sent", "<contentid>t1</contentid><ruid>r9</ruid>", std::nullopt, {"ovresultr1", "ovresultr2"}},
+        {"a cached result not sent yet", "<contentid>t2</contentid><ruid>r2</ruid>", std::nullopt, {"ovresultr1", "ovresultr2"}},
+        {"no id", "<contentid>t1</contentid>", std::nullopt, {"ovresultr1", "ovresultr2"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SessionWithCache fresh;
+        ASSERT_TRUE(fresh.folder.isValid());
+        ServerSession& session = fresh.session;
+        ASSERT_TRUE(saveOvFile("<userID>u1</userID> <ovresultr1><ovdata><contentid>t1</contentid><ruid>r1</ruid></ovdata>"
+                               "</ovresultr1> <ovresultr2><ovdata><contentid>t2</contentid><ruid>r2</ruid></ovdata></ovresultr2> ",
+                               session.resultsFolder + "u1.ovc"));
+        const ServerSession::Step sent = session.logOn(logOnReply);
+        ASSERT_EQ(sent.posts.size(), 1u);
+        ASSERT_EQ(getTag(sent.posts[0].data, "ruid"), "r1");
+
+        const ServerSession::Step acknowledged = session.oldResultReceived(row.acknowledgement);
+        EXPECT_EQ(acknowledged.earlierResultOf, row.toldOf);
+        std::vector<std::string> left;
+        for (const PendingEntries::Entry& entry : session.pendingResults)
+            left.push_back(entry.name);
+        EXPECT_EQ(left, row.left);
+        if (row.toldOf) {
+            EXPECT_FALSE(session.oldResultReceived(row.acknowledgement).earlierResultOf) << "a second acknowledgement of it";
+        }
     }
 }
 

@@ -3,6 +3,8 @@
 // kinds this client carries out, and exactly which exam window calls each reply makes.
 #include "commsrig.h"
 #include "goldenrequest.h"
+#include "peakheap.h"
+#include "servercallconstants.h"
 #include "serverrequest.h"
 #include "tabextprogressbar.h"
 #include "tagtext.h"
@@ -274,6 +276,45 @@ TEST(TovComms, ReplyTimerCompletesWhatCame)
     EXPECT_TRUE(rig.shown.empty());
     rig.comms.ConnectionReadTimeOut();
     EXPECT_EQ(rig.shown, Strings{"An empty reply."});
+}
+
+// What came of a long reply used to stay held until the reply timer copied it into one string,
+// twice the reply at once, also when the server had closed the connection under it. A reply cut
+// short by the close is given back at once, and the reply timer hands on what came without a copy.
+TEST(TovComms, AReplyCutShortIsGivenBackAndTheReplyTimerCopiesNothing)
+{
+    constexpr std::size_t held = std::size_t{6} << 20;
+    // A reply that announces more than the limit, cut short of it.
+    const std::string head = "HTTP/1.1 200 OK\r\nServer: " + std::string(servercallconstants::identityText) + "\r\n"
+        + std::string(servercallconstants::examEnabledLine) + "\r\nContent-Length: 20000000\r\n\r\n";
+    const std::string piece(std::size_t{64} << 10, 'b');
+    for (const bool closed : {true, false}) {
+        SCOPED_TRACE(closed ? "the server closes the connection" : "the reply timer runs out");
+        CommsRig rig;
+        rig.comms.collector = ReplyCollector(std::size_t{8} << 20);
+        ChunkTransport& transport = rig.connectThroughChunks();
+        rig.comms.callName = "pinger";
+        rig.comms.SendCall();
+        transport.deliver(head);
+        for (std::size_t i = 0; i < held / piece.size(); ++i)
+            transport.deliver(piece);
+        ASSERT_GE(rig.comms.collector.replySize(), held);
+        const std::optional<std::size_t> before = testsupport::heapInUse();
+        const std::optional<std::size_t> peak = testsupport::peakHeapDuring([&] {
+            if (closed)
+                transport.closeByServer();
+            else
+                rig.comms.ConnectionReadTimeOut();
+        });
+        const std::optional<std::size_t> after = testsupport::heapInUse();
+        EXPECT_EQ(rig.comms.collector.replySize(), 0u);
+        if (peak) {
+            EXPECT_LE(*peak, std::size_t{2} << 20) << "nothing of the reply is copied";
+        }
+        if (before && after) {
+            EXPECT_LE(*after + held, *before) << "the reply is given back";
+        }
+    }
 }
 
 } // namespace

@@ -85,7 +85,7 @@ protected:
 
 // Pages that loading would refuse, and files the envelope cannot open, are never written: the
 // Replace All this mends wrote every page of the range without a check, and a missing or damaged
-// one as an empty page.
+// one as an empty page; later it still wrote a page damaged inside its objects (the last one).
 TEST_F(PageReplaceFiles, OnlyPagesThatLoadingWouldOpenAreWrittenAndOnlyWhenChanged)
 {
     pagepasswords::Remembered colleague(10000); // another user's salt makes the pages' digests
@@ -101,6 +101,7 @@ TEST_F(PageReplaceFiles, OnlyPagesThatLoadingWouldOpenAreWrittenAndOnlyWhenChang
         "", // missing
         found, // damaged below
         remembered,
+        pageOf("", "<ovText><id>T1</id><ovString>cat</ovString></ovTex>" + textObject("T2", "cat")),
     };
     openSet(0, "a", pages);
     ASSERT_TRUE(filebytes::write(pagePath("a", 6), "ov2@@@not base64").ok);
@@ -112,16 +113,16 @@ TEST_F(PageReplaceFiles, OnlyPagesThatLoadingWouldOpenAreWrittenAndOnlyWhenChang
     }
     platform::InstanceLock editor("ovEditorv1Running");
     std::vector<std::string> before;
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < 9; ++i)
         before.push_back(bytesOf(pagePath("a", i)));
 
     const pagereplace::Tally tally = replaceAll(pagereplace::Extent::CurrentSet, wholeWordsQuery("cat", "dog"));
     EXPECT_EQ(tally.replaced, 2);
-    EXPECT_EQ(tally.skipped, 4) << "the protected, newer, listed and damaged pages";
+    EXPECT_EQ(tally.skipped, 5) << "the protected, newer, listed and damaged pages";
     EXPECT_EQ(storedText(pagePath("a", 0)), "<ovQuestion><qSettings><version>2</version></qSettings><ovButton><id>B1"
                                             "</id></ovButton>" + replacedObject("T1", "the dog sat") + "</ovQuestion>");
     EXPECT_NE(storedText(pagePath("a", 7)).find("<ovString>dog</ovString>"), std::string::npos);
-    for (const int untouched : {1, 2, 3, 4, 6})
+    for (const int untouched : {1, 2, 3, 4, 6, 8})
         EXPECT_EQ(bytesOf(pagePath("a", untouched)), before[untouched]) << "page " << untouched;
     EXPECT_FALSE(fs::exists(pagePath("a", 5))) << "a missing page is not created";
     EXPECT_EQ(model.setModified[0], 1);

@@ -56,16 +56,21 @@ TEST(PageScanTest, TheSoughtElementAndThoseBeforeItMoveBehindTheRest)
     EXPECT_EQ(page, moved);
 }
 
-// An empty element is an element too, and the hundred-and-first is not looked at.
-TEST(PageScanTest, AtMostAHundredElementsAreExamined)
+// An empty element is an element too, and the hundred-and-first is looked at like the first.
+// Before, a scan looked at a hundred: what it found, and the order it left, hung on the order an
+// earlier scan had left, so a page of more texts was written in another order at every save.
+TEST(PageScanTest, EveryElementIsExamined)
 {
     std::string page = "<ovText></ovText>";
     for (int i = 1; i <= 100; ++i)
         page += "<ovText><id>T" + std::to_string(i) + "</id></ovText>";
+    const std::string whole = page;
     const auto isLast = [](std::string_view content) { return getTagView(content, "id") == "T100"; };
-    EXPECT_EQ(pagescan::takeElement(page, "ovText", isLast, [](std::string&) { return true; }), pagescan::Scan::NotFound);
-    EXPECT_EQ(page.substr(0, 30), "<ovText><id>T100</id></ovText>") << "the 101st stays in front";
-    EXPECT_EQ(page.substr(30, 17), "<ovText></ovText>");
+    EXPECT_EQ(pagescan::takeElement(page, "ovText", isLast, [](std::string&) { return true; }), pagescan::Scan::Taken);
+    EXPECT_EQ(page, whole) << "the last was sought: the elements keep their order";
+    const auto isNone = [](std::string_view content) { return getTagView(content, "id") == "T101"; };
+    EXPECT_EQ(pagescan::takeElement(page, "ovText", isNone, [](std::string&) { return true; }), pagescan::Scan::NotFound);
+    EXPECT_EQ(page, whole);
 }
 
 // --- A button's marking choice ---
@@ -234,8 +239,9 @@ TEST_F(LightdeckPages, MissingAndDamagedPagesAreRefused)
     }
 }
 
-// Text objects go behind the rest, the first hundred of them; the file's name shows in its text;
-// the root holds no blank; a page without changes is not written.
+// Text objects go behind the rest, all of them in their order (a hundred of them once went, so the
+// texts came in another order at every save); the file's name shows in its text; the root holds
+// no blank; a page without changes is not written.
 TEST_F(LightdeckPages, APageIsWrittenOnlyWhenChangedWithItsTextObjectsLast)
 {
     std::string objects;
@@ -253,11 +259,10 @@ TEST_F(LightdeckPages, APageIsWrittenOnlyWhenChangedWithItsTextObjectsLast)
     EXPECT_EQ(model.savePage().outcome, MainFormModel::PageSave::Outcome::Saved);
     EXPECT_EQ(model.pageModified[0][0], 0);
     const std::string text = storedText(pagePath("a", 0));
-    ASSERT_TRUE(text.starts_with("<ovQuestion><qSettings><version>2</version></qSettings><ovText><id>T101</id>")) << text;
-    EXPECT_TRUE(text.ends_with("<ovString>old</ovString></ovText></ovQuestion>")) << "no blank before the root's end";
-    const std::size_t button = text.find("<ovButton>");
-    EXPECT_LT(button, text.find("<ovText><id>T1</id>"));
-    EXPECT_GT(button, text.find("<id>T101</id>"));
+    ASSERT_TRUE(text.starts_with("<ovQuestion><qSettings><version>2</version></qSettings><ovButton>")) << text;
+    EXPECT_TRUE(text.ends_with("<ovText><id>T101</id><textName>t</textName><ovString>old</ovString></ovText></ovQuestion>"))
+        << "no blank before the root's end";
+    EXPECT_LT(text.find("<id>T1</id>"), text.find("<id>T3</id>"));
     EXPECT_NE(text.find("<ovText><ovString>p0</ovString> <id>T2</id><textName>OVFileNameDisplay</textName></ovText>"),
               std::string::npos);
 }

@@ -14,6 +14,7 @@ namespace enginetool {
 
 struct Run {
     bool ended = false; // ended by itself with exit code 0
+    int status = -1;    // the exit status; -1 when it did not end by itself
     std::string output; // what it printed
 };
 
@@ -31,7 +32,9 @@ inline Run run(const std::string& programFolder, const std::string& outputFolder
     engine.start(QString::fromStdString(testenv::programFolder() + "../tools/runengine"), arguments);
     const bool finished = engine.waitForFinished(300000);
     Run run;
-    run.ended = finished && engine.exitStatus() == QProcess::NormalExit && engine.exitCode() == 0;
+    if (finished && engine.exitStatus() == QProcess::NormalExit)
+        run.status = engine.exitCode();
+    run.ended = run.status == 0;
     run.output = engine.readAll().toStdString();
     return run;
 }

@@ -2,7 +2,6 @@
 // replacements and renamings, the well-formed result; the text export's paragraphs and the
 // answer lines of buttons, fields and menus; the definition file read back as written.
 #include "exportdefinition.h"
-#include "indenttags.h"
 #include "pagetextexport.h"
 #include "pagexmlexport.h"
 #include "textoperations.h"
@@ -33,8 +32,10 @@ struct XmlCase {
     const char* what;
     std::string page;
     exportdefinition::Definition definition;
-    std::string expected;    // the shaped tag text
-    bool wellFormedBefore;   // no empty element: indentTags alone gave well-formed XML
+    std::string expected; // the shaped tag text
+    // For a page that was well-formed XML as it stood (no empty element): the document's lines
+    // after the declaration, laid out as its exports always were; "" for another page.
+    std::string layout;
 };
 
 TEST(PageXmlExport, ShapesThePageByFeedbackBoxesAndDefinition)
@@ -58,42 +59,56 @@ TEST(PageXmlExport, ShapesThePageByFeedbackBoxesAndDefinition)
          "<ovFeedback><id>FB2</id><Feedback-Contents>"
          "<ovText><textName>T1</textName><feedback>FB2</feedback></ovText>"
          "</Feedback-Contents></ovFeedback></ovQuestion>",
-         true},
+         "<ovQuestion>\r\n\t<qSettings>\r\n\t\t<xSize>640</xSize>\r\n\t</qSettings>\r\n"
+         "\t<ovButton>\r\n\t\t<ButtonName>Button 1</ButtonName>\r\n\t</ovButton>\r\n"
+         "\t<ovText>\r\n\t\t<textName>T3</textName>\r\n\t\t<feedback>0</feedback>\r\n\t</ovText>\r\n"
+         "\t<ovFeedback>\r\n\t\t<id>FB1</id>\r\n\t\t<Feedback-Contents>\r\n"
+         "\t\t\t<ovText>\r\n\t\t\t\t<textName>T2</textName>\r\n\t\t\t\t<feedback>FB1</feedback>\r\n\t\t\t</ovText>\r\n"
+         "\t\t\t<ovShape>\r\n\t\t\t\t<feedback>FB1</feedback>\r\n\t\t\t</ovShape>\r\n"
+         "\t\t\t<ovPicture>\r\n\t\t\t\t<feedback>FB1</feedback>\r\n\t\t\t</ovPicture>\r\n"
+         "\t\t</Feedback-Contents>\r\n\t</ovFeedback>\r\n"
+         "\t<ovFeedback>\r\n\t\t<id>FB2</id>\r\n\t\t<Feedback-Contents>\r\n"
+         "\t\t\t<ovText>\r\n\t\t\t\t<textName>T1</textName>\r\n\t\t\t\t<feedback>FB2</feedback>\r\n\t\t\t</ovText>\r\n"
+         "\t\t</Feedback-Contents>\r\n\t</ovFeedback>\r\n</ovQuestion>\r\n"},
         {"without boxes the objects keep their page order",
          page("<ovText><textName>T1</textName></ovText><ovShape><ShapeLeft>1</ShapeLeft></ovShape>"
               "<ovText><textName>T2</textName></ovText>"),
          {},
          "<ovQuestion><qSettings><xSize>640</xSize></qSettings><ovText><textName>T1</textName></ovText>"
          "<ovShape><ShapeLeft>1</ShapeLeft></ovShape><ovText><textName>T2</textName></ovText></ovQuestion>",
-         true},
+         "<ovQuestion>\r\n\t<qSettings>\r\n\t\t<xSize>640</xSize>\r\n\t</qSettings>\r\n"
+         "\t<ovText>\r\n\t\t<textName>T1</textName>\r\n\t</ovText>\r\n"
+         "\t<ovShape>\r\n\t\t<ShapeLeft>1</ShapeLeft>\r\n\t</ovShape>\r\n"
+         "\t<ovText>\r\n\t\t<textName>T2</textName>\r\n\t</ovText>\r\n</ovQuestion>\r\n"},
         {"a \"-\" entry removes every element named like the first match, and no other",
          page("<ovText><textName>T</textName><ApprovalAnn>20110305</ApprovalAnn><ApprovalBob>1</ApprovalBob></ovText>"
               "<ovText><textName>U</textName><ApprovalAnn>20120101</ApprovalAnn></ovText>"),
          {{"-Approval"}, {}, {}},
          "<ovQuestion><qSettings><xSize>640</xSize></qSettings><ovText><textName>T</textName>"
          "<ApprovalBob>1</ApprovalBob></ovText><ovText><textName>U</textName></ovText></ovQuestion>",
-         true},
+         "<ovQuestion>\r\n\t<qSettings>\r\n\t\t<xSize>640</xSize>\r\n\t</qSettings>\r\n"
+         "\t<ovText>\r\n\t\t<textName>T</textName>\r\n\t\t<ApprovalBob>1</ApprovalBob>\r\n\t</ovText>\r\n"
+         "\t<ovText>\r\n\t\t<textName>U</textName>\r\n\t</ovText>\r\n</ovQuestion>\r\n"},
         {"removal by name, phrase replacement and renaming, in that order",
          page("<ovText><textName>T</textName><ovString>-empty45646-</ovString><textLeft>5</textLeft></ovText>"
               "<ovText><textLeft>9</textLeft><ovString>Hi</ovString></ovText>"),
          {{"textLeft", "qSettings"}, {{"-empty45646-", ""}}, {{"ovText", "Text"}, {"ovQuestion", "Question"}}},
          "<Question><Text><textName>T</textName><ovString></ovString></Text><Text><ovString>Hi</ovString></Text>"
          "</Question>",
-         false},
+         ""},
         {"an empty element does not stop the removal of its name",
          page("<ovText><note>a</note></ovText><ovText><note></note></ovText><ovText><note>c</note></ovText>"),
          {{"note"}, {}, {}},
          "<ovQuestion><qSettings><xSize>640</xSize></qSettings><ovText></ovText><ovText></ovText>"
          "<ovText></ovText></ovQuestion>",
-         false},
+         ""},
     };
     for (const auto& c : cases) {
         const std::string xml = pageexport::xmlDocument(c.page, c.definition, "ISO-8859-1");
         EXPECT_EQ(compact(xml), c.expected) << c.what;
-        // What was well formed before comes out byte for byte as the declaration and indentTags.
-        if (c.wellFormedBefore) {
-            std::string shaped = c.expected;
-            EXPECT_EQ(xml, declaration + indentTags(shaped, 0)) << c.what;
+        // What was well formed before keeps its layout byte for byte.
+        if (!c.layout.empty()) {
+            EXPECT_EQ(xml, declaration + c.layout) << c.what;
         }
     }
 }

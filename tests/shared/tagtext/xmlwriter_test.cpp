@@ -1,7 +1,6 @@
 // The XML writer makes well-formed XML of any tag text: escaped text, XML names, closed empty
-// elements; and a tag text that indentTags already laid out as well-formed XML comes out byte for
-// byte as indentTags gives it, so exports that worked before do not change.
-#include "indenttags.h"
+// elements; and a tag text that is well-formed XML as it stands keeps, byte for byte, the layout
+// its exports always had, so exports that worked before do not change.
 #include "xmlwriter.h"
 
 #include <gtest/gtest.h>
@@ -48,21 +47,29 @@ TEST(XmlWriter, MapsNamesXmlCannotHold)
         EXPECT_EQ(xmlwriter::elementName(name), expected) << name;
 }
 
-// Page-shaped tag texts that were well formed through indentTags must not change by a byte.
-TEST(XmlWriter, WellFormedTagTextComesOutAsIndentTagsGivesIt)
+// Page-shaped tag texts that were well formed as they stood: the layout their exports always had
+// (blanks and line breaks between elements dropped, loose text at the end of its level) must not
+// change by a byte.
+TEST(XmlWriter, WellFormedTagTextKeepsItsLayout)
 {
-    const std::string texts[] = {
-        "<Question><Settings><xSize>640</xSize><bgColour>clWhite</bgColour></Settings> "
-        "<Text><textName>Title</textName><ovString>Which planet is largest? x > y</ovString></Text>\r\n"
-        "<Feedback><id>FB1</id><Feedback-Contents><Text><ovString>Well done &amp; more</ovString></Text>"
-        "</Feedback-Contents></Feedback> </Question>",
-        "<a>lead<b>1</b> tail</a>",
-        "<a><b><c><d>deep</d></c></b></a><e>2</e>",
+    const LayoutCase cases[] = {
+        {"a page with a feedback box",
+         "<Question><Settings><xSize>640</xSize><bgColour>clWhite</bgColour></Settings> "
+         "<Text><textName>Title</textName><ovString>Which planet is largest? x > y</ovString></Text>\r\n"
+         "<Feedback><id>FB1</id><Feedback-Contents><Text><ovString>Well done &amp; more</ovString></Text>"
+         "</Feedback-Contents></Feedback> </Question>",
+         "<Question>\r\n\t<Settings>\r\n\t\t<xSize>640</xSize>\r\n\t\t<bgColour>clWhite</bgColour>\r\n\t</Settings>\r\n"
+         "\t<Text>\r\n\t\t<textName>Title</textName>\r\n\t\t<ovString>Which planet is largest? x > y</ovString>\r\n\t</Text>\r\n"
+         "\t<Feedback>\r\n\t\t<id>FB1</id>\r\n\t\t<Feedback-Contents>\r\n\t\t\t<Text>\r\n"
+         "\t\t\t\t<ovString>Well done &amp; more</ovString>\r\n\t\t\t</Text>\r\n\t\t</Feedback-Contents>\r\n"
+         "\t</Feedback>\r\n</Question>\r\n"},
+        {"loose text around an element", "<a>lead<b>1</b> tail</a>", "<a>\r\n\t<b>1</b>\r\nleadtail</a>\r\n"},
+        {"deep nesting, then a sibling", "<a><b><c><d>deep</d></c></b></a><e>2</e>",
+         "<a>\r\n\t<b>\r\n\t\t<c>\r\n\t\t\t<d>deep</d>\r\n\t\t</c>\r\n\t</b>\r\n</a>\r\n<e>2</e>\r\n"},
+        {"line breaks between elements dropped", "<a>1</a>\r\n<b>2</b>\r\n", "<a>1</a>\r\n<b>2</b>\r\n"},
     };
-    for (const std::string& text : texts) {
-        std::string consumed = text;
-        EXPECT_EQ(xmlwriter::xmlLines(text), indentTags(consumed, 0)) << text;
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(xmlwriter::xmlLines(c.text), c.expected) << c.what;
 }
 
 // A hostile nesting depth neither overflows the stack nor loses its text: from 64 levels down the
