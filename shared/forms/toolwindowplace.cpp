@@ -2,6 +2,7 @@
 
 #include "freespot.h"
 #include "onscreen.h"
+#include "tzcolorbtn.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -58,12 +59,14 @@ bool scrolledIn(const QWidget& button, const QWidget& window)
     return false;
 }
 
-// The frames of the main window's push buttons that stand in sight, its tool windows' among them.
-std::vector<QRect> buttonsOf(const QWidget& mainWindow)
+// The frames of the main window's push buttons (Qt's and the forms' own) that stand in sight, its
+// tool windows' among them, but for those of the window being placed (they go with it).
+std::vector<QRect> buttonsOf(const QWidget& mainWindow, const QWidget& placed)
 {
     std::vector<QRect> frames;
-    for (const QPushButton* button : mainWindow.findChildren<QPushButton*>())
-        if (button->isVisibleTo(&mainWindow) && !scrolledIn(*button, mainWindow))
+    for (const QAbstractButton* button : mainWindow.findChildren<QAbstractButton*>())
+        if ((qobject_cast<const QPushButton*>(button) || qobject_cast<const TzColorBtn*>(button))
+            && button->window() != &placed && button->isVisibleTo(&mainWindow) && !scrolledIn(*button, mainWindow))
             frames.emplace_back(button->mapToGlobal(QPoint(0, 0)), button->size());
     return frames;
 }
@@ -178,7 +181,8 @@ bool ownPlaceFits(const QWidget& window, const QWidget& mainWindow)
 {
     const QRect frame = frameOnScreen(window);
     return window.testAttribute(Qt::WA_Moved) && availableArea(window).contains(frame)
-           && !frame.intersects(menusOnScreen(mainWindow)) && !meetsAny(frame, buttonsOf(mainWindow)) && !meetsAny(frame, iconsOf(mainWindow))
+           && !frame.intersects(menusOnScreen(mainWindow)) && !meetsAny(frame, buttonsOf(mainWindow, window))
+           && !meetsAny(frame, iconsOf(mainWindow))
            && !coversMuchOfAny(frame, framesOf(placesTaken(&window, mainWindow)));
 }
 
@@ -276,7 +280,7 @@ void placeBesideMainWindow(QWidget& window)
     }
     const QRect mainFrame = frameOnScreen(*mainWindow);
     const QRect menus = menusOnScreen(*mainWindow);
-    const std::vector<QRect> buttons = buttonsOf(*mainWindow);
+    const std::vector<QRect> buttons = buttonsOf(*mainWindow, window);
     const std::vector<QRect> icons = iconsOf(*mainWindow);
     // The column at the right is covered rather than the windows that took first places: where the
     // screen is full, those would otherwise lie over each other. The room kept for the main
@@ -327,7 +331,7 @@ void moveClearOf(QWidget& window, const QRect& shown)
     if (mainWindow) {
         room.keepClear.push_back(menusOnScreen(*mainWindow));
         room.ratherClear = otherWindows(&window, *mainWindow);
-        const std::vector<QRect> buttons = buttonsOf(*mainWindow);
+        const std::vector<QRect> buttons = buttonsOf(*mainWindow, window);
         room.ratherClear.insert(room.ratherClear.end(), buttons.begin(), buttons.end());
         room.thenClear = iconsOf(*mainWindow);
     }

@@ -3,6 +3,7 @@
 // cover much of each other, that none lies over another's buttons, and that after a restart every
 // window came back where it was. Frames are read from the window manager (x11desktop.h).
 
+#include "tzcolorbtn.h"
 #include "x11desktop.h"
 
 #include <QAbstractButton>
@@ -44,7 +45,8 @@ inline void expectLittleOverlap(const Frames& frames, const std::set<std::string
 // windows, nor of the scrolled content of its panels (work, which scrolls).
 inline bool buttonInSight(const QAbstractButton& button, const QWidget& window)
 {
-    if ((!qobject_cast<const QPushButton*>(&button) && !qobject_cast<const QToolButton*>(&button))
+    if ((!qobject_cast<const QPushButton*>(&button) && !qobject_cast<const QToolButton*>(&button)
+         && !qobject_cast<const TzColorBtn*>(&button))
         || button.window() != &window || !button.isVisible())
         return false;
     for (const QWidget* above = button.parentWidget(); above && above != &window; above = above->parentWidget())

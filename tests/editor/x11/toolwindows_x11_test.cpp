@@ -34,10 +34,8 @@
 #include <QTest>
 #include <QToolBar>
 
-#include <cstdint>
 #include <map>
 #include <memory>
-#include <set>
 
 namespace {
 
@@ -271,11 +269,6 @@ QRect barsOf(const TMainForm& form)
     return bars;
 }
 
-std::int64_t areaOf(const QRect& rect)
-{
-    return rect.isEmpty() ? 0 : std::int64_t{rect.width()} * rect.height();
-}
-
 // Before, the first exit stored places for windows never shown, and at the next start they came
 // back over the menus; the capture window lay wholly under Preferences and the find, capture and
 // pasteboard windows covered each other. The tool windows of the View and Edit menus are opened
@@ -298,15 +291,15 @@ TEST_F(EditorToolWindows, AfterAFirstStartAndExitTheToolWindowsOpenClearOfTheMen
                                              << x11test::described(bars);
     }
     // Properties and the test list stand in a column of their own at the right; the tool windows
-    // take first places.
-    const std::set<std::string> column{"Inspector", "Test"};
-    for (auto a = frames.begin(); a != frames.end(); ++a)
-        for (auto b = std::next(a); b != frames.end(); ++b)
-            if (!column.count(a->first) && !column.count(b->first)) {
-                EXPECT_LE(areaOf(a->second & b->second) * 5, std::min(areaOf(a->second), areaOf(b->second)))
-                    << a->first << " at " << x11test::described(a->second) << " and " << b->first << " at "
-                    << x11test::described(b->second);
-            }
+    // take first places. At 1024x768 eight windows cannot all lie clear of each other: there, they
+    // keep off each other's buttons.
+    toolwindowlayout::Frames firstPlaces = frames;
+    for (const char* column : {"Inspector", "Test"})
+        firstPlaces.erase(column);
+    if (screen.height() >= 900)
+        toolwindowlayout::expectLittleOverlap(firstPlaces);
+    for (const auto& [name, frame] : firstPlaces)
+        toolwindowlayout::expectButtonsUncovered(name, *form->forms.form(name.c_str()));
     x11test::keepScreen("editor-first-places");
     form->close();
 }

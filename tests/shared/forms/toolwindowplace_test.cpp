@@ -72,6 +72,8 @@ TEST(ToolWindowPlace, AStoredOrOwnPlaceIsKeptOnlyClearOfTheMenusButtonsAndToolWi
     for (const Row& row : rows) {
         QWidget tool(&mainWindow, Qt::Tool);
         tool.resize(250, 150);
+        // Its own buttons go with it: they keep it from no place.
+        (new QPushButton(QStringLiteral("Find"), &tool))->setGeometry(170, 110, 70, 25);
         if (row.ownPlace)
             tool.move(*row.ownPlace);
         placeToolWindow(tool, row.stored);
