@@ -1,10 +1,10 @@
 #include "modalsontop.h"
 
+#include "applicationfilter.h"
 #include "x11above.h"
 
 #include <QApplication>
 #include <QEvent>
-#include <QPointer>
 #include <QWidget>
 
 namespace modalsontop {
@@ -41,12 +41,7 @@ protected:
 
 void install()
 {
-    static QPointer<OnTopWhenModal> installed; // goes with the application
-    if (installed || !qApp)
-        return;
-    installed = new OnTopWhenModal;
-    installed->setParent(qApp);
-    qApp->installEventFilter(installed);
+    installApplicationFilter<OnTopWhenModal>();
 }
 
 } // namespace modalsontop

@@ -51,7 +51,9 @@ protected:
     {
         form = makeMainForm();
         form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get(), 30000));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get(), 30000))
+            << "over it: " << x11test::windowsOver(QString::number(form->winId())).join(", ").toStdString() << " all: "
+            << x11test::xdotool({"search", "--onlyvisible", "--name", "."}).toStdString();
         ASSERT_FALSE(x11test::frameOnceShown(*form).isEmpty());
     }
 
