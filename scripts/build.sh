@@ -3,10 +3,15 @@
 #   scripts/build.sh release   -> build/       (the programs; build/bin is the program folder)
 #   scripts/build.sh test      -> build-test/  (tests, with AddressSanitizer and UBSan)
 #   scripts/build.sh bench     -> build-bench/ (the benchmarks alone, optimised, no sanitizers)
+# Targets named after the kind are built alone (scripts/build.sh release OVX).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 kind="${1:-release}"
+targets=()
+if (($# > 1)); then
+  targets=(--target "${@:2}")
+fi
 launcher=()
 if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
@@ -19,19 +24,19 @@ fi
 case "$kind" in
   release)
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANDEL_TESTS=OFF "${launcher[@]}"
-    cmake --build build --parallel "${ORVANDEL_JOBS:-$(nproc)}"
+    cmake --build build --parallel "${ORVANDEL_JOBS:-$(nproc)}" "${targets[@]}"
     ;;
   test)
     cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
       -DORVANDEL_SANITIZE=ON -DORVANDEL_WERROR=ON -DORVANDEL_BENCH=ON "${launcher[@]}"
-    cmake --build build-test --parallel "${ORVANDEL_JOBS:-$(nproc)}"
+    cmake --build build-test --parallel "${ORVANDEL_JOBS:-$(nproc)}" "${targets[@]}"
     ;;
   bench)
     cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVANDEL_TESTS=OFF -DORVANDEL_BENCH=ON "${launcher[@]}"
     cmake --build build-bench --parallel "${ORVANDEL_JOBS:-$(nproc)}" --target benchmarks
     ;;
   *)
-    echo "usage: scripts/build.sh release|test|bench" >&2
+    echo "usage: scripts/build.sh release|test|bench [target...]" >&2
     exit 2
     ;;
 esac

@@ -8,6 +8,14 @@ scripts/build.sh test
 status=0
 # The code under test keeps the sanitizers' checks in every test program.
 python3 scripts/uninstrumented.py build-test || status=1
+# The exam program as the release build makes it, which the engine copies into every standalone
+# test program and contents program, builds beside the tests on what they leave of the machine;
+# the case of the outputs' test that checks those programs (their size, what they name) runs on
+# it once the tests are done, in place of the sanitized test build's.
+shippedExam="$PWD/build/bin/OVX"
+shippedCase="ShippedOutputs.TheProgramsAnOutputCarriesAreLeanAndNameNoBuild"
+( nice -n 19 scripts/build.sh release OVX > build-test/shipped-exam.log 2>&1 ) &
+shippedBuild=$!
 cd build-test
 # Every program the tests start inherits this mark, so that whatever of them is left once the
 # tests have run can be found (and only that).
@@ -16,12 +24,20 @@ rm -rf tests/reports  # each entry's GoogleTest report, read back below
 # The window tests (label "window") mostly wait for their X servers: they run in a queue of their
 # own, one per four cores (at least one), beside a queue of the others with a core each.
 cores="$(nproc)"
-( QT_QPA_PLATFORM=offscreen ctest --output-on-failure -L window --parallel $(((cores + 3) / 4)) --timeout 300 \
-    > ctest-window.log 2>&1 ) &
+( GTEST_FILTER="-$shippedCase" QT_QPA_PLATFORM=offscreen ctest --output-on-failure -L window \
+    --parallel $(((cores + 3) / 4)) --timeout 300 > ctest-window.log 2>&1 ) &
 windows=$!
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -LE window --parallel "$cores" --timeout 300 | tee ctest.log || status=$?
+GTEST_FILTER="-$shippedCase" QT_QPA_PLATFORM=offscreen ctest --output-on-failure -LE window --parallel "$cores" \
+  --timeout 300 | tee ctest.log || status=$?
 wait "$windows" || status=$?
 tee -a ctest.log < ctest-window.log
+if wait "$shippedBuild"; then
+  ORVANDEL_SHIPPED_EXAM="$shippedExam" GTEST_OUTPUT="xml:tests/reports/shipped_exam.xml" QT_QPA_PLATFORM=offscreen \
+    tests/engine_tests --gtest_filter="$shippedCase" 2>&1 | tee -a ctest.log || status=1
+else
+  tee -a ctest.log < shipped-exam.log
+  status=1
+fi
 python3 ../scripts/testreport.py tests/reports ctest.log
 
 # Servers and browsers that the tests started and did not end fail the run, and are ended here.

@@ -5,22 +5,24 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace {
 
 class PlainMessageBoxes final : public MessageBoxes {
-public:
-    int showMessageBox(const std::string& text, int mode, int defaultButton) override
+protected:
+    int show(const std::string& title, const std::string& text, int mode, int defaultButton) override
     {
+        const QString caption = QString::fromStdString(codepage::toUtf8(title));
         const QString message = QString::fromStdString(codepage::toUtf8(text));
         if (mode == modeNotice) {
-            auto* notice = new QMessageBox(QMessageBox::NoIcon, QApplication::applicationName(), message);
+            auto* notice = new QMessageBox(QMessageBox::NoIcon, caption, message);
             notice->setAttribute(Qt::WA_DeleteOnClose);
             notice->setModal(false);
             notice->show();
             return 0;
         }
-        QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), message);
+        QMessageBox box(QMessageBox::NoIcon, caption, message);
         using Button = QMessageBox::StandardButton;
         const std::pair<Button, int> buttons[] = {
             {Button::Yes, resultYes}, {Button::No, resultNo}, {Button::Cancel, resultCancel}};
@@ -42,10 +44,16 @@ public:
 };
 
 MessageBoxes* replacementBoxes = nullptr;
+QPointer<QWidget> messageDialog;
 
 } // namespace
 
-int DialogMessageBoxes::showMessageBox(const std::string& text, int mode, int defaultButton)
+int MessageBoxes::showMessageBox(const std::string& text, int mode, int defaultButton)
+{
+    return show(messageTitle(), text, mode, defaultButton);
+}
+
+int DialogMessageBoxes::show(const std::string&, const std::string& text, int mode, int defaultButton)
 {
     return dialog.showMessageBox(text, mode, defaultButton);
 }
@@ -59,4 +67,15 @@ MessageBoxes& messageBoxes()
 void setMessageBoxes(MessageBoxes* replacement)
 {
     replacementBoxes = replacement;
+}
+
+std::string messageTitle()
+{
+    const QString caption = messageDialog ? messageDialog->windowTitle() : QString();
+    return codepage::fromQString(caption.isEmpty() ? QApplication::applicationName() : caption);
+}
+
+void setMessageDialog(QWidget* dialog)
+{
+    messageDialog = dialog;
 }

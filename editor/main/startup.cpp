@@ -1,3 +1,4 @@
+#include "modalsontop.h"
 #include "startup.h"
 
 #include "applicationend.h"
@@ -31,6 +32,7 @@ int runEditor(int argc, char** argv, const std::vector<std::string>& parameters,
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Editor"));
+    modalsontop::install();
     platform::setReporter(showPlainMessage);
     try {
         TMainForm mainForm;

@@ -83,6 +83,7 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner)
     readConfiguration();
     ovDlg = new TovDlg(this, TovDlg::Picture::ByConfiguration);
     forms.ovDlg = ovDlg;
+    setMessageDialog(ovDlg);
     auto* progress = new TovProg(this);
     forms.ovProg = progress;
     ovDlg->setProgressWindow(progress);

@@ -8,6 +8,7 @@ namespace {
 
 constexpr int imageRole = Qt::UserRole + 1;
 constexpr int selectedImageRole = Qt::UserRole + 2;
+static_assert(selectedImageRole < TDATreeView::ownerRole);
 
 } // namespace
 

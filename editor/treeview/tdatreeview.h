@@ -18,6 +18,9 @@
 class TDATreeView : public QTreeWidget {
     Q_OBJECT
 public:
+    // The first of the data roles the view leaves to its owner (it keeps the images below it).
+    static constexpr int ownerRole = Qt::UserRole + 3;
+
     explicit TDATreeView(QWidget* parent = nullptr);
 
     // A left-button press on a node starts a drag, and drags coming from a tree view are accepted.

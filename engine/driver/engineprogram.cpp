@@ -3,6 +3,7 @@
 #include "applicationend.h"
 #include "bankjob.h"
 #include "contentsjob.h"
+#include "modalsontop.h"
 #include "packagejob.h"
 #include "pagepreview.h"
 #include "questionpreview.h"
@@ -30,6 +31,7 @@ JobEnd runQueuedJobs(int argc, char** argv, JobDrivers drivers)
     // after its jobs, not when a dialog closes.
     QApplication::setQuitOnLastWindowClosed(false);
     windowsinfront::install();
+    modalsontop::install();
     try {
         // Nobody works in the main form: it stays hidden while it runs the jobs.
         TMainForm mainForm(std::move(drivers));

@@ -2,6 +2,7 @@
 
 #include "dialogcomponent.h"
 #include "mediakinds.h"
+#include "setlabeldelegate.h"
 #include "tdatreeview.h"
 
 #include <QCheckBox>
@@ -150,6 +151,7 @@ void MainFormControls::buildControls(QMainWindow& window)
     TestTree->setHeaderHidden(true);
     TestTree->setImages(TDATreeView::listIcons());
     TestTree->setDragDropEnabled(true);
+    TestTree->setItemDelegate(new SetLabelDelegate(TestTree));
     TestTree->resize(initialTreeWidth, TestTree->height());
     TreeSplit = component(new QFrame(Client), "TreeSplit");
     TreeSplit->setCursor(Qt::SplitHCursor);

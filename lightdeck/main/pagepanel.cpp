@@ -3,7 +3,9 @@
 #include "tmainform.h"
 
 #include "choiceobjects.h"
+#include "pagememo.h"
 #include "pagepanel.h"
+#include "toolwindowplace.h"
 #include "tovdlg.h"
 
 #include <QComboBox>
@@ -37,6 +39,16 @@ QList<QWidget*> TMainForm::panelControls() const
             if (auto* control = qobject_cast<QWidget*>(child))
                 controls.append(control);
     return controls;
+}
+
+void TMainForm::showSelection(const PageMemo& memo, QWidget& toolWindow)
+{
+    if (QWidget* panel = TextPanel->widget()) {
+        const QRect lines = memo.selectedLinesOnScreen();
+        const QPoint start = panel->mapFromGlobal(QPoint(lines.left(), lines.center().y()));
+        TextPanel->ensureVisible(start.x(), start.y(), 0, lines.height() / 2 + 1);
+    }
+    moveClearOf(toolWindow, memo.selectedLinesOnScreen());
 }
 
 void TMainForm::numSelectionsChange(QObject* sender)

@@ -13,7 +13,6 @@
 #include "testlistfile.h"
 #include "textsearch.h"
 #include "tmainform.h"
-#include "toolwindowplace.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -243,7 +242,7 @@ bool TovFind::searchFoundMemo()
     cursor.setPosition(memoPosition(text, start));
     cursor.setPosition(memoPosition(text, start + searchText.size()), QTextCursor::KeepAnchor);
     foundMemo->setTextCursor(cursor);
-    moveClearOf(*this, foundMemo->selectedLinesOnScreen());
+    form.showSelection(*foundMemo, *this);
     charPos += p + static_cast<int>(searchText.size()) - 1;
     return true;
 }

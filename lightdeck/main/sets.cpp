@@ -6,6 +6,7 @@
 #include "pageeditors.h"
 #include "paths.h"
 #include "setfile.h"
+#include "setlabeldelegate.h"
 #include "settexts.h"
 #include "tagtext.h"
 #include "tdatreeview.h"
@@ -220,9 +221,11 @@ void TMainForm::labelSetRoot(int slot, const std::string& label)
 void TMainForm::showSetRootLabels()
 {
     for (int slot = 0; slot < MainFormModel::setLimit; ++slot)
-        if (setRoots[slot])
-            setRoots[slot]->setText(0, setRoots[slot]->data(0, Qt::UserRole).toString() +
-                                           codepage::toQString(model.sameNameMark(slot)));
+        if (QTreeWidgetItem* root = setRoots[slot]) {
+            root->setText(0, root->data(0, Qt::UserRole).toString() + codepage::toQString(model.sameNameMark(slot)));
+            root->setData(0, SetLabelDelegate::folderRole, codepage::toQString(model.sameNameFolder(slot)));
+            root->setToolTip(0, codepage::toQString(model.setPaths[slot]));
+        }
 }
 
 void TMainForm::removeSetRoot(int slot)

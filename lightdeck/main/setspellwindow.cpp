@@ -7,7 +7,6 @@
 #include "radiogroup.h"
 #include "tagescape.h"
 #include "tmainform.h"
-#include "toolwindowplace.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -194,7 +193,7 @@ void TovSpell::selectWordInMemo()
     cursor.setPosition(Spell.wordPosition());
     cursor.setPosition(Spell.wordPosition() + static_cast<int>(Spell.word().size()), QTextCursor::KeepAnchor);
     currentMemo->setTextCursor(cursor);
-    moveClearOf(*this, currentMemo->selectedLinesOnScreen());
+    form.showSelection(*currentMemo, *this);
 }
 
 bool TovSpell::acceptsSpelling(const QString& spelling)

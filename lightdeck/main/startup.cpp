@@ -1,3 +1,4 @@
+#include "modalsontop.h"
 #include "startup.h"
 
 #include "applicationend.h"
@@ -29,6 +30,7 @@ int runLightdeck(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lightdeck"));
+    modalsontop::install();
     platform::setReporter(showPlainMessage);
     try {
         TMainForm mainForm;

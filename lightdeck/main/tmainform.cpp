@@ -5,6 +5,7 @@
 #include "codepage.h"
 #include "messagebroadcast.h"
 #include "modaldialogs.h"
+#include "onscreen.h"
 #include "pageeditors.h"
 #include "pagepanel.h"
 #include "pagetexts.h"
@@ -46,8 +47,12 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner), projectAddress(projec
     Client->installEventFilter(this);
     resize(clientWidth, clientHeight + MainMenu->sizeHint().height());
     setMinimumSize(smallestSize);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    // Centred by its client area, as every place the program gives it is: the frame goes round it,
+    // so the tool windows know where its menus will stand before the window manager frames it.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        setGeometry(rect().translated(screen->availableGeometry().center() - rect().center()));
+        keepOnScreen(*this);
+    }
 
     forms.AboutBox = makeAboutBox(this, model);
     setWindowTitle(codepage::toQString(model.fileDescription + " " + model.productVersion));

@@ -21,6 +21,7 @@
 #include <vector>
 
 class PageEditors;
+class PageMemo;
 class PagePanel;
 class QAction;
 class QCheckBox;
@@ -136,6 +137,9 @@ public:
     void showQuestion();
     // The controls on TextPanel, in the order the panel made them.
     QList<QWidget*> panelControls() const;
+    // A text a tool window stops on, selected in a memo of the panel, shown: the panel scrolls
+    // the selected lines into view, and the tool window moves off them.
+    void showSelection(const PageMemo& memo, QWidget& toolWindow);
     // OnChange of the number-of-selections box: the page's numSelections is its entry's index.
     void numSelectionsChange(QObject* sender);
     // OnClick of the buttons that remove and add the last choice: the page text changed and

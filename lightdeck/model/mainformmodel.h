@@ -136,6 +136,8 @@ public:
     // What tells slot's set apart from another open set of the same TestName, as the Reopen
     // sub-menu does: "  (" + its folder + ")"; "" when no other open set has its name.
     std::string sameNameMark(int slot) const;
+    // The folder of that mark; "" when no other open set has slot's name.
+    std::string sameNameFolder(int slot) const;
 
     // --- The page being edited (questionpages.cpp) ---
     // A page is being edited while currentQuestion is 0 or more: page currentQuestion of the set

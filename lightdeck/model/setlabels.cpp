@@ -35,7 +35,7 @@ std::string MainFormModel::setLabel(int slot, bool readOnly) const
     return setLabel(name == "0" ? std::string_view() : name) + (readOnly ? readOnlyMark() : std::string());
 }
 
-std::string MainFormModel::sameNameMark(int slot) const
+std::string MainFormModel::sameNameFolder(int slot) const
 {
     const std::string_view name = getTagView(setSettings[slot], "TestName");
     bool shared = false;
@@ -46,7 +46,13 @@ std::string MainFormModel::sameNameMark(int slot) const
     std::string folder = paths::folderOf(setPaths[slot]);
     if (folder.size() > 1)
         folder.pop_back(); // its trailing separator
-    return "  (" + folder + ")";
+    return folder;
+}
+
+std::string MainFormModel::sameNameMark(int slot) const
+{
+    const std::string folder = sameNameFolder(slot);
+    return folder.empty() ? std::string() : "  (" + folder + ")";
 }
 
 std::vector<std::string> MainFormModel::pageLabels(int slot)

@@ -48,12 +48,13 @@ QPoint freeSpot(QSize frame, const SpotRoom& room, QPoint wanted)
     // The spots worth trying: against the screen's edges and every edge of what is there.
     std::vector<int> lefts{wanted.x(), room.screen.left(), room.screen.right() + 1 - frame.width()};
     std::vector<int> tops{wanted.y(), room.screen.top(), room.screen.bottom() + 1 - frame.height()};
-    for (const std::vector<QRect>* rects : {&room.keepClear, &room.ratherClear, &room.column, &room.kept, &room.work})
+    for (const std::vector<QRect>* rects :
+         {&room.keepClear, &room.ratherClear, &room.thenClear, &room.column, &room.kept, &room.work})
         for (const QRect& rect : *rects) {
             lefts.insert(lefts.end(), {rect.left() - frame.width(), rect.right() + 1, rect.left()});
             tops.insert(tops.end(), {rect.top() - frame.height(), rect.bottom() + 1, rect.top()});
         }
-    using Cost = std::array<std::int64_t, 7>;
+    using Cost = std::array<std::int64_t, 8>;
     QPoint best = wanted;
     Cost lowest{std::numeric_limits<std::int64_t>::max()};
     for (const int x : lefts)
@@ -63,7 +64,8 @@ QPoint freeSpot(QSize frame, const SpotRoom& room, QPoint wanted)
                              frame);
             const std::int64_t dx = spot.x() - wanted.x(), dy = spot.y() - wanted.y();
             const Cost cost{coveredArea(spot, room.keepClear), muchCovered(spot, room.ratherClear),
-                            coveredArea(spot, room.ratherClear), coveredArea(spot, room.column),
+                            coveredArea(spot, room.ratherClear), coveredArea(spot, room.thenClear),
+                            coveredArea(spot, room.column),
                             metCount(spot, room.kept),           coveredArea(spot, room.work),
                             dx * dx + dy * dy};
             if (cost < lowest) {

@@ -14,6 +14,7 @@ struct SpotRoom {
     QRect screen;                         // the frame stays inside (where its size lets it)
     std::vector<QRect> keepClear = {};    // covered only when there is no other way (a menu bar, a text being shown)
     std::vector<QRect> ratherClear = {};  // then covered as little as can be (other tool windows)
+    std::vector<QRect> thenClear = {};    // then as little as can be (buttons kept in sight where there is room)
     std::vector<QRect> column = {};       // then as little as can be (tool windows kept in a column at one place)
     std::vector<QRect> kept = {};         // then as few as can be met (room kept for the main window's own windows)
     std::vector<QRect> work = {};         // then as little as can be (the main window)
@@ -24,6 +25,7 @@ struct SpotRoom {
 bool coversMuch(const QRect& frame, const QRect& other);
 
 // The top left corner of the frame: the spot that covers least of keepClear, then covers much of
-// the fewest rectangles of ratherClear, then covers least of ratherClear, then of column, then
-// meets the fewest rectangles of kept, then covers least of work, then lies nearest to wanted.
+// the fewest rectangles of ratherClear, then covers least of ratherClear, then of thenClear, then
+// of column, then meets the fewest rectangles of kept, then covers least of work, then lies nearest
+// to wanted.
 QPoint freeSpot(QSize frame, const SpotRoom& room, QPoint wanted);

@@ -81,8 +81,16 @@ QRect menusOnScreen(const QWidget& mainWindow, int titleBar)
         below = std::max(below, bar->geometry().bottom() + 1);
         stacked += bar->sizeHint().height();
     }
-    const QRect client = toBeMaximised(mainWindow) ? availableArea(mainWindow) : mainWindow.geometry();
-    return {client.left(), client.top(), client.width(), titleBar + (mainWindow.isVisible() ? below : stacked)};
+    const int barsHeight = mainWindow.isVisible() ? below : stacked;
+    // The client area of a window the program has placed stays where it was put, the frame round
+    // it: its bars stand where they will once it is framed. A window the window manager places
+    // (one to be maximised, or never moved) starts with its title bar.
+    if (!toBeMaximised(mainWindow) && mainWindow.testAttribute(Qt::WA_Moved)) {
+        const QRect client = mainWindow.geometry();
+        return {client.left(), client.top(), client.width(), barsHeight};
+    }
+    const QRect frame = toBeMaximised(mainWindow) ? availableArea(mainWindow) : mainWindow.geometry();
+    return {frame.left(), frame.top(), frame.width(), titleBar + barsHeight};
 }
 
 void keepOnScreen(QWidget& window)

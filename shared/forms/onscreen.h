@@ -19,10 +19,11 @@ QRect frameOnScreen(const QWidget& window);
 // The available area of the screen the window stands on.
 QRect availableArea(const QWidget& window);
 
-// The band of the screen the main window's menu bar and the tool bars along its top take; before
-// the window manager has framed the main window, the band from the top of its frame down to below
-// them, wherever its title bar ends, for a title bar of titleBar pixels. Empty for a window without
-// a menu bar.
+// The band of the screen the main window's menu bar and the tool bars along its top take, the same
+// before the window manager has framed a main window the program placed (by its client area, with
+// setGeometry) as after. Before the window manager has framed a main window it places itself
+// (maximised, or never moved), the band from the top of its frame down to below them, wherever its
+// title bar ends, for a title bar of titleBar pixels. Empty for a window without a menu bar.
 constexpr int usualTitleBar = 30;
 QRect menusOnScreen(const QWidget& mainWindow, int titleBar = usualTitleBar);
 

@@ -2,12 +2,15 @@
 
 #include "freespot.h"
 #include "onscreen.h"
+#include "tzcolorbtn.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
 #include <QScreen>
 #include <QWidget>
 
@@ -17,6 +20,7 @@
 namespace {
 
 constexpr const char* shownProperty = "shownSinceStart";
+constexpr const char* storedPlaceProperty = "waitsAtStoredPlace";
 constexpr const char* columnProperty = "inToolColumn";
 constexpr const char* roomProperty = "roomKeptAtTopLeft";
 // How much smaller a window is tried at a time when its size keeps it from a clear spot.
@@ -45,20 +49,38 @@ void moveFrameTo(QWidget& window, QPoint frameTopLeft)
     window.setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), window.size()));
 }
 
-// The frames of the main window's push buttons that stand in sight (those of its panels' scrolled
-// content are work, not buttons to keep in sight).
-std::vector<QRect> buttonsOf(const QWidget& mainWindow)
+// Whether a button lies in the scrolled content of one of the window's panels: work, not a button to
+// keep in sight.
+bool scrolledIn(const QWidget& button, const QWidget& window)
+{
+    for (const QWidget* above = button.parentWidget(); above && above != &window; above = above->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea*>(above))
+            return true;
+    return false;
+}
+
+// The frames of the main window's push buttons (Qt's and the forms' own) that stand in sight, its
+// tool windows' among them, but for those of the window being placed (they go with it).
+std::vector<QRect> buttonsOf(const QWidget& mainWindow, const QWidget& placed)
 {
     std::vector<QRect> frames;
-    for (const QPushButton* button : mainWindow.findChildren<QPushButton*>()) {
-        if (!button->isVisibleTo(&mainWindow))
-            continue;
-        bool scrolled = false;
-        for (const QWidget* above = button->parentWidget(); above && above != &mainWindow; above = above->parentWidget())
-            scrolled = scrolled || qobject_cast<const QAbstractScrollArea*>(above);
-        if (!scrolled)
+    for (const QAbstractButton* button : mainWindow.findChildren<QAbstractButton*>())
+        if ((qobject_cast<const QPushButton*>(button) || qobject_cast<const TzColorBtn*>(button))
+            && button->window() != &placed && button->isVisibleTo(&mainWindow) && !scrolledIn(*button, mainWindow))
             frames.emplace_back(button->mapToGlobal(QPoint(0, 0)), button->size());
-    }
+    return frames;
+}
+
+// The frames of the tool buttons in sight on the main window itself, outside its tool bars (a row
+// of icons below its work, as the set editor's New question and Preview): kept in sight where the
+// screen leaves room, after its push buttons and the tool windows.
+std::vector<QRect> iconsOf(const QWidget& mainWindow)
+{
+    std::vector<QRect> frames;
+    for (const QToolButton* icon : mainWindow.findChildren<QToolButton*>())
+        if (icon->window() == &mainWindow && icon->isVisibleTo(&mainWindow)
+            && !qobject_cast<const QToolBar*>(icon->parentWidget()) && !scrolledIn(*icon, mainWindow))
+            frames.emplace_back(icon->mapToGlobal(QPoint(0, 0)), icon->size());
     return frames;
 }
 
@@ -131,14 +153,37 @@ bool storedPlaceFits(const QWidget& window, const QWidget& mainWindow)
            && !client.united(titleBar).intersects(menusOnScreen(mainWindow, windowplace::titleRoom));
 }
 
+// The main window's other tool windows whose frames a window's place keeps clear of: those shown,
+// and those that will show at the stored places they wait at, where those fit (a start shows its
+// windows one after the other).
+std::vector<const QWidget*> placesTaken(const QWidget* window, const QWidget& mainWindow)
+{
+    std::vector<const QWidget*> taken;
+    for (const QWidget* other : QApplication::topLevelWidgets())
+        if (other != window && other->windowType() == Qt::Tool && mainWindowOf(*other) == &mainWindow
+            && (other->isVisible()
+                || (other->property(storedPlaceProperty).toBool() && storedPlaceFits(*other, mainWindow))))
+            taken.push_back(other);
+    return taken;
+}
+
+std::vector<QRect> framesOf(const std::vector<const QWidget*>& windows)
+{
+    std::vector<QRect> frames;
+    for (const QWidget* window : windows)
+        frames.push_back(frameOnScreen(*window));
+    return frames;
+}
+
 // A window's own place is kept when its frame is on the screen, clear of the main window's menus
-// and buttons, and over little of the tool windows already shown.
+// and buttons, and over little of the other tool windows' places.
 bool ownPlaceFits(const QWidget& window, const QWidget& mainWindow)
 {
     const QRect frame = frameOnScreen(window);
     return window.testAttribute(Qt::WA_Moved) && availableArea(window).contains(frame)
-           && !frame.intersects(menusOnScreen(mainWindow)) && !meetsAny(frame, buttonsOf(mainWindow))
-           && !coversMuchOfAny(frame, otherWindows(&window, mainWindow));
+           && !frame.intersects(menusOnScreen(mainWindow)) && !meetsAny(frame, buttonsOf(mainWindow, window))
+           && !meetsAny(frame, iconsOf(mainWindow))
+           && !coversMuchOfAny(frame, framesOf(placesTaken(&window, mainWindow)));
 }
 
 void placeOnFirstShow(QWidget& window, bool stored)
@@ -174,6 +219,7 @@ public:
             window->removeEventFilter(this);
             deleteLater();
             window->setProperty(shownProperty, true);
+            window->setProperty(storedPlaceProperty, QVariant());
             if (window->geometry().topLeft() == placeWhenLeft)
                 placeOnFirstShow(*window, stored);
         }
@@ -215,6 +261,7 @@ void placeToolWindow(QWidget& window, const std::optional<QRect>& place)
         window.setProperty(shownProperty, true);
         placeOnFirstShow(window, place.has_value());
     } else {
+        window.setProperty(storedPlaceProperty, place.has_value() ? QVariant(true) : QVariant());
         new FirstShowPlacer(window, place.has_value());
     }
 }
@@ -233,25 +280,30 @@ void placeBesideMainWindow(QWidget& window)
     }
     const QRect mainFrame = frameOnScreen(*mainWindow);
     const QRect menus = menusOnScreen(*mainWindow);
-    const std::vector<QRect> buttons = buttonsOf(*mainWindow);
+    const std::vector<QRect> buttons = buttonsOf(*mainWindow, window);
+    const std::vector<QRect> icons = iconsOf(*mainWindow);
     // The column at the right is covered rather than the windows that took first places: where the
     // screen is full, those would otherwise lie over each other. The room kept for the main
     // window's own windows is covered rather than the column, where one of them must be.
     SpotRoom room{.screen = availableArea(*mainWindow),
                   .keepClear = {menus},
                   .ratherClear = buttons,
+                  .thenClear = icons,
                   .kept = roomsKept(*mainWindow),
                   .work = {mainFrame}};
-    for (const QWidget* other : QApplication::topLevelWidgets())
-        if (other != &window && other->isVisible() && other->windowType() == Qt::Tool && mainWindowOf(*other) == mainWindow)
-            (other->property(columnProperty).toBool() ? room.column : room.ratherClear).push_back(frameOnScreen(*other));
+    // A window of the column itself keeps off the rest of the column first.
+    const bool inColumn = window.property(columnProperty).toBool();
+    for (const QWidget* other : placesTaken(&window, *mainWindow))
+        (other->property(columnProperty).toBool() && !inColumn ? room.column : room.ratherClear)
+            .push_back(frameOnScreen(*other));
     // Among equal spots, the one by the main window's top right corner.
     const QPoint wanted(mainFrame.right() + 1, std::max(mainFrame.top(), menus.bottom() + 1));
     const QSize frame = frameOnScreen(window).size();
     QPoint spot = freeSpot(frame, room, wanted);
     const auto clear = [&](QPoint at, QSize size) {
         const QRect tried(at, size);
-        return !meetsAny(tried, room.keepClear) && !meetsAny(tried, buttons) && !meetsAny(tried, room.kept)
+        return !meetsAny(tried, room.keepClear) && !meetsAny(tried, buttons) && !meetsAny(tried, icons)
+               && !meetsAny(tried, room.kept)
                && !coversMuchOfAny(tried, room.ratherClear);
     };
     if (!clear(spot, frame))
@@ -279,6 +331,9 @@ void moveClearOf(QWidget& window, const QRect& shown)
     if (mainWindow) {
         room.keepClear.push_back(menusOnScreen(*mainWindow));
         room.ratherClear = otherWindows(&window, *mainWindow);
+        const std::vector<QRect> buttons = buttonsOf(*mainWindow, window);
+        room.ratherClear.insert(room.ratherClear.end(), buttons.begin(), buttons.end());
+        room.thenClear = iconsOf(*mainWindow);
     }
     moveFrameTo(window, freeSpot(frame.size(), room, frame.topLeft()));
 }

@@ -1,9 +1,10 @@
 #include "windowsinfront.h"
 
+#include "applicationfilter.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -51,12 +52,7 @@ private:
 
 void install()
 {
-    static QPointer<FrontOnShow> installed; // goes with the application
-    if (installed || !qApp)
-        return;
-    installed = new FrontOnShow;
-    installed->setParent(qApp);
-    qApp->installEventFilter(installed);
+    installApplicationFilter<FrontOnShow>();
 }
 
 } // namespace windowsinfront

@@ -134,6 +134,7 @@ TEST_F(DamagedPages, APageDamagedInsideOneObjectOpensWithAMessageAndIsSavedUnder
     ASSERT_NE(page, nullptr);
     EXPECT_NE(form.messageText(598), "");
     EXPECT_EQ(boxes.shown, std::vector<std::string>{form.messageText(598) + "\r\n\r\n" + path});
+    EXPECT_EQ(boxes.titles, std::vector<std::string>{"Orvandel Editor"}) << "the caption the language gives the editor";
     EXPECT_TRUE(reports.empty()) << reports.front();
 
     dialogs.saveAs = "";

@@ -28,13 +28,17 @@ class AnsweredMessageBoxes final : public MessageBoxes {
 public:
     AnsweredMessageBoxes() { setMessageBoxes(this); }
     ~AnsweredMessageBoxes() override { setMessageBoxes(nullptr); }
-    int showMessageBox(const std::string& text, int, int) override
+    std::vector<std::string> shown;  // the texts
+    std::vector<std::string> titles; // the title of each
+    int answer = resultOk;
+
+protected:
+    int show(const std::string& title, const std::string& text, int, int) override
     {
+        titles.push_back(title);
         shown.push_back(text);
         return answer;
     }
-    std::vector<std::string> shown;
-    int answer = resultOk;
 };
 
 // Modal forms (the template chooser, the about box) answered by answerModal; every file dialog by

@@ -2,6 +2,7 @@
 // a person would, and serves pages without a charset of its own, so a page in Windows-1252 shows
 // its letters as the page declares them.
 #include "browserharness.h"
+#include "firefoxharness.h"
 
 #include "filebytes.h"
 
@@ -38,10 +39,22 @@ TEST(BrowserHarness, TypesAndClicksInsideFramesAndKeepsThePagesCharset)
     EXPECT_EQ(browser.consoleErrors(), std::vector<std::string>{});
 }
 
+enum class Browser { Chromium, Firefox };
+
+class EveryBrowser : public testing::TestWithParam<Browser> {
+protected:
+    testenv::WebBrowser& browser(const std::string& served)
+    {
+        if (GetParam() == Browser::Chromium)
+            return testenv::browser(served, 640, 480);
+        return testenv::firefox(served, 640, 480);
+    }
+};
+
 // Every test starts afresh: the cookies, local and session storage that an earlier test's pages
 // kept are gone, on the served site (cookies go with the host, whatever the port of each test's
 // server) and on pages from disk (all of one origin).
-TEST(BrowserHarness, EachServeForgetsWhatTheEarlierTestsPagesKept)
+TEST_P(EveryBrowser, EachServeForgetsWhatTheEarlierTestsPagesKept)
 {
     QTemporaryDir site;
     const std::string folder = site.path().toStdString() + "/";
@@ -49,20 +62,26 @@ TEST(BrowserHarness, EachServeForgetsWhatTheEarlierTestsPagesKept)
     const std::string keep = "document.cookie = 'river=Danube; max-age=3600'; localStorage.setItem('river', 'Danube');"
                              " sessionStorage.setItem('river', 'Danube'); return true;";
     const std::string kept = "return [document.cookie, localStorage.getItem('river'), sessionStorage.getItem('river')];";
-    testenv::BrowserHarness& browser = testenv::browser(folder, 640, 480);
-    ASSERT_TRUE(browser.ready()) << browser.error();
+    testenv::WebBrowser& web = browser(folder);
+    ASSERT_TRUE(web.ready()) << web.error();
     for (const bool fromDisk : {false, true}) {
         SCOPED_TRACE(fromDisk ? "from disk" : "served");
-        const auto page = [&] { return fromDisk ? "file://" + folder + "keep.htm" : browser.url("keep.htm"); };
-        ASSERT_TRUE(browser.load(page())) << browser.error();
-        ASSERT_EQ(browser.evaluate(keep), "true") << browser.error();
+        const auto page = [&] { return fromDisk ? "file://" + folder + "keep.htm" : web.url("keep.htm"); };
+        ASSERT_TRUE(web.load(page())) << web.error();
+        ASSERT_EQ(web.evaluate(keep), "true") << web.error();
         // Chromium keeps no cookies for pages from disk.
-        const std::string cookie = fromDisk ? "\"\"" : "\"river=Danube\"";
-        ASSERT_EQ(browser.evaluate(kept), "[" + cookie + ",\"Danube\",\"Danube\"]") << "what the page keeps";
-        ASSERT_TRUE(browser.serve(folder, 640, 480)) << browser.error();
-        ASSERT_TRUE(browser.load(page())) << browser.error();
-        EXPECT_EQ(browser.evaluate(kept), "[\"\",null,null]");
+        const std::string cookie = fromDisk && GetParam() == Browser::Chromium ? "\"\"" : "\"river=Danube\"";
+        ASSERT_EQ(web.evaluate(kept), "[" + cookie + ",\"Danube\",\"Danube\"]") << "what the page keeps";
+        // The next test takes the browser, its server on a port of its own.
+        ASSERT_TRUE(web.serve(folder, 640, 480)) << web.error();
+        ASSERT_TRUE(web.load(page())) << web.error();
+        EXPECT_EQ(web.evaluate(kept), "[\"\",null,null]");
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(BrowserHarness, EveryBrowser, testing::Values(Browser::Chromium, Browser::Firefox),
+                         [](const testing::TestParamInfo<Browser>& info) {
+                             return info.param == Browser::Chromium ? "Chromium" : "Firefox";
+                         });
 
 } // namespace

@@ -37,6 +37,17 @@ public:
     // What the driver writes beside the step file once the steps are done or one gave up.
     QString reportFile() const { return QString::fromStdString(stepFile() + ".report"); }
 
+    // A program of the suite started in this environment runs offscreen on these folders.
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("ORVANDEL_CONFIG_DIR", QString::fromStdString(folder("config")));
+        environment.insert("XDG_RUNTIME_DIR", QString::fromStdString(folder("runtime")));
+        environment.insert("XDG_DATA_HOME", QString::fromStdString(folder("data")));
+        return environment;
+    }
+
     // The steps written and the program started with arguments in exam.
     void start(QProcess& exam, const std::vector<std::string>& steps, const QStringList& arguments = {}) const
     {
@@ -44,11 +55,7 @@ public:
         for (const std::string& step : steps)
             file << step << "\n";
         file.close();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        environment.insert("ORVANDEL_CONFIG_DIR", QString::fromStdString(folder("config")));
-        environment.insert("XDG_RUNTIME_DIR", QString::fromStdString(folder("runtime")));
-        environment.insert("XDG_DATA_HOME", QString::fromStdString(folder("data")));
+        QProcessEnvironment environment = this->environment();
         environment.insert("QT_PLUGIN_PATH", QStringLiteral(WIDGETDRIVER_FOLDER));
         environment.insert("QT_QPA_GENERIC_PLUGINS", QString::fromStdString("widgetdriver:" + stepFile()));
         environment.insert("LSAN_OPTIONS", QString::fromStdString("suppressions=" + testenv::testsFolder() + "exam/lsan.supp"));

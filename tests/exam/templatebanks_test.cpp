@@ -1,30 +1,71 @@
 // The first bank of a teacher who never picked a style: every simple set editor template that
 // holds answer buttons goes into one test list, the engine (runengine, a process of its own) makes
-// the bank from a fresh settings store, and the exam window shows each page. Every answer button
-// is seen and can be clicked where it lies, and its best answer gives the page its full marks.
-// Before, such a bank took no master style, the template buttons had no pictures of their own,
-// and the exam program drew them 0 by 0 pixels: marks counted in the maximum that no candidate
-// could reach.
-#include "examfixture.h"
-
+// the bank from a fresh settings store, and the exam program, a process too, opens it as a
+// candidate does. On each page the candidate clicks every answer button's best answer where the
+// button lies, moves on with the arrow key and at the end finishes; the results give every page
+// its full marks, of a maximum above 0. Before, such a bank took no master style, the template
+// buttons had no pictures of their own, and the exam program drew them 0 by 0 pixels: marks
+// counted in the maximum that no candidate could reach.
+#include "banklayout.h"
 #include "buttonmarking.h"
-#include "enginetool.h"
-#include "imagewidget.h"
+#include "drivenexam.h"
 #include "newlistsettings.h"
-#include "ovbutton.h"
 #include "ovfile.h"
-#include "plainbuttonface.h"
+#include "shellrequests.h"
 #include "tagtext.h"
 #include "testlistfile.h"
 
+#include <QDir>
 #include <QDirIterator>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <regex>
 
 namespace {
 
-using examtest::ExamFixture;
+constexpr int examAllowanceMs = 600'000; // a sanitized exam program taking every page, on a loaded machine
 
-class TemplateBanks : public ExamFixture {
+// The elements of one kind in a page text, in page order.
+std::vector<std::string> elementsOf(const std::string& page, const std::string& kind)
+{
+    const std::string open = "<" + kind + ">", close = "</" + kind + ">";
+    std::vector<std::string> found;
+    for (std::size_t at = page.find(open); at != std::string::npos; at = page.find(open, at)) {
+        const std::size_t end = page.find(close, at);
+        if (end == std::string::npos)
+            break;
+        found.push_back(page.substr(at + open.size(), end - at - open.size()));
+        at = end;
+    }
+    return found;
+}
+
+// A text the page shows that the page before it does not: the sign that the page has come.
+std::string textOnlyOn(const std::string& page, const std::string& before)
+{
+    std::vector<std::string> earlier;
+    for (const std::string& text : elementsOf(before, "ovText"))
+        earlier.push_back(getTag(text, "ovString"));
+    for (const std::string& text : elementsOf(page, "ovText")) {
+        const std::string shown = getTag(text, "ovString");
+        const bool unseen = std::none_of(earlier.begin(), earlier.end(), [&](const std::string& old) {
+            return old.find(shown) != std::string::npos || shown.find(old) != std::string::npos;
+        });
+        if (shown.size() > 3 && shown.find_first_of("<&\r\n") == std::string::npos && unseen)
+            return shown;
+    }
+    return "";
+}
+
+class TemplateBanks : public testing::Test {
 protected:
     // The templates with answer buttons, copied beside a test list naming them all; the list.
     std::string listOfButtonTemplates()
@@ -50,83 +91,97 @@ protected:
         return list;
     }
 
-    // The window on the bank, its test running from its first question in the bank's order.
-    std::unique_ptr<TMainForm> openTest(const std::string& bank, int questions)
+    // Where the candidate clicks the button's best answer on the page, as the bank gives the button
+    // (its place, and the size of its first picture unless it is stretched to its own); nothing when
+    // no answer is better than none.
+    static std::optional<QPoint> bestAnswerAt(const std::string& button, const std::map<std::string, QSize>& pictures)
     {
-        std::unique_ptr<TMainForm> form = start();
-        form->ActionTimer->stop();
-        EXPECT_TRUE(form->openBank(bank));
-        form->clearPage();
-        ExamState& state = TestSessionProbe::state(form->session);
-        state.currentPage = -1;
-        state.lastQuestion = questions - 1;
-        state.phase = RunPhase::test;
-        for (int n = 0; n < questions; ++n)
-            state.questionOrder[static_cast<std::size_t>(n)] = n;
-        return form;
+        const marking::ButtonMarks marks = marking::buttonMarksOf(button);
+        const int best = marking::bestButtonAnswer(marks);
+        const std::string picture = getTag(button, marks.trueFalse ? "tf1" : "s1");
+        const auto found = pictures.find(picture);
+        EXPECT_NE(found, pictures.end()) << "the default style gives the button its pictures: " << picture;
+        if (best == marking::noChoice || found == pictures.end())
+            return std::nullopt;
+        const bool stretched = getTagInt(button, "buttonStretch", 0) == 1;
+        const QSize size(stretched ? getTagInt(button, "buttonWidth", 0) : found->second.width(),
+                         stretched ? getTagInt(button, "buttonHeight", 0) : found->second.height());
+        EXPECT_GE(size.width(), 10);
+        EXPECT_GE(size.height(), 10);
+        const QPoint corner(getTagInt(button, "buttonLeft", 0), getTagInt(button, "buttonTop", 0));
+        // A true/false button's False half lies to the right of its middle, its True half left.
+        const int x = !marks.trueFalse                 ? size.width() / 2
+            : best == marking::falseChosen ? size.width() * 3 / 4
+                                           : size.width() / 4;
+        return corner + QPoint(x, size.height() / 2);
     }
 
-    // The button's best answer clicked where the candidate would click it: the check box or radio
-    // button of a plain face, else the face's middle (a true/false face's True or False half).
-    static void clickBestAnswer(runtime::ovButton& button, QWidget& face)
-    {
-        const int best = marking::bestButtonAnswer(marking::buttonMarksOf(button.properties()));
-        if (best == marking::noChoice)
-            return;
-        const bool falseHalf = best == marking::falseChosen;
-        QWidget* target = &face;
-        QPoint at = face.rect().center();
-        if (const runtime::PlainButtonFace* plain = button.plainFace()) {
-            target = plain->choice(falseHalf);
-            at = target->rect().center();
-        } else if (button.isTrueFalse()) {
-            at.setX(falseHalf ? face.width() * 3 / 4 : face.width() / 4);
-        }
-        // What lies at that point of the page is the button: nothing covers it.
-        QWidget* page = face.parentWidget();
-        QWidget* onTop = page->childAt(target->mapTo(page, at));
-        ASSERT_TRUE(onTop == target || target->isAncestorOf(onTop)) << "something lies over the button";
-        QTest::mouseClick(onTop, Qt::LeftButton, {}, onTop->mapFrom(target, at));
-        EXPECT_EQ(button.state(), best);
-    }
-
+    banktest::Folder documents;
+    QTemporaryDir user;
     std::vector<std::string> templates;
 };
 
 TEST_F(TemplateBanks, EveryAnswerButtonOfAFirstBankIsSeenAndClickedToFullMarks)
 {
+    DrivenExam driven(user.path().toStdString());
     const std::string list = listOfButtonTemplates();
     ASSERT_GE(templates.size(), 5u);
     const std::string output = documents.path("out");
     QDir().mkpath(QString::fromStdString(output));
-    const enginetool::Run run = enginetool::run(testenv::programFolder(), output, list);
-    ASSERT_TRUE(run.ended) << run.output;
+    QProcess engine;
+    engine.setProcessEnvironment(driven.environment());
+    engine.setProcessChannelMode(QProcess::MergedChannels);
+    engine.start(QString::fromStdString(testenv::programFolder() + "../tools/runengine"),
+                 {"--list", QString::fromStdString(list), "--output", QString::fromStdString(output)});
+    ASSERT_TRUE(engine.waitForFinished(300'000) && engine.exitCode() == 0) << engine.readAll().toStdString();
 
-    const int questions = static_cast<int>(templates.size());
-    std::unique_ptr<TMainForm> form = openTest(output + "/Templates.ovb", questions);
-    form->show();
-    for (int n = 0; n < questions; ++n) {
-        form->goToPage(n);
-        SCOPED_TRACE(getTag(form->state.currentPageText, "ovString"));
-        ASSERT_FALSE(form->pageObjects.buttons.empty());
-        for (std::size_t i = 0; i < form->pageObjects.buttons.size(); ++i) {
-            auto& button = dynamic_cast<runtime::ovButton&>(form->pageObjects.buttons[i]);
-            QWidget* face = button.picture(1) ? static_cast<QWidget*>(button.picture(1)) : button.plainFace();
-            ASSERT_TRUE(face);
-            EXPECT_TRUE(face->isVisible());
-            EXPECT_GE(face->width(), 10);
-            EXPECT_GE(face->height(), 10);
-            EXPECT_TRUE(button.picture(1)) << "the default style gives the button its pictures";
-            clickBestAnswer(button, *face);
-        }
+    const std::string bankPath = output + "/Templates.ovb";
+    const banklayout::Bank bank = banklayout::read(bankPath);
+    ASSERT_EQ(bank.fault, "");
+    ASSERT_EQ(bank.questions.size(), templates.size());
+    std::map<std::string, QSize> pictures;
+    for (const auto& [name, bytes] : bank.media)
+        pictures[name] = QImage::fromData(QByteArray::fromStdString(bytes)).size();
+
+    // Each page waited for, its buttons answered, the next page asked for with the arrow key; past
+    // the last page, the program asks whether to finish, and Yes finishes. The detailed results
+    // then show each question's mark.
+    std::vector<std::string> steps;
+    for (std::size_t n = 0; n < bank.questions.size(); ++n) {
+        const std::string& page = bank.questions[n];
+        const std::string sign = textOnlyOn(page, n > 0 ? bank.questions[n - 1] : "");
+        ASSERT_NE(sign, "") << "page " << n << " shows no text of its own";
+        steps.push_back("see " + sign);
+        const std::vector<std::string> buttons = elementsOf(page, "ovButton");
+        ASSERT_FALSE(buttons.empty()) << templates[n];
+        for (const std::string& button : buttons)
+            if (const std::optional<QPoint> at = bestAnswerAt(button, pictures))
+                steps.push_back("clickat pageArea " + std::to_string(at->x()) + " " + std::to_string(at->y()));
+        steps.push_back("key Right");
     }
-    form->savePage();
-    form->markTest(false);
-    const TakenAttempt attempt = form->session.attempt();
-    for (int n = 0; n < questions; ++n) {
-        SCOPED_TRACE(templates[static_cast<std::size_t>(n)]);
-        EXPECT_GT(attempt.questionMaxima[static_cast<std::size_t>(n)], 0);
-        EXPECT_EQ(attempt.questionTotals[static_cast<std::size_t>(n)], attempt.questionMaxima[static_cast<std::size_t>(n)]);
+    steps.push_back("click DlgYes");
+    steps.push_back("trigger DetailedResults1");
+    steps.push_back("see Mark for this question");
+
+    QProcess exam;
+    driven.start(exam, steps, {QString::fromLatin1(shellrequests::openCall), QString::fromStdString(bankPath)});
+    const bool reported = QTest::qWaitFor(
+        [&] { return QFile::exists(driven.reportFile()) || exam.state() == QProcess::NotRunning; }, examAllowanceMs);
+    exam.kill();
+    exam.waitForFinished(30'000);
+    const std::string report = driven.report();
+    ASSERT_TRUE(reported && report.starts_with("done\n")) << "the candidate lost the way:\n" << report;
+
+    // Each question's "Mark for this question: T out of M", in the order taken.
+    const std::regex questionMark(R"(Mark for this question:\s+([0-9.]+) out of ([0-9.]+))");
+    std::vector<std::pair<std::string, std::string>> marks;
+    for (auto it = std::sregex_iterator(report.begin(), report.end(), questionMark); it != std::sregex_iterator(); ++it)
+        marks.emplace_back((*it)[1].str(), (*it)[2].str());
+    ASSERT_EQ(marks.size(), templates.size()) << report;
+    for (std::size_t n = 0; n < marks.size(); ++n) {
+        SCOPED_TRACE(templates[n]);
+        EXPECT_GT(std::stod(marks[n].second), 0) << "the page counts towards the maximum";
+        EXPECT_EQ(marks[n].first, marks[n].second) << "the best answers reach the page's maximum";
     }
 }
 

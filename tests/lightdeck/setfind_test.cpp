@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QScrollArea>
+#include <QScrollBar>
 
 #include <filesystem>
 #include <ostream>
@@ -190,6 +191,20 @@ TEST_F(LightdeckFind, AnOccurrenceOnALaterLineIsSelectedWhereItStands)
     EXPECT_EQ(shown(), (Shown{"T0", "cat", 13}));
     find->FindCall();
     EXPECT_EQ(shown(), (Shown{"T0", "cat", 18}));
+}
+
+// The find window shows what it finds as spelling does: below the part of the panel in sight, the
+// panel scrolls to it.
+TEST_F(LightdeckFind, AnOccurrenceBelowThePanelInSightIsScrolledIntoSight)
+{
+    makePanelLow();
+    openSet("a", {tallPage("dog")});
+    showPage(0);
+    ASSERT_GT(form->TextPanel->verticalScrollBar()->maximum(), 0) << "the page is taller than the panel";
+    search(QStringLiteral("dog"), 0);
+    find->FindCall();
+    ASSERT_EQ(shown().selected, "dog");
+    EXPECT_TRUE(selectionInSight(*find->foundMemo));
 }
 
 // Range 2 ends at the first free slot: a set in slot 2 behind a free slot 1 is never searched.

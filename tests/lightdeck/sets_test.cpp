@@ -5,12 +5,14 @@
 
 #include "fixedclock.h"
 #include "instancelock.h"
+#include "setlabeldelegate.h"
 #include "settexts.h"
 #include "tagtext.h"
 #include "tdatreeview.h"
 #include "testenvironment.h"
 #include "tovprog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
@@ -179,6 +181,67 @@ TEST_F(LightdeckSetWindow, SetsOfTheSameNameAreToldApartByTheirFolders)
                                                       "Set: Birds  (" + inDocuments("autumn") + ")"}));
     form->closeList();
     EXPECT_EQ(rootLabels(), (std::vector<std::string>{"Set: Birds", "Set: Bats"}));
+}
+
+// A label holding a folder, in the room a tree gives it: the folder is cut at its start as far as
+// it must be, the rest kept whole; where not even that fits, the label is cut at its end.
+TEST(SetLabelDelegate, ALabelTooLongForItsRoomLosesTheStartOfItsFolder)
+{
+    const QFontMetrics metrics(QApplication::font());
+    const QString folder = QStringLiteral("/home/ann/Documents/Year 7/Birds");
+    const QString label = QStringLiteral("Set: Birds  (") + folder + ")";
+    const int whole = metrics.horizontalAdvance(label);
+    const QString kept = QStringLiteral("Set: Birds  (");
+    struct Row {
+        const char* what;
+        QString folder;
+        int width;
+        QString starts, ends; // of the text shown
+    } rows[] = {
+        {"room enough: whole", folder, whole, label, label},
+        {"a little short: the folder's start goes", folder, whole - metrics.horizontalAdvance("/home/ann/"),
+         kept + QChar(0x2026), "s/Year 7/Birds)"},
+        {"short: the folder's end stays", folder, metrics.horizontalAdvance(kept + QChar(0x2026) + "7/Birds)"),
+         kept + QChar(0x2026), "7/Birds)"},
+        {"no room for any of the folder: cut at the end", folder, metrics.horizontalAdvance("Set: Bir"), "Set", QString(QChar(0x2026))},
+        {"no folder: cut at the end", QString(), whole - 20, "Set: Birds", QString(QChar(0x2026))},
+    };
+    for (const Row& row : rows) {
+        const QString shown = SetLabelDelegate::fitted(label, row.folder, metrics, row.width);
+        EXPECT_TRUE(shown.startsWith(row.starts)) << row.what << ": " << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith(row.ends)) << row.what << ": " << shown.toStdString();
+        EXPECT_LE(metrics.horizontalAdvance(shown), row.width) << row.what << ": " << shown.toStdString();
+    }
+}
+
+// Before, at the tree's width two sets of one name read the same: their labels were cut at the end,
+// in the folders' common start. Now each shows the end of its folder, and its hint the whole path.
+TEST_F(LightdeckSetWindow, SetsOfTheSameNameShowTheEndsOfTheirFoldersAndTheirPathsAsHints)
+{
+    const std::string shared = "a folder of every year the school has had/";
+    fs::create_directories(inDocuments(shared + "Year 7"));
+    fs::create_directories(inDocuments(shared + "Year 8"));
+    const std::string seven = set(shared + "Year 7/Birds.ovl", "<version>2</version><TestName>Birds</TestName>");
+    const std::string eight = set(shared + "Year 8/Birds.ovl", "<version>2</version><TestName>Birds</TestName>");
+    form->show();
+    form->openList(seven);
+    form->openList(eight);
+    QTreeWidget& tree = *form->TestTree;
+    ASSERT_EQ(tree.width(), MainFormControls::initialTreeWidth);
+    const auto* labels = dynamic_cast<const SetLabelDelegate*>(tree.itemDelegate());
+    ASSERT_NE(labels, nullptr);
+    const std::pair<int, const char*> rows[] = {{0, "7)"}, {1, "8)"}};
+    for (const auto& [slot, end] : rows) {
+        QStyleOptionViewItem option;
+        option.initFrom(tree.viewport());
+        option.widget = &tree;
+        option.rect = tree.visualItemRect(root(slot));
+        const QString shown = labels->shownText(option, tree.model()->index(slot, 0));
+        EXPECT_TRUE(shown.startsWith("Set: Birds  (")) << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith(end)) << shown.toStdString();
+        EXPECT_LT(shown.size(), root(slot)->text(0).size()) << "the tree is too narrow for the whole label";
+        EXPECT_EQ(root(slot)->toolTip(0).toStdString(), slot == 0 ? seven : eight);
+    }
 }
 
 TEST_F(LightdeckSetWindow, ASetInAReadOnlyFileIsMarkedOnItsRoot)

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollArea>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <filesystem>
@@ -88,6 +89,18 @@ TEST_F(LightdeckSpell, ThePageShownIsCheckedInItsMemosAndNotSaved)
     EXPECT_EQ(storedText(page("a", 0)), choicePage("the cat", "the colr sat")) << "range 0 saves nothing";
     EXPECT_EQ(form->model.currentQuestion, 0) << "the next page is not checked";
     EXPECT_FALSE(spell->runStarted);
+}
+
+// Before, spelling stopped on a word below the part of the page panel in sight and left it there.
+TEST_F(LightdeckSpell, TheWordWaitingIsScrolledIntoSight)
+{
+    makePanelLow();
+    openSet("a", {tallPage("colr")});
+    showPage(0);
+    ASSERT_GT(form->TextPanel->verticalScrollBar()->maximum(), 0) << "the page is taller than the panel";
+    startRun(0);
+    ASSERT_EQ(prompted(), "colr");
+    EXPECT_TRUE(selectionInSight(*spell->currentMemo));
 }
 
 // Range 1 goes through the set from its first page, each page saved before the next; a page

@@ -7,6 +7,10 @@
 #include "setfiles.h"
 
 #include "ovfile.h"
+#include "pagememo.h"
+
+#include <QApplication>
+#include <QScrollArea>
 
 #include <filesystem>
 #include <memory>
@@ -14,13 +18,24 @@
 #include <utility>
 #include <vector>
 
-// A page with a title and one choice beside its button, as the templates make it.
+// A page with a title and a choice beside each of its buttons, as the templates make it.
+inline std::string choicesPage(const std::string& title, const std::vector<std::string>& choices)
+{
+    std::string texts = "<ovText><id>T0</id><textName>Title</textName><ovString>" + title + "</ovString></ovText>";
+    std::string buttons;
+    for (std::size_t i = 1; i <= choices.size(); ++i) {
+        const std::string n = std::to_string(i);
+        texts += "<ovText><id>T" + n + "</id><textName>Choice " + n + "</textName><ovString>" + choices[i - 1] +
+                 "</ovString></ovText>";
+        buttons += "<ovButton><id>B" + n + "</id><ButtonName>Button " + n + "</ButtonName></ovButton>";
+    }
+    return "<ovQuestion><qSettings><version>2</version><numSelections>1</numSelections></qSettings>" + texts + buttons +
+           "</ovQuestion>";
+}
+
 inline std::string choicePage(const std::string& title, const std::string& choice)
 {
-    return "<ovQuestion><qSettings><version>2</version><numSelections>1</numSelections></qSettings>"
-           "<ovText><id>T0</id><textName>Title</textName><ovString>" + title + "</ovString></ovText>"
-           "<ovText><id>T1</id><textName>Choice 1</textName><ovString>" + choice + "</ovString></ovText>"
-           "<ovButton><id>B1</id><ButtonName>Button 1</ButtonName></ovButton></ovQuestion>";
+    return choicesPage(title, {choice});
 }
 
 class LightdeckToolWindows : public LightdeckWindowFixture {
@@ -53,6 +68,27 @@ protected:
     }
 
     std::string page(const std::string& set, int i) const { return inDocuments(set + "/p" + std::to_string(i) + ".ovq"); }
+
+    // A page of a title and choices too many for the panel's height, the last one holding word:
+    // the panel shows it only when scrolled down.
+    static std::string tallPage(const std::string& word)
+    {
+        return choicesPage("the cat", {"cat", "cat", "cat", "cat", "cat", "the " + word + " sat"});
+    }
+
+    // The main window made too low for the panel to show every memo of a tall page.
+    void makePanelLow()
+    {
+        form->resize(form->width(), 420);
+        QApplication::processEvents();
+    }
+
+    // Whether the selected lines of the memo lie in the part of the page panel in sight.
+    bool selectionInSight(const PageMemo& memo) const
+    {
+        const QWidget& inSight = *form->TextPanel->viewport();
+        return QRect(inSight.mapToGlobal(QPoint(0, 0)), inSight.size()).contains(memo.selectedLinesOnScreen());
+    }
 
     // Page q of the current set loaded and shown on the panel.
     void showPage(int q)

@@ -6,6 +6,7 @@
 
 #include "filebytes.h"
 #include "picturefiles.h"
+#include "qtplayercommands.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,6 +15,16 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// The player of a movie on the Qt backend. It is the device's own; a class derived from the one
+// that holds it may name it, and so reach it in any such device.
+struct PlayerOf : media::QtPlayerCommands<media::VideoDevice> {
+    static const QMediaPlayer& in(const media::VideoDevice& device)
+    {
+        using Commands = media::QtPlayerCommands<media::VideoDevice>;
+        return dynamic_cast<const Commands&>(device).*(&PlayerOf::player);
+    }
+};
 
 TEST(QtVideoDevice, AMissingMovieFailsAtOnce)
 {
@@ -39,8 +50,12 @@ TEST(QtVideoDevice, ADamagedMovieIsAnnouncedAsFailed)
     int failures = 0;
     device.onFailure([&failures] { ++failures; });
     device.play();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return failures > 0; }, 10000));
-    QTest::qWait(50);
+    // The player tells of a movie it cannot play both by its error and by its media status, each
+    // as it is set, and the device hears both: once the player shows both, each has been told.
+    const QMediaPlayer& player = PlayerOf::in(device);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return player.error() != QMediaPlayer::NoError && player.mediaStatus() == QMediaPlayer::InvalidMedia; },
+        10000));
     EXPECT_EQ(failures, 1) << "announced once";
     EXPECT_EQ(device.mode(), media::Mode::Stopped);
     opened.device.reset();

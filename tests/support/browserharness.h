@@ -133,7 +133,8 @@ private:
 };
 
 // The browser of this test executable, started at its first use and ended when the tests end;
-// every call serves siteFolder and starts from a blank page of width by height pixels.
+// every call serves siteFolder and starts from a blank page of width by height pixels, with no
+// cookies or storage that the pages of earlier calls kept.
 BrowserHarness& browser(const std::string& siteFolder, int width = 800, int height = 600);
 
 } // namespace testenv

@@ -18,6 +18,9 @@ const send = (message) => process.stdout.write(JSON.stringify(message) + '\n');
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 let browser, page;
+// The browsing context of the pages of the current test: a new one for each, so that no cookies or
+// storage of an earlier test's pages reach it.
+let context = null;
 let errors = [];
 let dialog = null;
 let dialogOpened = null;
@@ -141,15 +144,17 @@ const commands = {
 		return said;
 	},
 	screenshot: () => page.screenshot({ encoding: 'base64' }),
-	// What an earlier test left: other pages, a dialog, a page, errors.
+	// What an earlier test left: its pages, a dialog, errors, and the cookies and storage its pages
+	// kept (cookies go with the host, whatever the port of each test's server). Its context goes
+	// with all of them; the first window, blank, keeps the browser open.
 	reset: async () => {
 		if (dialog)
 			await dialog.dismiss().catch(() => {});
 		dialog = null;
-		for (const other of await browser.pages())
-			if (other != page)
-				await other.close().catch(() => {});
-		await page.goto('about:blank');
+		if (context)
+			await context.close().catch(() => {});
+		context = await browser.createBrowserContext();
+		watch(await context.newPage());
 		errors = [];
 		return true;
 	},

@@ -68,7 +68,8 @@ private:
 };
 
 // The Firefox of this test executable, started at its first use and ended when the tests end;
-// every call serves siteFolder and starts from a blank page of width by height pixels.
+// every call serves siteFolder and starts from a blank page of width by height pixels, with no
+// cookies or storage that the pages of earlier calls kept.
 FirefoxHarness& firefox(const std::string& siteFolder, int width = 800, int height = 600);
 
 } // namespace testenv

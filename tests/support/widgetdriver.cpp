@@ -5,6 +5,8 @@
 // waiting (up to a minute) until what it names is on screen and usable:
 //   trigger NAME     the enabled action of a visible window (menu items too, their menu closed)
 //   click NAME       the visible, enabled button
+//   clickat NAME X Y a click of the left button at (X, Y) of the visible widget, given to its window
+//                    as a mouse gives it: whatever lies there, on top, takes it
 //   type NAME TEXT   the visible line edit or editable combo box gets TEXT
 //   key KEY          KEY (a key's name, such as Right or Return) pressed and released on the
 //                    widget with the focus, else on the largest visible window
@@ -29,8 +31,10 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QSaveFile>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -161,6 +165,13 @@ private:
             return later(enabledAction(name), [](QAction* action) { action->trigger(); });
         if (command == "click")
             return later(usable<QAbstractButton>(name), [](QAbstractButton* button) { button->click(); });
+        if (command == "clickat") {
+            const QPoint at(rest.section(' ', 0, 0).toInt(), rest.section(' ', 1, 1).toInt());
+            return later(usable<QWidget>(name), [at](QWidget* area) {
+                QWidget* window = area->window();
+                QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, area->mapTo(window, at));
+            });
+        }
         if (command == "type") {
             if (QLineEdit* box = usable<QLineEdit>(name))
                 return later(box, [rest](QLineEdit* shown) { shown->setText(rest); });

@@ -17,8 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace x11test {
 
@@ -137,14 +139,14 @@ inline QRect placeIn(const QString& info)
                  infoValue(info, "Width").toInt() + 2 * border, infoValue(info, "Height").toInt() + 2 * border);
 }
 
-// The windows shown over any part of the window's frame: the top-level windows stacked above the
-// frame (the root's children, top-most first in xwininfo's list) that are mapped and meet it,
-// each as "id place".
-inline QStringList windowsOver(const QString& window)
+// The top-level windows shown over any part of the window's frame: those stacked above the frame
+// (the root's children, top-most first in xwininfo's list) that are mapped and meet it, each with
+// where it lies; nothing when the frame is not among the top-level windows.
+inline std::optional<std::vector<std::pair<QString, QRect>>> framesOver(const QString& window)
 {
     const QString frame = frameOf(window);
     const QRect framePlace = placeIn(windowInfo({"-id", frame}));
-    QStringList over;
+    std::vector<std::pair<QString, QRect>> over;
     for (const QString& line : windowInfo({"-root", "-children"}).split('\n')) {
         const QString child = line.trimmed().section(' ', 0, 0);
         if (!child.startsWith("0x"))
@@ -154,9 +156,21 @@ inline QStringList windowsOver(const QString& window)
         const QString info = windowInfo({"-id", child});
         const QRect place = placeIn(info);
         if (infoValue(info, "Map State") == "IsViewable" && place.intersects(framePlace))
-            over << child + " " + QString("%1x%2+%3+%4").arg(place.width()).arg(place.height()).arg(place.x()).arg(place.y());
+            over.emplace_back(child, place);
     }
-    return {"(the frame " + frame + " is not among the top-level windows)"};
+    return std::nullopt;
+}
+
+// The same, each as "id place", for a failure's message.
+inline QStringList windowsOver(const QString& window)
+{
+    const auto over = framesOver(window);
+    if (!over)
+        return {"(the frame " + frameOf(window) + " is not among the top-level windows)"};
+    QStringList described;
+    for (const auto& [id, place] : *over)
+        described << id + " " + QString("%1x%2+%3+%4").arg(place.width()).arg(place.height()).arg(place.x()).arg(place.y());
+    return described;
 }
 
 // Where the frame the window manager has put round a shown window lies on the screen, once it has

@@ -13,17 +13,19 @@
 #include <QMouseEvent>
 #include <QToolButton>
 
+#include <vector>
+
 namespace {
 
 using x11test::xdotool;
 
-// A window of one colour that counts the presses that reach it.
+// A window of one colour that keeps where the presses that reach it came, on the screen.
 class ColouredWindow final : public QWidget {
 public:
-    int presses = 0;
+    std::vector<QPoint> presses;
 
 protected:
-    void mousePressEvent(QMouseEvent*) override { ++presses; }
+    void mousePressEvent(QMouseEvent* event) override { presses.push_back(event->globalPosition().toPoint()); }
 };
 
 class EyeDropperOnX11 : public EditorFixture {
@@ -62,12 +64,14 @@ TEST_F(EyeDropperOnX11, TheNextClickAnywhereGivesThePixelsColour)
     EXPECT_EQ(window->ColourRedEdit->text(), "33");
     EXPECT_EQ(window->ColourGreenEdit->text(), "66");
     EXPECT_EQ(window->ColourBlueEdit->text(), "CC");
-    QTest::qWait(200);
-    EXPECT_EQ(marker.presses, 0) << "the picking click reaches no window";
 
-    // The pointer is free again: the next click is the window's own.
-    xdotool({"click", "1"});
-    EXPECT_TRUE(QTest::qWaitFor([this] { return marker.presses == 1; }, 30000));
+    // The pointer is free again: the next click, elsewhere on the window, is the window's own. The
+    // X server hands the program its input in order, so by the time that click arrives the picking
+    // click has arrived too, wherever it went.
+    xdotool({"mousemove", "--sync", "940", "740", "click", "1"});
+    const auto secondClickArrived = [this] { return !marker.presses.empty() && marker.presses.back() == QPoint(940, 740); };
+    ASSERT_TRUE(QTest::qWaitFor(secondClickArrived, 30000));
+    EXPECT_EQ(marker.presses, std::vector<QPoint>{QPoint(940, 740)}) << "the picking click reaches no window";
 }
 
 } // namespace

@@ -40,7 +40,8 @@ TEST(EditorHandOverOnX11, TheFirstEditorEndsCleanlyAfterAHandOver)
     first.start(editor, {});
     const QString socket = runtime.path() + "/orvandel/ovEditorAlreadyRunning.message";
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(socket) || first.state() == QProcess::NotRunning; }, 120000));
-    const QString mainWindow = x11test::windowNamed("Orvandel Editor");
+    // Its main window, not the splash ("About Orvandel Editor").
+    const QString mainWindow = x11test::windowNamed("^Orvandel Editor");
     ASSERT_FALSE(mainWindow.isEmpty()) << first.readAllStandardError().toStdString();
 
     QProcess second;
@@ -49,14 +50,15 @@ TEST(EditorHandOverOnX11, TheFirstEditorEndsCleanlyAfterAHandOver)
     ASSERT_TRUE(second.waitForFinished(120000));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
-    QTest::qWait(1000);
-    x11test::keep(x11test::screen(), "editor-handover.png");
+    x11test::keep(x11test::settledScreen(), "editor-handover.png");
 
-    const auto windows = [&first] {
-        return xdotool({"search", "--onlyvisible", "--pid", QString::number(first.processId())}).split('\n', Qt::SkipEmptyParts);
-    };
-    const QStringList before = windows();
+    // The page is open in the first (its answer said so), its start done. The window manager takes
+    // what it is asked in order: once it has brought the main window forward, it has put up every
+    // window the first showed before, and those are what the first shows while nothing asks.
     xdotool({"windowactivate", "--sync", mainWindow});
+    const auto windows = [&first] { return x11test::windowsOf(first.processId()); };
+    const QStringList before = windows();
+    ASSERT_TRUE(before.contains(mainWindow)) << before.join(' ').toStdString();
     xdotool({"key", "alt+F4"});
     // Whatever the editor asks on its way out (pages to save) is answered No.
     const bool ended = QTest::qWaitFor(

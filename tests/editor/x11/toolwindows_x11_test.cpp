@@ -23,6 +23,7 @@
 #include "tmdichild.h"
 #include "toolwindows.h"
 #include "tovfind.h"
+#include "toolwindowlayout.h"
 #include "tzcolorbtn.h"
 #include "ttest.h"
 #include "x11desktop.h"
@@ -33,10 +34,8 @@
 #include <QTest>
 #include <QToolBar>
 
-#include <cstdint>
 #include <map>
 #include <memory>
-#include <set>
 
 namespace {
 
@@ -62,8 +61,9 @@ protected:
         EditorFixture::TearDown();
     }
 
-    // The editor as the program starts it, with every tool window of its own.
-    std::unique_ptr<TMainForm> startEditor()
+    // The editor as the program starts it (maximised, unless the test gives it a place of its own,
+    // as a window manager that keeps a size may), with every tool window of its own.
+    std::unique_ptr<TMainForm> startEditor(bool maximised = true)
     {
         auto form = std::make_unique<TMainForm>();
         installTestListWindow(*form);
@@ -77,8 +77,13 @@ protected:
         installColourWindow(*form, platform::desktopServices());
         dialogBoxes = std::make_unique<DialogMessageBoxes>(*form->ovDlg);
         setMessageBoxes(dialogBoxes.get());
-        form->showMaximized();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        if (maximised) {
+            form->showMaximized();
+        } else {
+            form->setGeometry(QGuiApplication::primaryScreen()->availableGeometry().marginsRemoved({60, 80, 60, 60}));
+            form->show();
+        }
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get(), 30000));
         EXPECT_FALSE(x11test::frameOnceShown(*form).isEmpty());
         return form;
     }
@@ -132,15 +137,22 @@ protected:
 
 std::unique_ptr<x11test::WindowManager> EditorToolWindows::windowManager;
 
+class EditorRestart : public EditorToolWindows, public testing::WithParamInterface<bool> {
+protected:
+    bool maximised() const { return GetParam(); }
+};
+
 // Before, the pasteboard, the characters and the colours opened at the top left over the File to
 // Window menus, the test list window covered the left of Properties and cut its labels, the second
 // page window opened half under Properties, and the places stored at the close came back up to 38
-// pixels off at each start.
-TEST_F(EditorToolWindows, EveryToolWindowOpensClearOfTheMenusAndComesBackToThePixel)
+// pixels off at each start. The editor starts maximised; with a main window given a place of its
+// own, a place just below its menus taken at a window's first showing was refused at the next
+// start, before the main window was framed.
+TEST_P(EditorRestart, EveryToolWindowOpensClearOfTheMenusAndComesBackToThePixel)
 {
     std::map<std::string, QRect> before;
     {
-        std::unique_ptr<TMainForm> form = startEditor();
+        std::unique_ptr<TMainForm> form = startEditor(maximised());
         form->openPageFile(page("Rivers.ovq"), false);
         form->openPageFile(page("Lakes.ovq"), false);
         openEveryToolWindow(*form);
@@ -154,26 +166,42 @@ TEST_F(EditorToolWindows, EveryToolWindowOpensClearOfTheMenusAndComesBackToThePi
             EXPECT_TRUE(screen.contains(frame)) << name << " at " << x11test::described(frame);
             EXPECT_FALSE(frame.intersects(menus)) << name << " at " << x11test::described(frame) << " over the menu bar";
         }
-        EXPECT_FALSE(before["Test"].intersects(before["Inspector"])) << "the test list window over Properties";
-        EXPECT_FALSE(before["History"].intersects(before["Test"])) << "the undo history over the test list window";
-        for (TMDIChild* shown : form->pageWindows().windows()) {
-            const QPoint corner = shown->parentWidget()->mapToGlobal(QPoint(0, 0));
-            for (const char* column : {"Inspector", "Test"})
-                EXPECT_FALSE(before[column].contains(corner))
-                    << shown->objectName().toStdString() << " starts under " << column;
+        // The layout of the editor's own start, which maximises the main window.
+        if (maximised()) {
+            EXPECT_FALSE(before["Test"].intersects(before["Inspector"])) << "the test list window over Properties";
+            EXPECT_FALSE(before["History"].intersects(before["Test"])) << "the undo history over the test list window";
+            for (TMDIChild* shown : form->pageWindows().windows()) {
+                const QPoint corner = shown->parentWidget()->mapToGlobal(QPoint(0, 0));
+                for (const char* column : {"Inspector", "Test"})
+                    EXPECT_FALSE(before[column].contains(corner))
+                        << shown->objectName().toStdString() << " starts under " << column;
+            }
+            // Properties, the test list and the undo history stand in a column of their own at the
+            // right, which the other windows' first places cover rather than each other where the
+            // screen is full.
+            toolwindowlayout::Frames firstPlaces = before;
+            for (const char* column : {"Inspector", "Test", "History"})
+                firstPlaces.erase(column);
+            if (screen.height() >= 900)
+                toolwindowlayout::expectLittleOverlap(firstPlaces);
+            for (const auto& [name, frame] : firstPlaces)
+                toolwindowlayout::expectButtonsUncovered(name, *form->forms.form(name.c_str()));
         }
-        x11test::keepScreen("editor-tool-windows");
+        before["main window"] = x11test::frameOnceShown(*form);
+        x11test::keepScreen(maximised() ? "editor-tool-windows" : "editor-tool-windows-own-size");
         form->close();
     }
 
     // The next start shows again what was shown; the spelling and preferences windows by their
     // commands.
-    std::unique_ptr<TMainForm> form = startEditor();
+    std::unique_ptr<TMainForm> form = startEditor(maximised());
     for (const char* action : {"SpellAct", "PrefA"})
         form->resource.action(action)->trigger();
     form->showHistoryWindow();
     showOnTop(*form->forms.OutputOptions);
-    const std::map<std::string, QRect> after = shownFrames(*form);
+    std::map<std::string, QRect> after = shownFrames(*form);
+    after["main window"] = x11test::frameOnceShown(*form);
+    toolwindowlayout::expectBackWhereTheyWere(before, after, {"ovFind"});
     for (const auto& [name, frame] : before) {
         const QRect again = after.count(name) ? after.at(name) : QRect();
         EXPECT_EQ(again.topLeft(), frame.topLeft()) << name;
@@ -183,6 +211,9 @@ TEST_F(EditorToolWindows, EveryToolWindowOpensClearOfTheMenusAndComesBackToThePi
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, EditorRestart, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& row) { return row.param ? "Maximised" : "OwnSize"; });
 
 // Before, the find window opened over the page and hid the word it had just found.
 TEST_F(EditorToolWindows, TheFindWindowMovesOffTheTextItFinds)
@@ -238,11 +269,6 @@ QRect barsOf(const TMainForm& form)
     return bars;
 }
 
-std::int64_t areaOf(const QRect& rect)
-{
-    return rect.isEmpty() ? 0 : std::int64_t{rect.width()} * rect.height();
-}
-
 // Before, the first exit stored places for windows never shown, and at the next start they came
 // back over the menus; the capture window lay wholly under Preferences and the find, capture and
 // pasteboard windows covered each other. The tool windows of the View and Edit menus are opened
@@ -265,15 +291,15 @@ TEST_F(EditorToolWindows, AfterAFirstStartAndExitTheToolWindowsOpenClearOfTheMen
                                              << x11test::described(bars);
     }
     // Properties and the test list stand in a column of their own at the right; the tool windows
-    // take first places.
-    const std::set<std::string> column{"Inspector", "Test"};
-    for (auto a = frames.begin(); a != frames.end(); ++a)
-        for (auto b = std::next(a); b != frames.end(); ++b)
-            if (!column.count(a->first) && !column.count(b->first)) {
-                EXPECT_LE(areaOf(a->second & b->second) * 5, std::min(areaOf(a->second), areaOf(b->second)))
-                    << a->first << " at " << x11test::described(a->second) << " and " << b->first << " at "
-                    << x11test::described(b->second);
-            }
+    // take first places. At 1024x768 eight windows cannot all lie clear of each other: there, they
+    // keep off each other's buttons.
+    toolwindowlayout::Frames firstPlaces = frames;
+    for (const char* column : {"Inspector", "Test"})
+        firstPlaces.erase(column);
+    if (screen.height() >= 900)
+        toolwindowlayout::expectLittleOverlap(firstPlaces);
+    for (const auto& [name, frame] : firstPlaces)
+        toolwindowlayout::expectButtonsUncovered(name, *form->forms.form(name.c_str()));
     x11test::keepScreen("editor-first-places");
     form->close();
 }

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -38,6 +39,15 @@ resultsserver::SessionScript aliceOnly(bool approveLogOff = true)
 bool anyRedirectAfterTheFirst(const std::vector<Request>& log)
 {
     return std::count_if(log.begin(), log.end(), [](const Request& request) { return request.sessionPath.empty(); }) > 1;
+}
+
+// Whether the events queued for the receiver so far have been handled: a call queued behind them
+// has run.
+bool queueRunThrough(QObject& receiver)
+{
+    const auto reached = std::make_shared<bool>(false);
+    QMetaObject::invokeMethod(&receiver, [reached] { *reached = true; }, Qt::QueuedConnection);
+    return QTest::qWaitFor([&] { return *reached; }, linkPatience);
 }
 
 class SessionLink : public testing::Test {
@@ -149,7 +159,9 @@ TEST_F(SessionLink, LogOffEndsOnApprovalOrAfterTheStrip)
         if (approve) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return ended.size() == 1; }, linkPatience));
         } else {
-            QTest::qWait(100);
+            // The server has the request and says nothing; whatever the client queued on sending
+            // it has run.
+            ASSERT_TRUE(queueRunThrough(rig.comms));
             EXPECT_TRUE(rig.comms.sessionActive) << "silence keeps the log-off waiting";
             for (int step = 0; step < 200; ++step)
                 rig.comms.DisconnectTimerCall();

@@ -1,9 +1,10 @@
 // Where tool windows open without a window manager (the offscreen platform, which draws no frame:
 // the usual frame is allowed for). A stored place is kept to the pixel when it is clear of the main
 // window's menus; a window without one keeps its own place when that is clear of the menus, the
-// main window's buttons and the tool windows shown, and otherwise goes where its frame is clear.
-// Before, a stored place was taken as it stood, over the menu bar too, and an own place could lie
-// wholly under another tool window.
+// buttons of the main window and of the tool windows shown, and of those windows, and otherwise goes
+// where its frame is clear. Before, a stored place was taken as it stood, over the menu bar too, an
+// own place could lie wholly under another tool window, and over its buttons or the main window's
+// tool buttons.
 #include "onscreen.h"
 #include "toolwindowplace.h"
 
@@ -12,10 +13,12 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -24,16 +27,24 @@ TEST(ToolWindowPlace, AStoredOrOwnPlaceIsKeptOnlyClearOfTheMenusButtonsAndToolWi
     QMainWindow mainWindow;
     mainWindow.menuBar()->addMenu(QStringLiteral("File"));
     auto* button = new QPushButton(QStringLiteral("Web test"), &mainWindow);
+    auto* icon = new QToolButton(&mainWindow);
     mainWindow.setCentralWidget(new QWidget);
     button->setGeometry(20, 300, 100, 30);
+    icon->setGeometry(300, 300, 40, 40);
     mainWindow.setGeometry(100, 50, 500, 400);
     mainWindow.show();
     const QRect menus = menusOnScreen(mainWindow);
     ASSERT_FALSE(menus.isEmpty());
-    const QRect buttonOnScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
+    const auto onScreen = [](const QWidget& widget) { return QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size()); };
+    // The main window was placed: before it is framed, its menu bar is known where it will stand.
+    const QRect menuBar = onScreen(*mainWindow.menuWidget());
+    EXPECT_EQ(menus, menuBar);
     QWidget shown(&mainWindow, Qt::Tool);
+    auto* shownButton = new QPushButton(QStringLiteral("Replace all"), &shown);
+    shownButton->setGeometry(10, 60, 60, 25);
     shown.setGeometry(500, 200, 150, 100);
     shown.show();
+    const std::vector<QRect> buttons{onScreen(*button), onScreen(*icon), onScreen(*shownButton)};
     struct Row {
         const char* what;
         std::optional<QPoint> ownPlace;
@@ -42,16 +53,27 @@ TEST(ToolWindowPlace, AStoredOrOwnPlaceIsKeptOnlyClearOfTheMenusButtonsAndToolWi
     } rows[] = {
         {"a stored place, as it was", std::nullopt, QRect(200, 300, 250, 150), true},
         {"a stored place over the menu bar: moved", std::nullopt, QRect(150, 60, 250, 150), false},
+        // The place a first showing takes, just below the menu bar with room for a usual title bar.
+        {"a stored place just below the menu bar, as it was", std::nullopt,
+         QRect(150, menuBar.bottom() + 1 + usualTitleBar, 250, 150), true},
         {"none and no place of its own: beside the main window", std::nullopt, std::nullopt, false},
         {"its own place, clear of the menus: kept", QPoint(50, 400), std::nullopt, true},
         {"its own place over the menu bar: moved", QPoint(150, 40), std::nullopt, false},
         {"its own place over a tool window shown: moved", QPoint(450, 150), std::nullopt, false},
-        {"its own place over the main window's button: moved", buttonOnScreen.topLeft() - QPoint(10, 40), std::nullopt,
+        {"its own place over the main window's button: moved", buttons[0].topLeft() - QPoint(10, 40), std::nullopt,
          false},
+        {"its own place over the main window's tool button: moved", buttons[1].topLeft() - QPoint(20, 20), std::nullopt,
+         false},
+        // Over little of the window, but over its button: the frame's (the usual one round 250 by 150)
+        // bottom right corner 10 by 5 pixels into the button.
+        {"its own place over a tool window's button: moved",
+         buttons[2].topLeft() + QPoint(10, 5) - QPoint(261, 185) + QPoint(6, usualTitleBar), std::nullopt, false},
     };
     for (const Row& row : rows) {
         QWidget tool(&mainWindow, Qt::Tool);
         tool.resize(250, 150);
+        // Its own buttons go with it: they keep it from no place.
+        (new QPushButton(QStringLiteral("Find"), &tool))->setGeometry(170, 110, 70, 25);
         if (row.ownPlace)
             tool.move(*row.ownPlace);
         placeToolWindow(tool, row.stored);
@@ -69,11 +91,41 @@ TEST(ToolWindowPlace, AStoredOrOwnPlaceIsKeptOnlyClearOfTheMenusButtonsAndToolWi
         EXPECT_TRUE(availableArea(tool).contains(frame)) << row.what;
         if (!row.kept) {
             EXPECT_FALSE(frame.intersects(frameOnScreen(shown))) << row.what;
-            EXPECT_FALSE(frame.intersects(buttonOnScreen)) << row.what;
+            for (const QRect& inSight : buttons)
+                EXPECT_FALSE(frame.intersects(inSight)) << row.what;
         }
         tool.hide();
         EXPECT_TRUE(shownSinceStart(tool)) << row.what << ": shown once is enough";
     }
+}
+
+// A start places its tool windows one after the other, then shows them one after the other: a
+// window whose stored place is refused (over the menu bar) takes a free place clear of the stored
+// place the next window will show at. Before, the next window opened at its place over the first.
+TEST(ToolWindowPlace, ARefusedStoredPlaceGivesWayToTheStoredPlacesOfTheWindowsShownAfterIt)
+{
+    QMainWindow mainWindow;
+    mainWindow.menuBar()->addMenu(QStringLiteral("File"));
+    mainWindow.setCentralWidget(new QWidget);
+    mainWindow.setGeometry(100, 50, 300, 300);
+    mainWindow.show();
+    // The free place a window of that size takes while no other is there.
+    QRect freePlace;
+    {
+        QWidget alone(&mainWindow, Qt::Tool);
+        alone.resize(250, 150);
+        placeBesideMainWindow(alone);
+        freePlace = alone.geometry();
+    }
+    QWidget refused(&mainWindow, Qt::Tool), next(&mainWindow, Qt::Tool);
+    placeToolWindow(refused, QRect(150, 60, 250, 150));
+    placeToolWindow(next, freePlace);
+    refused.show();
+    next.show();
+    EXPECT_EQ(next.geometry(), freePlace) << "a stored place that fits comes back";
+    EXPECT_NE(refused.geometry().topLeft(), QPoint(150, 60)) << "a place over the menu bar does not";
+    EXPECT_FALSE(frameOnScreen(refused).intersects(frameOnScreen(next)));
+    EXPECT_FALSE(frameOnScreen(refused).intersects(menusOnScreen(mainWindow)));
 }
 
 // A main window that fills the screen keeps room at the top left of its page area, and a column of
