@@ -25,7 +25,7 @@ std::optional<std::string> exportTarget(TMainForm& form, const char* dialogName,
                                         const char* extension)
 {
     auto* dialog = form.findChild<DialogComponent*>(QString::fromLatin1(dialogName));
-    const std::string proposed = page.filePath.empty() ? form.messageText(2) : page.filePath;
+    const std::string proposed = page.document().filePath.empty() ? form.messageText(2) : page.document().filePath;
     dialog->initialDir = QString::fromStdString(codepage::toUtf8(form.lastPageFolder()));
     dialog->fileName = QString::fromStdString(codepage::toUtf8(paths::changeExtension(proposed, extension)));
     if (!dialog->execute(&form))

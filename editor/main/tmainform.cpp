@@ -599,7 +599,7 @@ HintSources TMainForm::hintSources() const
     if (testList)
         sources.listSettings = testList->currentListSettings();
     if (const TMDIChild* page = pages ? pages->activePage() : nullptr)
-        sources.pageSettings = page->pageSettings;
+        sources.pageSettings = page->document().settings;
     return sources;
 }
 

@@ -32,15 +32,15 @@ std::string pastedPictureFile(const std::string& pagePath, const std::string& pi
 
 void TMDIChild::pastePicture(const QImage& image)
 {
-    if (filePath.empty() && !pageFile().SaveQuestion())
+    if (document_.filePath.empty() && !pageFile().SaveQuestion())
         return;
-    if (filePath.empty())
+    if (document_.filePath.empty())
         return;
     CreateNewPicture();
     ovObject* current = pageSelection.currentObject();
     if (!current || !dynamic_cast<ovPicture*>(current))
         return;
-    const std::string file = pastedPictureFile(filePath, getTag(current->props, "PictureName"));
+    const std::string file = pastedPictureFile(document_.filePath, getTag(current->props, "PictureName"));
     const picture::Encoded jpeg = picture::encodeJpeg(picture::fromQImage(image), pastedQuality);
     const filebytes::WriteResult written =
         file.empty() ? filebytes::WriteResult{false, "no free file name"}
@@ -51,7 +51,7 @@ void TMDIChild::pastePicture(const QImage& image)
         return;
     }
     current->props = setTag(current->props, "picFilePathAbs", file);
-    current->props = setTag(current->props, "picFilePathRel", relativePath(filePath, file));
+    current->props = setTag(current->props, "picFilePathRel", relativePath(document_.filePath, file));
     page().refreshPageView();
     buildObjectsMenu();
 }

@@ -32,7 +32,7 @@ void forEachMember(ToolPage& page, const std::string& boxId, const std::function
 bool FeedbackBoxes::selectFeedbackById(const std::string& id, bool show)
 {
     for (auto& box : page.table(KindIndex::feedback)) {
-        if (box && box->exists && getTag(box->props, "id") == id) {
+        if (box && box->history.exists && getTag(box->props, "id") == id) {
             page.deselectAll();
             box->SetSelected(true);
             if (show)
@@ -59,7 +59,7 @@ void FeedbackBoxes::fillFeedbackList()
     int row = 0;
     int selected = -1;
     for (auto& box : page.table(KindIndex::feedback)) {
-        if (!box || !box->exists)
+        if (!box || !box->history.exists)
             continue;
         if (box->selected)
             selected = row;
@@ -100,7 +100,7 @@ void FeedbackBoxes::hideFeedbackMembers(const std::string& boxId)
 void FeedbackBoxes::deleteFeedbackMembers(const std::string& boxId)
 {
     forEachMember(page, boxId, [](ovObject& object) {
-        if (object.exists)
+        if (object.history.exists)
             object.Delete();
     });
     page.buildObjectsMenu();
@@ -117,7 +117,7 @@ std::pair<QWidget*, std::string> FeedbackBoxes::feedbackBoxForNewObject()
     if (!boxes.panelOf)
         return {nullptr, ""};
     for (auto& box : page.table(KindIndex::feedback))
-        if (box && box->exists && box->selected && getTag(box->props, "FeedbackShow") != "0")
+        if (box && box->history.exists && box->selected && getTag(box->props, "FeedbackShow") != "0")
             if (QWidget* panel = boxes.panelOf(*box))
                 return {panel, getTag(box->props, "id")};
     return {nullptr, ""};

@@ -100,7 +100,7 @@ void MdiPages::openPageFile(const std::string& path, bool asTemplate)
     const QList<QMdiSubWindow*> open = area->subWindowList();
     for (auto it = open.rbegin(); it != open.rend(); ++it) {
         const TMDIChild* shown = pageOf(*it);
-        if (shown && !shown->filePath.empty() && sameFile(shown->filePath, path)) {
+        if (shown && !shown->document().filePath.empty() && sameFile(shown->document().filePath, path)) {
             area->setActiveSubWindow(*it);
             (*it)->showNormal();
             return;
@@ -148,7 +148,7 @@ TMDIChild* MdiPages::activePage() const
 std::string MdiPages::activePagePath() const
 {
     const TMDIChild* page = activePage();
-    return page ? page->filePath : std::string();
+    return page ? page->document().filePath : std::string();
 }
 
 void MdiPages::printAndCloseActivePage()
@@ -174,8 +174,8 @@ std::vector<std::string> MdiPages::filesForReopening() const
 {
     std::vector<std::string> files;
     for (const QMdiSubWindow* window : area->subWindowList(QMdiArea::ActivationHistoryOrder))
-        if (const TMDIChild* page = pageOf(window); page && !page->filePath.empty())
-            files.push_back(page->filePath);
+        if (const TMDIChild* page = pageOf(window); page && !page->document().filePath.empty())
+            files.push_back(page->document().filePath);
     return files;
 }
 
@@ -183,15 +183,15 @@ std::vector<std::string> MdiPages::filePaths() const
 {
     std::vector<std::string> files;
     for (const QMdiSubWindow* window : area->subWindowList())
-        if (const TMDIChild* page = pageOf(window); page && !page->filePath.empty())
-            files.push_back(page->filePath);
+        if (const TMDIChild* page = pageOf(window); page && !page->document().filePath.empty())
+            files.push_back(page->document().filePath);
     return files;
 }
 
 TMDIChild* MdiPages::firstPageShowing(const std::string& path) const
 {
     for (const QMdiSubWindow* window : area->subWindowList())
-        if (TMDIChild* page = pageOf(window); page && !page->filePath.empty() && sameFile(page->filePath, path))
+        if (TMDIChild* page = pageOf(window); page && !page->document().filePath.empty() && sameFile(page->document().filePath, path))
             return page;
     return nullptr;
 }
@@ -199,7 +199,7 @@ TMDIChild* MdiPages::firstPageShowing(const std::string& path) const
 bool MdiPages::hasUnsavedChanges(const std::string& path) const
 {
     const TMDIChild* page = firstPageShowing(path);
-    return page && page->history().modified();
+    return page && page->document().modified();
 }
 
 void MdiPages::savePage(const std::string& path)

@@ -93,7 +93,7 @@ std::string movedAsideFromTwin(const TMDIChild::Table& existing, const PastedKin
     const int left = getTagInt(block, pasted.leftTag, 0);
     const int top = getTagInt(block, pasted.topTag, 0);
     for (const auto& object : existing) {
-        if (object && object->exists && getTagInt(object->props, pasted.leftTag, 0) == left &&
+        if (object && object->history.exists && getTagInt(object->props, pasted.leftTag, 0) == left &&
             getTagInt(object->props, pasted.topTag, 0) == top) {
             block = setTag(block, pasted.leftTag, std::to_string(left + xStep));
             return setTag(block, pasted.topTag, std::to_string(top + yStep));
@@ -228,7 +228,7 @@ void TMDIChild::CutClick()
 {
     if (routedElsewhere(EditCommand::cut))
         return;
-    page().addUndoStep(undoHistory->numbers().current() + 1, languageText(cutCaption));
+    page().addUndoStep(document_.numbers.current() + 1, languageText(cutCaption));
     page().broadcastHistoryNumber();
     takeIntoObjectClipboard(buildSelectionText());
     pageSelection.deleteSelectedObjects();
@@ -245,7 +245,7 @@ void TMDIChild::pasteIntoPage()
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    page().addUndoStep(undoHistory->numbers().current() + 1, languageText(pasteCaption));
+    page().addUndoStep(document_.numbers.current() + 1, languageText(pasteCaption));
     page().broadcastHistoryNumber();
     if (pasteObjects(host.objectClipboard()))
         page().refreshPageView();
@@ -257,7 +257,7 @@ void TMDIChild::DuplicateClick()
 {
     if (pageKeys.textEditingState() >= 2)
         return;
-    page().addUndoStep(undoHistory->numbers().current() + 1, languageText(duplicateCaption));
+    page().addUndoStep(document_.numbers.current() + 1, languageText(duplicateCaption));
     page().broadcastHistoryNumber();
     if (const std::string text = buildSelectionText(); !text.empty())
         pasteObjects(text);
@@ -273,7 +273,7 @@ void TMDIChild::SelectAllClick()
     forEachObject(savedOrder, [](ovObject& object) {
         // Members of feedback boxes come with their box.
         const std::string box = getTag(object.props, "feedback");
-        if (object.exists && (box.empty() || box == "0"))
+        if (object.history.exists && (box.empty() || box == "0"))
             object.SetSelected(true);
     });
     page().enableSelectionCommands(true);

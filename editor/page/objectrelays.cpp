@@ -61,7 +61,7 @@ void ObjectRelays::pasteTargetList(const std::string& gridName)
         if (grid != gridName)
             continue;
         for (auto& object : page.table(kind)) {
-            if (!object || !object->exists || !object->selected)
+            if (!object || !object->history.exists || !object->selected)
                 continue;
             if (auto* item = dynamic_cast<ovDrag*>(object.get()))
                 item->PasteTargetList();
@@ -78,7 +78,7 @@ std::string ObjectRelays::expandTextReference(const std::string& value)
     if (!value.starts_with('[') || close == std::string::npos || close < 2)
         return value;
     for (auto& text : page.table(KindIndex::text)) {
-        if (text && text->exists && "[" + getTag(text->props, "textName") + "]" == value
+        if (text && text->history.exists && "[" + getTag(text->props, "textName") + "]" == value
             && getTag(text->props, "TextIsNote") != "1")
             return getTag(text->props, "ovString");
     }

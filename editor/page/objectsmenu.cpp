@@ -64,7 +64,7 @@ void pickListedObject(TMDIChild& page, KindIndex kind, int slot)
     const ToolPage::Table& cells = page.table(kind);
     const auto at = static_cast<std::size_t>(slot);
     ovObject* object = slot >= 0 && at < cells.size() ? cells[at].get() : nullptr;
-    if (!object || !object->exists)
+    if (!object || !object->history.exists)
         return;
     page.selection().deselectAll();
     if (kind == KindIndex::feedback) {
@@ -106,7 +106,7 @@ void fill(TMDIChild& page)
         const ToolPage::Table& cells = page.table(listed.kind);
         for (std::size_t slot = 0; slot < cells.size(); ++slot) {
             const ovObject* object = cells[slot].get();
-            if (object && object->exists && !(listed.kind == KindIndex::text && isNote(*object)))
+            if (object && object->history.exists && !(listed.kind == KindIndex::text && isNote(*object)))
                 entries.push_back({captionOf(listed, *object, static_cast<int>(slot)), static_cast<int>(slot)});
         }
         std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {

@@ -24,7 +24,7 @@ void PageSelection::alignObjects(int mode)
     std::vector<alignment::Box> boxes;
     for (KindIndex kind : alignmentOrder) {
         for (auto& object : page.table(kind)) {
-            if (!object || !object->exists || !object->selected || object->lockPosition != 0)
+            if (!object || !object->history.exists || !object->selected || object->lockPosition != 0)
                 continue;
             const BoxTags& tags = object->kind().box;
             alignment::Box box{getTagInt(object->props, tags.left, 0), getTagInt(object->props, tags.top, 0),

@@ -11,11 +11,11 @@ ovObject* PageCalls::createStoredObject(
 }
 void PageCalls::addPageSettingsUndoStep(const std::string& caption)
 {
-    window.history().addPageSettingsUndoStep(caption);
+    window.addPageSettingsUndoStep(caption);
 }
 void PageCalls::editAsOneStep(const std::string& caption, const std::function<void(PageDocument&)>& edit)
 {
-    window.history().editAsOneStep(caption, edit);
+    window.editAsOneStep(caption, edit);
 }
 void PageCalls::showPageSettingsInInspector() { window.showPageSettingsInInspector(); }
 QWidget* PageCalls::pageArea() { return window.pageCanvas; }
@@ -25,14 +25,14 @@ int PageCalls::xSnap() const { return window.snapX; }
 int PageCalls::ySnap() const { return window.snapY; }
 ovObject* PageCalls::currentObject() const { return window.selection().currentObject(); }
 void PageCalls::setCurrentObject(ovObject* object) { window.selection().setCurrentObject(object); }
-std::string PageCalls::pageFilePath() const { return window.filePath; }
-std::string PageCalls::pageStyle() const { return window.styleName; }
-std::string PageCalls::pageStyleText() const { return window.styleText; }
+std::string PageCalls::pageFilePath() const { return window.document().filePath; }
+std::string PageCalls::pageStyle() const { return window.document().styleName; }
+std::string PageCalls::pageStyleText() const { return window.document().styleText; }
 void PageCalls::setPageStyle(const std::string& style, const std::string& text)
 {
     window.setPageStyle(style, text);
 }
-std::string PageCalls::pageSettingsText() const { return window.pageSettings; }
+std::string PageCalls::pageSettingsText() const { return window.document().settings; }
 void PageCalls::setPageSetting(const std::string& tag, const std::string& value)
 {
     window.setPageSetting(tag, value);
@@ -43,8 +43,8 @@ QPixmap PageCalls::crossImage() const { return window.preview().crossImage(); }
 QWidget* PageCalls::TextPanel() { return window.TextPanel(); }
 QWidget* PageCalls::TabBasePanel() { return window.tabBasePanel; }
 void PageCalls::requestNextText() { window.requestNextText(); }
-void PageCalls::addUndoStep(std::int32_t n, const std::string& caption) { window.history().addUndoStep(n, caption); }
-void PageCalls::broadcastHistoryNumber() { window.history().broadcastHistoryNumber(); }
+void PageCalls::addUndoStep(std::int32_t n, const std::string& caption) { window.addUndoStep(n, caption); }
+void PageCalls::broadcastHistoryNumber() { window.document().broadcastStep(); }
 void PageCalls::changeSetting(const std::string& tag, const std::string& value, bool all)
 {
     window.changeSetting(tag, value, all);
@@ -123,3 +123,8 @@ void PageCalls::MarkAnswer() { window.preview().MarkAnswer(); }
 void PageCalls::ResetQuestion() { window.preview().ResetQuestion(); }
 void PageCalls::ShowAnswers() { window.preview().ShowAnswers(); }
 void PageCalls::RestoreUserAnswers() { window.preview().RestoreUserAnswers(); }
+
+std::unique_ptr<ToolPage> TMDIChild::makePageCalls(TMDIChild& window)
+{
+    return std::make_unique<PageCalls>(window);
+}

@@ -9,6 +9,29 @@
 
 #include <algorithm>
 
+namespace {
+
+// The document object that an object of kind in slot goes in front of, so that the document
+// keeps the order in which the window's tables are saved: the next object of the tables in that
+// order; null for none.
+const DocumentObject* nextInSavedOrder(TMDIChild& page, KindIndex kind, std::size_t slot)
+{
+    for (auto each = std::ranges::find(savedOrder, kind); each != savedOrder.end(); ++each) {
+        const TMDIChild::Table& cells = page.table(*each);
+        for (std::size_t i = *each == kind ? slot + 1 : 0; i < cells.size(); ++i)
+            if (cells[i])
+                return &cells[i]->model;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+DocumentObject& TMDIChild::addDocumentObject(KindIndex kind, std::size_t slot)
+{
+    return document_.objects.insertBefore(nextInSavedOrder(*this, kind, slot), {pageKind(kind).element, {}, {}, -1});
+}
+
 ovObject* TMDIChild::createNewObject(KindIndex kind)
 {
     const PageKind& info = pageKind(kind);
@@ -22,7 +45,7 @@ ovObject* TMDIChild::createNewObject(KindIndex kind)
             info.afterCreation(page(), nullptr);
         return nullptr;
     }
-    page().addUndoStep(undoHistory->numbers().current() + 1, languageText(info.newCaption));
+    page().addUndoStep(document_.numbers.current() + 1, languageText(info.newCaption));
     page().broadcastHistoryNumber();
 
     QWidget* parent = pageCanvas;
@@ -33,8 +56,9 @@ ovObject* TMDIChild::createNewObject(KindIndex kind)
             feedbackId = boxId;
         }
     }
-    *free = info.makeNew(
-        {parent, state, undoHistory->numbers().current(), static_cast<int>(free - cells.begin()), feedbackId});
+    const auto slot = static_cast<std::size_t>(free - cells.begin());
+    *free = info.makeNew({addDocumentObject(kind, slot), parent, state, document_.numbers.current(),
+                          static_cast<int>(slot), feedbackId});
     ovObject* made = free->get();
     if (made) {
         if (parent != pageCanvas)
@@ -59,8 +83,9 @@ ovObject* TMDIChild::createStoredObject(KindIndex kind, const std::string& text,
     Table& cells = table(kind);
     for (std::size_t slot = 0; slot < cells.size(); ++slot) {
         if (!cells[slot]) {
-            cells[slot] = info.makeStored({pageCanvas, state, undoHistory->numbers().current(), text, selectNew,
-                                           static_cast<int>(slot), feedbackId});
+            cells[slot] = info.makeStored({addDocumentObject(kind, slot), pageCanvas, state,
+                                           document_.numbers.current(), text, selectNew, static_cast<int>(slot),
+                                           feedbackId});
             return cells[slot].get();
         }
     }

@@ -4,6 +4,7 @@
 
 #include "codepage.h"
 #include "dialogcomponent.h"
+#include "editorpagefile.h"
 #include "editormainwindow.h"
 #include "inspector.h"
 #include "lookupmemo.h"
@@ -74,10 +75,10 @@ PageFile::PageFile(ToolPage& page, PageEditorHost& host, PageFileWindow window)
 
 bool PageFile::loadPage(const std::string& path, bool asTemplate)
 {
-    window.filePath = path;
+    window.document.filePath = path;
     if (liesInFolder(path, editorMainWindow().stylesFolder()))
         isStylePage = true;
-    std::optional<pagedocumentfile::Read> read = readPageFile(path);
+    std::optional<pagedocumentfile::Read> read = openPageFile(path);
     if (!read)
         return false;
     PageDocument& document = read->document;
@@ -89,17 +90,14 @@ bool PageFile::loadPage(const std::string& path, bool asTemplate)
         host.writeFileStatus("", path);
         listedAsOpen = true;
     }
-    document.filePath = path;
     if (host.stateOfNextPage() == pagestate::textList)
         window.startInTextList();
-    window.settings = document.settings;
+    window.document.settings = document.settings;
     window.applyPageSettings();
     resolvePageStyle();
-    // The style's pictures are found where the page lies like its own.
-    pagestyle::apply(document, pageStyles(), page.ShowNotes());
-    settleInPlace(document, pagePlace());
-    window.settings = document.settings;
-    showDocument(document);
+    window.document.background.props = std::move(document.background.props);
+    window.document.objects = std::move(document.objects);
+    showDocument();
     if (read->partsLeftOut) {
         partsLeftOut = true;
         host.showMessageBox(languageText(partsLeftOutText) + "\r\n\r\n" + path, PageEditorHost::modeOk, 1);
@@ -109,7 +107,7 @@ bool PageFile::loadPage(const std::string& path, bool asTemplate)
         // The template is brought to the present format where it lies, when it can be.
         if (!isFolderReadOnly(path))
             SaveQuestion();
-        window.filePath.clear();
+        window.document.filePath.clear();
         window.refreshCaption();
     } else {
         window.loadTickCrossImages();
@@ -121,7 +119,7 @@ bool PageFile::loadPage(const std::string& path, bool asTemplate)
     return true;
 }
 
-std::optional<pagedocumentfile::Read> PageFile::readPageFile(const std::string& path)
+std::optional<pagedocumentfile::Read> PageFile::openPageFile(const std::string& path)
 {
     const envelope::Read file = envelope::openFile(path);
     if (file.status != envelope::Status::Ok) {
@@ -130,7 +128,7 @@ std::optional<pagedocumentfile::Read> PageFile::readPageFile(const std::string& 
                             PageEditorHost::modeOk, 1);
         return std::nullopt;
     }
-    pagedocumentfile::Read read = pagedocumentfile::read(file.text, uniqueName);
+    pagedocumentfile::Read read = editorpagefile::open(file.text, path, pagePlace(), styleTexts(), page.ShowNotes());
     if (read.status == pagedocumentfile::Status::Ok)
         return read;
     if (read.status == pagedocumentfile::Status::NewerVersion)
@@ -147,25 +145,62 @@ void PageFile::createObjectsFromText(const std::string& text, bool deselectFirst
     copies.background.props = elements.background;
     for (const questionpage::ObjectElement& element : elements.objects)
         copies.objects.push_back({element.kind, element.props, {}, -1});
-    showDocument(copies, deselectFirst, selectNew);
+    showCopies(copies, deselectFirst, selectNew);
     if (elements.damaged > 0)
         platform::report(languageText(damagedElementsText) + " " + std::to_string(elements.damaged));
 }
 
-void PageFile::showDocument(const PageDocument& document, bool deselectFirst, bool selectNew)
+ovBackground& PageFile::shownBackground()
+{
+    std::unique_ptr<ovBackground>& background = window.background;
+    if (!background)
+        background = std::make_unique<ovBackground>(window.document.background, page.pageArea());
+    return *background;
+}
+
+void PageFile::showDocument()
 {
     // Hundreds of objects name the same few pictures and sounds: each file is looked for once.
     const paths::LookupMemo lookups;
+    page.deselectAll();
+    shownBackground().BuildControls(page.pageState() != pagestate::textList);
+    // Each object of the document takes the first free slot of its kind; one the page cannot
+    // show (its kind's slots all taken) is not part of the page.
+    std::vector<const DocumentObject*> unshown;
+    for (DocumentObject& model : window.document.objects) {
+        KindIndex kind{};
+        if (!pageKindOf(model.element, &kind) || !showInFreeSlot(kind, model))
+            unshown.push_back(&model);
+    }
+    for (const DocumentObject* model : unshown)
+        window.document.objects.remove(*model);
+    page.fillFeedbackList();
+    page.refreshPageView();
+    page.buildObjectsMenu();
+}
+
+bool PageFile::showInFreeSlot(KindIndex kind, DocumentObject& model)
+{
+    ToolPage::Table& cells = page.table(kind);
+    const auto free = std::find(cells.begin(), cells.end(), nullptr);
+    if (free == cells.end())
+        return false;
+    *free = pageKind(kind).makeStored({model, page.pageArea(), page.pageState(), window.document.numbers.current(),
+                                       model.props, false, static_cast<int>(free - cells.begin()), "0"});
+    return true;
+}
+
+void PageFile::showCopies(const PageDocument& copies, bool deselectFirst, bool selectNew)
+{
+    const paths::LookupMemo lookups;
     if (deselectFirst)
         page.deselectAll();
-    std::unique_ptr<ovBackground>& background = window.background;
-    if (!background)
-        background = std::make_unique<ovBackground>(page.pageArea(), window.currentStep());
-    if (!document.background.props.empty()) {
-        background->props = document.background.props;
-        background->BuildControls(page.pageState() != pagestate::textList);
+    ovBackground& background = shownBackground();
+    if (!copies.background.props.empty()) {
+        background.props = copies.background.props;
+        background.BuildControls(page.pageState() != pagestate::textList);
     }
-    for (const DocumentObject& object : document.objects) {
+    for (const DocumentObject& object : copies.objects) {
         KindIndex kind{};
         if (pageKindOf(object.element, &kind))
             page.createStoredObject(kind, object.props, selectNew, "0");
@@ -175,70 +210,55 @@ void PageFile::showDocument(const PageDocument& document, bool deselectFirst, bo
     page.buildObjectsMenu();
 }
 
-std::vector<ovObject*> PageFile::savedObjects()
+std::vector<ovObject*> PageFile::existingObjects()
 {
     std::vector<ovObject*> objects;
     for (KindIndex kind : savedOrder)
         for (auto& object : page.table(kind))
-            if (object && object->exists)
+            if (object && object->history.exists)
                 objects.push_back(object.get());
     return objects;
 }
 
-PageDocument PageFile::pageDocument(const std::vector<ovObject*>& objects)
+void PageFile::storeKeptApart(const std::vector<ovObject*>& objects)
 {
-    PageDocument document;
-    document.settings = window.settings;
-    document.filePath = window.filePath;
-    if (window.background)
-        document.background.props = window.background->props;
     for (ovObject* object : objects) {
-        // What the object keeps apart from its text (answers, entries, a text edited in place)
-        // is stored into it as it saves.
         object->SaveToText();
-        const auto* item = dynamic_cast<const ovDrag*>(object);
-        document.objects.push_back({object->kind().element, object->props, {}, item ? item->placedTarget : -1});
+        if (const auto* item = dynamic_cast<const ovDrag*>(object))
+            item->model.placedTarget = item->placedTarget;
     }
-    return document;
 }
 
 void PageFile::buildPageText()
 {
-    PageDocument document = pageDocument(savedObjects());
-    window.settings = pagedocumentfile::savedSettings(std::move(document.settings), window.filePath, passwordDigest(host));
-    document.settings = window.settings;
+    storeKeptApart(existingObjects());
+    PageDocument& document = window.document;
+    document.settings = pagedocumentfile::savedSettings(std::move(document.settings), document.filePath, passwordDigest(host));
     text = pagedocumentfile::write(document);
 }
 
 void PageFile::writePageText()
 {
-    const std::vector<ovObject*> objects = savedObjects();
-    PageDocument document = pageDocument(objects);
-    // The files are found where the file lies, as opening it there will find them, so a page saved
-    // the first time (new, made from a template, saved under another name) is written as every
-    // later save writes it.
-    settleInPlace(document, pagePlace());
-    pagedocumentfile::prepareForSave(document, passwordDigest(host));
-    text = pagedocumentfile::write(document);
-    // The page keeps what the save changed: the settings, the files' paths as seen from the file,
-    // the texts showing the file name.
-    window.settings = std::move(document.settings);
-    if (window.background)
-        window.background->props = std::move(document.background.props);
-    bool shown = false;
+    const std::vector<ovObject*> objects = existingObjects();
+    storeKeptApart(objects);
+    std::vector<std::string> shown;
+    shown.reserve(objects.size());
+    for (const ovObject* object : objects)
+        shown.push_back(object->props);
+    text = editorpagefile::save(window.document, pagePlace(), passwordDigest(host));
+    // The page keeps what the save changed (the files' paths as seen from the file, the texts
+    // showing the file name) and shows it.
     for (std::size_t i = 0; i < objects.size(); ++i) {
-        if (objects[i]->props != document.objects[i].props) {
-            objects[i]->props = std::move(document.objects[i].props);
-            shown = true;
+        if (objects[i]->props != shown[i]) {
+            page.refreshPageView();
+            return;
         }
     }
-    if (shown)
-        page.refreshPageView();
 }
 
 bool PageFile::SaveQuestion()
 {
-    const std::string& filePath = window.filePath;
+    const std::string& filePath = window.document.filePath;
     if (filePath.empty() || partsLeftOut)
         return SaveAsQuestion();
     if (paths::isExistingFile(filePath) && isFolderReadOnly(filePath)) {
@@ -265,7 +285,7 @@ bool PageFile::SaveQuestion()
 
 bool PageFile::SaveAsQuestion()
 {
-    const std::string old = window.filePath;
+    const std::string old = window.document.filePath;
     DialogComponent& dialog = window.saveDialog;
     dialog.initialDir = QString::fromStdString(codepage::toUtf8(host.lastPageFolder()));
     dialog.fileName.clear();
@@ -273,15 +293,15 @@ bool PageFile::SaveAsQuestion()
         return false;
     const std::string chosen = codepage::fromUtf8(dialog.fileName.toStdString());
     host.setLastPageFolder(paths::folderOf(chosen));
-    window.filePath = paths::changeExtension(chosen, ".ovq");
+    window.document.filePath = paths::changeExtension(chosen, ".ovq");
     const bool partsWereLeftOut = std::exchange(partsLeftOut, false);
     if (!SaveQuestion()) {
-        window.filePath = old;
+        window.document.filePath = old;
         partsLeftOut = partsWereLeftOut;
         window.refreshCaption();
         return false;
     }
-    host.writeFileStatus(listedAsOpen ? old : std::string(), window.filePath);
+    host.writeFileStatus(listedAsOpen ? old : std::string(), window.document.filePath);
     listedAsOpen = true;
     return true;
 }
@@ -289,7 +309,7 @@ bool PageFile::SaveAsQuestion()
 void PageFile::closed()
 {
     if (listedAsOpen)
-        host.writeFileStatus(window.filePath, "");
+        host.writeFileStatus(window.document.filePath, "");
     listedAsOpen = false;
 }
 
@@ -298,35 +318,34 @@ PagePlace PageFile::pagePlace() const
     return {editorMainWindow().stylesFolder(), editorMainWindow().masterStyleName(), languageText(noStylePictureText)};
 }
 
+editorpagefile::StyleTexts PageFile::styleTexts() const
+{
+    return {[](std::string_view name) { return editorMainWindow().styleTextNamed(name); }, host.masterStyleText()};
+}
+
 void PageFile::resolvePageStyle()
 {
-    window.styleText.clear();
-    if (isStylePage) {
-        window.styleName = "1";
-        return;
-    }
-    if (window.styleName == "0")
-        window.styleText = host.masterStyleText();
-    else if (window.styleName != "1")
-        window.styleText = editorMainWindow().styleTextNamed(window.styleName);
+    const pagestyle::Styles styles = editorpagefile::stylesOf(window.document, pagePlace(), styleTexts());
+    window.document.styleName = styles.page;
+    window.document.styleText = styles.pageText;
 }
 
 pagestyle::Styles PageFile::pageStyles() const
 {
-    return {window.styleName, window.styleText,
+    return {window.document.styleName, window.document.styleText,
             [](std::string_view name) { return editorMainWindow().styleTextNamed(name); }};
 }
 
 void PageFile::applyPageStyle()
 {
-    const std::string& styleText = window.styleText;
+    const std::string& styleText = window.document.styleText;
     if (!styleText.empty()) {
         for (KindIndex kind : {KindIndex::text, KindIndex::field, KindIndex::menu, KindIndex::button, KindIndex::shape,
                                KindIndex::feedback})
             for (auto& object : page.table(kind))
                 if (object)
                     object->ApplyStyle();
-        window.settings = pagestyle::withPageColour(std::move(window.settings), styleText);
+        window.document.settings = pagestyle::withPageColour(std::move(window.document.settings), styleText);
         if (window.background) {
             window.background->props = pagestyle::withBackgroundPicture(std::move(window.background->props), styleText);
             window.background->BuildControls(page.pageState() != pagestate::textList);
@@ -337,7 +356,7 @@ void PageFile::applyPageStyle()
 
 std::string PageFile::questionAudio()
 {
-    if (getTag(window.settings, "questionAudioAbs") == "0")
+    if (getTag(window.document.settings, "questionAudioAbs") == "0")
         return "0";
-    return objectfiles::findQuestionSound(window.settings, window.filePath);
+    return objectfiles::findQuestionSound(window.document.settings, window.document.filePath);
 }

@@ -1,11 +1,11 @@
 #pragma once
-// A page window's question page file: reading it through the page document and building the
-// window's objects from the document, writing the objects back through a document, and the test
-// style the page's objects take. It owns what only the file needs (the text last written, the
+// A page window's question page file: opening it into the window's page document (the editor's
+// own open, editorpagefile.h) and building the window's objects from it, saving the document, and
+// the test style the page's objects take. It owns what only the file needs (the text last written, the
 // damaged parts left out, the entry in the list of open files) and reaches the window through
 // ToolPage and the few fields and calls of PageFileWindow.
 
-#include "pagedocumentfile.h"
+#include "editorpagefile.h"
 #include "pageplace.h"
 #include "pagestyle.h"
 
@@ -23,13 +23,10 @@ class ToolPage;
 class ovObject;
 class ovBackground;
 
-// What a page file reads and changes of its page window beyond ToolPage: the page's texts the
-// whole window reads, its background, two controls, and what the window does for it.
+// What a page file reads and changes of its page window beyond ToolPage: the page's document,
+// its background, two controls, and what the window does for it.
 struct PageFileWindow {
-    std::string& settings;
-    std::string& filePath;
-    std::string& styleName;
-    std::string& styleText;
+    PageDocument& document;
     std::unique_ptr<ovBackground>& background;
     // Enabled for a page with a password.
     QAction& removePassword;
@@ -42,8 +39,6 @@ struct PageFileWindow {
     // The caption and the Reopen menu, after the file's name changed.
     std::function<void()> refreshCaption;
     std::function<void()> loadTickCrossImages;
-    // The history's present step, at which a missing background is made.
-    std::function<std::int32_t()> currentStep;
     // The history's present step counts as saved, and no change outside it is left.
     std::function<void()> markSaved;
 };
@@ -60,20 +55,17 @@ public:
     // a name the author gives, so the damaged file is never written over unasked.
     bool SaveQuestion();
     bool SaveAsQuestion();
-    // The page as its objects hold it, with the settings as a save writes them (pageText).
+    // The page as the document holds it, with the settings as a save writes them (pageText).
     void buildPageText();
     // The page text last built or saved.
     const std::string& pageText() const { return text; }
-    // The window's objects made from the document's, at the current step; the background takes
-    // the document's unless that is empty. A page read and copies dragged off it both come in here.
-    void showDocument(const PageDocument& document, bool deselectFirst = true, bool selectNew = false);
+    // The window's background and objects built over the document's, at the current step.
+    void showDocument();
+    // The objects of copies added to the page, each with a document object of its own; the
+    // background takes the copies' unless that is empty.
+    void showCopies(const PageDocument& copies, bool deselectFirst, bool selectNew);
     // The objects of a text of stored objects (copies), added to the page.
     void createObjectsFromText(const std::string& text, bool deselectFirst, bool selectNew);
-    // The existing objects in the saved order.
-    std::vector<ovObject*> savedObjects();
-    // The page as the window holds it, with objects (savedObjects) storing what they keep apart
-    // from their texts.
-    PageDocument pageDocument(const std::vector<ovObject*>& objects);
 
     void resolvePageStyle();
     // The styles the page's objects can name, as resolvePageStyle left them.
@@ -87,9 +79,19 @@ public:
     void closed();
 
 private:
-    // The page file read as a document when it reads whole as a page this editor can open; else
+    // The page file opened as a document when it reads whole as a page this editor can open; else
     // nothing, after one message naming the file and what is wrong.
-    std::optional<pagedocumentfile::Read> readPageFile(const std::string& path);
+    std::optional<pagedocumentfile::Read> openPageFile(const std::string& path);
+    // The existing objects in the saved order.
+    std::vector<ovObject*> existingObjects();
+    // The objects store into their texts what they keep apart (answers, entries, a text edited in
+    // place, a drag item's placed target), so that the document holds the page as it is shown.
+    static void storeKeptApart(const std::vector<ovObject*>& objects);
+    editorpagefile::StyleTexts styleTexts() const;
+    // The window's background, made over the document's the first time it is asked for.
+    ovBackground& shownBackground();
+    // The object of model in the first free slot of kind; false with every slot taken.
+    bool showInFreeSlot(KindIndex kind, DocumentObject& model);
     // text as a save writes it to filePath; the page keeps what the save changes in it.
     void writePageText();
     // Where the page's files are looked for besides its own folder: the Styles folder and the

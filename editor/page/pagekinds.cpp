@@ -43,61 +43,61 @@ void enableSelection(ToolPage& page, ovObject*)
 
 const std::array<PageKind, kindCount> kinds = {{
     {"ovField", 8, false, false,
-     [](const NewObject& made) { return ovField::CreateDefault(made.parent, made.state, made.position, made.slot); },
+     [](const NewObject& made) { return ovField::CreateDefault(made.model, made.parent, made.state, made.position, made.slot); },
      [](const StoredObject& stored) {
-         return ovField::LoadFromProps(stored.parent, stored.state, stored.position, stored.text, stored.select, stored.slot);
+         return ovField::LoadFromProps(stored.model, stored.parent, stored.state, stored.position, stored.text, stored.select, stored.slot);
      },
      {}, {}},
     {"ovMenu", 444, false, false,
-     [](const NewObject& made) { return ovMenu::CreateDefault(made.parent, made.state, made.position, made.slot + 1); },
+     [](const NewObject& made) { return ovMenu::CreateDefault(made.model, made.parent, made.state, made.position, made.slot + 1); },
      [](const StoredObject& stored) {
-         return ovMenu::LoadFromProps(stored.parent, stored.state, stored.position, stored.text, stored.select);
+         return ovMenu::LoadFromProps(stored.model, stored.parent, stored.state, stored.position, stored.text, stored.select);
      },
      {}, {}},
     {"ovText", 9, true, true,
      [](const NewObject& made) {
-         return ovText::CreateDefault(made.parent, made.state, made.position, made.slot + 1, made.feedbackId);
+         return ovText::CreateDefault(made.model, made.parent, made.state, made.position, made.slot + 1, made.feedbackId);
      },
      [](const StoredObject& stored) {
-         return ovText::LoadFromProps(stored.parent, stored.state, stored.position, stored.text, stored.select);
+         return ovText::LoadFromProps(stored.model, stored.parent, stored.state, stored.position, stored.text, stored.select);
      },
      {}, {}},
     {"ovPicture", 10, true, true,
      [](const NewObject& made) {
-         return ovPicture::CreateDefault(made.parent, made.state, made.position, made.slot + 1, made.feedbackId);
+         return ovPicture::CreateDefault(made.model, made.parent, made.state, made.position, made.slot + 1, made.feedbackId);
      },
      [](const StoredObject& stored) {
-         return ovPicture::LoadFromProps(stored.parent, stored.state, stored.position, stored.text, stored.select);
+         return ovPicture::LoadFromProps(stored.model, stored.parent, stored.state, stored.position, stored.text, stored.select);
      },
      showPictureTab, {}},
     {"ovShape", 11, true, true,
-     [](const NewObject& made) { return ovShape::CreateDefault(made.parent, made.state, made.position); },
+     [](const NewObject& made) { return ovShape::CreateDefault(made.model, made.parent, made.state, made.position); },
      [](const StoredObject& stored) {
-         return ovShape::LoadFromProps(stored.parent, stored.state, stored.position, stored.text, stored.select);
+         return ovShape::LoadFromProps(stored.model, stored.parent, stored.state, stored.position, stored.text, stored.select);
      },
      {}, {}},
     {"ovFeedback", 12, false, false,
-     [](const NewObject& made) { return ovFeedback::CreateDefault(made.parent, made.state, made.position, made.slot); },
+     [](const NewObject& made) { return ovFeedback::CreateDefault(made.model, made.parent, made.state, made.position, made.slot); },
      [](const StoredObject& stored) {
-         return ovFeedback::LoadFromProps(stored.parent, stored.state, stored.position, stored.text, stored.select);
+         return ovFeedback::LoadFromProps(stored.model, stored.parent, stored.state, stored.position, stored.text, stored.select);
      },
      refillFeedbackList, [](ovObject& box) -> QWidget* { return static_cast<ovFeedback&>(box).boxPanel(); }},
     {"ovVideo", 13, true, false,
-     [](const NewObject& made) { return ovVideo::CreateDefault(made.parent, made.state, made.position); },
+     [](const NewObject& made) { return ovVideo::CreateDefault(made.model, made.parent, made.state, made.position); },
      [](const StoredObject& stored) {
-         return ovVideo::LoadFromProps(stored.parent, stored.state, stored.position, stored.text, stored.select);
+         return ovVideo::LoadFromProps(stored.model, stored.parent, stored.state, stored.position, stored.text, stored.select);
      },
      askForVideoFile, {}},
     {"ovButton", 14, false, true,
-     [](const NewObject& made) { return ovButton::CreateDefault(made.parent, made.state, made.position, made.slot); },
+     [](const NewObject& made) { return ovButton::CreateDefault(made.model, made.parent, made.state, made.position, made.slot); },
      [](const StoredObject& stored) {
-         return ovButton::LoadFromProps(stored.parent, stored.state, stored.position, stored.text, stored.select);
+         return ovButton::LoadFromProps(stored.model, stored.parent, stored.state, stored.position, stored.text, stored.select);
      },
      {}, {}},
     {"ovDrag", 15, false, false,
-     [](const NewObject& made) { return ovDrag::CreateDefault(made.parent, made.state, made.position, made.slot + 1); },
+     [](const NewObject& made) { return ovDrag::CreateDefault(made.model, made.parent, made.state, made.position, made.slot + 1); },
      [](const StoredObject& stored) {
-         return ovDrag::LoadFromProps(stored.parent, stored.state, stored.position, stored.text, stored.select);
+         return ovDrag::LoadFromProps(stored.model, stored.parent, stored.state, stored.position, stored.text, stored.select);
      },
      enableSelection, {}},
 }};

@@ -5,6 +5,8 @@
 // filling in its row in pagekinds.cpp; the size of its table and the texts it takes are the page
 // document's (objecttexts.h).
 
+#include "kindindex.h"
+
 #include <QWidget>
 
 #include <array>
@@ -16,13 +18,11 @@
 
 class ovObject;
 class ToolPage;
-
-// The tables, in the order a page file holds them (after the background).
-enum class KindIndex { field, menu, text, picture, shape, feedback, video, button, drag };
-constexpr int kindCount = 9;
+struct DocumentObject;
 
 // What a kind's maker of a new object is given.
 struct NewObject {
+    DocumentObject& model;   // the document object the new object shows, its text still empty
     QWidget* parent;
     int state;
     std::int32_t position;   // the history step that creates it
@@ -32,6 +32,7 @@ struct NewObject {
 
 // What a kind's maker from a stored property text is given.
 struct StoredObject {
+    DocumentObject& model;   // the document object the object shows
     QWidget* parent;
     int state;
     std::int32_t position;

@@ -35,16 +35,16 @@ void TMDIChild::GeneralMenuCall(QObject* sender)
         if (pageKeys.textEditingState() == editingInPlace)
             return;
         if (name == QLatin1String("Undo"))
-            undoHistory->UndoClick();
+            UndoClick();
         else
-            undoHistory->RedoClick();
+            RedoClick();
     } else if (name == QLatin1String("History1")) {
         host.showHistoryWindow();
     } else if (name == QLatin1String("PageSetup1")) {
         pageprinting::runPrinterSetUp(*this);
     } else if (name == QLatin1String("ExWebPgMIC")) {
         pageFile().SaveQuestion();
-        host.previewPageFile(filePath);
+        host.previewPageFile(document_.filePath);
     } else if (name == QLatin1String("Print1")) {
         pageprinting::printPage(*this, host);
     } else if (name == QLatin1String("PrintAllMIC")) {

@@ -62,7 +62,7 @@ std::vector<std::string> offeredNames(ToolPage& page, KindIndex kind)
 {
     std::vector<std::string> names;
     for (auto& object : page.table(kind))
-        if (object && object->exists && nameOf(*object) != emptyValue)
+        if (object && object->history.exists && nameOf(*object) != emptyValue)
             names.push_back(nameOf(*object));
     return names;
 }
@@ -72,7 +72,7 @@ void setPropertyOfNamed(ToolPage& page, KindIndex kind, const std::string& name,
                         const std::string& value)
 {
     for (auto& object : page.table(kind)) {
-        if (!object || !object->exists || nameOf(*object) != name)
+        if (!object || !object->history.exists || nameOf(*object) != name)
             continue;
         object->SetProperty(tag, value);
         object->BuildControls(page.pageState(), -1, object->parentControl, "0");
@@ -193,7 +193,7 @@ void PagePopUps::buildTextCopyMenu()
     for (const std::string& name : offeredNames(page, KindIndex::text))
         entry(languageText(otherTextWord) + " " + name, [this, name] {
             for (auto& object : page.table(KindIndex::text))
-                if (auto* text = dynamic_cast<ovText*>(object.get()); text && text->exists && nameOf(*text) == name)
+                if (auto* text = dynamic_cast<ovText*>(object.get()); text && text->history.exists && nameOf(*text) == name)
                     text->takeCopiedText(copiedText);
         });
     appendEditCommands(TextCopyPopUp);

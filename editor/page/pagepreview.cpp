@@ -188,7 +188,7 @@ bool PagePreview::dragIntersectsOther(ovObject* item, int left, int top, int rig
 {
     for (auto& object : page.table(KindIndex::drag)) {
         auto* other = dynamic_cast<ovDrag*>(object.get());
-        if (!other || other == item || !other->exists)
+        if (!other || other == item || !other->history.exists)
             continue;
         if (other->itemOverlaps({left, top, right, bottom}))
             return true;
@@ -203,7 +203,7 @@ std::vector<AnswerObject*> PagePreview::answerObjects(std::initializer_list<Kind
     std::vector<AnswerObject*> objects;
     for (KindIndex kind : order)
         for (auto& object : page.table(kind))
-            if (auto* answer = dynamic_cast<AnswerObject*>(object.get()); answer && object->exists)
+            if (auto* answer = dynamic_cast<AnswerObject*>(object.get()); answer && object->history.exists)
                 objects.push_back(answer);
     return objects;
 }
@@ -223,7 +223,7 @@ std::vector<marking::FeedbackBox> PagePreview::feedbackSlots()
 {
     std::vector<marking::FeedbackBox> boxes;
     for (auto& box : page.table(KindIndex::feedback)) {
-        if (box && box->exists)
+        if (box && box->history.exists)
             boxes.push_back({getTag(box->props, "id"), getTag(box->props, "FeedbackName")});
         else
             boxes.emplace_back();
@@ -273,7 +273,7 @@ void PagePreview::ShowAnswers()
     // Every item home first, so that an item's best place is never blocked by another item that
     // still lies where the author put it.
     for (auto& object : page.table(KindIndex::drag)) {
-        if (auto* item = dynamic_cast<ovDrag*>(object.get()); item && item->exists)
+        if (auto* item = dynamic_cast<ovDrag*>(object.get()); item && item->history.exists)
             item->slideHome();
     }
     for (AnswerObject* item : answerObjects({KindIndex::drag}))

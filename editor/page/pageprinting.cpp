@@ -92,7 +92,7 @@ void printPage(TMDIChild& page, PageEditorHost& host)
     const int width = printer.width();
     const int height = printer.height();
     drawFramed(canvas, pagePicture(page), QRect(0, 0, width - 30, height));
-    canvas.drawText(height / 40, height - height / 35, codepage::toQString(page.filePath));
+    canvas.drawText(height / 40, height - height / 35, codepage::toQString(page.document().filePath));
     canvas.end();
 }
 
@@ -130,7 +130,7 @@ void printAllPages(QWidget& owner, PageEditorHost& host)
         const int x = column * cellWidth;
         const int y = row * cellHeight;
         drawFramed(canvas, pagePicture(*shown), QRect(x, y, cellWidth, cellHeight));
-        canvas.drawText(x + cellHeight / 40, y + cellHeight - cellHeight / 20, codepage::toQString(shown->filePath));
+        canvas.drawText(x + cellHeight / 40, y + cellHeight - cellHeight / 20, codepage::toQString(shown->document().filePath));
         if (++column == perRow) {
             column = 0;
             if (++row == perRow) {

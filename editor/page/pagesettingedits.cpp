@@ -51,7 +51,7 @@ constexpr const char* passwordMark = " (p)";
 
 std::string& settings(const SettingChange& change)
 {
-    return change.page.pageSettings;
+    return change.page.document().settings;
 }
 
 int numberOr(const std::string& value, int fallback)
@@ -167,7 +167,7 @@ void storePathPair(const SettingChange& change)
 {
     storeValue(change);
     const std::string relativeTag = change.tag.substr(0, change.tag.size() - 3) + "Rel";
-    settings(change) = setTag(settings(change), relativeTag, relativePath(change.page.filePath, change.value));
+    settings(change) = setTag(settings(change), relativeTag, relativePath(change.page.document().filePath, change.value));
 }
 
 // A blank password leaves the page unprotected, as an empty ovpsswrd always has.
@@ -215,7 +215,7 @@ void storeStyle(const SettingChange& change)
 {
     const std::string style = *chosenStyle(change);
     settings(change) = setTag(settings(change), "QuestionStyle", style);
-    change.page.styleName = style;
+    change.page.document().styleName = style;
 }
 
 // --- What follows ---
@@ -261,8 +261,8 @@ void useQuestionAudio(const SettingChange& change)
 
 void showWithoutStyle(const SettingChange& change)
 {
-    change.page.styleName = "1";
-    change.page.styleText.clear();
+    change.page.document().styleName = "1";
+    change.page.document().styleText.clear();
     change.page.pageFile().applyPageStyle();
     change.page.showPageSettingsInInspector();
 }

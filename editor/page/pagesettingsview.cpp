@@ -11,20 +11,20 @@
 
 void TMDIChild::applyPageSettings()
 {
-    const questionpage::PageSize size = questionpage::pageSize(pageSettings);
+    const questionpage::PageSize size = questionpage::pageSize(document_.settings);
     layOutPage(size.width, size.height);
     // The settings' files are looked up first, so that the inspector shows where they were found.
-    pagePreview.loadTickCrossImages(pageSettings, filePath);
+    pagePreview.loadTickCrossImages(document_.settings, document_.filePath);
     showPageSettingsInInspector();
-    styleName = getTag(pageSettings, "QuestionStyle");
-    if (styleName.empty())
-        styleName = "1";
-    snapX = getTagInt(pageSettings, "xSnap", 0);
-    snapY = getTagInt(pageSettings, "ySnap", 0);
+    document_.styleName = getTag(document_.settings, "QuestionStyle");
+    if (document_.styleName.empty())
+        document_.styleName = "1";
+    snapX = getTagInt(document_.settings, "xSnap", 0);
+    snapY = getTagInt(document_.settings, "ySnap", 0);
     if (host.showGridChoice())
         drawGrid();
     // The box shows the stored approval before its handler listens, so showing it stores nothing.
-    const std::string approval = getTag(pageSettings, approvalTag());
+    const std::string approval = getTag(document_.settings, approvalTag());
     Approval->setCheckState(approval.empty() || approval == "0" ? Qt::Unchecked : Qt::Checked);
     connect(Approval, &QCheckBox::clicked, this, &TMDIChild::ApprovalCall, Qt::UniqueConnection);
 }

@@ -55,7 +55,7 @@ void TMDIChild::fillTextList()
     std::vector<ovObject*> objects;
     for (KindIndex kind : {KindIndex::text, KindIndex::button, KindIndex::menu, KindIndex::field, KindIndex::drag})
         for (auto& object : table(kind))
-            if (object && object->exists)
+            if (object && object->history.exists)
                 objects.push_back(object.get());
     const int height = ::fillTextList(TextPanel(), textPanel->width(), objects);
     TextPanel()->setMinimumHeight(height);

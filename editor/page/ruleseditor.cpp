@@ -7,7 +7,8 @@
 #include "feedbackrules.h"
 #include "integertext.h"
 #include "tagtext.h"
-#include "tmdichild.h"
+#include "pagedocument.h"
+#include "toolpage.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -207,7 +208,7 @@ void RulesEditor::build(int panelWidth)
 {
     width = panelWidth;
     int y = 0;
-    buildRuleRows(getTag(page.pageSettings, "fbRules"), y, 0);
+    buildRuleRows(getTag(document.settings, "fbRules"), y, 0);
     auto* add = makeRuleButton(panel(), addButtonName, languageText(addRuleCaption), 100, y, 0);
     QObject::connect(add, &QToolButton::clicked, add, [this, add] { fbButtonRulePress(add); });
     placeAddButton(y);
@@ -226,7 +227,7 @@ void RulesEditor::buildRuleRows(const std::string& rules, int& y, int firstRow)
     std::vector<std::string> objectNames;
     for (KindIndex kind : answerKinds)
         for (const auto& object : page.table(kind))
-            if (object && object->exists)
+            if (object && object->history.exists)
                 objectNames.push_back(nameOf(*object));
     sortIgnoringCase(objectNames);
     std::vector<std::string> objectItems{languageText(wholePageItem)};
@@ -234,7 +235,7 @@ void RulesEditor::buildRuleRows(const std::string& rules, int& y, int firstRow)
         objectItems.push_back(languageText(objectWord) + " " + name);
     std::vector<std::string> boxItems;
     for (const auto& box : page.table(KindIndex::feedback))
-        if (box && box->exists)
+        if (box && box->history.exists)
             boxItems.push_back(languageText(boxWord) + ": " + getTag(box->props, "FeedbackName"));
     sortIgnoringCase(boxItems);
     std::vector<std::string> actionItems, criterionItems;
@@ -295,7 +296,7 @@ ovObject* RulesEditor::answerObject(const std::string& key, bool byId) const
 {
     for (KindIndex kind : answerKinds)
         for (const auto& object : page.table(kind))
-            if (object && object->exists && (byId ? getTag(object->props, "id") : nameOf(*object)) == key)
+            if (object && object->history.exists && (byId ? getTag(object->props, "id") : nameOf(*object)) == key)
                 return object.get();
     return nullptr;
 }
@@ -429,11 +430,11 @@ std::string RulesEditor::rulesOfRows(int deletedRow)
 
 void RulesEditor::storeRules(const std::string& rules)
 {
-    if (rules == getTag(page.pageSettings, "fbRules"))
+    if (rules == getTag(document.settings, "fbRules"))
         return;
-    page.page().broadcastHistoryNumber();
-    page.page().addPageSettingsUndoStep(languageText(ruleStepCaption));
-    page.pageSettings = setTag(page.pageSettings, "fbRules", rules);
+    page.broadcastHistoryNumber();
+    page.addPageSettingsUndoStep(languageText(ruleStepCaption));
+    document.settings = setTag(document.settings, "fbRules", rules);
 }
 
 void RulesEditor::rebuildRows()
@@ -443,7 +444,7 @@ void RulesEditor::rebuildRows()
         if (child != add)
             delete child;
     int y = 0;
-    buildRuleRows(getTag(page.pageSettings, "fbRules"), y, 0);
+    buildRuleRows(getTag(document.settings, "fbRules"), y, 0);
     placeAddButton(y);
 }
 
@@ -465,13 +466,13 @@ void RulesEditor::fbButtonRulePress(QObject* sender)
         rebuildRows();
         row = firstFreeRow();
     }
-    const std::vector<std::string> rules = feedbackrules::cutRules(getTag(page.pageSettings, "fbRules"));
+    const std::vector<std::string> rules = feedbackrules::cutRules(getTag(document.settings, "fbRules"));
     if (row < 0 || static_cast<int>(rules.size()) >= feedbackrules::maxRules)
         return;
-    page.page().broadcastHistoryNumber();
-    page.page().addPageSettingsUndoStep(languageText(ruleStepCaption));
+    page.broadcastHistoryNumber();
+    page.addPageSettingsUndoStep(languageText(ruleStepCaption));
     const std::string newRule(feedbackrules::newRuleText);
-    page.pageSettings = setTag(page.pageSettings, "fbRules", feedbackrules::joinRules(rules) + newRule);
+    document.settings = setTag(document.settings, "fbRules", feedbackrules::joinRules(rules) + newRule);
     int y = add->y();
     buildRuleRows(newRule, y, row);
     placeAddButton(y);

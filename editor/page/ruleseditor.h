@@ -8,12 +8,13 @@
 class QListWidget;
 class QObject;
 class QWidget;
-class TMDIChild;
+class PageDocument;
+class ToolPage;
 class ovObject;
 
 class RulesEditor {
 public:
-    explicit RulesEditor(TMDIChild& page) : page(page) {}
+    RulesEditor(ToolPage& page, PageDocument& document) : page(page), document(document) {}
 
     // The title, a row per rule of fbRules and the add-rule button, on an emptied TextPanel of
     // width panelWidth.
@@ -50,7 +51,8 @@ private:
     // Every control but the add-rule button freed, and the rows built again from fbRules.
     void rebuildRows();
 
-    TMDIChild& page;
+    ToolPage& page;
+    PageDocument& document;
     int width = 0;
     // While rows are built or filled, their controls' change signals are not the author's edits.
     bool filling = false;

@@ -35,7 +35,7 @@ void TMDIChild::drawGrid()
 {
     if (state != pagestate::editing)
         return;
-    const QColor colour = toQColor(colourOf(getTag(pageSettings, "gridColour"), "clRed"));
+    const QColor colour = toQColor(colourOf(getTag(document_.settings, "gridColour"), "clRed"));
     removeGrid();
     // The grid spans the page window with its frame.
     const auto* outer = qobject_cast<const QMdiSubWindow*>(parentWidget());

@@ -53,7 +53,7 @@ void copyCarriedList(ToolPage& page, std::string carried, KindIndex kind, const 
 {
     page.broadcastHistoryNumber();
     for (auto& object : page.table(kind)) {
-        if (!object || !object->exists || (name && getTag(object->props, object->kind().nameTag) != *name))
+        if (!object || !object->history.exists || (name && getTag(object->props, object->kind().nameTag) != *name))
             continue;
         page.deselectAll();
         object->SetSelected(true);
@@ -75,7 +75,7 @@ void runTargetsCommand(ToolPage& page, KindIndex kind)
 {
     page.broadcastHistoryNumber();
     for (auto& object : page.table(kind)) {
-        if (!object || !object->exists || !object->selected)
+        if (!object || !object->history.exists || !object->selected)
             continue;
         if (auto* item = dynamic_cast<ovDrag*>(object.get()))
             item->MakeItemImage();
@@ -96,7 +96,7 @@ void PagePopUps::buildTargetsMenu(const std::string& kindLetter)
     } else {
         const std::string copyWord = languageText(kind->copyWord) + " ";
         for (auto& object : page.table(kind->kind)) {
-            if (!object || !object->exists)
+            if (!object || !object->history.exists)
                 continue;
             const std::string name = getTag(object->props, object->kind().nameTag);
             if (name == emptyValue)

@@ -37,7 +37,7 @@ THistory::THistory(QWidget* owner) : QWidget(owner, Qt::Tool)
     layout->addWidget(HistoryGrid);
     connect(HistoryGrid, &QTableWidget::cellClicked, this, [this](int row, int) {
         if (!HistorySelect(row) && page)
-            HistoryPosition(page->history().numbers().current());
+            HistoryPosition(page->document().numbers.current());
     });
     fillGrid();
 }
@@ -67,7 +67,7 @@ void THistory::fillGrid()
 {
     for (int r = 0; r < HistoryRows::rowCount; ++r) {
         const HistoryRows::Row empty;
-        const HistoryRows::Row& row = page ? page->history().rows().row(r) : empty;
+        const HistoryRows::Row& row = page ? page->document().rows.row(r) : empty;
         HistoryGrid->setItem(r, 0, new QTableWidgetItem(QString::fromStdString(row.number)));
         HistoryGrid->setItem(r, 1, new QTableWidgetItem(QString::fromStdString(codepage::toUtf8(row.caption))));
     }
@@ -84,7 +84,7 @@ void THistory::showPage(TMDIChild* shown)
     page = shown;
     fillGrid();
     if (page)
-        HistoryPosition(page->history().numbers().current());
+        HistoryPosition(page->document().numbers.current());
 }
 
 void THistory::rowsChanged(TMDIChild* changed, int row)
@@ -98,7 +98,7 @@ void THistory::rowsChanged(TMDIChild* changed, int row)
 void THistory::pageMoved(TMDIChild* moved)
 {
     if (moved == page)
-        HistoryPosition(page->history().numbers().current());
+        HistoryPosition(page->document().numbers.current());
 }
 
 void THistory::forgetPage(TMDIChild* closing)
@@ -114,7 +114,7 @@ void THistory::HistoryPosition(std::int32_t n)
 {
     if (!page)
         return;
-    const int row = page->history().rows().rowOf(n);
+    const int row = page->document().rows.rowOf(n);
     if (row < 0)
         return;
     selectRow(row, std::min(row - 20, 25));
@@ -124,15 +124,15 @@ bool THistory::HistorySelect(int row)
 {
     if (!page)
         return false;
-    const std::int32_t target = page->history().rows().numberAt(row);
+    const std::int32_t target = page->document().rows.numberAt(row);
     if (target < 1)
         return false;
-    const std::int32_t from = page->history().numbers().current();
+    const std::int32_t from = page->document().numbers.current();
     if (target == from)
         return true;
     const int direction = target > from ? 1 : -1;
     for (std::int32_t k = from; k != target + direction; k += direction)
-        page->history().goToHistoryState(k);
+        page->goToHistoryState(k);
     if (row == HistoryRows::rowCount - 1)
         page->Redo->setEnabled(false);
     if (row == 0)

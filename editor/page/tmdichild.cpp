@@ -8,7 +8,6 @@
 #include "objecttexts.h"
 #include "ovbackground.h"
 #include "ovtext.h"
-#include "pagecalls.h"
 #include "pageeditorhost.h"
 #include "pagestate.h"
 #include "paths.h"
@@ -16,7 +15,6 @@
 #include "questionpage.h"
 #include "tableobjects.h"
 #include "tagtext.h"
-#include "thistory.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -69,47 +67,24 @@ QToolButton* previewButton(QWidget* panel, const char* name)
 } // namespace
 
 TMDIChild::TMDIChild(PageEditorHost& pageHost, QWidget* owner)
-    : TMDIChild(pageHost, owner, std::make_unique<PageCalls>(*this))
+    : TMDIChild(pageHost, owner, makePageCalls(*this))
 {
 }
 
-TMDIChild::TMDIChild(PageEditorHost& pageHost, QWidget* owner, std::unique_ptr<PageCalls> calls)
+TMDIChild::TMDIChild(PageEditorHost& pageHost, QWidget* owner, std::unique_ptr<ToolPage> calls)
     : QWidget(owner), host(pageHost), pageCalls(std::move(calls)), toolPage(*pageCalls),
       pageSelection(toolPage,
                     {.selectionCommands = [this] { return std::vector{Cut, Copy, Duplicate, GroupMC, UngroupMC}; },
                      .popUpMenu = [this] { return pagePopUps->WinPop; },
                      .createObjects = [this](const std::string& blocks) { pageFile().createObjectsFromText(blocks, false, false); },
-                     .currentStep = [this] { return undoHistory->numbers().current(); },
-                     .markChangedOutsideHistory = [this] { undoHistory->markChangedOutsideHistory(); }}),
+                     .currentStep = [this] { return document_.numbers.current(); },
+                     .markChangedOutsideHistory = [this] { document_.markChangedOutsideHistory(); }}),
       pageKeys(toolPage, pageHost, pageSelection,
                {.focusNext = [this] { focusNextChild(); },
-                .markChangedOutsideHistory = [this] { undoHistory->markChangedOutsideHistory(); }})
+                .markChangedOutsideHistory = [this] { document_.markChangedOutsideHistory(); }})
 {
     buildForm();
     makeTables();
-    // The history works on the Undo and Redo actions buildForm made.
-    undoHistory = std::make_unique<PageHistory>(
-        page(), pageSettings, background, *Undo, *Redo,
-        PageHistory::Calls{
-            .objects = objectsIn(toolPage, historyOrder),
-            .savedObjects = [this] { return pageFile().savedObjects(); },
-            .settingsRestored =
-                [this] {
-                    applyPageSettings();
-                    pageFile().resolvePageStyle();
-                    pageFile().applyPageStyle();
-                },
-            .rowsChanged =
-                [this](int row) {
-                    if (THistory* window = host.historyWindow())
-                        window->rowsChanged(this, row);
-                },
-            .moved =
-                [this] {
-                    if (THistory* window = host.historyWindow())
-                        window->pageMoved(this);
-                },
-        });
     const auto startInTextList = [this] {
         state = pagestate::textList;
         EditStateTabs->setCurrentIndex(pagestate::textList);
@@ -117,11 +92,10 @@ TMDIChild::TMDIChild(PageEditorHost& pageHost, QWidget* owner, std::unique_ptr<P
     };
     pageFileParts = std::make_unique<PageFile>(
         page(), host,
-        PageFileWindow{pageSettings, filePath, styleName, styleText, background, *PRemoveMIC, *SaveDialog1,
+        PageFileWindow{document_, background, *PRemoveMIC, *SaveDialog1,
                        startInTextList, [this] { applyPageSettings(); }, [this] { showPageColour(); },
-                       [this] { menuLists->refreshReopenMenuAndCaption(); }, [this] { pagePreview.loadTickCrossImages(pageSettings, filePath); },
-                       [this] { return undoHistory->numbers().current(); },
-                       [this] { undoHistory->markSaved(); }});
+                       [this] { menuLists->refreshReopenMenuAndCaption(); }, [this] { pagePreview.loadTickCrossImages(document_.settings, document_.filePath); },
+                       [this] { document_.markSaved(); }});
     initNewPage();
 }
 
@@ -202,20 +176,21 @@ void TMDIChild::initNewPage()
     showNotesBox->setChecked(host.showNotesChoice());
     tabToNextText = false;
     closing = false;
-    undoHistory->start(languageText(5));
+    document_.startHistory(languageText(5));
+    enableUndoRedo();
     snapX = 30;
     snapY = 30;
-    filePath.clear();
-    pageSettings = questionpage::newPageSettings;
+    document_.filePath.clear();
+    document_.settings = questionpage::newPageSettings;
     showPageColour();
     page().enableSelectionCommands(false);
     if (!background)
-        background = std::make_unique<ovBackground>(pageCanvas, undoHistory->numbers().current());
+        background = std::make_unique<ovBackground>(document_.background, pageCanvas);
     if (inspectorInstalled()) {
         inspector().showInspectorTab("q");
         inspector().fillStylePictureList();
     }
-    pagePreview.loadTickCrossImages(pageSettings, filePath);
+    pagePreview.loadTickCrossImages(document_.settings, document_.filePath);
     menuLists->fillTestStylesMenu();
     menuLists->refreshReopenMenuAndCaption();
     menuLists->buildLanguageMenu();
@@ -280,7 +255,7 @@ void TMDIChild::moveEditToNextText()
     for (std::size_t pass = 0; pass < 2; ++pass) {
         for (std::size_t slot = pass == 0 ? start : 0; slot < texts.size(); ++slot) {
             auto* text = dynamic_cast<ovText*>(texts[slot].get());
-            if (text && text->exists && text->frame) {
+            if (text && text->history.exists && text->frame) {
                 pageSelection.selectObject(*text);
                 text->StartInPlaceEdit();
                 return;
@@ -308,13 +283,13 @@ QWidget* TMDIChild::TextPanel()
 void TMDIChild::showPageSettingsInInspector()
 {
     if (inspectorInstalled())
-        inspector().showPageSettings(pageSettings + (background ? background->SaveToText() : std::string()));
+        inspector().showPageSettings(document_.settings + (background ? background->SaveToText() : std::string()));
 }
 
 void TMDIChild::showPageColour()
 {
     QPalette colours = pageCanvas->palette();
-    colours.setColor(QPalette::Window, toQColor(colourOf(getTag(pageSettings, "bgColour"), "clWhite")));
+    colours.setColor(QPalette::Window, toQColor(colourOf(getTag(document_.settings, "bgColour"), "clWhite")));
     pageCanvas->setPalette(colours);
 }
 
@@ -334,14 +309,14 @@ void TMDIChild::closeEvent(QCloseEvent* event)
 bool TMDIChild::hasChangesToSave()
 {
     pageSelection.deselectAll();
-    return undoHistory->modified();
+    return document_.modified();
 }
 
 bool TMDIChild::FormCloseSaveChanges()
 {
     if (!hasChangesToSave())
         return true;
-    std::string name = paths::fileName(filePath);
+    std::string name = paths::fileName(document_.filePath);
     name = name.size() > 4 ? name.substr(0, name.size() - 4) : std::string();
     if (name.empty())
         name = languageText(2);
@@ -368,6 +343,8 @@ void TMDIChild::FormClose()
 
 void TMDIChild::freeAllObjects()
 {
+    // The window is going: its page need not be drawn again as each control leaves it.
+    pageCanvas->hide();
     if (background) {
         background->DestroyControls();
         background.reset();
@@ -376,10 +353,10 @@ void TMDIChild::freeAllObjects()
     for (Table& cells : tables)
         for (auto& object : cells)
             object.reset();
+    document_.objects.clear();
     pageSelection.setCurrentObject(nullptr);
     pagePreview.forgetSelections();
-    if (THistory* history = host.historyWindow())
-        history->forgetPage(this);
+    leaveHistoryWindow();
 }
 
 // --- Tables ---
@@ -391,11 +368,11 @@ void TMDIChild::forEachObject(const KindOrder& order, const std::function<void(o
 
 void TMDIChild::setPageStyle(const std::string& style, const std::string& text)
 {
-    styleName = style;
-    styleText = text;
+    document_.styleName = style;
+    document_.styleText = text;
 }
 
 void TMDIChild::setPageSetting(const std::string& tag, const std::string& value)
 {
-    pageSettings = setTag(pageSettings, tag, value);
+    document_.settings = setTag(document_.settings, tag, value);
 }

@@ -1,10 +1,11 @@
 #pragma once
-// The page window (TMDIChild): one open question page in the main window's MDI area. It owns
-// the page's settings text, its background and its objects in fixed tables, its undo history
-// and its state (text list, feedback view, editing, preview), and serves what the page objects
-// and the tool windows call on the page through its PageCalls (page()). The rules it follows live
-// in plain classes and parts: the page file (questionpage, PageFile), the undo history
-// (PageHistory) and the preview (PagePreview).
+// The page window (TMDIChild): one open question page in the main window's MDI area, the view
+// of the page document it keeps (the settings, the file, the style, the objects' texts and the
+// undo history). It holds the page's background and objects as widgets in fixed tables and its
+// state (text list, feedback view, editing, preview), and serves what the page objects and the
+// tool windows call on the page through its PageCalls (page()). The rules it follows live in
+// plain classes and parts: the page document, the page file (PageFile) and the preview
+// (PagePreview).
 
 #include "answerrecord.h"
 #include "feedbackboxes.h"
@@ -14,7 +15,6 @@
 #include "pagefile.h"
 #include "pagedocumentfile.h"
 #include "pagebroadcasts.h"
-#include "pagehistory.h"
 #include "pagekinds.h"
 #include "pagepreview.h"
 #include "pagepopups.h"
@@ -111,17 +111,12 @@ public:
     PagePreview& preview() { return pagePreview; }
 
     // --- The page ---
+    // The page itself: its settings, file, style, the texts of its objects and its undo history.
+    PageDocument& document() { return document_; }
+    const PageDocument& document() const { return document_; }
     std::unique_ptr<ovBackground> background;
     std::string questionAudioPath;
     bool closing = false;
-    std::string pageSettings;
-    std::string filePath;
-    std::string styleName;
-    std::string styleText;
-    // The undo history: its numbers, the settings' states, the history window's rows, and
-    // whether the page has changes not saved.
-    PageHistory& history() { return *undoHistory; }
-    const PageHistory& history() const { return *undoHistory; }
     // Ends a text being edited in place (what was typed counts as a change), then whether the page
     // has changes not saved: what the close question, the editor's close and Save all go by.
     bool hasChangesToSave();
@@ -219,7 +214,17 @@ public:
     // The relays to the objects of one kind.
     ObjectRelays& relays() { return relays_; }
 
-    // --- The undo history ---
+    // --- The undo history (the document's; the window shows where it stands) ---
+    // Opens the document's step n under caption, freeing the objects it leaves out of reach.
+    void addUndoStep(std::int32_t n, const std::string& caption);
+    // Steps the page to n (in the editing state) when n is reachable, and shows it.
+    void goToHistoryState(std::int32_t n);
+    void UndoClick() { goToHistoryState(document_.numbers.current() - 1); }
+    void RedoClick() { goToHistoryState(document_.numbers.current() + 1); }
+    // Opens a step that keeps the page settings as they are, before they change, under caption.
+    void addPageSettingsUndoStep(const std::string& caption);
+    // The document's one step for an edit of its texts, shown.
+    void editAsOneStep(const std::string& caption, const std::function<void(PageDocument&)>& edit);
 
     // --- Editing ---
     // The inspector shows the page settings, with the background's element.
@@ -251,7 +256,9 @@ public:
 
 protected:
     // A page window whose page calls go through calls (which forwards to this window).
-    TMDIChild(PageEditorHost& host, QWidget* owner, std::unique_ptr<PageCalls> calls);
+    TMDIChild(PageEditorHost& host, QWidget* owner, std::unique_ptr<ToolPage> calls);
+    // The page calls that forward to window (pagecalls.cpp).
+    static std::unique_ptr<ToolPage> makePageCalls(TMDIChild& window);
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override { pageKeys.shapeKeyDown(event); }
     void keyReleaseEvent(QKeyEvent* event) override { pageKeys.shapeKeyUp(event); }
@@ -277,6 +284,8 @@ private:
     void moveEditToNextText();
     // The tables of a new window: every slot free.
     void makeTables();
+    // A new, empty object of the document for the object of kind made in slot, in its saved place.
+    DocumentObject& addDocumentObject(KindIndex kind, std::size_t slot);
     // A change of one of the page-setting tags (pagesettingedits.cpp); false for any other tag,
     // and for a style change that goes on to the objects.
     bool changePageSetting(const std::string& tag, const std::string& value, const std::string& given);
@@ -287,9 +296,19 @@ private:
     void takeIntoObjectClipboard(const std::string& text);
     void pastePicture(const QImage& image);
 
+    // The history moved to a new step in the history window's row: Undo and Redo follow, and
+    // the history window shows the row.
+    void historyChanged(int row);
+    void enableUndoRedo();
+    // The object that shows model loses its controls and its slot; the page forgets it.
+    void freeObjectOf(const DocumentObject& model);
+    // The history window no longer shows the page.
+    void leaveHistoryWindow();
+
     friend class PageCalls;
     PageEditorHost& host;
-    std::unique_ptr<PageCalls> pageCalls;
+    PageDocument document_;
+    std::unique_ptr<ToolPage> pageCalls;
     // The page calls as the parts take them.
     ToolPage& toolPage;
     ObjectRelays relays_{toolPage};
@@ -300,7 +319,6 @@ private:
     int snapY = 30;
     bool tabToNextText = false;
     std::unique_ptr<PageFile> pageFileParts;
-    std::unique_ptr<PageHistory> undoHistory;
     PageSelection pageSelection;
     // Made with the menu bar (buildQuestionMenu), whose edit commands and menus they take.
     std::unique_ptr<PagePopUps> pagePopUps;
@@ -308,5 +326,5 @@ private:
     PagePreview pagePreview{toolPage, host};
     PageKeys pageKeys;
     std::vector<QPointer<ShapeWidget>> gridShapes;
-    RulesEditor rulesEditor{*this};
+    RulesEditor rulesEditor{toolPage, document_};
 };

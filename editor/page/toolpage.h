@@ -6,12 +6,13 @@
 // serves it through its PageCalls, so the tools need not know it; toolpages.h gives the page
 // windows as tool pages.
 
-#include "pagekinds.h"
+#include "kindindex.h"
 #include "pagewindow.h"
 
 struct PageDocument;
 
 #include <QPointer>
+#include <QWidget>
 
 #include <functional>
 #include <memory>

@@ -46,7 +46,7 @@ std::string pictureReferences(ToolPage& page)
         if (!picture)
             continue;
         references += picture->props;
-        for (const std::string& earlier : picture->historyTexts)
+        for (const std::string& earlier : picture->history.historyTexts)
             references += earlier;
     }
     return references;
@@ -100,7 +100,7 @@ void PageCaptureConversion::convertCapture(TovCapture& window)
 void PageCaptureConversion::placeCapture(TovCapture& window, ToolPage& page, int& left, int& top)
 {
     for (const auto& shape : page.table(KindIndex::shape)) {
-        if (!shape || !shape->exists || !shape->selected)
+        if (!shape || !shape->history.exists || !shape->selected)
             continue;
         left = getTagInt(shape->props, "ShapeLeft", 0);
         top = getTagInt(shape->props, "ShapeTop", 0);

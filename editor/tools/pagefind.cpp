@@ -52,7 +52,7 @@ ovObject* existingObject(ToolPage& page, KindIndex kind, int slot)
     if (slot < 0 || static_cast<std::size_t>(slot) >= objects.size())
         return nullptr;
     ovObject* object = objects[static_cast<std::size_t>(slot)].get();
-    return object && object->exists ? object : nullptr;
+    return object && object->history.exists ? object : nullptr;
 }
 
 // Selects length bytes of the stored text from start (counted from 0) in the in-place editor.

@@ -81,7 +81,7 @@ void visitSearchedValues(ToolPage& page, int which,
         ToolPage::Table& objects = page.table(kind);
         for (std::size_t slot = 0; slot < objects.size(); ++slot) {
             ovObject* object = objects[slot].get();
-            if (!object || !object->exists)
+            if (!object || !object->history.exists)
                 continue;
             for (const SearchedValue& row : objectValues)
                 if (row.kind == kind && searchedUnder(row.property, which)

@@ -156,7 +156,7 @@ ovObject* TovSpell::itemObject(const SpellItem& item) const
     if (item.objectIndex < 0 || static_cast<std::size_t>(item.objectIndex) >= objects.size())
         return nullptr;
     ovObject* object = objects[static_cast<std::size_t>(item.objectIndex)].get();
-    return object && object->exists ? object : nullptr;
+    return object && object->history.exists ? object : nullptr;
 }
 
 void TovSpell::nextSpellItem()

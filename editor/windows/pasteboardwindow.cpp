@@ -27,7 +27,7 @@ public:
             return std::nullopt;
         std::vector<std::string> names;
         for (const auto& object : page->table(KindIndex::text))
-            if (object && object->exists)
+            if (object && object->history.exists)
                 if (std::string name = getTag(object->props, "textName"); name != emptyName)
                     names.push_back(std::move(name));
         return names;

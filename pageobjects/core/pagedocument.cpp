@@ -2,9 +2,19 @@
 
 #include "questionpage.h"
 
+#include <algorithm>
+
 PageDocument::PageDocument()
     : settings(questionpage::newPageSettings), background{"ovBackground", defaultBackground(), {}, -1}
 {
+}
+
+void PageDocument::startHistory(const std::string& firstCaption)
+{
+    numbers = HistoryNumbers();
+    settingsHistory = SettingsHistory();
+    rows.start(firstCaption);
+    changedOutsideHistory = false;
 }
 
 void PageDocument::markSaved()
@@ -13,65 +23,134 @@ void PageDocument::markSaved()
     changedOutsideHistory = false;
 }
 
-namespace {
-
-// What opening step k + 1 does to an object's history: a text the step changed keeps its text
-// before (before) under k; the states beyond k, and an older state at k, are dropped.
-void recordStep(DocumentObject& object, const std::string& before, std::int32_t k)
+void PageDocument::broadcastStep()
 {
-    PropertyHistory& history = object.history;
-    history.historyPos = k;
-    const bool changed = object.props != before;
-    if (changed)
-        history.pushHistoryState(before);
-    history.truncateHistory(changed);
+    background.history.historyPos = numbers.current();
+    for (DocumentObject& object : objects)
+        object.history.historyPos = numbers.current();
 }
 
-void takeStateOf(DocumentObject& object, std::int32_t n, std::int32_t left)
+namespace {
+
+// The object that stored its text for the step being opened keeps that state: it is the one
+// undo brings back. Every other state at or beyond the current step belongs to the undone steps.
+void truncate(PropertyHistory& history)
 {
-    object.history.historyPos = left;
-    object.history.takeTextOf(n, object.props);
+    history.truncateHistory(history.tookSnapshotForNextStep());
 }
 
 } // namespace
 
-bool PageDocument::step(const std::function<void(PageDocument&)>& edit)
+int PageDocument::openStep(std::int32_t n, const std::string& caption, const ObjectVisit& freeing)
 {
-    const std::string settingsBefore = settings;
-    const std::string backgroundBefore = background.props;
-    std::vector<std::string> before;
-    before.reserve(objects.size());
-    for (const DocumentObject& object : objects)
-        before.push_back(object.props);
-    edit(*this);
-    bool changed = settings != settingsBefore || background.props != backgroundBefore;
-    for (std::size_t i = 0; i < objects.size() && !changed; ++i)
-        changed = objects[i].props != before[i];
-    if (!changed)
+    const std::int32_t openedFrom = numbers.openStep(n);
+    std::vector<DocumentObject*> outlived;
+    for (DocumentObject& object : objects) {
+        if (object.history.outlivedHistory(openedFrom, numbers.newest()))
+            outlived.push_back(&object);
+        else
+            truncate(object.history);
+    }
+    for (DocumentObject* object : outlived) {
+        if (freeing)
+            freeing(*object);
+        objects.remove(*object);
+    }
+    truncate(background.history);
+    // The settings of the undone steps go with them, as the objects' states do.
+    settingsHistory.dropAfter(openedFrom);
+    return rows.add(numbers.current(), caption);
+}
+
+bool PageDocument::step(const std::function<void(PageDocument&)>& edit, const std::string& caption,
+                        const ObjectVisit& freeing)
+{
+    // The edit sees the page as a save writes it: the objects deleted in earlier steps are not
+    // part of it.
+    PageDocument edited;
+    edited.settings = settings;
+    edited.background = background;
+    edited.filePath = filePath;
+    edited.styleName = styleName;
+    edited.styleText = styleText;
+    std::vector<DocumentObject*> existing;
+    for (DocumentObject& object : objects) {
+        if (object.history.exists) {
+            existing.push_back(&object);
+            edited.objects.push_back({object.element, object.props, {}, object.placedTarget});
+        }
+    }
+    edit(edited);
+    std::vector<std::size_t> changed;
+    for (std::size_t i = 0; i < existing.size(); ++i)
+        if (edited.objects[i].props != existing[i]->props)
+            changed.push_back(i);
+    const bool settingsChanged = edited.settings != settings;
+    const bool backgroundChanged = edited.background.props != background.props;
+    if (changed.empty() && !settingsChanged && !backgroundChanged)
         return false;
+    broadcastStep();
     const std::int32_t k = numbers.current();
-    settingsHistory.dropAfter(numbers.openStep(k + 1));
-    if (settings != settingsBefore)
-        settingsHistory.store(k, settingsBefore);
-    recordStep(background, backgroundBefore, k);
-    for (std::size_t i = 0; i < objects.size(); ++i)
-        recordStep(objects[i], before[i], k);
+    for (std::size_t i : changed)
+        existing[i]->history.pushHistoryState(existing[i]->props);
+    if (backgroundChanged)
+        background.history.pushHistoryState(background.props);
+    openStep(k + 1, caption, freeing);
+    if (settingsChanged) {
+        settingsHistory.store(k, settings);
+        settings = std::move(edited.settings);
+    }
+    for (std::size_t i : changed)
+        existing[i]->props = std::move(edited.objects[i].props);
+    if (backgroundChanged)
+        background.props = std::move(edited.background.props);
+    broadcastStep();
     return true;
 }
 
-bool PageDocument::goToStep(std::int32_t n)
+DocumentObject& PageDocument::addObject(std::string_view element, std::string props, const std::string& caption,
+                                        const ObjectVisit& freeing)
+{
+    broadcastStep();
+    openStep(numbers.current() + 1, caption, freeing);
+    broadcastStep();
+    const auto savedPlace = [](std::string_view kind) {
+        return std::ranges::find(questionpage::savedKinds, kind) - questionpage::savedKinds.begin();
+    };
+    const auto next = std::ranges::find_if(objects, [&](const DocumentObject& object) {
+        return savedPlace(object.element) > savedPlace(element);
+    });
+    DocumentObject& added = objects.insertBefore(next == objects.end() ? nullptr : &*next,
+                                                 {element, std::move(props), {}, -1});
+    added.history.historyPos = added.history.createdAt = numbers.current();
+    return added;
+}
+
+void PageDocument::deleteObject(DocumentObject& object, const std::string& caption, const ObjectVisit& freeing)
+{
+    broadcastStep();
+    openStep(numbers.current() + 1, caption, freeing);
+    broadcastStep();
+    object.history.exists = false;
+    object.history.deletedAt = numbers.current();
+}
+
+PageDocument::StepMove PageDocument::goToStep(std::int32_t n, const StepObjects& stepObjects)
 {
     if (!numbers.reachable(n))
-        return false;
-    if (n == numbers.current())
-        return true;
+        return {};
+    // Each text taken from step n keeps the one it replaces under the step left.
+    broadcastStep();
     const std::int32_t left = numbers.current();
     numbers.stepTo(n);
-    takeStateOf(background, n, left);
-    for (DocumentObject& object : objects)
-        takeStateOf(object, n, left);
-    settingsHistory.restore(n, left, settings);
-    return true;
+    if (stepObjects) {
+        stepObjects(n);
+    } else {
+        background.goToStep(n);
+        for (DocumentObject& object : objects)
+            object.goToStep(n);
+    }
+    return {.reached = true, .settingsChanged = settingsHistory.restore(n, left, settings)};
 }
 
 std::string defaultBackground()

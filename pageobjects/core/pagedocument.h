@@ -2,10 +2,12 @@
 // A question page as the editor edits it, without any widget: the page settings, the background
 // and the objects as their property texts in the order the page file holds them, the undo
 // history of the settings and of each object, the file the page belongs to and whether it has
-// changes not saved. Reading and writing page files is pagedocumentfile.h's.
+// changes not saved. The page window is a view of one; every undo step of the page is one of
+// its steps. Reading and writing page files is pagedocumentfile.h's.
 
+#include "documentobjects.h"
 #include "historynumbers.h"
-#include "propertyhistory.h"
+#include "historyrows.h"
 #include "settingshistory.h"
 
 #include <cstdint>
@@ -13,16 +15,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-// An object of the page (or its background): its element and its property text.
-struct DocumentObject {
-    std::string_view element; // "ovShape"; a name with static storage
-    std::string props;
-    PropertyHistory history;
-    // A drag item: the target it lies on in a page window's preview, which a save keeps as its
-    // answer; -1 for none.
-    int placedTarget = -1;
-};
 
 class PageDocument {
 public:
@@ -32,27 +24,68 @@ public:
     std::string settings;
     DocumentObject background;
     // The kinds in the order of objecttexts::storedKinds, each kind's objects in the order read.
-    std::vector<DocumentObject> objects;
+    DocumentObjects objects;
     // The page file; "" for a page never saved.
     std::string filePath;
+    // The test style the page's objects take ("0" the master style, "1" none, else a style's
+    // name) and that style's page text, as the editor resolved them.
+    std::string styleName;
+    std::string styleText;
 
+    // The page's history: its step numbers, the settings' states and the history window's rows.
+    // Each object's states are in its own history.
     HistoryNumbers numbers;
     SettingsHistory settingsHistory;
+    HistoryRows rows;
+
+    // Told of an object of the document, such as one the history is about to free.
+    using ObjectVisit = std::function<void(DocumentObject&)>;
+    // What a view does to its objects as the page goes to a step: each object takes its state
+    // there (DocumentObject::goToStep), the view's controls with it.
+    using StepObjects = std::function<void(std::int32_t n)>;
+
+    // A page just opened or made: step 1 alone, under firstCaption, with nothing to save.
+    void startHistory(const std::string& firstCaption);
+
+    // Copies the current step number into the background's and every object's history, so that
+    // a text stored before a change is stored under it.
+    void broadcastStep();
+
+    // Opens step n under caption, after the objects the change makes stored their texts before
+    // it; an n not above the current step only names the step again. The undone steps go out of
+    // reach: an object that can no longer come back is freed (freeing is told first), the
+    // others, the background and the settings lose their states beyond the current step.
+    // Returns the step's row.
+    int openStep(std::int32_t n, const std::string& caption, const ObjectVisit& freeing = {});
 
     // One step of the page's history, as one action of the author's makes it: edit changes the
-    // texts of the settings, the background and the objects (it neither adds nor removes
-    // objects); each text it changed keeps its text before under the step the page was at, and
-    // the page moves on to the next step, which leaves the undone steps out of reach. An edit
-    // that changes nothing opens no step. True when a step was opened.
-    bool step(const std::function<void(PageDocument&)>& edit);
-    // The page as it was at step n (from numbers.oldest() to numbers.newest()); false, with the
-    // page unchanged, for a step out of reach.
-    bool goToStep(std::int32_t n);
-    bool undo() { return goToStep(numbers.current() - 1); }
-    bool redo() { return goToStep(numbers.current() + 1); }
+    // texts of the settings, the background and the objects that exist (it neither adds nor
+    // removes objects); each text it changed keeps its text before under the current step, and
+    // the page opens the next step under caption. An edit that changes nothing opens no step.
+    // True when a step was opened.
+    bool step(const std::function<void(PageDocument&)>& edit, const std::string& caption = {},
+              const ObjectVisit& freeing = {});
+    // A new object, added in one step under caption after the objects of its kind; returns it.
+    DocumentObject& addObject(std::string_view element, std::string props, const std::string& caption = {},
+                              const ObjectVisit& freeing = {});
+    // The object deleted in one step under caption; undo brings it back.
+    void deleteObject(DocumentObject& object, const std::string& caption = {}, const ObjectVisit& freeing = {});
+
+    // Where going to a step took the page.
+    struct StepMove {
+        bool reached = false;
+        bool settingsChanged = false;
+        explicit operator bool() const { return reached; }
+    };
+    // The page as it was at step n (from numbers.oldest() to numbers.newest()): the settings,
+    // the background and the objects by stepObjects (each object's goToStep when there is no
+    // view). Not reached, with the page unchanged, for a step out of reach.
+    StepMove goToStep(std::int32_t n, const StepObjects& stepObjects = {});
+    StepMove undo() { return goToStep(numbers.current() - 1); }
+    StepMove redo() { return goToStep(numbers.current() + 1); }
 
     // Changes not saved: the history away from the saved step, or a change the history does not
-    // record.
+    // record (grouping, the field order).
     bool modified() const { return numbers.modified() || changedOutsideHistory; }
     void markChangedOutsideHistory() { changedOutsideHistory = true; }
     void markSaved();

@@ -43,22 +43,28 @@ Status faultStatus(questionpage::PageFault fault)
 
 // The objects the kinds take, made in the order read (which is the order their ids are made
 // in), then kind by kind in the saved order.
-std::vector<DocumentObject> objectsOf(std::vector<questionpage::ObjectElement>& elements,
-                                      const std::function<std::string(std::string_view)>& newId)
+DocumentObjects objectsOf(std::vector<questionpage::ObjectElement>& elements,
+                          const std::function<std::string(std::string_view)>& newId)
 {
-    std::vector<DocumentObject> objects;
-    for (questionpage::ObjectElement& element : elements) {
-        if (objecttexts::makesObject(element.kind, element.props))
-            objects.push_back({element.kind, objecttexts::asLoaded(element.kind, std::move(element.props), newId), {}, -1});
-    }
-    const auto savedPlace = [](const DocumentObject& object) {
-        return std::ranges::find(questionpage::savedKinds, object.element) - questionpage::savedKinds.begin();
+    const auto savedPlace = [](std::string_view kind) {
+        return static_cast<std::size_t>(std::ranges::find(questionpage::savedKinds, kind) - questionpage::savedKinds.begin());
     };
-    std::ranges::stable_sort(objects, {}, savedPlace);
-    return objects;
+    std::vector<std::string> texts(elements.size());
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        questionpage::ObjectElement& element = elements[i];
+        if (objecttexts::makesObject(element.kind, element.props))
+            texts[i] = objecttexts::asLoaded(element.kind, std::move(element.props), newId);
+    }
+    // Kind by kind, each object made once in its place: an object with its history is large.
+    DocumentObjects sorted;
+    for (std::size_t place = 0; place <= questionpage::savedKinds.size(); ++place)
+        for (std::size_t i = 0; i < elements.size(); ++i)
+            if (savedPlace(elements[i].kind) == place && !texts[i].empty())
+                sorted.push_back({elements[i].kind, std::move(texts[i]), {}, -1});
+    return sorted;
 }
 
-std::vector<questionpage::NamedBox> boxesOf(const std::vector<DocumentObject>& objects)
+std::vector<questionpage::NamedBox> boxesOf(const DocumentObjects& objects)
 {
     std::vector<questionpage::NamedBox> boxes;
     for (const DocumentObject& object : objects)
@@ -71,8 +77,8 @@ std::vector<questionpage::NamedBox> boxesOf(const std::vector<DocumentObject>& o
 
 Read read(std::string_view fileText, const std::function<std::string(std::string_view)>& newId)
 {
-    const questionpage::PageFault fault = questionpage::pageFault(fileText);
-    if (const Status status = faultStatus(fault); status != Status::Ok)
+    // The parts are judged as they are read below, which leaves out what damagedParts counts.
+    if (const Status status = faultStatus(questionpage::faultBesideParts(fileText)); status != Status::Ok)
         return refused(status);
     // Settings that held only the version are empty now: the page, whole as stored, takes the
     // defaults of a new page.
@@ -88,7 +94,7 @@ Read read(std::string_view fileText, const std::function<std::string(std::string
         document.background.props = std::move(elements.background);
     document.objects = objectsOf(elements.objects, newId);
     document.settings = withRulesLinked(std::move(document.settings), boxesOf(document.objects));
-    read.partsLeftOut = fault == questionpage::PageFault::DamagedParts;
+    read.partsLeftOut = elements.damaged > 0;
     return read;
 }
 

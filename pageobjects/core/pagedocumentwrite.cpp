@@ -22,19 +22,22 @@ void prepareForSave(PageDocument& document, const std::function<std::string(std:
 {
     const std::string title = objecttexts::pageTitle(document.filePath);
     for (DocumentObject& object : document.objects) {
-        if (object.element == "ovText")
+        if (object.element == "ovText" && object.history.exists)
             object.props = objecttexts::withFileNameShown(std::move(object.props), title);
     }
     document.settings = savedSettings(std::move(document.settings), document.filePath, digestOf);
     for (DocumentObject& object : document.objects)
-        object.props = objecttexts::asSaved(object.element, std::move(object.props), document.filePath, object.placedTarget);
+        if (object.history.exists)
+            object.props = objecttexts::asSaved(object.element, std::move(object.props), document.filePath, object.placedTarget);
 }
 
 std::string write(const PageDocument& document)
 {
     std::string elements = questionpage::element(document.background.element, document.background.props);
+    // An object deleted in a step the history can still undo is kept, but not written.
     for (const DocumentObject& object : document.objects)
-        elements += questionpage::element(object.element, object.props);
+        if (object.history.exists)
+            elements += questionpage::element(object.element, object.props);
     return questionpage::pageText(document.settings, elements);
 }
 

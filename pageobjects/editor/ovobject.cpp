@@ -26,8 +26,8 @@ bool rangesTouch(int frameStart, int frameEnd, int bandStart, int bandEnd)
 
 } // namespace
 
-ovObject::ovObject(const ObjectKind& kind)
-    : kind_(kind)
+ovObject::ovObject(const ObjectKind& kind, DocumentObject& model)
+    : model(model), props(model.props), history(model.history), kind_(kind)
 {
 }
 
@@ -61,9 +61,9 @@ void ovObject::loadFromProps(QWidget* parent, int state, std::int32_t position, 
     groupID = getTag(props, "groupID");
     selected = select;
     grabX = grabY = dragMode = 0;
-    nextHistoryPos = 0;
+    history.nextHistoryPos = 0;
     mode = state;
-    historyPos = createdAt = position;
+    history.historyPos = history.createdAt = position;
     readLockAndLayer();
 }
 
@@ -94,7 +94,7 @@ void ovObject::showSelectionLook(bool select)
 
 void ovObject::MouseDownAt(int x, int y, const std::string& group)
 {
-    if (mode != pagestate::editing || !exists || !frame)
+    if (mode != pagestate::editing || !history.exists || !frame)
         return;
     if (!selected && group != groupID)
         return;
@@ -131,7 +131,7 @@ std::string ovObject::undoCaption(const std::string&) const
 
 void ovObject::selectIfInRect(int x1, int y1, int x2, int y2)
 {
-    if (mode != pagestate::editing || !exists || !frame)
+    if (mode != pagestate::editing || !history.exists || !frame)
         return;
     if (getTag(props, "feedback").size() >= 2)
         return;
@@ -146,7 +146,7 @@ void ovObject::selectIfInRect(int x1, int y1, int x2, int y2)
 
 void ovObject::setGroupID(const std::string& newID)
 {
-    const bool takes = newID.empty() ? (selected || groupFrame) : (selected && exists);
+    const bool takes = newID.empty() ? (selected || groupFrame) : (selected && history.exists);
     if (!takes)
         return;
     groupID = newID;
@@ -157,7 +157,7 @@ void ovObject::setGroupID(const std::string& newID)
 
 void ovObject::showGroupFrame(const std::string& group)
 {
-    if (group != groupID || !exists || !frame)
+    if (group != groupID || !history.exists || !frame)
         return;
     if (!groupFrame)
         groupFrame = new ShapeWidget(parentControl);
@@ -177,7 +177,7 @@ void ovObject::hideGroupFrame()
 
 std::string ovObject::SaveToText()
 {
-    if (!exists)
+    if (!history.exists)
         return {};
     const std::string element = kind_.element;
     return "<" + element + ">" + props + "</" + element + ">\r\n";
@@ -192,7 +192,7 @@ void ovObject::DeleteIfSelected()
 void ovObject::Delete()
 {
     SetSelected(false);
-    exists = false;
-    deletedAt = historyPos;
+    history.exists = false;
+    history.deletedAt = history.historyPos;
     DestroyControls();
 }

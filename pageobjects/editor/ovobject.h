@@ -1,17 +1,18 @@
 #pragma once
 // The base of the ten kinds of page object (background, text, shape, picture, answer field,
-// answer button, video, drag item, feedback box, menu). An object keeps its whole stored state in
-// one property text (props); the base adds its place in the page's undo history, its identity
-// and group, the controls it has on the page, the editing frame, the group frame, rubber-band
-// selection, and its animation in the editor and the preview.
+// answer button, video, drag item, feedback box, menu): the view of one object of the page's
+// document. Its whole stored state is its document object's property text (props) and that
+// text's history, which the document owns; the object adds its identity and group, the controls
+// it has on the page, the editing frame, the group frame, rubber-band selection, and its
+// animation in the editor and the preview.
 //
 // The page window (PageWindow) owns the objects, calls their operations and frees them; the
 // objects call back only into their page window, the inspector and the main window.
 
 #include "animatedcontent.h"
 #include "animationplayback.h"
+#include "documentobjects.h"
 #include "objectkind.h"
-#include "propertyhistory.h"
 #include "shapewidget.h"
 
 #include <QPoint>
@@ -33,22 +34,26 @@ struct Styles;
 
 class PageWindow;
 
-class ovObject : public PropertyHistory, public AnimationPlayback, public AnimatedContent {
+class ovObject : public AnimationPlayback, public AnimatedContent {
 public:
-    explicit ovObject(const ObjectKind& kind);
+    // The object shows model, which outlives it.
+    ovObject(const ObjectKind& kind, DocumentObject& model);
     ~ovObject() override;
     ovObject(const ovObject&) = delete;
     ovObject& operator=(const ovObject&) = delete;
 
     const ObjectKind& kind() const { return kind_; }
 
-    // --- Fields (the history fields come from PropertyHistory, playback from AnimationPlayback) ---
+    // --- Fields (playback comes from AnimationPlayback) ---
+    // The document object the object shows, its property text and the text's history.
+    DocumentObject& model;
+    std::string& props;
+    PropertyHistory& history;
     bool selected = false;
     // 1: the object may be neither moved nor resized in the editor.
     std::int32_t lockPosition = 0;
     // The page state the controls were last built for (pagestate.h).
     std::int32_t mode = 0;
-    std::string props;
     // The group; "" for none. Kept with the groupID tag of props.
     std::string groupID;
     // Holds the object's controls: the page area or the area of a feedback box; null without controls.
@@ -126,17 +131,16 @@ public:
     // Moves a selected object or group member by one pixel ("arrowLeft", "arrowRight",
     // "arrowUp", "arrowDown"); stored only when the key is released (ApplyInspectorEdit).
     virtual void NudgeWithArrows(const std::string& key, const std::string& group);
-    // Steps the object to history number n (the page steps one number at a time).
+    // Steps the object to history number n (its document object takes its state there) and
+    // shows it as it is there.
     virtual void GoToHistoryState(std::int32_t n);
     // The object's element for the page file, or "" when it does not exist at the current step.
     virtual std::string SaveToText();
     virtual void DeleteIfSelected();
     virtual void Delete();
-    // Called for every object when the page opens a step.
-    virtual void truncateHistory();
 
     // Stores props in the history under historyPos.
-    void pushHistoryState() { PropertyHistory::pushHistoryState(props); }
+    void pushHistoryState() { history.pushHistoryState(props); }
 
     // Four tags stored as one step: width and height, then left and top. The caption is language
     // text sizeCaption when the size changes, else moveCaption for a move (76 for a grouped

@@ -37,7 +37,7 @@ void deleteAll(std::vector<Pointer>& controls, std::size_t from = 0)
 
 void ovObject::animationStep()
 {
-    if (stepTick < 0 || !exists || noteHidden || mode != pagestate::preview)
+    if (stepTick < 0 || !history.exists || noteHidden || mode != pagestate::preview)
         return;
     playTick(props, *this);
 }
@@ -60,7 +60,7 @@ void ovObject::addAnimationStep(const std::string& command, std::int32_t left, s
         // A deletion is one undo step of its own, as adding and changing a step are: without it the
         // next undo would take back the deletion together with the edit before it.
         pushHistoryState();
-        ownerPage().addUndoStep(nextHistoryPos, undoCaption(stepTag(n)));
+        ownerPage().addUndoStep(history.nextHistoryPos, undoCaption(stepTag(n)));
         props = deleteStep(props, n);
     } else {
         std::int32_t contentLeft = 0;

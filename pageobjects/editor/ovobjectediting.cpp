@@ -136,7 +136,7 @@ void ovObject::EndHover()
 
 void ovObject::DragMoveBy(int x, int y, int xStep, int yStep, const std::string& group)
 {
-    if (mode != pagestate::editing || !exists || !frame || !movesWith(group))
+    if (mode != pagestate::editing || !history.exists || !frame || !movesWith(group))
         return;
     if (lockPosition == 1) {
         refuseMove();
@@ -148,7 +148,7 @@ void ovObject::DragMoveBy(int x, int y, int xStep, int yStep, const std::string&
 
 void ovObject::StoreGeometry(const std::string& group)
 {
-    if (!exists || !movesWith(group))
+    if (!history.exists || !movesWith(group))
         return;
     if (frame) {
         const QRect bounds = editBox();

@@ -18,7 +18,7 @@ void ovObject::SetProperty(const std::string& tag, const std::string& value)
         return;
     const std::string caption = undoCaption(tag);
     pushHistoryState();
-    ownerPage().addUndoStep(nextHistoryPos, caption);
+    ownerPage().addUndoStep(history.nextHistoryPos, caption);
     props = setTag(props, tag, value);
 }
 
@@ -33,28 +33,19 @@ void ovObject::SetPropertyPair(const std::array<TagValue, 4>& pairs, int sizeCap
     if (caption < 0)
         return;
     pushHistoryState();
-    ownerPage().addUndoStep(nextHistoryPos, languageText(caption));
+    ownerPage().addUndoStep(history.nextHistoryPos, languageText(caption));
     for (const TagValue& pair : pairs)
         props = setTag(props, pair.tag, pair.value);
 }
 
-void ovObject::truncateHistory()
-{
-    // The object that opened the step keeps its own snapshot even when it is not selected (a
-    // background edit, a drop on a text-list entry), or undo could not take the change back.
-    PropertyHistory::truncateHistory(selected || groupFrame || tookSnapshotForNextStep());
-}
-
 void ovObject::GoToHistoryState(std::int32_t n)
 {
-    if (!existsAt(n)) {
+    model.goToStep(n);
+    if (!history.exists) {
         SetSelected(false);
-        exists = false;
         DestroyControls();
         return;
     }
-    exists = true;
-    takeTextOf(n, props);
     readLockAndLayer();
     if (selected && kind_.showSettings)
         (inspector().*kind_.showSettings)(props);

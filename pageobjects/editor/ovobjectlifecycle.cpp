@@ -37,8 +37,8 @@ void ovObject::initDefault(QWidget* parent, int state, std::int32_t position, co
             (name.empty() ? languageText(kind_.nameText) : name) + "</" + nameTag + ">";
     grabX = grabY = dragMode = 0;
     mode = state;
-    historyPos = createdAt = position;
-    nextHistoryPos = 0;
+    history.historyPos = history.createdAt = position;
+    history.nextHistoryPos = 0;
     lockPosition = 0;
     layer = kind_.defaultLayer;
 }
@@ -59,7 +59,7 @@ void ovObject::releaseEditorControls()
 
 void ovObject::BuildControls(int state, int buildLayer, QWidget* parent, const std::string& feedbackShown)
 {
-    if (!exists)
+    if (!history.exists)
         return;
     if (state == pagestate::textList || state == pagestate::feedback) {
         DestroyControls();
@@ -130,7 +130,7 @@ ShapeWidget* ovObject::ensureFrame(const QRect& bounds, bool front)
 
 void ovObject::SetSelected(bool select)
 {
-    if (mode != pagestate::editing || !exists) {
+    if (mode != pagestate::editing || !history.exists) {
         selected = select;
         return;
     }

@@ -1,6 +1,5 @@
 #include "pagebroadcasts.h"
 
-#include "historynumbers.h"
 #include "ovobject.h"
 #include "settingdispatch.h"
 
@@ -13,21 +12,6 @@ std::string movedGroup(const std::string& group)
 }
 
 } // namespace
-
-void broadcastHistoryNumber(std::int32_t current, ovObject* background, const PageObjects& objects)
-{
-    if (background)
-        background->historyPos = current;
-    objects([current](ovObject& object) { object.historyPos = current; });
-}
-
-void stepObjectsTo(HistoryNumbers& numbers, std::int32_t n, ovObject* background, const PageObjects& objects)
-{
-    numbers.stepTo(n);
-    if (background)
-        background->GoToHistoryState(n);
-    objects([n](ovObject& object) { object.GoToHistoryState(n); });
-}
 
 void applyEditToObjects(const std::string& tag, const std::string& value, bool all, ovObject* current,
                         ovObject* background, const PageObjects& objects)

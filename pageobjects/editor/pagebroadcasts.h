@@ -7,37 +7,11 @@
 #include <memory>
 #include <string>
 
-class HistoryNumbers;
 class ovObject;
 
 using ObjectVisit = std::function<void(ovObject&)>;
 // Calls the visit on every object of the page, in the window's order.
 using PageObjects = std::function<void(const ObjectVisit&)>;
-
-// Copies the current step number into the historyPos of the background (when there is one) and of
-// every object.
-void broadcastHistoryNumber(std::int32_t current, ovObject* background, const PageObjects& objects);
-
-// Makes step n current and brings the background and every object to their state at n.
-void stepObjectsTo(HistoryNumbers& numbers, std::int32_t n, ovObject* background, const PageObjects& objects);
-
-// What opening a step that started at openedFrom does to one table slot: an object that can no
-// longer come back loses its controls, the page forgets it (forget) and its slot is freed; any other
-// loses the states beyond the current one.
-template <typename Object>
-void freeOrTruncate(std::unique_ptr<Object>& slot, std::int32_t openedFrom, std::int32_t newest,
-                    const std::function<void(ovObject*)>& forget)
-{
-    if (!slot)
-        return;
-    if (slot->outlivedHistory(openedFrom, newest)) {
-        slot->DestroyControls();
-        forget(slot.get());
-        slot.reset();
-    } else {
-        slot->truncateHistory();
-    }
-}
 
 // An edit for the objects: the background takes it first (it holds no tag that names one object);
 // then the current object only when the tag names one object and not all are asked, else every

@@ -12,8 +12,8 @@
 #include "screencursor.h"
 #include "tagtext.h"
 
-AnswerListObject::AnswerListObject(const ObjectKind& objectKind, const ListSetup& setup)
-    : ovObject(objectKind), listSetup(setup)
+AnswerListObject::AnswerListObject(const ObjectKind& objectKind, DocumentObject& model, const ListSetup& setup)
+    : ovObject(objectKind, model), listSetup(setup)
 {
 }
 

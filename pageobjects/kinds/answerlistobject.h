@@ -58,7 +58,7 @@ public:
     QTableWidget* listGrid() const { return listGrid_; }
 
 protected:
-    AnswerListObject(const ObjectKind& objectKind, const ListSetup& setup);
+    AnswerListObject(const ObjectKind& objectKind, DocumentObject& model, const ListSetup& setup);
 
     // The kind's working copy and its flag for edits not yet stored.
     virtual marking::AnswerSlots& workingCopy() = 0;

@@ -35,13 +35,10 @@ std::string ovBackground::defaultProps()
     return defaultBackground();
 }
 
-ovBackground::ovBackground(QWidget* parent, std::int32_t position)
-    : ovObject(kind)
+ovBackground::ovBackground(DocumentObject& model, QWidget* parent)
+    : ovObject(kind, model)
 {
     attachTo(parent);
-    props = defaultProps();
-    historyPos = createdAt = position;
-    nextHistoryPos = 0;
 }
 
 void ovBackground::BuildControls(bool shown)

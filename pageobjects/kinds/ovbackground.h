@@ -20,9 +20,8 @@ public:
     // The default property text: no picture, centred.
     static std::string defaultProps();
 
-    // The page's background at history position, with the default text and no picture. The page
-    // then puts the text of its file's ovBackground element into props, when there is one.
-    ovBackground(QWidget* parent, std::int32_t position);
+    // The view of the page's background model, with no picture yet.
+    ovBackground(DocumentObject& model, QWidget* parent);
 
     // Loads the picture (shown: in every page state but the text list) and repaints the page. The
     // page builds the background once, before the objects.

@@ -86,14 +86,14 @@ std::string ovButton::defaultProps()
     return text;
 }
 
-ovButton::ovButton()
-    : ovObject(kind)
+ovButton::ovButton(DocumentObject& model)
+    : ovObject(kind, model)
 {
 }
 
-std::unique_ptr<ovButton> ovButton::CreateDefault(QWidget* parent, int state, std::int32_t position, int slot)
+std::unique_ptr<ovButton> ovButton::CreateDefault(DocumentObject& model, QWidget* parent, int state, std::int32_t position, int slot)
 {
-    std::unique_ptr<ovButton> button(new ovButton);
+    std::unique_ptr<ovButton> button(new ovButton(model));
     button->initDefault(parent, state, position, defaultProps(), languageText(kind.nameText) + " " + std::to_string(slot + 1));
     for (const char* tag : buttonpictures::tags)
         button->props = setTag(button->props, tag, buttonpictures::standardPicture(tag));
@@ -102,10 +102,10 @@ std::unique_ptr<ovButton> ovButton::CreateDefault(QWidget* parent, int state, st
     return button;
 }
 
-std::unique_ptr<ovButton> ovButton::LoadFromProps(QWidget* parent, int state, std::int32_t position,
+std::unique_ptr<ovButton> ovButton::LoadFromProps(DocumentObject& model, QWidget* parent, int state, std::int32_t position,
                                                   const std::string& text, bool select)
 {
-    std::unique_ptr<ovButton> button(new ovButton);
+    std::unique_ptr<ovButton> button(new ovButton(model));
     button->loadFromProps(parent, state, position, text, select);
     button->buttonType = getTagInt(button->props, "buttonType", 0);
     button->replaceMissingPictures();
@@ -147,7 +147,7 @@ void ovButton::CreateControls(int state, int buildLayer, bool front)
         answerState = marking::noChoice;
         RestoreAnswer();
     }
-    if (!exists)
+    if (!history.exists)
         return;
     const std::string pageFile = ownerPage().pageFilePath();
     objectfiles::findButtonSounds(props, pageFile);

@@ -32,10 +32,10 @@ public:
 
     // A new button in table slot (counted from 0): the default text with the standard pictures, a
     // new id, the name "<language text 108> <slot + 1>", controls built and highlighted.
-    static std::unique_ptr<ovButton> CreateDefault(QWidget* parent, int state, std::int32_t position, int slot);
+    static std::unique_ptr<ovButton> CreateDefault(DocumentObject& model, QWidget* parent, int state, std::int32_t position, int slot);
     // A button from a stored property text: an id added when it has none, the older style tag
     // converted and missing pictures replaced, without an undo step. No controls yet.
-    static std::unique_ptr<ovButton> LoadFromProps(QWidget* parent, int state, std::int32_t position,
+    static std::unique_ptr<ovButton> LoadFromProps(DocumentObject& model, QWidget* parent, int state, std::int32_t position,
                                                    const std::string& text, bool select);
 
     // --- Fields ---
@@ -114,7 +114,7 @@ protected:
     void afterInspectorEdit(const std::string& tag) override;
 
 private:
-    ovButton();
+    explicit ovButton(DocumentObject& model);
     // The missing pictures replaced (loading).
     void replaceMissingPictures();
     int usedSlots() const { return isTrueFalse() ? pictureSlots : 3; }

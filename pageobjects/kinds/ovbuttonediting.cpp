@@ -237,7 +237,7 @@ void ovButton::GoToHistoryState(std::int32_t n)
 {
     const std::string before = props;
     ovObject::GoToHistoryState(n);
-    if (!exists)
+    if (!history.exists)
         return;
     buttonType = getTagInt(props, "buttonType", 0);
     // The step may hold the other kind of button: the page's rebuild makes the controls anew.

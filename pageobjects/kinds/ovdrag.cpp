@@ -57,8 +57,8 @@ std::string ovDrag::defaultProps()
            "<DragColour>clWhite</DragColour><DragFontColour>clBlack</DragFontColour><DragFontSize>12</DragFontSize>";
 }
 
-ovDrag::ovDrag()
-    : ovObject(kind)
+ovDrag::ovDrag(DocumentObject& model)
+    : ovObject(kind, model)
 {
     targetOffsets.fill({notMoving, notMoving});
 }
@@ -73,19 +73,19 @@ ovDrag::~ovDrag()
     delete listGrid_;
 }
 
-std::unique_ptr<ovDrag> ovDrag::CreateDefault(QWidget* parent, int state, std::int32_t position, int number)
+std::unique_ptr<ovDrag> ovDrag::CreateDefault(DocumentObject& model, QWidget* parent, int state, std::int32_t position, int number)
 {
-    std::unique_ptr<ovDrag> item(new ovDrag);
+    std::unique_ptr<ovDrag> item(new ovDrag(model));
     item->initDefault(parent, state, position, defaultProps(), languageText(itemWord) + " " + std::to_string(number));
     item->BuildControls(state, -1, parent, "0");
     item->highlightNew();
     return item;
 }
 
-std::unique_ptr<ovDrag> ovDrag::LoadFromProps(QWidget* parent, int state, std::int32_t position,
+std::unique_ptr<ovDrag> ovDrag::LoadFromProps(DocumentObject& model, QWidget* parent, int state, std::int32_t position,
                                               const std::string& text, bool select)
 {
-    std::unique_ptr<ovDrag> item(new ovDrag);
+    std::unique_ptr<ovDrag> item(new ovDrag(model));
     item->loadFromProps(parent, state, position, text, select);
     return item;
 }
@@ -109,13 +109,13 @@ void ovDrag::BuildControls(int state, int buildLayer, QWidget* parent, const std
         DestroyControls();
         return;
     }
-    if (exists)
+    if (history.exists)
         CreateControls(state, -1, true);
 }
 
 void ovDrag::CreateControls(int state, int, bool front)
 {
-    if (!parentControl || !exists)
+    if (!parentControl || !history.exists)
         return;
     mode = state;
     delete markImage_;
@@ -237,7 +237,7 @@ void ovDrag::setFrameHint()
 
 void ovDrag::ApplyStyle()
 {
-    if (!exists)
+    if (!history.exists)
         return;
     props = pagestyle::withLook(kind.element, std::move(props), styleTextFor(getTag(props, kind.styleTag)));
     if (itemButton_)
@@ -312,7 +312,7 @@ void ovDrag::resizeControls(int width, int height)
 
 std::string ovDrag::SaveToText()
 {
-    if (!exists)
+    if (!history.exists)
         return {};
     if (targetsChanged)
         StoreTargets();

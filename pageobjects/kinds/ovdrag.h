@@ -33,10 +33,10 @@ public:
     static std::string defaultProps();
 
     // A new item with the name of slot number (counted from 1); controls built and highlighted.
-    static std::unique_ptr<ovDrag> CreateDefault(QWidget* parent, int state, std::int32_t position, int number);
+    static std::unique_ptr<ovDrag> CreateDefault(DocumentObject& model, QWidget* parent, int state, std::int32_t position, int number);
     // An item from a stored property text (an id is added when it has none); no controls, and the
     // targets are read by the first build.
-    static std::unique_ptr<ovDrag> LoadFromProps(QWidget* parent, int state, std::int32_t position,
+    static std::unique_ptr<ovDrag> LoadFromProps(DocumentObject& model, QWidget* parent, int state, std::int32_t position,
                                                  const std::string& text, bool select);
     ~ovDrag() override;
 
@@ -161,7 +161,7 @@ protected:
     bool pressTakenOver(Qt::MouseButton button, int x, int y) override;
 
 private:
-    ovDrag();
+    explicit ovDrag(DocumentObject& model);
 
     void rebuild() { BuildControls(mode, -1, parentControl, "0"); }
     // Picture item: the three pictures built from their files (objectfiles::findDragPictures);

@@ -63,7 +63,7 @@ void ovDrag::showFrameColour(const char* colour)
 
 void ovDrag::SetSelected(bool select)
 {
-    if (mode != pagestate::editing || !exists || !frame) {
+    if (mode != pagestate::editing || !history.exists || !frame) {
         selected = select;
         return;
     }
@@ -222,7 +222,7 @@ void ovDrag::DeleteIfSelected()
 
 void ovDrag::GoToHistoryState(std::int32_t n)
 {
-    const bool restored = existsAt(n);
+    const bool restored = history.existsAt(n);
     // The next build loads the pictures the restored text names.
     if (restored)
         freePictures();

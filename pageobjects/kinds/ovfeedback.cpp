@@ -64,8 +64,8 @@ std::string ovFeedback::defaultProps()
            "<FeedbackAudioAbs>0</FeedbackAudioAbs><FeedbackAudioRel></FeedbackAudioRel>";
 }
 
-ovFeedback::ovFeedback()
-    : ovObject(kind)
+ovFeedback::ovFeedback(DocumentObject& model)
+    : ovObject(kind, model)
 {
 }
 
@@ -74,19 +74,19 @@ ovFeedback::~ovFeedback()
     delete boxPanel_;
 }
 
-std::unique_ptr<ovFeedback> ovFeedback::CreateDefault(QWidget* parent, int state, std::int32_t position, int slot)
+std::unique_ptr<ovFeedback> ovFeedback::CreateDefault(DocumentObject& model, QWidget* parent, int state, std::int32_t position, int slot)
 {
-    std::unique_ptr<ovFeedback> box(new ovFeedback);
+    std::unique_ptr<ovFeedback> box(new ovFeedback(model));
     box->initDefault(parent, state, position, defaultProps(), languageText(boxWord) + " " + std::to_string(slot + 1));
     box->BuildControls(state);
     box->highlightNew();
     return box;
 }
 
-std::unique_ptr<ovFeedback> ovFeedback::LoadFromProps(QWidget* parent, int state, std::int32_t position,
+std::unique_ptr<ovFeedback> ovFeedback::LoadFromProps(DocumentObject& model, QWidget* parent, int state, std::int32_t position,
                                                       const std::string& text, bool select)
 {
-    std::unique_ptr<ovFeedback> box(new ovFeedback);
+    std::unique_ptr<ovFeedback> box(new ovFeedback(model));
     box->loadFromProps(parent, state, position, text, select);
     return box;
 }
@@ -122,7 +122,7 @@ void ovFeedback::BuildControls(int state)
         DestroyControls();
         return;
     }
-    if (!exists || !parentControl)
+    if (!history.exists || !parentControl)
         return;
     if (state == pagestate::editing && !shownInEditor()) {
         DestroyControls();
@@ -176,7 +176,7 @@ void ovFeedback::DestroyControls()
 
 void ovFeedback::ApplyStyle()
 {
-    if (!exists)
+    if (!history.exists)
         return;
     props = pagestyle::withLook(kind.element, std::move(props), styleTextFor(getTag(props, kind.styleTag)));
     if (!boxPanel_)
@@ -187,7 +187,7 @@ void ovFeedback::ApplyStyle()
 
 void ovFeedback::SetSelected(bool select)
 {
-    if (mode != pagestate::editing || !exists) {
+    if (mode != pagestate::editing || !history.exists) {
         selected = select;
         return;
     }
@@ -298,7 +298,7 @@ void ovFeedback::NudgeWithArrows(const std::string& key, const std::string& grou
 
 void ovFeedback::StoreGeometry(const std::string& group)
 {
-    if (exists && movesWith(group) && shownInEditor() && boxPanel_) {
+    if (history.exists && movesWith(group) && shownInEditor() && boxPanel_) {
         storeBounds(boxPanel_->geometry());
         inspector().showFeedbackSettings(props);
     }
@@ -367,8 +367,8 @@ void ovFeedback::DeleteIfSelected()
     if (mode != pagestate::editing || !selected)
         return;
     SetSelected(false);
-    exists = false;
-    deletedAt = historyPos;
+    history.exists = false;
+    history.deletedAt = history.historyPos;
     // The objects go at the same history position, so one undo brings them back with the box.
     ownerPage().deleteFeedbackMembers(id());
     delete frame;
@@ -379,13 +379,13 @@ void ovFeedback::DeleteIfSelected()
 void ovFeedback::GoToHistoryState(std::int32_t n)
 {
     ovObject::GoToHistoryState(n);
-    if (exists && !selected)
+    if (history.exists && !selected)
         inspector().showFeedbackSettings(props);
 }
 
 std::string ovFeedback::SaveToText()
 {
-    if (exists)
+    if (history.exists)
         props = objecttexts::asSaved(kind.element, std::move(props), ownerPage().pageFilePath());
     return ovObject::SaveToText();
 }

@@ -19,9 +19,9 @@ public:
     static std::string defaultProps();
 
     // A new box in table slot slot (counted from 0) at history position: built and highlighted.
-    static std::unique_ptr<ovFeedback> CreateDefault(QWidget* parent, int state, std::int32_t position, int slot);
+    static std::unique_ptr<ovFeedback> CreateDefault(DocumentObject& model, QWidget* parent, int state, std::int32_t position, int slot);
     // A box from a stored property text (an id is added when it has none); no controls yet.
-    static std::unique_ptr<ovFeedback> LoadFromProps(QWidget* parent, int state, std::int32_t position,
+    static std::unique_ptr<ovFeedback> LoadFromProps(DocumentObject& model, QWidget* parent, int state, std::int32_t position,
                                                      const std::string& text, bool select);
     ~ovFeedback() override;
 
@@ -60,7 +60,7 @@ protected:
     void afterInspectorEdit(const std::string& tag) override;
 
 private:
-    ovFeedback();
+    explicit ovFeedback(DocumentObject& model);
 
     bool shownInEditor() const;
     void resolveSound();

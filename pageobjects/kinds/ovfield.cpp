@@ -48,14 +48,14 @@ std::string ovField::defaultProps()
            "<FieldFontStyle>0</FieldFontStyle>";
 }
 
-ovField::ovField()
-    : AnswerListObject(kind, {"fAnswers", marking::fieldListTags, answerColumnHeader, noAnswerEntry})
+ovField::ovField(DocumentObject& model)
+    : AnswerListObject(kind, model, {"fAnswers", marking::fieldListTags, answerColumnHeader, noAnswerEntry})
 {
 }
 
-std::unique_ptr<ovField> ovField::CreateDefault(QWidget* parent, int state, std::int32_t position, int slot)
+std::unique_ptr<ovField> ovField::CreateDefault(DocumentObject& model, QWidget* parent, int state, std::int32_t position, int slot)
 {
-    std::unique_ptr<ovField> field(new ovField);
+    std::unique_ptr<ovField> field(new ovField(model));
     field->slotIndex = slot;
     field->initDefault(parent, state, position, defaultProps(), languageText(kind.nameText) + " " + std::to_string(slot + 1));
     field->applyEditType();
@@ -64,10 +64,10 @@ std::unique_ptr<ovField> ovField::CreateDefault(QWidget* parent, int state, std:
     return field;
 }
 
-std::unique_ptr<ovField> ovField::LoadFromProps(QWidget* parent, int state, std::int32_t position,
+std::unique_ptr<ovField> ovField::LoadFromProps(DocumentObject& model, QWidget* parent, int state, std::int32_t position,
                                                 const std::string& text, bool select, int slot)
 {
-    std::unique_ptr<ovField> field(new ovField);
+    std::unique_ptr<ovField> field(new ovField(model));
     field->loadFromProps(parent, state, position, text, select);
     field->slotIndex = slot;
     field->fillWorkingCopy(true);
@@ -113,7 +113,7 @@ void ovField::BuildControls(int state, int, QWidget* parent, const std::string& 
         delete listLabel_;
         delete listGrid_;
     }
-    if (state < pagestate::editing || !exists) {
+    if (state < pagestate::editing || !history.exists) {
         DestroyControls();
         attachTo(parent);
         return;
@@ -142,7 +142,7 @@ void ovField::buildFrame(bool front)
 {
     delete answerEdit_;
     delete answerMemo_;
-    if (!exists)
+    if (!history.exists)
         return;
     const bool fresh = !frame;
     ShapeWidget* shape = ensureFrame(QRect(homePosition(), storedSize(fieldFallbackSize)), front);
@@ -165,7 +165,7 @@ void ovField::buildPreviewBox()
 {
     const std::string value = initialValue();
     delete frame;
-    if (!exists)
+    if (!history.exists)
         return;
     const QRect bounds(homePosition(), storedSize(fieldFallbackSize));
     QWidget* box = nullptr;
@@ -216,7 +216,7 @@ void ovField::setFrameHint(bool withSlot)
 
 void ovField::ApplyStyle()
 {
-    if (!exists)
+    if (!history.exists)
         return;
     props = pagestyle::withLook(kind.element, std::move(props), styleTextFor(getTag(props, kind.styleTag)));
     if (QWidget* box = contentControl())
@@ -242,7 +242,7 @@ void ovField::DestroyControls()
 
 std::string ovField::SaveToText()
 {
-    if (!exists)
+    if (!history.exists)
         return {};
     if (answersChanged)
         StoreAnswers();

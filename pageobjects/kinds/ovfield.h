@@ -29,10 +29,10 @@ public:
 
     // A new field in table slot (counted from 0): the default text, a new id, the name "<language
     // text 144> <slot + 1>", controls built and highlighted.
-    static std::unique_ptr<ovField> CreateDefault(QWidget* parent, int state, std::int32_t position, int slot);
+    static std::unique_ptr<ovField> CreateDefault(DocumentObject& model, QWidget* parent, int state, std::int32_t position, int slot);
     // A field from a stored property text: an id added when it has none, older answer and edit
     // type tags converted without an undo step, the working copy filled. No controls yet.
-    static std::unique_ptr<ovField> LoadFromProps(QWidget* parent, int state, std::int32_t position,
+    static std::unique_ptr<ovField> LoadFromProps(DocumentObject& model, QWidget* parent, int state, std::int32_t position,
                                                   const std::string& text, bool select, int slot);
 
     // --- Fields ---
@@ -98,7 +98,7 @@ protected:
     void dropOnGrid(const std::string& carried) override;
 
 private:
-    ovField();
+    explicit ovField(DocumentObject& model);
     // multiLine from the edit type (an older field's text has its present tags once loaded).
     void applyEditType();
     // The working copy from fAnswers (marks normalised when asked).

@@ -56,7 +56,7 @@ constexpr std::array<UndoCaption, 20> fieldCaptions{{
 
 void ovField::SetSelected(bool select)
 {
-    if (mode != pagestate::editing || !exists || !frame) {
+    if (mode != pagestate::editing || !history.exists || !frame) {
         ovObject::SetSelected(select);
         return;
     }
@@ -130,7 +130,7 @@ std::string ovField::undoCaption(const std::string& tag) const
 void ovField::GoToHistoryState(std::int32_t n)
 {
     ovObject::GoToHistoryState(n);
-    if (!exists)
+    if (!history.exists)
         return;
     // The step's answers and edit type hold from now on: the preview marks and filters by them.
     applyEditType();

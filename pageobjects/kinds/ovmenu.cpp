@@ -83,24 +83,24 @@ std::string ovMenu::defaultProps()
            "<MenuMarkIfNotSelected>0</MenuMarkIfNotSelected><mItems></mItems>";
 }
 
-ovMenu::ovMenu()
-    : AnswerListObject(kind, {"mItems", marking::menuListTags, itemColumnHeader, noChoiceEntry})
+ovMenu::ovMenu(DocumentObject& model)
+    : AnswerListObject(kind, model, {"mItems", marking::menuListTags, itemColumnHeader, noChoiceEntry})
 {
 }
 
-std::unique_ptr<ovMenu> ovMenu::CreateDefault(QWidget* parent, int state, std::int32_t position, int number)
+std::unique_ptr<ovMenu> ovMenu::CreateDefault(DocumentObject& model, QWidget* parent, int state, std::int32_t position, int number)
 {
-    std::unique_ptr<ovMenu> menu(new ovMenu);
+    std::unique_ptr<ovMenu> menu(new ovMenu(model));
     menu->initDefault(parent, state, position, defaultProps(), languageText(kind.nameText) + " " + std::to_string(number));
     menu->CreateControls(state, -1, true);
     menu->highlightNew();
     return menu;
 }
 
-std::unique_ptr<ovMenu> ovMenu::LoadFromProps(QWidget* parent, int state, std::int32_t position,
+std::unique_ptr<ovMenu> ovMenu::LoadFromProps(DocumentObject& model, QWidget* parent, int state, std::int32_t position,
                                               const std::string& text, bool select)
 {
-    std::unique_ptr<ovMenu> menu(new ovMenu);
+    std::unique_ptr<ovMenu> menu(new ovMenu(model));
     menu->loadFromProps(parent, state, position, text, select);
     // Filled now, so that the outcome list is right before the menu is first built.
     menu->fillWorkingCopy();
@@ -125,7 +125,7 @@ void ovMenu::CreateControls(int state, int, bool front)
 {
     mode = state;
     inTextList = false;
-    if (state != pagestate::editing || !exists) {
+    if (state != pagestate::editing || !history.exists) {
         DestroyControls();
     } else {
         // The frame stays: a rebuild may come from the frame's own mouse release (a drop, the end
@@ -136,7 +136,7 @@ void ovMenu::CreateControls(int state, int, bool front)
         delete listLabel_;
         delete listGrid_;
     }
-    if (state < pagestate::editing || !exists || !parentControl)
+    if (state < pagestate::editing || !history.exists || !parentControl)
         return;
     if (itemsChanged)
         StoreItems();
@@ -180,7 +180,7 @@ std::vector<std::string> ovMenu::shownEntries() const
 
 void ovMenu::ApplyStyle()
 {
-    if (!exists)
+    if (!history.exists)
         return;
     props = pagestyle::withLook(kind.element, std::move(props), styleTextFor(getTag(props, kind.styleTag)));
     if (!menuBox_)
@@ -202,7 +202,7 @@ void ovMenu::DestroyControls()
 
 std::string ovMenu::SaveToText()
 {
-    if (!exists)
+    if (!history.exists)
         return {};
     if (itemsChanged)
         StoreItems();
@@ -211,7 +211,7 @@ std::string ovMenu::SaveToText()
 
 void ovMenu::SetSelected(bool select)
 {
-    if (mode != pagestate::editing || !exists || !frame) {
+    if (mode != pagestate::editing || !history.exists || !frame) {
         selected = select;
         return;
     }
@@ -335,6 +335,6 @@ std::string ovMenu::undoCaption(const std::string& tag) const
 void ovMenu::GoToHistoryState(std::int32_t n)
 {
     ovObject::GoToHistoryState(n);
-    if (exists && !itemsChanged)
+    if (history.exists && !itemsChanged)
         fillWorkingCopy();
 }

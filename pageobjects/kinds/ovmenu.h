@@ -26,9 +26,9 @@ public:
 
     // A new menu; number is its table slot counted from 1, which names it "<language text 445>
     // <number>". Controls built and highlighted.
-    static std::unique_ptr<ovMenu> CreateDefault(QWidget* parent, int state, std::int32_t position, int number);
+    static std::unique_ptr<ovMenu> CreateDefault(DocumentObject& model, QWidget* parent, int state, std::int32_t position, int number);
     // A menu from a stored property text (an id added when it has none); no controls yet.
-    static std::unique_ptr<ovMenu> LoadFromProps(QWidget* parent, int state, std::int32_t position,
+    static std::unique_ptr<ovMenu> LoadFromProps(DocumentObject& model, QWidget* parent, int state, std::int32_t position,
                                                  const std::string& text, bool select);
 
     // --- Fields ---
@@ -92,7 +92,7 @@ protected:
     void dropOnGrid(const std::string& carried) override;
 
 private:
-    ovMenu();
+    explicit ovMenu(DocumentObject& model);
     void fillWorkingCopy();
     // The list's entries as the candidate sees them.
     std::vector<std::string> shownEntries() const;

@@ -66,8 +66,8 @@ std::string ovPicture::defaultProps(const std::string& feedback)
            "<PictureLockPosition>0</PictureLockPosition><PictureLink>-empty45646-</PictureLink>";
 }
 
-ovPicture::ovPicture()
-    : ovObject(kind)
+ovPicture::ovPicture(DocumentObject& model)
+    : ovObject(kind, model)
 {
 }
 
@@ -77,10 +77,10 @@ ovPicture::~ovPicture()
     delete backBox_;
 }
 
-std::unique_ptr<ovPicture> ovPicture::CreateDefault(QWidget* parent, int state, std::int32_t position, int number,
+std::unique_ptr<ovPicture> ovPicture::CreateDefault(DocumentObject& model, QWidget* parent, int state, std::int32_t position, int number,
                                                     const std::string& feedback)
 {
-    std::unique_ptr<ovPicture> picture(new ovPicture);
+    std::unique_ptr<ovPicture> picture(new ovPicture(model));
     // A picture in a feedback box says so in its name.
     std::string name = languageText(pictureWord) + " " + std::to_string(number);
     if (feedback != "0")
@@ -92,10 +92,10 @@ std::unique_ptr<ovPicture> ovPicture::CreateDefault(QWidget* parent, int state, 
     return picture;
 }
 
-std::unique_ptr<ovPicture> ovPicture::LoadFromProps(QWidget* parent, int state, std::int32_t position,
+std::unique_ptr<ovPicture> ovPicture::LoadFromProps(DocumentObject& model, QWidget* parent, int state, std::int32_t position,
                                                     const std::string& text, bool select)
 {
-    std::unique_ptr<ovPicture> picture(new ovPicture);
+    std::unique_ptr<ovPicture> picture(new ovPicture(model));
     picture->loadFromProps(parent, state, position, text, select);
     inspector().fillStylePictureList();
     return picture;
@@ -112,7 +112,7 @@ void ovPicture::CreateControls(int state, int buildLayer, bool rebuild)
     if (!parentControl || (buildLayer >= 0 && buildLayer != layer))
         return;
     enterMode(state);
-    if (!exists)
+    if (!history.exists)
         return;
     if (rebuild)
         freeImages();
@@ -287,7 +287,7 @@ void ovPicture::AddMoveTo(ShapeWidget* sender, Qt::MouseButton, Qt::KeyboardModi
 void ovPicture::GoToHistoryState(std::int32_t n)
 {
     // The next build loads the files that the restored text names.
-    if (existsAt(n))
+    if (history.existsAt(n))
         freeImages();
     ovObject::GoToHistoryState(n);
 }

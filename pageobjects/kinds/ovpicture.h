@@ -22,10 +22,10 @@ public:
 
     // A new picture at history position with the name of slot number (counted from 1), on the page
     // or in feedback box feedback; controls built, no highlight.
-    static std::unique_ptr<ovPicture> CreateDefault(QWidget* parent, int state, std::int32_t position, int number,
+    static std::unique_ptr<ovPicture> CreateDefault(DocumentObject& model, QWidget* parent, int state, std::int32_t position, int number,
                                                     const std::string& feedback);
     // A picture from a stored property text (an id is added when it has none); no controls yet.
-    static std::unique_ptr<ovPicture> LoadFromProps(QWidget* parent, int state, std::int32_t position,
+    static std::unique_ptr<ovPicture> LoadFromProps(DocumentObject& model, QWidget* parent, int state, std::int32_t position,
                                                     const std::string& text, bool select);
     ~ovPicture() override;
 
@@ -69,7 +69,7 @@ protected:
     bool pressTakenOver(Qt::MouseButton button, int x, int y) override;
 
 private:
-    ovPicture();
+    explicit ovPicture(DocumentObject& model);
 
     // Where the style pictures of the page's test style lie.
     objectfiles::StylePictures stylePictures();

@@ -55,24 +55,24 @@ std::string ovShape::defaultProps()
            "<ShapeLockPosition>0</ShapeLockPosition><feedback>0</feedback>";
 }
 
-ovShape::ovShape()
-    : ovObject(kind)
+ovShape::ovShape(DocumentObject& model)
+    : ovObject(kind, model)
 {
 }
 
-std::unique_ptr<ovShape> ovShape::CreateDefault(QWidget* parent, int state, std::int32_t position)
+std::unique_ptr<ovShape> ovShape::CreateDefault(DocumentObject& model, QWidget* parent, int state, std::int32_t position)
 {
-    std::unique_ptr<ovShape> shape(new ovShape);
+    std::unique_ptr<ovShape> shape(new ovShape(model));
     shape->initDefault(parent, state, position, defaultProps());
     shape->CreateControls(state, -1, true);
     shape->highlightNew();
     return shape;
 }
 
-std::unique_ptr<ovShape> ovShape::LoadFromProps(QWidget* parent, int state, std::int32_t position,
+std::unique_ptr<ovShape> ovShape::LoadFromProps(DocumentObject& model, QWidget* parent, int state, std::int32_t position,
                                                 const std::string& text, bool select)
 {
-    std::unique_ptr<ovShape> shape(new ovShape);
+    std::unique_ptr<ovShape> shape(new ovShape(model));
     shape->loadFromProps(parent, state, position, text, select);
     return shape;
 }
@@ -82,7 +82,7 @@ void ovShape::CreateControls(int state, int buildLayer, bool front)
     if (!parentControl || (buildLayer != -1 && buildLayer != layer))
         return;
     enterMode(state);
-    if (!exists)
+    if (!history.exists)
         return;
     if (!shapeControl_) {
         shapeControl_ = new ShapeWidget(parentControl);
@@ -104,7 +104,7 @@ void ovShape::CreateControls(int state, int buildLayer, bool front)
 
 void ovShape::ApplyStyle()
 {
-    if (!exists)
+    if (!history.exists)
         return;
     props = pagestyle::withLook(kind.element, std::move(props), styleTextFor(getTag(props, kind.styleTag)));
     if (shapeControl_)

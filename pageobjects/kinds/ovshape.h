@@ -18,9 +18,9 @@ public:
 
     // A new shape at history position: the default text with a new id and name, controls built
     // and highlighted.
-    static std::unique_ptr<ovShape> CreateDefault(QWidget* parent, int state, std::int32_t position);
+    static std::unique_ptr<ovShape> CreateDefault(DocumentObject& model, QWidget* parent, int state, std::int32_t position);
     // A shape from a stored property text (an id is added when it has none); no controls yet.
-    static std::unique_ptr<ovShape> LoadFromProps(QWidget* parent, int state, std::int32_t position,
+    static std::unique_ptr<ovShape> LoadFromProps(DocumentObject& model, QWidget* parent, int state, std::int32_t position,
                                                   const std::string& text, bool select);
 
     void CreateControls(int state, int layer, bool front) override;
@@ -40,7 +40,7 @@ protected:
     void afterInspectorEdit(const std::string& tag) override;
 
 private:
-    ovShape();
+    explicit ovShape(DocumentObject& model);
     // The look tags applied to the shape control.
     void paintLook();
 

@@ -78,25 +78,25 @@ std::string ovText::defaultName(int number, const std::string& feedbackId)
     return feedbackId == "0" ? name : languageText(feedbackNameText) + " " + name;
 }
 
-ovText::ovText()
-    : ovObject(kind)
+ovText::ovText(DocumentObject& model)
+    : ovObject(kind, model)
 {
 }
 
-std::unique_ptr<ovText> ovText::CreateDefault(QWidget* parent, int state, std::int32_t position, int number,
+std::unique_ptr<ovText> ovText::CreateDefault(DocumentObject& model, QWidget* parent, int state, std::int32_t position, int number,
                                               const std::string& feedbackId)
 {
-    std::unique_ptr<ovText> text(new ovText);
+    std::unique_ptr<ovText> text(new ovText(model));
     text->initDefault(parent, state, position, defaultProps(feedbackId), defaultName(number, feedbackId));
     text->CreateControls(state, -1, true);
     text->highlightNew();
     return text;
 }
 
-std::unique_ptr<ovText> ovText::LoadFromProps(QWidget* parent, int state, std::int32_t position,
+std::unique_ptr<ovText> ovText::LoadFromProps(DocumentObject& model, QWidget* parent, int state, std::int32_t position,
                                               const std::string& text, bool select)
 {
-    std::unique_ptr<ovText> loaded(new ovText);
+    std::unique_ptr<ovText> loaded(new ovText(model));
     loaded->loadFromProps(parent, state, position, text, select);
     return loaded;
 }
@@ -114,7 +114,7 @@ std::string ovText::caption() const
 
 void ovText::BuildControls(int state, int buildLayer, QWidget* parent, const std::string& feedbackShown)
 {
-    if (!exists)
+    if (!history.exists)
         return;
     inTextList = false;
     const PageWindow* owner = pageWindowOf(parent);
@@ -139,7 +139,7 @@ void ovText::CreateControls(int state, int buildLayer, bool front)
     if (!parentControl || noteHidden || (buildLayer != -1 && buildLayer != layer))
         return;
     enterMode(state);
-    if (!exists)
+    if (!history.exists)
         return;
     const QSize size = sizeToBuild();
     updateShownPosition();
@@ -325,7 +325,7 @@ void ovText::DestroyControls()
 
 std::string ovText::SaveToText()
 {
-    if (exists) {
+    if (history.exists) {
         if (editMemo)
             takeOverInPlaceEdit(false);
         ListMemoExit();
@@ -341,7 +341,7 @@ void ovText::Delete()
 
 void ovText::SetSelected(bool select)
 {
-    if (mode == pagestate::editing && exists && frame && textLabel) {
+    if (mode == pagestate::editing && history.exists && frame && textLabel) {
         frame->setGeometry(frameBoundsAround(editBox()));
         if (!select && editMemo)
             takeOverInPlaceEdit(true);
@@ -351,7 +351,7 @@ void ovText::SetSelected(bool select)
 
 int ovText::EditState() const
 {
-    if (mode != pagestate::editing || !exists || !selected)
+    if (mode != pagestate::editing || !history.exists || !selected)
         return 0;
     return editMemo ? 2 : 1;
 }

@@ -31,10 +31,10 @@ public:
 
     // A new text at history position: the default text with a new id and name, controls built
     // and highlighted.
-    static std::unique_ptr<ovText> CreateDefault(QWidget* parent, int state, std::int32_t position, int number,
+    static std::unique_ptr<ovText> CreateDefault(DocumentObject& model, QWidget* parent, int state, std::int32_t position, int number,
                                                  const std::string& feedbackId);
     // A text from a stored property text (an id is added when it has none); no controls yet.
-    static std::unique_ptr<ovText> LoadFromProps(QWidget* parent, int state, std::int32_t position,
+    static std::unique_ptr<ovText> LoadFromProps(DocumentObject& model, QWidget* parent, int state, std::int32_t position,
                                                  const std::string& text, bool select);
 
     // --- Fields ---
@@ -121,7 +121,7 @@ protected:
     bool pressTakenOver(Qt::MouseButton button, int x, int y) override;
 
 private:
-    ovText();
+    explicit ovText(DocumentObject& model);
 
     // The entry's name line shows the text's name in the text editor's bold font.
     void showListName(TextLabel& label) const;

@@ -117,7 +117,7 @@ void ovText::ControlMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift,
 
 void ovText::StartInPlaceEdit()
 {
-    if (!exists || !textLabel || mode != pagestate::editing)
+    if (!history.exists || !textLabel || mode != pagestate::editing)
         return;
     ownerPage().deselectAll();
     SetSelected(true);

@@ -127,7 +127,7 @@ void ovText::takeNoteLook()
 
 void ovText::ApplyStyle()
 {
-    if (!exists || noteHidden)
+    if (!history.exists || noteHidden)
         return;
     const std::string styleText = styleTextFor(getTag(props, kind.styleTag));
     props = pagestyle::withLook(kind.element, std::move(props), styleText);

@@ -60,8 +60,8 @@ std::string ovVideo::defaultProps()
            "<videoStretch>0</videoStretch><xSnap>0</xSnap><ySnap>0</ySnap><VideoLockPosition>0</VideoLockPosition>";
 }
 
-ovVideo::ovVideo()
-    : ovObject(kind)
+ovVideo::ovVideo(DocumentObject& model)
+    : ovObject(kind, model)
 {
 }
 
@@ -71,18 +71,18 @@ ovVideo::~ovVideo()
     delete videoPanel_;
 }
 
-std::unique_ptr<ovVideo> ovVideo::CreateDefault(QWidget* parent, int state, std::int32_t position)
+std::unique_ptr<ovVideo> ovVideo::CreateDefault(DocumentObject& model, QWidget* parent, int state, std::int32_t position)
 {
-    std::unique_ptr<ovVideo> video(new ovVideo);
+    std::unique_ptr<ovVideo> video(new ovVideo(model));
     video->initDefault(parent, state, position, defaultProps());
     video->CreateControls(state, -1, true);
     return video;
 }
 
-std::unique_ptr<ovVideo> ovVideo::LoadFromProps(QWidget* parent, int state, std::int32_t position,
+std::unique_ptr<ovVideo> ovVideo::LoadFromProps(DocumentObject& model, QWidget* parent, int state, std::int32_t position,
                                                 const std::string& text, bool select)
 {
-    std::unique_ptr<ovVideo> video(new ovVideo);
+    std::unique_ptr<ovVideo> video(new ovVideo(model));
     video->loadFromProps(parent, state, position, text, select);
     return video;
 }
@@ -92,7 +92,7 @@ void ovVideo::CreateControls(int state, int, bool front)
     if (!parentControl)
         return;
     enterMode(state);
-    if (!exists)
+    if (!history.exists)
         return;
     if (state == pagestate::editing) {
         const QRect panel(homePosition(), storedSize(videoFallbackSize));
@@ -253,7 +253,7 @@ void ovVideo::DestroyControls()
 
 bool ovVideo::IsFinished() const
 {
-    if (!exists || !device || device->length() <= 0)
+    if (!history.exists || !device || device->length() <= 0)
         return false;
     return device->position() + 1 >= device->length();
 }
@@ -261,7 +261,7 @@ bool ovVideo::IsFinished() const
 void ovVideo::SetSelected(bool select)
 {
     ovObject::SetSelected(select);
-    if (!select || mode != pagestate::editing || !exists || !frame || !videoPanel_)
+    if (!select || mode != pagestate::editing || !history.exists || !frame || !videoPanel_)
         return;
     frame->raise();
     videoPanel_->raise();
@@ -332,7 +332,7 @@ void ovVideo::NudgeWithArrows(const std::string& key, const std::string& group)
 
 void ovVideo::StoreGeometry(const std::string& group)
 {
-    if (exists && movesWith(group) && videoPanel_) {
+    if (history.exists && movesWith(group) && videoPanel_) {
         storeBounds(videoPanel_->geometry());
         if (dragMode != editzones::none)
             CreateControls(mode, -1, false);

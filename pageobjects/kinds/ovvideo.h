@@ -24,9 +24,9 @@ public:
     static std::string defaultProps();
 
     // A new video at history position: controls built, no highlight.
-    static std::unique_ptr<ovVideo> CreateDefault(QWidget* parent, int state, std::int32_t position);
+    static std::unique_ptr<ovVideo> CreateDefault(DocumentObject& model, QWidget* parent, int state, std::int32_t position);
     // A video from a stored property text (an id is added when it has none); no controls yet.
-    static std::unique_ptr<ovVideo> LoadFromProps(QWidget* parent, int state, std::int32_t position,
+    static std::unique_ptr<ovVideo> LoadFromProps(DocumentObject& model, QWidget* parent, int state, std::int32_t position,
                                                   const std::string& text, bool select);
     ~ovVideo() override;
 
@@ -65,7 +65,7 @@ protected:
     bool pressTakenOver(Qt::MouseButton button, int x, int y) override;
 
 private:
-    ovVideo();
+    explicit ovVideo(DocumentObject& model);
 
     void openPlayer(const std::string& file);
     // The movie failed after it was opened: reported once, and closed.

@@ -9,6 +9,14 @@ namespace questionpage {
 
 PageFault pageFault(std::string_view fileText)
 {
+    const PageFault fault = faultBesideParts(fileText);
+    if (fault == PageFault::None && damagedParts(fileText) > 0)
+        return PageFault::DamagedParts;
+    return fault;
+}
+
+PageFault faultBesideParts(std::string_view fileText)
+{
     if (findMarker(fileText, "<ovQuestion>") == std::string_view::npos)
         return PageFault::NotAPage;
     const std::string_view page = getTagView(fileText, "ovQuestion");
@@ -19,8 +27,6 @@ PageFault pageFault(std::string_view fileText)
         return PageFault::NewerVersion;
     if (pagepasswords::isMalformedDigest(getTagView(page, "ovpsswrd")))
         return PageFault::DamagedPassword;
-    if (damagedParts(fileText) > 0)
-        return PageFault::DamagedParts;
     return PageFault::None;
 }
 

@@ -26,6 +26,10 @@ enum class PageFault {
 // not read to its end is Damaged whatever version it claims.
 PageFault pageFault(std::string_view fileText);
 
+// pageFault but for the parts, for a reader that reads the parts itself: what it leaves out of
+// them is what damagedParts counts, and the page is DamagedParts when that is any.
+PageFault faultBesideParts(std::string_view fileText);
+
 // pageFault of a page file as envelope::openFile read it; a file that does not unwrap is Damaged.
 PageFault fileFault(const envelope::Read& read);
 

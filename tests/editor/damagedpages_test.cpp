@@ -144,7 +144,7 @@ TEST_F(DamagedPages, APageDamagedInsideOneObjectOpensWithAMessageAndIsSavedUnder
     dialogs.saveAs = copy;
     EXPECT_TRUE(page->pageFile().SaveQuestion());
     EXPECT_EQ(filebytes::read(path), damaged);
-    EXPECT_EQ(page->filePath, copy);
+    EXPECT_EQ(page->document().filePath, copy);
     EXPECT_EQ(questionpage::pageFault(ovOpen(copy)), questionpage::PageFault::None);
     EXPECT_EQ(questionpage::damagedParts(ovOpen(copy)), 0);
     EXPECT_NE(ovOpen(copy).find("Nile"), std::string::npos) << "what could be read is kept";
@@ -165,7 +165,7 @@ TEST_F(DamagedPages, APageWhoseSettingsHoldOnlyTheVersionOpens)
     openWithFileOpen(form, path);
     EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front();
     ASSERT_NE(form.pageWindows().activePage(), nullptr);
-    EXPECT_EQ(form.pageWindows().activePage()->filePath, path);
+    EXPECT_EQ(form.pageWindows().activePage()->document().filePath, path);
 }
 
 TEST_F(DamagedPages, EveryPageTheProgramFolderShipsOpens)
@@ -184,7 +184,7 @@ TEST_F(DamagedPages, EveryPageTheProgramFolderShipsOpens)
         EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front();
         EXPECT_EQ(form.pageWindows().count(), windowsBefore + 1);
         ASSERT_NE(form.pageWindows().activePage(), nullptr);
-        EXPECT_EQ(form.pageWindows().activePage()->filePath, page);
+        EXPECT_EQ(form.pageWindows().activePage()->document().filePath, page);
         EXPECT_EQ(filebytes::read(page), before);
         boxes.shown.clear();
     }

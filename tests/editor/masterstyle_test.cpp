@@ -86,7 +86,7 @@ TEST_F(MasterStyle, AFirstStartHasComicAsAWorkingMasterStyle)
     EXPECT_EQ(menu(), (std::vector<std::string>{"Clear", "Comic *"}));
     form->openPageFile(masterStylePage("Greeting"), false);
     TMDIChild* page = form->pageWindows().activePage();
-    EXPECT_EQ(getTag(page->pageSettings, "bgColour"), getTag(form->styles.masterText, "bgColour"));
+    EXPECT_EQ(getTag(page->document().settings, "bgColour"), getTag(form->styles.masterText, "bgColour"));
     EXPECT_EQ(getTag(page->table(KindIndex::text)[0]->props, "ovFontName"), "Comic Sans MS");
 
     // A look at the page in the style "Comic".
@@ -179,14 +179,14 @@ TEST_F(MasterStyle, ChoosingAStyleReappliesItToEveryOpenPageTheActiveOneLast)
     };
     std::vector<std::unique_ptr<Watch>> watches;
     for (TMDIChild* page : pages) {
-        watches.push_back(std::make_unique<Watch>(rebuilt, page->filePath));
+        watches.push_back(std::make_unique<Watch>(rebuilt, page->document().filePath));
         page->pageCanvas->installEventFilter(watches.back().get());
     }
     choose("Clear");
-    EXPECT_EQ(rebuilt, (std::vector<std::string>{pages[0]->filePath, pages[2]->filePath, pages[1]->filePath}));
+    EXPECT_EQ(rebuilt, (std::vector<std::string>{pages[0]->document().filePath, pages[2]->document().filePath, pages[1]->document().filePath}));
     for (TMDIChild* page : pages) {
-        EXPECT_EQ(getTag(page->pageSettings, "bgColour"), "$00F8F4F0") << page->filePath;
-        EXPECT_EQ(getTag(page->table(KindIndex::text)[0]->props, "ovFontName"), "Verdana") << page->filePath;
+        EXPECT_EQ(getTag(page->document().settings, "bgColour"), "$00F8F4F0") << page->document().filePath;
+        EXPECT_EQ(getTag(page->table(KindIndex::text)[0]->props, "ovFontName"), "Verdana") << page->document().filePath;
         std::vector<std::string> checked;
         for (const QAction* item : page->TestStylesCW->actions())
             if (item->isChecked())

@@ -118,7 +118,7 @@ protected:
     {
         int made = 0;
         for (const auto& object : on.table(kind))
-            made += object && object->exists ? 1 : 0;
+            made += object && object->history.exists ? 1 : 0;
         return made;
     }
 
@@ -412,7 +412,7 @@ TEST_F(MainMenuCommands, HelpOpensTheTopicOfTheSelectedObject)
 
 TEST_F(MainMenuCommands, UnknownNamesAndOtherSendersDoNothing)
 {
-    const std::string pageBefore = page->pageSettings;
+    const std::string pageBefore = page->document().settings;
     auto* action = new QAction(form->resource.ActionList1);
     action->setObjectName("NoSuchCommand");
     auto* caseChanged = new QAction(form->resource.ActionList1);
@@ -430,7 +430,7 @@ TEST_F(MainMenuCommands, UnknownNamesAndOtherSendersDoNothing)
     EXPECT_TRUE(launcher.started.empty());
     for (KindIndex kind : allKinds)
         EXPECT_EQ(count(*page, kind), 0);
-    EXPECT_EQ(page->pageSettings, pageBefore);
+    EXPECT_EQ(page->document().settings, pageBefore);
 }
 
 // Without a page window the page commands do nothing: no object, no question, no crash.
@@ -541,7 +541,7 @@ TEST_F(MainMenuCommands, SaveAllSavesThePagesWithChangesThenTheChangedLists)
     page->createNewObject(KindIndex::shape);
     second->createNewObject(KindIndex::text);
     undone->createNewObject(KindIndex::shape);
-    undone->history().UndoClick();
+    undone->UndoClick();
     const auto file = [this](const char* name) { return ovOpen((documents.path() + "/" + name).toStdString()); };
     const std::string asWritten = file("Untouched.ovq");
     fire("SaveAllA");
@@ -572,28 +572,28 @@ TEST_F(MainMenuCommands, PagePasswordsOnOnePageOrOnEveryOpenPage)
     dialogs.answerModal = std::ref(passwords);
     fire("PProtectAllOpenA");
     for (TMDIChild* each : {page, second, third}) {
-        const std::string stored = getTag(each->pageSettings, "ovpsswrd");
+        const std::string stored = getTag(each->document().settings, "ovpsswrd");
         EXPECT_TRUE(pagepasswords::opens(stored, "pw")) << stored;
         EXPECT_TRUE(each->windowTitle().endsWith(" (p)"));
     }
     // Removing on the active page leaves the others protected.
     fire("PRemoveA");
-    EXPECT_EQ(getTag(third->pageSettings, "ovpsswrd"), "");
-    EXPECT_FALSE(getTag(second->pageSettings, "ovpsswrd").empty());
+    EXPECT_EQ(getTag(third->document().settings, "ovpsswrd"), "");
+    EXPECT_FALSE(getTag(second->document().settings, "ovpsswrd").empty());
     const QString unprotectedTitle = third->windowTitle();
     fire("PRemoveAllOpenA");
-    EXPECT_EQ(getTag(page->pageSettings, "ovpsswrd"), "");
+    EXPECT_EQ(getTag(page->document().settings, "ovpsswrd"), "");
     EXPECT_FALSE(page->windowTitle().endsWith(" (p)"));
     EXPECT_EQ(third->windowTitle(), unprotectedTitle);
 
     // A cancelled password protects nothing.
     passwords.attempts.clear();
     fire("PProtectA");
-    EXPECT_EQ(getTag(third->pageSettings, "ovpsswrd"), "");
+    EXPECT_EQ(getTag(third->document().settings, "ovpsswrd"), "");
     passwords.attempts = {"solo"};
     fire("PProtectA");
-    EXPECT_TRUE(pagepasswords::opens(getTag(third->pageSettings, "ovpsswrd"), "solo"));
-    EXPECT_EQ(getTag(page->pageSettings, "ovpsswrd"), "");
+    EXPECT_TRUE(pagepasswords::opens(getTag(third->document().settings, "ovpsswrd"), "solo"));
+    EXPECT_EQ(getTag(page->document().settings, "ovpsswrd"), "");
 }
 
 // The text list's controls on every page window take the chosen font; a size that is not a

@@ -57,7 +57,7 @@ protected:
     {
         const int before = form.pageWindows().count();
         form.openPageFile(path, false);
-        return form.pageWindows().count() == before + 1 && form.pageWindows().activePage()->filePath == path;
+        return form.pageWindows().count() == before + 1 && form.pageWindows().activePage()->document().filePath == path;
     }
 
     AnsweredDialogs dialogs;
@@ -154,7 +154,7 @@ TEST_F(PagePasswords, ProtectingPagesTakesThePasswordFromTheWindow)
         EXPECT_EQ(listed->itemText(0), "pw");
         EXPECT_EQ(listed->itemText(19), "pw6");
         for (TMDIChild* page : form.pageWindows().windows())
-            if (!page->filePath.empty()) {
+            if (!page->document().filePath.empty()) {
                 ASSERT_TRUE(page->pageFile().SaveQuestion());
             }
         form.close();

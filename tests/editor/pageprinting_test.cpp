@@ -294,7 +294,7 @@ TEST_F(PagePrinting, PrintingFromTheCommandLinePrintsBeforeClosing)
     ASSERT_TRUE(printed());
     EXPECT_NE(text().find(path), std::string::npos) << text();
     for (const TMDIChild* page : form->pageWindows().windows())
-        EXPECT_NE(page->filePath, path) << "the printed page's window is closed";
+        EXPECT_NE(page->document().filePath, path) << "the printed page's window is closed";
 }
 
 } // namespace

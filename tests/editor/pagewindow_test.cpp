@@ -98,7 +98,7 @@ TEST_F(PageWindowTest, APageSavesAndReopensToTheSamePageText)
     const std::string saved = ovOpen(path);
     EXPECT_EQ(saved, page->pageFile().pageText());
     EXPECT_EQ(getTag(getTag(saved, "qSettings"), "version"), "2") << "a page made new carries its version";
-    EXPECT_FALSE(page->history().modified());
+    EXPECT_FALSE(page->document().modified());
     EXPECT_EQ(page->windowTitle().toStdString(), "Round");
 
     page->parentWidget()->close();
@@ -150,7 +150,7 @@ TEST_F(PageWindowTest, EveryKindOfElementSurvivesASave)
 
     form->openPageFile(path, false);
     TMDIChild* page = active();
-    ASSERT_EQ(page->filePath, path);
+    ASSERT_EQ(page->document().filePath, path);
     ASSERT_NE(shape(*page, 0), nullptr) << "the shape is a real object on the page";
     ASSERT_NE(page->table(KindIndex::field)[0], nullptr) << "and so is the field";
     // A loaded field brings its stored text to its present form once; from the first reload on,
@@ -205,23 +205,23 @@ TEST_F(PageWindowTest, TheHistoryWindowStepsThroughEveryStateAndADiscardedBranch
     page->table(KindIndex::field)[0]->SetSelected(true);
     page->selection().DeleteObjects();
     states[7] = snapshot(*page);
-    ASSERT_EQ(page->history().numbers().current(), 7);
+    ASSERT_EQ(page->document().numbers.current(), 7);
     for (int n = 1; n <= 7; ++n)
-        ASSERT_EQ(page->history().rows().rowOf(n), n - 1) << "one row per step";
+        ASSERT_EQ(page->document().rows.rowOf(n), n - 1) << "one row per step";
 
-    const auto pick = [&](int n) { return history.HistorySelect(page->history().rows().rowOf(n)); };
+    const auto pick = [&](int n) { return history.HistorySelect(page->document().rows.rowOf(n)); };
     for (int n : {6, 5, 4, 3, 2, 1, 7, 1}) {
         ASSERT_TRUE(pick(n));
         EXPECT_EQ(snapshot(*page), states[n]) << "state " << n;
     }
     ASSERT_TRUE(pick(3));
-    EXPECT_EQ(getTag(page->pageSettings, "numSelections"), "0");
+    EXPECT_EQ(getTag(page->document().settings, "numSelections"), "0");
 
     page->CreateNewShape(); // a new step 4 discards 4 to 7
     const std::string branch = snapshot(*page);
-    EXPECT_EQ(page->history().numbers().newest(), 4);
+    EXPECT_EQ(page->document().numbers.newest(), 4);
     EXPECT_FALSE(page->Redo->isEnabled());
-    EXPECT_EQ(page->history().rows().rowOf(5), -1);
+    EXPECT_EQ(page->document().rows.rowOf(5), -1);
     EXPECT_FALSE(history.HistorySelect(4)) << "an empty row moves nothing";
     for (int n : {2, 4, 3, 4}) {
         ASSERT_TRUE(pick(n));
@@ -230,8 +230,8 @@ TEST_F(PageWindowTest, TheHistoryWindowStepsThroughEveryStateAndADiscardedBranch
     page->page().changeSetting("xSnap", "20"); // step 5 of the new branch
     ASSERT_TRUE(pick(4));
     ASSERT_TRUE(pick(5));
-    EXPECT_EQ(getTag(page->pageSettings, "numSelections"), "0") << "the discarded settings stay discarded";
-    EXPECT_EQ(getTag(page->pageSettings, "xSnap"), "20");
+    EXPECT_EQ(getTag(page->document().settings, "numSelections"), "0") << "the discarded settings stay discarded";
+    EXPECT_EQ(getTag(page->document().settings, "xSnap"), "20");
 }
 
 TEST_F(PageWindowTest, AFailedSaveKeepsTheWindowOpenAndThePageModified)
@@ -242,8 +242,8 @@ TEST_F(PageWindowTest, AFailedSaveKeepsTheWindowOpenAndThePageModified)
     boxes.answer = MessageBoxes::resultYes; // to the close question
     EXPECT_FALSE(page->parentWidget()->close());
     EXPECT_EQ(active(), page);
-    EXPECT_TRUE(page->history().modified());
-    EXPECT_EQ(page->filePath, "") << "the page keeps no name it could not be saved under";
+    EXPECT_TRUE(page->document().modified());
+    EXPECT_EQ(page->document().filePath, "") << "the page keeps no name it could not be saved under";
     EXPECT_TRUE(boxes.shown.back().starts_with(form->messageText(332)));
 
     // A read-only page file is refused with its message and left as it was.
@@ -251,9 +251,9 @@ TEST_F(PageWindowTest, AFailedSaveKeepsTheWindowOpenAndThePageModified)
     ASSERT_TRUE(saveOvFile("<ovQuestion><qSettings><xSize>640</xSize><ySize>434</ySize></qSettings> </ovQuestion>", path));
     std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
     const std::string before = ovOpen(path);
-    page->filePath = path;
+    page->document().filePath = path;
     EXPECT_FALSE(page->pageFile().SaveQuestion());
-    EXPECT_TRUE(page->history().modified());
+    EXPECT_TRUE(page->document().modified());
     EXPECT_EQ(ovOpen(path), before);
     EXPECT_EQ(boxes.shown.back(), form->messageText(332) + "\r\n\r\n" + path);
 }
@@ -266,7 +266,7 @@ TEST_F(PageWindowTest, TheCloseQuestionNamesThePageAndCancelKeepsIt)
     EXPECT_FALSE(page->parentWidget()->close());
     EXPECT_EQ(boxes.shown.back(), form->messageText(3) + " " + form->messageText(2) + " " + form->messageText(4));
     ASSERT_EQ(active(), page);
-    page->history().UndoClick();
+    page->UndoClick();
     boxes.shown.clear();
     EXPECT_TRUE(page->parentWidget()->close()) << "back at the saved state: nothing to ask";
     EXPECT_TRUE(boxes.shown.empty());
@@ -281,9 +281,9 @@ TEST_F(PageWindowTest, AnEditAfterUndoingPastTheSaveIsNotLostOnClosing)
     TMDIChild* page = active();
     page->CreateNewShape();
     const std::string path = saveActiveAs("Kept.ovq");
-    page->history().UndoClick();
+    page->UndoClick();
     page->CreateNewTextArea();
-    ASSERT_TRUE(page->history().modified());
+    ASSERT_TRUE(page->document().modified());
     const std::string question = form->messageText(3) + " Kept " + form->messageText(4);
 
     boxes.answer = MessageBoxes::resultCancel;
@@ -294,9 +294,9 @@ TEST_F(PageWindowTest, AnEditAfterUndoingPastTheSaveIsNotLostOnClosing)
     ASSERT_EQ(active(), page);
 
     // Undo and redo come back to the step with the saved step's number: still not the page saved.
-    page->history().UndoClick();
-    page->history().RedoClick();
-    EXPECT_TRUE(page->history().modified());
+    page->UndoClick();
+    page->RedoClick();
+    EXPECT_TRUE(page->document().modified());
     boxes.answer = MessageBoxes::resultYes;
     EXPECT_TRUE(page->parentWidget()->close());
     const std::string saved = ovOpen(path);
@@ -392,9 +392,9 @@ TEST_F(PageWindowTest, FileNewStartsFromEachTemplate)
         choose(name);
         ASSERT_EQ(form->pageWindows().count(), before + 1) << name;
         TMDIChild* page = active();
-        EXPECT_EQ(page->filePath, "") << name;
+        EXPECT_EQ(page->document().filePath, "") << name;
         EXPECT_EQ(page->windowTitle().toStdString(), form->messageText(7));
-        EXPECT_FALSE(page->history().modified());
+        EXPECT_FALSE(page->document().modified());
         EXPECT_EQ(objectPart(snapshot(*page)), objectPart(ovOpen(paths::join(templates, name + ".ovq")))) << name;
         std::string shotName = name;
         std::replace(shotName.begin(), shotName.end(), '/', '-');
@@ -423,7 +423,7 @@ TEST_F(PageWindowTest, TheSimpleSetEditorsTemplatesOpenWithoutAMessage)
         const int before = form->pageWindows().count();
         form->openPageFile(file, false);
         ASSERT_EQ(form->pageWindows().count(), before + 1) << file;
-        EXPECT_FALSE(active()->history().modified()) << file;
+        EXPECT_FALSE(active()->document().modified()) << file;
         // The page window orders its objects by kind and fills in their pictures' paths: every
         // object is there all the same.
         const std::string opened = snapshot(*active()), stored = ovOpen(file);
@@ -446,7 +446,7 @@ TEST_F(PageWindowTest, AHeldArrowKeyMakesOneUndoStep)
     TMDIChild* page = active();
     page->CreateNewShape();
     const int left = getTagInt(shape(*page, 0)->props, "ShapeLeft", -1);
-    const std::int32_t step = page->history().numbers().current();
+    const std::int32_t step = page->document().numbers.current();
     const auto send = [page](QEvent::Type type, bool repeat) {
         QKeyEvent event(type, Qt::Key_Right, Qt::NoModifier, QString(), repeat);
         QCoreApplication::sendEvent(page, &event);
@@ -457,9 +457,9 @@ TEST_F(PageWindowTest, AHeldArrowKeyMakesOneUndoStep)
         send(QEvent::KeyPress, true);
     }
     send(QEvent::KeyRelease, false);
-    EXPECT_EQ(page->history().numbers().current(), step + 1);
+    EXPECT_EQ(page->document().numbers.current(), step + 1);
     EXPECT_EQ(getTagInt(shape(*page, 0)->props, "ShapeLeft", -1), left + 6);
-    page->history().UndoClick();
+    page->UndoClick();
     EXPECT_EQ(getTagInt(shape(*page, 0)->props, "ShapeLeft", -1), left);
 }
 

@@ -229,7 +229,7 @@ TEST_F(PageWindowMenu, CreationShortcutsWaitForTheEditingState)
     TMDIChild* page = active();
     const auto made = [page] {
         int count = 0;
-        page->forEachObject([&count](ovObject& object) { count += object.exists ? 1 : 0; });
+        page->forEachObject([&count](ovObject& object) { count += object.history.exists ? 1 : 0; });
         return count;
     };
     page->switchToState(pagestate::preview);
@@ -276,7 +276,7 @@ TEST_F(PageWindowMenu, TheCaptionNamesThePageAndMarksReadOnlyAndProtectedPages)
     EXPECT_EQ(caption(*active()), "Locked (" + form->messageText(333) + ")");
 
     TMDIChild* page = active();
-    page->pageSettings = setTag(page->pageSettings, "ovpsswrd", "secret");
+    page->document().settings = setTag(page->document().settings, "ovpsswrd", "secret");
     page->windowMenus().refreshReopenMenuAndCaption();
     EXPECT_EQ(caption(*page), "Locked (" + form->messageText(333) + ") (p)");
     EXPECT_NE(page->WindowMIC->actions().size(), 0) << "the window menu is refilled with the caption";
@@ -301,7 +301,7 @@ TEST_F(PageWindowMenu, ReopenListsTheRecentFilesAndOpensThem)
 
     page->Reopen->actions().front()->trigger();
     ASSERT_NE(active(), page);
-    EXPECT_EQ(active()->filePath, maths);
+    EXPECT_EQ(active()->document().filePath, maths);
 }
 
 // With one language file the language menu is hidden; with two it lists both, the one in use

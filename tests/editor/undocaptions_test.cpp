@@ -45,8 +45,8 @@ TEST_F(UndoCaptions, APlaceOrSizeTypedIntoPropertiesIsAStepWithItsCaption)
                 continue; // a menu has no height of its own
             box->setText(QString::number(value += 7));
             QTest::keyClick(box, Qt::Key_Return);
-            const HistoryRows& rows = page->history().rows();
-            const std::string caption = rows.row(rows.rowOf(page->history().numbers().current())).caption;
+            const HistoryRows& rows = page->document().rows;
+            const std::string caption = rows.row(rows.rowOf(page->document().numbers.current())).caption;
             const int expected = side[0] == 'L' || side[0] == 'T' ? row.moveCaption : row.resizeCaption;
             EXPECT_FALSE(caption.empty()) << side;
             EXPECT_EQ(caption, form.messageText(expected)) << side;

@@ -24,7 +24,7 @@ protected:
         PageObjectsTest::SetUp();
         ASSERT_TRUE(folder.isValid());
         root = folder.path().toStdString();
-        host->filePath = root + "/pages/page.ovq";
+        host->document().filePath = root + "/pages/page.ovq";
         QDir(folder.path()).mkpath("pages");
         mainWindow.styles = root + "/lib/Styles";
         host->resize(640, 434);

@@ -35,7 +35,7 @@ TEST_F(ButtonEditing, ANewButtonTakesTheStandardPicturesAndTheirSize)
     for (const char* tag : buttonpictures::tags) {
         EXPECT_EQ(getTag(button->props, tag), buttons() + tag + ".gif") << tag;
         // The partners start empty; the first build writes those of the pictures it uses.
-        const std::string partner = tag[0] == 's' ? relativePath(host->filePath, buttons() + tag + ".gif") : "";
+        const std::string partner = tag[0] == 's' ? relativePath(host->document().filePath, buttons() + tag + ".gif") : "";
         EXPECT_EQ(getTag(button->props, std::string(tag) + "r"), partner) << tag;
     }
     EXPECT_EQ(getTag(button->props, "ButtonName"), "text 108 1");
@@ -150,7 +150,7 @@ TEST_F(ButtonEditing, StyleNamesCannotLeadOutOfTheButtonsFolder)
     host->setPageStyle("0", "<ovButton><ButtonStyle>Round</ButtonStyle></ovButton>");
     host->refreshPageView();
     EXPECT_EQ(getTag(button->props, "s1"), buttons() + "Round/s1.gif") << "a style folder of the page's style";
-    EXPECT_EQ(getTag(button->props, "s1r"), relativePath(host->filePath, buttons() + "Round/s1.gif"));
+    EXPECT_EQ(getTag(button->props, "s1r"), relativePath(host->document().filePath, buttons() + "Round/s1.gif"));
 }
 
 TEST_F(ButtonEditing, AStyleChangeResizesAndAPictureOfOnesOwnMakesTheStyleCustom)

@@ -215,11 +215,11 @@ TEST_F(DragTest, MakeItemImageWritesASafelyNamedGif)
     item->props = setTag(item->props, "DragName", "../evil/Par:is");
     item->props = setTag(item->props, "DragColour", "clBlue");
     host->refreshPageView();
-    host->filePath = "";
+    host->document().filePath = "";
     item->MakeItemImage();
     EXPECT_EQ(item->itemImage(), nullptr) << "an unsaved page gets no picture";
 
-    host->filePath = files.path("pages/q1.ovq");
+    host->document().filePath = files.path("pages/q1.ovq");
     item->MakeItemImage();
     const std::string written = files.path("pages/q1_evilParis_2_.gif");
     EXPECT_EQ(tag(item, "dragFilePathAbs"), written);
@@ -241,7 +241,7 @@ TEST_F(DragTest, MakeItemImageWritesASafelyNamedGif)
     std::vector<std::string> reports;
     platform::setReporter([&](std::string_view line) { reports.emplace_back(line); });
     ovDrag* other = selectedDrag(dragText("y", {50, 150}, " "));
-    host->filePath = files.path("missing/q2.ovq");
+    host->document().filePath = files.path("missing/q2.ovq");
     other->MakeItemImage();
     EXPECT_EQ(reports.size(), 1u) << "a failed write is reported";
     EXPECT_EQ(tag(other, "dragFilePathAbs"), "0") << "and names no picture";
@@ -360,7 +360,7 @@ TEST_F(DragTest, DeletingAndCopyingTargets)
     QTest::mouseClick(item->targetShape(1), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     item->DeleteIfSelected();
     EXPECT_EQ(tag(item, "targets"), " 0,Paris,1,200,200,100,100;");
-    EXPECT_TRUE(item->exists);
+    EXPECT_TRUE(item->history.exists);
     EXPECT_EQ(item->currentTarget, -1);
 
     QTest::mousePress(item->frame, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
@@ -373,9 +373,9 @@ TEST_F(DragTest, DeletingAndCopyingTargets)
     EXPECT_EQ(host->popUps().carriedTargets(), "");
 
     host->selection().DeleteObjects();
-    EXPECT_FALSE(fish->exists) << "with no target chosen the item goes";
+    EXPECT_FALSE(fish->history.exists) << "with no target chosen the item goes";
     host->undo();
-    EXPECT_TRUE(fish->exists);
+    EXPECT_TRUE(fish->history.exists);
     EXPECT_EQ(tag(fish, "targets"), " 0,Paris,1,200,200,100,100;");
 }
 
@@ -385,7 +385,7 @@ TEST_F(DragTest, DeletingAndCopyingTargets)
 TEST_F(DragTest, APictureItemShowsItsPicturesAndTakesTheirSize)
 {
     PictureFiles files;
-    host->filePath = files.path("pages/q.ovq");
+    host->document().filePath = files.path("pages/q.ovq");
     const std::string normal = files.writeGif("pages/item.gif", PictureFiles::filled(40, 20, Qt::blue));
     const std::string over = files.writeGif("pages/over.gif", PictureFiles::filled(50, 25, Qt::green));
     const std::string down = files.writeGif("pages/down.gif", PictureFiles::filled(60, 30, Qt::red));

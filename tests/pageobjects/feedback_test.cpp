@@ -16,7 +16,7 @@ protected:
     void SetUp() override
     {
         PageObjectsTest::SetUp();
-        host->filePath = files.path("pages/page.ovq");
+        host->document().filePath = files.path("pages/page.ovq");
     }
 
     void TearDown() override
@@ -103,8 +103,8 @@ TEST_F(FeedbackTest, DeletingABoxWithTwoMembersAndUndoingBringsBackAllThree)
     host->selection().DeleteObjects();
     EXPECT_EQ(host->undoSteps().size(), rows + 1) << "one undo step";
     for (const ovObject* object : std::initializer_list<const ovObject*>{box, picture, shape})
-        EXPECT_FALSE(object->exists);
-    EXPECT_TRUE(onPage->exists);
+        EXPECT_FALSE(object->history.exists);
+    EXPECT_TRUE(onPage->history.exists);
     EXPECT_EQ(box->boxPanel(), nullptr);
     EXPECT_EQ(picture->frame, nullptr);
     EXPECT_EQ(shape->shapeControl(), nullptr);
@@ -112,15 +112,15 @@ TEST_F(FeedbackTest, DeletingABoxWithTwoMembersAndUndoingBringsBackAllThree)
 
     host->undo();
     for (const ovObject* object : std::initializer_list<const ovObject*>{box, picture, shape})
-        EXPECT_TRUE(object->exists);
+        EXPECT_TRUE(object->history.exists);
     ASSERT_NE(box->boxPanel(), nullptr);
     EXPECT_EQ(picture->frame->parentWidget(), box->boxPanel());
     EXPECT_EQ(shape->shapeControl()->parentWidget(), box->boxPanel());
 
     host->redo();
-    EXPECT_FALSE(box->exists);
-    EXPECT_FALSE(picture->exists);
-    EXPECT_FALSE(shape->exists);
+    EXPECT_FALSE(box->history.exists);
+    EXPECT_FALSE(picture->history.exists);
+    EXPECT_FALSE(shape->history.exists);
 }
 
 // A member deleted on its own before the box keeps its own step: undoing the box's deletion
@@ -132,14 +132,14 @@ TEST_F(FeedbackTest, AMemberDeletedBeforeItsBoxStaysDeletedWhenTheBoxComesBack)
     host->refreshPageView();
     click(picture->frame, QPoint(5, 5));
     host->selection().DeleteObjects();
-    ASSERT_FALSE(picture->exists);
+    ASSERT_FALSE(picture->history.exists);
     click(box->boxPanel(), QPoint(50, 50));
     host->selection().DeleteObjects();
     host->undo();
-    EXPECT_TRUE(box->exists);
-    EXPECT_FALSE(picture->exists);
+    EXPECT_TRUE(box->history.exists);
+    EXPECT_FALSE(picture->history.exists);
     host->undo();
-    EXPECT_TRUE(picture->exists);
+    EXPECT_TRUE(picture->history.exists);
 }
 
 TEST_F(FeedbackTest, AHiddenBoxHasNoControlsAndShowingItIsNoUndoStep)

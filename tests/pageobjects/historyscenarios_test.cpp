@@ -108,7 +108,7 @@ TEST_F(HistoryScenarios, Table)
         for (const auto& action : scenario.actions)
             action(*host);
         EXPECT_EQ(savedColour(*host), scenario.savedColour) << scenario.name;
-        EXPECT_EQ(host->history().numbers().canRedo(), scenario.canRedo) << scenario.name;
+        EXPECT_EQ(host->document().numbers.canRedo(), scenario.canRedo) << scenario.name;
         EXPECT_EQ(static_cast<int>(host->undoSteps().size()), scenario.steps) << scenario.name;
     }
 }
@@ -175,16 +175,16 @@ TEST_F(HistoryScenarios, AnObjectKeepsItsLastFiftyChanges)
     host->placeShape(ovShape::defaultProps(), true);
     for (int value = 1; value <= 51; ++value)
         host->changeSetting("ShapeWidth", std::to_string(value));
-    EXPECT_EQ(host->history().numbers().current(), 52);
+    EXPECT_EQ(host->document().numbers.current(), 52);
     const auto width = [this] { return getTagInt(host->shapes[0]->props, "ShapeWidth", -1); };
     for (int step = 51; step >= 2; --step) {
-        host->history().goToHistoryState(step);
+        host->goToHistoryState(step);
         ASSERT_EQ(width(), step - 1) << "step " << step;
     }
-    host->history().goToHistoryState(1);
+    host->goToHistoryState(1);
     EXPECT_EQ(width(), 1) << "the text before the first change is out of reach";
     for (int step = 2; step <= 52; ++step)
-        host->history().goToHistoryState(step);
+        host->goToHistoryState(step);
     EXPECT_EQ(width(), 51);
 }
 
@@ -192,15 +192,15 @@ TEST_F(HistoryScenarios, UndoRemovesANewObjectAndRedoBringsItBack)
 {
     ovShape* created = host->CreateNewShape();
     ASSERT_NE(created, nullptr);
-    EXPECT_EQ(created->createdAt, 2);
+    EXPECT_EQ(created->history.createdAt, 2);
     EXPECT_EQ(host->undoSteps().back().second, "text 11");
     ASSERT_NE(created->shapeControl(), nullptr);
     host->undo();
-    EXPECT_FALSE(created->exists);
+    EXPECT_FALSE(created->history.exists);
     EXPECT_EQ(created->shapeControl(), nullptr) << "no controls before its creation";
     EXPECT_EQ(host->savedObjects(), "");
     host->redo();
-    EXPECT_TRUE(created->exists);
+    EXPECT_TRUE(created->history.exists);
     EXPECT_NE(created->shapeControl(), nullptr);
     EXPECT_NE(host->savedObjects(), "");
 }
@@ -228,13 +228,13 @@ TEST_F(HistoryScenarios, ADeletedObjectIsFreedOnceUndoCanNoLongerReachIt)
     ovShape* doomed = host->placeShape(ovShape::defaultProps());
     doomed->SetSelected(true);
     host->selection().DeleteObjects();
-    const std::int32_t deletedAt = doomed->deletedAt;
+    const std::int32_t deletedAt = doomed->history.deletedAt;
     ASSERT_EQ(deletedAt, 2);
     // Steps up to deletedAt + 51 keep it: undo can still bring it back.
-    for (int value = 1; host->history().numbers().newest() < deletedAt + 51; ++value) {
+    for (int value = 1; host->document().numbers.newest() < deletedAt + 51; ++value) {
         other->SetSelected(true);
         host->changeSetting("ShapeWidth", std::to_string(value));
-        ASSERT_EQ(host->shapes[1], doomed) << "kept at step " << host->history().numbers().current();
+        ASSERT_EQ(host->shapes[1], doomed) << "kept at step " << host->document().numbers.current();
     }
     other->SetSelected(true);
     host->changeSetting("ShapeWidth", "999");
@@ -257,7 +257,7 @@ TEST_F(HistoryScenarios, GroupMembersChangedInOneStepUndoTogether)
     host->page().broadcastHistoryNumber();
     first->SetProperty("ShapeLeft", "200");
     second->SetProperty("ShapeLeft", "200");
-    EXPECT_EQ(host->history().numbers().current(), 2) << "one step for the whole group";
+    EXPECT_EQ(host->document().numbers.current(), 2) << "one step for the whole group";
     host->undo();
     EXPECT_EQ(getTag(first->props, "ShapeLeft"), "10");
     EXPECT_EQ(getTag(second->props, "ShapeLeft"), "10");

@@ -14,7 +14,7 @@ protected:
     void SetUp() override
     {
         PageObjectsTest::SetUp();
-        host->filePath = files.path("pages/page.ovq");
+        host->document().filePath = files.path("pages/page.ovq");
         host->resize(760, 470);
     }
 

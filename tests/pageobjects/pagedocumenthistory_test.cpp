@@ -138,4 +138,51 @@ TEST(PageDocumentHistory, AnEditAfterUndoingPastTheSaveKeepsThePageModified)
     EXPECT_FALSE(document.modified()) << "back at the step of the new save";
 }
 
+// Objects made and deleted in steps come and go with undo and redo, and a save writes only the
+// objects that exist at the page's step; an object made in a step that a new step leaves out of
+// reach is freed, and whoever shows it is told first.
+TEST(PageDocumentHistory, ObjectsMadeAndDeletedInStepsComeAndGoWithUndoAndRedo)
+{
+    PageDocument document = readPage();
+    const std::string opened = savedBytes(document);
+
+    DocumentObject& made = document.addObject(
+        "ovShape", "<ShapeLeft>40</ShapeLeft><ShapeTop>50</ShapeTop><ShapeColor>clGreen</ShapeColor><id>S2</id>",
+        "New shape");
+    EXPECT_EQ(&document.objects[2], &made) << "after the objects of its kind and of the kinds saved before it";
+    const std::string withShape = savedBytes(document);
+    EXPECT_NE(withShape.find("clGreen"), std::string::npos);
+    document.deleteObject(objectOf(document, "ovText"), "Delete");
+    const std::string withoutText = savedBytes(document);
+    EXPECT_EQ(withoutText.find("Hello"), std::string::npos) << "a deleted object is not written";
+    EXPECT_EQ(document.rows.row(document.rows.rowOf(document.numbers.current())).caption, "Delete");
+
+    ASSERT_TRUE(document.undo());
+    EXPECT_EQ(savedBytes(document), withShape) << "the deleted text is back";
+    ASSERT_TRUE(document.undo());
+    EXPECT_EQ(savedBytes(document), opened) << "the shape made is gone";
+    ASSERT_TRUE(document.redo());
+    ASSERT_TRUE(document.redo());
+    EXPECT_EQ(savedBytes(document), withoutText);
+
+    // Back before the shape was made, a new step leaves it out of reach for good.
+    ASSERT_TRUE(document.undo());
+    ASSERT_TRUE(document.undo());
+    std::vector<std::string> freed;
+    ASSERT_TRUE(document.step([](PageDocument& page) { setObjectTag(page, "ovShape", "ShapeColor", "clBlue"); },
+                              "Colour", [&freed](DocumentObject& object) { freed.push_back(getTag(object.props, "id")); }));
+    EXPECT_EQ(freed, std::vector<std::string>{"S2"});
+    EXPECT_EQ(document.objects.size(), 2u);
+    EXPECT_FALSE(document.redo());
+
+    // Saved and read again: the page of the last step.
+    pagedocumentfile::prepareForSave(document, testDigest);
+    const pagedocumentfile::Read again = pagedocumentfile::read(pagedocumentfile::write(document), historyId);
+    ASSERT_EQ(again.status, pagedocumentfile::Status::Ok);
+    PageDocument read = again.document;
+    ASSERT_EQ(read.objects.size(), 2u);
+    EXPECT_EQ(getTag(objectOf(read, "ovShape").props, "ShapeColor"), "clBlue");
+    EXPECT_EQ(getTag(objectOf(read, "ovText").props, "ovString"), "Hello");
+}
+
 } // namespace

@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         PageObjectsTest::SetUp();
-        host->filePath = files.path("pages/page.ovq");
+        host->document().filePath = files.path("pages/page.ovq");
         mainWindow.styles = files.path("Styles");
     }
 
@@ -129,7 +129,7 @@ TEST_F(PictureTest, EachSizingModeFillsTheBoxItsOwnWay)
     };
     for (const Row& row : rows) {
         newHost();
-        host->filePath = files.path("pages/page.ovq");
+        host->document().filePath = files.path("pages/page.ovq");
         ovPicture* picture = loadPicture(pictureText(file, row.sizing));
         ASSERT_NE(picture->mainImage(), nullptr) << "mode " << row.sizing;
         EXPECT_EQ(picture->mainImage()->geometry(), row.image) << "mode " << row.sizing;
@@ -166,7 +166,7 @@ TEST_F(PictureTest, AGifIsTransparentOnlyWhenItsExtensionIsLowerCase)
     };
     for (const Row& row : {Row{"pages/a.gif", Qt::blue}, Row{"pages/b.GIF", Qt::white}}) {
         newHost();
-        host->filePath = files.path("pages/page.ovq");
+        host->document().filePath = files.path("pages/page.ovq");
         host->changeSetting("bgColour", "clBlue");
         host->setState(3);
         loadPicture(pictureText(files.writeGif(row.name, halfClear), 0, {0, 0, 40, 40}));
@@ -207,7 +207,7 @@ TEST_F(PictureTest, TheStylePictureIsFoundInOrderAndOnlyInsideTheStylesFolder)
         }
         styles.writeJpeg("secret.jpg", PictureFiles::filled(64, 48, Qt::red));
         newHost();
-        host->filePath = files.path("pages/page.ovq");
+        host->document().filePath = files.path("pages/page.ovq");
         host->setPageStyle(row.pageStyle, "");
         std::string text = pictureText(own, 0);
         text = setTag(text, "picOverFilePathAbs", own);

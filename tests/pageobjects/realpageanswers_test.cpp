@@ -46,8 +46,8 @@ TEST_F(RealPageAnswers, AButtonAndAMenuAreMadeUndoneAndSaved)
     page->pageFile().buildPageText();
     EXPECT_NE(page->pageFile().pageText().find("<ovButton>" + button->props + "</ovButton>"), std::string::npos);
     EXPECT_NE(page->pageFile().pageText().find("<ovMenu>" + menu->props + "</ovMenu>"), std::string::npos);
-    page->history().UndoClick();
-    page->history().UndoClick();
+    page->UndoClick();
+    page->UndoClick();
     page->pageFile().buildPageText();
     EXPECT_EQ(page->pageFile().pageText().find("<ovButton>"), std::string::npos);
     EXPECT_EQ(page->pageFile().pageText().find("<ovMenu>"), std::string::npos);
@@ -58,7 +58,7 @@ TEST_F(RealPageAnswers, AButtonAndAMenuAreMadeUndoneAndSaved)
 // the slot of the item shown.
 TEST_F(RealPageAnswers, ThePreviewKeepsTheLimitOnSelectionsAndMarksButtonsAndMenus)
 {
-    page->pageSettings = setTag(page->pageSettings, "numSelections", "2");
+    page->document().settings = setTag(page->document().settings, "numSelections", "2");
     ovButton* first = storedSelectButton("B1", 20);
     ovButton* second = storedSelectButton("B2", 80);
     ovButton* third = storedSelectButton("B3", 140);
@@ -101,7 +101,7 @@ TEST_F(RealPageAnswers, ThePreviewKeepsTheLimitOnSelectionsAndMarksButtonsAndMen
 // next choice over the limit would reset a freed object.
 TEST_F(RealPageAnswers, AFreedButtonLeavesTheSelectionOrder)
 {
-    page->pageSettings = setTag(page->pageSettings, "numSelections", "1");
+    page->document().settings = setTag(page->document().settings, "numSelections", "1");
     auto* kept = dynamic_cast<ovButton*>(page->createNewObject(KindIndex::button));
     auto* freed = dynamic_cast<ovButton*>(page->createNewObject(KindIndex::button));
     ASSERT_TRUE(kept && freed);
@@ -110,7 +110,7 @@ TEST_F(RealPageAnswers, AFreedButtonLeavesTheSelectionOrder)
     ASSERT_NE(freed->answerState, 0);
 
     page->switchToState(pagestate::editing);
-    page->history().UndoClick();
+    page->UndoClick();
     ASSERT_NE(page->createNewObject(KindIndex::shape), nullptr) << "the new step frees the second button";
     page->switchToState(pagestate::preview);
     click(kept);

@@ -70,7 +70,7 @@ protected:
 
     std::string newestCaption() const
     {
-        return page->history().rows().row(page->history().rows().rowOf(page->history().numbers().current())).caption;
+        return page->document().rows.row(page->document().rows.rowOf(page->document().numbers.current())).caption;
     }
 
     SteppedClock clock;
@@ -91,16 +91,16 @@ TEST_F(RealPageTargets, ADragItemsTargetsAreCopiedToAnotherItem)
         << "an item without a shown name is not offered";
     EXPECT_EQ(page->popUps().carriedTargets(), paris);
 
-    const std::int32_t before = page->history().numbers().current();
+    const std::int32_t before = page->document().numbers.current();
     choose("text 463 Fish");
     EXPECT_EQ(getTag(fish->props, "targets"), paris);
-    EXPECT_EQ(page->history().numbers().current(), before + 1);
+    EXPECT_EQ(page->document().numbers.current(), before + 1);
     EXPECT_EQ(newestCaption(), "text 118");
     EXPECT_TRUE(fish->selected);
     EXPECT_FALSE(source->selected) << "the item copied onto is the only selection";
     EXPECT_EQ(page->selection().currentObject(), fish);
     EXPECT_EQ(page->popUps().carriedTargets(), "");
-    page->history().UndoClick();
+    page->UndoClick();
     EXPECT_EQ(getTag(fish->props, "targets"), " 0,Old,1,0,0,10,10;");
 
     rightPress(source->frame);
@@ -109,7 +109,7 @@ TEST_F(RealPageTargets, ADragItemsTargetsAreCopiedToAnotherItem)
     EXPECT_EQ(getTag(hidden->props, "targets"), paris);
     EXPECT_TRUE(hidden->selected) << "each item selected in turn: the last of the table stays";
     EXPECT_FALSE(fish->selected);
-    page->history().UndoClick();
+    page->UndoClick();
     EXPECT_EQ(getTag(fish->props, "targets"), " 0,Old,1,0,0,10,10;");
     EXPECT_EQ(getTag(hidden->props, "targets"), " 0,Hid,1,0,300,10,10;");
 }
@@ -121,9 +121,9 @@ TEST_F(RealPageTargets, NothingCarriedShowsOneEntry)
     field->props = removeTag(field->props, "fAnswers");
     rightPress(field->frame);
     EXPECT_EQ(entries(), std::vector<QString>{"text 458"});
-    const std::int32_t before = page->history().numbers().current();
+    const std::int32_t before = page->document().numbers.current();
     choose("text 458");
-    EXPECT_EQ(page->history().numbers().current(), before);
+    EXPECT_EQ(page->document().numbers.current(), before);
 }
 
 // "Make picture" writes the item's look beside the page as a GIF; the item is a picture item then.
@@ -131,7 +131,7 @@ TEST_F(RealPageTargets, MakePictureTurnsTheItemIntoAPictureItem)
 {
     PictureFiles files;
     ovDrag* source = item("Paris", 10, paris);
-    page->filePath = files.path("q1.ovq");
+    page->document().filePath = files.path("q1.ovq");
     rightPress(source->frame);
     choose("text 500");
     const std::string written = files.path("q1_Paris_.gif");
@@ -153,14 +153,14 @@ TEST_F(RealPageTargets, AFieldsAnswersAreCopiedToAnotherField)
     rightPress(capital->frame);
     EXPECT_EQ(entries(), (std::vector<QString>{"text 50 Capital", "text 50 Other", "text 50 text 340"}));
 
-    const std::int32_t before = page->history().numbers().current();
+    const std::int32_t before = page->document().numbers.current();
     choose("text 50 Other");
     EXPECT_EQ(getTag(other->props, "fAnswers"), answers);
     EXPECT_EQ(other->answers.texts[0], "Rome") << "the working copy follows";
-    EXPECT_EQ(page->history().numbers().current(), before + 1);
+    EXPECT_EQ(page->document().numbers.current(), before + 1);
     EXPECT_EQ(newestCaption(), "text 154");
     EXPECT_EQ(page->selection().currentObject(), other);
-    page->history().UndoClick();
+    page->UndoClick();
     EXPECT_EQ(getTag(other->props, "fAnswers"), "<ft0>1</ft0> <fa0>Oslo</fa0> ");
 }
 
@@ -177,11 +177,11 @@ TEST_F(RealPageTargets, AMenusItemsAreCopiedAndSorted)
     EXPECT_EQ(newestCaption(), "text 455");
 
     rightPress(colours->frame);
-    const std::int32_t before = page->history().numbers().current();
+    const std::int32_t before = page->document().numbers.current();
     choose("text 57");
     EXPECT_EQ(getTag(getTag(colours->props, "mItems"), "mi0"), "Blue");
     EXPECT_EQ(getTag(getTag(other->props, "mItems"), "mi0"), "Red") << "only the selected menu is sorted";
-    EXPECT_EQ(page->history().numbers().current(), before + 1);
+    EXPECT_EQ(page->document().numbers.current(), before + 1);
 }
 
 } // namespace

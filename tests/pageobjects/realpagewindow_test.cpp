@@ -21,12 +21,12 @@ TEST_F(RealPageWindow, AShapeIsMadeChangedUndoneAndSaved)
     EXPECT_EQ(page->selection().currentObject(), shape);
     page->page().changeSetting("ShapeLeft", "50");
     EXPECT_EQ(getTag(shape->props, "ShapeLeft"), "50");
-    EXPECT_EQ(page->history().numbers().current(), 3);
-    page->history().UndoClick();
+    EXPECT_EQ(page->document().numbers.current(), 3);
+    page->UndoClick();
     EXPECT_EQ(getTag(shape->props, "ShapeLeft"), "10");
     page->pageFile().buildPageText();
     EXPECT_NE(page->pageFile().pageText().find("<ovShape>" + shape->props + "</ovShape>\r\n"), std::string::npos);
-    page->history().UndoClick();
+    page->UndoClick();
     page->pageFile().buildPageText();
     EXPECT_EQ(page->pageFile().pageText().find("<ovShape>"), std::string::npos) << "not there before its creation";
 }
@@ -86,7 +86,7 @@ TEST_F(RealPageWindow, AFreedDragItemLeavesThePlacementOrder)
     ASSERT_EQ(second->placedTarget, 0);
 
     page->switchToState(pagestate::editing);
-    page->history().UndoClick();
+    page->UndoClick();
     ASSERT_NE(page->createNewObject(KindIndex::shape), nullptr) << "the new step frees the second item";
     page->switchToState(pagestate::preview);
     button = first->itemButton();
@@ -123,15 +123,15 @@ TEST_F(RealPageWindow, PicturesBoxesAndVideosLiveInTheRealWindow)
     EXPECT_EQ(member->frame->parentWidget(), box->boxPanel());
 
     page->selection().selectObject(*box);
-    const std::int32_t before = page->history().numbers().current();
+    const std::int32_t before = page->document().numbers.current();
     page->selection().DeleteObjects();
-    EXPECT_FALSE(box->exists);
-    EXPECT_FALSE(member->exists);
-    EXPECT_TRUE(picture->exists);
-    page->history().UndoClick();
-    EXPECT_EQ(page->history().numbers().current(), before);
-    EXPECT_TRUE(box->exists);
-    EXPECT_TRUE(member->exists);
+    EXPECT_FALSE(box->history.exists);
+    EXPECT_FALSE(member->history.exists);
+    EXPECT_TRUE(picture->history.exists);
+    page->UndoClick();
+    EXPECT_EQ(page->document().numbers.current(), before);
+    EXPECT_TRUE(box->history.exists);
+    EXPECT_TRUE(member->history.exists);
     ASSERT_NE(box->boxPanel(), nullptr);
     EXPECT_EQ(member->frame->parentWidget(), box->boxPanel());
 
@@ -155,7 +155,7 @@ TEST_F(RealPageWindow, PicturesBoxesAndVideosReadBackAsTheyWereMade)
 {
     PictureFiles files;
     FakeMediaBackend media;
-    page->filePath = files.path("pages/page.ovq");
+    page->document().filePath = files.path("pages/page.ovq");
     const std::string sea = files.writeJpeg("pages/pics/sea.jpg", PictureFiles::filled(120, 90, Qt::blue));
 
     auto* picture = static_cast<ovPicture*>(page->createNewObject(KindIndex::picture));
@@ -173,7 +173,7 @@ TEST_F(RealPageWindow, PicturesBoxesAndVideosReadBackAsTheyWereMade)
 
     TMDIChild reread(pageHost);
     mainWindow.activePage = &reread.page();
-    reread.filePath = page->filePath;
+    reread.document().filePath = page->document().filePath;
     reread.resize(640, 480);
     reread.show();
     reread.pageFile().createObjectsFromText(page->pageFile().pageText(), true, false);

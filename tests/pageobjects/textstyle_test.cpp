@@ -222,7 +222,7 @@ TEST_F(TextStyle, ANoteMadeWhileNotesAreHiddenLeavesThePage)
     host->changeSetting("TextIsNote", "1");
     EXPECT_TRUE(text->noteHidden);
     EXPECT_EQ(text->textLabel, nullptr);
-    EXPECT_TRUE(text->exists);
+    EXPECT_TRUE(text->history.exists);
 }
 
 TEST_F(TextStyle, AnArrowKeyWhileAStepIsShownMovesThatStep)

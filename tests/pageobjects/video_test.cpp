@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         PageObjectsTest::SetUp();
-        host->filePath = files.path("pages/page.ovq");
+        host->document().filePath = files.path("pages/page.ovq");
     }
 
     static std::string videoText(const std::string& file, int showControls = 1)
@@ -83,7 +83,7 @@ TEST_F(VideoTest, AMissingFileIsARedBoxAndItAndAnUnplayableOneAreReportedOnce)
 
     reports.messages.clear();
     newHost();
-    host->filePath = files.path("pages/page.ovq");
+    host->document().filePath = files.path("pages/page.ovq");
     const std::string broken = movie("pages/broken.avi");
     media.refuse(broken, media::Status::CannotPlay);
     ovVideo* video = loadVideo(videoText(broken));
@@ -173,7 +173,7 @@ TEST_F(VideoTest, TheEditorHoldsTheMovieAtItsStartAndThePreviewPlaysItAsItsSetti
     };
     for (const Row& row : {Row{0, 1, false}, Row{1, 1, true}, Row{0, 0, true}}) {
         newHost();
-        host->filePath = files.path("pages/page.ovq");
+        host->document().filePath = files.path("pages/page.ovq");
         media.commands.clear();
         loadVideo(setTag(videoText(movie("pages/film.avi"), row.showControls), "videoAutoStart", std::to_string(row.autoStart)));
         EXPECT_EQ(std::vector<std::string>(media.commands.begin() + 1, media.commands.end()),

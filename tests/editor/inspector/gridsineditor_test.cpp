@@ -90,7 +90,7 @@ TEST_F(GridsInEditorTest, ATextsStepsAreMadeTimedAndDeletedInTheGridAndEachEditU
     after.push_back(steps());
 
     for (std::size_t edit = after.size() - 1; edit > 0; --edit) {
-        page->history().UndoClick();
+        page->UndoClick();
         EXPECT_EQ(steps(), after[edit - 1]) << "undoing edit " << edit;
     }
 }

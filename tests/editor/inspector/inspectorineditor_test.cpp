@@ -248,7 +248,7 @@ TEST_F(ObjectTabsInEditorTest, ChangingAButtonsTypeSwitchesItsPageAndUndoSwitche
     EXPECT_EQ(buttonPage(), "TrueFalse");
     EXPECT_EQ(currentTab(), "ButtonTab");
 
-    page->history().UndoClick();
+    page->UndoClick();
     EXPECT_EQ(getTag(button.props, "buttonType"), "0");
     EXPECT_EQ(buttonPage(), "Select");
     EXPECT_EQ(type->currentIndex(), 0);

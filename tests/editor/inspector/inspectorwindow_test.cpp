@@ -314,7 +314,7 @@ TEST_F(InspectorWindowTest, AFileFromTheBrowserCacheIsCopiedBesideThePage)
     const std::string cache = root.path().toStdString() + "/Temporary Internet Files/X/";
     writeFile(cache + "photo[1].jpg", "picture");
     writeFile(cache + "photo.jpg", "picture");
-    host->filePath = root.path().toStdString() + "/tests/q1.ovq";
+    host->document().filePath = root.path().toStdString() + "/tests/q1.ovq";
     std::filesystem::create_directories(root.path().toStdString() + "/tests");
     const std::string tests = root.path().toStdString() + "/tests/";
 
@@ -334,7 +334,7 @@ TEST_F(InspectorWindowTest, AFileFromTheBrowserCacheIsCopiedBesideThePage)
     EXPECT_TRUE(host->changedSettings.empty());
     EXPECT_EQ(messages.shown.back(), "text 559\r\n\r\n" + cache + "missing[1].jpg");
 
-    host->filePath.clear();
+    host->document().filePath.clear();
     window->applyInspectorValue("picFilePathAbs", cache + "photo[1].jpg");
     EXPECT_EQ(messages.shown.back(), "text 403\r\n\r\n" + cache + "photo[1].jpg");
     EXPECT_TRUE(host->changedSettings.empty());

@@ -83,12 +83,12 @@ TEST_F(AlignOnPage, FiveObjectsAlignInOneStepThatOneUndoTakesBack)
         five.push_back(make(KindIndex::shape, 40 + 70 * i, 30));
     for (ovObject* object : five)
         object->SetSelected(true);
-    const std::int32_t before = page->history().numbers().current();
+    const std::int32_t before = page->document().numbers.current();
     page->selection().alignObjects(3);
     for (ovObject* object : five)
         EXPECT_EQ(left(object), 320);
-    EXPECT_EQ(page->history().numbers().current(), before + 1);
-    page->history().UndoClick();
+    EXPECT_EQ(page->document().numbers.current(), before + 1);
+    page->UndoClick();
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(left(five[static_cast<std::size_t>(i)]), 40 + 70 * i);
 }

@@ -62,7 +62,7 @@ protected:
     {
         std::vector<ovObject*> found;
         for (auto& object : page->table(kind))
-            if (object && object->exists)
+            if (object && object->history.exists)
                 found.push_back(object.get());
         return found;
     }
@@ -79,7 +79,7 @@ protected:
 
     std::string newestCaption() const
     {
-        return page->history().rows().row(page->history().rows().rowOf(page->history().numbers().current())).caption;
+        return page->document().rows.row(page->document().rows.rowOf(page->document().numbers.current())).caption;
     }
 
     static std::string id(const ovObject* object) { return getTag(object->props, "id"); }
@@ -143,10 +143,10 @@ TEST_F(ObjectClipboard, DuplicateLiesOneSnapStepAside)
     ovObject* source = shapeAt(100, 100);
     pageHost.copiedObjects = "kept";
     selectOnly({source});
-    const std::int32_t before = page->history().numbers().current();
+    const std::int32_t before = page->document().numbers.current();
     page->Duplicate->trigger();
 
-    EXPECT_EQ(page->history().numbers().current(), before + 1);
+    EXPECT_EQ(page->document().numbers.current(), before + 1);
     EXPECT_EQ(newestCaption(), "text 34");
     ASSERT_EQ(existing(KindIndex::shape).size(), 2u);
     ovObject* copy = slot(KindIndex::shape, 1);
@@ -156,8 +156,8 @@ TEST_F(ObjectClipboard, DuplicateLiesOneSnapStepAside)
     EXPECT_EQ(selected(), std::vector<ovObject*>{copy});
     EXPECT_EQ(pageHost.copiedObjects, "kept");
 
-    page->history().UndoClick();
-    EXPECT_FALSE(copy->exists) << "the duplicate is one undo step";
+    page->UndoClick();
+    EXPECT_FALSE(copy->history.exists) << "the duplicate is one undo step";
 }
 
 // With a shown feedback box selected, pasted texts and shapes go into it: a position beyond the
@@ -229,7 +229,7 @@ TEST_F(ObjectClipboard, OneHundredAndTwentyTextsGiveOneHundred)
     empty.pasteIntoPage();
     int made = 0;
     for (auto& pasted : empty.table(KindIndex::text))
-        made += pasted && pasted->exists ? 1 : 0;
+        made += pasted && pasted->history.exists ? 1 : 0;
     EXPECT_EQ(made, 100);
     EXPECT_TRUE(pageHost.messages.empty());
 }
@@ -239,16 +239,16 @@ TEST_F(ObjectClipboard, CutWithNothingSelectedAddsOneRow)
 {
     ovObject* shape = shapeAt(10, 10);
     pageHost.copiedObjects = "kept";
-    const std::int32_t before = page->history().numbers().current();
+    const std::int32_t before = page->document().numbers.current();
     page->CutClick();
-    EXPECT_EQ(page->history().numbers().current(), before + 1);
+    EXPECT_EQ(page->document().numbers.current(), before + 1);
     EXPECT_EQ(newestCaption(), "text 33");
-    EXPECT_TRUE(shape->exists);
+    EXPECT_TRUE(shape->history.exists);
     EXPECT_EQ(pageHost.copiedObjects, "kept");
 
     selectOnly({shape});
     page->Cut->trigger();
-    EXPECT_FALSE(shape->exists);
+    EXPECT_FALSE(shape->history.exists);
     EXPECT_NE(pageHost.copiedObjects.find("<ovShape>"), std::string::npos);
 }
 
@@ -315,7 +315,7 @@ protected:
     void SetUp() override
     {
         ObjectClipboard::SetUp();
-        page->filePath = folder.filePath("Q1.ovq").toStdString();
+        page->document().filePath = folder.filePath("Q1.ovq").toStdString();
         image.fill(Qt::darkCyan);
         QApplication::clipboard()->setImage(image);
     }
@@ -323,9 +323,9 @@ protected:
     // The picture the paste made and the file it names.
     std::pair<ovObject*, std::string> pasted()
     {
-        const std::int32_t before = page->history().numbers().current();
+        const std::int32_t before = page->document().numbers.current();
         page->pasteIntoPage();
-        EXPECT_EQ(page->history().numbers().current(), before + 1) << "the new picture's own step";
+        EXPECT_EQ(page->document().numbers.current(), before + 1) << "the new picture's own step";
         EXPECT_EQ(newestCaption(), "text 10");
         std::vector<ovObject*> pictures = existing(KindIndex::picture);
         if (pictures.empty())
@@ -397,12 +397,12 @@ TEST_F(ObjectClipboard, ThePasteboardWindowTakesTheCommandWhenActive)
     page->CutClick();
     EXPECT_TRUE(memo->toPlainText().isEmpty());
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("list line"));
-    EXPECT_TRUE(shape->exists);
+    EXPECT_TRUE(shape->history.exists);
     EXPECT_EQ(pageHost.copiedObjects, "");
-    const std::int32_t before = page->history().numbers().current();
+    const std::int32_t before = page->document().numbers.current();
     page->pasteIntoPage();
     EXPECT_EQ(memo->toPlainText(), QStringLiteral("list line"));
-    EXPECT_EQ(page->history().numbers().current(), before);
+    EXPECT_EQ(page->document().numbers.current(), before);
 }
 
 // In the text list a focused box takes the command; in the preview a read-only answer box takes a
@@ -426,11 +426,11 @@ TEST_F(ObjectClipboard, TextListAndPreviewBoxesTakeTheCommand)
     answer->show();
     answer->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), answer);
-    const std::int32_t before = page->history().numbers().current();
+    const std::int32_t before = page->document().numbers.current();
     page->pasteIntoPage();
     EXPECT_EQ(answer->text(), QStringLiteral("typed"));
     EXPECT_TRUE(answer->isReadOnly());
-    EXPECT_EQ(page->history().numbers().current(), before) << "no objects pasted";
+    EXPECT_EQ(page->document().numbers.current(), before) << "no objects pasted";
 }
 
 // While a text is edited in place (it is the selection then) only its editor acts, and Duplicate
@@ -443,13 +443,13 @@ TEST_F(ObjectClipboard, ATextEditedInPlaceTakesTheCommands)
     text->StartInPlaceEdit();
     ASSERT_EQ(text->EditState(), 2);
     pageHost.copiedObjects = "kept";
-    const std::int32_t before = page->history().numbers().current();
+    const std::int32_t before = page->document().numbers.current();
     page->SelectAllClick();
     page->CopyClick();
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("alpha"));
     page->DuplicateClick();
     page->CutClick();
-    EXPECT_EQ(page->history().numbers().current(), before);
+    EXPECT_EQ(page->document().numbers.current(), before);
     EXPECT_EQ(pageHost.copiedObjects, "kept");
     EXPECT_EQ(existing(KindIndex::text).size(), 1u);
 }

@@ -45,17 +45,17 @@ TEST_F(KeyEditing, TenRepeatedPressesAndOneReleaseMoveTenPixelsInOneRow)
 {
     ovObject* shape = shapeAt(100);
     shape->SetSelected(true);
-    const std::int32_t before = page->history().numbers().current();
+    const std::int32_t before = page->document().numbers.current();
     press(Qt::Key_Right);
     for (int i = 1; i < 10; ++i) {
         key(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier, true);
         key(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier, true);
     }
     EXPECT_EQ(shape->frame->x(), 110);
-    EXPECT_EQ(page->history().numbers().current(), before) << "nothing stored while the key is down";
+    EXPECT_EQ(page->document().numbers.current(), before) << "nothing stored while the key is down";
     release(Qt::Key_Right);
     EXPECT_EQ(storedLeft(shape), 110);
-    EXPECT_EQ(page->history().numbers().current(), before + 1);
+    EXPECT_EQ(page->document().numbers.current(), before + 1);
 }
 
 // The group of the first selected object that has one follows, even when an ungrouped selected
@@ -86,15 +86,15 @@ TEST_F(KeyEditing, CtrlArrowMovesAreStoredOnRelease)
 {
     ovObject* shape = shapeAt(100);
     shape->SetSelected(true);
-    const std::int32_t before = page->history().numbers().current();
+    const std::int32_t before = page->document().numbers.current();
     press(Qt::Key_Left, Qt::ControlModifier);
     release(Qt::Key_Left, Qt::ControlModifier);
     EXPECT_EQ(shape->frame->x(), 99);
     EXPECT_EQ(storedLeft(shape), 99);
-    EXPECT_EQ(page->history().numbers().current(), before + 1);
+    EXPECT_EQ(page->document().numbers.current(), before + 1);
 
     release(Qt::Key_Left); // a release with no nudge before it stores nothing
-    EXPECT_EQ(page->history().numbers().current(), before + 1);
+    EXPECT_EQ(page->document().numbers.current(), before + 1);
 }
 
 TEST_F(KeyEditing, CtrlUpAndDownMoveTheSelectedFieldPastSelectedOnesToTheNextFree)
@@ -105,7 +105,7 @@ TEST_F(KeyEditing, CtrlUpAndDownMoveTheSelectedFieldPastSelectedOnesToTheNextFre
     ovField* first = &field(0);
     ovField* second = &field(1);
     ovField* third = &field(2);
-    const std::int32_t before = page->history().numbers().current();
+    const std::int32_t before = page->document().numbers.current();
 
     struct Row {
         const char* name;
@@ -128,8 +128,8 @@ TEST_F(KeyEditing, CtrlUpAndDownMoveTheSelectedFieldPastSelectedOnesToTheNextFre
             EXPECT_EQ(field(slot).slotIndex, slot) << row.name;
         }
     }
-    EXPECT_EQ(page->history().numbers().current(), before) << "the tab order is no history step";
-    EXPECT_TRUE(page->history().modified()) << "but closing asks to save";
+    EXPECT_EQ(page->document().numbers.current(), before) << "the tab order is no history step";
+    EXPECT_TRUE(page->document().modified()) << "but closing asks to save";
 }
 
 TEST_F(KeyEditing, TypingOnASelectedTextShowsHowToEditIt)
@@ -146,7 +146,7 @@ TEST_F(KeyEditing, TypingOnASelectedTextShowsHowToEditIt)
 TEST_F(KeyEditing, ATextEditedInPlaceKeepsTheArrowsAndDelete)
 {
     auto* text = static_cast<ovText*>(page->createNewObject(KindIndex::text));
-    const std::int32_t before = page->history().numbers().current();
+    const std::int32_t before = page->document().numbers.current();
     text->StartInPlaceEdit();
     ASSERT_NE(text->editMemo, nullptr);
     const QPoint shown = text->frame->pos();
@@ -160,15 +160,15 @@ TEST_F(KeyEditing, ATextEditedInPlaceKeepsTheArrowsAndDelete)
     press(Qt::Key_Left);
     press(Qt::Key_Delete);
     release(Qt::Key_Left);
-    EXPECT_TRUE(text->exists);
+    EXPECT_TRUE(text->history.exists);
     EXPECT_EQ(text->frame->pos(), shown);
-    EXPECT_EQ(page->history().numbers().current(), before);
+    EXPECT_EQ(page->document().numbers.current(), before);
 }
 
 TEST_F(KeyEditing, DeleteInABoxOfTheTextListEditsTheBoxOnly)
 {
     auto* text = static_cast<ovText*>(page->createNewObject(KindIndex::text));
-    const std::int32_t before = page->history().numbers().current();
+    const std::int32_t before = page->document().numbers.current();
     page->switchToState(0);
     TextMemo* box = text->listMemo;
     ASSERT_NE(box, nullptr);
@@ -176,8 +176,8 @@ TEST_F(KeyEditing, DeleteInABoxOfTheTextListEditsTheBoxOnly)
     box->moveCursor(QTextCursor::Start);
     QTest::keyClick(box, Qt::Key_Delete);
     EXPECT_EQ(box->toPlainText(), "y");
-    EXPECT_TRUE(text->exists);
-    EXPECT_EQ(page->history().numbers().current(), before);
+    EXPECT_TRUE(text->history.exists);
+    EXPECT_EQ(page->document().numbers.current(), before);
 }
 
 TEST_F(KeyEditing, DeleteAndBackspaceDeleteTheSelection)
@@ -186,7 +186,7 @@ TEST_F(KeyEditing, DeleteAndBackspaceDeleteTheSelection)
         ovObject* shape = shapeAt(100);
         shape->SetSelected(true);
         press(code);
-        EXPECT_FALSE(shape->exists) << code;
+        EXPECT_FALSE(shape->history.exists) << code;
     }
 }
 

@@ -68,7 +68,7 @@ protected:
     {
         std::vector<ovObject*> chosen;
         for (auto& object : page->table(KindIndex::shape))
-            if (object && object->exists && object->selected)
+            if (object && object->history.exists && object->selected)
                 chosen.push_back(object.get());
         return chosen;
     }
@@ -77,7 +77,7 @@ protected:
     {
         int count = 0;
         for (auto& object : page->table(KindIndex::shape))
-            count += object && object->exists ? 1 : 0;
+            count += object && object->history.exists ? 1 : 0;
         return count;
     }
 };
@@ -91,10 +91,10 @@ TEST_F(MouseEditing, ADragBeginsFivePixelsFromThePress)
     } rows[] = {{{4, 0}, false}, {{0, -4}, false}, {{4, 4}, false}, {{5, 0}, true}, {{0, -5}, true}, {{-5, 3}, true}};
     for (const Row& row : rows) {
         ovObject* shape = shapeAt(100, 100);
-        const std::int32_t before = page->history().numbers().current();
+        const std::int32_t before = page->document().numbers.current();
         drag(shape, {row.moved});
         EXPECT_EQ(leftTop(shape), row.drags ? QPoint(100, 100) + row.moved : QPoint(100, 100)) << row.moved.x() << "," << row.moved.y();
-        EXPECT_EQ(page->history().numbers().current(), before + (row.drags ? 1 : 0))
+        EXPECT_EQ(page->document().numbers.current(), before + (row.drags ? 1 : 0))
             << row.moved.x() << "," << row.moved.y();
     }
 }
@@ -158,15 +158,15 @@ TEST_F(MouseEditing, DraggingOneMemberMovesTheWholeGroupInOneStep)
     ovObject* pressed = shapeAt(20, 20, "gpThree");
     ovObject* member = shapeAt(100, 20, "gpThree");
     ovObject* outsider = shapeAt(200, 20);
-    const std::int32_t before = page->history().numbers().current();
+    const std::int32_t before = page->document().numbers.current();
 
     drag(pressed, {{30, 40}});
 
     EXPECT_EQ(leftTop(pressed), QPoint(50, 60));
     EXPECT_EQ(leftTop(member), QPoint(130, 60));
     EXPECT_EQ(leftTop(outsider), QPoint(200, 20));
-    EXPECT_EQ(page->history().numbers().current(), before + 1);
-    page->history().UndoClick();
+    EXPECT_EQ(page->document().numbers.current(), before + 1);
+    page->UndoClick();
     EXPECT_EQ(leftTop(pressed), QPoint(20, 20));
     EXPECT_EQ(leftTop(member), QPoint(100, 20));
 }
@@ -254,7 +254,7 @@ TEST_F(MouseEditing, AReleaseOverThePageDropsNoPasteboardText)
 // frames, a row spaced with even gaps, and a band being drawn.
 TEST_F(MouseEditing, ScreenshotOfAPageBeingEdited)
 {
-    page->pageSettings = setTag(page->pageSettings, "gridColour", "clSilver");
+    page->document().settings = setTag(page->document().settings, "gridColour", "clSilver");
     page->drawGrid();
     std::vector<ovObject*> row;
     for (int left : {40, 130, 170, 330})

@@ -158,7 +158,7 @@ TEST_F(ObjectsMenu, ADeletedObjectLeavesTheMenuAndUndoBringsItBack)
     stale->trigger();
     EXPECT_EQ(page->selection().currentObject(), nullptr) << "an entry whose object is gone picks nothing";
 
-    page->history().UndoClick();
+    page->UndoClick();
     ASSERT_EQ(items().size(), 1u);
     EXPECT_EQ(items().front()->iconText().toStdString(), "text 68: Map");
 }

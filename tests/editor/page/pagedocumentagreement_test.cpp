@@ -45,11 +45,12 @@ protected:
     std::optional<std::string> documentSave(const std::string& path)
     {
         const PagePlace place{trip.mainWindow.stylesFolder(), trip.mainWindow.masterStyleName(), languageText(44)};
-        const StyleTexts styles{[this](std::string_view name) { return trip.mainWindow.styleTextNamed(name); },
-                                trip.host.masterStyleText(), trip.host.notesShown};
+        const editorpagefile::StyleTexts styles{[this](std::string_view name) { return trip.mainWindow.styleTextNamed(name); },
+                                                trip.host.masterStyleText()};
         return documentRoundTrip(
             ovOpen(path), path, place,
-            [this](std::string_view password) { return trip.host.pagePasswordValue(std::string(password)); }, styles);
+            [this](std::string_view password) { return trip.host.pagePasswordValue(std::string(password)); }, styles,
+            trip.host.notesShown);
     }
 
     // Both round trips from the same ids.

@@ -26,7 +26,7 @@ protected:
     // The page's own item of that name in QuestionMenu.
     QAction* item(const char* name) { return page->QuestionMenu->findChild<QAction*>(QString::fromLatin1(name)); }
 
-    std::string approval() const { return getTag(page->pageSettings, approvalTag()); }
+    std::string approval() const { return getTag(page->document().settings, approvalTag()); }
 
     QTemporaryDir folder;
 };
@@ -39,21 +39,21 @@ TEST_F(PageMenuCommands, UndoLeavesATextEditedInPlaceAloneAndOtherwiseStepsBack)
     page->CreateNewTextArea();
     auto* text = dynamic_cast<ovText*>(page->table(KindIndex::text)[0].get());
     ASSERT_NE(text, nullptr);
-    const std::int32_t step = page->history().numbers().current();
+    const std::int32_t step = page->document().numbers.current();
     text->StartInPlaceEdit();
     ASSERT_EQ(page->keys().textEditingState(), 2);
     page->GeneralMenuCall(page->Undo);
-    EXPECT_EQ(page->history().numbers().current(), step) << "undo while editing in place";
+    EXPECT_EQ(page->document().numbers.current(), step) << "undo while editing in place";
 
     page->selection().deselectAll();
     ASSERT_EQ(page->keys().textEditingState(), 0);
     page->selection().selectObject(*page->table(KindIndex::shape)[0]);
     page->GeneralMenuCall(page->Undo);
-    EXPECT_EQ(page->history().numbers().current(), step - 1);
-    EXPECT_FALSE(page->table(KindIndex::text)[0]->exists) << "the text's creation undone";
+    EXPECT_EQ(page->document().numbers.current(), step - 1);
+    EXPECT_FALSE(page->table(KindIndex::text)[0]->history.exists) << "the text's creation undone";
     page->GeneralMenuCall(page->Redo);
-    EXPECT_EQ(page->history().numbers().current(), step);
-    EXPECT_TRUE(page->table(KindIndex::text)[0]->exists);
+    EXPECT_EQ(page->document().numbers.current(), step);
+    EXPECT_TRUE(page->table(KindIndex::text)[0]->history.exists);
 }
 
 // The dispatcher serves its items by name and nothing else: a new test list and the history
@@ -75,13 +75,13 @@ TEST_F(PageMenuCommands, TheDispatcherServesItsItemsByName)
 // The web preview saves the page first, so the engine shows what the author sees.
 TEST_F(PageMenuCommands, TheWebPreviewSavesThePageThenQueuesIt)
 {
-    page->filePath = folder.filePath("Preview.ovq").toStdString();
+    page->document().filePath = folder.filePath("Preview.ovq").toStdString();
     page->CreateNewShape();
     pageHost.calls.clear();
     item("ExWebPgMIC")->trigger();
-    ASSERT_FALSE(page->history().modified());
-    EXPECT_NE(ovOpen(page->filePath).find("<ovShape>"), std::string::npos);
-    EXPECT_EQ(pageHost.calls.back(), "previewPageFile " + page->filePath);
+    ASSERT_FALSE(page->document().modified());
+    EXPECT_NE(ovOpen(page->document().filePath).find("<ovShape>"), std::string::npos);
+    EXPECT_EQ(pageHost.calls.back(), "previewPageFile " + page->document().filePath);
 }
 
 // The notes box rebuilds the view and becomes what new page windows start with.
@@ -105,7 +105,7 @@ TEST_F(PageMenuCommands, TheApprovalBoxShowsAndStoresTheAuthorsApproval)
     ASSERT_TRUE(saveOvFile(questionpage::pageText(settings, ""), path));
     ASSERT_TRUE(page->pageFile().loadPage(path, false));
     EXPECT_EQ(page->Approval->checkState(), Qt::Checked);
-    EXPECT_FALSE(page->history().modified()) << "showing the approval changed the page";
+    EXPECT_FALSE(page->document().modified()) << "showing the approval changed the page";
 
     FixedClock clock;
     clock.time = {2026, 12, 14, 9, 7, 5, 0};
@@ -122,7 +122,7 @@ TEST_F(PageMenuCommands, TheApprovalBoxShowsAndStoresTheAuthorsApproval)
     platform::setClock(nullptr);
 
     // A page whose approval says "0" opens unchecked.
-    page->pageSettings = setTag(page->pageSettings, approvalTag(), "0");
+    page->document().settings = setTag(page->document().settings, approvalTag(), "0");
     page->applyPageSettings();
     EXPECT_EQ(page->Approval->checkState(), Qt::Unchecked);
 }

@@ -61,7 +61,7 @@ void protect(Scene& scene, const char* password)
 
 void placeFile(Scene& scene)
 {
-    scene.page.filePath = "/docs/page.ovq";
+    scene.page.document().filePath = "/docs/page.ovq";
 }
 
 void setting(Scene& scene, const char* tag, const char* value)
@@ -74,17 +74,17 @@ const std::vector<SettingRow> rows = {
     {"APresentValueAddsNothing", "ResultsText", "-empty45646-", {}, {{"ResultsText", "-empty45646-"}}, 0, {}},
     {"APasswordIsKeptAsItsDigest", "ovpsswrdadd", " Open \"Sesame\" ", {}, {}, 497,
      [](Scene& scene) {
-         const std::string stored = getTag(scene.page.pageSettings, "ovpsswrd");
+         const std::string stored = getTag(scene.page.document().settings, "ovpsswrd");
          EXPECT_TRUE(pagepasswords::isDigestForm(stored)) << stored;
          EXPECT_TRUE(pagepasswords::opens(stored, "open \"sesame\"")) << "kept as typed, quotes and all";
-         EXPECT_EQ(scene.page.pageSettings.find("esame"), std::string::npos);
+         EXPECT_EQ(scene.page.document().settings.find("esame"), std::string::npos);
          EXPECT_TRUE(scene.page.PRemoveMIC->isEnabled());
          EXPECT_TRUE(title(scene.page).ends_with(" (p)"));
      }},
     {"ASecondPasswordReplacesTheFirstUnderOneMark", "ovpsswrdadd", "second", [](Scene& scene) { protect(scene, "first"); },
      {}, 497,
      [](Scene& scene) {
-         const std::string stored = getTag(scene.page.pageSettings, "ovpsswrd");
+         const std::string stored = getTag(scene.page.document().settings, "ovpsswrd");
          EXPECT_TRUE(pagepasswords::opens(stored, "second"));
          EXPECT_FALSE(pagepasswords::opens(stored, "first"));
          EXPECT_EQ(marks(title(scene.page)), 1);
@@ -97,7 +97,7 @@ const std::vector<SettingRow> rows = {
      }},
     {"RemovingThePassword", "ovpsswrdremove", "", [](Scene& scene) { protect(scene, "pw"); }, {}, 498,
      [](Scene& scene) {
-         EXPECT_EQ(scene.page.pageSettings.find("ovpsswrd"), std::string::npos);
+         EXPECT_EQ(scene.page.document().settings.find("ovpsswrd"), std::string::npos);
          EXPECT_EQ(marks(title(scene.page)), 0);
          EXPECT_FALSE(scene.page.PRemoveMIC->isEnabled());
      }},
@@ -133,8 +133,8 @@ const std::vector<SettingRow> rows = {
      },
      {{"bgColour", "clRed"}, {"QuestionStyle", "1"}}, 22,
      [](Scene& scene) {
-         EXPECT_EQ(scene.page.styleName, "1");
-         EXPECT_EQ(scene.page.styleText, "");
+         EXPECT_EQ(scene.page.document().styleName, "1");
+         EXPECT_EQ(scene.page.document().styleText, "");
          EXPECT_EQ(getTag(scene.page.background->props, "bgFilePathAbs"), "0");
          EXPECT_EQ(getTag(scene.page.background->props, "bgFilePathRel"), "0");
          EXPECT_EQ(scene.page.pageCanvas->palette().color(QPalette::Window), QColor(Qt::red));
@@ -152,9 +152,9 @@ const std::vector<SettingRow> rows = {
     {"ApprovalAlreadyGiven", "Approval", "0", [](Scene& scene) { setting(scene, "Approvaltester", "0"); },
      {{"Approvaltester", "0"}}, 0, {}},
     {"NoStyle", "QuestionStyle", "1", {}, {{"QuestionStyle", "1"}}, 470,
-     [](Scene& scene) { EXPECT_EQ(scene.page.styleName, "1"); }},
+     [](Scene& scene) { EXPECT_EQ(scene.page.document().styleName, "1"); }},
     {"NamedStyle", "QuestionStyle", "3", [](Scene& scene) { scene.main.names = {"Red", "Exam"}; },
-     {{"QuestionStyle", "Exam"}}, 470, [](Scene& scene) { EXPECT_EQ(scene.page.styleName, "Exam"); }},
+     {{"QuestionStyle", "Exam"}}, 470, [](Scene& scene) { EXPECT_EQ(scene.page.document().styleName, "Exam"); }},
     {"StyleBeyondTheList", "QuestionStyle", "4", [](Scene& scene) { scene.main.names = {"Red", "Exam"}; },
      {{"QuestionStyle", "0"}}, 0, {}},
     {"NoStyleIndex", "QuestionStyle", "x", {}, {{"QuestionStyle", "0"}}, 0, {}},
@@ -168,20 +168,20 @@ TEST_P(PageSettings, StoresAddsItsRowAndFollowsUp)
     Scene scene{*page, mainWindow, inspectorFake};
     if (row.prepare)
         row.prepare(scene);
-    const std::int32_t before = page->history().numbers().current();
+    const std::int32_t before = page->document().numbers.current();
     inspectorFake.calls.clear();
 
     page->page().changeSetting(row.tag, row.value);
 
     for (const auto& [tag, value] : row.stored)
-        EXPECT_EQ(getTag(page->pageSettings, tag), value) << tag;
+        EXPECT_EQ(getTag(page->document().settings, tag), value) << tag;
     if (row.caption == 0) {
-        EXPECT_EQ(page->history().numbers().current(), before) << "no history row";
+        EXPECT_EQ(page->document().numbers.current(), before) << "no history row";
     } else {
-        ASSERT_EQ(page->history().numbers().current(), before + 1);
-        const int added = page->history().rows().rowOf(page->history().numbers().current());
+        ASSERT_EQ(page->document().numbers.current(), before + 1);
+        const int added = page->document().rows.rowOf(page->document().numbers.current());
         ASSERT_GE(added, 0);
-        EXPECT_EQ(page->history().rows().row(added).caption, "text " + std::to_string(row.caption));
+        EXPECT_EQ(page->document().rows.row(added).caption, "text " + std::to_string(row.caption));
     }
     if (row.after)
         row.after(scene);
@@ -201,11 +201,11 @@ TEST_F(PageSettingEdits, UndoingABackgroundColourBringsBackPictureAndStyle)
 {
     page->background->props = setTag(page->background->props, "bgFilePathAbs", "/docs/back.png");
     page->page().changeSetting("bgColour", "clRed");
-    page->history().UndoClick();
+    page->UndoClick();
     EXPECT_EQ(getTag(page->background->props, "bgFilePathAbs"), "/docs/back.png");
-    EXPECT_EQ(getTag(page->pageSettings, "QuestionStyle"), "0");
-    EXPECT_EQ(getTag(page->pageSettings, "bgColour"), "clWhite");
-    EXPECT_EQ(page->styleName, "0");
+    EXPECT_EQ(getTag(page->document().settings, "QuestionStyle"), "0");
+    EXPECT_EQ(getTag(page->document().settings, "bgColour"), "clWhite");
+    EXPECT_EQ(page->document().styleName, "0");
 }
 
 TEST_F(PageSettingEdits, UndoingAStyleChangeBringsBackTheStyle)
@@ -213,12 +213,12 @@ TEST_F(PageSettingEdits, UndoingAStyleChangeBringsBackTheStyle)
     mainWindow.names = {"Exam"};
     mainWindow.texts = {"<bgColour>clLime</bgColour>"};
     page->page().changeSetting("QuestionStyle", "2");
-    EXPECT_EQ(page->styleName, "Exam");
-    EXPECT_EQ(page->styleText, "<bgColour>clLime</bgColour>");
-    page->history().UndoClick();
-    EXPECT_EQ(getTag(page->pageSettings, "QuestionStyle"), "0");
-    EXPECT_EQ(page->styleName, "0");
-    EXPECT_EQ(page->styleText, "");
+    EXPECT_EQ(page->document().styleName, "Exam");
+    EXPECT_EQ(page->document().styleText, "<bgColour>clLime</bgColour>");
+    page->UndoClick();
+    EXPECT_EQ(getTag(page->document().settings, "QuestionStyle"), "0");
+    EXPECT_EQ(page->document().styleName, "0");
+    EXPECT_EQ(page->document().styleText, "");
 }
 
 // While editing or previewing, a new style goes on to the objects and the view is built again
@@ -234,12 +234,12 @@ TEST_F(PageSettingEdits, AStyleChangeRebuildsTheViewOnlyWhileEditingOrPreviewing
         page->switchToState(state);
         if (shape->shapeControl())
             shape->shapeControl()->move(300, 300);
-        const std::int32_t before = page->history().numbers().current();
+        const std::int32_t before = page->document().numbers.current();
 
         page->page().changeSetting("QuestionStyle", "1");
 
-        EXPECT_EQ(page->history().numbers().current(), before + 1) << state;
-        EXPECT_EQ(page->styleName, "1") << state;
+        EXPECT_EQ(page->document().numbers.current(), before + 1) << state;
+        EXPECT_EQ(page->document().styleName, "1") << state;
         EXPECT_FALSE(shape->selected) << state;
         const bool built = state >= pagestate::editing;
         ASSERT_EQ(shape->shapeControl() != nullptr, built) << state;
@@ -269,9 +269,9 @@ TEST_F(PageSettingEdits, ANameGoesToTheCurrentTextUnlessAllAreAsked)
 TEST_F(PageSettingEdits, QuotesAndDoubledBlanksArriveCleaned)
 {
     page->page().changeSetting("ResultsText", "  \"Well\"   done  ");
-    EXPECT_EQ(getTag(page->pageSettings, "ResultsText"), "Well done");
+    EXPECT_EQ(getTag(page->document().settings, "ResultsText"), "Well done");
     page->page().changeSetting("ResultsText", "x < 5");
-    EXPECT_EQ(getTag(page->pageSettings, "ResultsText"), "x < 5") << "prose keeps its angle brackets";
+    EXPECT_EQ(getTag(page->document().settings, "ResultsText"), "x < 5") << "prose keeps its angle brackets";
 }
 
 // A value holding a tag marker could close the element it is stored in; it is refused once, for
@@ -282,8 +282,8 @@ TEST_F(PageSettingEdits, ATagMarkerIsRefusedOnceAndAddsNoRow)
     ovText* first = newText();
     ovText* second = newText();
     first->SetSelected(true);
-    const std::int32_t before = page->history().numbers().current();
-    const std::string settings = page->pageSettings;
+    const std::int32_t before = page->document().numbers.current();
+    const std::string settings = page->document().settings;
     const std::string firstText = first->props;
 
     inspectorFake.calls.clear();
@@ -296,8 +296,8 @@ TEST_F(PageSettingEdits, ATagMarkerIsRefusedOnceAndAddsNoRow)
     EXPECT_EQ(mainWindow.messages, (std::vector<int>{558, 558})) << "once for both selected texts";
     EXPECT_TRUE(inspectorFake.called("showTextSettings"));
 
-    EXPECT_EQ(page->history().numbers().current(), before);
-    EXPECT_EQ(page->pageSettings, settings);
+    EXPECT_EQ(page->document().numbers.current(), before);
+    EXPECT_EQ(page->document().settings, settings);
     EXPECT_EQ(first->props, firstText);
     EXPECT_NE(getTag(second->props, "textName"), "<b>");
 }
@@ -305,10 +305,10 @@ TEST_F(PageSettingEdits, ATagMarkerIsRefusedOnceAndAddsNoRow)
 TEST_F(PageSettingEdits, AnAnimationStepCommandStillWorks)
 {
     ovShape* shape = newShape();
-    const std::int32_t before = page->history().numbers().current();
+    const std::int32_t before = page->document().numbers.current();
     page->page().changeSetting("anChange", "<s>0</s><csec>100</csec><act>0</act>");
     EXPECT_FALSE(animation::stepText(shape->props, 0).empty());
-    EXPECT_EQ(page->history().numbers().current(), before + 1);
+    EXPECT_EQ(page->document().numbers.current(), before + 1);
     EXPECT_TRUE(mainWindow.messages.empty());
 }
 

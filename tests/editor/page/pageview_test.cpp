@@ -139,7 +139,7 @@ TEST_F(PageView, BoxMembersLieInTheBoxInTheLayerOrderOfThePage)
     EXPECT_NEAR(leftOfTopControlAt(panel, {10, 30}), 0, 2) << "the picture of layer 4 under the others";
     EXPECT_EQ(leftOfTopControlAt(page->pageCanvas, {50, 30}), -1) << "the members are not built on the page itself";
     ASSERT_NE(member, nullptr);
-    EXPECT_TRUE(member->exists);
+    EXPECT_TRUE(member->history.exists);
 }
 
 // Deleting a selected box takes its pictures, shapes, texts and videos along in one step, which
@@ -157,17 +157,17 @@ TEST_F(PageView, ABoxIsDeletedWithAllItsMembersAndComesBackWithThem)
     ASSERT_NE(std::ranges::find(before, "text 235: Inside"), before.end());
 
     page->selection().selectObject(*praise);
-    const std::int32_t step = page->history().numbers().current();
+    const std::int32_t step = page->document().numbers.current();
     page->selection().DeleteObjects();
-    EXPECT_EQ(page->history().numbers().current(), step + 1);
+    EXPECT_EQ(page->document().numbers.current(), step + 1);
     for (ovObject* member : members)
-        EXPECT_FALSE(member->exists) << member->kind().nameTag;
-    EXPECT_TRUE(outside->exists);
+        EXPECT_FALSE(member->history.exists) << member->kind().nameTag;
+    EXPECT_TRUE(outside->history.exists);
     EXPECT_EQ(objectsMenuEntries(), std::vector<std::string>{"text 235: Outside"});
 
-    page->history().UndoClick();
+    page->UndoClick();
     for (ovObject* member : members)
-        EXPECT_TRUE(member->exists) << member->kind().nameTag;
+        EXPECT_TRUE(member->history.exists) << member->kind().nameTag;
     EXPECT_EQ(objectsMenuEntries(), before);
 }
 

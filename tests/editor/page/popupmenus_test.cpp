@@ -70,7 +70,7 @@ protected:
 
     std::string newestCaption() const
     {
-        return page->history().rows().row(page->history().rows().rowOf(page->history().numbers().current())).caption;
+        return page->document().rows.row(page->document().rows.rowOf(page->document().numbers.current())).caption;
     }
 
     // The block every pop-up ends with (the fake main window's actions are captioned by name).
@@ -139,14 +139,14 @@ TEST_F(PopUpMenus, TheTextCopyMenuOffersNamedObjects)
 TEST_F(PopUpMenus, ThePagesResultsTextTakesTheCleanedText)
 {
     offerText("He said  \"well\"   done ");
-    const std::int32_t before = page->history().numbers().current();
+    const std::int32_t before = page->document().numbers.current();
     choose(page->popUps().TextCopyPopUp, "text 38");
-    EXPECT_EQ(getTag(page->pageSettings, "ResultsText"), "He said well done");
+    EXPECT_EQ(getTag(page->document().settings, "ResultsText"), "He said well done");
     EXPECT_EQ(page->popUps().textCopyBuffer(), "He said well done");
-    EXPECT_EQ(page->history().numbers().current(), before + 1);
+    EXPECT_EQ(page->document().numbers.current(), before + 1);
     EXPECT_EQ(newestCaption(), "text 16");
-    page->history().UndoClick();
-    EXPECT_EQ(getTag(page->pageSettings, "ResultsText"), "-empty45646-");
+    page->UndoClick();
+    EXPECT_EQ(getTag(page->document().settings, "ResultsText"), "-empty45646-");
 }
 
 // Two fields named alike both take the results text (a deleted one of that name does not), and a
@@ -200,11 +200,11 @@ TEST_F(PopUpMenus, AnotherTextTakesTheWordsAndShowsThem)
     page->refreshPageView();
     const std::string old = getTag(text->props, "ovString");
     offerText("Fresh words ");
-    const std::int32_t before = page->history().numbers().current();
+    const std::int32_t before = page->document().numbers.current();
     choose(page->popUps().TextCopyPopUp, "text 469 Intro");
     EXPECT_EQ(getTag(text->props, "ovString"), "Fresh words");
-    EXPECT_EQ(page->history().numbers().current(), before + 1);
-    page->history().UndoClick();
+    EXPECT_EQ(page->document().numbers.current(), before + 1);
+    page->UndoClick();
     EXPECT_EQ(getTag(text->props, "ovString"), old);
 }
 
@@ -217,7 +217,7 @@ TEST_F(PopUpMenus, AddToTestNeedsASavedPage)
     EXPECT_EQ(pageHost.calls, std::vector<std::string>{"setMessageHelpTopic 1"});
 
     pageHost.calls.clear();
-    page->filePath = "/tests/Q1.ovq";
+    page->document().filePath = "/tests/Q1.ovq";
     page->popUps().AddToTest->trigger();
     EXPECT_EQ(pageHost.calls, std::vector<std::string>{"addQuestionFile /tests/Q1.ovq"});
 }
@@ -243,13 +243,13 @@ TEST_F(PopUpMenus, TextRelaysActOnTheSelectedTexts)
     first->SetSelected(true);
     second->SetSelected(true);
     const std::string firstBefore = first->props;
-    const std::int32_t before = page->history().numbers().current();
+    const std::int32_t before = page->document().numbers.current();
     page->relays().broadcastTextStyle("h");
     EXPECT_EQ(first->props, firstBefore);
-    EXPECT_EQ(page->history().numbers().current(), before);
+    EXPECT_EQ(page->document().numbers.current(), before);
 
     page->relays().broadcastTextFont("s", "18");
-    EXPECT_EQ(page->history().numbers().current(), before + 1) << "one row for both texts";
+    EXPECT_EQ(page->document().numbers.current(), before + 1) << "one row for both texts";
     EXPECT_EQ(getTag(first->props, "ovFontSize"), "18");
     EXPECT_EQ(getTag(second->props, "ovFontSize"), "18");
     EXPECT_NE(getTag(alone->props, "ovFontSize"), "18");

@@ -72,7 +72,7 @@ protected:
 
     static void dropAt(const ovDrag* item, QPoint to) { dragControlTo(item->itemButton(), to); }
 
-    void setPage(const char* tag, const std::string& value) { page->pageSettings = setTag(page->pageSettings, tag, value); }
+    void setPage(const char* tag, const std::string& value) { page->document().settings = setTag(page->document().settings, tag, value); }
 };
 
 // A page to mark: an introduction (with a note of the same name in an earlier slot, which must

@@ -56,8 +56,8 @@ protected:
         stored(KindIndex::field, ovField::defaultProps(), {{"id", "Fanswer"}, {"FieldName", "Answer"}, {"fAnswers", answers}});
     }
 
-    void setRules(const std::string& rules) { page->pageSettings = setTag(page->pageSettings, "fbRules", rules); }
-    std::string rules() const { return getTag(page->pageSettings, "fbRules"); }
+    void setRules(const std::string& rules) { page->document().settings = setTag(page->document().settings, "fbRules", rules); }
+    std::string rules() const { return getTag(page->document().settings, "fbRules"); }
     void enterRules() { page->switchToState(pagestate::feedback); }
 
     template <class Control = QWidget>
@@ -88,12 +88,12 @@ protected:
         return rows;
     }
 
-    std::int32_t steps() const { return page->history().numbers().current(); }
+    std::int32_t steps() const { return page->document().numbers.current(); }
     int historyRowsFilled() const
     {
         int filled = 0;
         for (int r = 0; r < HistoryRows::rowCount; ++r)
-            filled += page->history().rows().row(r).number.empty() ? 0 : 1;
+            filled += page->document().rows.row(r).number.empty() ? 0 : 1;
         return filled;
     }
 
@@ -262,12 +262,12 @@ TEST_F(RulesEditor, UndoRestoresTheRulesAndTheRowsFollow)
     enterRules();
     QTest::keyClicks(row<QLineEdit>(0, "ovTxt"), "5");
     EXPECT_EQ(getTag(rules(), "txt"), "1.5-35");
-    page->history().UndoClick();
+    page->UndoClick();
     EXPECT_EQ(page->pageState(), pagestate::editing);
     EXPECT_EQ(rules(), ruleInRange);
     enterRules();
     EXPECT_EQ(row<QLineEdit>(0, "ovTxt")->text(), "1.5-3");
-    page->history().RedoClick();
+    page->RedoClick();
     EXPECT_EQ(getTag(rules(), "txt"), "1.5-35");
 }
 

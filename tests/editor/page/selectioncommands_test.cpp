@@ -59,24 +59,24 @@ TEST_F(SelectionCommands, SelectingEnablesTheCommandsAndDeletingDisablesThem)
 TEST_F(SelectionCommands, DeletingThreeIsOneStepAndUndoBringsThemBack)
 {
     makeShapes(4);
-    const std::int32_t before = page->history().numbers().current();
+    const std::int32_t before = page->document().numbers.current();
     page->selection().DeleteObjects();
-    EXPECT_EQ(page->history().numbers().current(), before) << "nothing selected: no row";
+    EXPECT_EQ(page->document().numbers.current(), before) << "nothing selected: no row";
 
     select({0, 2, 3});
     page->selection().DeleteObjects();
-    EXPECT_EQ(page->history().numbers().current(), before + 1);
-    EXPECT_EQ(page->history().rows().row(page->history().rows().rowOf(before + 1)).caption, "text 28");
+    EXPECT_EQ(page->document().numbers.current(), before + 1);
+    EXPECT_EQ(page->document().rows.row(page->document().rows.rowOf(before + 1)).caption, "text 28");
     for (int slot : {0, 2, 3}) {
-        EXPECT_FALSE(shape(slot)->exists) << slot;
+        EXPECT_FALSE(shape(slot)->history.exists) << slot;
         EXPECT_EQ(shape(slot)->frame, nullptr) << slot;
     }
-    EXPECT_TRUE(shape(1)->exists);
+    EXPECT_TRUE(shape(1)->history.exists);
     EXPECT_EQ(page->selection().currentObject(), nullptr);
 
-    page->history().UndoClick();
+    page->UndoClick();
     for (int slot : {0, 2, 3})
-        EXPECT_TRUE(shape(slot)->exists) << slot;
+        EXPECT_TRUE(shape(slot)->history.exists) << slot;
 }
 
 TEST_F(SelectionCommands, DeletingAFeedbackBoxDeletesItsMembersInTheSameStep)
@@ -89,26 +89,26 @@ TEST_F(SelectionCommands, DeletingAFeedbackBoxDeletesItsMembersInTheSameStep)
     ASSERT_EQ(getTag(picture->props, "feedback"), getTag(box->props, "id"));
     page->selection().deselectAll();
     box->SetSelected(true);
-    const std::int32_t before = page->history().numbers().current();
+    const std::int32_t before = page->document().numbers.current();
 
     page->selection().DeleteObjects();
-    EXPECT_EQ(page->history().numbers().current(), before + 1);
-    EXPECT_FALSE(box->exists);
-    EXPECT_FALSE(text->exists);
-    EXPECT_FALSE(picture->exists);
-    page->history().UndoClick();
-    EXPECT_TRUE(text->exists);
-    EXPECT_TRUE(picture->exists);
+    EXPECT_EQ(page->document().numbers.current(), before + 1);
+    EXPECT_FALSE(box->history.exists);
+    EXPECT_FALSE(text->history.exists);
+    EXPECT_FALSE(picture->history.exists);
+    page->UndoClick();
+    EXPECT_TRUE(text->history.exists);
+    EXPECT_TRUE(picture->history.exists);
 }
 
 TEST_F(SelectionCommands, GroupingGivesTheSelectionANewGroupAndAddsNoRow)
 {
     makeShapes(4);
-    page->history().markSaved();
-    const std::int32_t before = page->history().numbers().current();
+    page->document().markSaved();
+    const std::int32_t before = page->document().numbers.current();
     group();
     EXPECT_EQ(groupOf(0), "") << "nothing selected: nothing grouped";
-    EXPECT_FALSE(page->history().modified()) << "and nothing to save";
+    EXPECT_FALSE(page->document().modified()) << "and nothing to save";
 
     select({0});
     group();
@@ -129,7 +129,7 @@ TEST_F(SelectionCommands, GroupingGivesTheSelectionANewGroupAndAddsNoRow)
     EXPECT_EQ(groupOf(1), joined);
     EXPECT_EQ(groupOf(2), joined);
     EXPECT_EQ(groupOf(3), pair) << "an unselected member keeps its old group";
-    EXPECT_EQ(page->history().numbers().current(), before);
+    EXPECT_EQ(page->document().numbers.current(), before);
 }
 
 TEST_F(SelectionCommands, UngroupingOneMemberBreaksUpItsWholeGroup)
@@ -168,23 +168,23 @@ TEST_F(SelectionCommands, ClearingTheSelectionLeavesNoCurrentObjectAndNoFrame)
 TEST_F(SelectionCommands, AfterGroupingClosingAsksToSaveAndASaveEndsTheQuestion)
 {
     QTemporaryDir folder;
-    page->filePath = (folder.path() + "/grouped.ovq").toStdString();
+    page->document().filePath = (folder.path() + "/grouped.ovq").toStdString();
     makeShapes(2);
     ASSERT_TRUE(page->pageFile().SaveQuestion());
     pageHost.messageAnswer = 7; // No: the window may close without saving
 
     select({0, 1});
     group();
-    EXPECT_TRUE(page->history().modified());
+    EXPECT_TRUE(page->document().modified());
     EXPECT_TRUE(page->FormCloseSaveChanges());
     EXPECT_EQ(pageHost.messages.size(), 1u) << "the close question";
 
     ASSERT_TRUE(page->pageFile().SaveQuestion());
-    EXPECT_FALSE(page->history().modified());
+    EXPECT_FALSE(page->document().modified());
     page->selection().deselectAll();
     select({0});
     ungroup();
-    EXPECT_TRUE(page->history().modified()) << "ungrouping marks the page too";
+    EXPECT_TRUE(page->document().modified()) << "ungrouping marks the page too";
     ASSERT_TRUE(page->pageFile().SaveQuestion());
     pageHost.messages.clear();
     EXPECT_TRUE(page->FormCloseSaveChanges());

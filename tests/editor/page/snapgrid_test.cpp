@@ -52,7 +52,7 @@ class PageGrid : public RealPageTest {
 protected:
     void setGridColour(const std::string& colour)
     {
-        page->pageSettings = setTag(page->pageSettings, "gridColour", colour);
+        page->document().settings = setTag(page->document().settings, "gridColour", colour);
     }
 };
 

@@ -320,7 +320,7 @@ TEST_F(MainFormLists, AnOldSetOpenedInTheMainWindowIsConverted)
         form.openPageFile(folder + name + ".ovq", false);
         TMDIChild* page = form.pageWindows().activePage();
         ASSERT_NE(page, nullptr) << name;
-        EXPECT_EQ(page->filePath, folder + name + ".ovq");
+        EXPECT_EQ(page->document().filePath, folder + name + ".ovq");
         QApplication::processEvents();
         EXPECT_TRUE(page->grab().save(QString("/tmp/converted-%1.png").arg(name)));
     }

@@ -94,7 +94,7 @@ protected:
     {
         std::vector<ovObject*> found;
         for (const auto& picture : page->table(KindIndex::picture))
-            if (picture && picture->exists && getTag(picture->props, "PictureName").starts_with(prefix))
+            if (picture && picture->history.exists && getTag(picture->props, "PictureName").starts_with(prefix))
                 found.push_back(picture.get());
         return found;
     }
@@ -118,7 +118,7 @@ protected:
         return shape;
     }
 
-    std::string animationFolder() const { return capture::animationFolderOf(page->filePath); }
+    std::string animationFolder() const { return capture::animationFolderOf(page->document().filePath); }
 
     TMDIChild* page = nullptr;
     std::unique_ptr<PageCaptureConversion> conversion;
@@ -214,12 +214,12 @@ TEST_F(CaptureConversionTest, ASelectedShapePlacesTheCaptureAndOneUndoTakesItAll
         SCOPED_TRACE(pen);
         ovObject* shape = selectedShape(30, 40, pen);
         ASSERT_TRUE(shape->selected);
-        const std::int32_t before = page->history().numbers().current();
+        const std::int32_t before = page->document().numbers.current();
         const std::size_t picturesBefore = pictures().size();
         recordChanges(4, {2});
         conversion->convertCapture(*capture);
 
-        EXPECT_FALSE(shape->exists) << "the shape gave its place";
+        EXPECT_FALSE(shape->history.exists) << "the shape gave its place";
         const std::vector<ovObject*> made = pictures();
         EXPECT_EQ(made.size(), picturesBefore + 4) << "two frames, the pointer and its click mark";
         const ovObject* first = made[picturesBefore];
@@ -227,12 +227,12 @@ TEST_F(CaptureConversionTest, ASelectedShapePlacesTheCaptureAndOneUndoTakesItAll
         EXPECT_EQ(tagInt(first, "PictureTop"), 40);
         EXPECT_EQ(getTag(first->props, "picturebg"), std::string(pen) == "clRed" ? "2" : "");
         EXPECT_EQ(getTag(first->props, "picturebgColour"), std::string(pen) == "clRed" ? "clRed" : "");
-        EXPECT_EQ(page->history().numbers().current(), before + 1) << "one step for the whole conversion";
-        EXPECT_EQ(page->history().rows().row(page->history().rows().rowOf(before + 1)).caption, form->messageText(545));
+        EXPECT_EQ(page->document().numbers.current(), before + 1) << "one step for the whole conversion";
+        EXPECT_EQ(page->document().rows.row(page->document().rows.rowOf(before + 1)).caption, form->messageText(545));
 
-        page->history().UndoClick();
+        page->UndoClick();
         EXPECT_EQ(pictures().size(), picturesBefore) << "the new pictures go";
-        EXPECT_TRUE(shape->exists) << "the shape is back";
+        EXPECT_TRUE(shape->history.exists) << "the shape is back";
         page->selection().deselectAll();
         conversion->captureStarted(*capture);
     }
@@ -298,17 +298,17 @@ TEST_F(CaptureConversionTest, RefusedOrDeclinedItChangesNothing)
 {
     recordChanges(3, {1});
     boxes.answer = MessageBoxes::resultNo;
-    const std::int32_t before = page->history().numbers().current();
+    const std::int32_t before = page->document().numbers.current();
     conversion->convertCapture(*capture);
     EXPECT_EQ(boxes.shown, std::vector<std::string>{form->messageText(544)});
-    EXPECT_EQ(page->history().numbers().current(), before);
+    EXPECT_EQ(page->document().numbers.current(), before);
     EXPECT_TRUE(pictures().empty());
     EXPECT_TRUE(fs::exists(framePath(2)) && fs::exists(framePath(1)));
     EXPECT_FALSE(fs::exists(animationFolder()));
 
     boxes.shown.clear();
     boxes.answer = MessageBoxes::resultYes;
-    page->filePath.clear();
+    page->document().filePath.clear();
     conversion->convertCapture(*capture);
     EXPECT_EQ(boxes.shown, std::vector<std::string>{form->messageText(546)});
     EXPECT_TRUE(pictures().empty());

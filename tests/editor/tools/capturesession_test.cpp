@@ -50,7 +50,7 @@ TEST_F(CaptureSession, RefusedWithoutASavedPageOutOfItsPreview)
     ASSERT_EQ(form->pageWindows().count(), 0);
     expectRefused("no page window");
     page = openSavedPage();
-    page->filePath.clear();
+    page->document().filePath.clear();
     expectRefused("a page never saved");
     page = openSavedPage("Other.ovq");
     page->switchToState(3);

@@ -125,7 +125,7 @@ TEST_F(FindOnDamagedPages, ReplaceAllSavesPagesThatReadBack)
             return;
         const std::optional<std::string> opened = filebytes::read(path);
         ASSERT_TRUE(page->pageFile().SaveQuestion());
-        const std::string saved = page->filePath;
+        const std::string saved = page->document().filePath;
         if (saved == mended) {
             ++savedAnew;
             EXPECT_EQ(filebytes::read(path), opened) << "the damaged file is not written over";

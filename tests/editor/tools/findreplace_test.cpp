@@ -53,7 +53,7 @@ TEST_F(FindReplace, EachReplacementChangesItsObjectWithOneUndoStep)
 {
     TMDIChild* page = openReplacePage();
     const std::vector<std::string> before = values(*page);
-    const std::int32_t firstStep = page->history().numbers().current();
+    const std::int32_t firstStep = page->document().numbers.current();
     search("cat", 4, 0);
     const Shown order[] = {
         {page, "PictureName", 0, "cat"},
@@ -76,11 +76,11 @@ TEST_F(FindReplace, EachReplacementChangesItsObjectWithOneUndoStep)
     page->page().broadcastHistoryNumber();
     page->selection().deselectAll();
     EXPECT_EQ(values(*page), (std::vector<std::string>{"a dog", "dog pic", "dog res", "dog", "dog"}));
-    EXPECT_EQ(page->history().numbers().current(), firstStep + 5);
-    page->history().UndoClick();
+    EXPECT_EQ(page->document().numbers.current(), firstStep + 5);
+    page->UndoClick();
     EXPECT_EQ(values(*page), (std::vector<std::string>{"a dog", "dog pic", "dog res", "dog", "cat"}));
     for (int step = 0; step < 4; ++step)
-        page->history().UndoClick();
+        page->UndoClick();
     EXPECT_EQ(values(*page), before);
 }
 
@@ -90,12 +90,12 @@ TEST_F(FindReplace, AnEntryThatLostTheTextStaysUnchanged)
     TMDIChild* page = openReplacePage();
     search("cat", 3, 0);
     ASSERT_EQ(shown(), (Shown{page, "MenuTargetGrid", 1, "cat"}));
-    const std::int32_t step = page->history().numbers().current();
+    const std::int32_t step = page->document().numbers.current();
     inspector->controlAs<QTableWidget>("MenuTargetGrid")->item(1, 0)->setText("bird");
     replaceWith("dog");
     EXPECT_EQ(shown(), (Shown{page, "MenuTargetGrid", 1, "cat"})) << "on to the second menu";
     EXPECT_EQ(values(*page)[3], "bird");
-    EXPECT_EQ(page->history().numbers().current(), step + 1) << "the author's edit alone";
+    EXPECT_EQ(page->document().numbers.current(), step + 1) << "the author's edit alone";
 }
 
 // A replacement of another length: the next occurrence in the same value is found behind it,

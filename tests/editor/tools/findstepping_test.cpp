@@ -108,7 +108,7 @@ TEST_F(FindStepping, RangeTwoSearchesTheOpenPagesOfTheCurrentListOnly)
     EXPECT_EQ(boxes.shown[1], endMessage("cat")) << "nothing was collected";
 
     boxes.shown.clear();
-    lists.listPages = std::vector<std::string>{pagePath("Elsewhere.ovq"), pageB->filePath};
+    lists.listPages = std::vector<std::string>{pagePath("Elsewhere.ovq"), pageB->document().filePath};
     search("cat", 4, 2);
     EXPECT_EQ(shown(), (Shown{pageB, "ButtonName", 0, "Cat"}));
     find->findNext();
@@ -225,7 +225,7 @@ TEST_F(FindStepping, ClosedWindowsAndDeletedObjectsArePassedOver)
     ovObject& button = objectAt(*pageB, KindIndex::button, 0);
     button.SetSelected(true);
     pageB->selection().DeleteObjects();
-    ASSERT_FALSE(button.exists);
+    ASSERT_FALSE(button.history.exists);
     find->findNext();
     EXPECT_EQ(shown(), (Shown{pageB, "MenuTargetGrid", 1, "black cat"}));
 }

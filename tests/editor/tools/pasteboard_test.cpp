@@ -159,15 +159,15 @@ TEST_F(Pasteboard, EachTextOfTheChosenNameTakesTheCarriedTextWithItsOwnUndoStep)
     const QString word = QString::fromStdString(form->messageText(469));
     EXPECT_EQ(captions, (QStringList{word + " Q", word + " Q", word + " Q && A"}));
 
-    const std::int32_t before = page->history().numbers().current();
+    const std::int32_t before = page->document().numbers.current();
     menuItem("Q")->trigger();
     pasteboard->RightPop->hide();
     EXPECT_EQ(ovString(*page, 0), "beta");
     EXPECT_EQ(ovString(*page, 1), "beta");
     EXPECT_EQ(ovString(*page, 2), "third");
     EXPECT_EQ(ovString(*page, 3), "fourth");
-    EXPECT_EQ(page->history().numbers().current(), before + 2);
-    page->history().UndoClick();
+    EXPECT_EQ(page->document().numbers.current(), before + 2);
+    page->UndoClick();
     EXPECT_EQ(ovString(*page, 0), "beta");
     EXPECT_EQ(ovString(*page, 1), "second");
 
@@ -191,7 +191,7 @@ TEST_F(Pasteboard, CarriedTextFromAnywhereLeavesAWholePage)
         const std::string carried = pastedtext::carried(seed);
         form->setPasteboardText(carried);
         menuItem("Q")->trigger();
-        page->filePath = pagePath("Carried.ovq");
+        page->document().filePath = pagePath("Carried.ovq");
         ASSERT_TRUE(page->pageFile().SaveQuestion());
         page->parentWidget()->close();
 

@@ -69,21 +69,21 @@ TEST_F(ReplaceAll, RangesCountEveryReplacementOfTheirPages)
     EXPECT_EQ(replaceAll("cat", "dog", 4, 1), "5");
     EXPECT_EQ(boxes.shown.front(), form->messageText(426)) << "asked first";
     EXPECT_EQ(tag(objectAt(*two, KindIndex::text, 0), "ovString"), "a dog");
-    EXPECT_EQ(getTag(three->pageSettings, "ResultsText"), "dog");
+    EXPECT_EQ(getTag(three->document().settings, "ResultsText"), "dog");
     EXPECT_EQ(playing->pageState(), pagestate::preview);
     EXPECT_EQ(tag(objectAt(*playing, KindIndex::text, 0), "ovString"), "cat");
-    EXPECT_FALSE(playing->history().modified());
+    EXPECT_FALSE(playing->document().modified());
 
     EXPECT_EQ(replaceAll("dog", "cat", 4, 0), "2") << "the active page alone";
 
     // Range 2: the open pages of the current list, which here leaves out the first.
-    lists.listPages = std::vector<std::string>{three->filePath, playing->filePath, pagePath("Closed.ovq")};
+    lists.listPages = std::vector<std::string>{three->document().filePath, playing->document().filePath, pagePath("Closed.ovq")};
     EXPECT_EQ(replaceAll("dog", "bird", 4, 2), "3");
     EXPECT_EQ(tag(objectAt(*two, KindIndex::button, 0), "ButtonName"), "cat");
     lists.listPages.reset();
     EXPECT_EQ(replaceAll("bird", "cat", 4, 2), "");
     EXPECT_EQ(boxes.shown.back(), form->messageText(427)) << "no list: told, nothing replaced, no report";
-    EXPECT_EQ(getTag(three->pageSettings, "ResultsText"), "bird");
+    EXPECT_EQ(getTag(three->document().settings, "ResultsText"), "bird");
 }
 
 // Nothing without a text, a replacement or the author's Yes; a replacement holding a tag marker
@@ -102,7 +102,7 @@ TEST_F(ReplaceAll, NothingIsReplacedWithoutATextAReplacementOrAYes)
     EXPECT_EQ(replaceAll("cat", "</ovString>", 4, 0), "");
     EXPECT_EQ(boxes.shown.back(), form->messageText(558));
     EXPECT_EQ(tag(objectAt(*page, KindIndex::text, 0), "ovString"), "a cat");
-    EXPECT_FALSE(page->history().modified());
+    EXPECT_FALSE(page->document().modified());
 }
 
 // SearchWhich 2 reaches the results texts of the page and of the answer objects, and nothing
@@ -120,7 +120,7 @@ TEST_F(ReplaceAll, ResultsTextsAloneUnderSearchWhichTwo)
             + object("ovMenu", ovMenu::defaultProps(), {{"id", "M2"}, {"MenuName", "empty"}}));
     EXPECT_EQ(replaceAll("cat", "dog", 2, 0), "5");
     EXPECT_EQ(replaceAll("empty", "dog", 2, 0), "0");
-    EXPECT_EQ(getTag(page->pageSettings, "ResultsText"), "dog page");
+    EXPECT_EQ(getTag(page->document().settings, "ResultsText"), "dog page");
     EXPECT_EQ(inspector->controlText("ResultsText"), "dog page") << "the inspector shows the new text";
     for (const auto& [kind, results] : {std::pair{KindIndex::button, "buttonResultsText"}, {KindIndex::field, "FieldResultsText"},
                                         {KindIndex::drag, "DragResultsText"}, {KindIndex::menu, "MenuResultsText"}})
@@ -149,10 +149,10 @@ TEST_F(ReplaceAll, TheControlsShowTheNewValues)
                      {{"id", "D1"}, {"DragName", "cat drag"}, {"targets", marking::writeTargets(targets)}})
             + object("ovMenu", ovMenu::defaultProps(),
                      {{"id", "M1"}, {"MenuName", "cat menu"}, {"mItems", "<mi5>black cat</mi5><mt5>1</mt5>"}}));
-    const std::int32_t step = page->history().numbers().current();
+    const std::int32_t step = page->document().numbers.current();
     EXPECT_EQ(replaceAll("cat", "dog", 4, 0), "7");
-    EXPECT_EQ(page->history().numbers().current(), step + 1);
-    EXPECT_TRUE(page->history().modified());
+    EXPECT_EQ(page->document().numbers.current(), step + 1);
+    EXPECT_TRUE(page->document().modified());
 
     auto& text = static_cast<ovText&>(objectAt(*page, KindIndex::text, 0));
     EXPECT_EQ(text.textLabel->storedText(), "the dog sat");
@@ -171,7 +171,7 @@ TEST_F(ReplaceAll, TheControlsShowTheNewValues)
 
     // The changed entries are stored with the page.
     ASSERT_TRUE(page->pageFile().SaveQuestion());
-    const std::string saved = ovOpen(page->filePath);
+    const std::string saved = ovOpen(page->document().filePath);
     EXPECT_NE(saved.find("<mi5>black dog</mi5>"), std::string::npos);
     EXPECT_NE(saved.find("dog box"), std::string::npos);
 }
@@ -218,16 +218,16 @@ TEST_F(ReplaceAll, UndoTakesBackEveryReplacementOfThePageAtOnce)
     const std::string replaced = page->pageFile().pageText();
     EXPECT_NE(replaced.find("dog box"), std::string::npos);
     EXPECT_NE(replaced.find("<ResultsText>dog page</ResultsText>"), std::string::npos);
-    EXPECT_TRUE(page->history().modified());
+    EXPECT_TRUE(page->document().modified());
 
-    page->history().UndoClick();
+    page->UndoClick();
     page->pageFile().buildPageText();
     EXPECT_EQ(page->pageFile().pageText(), before);
-    EXPECT_FALSE(page->history().modified());
+    EXPECT_FALSE(page->document().modified());
     EXPECT_EQ(static_cast<ovField&>(objectAt(*page, KindIndex::field, 0)).answers.texts[0], "cat")
         << "the working copy shows the text undone";
 
-    page->history().RedoClick();
+    page->RedoClick();
     page->pageFile().buildPageText();
     EXPECT_EQ(page->pageFile().pageText(), replaced);
 }

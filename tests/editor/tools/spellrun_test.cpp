@@ -99,10 +99,10 @@ TEST_F(SpellRun, ChangesShowAtOnceAndAreStoredAsOneStep)
     EXPECT_EQ(boxes.shown, std::vector<std::string>{completeMessage()});
     EXPECT_EQ(getTag(second.props, "ovString"), "the cat");
 
-    page->history().UndoClick();
+    page->UndoClick();
     EXPECT_EQ(getTag(second.props, "ovString"), "the the cat");
     EXPECT_EQ(getTag(first.props, "ovString"), "The colour sat xyz.");
-    page->history().UndoClick();
+    page->UndoClick();
     EXPECT_EQ(getTag(first.props, "ovString"), "The colur sat xyz.");
 }
 
@@ -127,7 +127,7 @@ TEST_F(SpellRun, TypedSpellingsAndChangeAll)
     QTest::keyClicks(spell->SpellText, "sat");
     spell->ChangeButton->click();
     EXPECT_EQ(boxes.shown.back(), completeMessage()) << "the button's name was changed without asking";
-    EXPECT_EQ(getTag(page->pageSettings, "ResultsText"), "colour sat");
+    EXPECT_EQ(getTag(page->document().settings, "ResultsText"), "colour sat");
     EXPECT_EQ(getTag(objectAt(*page, KindIndex::button, 0).props, "ButtonName"), "colour");
 }
 
@@ -152,7 +152,7 @@ TEST_F(SpellRun, TextsAreStoredOnlyWhenChangedAndAsTheirEditorsStoreThem)
     spell->ChangeButton->click();
     ASSERT_EQ(boxes.shown, std::vector<std::string>{completeMessage()});
 
-    EXPECT_EQ(getTag(page->pageSettings, "ResultsText"), "\"the\"  cat");
+    EXPECT_EQ(getTag(page->document().settings, "ResultsText"), "\"the\"  cat");
     EXPECT_EQ(getTag(objectAt(*page, KindIndex::text, 0).props, "ovString"), "\"the cat\"  sat");
     EXPECT_EQ(getTag(objectAt(*page, KindIndex::text, 1).props, "ovString"), "");
     EXPECT_EQ(getTag(objectAt(*page, KindIndex::text, 2).props, "ovString"), "\"the\"  colour");

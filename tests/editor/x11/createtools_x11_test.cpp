@@ -44,7 +44,7 @@ protected:
     {
         int made = 0;
         for (const auto& object : page.table(kind))
-            made += object && object->exists ? 1 : 0;
+            made += object && object->history.exists ? 1 : 0;
         return made;
     }
 
@@ -99,7 +99,7 @@ TEST_F(CreateToolsOnX11, EachButtonAndMenuItemAddsItsObjectAndThePageSavesThem)
     QTest::qWait(200); // let the new objects paint before the screen is taken
     EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save("/tmp/editor-composed-page.png"));
 
-    page->filePath = path;
+    page->document().filePath = path;
     ASSERT_TRUE(page->pageFile().SaveQuestion());
     const std::string saved = ovOpen(path);
     for (const CreationRow& row : creationRows)

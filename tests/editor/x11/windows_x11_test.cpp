@@ -268,7 +268,7 @@ TEST_F(EditorWindows, ClosingTheEditorAsksAboutAChangedPage)
         TMDIChild* changed = form->pageWindows().activePage();
         ASSERT_NE(changed, nullptr);
         form->resource.Create->findChild<QToolButton*>("TextAreaButton")->click();
-        ASSERT_TRUE(changed->history().modified());
+        ASSERT_TRUE(changed->document().modified());
 
         std::vector<std::string> questions;
         bool questionOnTop = false;
@@ -305,7 +305,7 @@ TEST_F(EditorWindows, ClosingTheEditorAsksAboutAChangedPage)
         EXPECT_EQ(applicationend::requested(), ended);
         EXPECT_EQ(form->isVisible(), !ended);
         if (row.answer == Answer::Cancel) {
-            EXPECT_TRUE(changed->history().modified()) << "the change stays";
+            EXPECT_TRUE(changed->document().modified()) << "the change stays";
         }
         const std::string after = ovOpen(path);
         if (row.answer == Answer::Yes)
@@ -379,7 +379,7 @@ TEST_F(EditorWindows, FileNewBlankPageOpensANewPageWhateverTheStartFolderHolds)
 
     EXPECT_EQ(messages, std::vector<std::string>{});
     for (TMDIChild* shown : form->pageWindows().windows()) {
-        EXPECT_EQ(shown->filePath, "") << "a new page has no file";
+        EXPECT_EQ(shown->document().filePath, "") << "a new page has no file";
         EXPECT_EQ(shown->windowTitle().toStdString(), "New page");
         EXPECT_TRUE(std::ranges::all_of(shown->table(KindIndex::text), [](const auto& text) { return !text; }))
             << "a blank page";
@@ -537,7 +537,7 @@ TEST_F(EditorWindows, APressBesideTheTypedTextOrEscapeEndsTheEditInPlace)
         }
         EXPECT_TRUE(QTest::qWaitFor([text] { return text->EditState() != 2; }, 30000)) << "the edit ended";
         EXPECT_EQ(getTag(text->props, "ovString"), "Longest river");
-        page->history().markChangedOutsideHistory(); // closing asks nothing of the test
+        page->document().markChangedOutsideHistory(); // closing asks nothing of the test
         TovDlg::setModalHook([](TovDlg& dialog) { dialog.ModalCall(dialog.DlgNo); });
         form.reset();
     }

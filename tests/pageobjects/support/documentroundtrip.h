@@ -1,12 +1,10 @@
 #pragma once
-// A page text taken through the page document as the editor opens and saves a page, without a
+// A page text taken through the page document by the editor's own open and save, without a
 // window, and how many objects of each kind a page text holds: the round-trip tests and the page
 // fuzz target share them.
 
-#include "pagedocumentfile.h"
-#include "pageplace.h"
+#include "editorpagefile.h"
 #include "pagepassworddigest.h"
-#include "pagestyle.h"
 #include "questionpage.h"
 #include "uniquename.h"
 
@@ -35,34 +33,15 @@ inline std::string testDigest(std::string_view password)
     return pagepasswords::storedForm(password, "salt", pagepasswords::fewestRounds);
 }
 
-// The test styles a page can take, as the editor holds them: by name, and the master style's text.
-struct StyleTexts {
-    std::function<std::string(std::string_view name)> named = [](std::string_view) { return std::string(); };
-    std::string master;
-    bool notesShown = true;
-};
-
-// The styles of the page document, as the page window resolves its page's style.
-inline pagestyle::Styles stylesOf(const PageDocument& document, const PagePlace& place, const StyleTexts& texts)
-{
-    pagestyle::Styles styles{pageStyleName(document.settings, document.filePath, place.stylesFolder), "", texts.named};
-    styles.pageText = styles.page == "0" ? texts.master : styles.page == "1" ? std::string() : texts.named(styles.page);
-    return styles;
-}
-
 // The page text a save writes for a page file's text read as the file at pageFile, styled and
 // settled where it lies (a plain password kept as digestOf gives it); nothing when the page is
 // refused.
 inline std::optional<std::string> documentRoundTrip(std::string_view fileText, const std::string& pageFile, const PagePlace& place,
                                                     const std::function<std::string(std::string_view)>& digestOf = testDigest,
-                                                    const StyleTexts& styleTexts = {})
+                                                    const editorpagefile::StyleTexts& styles = {}, bool notesShown = true)
 {
-    pagedocumentfile::Read read = pagedocumentfile::read(fileText, uniqueName);
+    pagedocumentfile::Read read = editorpagefile::open(fileText, pageFile, place, styles, notesShown);
     if (read.status != pagedocumentfile::Status::Ok)
         return std::nullopt;
-    read.document.filePath = pageFile;
-    pagestyle::apply(read.document, stylesOf(read.document, place, styleTexts), styleTexts.notesShown);
-    settleInPlace(read.document, place);
-    pagedocumentfile::prepareForSave(read.document, digestOf);
-    return pagedocumentfile::write(read.document);
+    return editorpagefile::save(read.document, place, digestOf);
 }

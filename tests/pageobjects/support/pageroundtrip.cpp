@@ -31,7 +31,7 @@ std::optional<std::string> PageRoundTrip::openAndSave(const std::string& path)
     auto page = std::make_unique<TMDIChild>(host);
     mainWindow.activePage = &page->page();
     std::optional<std::string> saved;
-    if (page->pageFile().loadPage(path, false) && page->filePath == path) {
+    if (page->pageFile().loadPage(path, false) && page->document().filePath == path) {
         page->show();
         for (int state : {pagestate::textList, pagestate::feedback, pagestate::preview, pagestate::editing})
             page->switchToState(state);

@@ -127,5 +127,5 @@ void RecordingPageCalls::pasteTargetList(const std::string& gridName)
 void RecordingPageCalls::addUndoStep(std::int32_t n, const std::string& caption)
 {
     PageCalls::addUndoStep(n, caption);
-    record.steps.emplace_back(window.history().numbers().current(), caption);
+    record.steps.emplace_back(window.document().numbers.current(), caption);
 }

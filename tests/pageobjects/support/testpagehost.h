@@ -134,8 +134,8 @@ public:
     void loadObjects(const std::string& elements) { pageFile().createObjectsFromText(elements, true, false); }
 
     void setState(int newState) { switchToState(newState); }
-    void undo() { history().UndoClick(); }
-    void redo() { history().RedoClick(); }
+    void undo() { UndoClick(); }
+    void redo() { RedoClick(); }
     // GroupMC with a name, UngroupMC with "".
     void groupSelection(bool group);
     // An item of the buttons' mark pop-ups ("SelectButtonMenuCorrect", ...).
