@@ -2,9 +2,7 @@
 // What a page window does to all its objects at once, shared by every page window: the window
 // passes the objects to visit (its tables in its own order) and keeps the rest of the page to itself.
 
-#include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 
 class ovObject;
