@@ -279,6 +279,9 @@ public:
             process.kill();
             process.waitForFinished(10000);
         }
+        // The root keeps naming the check window of a manager that is gone, and the next manager
+        // would count as managing before it does.
+        QProcess::execute("xprop", {"-root", "-remove", "_NET_SUPPORTING_WM_CHECK"});
     }
     WindowManager(const WindowManager&) = delete;
     WindowManager& operator=(const WindowManager&) = delete;
