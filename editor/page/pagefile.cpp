@@ -174,9 +174,7 @@ void PageFile::showDocument()
     }
     for (const DocumentObject* model : unshown)
         window.document.objects.remove(*model);
-    page.fillFeedbackList();
-    page.refreshPageView();
-    page.buildObjectsMenu();
+    showObjectsAdded();
 }
 
 bool PageFile::showInFreeSlot(KindIndex kind, DocumentObject& model)
@@ -205,6 +203,11 @@ void PageFile::showCopies(const PageDocument& copies, bool deselectFirst, bool s
         if (pageKindOf(object.element, &kind))
             page.createStoredObject(kind, object.props, selectNew, "0");
     }
+    showObjectsAdded();
+}
+
+void PageFile::showObjectsAdded()
+{
     page.fillFeedbackList();
     page.refreshPageView();
     page.buildObjectsMenu();

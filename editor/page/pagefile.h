@@ -92,6 +92,8 @@ private:
     ovBackground& shownBackground();
     // The object of model in the first free slot of kind; false with every slot taken.
     bool showInFreeSlot(KindIndex kind, DocumentObject& model);
+    // The feedback list, the page's view and the Objects menu with the objects just added.
+    void showObjectsAdded();
     // text as a save writes it to filePath; the page keeps what the save changes in it.
     void writePageText();
     // Where the page's files are looked for besides its own folder: the Styles folder and the

@@ -114,11 +114,8 @@ DocumentObject& PageDocument::addObject(std::string_view element, std::string pr
     broadcastStep();
     openStep(numbers.current() + 1, caption, freeing);
     broadcastStep();
-    const auto savedPlace = [](std::string_view kind) {
-        return std::ranges::find(questionpage::savedKinds, kind) - questionpage::savedKinds.begin();
-    };
     const auto next = std::ranges::find_if(objects, [&](const DocumentObject& object) {
-        return savedPlace(object.element) > savedPlace(element);
+        return questionpage::savedPlace(object.element) > questionpage::savedPlace(element);
     });
     DocumentObject& added = objects.insertBefore(next == objects.end() ? nullptr : &*next,
                                                  {element, std::move(props), {}, -1});

@@ -7,7 +7,6 @@
 #include "tagtext.h"
 #include "wholeelements.h"
 
-#include <algorithm>
 
 namespace pagedocumentfile {
 
@@ -46,9 +45,6 @@ Status faultStatus(questionpage::PageFault fault)
 DocumentObjects objectsOf(std::vector<questionpage::ObjectElement>& elements,
                           const std::function<std::string(std::string_view)>& newId)
 {
-    const auto savedPlace = [](std::string_view kind) {
-        return static_cast<std::size_t>(std::ranges::find(questionpage::savedKinds, kind) - questionpage::savedKinds.begin());
-    };
     std::vector<std::string> texts(elements.size());
     for (std::size_t i = 0; i < elements.size(); ++i) {
         questionpage::ObjectElement& element = elements[i];
@@ -59,7 +55,7 @@ DocumentObjects objectsOf(std::vector<questionpage::ObjectElement>& elements,
     DocumentObjects sorted;
     for (std::size_t place = 0; place <= questionpage::savedKinds.size(); ++place)
         for (std::size_t i = 0; i < elements.size(); ++i)
-            if (savedPlace(elements[i].kind) == place && !texts[i].empty())
+            if (questionpage::savedPlace(elements[i].kind) == place && !texts[i].empty())
                 sorted.push_back({elements[i].kind, std::move(texts[i]), {}, -1});
     return sorted;
 }

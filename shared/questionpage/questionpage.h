@@ -25,6 +25,15 @@ extern const char* const newPageSettings;
 constexpr std::array<std::string_view, 10> savedKinds = {"ovBackground", "ovField", "ovMenu", "ovText", "ovPicture",
                                                          "ovShape", "ovFeedback", "ovVideo", "ovButton", "ovDrag"};
 
+// The place of a kind in savedKinds; savedKinds.size() for an element of no kind.
+constexpr std::size_t savedPlace(std::string_view kind)
+{
+    std::size_t place = 0;
+    while (place < savedKinds.size() && savedKinds[place] != kind)
+        ++place;
+    return place;
+}
+
 // The kinds in the order a page file is read: how many elements of the kind are taken, the
 // length below which an element ends the kind's reading, and the prefix of a replacement id.
 struct ReadKind {

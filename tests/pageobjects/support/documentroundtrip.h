@@ -8,7 +8,6 @@
 #include "questionpage.h"
 #include "uniquename.h"
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <functional>
@@ -24,7 +23,7 @@ inline std::array<std::size_t, 10> objectCounts(std::string_view pageText)
     const questionpage::PageElements read = questionpage::readElements(questionpage::readableText(pageText), uniqueName);
     counts[0] = read.background.empty() ? 0 : 1;
     for (const questionpage::ObjectElement& object : read.objects)
-        ++counts[static_cast<std::size_t>(std::ranges::find(questionpage::savedKinds, object.kind) - questionpage::savedKinds.begin())];
+        ++counts[questionpage::savedPlace(object.kind)];
     return counts;
 }
 
