@@ -30,6 +30,13 @@ std::int64_t muchCovered(const QRect& frame, const std::vector<QRect>& rects)
     return std::count_if(rects.begin(), rects.end(), [&frame](const QRect& rect) { return coversMuch(frame, rect); });
 }
 
+// How many of the frame's own buttons, with its corner at spot, lie over one of rects.
+std::int64_t buttonsOver(QPoint spot, const std::vector<QRect>& ownButtons, const std::vector<QRect>& rects)
+{
+    return std::count_if(ownButtons.begin(), ownButtons.end(),
+                         [&](const QRect& button) { return metCount(button.translated(spot), rects) > 0; });
+}
+
 // Where a frame of size starts to lie inside [low, high] (at low when it is larger).
 int within(int start, int size, int low, int high)
 {
@@ -49,12 +56,12 @@ QPoint freeSpot(QSize frame, const SpotRoom& room, QPoint wanted)
     std::vector<int> lefts{wanted.x(), room.screen.left(), room.screen.right() + 1 - frame.width()};
     std::vector<int> tops{wanted.y(), room.screen.top(), room.screen.bottom() + 1 - frame.height()};
     for (const std::vector<QRect>* rects :
-         {&room.keepClear, &room.ratherClear, &room.thenClear, &room.column, &room.kept, &room.work})
+         {&room.keepClear, &room.buttons, &room.toCome, &room.ratherClear, &room.thenClear, &room.column, &room.kept, &room.work})
         for (const QRect& rect : *rects) {
             lefts.insert(lefts.end(), {rect.left() - frame.width(), rect.right() + 1, rect.left()});
             tops.insert(tops.end(), {rect.top() - frame.height(), rect.bottom() + 1, rect.top()});
         }
-    using Cost = std::array<std::int64_t, 8>;
+    using Cost = std::array<std::int64_t, 11>;
     QPoint best = wanted;
     Cost lowest{std::numeric_limits<std::int64_t>::max()};
     for (const int x : lefts)
@@ -63,7 +70,9 @@ QPoint freeSpot(QSize frame, const SpotRoom& room, QPoint wanted)
                                     within(y, frame.height(), room.screen.top(), room.screen.bottom())),
                              frame);
             const std::int64_t dx = spot.x() - wanted.x(), dy = spot.y() - wanted.y();
-            const Cost cost{coveredArea(spot, room.keepClear), muchCovered(spot, room.ratherClear),
+            const Cost cost{coveredArea(spot, room.keepClear),  metCount(spot, room.buttons),
+                            coveredArea(spot, room.buttons),    buttonsOver(spot.topLeft(), room.ownButtons, room.toCome),
+                            muchCovered(spot, room.ratherClear),
                             coveredArea(spot, room.ratherClear), coveredArea(spot, room.thenClear),
                             coveredArea(spot, room.column),
                             metCount(spot, room.kept),           coveredArea(spot, room.work),

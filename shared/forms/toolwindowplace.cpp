@@ -1,15 +1,13 @@
 #include "toolwindowplace.h"
 
+#include "buttonsinsight.h"
 #include "freespot.h"
 #include "onscreen.h"
-#include "tzcolorbtn.h"
 
-#include <QAbstractScrollArea>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QPushButton>
-#include <QToolBar>
 #include <QToolButton>
 #include <QScreen>
 #include <QWidget>
@@ -31,13 +29,22 @@ const QWidget* mainWindowOf(const QWidget& window)
     return window.parentWidget() ? window.parentWidget()->window() : nullptr;
 }
 
+// The main window's tool windows, but for one.
+std::vector<const QWidget*> toolWindowsOf(const QWidget& mainWindow, const QWidget* but)
+{
+    std::vector<const QWidget*> tools;
+    for (const QWidget* other : QApplication::topLevelWidgets())
+        if (other != but && other->windowType() == Qt::Tool && mainWindowOf(*other) == &mainWindow)
+            tools.push_back(other);
+    return tools;
+}
+
 // The frames of the main window's tool windows that are shown, but for one.
 std::vector<QRect> otherWindows(const QWidget* window, const QWidget& mainWindow)
 {
     std::vector<QRect> frames;
-    for (const QWidget* other : QApplication::topLevelWidgets())
-        if (other != window && other->isVisible() && other->windowType() == Qt::Tool
-            && mainWindowOf(*other) == &mainWindow)
+    for (const QWidget* other : toolWindowsOf(mainWindow, window))
+        if (other->isVisible())
             frames.push_back(frameOnScreen(*other));
     return frames;
 }
@@ -49,38 +56,39 @@ void moveFrameTo(QWidget& window, QPoint frameTopLeft)
     window.setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), window.size()));
 }
 
-// Whether a button lies in the scrolled content of one of the window's panels: work, not a button to
-// keep in sight.
-bool scrolledIn(const QWidget& button, const QWidget& window)
-{
-    for (const QWidget* above = button.parentWidget(); above && above != &window; above = above->parentWidget())
-        if (qobject_cast<const QAbstractScrollArea*>(above))
-            return true;
-    return false;
-}
-
-// The frames of the main window's push buttons (Qt's and the forms' own) that stand in sight, its
-// tool windows' among them, but for those of the window being placed (they go with it).
-std::vector<QRect> buttonsOf(const QWidget& mainWindow, const QWidget& placed)
+std::vector<QRect> framesOfButtons(const std::vector<const QAbstractButton*>& buttons)
 {
     std::vector<QRect> frames;
-    for (const QAbstractButton* button : mainWindow.findChildren<QAbstractButton*>())
-        if ((qobject_cast<const QPushButton*>(button) || qobject_cast<const TzColorBtn*>(button))
-            && button->window() != &placed && button->isVisibleTo(&mainWindow) && !scrolledIn(*button, mainWindow))
-            frames.emplace_back(button->mapToGlobal(QPoint(0, 0)), button->size());
+    for (const QAbstractButton* button : buttons)
+        frames.push_back(buttonOnScreen(*button));
     return frames;
 }
 
-// The frames of the tool buttons in sight on the main window itself, outside its tool bars (a row
-// of icons below its work, as the set editor's New question and Preview): kept in sight where the
-// screen leaves room, after its push buttons and the tool windows.
+// The buttons in sight a window's place keeps clear of: those of the main window's other tool
+// windows, and the main window's own but for its tool buttons (iconsOf). The placed window's own go
+// with it.
+std::vector<QRect> buttonsOf(const QWidget& mainWindow, const QWidget& placed)
+{
+    std::vector<QRect> frames;
+    for (const QWidget* tool : toolWindowsOf(mainWindow, &placed)) {
+        const std::vector<QRect> buttons = framesOfButtons(buttonsInSight(*tool));
+        frames.insert(frames.end(), buttons.begin(), buttons.end());
+    }
+    for (const QAbstractButton* button : buttonsInSight(mainWindow))
+        if (!qobject_cast<const QToolButton*>(button))
+            frames.push_back(buttonOnScreen(*button));
+    return frames;
+}
+
+// The main window's tool buttons in sight (a row of icons below its work, as the set editor's New
+// question and Preview): kept in sight where the screen leaves room, after the other buttons and
+// the tool windows.
 std::vector<QRect> iconsOf(const QWidget& mainWindow)
 {
     std::vector<QRect> frames;
-    for (const QToolButton* icon : mainWindow.findChildren<QToolButton*>())
-        if (icon->window() == &mainWindow && icon->isVisibleTo(&mainWindow)
-            && !qobject_cast<const QToolBar*>(icon->parentWidget()) && !scrolledIn(*icon, mainWindow))
-            frames.emplace_back(icon->mapToGlobal(QPoint(0, 0)), icon->size());
+    for (const QAbstractButton* button : buttonsInSight(mainWindow))
+        if (qobject_cast<const QToolButton*>(button))
+            frames.push_back(buttonOnScreen(*button));
     return frames;
 }
 
@@ -159,12 +167,32 @@ bool storedPlaceFits(const QWidget& window, const QWidget& mainWindow)
 std::vector<const QWidget*> placesTaken(const QWidget* window, const QWidget& mainWindow)
 {
     std::vector<const QWidget*> taken;
-    for (const QWidget* other : QApplication::topLevelWidgets())
-        if (other != window && other->windowType() == Qt::Tool && mainWindowOf(*other) == &mainWindow
-            && (other->isVisible()
-                || (other->property(storedPlaceProperty).toBool() && storedPlaceFits(*other, mainWindow))))
+    for (const QWidget* other : toolWindowsOf(mainWindow, window))
+        if (other->isVisible() || (other->property(storedPlaceProperty).toBool() && storedPlaceFits(*other, mainWindow)))
             taken.push_back(other);
     return taken;
+}
+
+// The places of the column's windows not shown, where they will open: the buttons of a window
+// placed before them are kept off those places where the screen leaves room, so that they do not
+// cover them when they open.
+std::vector<QRect> columnPlacesToCome(const QWidget* window, const QWidget& mainWindow)
+{
+    std::vector<QRect> places;
+    for (const QWidget* other : toolWindowsOf(mainWindow, window))
+        if (!other->isVisible() && other->property(columnProperty).toBool())
+            places.push_back(frameOnScreen(*other));
+    return places;
+}
+
+// The window's buttons in sight, from the top left corner of its frame.
+std::vector<QRect> ownButtons(const QWidget& window)
+{
+    std::vector<QRect> buttons = framesOfButtons(buttonsInSight(window));
+    const QPoint corner = frameOnScreen(window).topLeft();
+    for (QRect& button : buttons)
+        button.translate(-corner);
+    return buttons;
 }
 
 std::vector<QRect> framesOf(const std::vector<const QWidget*>& windows)
@@ -280,15 +308,15 @@ void placeBesideMainWindow(QWidget& window)
     }
     const QRect mainFrame = frameOnScreen(*mainWindow);
     const QRect menus = menusOnScreen(*mainWindow);
-    const std::vector<QRect> buttons = buttonsOf(*mainWindow, window);
-    const std::vector<QRect> icons = iconsOf(*mainWindow);
     // The column at the right is covered rather than the windows that took first places: where the
     // screen is full, those would otherwise lie over each other. The room kept for the main
     // window's own windows is covered rather than the column, where one of them must be.
     SpotRoom room{.screen = availableArea(*mainWindow),
                   .keepClear = {menus},
-                  .ratherClear = buttons,
-                  .thenClear = icons,
+                  .buttons = buttonsOf(*mainWindow, window),
+                  .ownButtons = ownButtons(window),
+                  .toCome = columnPlacesToCome(&window, *mainWindow),
+                  .thenClear = iconsOf(*mainWindow),
                   .kept = roomsKept(*mainWindow),
                   .work = {mainFrame}};
     // A window of the column itself keeps off the rest of the column first.
@@ -300,19 +328,29 @@ void placeBesideMainWindow(QWidget& window)
     const QPoint wanted(mainFrame.right() + 1, std::max(mainFrame.top(), menus.bottom() + 1));
     const QSize frame = frameOnScreen(window).size();
     QPoint spot = freeSpot(frame, room, wanted);
-    const auto clear = [&](QPoint at, QSize size) {
+    // Clear of all but the column and the main window, or at least of the menus and the buttons.
+    const auto clear = [&](QPoint at, QSize size, bool ofAll) {
         const QRect tried(at, size);
-        return !meetsAny(tried, room.keepClear) && !meetsAny(tried, buttons) && !meetsAny(tried, icons)
-               && !meetsAny(tried, room.kept)
-               && !coversMuchOfAny(tried, room.ratherClear);
+        return !meetsAny(tried, room.keepClear) && !meetsAny(tried, room.buttons)
+               && (!ofAll
+                   || (!meetsAny(tried, room.thenClear) && !meetsAny(tried, room.kept)
+                       && !coversMuchOfAny(tried, room.ratherClear)));
     };
-    if (!clear(spot, frame))
-        for (const QSize smaller : smallerFrames(window, frame))
-            if (const QPoint at = freeSpot(smaller, room, wanted); clear(at, smaller)) {
-                window.resize(window.size() - (frame - smaller));
-                spot = at;
-                break;
-            }
+    // Made smaller only where that takes it clear: of all where it can be, else where the screen is
+    // too full for that, of the buttons.
+    for (const bool ofAll : {true, false}) {
+        if (clear(spot, frame, ofAll))
+            break;
+        const std::vector<QSize> smaller = smallerFrames(window, frame);
+        const auto fits = std::find_if(smaller.begin(), smaller.end(), [&](QSize size) {
+            return clear(freeSpot(size, room, wanted), size, ofAll);
+        });
+        if (fits != smaller.end()) {
+            window.resize(window.size() - (frame - *fits));
+            spot = freeSpot(*fits, room, wanted);
+            break;
+        }
+    }
     moveFrameTo(window, spot);
 }
 
@@ -330,9 +368,8 @@ void moveClearOf(QWidget& window, const QRect& shown)
     SpotRoom room{.screen = availableArea(window), .keepClear = {shown}};
     if (mainWindow) {
         room.keepClear.push_back(menusOnScreen(*mainWindow));
+        room.buttons = buttonsOf(*mainWindow, window);
         room.ratherClear = otherWindows(&window, *mainWindow);
-        const std::vector<QRect> buttons = buttonsOf(*mainWindow, window);
-        room.ratherClear.insert(room.ratherClear.end(), buttons.begin(), buttons.end());
         room.thenClear = iconsOf(*mainWindow);
     }
     moveFrameTo(window, freeSpot(frame.size(), room, frame.topLeft()));

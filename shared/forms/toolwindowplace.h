@@ -32,8 +32,10 @@ void placeToolWindow(QWidget& window, const std::optional<QRect>& place);
 bool shownSinceStart(const QWidget& window);
 
 // The window's frame beside its main window where the screen leaves room, else over the main window
-// as little as can be: never over the main window's menus, and over as little as can be of its
-// buttons and its other tool windows on the screen, then of the column at the right (placeAtRight),
+// as little as can be: never over the main window's menus, then over as few as can be of the
+// buttons in sight (buttonsinsight.h) of its other tool windows and of its own, then over as little
+// as can be of its other tool windows on the screen, then of its tool buttons, then of the column
+// at the right (placeAtRight),
 // then clear of the room kept for its own windows (keepRoomAtTopLeft) where it can be. A window that
 // can be made smaller is made as little smaller as it takes to lie clear of all but the column and
 // the main window.
@@ -44,7 +46,8 @@ void placeBesideMainWindow(QWidget& window);
 void keepRoomAtTopLeft(QWidget& area, QSize window);
 
 // The window's frame moved, as little as it can be, off shown (screen coordinates) and off the main
-// window's menu bar. Nothing moves when the frame does not cover shown.
+// window's menu bar, then off the buttons in sight and the other tool windows as placeBesideMainWindow
+// keeps off them. Nothing moves when the frame does not cover shown.
 void moveClearOf(QWidget& window, const QRect& shown);
 
 // The frames of the main window's tool windows that are shown.

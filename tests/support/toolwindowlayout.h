@@ -3,13 +3,10 @@
 // cover much of each other, that none lies over another's buttons, and that after a restart every
 // window came back where it was. Frames are read from the window manager (x11desktop.h).
 
-#include "tzcolorbtn.h"
+#include "buttonsinsight.h"
 #include "x11desktop.h"
 
 #include <QAbstractButton>
-#include <QAbstractScrollArea>
-#include <QPushButton>
-#include <QToolButton>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -41,30 +38,14 @@ inline void expectLittleOverlap(const Frames& frames, const std::set<std::string
             }
 }
 
-// Whether the button is one of the window's own that stand in sight: not a button of its tool
-// windows, nor of the scrolled content of its panels (work, which scrolls).
-inline bool buttonInSight(const QAbstractButton& button, const QWidget& window)
-{
-    if ((!qobject_cast<const QPushButton*>(&button) && !qobject_cast<const QToolButton*>(&button)
-         && !qobject_cast<const TzColorBtn*>(&button))
-        || button.window() != &window || !button.isVisible())
-        return false;
-    for (const QWidget* above = button.parentWidget(); above && above != &window; above = above->parentWidget())
-        if (qobject_cast<const QAbstractScrollArea*>(above))
-            return false;
-    return true;
-}
-
-// No push or tool button in sight on the window lies under another window, as the X server
-// stacks them.
+// None of the window's buttons in sight (the ones tool windows' places keep clear of) lies under
+// another window, as the X server stacks them.
 inline void expectButtonsUncovered(const std::string& name, const QWidget& window)
 {
     const auto over = x11test::framesOver(QString::number(window.winId()));
     ASSERT_TRUE(over) << name << " is among the top-level windows";
-    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
-        if (!buttonInSight(*button, window))
-            continue;
-        const QRect place(button->mapToGlobal(QPoint(0, 0)), button->size());
+    for (const QAbstractButton* button : buttonsInSight(window)) {
+        const QRect place = buttonOnScreen(*button);
         for (const auto& [id, frame] : *over)
             EXPECT_FALSE(frame.intersects(place))
                 << name << "'s button " << button->objectName().toStdString() << " \"" << button->text().toStdString()

@@ -147,7 +147,8 @@ protected:
 // page window opened half under Properties, and the places stored at the close came back up to 38
 // pixels off at each start. The editor starts maximised; with a main window given a place of its
 // own, a place just below its menus taken at a window's first showing was refused at the next
-// start, before the main window was framed.
+// start, before the main window was framed; at 1024x768 the undo history opened over Spelling's
+// buttons and the results texts over the colours' eyedropper.
 TEST_P(EditorRestart, EveryToolWindowOpensClearOfTheMenusAndComesBackToThePixel)
 {
     std::map<std::string, QRect> before;
@@ -176,17 +177,17 @@ TEST_P(EditorRestart, EveryToolWindowOpensClearOfTheMenusAndComesBackToThePixel)
                     EXPECT_FALSE(before[column].contains(corner))
                         << shown->objectName().toStdString() << " starts under " << column;
             }
-            // Properties, the test list and the undo history stand in a column of their own at the
-            // right, which the other windows' first places cover rather than each other where the
-            // screen is full.
-            toolwindowlayout::Frames firstPlaces = before;
-            for (const char* column : {"Inspector", "Test", "History"})
-                firstPlaces.erase(column);
-            if (screen.height() >= 900)
-                toolwindowlayout::expectLittleOverlap(firstPlaces);
-            for (const auto& [name, frame] : firstPlaces)
-                toolwindowlayout::expectButtonsUncovered(name, *form->forms.form(name.c_str()));
         }
+        // Properties, the test list and the undo history stand in a column of their own at the
+        // right, which the other windows' first places cover rather than each other where the
+        // screen is full; every window's buttons stay in sight.
+        toolwindowlayout::Frames firstPlaces = before;
+        for (const char* column : {"Inspector", "Test", "History"})
+            firstPlaces.erase(column);
+        if (screen.height() >= 900)
+            toolwindowlayout::expectLittleOverlap(firstPlaces);
+        for (const auto& [name, frame] : before)
+            toolwindowlayout::expectButtonsUncovered(name, *form->forms.form(name.c_str()));
         before["main window"] = x11test::frameOnceShown(*form);
         x11test::keepScreen(maximised() ? "editor-tool-windows" : "editor-tool-windows-own-size");
         form->close();
@@ -292,13 +293,13 @@ TEST_F(EditorToolWindows, AfterAFirstStartAndExitTheToolWindowsOpenClearOfTheMen
     }
     // Properties and the test list stand in a column of their own at the right; the tool windows
     // take first places. At 1024x768 eight windows cannot all lie clear of each other: there, they
-    // keep off each other's buttons.
+    // keep off each other's buttons, the column's included.
     toolwindowlayout::Frames firstPlaces = frames;
     for (const char* column : {"Inspector", "Test"})
         firstPlaces.erase(column);
     if (screen.height() >= 900)
         toolwindowlayout::expectLittleOverlap(firstPlaces);
-    for (const auto& [name, frame] : firstPlaces)
+    for (const auto& [name, frame] : frames)
         toolwindowlayout::expectButtonsUncovered(name, *form->forms.form(name.c_str()));
     x11test::keepScreen("editor-first-places");
     form->close();

@@ -1,6 +1,7 @@
 // Where a window's frame goes among others: a spot that covers the menu bar or the text being
 // shown, piles onto another tool window while room is left, or takes the room kept for the main
-// window's own windows while a spot clear of it is left, is the fault these rows catch.
+// window's own windows while a spot clear of it is left, or covers a button a user must reach while
+// a spot over a window only is left, is the fault these rows catch.
 #include "freespot.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,16 @@ TEST(FreeSpot, ClearOfWhatMustStayInSightThenOfTheRestThenNearestToTheWantedSpot
           .kept = {{0, 140, 710, 760}}},
          {1280, 140},
          {700, 140}},
+        // Before, a button covered weighed as much as a window: the frame took the spot over the
+        // button, where it covered less.
+        {"over another tool window rather than over a button",
+         {.screen = {0, 0, 600, 200}, .buttons = {{300, 0, 40, 40}}, .ratherClear = {{0, 0, 300, 200}}},
+         {300, 0},
+         {0, 0}},
+        {"its own buttons off the place of a window to come",
+         {.screen = {0, 0, 700, 200}, .ownButtons = {{250, 150, 40, 40}}, .toCome = {{500, 0, 200, 200}}},
+         {400, 0},
+         {200, 0}},
     };
     for (const Row& row : rows) {
         const QPoint spot = freeSpot(frame, row.room, row.wanted);

@@ -42,6 +42,8 @@ TEST(ToolWindowPlace, AStoredOrOwnPlaceIsKeptOnlyClearOfTheMenusButtonsAndToolWi
     QWidget shown(&mainWindow, Qt::Tool);
     auto* shownButton = new QPushButton(QStringLiteral("Replace all"), &shown);
     shownButton->setGeometry(10, 60, 60, 25);
+    // Past the window's edges: not in sight, it keeps no window off.
+    (new QPushButton(QStringLiteral("Hidden"), &shown))->setGeometry(-80, 120, 60, 25);
     shown.setGeometry(500, 200, 150, 100);
     shown.show();
     const std::vector<QRect> buttons{onScreen(*button), onScreen(*icon), onScreen(*shownButton)};
@@ -68,6 +70,8 @@ TEST(ToolWindowPlace, AStoredOrOwnPlaceIsKeptOnlyClearOfTheMenusButtonsAndToolWi
         // bottom right corner 10 by 5 pixels into the button.
         {"its own place over a tool window's button: moved",
          buttons[2].topLeft() + QPoint(10, 5) - QPoint(261, 185) + QPoint(6, usualTitleBar), std::nullopt, false},
+        {"its own place over a tool window's button out of sight: kept",
+         QPoint(430, 325) - QPoint(261, 185) + QPoint(6, usualTitleBar), std::nullopt, true},
     };
     for (const Row& row : rows) {
         QWidget tool(&mainWindow, Qt::Tool);
