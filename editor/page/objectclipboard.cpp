@@ -228,8 +228,7 @@ void TMDIChild::CutClick()
 {
     if (routedElsewhere(EditCommand::cut))
         return;
-    page().addUndoStep(document_.numbers.current() + 1, languageText(cutCaption));
-    page().broadcastHistoryNumber();
+    page().openStepFor({}, languageText(cutCaption));
     takeIntoObjectClipboard(buildSelectionText());
     pageSelection.deleteSelectedObjects();
     buildObjectsMenu();
@@ -245,8 +244,7 @@ void TMDIChild::pasteIntoPage()
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    page().addUndoStep(document_.numbers.current() + 1, languageText(pasteCaption));
-    page().broadcastHistoryNumber();
+    page().openStepFor({}, languageText(pasteCaption));
     if (pasteObjects(host.objectClipboard()))
         page().refreshPageView();
     buildObjectsMenu();
@@ -257,8 +255,7 @@ void TMDIChild::DuplicateClick()
 {
     if (pageKeys.textEditingState() >= 2)
         return;
-    page().addUndoStep(document_.numbers.current() + 1, languageText(duplicateCaption));
-    page().broadcastHistoryNumber();
+    page().openStepFor({}, languageText(duplicateCaption));
     if (const std::string text = buildSelectionText(); !text.empty())
         pasteObjects(text);
     page().refreshPageView();

@@ -9,10 +9,6 @@ ovObject* PageCalls::createStoredObject(
 {
     return window.createStoredObject(kind, text, selectNew, feedbackId);
 }
-void PageCalls::addPageSettingsUndoStep(const std::string& caption)
-{
-    window.addPageSettingsUndoStep(caption);
-}
 void PageCalls::editAsOneStep(const std::string& caption, const std::function<void(PageDocument&)>& edit)
 {
     window.editAsOneStep(caption, edit);
@@ -43,7 +39,10 @@ QPixmap PageCalls::crossImage() const { return window.preview().crossImage(); }
 QWidget* PageCalls::TextPanel() { return window.TextPanel(); }
 QWidget* PageCalls::TabBasePanel() { return window.tabBasePanel; }
 void PageCalls::requestNextText() { window.requestNextText(); }
-void PageCalls::addUndoStep(std::int32_t n, const std::string& caption) { window.addUndoStep(n, caption); }
+void PageCalls::openStepFor(const PageDocument::Changing& changing, const std::string& caption)
+{
+    window.openStepFor(changing, caption);
+}
 void PageCalls::broadcastHistoryNumber() { window.document().broadcastStep(); }
 void PageCalls::changeSetting(const std::string& tag, const std::string& value, bool all)
 {

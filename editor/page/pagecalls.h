@@ -15,7 +15,6 @@ public:
     void switchToState(int newState) override;
     ovObject* createStoredObject(KindIndex kind, const std::string& text, bool selectNew,
                                  const std::string& feedbackId) override;
-    void addPageSettingsUndoStep(const std::string& caption) override;
     void editAsOneStep(const std::string& caption, const std::function<void(PageDocument&)>& edit) override;
     void showPageSettingsInInspector() override;
     QWidget* pageArea() override;
@@ -37,7 +36,7 @@ public:
     QWidget* TextPanel() override;
     QWidget* TabBasePanel() override;
     void requestNextText() override;
-    void addUndoStep(std::int32_t n, const std::string& caption) override;
+    void openStepFor(const PageDocument::Changing& changing, const std::string& caption) override;
     void broadcastHistoryNumber() override;
     using PageWindow::changeSetting;
     void changeSetting(const std::string& tag, const std::string& value, bool all) override;

@@ -29,7 +29,7 @@ const DocumentObject* nextInSavedOrder(TMDIChild& page, KindIndex kind, std::siz
 
 DocumentObject& TMDIChild::addDocumentObject(KindIndex kind, std::size_t slot)
 {
-    return document_.objects.insertBefore(nextInSavedOrder(*this, kind, slot), {pageKind(kind).element, {}, {}, -1});
+    return document_.addInStep(pageKind(kind).element, {}, nextInSavedOrder(*this, kind, slot));
 }
 
 ovObject* TMDIChild::createNewObject(KindIndex kind)
@@ -45,8 +45,7 @@ ovObject* TMDIChild::createNewObject(KindIndex kind)
             info.afterCreation(page(), nullptr);
         return nullptr;
     }
-    page().addUndoStep(document_.numbers.current() + 1, languageText(info.newCaption));
-    page().broadcastHistoryNumber();
+    page().openStepFor({}, languageText(info.newCaption));
 
     QWidget* parent = pageCanvas;
     std::string feedbackId = kind == KindIndex::text || kind == KindIndex::picture ? "0" : "";

@@ -78,8 +78,7 @@ void PageSelection::DeleteObjects()
 {
     if (!anySelected(objectsIn(page, savedOrder)))
         return;
-    page.addUndoStep(calls.currentStep() + 1, languageText(28));
-    page.broadcastHistoryNumber();
+    page.openStepFor({}, languageText(28));
     deleteSelectedObjects();
     page.buildObjectsMenu();
 }

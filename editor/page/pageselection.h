@@ -33,8 +33,6 @@ public:
         std::function<QMenu*()> popUpMenu;
         // Objects made unselected from stored blocks at the current step.
         std::function<void(const std::string& blocks)> createObjects;
-        // The current step of the page's history.
-        std::function<std::int32_t()> currentStep;
         // The page must be saved though its history records no step.
         std::function<void()> markChangedOutsideHistory;
     };

@@ -45,6 +45,7 @@ struct SettingEdit {
     Step after;  // may be null
     bool takesValueAsGiven = false;  // a password is kept exactly as typed, quotes and all
     bool goesOnToObjects = false;    // in the editing and preview states the objects take it too
+    bool changesBackground = false;  // the background's text changes with the settings
 };
 
 constexpr const char* passwordMark = " (p)";
@@ -142,13 +143,6 @@ bool sameStyle(const SettingChange& change)
 }
 
 // --- Before the step ---
-
-// The background keeps its picture's state for undo before the colour removes it.
-void keepBackgroundForUndo(const SettingChange& change)
-{
-    if (change.page.background)
-        change.page.background->pushHistoryState();
-}
 
 void deselect(const SettingChange& change)
 {
@@ -286,7 +280,8 @@ constexpr std::array<SettingEdit, 16> settingEdits = {{
     {"isPreTest", sameValue, nullptr, 62, storeValue, nullptr},
     {"questionAudioAbs", sameValue, nullptr, 20, storePathPair, useQuestionAudio},
     {"windowSize", sameSize, nullptr, 21, storeSize, resizePage},
-    {"bgColour", closingOrSame, keepBackgroundForUndo, 22, storeColourWithoutPictureOrStyle, showWithoutStyle},
+    // The colour removes the background's picture, which undo brings back.
+    {"bgColour", closingOrSame, nullptr, 22, storeColourWithoutPictureOrStyle, showWithoutStyle, false, false, true},
     {"ySnap", negativeOrSame, nullptr, 23, storeValue, applySettings},
     {"xSnap", negativeOrSame, nullptr, 24, storeValue, applySettings},
     {"gridColour", closingOrSame, nullptr, 25, storeValue, applySettings},
@@ -315,7 +310,10 @@ bool TMDIChild::changePageSetting(const std::string& tag, const std::string& val
         return true;
     if (edit->before)
         edit->before(change);
-    page().addPageSettingsUndoStep(languageText(edit->caption));
+    PageDocument::Changing changing{.objects = {}, .settings = true};
+    if (edit->changesBackground)
+        changing.objects.push_back(&document_.background);
+    page().openStepFor(changing, languageText(edit->caption));
     edit->write(change);
     if (edit->after)
         edit->after(change);

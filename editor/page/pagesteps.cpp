@@ -1,19 +1,22 @@
 // The page window's side of the page's undo history: the document keeps the steps; the window
-// frees the widgets of the objects the document lets go, shows the page at the step it goes to,
-// and keeps Undo, Redo and the history window up to date.
+// frees the widgets of the objects the document lets go, shows what a step changed, and keeps
+// Undo, Redo and the history window up to date.
 #include "tmdichild.h"
 
 #include "ovbackground.h"
 #include "pagefile.h"
 #include "pagestate.h"
 #include "tableobjects.h"
+#include "tagtext.h"
 #include "thistory.h"
 
 #include <QAction>
 
-void TMDIChild::addUndoStep(std::int32_t n, const std::string& caption)
+#include <unordered_map>
+
+void TMDIChild::openStepFor(const PageDocument::Changing& changing, const std::string& caption)
 {
-    historyChanged(document_.openStep(n, caption, [this](DocumentObject& model) { freeObjectOf(model); }));
+    historyChanged(document_.openStepFor(changing, caption, [this](DocumentObject& model) { freeObjectOf(model); }));
 }
 
 void TMDIChild::freeObjectOf(const DocumentObject& model)
@@ -34,21 +37,51 @@ void TMDIChild::freeObjectOf(const DocumentObject& model)
     }
 }
 
+namespace {
+
+using ObjectViews = std::unordered_map<const DocumentObject*, ovObject*>;
+
+ObjectViews viewsOf(ToolPage& page)
+{
+    ObjectViews views;
+    objectsIn(page, historyOrder)([&views](ovObject& object) { views.emplace(&object.model, &object); });
+    return views;
+}
+
+// A feedback box, or an object shown on one, which its box builds.
+bool onFeedbackBox(const ovObject& object)
+{
+    const std::string box = getTag(object.props, "feedback");
+    return object.kind().element == std::string_view("ovFeedback") || !(box.empty() || box == "0");
+}
+
+} // namespace
+
 void TMDIChild::goToHistoryState(std::int32_t n)
 {
     if (!document_.numbers.reachable(n))
         return;
     if (page().pageState() != pagestate::editing)
         page().switchToState(pagestate::editing);
-    const PageDocument::StepMove move = document_.goToStep(n, [this](std::int32_t step) {
-        if (background)
+    const ObjectViews views = viewsOf(page());
+    bool layerChanged = false;
+    const PageDocument::StepMove move = document_.goToStep(n, [&](DocumentObject& model, std::int32_t step) {
+        if (&model == &document_.background && background) {
             background->GoToHistoryState(step);
-        objectsIn(toolPage, historyOrder)([step](ovObject& object) { object.GoToHistoryState(step); });
+            return;
+        }
+        const auto view = views.find(&model);
+        if (view == views.end()) {
+            model.goToStep(step);
+            return;
+        }
+        const std::int32_t layer = view->second->layer;
+        view->second->GoToHistoryState(step);
+        layerChanged |= view->second->layer != layer;
     });
-    page().refreshPageView();
-    page().buildObjectsMenu();
+    showChanges(move.changes, layerChanged);
     page().deselectAll();
-    if (move.settingsChanged) {
+    if (move.changes.settings) {
         applyPageSettings();
         pageFile().resolvePageStyle();
         pageFile().applyPageStyle();
@@ -58,22 +91,45 @@ void TMDIChild::goToHistoryState(std::int32_t n)
         window->pageMoved(this);
 }
 
-void TMDIChild::addPageSettingsUndoStep(const std::string& caption)
-{
-    const std::int32_t k = document_.numbers.current();
-    // Through the page, the one entry of every step, so that whoever watches its steps sees these.
-    page().addUndoStep(k + 1, caption);
-    document_.settingsHistory.store(k, document_.settings);
-    document_.broadcastStep();
-}
-
 void TMDIChild::editAsOneStep(const std::string& caption, const std::function<void(PageDocument&)>& edit)
 {
-    if (!document_.step(edit, caption, [this](DocumentObject& model) { freeObjectOf(model); }))
+    const PageDocument::Changes changes =
+        document_.step(edit, caption, [this](DocumentObject& model) { freeObjectOf(model); });
+    if (!changes)
         return;
     historyChanged(document_.rows.rowOf(document_.numbers.current()));
-    page().refreshPageView();
-    page().buildObjectsMenu();
+    showChanges(changes, false);
+}
+
+void TMDIChild::showChanges(const PageDocument::Changes& changes, bool layerChanged)
+{
+    const ObjectViews views = viewsOf(page());
+    if (changes.objectsCameOrWent)
+        buildObjectsMenu();
+    // Only the changed objects are laid out again, in place, so that the others keep their
+    // widgets, their focus and an edit in progress. The whole view is built again where a
+    // change reaches past an object's own controls: the page's look, the drawing order, the
+    // controls of an object brought back, or what a feedback box builds.
+    bool wholeView = changes.settings || layerChanged || state != pagestate::editing;
+    std::vector<ovObject*> shown;
+    for (const DocumentObject* model : changes.objects) {
+        const auto view = views.find(model);
+        if (view == views.end()) {
+            wholeView |= model == &document_.background;
+            continue;
+        }
+        ovObject& object = *view->second;
+        if (!object.history.exists)
+            continue;
+        wholeView |= !object.frame || onFeedbackBox(object);
+        shown.push_back(&object);
+    }
+    if (wholeView) {
+        page().refreshPageView();
+        return;
+    }
+    for (ovObject* object : shown)
+        object->CreateControls(state, -1, false);
 }
 
 void TMDIChild::historyChanged(int row)

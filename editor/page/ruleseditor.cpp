@@ -433,7 +433,7 @@ void RulesEditor::storeRules(const std::string& rules)
     if (rules == getTag(document.settings, "fbRules"))
         return;
     page.broadcastHistoryNumber();
-    page.addPageSettingsUndoStep(languageText(ruleStepCaption));
+    page.openStepFor({.objects = {}, .settings = true}, languageText(ruleStepCaption));
     document.settings = setTag(document.settings, "fbRules", rules);
 }
 
@@ -470,7 +470,7 @@ void RulesEditor::fbButtonRulePress(QObject* sender)
     if (row < 0 || static_cast<int>(rules.size()) >= feedbackrules::maxRules)
         return;
     page.broadcastHistoryNumber();
-    page.addPageSettingsUndoStep(languageText(ruleStepCaption));
+    page.openStepFor({.objects = {}, .settings = true}, languageText(ruleStepCaption));
     const std::string newRule(feedbackrules::newRuleText);
     document.settings = setTag(document.settings, "fbRules", feedbackrules::joinRules(rules) + newRule);
     int y = add->y();

@@ -77,7 +77,6 @@ TMDIChild::TMDIChild(PageEditorHost& pageHost, QWidget* owner, std::unique_ptr<T
                     {.selectionCommands = [this] { return std::vector{Cut, Copy, Duplicate, GroupMC, UngroupMC}; },
                      .popUpMenu = [this] { return pagePopUps->WinPop; },
                      .createObjects = [this](const std::string& blocks) { pageFile().createObjectsFromText(blocks, false, false); },
-                     .currentStep = [this] { return document_.numbers.current(); },
                      .markChangedOutsideHistory = [this] { document_.markChangedOutsideHistory(); }}),
       pageKeys(toolPage, pageHost, pageSelection,
                {.focusNext = [this] { focusNextChild(); },

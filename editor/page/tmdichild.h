@@ -215,14 +215,13 @@ public:
     ObjectRelays& relays() { return relays_; }
 
     // --- The undo history (the document's; the window shows where it stands) ---
-    // Opens the document's step n under caption, freeing the objects it leaves out of reach.
-    void addUndoStep(std::int32_t n, const std::string& caption);
+    // Opens the document's step of an action about to change what changing names, under caption,
+    // freeing the objects it leaves out of reach.
+    void openStepFor(const PageDocument::Changing& changing, const std::string& caption);
     // Steps the page to n (in the editing state) when n is reachable, and shows it.
     void goToHistoryState(std::int32_t n);
     void UndoClick() { goToHistoryState(document_.numbers.current() - 1); }
     void RedoClick() { goToHistoryState(document_.numbers.current() + 1); }
-    // Opens a step that keeps the page settings as they are, before they change, under caption.
-    void addPageSettingsUndoStep(const std::string& caption);
     // The document's one step for an edit of its texts, shown.
     void editAsOneStep(const std::string& caption, const std::function<void(PageDocument&)>& edit);
 
@@ -300,6 +299,9 @@ private:
     // the history window shows the row.
     void historyChanged(int row);
     void enableUndoRedo();
+    // Shows what a step or a move through the history changed (a layer among it when
+    // layerChanged): the changed objects laid out again in place, else the whole view.
+    void showChanges(const PageDocument::Changes& changes, bool layerChanged);
     // The object that shows model loses its controls and its slot; the page forgets it.
     void freeObjectOf(const DocumentObject& model);
     // The history window no longer shows the page.

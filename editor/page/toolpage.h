@@ -1,15 +1,12 @@
 #pragma once
 // What the editor's tool windows (find, spelling, screen capture, colours) use of a page window
-// beyond what the page objects use (PageWindow): the object tables, the state to switch to, a
-// page-settings step, the page's texts edited as one step, an object made from a stored text, and
-// the window itself (its frame in the MDI area, its size, its life). The page window (TMDIChild)
-// serves it through its PageCalls, so the tools need not know it; toolpages.h gives the page
-// windows as tool pages.
+// beyond what the page objects use (PageWindow): the object tables, the state to switch to, the
+// page's texts edited as one step, an object made from a stored text, and the window itself (its
+// frame in the MDI area, its size, its life). The page window (TMDIChild) serves it through its
+// PageCalls, so the tools need not know it; toolpages.h gives the page windows as tool pages.
 
 #include "kindindex.h"
 #include "pagewindow.h"
-
-struct PageDocument;
 
 #include <QPointer>
 #include <QWidget>
@@ -27,8 +24,6 @@ public:
 
     // Chooses the tab of the state (pagestate.h), which switches the page.
     virtual void switchToState(int newState) = 0;
-    // Opens a step that keeps the page settings, under caption.
-    virtual void addPageSettingsUndoStep(const std::string& caption) = 0;
     // The page's texts edited as a document by edit (which neither adds nor removes objects), as
     // one step of the history under caption; the view is rebuilt. No step when nothing changed.
     virtual void editAsOneStep(const std::string& caption, const std::function<void(PageDocument&)>& edit) = 0;

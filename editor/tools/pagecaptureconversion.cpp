@@ -72,7 +72,7 @@ void PageCaptureConversion::convertCapture(TovCapture& window)
         != MessageBoxes::resultYes)
         return;
     ToolPage& page = *activeToolPage(host.pageWindows());
-    page.addPageSettingsUndoStep(host.messageText(convertCaption));
+    page.openStepFor({.objects = {}, .settings = true}, host.messageText(convertCaption));
     if (TovProg* progress = progressWindow(host)) {
         progress->initProgress(0, window.recording.frameCount());
         progress->showProgress(0, "Capture", "Converting animation...");

@@ -26,6 +26,11 @@ struct DocumentObject {
 
     // Takes the object's state at step n: whether it exists there and, when it does, its text.
     void goToStep(std::int32_t n);
+    // True when going to step n changes the object: it comes or goes, or takes a text stored there.
+    bool changesGoingTo(std::int32_t n) const
+    {
+        return history.existsAt(n) != history.exists || (history.exists && history.holdsTextOf(n));
+    }
 };
 
 class DocumentObjects {

@@ -62,8 +62,49 @@ int PageDocument::openStep(std::int32_t n, const std::string& caption, const Obj
     return rows.add(numbers.current(), caption);
 }
 
-bool PageDocument::step(const std::function<void(PageDocument&)>& edit, const std::string& caption,
-                        const ObjectVisit& freeing)
+int PageDocument::openStepFor(const Changing& changing, const std::string& caption, const ObjectVisit& freeing)
+{
+    // A step that keeps no object's text starts its action here, as adding and deleting do.
+    if (changing.objects.empty())
+        broadcastStep();
+    std::int32_t n = numbers.current() + 1;
+    for (DocumentObject* object : changing.objects) {
+        object->history.pushHistoryState(object->props);
+        n = object->history.nextHistoryPos;
+    }
+    if (changing.settings) {
+        settingsHistory.store(numbers.current(), settings);
+        n = numbers.current() + 1;
+    }
+    const int row = openStep(n, caption, freeing);
+    // The objects an action changes one by one join its step; a change of the settings, an added
+    // or a deleted object ends it.
+    if (changing.settings || changing.objects.empty())
+        broadcastStep();
+    return row;
+}
+
+DocumentObject& PageDocument::addInStep(std::string_view element, std::string props, const DocumentObject* next)
+{
+    if (!next) {
+        const auto later = std::ranges::find_if(objects, [&](const DocumentObject& object) {
+            return questionpage::savedPlace(object.element) > questionpage::savedPlace(element);
+        });
+        next = later == objects.end() ? nullptr : &*later;
+    }
+    DocumentObject& added = objects.insertBefore(next, {element, std::move(props), {}, -1});
+    added.history.historyPos = added.history.createdAt = numbers.current();
+    return added;
+}
+
+void PageDocument::deleteInStep(DocumentObject& object)
+{
+    object.history.exists = false;
+    object.history.deletedAt = object.history.historyPos;
+}
+
+PageDocument::Changes PageDocument::step(const std::function<void(PageDocument&)>& edit, const std::string& caption,
+                                         const ObjectVisit& freeing)
 {
     // The edit sees the page as a save writes it: the objects deleted in earlier steps are not
     // part of it.
@@ -81,73 +122,69 @@ bool PageDocument::step(const std::function<void(PageDocument&)>& edit, const st
         }
     }
     edit(edited);
-    std::vector<std::size_t> changed;
-    for (std::size_t i = 0; i < existing.size(); ++i)
-        if (edited.objects[i].props != existing[i]->props)
-            changed.push_back(i);
-    const bool settingsChanged = edited.settings != settings;
-    const bool backgroundChanged = edited.background.props != background.props;
-    if (changed.empty() && !settingsChanged && !backgroundChanged)
-        return false;
-    broadcastStep();
-    const std::int32_t k = numbers.current();
-    for (std::size_t i : changed)
-        existing[i]->history.pushHistoryState(existing[i]->props);
-    if (backgroundChanged)
-        background.history.pushHistoryState(background.props);
-    openStep(k + 1, caption, freeing);
-    if (settingsChanged) {
-        settingsHistory.store(k, settings);
-        settings = std::move(edited.settings);
+    Changes changes;
+    std::vector<std::string*> editedTexts;
+    if (edited.background.props != background.props) {
+        changes.objects.push_back(&background);
+        editedTexts.push_back(&edited.background.props);
     }
-    for (std::size_t i : changed)
-        existing[i]->props = std::move(edited.objects[i].props);
-    if (backgroundChanged)
-        background.props = std::move(edited.background.props);
+    for (std::size_t i = 0; i < existing.size(); ++i) {
+        if (edited.objects[i].props != existing[i]->props) {
+            changes.objects.push_back(existing[i]);
+            editedTexts.push_back(&edited.objects[i].props);
+        }
+    }
+    changes.settings = edited.settings != settings;
+    if (!changes)
+        return changes;
     broadcastStep();
-    return true;
+    openStepFor({changes.objects, changes.settings}, caption, freeing);
+    if (changes.settings)
+        settings = std::move(edited.settings);
+    for (std::size_t i = 0; i < changes.objects.size(); ++i)
+        changes.objects[i]->props = std::move(*editedTexts[i]);
+    broadcastStep();
+    return changes;
 }
 
 DocumentObject& PageDocument::addObject(std::string_view element, std::string props, const std::string& caption,
                                         const ObjectVisit& freeing)
 {
-    broadcastStep();
-    openStep(numbers.current() + 1, caption, freeing);
-    broadcastStep();
-    const auto next = std::ranges::find_if(objects, [&](const DocumentObject& object) {
-        return questionpage::savedPlace(object.element) > questionpage::savedPlace(element);
-    });
-    DocumentObject& added = objects.insertBefore(next == objects.end() ? nullptr : &*next,
-                                                 {element, std::move(props), {}, -1});
-    added.history.historyPos = added.history.createdAt = numbers.current();
-    return added;
+    openStepFor({}, caption, freeing);
+    return addInStep(element, std::move(props));
 }
 
 void PageDocument::deleteObject(DocumentObject& object, const std::string& caption, const ObjectVisit& freeing)
 {
-    broadcastStep();
-    openStep(numbers.current() + 1, caption, freeing);
-    broadcastStep();
-    object.history.exists = false;
-    object.history.deletedAt = numbers.current();
+    openStepFor({}, caption, freeing);
+    deleteInStep(object);
 }
 
-PageDocument::StepMove PageDocument::goToStep(std::int32_t n, const StepObjects& stepObjects)
+PageDocument::StepMove PageDocument::goToStep(std::int32_t n, const StepObject& stepObject)
 {
     if (!numbers.reachable(n))
         return {};
     // Each text taken from step n keeps the one it replaces under the step left.
     broadcastStep();
+    StepMove move{.reached = true, .changes = {}};
+    if (background.changesGoingTo(n))
+        move.changes.objects.push_back(&background);
+    for (DocumentObject& object : objects) {
+        if (object.changesGoingTo(n)) {
+            move.changes.objects.push_back(&object);
+            move.changes.objectsCameOrWent |= object.history.existsAt(n) != object.history.exists;
+        }
+    }
     const std::int32_t left = numbers.current();
     numbers.stepTo(n);
-    if (stepObjects) {
-        stepObjects(n);
-    } else {
-        background.goToStep(n);
-        for (DocumentObject& object : objects)
-            object.goToStep(n);
+    for (DocumentObject* object : move.changes.objects) {
+        if (stepObject)
+            stepObject(*object, n);
+        else
+            object->goToStep(n);
     }
-    return {.reached = true, .settingsChanged = settingsHistory.restore(n, left, settings)};
+    move.changes.settings = settingsHistory.restore(n, left, settings);
+    return move;
 }
 
 std::string defaultBackground()

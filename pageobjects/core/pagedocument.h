@@ -40,47 +40,71 @@ public:
 
     // Told of an object of the document, such as one the history is about to free.
     using ObjectVisit = std::function<void(DocumentObject&)>;
-    // What a view does to its objects as the page goes to a step: each object takes its state
-    // there (DocumentObject::goToStep), the view's controls with it.
-    using StepObjects = std::function<void(std::int32_t n)>;
+    // What a view does to an object as the page goes to step n: the object takes its state there
+    // (DocumentObject::goToStep), the view's controls with it.
+    using StepObject = std::function<void(DocumentObject&, std::int32_t n)>;
+
+    // What an action is about to change: the texts of objects (the background among them) and,
+    // with settings, the page settings.
+    struct Changing {
+        std::vector<DocumentObject*> objects;
+        bool settings = false;
+    };
+    // What a step made or a move through the history changed, as a view needs it to show the page
+    // again: the objects whose text or existence changed (the background among them) in the
+    // document's order, whether the settings changed, and whether objects came or went.
+    struct Changes {
+        std::vector<DocumentObject*> objects;
+        bool settings = false;
+        bool objectsCameOrWent = false;
+        explicit operator bool() const { return !objects.empty() || settings; }
+    };
 
     // A page just opened or made: step 1 alone, under firstCaption, with nothing to save.
     void startHistory(const std::string& firstCaption);
 
-    // Copies the current step number into the background's and every object's history, so that
-    // a text stored before a change is stored under it.
+    // Copies the current step number into the background's and every object's history: an action
+    // starts here, so that a text stored before its change is stored under the step it started from.
     void broadcastStep();
 
-    // Opens step n under caption, after the objects the change makes stored their texts before
-    // it; an n not above the current step only names the step again. The undone steps go out of
-    // reach: an object that can no longer come back is freed (freeing is told first), the
-    // others, the background and the settings lose their states beyond the current step.
-    // Returns the step's row.
-    int openStep(std::int32_t n, const std::string& caption, const ObjectVisit& freeing = {});
+    // The step of an action about to change what changing names: each object keeps its text
+    // before the change under the step the action started from, the settings theirs under the
+    // current step, and the next step opens under caption. A step the action opened already (an
+    // object of it changed before, with no broadcastStep since) is only named again, so that an
+    // action that changes its objects one by one (a group moved) makes one step. The undone
+    // steps go out of reach: an object that can no longer come back is freed (freeing is told
+    // first), the others, the background and the settings lose their states beyond the current
+    // step. The action then makes its change, and may add and delete objects in the step
+    // (addInStep, deleteInStep). Returns the step's row.
+    int openStepFor(const Changing& changing, const std::string& caption, const ObjectVisit& freeing = {});
+    // A new object in the step just opened, in front of next (null: after the objects of its kind).
+    DocumentObject& addInStep(std::string_view element, std::string props, const DocumentObject* next = nullptr);
+    // The object deleted in the step just opened; undo brings it back.
+    static void deleteInStep(DocumentObject& object);
 
     // One step of the page's history, as one action of the author's makes it: edit changes the
     // texts of the settings, the background and the objects that exist (it neither adds nor
     // removes objects); each text it changed keeps its text before under the current step, and
     // the page opens the next step under caption. An edit that changes nothing opens no step.
-    // True when a step was opened.
-    bool step(const std::function<void(PageDocument&)>& edit, const std::string& caption = {},
-              const ObjectVisit& freeing = {});
+    // Returns what the step changed (nothing when no step was opened).
+    Changes step(const std::function<void(PageDocument&)>& edit, const std::string& caption = {},
+                 const ObjectVisit& freeing = {});
     // A new object, added in one step under caption after the objects of its kind; returns it.
     DocumentObject& addObject(std::string_view element, std::string props, const std::string& caption = {},
                               const ObjectVisit& freeing = {});
     // The object deleted in one step under caption; undo brings it back.
     void deleteObject(DocumentObject& object, const std::string& caption = {}, const ObjectVisit& freeing = {});
 
-    // Where going to a step took the page.
+    // Where going to a step took the page, and what it changed there.
     struct StepMove {
         bool reached = false;
-        bool settingsChanged = false;
+        Changes changes;
         explicit operator bool() const { return reached; }
     };
     // The page as it was at step n (from numbers.oldest() to numbers.newest()): the settings,
-    // the background and the objects by stepObjects (each object's goToStep when there is no
-    // view). Not reached, with the page unchanged, for a step out of reach.
-    StepMove goToStep(std::int32_t n, const StepObjects& stepObjects = {});
+    // and each object that changes there by stepObject (its goToStep when there is no view); the
+    // others are left alone. Not reached, with the page unchanged, for a step out of reach.
+    StepMove goToStep(std::int32_t n, const StepObject& stepObject = {});
     StepMove undo() { return goToStep(numbers.current() - 1); }
     StepMove redo() { return goToStep(numbers.current() + 1); }
 
@@ -91,6 +115,10 @@ public:
     void markSaved();
 
 private:
+    // Opens step n under caption after the objects that change stored their texts before it; an
+    // n not above the current step only names the step again. Returns the step's row.
+    int openStep(std::int32_t n, const std::string& caption, const ObjectVisit& freeing);
+
     bool changedOutsideHistory = false;
 };
 

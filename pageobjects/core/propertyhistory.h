@@ -47,6 +47,8 @@ public:
     // Swaps in the text stored for step n, keeping the current one under historyPos. False when
     // nothing is stored for n (the object did not change there).
     bool takeTextOf(std::int32_t n, std::string& props);
+    // True when a text is stored for step n.
+    bool holdsTextOf(std::int32_t n) const { return slotFor(n) >= 0; }
 
     // True when the page, opening a step from number openedFrom with newest reachable number
     // newest, should free the object: deleted too long ago to come back, or created only in a

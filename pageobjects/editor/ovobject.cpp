@@ -192,7 +192,6 @@ void ovObject::DeleteIfSelected()
 void ovObject::Delete()
 {
     SetSelected(false);
-    history.exists = false;
-    history.deletedAt = history.historyPos;
+    PageDocument::deleteInStep(model);
     DestroyControls();
 }

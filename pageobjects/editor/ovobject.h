@@ -139,9 +139,6 @@ public:
     virtual void DeleteIfSelected();
     virtual void Delete();
 
-    // Stores props in the history under historyPos.
-    void pushHistoryState() { history.pushHistoryState(props); }
-
     // Four tags stored as one step: width and height, then left and top. The caption is language
     // text sizeCaption when the size changes, else moveCaption for a move (76 for a grouped
     // object); nothing is stored when none of the four changes.

@@ -59,8 +59,7 @@ void ovObject::addAnimationStep(const std::string& command, std::int32_t left, s
             return;
         // A deletion is one undo step of its own, as adding and changing a step are: without it the
         // next undo would take back the deletion together with the edit before it.
-        pushHistoryState();
-        ownerPage().addUndoStep(history.nextHistoryPos, undoCaption(stepTag(n)));
+        ownerPage().openStepFor({.objects = {&model}, .settings = false}, undoCaption(stepTag(n)));
         props = deleteStep(props, n);
     } else {
         std::int32_t contentLeft = 0;

@@ -16,9 +16,7 @@ void ovObject::SetProperty(const std::string& tag, const std::string& value)
 {
     if (value.empty() || value == getTag(props, tag))
         return;
-    const std::string caption = undoCaption(tag);
-    pushHistoryState();
-    ownerPage().addUndoStep(history.nextHistoryPos, caption);
+    ownerPage().openStepFor({.objects = {&model}, .settings = false}, undoCaption(tag));
     props = setTag(props, tag, value);
 }
 
@@ -32,8 +30,7 @@ void ovObject::SetPropertyPair(const std::array<TagValue, 4>& pairs, int sizeCap
         caption = groupID.empty() ? moveCaption : groupMoveCaption;
     if (caption < 0)
         return;
-    pushHistoryState();
-    ownerPage().addUndoStep(history.nextHistoryPos, languageText(caption));
+    ownerPage().openStepFor({.objects = {&model}, .settings = false}, languageText(caption));
     for (const TagValue& pair : pairs)
         props = setTag(props, pair.tag, pair.value);
 }

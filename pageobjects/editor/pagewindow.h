@@ -3,6 +3,8 @@
 // and owns its objects in fixed tables. The page window serves it (its PageCalls); the objects call
 // back only through it, the inspector and the main window.
 
+#include "pagedocument.h"
+
 #include <QPixmap>
 #include <QPoint>
 
@@ -50,10 +52,10 @@ public:
     virtual void requestNextText() = 0;
 
     // --- History ---
-    // Opens step n with its caption; frees the objects that can no longer come back and truncates
-    // the history of the others.
-    virtual void addUndoStep(std::int32_t n, const std::string& caption) = 0;
-    // Copies the current step number into every object's historyPos.
+    // Opens the step of an action about to change what changing names, under caption
+    // (PageDocument::openStepFor); the objects that can no longer come back are freed.
+    virtual void openStepFor(const PageDocument::Changing& changing, const std::string& caption) = 0;
+    // An action starts: the changes that follow open a step of their own (PageDocument::broadcastStep).
     virtual void broadcastHistoryNumber() = 0;
 
     // --- Edits, selection and dragging ---

@@ -367,8 +367,7 @@ void ovFeedback::DeleteIfSelected()
     if (mode != pagestate::editing || !selected)
         return;
     SetSelected(false);
-    history.exists = false;
-    history.deletedAt = history.historyPos;
+    PageDocument::deleteInStep(model);
     // The objects go at the same history position, so one undo brings them back with the box.
     ownerPage().deleteFeedbackMembers(id());
     delete frame;

@@ -185,4 +185,102 @@ TEST(PageDocumentHistory, ObjectsMadeAndDeletedInStepsComeAndGoWithUndoAndRedo)
     EXPECT_EQ(getTag(objectOf(read, "ovText").props, "ovString"), "Hello");
 }
 
+// What a step and a move through the history report is all a page window rebuilds: an object
+// left out is shown stale, one named without cause loses its widgets, its focus and an edit in
+// progress. Each row goes to a step and names what must change there, and nothing else.
+TEST(PageDocumentHistory, StepsAndMovesNameTheObjectsAndSettingsTheyChange)
+{
+    PageDocument document = readPage();
+    DocumentObject* shape = &objectOf(document, "ovShape");
+    DocumentObject* text = &objectOf(document, "ovText");
+
+    const PageDocument::Changes coloured =
+        document.step([](PageDocument& page) { setObjectTag(page, "ovShape", "ShapeColor", "clBlue"); });
+    EXPECT_EQ(coloured.objects, std::vector<DocumentObject*>{shape});
+    EXPECT_FALSE(coloured.settings);
+    const PageDocument::Changes settings =
+        document.step([](PageDocument& page) { page.settings = setTag(page.settings, "ResultsText", "second"); });
+    EXPECT_TRUE(settings.objects.empty());
+    EXPECT_TRUE(settings.settings);
+    DocumentObject* made = &document.addObject("ovShape", "<ShapeColor>clGreen</ShapeColor><id>S2</id>");
+    const PageDocument::Changes background = document.step(
+        [](PageDocument& page) { page.background.props = setTag(page.background.props, "bgPosition", "1"); });
+    EXPECT_EQ(background.objects, std::vector<DocumentObject*>{&document.background});
+
+    struct Move {
+        const char* what;
+        std::int32_t to;
+        std::vector<DocumentObject*> objects;
+        bool settings;
+        bool cameOrWent;
+    };
+    const Move moves[] = {
+        {"undo the background", 4, {&document.background}, false, false},
+        {"undo the shape made", 3, {made}, false, true},
+        {"undo the settings", 2, {}, true, false},
+        {"undo the colour", 1, {shape}, false, false},
+        {"a step out of reach", 0, {}, false, false},
+        {"redo the colour", 2, {shape}, false, false},
+        {"redo the settings", 3, {}, true, false},
+    };
+    for (const Move& move : moves) {
+        const PageDocument::StepMove moved = document.goToStep(move.to);
+        EXPECT_EQ(moved.reached, move.to >= 1) << move.what;
+        EXPECT_EQ(moved.changes.objects, move.objects) << move.what;
+        EXPECT_EQ(moved.changes.settings, move.settings) << move.what;
+        EXPECT_EQ(moved.changes.objectsCameOrWent, move.cameOrWent) << move.what;
+    }
+    EXPECT_EQ(getTag(text->props, "ovString"), "Hello") << "the text no step changed";
+}
+
+// The steps an action opens through openStepFor, as the page window's edits do: the objects an
+// action changes one by one (a group moved) make one step until the next action starts; the
+// settings and the background's text changed together undo together; objects added and deleted
+// in one step (a cut, a paste) come and go with one undo.
+TEST(PageDocumentHistory, AnActionOpensOneStepForWhatItChanges)
+{
+    PageDocument document = readPage();
+    const std::string opened = savedBytes(document);
+    DocumentObject& shape = objectOf(document, "ovShape");
+    DocumentObject& text = objectOf(document, "ovText");
+
+    document.broadcastStep();
+    document.openStepFor({.objects = {&shape}, .settings = false}, "Move");
+    shape.props = setTag(shape.props, "ShapeLeft", "50");
+    document.openStepFor({.objects = {&text}, .settings = false}, "Move");
+    text.props = setTag(text.props, "textLeft", "50");
+    EXPECT_EQ(document.numbers.current(), 2) << "one step for the whole action";
+    const std::string moved = savedBytes(document);
+
+    document.broadcastStep();
+    document.openStepFor({.objects = {&document.background}, .settings = true}, "Colour");
+    document.settings = setTag(document.settings, "bgColour", "clRed");
+    document.background.props = setTag(document.background.props, "bgFilePathAbs", "gone");
+    EXPECT_EQ(document.numbers.current(), 3);
+    const std::string coloured = savedBytes(document);
+
+    document.openStepFor({}, "Cut and paste");
+    PageDocument::deleteInStep(text);
+    DocumentObject& pasted = document.addInStep("ovText", "<textName>Pasted</textName><ovString>New</ovString><id>T2</id>");
+    EXPECT_EQ(document.numbers.current(), 4);
+    const std::string pastedBytes = savedBytes(document);
+    EXPECT_NE(pastedBytes.find("New"), std::string::npos);
+    EXPECT_EQ(pastedBytes.find("Hello"), std::string::npos);
+
+    const PageDocument::StepMove unpasted = document.undo();
+    EXPECT_EQ(unpasted.changes.objects, (std::vector<DocumentObject*>{&text, &pasted}));
+    EXPECT_EQ(savedBytes(document), coloured);
+    const PageDocument::StepMove uncoloured = document.undo();
+    EXPECT_TRUE(uncoloured.changes.settings);
+    EXPECT_EQ(uncoloured.changes.objects, std::vector<DocumentObject*>{&document.background});
+    EXPECT_EQ(savedBytes(document), moved);
+    EXPECT_EQ(document.undo().changes.objects, (std::vector<DocumentObject*>{&text, &shape}))
+        << "in the order of the page";
+    EXPECT_EQ(savedBytes(document), opened);
+    ASSERT_TRUE(document.redo());
+    ASSERT_TRUE(document.redo());
+    ASSERT_TRUE(document.redo());
+    EXPECT_EQ(savedBytes(document), pastedBytes);
+}
+
 } // namespace

@@ -393,4 +393,25 @@ TEST_F(PictureTest, AStoredPictureWithoutFilesSavesTheTextItWasLoadedFrom)
     EXPECT_TRUE(inspectorFake.called("fillStylePictureList"));
 }
 
+// An undo steps and lays out only the objects it changes: every object used to take the step, and
+// every picture of the page freed its images and read its files again, though only a shape's
+// colour came back. The picture keeps the image widget it had; the shape shows its colour.
+TEST_F(PictureTest, UndoingAnotherObjectsChangeLeavesThePictureAsItIs)
+{
+    const ovPicture* picture = loadPicture(pictureText(jpeg("pages/main.jpg", 100, 60), 0));
+    ovShape* shape = host->placeShape(setTag(ovShape::defaultProps(), "ShapeColor", "clYellow"));
+    const QPointer<ImageWidget> image = picture->mainImage();
+    ASSERT_NE(image, nullptr);
+    host->page().broadcastHistoryNumber();
+    shape->SetProperty("ShapeColor", "clRed");
+    const int viewsBuilt = host->pageViewsBuilt;
+
+    host->undo();
+    EXPECT_EQ(shape->shapeControl()->brushColour(), QColor(Qt::yellow));
+    host->redo();
+    EXPECT_EQ(shape->shapeControl()->brushColour(), QColor(Qt::red));
+    EXPECT_EQ(picture->mainImage(), image.data()) << "the picture's image is neither freed nor read again";
+    EXPECT_EQ(host->pageViewsBuilt, viewsBuilt) << "the page is not built again";
+}
+
 } // namespace

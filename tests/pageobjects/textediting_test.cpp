@@ -406,4 +406,33 @@ TEST_F(TextEditing, TheEditorKeepsToFourThousandCharacters)
     EXPECT_EQ(text->editMemo->toPlainText().size(), 4000);
 }
 
+// A step lays out only the objects it changed: Replace All changing another text built the whole
+// page again, every object's controls laid out anew. The changed text shows its new words, the
+// page is not built again, and the text being edited in place keeps its editor, its typing and
+// the focus.
+TEST_F(TextEditing, AStepChangingAnotherTextLeavesTheEditInProgressAlone)
+{
+    ovText* other = loadText(textWith({{"textLeft", "300"}, {"ovString", "Other words"}}));
+    ovText* text = boxedText();
+    pressAfter(text, 10'000);
+    pressAfter(text, 200);
+    ASSERT_NE(text->editMemo, nullptr);
+    text->editMemo->setFocus();
+    typeInto(text->editMemo, "Typed");
+    const TextMemo* editor = text->editMemo;
+    const int viewsBuilt = host->pageViewsBuilt;
+
+    host->page().editAsOneStep("Replace All", [](PageDocument& page) {
+        for (DocumentObject& object : page.objects)
+            if (getTag(object.props, "ovString") == "Other words")
+                object.props = setTag(object.props, "ovString", "New words");
+    });
+
+    EXPECT_EQ(other->textLabel->storedText(), "New words");
+    EXPECT_EQ(host->pageViewsBuilt, viewsBuilt) << "the page is not built again";
+    ASSERT_EQ(text->editMemo, editor);
+    EXPECT_EQ(text->editMemo->toPlainText(), "Typed");
+    EXPECT_EQ(text->editMemo->window()->focusWidget(), editor) << "the focus stays in the editor";
+}
+
 } // namespace

@@ -124,8 +124,8 @@ void RecordingPageCalls::pasteTargetList(const std::string& gridName)
     PageCalls::pasteTargetList(gridName);
 }
 
-void RecordingPageCalls::addUndoStep(std::int32_t n, const std::string& caption)
+void RecordingPageCalls::openStepFor(const PageDocument::Changing& changing, const std::string& caption)
 {
-    PageCalls::addUndoStep(n, caption);
+    PageCalls::openStepFor(changing, caption);
     record.steps.emplace_back(window.document().numbers.current(), caption);
 }

@@ -75,7 +75,7 @@ public:
     void broadcastMenuTargetEdit(int index, int column, const std::string& value) override;
     void broadcastFieldTargetEdit(int index, int column, const std::string& value) override;
     void pasteTargetList(const std::string& gridName) override;
-    void addUndoStep(std::int32_t n, const std::string& caption) override;
+    void openStepFor(const PageDocument::Changing& changing, const std::string& caption) override;
 
 private:
     TMDIChild& window;
