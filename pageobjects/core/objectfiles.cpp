@@ -23,14 +23,11 @@ std::string folderOf(std::string_view pageFile)
 // are looked at again at every showing, and one shown again and saved keeps its bytes.
 std::string findPair(std::string& props, std::string_view folder, std::string_view relativeTag, std::string_view absoluteTag)
 {
-    std::string updated = props;
-    std::string found = resolveFileTags(updated, folder, relativeTag, absoluteTag);
-    for (std::string_view tag : {absoluteTag, relativeTag}) {
-        const std::string value = getTag(updated, tag);
-        if (value != getTag(props, tag))
-            props = setTag(props, tag, value);
-    }
-    return found;
+    FoundFileTags found = findFileTags(props, folder, relativeTag, absoluteTag);
+    for (const auto& [tag, value] : {std::pair{absoluteTag, &found.absolute}, std::pair{relativeTag, &found.relative}})
+        if (*value && **value != getTagView(props, tag))
+            props = setTag(props, tag, **value);
+    return std::move(found.path);
 }
 
 // The file of a pair set to one (its absolute half not "0"); "" when not set or not found.

@@ -82,17 +82,29 @@ std::string relativePath(std::string_view base, std::string_view path)
     return paths::remembered<std::string>(std::move(key), [&folder, path] { return relativeFromFolder(folder, path); });
 }
 
-std::string resolveFileTags(std::string& properties, std::string_view folder, std::string_view relativeTag,
-                            std::string_view absoluteTag)
+FoundFileTags findFileTags(std::string_view properties, std::string_view folder, std::string_view relativeTag,
+                           std::string_view absoluteTag)
 {
     const std::string relative = getTag(properties, relativeTag);
     const std::string absolute = getTag(properties, absoluteTag);
     std::string key = "file:" + lengthPrefixed(folder) + lengthPrefixed(relative) + absolute;
-    const Found found =
-        paths::remembered<Found>(std::move(key), [&] { return findFile(folder, relative, absolute); });
+    Found found = paths::remembered<Found>(std::move(key), [&] { return findFile(folder, relative, absolute); });
+    FoundFileTags tags;
     if (found.by == Found::By::RelativePath || found.by == Found::By::BareName)
-        properties = setTag(properties, absoluteTag, found.path);
+        tags.absolute = found.path;
     if (found.by == Found::By::AbsolutePath || found.by == Found::By::BareName)
-        properties = setTag(properties, relativeTag, relativePath(folder, found.path));
-    return found.path;
+        tags.relative = relativePath(folder, found.path);
+    tags.path = std::move(found.path);
+    return tags;
+}
+
+std::string resolveFileTags(std::string& properties, std::string_view folder, std::string_view relativeTag,
+                            std::string_view absoluteTag)
+{
+    FoundFileTags found = findFileTags(properties, folder, relativeTag, absoluteTag);
+    if (found.absolute)
+        properties = setTag(properties, absoluteTag, *found.absolute);
+    if (found.relative)
+        properties = setTag(properties, relativeTag, *found.relative);
+    return std::move(found.path);
 }

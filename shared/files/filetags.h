@@ -4,8 +4,21 @@
 // still works, and make the relative half. Paths written on Windows ("C:\...", "pics\a.jpg")
 // resolve by their relative path or bare name; a Windows absolute path never exists here.
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+// What resolveFileTags finds for a pair: the file's path ("" when none exists) and the values
+// its tags take, each none where the tag stays as it is.
+struct FoundFileTags {
+    std::string path;
+    std::optional<std::string> absolute;
+    std::optional<std::string> relative;
+};
+
+// The file the pair names, found as resolveFileTags finds it, leaving properties as they are.
+FoundFileTags findFileTags(std::string_view properties, std::string_view folder, std::string_view relativeTag,
+                           std::string_view absoluteTag);
 
 // The path of the existing file the pair names, trying in turn: folder + the relative path,
 // the absolute path, folder + the bare name, folder + "resources/" + the bare name. The tags in
