@@ -16,9 +16,8 @@ struct FoundFileTags {
     std::optional<std::string> relative;
 };
 
-// The file the pair names, found as resolveFileTags finds it, leaving properties as they are.
-FoundFileTags findFileTags(std::string_view properties, std::string_view folder, std::string_view relativeTag,
-                           std::string_view absoluteTag);
+// The file a pair holding relative and absolute names, found as resolveFileTags finds it.
+FoundFileTags findFileTags(std::string_view folder, const std::string& relative, const std::string& absolute);
 
 // The path of the existing file the pair names, trying in turn: folder + the relative path,
 // the absolute path, folder + the bare name, folder + "resources/" + the bare name. The tags in
