@@ -110,7 +110,6 @@ bool PageFile::loadPage(const std::string& path, bool asTemplate)
         window.document.filePath.clear();
         window.refreshCaption();
     } else {
-        window.loadTickCrossImages();
         host.addRecentPage(path);
         window.refreshCaption();
     }
