@@ -15,7 +15,7 @@ namespace {
 
 bool memberOf(const ovObject& object, const std::string& boxId)
 {
-    return !boxId.empty() && boxId != "0" && getTag(object.props, "feedback") == boxId;
+    return !boxId.empty() && boxId != "0" && getTagView(object.props, "feedback") == boxId;
 }
 
 // Pictures, shapes, texts and videos belong to boxes; the other kinds never do.

@@ -110,7 +110,6 @@ bool PageFile::loadPage(const std::string& path, bool asTemplate)
         window.document.filePath.clear();
         window.refreshCaption();
     } else {
-        window.loadTickCrossImages();
         host.addRecentPage(path);
         window.refreshCaption();
     }
@@ -163,7 +162,8 @@ void PageFile::showDocument()
     // Hundreds of objects name the same few pictures and sounds: each file is looked for once.
     const paths::LookupMemo lookups;
     page.deselectAll();
-    shownBackground().BuildControls(page.pageState() != pagestate::textList);
+    // Made here, built with the objects' controls when the page view is refreshed.
+    shownBackground();
     // Each object of the document takes the first free slot of its kind; one the page cannot
     // show (its kind's slots all taken) is not part of the page.
     std::vector<const DocumentObject*> unshown;
@@ -193,11 +193,10 @@ void PageFile::showCopies(const PageDocument& copies, bool deselectFirst, bool s
     const paths::LookupMemo lookups;
     if (deselectFirst)
         page.deselectAll();
+    // Built with the objects' controls when the page view is refreshed.
     ovBackground& background = shownBackground();
-    if (!copies.background.props.empty()) {
+    if (!copies.background.props.empty())
         background.props = copies.background.props;
-        background.BuildControls(page.pageState() != pagestate::textList);
-    }
     for (const DocumentObject& object : copies.objects) {
         KindIndex kind{};
         if (pageKindOf(object.element, &kind))

@@ -33,12 +33,11 @@ struct PageFileWindow {
     DialogComponent& saveDialog;
     // A loaded page opens in the text list.
     std::function<void()> startInTextList;
-    // The page laid out and its controls set by the page settings.
+    // The page laid out, its tick and cross pictures found and its controls set by the page settings.
     std::function<void()> applyPageSettings;
     std::function<void()> showPageColour;
     // The caption and the Reopen menu, after the file's name changed.
     std::function<void()> refreshCaption;
-    std::function<void()> loadTickCrossImages;
     // The history's present step counts as saved, and no change outside it is left.
     std::function<void()> markSaved;
 };

@@ -93,7 +93,7 @@ TMDIChild::TMDIChild(PageEditorHost& pageHost, QWidget* owner, std::unique_ptr<T
         page(), host,
         PageFileWindow{document_, background, *PRemoveMIC, *SaveDialog1,
                        startInTextList, [this] { applyPageSettings(); }, [this] { showPageColour(); },
-                       [this] { menuLists->refreshReopenMenuAndCaption(); }, [this] { pagePreview.loadTickCrossImages(document_.settings, document_.filePath); },
+                       [this] { menuLists->refreshReopenMenuAndCaption(); },
                        [this] { document_.markSaved(); }});
     initNewPage();
 }

@@ -19,18 +19,21 @@ std::string folderOf(std::string_view pageFile)
     return paths::folderOf(pageFile);
 }
 
-// resolveFileTags, where a tag that already holds what was found stays where it stands: pages
-// are looked at again at every showing, and one shown again and saved keeps its bytes.
+// The tags of a pair as resolveFileTags leaves them, except that a tag already holding what was
+// found stays where it stands: pages are looked at again at every showing, and one shown again
+// and saved keeps its bytes. The found file's path.
+std::string takeFound(std::string& props, std::string_view relativeTag, std::string_view absoluteTag, FoundFileTags found)
+{
+    for (const auto& [tag, value] : {std::pair{absoluteTag, &found.absolute}, std::pair{relativeTag, &found.relative}})
+        if (*value && **value != getTagView(props, tag))
+            props = setTag(props, tag, **value);
+    return std::move(found.path);
+}
+
+// resolveFileTags, keeping in place the tags that already hold what was found (takeFound).
 std::string findPair(std::string& props, std::string_view folder, std::string_view relativeTag, std::string_view absoluteTag)
 {
-    std::string updated = props;
-    std::string found = resolveFileTags(updated, folder, relativeTag, absoluteTag);
-    for (std::string_view tag : {absoluteTag, relativeTag}) {
-        const std::string value = getTag(updated, tag);
-        if (value != getTag(props, tag))
-            props = setTag(props, tag, value);
-    }
-    return found;
+    return takeFound(props, relativeTag, absoluteTag, findFileTags(folder, getTag(props, relativeTag), getTag(props, absoluteTag)));
 }
 
 // The file of a pair set to one (its absolute half not "0"); "" when not set or not found.
@@ -199,13 +202,18 @@ ButtonPictures findButtonPictures(std::string& props, std::string_view pageFile,
     ButtonPictures pictures;
     const int used = trueFalse ? trueFalsePictures : selectPictures;
     const bool hotspot = !trueFalse && editing && mentionsHotspot(props);
+    const std::string pageFolder = folderOf(pageFile);
     for (int slot = 0; slot < used; ++slot) {
         const int picture = slot == 0 && hotspot ? 2 : slot + 1;
         const std::string tag = (trueFalse ? "tf" : "s") + std::to_string(picture);
         const std::string partner = tag + "r";
-        std::string file = findPair(props, folderOf(pageFile), partner, tag);
-        if (file.empty())
-            file = findPair(props, buttonpictures::folder(), partner, tag);
+        // Looked for beside the page, then among the program's button pictures.
+        const std::string relative = getTag(props, partner);
+        const std::string absolute = getTag(props, tag);
+        FoundFileTags found = findFileTags(pageFolder, relative, absolute);
+        if (found.path.empty())
+            found = findFileTags(buttonpictures::folder(), relative, absolute);
+        std::string file = takeFound(props, partner, tag, std::move(found));
         if (file.empty()) {
             file = buttonpictures::standardPicture(tag);
             // Replaced again on every showing: the tags stay where they stand from the second on.

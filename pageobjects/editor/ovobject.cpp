@@ -57,7 +57,8 @@ void ovObject::attachTo(QWidget* parent)
 void ovObject::loadFromProps(QWidget* parent, int state, std::int32_t position, const std::string& text, bool select)
 {
     attachTo(parent);
-    props = objecttexts::asLoaded(kind_.element, text, uniqueName);
+    if (!isDocumentText(text))
+        props = objecttexts::asLoaded(kind_.element, text, uniqueName);
     groupID = getTag(props, "groupID");
     selected = select;
     grabX = grabY = dragMode = 0;

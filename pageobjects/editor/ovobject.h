@@ -237,6 +237,9 @@ protected:
     // kind keeps a text it reads (objecttexts::asLoaded), group, selection, history position, lock
     // and layer. No controls.
     void loadFromProps(QWidget* parent, int state, std::int32_t position, const std::string& text, bool select);
+    // Whether text is the document object's own: the document keeps its texts as loaded, with
+    // what they name found where the page lies, so such a text is taken as it stands.
+    bool isDocumentText(const std::string& text) const { return &text == &model.props; }
     // parentControl := parent, page := its page window.
     void attachTo(QWidget* parent);
     // Building for another page state starts the animation from its home position again.

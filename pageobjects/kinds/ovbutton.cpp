@@ -108,7 +108,8 @@ std::unique_ptr<ovButton> ovButton::LoadFromProps(DocumentObject& model, QWidget
     std::unique_ptr<ovButton> button(new ovButton(model));
     button->loadFromProps(parent, state, position, text, select);
     button->buttonType = getTagInt(button->props, "buttonType", 0);
-    button->replaceMissingPictures();
+    if (!button->isDocumentText(text))
+        button->replaceMissingPictures();
     return button;
 }
 

@@ -5,6 +5,7 @@
 #include "tagtext.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -38,10 +39,19 @@ std::string relativeFromFolder(const std::string& folder, std::string_view path)
     return std::string(path);
 }
 
-// A text that cannot run into the one after it in a key.
-std::string lengthPrefixed(std::string_view text)
+// A memo key: the question, then the parts, each but the last after its length, so that no part
+// can run into the next. Built in one piece: a page open asks thousands of these.
+std::string memoKey(std::string_view question, std::initializer_list<std::string_view> prefixed, std::string_view last)
 {
-    return std::to_string(text.size()) + ":" + std::string(text);
+    std::size_t size = question.size() + last.size();
+    for (std::string_view part : prefixed)
+        size += part.size() + 24;
+    std::string key;
+    key.reserve(size);
+    key.append(question);
+    for (std::string_view part : prefixed)
+        key.append(std::to_string(part.size())).append(":").append(part);
+    return key.append(last);
 }
 
 // Where the file of a pair was found, which says which of its tags are brought up to date.
@@ -78,21 +88,30 @@ Found findFile(std::string_view folder, const std::string& relative, const std::
 std::string relativePath(std::string_view base, std::string_view path)
 {
     const std::string folder = paths::folderOf(base);
-    std::string key = "relative:" + lengthPrefixed(folder) + std::string(path);
+    std::string key = memoKey("relative:", {folder}, path);
     return paths::remembered<std::string>(std::move(key), [&folder, path] { return relativeFromFolder(folder, path); });
+}
+
+FoundFileTags findFileTags(std::string_view folder, const std::string& relative, const std::string& absolute)
+{
+    std::string key = memoKey("file:", {folder, relative}, absolute);
+    Found found = paths::remembered<Found>(std::move(key), [&] { return findFile(folder, relative, absolute); });
+    FoundFileTags tags;
+    if (found.by == Found::By::RelativePath || found.by == Found::By::BareName)
+        tags.absolute = found.path;
+    if (found.by == Found::By::AbsolutePath || found.by == Found::By::BareName)
+        tags.relative = relativePath(folder, found.path);
+    tags.path = std::move(found.path);
+    return tags;
 }
 
 std::string resolveFileTags(std::string& properties, std::string_view folder, std::string_view relativeTag,
                             std::string_view absoluteTag)
 {
-    const std::string relative = getTag(properties, relativeTag);
-    const std::string absolute = getTag(properties, absoluteTag);
-    std::string key = "file:" + lengthPrefixed(folder) + lengthPrefixed(relative) + absolute;
-    const Found found =
-        paths::remembered<Found>(std::move(key), [&] { return findFile(folder, relative, absolute); });
-    if (found.by == Found::By::RelativePath || found.by == Found::By::BareName)
-        properties = setTag(properties, absoluteTag, found.path);
-    if (found.by == Found::By::AbsolutePath || found.by == Found::By::BareName)
-        properties = setTag(properties, relativeTag, relativePath(folder, found.path));
-    return found.path;
+    FoundFileTags found = findFileTags(folder, getTag(properties, relativeTag), getTag(properties, absoluteTag));
+    if (found.absolute)
+        properties = setTag(properties, absoluteTag, *found.absolute);
+    if (found.relative)
+        properties = setTag(properties, relativeTag, *found.relative);
+    return std::move(found.path);
 }

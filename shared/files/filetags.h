@@ -4,8 +4,20 @@
 // still works, and make the relative half. Paths written on Windows ("C:\...", "pics\a.jpg")
 // resolve by their relative path or bare name; a Windows absolute path never exists here.
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+// What resolveFileTags finds for a pair: the file's path ("" when none exists) and the values
+// its tags take, each none where the tag stays as it is.
+struct FoundFileTags {
+    std::string path;
+    std::optional<std::string> absolute;
+    std::optional<std::string> relative;
+};
+
+// The file a pair holding relative and absolute names, found as resolveFileTags finds it.
+FoundFileTags findFileTags(std::string_view folder, const std::string& relative, const std::string& absolute);
 
 // The path of the existing file the pair names, trying in turn: folder + the relative path,
 // the absolute path, folder + the bare name, folder + "resources/" + the bare name. The tags in

@@ -111,9 +111,10 @@ std::size_t findLongMarker(std::string_view text, std::string_view marker)
     const std::size_t size = marker.size();
     if (text.size() < size)
         return std::string_view::npos;
-    // A close marker's "/" says little: its name's first character says more.
+    // A close marker's "/" says little: its name's first character says more. The two places
+    // differ, or a short marker ("s1>") would be looked for by one character alone.
     const std::size_t one = marker[1] == '/' && size > 4 ? 2 : 1;
-    const std::size_t two = size - 2;
+    const std::size_t two = size - 2 > one ? size - 2 : size - 1;
     const char* const data = text.data();
     std::size_t at = 0;
 #if defined(TAGTEXT_WIDE_SEARCH)

@@ -3,7 +3,7 @@
 #include "markerwalk.h"
 #include "textoperations.h"
 
-#include <unordered_map>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -52,19 +52,29 @@ Run elementsOf(std::string_view text)
 }
 
 // Marks the elements that are not whole: a name a second time, or a value holding a marker of a
-// name the run holds. Returns how many.
+// name the run holds. Returns how many. The names are sorted, not hashed: an object's few dozen
+// elements are read for every object of a page.
 int markBroken(Run& run)
 {
-    std::unordered_map<std::string_view, std::size_t> first;
+    std::vector<std::pair<std::string_view, std::size_t>> names;
+    names.reserve(run.elements.size());
+    for (std::size_t k = 0; k < run.elements.size(); ++k)
+        names.emplace_back(run.elements[k].name, k);
+    std::sort(names.begin(), names.end());
     int broken = 0;
-    for (std::size_t k = 0; k < run.elements.size(); ++k) {
-        if (!first.emplace(run.elements[k].name, k).second) {
-            run.elements[k].whole = false;
+    for (std::size_t i = 1; i < names.size(); ++i) {
+        if (names[i].first == names[i - 1].first) {
+            run.elements[names[i].second].whole = false;
             ++broken;
         }
     }
+    const auto held = [&names](std::string_view name) {
+        const auto found = std::lower_bound(names.begin(), names.end(), name,
+                                            [](const auto& entry, std::string_view wanted) { return entry.first < wanted; });
+        return found != names.end() && found->first == name;
+    };
     for (const auto& [k, name] : run.inner) {
-        if (k < run.elements.size() && run.elements[k].whole && first.contains(name)) {
+        if (k < run.elements.size() && run.elements[k].whole && held(name)) {
             run.elements[k].whole = false;
             ++broken;
         }
