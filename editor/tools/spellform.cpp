@@ -4,6 +4,7 @@
 #include "mainwindowservices.h"
 #include "radiogroup.h"
 #include "toolformcontrols.h"
+#include "toolwindowplace.h"
 #include "tzcolorbtn.h"
 #include "userwords.h"
 
@@ -83,7 +84,7 @@ SpellForm::~SpellForm() = default;
 
 void SpellForm::positionSpell()
 {
-    move(100, 120);
+    setOwnPlace(*this, QPoint(100, 120));
 }
 
 void SpellForm::setCaptionText(TzColorBtn* button, int n)

@@ -14,6 +14,7 @@
 #include "placedcontrol.h"
 #include "toolhost.h"
 #include "toolpages.h"
+#include "toolwindowplace.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -171,7 +172,7 @@ void TovCapture::setConversion(std::unique_ptr<CaptureConversion> captureConvers
 
 void TovCapture::positionCapture()
 {
-    move(180, 200);
+    setOwnPlace(*this, QPoint(180, 200));
 }
 
 bool TovCapture::checkCapturePage(bool message)

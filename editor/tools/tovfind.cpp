@@ -62,7 +62,7 @@ TovFind::~TovFind() = default;
 
 void TovFind::positionFind()
 {
-    move(80, 100);
+    setOwnPlace(*this, QPoint(80, 100));
 }
 
 void TovFind::showEvent(QShowEvent* event)

@@ -1,6 +1,7 @@
 #include "tovpref.h"
 
 #include "listopener.h"
+#include "toolwindowplace.h"
 
 #include <QCheckBox>
 
@@ -48,7 +49,7 @@ QCheckBox* TovPref::box(std::string_view name) const
 
 void TovPref::positionPref()
 {
-    move(180, 200);
+    setOwnPlace(*this, QPoint(180, 200));
 }
 
 void TovPref::PrefChange(QCheckBox* sender)

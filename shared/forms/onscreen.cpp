@@ -14,10 +14,12 @@ namespace {
 // The frame of a window manager's usual decoration: a title bar and thin borders.
 constexpr QMargins usualFrame(6, usualTitleBar, 6, 6);
 
-// Qt learns the frame from the window manager once the window is on the screen, and keeps it.
+// Qt learns the frame from the window manager once the window is on the screen, and keeps it. Its
+// title bar moves the client area from the frame's corner; the sizes are not compared, since Qt
+// gives a window that has never been framed a frame a pixel smaller than its client area.
 bool framed(const QWidget& window)
 {
-    return window.frameGeometry() != window.geometry();
+    return window.frameGeometry().topLeft() != window.geometry().topLeft();
 }
 
 bool toBeMaximised(const QWidget& window)

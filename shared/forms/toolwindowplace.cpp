@@ -375,6 +375,11 @@ void moveClearOf(QWidget& window, const QRect& shown)
     moveFrameTo(window, freeSpot(frame.size(), room, frame.topLeft()));
 }
 
+void setOwnPlace(QWidget& window, QPoint corner)
+{
+    moveFrameTo(window, corner);
+}
+
 std::vector<QRect> shownToolWindows(const QWidget& mainWindow)
 {
     return otherWindows(nullptr, mainWindow);

@@ -50,6 +50,11 @@ void keepRoomAtTopLeft(QWidget& area, QSize window);
 // keeps off them. Nothing moves when the frame does not cover shown.
 void moveClearOf(QWidget& window, const QRect& shown);
 
+// The window's own place: its frame's top left corner at corner (screen coordinates). Set so, not
+// with move(), whose corner Qt takes for the client area's until the window manager has framed the
+// window, and where the window's buttons are believed to be.
+void setOwnPlace(QWidget& window, QPoint corner);
+
 // The frames of the main window's tool windows that are shown.
 std::vector<QRect> shownToolWindows(const QWidget& mainWindow);
 

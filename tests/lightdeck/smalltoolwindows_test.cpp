@@ -5,6 +5,7 @@
 #include "toolwindowfixture.h"
 
 #include "keyvalues.h"
+#include "onscreen.h"
 #include "pageeditors.h"
 #include "pagememo.h"
 #include "pagetexts.h"
@@ -57,7 +58,7 @@ TEST_F(LightdeckSmallWindows, NamingNewPagesSwitchedOffStaysOffAfterARestart)
 {
     auto* preferences = dynamic_cast<TovPref*>(form->forms.ovPref);
     ASSERT_NE(preferences, nullptr);
-    EXPECT_EQ(preferences->pos(), QPoint(180, 200));
+    EXPECT_EQ(frameOnScreen(*preferences).topLeft(), QPoint(180, 200)) << "its own place is its frame's corner";
     QCheckBox* autoName = preferences->box("AutoNameQFiles");
     EXPECT_TRUE(autoName->isChecked()) << "on by default";
     EXPECT_TRUE(form->model.autoNameQuestionFiles);

@@ -5,6 +5,7 @@
 // where its frame is clear. Before, a stored place was taken as it stood, over the menu bar too, an
 // own place could lie wholly under another tool window, and over its buttons or the main window's
 // tool buttons.
+#include "buttonsinsight.h"
 #include "onscreen.h"
 #include "toolwindowplace.h"
 
@@ -68,18 +69,24 @@ TEST(ToolWindowPlace, AStoredOrOwnPlaceIsKeptOnlyClearOfTheMenusButtonsAndToolWi
          false},
         // Over little of the window, but over its button: the frame's (the usual one round 250 by 150)
         // bottom right corner 10 by 5 pixels into the button.
-        {"its own place over a tool window's button: moved",
-         buttons[2].topLeft() + QPoint(10, 5) - QPoint(261, 185) + QPoint(6, usualTitleBar), std::nullopt, false},
-        {"its own place over a tool window's button out of sight: kept",
-         QPoint(430, 325) - QPoint(261, 185) + QPoint(6, usualTitleBar), std::nullopt, true},
+        {"its own place over a tool window's button: moved", buttons[2].topLeft() + QPoint(10, 5) - QPoint(261, 185),
+         std::nullopt, false},
+        {"its own place over a tool window's button out of sight: kept", QPoint(430, 325) - QPoint(261, 185),
+         std::nullopt, true},
     };
     for (const Row& row : rows) {
         QWidget tool(&mainWindow, Qt::Tool);
         tool.resize(250, 150);
         // Its own buttons go with it: they keep it from no place.
-        (new QPushButton(QStringLiteral("Find"), &tool))->setGeometry(170, 110, 70, 25);
-        if (row.ownPlace)
-            tool.move(*row.ownPlace);
+        auto* find = new QPushButton(QStringLiteral("Find"), &tool);
+        find->setGeometry(170, 110, 70, 25);
+        if (row.ownPlace) {
+            setOwnPlace(tool, *row.ownPlace);
+            // Its buttons lie below its title bar, where the other windows' places keep clear of
+            // them; move() put them a title bar higher until the window manager framed the window.
+            EXPECT_EQ(frameOnScreen(tool).topLeft(), *row.ownPlace) << row.what;
+            EXPECT_EQ(buttonOnScreen(*find).topLeft(), *row.ownPlace + QPoint(6 + 170, usualTitleBar + 110)) << row.what;
+        }
         placeToolWindow(tool, row.stored);
         EXPECT_FALSE(shownSinceStart(tool)) << row.what;
         tool.show();
@@ -88,7 +95,8 @@ TEST(ToolWindowPlace, AStoredOrOwnPlaceIsKeptOnlyClearOfTheMenusButtonsAndToolWi
             EXPECT_EQ(tool.geometry() == *row.stored, row.kept) << row.what;
         }
         if (row.ownPlace) {
-            EXPECT_EQ(tool.pos() == *row.ownPlace, row.kept) << row.what; // move() places the frame
+            // The client area stays where the usual frame put it, whatever frame it is given.
+            EXPECT_EQ(tool.geometry().topLeft() == *row.ownPlace + QPoint(6, usualTitleBar), row.kept) << row.what;
         }
         const QRect frame = frameOnScreen(tool);
         EXPECT_FALSE(frame.intersects(menus)) << row.what;
@@ -175,3 +183,4 @@ TEST(ToolWindowPlace, FirstPlacesLeaveTheRoomKeptForTheMainWindowsOwnWindows)
 }
 
 } // namespace
+
