@@ -3,6 +3,9 @@
 #   scripts/build.sh release   -> build/       (the programs; build/bin is the program folder)
 #   scripts/build.sh test      -> build-test/  (tests, with AddressSanitizer and UBSan)
 #   scripts/build.sh bench     -> build-bench/ (the benchmarks alone, optimised, no sanitizers)
+#   scripts/build.sh shipped   -> build-shipped/ (the release build's programs as they ship: the same
+#                                 code without the debug information that shipping strips, which
+#                                 halves the compile time; for the test run's check of what outputs carry)
 # Targets named after the kind are built alone (scripts/build.sh release OVX).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -31,12 +34,17 @@ case "$kind" in
       -DORVANDEL_SANITIZE=ON -DORVANDEL_WERROR=ON -DORVANDEL_BENCH=ON "${launcher[@]}"
     cmake --build build-test --parallel "${ORVANDEL_JOBS:-$(nproc)}" "${targets[@]}"
     ;;
+  shipped)
+    cmake -S . -B build-shipped -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANDEL_TESTS=OFF \
+      -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" "${launcher[@]}"
+    cmake --build build-shipped --parallel "${ORVANDEL_JOBS:-$(nproc)}" "${targets[@]}"
+    ;;
   bench)
     cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVANDEL_TESTS=OFF -DORVANDEL_BENCH=ON "${launcher[@]}"
     cmake --build build-bench --parallel "${ORVANDEL_JOBS:-$(nproc)}" --target benchmarks
     ;;
   *)
-    echo "usage: scripts/build.sh release|test|bench [target...]" >&2
+    echo "usage: scripts/build.sh release|test|shipped|bench [target...]" >&2
     exit 2
     ;;
 esac

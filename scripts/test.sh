@@ -6,16 +6,17 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh test
 status=0
-# The code under test keeps the sanitizers' checks in every test program.
-python3 scripts/uninstrumented.py build-test || status=1
-# The exam program as the release build makes it, which the engine copies into every standalone
-# test program and contents program, builds beside the tests on what they leave of the machine;
-# the case of the outputs' test that checks those programs (their size, what they name) runs on
-# it once the tests are done, in place of the sanitized test build's.
-shippedExam="$PWD/build/bin/OVX"
+# The exam program as it ships (the release build's code), which the engine copies into every
+# standalone test program and contents program, builds beside the tests on what they leave of the
+# machine; the case of the outputs' test that checks those programs (their size, what they name)
+# runs on it once the tests are done, in place of the sanitized test build's.
+shippedExam="$PWD/build-shipped/bin/OVX"
 shippedCase="ShippedOutputs.TheProgramsAnOutputCarriesAreLeanAndNameNoBuild"
-( nice -n 19 scripts/build.sh release OVX > build-test/shipped-exam.log 2>&1 ) &
+( nice -n 19 scripts/build.sh shipped OVX > build-test/shipped-exam.log 2>&1 ) &
 shippedBuild=$!
+# The code under test keeps the sanitizers' checks in every test program; counted beside the tests.
+( python3 scripts/uninstrumented.py build-test > build-test/uninstrumented.log 2>&1 ) &
+uninstrumented=$!
 cd build-test
 # Every program the tests start inherits this mark, so that whatever of them is left once the
 # tests have run can be found (and only that).
@@ -31,6 +32,8 @@ GTEST_FILTER="-$shippedCase" QT_QPA_PLATFORM=offscreen ctest --output-on-failure
   --timeout 300 | tee ctest.log || status=$?
 wait "$windows" || status=$?
 tee -a ctest.log < ctest-window.log
+wait "$uninstrumented" || status=1
+tee -a ctest.log < uninstrumented.log
 if wait "$shippedBuild"; then
   ORVANDEL_SHIPPED_EXAM="$shippedExam" GTEST_OUTPUT="xml:tests/reports/shipped_exam.xml" QT_QPA_PLATFORM=offscreen \
     tests/engine_tests --gtest_filter="$shippedCase" 2>&1 | tee -a ctest.log || status=1
