@@ -29,6 +29,12 @@ void forEachMember(ToolPage& page, const std::string& boxId, const std::function
 
 } // namespace
 
+bool shownOnFeedbackBox(const ovObject& object)
+{
+    const std::string_view box = getTagView(object.props, "feedback");
+    return !(box.empty() || box == "0");
+}
+
 bool FeedbackBoxes::selectFeedbackById(const std::string& id, bool show)
 {
     for (auto& box : page.table(KindIndex::feedback)) {

@@ -9,6 +9,11 @@
 class PageEditorHost;
 class QWidget;
 class ToolPage;
+class ovObject;
+
+// Whether the object is shown on a feedback box (its feedback tag holds a box's id), which
+// builds, selects and deletes it with the box.
+bool shownOnFeedbackBox(const ovObject& object);
 
 class FeedbackBoxes {
 public:

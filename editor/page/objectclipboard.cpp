@@ -269,8 +269,7 @@ void TMDIChild::SelectAllClick()
     pageSelection.deselectAll();
     forEachObject(savedOrder, [](ovObject& object) {
         // Members of feedback boxes come with their box.
-        const std::string box = getTag(object.props, "feedback");
-        if (object.history.exists && (box.empty() || box == "0"))
+        if (object.history.exists && !shownOnFeedbackBox(object))
             object.SetSelected(true);
     });
     page().enableSelectionCommands(true);

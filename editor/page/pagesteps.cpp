@@ -7,12 +7,9 @@
 #include "pagefile.h"
 #include "pagestate.h"
 #include "tableobjects.h"
-#include "tagtext.h"
 #include "thistory.h"
 
 #include <QAction>
-
-#include <unordered_map>
 
 void TMDIChild::openStepFor(const PageDocument::Changing& changing, const std::string& caption)
 {
@@ -37,22 +34,19 @@ void TMDIChild::freeObjectOf(const DocumentObject& model)
     }
 }
 
-namespace {
-
-using ObjectViews = std::unordered_map<const DocumentObject*, ovObject*>;
-
-ObjectViews viewsOf(ToolPage& page)
+TMDIChild::ObjectViews TMDIChild::viewsOf(ToolPage& page)
 {
     ObjectViews views;
     objectsIn(page, historyOrder)([&views](ovObject& object) { views.emplace(&object.model, &object); });
     return views;
 }
 
+namespace {
+
 // A feedback box, or an object shown on one, which its box builds.
 bool onFeedbackBox(const ovObject& object)
 {
-    const std::string box = getTag(object.props, "feedback");
-    return object.kind().element == std::string_view("ovFeedback") || !(box.empty() || box == "0");
+    return object.kind().element == std::string_view("ovFeedback") || shownOnFeedbackBox(object);
 }
 
 } // namespace
@@ -79,7 +73,7 @@ void TMDIChild::goToHistoryState(std::int32_t n)
         view->second->GoToHistoryState(step);
         layerChanged |= view->second->layer != layer;
     });
-    showChanges(move.changes, layerChanged);
+    showChanges(move.changes, layerChanged, views);
     page().deselectAll();
     if (move.changes.settings) {
         applyPageSettings();
@@ -98,12 +92,11 @@ void TMDIChild::editAsOneStep(const std::string& caption, const std::function<vo
     if (!changes)
         return;
     historyChanged(document_.rows.rowOf(document_.numbers.current()));
-    showChanges(changes, false);
+    showChanges(changes, false, viewsOf(page()));
 }
 
-void TMDIChild::showChanges(const PageDocument::Changes& changes, bool layerChanged)
+void TMDIChild::showChanges(const PageDocument::Changes& changes, bool layerChanged, const ObjectViews& views)
 {
-    const ObjectViews views = viewsOf(page());
     if (changes.objectsCameOrWent)
         buildObjectsMenu();
     // Only the changed objects are laid out again, in place, so that the others keep their

@@ -35,6 +35,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class DialogComponent;
@@ -299,9 +300,12 @@ private:
     // the history window shows the row.
     void historyChanged(int row);
     void enableUndoRedo();
+    // The page's objects by the document object each shows.
+    using ObjectViews = std::unordered_map<const DocumentObject*, ovObject*>;
+    static ObjectViews viewsOf(ToolPage& page);
     // Shows what a step or a move through the history changed (a layer among it when
     // layerChanged): the changed objects laid out again in place, else the whole view.
-    void showChanges(const PageDocument::Changes& changes, bool layerChanged);
+    void showChanges(const PageDocument::Changes& changes, bool layerChanged, const ObjectViews& views);
     // The object that shows model loses its controls and its slot; the page forgets it.
     void freeObjectOf(const DocumentObject& model);
     // The history window no longer shows the page.
