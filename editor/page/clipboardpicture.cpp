@@ -52,6 +52,7 @@ void TMDIChild::pastePicture(const QImage& image)
     }
     current->props = setTag(current->props, "picFilePathAbs", file);
     current->props = setTag(current->props, "picFilePathRel", relativePath(document_.filePath, file));
-    page().refreshPageView();
-    buildObjectsMenu();
+    // Built again with its picture, in its place among the others.
+    current->DestroyControls();
+    showStepMade();
 }

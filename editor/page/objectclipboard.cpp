@@ -231,7 +231,6 @@ void TMDIChild::CutClick()
     page().openStepFor({}, languageText(cutCaption));
     takeIntoObjectClipboard(buildSelectionText());
     pageSelection.deleteSelectedObjects();
-    buildObjectsMenu();
 }
 
 void TMDIChild::pasteIntoPage()
@@ -245,9 +244,8 @@ void TMDIChild::pasteIntoPage()
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     page().openStepFor({}, languageText(pasteCaption));
-    if (pasteObjects(host.objectClipboard()))
-        page().refreshPageView();
-    buildObjectsMenu();
+    pasteObjects(host.objectClipboard());
+    showStepMade();
     QApplication::restoreOverrideCursor();
 }
 
@@ -258,8 +256,7 @@ void TMDIChild::DuplicateClick()
     page().openStepFor({}, languageText(duplicateCaption));
     if (const std::string text = buildSelectionText(); !text.empty())
         pasteObjects(text);
-    page().refreshPageView();
-    buildObjectsMenu();
+    showStepMade();
 }
 
 void TMDIChild::SelectAllClick()
@@ -275,7 +272,7 @@ void TMDIChild::SelectAllClick()
     page().enableSelectionCommands(true);
 }
 
-bool TMDIChild::pasteObjects(const std::string& text)
+void TMDIChild::pasteObjects(const std::string& text)
 {
     const auto [targetPanel, targetId] = feedbackBoxes_.feedbackBoxForNewObject();
     PasteTarget target{targetId.empty() ? "0" : targetId, targetPanel != nullptr, {0, 0}, {}};
@@ -286,11 +283,8 @@ bool TMDIChild::pasteObjects(const std::string& text)
 
     std::string working = text;
     std::vector<std::vector<std::string>> blocks;
-    bool taken = false;
-    for (const PastedKind& pasted : pastedKinds) {
+    for (const PastedKind& pasted : pastedKinds)
         blocks.push_back(cutBlocks(working, pasted));
-        taken = taken || !blocks.back().empty();
-    }
     // A box pasted with objects that belonged to it takes them along under its new id; a box that
     // finds no free slot takes none.
     const Table& boxes = table(KindIndex::feedback);
@@ -322,6 +316,4 @@ bool TMDIChild::pasteObjects(const std::string& text)
         }
     }
     feedbackBoxes_.fillFeedbackList();
-    buildObjectsMenu();
-    return taken;
 }

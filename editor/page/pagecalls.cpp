@@ -61,6 +61,7 @@ void PageCalls::mouseDrag(int x, int y, const std::string& group, Qt::KeyboardMo
 }
 void PageCalls::storeMovedObjects(const std::string& group) { window.selection().storeMovedObjects(group); }
 void PageCalls::pasteTargetList(const std::string& gridName) { window.relays().pasteTargetList(gridName); }
+void PageCalls::showStepMade() { window.showStepMade(); }
 void PageCalls::refreshPageView() { window.refreshPageView(); }
 void PageCalls::buildObjectsMenu() { window.buildObjectsMenu(); }
 bool PageCalls::selectFeedbackById(const std::string& id, bool show)

@@ -37,6 +37,7 @@ public:
     QWidget* TabBasePanel() override;
     void requestNextText() override;
     void openStepFor(const PageDocument::Changing& changing, const std::string& caption) override;
+    void showStepMade() override;
     void broadcastHistoryNumber() override;
     using PageWindow::changeSetting;
     void changeSetting(const std::string& tag, const std::string& value, bool all) override;

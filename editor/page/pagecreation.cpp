@@ -56,6 +56,7 @@ ovObject* TMDIChild::createNewObject(KindIndex kind)
         }
     }
     const auto slot = static_cast<std::size_t>(free - cells.begin());
+    const QObjectList before = pageCanvas->children();
     *free = info.makeNew({addDocumentObject(kind, slot), parent, state, document_.numbers.current(),
                           static_cast<int>(slot), feedbackId});
     ovObject* made = free->get();
@@ -63,7 +64,9 @@ ovObject* TMDIChild::createNewObject(KindIndex kind)
         if (parent != pageCanvas)
             made->props = setTag(made->props, "feedback", feedbackId);
         pageSelection.deselectAll();
-        if (info.refreshesViewWhenMade)
+        // The new object is built on top of the page; one of a kind with layers goes to its
+        // place in the drawing order, the other objects keeping their controls.
+        if (info.stackedByLayer && (parent != pageCanvas || !stackInDrawingOrder(*made, before)))
             page().refreshPageView();
         buildObjectsMenu();
         pageSelection.selectObject(*made);

@@ -46,7 +46,7 @@ struct PageKind {
     std::string_view element;     // "ovShape"
     int newCaption;               // language text of the creation command's undo step
     bool goesInFeedbackBox;       // made inside a selected, shown feedback box
-    bool refreshesViewWhenMade;   // the creation command rebuilds the page view
+    bool stackedByLayer;          // drawn by its layer: a new one goes to its place among the others
     std::function<std::unique_ptr<ovObject>(const NewObject&)> makeNew;
     std::function<std::unique_ptr<ovObject>(const StoredObject&)> makeStored;
     // What the creation command does last (made is null when the table was full).

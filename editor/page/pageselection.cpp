@@ -80,7 +80,6 @@ void PageSelection::DeleteObjects()
         return;
     page.openStepFor({}, languageText(28));
     deleteSelectedObjects();
-    page.buildObjectsMenu();
 }
 
 void PageSelection::deleteSelectedObjects()
@@ -90,7 +89,7 @@ void PageSelection::deleteSelectedObjects()
     // The current object may be one of them; a deleted object takes no more edits.
     current = nullptr;
     page.fillFeedbackList();
-    page.refreshPageView();
+    page.showStepMade();
 }
 
 void PageSelection::pressPage(const QMouseEvent& event)

@@ -52,11 +52,10 @@ public:
     // GroupMC joins the selection into a new group; UngroupMC breaks up every group with a
     // selected member and clears the selection. Any other sender does nothing.
     void GroupUngroup(QObject* sender);
-    // Deletes the selected objects as one undo step (nothing when none is selected), then
-    // rebuilds the Objects menu.
+    // Deletes the selected objects as one undo step (nothing when none is selected).
     void DeleteObjects();
-    // The deletion itself: the selection commands off, the selected objects deleted (kept in
-    // their slots for undo), the feedback list and the view rebuilt.
+    // The deletion itself, in the step just opened: the selection commands off, the selected
+    // objects deleted (kept in their slots for undo), the feedback list rebuilt and the step shown.
     void deleteSelectedObjects();
     // Lines up (modes 1-6) or spreads out (7-10) the selected unlocked objects, as one undo step.
     void alignObjects(int mode);

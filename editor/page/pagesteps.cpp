@@ -95,14 +95,20 @@ void TMDIChild::editAsOneStep(const std::string& caption, const std::function<vo
     showChanges(changes, false, viewsOf(page()));
 }
 
+void TMDIChild::showStepMade()
+{
+    showChanges(document_.changesOfCurrentStep(), false, viewsOf(page()));
+}
+
 void TMDIChild::showChanges(const PageDocument::Changes& changes, bool layerChanged, const ObjectViews& views)
 {
     if (changes.objectsCameOrWent)
         buildObjectsMenu();
     // Only the changed objects are laid out again, in place, so that the others keep their
-    // widgets, their focus and an edit in progress. The whole view is built again where a
-    // change reaches past an object's own controls: the page's look, the drawing order, the
-    // controls of an object brought back, or what a feedback box builds.
+    // widgets, their focus and an edit in progress; an object that came or came back is built
+    // alone and put in its place in the drawing order. The whole view is built again where a
+    // change reaches past an object's own controls: the page's look, the drawing order, an
+    // object whose place among the others is not known, or what a feedback box builds.
     bool wholeView = changes.settings || layerChanged || state != pagestate::editing;
     std::vector<ovObject*> shown;
     for (const DocumentObject* model : changes.objects) {
@@ -114,15 +120,25 @@ void TMDIChild::showChanges(const PageDocument::Changes& changes, bool layerChan
         ovObject& object = *view->second;
         if (!object.history.exists)
             continue;
-        wholeView |= !object.frame || onFeedbackBox(object);
+        wholeView |= onFeedbackBox(object);
         shown.push_back(&object);
     }
     if (wholeView) {
         page().refreshPageView();
         return;
     }
-    for (ovObject* object : shown)
-        object->CreateControls(state, -1, false);
+    for (ovObject* object : shown) {
+        if (object->frame) {
+            object->CreateControls(state, -1, false);
+            continue;
+        }
+        const QObjectList before = pageCanvas->children();
+        object->BuildControls(state, -1, pageCanvas, "0");
+        if (!stackInDrawingOrder(*object, before)) {
+            page().refreshPageView();
+            return;
+        }
+    }
 }
 
 void TMDIChild::historyChanged(int row)

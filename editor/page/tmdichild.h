@@ -209,8 +209,8 @@ public:
     // The selected objects as stored blocks, their groups completed under new group ids.
     std::string buildSelectionText();
     // Objects made from stored blocks, selected, with new ids, moved aside by the snap steps from
-    // an object of their kind at the same place; true when any block was taken.
-    bool pasteObjects(const std::string& text);
+    // an object of their kind at the same place, in the step just opened.
+    void pasteObjects(const std::string& text);
 
     // The relays to the objects of one kind.
     ObjectRelays& relays() { return relays_; }
@@ -219,6 +219,7 @@ public:
     // Opens the document's step of an action about to change what changing names, under caption,
     // freeing the objects it leaves out of reach.
     void openStepFor(const PageDocument::Changing& changing, const std::string& caption);
+    void showStepMade();
     // Steps the page to n (in the editing state) when n is reachable, and shows it.
     void goToHistoryState(std::int32_t n);
     void UndoClick() { goToHistoryState(document_.numbers.current() - 1); }
@@ -306,6 +307,13 @@ private:
     // Shows what a step or a move through the history changed (a layer among it when
     // layerChanged): the changed objects laid out again in place, else the whole view.
     void showChanges(const PageDocument::Changes& changes, bool layerChanged, const ObjectViews& views);
+    // The objects drawn on the page, bottom first, each with the layer it is built on (-1: the
+    // kinds without layers); feedback boxes are drawn apart.
+    void forEachInDrawingOrder(const std::function<void(ovObject&, int layer)>& visit);
+    // Puts the controls an object just built (pageCanvas's children not among before) where the
+    // drawing order has them, over the object drawn below it and under the rest. False, with
+    // nothing moved, where that place is not known: no object drawn below it shows a frame.
+    bool stackInDrawingOrder(const ovObject& built, const QObjectList& before);
     // The object that shows model loses its controls and its slot; the page forgets it.
     void freeObjectOf(const DocumentObject& model);
     // The history window no longer shows the page.

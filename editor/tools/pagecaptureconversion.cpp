@@ -88,8 +88,7 @@ void PageCaptureConversion::convertCapture(TovCapture& window)
     pictureCount = 0;
     convertFrames(window, left, top);
     buildMouseTrack(window, left, top);
-    page.refreshPageView();
-    page.buildObjectsMenu();
+    page.showStepMade();
     if (TovProg* progress = progressWindow(host))
         progress->hide();
     if (window.checkCapturePage(true))

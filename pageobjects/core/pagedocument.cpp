@@ -103,6 +103,23 @@ void PageDocument::deleteInStep(DocumentObject& object)
     object.history.deletedAt = object.history.historyPos;
 }
 
+PageDocument::Changes PageDocument::changesOfCurrentStep()
+{
+    // The step before is the one undo goes to: what changes going there is what this step made.
+    const std::int32_t before = numbers.current() - 1;
+    Changes changes;
+    if (background.changesGoingTo(before))
+        changes.objects.push_back(&background);
+    for (DocumentObject& object : objects) {
+        if (object.changesGoingTo(before)) {
+            changes.objects.push_back(&object);
+            changes.objectsCameOrWent |= object.history.existsAt(before) != object.history.exists;
+        }
+    }
+    changes.settings = settingsHistory.holds(before);
+    return changes;
+}
+
 PageDocument::Changes PageDocument::step(const std::function<void(PageDocument&)>& edit, const std::string& caption,
                                          const ObjectVisit& freeing)
 {

@@ -82,6 +82,11 @@ public:
     // The object deleted in the step just opened; undo brings it back.
     static void deleteInStep(DocumentObject& object);
 
+    // What the current step changed, as an action that opened it with openStepFor and then made
+    // its changes leaves it: the objects that came or went in it or stored their texts before
+    // it, and the settings when they stored theirs.
+    Changes changesOfCurrentStep();
+
     // One step of the page's history, as one action of the author's makes it: edit changes the
     // texts of the settings, the background and the objects that exist (it neither adds nor
     // removes objects); each text it changed keeps its text before under the current step, and

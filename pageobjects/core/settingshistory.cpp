@@ -1,5 +1,6 @@
 #include "settingshistory.h"
 
+#include <algorithm>
 #include <utility>
 
 SettingsHistory::SettingsHistory()
@@ -22,6 +23,11 @@ void SettingsHistory::store(std::int32_t k, const std::string& settings)
         entry = entryCount - 1;
     texts[entry] = settings;
     labels[entry] = k;
+}
+
+bool SettingsHistory::holds(std::int32_t k) const
+{
+    return std::ranges::find(labels, k) != labels.end();
 }
 
 bool SettingsHistory::restore(std::int32_t current, std::int32_t left, std::string& settings)

@@ -26,6 +26,8 @@ public:
     void dropAfter(std::int32_t openedFrom);
 
     std::int32_t label(int entry) const { return labels[entry]; }
+    // True when an entry holds the state of step k.
+    bool holds(std::int32_t k) const;
 
 private:
     std::array<std::string, entryCount> texts;

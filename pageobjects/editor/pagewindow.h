@@ -55,6 +55,9 @@ public:
     // Opens the step of an action about to change what changing names, under caption
     // (PageDocument::openStepFor); the objects that can no longer come back are freed.
     virtual void openStepFor(const PageDocument::Changing& changing, const std::string& caption) = 0;
+    // After an action made its changes in the step it opened: shows the objects the step added,
+    // removed or changed, the others keeping their controls.
+    virtual void showStepMade() = 0;
     // An action starts: the changes that follow open a step of their own (PageDocument::broadcastStep).
     virtual void broadcastHistoryNumber() = 0;
 
