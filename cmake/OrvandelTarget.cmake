@@ -203,8 +203,9 @@ endfunction()
 # Most of a test case's time in a process of its own goes on starting the process (the sanitizer
 # runtime, Qt, fonts, and the browsers a process's cases share), so an executable's cases run a
 # share to a process: one ctest entry per six sources, named <executable>_<k>of<n>, whose cases
-# GoogleTest's sharding picks. Every case still
-# sets up and tears down its own fixture; a failure names its case in the output and the report.
+# GoogleTest's sharding picks. Every case still sets up and tears down its own fixture (a browser
+# harness gives each case the same fresh browser state); a failure names its case in the output
+# and the report.
 function(orvandel_test_shards name)
   set(sources ${ARGN})
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
