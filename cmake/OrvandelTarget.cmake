@@ -201,14 +201,16 @@ function(orvandel_test_entry entry)
 endfunction()
 
 # Most of a test case's time in a process of its own goes on starting the process (the sanitizer
-# runtime, Qt, fonts), so an executable's cases run a share to a process: one ctest entry per four
-# sources, named <executable>_<k>of<n>, whose cases GoogleTest's sharding picks. Every case still
-# sets up and tears down its own fixture; a failure names its case in the output and the report.
+# runtime, Qt, fonts, and the browsers a process's cases share), so an executable's cases run a
+# share to a process: one ctest entry per six sources, named <executable>_<k>of<n>, whose cases
+# GoogleTest's sharding picks. Every case still sets up and tears down its own fixture (a browser
+# harness gives each case the same fresh browser state); a failure names its case in the output
+# and the report.
 function(orvandel_test_shards name)
   set(sources ${ARGN})
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
   list(LENGTH sources count)
-  math(EXPR shards "(${count} + 3) / 4")
+  math(EXPR shards "(${count} + 5) / 6")
   foreach(index RANGE 1 ${shards})
     set(entry ${name}_${index}of${shards})
     math(EXPR shardIndex "${index} - 1")

@@ -79,6 +79,25 @@ TEST_P(EveryBrowser, EachServeForgetsWhatTheEarlierTestsPagesKept)
     }
 }
 
+// Every test starts in a window that has the focus, as the first window of a fresh browser does:
+// without it a page's own copy and paste with the keys does nothing.
+TEST_P(EveryBrowser, EachServeStartsInAWindowThatHasTheFocus)
+{
+    QTemporaryDir site;
+    const std::string folder = site.path().toStdString() + "/";
+    filebytes::write(folder + "field.htm", "<html><body><input id=\"field\"></body></html>");
+    testenv::WebBrowser& web = browser(folder);
+    ASSERT_TRUE(web.ready()) << web.error();
+    for (int serve = 0; serve < 2; ++serve) {
+        SCOPED_TRACE(serve == 0 ? "first serve" : "next serve");
+        if (serve > 0) {
+            ASSERT_TRUE(web.serve(folder, 640, 480)) << web.error();
+        }
+        ASSERT_TRUE(web.load(web.url("field.htm"))) << web.error();
+        EXPECT_EQ(web.evaluate("return document.hasFocus();"), "true");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BrowserHarness, EveryBrowser, testing::Values(Browser::Chromium, Browser::Firefox),
                          [](const testing::TestParamInfo<Browser>& info) {
                              return info.param == Browser::Chromium ? "Chromium" : "Firefox";

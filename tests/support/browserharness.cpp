@@ -119,6 +119,9 @@ bool BrowserHarness::serve(const std::string& siteFolder, int width, int height)
             despiteAlert("DELETE", "/window", {});
         }
         send("POST", "/window", {{"handle", fresh}});
+        // A window the driver opens does not take the focus, which the first window of a fresh
+        // browser has: without it, copy and paste with the keys do nothing.
+        send("POST", "/goog/cdp/execute", {{"cmd", "Page.bringToFront"}, {"params", QJsonObject{}}});
         forgetSiteData();
         consoleErrors();
     } else {

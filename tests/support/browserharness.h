@@ -57,8 +57,9 @@ public:
     const std::string& error() const override { return failure.empty() ? lastError : failure; }
 
     // Serves siteFolder in place of the folder served before, and puts the browser back to a
-    // blank page in one new window whose page area is width by height pixels, on its top frame,
-    // with no alert open, no console errors, and no cookies or storage that earlier pages kept.
+    // blank page in one new window that has the focus, whose page area is width by height pixels,
+    // on its top frame, with no alert open, no console errors, and no cookies or storage that
+    // earlier pages kept.
     bool serve(const std::string& siteFolder, int width, int height) override;
     // Sets the current window's page area (what a screenshot shows) to width by height pixels.
     bool setViewport(int width, int height) override;

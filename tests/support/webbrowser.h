@@ -46,8 +46,8 @@ public:
 
 // The one browser of that harness in this test process (which runs a share of its program's
 // cases), started at its first use and ended when the tests end; every call serves siteFolder
-// and starts from a blank page of width by height pixels, with no cookies or storage that the
-// pages of earlier calls kept.
+// and starts from a blank page of width by height pixels, in a window that has the focus, with no
+// cookies or storage that the pages of earlier calls kept.
 template <typename Harness>
 Harness& sharedBrowser(const std::string& siteFolder, int width, int height)
 {
