@@ -82,7 +82,7 @@ ReplyCollector::Outcome ReplyCollector::add(std::string_view chunk)
         refuse(chunk);
         return {Completion::TooLarge, {}, {}};
     }
-    append(own);
+    const std::optional<Completion> headerDone = takeIn(own);
     ++chunks;
     Strip strip;
     estimateStrip(strip);
@@ -91,9 +91,23 @@ ReplyCollector::Outcome ReplyCollector::add(std::string_view chunk)
         restartWith(chunk.substr(*end));
         return outcome;
     }
-    if (const std::optional<Completion> completion = headerCompletion())
-        return complete(*completion, strip);
+    if (headerDone)
+        return complete(*headerDone, strip);
     return {Completion::None, {}, strip};
+}
+
+// A read can bring megabytes at once, header block and all. Its part within the reply's first
+// megabyte joins first, so that a header block there is judged, and the room set to the length it
+// announces, before the rest would make the reply take the whole limit.
+std::optional<ReplyCollector::Completion> ReplyCollector::takeIn(std::string_view bytes)
+{
+    const std::size_t first = std::min(bytes.size(), stepwiseGrowth - std::min(text.size(), stepwiseGrowth));
+    append(bytes.substr(0, first));
+    std::optional<Completion> completion = headerCompletion();
+    append(bytes.substr(first));
+    if (!completion)
+        completion = headerCompletion();
+    return completion;
 }
 
 // The reply stays in one piece: its room grows in steps while it is small, then takes the limit

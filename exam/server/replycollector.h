@@ -7,9 +7,10 @@
 // strip.
 //
 // Replies are outside input: the reply is held in one piece, never more than the limit, and
-// handed over as it is, never copied. A reply that announces its length gets its room at once; one
-// that does not gets room up to the limit once it grows past a megabyte, so that it is not copied
-// while it grows either (the system hands out that room only as it is written).
+// handed over as it is, never copied. A reply that announces its length gets that room as soon as
+// its header block is in, however long the read that brings it; one that does not gets room up to
+// the limit once it grows past a megabyte, so that it is not copied while it grows either (the
+// system hands out that room only as it is written).
 
 #include <cstddef>
 #include <cstdint>
@@ -59,6 +60,7 @@ public:
     int chunkCount() const { return chunks; }
 
 private:
+    std::optional<Completion> takeIn(std::string_view bytes);
     void append(std::string_view bytes);
     void estimateStrip(Strip& strip);
     std::optional<std::int64_t> expectedChunks() const;

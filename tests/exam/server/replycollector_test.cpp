@@ -281,8 +281,8 @@ TEST(ReplyCollector, MemoryHeldWhileCollectingStaysWithinTheLimit)
     }
 }
 
-// A reply of nearly the limit, in reads of 64 KiB.
-std::vector<std::string> nearlyTheLimit(std::size_t size, bool announced, bool ended)
+// A reply of the size in reads of the size given.
+std::vector<std::string> replyReads(std::size_t size, bool announced, bool ended, std::size_t readSize)
 {
     const std::string end = "<ovMessage>pingreceived</ovMessage>";
     const std::string body = std::string(size - end.size(), 'b') + (ended ? end : "");
@@ -291,35 +291,42 @@ std::vector<std::string> nearlyTheLimit(std::size_t size, bool announced, bool e
         head += "Content-Length: " + std::to_string(size) + "\r\n";
     const std::string whole = head + "\r\n" + body;
     std::vector<std::string> reads;
-    for (std::size_t at = 0; at < whole.size(); at += std::size_t{64} << 10)
-        reads.push_back(whole.substr(at, std::size_t{64} << 10));
+    for (std::size_t at = 0; at < whole.size(); at += readSize)
+        reads.push_back(whole.substr(at, readSize));
     return reads;
 }
 
 // A reply used to be kept in pieces and copied into one string when it completed, or when the reply
 // timer took it, so that a reply near the limit took twice the limit. It is held in one piece and
 // handed over as it is: collecting and handing it over never holds much more than the reply when
-// it announces its length, nor than the limit when it does not.
+// it announces its length, nor than the limit when it does not. A first read of megabytes (as a
+// socket brings on a fast link) used to take the whole limit before the length it announced was
+// read, a fresh mapping of 256 MB for every long reply.
 TEST(ReplyCollector, AReplyIsHandedOverWithoutACopy)
 {
-    constexpr std::size_t limit = std::size_t{8} << 20;
+    constexpr std::size_t nearLimit = std::size_t{8} << 20;
     constexpr std::size_t size = std::size_t{6} << 20;
     constexpr std::size_t slack = std::size_t{2} << 20;
+    constexpr std::size_t smallReads = std::size_t{64} << 10;
+    constexpr std::size_t longReads = std::size_t{4} << 20;
     const struct {
         const char* what;
         bool announced;
         bool ended; // else the reply timer takes it
+        std::size_t readSize;
+        std::size_t limit;
         std::size_t most;
     } rows[] = {
-        {"announced", true, true, size + slack},
-        {"announced, taken by the reply timer", true, false, size + slack},
-        {"not announced", false, true, limit + slack},
-        {"not announced, taken by the reply timer", false, false, limit + slack},
+        {"announced", true, true, smallReads, nearLimit, size + slack},
+        {"announced, taken by the reply timer", true, false, smallReads, nearLimit, size + slack},
+        {"not announced", false, true, smallReads, nearLimit, nearLimit + slack},
+        {"not announced, taken by the reply timer", false, false, smallReads, nearLimit, nearLimit + slack},
+        {"announced, in long reads", true, true, longReads, ReplyCollector::replyLimit, size + slack},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
-        const std::vector<std::string> reads = nearlyTheLimit(size, row.announced, row.ended);
-        ReplyCollector collector(limit);
+        const std::vector<std::string> reads = replyReads(size, row.announced, row.ended, row.readSize);
+        ReplyCollector collector(row.limit);
         std::string handedOver;
         const std::optional<std::size_t> peak = testsupport::peakHeapDuring([&] {
             for (const std::string& read : reads)
