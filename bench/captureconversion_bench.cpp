@@ -1,11 +1,12 @@
 // The frames of a recording of 300 frames of 640 x 480, in each of which a block has moved on, as
-// the conversion turns them into pictures: every frame file read back and compared with the last
-// one kept, and the changed part of each written as a bitmap into the animation folder. The
-// baseline only reads the same frame files, while the conversion decodes every frame, compares
-// every pixel and writes a file for each change: tens of times the baseline is its nature.
-#include "animationfolder.h"
+// the editor's conversion turns them into bitmaps: every frame file read back and compared with
+// the last one kept, the changed part of each written into the animation folder, and the bitmaps
+// made durable together. The baseline only reads the same frame files, while the conversion
+// decodes every frame, compares every pixel and writes a file for each change: tens of times the
+// baseline is its nature.
 #include "captureframefiles.h"
 #include "filebytes.h"
+#include "framebitmaps.h"
 #include "ratioreporter.h"
 
 #include <benchmark/benchmark.h>
@@ -69,16 +70,9 @@ void ConvertFrames(benchmark::State& state)
 {
     const Recording& rec = recording();
     for (auto _ : state) {
-        int written = 0;
-        capture::walkFrames(
-            rec.work, frames,
-            [&](const capture::FramePicture& made) {
-                const std::optional<std::string> file = capture::freeAnimationFile(rec.animation);
-                if (file && filebytes::write(*file, picture::encodeBmp(made.image).bytes).ok)
-                    ++written;
-            },
-            {});
-        benchmark::DoNotOptimize(written);
+        const capture::FrameBitmaps made = capture::writeFrameBitmaps(rec.work, frames, rec.animation, {});
+        if (!made.ok || made.bitmaps.size() != std::size_t(frames))
+            state.SkipWithError("the conversion wrote no whole recording");
         state.PauseTiming();
         rec.clearAnimation();
         state.ResumeTiming();

@@ -1,12 +1,11 @@
 #include "pagecaptureconversion.h"
 
 #include "animationfolder.h"
-#include "captureframefiles.h"
 #include "capturepicturetext.h"
 #include "capturetrack.h"
 #include "colourtext.h"
-#include "filebytes.h"
 #include "filecopy.h"
+#include "framebitmaps.h"
 #include "messageboxes.h"
 #include "ovobject.h"
 #include "pagestate.h"
@@ -24,7 +23,6 @@
 #include <QComboBox>
 
 #include <filesystem>
-#include <optional>
 
 namespace {
 
@@ -72,24 +70,38 @@ void PageCaptureConversion::convertCapture(TovCapture& window)
         != MessageBoxes::resultYes)
         return;
     ToolPage& page = *activeToolPage(host.pageWindows());
-    page.openStepFor({.objects = {}, .settings = true}, host.messageText(convertCaption));
-    if (TovProg* progress = progressWindow(host)) {
+    TovProg* progress = progressWindow(host);
+    if (progress) {
         progress->initProgress(0, window.recording.frameCount());
         progress->showProgress(0, "Capture", "Converting animation...");
     }
-    animationDelay = std::max(0, window.CaptureAnimationDelay->currentIndex()) * 100;
-    int left = 0;
-    int top = 0;
-    placeCapture(window, page, left, top);
     animationFolder = capture::animationFolderOf(page.pageFilePath());
     std::error_code error;
     std::filesystem::create_directories(paths::nativePath(animationFolder), error);
     capture::clearAnimationFolder(animationFolder, pictureReferences(page));
+    const capture::FrameBitmaps bitmaps =
+        capture::writeFrameBitmaps(window.workFolder, window.recording.frameCount(), animationFolder, [progress] {
+            if (progress)
+                progress->stepProgress();
+        });
+    if (!bitmaps.ok) {
+        // The page names none of the bitmaps yet: it stays as it was.
+        if (progress)
+            progress->hide();
+        platform::report(bitmaps.error);
+        return;
+    }
+    page.openStepFor({.objects = {}, .settings = true}, host.messageText(convertCaption));
+    animationDelay = std::max(0, window.CaptureAnimationDelay->currentIndex()) * 100;
+    int left = 0;
+    int top = 0;
+    placeCapture(window, page, left, top);
     pictureCount = 0;
-    convertFrames(window, left, top);
+    for (const capture::FrameBitmap& bitmap : bitmaps.bitmaps)
+        buildCaptureAnimation(window, bitmap, left, top);
     buildMouseTrack(window, left, top);
     page.showStepMade();
-    if (TovProg* progress = progressWindow(host))
+    if (progress)
         progress->hide();
     if (window.checkCapturePage(true))
         return;
@@ -116,48 +128,23 @@ void PageCaptureConversion::placeCapture(TovCapture& window, ToolPage& page, int
     top = (pageWindow.height() - window.recording.height() - tabs) / 2;
 }
 
-void PageCaptureConversion::convertFrames(TovCapture& window, int left, int top)
-{
-    const capture::CaptureRecording& recording = window.recording;
-    TovProg* progress = progressWindow(host);
-    capture::walkFrames(
-        window.workFolder, recording.frameCount(),
-        [&](const capture::FramePicture& made) {
-            buildCaptureAnimation(window, made.image, left + made.region.left, top + made.region.top, made.region.width(),
-                                  made.region.height(), recording.frameTimes[static_cast<std::size_t>(made.frame)]);
-        },
-        [progress] {
-            if (progress)
-                progress->stepProgress();
-        });
-}
-
-void PageCaptureConversion::buildCaptureAnimation(TovCapture& window, const picture::Image& image, int left, int top,
-                                                  int width, int height, std::int32_t milliseconds)
+void PageCaptureConversion::buildCaptureAnimation(TovCapture& window, const capture::FrameBitmap& bitmap, int left,
+                                                  int top)
 {
     if (window.checkCapturePage(true))
         return;
-    const std::optional<std::string> file = capture::freeAnimationFile(animationFolder);
-    if (!file)
-        return;
-    const picture::Encoded bitmap = picture::encodeBmp(image);
-    const filebytes::WriteResult written = bitmap.ok ? filebytes::write(*file, bitmap.bytes)
-                                                     : filebytes::WriteResult{false, bitmap.error};
-    if (!written.ok) {
-        platform::report(*file + ": " + written.error);
-        return;
-    }
     capture::CapturePicture made;
     made.name = host.messageText(frameWordText) + " " + std::to_string(pictureCount + 1);
     made.layer = std::max(1, firstLayer - pictureCount);
-    made.left = left;
-    made.top = top;
-    made.width = width;
-    made.height = height;
-    made.file = *file;
+    made.left = left + bitmap.region.left;
+    made.top = top + bitmap.region.top;
+    made.width = bitmap.region.width();
+    made.height = bitmap.region.height();
+    made.file = bitmap.file;
     made.id = uniqueName("P");
     std::string text = capture::fillTemplate(pictureTemplate, made);
     ++pictureCount;
+    const std::int32_t milliseconds = window.recording.frameTimes[static_cast<std::size_t>(bitmap.frame)];
     const std::vector<capture::Step> steps = capture::frameSteps(milliseconds, animationDelay);
     text += capture::stepsText(steps);
     if (milliseconds / 10 <= 0)

@@ -6,7 +6,7 @@
 // page then plays it.
 
 #include "captureconversion.h"
-#include "picture.h"
+#include "framebitmaps.h"
 
 #include <cstdint>
 #include <string>
@@ -21,10 +21,9 @@ public:
     void captureStarted(TovCapture& window) override;
     void convertCapture(TovCapture& window) override;
 
-    // One frame picture of image at (left, top), shown at its time (milliseconds) of the
-    // recording; no picture when the page refuses or the folder has no free bitmap name left.
-    void buildCaptureAnimation(TovCapture& window, const picture::Image& image, int left, int top, int width, int height,
-                               std::int32_t milliseconds);
+    // The picture of a frame's bitmap, its part of the frame placed with the capture at (left,
+    // top) and shown at the frame's time of the recording; none when the page refuses.
+    void buildCaptureAnimation(TovCapture& window, const capture::FrameBitmap& bitmap, int left, int top);
     // The pointer picture and, when the window asks for click marks, the click mark, with the
     // recording's places shifted by (left, top).
     void buildMouseTrack(TovCapture& window, int left, int top);
@@ -41,8 +40,6 @@ private:
     // Where the capture goes: a selected shape's place (the shape giving its pen colour as the
     // background and being deleted), else the middle of the page above its tab bar.
     void placeCapture(TovCapture& window, ToolPage& page, int& left, int& top);
-    // The frames read back from the work folder, each compared with the last one kept.
-    void convertFrames(TovCapture& window, int left, int top);
     // A picture from its filled property text on the active page (nothing when it is full).
     void createPicture(const std::string& text);
     // The program's picture of name from its buttons folder, copied into the animation folder

@@ -1,10 +1,14 @@
 #include "exportrun.h"
 
-#include "filestream.h"
 #include "ovexport.h"
 #include "pagescript.h"
 #include "paths.h"
 #include "webescape.h"
+
+ExportRun::ExportRun(ovExport& exporter, const WebJob& job, TestLists& lists, QuestionPages& output)
+    : exporter(exporter), job(job), lists(lists), output(output)
+{
+}
 
 bool ExportRun::multiPage() const
 {
@@ -19,10 +23,7 @@ bool ExportRun::isSurvey() const
 void ExportRun::saveFile(std::string_view name, std::string_view bytes)
 {
     const std::string path = paths::join(exporter.resourceFolder, name);
-    // Thousands of pages: one wait for the disk at the end, not one per page.
-    filebytes::SafeWriter writer(path, filebytes::Access::Usual, filebytes::Durability::WorkingCopy);
-    writer.append(bytes);
-    const filebytes::WriteResult written = writer.commit();
+    const filebytes::WriteResult written = files.write(path, bytes);
     if (!written.ok)
         output.unwritten.push_back({path, written.error});
 }
@@ -36,9 +37,9 @@ void ExportRun::savePage(std::string_view name, std::string_view html)
 
 void ExportRun::syncFiles()
 {
-    std::string error;
-    if (!filebytes::syncFileSystem(exporter.resourceFolder, &error))
-        output.unwritten.push_back({exporter.resourceFolder, error});
+    const filebytes::WriteResult synced = files.finish();
+    if (!synced.ok)
+        output.unwritten.push_back({exporter.resourceFolder, synced.error});
 }
 
 std::string ExportRun::saveBesidePage(std::string_view stem, std::string_view html)

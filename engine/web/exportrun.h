@@ -2,6 +2,7 @@
 // One call of the question page writer as its sections and the test-level files see it: the
 // exporter's state, the job, the per-test lists and what the call hands back.
 
+#include "filebatch.h"
 #include "testlists.h"
 #include "webjob.h"
 
@@ -31,10 +32,14 @@ struct QuestionPages {
 };
 
 struct ExportRun {
+    ExportRun(ovExport& exporter, const WebJob& job, TestLists& lists, QuestionPages& output);
+
     ovExport& exporter;
     const WebJob& job;
     TestLists& lists;
     QuestionPages& output;
+    // Thousands of pages: one wait for the disk at the end, not one per page.
+    filebytes::FileBatch files;
 
     // Pages go to files in the resource folder; otherwise one page is built and returned.
     bool multiPage() const;

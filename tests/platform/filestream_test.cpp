@@ -2,6 +2,7 @@
 // end of the file: the bank writer and reader rely on both for files too large to hold whole.
 #include "filestream.h"
 
+#include "filebatch.h"
 #include "filebytes.h"
 
 #include <QTemporaryDir>
@@ -91,6 +92,25 @@ TEST_F(FileStream, FileSystemSyncOfAFolder)
         EXPECT_FALSE(filebytes::syncFileSystem(notAFolder, &error)) << notAFolder;
         EXPECT_NE(error.find(notAFolder), std::string::npos) << error;
     }
+}
+
+// A batch writes whole files at once and waits for the disk once at the end; that wait fails,
+// and says why, when the folder of its files has gone meanwhile. A batch that wrote nothing has
+// nothing to wait for.
+TEST_F(FileStream, FileBatchWaitsOnceAndReportsAFailedWait)
+{
+    EXPECT_TRUE(filebytes::FileBatch().finish().ok);
+    std::filesystem::create_directory(path("out"));
+    filebytes::FileBatch batch;
+    ASSERT_TRUE(batch.write(path("out/a.bin"), "a").ok);
+    ASSERT_TRUE(batch.write(path("out/b.bin"), "b").ok);
+    EXPECT_EQ(filebytes::read(path("out/b.bin")), "b");
+    EXPECT_TRUE(batch.finish().ok);
+
+    std::filesystem::remove_all(path("out"));
+    const filebytes::WriteResult failed = batch.finish();
+    EXPECT_FALSE(failed.ok);
+    EXPECT_NE(failed.error.find(path("out")), std::string::npos) << failed.error;
 }
 
 TEST_F(FileStream, ReadsStopAtTheEndOfTheFile)

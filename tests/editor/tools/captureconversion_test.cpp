@@ -314,6 +314,24 @@ TEST_F(CaptureConversionTest, RefusedOrDeclinedItChangesNothing)
     EXPECT_TRUE(pictures().empty());
 }
 
+// When the bitmaps cannot be made durable the conversion fails, said so, and the page stays as it
+// was: no step, no picture naming a bitmap that may be lost, the selected shape still there.
+TEST_F(CaptureConversionTest, BitmapsThatCannotBeKeptLeaveThePageAsItWas)
+{
+    ASSERT_TRUE(filebytes::write(animationFolder().substr(0, animationFolder().size() - 1), "in the folder's place").ok);
+    const ovObject* shape = selectedShape(30, 40, "clRed");
+    recordChanges(3, {1});
+    const std::int32_t before = page->document().numbers.current();
+    conversion->convertCapture(*capture);
+
+    EXPECT_EQ(page->document().numbers.current(), before);
+    EXPECT_TRUE(pictures().empty());
+    EXPECT_TRUE(shape->history.exists && shape->selected);
+    EXPECT_EQ(page->pageState(), pagestate::editing);
+    ASSERT_FALSE(reports.empty());
+    EXPECT_NE(reports.back().find(animationFolder()), std::string::npos) << reports.back();
+}
+
 // Frame files are read back as outside input: a truncated, a mutated and a resized frame, and a
 // missing one, are passed over; the frames after them are still compared with the last good one.
 TEST_F(CaptureConversionTest, DamagedResizedOrMissingFramesArePassedOver)
