@@ -57,6 +57,19 @@ function(orvandel_write_batch folder index text out)
   set(${out} ${file} PARENT_SCOPE)
 endfunction()
 
+# A header's meta-object code compiles with its source in the batch, which has read the same
+# headers already; AUTOMOC, finding the include, leaves it out of the target's separate translation
+# unit of meta-object code, which would read them all once more.
+function(orvandel_moc_include out header)
+  set(line "")
+  file(STRINGS ${header} macros REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
+  if(macros)
+    get_filename_component(base ${header} NAME_WE)
+    set(line "#include \"moc_${base}.cpp\"\n")
+  endif()
+  set(${out} "${line}" PARENT_SCOPE)
+endfunction()
+
 # Replaces the .cpp files of a source list by batches; the headers beside them stay listed, so
 # that AUTOMOC, which looks for a source's header beside it, still finds the Q_OBJECT classes.
 function(orvandel_source_batches out name size)
@@ -72,11 +85,13 @@ function(orvandel_source_batches out name size)
     endif()
     get_filename_component(path ${source} ABSOLUTE)
     string(REGEX REPLACE "\\.cpp$" ".h" header ${path})
-    if(EXISTS ${header})
-      list(APPEND result ${header})
-    endif()
     file(RELATIVE_PATH relative ${folder} ${path})
     string(APPEND text "#include \"${relative}\"\n")
+    if(EXISTS ${header})
+      list(APPEND result ${header})
+      orvandel_moc_include(moc ${header})
+      string(APPEND text "${moc}")
+    endif()
     math(EXPR count "${count} + 1")
     if(count EQUAL size)
       orvandel_write_batch(${folder} ${index} "${text}" batch)
