@@ -27,6 +27,13 @@ bool toBeMaximised(const QWidget& window)
     return window.windowState().testFlag(Qt::WindowMaximized) && !framed(window);
 }
 
+// The height a bar is laid out at: its own, not its row's. A bar of the row shown or hidden leaves
+// the others as high as the row was until the layout runs again.
+int laidOutHeight(const QWidget& bar)
+{
+    return bar.hasHeightForWidth() ? bar.heightForWidth(bar.width()) : bar.sizeHint().height();
+}
+
 // Where the left (or top) goes so that [start, start + size) lies within [low, high).
 int inside(int start, int size, int low, int high)
 {
@@ -73,14 +80,14 @@ QRect menusOnScreen(const QWidget& mainWindow, int titleBar)
     if (framed(mainWindow)) {
         QRect band;
         for (const QWidget* bar : bars)
-            band |= QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+            band |= QRect(bar->mapToGlobal(QPoint(0, 0)), QSize(bar->width(), laidOutHeight(*bar)));
         return band;
     }
     // Once the window is shown its bars are laid out where they will stand; before that, as if each
     // took a row of its own.
     int below = 0, stacked = 0;
     for (const QWidget* bar : bars) {
-        below = std::max(below, bar->geometry().bottom() + 1);
+        below = std::max(below, bar->geometry().top() + laidOutHeight(*bar));
         stacked += bar->sizeHint().height();
     }
     const int barsHeight = mainWindow.isVisible() ? below : stacked;

@@ -1,7 +1,11 @@
 #include "onscreen.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QScreen>
+#include <QToolBar>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -34,6 +38,38 @@ TEST(KeepOnScreen, TheWindowAndItsFrameEndUpInsideTheScreen)
         keepOnScreen(window);
         EXPECT_EQ(window.geometry(), row.kept) << row.what;
     }
+}
+
+// Before, the band was read from the bars' present heights: a tall tool bar hidden (as the text
+// tools are once the page they edit closes) left the other bars of its row as tall as itself until
+// the layout ran again, so that a place taken just below the menus at a first start was refused as
+// over them at the next.
+TEST(MenusOnScreen, ABarShownOrHiddenLeavesTheBandAsItWillBeLaidOut)
+{
+    QMainWindow mainWindow;
+    mainWindow.menuBar()->addMenu(QStringLiteral("File"));
+    QToolBar* shapes = mainWindow.addToolBar(QStringLiteral("Shapes"));
+    shapes->addAction(QStringLiteral("Text"));
+    QToolBar* textTools = mainWindow.addToolBar(QStringLiteral("Text"));
+    auto* tall = new QWidget;
+    tall->setFixedSize(40, shapes->sizeHint().height() + 12);
+    textTools->addWidget(tall);
+    mainWindow.setCentralWidget(new QWidget);
+    mainWindow.setGeometry(100, 80, 600, 400);
+    mainWindow.show();
+    QApplication::processEvents();
+    const QRect withTextTools = menusOnScreen(mainWindow);
+
+    textTools->hide();
+    const QRect beforeLayout = menusOnScreen(mainWindow);
+    QApplication::processEvents();
+    const QRect laidOut = menusOnScreen(mainWindow);
+    EXPECT_LT(laidOut.height(), withTextTools.height());
+    EXPECT_EQ(beforeLayout, laidOut);
+
+    textTools->show();
+    QApplication::processEvents();
+    EXPECT_EQ(menusOnScreen(mainWindow), withTextTools);
 }
 
 } // namespace
