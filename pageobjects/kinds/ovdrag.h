@@ -81,7 +81,6 @@ public:
     // A list carried from the pasteboard window becomes the item's targets first.
     void ControlMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) override;
     void ApplyInspectorEdit(const std::string& tag, const std::string& value) override;
-    // Deletes the target being edited, or else the item.
     // Takes the chosen target, when one is, else the item.
     void DeleteIfSelected() override;
     bool deletesOnlyAPart() const override;
