@@ -228,9 +228,8 @@ void TMDIChild::CutClick()
 {
     if (routedElsewhere(EditCommand::cut))
         return;
-    page().openStepFor({}, languageText(cutCaption));
     takeIntoObjectClipboard(buildSelectionText());
-    pageSelection.deleteSelectedObjects();
+    pageSelection.deleteSelectedObjects(languageText(cutCaption));
 }
 
 void TMDIChild::pasteIntoPage()

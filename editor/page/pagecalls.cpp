@@ -84,7 +84,6 @@ std::string PageCalls::expandTextReference(const std::string& value)
 void PageCalls::setTextCopyBuffer(const std::string& text) { window.popUps().setTextCopyBuffer(text); }
 void PageCalls::buildTextCopyMenu() { window.popUps().buildTextCopyMenu(); }
 void PageCalls::popUpTextCopyMenu(const QPoint& screenPoint) { window.popUps().popUpTextCopyMenu(screenPoint); }
-std::string PageCalls::carriedTargets() const { return window.popUps().carriedTargets(); }
 void PageCalls::setCarriedTargets(const std::string& list) { window.popUps().setCarriedTargets(list); }
 void PageCalls::buildTargetsMenu(const std::string& kindLetter) { window.popUps().buildTargetsMenu(kindLetter); }
 void PageCalls::popUpSelectButtonMenu(const QPoint& screenPoint)
@@ -119,10 +118,6 @@ bool PageCalls::dragIntersectsOther(ovObject* item, int left, int top, int right
 {
     return window.preview().dragIntersectsOther(item, left, top, right, bottom);
 }
-void PageCalls::MarkAnswer() { window.preview().MarkAnswer(); }
-void PageCalls::ResetQuestion() { window.preview().ResetQuestion(); }
-void PageCalls::ShowAnswers() { window.preview().ShowAnswers(); }
-void PageCalls::RestoreUserAnswers() { window.preview().RestoreUserAnswers(); }
 
 std::unique_ptr<ToolPage> TMDIChild::makePageCalls(TMDIChild& window)
 {

@@ -61,7 +61,6 @@ public:
     void setTextCopyBuffer(const std::string& text) override;
     void buildTextCopyMenu() override;
     void popUpTextCopyMenu(const QPoint& screenPoint) override;
-    std::string carriedTargets() const override;
     void setCarriedTargets(const std::string& list) override;
     void buildTargetsMenu(const std::string& kindLetter) override;
     void popUpSelectButtonMenu(const QPoint& screenPoint) override;
@@ -78,10 +77,6 @@ public:
     void registerDragSelection(ovObject* item) override;
     void forgetDragSelection(ovObject* item) override;
     bool dragIntersectsOther(ovObject* item, int left, int top, int right, int bottom) override;
-    void MarkAnswer() override;
-    void ResetQuestion() override;
-    void ShowAnswers() override;
-    void RestoreUserAnswers() override;
 
 private:
     TMDIChild& window;

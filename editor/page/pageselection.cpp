@@ -78,12 +78,18 @@ void PageSelection::DeleteObjects()
 {
     if (!anySelected(objectsIn(page, savedOrder)))
         return;
-    page.openStepFor({}, languageText(28));
-    deleteSelectedObjects();
+    deleteSelectedObjects(languageText(28));
 }
 
-void PageSelection::deleteSelectedObjects()
+void PageSelection::deleteSelectedObjects(const std::string& caption)
 {
+    // One step: it keeps the texts of the objects that lose only a part, the others go in it.
+    PageDocument::Changing changing{.objects = {}, .settings = false, .objectsComeOrGo = true};
+    objectsIn(page, savedOrder)([&changing](ovObject& object) {
+        if (object.deletesOnlyAPart())
+            changing.objects.push_back(&object.model);
+    });
+    page.openStepFor(changing, caption);
     page.enableSelectionCommands(false);
     objectsIn(page, savedOrder)([](ovObject& object) { object.DeleteIfSelected(); });
     // The current object may be one of them; a deleted object takes no more edits.

@@ -54,9 +54,10 @@ public:
     void GroupUngroup(QObject* sender);
     // Deletes the selected objects as one undo step (nothing when none is selected).
     void DeleteObjects();
-    // The deletion itself, in the step just opened: the selection commands off, the selected
-    // objects deleted (kept in their slots for undo), the feedback list rebuilt and the step shown.
-    void deleteSelectedObjects();
+    // The deletion itself, as one step under caption: the selection commands off, the selected
+    // objects deleted (kept in their slots for undo) or their part taken (deletesOnlyAPart), the
+    // feedback list rebuilt and the step shown.
+    void deleteSelectedObjects(const std::string& caption);
     // Lines up (modes 1-6) or spreads out (7-10) the selected unlocked objects, as one undo step.
     void alignObjects(int mode);
 

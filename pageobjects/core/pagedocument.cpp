@@ -65,7 +65,8 @@ int PageDocument::openStep(std::int32_t n, const std::string& caption, const Obj
 int PageDocument::openStepFor(const Changing& changing, const std::string& caption, const ObjectVisit& freeing)
 {
     // A step that keeps no object's text starts its action here, as adding and deleting do.
-    if (changing.objects.empty())
+    const bool wholeAction = changing.objects.empty() || changing.objectsComeOrGo;
+    if (wholeAction)
         broadcastStep();
     std::int32_t n = numbers.current() + 1;
     for (DocumentObject* object : changing.objects) {
@@ -78,8 +79,8 @@ int PageDocument::openStepFor(const Changing& changing, const std::string& capti
     }
     const int row = openStep(n, caption, freeing);
     // The objects an action changes one by one join its step; a change of the settings, an added
-    // or a deleted object ends it.
-    if (changing.settings || changing.objects.empty())
+    // or a deleted object ends it, and the objects added or deleted in it take its number.
+    if (changing.settings || wholeAction)
         broadcastStep();
     return row;
 }

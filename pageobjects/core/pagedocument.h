@@ -44,11 +44,13 @@ public:
     // (DocumentObject::goToStep), the view's controls with it.
     using StepObject = std::function<void(DocumentObject&, std::int32_t n)>;
 
-    // What an action is about to change: the texts of objects (the background among them) and,
-    // with settings, the page settings.
+    // What an action is about to change: the texts of objects (the background among them), with
+    // settings the page settings, and with objectsComeOrGo the objects it adds or deletes besides
+    // (a delete that takes some objects whole and only a part of others).
     struct Changing {
         std::vector<DocumentObject*> objects;
         bool settings = false;
+        bool objectsComeOrGo = false;
     };
     // What a step made or a move through the history changed, as a view needs it to show the page
     // again: the objects whose text or existence changed (the background among them) in the
@@ -71,11 +73,12 @@ public:
     // before the change under the step the action started from, the settings theirs under the
     // current step, and the next step opens under caption. A step the action opened already (an
     // object of it changed before, with no broadcastStep since) is only named again, so that an
-    // action that changes its objects one by one (a group moved) makes one step. The undone
-    // steps go out of reach: an object that can no longer come back is freed (freeing is told
-    // first), the others, the background and the settings lose their states beyond the current
-    // step. The action then makes its change, and may add and delete objects in the step
-    // (addInStep, deleteInStep). Returns the step's row.
+    // action that changes its objects one by one (a group moved) makes one step; one that names
+    // no object, or objectsComeOrGo, opens a step of its own. The undone steps go out of reach:
+    // an object that can no longer come back is freed (freeing is told first), the others, the
+    // background and the settings lose their states beyond the current step. The action then
+    // makes its change, and an action that names no object or objectsComeOrGo may add and delete
+    // objects in the step (addInStep, deleteInStep). Returns the step's row.
     int openStepFor(const Changing& changing, const std::string& caption, const ObjectVisit& freeing = {});
     // A new object in the step just opened, in front of next (null: after the objects of its kind).
     DocumentObject& addInStep(std::string_view element, std::string props, const DocumentObject* next = nullptr);

@@ -138,6 +138,9 @@ public:
     virtual std::string SaveToText();
     virtual void DeleteIfSelected();
     virtual void Delete();
+    // True when DeleteIfSelected takes only a part of the object, which stays with its text
+    // changed (a drag item's chosen target); the delete's step keeps the text before.
+    virtual bool deletesOnlyAPart() const { return false; }
 
     // Four tags stored as one step: width and height, then left and top. The caption is language
     // text sizeCaption when the size changes, else moveCaption for a move (76 for a grouped

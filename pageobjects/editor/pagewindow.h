@@ -111,8 +111,7 @@ public:
     virtual void popUpTextCopyMenu(const QPoint& screenPoint) = 0;
 
     // --- Answer lists and the answer pop-up menus ---
-    // The answer list of the object whose frame was last right-pressed.
-    virtual std::string carriedTargets() const = 0;
+    // The answer list carried from the object whose frame was right-pressed.
     virtual void setCarriedTargets(const std::string& list) = 0;
     // Kind letter "f", "m" or "d".
     virtual void buildTargetsMenu(const std::string& kindLetter) = 0;
@@ -126,15 +125,6 @@ public:
     virtual void forgetDragSelection(ovObject* item) = 0;
     // True when the rectangle overlaps another drag item of the page.
     virtual bool dragIntersectsOther(ovObject* item, int left, int top, int right, int bottom) = 0;
-    // The page's marking: every field, menu, drag item and button marked in that order with
-    // running sums (markAnswers); the report becomes the page's marking report, the results text
-    // is read by the page's feedback rules.
-    virtual void MarkAnswer() = 0;
-    // ResetAnswer, ShowBestAnswer or RestoreAnswer on every field, menu, drag item and button;
-    // resetting also frees the controls of every feedback box.
-    virtual void ResetQuestion() = 0;
-    virtual void ShowAnswers() = 0;
-    virtual void RestoreUserAnswers() = 0;
 };
 
 // The widget of a page window: the page its objects and the tools call.

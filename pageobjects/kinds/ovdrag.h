@@ -81,8 +81,9 @@ public:
     // A list carried from the pasteboard window becomes the item's targets first.
     void ControlMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) override;
     void ApplyInspectorEdit(const std::string& tag, const std::string& value) override;
-    // Deletes the target being edited, or else the item.
+    // Takes the chosen target, when one is, else the item.
     void DeleteIfSelected() override;
+    bool deletesOnlyAPart() const override;
     void GoToHistoryState(std::int32_t n) override;
     // Turns a text item of a saved page into a picture item: its button's look written as a GIF
     // beside the page ("<page>_<name>_.gif", the name made safe, never over another file).

@@ -204,17 +204,23 @@ std::string ovDrag::undoCaption(const std::string& tag) const
     return ovObject::undoCaption(tag);
 }
 
+bool ovDrag::deletesOnlyAPart() const
+{
+    return mode == pagestate::editing && selected && currentTarget >= 0;
+}
+
 void ovDrag::DeleteIfSelected()
 {
     if (mode != pagestate::editing || !selected)
         return;
-    if (currentTarget < 0) {
+    if (!deletesOnlyAPart()) {
         Delete();
         return;
     }
+    // The delete's step holds the text before: no step of its own, as SetProperty would open.
     targets.clearSlot(currentTarget);
-    targetsChanged = true;
-    StoreTargets();
+    props = setTag(props, "targets", marking::writeTargets(targets));
+    targetsChanged = false;
     ShowTargetShapes(editorMainWindow().ShowDragTargets(), true);
     currentTarget = -1;
     ownerPage().enableSelectionCommands(true);

@@ -358,7 +358,7 @@ TEST_F(DragTest, DeletingAndCopyingTargets)
     ovDrag* fish = loadDrag(dragText("Fish", {300, 10}, " 0,Old,1,0,0,10,10;"));
     ovDrag* item = selectedDrag(dragText("item", {10, 10}, twoTargets));
     QTest::mouseClick(item->targetShape(1), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-    item->DeleteIfSelected();
+    host->selection().DeleteObjects();
     EXPECT_EQ(tag(item, "targets"), " 0,Paris,1,200,200,100,100;");
     EXPECT_TRUE(item->history.exists);
     EXPECT_EQ(item->currentTarget, -1);
