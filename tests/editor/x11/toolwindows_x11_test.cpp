@@ -181,11 +181,8 @@ TEST_P(EditorRestart, EveryToolWindowOpensClearOfTheMenusAndComesBackToThePixel)
         // Properties, the test list and the undo history stand in a column of their own at the
         // right, which the other windows' first places cover rather than each other where the
         // screen is full; every window's buttons stay in sight.
-        toolwindowlayout::Frames firstPlaces = before;
-        for (const char* column : {"Inspector", "Test", "History"})
-            firstPlaces.erase(column);
         if (screen.height() >= 900)
-            toolwindowlayout::expectLittleOverlap(firstPlaces);
+            toolwindowlayout::expectLittleOverlap(before);
         for (const auto& [name, frame] : before)
             toolwindowlayout::expectButtonsUncovered(name, *form->forms.form(name.c_str()));
         before["main window"] = x11test::frameOnceShown(*form);
@@ -294,11 +291,8 @@ TEST_F(EditorToolWindows, AfterAFirstStartAndExitTheToolWindowsOpenClearOfTheMen
     // Properties and the test list stand in a column of their own at the right; the tool windows
     // take first places. At 1024x768 eight windows cannot all lie clear of each other: there, they
     // keep off each other's buttons, the column's included.
-    toolwindowlayout::Frames firstPlaces = frames;
-    for (const char* column : {"Inspector", "Test"})
-        firstPlaces.erase(column);
     if (screen.height() >= 900)
-        toolwindowlayout::expectLittleOverlap(firstPlaces);
+        toolwindowlayout::expectLittleOverlap(frames);
     for (const auto& [name, frame] : frames)
         toolwindowlayout::expectButtonsUncovered(name, *form->forms.form(name.c_str()));
     x11test::keepScreen("editor-first-places");
