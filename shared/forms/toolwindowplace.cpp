@@ -216,9 +216,9 @@ bool ownPlaceFits(const QWidget& window, const QWidget& mainWindow)
 
 // The rooms a window's first place is sought in. In the first, the other tool windows are kept
 // clear, the column at the right among them, and so are the places of the column's windows to come
-// where the screen leaves room for those beside the room kept for the main window's own windows
-// (they lie over little of it); the other places to come are covered rather than that room. In the
-// second, the column is covered rather than the other windows (where the screen is full, those
+// where the screen leaves room for the whole column beside the room kept for the main window's own
+// windows (the column lies over little of it); else those places are covered rather than that
+// room. In the second, the column is covered rather than the other windows (where the screen is full, those
 // would lie over each other), and the room kept rather than the column.
 struct FirstPlaceRooms {
     SpotRoom columnClear;
@@ -237,15 +237,21 @@ FirstPlaceRooms firstPlaceRooms(const QWidget& window, const QWidget& mainWindow
                   .kept = roomsKept(mainWindow),
                   .work = {frameOnScreen(mainWindow)}};
     SpotRoom columnClear = room;
-    columnClear.ratherClear = framesOf(placesTaken(&window, mainWindow));
-    for (const QRect& place : toCome)
-        if (!coversMuchOfAny(place, room.kept))
-            columnClear.ratherClear.push_back(place);
     // A window of the column itself keeps off the rest of the column first.
     const bool inColumn = window.property(columnProperty).toBool();
-    for (const QWidget* other : placesTaken(&window, mainWindow))
-        (other->property(columnProperty).toBool() && !inColumn ? room.column : room.ratherClear)
-            .push_back(frameOnScreen(*other));
+    QRect column;
+    for (const QWidget* other : placesTaken(&window, mainWindow)) {
+        const QRect taken = frameOnScreen(*other);
+        const bool ofColumn = other->property(columnProperty).toBool();
+        (ofColumn && !inColumn ? room.column : room.ratherClear).push_back(taken);
+        columnClear.ratherClear.push_back(taken);
+        if (ofColumn)
+            column |= taken;
+    }
+    for (const QRect& place : toCome)
+        column |= place;
+    if (!coversMuchOfAny(column, room.kept))
+        columnClear.ratherClear.insert(columnClear.ratherClear.end(), toCome.begin(), toCome.end());
     return {columnClear, room};
 }
 
