@@ -365,21 +365,27 @@ void placeBesideMainWindow(QWidget& window)
                        && !coversMuchOfAny(tried, room.ratherClear)));
     };
     // Made smaller only where that takes it clear, in turn: of all, the column included, where it
-    // can be; of all but the room kept; of all but the column; else, where the screen is too full
-    // for that, of the buttons.
-    std::vector<QSize> sizes = smallerFrames(window, frame);
-    sizes.insert(sizes.begin(), frame);
-    const std::pair<const SpotRoom*, Clear> tries[] = {{&rooms.columnClear, Clear::all},
-                                                       {&rooms.columnClear, Clear::allButKept},
-                                                       {&rooms.columnCovered, Clear::all},
-                                                       {&rooms.columnCovered, Clear::buttons}};
-    for (const auto& [room, of] : tries) {
-        const auto fits = std::find_if(sizes.begin(), sizes.end(), [&](QSize size) {
-            return clear(*room, freeSpot(size, *room, wanted), size, of);
+    // can be; of all but the room kept, made as small as it can be there to leave the most of that
+    // room; of all but the column; else, where the screen is too full for that, of the buttons.
+    std::vector<QSize> largestFirst = smallerFrames(window, frame);
+    largestFirst.insert(largestFirst.begin(), frame);
+    const std::vector<QSize> smallestFirst(largestFirst.rbegin(), largestFirst.rend());
+    struct Try {
+        const SpotRoom& room;
+        Clear of;
+        const std::vector<QSize>& sizes;
+    };
+    const Try tries[] = {{rooms.columnClear, Clear::all, largestFirst},
+                         {rooms.columnClear, Clear::allButKept, smallestFirst},
+                         {rooms.columnCovered, Clear::all, largestFirst},
+                         {rooms.columnCovered, Clear::buttons, largestFirst}};
+    for (const Try& tried : tries) {
+        const auto fits = std::find_if(tried.sizes.begin(), tried.sizes.end(), [&](QSize size) {
+            return clear(tried.room, freeSpot(size, tried.room, wanted), size, tried.of);
         });
-        if (fits != sizes.end()) {
+        if (fits != tried.sizes.end()) {
             window.resize(window.size() - (frame - *fits));
-            spot = freeSpot(*fits, *room, wanted);
+            spot = freeSpot(*fits, tried.room, wanted);
             break;
         }
     }

@@ -148,7 +148,10 @@ protected:
 // pixels off at each start. The editor starts maximised; with a main window given a place of its
 // own, a place just below its menus taken at a window's first showing was refused at the next
 // start, before the main window was framed; at 1024x768 the undo history opened over Spelling's
-// buttons and the results texts over the colours' eyedropper.
+// buttons and the results texts over the colours' eyedropper. At 1280x900 the other windows' first
+// places lay over much of the column (Spelling and the results texts over Properties and the test
+// list), and the window shown first took the undo history's place, which then opened at the far
+// left over the characters; the column is now kept clear where the screen leaves room.
 TEST_P(EditorRestart, EveryToolWindowOpensClearOfTheMenusAndComesBackToThePixel)
 {
     std::map<std::string, QRect> before;
@@ -179,8 +182,8 @@ TEST_P(EditorRestart, EveryToolWindowOpensClearOfTheMenusAndComesBackToThePixel)
             }
         }
         // Properties, the test list and the undo history stand in a column of their own at the
-        // right, which the other windows' first places cover rather than each other where the
-        // screen is full; every window's buttons stay in sight.
+        // right, which the other windows' first places keep clear of like each other where the
+        // screen leaves room; every window's buttons stay in sight.
         if (screen.height() >= 900)
             toolwindowlayout::expectLittleOverlap(before);
         for (const auto& [name, frame] : before)
@@ -271,7 +274,9 @@ QRect barsOf(const TMainForm& form)
 // back over the menus; the capture window lay wholly under Preferences and the find, capture and
 // pasteboard windows covered each other. The tool windows of the View and Edit menus are opened
 // after a first start and exit. File > New with the characters and the pasteboard open put the
-// page under the test list and Properties (or past the screen's right edge at 1024x768).
+// page under the test list and Properties (or past the screen's right edge at 1024x768). At
+// 1280x900 the find window lay over the test list, to keep its button off the undo history's place
+// to come.
 TEST_F(EditorToolWindows, AfterAFirstStartAndExitTheToolWindowsOpenClearOfTheMenusOfEachOtherAndOfNewPages)
 {
     startEditor()->close();
@@ -289,8 +294,8 @@ TEST_F(EditorToolWindows, AfterAFirstStartAndExitTheToolWindowsOpenClearOfTheMen
                                              << x11test::described(bars);
     }
     // Properties and the test list stand in a column of their own at the right; the tool windows
-    // take first places. At 1024x768 eight windows cannot all lie clear of each other: there, they
-    // keep off each other's buttons, the column's included.
+    // take first places clear of it and of each other. At 1024x768 eight windows cannot all lie
+    // clear of each other: there, they keep off each other's buttons, the column's included.
     if (screen.height() >= 900)
         toolwindowlayout::expectLittleOverlap(frames);
     for (const auto& [name, frame] : frames)
