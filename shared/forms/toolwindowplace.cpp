@@ -218,8 +218,8 @@ bool ownPlaceFits(const QWidget& window, const QWidget& mainWindow)
 // clear, the column at the right among them, and so are the places of the column's windows to come
 // where the screen leaves room for the whole column beside the room kept for the main window's own
 // windows (the column lies over little of it); else those places are covered rather than that
-// room. In the second, the column is covered rather than the other windows (where the screen is full, those
-// would lie over each other), and the room kept rather than the column.
+// room. In the second, the column is covered rather than the other windows (where the screen is
+// full, those would lie over each other), and the room kept rather than the column.
 struct FirstPlaceRooms {
     SpotRoom columnClear;
     SpotRoom columnCovered;
