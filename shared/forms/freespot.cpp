@@ -71,10 +71,10 @@ QPoint freeSpot(QSize frame, const SpotRoom& room, QPoint wanted)
                              frame);
             const std::int64_t dx = spot.x() - wanted.x(), dy = spot.y() - wanted.y();
             const Cost cost{coveredArea(spot, room.keepClear),  metCount(spot, room.buttons),
-                            coveredArea(spot, room.buttons),    buttonsOver(spot.topLeft(), room.ownButtons, room.toCome),
+                            coveredArea(spot, room.buttons),
                             muchCovered(spot, room.ratherClear),
                             coveredArea(spot, room.ratherClear), coveredArea(spot, room.thenClear),
-                            coveredArea(spot, room.column),
+                            coveredArea(spot, room.column), buttonsOver(spot.topLeft(), room.ownButtons, room.toCome),
                             metCount(spot, room.kept),           coveredArea(spot, room.work),
                             dx * dx + dy * dy};
             if (cost < lowest) {

@@ -214,6 +214,47 @@ bool ownPlaceFits(const QWidget& window, const QWidget& mainWindow)
            && !coversMuchOfAny(frame, framesOf(placesTaken(&window, mainWindow)));
 }
 
+// The rooms a window's first place is sought in. In the first, the other tool windows are kept
+// clear, the column at the right among them, and so are the places of the column's windows to come
+// where the screen leaves room for the whole column beside the room kept for the main window's own
+// windows (the column lies over little of it); else those places are covered rather than that
+// room. In the second, the column is covered rather than the other windows (where the screen is
+// full, those would lie over each other), and the room kept rather than the column.
+struct FirstPlaceRooms {
+    SpotRoom columnClear;
+    SpotRoom columnCovered;
+};
+
+FirstPlaceRooms firstPlaceRooms(const QWidget& window, const QWidget& mainWindow)
+{
+    const std::vector<QRect> toCome = columnPlacesToCome(&window, mainWindow);
+    SpotRoom room{.screen = availableArea(mainWindow),
+                  .keepClear = {menusOnScreen(mainWindow)},
+                  .buttons = buttonsOf(mainWindow, window),
+                  .ownButtons = ownButtons(window),
+                  .toCome = toCome,
+                  .thenClear = iconsOf(mainWindow),
+                  .kept = roomsKept(mainWindow),
+                  .work = {frameOnScreen(mainWindow)}};
+    SpotRoom columnClear = room;
+    // A window of the column itself keeps off the rest of the column first.
+    const bool inColumn = window.property(columnProperty).toBool();
+    QRect column;
+    for (const QWidget* other : placesTaken(&window, mainWindow)) {
+        const QRect taken = frameOnScreen(*other);
+        const bool ofColumn = other->property(columnProperty).toBool();
+        (ofColumn && !inColumn ? room.column : room.ratherClear).push_back(taken);
+        columnClear.ratherClear.push_back(taken);
+        if (ofColumn)
+            column |= taken;
+    }
+    for (const QRect& place : toCome)
+        column |= place;
+    if (!coversMuchOfAny(column, room.kept))
+        columnClear.ratherClear.insert(columnClear.ratherClear.end(), toCome.begin(), toCome.end());
+    return {columnClear, room};
+}
+
 void placeOnFirstShow(QWidget& window, bool stored)
 {
     const QWidget* mainWindow = mainWindowOf(window);
@@ -308,46 +349,43 @@ void placeBesideMainWindow(QWidget& window)
     }
     const QRect mainFrame = frameOnScreen(*mainWindow);
     const QRect menus = menusOnScreen(*mainWindow);
-    // The column at the right is covered rather than the windows that took first places: where the
-    // screen is full, those would otherwise lie over each other. The room kept for the main
-    // window's own windows is covered rather than the column, where one of them must be.
-    SpotRoom room{.screen = availableArea(*mainWindow),
-                  .keepClear = {menus},
-                  .buttons = buttonsOf(*mainWindow, window),
-                  .ownButtons = ownButtons(window),
-                  .toCome = columnPlacesToCome(&window, *mainWindow),
-                  .thenClear = iconsOf(*mainWindow),
-                  .kept = roomsKept(*mainWindow),
-                  .work = {mainFrame}};
-    // A window of the column itself keeps off the rest of the column first.
-    const bool inColumn = window.property(columnProperty).toBool();
-    for (const QWidget* other : placesTaken(&window, *mainWindow))
-        (other->property(columnProperty).toBool() && !inColumn ? room.column : room.ratherClear)
-            .push_back(frameOnScreen(*other));
     // Among equal spots, the one by the main window's top right corner.
     const QPoint wanted(mainFrame.right() + 1, std::max(mainFrame.top(), menus.bottom() + 1));
     const QSize frame = frameOnScreen(window).size();
-    QPoint spot = freeSpot(frame, room, wanted);
-    // Clear of all but the column and the main window, or at least of the menus and the buttons.
-    const auto clear = [&](QPoint at, QSize size, bool ofAll) {
+    const FirstPlaceRooms rooms = firstPlaceRooms(window, *mainWindow);
+    QPoint spot = freeSpot(frame, rooms.columnCovered, wanted);
+    // Clear of all the room names but the column and the work, or of all those but the room kept,
+    // or at least of the menus and the buttons.
+    enum class Clear { all, allButKept, buttons };
+    const auto clear = [&](const SpotRoom& room, QPoint at, QSize size, Clear of) {
         const QRect tried(at, size);
         return !meetsAny(tried, room.keepClear) && !meetsAny(tried, room.buttons)
-               && (!ofAll
-                   || (!meetsAny(tried, room.thenClear) && !meetsAny(tried, room.kept)
+               && (of == Clear::buttons
+                   || (!meetsAny(tried, room.thenClear) && (of == Clear::allButKept || !meetsAny(tried, room.kept))
                        && !coversMuchOfAny(tried, room.ratherClear)));
     };
-    // Made smaller only where that takes it clear: of all where it can be, else where the screen is
-    // too full for that, of the buttons.
-    for (const bool ofAll : {true, false}) {
-        if (clear(spot, frame, ofAll))
-            break;
-        const std::vector<QSize> smaller = smallerFrames(window, frame);
-        const auto fits = std::find_if(smaller.begin(), smaller.end(), [&](QSize size) {
-            return clear(freeSpot(size, room, wanted), size, ofAll);
+    // Made smaller only where that takes it clear, in turn: of all, the column included, where it
+    // can be; of all but the room kept, made as small as it can be there to leave the most of that
+    // room; of all but the column; else, where the screen is too full for that, of the buttons.
+    std::vector<QSize> largestFirst = smallerFrames(window, frame);
+    largestFirst.insert(largestFirst.begin(), frame);
+    const std::vector<QSize> smallestFirst(largestFirst.rbegin(), largestFirst.rend());
+    struct Try {
+        const SpotRoom& room;
+        Clear of;
+        const std::vector<QSize>& sizes;
+    };
+    const Try tries[] = {{rooms.columnClear, Clear::all, largestFirst},
+                         {rooms.columnClear, Clear::allButKept, smallestFirst},
+                         {rooms.columnCovered, Clear::all, largestFirst},
+                         {rooms.columnCovered, Clear::buttons, largestFirst}};
+    for (const Try& tried : tries) {
+        const auto fits = std::find_if(tried.sizes.begin(), tried.sizes.end(), [&](QSize size) {
+            return clear(tried.room, freeSpot(size, tried.room, wanted), size, tried.of);
         });
-        if (fits != smaller.end()) {
+        if (fits != tried.sizes.end()) {
             window.resize(window.size() - (frame - *fits));
-            spot = freeSpot(*fits, room, wanted);
+            spot = freeSpot(*fits, tried.room, wanted);
             break;
         }
     }

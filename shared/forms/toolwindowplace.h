@@ -33,12 +33,12 @@ bool shownSinceStart(const QWidget& window);
 
 // The window's frame beside its main window where the screen leaves room, else over the main window
 // as little as can be: never over the main window's menus, then over as few as can be of the
-// buttons in sight (buttonsinsight.h) of its other tool windows and of its own, then over as little
-// as can be of its other tool windows on the screen, then of its tool buttons, then of the column
-// at the right (placeAtRight),
-// then clear of the room kept for its own windows (keepRoomAtTopLeft) where it can be. A window that
-// can be made smaller is made as little smaller as it takes to lie clear of all but the column and
-// the main window.
+// buttons in sight (buttonsinsight.h) of its other tool windows and of its own, then over little of
+// its other tool windows on the screen, the column at the right (placeAtRight) and the places of
+// the column's windows to come among them where the column lies beside the room kept for its own
+// windows (keepRoomAtTopLeft), and clear of that room. Where no spot is so clear, it lies over the
+// room kept, made as small as it can be; else over the column rather than the other windows. A
+// window that can be made smaller is made as little smaller as it takes to lie clear so.
 void placeBesideMainWindow(QWidget& window);
 
 // The tool windows' first places leave room for a window of size at the top left of area, a part of

@@ -148,7 +148,8 @@ protected:
 // pixels off at each start. The editor starts maximised; with a main window given a place of its
 // own, a place just below its menus taken at a window's first showing was refused at the next
 // start, before the main window was framed; at 1024x768 the undo history opened over Spelling's
-// buttons and the results texts over the colours' eyedropper.
+// buttons and the results texts over the colours' eyedropper. At 1280x900 the window shown first
+// took the undo history's place, which then opened at the far left over the characters.
 TEST_P(EditorRestart, EveryToolWindowOpensClearOfTheMenusAndComesBackToThePixel)
 {
     std::map<std::string, QRect> before;
@@ -179,8 +180,9 @@ TEST_P(EditorRestart, EveryToolWindowOpensClearOfTheMenusAndComesBackToThePixel)
             }
         }
         // Properties, the test list and the undo history stand in a column of their own at the
-        // right, which the other windows' first places cover rather than each other where the
-        // screen is full; every window's buttons stay in sight.
+        // right; with all eleven windows open the screen is too full to keep the others off it
+        // (see the first places' test for the windows a session opens). Every window's buttons
+        // stay in sight.
         toolwindowlayout::Frames firstPlaces = before;
         for (const char* column : {"Inspector", "Test", "History"})
             firstPlaces.erase(column);
@@ -274,7 +276,9 @@ QRect barsOf(const TMainForm& form)
 // back over the menus; the capture window lay wholly under Preferences and the find, capture and
 // pasteboard windows covered each other. The tool windows of the View and Edit menus are opened
 // after a first start and exit. File > New with the characters and the pasteboard open put the
-// page under the test list and Properties (or past the screen's right edge at 1024x768).
+// page under the test list and Properties (or past the screen's right edge at 1024x768). At
+// 1280x900 the find window lay over the test list, to keep its button off the undo history's place
+// to come.
 TEST_F(EditorToolWindows, AfterAFirstStartAndExitTheToolWindowsOpenClearOfTheMenusOfEachOtherAndOfNewPages)
 {
     startEditor()->close();
@@ -292,13 +296,10 @@ TEST_F(EditorToolWindows, AfterAFirstStartAndExitTheToolWindowsOpenClearOfTheMen
                                              << x11test::described(bars);
     }
     // Properties and the test list stand in a column of their own at the right; the tool windows
-    // take first places. At 1024x768 eight windows cannot all lie clear of each other: there, they
-    // keep off each other's buttons, the column's included.
-    toolwindowlayout::Frames firstPlaces = frames;
-    for (const char* column : {"Inspector", "Test"})
-        firstPlaces.erase(column);
+    // take first places clear of it and of each other. At 1024x768 eight windows cannot all lie
+    // clear of each other: there, they keep off each other's buttons, the column's included.
     if (screen.height() >= 900)
-        toolwindowlayout::expectLittleOverlap(firstPlaces);
+        toolwindowlayout::expectLittleOverlap(frames);
     for (const auto& [name, frame] : frames)
         toolwindowlayout::expectButtonsUncovered(name, *form->forms.form(name.c_str()));
     x11test::keepScreen("editor-first-places");

@@ -6,6 +6,7 @@
 // own place could lie wholly under another tool window, and over its buttons or the main window's
 // tool buttons.
 #include "buttonsinsight.h"
+#include "freespot.h"
 #include "onscreen.h"
 #include "toolwindowplace.h"
 
@@ -180,6 +181,64 @@ TEST(ToolWindowPlace, FirstPlacesLeaveTheRoomKeptForTheMainWindowsOwnWindows)
     EXPECT_EQ(lower.width(), 300);
     EXPECT_LT(lower.height(), half.height());
     EXPECT_FALSE(frameOnScreen(taller).intersects(frameOnScreen(lower)));
+}
+
+// The column at the right: a window shown there and the place of one to come beside it. A first
+// place keeps clear of the place to come where the whole column lies beside the room kept for the
+// main window's own windows, and of that room; where the column reaches far into the room, the room
+// is kept clear rather than the place to come; where no spot is clear of both, the window lies over
+// the room, made as small as it can be. Before, the place to come was no window's to keep clear,
+// and where no spot was clear of the room the window opened whole over the column.
+TEST(ToolWindowPlace, FirstPlacesKeepClearOfTheColumnsPlacesToComeWhereTheScreenLeavesRoom)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct Row {
+        const char* what;
+        bool roomUnderColumn; // the room kept reaches under the column, else ends beside it
+        bool full;            // the room and the column fill the screen
+    } rows[] = {
+        {"the column beside the room", false, false},
+        {"the column reaching into the room", true, false},
+        {"no spot clear of the room and the column", false, true},
+    };
+    for (const Row& row : rows) {
+        QMainWindow mainWindow;
+        mainWindow.menuBar()->addMenu(QStringLiteral("File"));
+        auto* pageArea = new QWidget;
+        mainWindow.setCentralWidget(pageArea);
+        mainWindow.setGeometry(screen.marginsRemoved(QMargins(6, 30, 6, 6)));
+        mainWindow.show();
+        QWidget shown(&mainWindow, Qt::Tool), toCome(&mainWindow, Qt::Tool);
+        for (QWidget* column : {&shown, &toCome})
+            column->resize(150, row.full ? screen.height() - 100 : screen.height() * 6 / 10);
+        placeAtRight(shown, screen.right());
+        shown.show();
+        placeAtRight(toCome, frameOnScreen(shown).left() - 1);
+        const QRect place = frameOnScreen(toCome);
+        const QRect area(pageArea->mapToGlobal(QPoint(0, 0)), pageArea->size());
+        const QRect room(area.topLeft(), QSize((row.roomUnderColumn ? place.right() - 20 : place.left()) - area.left(),
+                                               row.full ? area.height() : area.height() / 2));
+        keepRoomAtTopLeft(*pageArea, room.size());
+
+        QWidget tool(&mainWindow, Qt::Tool);
+        tool.setMinimumSize(50, 50);
+        tool.resize(150, 120);
+        placeToolWindow(tool, std::nullopt);
+        tool.show();
+        const QRect frame = frameOnScreen(tool);
+        EXPECT_TRUE(screen.contains(frame)) << row.what;
+        EXPECT_FALSE(coversMuch(frame, frameOnScreen(shown))) << row.what;
+        EXPECT_EQ(frame.intersects(room), row.full) << row.what;
+        if (!row.roomUnderColumn) {
+            EXPECT_FALSE(coversMuch(frame, place)) << row.what;
+        }
+        if (row.full) {
+            EXPECT_LT(tool.width(), 150) << row.what;
+            EXPECT_LT(tool.height(), 120) << row.what;
+        } else {
+            EXPECT_EQ(tool.size(), QSize(150, 120)) << row.what;
+        }
+    }
 }
 
 } // namespace
