@@ -4,16 +4,17 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
-scripts/build.sh test
-status=0
 # The exam program as it ships (the release build's code), which the engine copies into every
-# standalone test program and contents program, builds beside the tests on what they leave of the
-# machine; the case of the outputs' test that checks those programs (their size, what they name)
-# runs on it once the tests are done, in place of the sanitized test build's.
+# standalone test program and contents program, builds beside the test build and the tests on what
+# they leave of the machine; the case of the outputs' test that checks those programs (their size,
+# what they name) runs on it once the tests are done, in place of the sanitized test build's.
 shippedExam="$PWD/build-shipped/bin/OVX"
 shippedCase="ShippedOutputs.TheProgramsAnOutputCarriesAreLeanAndNameNoBuild"
+mkdir -p build-test
 ( nice -n 19 scripts/build.sh shipped OVX > build-test/shipped-exam.log 2>&1 ) &
 shippedBuild=$!
+scripts/build.sh test
+status=0
 # The code under test keeps the sanitizers' checks in every test program; counted beside the tests.
 ( python3 scripts/uninstrumented.py build-test > build-test/uninstrumented.log 2>&1 ) &
 uninstrumented=$!
