@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QLayout>
 #include <QPushButton>
 #include <QToolButton>
 #include <QToolBar>
@@ -28,6 +29,17 @@ bool inBarOrScrolled(const QWidget& button, const QWidget& window)
     return false;
 }
 
+// The window's own pressed buttons that are not hidden in it, on no tool bar and in no scrolled panel.
+std::vector<const QAbstractButton*> buttonsOf(const QWidget& window)
+{
+    std::vector<const QAbstractButton*> buttons;
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        if (pressed(*button) && button->window() == &window && button->isVisibleTo(&window)
+            && !inBarOrScrolled(*button, window))
+            buttons.push_back(button);
+    return buttons;
+}
+
 } // namespace
 
 std::vector<const QAbstractButton*> buttonsInSight(const QWidget& window)
@@ -35,11 +47,22 @@ std::vector<const QAbstractButton*> buttonsInSight(const QWidget& window)
     std::vector<const QAbstractButton*> buttons;
     if (!window.isVisible())
         return buttons;
-    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
-        if (pressed(*button) && button->window() == &window && button->isVisible() && !inBarOrScrolled(*button, window)
-            && !buttonOnScreen(*button).isEmpty())
+    for (const QAbstractButton* button : buttonsOf(window))
+        if (!buttonOnScreen(*button).isEmpty())
             buttons.push_back(button);
     return buttons;
+}
+
+std::vector<QRect> buttonsLaidOut(const QWidget& window)
+{
+    // A window not shown yet is laid out as showing it would.
+    if (QLayout* layout = window.layout(); layout && !window.isVisible())
+        layout->activate();
+    std::vector<QRect> places;
+    for (const QAbstractButton* button : buttonsOf(window))
+        if (const QRect place = QRect(button->mapTo(&window, QPoint(0, 0)), button->size()) & window.rect(); !place.isEmpty())
+            places.push_back(place);
+    return places;
 }
 
 QRect buttonOnScreen(const QAbstractButton& button)

@@ -14,5 +14,9 @@ class QWidget;
 // panels (work, which scrolls). The buttons of its tool windows are theirs.
 std::vector<const QAbstractButton*> buttonsInSight(const QWidget& window);
 
+// Where the buttons buttonsInSight gives will be once the window is shown, from its client area's
+// top left: known as soon as its layout is, before the window is on the screen.
+std::vector<QRect> buttonsLaidOut(const QWidget& window);
+
 // The part of a button in sight, on the screen.
 QRect buttonOnScreen(const QAbstractButton& button);

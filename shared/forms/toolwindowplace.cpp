@@ -1,6 +1,7 @@
 #include "toolwindowplace.h"
 
 #include "buttonsinsight.h"
+#include "firstplaceplan.h"
 #include "freespot.h"
 #include "onscreen.h"
 
@@ -21,8 +22,17 @@ constexpr const char* shownProperty = "shownSinceStart";
 constexpr const char* storedPlaceProperty = "waitsAtStoredPlace";
 constexpr const char* columnProperty = "inToolColumn";
 constexpr const char* roomProperty = "roomKeptAtTopLeft";
+// The object that places a window at its first showing (FirstShowPlacer), while it waits for it.
+constexpr const char* firstShowPlacerName = "firstShowPlacer";
 // How much smaller a window is tried at a time when its size keeps it from a clear spot.
 constexpr int shrinkStep = 8;
+
+// Whether the window was placed at the start and is still to be shown (its placer goes later).
+bool waitsForFirstShow(const QWidget& window)
+{
+    return !window.property(shownProperty).toBool()
+           && window.findChild<QObject*>(QLatin1String(firstShowPlacerName), Qt::FindDirectChildrenOnly) != nullptr;
+}
 
 const QWidget* mainWindowOf(const QWidget& window)
 {
@@ -136,6 +146,14 @@ std::vector<QSize> smallerFrames(const QWidget& window, QSize frame)
     return frames;
 }
 
+// The smallest of those frames, the window's own where it cannot be made smaller.
+QSize smallestFrame(const QWidget& window)
+{
+    const QSize frame = frameOnScreen(window).size();
+    const std::vector<QSize> smaller = smallerFrames(window, frame);
+    return smaller.empty() ? frame : smaller.back();
+}
+
 bool meetsAny(const QRect& frame, const std::vector<QRect>& others)
 {
     return std::any_of(others.begin(), others.end(), [&frame](const QRect& other) { return frame.intersects(other); });
@@ -188,10 +206,10 @@ std::vector<QRect> columnPlacesToCome(const QWidget* window, const QWidget& main
 // The window's buttons in sight, from the top left corner of its frame.
 std::vector<QRect> ownButtons(const QWidget& window)
 {
-    std::vector<QRect> buttons = framesOfButtons(buttonsInSight(window));
-    const QPoint corner = frameOnScreen(window).topLeft();
+    std::vector<QRect> buttons = buttonsLaidOut(window);
+    const QMargins frame = frameMargins(window);
     for (QRect& button : buttons)
-        button.translate(-corner);
+        button.translate(frame.left(), frame.top());
     return buttons;
 }
 
@@ -203,15 +221,89 @@ std::vector<QRect> framesOf(const std::vector<const QWidget*>& windows)
     return frames;
 }
 
+// The smallest frames of the main window's other tool windows still to take a first place, with
+// their buttons: those placed at the start and not shown since, not waiting at a stored place and
+// not of the column, whose places are its own.
+std::vector<PlannedWindow> firstPlacesToCome(const QWidget& window, const QWidget& mainWindow)
+{
+    std::vector<PlannedWindow> windows;
+    for (const QWidget* other : toolWindowsOf(mainWindow, &window))
+        if (waitsForFirstShow(*other) && !other->property(storedPlaceProperty).toBool()
+            && !other->property(columnProperty).toBool())
+            windows.push_back({smallestFrame(*other), ownButtons(*other)});
+    return windows;
+}
+
+// The room the tool windows still to come have beside a window taking its first place. Where the
+// screen is nearly full, a place taken with no thought for them leaves them only places over each
+// other: the window's place leaves them room where a plan of first places for it and them together
+// is found. Where none is, the screen is too full for any place to leave more room than another.
+class RoomForTheRest {
+public:
+    RoomForTheRest(const QWidget& window, const QWidget& mainWindow)
+        : window(window), toCome(firstPlacesToCome(window, mainWindow)),
+          column(columnPlacesToCome(&window, mainWindow)), room(roomLeft(mainWindow))
+    {
+        std::vector<PlannedWindow> all = toCome;
+        all.insert(all.begin(), {smallestFrame(window), ownButtons(window)});
+        if (const std::optional<std::vector<QRect>> plan = planFirstPlaces(room, all))
+            planned = plan->front();
+    }
+
+    // The window's frame, made as small as it can be, in the plan for it and the rest.
+    const std::optional<QRect>& plannedPlace() const { return planned; }
+
+    // Whether the window's frame at frame leaves the rest room: it covers little of the column's
+    // places to come and none with its buttons, and the others still find first places.
+    bool leftBy(const QRect& frame) const
+    {
+        if (!planned)
+            return true;
+        if (coversMuchOfAny(frame, column))
+            return false;
+        PlanRoom with = room;
+        for (const QRect& button : ownButtons(window)) {
+            const QRect at = button.translated(frame.topLeft());
+            if (meetsAny(at, column))
+                return false;
+            with.keepClear.push_back(at);
+        }
+        with.windows.push_back(frame);
+        return toCome.empty() || planFirstPlaces(with, toCome).has_value();
+    }
+
+private:
+    // The screen, clear of the main window's menus and buttons and of the other tool windows'
+    // buttons, over little of their places, the column's to come included, which open later.
+    PlanRoom roomLeft(const QWidget& mainWindow) const
+    {
+        PlanRoom left{.screen = availableArea(mainWindow), .keepClear = {menusOnScreen(mainWindow)}};
+        for (const std::vector<QRect>& clear : {buttonsOf(mainWindow, window), iconsOf(mainWindow)})
+            left.keepClear.insert(left.keepClear.end(), clear.begin(), clear.end());
+        left.windows = framesOf(placesTaken(&window, mainWindow));
+        left.windows.insert(left.windows.end(), column.begin(), column.end());
+        left.opensLater = column;
+        return left;
+    }
+
+    const QWidget& window;
+    const std::vector<PlannedWindow> toCome;
+    const std::vector<QRect> column;
+    const PlanRoom room;
+    std::optional<QRect> planned;
+};
+
 // A window's own place is kept when its frame is on the screen, clear of the main window's menus
-// and buttons, and over little of the other tool windows' places.
+// and buttons, over little of the other tool windows' places, and, out of the column, leaves room
+// for the rest.
 bool ownPlaceFits(const QWidget& window, const QWidget& mainWindow)
 {
     const QRect frame = frameOnScreen(window);
     return window.testAttribute(Qt::WA_Moved) && availableArea(window).contains(frame)
            && !frame.intersects(menusOnScreen(mainWindow)) && !meetsAny(frame, buttonsOf(mainWindow, window))
            && !meetsAny(frame, iconsOf(mainWindow))
-           && !coversMuchOfAny(frame, framesOf(placesTaken(&window, mainWindow)));
+           && !coversMuchOfAny(frame, framesOf(placesTaken(&window, mainWindow)))
+           && (window.property(columnProperty).toBool() || RoomForTheRest(window, mainWindow).leftBy(frame));
 }
 
 // The rooms a window's first place is sought in. In the first, the other tool windows are kept
@@ -272,12 +364,11 @@ void placeOnFirstShow(QWidget& window, bool stored)
 // window is marked as shown: only a shown window's place is stored.
 class FirstShowPlacer final : public QObject {
 public:
-    static constexpr const char* name = "firstShowPlacer";
 
     FirstShowPlacer(QWidget& window, bool stored)
         : QObject(&window), placeWhenLeft(window.geometry().topLeft()), stored(stored)
     {
-        setObjectName(QLatin1String(name));
+        setObjectName(QLatin1String(firstShowPlacerName));
         window.installEventFilter(this);
     }
 
@@ -323,7 +414,7 @@ std::optional<QRect> storedPlace(const QWidget& window, std::string_view stored,
 
 void placeToolWindow(QWidget& window, const std::optional<QRect>& place)
 {
-    delete window.findChild<QObject*>(QLatin1String(FirstShowPlacer::name), Qt::FindDirectChildrenOnly);
+    delete window.findChild<QObject*>(QLatin1String(firstShowPlacerName), Qt::FindDirectChildrenOnly);
     if (place)
         window.setGeometry(*place);
     if (window.isVisible()) {
@@ -353,7 +444,6 @@ void placeBesideMainWindow(QWidget& window)
     const QPoint wanted(mainFrame.right() + 1, std::max(mainFrame.top(), menus.bottom() + 1));
     const QSize frame = frameOnScreen(window).size();
     const FirstPlaceRooms rooms = firstPlaceRooms(window, *mainWindow);
-    QPoint spot = freeSpot(frame, rooms.columnCovered, wanted);
     // Clear of all the room names but the column and the work, or of all those but the room kept,
     // or at least of the menus and the buttons.
     enum class Clear { all, allButKept, buttons };
@@ -375,21 +465,42 @@ void placeBesideMainWindow(QWidget& window)
         Clear of;
         const std::vector<QSize>& sizes;
     };
-    const Try tries[] = {{rooms.columnClear, Clear::all, largestFirst},
-                         {rooms.columnClear, Clear::allButKept, smallestFirst},
-                         {rooms.columnCovered, Clear::all, largestFirst},
-                         {rooms.columnCovered, Clear::buttons, largestFirst}};
-    for (const Try& tried : tries) {
-        const auto fits = std::find_if(tried.sizes.begin(), tried.sizes.end(), [&](QSize size) {
-            return clear(tried.room, freeSpot(size, tried.room, wanted), size, tried.of);
-        });
-        if (fits != tried.sizes.end()) {
-            window.resize(window.size() - (frame - *fits));
-            spot = freeSpot(*fits, tried.room, wanted);
-            break;
-        }
-    }
-    moveFrameTo(window, spot);
+    // The frames a try finds: at the first of its sizes clear so, and at its last where that is
+    // clear too (the more room it leaves).
+    const auto found = [&](const Try& tried) {
+        std::vector<QRect> frames;
+        for (const QSize size : tried.sizes)
+            if (const QRect at(freeSpot(size, tried.room, wanted), size); clear(tried.room, at.topLeft(), size, tried.of)) {
+                frames.push_back(at);
+                break;
+            }
+        const QSize last = tried.sizes.back();
+        if (const QRect at(freeSpot(last, tried.room, wanted), last);
+            !frames.empty() && frames.front().size() != last && clear(tried.room, at.topLeft(), last, tried.of))
+            frames.push_back(at);
+        return frames;
+    };
+    // The first frame found that leaves room for the windows still to come; else, before it is put
+    // over the column or the other windows, its place in a plan of first places for it and them.
+    const RoomForTheRest rest(window, *mainWindow);
+    const auto leavingRoom = [&](std::initializer_list<Try> tries) -> std::optional<QRect> {
+        for (const Try& tried : tries)
+            for (const QRect& at : found(tried))
+                if (rest.leftBy(at))
+                    return at;
+        return std::nullopt;
+    };
+    std::optional<QRect> place = leavingRoom({{rooms.columnClear, Clear::all, largestFirst},
+                                              {rooms.columnClear, Clear::allButKept, smallestFirst}});
+    if (!place)
+        place = rest.plannedPlace();
+    if (!place)
+        place = leavingRoom({{rooms.columnCovered, Clear::all, largestFirst},
+                             {rooms.columnCovered, Clear::buttons, largestFirst}});
+    if (!place)
+        place = QRect(freeSpot(frame, rooms.columnCovered, wanted), frame);
+    window.resize(window.size() - (frame - place->size()));
+    moveFrameTo(window, place->topLeft());
 }
 
 void keepRoomAtTopLeft(QWidget& area, QSize window)

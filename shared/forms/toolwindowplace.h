@@ -1,9 +1,10 @@
 #pragma once
 // Where a program's tool windows open. The first time a window is shown, it keeps the place stored
 // for it, or else its own place, when that place is on the screen and clear of the main window's
-// menus (its own place also clear of the main window's buttons and of the tool windows shown);
-// otherwise it goes beside the main window. A window that shows a found text moves off it. The
-// main window of a tool window is the window that owns it.
+// menus (its own place also clear of the main window's buttons and of the tool windows shown, and
+// leaving room for the tool windows still to come); otherwise it goes beside the main window. A
+// window that shows a found text moves off it. The main window of a tool window is the window that
+// owns it.
 
 #include "windowplace.h"
 
@@ -38,7 +39,10 @@ bool shownSinceStart(const QWidget& window);
 // the column's windows to come among them where the column lies beside the room kept for its own
 // windows (keepRoomAtTopLeft), and clear of that room. Where no spot is so clear, it lies over the
 // room kept, made as small as it can be; else over the column rather than the other windows. A
-// window that can be made smaller is made as little smaller as it takes to lie clear so.
+// window that can be made smaller is made as little smaller as it takes to lie clear so. Where the
+// screen is nearly full, it takes the first such place that leaves room for the first places of the
+// tool windows still to come (firstplaceplan.h), else, before it covers the column or the other
+// windows, its place in a plan made for it and them together.
 void placeBesideMainWindow(QWidget& window);
 
 // The tool windows' first places leave room for a window of size at the top left of area, a part of

@@ -149,7 +149,9 @@ protected:
 // own, a place just below its menus taken at a window's first showing was refused at the next
 // start, before the main window was framed; at 1024x768 the undo history opened over Spelling's
 // buttons and the results texts over the colours' eyedropper. At 1280x900 the window shown first
-// took the undo history's place, which then opened at the far left over the characters.
+// took the undo history's place, which then opened at the far left over the characters; and, each
+// window placed with no thought for those to come, the find window lay over a third of the test
+// list.
 TEST_P(EditorRestart, EveryToolWindowOpensClearOfTheMenusAndComesBackToThePixel)
 {
     std::map<std::string, QRect> before;
@@ -180,12 +182,14 @@ TEST_P(EditorRestart, EveryToolWindowOpensClearOfTheMenusAndComesBackToThePixel)
             }
         }
         // Properties, the test list and the undo history stand in a column of their own at the
-        // right; with all eleven windows open the screen is too full to keep the others off it
-        // (see the first places' test for the windows a session opens). Every window's buttons
-        // stay in sight.
+        // right, and the other windows take first places planned together, clear of it. With the
+        // main window at its own size, its menus lower down the screen, no plan for all eleven is
+        // found: there they keep off each other but not off the column (see the first places' test
+        // for the windows a session opens). Every window's buttons stay in sight.
         toolwindowlayout::Frames firstPlaces = before;
-        for (const char* column : {"Inspector", "Test", "History"})
-            firstPlaces.erase(column);
+        if (!maximised())
+            for (const char* column : {"Inspector", "Test", "History"})
+                firstPlaces.erase(column);
         if (screen.height() >= 900)
             toolwindowlayout::expectLittleOverlap(firstPlaces);
         for (const auto& [name, frame] : before)

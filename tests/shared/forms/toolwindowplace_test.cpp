@@ -241,5 +241,60 @@ TEST(ToolWindowPlace, FirstPlacesKeepClearOfTheColumnsPlacesToComeWhereTheScreen
     }
 }
 
+// Where the screen is nearly full, a window's first place leaves room for the tool windows still
+// to come: an own place they could find no room beside is refused, and a free place goes where
+// they all fit rather than by the main window. Where they cannot all fit whatever it does, or fit
+// anyway, it takes its place as before. Before, the window kept its own place or took the place by the main window, and the
+// window to come opened over a third of it.
+TEST(ToolWindowPlace, AFirstPlaceLeavesRoomForTheToolWindowsStillToCome)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const int width = screen.width(), height = screen.height();
+    const struct Row {
+        const char* what;
+        bool ownPlace;     // the first window has one, in the middle of the screen
+        QSize toCome;      // the client area of the window still to come
+        bool roomForBoth;  // both find places clear of each other
+        bool asBefore;     // the first window takes the place it took with no thought for the other
+    } rows[] = {
+        {"an own place that leaves no room: refused", true, {width * 55 / 100, height - 120}, true, false},
+        {"an own place that leaves room: kept", true, {width / 4, height / 4}, true, true},
+        {"an own place where nothing could leave room: kept", true, {width, height}, false, true},
+        {"by the main window, no room left: placed for both", false, {width * 55 / 100, height - 120}, true, false},
+        {"by the main window, room left: kept", false, {width / 4, height / 4}, true, true},
+    };
+    for (const Row& row : rows) {
+        QMainWindow mainWindow;
+        mainWindow.menuBar()->addMenu(QStringLiteral("File"));
+        mainWindow.setCentralWidget(new QWidget);
+        mainWindow.setGeometry(QRect(screen.topLeft(), QSize(width * 4 / 10, height)).marginsRemoved(QMargins(6, 30, 6, 6)));
+        mainWindow.show();
+        QWidget first(&mainWindow, Qt::Tool), later(&mainWindow, Qt::Tool);
+        first.setFixedSize(width / 2 - 12, height * 4 / 10);
+        later.setFixedSize(row.toCome - QSize(12, 36));
+        // The place the first window takes alone.
+        QPoint alone;
+        {
+            QWidget only(&mainWindow, Qt::Tool);
+            only.setFixedSize(first.size());
+            if (row.ownPlace)
+                setOwnPlace(only, screen.center() - QPoint(width / 4, height / 5));
+            placeToolWindow(only, std::nullopt);
+            only.show();
+            alone = frameOnScreen(only).topLeft();
+        }
+        if (row.ownPlace)
+            setOwnPlace(first, screen.center() - QPoint(width / 4, height / 5));
+        placeToolWindow(first, std::nullopt);
+        placeToolWindow(later, std::nullopt);
+        first.show();
+        EXPECT_EQ(frameOnScreen(first).topLeft() == alone, row.asBefore) << row.what;
+        later.show();
+        EXPECT_EQ(coversMuch(frameOnScreen(first), frameOnScreen(later)), !row.roomForBoth)
+            << row.what << ": " << frameOnScreen(first).x() << "," << frameOnScreen(first).y() << " and "
+            << frameOnScreen(later).x() << "," << frameOnScreen(later).y();
+    }
+}
+
 } // namespace
 

@@ -1,0 +1,133 @@
+#include "firstplaceplan.h"
+
+#include "freespot.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <numeric>
+#include <utility>
+
+namespace {
+
+// How many spots are tried for each window before its predecessor is moved, and how many spots in
+// all: the search is bounded, it runs as a window opens.
+constexpr std::size_t spotsTried = 4;
+constexpr int budget = 2000;
+
+std::int64_t areaOf(QSize size)
+{
+    return std::int64_t{size.width()} * size.height();
+}
+
+class Planner {
+public:
+    Planner(const PlanRoom& room, const std::vector<PlannedWindow>& windows) : room(room), windows(windows), placed(room.windows) {}
+
+    std::optional<std::vector<QRect>> plan()
+    {
+        order.resize(windows.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        // A window whose buttons are known goes first: the others keep off them.
+        std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
+            const auto rank = [this](std::size_t n) { return std::pair(windows[n].buttons.empty(), -areaOf(windows[n].frame)); };
+            return rank(a) < rank(b);
+        });
+        frames.assign(windows.size(), QRect());
+        if (!enoughArea() || !place(0))
+            return std::nullopt;
+        return frames;
+    }
+
+private:
+    // The windows' frames cannot fit, a fifth of each allowed under others, where the screen's
+    // area left by what is there is smaller.
+    bool enoughArea() const
+    {
+        std::int64_t needed = 0;
+        for (const PlannedWindow& window : windows)
+            needed += areaOf(window.frame) * 4 / 5;
+        std::int64_t free = areaOf(room.screen.size());
+        for (const QRect& window : room.windows)
+            free -= areaOf(window.intersected(room.screen).size());
+        return needed <= free;
+    }
+
+    static bool meetsAny(const QRect& rect, const std::vector<QRect>& others)
+    {
+        return std::any_of(others.begin(), others.end(), [&rect](const QRect& other) { return rect.intersects(other); });
+    }
+
+    // Which of two planned windows opens first is not known: neither lies over the other's buttons.
+    bool fits(const QRect& frame, const std::vector<QRect>& buttons) const
+    {
+        if (!room.screen.contains(frame) || meetsAny(frame, room.keepClear) || meetsAny(frame, buttonsPlaced))
+            return false;
+        const std::vector<QRect> planned(placed.begin() + static_cast<std::ptrdiff_t>(room.windows.size()), placed.end());
+        for (const QRect& button : buttons)
+            if (const QRect at = button.translated(frame.topLeft()); meetsAny(at, room.opensLater) || meetsAny(at, planned))
+                return false;
+        return std::none_of(placed.begin(), placed.end(), [&frame](const QRect& other) { return coversMuch(frame, other); });
+    }
+
+    // The spots a frame of size fits, top left most first: against the screen's edges and every
+    // edge of what is there.
+    std::vector<QPoint> spotsFor(const PlannedWindow& window) const
+    {
+        const QSize size = window.frame;
+        std::vector<int> lefts{room.screen.left(), room.screen.right() + 1 - size.width()};
+        std::vector<int> tops{room.screen.top(), room.screen.bottom() + 1 - size.height()};
+        for (const std::vector<QRect>* rects : {&room.keepClear, &placed})
+            for (const QRect& rect : *rects) {
+                lefts.insert(lefts.end(), {rect.left(), rect.right() + 1, rect.left() - size.width(), rect.right() + 1 - size.width()});
+                tops.insert(tops.end(), {rect.top(), rect.bottom() + 1, rect.top() - size.height(), rect.bottom() + 1 - size.height()});
+            }
+        for (std::vector<int>* edges : {&lefts, &tops}) {
+            std::sort(edges->begin(), edges->end());
+            edges->erase(std::unique(edges->begin(), edges->end()), edges->end());
+        }
+        std::vector<QPoint> spots;
+        for (const int top : tops)
+            for (const int left : lefts)
+                if (fits(QRect(QPoint(left, top), size), window.buttons)) {
+                    spots.emplace_back(left, top);
+                    if (spots.size() == spotsTried)
+                        return spots;
+                }
+        return spots;
+    }
+
+    bool place(std::size_t n)
+    {
+        if (n == order.size())
+            return true;
+        const PlannedWindow& window = windows[order[n]];
+        for (const QPoint spot : spotsFor(window)) {
+            if (--tries < 0)
+                return false;
+            frames[order[n]] = QRect(spot, window.frame);
+            placed.push_back(frames[order[n]]);
+            for (const QRect& button : window.buttons)
+                buttonsPlaced.push_back(button.translated(spot));
+            if (place(n + 1))
+                return true;
+            placed.pop_back();
+            buttonsPlaced.resize(buttonsPlaced.size() - window.buttons.size());
+        }
+        return false;
+    }
+
+    const PlanRoom& room;
+    const std::vector<PlannedWindow>& windows;
+    std::vector<QRect> placed;
+    std::vector<QRect> buttonsPlaced;
+    std::vector<std::size_t> order;
+    std::vector<QRect> frames;
+    int tries = budget;
+};
+
+} // namespace
+
+std::optional<std::vector<QRect>> planFirstPlaces(const PlanRoom& room, const std::vector<PlannedWindow>& windows)
+{
+    return Planner(room, windows).plan();
+}

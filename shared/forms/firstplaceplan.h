@@ -1,0 +1,28 @@
+#pragma once
+// Whether the tool windows still to open can all be given first places together: where a screen
+// is nearly full, a window placed with no thought for those to come can leave them only places over
+// each other. Screen coordinates; no window is touched.
+
+#include <QRect>
+#include <QSize>
+
+#include <optional>
+#include <vector>
+
+struct PlanRoom {
+    QRect screen;                        // every frame inside
+    std::vector<QRect> keepClear = {};   // never met (the menus, buttons in sight)
+    std::vector<QRect> windows = {};     // frames there, each covered by at most a fifth
+    std::vector<QRect> opensLater = {};  // frames of windows that will open over the planned ones (also in windows)
+};
+
+struct PlannedWindow {
+    QSize frame;
+    std::vector<QRect> buttons = {};  // from the frame's top left corner: none under a window of opensLater
+};
+
+// Frames for the windows given (in their order), on the screen, clear of keepClear, none covering
+// more than a fifth of another window's frame or of its own (the smaller's, as coversMuch counts),
+// and none with a button under a window that opens later; nothing when no such frames were found. Larger windows are placed first, each at the top left
+// most spot it fits, trying the next spots where the windows after it find none.
+std::optional<std::vector<QRect>> planFirstPlaces(const PlanRoom& room, const std::vector<PlannedWindow>& windows);

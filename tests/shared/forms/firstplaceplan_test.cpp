@@ -1,0 +1,95 @@
+// First places planned for several tool windows at once: each frame on the screen, clear of what
+// must stay in sight, over at most a fifth of any other window, and no button under a window that
+// may open after it. The rows are rooms where a plan exists only in one arrangement, and rooms
+// where none does.
+#include "firstplaceplan.h"
+#include "freespot.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+// Every frame of the plan keeps the rules it was asked for.
+void expectKeepsTheRules(const char* what, const PlanRoom& room, const std::vector<PlannedWindow>& windows,
+                         const std::vector<QRect>& frames)
+{
+    ASSERT_EQ(frames.size(), windows.size()) << what;
+    for (std::size_t n = 0; n < frames.size(); ++n) {
+        const QRect& frame = frames[n];
+        EXPECT_EQ(frame.size(), windows[n].frame) << what;
+        EXPECT_TRUE(room.screen.contains(frame)) << what;
+        for (const QRect& clear : room.keepClear)
+            EXPECT_FALSE(frame.intersects(clear)) << what;
+        for (const QRect& other : room.windows)
+            EXPECT_FALSE(coversMuch(frame, other)) << what;
+        for (std::size_t m = 0; m < frames.size(); ++m) {
+            if (m == n)
+                continue;
+            EXPECT_FALSE(coversMuch(frame, frames[m])) << what << ": window " << n << " over " << m;
+            for (const QRect& button : windows[m].buttons)
+                EXPECT_FALSE(frame.intersects(button.translated(frames[m].topLeft())))
+                    << what << ": window " << n << " over a button of " << m;
+        }
+        for (const QRect& button : windows[n].buttons)
+            for (const QRect& later : room.opensLater)
+                EXPECT_FALSE(button.translated(frame.topLeft()).intersects(later)) << what;
+    }
+}
+
+TEST(FirstPlacePlan, FramesForEveryWindowOnlyWhereAllKeepTheRules)
+{
+    const QRect buttonAtRight(100, 40, 10, 20), buttonAtLeft(0, 40, 10, 20);
+    struct Row {
+        const char* what;
+        PlanRoom room;
+        std::vector<PlannedWindow> windows;
+        bool planned;
+    } rows[] = {
+        {"room for all, clear of the menu bar and a window there",
+         {.screen = {0, 0, 400, 300}, .keepClear = {{0, 0, 400, 20}}, .windows = {{200, 20, 200, 280}}},
+         {{{200, 140}}, {{200, 140}}},
+         true},
+        {"a fifth of each under the other",
+         {.screen = {0, 0, 200, 100}},
+         {{{110, 100}}, {{110, 100}}},
+         true},
+        {"more than a fifth under the other: none", {.screen = {0, 0, 200, 100}}, {{{130, 100}}, {{130, 100}}}, false},
+        {"a button in the only place: none",
+         {.screen = {0, 0, 200, 100}, .keepClear = {{150, 10, 20, 20}}},
+         {{{200, 100}}},
+         false},
+        // The window with its button at its right goes at the right, so that the other covers
+        // neither's button; the first place tried puts it at the left.
+        {"each window's buttons clear of the other",
+         {.screen = {0, 0, 200, 100}},
+         {{{110, 100}, {buttonAtRight}}, {{110, 100}, {buttonAtLeft}}},
+         true},
+        {"both windows' buttons at their left, one under the other: none",
+         {.screen = {0, 0, 200, 100}},
+         {{{110, 100}, {buttonAtLeft}}, {{110, 100}, {buttonAtLeft}}},
+         false},
+        {"buttons that one window or the other must cover: none",
+         {.screen = {0, 0, 200, 100}},
+         {{{110, 100}, {buttonAtRight, buttonAtLeft}}, {{110, 100}}},
+         false},
+        {"a button clear of the window to open later",
+         {.screen = {0, 0, 200, 100}, .windows = {{100, 0, 100, 100}}, .opensLater = {{100, 0, 100, 100}}},
+         {{{120, 100}, {buttonAtLeft}}},
+         true},
+        {"a button under the window to open later: none",
+         {.screen = {0, 0, 200, 100}, .windows = {{100, 0, 100, 100}}, .opensLater = {{100, 0, 100, 100}}},
+         {{{120, 100}, {{110, 40, 10, 20}}}},
+         false},
+    };
+    for (const Row& row : rows) {
+        const std::optional<std::vector<QRect>> frames = planFirstPlaces(row.room, row.windows);
+        EXPECT_EQ(frames.has_value(), row.planned) << row.what;
+        if (frames)
+            expectKeepsTheRules(row.what, row.room, row.windows, *frames);
+    }
+}
+
+} // namespace
