@@ -137,6 +137,11 @@ const PageKind* pageKindOf(std::string_view element, KindIndex* index)
     return nullptr;
 }
 
+bool isOfKind(const DocumentObject& object, KindIndex kind)
+{
+    return object.element == pageKind(kind).element;
+}
+
 std::string nameOf(const ovObject& object)
 {
     return getTag(object.props, object.kind().nameTag);

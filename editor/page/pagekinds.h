@@ -58,6 +58,8 @@ struct PageKind {
 const PageKind& pageKind(KindIndex kind);
 // The kind of an element name; nullptr for none of the nine.
 const PageKind* pageKindOf(std::string_view element, KindIndex* index = nullptr);
+// Whether the document object is one of kind.
+bool isOfKind(const DocumentObject& object, KindIndex kind);
 
 // The orders the page window walks its tables in.
 using KindOrder = std::array<KindIndex, kindCount>;

@@ -16,22 +16,34 @@ void TMDIChild::openStepFor(const PageDocument::Changing& changing, const std::s
     historyChanged(document_.openStepFor(changing, caption, [this](DocumentObject& model) { freeObjectOf(model); }));
 }
 
+std::unique_ptr<ovObject>* TMDIChild::cellShowing(const DocumentObject* model)
+{
+    for (Table& cells : tables)
+        for (auto& object : cells)
+            if (object && &object->model == model)
+                return &object;
+    return nullptr;
+}
+
+ovObject* TMDIChild::objectShowing(const DocumentObject* model)
+{
+    std::unique_ptr<ovObject>* cell = cellShowing(model);
+    return cell ? cell->get() : nullptr;
+}
+
 void TMDIChild::freeObjectOf(const DocumentObject& model)
 {
-    for (KindIndex kind : historyOrder) {
-        for (auto& object : table(kind)) {
-            if (!object || &object->model != &model)
-                continue;
-            object->DestroyControls();
-            if (page().currentObject() == object.get())
-                page().setCurrentObject(nullptr);
-            // A freed object must not stay in an order of chosen answers.
-            page().forgetButtonSelection(object.get());
-            page().forgetDragSelection(object.get());
-            object.reset();
-            return;
-        }
-    }
+    std::unique_ptr<ovObject>* cell = cellShowing(&model);
+    if (!cell)
+        return;
+    ovObject* object = cell->get();
+    object->DestroyControls();
+    if (page().currentObject() == object)
+        page().setCurrentObject(nullptr);
+    // A freed object must not stay in an order of chosen answers.
+    page().forgetButtonSelection(object);
+    page().forgetDragSelection(object);
+    cell->reset();
 }
 
 TMDIChild::ObjectViews TMDIChild::viewsOf(ToolPage& page)

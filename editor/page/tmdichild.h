@@ -128,6 +128,9 @@ public:
     // Every object of the kinds of order, table by table, each from slot 0.
     void forEachObject(const KindOrder& order, const std::function<void(ovObject&)>& visit);
     void forEachObject(const std::function<void(ovObject&)>& visit) { forEachObject(savedOrder, visit); }
+    // The object that shows the document object at model; nullptr for none. Only the address is
+    // compared: model may be one the document let go.
+    ovObject* objectShowing(const DocumentObject* model);
 
     // --- Form events ---
     void initNewPage();
@@ -314,6 +317,8 @@ private:
     // drawing order has them, over the object drawn below it and under the rest. False, with
     // nothing moved, where that place is not known: no object drawn below it shows a frame.
     bool stackInDrawingOrder(const ovObject& built, const QObjectList& before);
+    // The slot of the object that shows model; nullptr for none.
+    std::unique_ptr<ovObject>* cellShowing(const DocumentObject* model);
     // The object that shows model loses its controls and its slot; the page forgets it.
     void freeObjectOf(const DocumentObject& model);
     // The history window no longer shows the page.
