@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+class ObjectTables;
 class PageEditorHost;
 class QWidget;
 class ToolPage;
@@ -17,7 +18,7 @@ bool shownOnFeedbackBox(const ovObject& object);
 
 class FeedbackBoxes {
 public:
-    FeedbackBoxes(ToolPage& page, PageEditorHost& host) : page(page), host(host) {}
+    FeedbackBoxes(ToolPage& page, ObjectTables& tables, PageEditorHost& host) : page(page), tables(tables), host(host) {}
 
     // Selects the box of the id alone and makes it the current object, shown when show asks;
     // false when no existing box has the id.
@@ -37,5 +38,6 @@ public:
 
 private:
     ToolPage& page;
+    ObjectTables& tables;
     PageEditorHost& host;
 };

@@ -8,11 +8,12 @@
 
 #include <string>
 
+class ObjectTables;
 class ToolPage;
 
 class ObjectRelays {
 public:
-    explicit ObjectRelays(ToolPage& page) : page(page) {}
+    ObjectRelays(ToolPage& page, ObjectTables& tables) : page(page), tables(tables) {}
 
     // Grid rows count from 0 (the inspector's row less one); column 0 is the answer's text, 1 its
     // mark; a drag item also takes the text of column 0 of that row.
@@ -35,4 +36,5 @@ public:
 
 private:
     ToolPage& page;
+    ObjectTables& tables;
 };

@@ -19,6 +19,7 @@ class QAction;
 class QMenu;
 class QMouseEvent;
 class QObject;
+class ObjectTables;
 class ToolPage;
 class ovObject;
 
@@ -37,7 +38,7 @@ public:
         std::function<void()> markChangedOutsideHistory;
     };
 
-    PageSelection(ToolPage& page, WindowCalls calls);
+    PageSelection(ToolPage& page, ObjectTables& tables, WindowCalls calls);
 
     // Every object unselected, no current object, the inspector's feedback list shown again.
     void deselectAll();
@@ -78,6 +79,7 @@ public:
 
 private:
     ToolPage& page;
+    ObjectTables& tables;
     WindowCalls calls;
     ovObject* current = nullptr;
     SelectionBand band;

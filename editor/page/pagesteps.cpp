@@ -46,10 +46,10 @@ void TMDIChild::freeObjectOf(const DocumentObject& model)
     cell->reset();
 }
 
-TMDIChild::ObjectViews TMDIChild::viewsOf(ToolPage& page)
+TMDIChild::ObjectViews TMDIChild::viewsOf(ObjectTables& tables)
 {
     ObjectViews views;
-    objectsIn(page, historyOrder)([&views](ovObject& object) { views.emplace(&object.model, &object); });
+    objectsIn(tables, historyOrder)([&views](ovObject& object) { views.emplace(&object.model, &object); });
     return views;
 }
 
@@ -69,7 +69,7 @@ void TMDIChild::goToHistoryState(std::int32_t n)
         return;
     if (page().pageState() != pagestate::editing)
         page().switchToState(pagestate::editing);
-    const ObjectViews views = viewsOf(page());
+    const ObjectViews views = viewsOf(tables);
     bool layerChanged = false;
     const PageDocument::StepMove move = document_.goToStep(n, [&](DocumentObject& model, std::int32_t step) {
         if (&model == &document_.background && background) {
@@ -104,12 +104,12 @@ void TMDIChild::editAsOneStep(const std::string& caption, const std::function<vo
     if (!changes)
         return;
     historyChanged(document_.rows.rowOf(document_.numbers.current()));
-    showChanges(changes, false, viewsOf(page()));
+    showChanges(changes, false, viewsOf(tables));
 }
 
 void TMDIChild::showStepMade()
 {
-    showChanges(document_.changesOfCurrentStep(), false, viewsOf(page()));
+    showChanges(document_.changesOfCurrentStep(), false, viewsOf(tables));
 }
 
 void TMDIChild::showChanges(const PageDocument::Changes& changes, bool layerChanged, const ObjectViews& views)

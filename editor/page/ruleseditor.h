@@ -8,13 +8,17 @@
 class QListWidget;
 class QObject;
 class QWidget;
+class ObjectTables;
 class PageDocument;
 class ToolPage;
 class ovObject;
 
 class RulesEditor {
 public:
-    RulesEditor(ToolPage& page, PageDocument& document) : page(page), document(document) {}
+    RulesEditor(ToolPage& page, ObjectTables& tables, PageDocument& document)
+        : page(page), tables(tables), document(document)
+    {
+    }
 
     // The title, a row per rule of fbRules and the add-rule button, on an emptied TextPanel of
     // width panelWidth.
@@ -52,6 +56,7 @@ private:
     void rebuildRows();
 
     ToolPage& page;
+    ObjectTables& tables;
     PageDocument& document;
     int width = 0;
     // While rows are built or filled, their controls' change signals are not the author's edits.

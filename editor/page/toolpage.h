@@ -14,16 +14,10 @@
 #include <QWidget>
 
 #include <functional>
-#include <memory>
 #include <string>
-#include <vector>
 
 class ToolPage : public PageWindow {
 public:
-    // The objects of one kind in their slots; a null entry is a free slot.
-    using Table = std::vector<std::unique_ptr<ovObject>>;
-    virtual Table& table(KindIndex kind) = 0;
-
     // The page's document: its settings, file and style, and its objects' texts in the order of
     // their kinds' slots.
     virtual const PageDocument& document() const = 0;
