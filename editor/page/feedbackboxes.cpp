@@ -6,8 +6,8 @@
 #include "ovobject.h"
 #include "pageeditorhost.h"
 #include "pagekinds.h"
+#include "pagewindow.h"
 #include "tagtext.h"
-#include "toolpage.h"
 
 #include <functional>
 #include <vector>

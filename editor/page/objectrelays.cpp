@@ -5,9 +5,9 @@
 #include "objecttables.h"
 #include "ovdrag.h"
 #include "ovobject.h"
+#include "pagewindow.h"
 #include "tableobjects.h"
 #include "tagtext.h"
-#include "toolpage.h"
 
 #include <array>
 #include <string_view>

@@ -9,11 +9,11 @@
 #include <string>
 
 class ObjectTables;
-class ToolPage;
+class PageWindow;
 
 class ObjectRelays {
 public:
-    ObjectRelays(ToolPage& page, ObjectTables& tables) : page(page), tables(tables) {}
+    ObjectRelays(PageWindow& page, ObjectTables& tables) : page(page), tables(tables) {}
 
     // Grid rows count from 0 (the inspector's row less one); column 0 is the answer's text, 1 its
     // mark; a drag item also takes the text of column 0 of that row.
@@ -35,6 +35,6 @@ public:
     std::string expandTextReference(const std::string& value);
 
 private:
-    ToolPage& page;
+    PageWindow& page;
     ObjectTables& tables;
 };

@@ -5,8 +5,8 @@
 #include "alignment.h"
 #include "objecttables.h"
 #include "ovbutton.h"
+#include "pagewindow.h"
 #include "tagtext.h"
-#include "toolpage.h"
 
 namespace {
 

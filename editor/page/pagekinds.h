@@ -17,7 +17,7 @@
 #include <string_view>
 
 class ovObject;
-class ToolPage;
+class PageWindow;
 struct DocumentObject;
 
 // What a kind's maker of a new object is given.
@@ -50,7 +50,7 @@ struct PageKind {
     std::function<std::unique_ptr<ovObject>(const NewObject&)> makeNew;
     std::function<std::unique_ptr<ovObject>(const StoredObject&)> makeStored;
     // What the creation command does last (made is null when the table was full).
-    std::function<void(ToolPage&, ovObject* made)> afterCreation;
+    std::function<void(PageWindow&, ovObject* made)> afterCreation;
     // Feedback boxes: the panel their members are built in.
     std::function<QWidget*(ovObject&)> panelOf;
 };

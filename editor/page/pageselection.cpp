@@ -6,9 +6,9 @@
 #include "ovobject.h"
 #include "pagepopups.h"
 #include "pagestate.h"
+#include "pagewindow.h"
 #include "screencursor.h"
 #include "tableobjects.h"
-#include "toolpage.h"
 #include "uniquename.h"
 
 #include <QAction>
@@ -33,7 +33,7 @@ bool runsSelectionHandler(const QAction& item)
 
 } // namespace
 
-PageSelection::PageSelection(ToolPage& page, ObjectTables& tables, WindowCalls calls)
+PageSelection::PageSelection(PageWindow& page, ObjectTables& tables, WindowCalls calls)
     : page(page), tables(tables), calls(std::move(calls))
 {
 }

@@ -2,7 +2,8 @@
 // The selection of a page's objects in the editing state and what works on it: the current
 // object, the band drawn on the bare page, dragging with the mouse, grouping, deleting and
 // alignment. Whether an object is selected lives in the object itself; this part keeps what the
-// page adds to that, and reaches the page only as its tools do (ToolPage).
+// page adds to that; it reaches the page as the objects do (PageWindow) and the objects through
+// the window's tables.
 
 #include "objectdrag.h"
 #include "pagekinds.h"
@@ -20,7 +21,7 @@ class QMenu;
 class QMouseEvent;
 class QObject;
 class ObjectTables;
-class ToolPage;
+class PageWindow;
 class ovObject;
 
 class PageSelection {
@@ -38,7 +39,7 @@ public:
         std::function<void()> markChangedOutsideHistory;
     };
 
-    PageSelection(ToolPage& page, ObjectTables& tables, WindowCalls calls);
+    PageSelection(PageWindow& page, ObjectTables& tables, WindowCalls calls);
 
     // Every object unselected, no current object, the inspector's feedback list shown again.
     void deselectAll();
@@ -78,7 +79,7 @@ public:
     void nudge(const std::string& key);
 
 private:
-    ToolPage& page;
+    PageWindow& page;
     ObjectTables& tables;
     WindowCalls calls;
     ovObject* current = nullptr;

@@ -7,9 +7,9 @@
 #include "feedbackrules.h"
 #include "integertext.h"
 #include "objecttables.h"
-#include "tagtext.h"
 #include "pagedocument.h"
-#include "toolpage.h"
+#include "pagewindow.h"
+#include "tagtext.h"
 
 #include <QComboBox>
 #include <QFrame>

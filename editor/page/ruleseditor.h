@@ -10,12 +10,12 @@ class QObject;
 class QWidget;
 class ObjectTables;
 class PageDocument;
-class ToolPage;
+class PageWindow;
 class ovObject;
 
 class RulesEditor {
 public:
-    RulesEditor(ToolPage& page, ObjectTables& tables, PageDocument& document)
+    RulesEditor(PageWindow& page, ObjectTables& tables, PageDocument& document)
         : page(page), tables(tables), document(document)
     {
     }
@@ -55,7 +55,7 @@ private:
     // Every control but the add-rule button freed, and the rows built again from fbRules.
     void rebuildRows();
 
-    ToolPage& page;
+    PageWindow& page;
     ObjectTables& tables;
     PageDocument& document;
     int width = 0;
