@@ -2,11 +2,12 @@
 
 #include "editormainwindow.h"
 #include "inspector.h"
+#include "objecttables.h"
 #include "ovobject.h"
 #include "pageeditorhost.h"
 #include "pagekinds.h"
+#include "pagewindow.h"
 #include "tagtext.h"
-#include "toolpage.h"
 
 #include <functional>
 #include <vector>
@@ -19,10 +20,10 @@ bool memberOf(const ovObject& object, const std::string& boxId)
 }
 
 // Pictures, shapes, texts and videos belong to boxes; the other kinds never do.
-void forEachMember(ToolPage& page, const std::string& boxId, const std::function<void(ovObject&)>& visit)
+void forEachMember(ObjectTables& tables, const std::string& boxId, const std::function<void(ovObject&)>& visit)
 {
     for (KindIndex kind : {KindIndex::picture, KindIndex::shape, KindIndex::text, KindIndex::video})
-        for (auto& object : page.table(kind))
+        for (auto& object : tables[kind])
             if (object && memberOf(*object, boxId))
                 visit(*object);
 }
@@ -37,7 +38,7 @@ bool shownOnFeedbackBox(const ovObject& object)
 
 bool FeedbackBoxes::selectFeedbackById(const std::string& id, bool show)
 {
-    for (auto& box : page.table(KindIndex::feedback)) {
+    for (auto& box : tables[KindIndex::feedback]) {
         if (box && box->history.exists && getTag(box->props, "id") == id) {
             page.deselectAll();
             box->SetSelected(true);
@@ -52,7 +53,7 @@ bool FeedbackBoxes::selectFeedbackById(const std::string& id, bool show)
 
 void FeedbackBoxes::deselectFeedbackById(const std::string& id)
 {
-    for (auto& box : page.table(KindIndex::feedback))
+    for (auto& box : tables[KindIndex::feedback])
         if (box && getTag(box->props, "id") == id)
             box->SetSelected(false);
 }
@@ -64,7 +65,7 @@ void FeedbackBoxes::fillFeedbackList()
     constexpr int listRows = 20;
     int row = 0;
     int selected = -1;
-    for (auto& box : page.table(KindIndex::feedback)) {
+    for (auto& box : tables[KindIndex::feedback]) {
         if (!box || !box->history.exists)
             continue;
         if (box->selected)
@@ -86,26 +87,26 @@ void FeedbackBoxes::showFeedbackMembers(const std::string& boxId, QWidget* panel
     // object's properties ten times for each box.
     std::vector<ovObject*> members;
     for (KindIndex kind : {KindIndex::picture, KindIndex::shape, KindIndex::text})
-        for (auto& object : page.table(kind))
+        for (auto& object : tables[kind])
             if (object && memberOf(*object, boxId))
                 members.push_back(object.get());
     const int state = page.pageState();
     for (int layer = 9; layer >= 0; --layer)
         for (ovObject* member : members)
             member->BuildControls(state, layer, panel, boxId);
-    for (auto& video : page.table(KindIndex::video))
+    for (auto& video : tables[KindIndex::video])
         if (video && memberOf(*video, boxId))
             video->BuildControls(state, -1, panel, boxId);
 }
 
 void FeedbackBoxes::hideFeedbackMembers(const std::string& boxId)
 {
-    forEachMember(page, boxId, [](ovObject& object) { object.DestroyControls(); });
+    forEachMember(tables, boxId, [](ovObject& object) { object.DestroyControls(); });
 }
 
 void FeedbackBoxes::deleteFeedbackMembers(const std::string& boxId)
 {
-    forEachMember(page, boxId, [](ovObject& object) {
+    forEachMember(tables, boxId, [](ovObject& object) {
         if (object.history.exists)
             object.Delete();
     });
@@ -114,7 +115,7 @@ void FeedbackBoxes::deleteFeedbackMembers(const std::string& boxId)
 
 void FeedbackBoxes::deselectFeedbackMembers(const std::string& boxId)
 {
-    forEachMember(page, boxId, [](ovObject& object) { object.SetSelected(false); });
+    forEachMember(tables, boxId, [](ovObject& object) { object.SetSelected(false); });
 }
 
 std::pair<QWidget*, std::string> FeedbackBoxes::feedbackBoxForNewObject()
@@ -122,7 +123,7 @@ std::pair<QWidget*, std::string> FeedbackBoxes::feedbackBoxForNewObject()
     const PageKind& boxes = pageKind(KindIndex::feedback);
     if (!boxes.panelOf)
         return {nullptr, ""};
-    for (auto& box : page.table(KindIndex::feedback))
+    for (auto& box : tables[KindIndex::feedback])
         if (box && box->history.exists && box->selected && getTag(box->props, "FeedbackShow") != "0")
             if (QWidget* panel = boxes.panelOf(*box))
                 return {panel, getTag(box->props, "id")};

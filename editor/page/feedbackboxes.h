@@ -6,9 +6,10 @@
 #include <string>
 #include <utility>
 
+class ObjectTables;
 class PageEditorHost;
 class QWidget;
-class ToolPage;
+class PageWindow;
 class ovObject;
 
 // Whether the object is shown on a feedback box (its feedback tag holds a box's id), which
@@ -17,7 +18,7 @@ bool shownOnFeedbackBox(const ovObject& object);
 
 class FeedbackBoxes {
 public:
-    FeedbackBoxes(ToolPage& page, PageEditorHost& host) : page(page), host(host) {}
+    FeedbackBoxes(PageWindow& page, ObjectTables& tables, PageEditorHost& host) : page(page), tables(tables), host(host) {}
 
     // Selects the box of the id alone and makes it the current object, shown when show asks;
     // false when no existing box has the id.
@@ -36,6 +37,7 @@ public:
     std::pair<QWidget*, std::string> feedbackBoxForNewObject();
 
 private:
-    ToolPage& page;
+    PageWindow& page;
+    ObjectTables& tables;
     PageEditorHost& host;
 };

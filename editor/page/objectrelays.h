@@ -8,11 +8,12 @@
 
 #include <string>
 
-class ToolPage;
+class ObjectTables;
+class PageWindow;
 
 class ObjectRelays {
 public:
-    explicit ObjectRelays(ToolPage& page) : page(page) {}
+    ObjectRelays(PageWindow& page, ObjectTables& tables) : page(page), tables(tables) {}
 
     // Grid rows count from 0 (the inspector's row less one); column 0 is the answer's text, 1 its
     // mark; a drag item also takes the text of column 0 of that row.
@@ -34,5 +35,6 @@ public:
     std::string expandTextReference(const std::string& value);
 
 private:
-    ToolPage& page;
+    PageWindow& page;
+    ObjectTables& tables;
 };

@@ -61,7 +61,7 @@ std::string captionOf(const ListedKind& listed, const ovObject& object, int slot
 // when the object is gone.
 void pickListedObject(TMDIChild& page, KindIndex kind, int slot)
 {
-    const ToolPage::Table& cells = page.table(kind);
+    const ObjectTable& cells = page.table(kind);
     const auto at = static_cast<std::size_t>(slot);
     ovObject* object = slot >= 0 && at < cells.size() ? cells[at].get() : nullptr;
     if (!object || !object->history.exists)
@@ -103,7 +103,7 @@ void fill(TMDIChild& page)
     emptyMenu(*page.ObjectsMI);
     for (const ListedKind& listed : listedKinds) {
         std::vector<Entry> entries;
-        const ToolPage::Table& cells = page.table(listed.kind);
+        const ObjectTable& cells = page.table(listed.kind);
         for (std::size_t slot = 0; slot < cells.size(); ++slot) {
             const ovObject* object = cells[slot].get();
             if (object && object->history.exists && !(listed.kind == KindIndex::text && isNote(*object)))

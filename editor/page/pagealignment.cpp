@@ -3,9 +3,10 @@
 #include "pageselection.h"
 
 #include "alignment.h"
+#include "objecttables.h"
 #include "ovbutton.h"
+#include "pagewindow.h"
 #include "tagtext.h"
-#include "toolpage.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ void PageSelection::alignObjects(int mode)
     std::vector<ovObject*> objects;
     std::vector<alignment::Box> boxes;
     for (KindIndex kind : alignmentOrder) {
-        for (auto& object : page.table(kind)) {
+        for (auto& object : tables[kind]) {
             if (!object || !object->history.exists || !object->selected || object->lockPosition != 0)
                 continue;
             const BoxTags& tags = object->kind().box;

@@ -2,7 +2,8 @@
 
 #include "tmdichild.h"
 
-ToolPage::Table& PageCalls::table(KindIndex kind) { return window.table(kind); }
+const PageDocument& PageCalls::document() const { return window.document(); }
+ovObject* PageCalls::objectShowing(const DocumentObject* model) { return window.objectShowing(model); }
 void PageCalls::switchToState(int newState) { window.switchToState(newState); }
 ovObject* PageCalls::createStoredObject(
     KindIndex kind, const std::string& text, bool selectNew, const std::string& feedbackId)

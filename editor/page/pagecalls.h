@@ -11,7 +11,8 @@ class PageCalls : public ToolPage {
 public:
     explicit PageCalls(TMDIChild& window) : window(window) {}
 
-    Table& table(KindIndex kind) override;
+    const PageDocument& document() const override;
+    ovObject* objectShowing(const DocumentObject* model) override;
     void switchToState(int newState) override;
     ovObject* createStoredObject(KindIndex kind, const std::string& text, bool selectNew,
                                  const std::string& feedbackId) override;

@@ -25,7 +25,7 @@ void TMDIChild::changeSetting(const std::string& tag, const std::string& value, 
     page().broadcastHistoryNumber();
     if (changePageSetting(tag, cleaned, value))
         return;
-    applyEditToObjects(tag, cleaned, all, pageSelection.currentObject(), background.get(), objectsIn(page(), inspectorEditOrder));
+    applyEditToObjects(tag, cleaned, all, pageSelection.currentObject(), background.get(), objectsIn(tables, inspectorEditOrder));
     if (rebuildsPageView(tag))
         page().refreshPageView();
 }

@@ -8,6 +8,7 @@
 #include "editormainwindow.h"
 #include "inspector.h"
 #include "lookupmemo.h"
+#include "objecttables.h"
 #include "ovbackground.h"
 #include "ovdrag.h"
 #include "objectfiles.h"
@@ -179,7 +180,7 @@ void PageFile::showDocument()
 
 bool PageFile::showInFreeSlot(KindIndex kind, DocumentObject& model)
 {
-    ToolPage::Table& cells = page.table(kind);
+    ObjectTable& cells = window.tables[kind];
     const auto free = std::find(cells.begin(), cells.end(), nullptr);
     if (free == cells.end())
         return false;
@@ -216,7 +217,7 @@ std::vector<ovObject*> PageFile::existingObjects()
 {
     std::vector<ovObject*> objects;
     for (KindIndex kind : savedOrder)
-        for (auto& object : page.table(kind))
+        for (auto& object : window.tables[kind])
             if (object && object->history.exists)
                 objects.push_back(object.get());
     return objects;
@@ -344,7 +345,7 @@ void PageFile::applyPageStyle()
     if (!styleText.empty()) {
         for (KindIndex kind : {KindIndex::text, KindIndex::field, KindIndex::menu, KindIndex::button, KindIndex::shape,
                                KindIndex::feedback})
-            for (auto& object : page.table(kind))
+            for (auto& object : window.tables[kind])
                 if (object)
                     object->ApplyStyle();
         window.document.settings = pagestyle::withPageColour(std::move(window.document.settings), styleText);

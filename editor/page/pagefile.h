@@ -17,6 +17,7 @@
 #include <vector>
 
 class DialogComponent;
+class ObjectTables;
 class PageEditorHost;
 class QAction;
 class ToolPage;
@@ -24,9 +25,10 @@ class ovObject;
 class ovBackground;
 
 // What a page file reads and changes of its page window beyond ToolPage: the page's document,
-// its background, two controls, and what the window does for it.
+// the objects showing it, its background, two controls, and what the window does for it.
 struct PageFileWindow {
     PageDocument& document;
+    ObjectTables& tables;
     std::unique_ptr<ovBackground>& background;
     // Enabled for a page with a password.
     QAction& removePassword;

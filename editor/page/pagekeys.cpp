@@ -1,6 +1,7 @@
 #include "pagekeys.h"
 
 #include "editormainwindow.h"
+#include "objecttables.h"
 #include "ovfield.h"
 #include "ovtext.h"
 #include "pageeditorhost.h"
@@ -26,8 +27,9 @@ bool isMemo(const QWidget* widget)
 
 } // namespace
 
-PageKeys::PageKeys(ToolPage& page, PageEditorHost& host, PageSelection& selection, WindowCalls calls)
-    : page(page), host(host), selection(selection), calls(std::move(calls))
+PageKeys::PageKeys(ToolPage& page, ObjectTables& tables, PageEditorHost& host, PageSelection& selection,
+                   WindowCalls calls)
+    : page(page), tables(tables), host(host), selection(selection), calls(std::move(calls))
 {
 }
 
@@ -90,7 +92,7 @@ void PageKeys::arrowMoveBroadcast(const std::string& key)
 
 int PageKeys::textEditingState() const
 {
-    for (const auto& object : page.table(KindIndex::text))
+    for (const auto& object : tables[KindIndex::text])
         if (const auto* text = dynamic_cast<const ovText*>(object.get()))
             if (const int editing = text->EditState(); editing > 0)
                 return editing;
@@ -99,7 +101,7 @@ int PageKeys::textEditingState() const
 
 void PageKeys::moveFieldInOrder(int direction)
 {
-    ToolPage::Table& fields = page.table(KindIndex::field);
+    ObjectTable& fields = tables[KindIndex::field];
     const auto size = static_cast<int>(fields.size());
     int first = 0;
     while (first < size && !(fields[static_cast<std::size_t>(first)] && fields[static_cast<std::size_t>(first)]->selected))

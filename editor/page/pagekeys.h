@@ -11,6 +11,7 @@
 class PageEditorHost;
 class PageSelection;
 class QKeyEvent;
+class ObjectTables;
 class ToolPage;
 
 class PageKeys {
@@ -23,7 +24,7 @@ public:
         std::function<void()> markChangedOutsideHistory;
     };
 
-    PageKeys(ToolPage& page, PageEditorHost& host, PageSelection& selection, WindowCalls calls);
+    PageKeys(ToolPage& page, ObjectTables& tables, PageEditorHost& host, PageSelection& selection, WindowCalls calls);
 
     // The keys that reach the page window (left alone while a text is edited in place): arrows,
     // Ctrl+Up/Down, Delete, Backspace, Enter, and a letter while a text is selected.
@@ -39,6 +40,7 @@ public:
 
 private:
     ToolPage& page;
+    ObjectTables& tables;
     PageEditorHost& host;
     PageSelection& selection;
     WindowCalls calls;

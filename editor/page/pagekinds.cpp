@@ -10,33 +10,33 @@
 #include "ovshape.h"
 #include "ovtext.h"
 #include "ovvideo.h"
+#include "pagewindow.h"
 #include "tagtext.h"
-#include "toolpage.h"
 
 // A kind plugs in by giving its row makers (and, where its creation command does more,
 // afterCreation).
 namespace {
 
-void showPictureTab(ToolPage&, ovObject* made)
+void showPictureTab(PageWindow&, ovObject* made)
 {
     if (made && inspectorInstalled())
         inspector().showInspectorTab("p");
 }
 
-void refillFeedbackList(ToolPage& page, ovObject*)
+void refillFeedbackList(PageWindow& page, ovObject*)
 {
     page.fillFeedbackList();
 }
 
 // Only a new video asks for its file: with a full table the file would go to whichever video
 // happens to be selected.
-void askForVideoFile(ToolPage&, ovObject* made)
+void askForVideoFile(PageWindow&, ovObject* made)
 {
     if (made && inspectorInstalled())
         inspector().LoadVideoClick();
 }
 
-void enableSelection(ToolPage& page, ovObject*)
+void enableSelection(PageWindow& page, ovObject*)
 {
     page.enableSelectionCommands(true);
 }
@@ -135,6 +135,11 @@ const PageKind* pageKindOf(std::string_view element, KindIndex* index)
         }
     }
     return nullptr;
+}
+
+bool isOfKind(const DocumentObject& object, KindIndex kind)
+{
+    return object.element == pageKind(kind).element;
 }
 
 std::string nameOf(const ovObject& object)

@@ -17,7 +17,7 @@
 #include <string_view>
 
 class ovObject;
-class ToolPage;
+class PageWindow;
 struct DocumentObject;
 
 // What a kind's maker of a new object is given.
@@ -50,7 +50,7 @@ struct PageKind {
     std::function<std::unique_ptr<ovObject>(const NewObject&)> makeNew;
     std::function<std::unique_ptr<ovObject>(const StoredObject&)> makeStored;
     // What the creation command does last (made is null when the table was full).
-    std::function<void(ToolPage&, ovObject* made)> afterCreation;
+    std::function<void(PageWindow&, ovObject* made)> afterCreation;
     // Feedback boxes: the panel their members are built in.
     std::function<QWidget*(ovObject&)> panelOf;
 };
@@ -58,6 +58,8 @@ struct PageKind {
 const PageKind& pageKind(KindIndex kind);
 // The kind of an element name; nullptr for none of the nine.
 const PageKind* pageKindOf(std::string_view element, KindIndex* index = nullptr);
+// Whether the document object is one of kind.
+bool isOfKind(const DocumentObject& object, KindIndex kind);
 
 // The orders the page window walks its tables in.
 using KindOrder = std::array<KindIndex, kindCount>;

@@ -188,10 +188,10 @@ void TMDIChild::buildQuestionMenu()
         QuestionMenu->addMenu(menu);
 
     // The pop-ups hold the edit commands, and lend Edit their alignment submenus.
-    pagePopUps = std::make_unique<PagePopUps>(page(), host, *this, PagePopUps::EditCommands{Cut, Copy, Duplicate, SelectAll});
+    pagePopUps = std::make_unique<PagePopUps>(page(), tables, document_, host, *this, PagePopUps::EditCommands{Cut, Copy, Duplicate, SelectAll});
     edit->insertMenu(GroupMC, pagePopUps->AlgnM);
     edit->insertMenu(GroupMC, pagePopUps->DistM);
-    menuLists = std::make_unique<WindowMenus>(page(), host, WindowMenus::Menus{*TestStylesCW, *WindowMIC, *Reopen, *LangChoices},
+    menuLists = std::make_unique<WindowMenus>(document_, *this, host, WindowMenus::Menus{*TestStylesCW, *WindowMIC, *Reopen, *LangChoices},
                                               [this] {
                                                   const std::vector<TMDIChild*> pages = host.openPageWindows();
                                                   return std::vector<QWidget*>(pages.begin(), pages.end());

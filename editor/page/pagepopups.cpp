@@ -8,6 +8,7 @@
 #include "emptyvalue.h"
 #include "inspector.h"
 #include "objectbroadcasts.h"
+#include "objecttables.h"
 #include "ovtext.h"
 #include "pageeditorhost.h"
 #include "shownastyped.h"
@@ -57,21 +58,21 @@ QMenu* namedSubMenu(QWidget* owner, const char* name)
     return menu;
 }
 
-// The names of the existing objects of kind that have one, in slot order.
-std::vector<std::string> offeredNames(ToolPage& page, KindIndex kind)
+// The names of the existing objects of the table that have one, in slot order.
+std::vector<std::string> offeredNames(const ObjectTable& objects)
 {
     std::vector<std::string> names;
-    for (auto& object : page.table(kind))
+    for (const auto& object : objects)
         if (object && object->history.exists && nameOf(*object) != emptyValue)
             names.push_back(nameOf(*object));
     return names;
 }
 
-// Every existing object of kind named name takes the value, shown again where selected.
-void setPropertyOfNamed(ToolPage& page, KindIndex kind, const std::string& name, const std::string& tag,
+// Every existing object of the table named name takes the value, shown again where selected.
+void setPropertyOfNamed(ToolPage& page, ObjectTable& objects, const std::string& name, const std::string& tag,
                         const std::string& value)
 {
-    for (auto& object : page.table(kind)) {
+    for (auto& object : objects) {
         if (!object || !object->history.exists || nameOf(*object) != name)
             continue;
         object->SetProperty(tag, value);
@@ -83,8 +84,9 @@ void setPropertyOfNamed(ToolPage& page, KindIndex kind, const std::string& name,
 
 } // namespace
 
-PagePopUps::PagePopUps(ToolPage& page, PageEditorHost& host, QWidget& owner, const EditCommands& edits)
-    : page(page), host(host), owner(owner), edits(edits)
+PagePopUps::PagePopUps(ToolPage& page, ObjectTables& tables, const PageDocument& document, PageEditorHost& host,
+                       QWidget& owner, const EditCommands& edits)
+    : page(page), tables(tables), document(document), host(host), owner(owner), edits(edits)
 {
     WinPop = namedPopUp(&owner, "WinPop");
     AddToTest = WinPop->addAction(QStringLiteral("AddToTest"));
@@ -150,12 +152,12 @@ void PagePopUps::popUpTFButtonMenu(const QPoint& screenPoint)
 void PagePopUps::buttonPop(QObject* sender)
 {
     if (const auto* item = qobject_cast<QAction*>(sender))
-        relayButtonPop(objectsOf(page, KindIndex::button), item->objectName().toStdString());
+        relayButtonPop(objectsOf(tables, KindIndex::button), item->objectName().toStdString());
 }
 
 void PagePopUps::WinPopCall()
 {
-    const std::string filePath = page.pageFilePath();
+    const std::string& filePath = document.filePath;
     if (filePath.empty()) {
         host.setMessageHelpTopic(linkCreateTestTopic);
         host.showMessageBox(languageText(saveFirstMessage), 0, 1);
@@ -181,18 +183,18 @@ void PagePopUps::buildTextCopyMenu()
     });
     TextCopyPopUp->addSeparator();
     for (const ResultsTextKind& results : resultsTextKinds)
-        for (const std::string& name : offeredNames(page, results.kind))
+        for (const std::string& name : offeredNames(tables[results.kind]))
             entry(languageText(resultsTextWord) + " " + name, [this, results, name] {
-                setPropertyOfNamed(page, results.kind, name, results.resultsTag, copiedText);
+                setPropertyOfNamed(page, tables[results.kind], name, results.resultsTag, copiedText);
             });
     TextCopyPopUp->addSeparator();
-    for (const std::string& name : offeredNames(page, KindIndex::drag))
+    for (const std::string& name : offeredNames(tables[KindIndex::drag]))
         entry(languageText(dragNameWord) + " " + name,
-              [this, name] { setPropertyOfNamed(page, KindIndex::drag, name, "DragName", copiedText); });
+              [this, name] { setPropertyOfNamed(page, tables[KindIndex::drag], name, "DragName", copiedText); });
     TextCopyPopUp->addSeparator();
-    for (const std::string& name : offeredNames(page, KindIndex::text))
+    for (const std::string& name : offeredNames(tables[KindIndex::text]))
         entry(languageText(otherTextWord) + " " + name, [this, name] {
-            for (auto& object : page.table(KindIndex::text))
+            for (auto& object : tables[KindIndex::text])
                 if (auto* text = dynamic_cast<ovText*>(object.get()); text && text->history.exists && nameOf(*text) == name)
                     text->takeCopiedText(copiedText);
         });

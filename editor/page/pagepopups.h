@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 
+class ObjectTables;
+class PageDocument;
 class PageEditorHost;
 class QAction;
 class QMenu;
@@ -28,7 +30,8 @@ public:
     };
 
     // The menus are made at once, owned by owner.
-    PagePopUps(ToolPage& page, PageEditorHost& host, QWidget& owner, const EditCommands& edits);
+    PagePopUps(ToolPage& page, ObjectTables& tables, const PageDocument& document, PageEditorHost& host,
+               QWidget& owner, const EditCommands& edits);
 
     // The menus, named as the language files know them. An item of WinPop whose handler needs a
     // selection carries the handler's name ("CutClick", "CopyClick", "DuplicateClick") in the
@@ -73,6 +76,8 @@ private:
     void textCopyMenuClick(const std::function<void()>& chosen);
 
     ToolPage& page;
+    ObjectTables& tables;
+    const PageDocument& document;
     PageEditorHost& host;
     QWidget& owner;
     EditCommands edits;

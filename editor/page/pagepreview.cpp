@@ -5,6 +5,7 @@
 #include "emptyvalue.h"
 #include "hundredths.h"
 #include "objectfiles.h"
+#include "objecttables.h"
 #include "ovdrag.h"
 #include "ovsound.h"
 #include "ovvideo.h"
@@ -52,7 +53,8 @@ QPixmap pictureOf(const std::string& path)
 
 } // namespace
 
-PagePreview::PagePreview(ToolPage& page, PageEditorHost& host) : page(page), host(host)
+PagePreview::PagePreview(ToolPage& page, ObjectTables& tables, const PageDocument& document, PageEditorHost& host)
+    : page(page), tables(tables), document(document), host(host)
 {
     QObject::connect(&ovTimer, &QTimer::timeout, &ovTimer, [this] { ovTimerCall(); });
     ovAnimationTimer.setInterval(animationInterval);
@@ -90,12 +92,12 @@ void PagePreview::leave()
 
 void PagePreview::startFinishTimer()
 {
-    const int finish = finishCondition(page.pageSettingsText());
+    const int finish = finishCondition(document.settings);
     bool runs = finish > finishWithVideo;
     if (finish == finishWithAudio)
         runs = questionAudioPath != "0";
     if (finish == finishWithVideo)
-        runs = std::ranges::any_of(page.table(KindIndex::video), [](const auto& video) { return video != nullptr; });
+        runs = std::ranges::any_of(tables[KindIndex::video], [](const auto& video) { return video != nullptr; });
     ovTimer.stop();
     if (!runs)
         return;
@@ -105,11 +107,11 @@ void PagePreview::startFinishTimer()
 
 bool PagePreview::finishConditionMet()
 {
-    const int finish = finishCondition(page.pageSettingsText());
+    const int finish = finishCondition(document.settings);
     if (finish == finishWithAudio)
         return questionAudioPath != "0" && editorMainWindow().soundPlayer().checkMediaMode(stoppedMode);
     if (finish == finishWithVideo)
-        return std::ranges::any_of(page.table(KindIndex::video), [](const auto& object) {
+        return std::ranges::any_of(tables[KindIndex::video], [](const auto& object) {
             const auto* video = dynamic_cast<const ovVideo*>(object.get());
             return video && video->IsFinished();
         });
@@ -118,7 +120,7 @@ bool PagePreview::finishConditionMet()
 
 void PagePreview::ovTimerCall()
 {
-    if (finishCondition(page.pageSettingsText()) == finishNever) {
+    if (finishCondition(document.settings) == finishNever) {
         ovTimer.stop();
         return;
     }
@@ -134,7 +136,7 @@ void PagePreview::ovTimerCall()
 void PagePreview::ovAnimateCall()
 {
     for (KindIndex kind : {KindIndex::picture, KindIndex::shape, KindIndex::text})
-        for (auto& object : page.table(kind))
+        for (auto& object : tables[kind])
             if (object)
                 object->animationStep();
 }
@@ -155,7 +157,7 @@ void PagePreview::loadTickCrossImages(std::string& pageSettings, std::string_vie
 
 int PagePreview::numSelections() const
 {
-    return getTagInt(page.pageSettingsText(), "numSelections", 0);
+    return getTagInt(document.settings, "numSelections", 0);
 }
 
 void PagePreview::registerButtonSelection(ovObject* button)
@@ -186,7 +188,7 @@ void PagePreview::forgetSelections()
 
 bool PagePreview::dragIntersectsOther(ovObject* item, int left, int top, int right, int bottom)
 {
-    for (auto& object : page.table(KindIndex::drag)) {
+    for (auto& object : tables[KindIndex::drag]) {
         auto* other = dynamic_cast<ovDrag*>(object.get());
         if (!other || other == item || !other->history.exists)
             continue;
@@ -202,7 +204,7 @@ std::vector<AnswerObject*> PagePreview::answerObjects(std::initializer_list<Kind
 {
     std::vector<AnswerObject*> objects;
     for (KindIndex kind : order)
-        for (auto& object : page.table(kind))
+        for (auto& object : tables[kind])
             if (auto* answer = dynamic_cast<AnswerObject*>(object.get()); answer && object->history.exists)
                 objects.push_back(answer);
     return objects;
@@ -211,7 +213,7 @@ std::vector<AnswerObject*> PagePreview::answerObjects(std::initializer_list<Kind
 std::string PagePreview::markingReportText(const marking::PageMarks& marks)
 {
     std::string text;
-    const std::string resultsText = getTag(page.pageSettingsText(), "ResultsText");
+    const std::string resultsText = getTag(document.settings, "ResultsText");
     if (!resultsText.empty() && resultsText != emptyValue)
         text = page.expandTextReference(resultsText) + "\r\n\r\n";
     return text + marks.report + languageText(highestSumText) + " " + hundredthsText(marks.maxScore) + "\r\n" +
@@ -222,7 +224,7 @@ std::string PagePreview::markingReportText(const marking::PageMarks& marks)
 std::vector<marking::FeedbackBox> PagePreview::feedbackSlots()
 {
     std::vector<marking::FeedbackBox> boxes;
-    for (auto& box : page.table(KindIndex::feedback)) {
+    for (auto& box : tables[KindIndex::feedback]) {
         if (box && box->history.exists)
             boxes.push_back({getTag(box->props, "id"), getTag(box->props, "FeedbackName")});
         else
@@ -233,7 +235,7 @@ std::vector<marking::FeedbackBox> PagePreview::feedbackSlots()
 
 void PagePreview::hideFeedbackBoxes()
 {
-    for (auto& box : page.table(KindIndex::feedback))
+    for (auto& box : tables[KindIndex::feedback])
         if (box)
             box->DestroyControls();
 }
@@ -245,9 +247,9 @@ void PagePreview::MarkAnswer()
     report = markingReportText(lastMarks);
     host.showMarkingReport(report);
     hideFeedbackBoxes();
-    const std::string rules = getTag(page.pageSettingsText(), "fbRules");
+    const std::string rules = getTag(document.settings, "fbRules");
     for (const marking::BoxStep& step : marking::evaluateFeedbackRules(rules, lastMarks, feedbackSlots())) {
-        ovObject& box = *page.table(KindIndex::feedback)[static_cast<std::size_t>(step.box)];
+        ovObject& box = *tables[KindIndex::feedback][static_cast<std::size_t>(step.box)];
         if (step.show)
             box.BuildControls(page.pageState(), -1, page.pageArea(), "0");
         else
@@ -272,7 +274,7 @@ void PagePreview::ShowAnswers()
     dragSelectionOrder.clear();
     // Every item home first, so that an item's best place is never blocked by another item that
     // still lies where the author put it.
-    for (auto& object : page.table(KindIndex::drag)) {
+    for (auto& object : tables[KindIndex::drag]) {
         if (auto* item = dynamic_cast<ovDrag*>(object.get()); item && item->history.exists)
             item->slideHome();
     }

@@ -18,6 +18,8 @@
 #include <vector>
 
 class AnswerObject;
+class ObjectTables;
+class PageDocument;
 class PageEditorHost;
 class QAction;
 class QToolButton;
@@ -26,7 +28,7 @@ class ovObject;
 
 class PagePreview {
 public:
-    PagePreview(ToolPage& page, PageEditorHost& host);
+    PagePreview(ToolPage& page, ObjectTables& tables, const PageDocument& document, PageEditorHost& host);
 
     // The tab panel's Mark, Cheat and Reset buttons and the Control menu's Cheat item call the
     // preview's handlers.
@@ -97,6 +99,8 @@ private:
     bool finishConditionMet();
 
     ToolPage& page;
+    ObjectTables& tables;
+    const PageDocument& document;
     PageEditorHost& host;
     marking::PageMarks lastMarks;
     std::string report;

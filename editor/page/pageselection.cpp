@@ -2,12 +2,13 @@
 
 #include "editormainwindow.h"
 #include "inspector.h"
+#include "objecttables.h"
 #include "ovobject.h"
 #include "pagepopups.h"
 #include "pagestate.h"
+#include "pagewindow.h"
 #include "screencursor.h"
 #include "tableobjects.h"
-#include "toolpage.h"
 #include "uniquename.h"
 
 #include <QAction>
@@ -32,11 +33,14 @@ bool runsSelectionHandler(const QAction& item)
 
 } // namespace
 
-PageSelection::PageSelection(ToolPage& page, WindowCalls calls) : page(page), calls(std::move(calls)) {}
+PageSelection::PageSelection(PageWindow& page, ObjectTables& tables, WindowCalls calls)
+    : page(page), tables(tables), calls(std::move(calls))
+{
+}
 
 void PageSelection::deselectAll()
 {
-    deselectObjects(objectsIn(page, historyOrder));
+    deselectObjects(objectsIn(tables, historyOrder));
     current = nullptr;
     page.fillFeedbackList();
 }
@@ -58,7 +62,7 @@ void PageSelection::selectObject(ovObject& object)
 
 void PageSelection::showGroupFrames(const std::string& group)
 {
-    objectsIn(page, historyOrder)([&group](ovObject& object) { object.showGroupFrame(group); });
+    objectsIn(tables, historyOrder)([&group](ovObject& object) { object.showGroupFrame(group); });
 }
 
 void PageSelection::GroupUngroup(QObject* sender)
@@ -68,7 +72,7 @@ void PageSelection::GroupUngroup(QObject* sender)
         return;
     const std::string id = item->objectName() == QLatin1String("GroupMC") ? uniqueName("gp") : std::string();
     // Groups are saved with the page but make no history step.
-    if (setGroupOfSelection(objectsIn(page, savedOrder), id))
+    if (setGroupOfSelection(objectsIn(tables, savedOrder), id))
         calls.markChangedOutsideHistory();
     if (id.empty())
         deselectAll();
@@ -76,7 +80,7 @@ void PageSelection::GroupUngroup(QObject* sender)
 
 void PageSelection::DeleteObjects()
 {
-    if (!anySelected(objectsIn(page, savedOrder)))
+    if (!anySelected(objectsIn(tables, savedOrder)))
         return;
     deleteSelectedObjects(languageText(28));
 }
@@ -85,13 +89,13 @@ void PageSelection::deleteSelectedObjects(const std::string& caption)
 {
     // One step: it keeps the texts of the objects that lose only a part, the others go in it.
     PageDocument::Changing changing{.objects = {}, .settings = false, .objectsComeOrGo = true};
-    objectsIn(page, savedOrder)([&changing](ovObject& object) {
+    objectsIn(tables, savedOrder)([&changing](ovObject& object) {
         if (object.deletesOnlyAPart())
             changing.objects.push_back(&object.model);
     });
     page.openStepFor(changing, caption);
     page.enableSelectionCommands(false);
-    objectsIn(page, savedOrder)([](ovObject& object) { object.DeleteIfSelected(); });
+    objectsIn(tables, savedOrder)([](ovObject& object) { object.DeleteIfSelected(); });
     // The current object may be one of them; a deleted object takes no more edits.
     current = nullptr;
     page.fillFeedbackList();
@@ -117,7 +121,7 @@ void PageSelection::moveOverPage(const QMouseEvent& event)
     if (state != pagestate::editing && state != pagestate::preview)
         return;
     band.follow(event.position().toPoint());
-    objectsIn(page, historyOrder)([](ovObject& object) { object.EndHover(); });
+    objectsIn(tables, historyOrder)([](ovObject& object) { object.EndHover(); });
 }
 
 void PageSelection::releasePage(const QMouseEvent& event)
@@ -128,13 +132,13 @@ void PageSelection::releasePage(const QMouseEvent& event)
     editorMainWindow().setPasteboardText("");
     resetScreenCursor();
     if (band.active())
-        band.finish(event.position().toPoint(), objectsIn(page, historyOrder));
+        band.finish(event.position().toPoint(), objectsIn(tables, historyOrder));
 }
 
 void PageSelection::setXYoffsetPriorToDrag(int x, int y, const std::string& group)
 {
     drag.prepare(x, y);
-    pressObjectsAt(objectsIn(page, pressOrder), x, y, group);
+    pressObjectsAt(objectsIn(tables, pressOrder), x, y, group);
 }
 
 void PageSelection::mouseDrag(int x, int y, const std::string& group, Qt::KeyboardModifiers keys)
@@ -144,11 +148,11 @@ void PageSelection::mouseDrag(int x, int y, const std::string& group, Qt::Keyboa
         return;
     // The copies stay where the objects stood; the objects themselves go on moving.
     if (step->begins && (keys & Qt::AltModifier)) {
-        const std::string copies = copiesOfSelection(objectsIn(page, dragOrder));
+        const std::string copies = copiesOfSelection(objectsIn(tables, dragOrder));
         if (!copies.empty())
             calls.createObjects(copies);
     }
-    dragObjectsBy(objectsIn(page, dragOrder), step->to.x(), step->to.y(), page.xSnap(), page.ySnap(), group);
+    dragObjectsBy(objectsIn(tables, dragOrder), step->to.x(), step->to.y(), page.xSnap(), page.ySnap(), group);
 }
 
 void PageSelection::storeMovedObjects(const std::string& group)
@@ -157,10 +161,10 @@ void PageSelection::storeMovedObjects(const std::string& group)
     resetScreenCursor();
     if (page.pageState() != pagestate::editing)
         return;
-    storeObjectGeometry(objectsIn(page, historyOrder), group);
+    storeObjectGeometry(objectsIn(tables, historyOrder), group);
 }
 
 void PageSelection::nudge(const std::string& key)
 {
-    nudgeSelection(objectsIn(page, historyOrder), key);
+    nudgeSelection(objectsIn(tables, historyOrder), key);
 }

@@ -2,7 +2,8 @@
 // The selection of a page's objects in the editing state and what works on it: the current
 // object, the band drawn on the bare page, dragging with the mouse, grouping, deleting and
 // alignment. Whether an object is selected lives in the object itself; this part keeps what the
-// page adds to that, and reaches the page only as its tools do (ToolPage).
+// page adds to that; it reaches the page as the objects do (PageWindow) and the objects through
+// the window's tables.
 
 #include "objectdrag.h"
 #include "pagekinds.h"
@@ -19,7 +20,8 @@ class QAction;
 class QMenu;
 class QMouseEvent;
 class QObject;
-class ToolPage;
+class ObjectTables;
+class PageWindow;
 class ovObject;
 
 class PageSelection {
@@ -37,7 +39,7 @@ public:
         std::function<void()> markChangedOutsideHistory;
     };
 
-    PageSelection(ToolPage& page, WindowCalls calls);
+    PageSelection(PageWindow& page, ObjectTables& tables, WindowCalls calls);
 
     // Every object unselected, no current object, the inspector's feedback list shown again.
     void deselectAll();
@@ -77,7 +79,8 @@ public:
     void nudge(const std::string& key);
 
 private:
-    ToolPage& page;
+    PageWindow& page;
+    ObjectTables& tables;
     WindowCalls calls;
     ovObject* current = nullptr;
     SelectionBand band;

@@ -16,28 +16,40 @@ void TMDIChild::openStepFor(const PageDocument::Changing& changing, const std::s
     historyChanged(document_.openStepFor(changing, caption, [this](DocumentObject& model) { freeObjectOf(model); }));
 }
 
-void TMDIChild::freeObjectOf(const DocumentObject& model)
+std::unique_ptr<ovObject>* TMDIChild::cellShowing(const DocumentObject* model)
 {
-    for (KindIndex kind : historyOrder) {
-        for (auto& object : table(kind)) {
-            if (!object || &object->model != &model)
-                continue;
-            object->DestroyControls();
-            if (page().currentObject() == object.get())
-                page().setCurrentObject(nullptr);
-            // A freed object must not stay in an order of chosen answers.
-            page().forgetButtonSelection(object.get());
-            page().forgetDragSelection(object.get());
-            object.reset();
-            return;
-        }
-    }
+    for (Table& cells : tables)
+        for (auto& object : cells)
+            if (object && &object->model == model)
+                return &object;
+    return nullptr;
 }
 
-TMDIChild::ObjectViews TMDIChild::viewsOf(ToolPage& page)
+ovObject* TMDIChild::objectShowing(const DocumentObject* model)
+{
+    std::unique_ptr<ovObject>* cell = cellShowing(model);
+    return cell ? cell->get() : nullptr;
+}
+
+void TMDIChild::freeObjectOf(const DocumentObject& model)
+{
+    std::unique_ptr<ovObject>* cell = cellShowing(&model);
+    if (!cell)
+        return;
+    ovObject* object = cell->get();
+    object->DestroyControls();
+    if (page().currentObject() == object)
+        page().setCurrentObject(nullptr);
+    // A freed object must not stay in an order of chosen answers.
+    page().forgetButtonSelection(object);
+    page().forgetDragSelection(object);
+    cell->reset();
+}
+
+TMDIChild::ObjectViews TMDIChild::viewsOf(ObjectTables& tables)
 {
     ObjectViews views;
-    objectsIn(page, historyOrder)([&views](ovObject& object) { views.emplace(&object.model, &object); });
+    objectsIn(tables, historyOrder)([&views](ovObject& object) { views.emplace(&object.model, &object); });
     return views;
 }
 
@@ -57,7 +69,7 @@ void TMDIChild::goToHistoryState(std::int32_t n)
         return;
     if (page().pageState() != pagestate::editing)
         page().switchToState(pagestate::editing);
-    const ObjectViews views = viewsOf(page());
+    const ObjectViews views = viewsOf(tables);
     bool layerChanged = false;
     const PageDocument::StepMove move = document_.goToStep(n, [&](DocumentObject& model, std::int32_t step) {
         if (&model == &document_.background && background) {
@@ -92,12 +104,12 @@ void TMDIChild::editAsOneStep(const std::string& caption, const std::function<vo
     if (!changes)
         return;
     historyChanged(document_.rows.rowOf(document_.numbers.current()));
-    showChanges(changes, false, viewsOf(page()));
+    showChanges(changes, false, viewsOf(tables));
 }
 
 void TMDIChild::showStepMade()
 {
-    showChanges(document_.changesOfCurrentStep(), false, viewsOf(page()));
+    showChanges(document_.changesOfCurrentStep(), false, viewsOf(tables));
 }
 
 void TMDIChild::showChanges(const PageDocument::Changes& changes, bool layerChanged, const ObjectViews& views)

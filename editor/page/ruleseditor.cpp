@@ -6,9 +6,10 @@
 #include "editormainwindow.h"
 #include "feedbackrules.h"
 #include "integertext.h"
-#include "tagtext.h"
+#include "objecttables.h"
 #include "pagedocument.h"
-#include "toolpage.h"
+#include "pagewindow.h"
+#include "tagtext.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -226,7 +227,7 @@ void RulesEditor::buildRuleRows(const std::string& rules, int& y, int firstRow)
     const QScopedValueRollback quiet(filling, true);
     std::vector<std::string> objectNames;
     for (KindIndex kind : answerKinds)
-        for (const auto& object : page.table(kind))
+        for (const auto& object : tables[kind])
             if (object && object->history.exists)
                 objectNames.push_back(nameOf(*object));
     sortIgnoringCase(objectNames);
@@ -234,7 +235,7 @@ void RulesEditor::buildRuleRows(const std::string& rules, int& y, int firstRow)
     for (const std::string& name : objectNames)
         objectItems.push_back(languageText(objectWord) + " " + name);
     std::vector<std::string> boxItems;
-    for (const auto& box : page.table(KindIndex::feedback))
+    for (const auto& box : tables[KindIndex::feedback])
         if (box && box->history.exists)
             boxItems.push_back(languageText(boxWord) + ": " + getTag(box->props, "FeedbackName"));
     sortIgnoringCase(boxItems);
@@ -295,7 +296,7 @@ void RulesEditor::buildRuleRows(const std::string& rules, int& y, int firstRow)
 ovObject* RulesEditor::answerObject(const std::string& key, bool byId) const
 {
     for (KindIndex kind : answerKinds)
-        for (const auto& object : page.table(kind))
+        for (const auto& object : tables[kind])
             if (object && object->history.exists && (byId ? getTag(object->props, "id") : nameOf(*object)) == key)
                 return object.get();
     return nullptr;
@@ -303,7 +304,7 @@ ovObject* RulesEditor::answerObject(const std::string& key, bool byId) const
 
 std::string RulesEditor::boxTagWhere(const char* tag, const std::string& value, const char* wanted) const
 {
-    for (const auto& box : page.table(KindIndex::feedback))
+    for (const auto& box : tables[KindIndex::feedback])
         if (box && getTag(box->props, tag) == value)
             return getTag(box->props, wanted);
     return value;

@@ -8,13 +8,17 @@
 class QListWidget;
 class QObject;
 class QWidget;
+class ObjectTables;
 class PageDocument;
-class ToolPage;
+class PageWindow;
 class ovObject;
 
 class RulesEditor {
 public:
-    RulesEditor(ToolPage& page, PageDocument& document) : page(page), document(document) {}
+    RulesEditor(PageWindow& page, ObjectTables& tables, PageDocument& document)
+        : page(page), tables(tables), document(document)
+    {
+    }
 
     // The title, a row per rule of fbRules and the add-rule button, on an emptied TextPanel of
     // width panelWidth.
@@ -51,7 +55,8 @@ private:
     // Every control but the add-rule button freed, and the rows built again from fbRules.
     void rebuildRows();
 
-    ToolPage& page;
+    PageWindow& page;
+    ObjectTables& tables;
     PageDocument& document;
     int width = 0;
     // While rows are built or filled, their controls' change signals are not the author's edits.

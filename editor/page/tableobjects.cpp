@@ -1,21 +1,22 @@
 #include "tableobjects.h"
 
-#include "toolpage.h"
+#include "objecttables.h"
+#include "ovobject.h"
 
-PageObjects objectsIn(ToolPage& page, KindOrder order)
+PageObjects objectsIn(ObjectTables& tables, KindOrder order)
 {
-    return [&page, order](const ObjectVisit& visit) {
+    return [&tables, order](const ObjectVisit& visit) {
         for (KindIndex kind : order)
-            for (auto& object : page.table(kind))
+            for (auto& object : tables[kind])
                 if (object)
                     visit(*object);
     };
 }
 
-PageObjects objectsOf(ToolPage& page, KindIndex kind)
+PageObjects objectsOf(ObjectTables& tables, KindIndex kind)
 {
-    return [&page, kind](const ObjectVisit& visit) {
-        for (auto& object : page.table(kind))
+    return [&tables, kind](const ObjectVisit& visit) {
+        for (auto& object : tables[kind])
             if (object)
                 visit(*object);
     };

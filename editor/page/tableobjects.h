@@ -5,7 +5,7 @@
 #include "pagebroadcasts.h"
 #include "pagekinds.h"
 
-class ToolPage;
+class ObjectTables;
 
-PageObjects objectsIn(ToolPage& page, KindOrder order);
-PageObjects objectsOf(ToolPage& page, KindIndex kind);
+PageObjects objectsIn(ObjectTables& tables, KindOrder order);
+PageObjects objectsOf(ObjectTables& tables, KindIndex kind);

@@ -6,6 +6,7 @@
 #include "editormainwindow.h"
 #include "emptyvalue.h"
 #include "inspector.h"
+#include "objecttables.h"
 #include "ovdrag.h"
 #include "ovmenu.h"
 #include "shownastyped.h"
@@ -48,11 +49,11 @@ const AnswerListKind* answerListKind(const std::string& letter)
 
 // The targets pop-up's entries: the carried list copied, in one undo step, onto every object of
 // the kind named name (every object without a name); the kind's command run on the selected ones.
-void copyCarriedList(ToolPage& page, std::string carried, KindIndex kind, const std::string& listTag,
+void copyCarriedList(ToolPage& page, ObjectTable& objects, std::string carried, const std::string& listTag,
                      const std::optional<std::string>& name)
 {
     page.broadcastHistoryNumber();
-    for (auto& object : page.table(kind)) {
+    for (auto& object : objects) {
         if (!object || !object->history.exists || (name && getTag(object->props, object->kind().nameTag) != *name))
             continue;
         page.deselectAll();
@@ -71,10 +72,10 @@ void copyCarriedList(ToolPage& page, std::string carried, KindIndex kind, const 
     page.broadcastHistoryNumber();
 }
 
-void runTargetsCommand(ToolPage& page, KindIndex kind)
+void runTargetsCommand(ToolPage& page, ObjectTable& objects)
 {
     page.broadcastHistoryNumber();
-    for (auto& object : page.table(kind)) {
+    for (auto& object : objects) {
         if (!object || !object->history.exists || !object->selected)
             continue;
         if (auto* item = dynamic_cast<ovDrag*>(object.get()))
@@ -95,7 +96,7 @@ void PagePopUps::buildTargetsMenu(const std::string& kindLetter)
         TargetsButtonMenu->addAction(shownAsTyped(languageText(458)));
     } else {
         const std::string copyWord = languageText(kind->copyWord) + " ";
-        for (auto& object : page.table(kind->kind)) {
+        for (auto& object : tables[kind->kind]) {
             if (!object || !object->history.exists)
                 continue;
             const std::string name = getTag(object->props, object->kind().nameTag);
@@ -105,21 +106,21 @@ void PagePopUps::buildTargetsMenu(const std::string& kindLetter)
             // still reaches only its own object.
             QObject::connect(TargetsButtonMenu->addAction(shownAsTyped(copyWord + name)), &QAction::triggered, &owner,
                              [this, kind, name] {
-                                 copyCarriedList(page, copiedAnswers, kind->kind, kind->listTag, name);
+                                 copyCarriedList(page, tables[kind->kind], copiedAnswers, kind->listTag, name);
                                  copiedAnswers.clear();
                              });
         }
         QObject::connect(TargetsButtonMenu->addAction(shownAsTyped(copyWord + languageText(kind->everyObject))),
                          &QAction::triggered, &owner,
                          [this, kind] {
-                             copyCarriedList(page, copiedAnswers, kind->kind, kind->listTag, std::nullopt);
+                             copyCarriedList(page, tables[kind->kind], copiedAnswers, kind->listTag, std::nullopt);
                              copiedAnswers.clear();
                          });
         if (kind->command != 0) {
             TargetsButtonMenu->addSeparator();
             QObject::connect(TargetsButtonMenu->addAction(shownAsTyped(languageText(kind->command))),
                              &QAction::triggered, &owner, [this, kind] {
-                                 runTargetsCommand(page, kind->kind);
+                                 runTargetsCommand(page, tables[kind->kind]);
                                  copiedAnswers.clear();
                              });
         }

@@ -73,12 +73,12 @@ TMDIChild::TMDIChild(PageEditorHost& pageHost, QWidget* owner)
 
 TMDIChild::TMDIChild(PageEditorHost& pageHost, QWidget* owner, std::unique_ptr<ToolPage> calls)
     : QWidget(owner), host(pageHost), pageCalls(std::move(calls)), toolPage(*pageCalls),
-      pageSelection(toolPage,
+      pageSelection(toolPage, tables,
                     {.selectionCommands = [this] { return std::vector{Cut, Copy, Duplicate, GroupMC, UngroupMC}; },
                      .popUpMenu = [this] { return pagePopUps->WinPop; },
                      .createObjects = [this](const std::string& blocks) { pageFile().createObjectsFromText(blocks, false, false); },
                      .markChangedOutsideHistory = [this] { document_.markChangedOutsideHistory(); }}),
-      pageKeys(toolPage, pageHost, pageSelection,
+      pageKeys(toolPage, tables, pageHost, pageSelection,
                {.focusNext = [this] { focusNextChild(); },
                 .markChangedOutsideHistory = [this] { document_.markChangedOutsideHistory(); }})
 {
@@ -91,7 +91,7 @@ TMDIChild::TMDIChild(PageEditorHost& pageHost, QWidget* owner, std::unique_ptr<T
     };
     pageFileParts = std::make_unique<PageFile>(
         page(), host,
-        PageFileWindow{document_, background, *PRemoveMIC, *SaveDialog1,
+        PageFileWindow{document_, tables, background, *PRemoveMIC, *SaveDialog1,
                        startInTextList, [this] { applyPageSettings(); }, [this] { showPageColour(); },
                        [this] { menuLists->refreshReopenMenuAndCaption(); },
                        [this] { document_.markSaved(); }});
@@ -159,7 +159,7 @@ void TMDIChild::buildForm()
 void TMDIChild::makeTables()
 {
     for (int k = 0; k < kindCount; ++k)
-        tables[static_cast<std::size_t>(k)].resize(
+        tables[static_cast<KindIndex>(k)].resize(
             static_cast<std::size_t>(objecttexts::capacity(pageKind(static_cast<KindIndex>(k)).element)));
 }
 
@@ -362,7 +362,7 @@ void TMDIChild::freeAllObjects()
 
 void TMDIChild::forEachObject(const KindOrder& order, const std::function<void(ovObject&)>& visit)
 {
-    objectsIn(toolPage, order)(visit);
+    objectsIn(tables, order)(visit);
 }
 
 void TMDIChild::setPageStyle(const std::string& style, const std::string& text)

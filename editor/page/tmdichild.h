@@ -19,6 +19,7 @@
 #include "pagepreview.h"
 #include "pagepopups.h"
 #include "pagestyle.h"
+#include "objecttables.h"
 #include "pagewindow.h"
 #include "toolpage.h"
 #include "ruleseditor.h"
@@ -123,11 +124,14 @@ public:
     bool hasChangesToSave();
 
     // The object tables, indexed by KindIndex; a null entry is a free slot.
-    using Table = ToolPage::Table;
-    Table& table(KindIndex kind) { return tables[static_cast<std::size_t>(kind)]; }
+    using Table = ObjectTable;
+    Table& table(KindIndex kind) { return tables[kind]; }
     // Every object of the kinds of order, table by table, each from slot 0.
     void forEachObject(const KindOrder& order, const std::function<void(ovObject&)>& visit);
     void forEachObject(const std::function<void(ovObject&)>& visit) { forEachObject(savedOrder, visit); }
+    // The object that shows the document object at model; nullptr for none. Only the address is
+    // compared: model may be one the document let go.
+    ovObject* objectShowing(const DocumentObject* model);
 
     // --- Form events ---
     void initNewPage();
@@ -303,7 +307,7 @@ private:
     void enableUndoRedo();
     // The page's objects by the document object each shows.
     using ObjectViews = std::unordered_map<const DocumentObject*, ovObject*>;
-    static ObjectViews viewsOf(ToolPage& page);
+    static ObjectViews viewsOf(ObjectTables& tables);
     // Shows what a step or a move through the history changed (a layer among it when
     // layerChanged): the changed objects laid out again in place, else the whole view.
     void showChanges(const PageDocument::Changes& changes, bool layerChanged, const ObjectViews& views);
@@ -314,6 +318,8 @@ private:
     // drawing order has them, over the object drawn below it and under the rest. False, with
     // nothing moved, where that place is not known: no object drawn below it shows a frame.
     bool stackInDrawingOrder(const ovObject& built, const QObjectList& before);
+    // The slot of the object that shows model; nullptr for none.
+    std::unique_ptr<ovObject>* cellShowing(const DocumentObject* model);
     // The object that shows model loses its controls and its slot; the page forgets it.
     void freeObjectOf(const DocumentObject& model);
     // The history window no longer shows the page.
@@ -325,9 +331,9 @@ private:
     std::unique_ptr<ToolPage> pageCalls;
     // The page calls as the parts take them.
     ToolPage& toolPage;
-    ObjectRelays relays_{toolPage};
-    FeedbackBoxes feedbackBoxes_{toolPage, host};
-    std::array<Table, kindCount> tables;
+    ObjectTables tables;
+    ObjectRelays relays_{toolPage, tables};
+    FeedbackBoxes feedbackBoxes_{toolPage, tables, host};
     int state = 2;
     int snapX = 30;
     int snapY = 30;
@@ -337,8 +343,8 @@ private:
     // Made with the menu bar (buildQuestionMenu), whose edit commands and menus they take.
     std::unique_ptr<PagePopUps> pagePopUps;
     std::unique_ptr<WindowMenus> menuLists;
-    PagePreview pagePreview{toolPage, host};
+    PagePreview pagePreview{toolPage, tables, document_, host};
     PageKeys pageKeys;
     std::vector<QPointer<ShapeWidget>> gridShapes;
-    RulesEditor rulesEditor{toolPage, document_};
+    RulesEditor rulesEditor{toolPage, tables, document_};
 };

@@ -1,9 +1,11 @@
 #pragma once
 // What the editor's tool windows (find, spelling, screen capture, colours) use of a page window
-// beyond what the page objects use (PageWindow): the object tables, the state to switch to, the
-// page's texts edited as one step, an object made from a stored text, and the window itself (its
-// frame in the MDI area, its size, its life). The page window (TMDIChild) serves it through its
-// PageCalls, so the tools need not know it; toolpages.h gives the page windows as tool pages.
+// beyond what the page objects use (PageWindow): the page's document to read, the object showing
+// one of its objects (for a tool that shows what it found where the author edits it), the state
+// to switch to, the page's texts edited as one step, an object made from a stored text, and the
+// window itself (its frame in the MDI area, its size, its life). The page window (TMDIChild)
+// serves it through its PageCalls, so the tools need not know it; toolpages.h gives the page
+// windows as tool pages.
 
 #include "kindindex.h"
 #include "pagewindow.h"
@@ -12,15 +14,16 @@
 #include <QWidget>
 
 #include <functional>
-#include <memory>
 #include <string>
-#include <vector>
 
 class ToolPage : public PageWindow {
 public:
-    // The objects of one kind in their slots; a null entry is a free slot.
-    using Table = std::vector<std::unique_ptr<ovObject>>;
-    virtual Table& table(KindIndex kind) = 0;
+    // The page's document: its settings, file and style, and its objects' texts in the order of
+    // their kinds' slots.
+    virtual const PageDocument& document() const = 0;
+    // The page's object that shows the document object at model (its controls, selection and
+    // editors); nullptr when the page shows none there, as for an object the document let go.
+    virtual ovObject* objectShowing(const DocumentObject* model) = 0;
 
     // Chooses the tab of the state (pagestate.h), which switches the page.
     virtual void switchToState(int newState) = 0;

@@ -19,6 +19,23 @@ ToolPage* activeToolPage(const PageWindows& pages)
     return window ? &window->page() : nullptr;
 }
 
+ovObject* existingObjectShowing(ToolPage& page, const DocumentObject* model)
+{
+    ovObject* object = page.objectShowing(model);
+    return object && object->history.exists ? object : nullptr;
+}
+
+std::vector<ovObject*> existingObjectsOf(ToolPage& page, KindIndex kind,
+                                         const std::function<bool(const std::string& props)>& passes)
+{
+    std::vector<ovObject*> objects;
+    for (const DocumentObject& model : page.document().objects)
+        if (isOfKind(model, kind) && (!passes || passes(model.props)))
+            if (ovObject* object = existingObjectShowing(page, &model))
+                objects.push_back(object);
+    return objects;
+}
+
 bool isOpenPage(const PageWindows& pages, const ToolPage* page)
 {
     const std::vector<ToolPage*> pagesOpen = toolPages(pages);

@@ -9,7 +9,7 @@
 #include "readonlyprobe.h"
 #include "shownastyped.h"
 #include "tagtext.h"
-#include "toolpage.h"
+#include "pagedocument.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -34,8 +34,9 @@ std::string captionOf(const QWidget& window)
 
 } // namespace
 
-WindowMenus::WindowMenus(ToolPage& page, PageEditorHost& host, const Menus& menus, OpenPages openPages)
-    : page(page), host(host), menus(menus), openPages(std::move(openPages))
+WindowMenus::WindowMenus(const PageDocument& document, QWidget& windowWidget, PageEditorHost& host,
+                         const Menus& menus, OpenPages openPages)
+    : document(document), windowWidget(windowWidget), host(host), menus(menus), openPages(std::move(openPages))
 {
 }
 
@@ -67,7 +68,7 @@ void WindowMenus::fillWindowMenu()
         QAction* item = menus.windows.addAction(shownAsTyped(caption));
         item->setData(QVariant::fromValue(QPointer<QWidget>(window)));
         item->setCheckable(true);
-        item->setChecked(window == &page.windowWidget());
+        item->setChecked(window == &windowWidget);
         QObject::connect(item, &QAction::triggered, &menus.windows, [this, item] { ChangeActiveWindow(item); });
     }
 }
@@ -94,7 +95,7 @@ void WindowMenus::ChangeActiveWindow(QObject* sender)
 void WindowMenus::refreshReopenMenuAndCaption()
 {
     host.fillReopenMenu(menus.reopen);
-    const std::string filePath = page.pageFilePath();
+    const std::string& filePath = document.filePath;
     std::string caption = filePath;
     if (!host.fullPathsInCaptions()) {
         const std::string name = paths::fileName(filePath);
@@ -104,9 +105,9 @@ void WindowMenus::refreshReopenMenuAndCaption()
         caption = languageText(unnamedPageCaption);
     if (!filePath.empty() && isFolderReadOnly(filePath))
         caption += " (" + languageText(readOnlyWord) + ")";
-    if (!getTag(page.pageSettingsText(), "ovpsswrd").empty())
+    if (!getTag(document.settings, "ovpsswrd").empty())
         caption += " (p)";
-    page.windowWidget().setWindowTitle(codepage::toQString(caption));
+    windowWidget.setWindowTitle(codepage::toQString(caption));
     fillWindowMenu();
 }
 

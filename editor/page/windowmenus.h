@@ -6,11 +6,11 @@
 #include <functional>
 #include <vector>
 
+class PageDocument;
 class PageEditorHost;
 class QMenu;
 class QObject;
 class QWidget;
-class ToolPage;
 
 class WindowMenus {
 public:
@@ -24,7 +24,9 @@ public:
     // The open page windows, in window order.
     using OpenPages = std::function<std::vector<QWidget*>()>;
 
-    WindowMenus(ToolPage& page, PageEditorHost& host, const Menus& menus, OpenPages openPages);
+    // The lists of the page window windowWidget, which shows document.
+    WindowMenus(const PageDocument& document, QWidget& windowWidget, PageEditorHost& host, const Menus& menus,
+                OpenPages openPages);
 
     // TestStylesCW: one item per test style of the main window, the master style checked; an
     // item makes its style the master style.
@@ -42,7 +44,8 @@ public:
     void buildLanguageMenu();
 
 private:
-    ToolPage& page;
+    const PageDocument& document;
+    QWidget& windowWidget;
     PageEditorHost& host;
     Menus menus;
     OpenPages openPages;

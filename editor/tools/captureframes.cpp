@@ -1,7 +1,7 @@
 #include "captureframes.h"
 
 #include "ovobject.h"
-#include "toolpage.h"
+#include "toolpages.h"
 
 #include <algorithm>
 
@@ -20,22 +20,23 @@ bool holds(const std::string& text, const std::string& part)
 void setFrames(ToolPage& page, const std::string& frameWord, int n, bool shown, bool select)
 {
     const std::string name = "<PictureName>" + frameWord + " " + std::to_string(n) + "</";
-    for (const auto& picture : page.table(KindIndex::picture))
-        if (picture && holds(picture->props, name)) {
-            picture->SetContentPosition(false, 0, 0, shown);
-            if (select)
-                picture->SetSelected(shown);
-        }
+    const auto ofFrame = [&name](const std::string& props) { return holds(props, name); };
+    for (ovObject* picture : existingObjectsOf(page, KindIndex::picture, ofFrame)) {
+        picture->SetContentPosition(false, 0, 0, shown);
+        if (select)
+            picture->SetSelected(shown);
+    }
 }
 
 void hideAllButFirst(ToolPage& page, const std::string& frameWord)
 {
     const std::string frame = "<PictureName>" + frameWord + " ";
     const std::string first = "<PictureName>" + frameWord + " 1</PictureName>";
-    for (const auto& picture : page.table(KindIndex::picture))
-        if (picture && holds(picture->props, frame) && !holds(picture->props, "<PictureName>Mouse")
-            && !holds(picture->props, first))
-            picture->SetContentPosition(false, 0, 0, false);
+    const auto laterFrame = [&](const std::string& props) {
+        return holds(props, frame) && !holds(props, "<PictureName>Mouse") && !holds(props, first);
+    };
+    for (ovObject* picture : existingObjectsOf(page, KindIndex::picture, laterFrame))
+        picture->SetContentPosition(false, 0, 0, false);
 }
 
 } // namespace

@@ -26,7 +26,7 @@ void deselectPage(const PageWindows& pages, ToolPage* page)
     // as a step of its own after the page's last.
     page->broadcastHistoryNumber();
     for (KindIndex kind : order)
-        for (const auto& object : page->table(kind))
-            if (object && object->selected)
+        for (ovObject* object : existingObjectsOf(*page, kind))
+            if (object->selected)
                 object->SetSelected(false);
 }

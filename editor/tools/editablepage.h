@@ -9,7 +9,7 @@ class ToolPage;
 // counts when it got there.
 bool editablePage(const PageWindows& pages, ToolPage* page);
 
-// For an editable page only: every selected object deselected, table by table (pictures, shapes,
+// For an editable page only: every selected object deselected, kind by kind (pictures, shapes,
 // videos, buttons, texts, fields, drag items, menus, feedback boxes), each in slot order; edits
 // pending in them are stored as steps of their own.
 void deselectPage(const PageWindows& pages, ToolPage* page);

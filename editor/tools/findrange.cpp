@@ -29,7 +29,7 @@ std::optional<std::vector<ToolPage*>> pagesInRange(ToolHost& host, int extent)
     }
     std::vector<ToolPage*> onList;
     for (ToolPage* page : toolPages(pages)) {
-        const std::string path = page->pageFilePath();
+        const std::string& path = page->document().filePath;
         if (!path.empty() && std::find(listed->begin(), listed->end(), path) != listed->end())
             onList.push_back(page);
     }

@@ -8,6 +8,7 @@
 #include "framebitmaps.h"
 #include "messageboxes.h"
 #include "ovobject.h"
+#include "pagekinds.h"
 #include "pagestate.h"
 #include "paths.h"
 #include "programfolder.h"
@@ -37,14 +38,14 @@ TovProg* progressWindow(ToolHost& host)
 
 // Every text a picture of the page holds or can get back by undo: a bitmap that one of them
 // names must stay.
-std::string pictureReferences(ToolPage& page)
+std::string pictureReferences(const PageDocument& document)
 {
     std::string references;
-    for (const auto& picture : page.table(KindIndex::picture)) {
-        if (!picture)
+    for (const DocumentObject& picture : document.objects) {
+        if (!isOfKind(picture, KindIndex::picture))
             continue;
-        references += picture->props;
-        for (const std::string& earlier : picture->history.historyTexts)
+        references += picture.props;
+        for (const std::string& earlier : picture.history.historyTexts)
             references += earlier;
     }
     return references;
@@ -75,10 +76,10 @@ void PageCaptureConversion::convertCapture(TovCapture& window)
         progress->initProgress(0, window.recording.frameCount());
         progress->showProgress(0, "Capture", "Converting animation...");
     }
-    animationFolder = capture::animationFolderOf(page.pageFilePath());
+    animationFolder = capture::animationFolderOf(page.document().filePath);
     std::error_code error;
     std::filesystem::create_directories(paths::nativePath(animationFolder), error);
-    capture::clearAnimationFolder(animationFolder, pictureReferences(page));
+    capture::clearAnimationFolder(animationFolder, pictureReferences(page.document()));
     const capture::FrameBitmaps bitmaps =
         capture::writeFrameBitmaps(window.workFolder, window.recording.frameCount(), animationFolder, [progress] {
             if (progress)
@@ -110,14 +111,14 @@ void PageCaptureConversion::convertCapture(TovCapture& window)
 
 void PageCaptureConversion::placeCapture(TovCapture& window, ToolPage& page, int& left, int& top)
 {
-    for (const auto& shape : page.table(KindIndex::shape)) {
-        if (!shape || !shape->history.exists || !shape->selected)
+    for (ovObject* shape : existingObjectsOf(page, KindIndex::shape)) {
+        if (!shape->selected)
             continue;
         left = getTagInt(shape->props, "ShapeLeft", 0);
         top = getTagInt(shape->props, "ShapeTop", 0);
         backgroundColour = colourOf(getTag(shape->props, "ShapePenColour"), "0");
         shape->DeleteIfSelected();
-        if (page.currentObject() == shape.get())
+        if (page.currentObject() == shape)
             page.setCurrentObject(nullptr);
         return;
     }

@@ -45,16 +45,6 @@ std::string comparable(const std::string& value, const FindQuery& query)
     return query.matchCase ? value : codepage::lowerCase(value);
 }
 
-// The object in slot of kind's table; nullptr for a free slot or a deleted object.
-ovObject* existingObject(ToolPage& page, KindIndex kind, int slot)
-{
-    ToolPage::Table& objects = page.table(kind);
-    if (slot < 0 || static_cast<std::size_t>(slot) >= objects.size())
-        return nullptr;
-    ovObject* object = objects[static_cast<std::size_t>(slot)].get();
-    return object && object->history.exists ? object : nullptr;
-}
-
 // Selects length bytes of the stored text from start (counted from 0) in the in-place editor.
 void selectInEditor(TextMemo& editor, int start, int length)
 {
@@ -173,7 +163,7 @@ bool PageFind::showOccurrence(const FindQuery& query)
 
 ovObject* PageFind::selectHitObject(ToolPage& page, const Hit& hit)
 {
-    ovObject* object = existingObject(page, *hit.value.row->kind, hit.value.slot);
+    ovObject* object = existingObjectShowing(page, hit.value.object);
     if (!object)
         return nullptr;
     if (*hit.value.row->kind == KindIndex::text) {
@@ -260,7 +250,7 @@ void PageFind::replaceShown(const FindQuery& query, const std::string& replaceme
         return;
     ToolPage& page = *hit->page;
     const SearchedValue& row = *hit->value.row;
-    ovObject* object = row.kind ? existingObject(page, *row.kind, hit->value.slot) : nullptr;
+    ovObject* object = row.kind ? existingObjectShowing(page, hit->value.object) : nullptr;
     if (row.kind && !object)
         return;
     switch (row.property) {
@@ -332,7 +322,7 @@ void PageFind::leaveShownEditor()
     const Hit& hit = hitList[static_cast<std::size_t>(std::exchange(editedHit, -1))];
     if (!hit.page)
         return;
-    const auto* text = dynamic_cast<ovText*>(existingObject(*hit.page, KindIndex::text, hit.value.slot));
+    const auto* text = dynamic_cast<ovText*>(existingObjectShowing(*hit.page, hit.value.object));
     if (text && text->editMemo)
         deselectPage(host.pageWindows(), hit.page.get());
 }

@@ -2,8 +2,8 @@
 // The editor's find over its page windows: the hits of a search (each a value that holds the text
 // at least once), and the stepping through their occurrences, each shown where the author edits
 // it (a text's in-place editor, or the inspector's field or grid, coloured yellow) and replaced
-// there; and Replace All over the range. Hits name their page window and table slot; a window closed or in the preview since, or
-// an object deleted since, is passed over.
+// there; and Replace All over the range. Hits name their page window and document object; a window
+// closed or in the preview since, or an object deleted since, is passed over.
 
 #include "findscope.h"
 #include "searchedvalues.h"

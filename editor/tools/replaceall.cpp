@@ -140,12 +140,12 @@ int replaceAllInPage(const PageWindows& pages, ToolPage* page, const FindQuery& 
     if (!editablePage(pages, page))
         return 0;
     deselectPage(pages, page);
-    const std::string settings = page->pageSettingsText();
+    const std::string settings = page->document().settings;
     int count = 0;
     page->editAsOneStep(languageText(replaceAllCaption), [&](PageDocument& document) {
         count = replaceAllInTexts(document, query, replacement);
     });
-    if (page->pageSettingsText() != settings && page == activeToolPage(pages))
+    if (page->document().settings != settings && page == activeToolPage(pages))
         page->showPageSettingsInInspector();
     return count;
 }

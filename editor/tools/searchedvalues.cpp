@@ -41,14 +41,14 @@ std::string storedValue(std::string_view props, const char* tag)
 }
 
 // The object's values of one row; false when the visit stopped.
-bool visitRow(ovObject& object, const SearchedValue& row, int slot,
+bool visitRow(ToolPage& page, const DocumentObject& object, const SearchedValue& row,
               const std::function<bool(const FoundValue&, const std::string&)>& visit)
 {
     if (row.property != P::listEntry)
-        return visit({&row, slot, -1}, storedValue(object.props, row.tag));
-    const std::span<const std::string> entries = listEntries(object);
+        return visit({&row, &object, -1}, storedValue(object.props, row.tag));
+    const std::span<const std::string> entries = listEntries(page, object);
     for (std::size_t entry = 0; entry < entries.size(); ++entry)
-        if (!entries[entry].empty() && !visit({&row, slot, static_cast<int>(entry)}, entries[entry]))
+        if (!entries[entry].empty() && !visit({&row, &object, static_cast<int>(entry)}, entries[entry]))
             return false;
     return true;
 }
@@ -71,21 +71,25 @@ std::span<const std::string> listEntries(ovObject& object)
     return {};
 }
 
+std::span<const std::string> listEntries(ToolPage& page, const DocumentObject& object)
+{
+    ovObject* shown = page.objectShowing(&object);
+    return shown ? listEntries(*shown) : std::span<const std::string>();
+}
+
 void visitSearchedValues(ToolPage& page, int which,
                          const std::function<bool(const FoundValue& found, const std::string& value)>& visit)
 {
+    const PageDocument& document = page.document();
     if (searchedUnder(pageResults.property, which)
-        && !visit({&pageResults, -1, -1}, storedValue(page.pageSettingsText(), pageResults.tag)))
+        && !visit({&pageResults, nullptr, -1}, storedValue(document.settings, pageResults.tag)))
         return;
     for (KindIndex kind : searchedKinds) {
-        ToolPage::Table& objects = page.table(kind);
-        for (std::size_t slot = 0; slot < objects.size(); ++slot) {
-            ovObject* object = objects[slot].get();
-            if (!object || !object->history.exists)
+        for (const DocumentObject& object : document.objects) {
+            if (!isOfKind(object, kind) || !object.history.exists)
                 continue;
             for (const SearchedValue& row : objectValues)
-                if (row.kind == kind && searchedUnder(row.property, which)
-                    && !visitRow(*object, row, static_cast<int>(slot), visit))
+                if (row.kind == kind && searchedUnder(row.property, which) && !visitRow(page, object, row, visit))
                     return;
         }
     }

@@ -1,8 +1,9 @@
 #pragma once
 // The values of a page that the find window searches, in the order it searches them: the page's
 // results text, then per kind (texts, pictures, buttons, answer fields, drag items, menus) each
-// object in slot order with its values in the order of the table below. SearchWhich chooses by
-// property: 0 texts, 1 names, 2 results texts, 3 list entries, 4 all of them.
+// object of the page's document in its order (the slot order) with its values in the order of the
+// table below. SearchWhich chooses by property: 0 texts, 1 names, 2 results texts, 3 list entries,
+// 4 all of them.
 
 #include "pagekinds.h"
 
@@ -13,6 +14,7 @@
 
 class ovObject;
 class ToolPage;
+struct DocumentObject;
 
 enum class FindProperty { textContent = 0, name = 1, resultsText = 2, listEntry = 3 };
 
@@ -28,11 +30,11 @@ struct SearchedValue {
 // Whether the SearchWhich choice covers the property.
 bool searchedUnder(FindProperty property, int which);
 
-// One value of a page: its row, the object's slot (-1 for the page) and the entry (0-199; -1 for
-// other properties).
+// One value of a page: its row, the document object holding it (null for the page) and the entry
+// (0-199; -1 for other properties).
 struct FoundValue {
     const SearchedValue* row;
-    int slot;
+    const DocumentObject* object;
     int entry;
 };
 
@@ -41,6 +43,9 @@ struct FoundValue {
 void visitSearchedValues(ToolPage& page, int which,
                          const std::function<bool(const FoundValue& found, const std::string& value)>& visit);
 
-// The entries an answer field, drag item or menu holds for the rows of its grid (its working
-// copy); none for another kind.
+// The entries an answer field, drag item or menu holds for the rows of its grid: its working copy,
+// which runs ahead of its property text while the author edits the list, so the object showing
+// it is asked; none for another kind.
 std::span<const std::string> listEntries(ovObject& object);
+// The entries of the page's object that shows object; none when no object shows it.
+std::span<const std::string> listEntries(ToolPage& page, const DocumentObject& object);

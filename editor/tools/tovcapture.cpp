@@ -178,7 +178,7 @@ void TovCapture::positionCapture()
 bool TovCapture::checkCapturePage(bool message)
 {
     const ToolPage* page = activeToolPage(host.pageWindows());
-    const bool refused = !page || page->pageFilePath().empty() || page->pageState() == pagestate::preview;
+    const bool refused = !page || page->document().filePath.empty() || page->pageState() == pagestate::preview;
     if (refused && message)
         messageBoxes().showMessageBox(host.messageText(pageRefused), MessageBoxes::modeOk, 1);
     return refused;

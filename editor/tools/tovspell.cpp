@@ -116,23 +116,21 @@ void TovSpell::addPageSpellItems(ToolPage* page)
 {
     if (!isSpellablePage(page))
         return;
-    const auto add = [this, page](int kind, int slot, int property, int row) {
+    const auto add = [this, page](int kind, const DocumentObject* object, int property, int row) {
         if (static_cast<int>(spellItems.size()) < maxItems)
-            spellItems.push_back({page, kind, slot, property, row});
+            spellItems.push_back({page, kind, object, property, row});
     };
-    add(pageKind, 0, content, -1);
+    add(pageKind, nullptr, content, -1);
     for (const int kind : {textKind, buttonKind, fieldKind, dragKind, menuKind}) {
-        const ToolPage::Table& objects = page->table(tagsOf(kind)->table);
-        for (std::size_t slot = 0; slot < objects.size(); ++slot) {
-            if (!objects[slot])
+        for (const DocumentObject& object : page->document().objects) {
+            if (!isOfKind(object, tagsOf(kind)->table))
                 continue;
-            const int index = static_cast<int>(slot);
-            add(kind, index, kind == textKind ? content : name, -1);
-            add(kind, index, kind == textKind ? name : resultsText, -1);
-            const std::span<const std::string> entries = listEntries(*objects[slot]);
+            add(kind, &object, kind == textKind ? content : name, -1);
+            add(kind, &object, kind == textKind ? name : resultsText, -1);
+            const std::span<const std::string> entries = listEntries(*page, object);
             for (std::size_t row = 0; row < entries.size(); ++row)
                 if (!entries[row].empty())
-                    add(kind, index, entry, static_cast<int>(row));
+                    add(kind, &object, entry, static_cast<int>(row));
         }
     }
 }
@@ -149,14 +147,7 @@ const TovSpell::SpellItem* TovSpell::shownItem() const
 
 ovObject* TovSpell::itemObject(const SpellItem& item) const
 {
-    const std::optional<KindTags> tags = tagsOf(item.kind);
-    if (!tags || !item.page)
-        return nullptr;
-    ToolPage::Table& objects = item.page->table(tags->table);
-    if (item.objectIndex < 0 || static_cast<std::size_t>(item.objectIndex) >= objects.size())
-        return nullptr;
-    ovObject* object = objects[static_cast<std::size_t>(item.objectIndex)].get();
-    return object && object->history.exists ? object : nullptr;
+    return item.object && item.page ? existingObjectShowing(*item.page, item.object) : nullptr;
 }
 
 void TovSpell::nextSpellItem()
@@ -209,13 +200,13 @@ void TovSpell::bringToFront(ToolPage& page, bool textContent)
 bool TovSpell::checkSpellItem()
 {
     const SpellItem* item = shownItem();
-    if (!item || !isSpellablePage(item->page.get()) || item->objectIndex < 0)
+    if (!item || !isSpellablePage(item->page.get()))
         return false;
     ToolPage& page = *item->page;
     bringToFront(page, item->property == content);
     std::string text;
     if (item->kind == pageKind) {
-        text = getTag(page.pageSettingsText(), "ResultsText");
+        text = getTag(page.document().settings, "ResultsText");
     } else {
         ovObject* object = itemObject(*item);
         if (!object)
@@ -281,7 +272,7 @@ std::string TovSpell::storedValue(const SpellItem& item) const
 void TovSpell::writeBackSpellItem()
 {
     const SpellItem* item = shownItem();
-    if (!item || item->objectIndex < 0 || !isSpellablePage(item->page.get()))
+    if (!item || !isSpellablePage(item->page.get()))
         return;
     ToolPage& page = *item->page;
     // A text the run did not change is left as it is stored.
@@ -319,8 +310,7 @@ void TovSpell::writeBackSpellItem()
 void TovSpell::showSpellEdit()
 {
     const SpellItem* item = shownItem();
-    if (!item || !foundText || checkedText() == *foundText || item->objectIndex < 0
-        || !isSpellablePage(item->page.get()))
+    if (!item || !foundText || checkedText() == *foundText || !isSpellablePage(item->page.get()))
         return;
     const std::string value = storedValue(*item);
     if (item->kind == pageKind) {

@@ -14,6 +14,7 @@
 
 class ToolHost;
 class ovObject;
+struct DocumentObject;
 
 class TovSpell final : public SpellForm {
     Q_OBJECT
@@ -29,7 +30,7 @@ public:
     struct SpellItem {
         HeldPage page;
         int kind = -1;
-        int objectIndex = -1; // the slot in the kind's table; 0 for the page
+        const DocumentObject* object = nullptr; // null for the page
         int property = -1;
         int row = -1;         // the entry of a list entry
     };

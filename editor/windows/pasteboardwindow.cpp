@@ -26,9 +26,9 @@ public:
         if (!page)
             return std::nullopt;
         std::vector<std::string> names;
-        for (const auto& object : page->table(KindIndex::text))
-            if (object && object->history.exists)
-                if (std::string name = getTag(object->props, "textName"); name != emptyName)
+        for (const DocumentObject& object : page->document().objects)
+            if (isOfKind(object, KindIndex::text) && object.history.exists)
+                if (std::string name = getTag(object.props, "textName"); name != emptyName)
                     names.push_back(std::move(name));
         return names;
     }

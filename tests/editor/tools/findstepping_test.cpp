@@ -214,7 +214,7 @@ TEST_F(FindStepping, PagesAreEditedWhereTheyCanBe)
     EXPECT_EQ(played->pageState(), pagestate::preview);
 }
 
-// Hits name windows and slots: a window closed since the search and an object deleted since are
+// Hits name windows and objects: a window closed since the search and an object deleted since are
 // passed over.
 TEST_F(FindStepping, ClosedWindowsAndDeletedObjectsArePassedOver)
 {
@@ -228,6 +228,25 @@ TEST_F(FindStepping, ClosedWindowsAndDeletedObjectsArePassedOver)
     ASSERT_FALSE(button.history.exists);
     find->findNext();
     EXPECT_EQ(shown(), (Shown{pageB, "MenuTargetGrid", 1, "black cat"}));
+}
+
+// An object made after the page opened, found, then undone and let go by the page when a new step
+// cut the history: its hit is passed over.
+TEST_F(FindStepping, ObjectsLetGoSinceThePageFoundThemArePassedOver)
+{
+    openTwoPages();
+    ASSERT_NE(pageA->createNewObject(KindIndex::text), nullptr);
+    pageA->page().changeSetting("textName", "Cat two");
+    search("cat", 1, 1);
+    ASSERT_EQ(shown(), (Shown{pageA, "textName", 0, "Cat"}));
+    pageA->UndoClick();
+    pageA->UndoClick();
+    pageA->page().changeSetting("ResultsText", "Dog results");
+    ASSERT_EQ(pageA->table(KindIndex::text)[1], nullptr) << "the page let the undone text go";
+    find->findNext();
+    EXPECT_EQ(shown(), (Shown{pageA, "FieldName", 0, "Cat"}));
+    find->findNext();
+    EXPECT_EQ(shown(), (Shown{pageB, "ButtonName", 0, "Cat"}));
 }
 
 } // namespace

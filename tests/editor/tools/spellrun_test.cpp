@@ -17,11 +17,23 @@ namespace {
 
 using Item = std::tuple<int, int, int, int>; // kind, slot, property, row
 
-std::vector<Item> itemsOf(const TovSpell& spell)
+// The slot of the page's object that shows an item's document object; 0 for the page.
+int slotOf(TMDIChild& page, const TovSpell::SpellItem& item)
+{
+    for (int kind = 0; kind < kindCount; ++kind) {
+        const TMDIChild::Table& cells = page.table(static_cast<KindIndex>(kind));
+        for (std::size_t slot = 0; slot < cells.size(); ++slot)
+            if (cells[slot] && &cells[slot]->model == item.object)
+                return static_cast<int>(slot);
+    }
+    return item.object ? -1 : 0;
+}
+
+std::vector<Item> itemsOf(const TovSpell& spell, TMDIChild& page)
 {
     std::vector<Item> items;
     for (const TovSpell::SpellItem& item : spell.spellItems)
-        items.emplace_back(item.kind, item.objectIndex, item.property, item.row);
+        items.emplace_back(item.kind, slotOf(page, item), item.property, item.row);
     return items;
 }
 
@@ -42,7 +54,7 @@ TEST_F(SpellRun, TextsAreCheckedInTheirOrderWhereTheyAreEdited)
                       {"FieldResultsText", "-empty45646-"},
                       {"fAnswers", "<fa0></fa0><ft0>1</ft0><fa1>wurd</fa1><ft1>1</ft1><fa2></fa2><ft2>0</ft2>"}}));
     startRun();
-    EXPECT_EQ(itemsOf(*spell), (std::vector<Item>{{6, 0, 0, -1},
+    EXPECT_EQ(itemsOf(*spell, *page), (std::vector<Item>{{6, 0, 0, -1},
                                                    {0, 0, 0, -1},
                                                    {0, 0, 1, -1},
                                                    {2, 0, 1, -1},
