@@ -11,8 +11,8 @@ namespace {
 
 // How many spots are tried for each window before its predecessor is moved, and how many spots in
 // all: the search is bounded, it runs as a window opens.
-constexpr std::size_t spotsTried = 4;
-constexpr int budget = 2000;
+constexpr std::size_t spotsTried = 3;
+constexpr int budget = 1000;
 
 std::int64_t areaOf(QSize size)
 {
@@ -69,8 +69,9 @@ private:
         return std::none_of(placed.begin(), placed.end(), [&frame](const QRect& other) { return coversMuch(frame, other); });
     }
 
-    // The spots a frame of size fits, top left most first: against the screen's edges and every
-    // edge of what is there.
+    // The spots the window fits, those whose frame lies along the most of the screen's edges and
+    // of the edges of what is there first (each fills a corner, leaving the free room whole), then
+    // the top left most: tried at the screen's edges and every edge of what is there.
     std::vector<QPoint> spotsFor(const PlannedWindow& window) const
     {
         const QSize size = window.frame;
@@ -85,15 +86,37 @@ private:
             std::sort(edges->begin(), edges->end());
             edges->erase(std::unique(edges->begin(), edges->end()), edges->end());
         }
-        std::vector<QPoint> spots;
+        std::vector<std::pair<int, QPoint>> found;
         for (const int top : tops)
             for (const int left : lefts)
-                if (fits(QRect(QPoint(left, top), size), window.buttons)) {
-                    spots.emplace_back(left, top);
-                    if (spots.size() == spotsTried)
-                        return spots;
-                }
+                if (const QRect frame(QPoint(left, top), size); fits(frame, window.buttons))
+                    found.emplace_back(edgesAlong(frame), frame.topLeft());
+        std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::vector<QPoint> spots;
+        for (std::size_t n = 0; n < found.size() && n < spotsTried; ++n)
+            spots.push_back(found[n].second);
         return spots;
+    }
+
+    // How much of the frame's edges lies along the screen's edges or the edges of what is there.
+    int edgesAlong(const QRect& frame) const
+    {
+        const auto overlap = [](int from, int to, int otherFrom, int otherTo) {
+            return std::max(0, std::min(to, otherTo) - std::max(from, otherFrom));
+        };
+        int along = 0;
+        if (frame.left() == room.screen.left() || frame.right() == room.screen.right())
+            along += frame.height();
+        if (frame.top() == room.screen.top() || frame.bottom() == room.screen.bottom())
+            along += frame.width();
+        for (const std::vector<QRect>* rects : {&room.keepClear, &placed})
+            for (const QRect& rect : *rects) {
+                if (frame.left() == rect.right() + 1 || frame.right() + 1 == rect.left())
+                    along += overlap(frame.top(), frame.bottom() + 1, rect.top(), rect.bottom() + 1);
+                if (frame.top() == rect.bottom() + 1 || frame.bottom() + 1 == rect.top())
+                    along += overlap(frame.left(), frame.right() + 1, rect.left(), rect.right() + 1);
+            }
+        return along;
     }
 
     bool place(std::size_t n)

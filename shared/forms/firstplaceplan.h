@@ -23,6 +23,8 @@ struct PlannedWindow {
 
 // Frames for the windows given (in their order), on the screen, clear of keepClear, none covering
 // more than a fifth of another window's frame or of its own (the smaller's, as coversMuch counts),
-// and none with a button under a window that opens later; nothing when no such frames were found. Larger windows are placed first, each at the top left
-// most spot it fits, trying the next spots where the windows after it find none.
+// and none with a button under a window that opens later or under another of the windows; nothing
+// when no such frames were found. A window whose buttons are known is placed first, then the
+// larger before the smaller, each where its frame fills a corner best, trying the next spots where
+// the windows after it find none (a bounded search: it runs as a window opens).
 std::optional<std::vector<QRect>> planFirstPlaces(const PlanRoom& room, const std::vector<PlannedWindow>& windows);
