@@ -76,7 +76,7 @@ void TInspector::FeedbackListSelectCell(int column, int row)
     if (!hasPage())
         return;
     // A row without a box toggles nothing: the mark would reach whichever box is selected.
-    if (!pageWindow->selectFeedbackById(feedbackId(row), false) || column != 1)
+    if (!pageWindow->feedbackBoxes().selectById(feedbackId(row), false) || column != 1)
         return;
     const bool shown = cellText(*gridOf("e"), row, 1) == languageText(shownMarkText);
     applyInspectorValue("FeedbackShow", shown ? "0" : "1");

@@ -65,19 +65,7 @@ void PageCalls::pasteTargetList(const std::string& gridName) { window.relays().p
 void PageCalls::showStepMade() { window.showStepMade(); }
 void PageCalls::refreshPageView() { window.refreshPageView(); }
 void PageCalls::buildObjectsMenu() { window.buildObjectsMenu(); }
-bool PageCalls::selectFeedbackById(const std::string& id, bool show)
-{
-    return window.feedbackBoxes().selectFeedbackById(id, show);
-}
-void PageCalls::deselectFeedbackById(const std::string& id) { window.feedbackBoxes().deselectFeedbackById(id); }
-void PageCalls::fillFeedbackList() { window.feedbackBoxes().fillFeedbackList(); }
-void PageCalls::showFeedbackMembers(const std::string& boxId, QWidget* panel)
-{
-    window.feedbackBoxes().showFeedbackMembers(boxId, panel);
-}
-void PageCalls::hideFeedbackMembers(const std::string& boxId) { window.feedbackBoxes().hideFeedbackMembers(boxId); }
-void PageCalls::deleteFeedbackMembers(const std::string& boxId) { window.feedbackBoxes().deleteFeedbackMembers(boxId); }
-void PageCalls::deselectFeedbackMembers(const std::string& boxId) { window.feedbackBoxes().deselectFeedbackMembers(boxId); }
+FeedbackBoxCalls& PageCalls::feedbackBoxes() { return window.feedbackBoxes(); }
 std::string PageCalls::expandTextReference(const std::string& value)
 {
     return window.relays().expandTextReference(value);

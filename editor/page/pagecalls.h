@@ -51,13 +51,7 @@ public:
     void pasteTargetList(const std::string& gridName) override;
     void refreshPageView() override;
     void buildObjectsMenu() override;
-    bool selectFeedbackById(const std::string& id, bool show) override;
-    void deselectFeedbackById(const std::string& id) override;
-    void fillFeedbackList() override;
-    void showFeedbackMembers(const std::string& boxId, QWidget* panel) override;
-    void hideFeedbackMembers(const std::string& boxId) override;
-    void deleteFeedbackMembers(const std::string& boxId) override;
-    void deselectFeedbackMembers(const std::string& boxId) override;
+    FeedbackBoxCalls& feedbackBoxes() override;
     std::string expandTextReference(const std::string& value) override;
     void setTextCopyBuffer(const std::string& text) override;
     void buildTextCopyMenu() override;

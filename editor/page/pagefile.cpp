@@ -208,7 +208,7 @@ void PageFile::showCopies(const PageDocument& copies, bool deselectFirst, bool s
 
 void PageFile::showObjectsAdded()
 {
-    page.fillFeedbackList();
+    page.feedbackBoxes().fillFeedbackList();
     page.refreshPageView();
     page.buildObjectsMenu();
 }

@@ -25,7 +25,7 @@ void showPictureTab(PageWindow&, ovObject* made)
 
 void refillFeedbackList(PageWindow& page, ovObject*)
 {
-    page.fillFeedbackList();
+    page.feedbackBoxes().fillFeedbackList();
 }
 
 // Only a new video asks for its file: with a full table the file would go to whichever video

@@ -42,7 +42,7 @@ void PageSelection::deselectAll()
 {
     deselectObjects(objectsIn(tables, historyOrder));
     current = nullptr;
-    page.fillFeedbackList();
+    page.feedbackBoxes().fillFeedbackList();
 }
 
 void PageSelection::enableSelectionCommands(bool enabled)
@@ -98,7 +98,7 @@ void PageSelection::deleteSelectedObjects(const std::string& caption)
     objectsIn(tables, savedOrder)([](ovObject& object) { object.DeleteIfSelected(); });
     // The current object may be one of them; a deleted object takes no more edits.
     current = nullptr;
-    page.fillFeedbackList();
+    page.feedbackBoxes().fillFeedbackList();
     page.showStepMade();
 }
 

@@ -170,7 +170,7 @@ ovObject* PageFind::selectHitObject(ToolPage& page, const Hit& hit)
         // A text of a feedback box shows with its box.
         const std::string box = getTag(object->props, "feedback");
         if (box != "0")
-            page.selectFeedbackById(box, true);
+            page.feedbackBoxes().selectById(box, true);
     }
     if (!object->selected) {
         highlightControl(object->frame, object->parentControl, true);

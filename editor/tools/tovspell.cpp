@@ -215,7 +215,7 @@ bool TovSpell::checkSpellItem()
             // A text of a feedback box shows with its box.
             const std::string box = getTag(object->props, "feedback");
             if (box != "0")
-                page.selectFeedbackById(box, true);
+                page.feedbackBoxes().selectById(box, true);
         }
         if (!object->selected) {
             highlightControl(object->frame, object->parentControl, true);

@@ -61,7 +61,7 @@ void ovObject::ControlMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers sh
         ownerPage().setCurrentObject(this);
     selected = select;
     if (select) {
-        ownerPage().deselectFeedbackById(getTag(props, "feedback"));
+        ownerPage().feedbackBoxes().deselectById(getTag(props, "feedback"));
         if (*kind_.inspectorLetter)
             inspector().showInspectorTab(kind_.inspectorLetter);
     }

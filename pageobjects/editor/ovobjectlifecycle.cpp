@@ -157,7 +157,7 @@ void ovObject::SetSelected(bool select)
         // A member of a feedback box whose members are not shown: the box shows them, which
         // builds the frame this object is selected on.
         const std::string box = getTag(props, "feedback");
-        if (box != "0" && ownerPage().selectFeedbackById(box, true) && frame) {
+        if (box != "0" && ownerPage().feedbackBoxes().selectById(box, true) && frame) {
             ownerPage().deselectAll();
             SetSelected(true);
             ownerPage().setCurrentObject(this);

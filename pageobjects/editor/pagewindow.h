@@ -3,6 +3,7 @@
 // and owns its objects in fixed tables. The page window serves it (its PageCalls); the objects call
 // back only through it, the inspector and the main window.
 
+#include "feedbackboxcalls.h"
 #include "pagedocument.h"
 
 #include <QPixmap>
@@ -94,14 +95,8 @@ public:
     virtual void refreshPageView() = 0;
     virtual void buildObjectsMenu() = 0;
 
-    // --- Feedback boxes ---
-    virtual bool selectFeedbackById(const std::string& id, bool show) = 0;
-    virtual void deselectFeedbackById(const std::string& id) = 0;
-    virtual void fillFeedbackList() = 0;
-    virtual void showFeedbackMembers(const std::string& boxId, QWidget* panel) = 0;
-    virtual void hideFeedbackMembers(const std::string& boxId) = 0;
-    virtual void deleteFeedbackMembers(const std::string& boxId) = 0;
-    virtual void deselectFeedbackMembers(const std::string& boxId) = 0;
+    // --- The parts of the window that serve the objects ---
+    virtual FeedbackBoxCalls& feedbackBoxes() = 0;
 
     // --- Texts ---
     // A value "[name]" becomes the text of the text object of that name; other values stay.
