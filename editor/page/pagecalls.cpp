@@ -61,15 +61,11 @@ void PageCalls::mouseDrag(int x, int y, const std::string& group, Qt::KeyboardMo
     window.selection().mouseDrag(x, y, group, keys);
 }
 void PageCalls::storeMovedObjects(const std::string& group) { window.selection().storeMovedObjects(group); }
-void PageCalls::pasteTargetList(const std::string& gridName) { window.relays().pasteTargetList(gridName); }
 void PageCalls::showStepMade() { window.showStepMade(); }
 void PageCalls::refreshPageView() { window.refreshPageView(); }
 void PageCalls::buildObjectsMenu() { window.buildObjectsMenu(); }
 FeedbackBoxCalls& PageCalls::feedbackBoxes() { return window.feedbackBoxes(); }
-std::string PageCalls::expandTextReference(const std::string& value)
-{
-    return window.relays().expandTextReference(value);
-}
+ObjectRelayCalls& PageCalls::relays() { return window.relays(); }
 void PageCalls::setTextCopyBuffer(const std::string& text) { window.popUps().setTextCopyBuffer(text); }
 void PageCalls::buildTextCopyMenu() { window.popUps().buildTextCopyMenu(); }
 void PageCalls::popUpTextCopyMenu(const QPoint& screenPoint) { window.popUps().popUpTextCopyMenu(screenPoint); }
@@ -80,25 +76,6 @@ void PageCalls::popUpSelectButtonMenu(const QPoint& screenPoint)
     window.popUps().popUpSelectButtonMenu(screenPoint);
 }
 void PageCalls::popUpTFButtonMenu(const QPoint& screenPoint) { window.popUps().popUpTFButtonMenu(screenPoint); }
-void PageCalls::broadcastDragTargetSelect(int index) { window.relays().broadcastDragTargetSelect(index); }
-void PageCalls::broadcastDragTargetEdit(
-    int index, int column, const std::string& rowText, const std::string& value)
-{
-    window.relays().broadcastDragTargetEdit(index, column, rowText, value);
-}
-void PageCalls::broadcastMenuTargetEdit(int index, int column, const std::string& value)
-{
-    window.relays().broadcastMenuTargetEdit(index, column, value);
-}
-void PageCalls::broadcastFieldTargetEdit(int index, int column, const std::string& value)
-{
-    window.relays().broadcastFieldTargetEdit(index, column, value);
-}
-void PageCalls::broadcastTextStyle(const std::string& letter) { window.relays().broadcastTextStyle(letter); }
-void PageCalls::broadcastTextFont(const std::string& letter, const std::string& value)
-{
-    window.relays().broadcastTextFont(letter, value);
-}
 void PageCalls::registerButtonSelection(ovObject* button) { window.preview().registerButtonSelection(button); }
 void PageCalls::forgetButtonSelection(ovObject* button) { window.preview().forgetButtonSelection(button); }
 void PageCalls::registerDragSelection(ovObject* item) { window.preview().registerDragSelection(item); }

@@ -48,11 +48,10 @@ public:
     void setXYoffsetPriorToDrag(int x, int y, const std::string& group) override;
     void mouseDrag(int x, int y, const std::string& group, Qt::KeyboardModifiers keys) override;
     void storeMovedObjects(const std::string& group) override;
-    void pasteTargetList(const std::string& gridName) override;
     void refreshPageView() override;
     void buildObjectsMenu() override;
     FeedbackBoxCalls& feedbackBoxes() override;
-    std::string expandTextReference(const std::string& value) override;
+    ObjectRelayCalls& relays() override;
     void setTextCopyBuffer(const std::string& text) override;
     void buildTextCopyMenu() override;
     void popUpTextCopyMenu(const QPoint& screenPoint) override;
@@ -60,13 +59,6 @@ public:
     void buildTargetsMenu(const std::string& kindLetter) override;
     void popUpSelectButtonMenu(const QPoint& screenPoint) override;
     void popUpTFButtonMenu(const QPoint& screenPoint) override;
-    void broadcastDragTargetSelect(int index) override;
-    void broadcastDragTargetEdit(int index, int column, const std::string& rowText,
-                                 const std::string& value) override;
-    void broadcastMenuTargetEdit(int index, int column, const std::string& value) override;
-    void broadcastFieldTargetEdit(int index, int column, const std::string& value) override;
-    void broadcastTextStyle(const std::string& letter) override;
-    void broadcastTextFont(const std::string& letter, const std::string& value) override;
     void registerButtonSelection(ovObject* button) override;
     void forgetButtonSelection(ovObject* button) override;
     void registerDragSelection(ovObject* item) override;

@@ -278,11 +278,11 @@ void PageFind::replaceShown(const FindQuery& query, const std::string& replaceme
                                     + old.substr(static_cast<std::size_t>(at - 1) + query.text.size());
         const int index = hit->value.entry;
         if (*row.kind == KindIndex::field)
-            page.broadcastFieldTargetEdit(index, 0, changed);
+            page.relays().broadcastFieldTargetEdit(index, 0, changed);
         else if (*row.kind == KindIndex::menu)
-            page.broadcastMenuTargetEdit(index, 0, changed);
+            page.relays().broadcastMenuTargetEdit(index, 0, changed);
         else
-            page.broadcastDragTargetEdit(index, 0, changed, changed);
+            page.relays().broadcastDragTargetEdit(index, 0, changed, changed);
         inspector().setAnswersGridCell(object->kind().inspectorLetter, index + 1, 0, changed);
         break;
     }

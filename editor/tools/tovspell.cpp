@@ -294,11 +294,11 @@ void TovSpell::writeBackSpellItem()
         if (item->property != entry)
             object->ApplyInspectorEdit(item->property == content ? "ovString" : control, value);
         else if (item->row < checkedEntries && item->kind == fieldKind)
-            page.broadcastFieldTargetEdit(item->row, 0, value);
+            page.relays().broadcastFieldTargetEdit(item->row, 0, value);
         else if (item->row < checkedEntries && item->kind == menuKind)
-            page.broadcastMenuTargetEdit(item->row, 0, value);
+            page.relays().broadcastMenuTargetEdit(item->row, 0, value);
         else if (item->row < checkedEntries)
-            page.broadcastDragTargetEdit(item->row, 0, value, "0");
+            page.relays().broadcastDragTargetEdit(item->row, 0, value, "0");
         page.broadcastHistoryNumber();
     }
     if (control)

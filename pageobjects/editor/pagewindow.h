@@ -4,6 +4,7 @@
 // back only through it, the inspector and the main window.
 
 #include "feedbackboxcalls.h"
+#include "objectrelaycalls.h"
 #include "pagedocument.h"
 
 #include <QPixmap>
@@ -74,22 +75,6 @@ public:
     // keys: the modifiers held (Shift fixes the axis, Alt leaves copies behind).
     virtual void mouseDrag(int x, int y, const std::string& group, Qt::KeyboardModifiers keys) = 0;
     virtual void storeMovedObjects(const std::string& group) = 0;
-    // A pasteboard list dropped on the inspector's answers grid gridName ("DragTargetGrid",
-    // "FieldTargetGrid", "MenuTargetGrid") goes to the first selected object of that kind.
-    virtual void pasteTargetList(const std::string& gridName) = 0;
-
-    // --- Relays of the inspector and the tools to the objects of one kind (objectbroadcasts.h) ---
-    // Grid rows count from 0 (the inspector's row less one); an answers grid's cell goes to every
-    // object of the grid's kind, each acting only while selected (column 0 the answer's text, 1 its
-    // mark; a drag item also takes the text of column 0 of that row). The text relays first bring
-    // every object to the current step.
-    virtual void broadcastDragTargetSelect(int index) = 0;
-    virtual void broadcastDragTargetEdit(int index, int column, const std::string& rowText,
-                                         const std::string& value) = 0;
-    virtual void broadcastMenuTargetEdit(int index, int column, const std::string& value) = 0;
-    virtual void broadcastFieldTargetEdit(int index, int column, const std::string& value) = 0;
-    virtual void broadcastTextStyle(const std::string& letter) = 0;
-    virtual void broadcastTextFont(const std::string& letter, const std::string& value) = 0;
 
     // --- The view ---
     virtual void refreshPageView() = 0;
@@ -97,10 +82,9 @@ public:
 
     // --- The parts of the window that serve the objects ---
     virtual FeedbackBoxCalls& feedbackBoxes() = 0;
+    virtual ObjectRelayCalls& relays() = 0;
 
     // --- Texts ---
-    // A value "[name]" becomes the text of the text object of that name; other values stay.
-    virtual std::string expandTextReference(const std::string& value) = 0;
     virtual void setTextCopyBuffer(const std::string& text) = 0;
     virtual void buildTextCopyMenu() = 0;
     virtual void popUpTextCopyMenu(const QPoint& screenPoint) = 0;

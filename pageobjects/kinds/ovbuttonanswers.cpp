@@ -144,7 +144,7 @@ void ovButton::MarkAnswer(std::int32_t& score, std::int32_t& maxScore, std::int3
     report += crLf;
     const std::string resultsText = getTag(props, "buttonResultsText");
     if (!resultsText.empty() && resultsText != emptyValue)
-        report += ownerPage().expandTextReference(resultsText) + crLf;
+        report += ownerPage().relays().expandTextReference(resultsText) + crLf;
     report += languageText(marking::buttonOutcomeLine(marks.trueFalse, answerState)) + crLf;
     const bool counted = marking::addRecord(score, maxScore, minScore, results, getTag(props, "id"), record);
     if (counted)

@@ -156,7 +156,7 @@ void ovDrag::MarkAnswer(std::int32_t& score, std::int32_t& maxScore, std::int32_
     report += crLf;
     const std::string resultsText = getTag(props, "DragResultsText");
     if (!resultsText.empty() && resultsText != emptyValue)
-        report += ownerPage().expandTextReference(resultsText) + crLf;
+        report += ownerPage().relays().expandTextReference(resultsText) + crLf;
     if (placedTarget < 0)
         report += languageText(noTargetLine) + crLf;
     else

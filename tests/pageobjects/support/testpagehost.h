@@ -60,26 +60,48 @@ struct PageCallRecord {
     std::vector<std::pair<std::int32_t, std::string>> steps;
 };
 
+// The page window's relays, the answers grids' cells and the pasted lists recorded before they go on.
+class RecordingRelays final : public ObjectRelayCalls {
+public:
+    RecordingRelays(TMDIChild& window, PageCallRecord& record) : window(window), record(record) {}
+    void broadcastDragTargetSelect(int index) override;
+    void broadcastDragTargetEdit(int index, int column, const std::string& rowText, const std::string& value) override;
+    void broadcastMenuTargetEdit(int index, int column, const std::string& value) override;
+    void broadcastFieldTargetEdit(int index, int column, const std::string& value) override;
+    void broadcastTextStyle(const std::string& letter) override { window.relays().broadcastTextStyle(letter); }
+    void broadcastTextFont(const std::string& letter, const std::string& value) override
+    {
+        window.relays().broadcastTextFont(letter, value);
+    }
+    void pasteTargetList(const std::string& gridName) override;
+    std::string expandTextReference(const std::string& value) override
+    {
+        return window.relays().expandTextReference(value);
+    }
+
+private:
+    TMDIChild& window;
+    PageCallRecord& record;
+};
+
 // The page window's own calls, each recorded before it goes on.
 class RecordingPageCalls final : public PageCalls {
 public:
-    RecordingPageCalls(TMDIChild& window, PageCallRecord& record) : PageCalls(window), window(window), record(record)
+    RecordingPageCalls(TMDIChild& window, PageCallRecord& record)
+        : PageCalls(window), window(window), record(record), recordingRelays(window, record)
     {
     }
     using PageWindow::changeSetting;
     void changeSetting(const std::string& tag, const std::string& value, bool all) override;
     void enableSelectionCommands(bool enabled) override;
     void refreshPageView() override;
-    void broadcastDragTargetSelect(int index) override;
-    void broadcastDragTargetEdit(int index, int column, const std::string& rowText, const std::string& value) override;
-    void broadcastMenuTargetEdit(int index, int column, const std::string& value) override;
-    void broadcastFieldTargetEdit(int index, int column, const std::string& value) override;
-    void pasteTargetList(const std::string& gridName) override;
+    ObjectRelayCalls& relays() override { return recordingRelays; }
     void openStepFor(const PageDocument::Changing& changing, const std::string& caption) override;
 
 private:
     TMDIChild& window;
     PageCallRecord& record;
+    RecordingRelays recordingRelays;
 };
 
 // The main window side the page window is made with, made before it; new pages start with notes
