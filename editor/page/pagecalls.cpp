@@ -35,8 +35,6 @@ void PageCalls::setPageSetting(const std::string& tag, const std::string& value)
     window.setPageSetting(tag, value);
 }
 bool PageCalls::ShowNotes() const { return window.ShowNotes(); }
-QPixmap PageCalls::tickImage() const { return window.preview().tickImage(); }
-QPixmap PageCalls::crossImage() const { return window.preview().crossImage(); }
 QWidget* PageCalls::TextPanel() { return window.TextPanel(); }
 QWidget* PageCalls::TabBasePanel() { return window.tabBasePanel; }
 void PageCalls::requestNextText() { window.requestNextText(); }
@@ -66,6 +64,7 @@ void PageCalls::refreshPageView() { window.refreshPageView(); }
 void PageCalls::buildObjectsMenu() { window.buildObjectsMenu(); }
 FeedbackBoxCalls& PageCalls::feedbackBoxes() { return window.feedbackBoxes(); }
 ObjectRelayCalls& PageCalls::relays() { return window.relays(); }
+PreviewCalls& PageCalls::preview() { return window.preview(); }
 void PageCalls::setTextCopyBuffer(const std::string& text) { window.popUps().setTextCopyBuffer(text); }
 void PageCalls::buildTextCopyMenu() { window.popUps().buildTextCopyMenu(); }
 void PageCalls::popUpTextCopyMenu(const QPoint& screenPoint) { window.popUps().popUpTextCopyMenu(screenPoint); }
@@ -76,14 +75,6 @@ void PageCalls::popUpSelectButtonMenu(const QPoint& screenPoint)
     window.popUps().popUpSelectButtonMenu(screenPoint);
 }
 void PageCalls::popUpTFButtonMenu(const QPoint& screenPoint) { window.popUps().popUpTFButtonMenu(screenPoint); }
-void PageCalls::registerButtonSelection(ovObject* button) { window.preview().registerButtonSelection(button); }
-void PageCalls::forgetButtonSelection(ovObject* button) { window.preview().forgetButtonSelection(button); }
-void PageCalls::registerDragSelection(ovObject* item) { window.preview().registerDragSelection(item); }
-void PageCalls::forgetDragSelection(ovObject* item) { window.preview().forgetDragSelection(item); }
-bool PageCalls::dragIntersectsOther(ovObject* item, int left, int top, int right, int bottom)
-{
-    return window.preview().dragIntersectsOther(item, left, top, right, bottom);
-}
 
 std::unique_ptr<ToolPage> TMDIChild::makePageCalls(TMDIChild& window)
 {

@@ -32,8 +32,6 @@ public:
     std::string pageSettingsText() const override;
     void setPageSetting(const std::string& tag, const std::string& value) override;
     bool ShowNotes() const override;
-    QPixmap tickImage() const override;
-    QPixmap crossImage() const override;
     QWidget* TextPanel() override;
     QWidget* TabBasePanel() override;
     void requestNextText() override;
@@ -52,6 +50,7 @@ public:
     void buildObjectsMenu() override;
     FeedbackBoxCalls& feedbackBoxes() override;
     ObjectRelayCalls& relays() override;
+    PreviewCalls& preview() override;
     void setTextCopyBuffer(const std::string& text) override;
     void buildTextCopyMenu() override;
     void popUpTextCopyMenu(const QPoint& screenPoint) override;
@@ -59,11 +58,6 @@ public:
     void buildTargetsMenu(const std::string& kindLetter) override;
     void popUpSelectButtonMenu(const QPoint& screenPoint) override;
     void popUpTFButtonMenu(const QPoint& screenPoint) override;
-    void registerButtonSelection(ovObject* button) override;
-    void forgetButtonSelection(ovObject* button) override;
-    void registerDragSelection(ovObject* item) override;
-    void forgetDragSelection(ovObject* item) override;
-    bool dragIntersectsOther(ovObject* item, int left, int top, int right, int bottom) override;
 
 private:
     TMDIChild& window;

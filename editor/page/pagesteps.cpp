@@ -41,8 +41,8 @@ void TMDIChild::freeObjectOf(const DocumentObject& model)
     if (page().currentObject() == object)
         page().setCurrentObject(nullptr);
     // A freed object must not stay in an order of chosen answers.
-    page().forgetButtonSelection(object);
-    page().forgetDragSelection(object);
+    preview().forgetButtonSelection(object);
+    preview().forgetDragSelection(object);
     cell->reset();
 }
 

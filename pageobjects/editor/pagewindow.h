@@ -6,6 +6,7 @@
 #include "feedbackboxcalls.h"
 #include "objectrelaycalls.h"
 #include "pagedocument.h"
+#include "previewcalls.h"
 
 #include <QPixmap>
 #include <QPoint>
@@ -43,9 +44,6 @@ public:
     virtual void setPageSetting(const std::string& tag, const std::string& value) = 0;
     // Notes are shown in the editing state while this is checked.
     virtual bool ShowNotes() const = 0;
-    // The tick and cross pictures a marked answer object shows a copy of.
-    virtual QPixmap tickImage() const = 0;
-    virtual QPixmap crossImage() const = 0;
     // The scroll box of the text list (state 0) and the panel of the state tabs.
     virtual QWidget* TextPanel() = 0;
     virtual QWidget* TabBasePanel() = 0;
@@ -83,6 +81,7 @@ public:
     // --- The parts of the window that serve the objects ---
     virtual FeedbackBoxCalls& feedbackBoxes() = 0;
     virtual ObjectRelayCalls& relays() = 0;
+    virtual PreviewCalls& preview() = 0;
 
     // --- Texts ---
     virtual void setTextCopyBuffer(const std::string& text) = 0;
@@ -96,14 +95,6 @@ public:
     virtual void buildTargetsMenu(const std::string& kindLetter) = 0;
     virtual void popUpSelectButtonMenu(const QPoint& screenPoint) = 0;
     virtual void popUpTFButtonMenu(const QPoint& screenPoint) = 0;
-
-    // --- Preview ---
-    virtual void registerButtonSelection(ovObject* button) = 0;
-    virtual void forgetButtonSelection(ovObject* button) = 0;
-    virtual void registerDragSelection(ovObject* item) = 0;
-    virtual void forgetDragSelection(ovObject* item) = 0;
-    // True when the rectangle overlaps another drag item of the page.
-    virtual bool dragIntersectsOther(ovObject* item, int left, int top, int right, int bottom) = 0;
 };
 
 // The widget of a page window: the page its objects and the tools call.

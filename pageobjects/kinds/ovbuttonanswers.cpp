@@ -71,11 +71,11 @@ void ovButton::PreviewClick()
         return;
     if (answerState != marking::noChoice) {
         answerState = marking::noChoice;
-        ownerPage().forgetButtonSelection(this);
+        ownerPage().preview().forgetButtonSelection(this);
         setVisible(selectedPicture, false);
     } else {
         answerState = marking::trueChosen;
-        ownerPage().registerButtonSelection(this);
+        ownerPage().preview().registerButtonSelection(this);
     }
 }
 
@@ -169,7 +169,7 @@ void ovButton::MarkOnPage(std::int32_t& score, std::int32_t& maxScore, std::int3
 void ovButton::showMark(bool tick)
 {
     const QLabel* button = images[0];
-    const QPixmap picture = tick ? ownerPage().tickImage() : ownerPage().crossImage();
+    const QPixmap picture = tick ? ownerPage().preview().tickImage() : ownerPage().preview().crossImage();
     const QPoint at(button->x() + button->width() - buttonMarkInset, button->y() + button->height() + markDrop - picture.height());
     showMarkPicture(markImage, parentControl, picture, at);
 }

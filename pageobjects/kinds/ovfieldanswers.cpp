@@ -112,7 +112,7 @@ void ovField::showMark(bool tick)
     QWidget* box = contentControl();
     if (!box)
         return;
-    const QPixmap picture = tick ? ownerPage().tickImage() : ownerPage().crossImage();
+    const QPixmap picture = tick ? ownerPage().preview().tickImage() : ownerPage().preview().crossImage();
     showMarkPicture(markImage_, parentControl, picture, QPoint(box->x() + box->width(), box->y() - fieldMarkRaise));
 }
 
