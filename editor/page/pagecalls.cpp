@@ -65,16 +65,7 @@ void PageCalls::buildObjectsMenu() { window.buildObjectsMenu(); }
 FeedbackBoxCalls& PageCalls::feedbackBoxes() { return window.feedbackBoxes(); }
 ObjectRelayCalls& PageCalls::relays() { return window.relays(); }
 PreviewCalls& PageCalls::preview() { return window.preview(); }
-void PageCalls::setTextCopyBuffer(const std::string& text) { window.popUps().setTextCopyBuffer(text); }
-void PageCalls::buildTextCopyMenu() { window.popUps().buildTextCopyMenu(); }
-void PageCalls::popUpTextCopyMenu(const QPoint& screenPoint) { window.popUps().popUpTextCopyMenu(screenPoint); }
-void PageCalls::setCarriedTargets(const std::string& list) { window.popUps().setCarriedTargets(list); }
-void PageCalls::buildTargetsMenu(const std::string& kindLetter) { window.popUps().buildTargetsMenu(kindLetter); }
-void PageCalls::popUpSelectButtonMenu(const QPoint& screenPoint)
-{
-    window.popUps().popUpSelectButtonMenu(screenPoint);
-}
-void PageCalls::popUpTFButtonMenu(const QPoint& screenPoint) { window.popUps().popUpTFButtonMenu(screenPoint); }
+PopUpCalls& PageCalls::popUps() { return window.popUps(); }
 
 std::unique_ptr<ToolPage> TMDIChild::makePageCalls(TMDIChild& window)
 {

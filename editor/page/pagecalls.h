@@ -51,13 +51,7 @@ public:
     FeedbackBoxCalls& feedbackBoxes() override;
     ObjectRelayCalls& relays() override;
     PreviewCalls& preview() override;
-    void setTextCopyBuffer(const std::string& text) override;
-    void buildTextCopyMenu() override;
-    void popUpTextCopyMenu(const QPoint& screenPoint) override;
-    void setCarriedTargets(const std::string& list) override;
-    void buildTargetsMenu(const std::string& kindLetter) override;
-    void popUpSelectButtonMenu(const QPoint& screenPoint) override;
-    void popUpTFButtonMenu(const QPoint& screenPoint) override;
+    PopUpCalls& popUps() override;
 
 private:
     TMDIChild& window;

@@ -6,6 +6,7 @@
 #include "feedbackboxcalls.h"
 #include "objectrelaycalls.h"
 #include "pagedocument.h"
+#include "popupcalls.h"
 #include "previewcalls.h"
 
 #include <QPixmap>
@@ -82,19 +83,7 @@ public:
     virtual FeedbackBoxCalls& feedbackBoxes() = 0;
     virtual ObjectRelayCalls& relays() = 0;
     virtual PreviewCalls& preview() = 0;
-
-    // --- Texts ---
-    virtual void setTextCopyBuffer(const std::string& text) = 0;
-    virtual void buildTextCopyMenu() = 0;
-    virtual void popUpTextCopyMenu(const QPoint& screenPoint) = 0;
-
-    // --- Answer lists and the answer pop-up menus ---
-    // The answer list carried from the object whose frame was right-pressed.
-    virtual void setCarriedTargets(const std::string& list) = 0;
-    // Kind letter "f", "m" or "d".
-    virtual void buildTargetsMenu(const std::string& kindLetter) = 0;
-    virtual void popUpSelectButtonMenu(const QPoint& screenPoint) = 0;
-    virtual void popUpTFButtonMenu(const QPoint& screenPoint) = 0;
+    virtual PopUpCalls& popUps() = 0;
 };
 
 // The widget of a page window: the page its objects and the tools call.

@@ -96,9 +96,9 @@ bool ovText::pressTakenOver(Qt::MouseButton button, int x, int y)
 void ovText::offerTextCopy(const std::string& text, int x, int y)
 {
     PageWindow& owner = ownerPage();
-    owner.setTextCopyBuffer(replaceAll(text, "\r\n", " ") + " ");
-    owner.buildTextCopyMenu();
-    owner.popUpTextCopyMenu(textLabel->mapToGlobal(QPoint(x, y)));
+    owner.popUps().setTextCopyBuffer(replaceAll(text, "\r\n", " ") + " ");
+    owner.popUps().buildTextCopyMenu();
+    owner.popUps().popUpTextCopyMenu(textLabel->mapToGlobal(QPoint(x, y)));
 }
 
 void ovText::ControlMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
