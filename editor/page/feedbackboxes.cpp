@@ -40,11 +40,11 @@ bool FeedbackBoxes::selectById(const std::string& id, bool show)
 {
     for (auto& box : tables[KindIndex::feedback]) {
         if (box && box->history.exists && getTag(box->props, "id") == id) {
-            page.deselectAll();
+            page.selection().deselectAll();
             box->SetSelected(true);
             if (show)
                 box->ApplyInspectorEdit("FeedbackShow", "1");
-            page.setCurrentObject(box.get());
+            page.selection().setCurrentObject(box.get());
             return true;
         }
     }

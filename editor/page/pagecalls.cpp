@@ -20,8 +20,6 @@ QWidget& PageCalls::windowWidget() { return window; }
 int PageCalls::pageState() const { return window.pageState(); }
 int PageCalls::xSnap() const { return window.snapX; }
 int PageCalls::ySnap() const { return window.snapY; }
-ovObject* PageCalls::currentObject() const { return window.selection().currentObject(); }
-void PageCalls::setCurrentObject(ovObject* object) { window.selection().setCurrentObject(object); }
 std::string PageCalls::pageFilePath() const { return window.document().filePath; }
 std::string PageCalls::pageStyle() const { return window.document().styleName; }
 std::string PageCalls::pageStyleText() const { return window.document().styleText; }
@@ -47,18 +45,6 @@ void PageCalls::changeSetting(const std::string& tag, const std::string& value, 
 {
     window.changeSetting(tag, value, all);
 }
-void PageCalls::deselectAll() { window.selection().deselectAll(); }
-void PageCalls::enableSelectionCommands(bool enabled) { window.selection().enableSelectionCommands(enabled); }
-void PageCalls::showGroupFrames(const std::string& group) { window.selection().showGroupFrames(group); }
-void PageCalls::setXYoffsetPriorToDrag(int x, int y, const std::string& group)
-{
-    window.selection().setXYoffsetPriorToDrag(x, y, group);
-}
-void PageCalls::mouseDrag(int x, int y, const std::string& group, Qt::KeyboardModifiers keys)
-{
-    window.selection().mouseDrag(x, y, group, keys);
-}
-void PageCalls::storeMovedObjects(const std::string& group) { window.selection().storeMovedObjects(group); }
 void PageCalls::showStepMade() { window.showStepMade(); }
 void PageCalls::refreshPageView() { window.refreshPageView(); }
 void PageCalls::buildObjectsMenu() { window.buildObjectsMenu(); }
@@ -66,6 +52,7 @@ FeedbackBoxCalls& PageCalls::feedbackBoxes() { return window.feedbackBoxes(); }
 ObjectRelayCalls& PageCalls::relays() { return window.relays(); }
 PreviewCalls& PageCalls::preview() { return window.preview(); }
 PopUpCalls& PageCalls::popUps() { return window.popUps(); }
+SelectionCalls& PageCalls::selection() { return window.selection(); }
 
 std::unique_ptr<ToolPage> TMDIChild::makePageCalls(TMDIChild& window)
 {

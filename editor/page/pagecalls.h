@@ -23,8 +23,6 @@ public:
     int pageState() const override;
     int xSnap() const override;
     int ySnap() const override;
-    ovObject* currentObject() const override;
-    void setCurrentObject(ovObject* object) override;
     std::string pageFilePath() const override;
     std::string pageStyle() const override;
     std::string pageStyleText() const override;
@@ -40,18 +38,13 @@ public:
     void broadcastHistoryNumber() override;
     using PageWindow::changeSetting;
     void changeSetting(const std::string& tag, const std::string& value, bool all) override;
-    void deselectAll() override;
-    void enableSelectionCommands(bool enabled) override;
-    void showGroupFrames(const std::string& group) override;
-    void setXYoffsetPriorToDrag(int x, int y, const std::string& group) override;
-    void mouseDrag(int x, int y, const std::string& group, Qt::KeyboardModifiers keys) override;
-    void storeMovedObjects(const std::string& group) override;
     void refreshPageView() override;
     void buildObjectsMenu() override;
     FeedbackBoxCalls& feedbackBoxes() override;
     ObjectRelayCalls& relays() override;
     PreviewCalls& preview() override;
     PopUpCalls& popUps() override;
+    SelectionCalls& selection() override;
 
 private:
     TMDIChild& window;

@@ -38,7 +38,7 @@ void askForVideoFile(PageWindow&, ovObject* made)
 
 void enableSelection(PageWindow& page, ovObject*)
 {
-    page.enableSelectionCommands(true);
+    page.selection().enableSelectionCommands(true);
 }
 
 const std::array<PageKind, kindCount> kinds = {{

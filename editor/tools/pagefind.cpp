@@ -177,7 +177,7 @@ ovObject* PageFind::selectHitObject(ToolPage& page, const Hit& hit)
         object->SetSelected(true);
     }
     // The inspector's edits of names and results texts go to the current object alone.
-    page.setCurrentObject(object);
+    page.selection().setCurrentObject(object);
     return object;
 }
 

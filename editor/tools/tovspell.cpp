@@ -224,7 +224,7 @@ bool TovSpell::checkSpellItem()
         // The object being checked stays in sight beside the window.
         if (object->frame)
             moveClearOf(*this, QRect(object->frame->mapToGlobal(QPoint(0, 0)), object->frame->size()));
-        page.setCurrentObject(object);
+        page.selection().setCurrentObject(object);
         TInspector& shown = host.objectInspector();
         const char* control = controlOf(*item);
         if (item->property == content) {

@@ -8,6 +8,7 @@
 #include "pagedocument.h"
 #include "popupcalls.h"
 #include "previewcalls.h"
+#include "selectioncalls.h"
 
 #include <QPixmap>
 #include <QPoint>
@@ -31,9 +32,6 @@ public:
     // Snap steps in pixels.
     virtual int xSnap() const = 0;
     virtual int ySnap() const = 0;
-    // The object last selected with the mouse; nullptr when none.
-    virtual ovObject* currentObject() const = 0;
-    virtual void setCurrentObject(ovObject* object) = 0;
     // The page file; its folder is the base of the objects' relative paths.
     virtual std::string pageFilePath() const = 0;
     // The page's QuestionStyle ("0" master, "1" none, else a style name) and its style page text.
@@ -62,18 +60,11 @@ public:
     // An action starts: the changes that follow open a step of their own (PageDocument::broadcastStep).
     virtual void broadcastHistoryNumber() = 0;
 
-    // --- Edits, selection and dragging ---
+    // --- Edits ---
     // The one entry for edits of the inspector, the keyboard and the tools (all: give a tag that
     // names one object to every object, not only the current one).
     virtual void changeSetting(const std::string& tag, const std::string& value, bool all) = 0;
     void changeSetting(const std::string& tag, const std::string& value) { changeSetting(tag, value, false); }
-    virtual void deselectAll() = 0;
-    virtual void enableSelectionCommands(bool enabled) = 0;
-    virtual void showGroupFrames(const std::string& group) = 0;
-    virtual void setXYoffsetPriorToDrag(int x, int y, const std::string& group) = 0;
-    // keys: the modifiers held (Shift fixes the axis, Alt leaves copies behind).
-    virtual void mouseDrag(int x, int y, const std::string& group, Qt::KeyboardModifiers keys) = 0;
-    virtual void storeMovedObjects(const std::string& group) = 0;
 
     // --- The view ---
     virtual void refreshPageView() = 0;
@@ -84,6 +75,7 @@ public:
     virtual ObjectRelayCalls& relays() = 0;
     virtual PreviewCalls& preview() = 0;
     virtual PopUpCalls& popUps() = 0;
+    virtual SelectionCalls& selection() = 0;
 };
 
 // The widget of a page window: the page its objects and the tools call.

@@ -223,7 +223,7 @@ void ovDrag::DeleteIfSelected()
     targetsChanged = false;
     ShowTargetShapes(editorMainWindow().ShowDragTargets(), true);
     currentTarget = -1;
-    ownerPage().enableSelectionCommands(true);
+    ownerPage().selection().enableSelectionCommands(true);
 }
 
 void ovDrag::GoToHistoryState(std::int32_t n)

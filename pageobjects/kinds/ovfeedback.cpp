@@ -205,11 +205,11 @@ void ovFeedback::SetSelected(bool select)
         boxPanel_->raise();
         PageWindow& owner = ownerPage();
         owner.feedbackBoxes().fillFeedbackList();
-        owner.enableSelectionCommands(true);
+        owner.selection().enableSelectionCommands(true);
         if (QWidget* tabs = owner.TabBasePanel())
             tabs->raise();
         if (!groupID.empty())
-            owner.showGroupFrames(groupID);
+            owner.selection().showGroupFrames(groupID);
     }
     showSelectionLook(select);
 }
@@ -247,7 +247,7 @@ void ovFeedback::ControlMouseMove(Qt::KeyboardModifiers shift, int x, int y)
     if (!selected)
         return;
     if (dragMode == editzones::move) {
-        ownerPage().mouseDrag(panel.x() + x, panel.y() + y, groupID, shift);
+        ownerPage().selection().mouseDrag(panel.x() + x, panel.y() + y, groupID, shift);
         if (boxPanel_) {
             inspector().setControlText("FeedbackLeft", std::to_string(boxPanel_->x()));
             inspector().setControlText("FeedbackTop", std::to_string(boxPanel_->y()));

@@ -57,7 +57,7 @@ void ovField::PasteTargetList()
     const std::string carried = editorMainWindow().pasteboardText();
     if (carried.empty() || refusesAuthorText(carried))
         return;
-    ownerPage().deselectAll();
+    ownerPage().selection().deselectAll();
     SetSelected(true);
     const marking::DroppedList dropped = marking::readDroppedList(carried, marking::fieldListTags);
     if (!dropped.texts.empty()) {

@@ -45,7 +45,7 @@ void ovMenu::PasteTargetList()
     const std::string carried = editorMainWindow().pasteboardText();
     if (carried.empty() || !acceptsAuthorValue(carried))
         return;
-    ownerPage().deselectAll();
+    ownerPage().selection().deselectAll();
     SetSelected(true);
     const marking::DroppedList dropped =
         marking::readDroppedList(carried, marking::menuListTags, marking::DroppedLines::AsTyped);

@@ -81,10 +81,10 @@ void RecordingPageCalls::changeSetting(const std::string& tag, const std::string
     PageCalls::changeSetting(tag, value, all);
 }
 
-void RecordingPageCalls::enableSelectionCommands(bool enabled)
+void RecordingSelection::enableSelectionCommands(bool enabled)
 {
     record.selectionCommandsEnabled = enabled;
-    PageCalls::enableSelectionCommands(enabled);
+    window.selection().enableSelectionCommands(enabled);
 }
 
 void RecordingPageCalls::refreshPageView()

@@ -84,24 +84,50 @@ private:
     PageCallRecord& record;
 };
 
+// The page window's selection, the switches of its commands recorded before they go on.
+class RecordingSelection final : public SelectionCalls {
+public:
+    RecordingSelection(TMDIChild& window, PageCallRecord& record) : window(window), record(record) {}
+    void deselectAll() override { window.selection().deselectAll(); }
+    void enableSelectionCommands(bool enabled) override;
+    void showGroupFrames(const std::string& group) override { window.selection().showGroupFrames(group); }
+    ovObject* currentObject() const override { return window.selection().currentObject(); }
+    void setCurrentObject(ovObject* object) override { window.selection().setCurrentObject(object); }
+    void setXYoffsetPriorToDrag(int x, int y, const std::string& group) override
+    {
+        window.selection().setXYoffsetPriorToDrag(x, y, group);
+    }
+    void mouseDrag(int x, int y, const std::string& group, Qt::KeyboardModifiers keys) override
+    {
+        window.selection().mouseDrag(x, y, group, keys);
+    }
+    void storeMovedObjects(const std::string& group) override { window.selection().storeMovedObjects(group); }
+
+private:
+    TMDIChild& window;
+    PageCallRecord& record;
+};
+
 // The page window's own calls, each recorded before it goes on.
 class RecordingPageCalls final : public PageCalls {
 public:
     RecordingPageCalls(TMDIChild& window, PageCallRecord& record)
-        : PageCalls(window), window(window), record(record), recordingRelays(window, record)
+        : PageCalls(window), window(window), record(record), recordingRelays(window, record),
+          recordingSelection(window, record)
     {
     }
     using PageWindow::changeSetting;
     void changeSetting(const std::string& tag, const std::string& value, bool all) override;
-    void enableSelectionCommands(bool enabled) override;
     void refreshPageView() override;
     ObjectRelayCalls& relays() override { return recordingRelays; }
+    SelectionCalls& selection() override { return recordingSelection; }
     void openStepFor(const PageDocument::Changing& changing, const std::string& caption) override;
 
 private:
     TMDIChild& window;
     PageCallRecord& record;
     RecordingRelays recordingRelays;
+    RecordingSelection recordingSelection;
 };
 
 // The main window side the page window is made with, made before it; new pages start with notes
