@@ -1,7 +1,8 @@
 #pragma once
-// What the page's objects and the tool windows call on an open page (ToolPage), served by the parts
-// of the page window that owns it. Objects reach it from their controls (pageWindowOf), the tools
-// through the page windows (toolpages.h), so the window itself need not be a ToolPage.
+// What the page's objects and the tool windows call on an open page (ToolPage): what they ask of the
+// page window that owns it as a window, and the parts of it that serve the rest. Objects reach it
+// from their controls (pageWindowOf), the tools through the page windows (toolpages.h), so the
+// window itself need not be a ToolPage.
 
 #include "toolpage.h"
 

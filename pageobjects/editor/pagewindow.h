@@ -1,7 +1,9 @@
 #pragma once
 // What page objects use of the page window (TMDIChild), the window that holds one question page
-// and owns its objects in fixed tables. The page window serves it (its PageCalls); the objects call
-// back only through it, the inspector and the main window.
+// and owns its objects in fixed tables. The page window serves it (its PageCalls): what concerns
+// the window itself here, the rest through the parts it hands out (feedback boxes, relays,
+// preview, pop-up menus, selection). The objects call back only through it, the inspector and the
+// main window.
 
 #include "feedbackboxcalls.h"
 #include "objectrelaycalls.h"
@@ -10,13 +12,8 @@
 #include "previewcalls.h"
 #include "selectioncalls.h"
 
-#include <QPixmap>
-#include <QPoint>
-
-#include <cstdint>
 #include <string>
 
-class ovObject;
 class QWidget;
 
 class PageWindow {
@@ -70,7 +67,7 @@ public:
     virtual void refreshPageView() = 0;
     virtual void buildObjectsMenu() = 0;
 
-    // --- The parts of the window that serve the objects ---
+    // --- The parts of the window that serve the objects, each for one concern ---
     virtual FeedbackBoxCalls& feedbackBoxes() = 0;
     virtual ObjectRelayCalls& relays() = 0;
     virtual PreviewCalls& preview() = 0;
