@@ -50,25 +50,25 @@ void TInspector::bindGrids()
 void TInspector::DragTargetSelect(int, int row)
 {
     if (hasPage())
-        pageWindow->broadcastDragTargetSelect(row - 1);
+        pageWindow->relays().broadcastDragTargetSelect(row - 1);
 }
 
 void TInspector::DragTargetGridSetEditText(int column, int row, const std::string& text)
 {
     if (hasPage())
-        pageWindow->broadcastDragTargetEdit(row - 1, column, cellText(*gridOf("d"), row, 0), text);
+        pageWindow->relays().broadcastDragTargetEdit(row - 1, column, cellText(*gridOf("d"), row, 0), text);
 }
 
 void TInspector::MenuTargetGridSetEditText(int column, int row, const std::string& text)
 {
     if (hasPage())
-        pageWindow->broadcastMenuTargetEdit(row - 1, column, text);
+        pageWindow->relays().broadcastMenuTargetEdit(row - 1, column, text);
 }
 
 void TInspector::FieldTargetGridSetEditText(int column, int row, const std::string& text)
 {
     if (hasPage())
-        pageWindow->broadcastFieldTargetEdit(row - 1, column, text);
+        pageWindow->relays().broadcastFieldTargetEdit(row - 1, column, text);
 }
 
 void TInspector::FeedbackListSelectCell(int column, int row)
@@ -76,7 +76,7 @@ void TInspector::FeedbackListSelectCell(int column, int row)
     if (!hasPage())
         return;
     // A row without a box toggles nothing: the mark would reach whichever box is selected.
-    if (!pageWindow->selectFeedbackById(feedbackId(row), false) || column != 1)
+    if (!pageWindow->feedbackBoxes().selectById(feedbackId(row), false) || column != 1)
         return;
     const bool shown = cellText(*gridOf("e"), row, 1) == languageText(shownMarkText);
     applyInspectorValue("FeedbackShow", shown ? "0" : "1");

@@ -88,7 +88,7 @@ void TInspector::showPageWindow(PageWindow* active)
         return;
     pageWindow = active;
     if (pageWindow)
-        pageWindow->deselectAll();
+        pageWindow->selection().deselectAll();
     hideTextTab();
     hidePictureTab();
     hideShapeTab();

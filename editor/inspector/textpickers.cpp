@@ -41,9 +41,9 @@ void TInspector::TextEditCall(QWidget* sender)
     if (!hasPage())
         return;
     if (const char* letter = letterOf(formattingButtons, sender->objectName()))
-        pageWindow->broadcastTextStyle(letter);
+        pageWindow->relays().broadcastTextStyle(letter);
     else if (const char* fontLetter = letterOf(textFontLetters, sender->objectName()))
-        pageWindow->broadcastTextFont(fontLetter,
+        pageWindow->relays().broadcastTextFont(fontLetter,
                                       codepage::fromQString(static_cast<QComboBox*>(sender)->currentText()));
     showInspectorTab("t");
 }
@@ -63,7 +63,7 @@ void TInspector::ColourChange(ColourList* list)
         return;
     const std::string value = colourText(list->colour());
     if (list->objectName() == QLatin1String("TextColour"))
-        pageWindow->broadcastTextFont("c", value);
+        pageWindow->relays().broadcastTextFont("c", value);
     else
         applyInspectorValue(list->objectName().toStdString(), value);
 }

@@ -383,7 +383,7 @@ void TInspector::PasteBoardMouseUp(QWidget* target)
         memo->setPlainText(qt(carried));
         applyInspectorValue(name, carried);
     } else if (qobject_cast<QTableWidget*>(target) && hasPage()) {
-        pageWindow->pasteTargetList(name);
+        pageWindow->relays().pasteTargetList(name);
     }
     editorMainWindow().setPasteboardText({});
     if (QGuiApplication::overrideCursor())

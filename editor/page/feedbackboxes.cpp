@@ -36,22 +36,22 @@ bool shownOnFeedbackBox(const ovObject& object)
     return !(box.empty() || box == "0");
 }
 
-bool FeedbackBoxes::selectFeedbackById(const std::string& id, bool show)
+bool FeedbackBoxes::selectById(const std::string& id, bool show)
 {
     for (auto& box : tables[KindIndex::feedback]) {
         if (box && box->history.exists && getTag(box->props, "id") == id) {
-            page.deselectAll();
+            page.selection().deselectAll();
             box->SetSelected(true);
             if (show)
                 box->ApplyInspectorEdit("FeedbackShow", "1");
-            page.setCurrentObject(box.get());
+            page.selection().setCurrentObject(box.get());
             return true;
         }
     }
     return false;
 }
 
-void FeedbackBoxes::deselectFeedbackById(const std::string& id)
+void FeedbackBoxes::deselectById(const std::string& id)
 {
     for (auto& box : tables[KindIndex::feedback])
         if (box && getTag(box->props, "id") == id)
@@ -80,7 +80,7 @@ void FeedbackBoxes::fillFeedbackList()
         inspector().showTargetRow("e", selected);
 }
 
-void FeedbackBoxes::showFeedbackMembers(const std::string& boxId, QWidget* panel)
+void FeedbackBoxes::showMembers(const std::string& boxId, QWidget* panel)
 {
     // The page's own drawing order: layer by layer pictures, shapes and texts, then the videos.
     // The members are found once, not once a layer: a page of many objects and boxes read every
@@ -99,12 +99,12 @@ void FeedbackBoxes::showFeedbackMembers(const std::string& boxId, QWidget* panel
             video->BuildControls(state, -1, panel, boxId);
 }
 
-void FeedbackBoxes::hideFeedbackMembers(const std::string& boxId)
+void FeedbackBoxes::hideMembers(const std::string& boxId)
 {
     forEachMember(tables, boxId, [](ovObject& object) { object.DestroyControls(); });
 }
 
-void FeedbackBoxes::deleteFeedbackMembers(const std::string& boxId)
+void FeedbackBoxes::deleteMembers(const std::string& boxId)
 {
     forEachMember(tables, boxId, [](ovObject& object) {
         if (object.history.exists)
@@ -113,7 +113,7 @@ void FeedbackBoxes::deleteFeedbackMembers(const std::string& boxId)
     page.buildObjectsMenu();
 }
 
-void FeedbackBoxes::deselectFeedbackMembers(const std::string& boxId)
+void FeedbackBoxes::deselectMembers(const std::string& boxId)
 {
     forEachMember(tables, boxId, [](ovObject& object) { object.SetSelected(false); });
 }

@@ -268,7 +268,7 @@ void TMDIChild::SelectAllClick()
         if (object.history.exists && !shownOnFeedbackBox(object))
             object.SetSelected(true);
     });
-    page().enableSelectionCommands(true);
+    page().selection().enableSelectionCommands(true);
 }
 
 void TMDIChild::pasteObjects(const std::string& text)

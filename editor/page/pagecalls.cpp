@@ -20,8 +20,6 @@ QWidget& PageCalls::windowWidget() { return window; }
 int PageCalls::pageState() const { return window.pageState(); }
 int PageCalls::xSnap() const { return window.snapX; }
 int PageCalls::ySnap() const { return window.snapY; }
-ovObject* PageCalls::currentObject() const { return window.selection().currentObject(); }
-void PageCalls::setCurrentObject(ovObject* object) { window.selection().setCurrentObject(object); }
 std::string PageCalls::pageFilePath() const { return window.document().filePath; }
 std::string PageCalls::pageStyle() const { return window.document().styleName; }
 std::string PageCalls::pageStyleText() const { return window.document().styleText; }
@@ -35,8 +33,6 @@ void PageCalls::setPageSetting(const std::string& tag, const std::string& value)
     window.setPageSetting(tag, value);
 }
 bool PageCalls::ShowNotes() const { return window.ShowNotes(); }
-QPixmap PageCalls::tickImage() const { return window.preview().tickImage(); }
-QPixmap PageCalls::crossImage() const { return window.preview().crossImage(); }
 QWidget* PageCalls::TextPanel() { return window.TextPanel(); }
 QWidget* PageCalls::TabBasePanel() { return window.tabBasePanel; }
 void PageCalls::requestNextText() { window.requestNextText(); }
@@ -49,76 +45,14 @@ void PageCalls::changeSetting(const std::string& tag, const std::string& value, 
 {
     window.changeSetting(tag, value, all);
 }
-void PageCalls::deselectAll() { window.selection().deselectAll(); }
-void PageCalls::enableSelectionCommands(bool enabled) { window.selection().enableSelectionCommands(enabled); }
-void PageCalls::showGroupFrames(const std::string& group) { window.selection().showGroupFrames(group); }
-void PageCalls::setXYoffsetPriorToDrag(int x, int y, const std::string& group)
-{
-    window.selection().setXYoffsetPriorToDrag(x, y, group);
-}
-void PageCalls::mouseDrag(int x, int y, const std::string& group, Qt::KeyboardModifiers keys)
-{
-    window.selection().mouseDrag(x, y, group, keys);
-}
-void PageCalls::storeMovedObjects(const std::string& group) { window.selection().storeMovedObjects(group); }
-void PageCalls::pasteTargetList(const std::string& gridName) { window.relays().pasteTargetList(gridName); }
 void PageCalls::showStepMade() { window.showStepMade(); }
 void PageCalls::refreshPageView() { window.refreshPageView(); }
 void PageCalls::buildObjectsMenu() { window.buildObjectsMenu(); }
-bool PageCalls::selectFeedbackById(const std::string& id, bool show)
-{
-    return window.feedbackBoxes().selectFeedbackById(id, show);
-}
-void PageCalls::deselectFeedbackById(const std::string& id) { window.feedbackBoxes().deselectFeedbackById(id); }
-void PageCalls::fillFeedbackList() { window.feedbackBoxes().fillFeedbackList(); }
-void PageCalls::showFeedbackMembers(const std::string& boxId, QWidget* panel)
-{
-    window.feedbackBoxes().showFeedbackMembers(boxId, panel);
-}
-void PageCalls::hideFeedbackMembers(const std::string& boxId) { window.feedbackBoxes().hideFeedbackMembers(boxId); }
-void PageCalls::deleteFeedbackMembers(const std::string& boxId) { window.feedbackBoxes().deleteFeedbackMembers(boxId); }
-void PageCalls::deselectFeedbackMembers(const std::string& boxId) { window.feedbackBoxes().deselectFeedbackMembers(boxId); }
-std::string PageCalls::expandTextReference(const std::string& value)
-{
-    return window.relays().expandTextReference(value);
-}
-void PageCalls::setTextCopyBuffer(const std::string& text) { window.popUps().setTextCopyBuffer(text); }
-void PageCalls::buildTextCopyMenu() { window.popUps().buildTextCopyMenu(); }
-void PageCalls::popUpTextCopyMenu(const QPoint& screenPoint) { window.popUps().popUpTextCopyMenu(screenPoint); }
-void PageCalls::setCarriedTargets(const std::string& list) { window.popUps().setCarriedTargets(list); }
-void PageCalls::buildTargetsMenu(const std::string& kindLetter) { window.popUps().buildTargetsMenu(kindLetter); }
-void PageCalls::popUpSelectButtonMenu(const QPoint& screenPoint)
-{
-    window.popUps().popUpSelectButtonMenu(screenPoint);
-}
-void PageCalls::popUpTFButtonMenu(const QPoint& screenPoint) { window.popUps().popUpTFButtonMenu(screenPoint); }
-void PageCalls::broadcastDragTargetSelect(int index) { window.relays().broadcastDragTargetSelect(index); }
-void PageCalls::broadcastDragTargetEdit(
-    int index, int column, const std::string& rowText, const std::string& value)
-{
-    window.relays().broadcastDragTargetEdit(index, column, rowText, value);
-}
-void PageCalls::broadcastMenuTargetEdit(int index, int column, const std::string& value)
-{
-    window.relays().broadcastMenuTargetEdit(index, column, value);
-}
-void PageCalls::broadcastFieldTargetEdit(int index, int column, const std::string& value)
-{
-    window.relays().broadcastFieldTargetEdit(index, column, value);
-}
-void PageCalls::broadcastTextStyle(const std::string& letter) { window.relays().broadcastTextStyle(letter); }
-void PageCalls::broadcastTextFont(const std::string& letter, const std::string& value)
-{
-    window.relays().broadcastTextFont(letter, value);
-}
-void PageCalls::registerButtonSelection(ovObject* button) { window.preview().registerButtonSelection(button); }
-void PageCalls::forgetButtonSelection(ovObject* button) { window.preview().forgetButtonSelection(button); }
-void PageCalls::registerDragSelection(ovObject* item) { window.preview().registerDragSelection(item); }
-void PageCalls::forgetDragSelection(ovObject* item) { window.preview().forgetDragSelection(item); }
-bool PageCalls::dragIntersectsOther(ovObject* item, int left, int top, int right, int bottom)
-{
-    return window.preview().dragIntersectsOther(item, left, top, right, bottom);
-}
+FeedbackBoxCalls& PageCalls::feedbackBoxes() { return window.feedbackBoxes(); }
+ObjectRelayCalls& PageCalls::relays() { return window.relays(); }
+PreviewCalls& PageCalls::preview() { return window.preview(); }
+PopUpCalls& PageCalls::popUps() { return window.popUps(); }
+SelectionCalls& PageCalls::selection() { return window.selection(); }
 
 std::unique_ptr<ToolPage> TMDIChild::makePageCalls(TMDIChild& window)
 {

@@ -1,7 +1,8 @@
 #pragma once
-// What the page's objects and the tool windows call on an open page (ToolPage), served by the parts
-// of the page window that owns it. Objects reach it from their controls (pageWindowOf), the tools
-// through the page windows (toolpages.h), so the window itself need not be a ToolPage.
+// What the page's objects and the tool windows call on an open page (ToolPage): what they ask of the
+// page window that owns it as a window, and the parts of it that serve the rest. Objects reach it
+// from their controls (pageWindowOf), the tools through the page windows (toolpages.h), so the
+// window itself need not be a ToolPage.
 
 #include "toolpage.h"
 
@@ -23,8 +24,6 @@ public:
     int pageState() const override;
     int xSnap() const override;
     int ySnap() const override;
-    ovObject* currentObject() const override;
-    void setCurrentObject(ovObject* object) override;
     std::string pageFilePath() const override;
     std::string pageStyle() const override;
     std::string pageStyleText() const override;
@@ -32,8 +31,6 @@ public:
     std::string pageSettingsText() const override;
     void setPageSetting(const std::string& tag, const std::string& value) override;
     bool ShowNotes() const override;
-    QPixmap tickImage() const override;
-    QPixmap crossImage() const override;
     QWidget* TextPanel() override;
     QWidget* TabBasePanel() override;
     void requestNextText() override;
@@ -42,42 +39,13 @@ public:
     void broadcastHistoryNumber() override;
     using PageWindow::changeSetting;
     void changeSetting(const std::string& tag, const std::string& value, bool all) override;
-    void deselectAll() override;
-    void enableSelectionCommands(bool enabled) override;
-    void showGroupFrames(const std::string& group) override;
-    void setXYoffsetPriorToDrag(int x, int y, const std::string& group) override;
-    void mouseDrag(int x, int y, const std::string& group, Qt::KeyboardModifiers keys) override;
-    void storeMovedObjects(const std::string& group) override;
-    void pasteTargetList(const std::string& gridName) override;
     void refreshPageView() override;
     void buildObjectsMenu() override;
-    bool selectFeedbackById(const std::string& id, bool show) override;
-    void deselectFeedbackById(const std::string& id) override;
-    void fillFeedbackList() override;
-    void showFeedbackMembers(const std::string& boxId, QWidget* panel) override;
-    void hideFeedbackMembers(const std::string& boxId) override;
-    void deleteFeedbackMembers(const std::string& boxId) override;
-    void deselectFeedbackMembers(const std::string& boxId) override;
-    std::string expandTextReference(const std::string& value) override;
-    void setTextCopyBuffer(const std::string& text) override;
-    void buildTextCopyMenu() override;
-    void popUpTextCopyMenu(const QPoint& screenPoint) override;
-    void setCarriedTargets(const std::string& list) override;
-    void buildTargetsMenu(const std::string& kindLetter) override;
-    void popUpSelectButtonMenu(const QPoint& screenPoint) override;
-    void popUpTFButtonMenu(const QPoint& screenPoint) override;
-    void broadcastDragTargetSelect(int index) override;
-    void broadcastDragTargetEdit(int index, int column, const std::string& rowText,
-                                 const std::string& value) override;
-    void broadcastMenuTargetEdit(int index, int column, const std::string& value) override;
-    void broadcastFieldTargetEdit(int index, int column, const std::string& value) override;
-    void broadcastTextStyle(const std::string& letter) override;
-    void broadcastTextFont(const std::string& letter, const std::string& value) override;
-    void registerButtonSelection(ovObject* button) override;
-    void forgetButtonSelection(ovObject* button) override;
-    void registerDragSelection(ovObject* item) override;
-    void forgetDragSelection(ovObject* item) override;
-    bool dragIntersectsOther(ovObject* item, int left, int top, int right, int bottom) override;
+    FeedbackBoxCalls& feedbackBoxes() override;
+    ObjectRelayCalls& relays() override;
+    PreviewCalls& preview() override;
+    PopUpCalls& popUps() override;
+    SelectionCalls& selection() override;
 
 private:
     TMDIChild& window;

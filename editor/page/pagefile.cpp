@@ -162,7 +162,7 @@ void PageFile::showDocument()
 {
     // Hundreds of objects name the same few pictures and sounds: each file is looked for once.
     const paths::LookupMemo lookups;
-    page.deselectAll();
+    page.selection().deselectAll();
     // Made here, built with the objects' controls when the page view is refreshed.
     shownBackground();
     // Each object of the document takes the first free slot of its kind; one the page cannot
@@ -193,7 +193,7 @@ void PageFile::showCopies(const PageDocument& copies, bool deselectFirst, bool s
 {
     const paths::LookupMemo lookups;
     if (deselectFirst)
-        page.deselectAll();
+        page.selection().deselectAll();
     // Built with the objects' controls when the page view is refreshed.
     ovBackground& background = shownBackground();
     if (!copies.background.props.empty())
@@ -208,7 +208,7 @@ void PageFile::showCopies(const PageDocument& copies, bool deselectFirst, bool s
 
 void PageFile::showObjectsAdded()
 {
-    page.fillFeedbackList();
+    page.feedbackBoxes().fillFeedbackList();
     page.refreshPageView();
     page.buildObjectsMenu();
 }

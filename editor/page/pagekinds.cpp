@@ -25,7 +25,7 @@ void showPictureTab(PageWindow&, ovObject* made)
 
 void refillFeedbackList(PageWindow& page, ovObject*)
 {
-    page.fillFeedbackList();
+    page.feedbackBoxes().fillFeedbackList();
 }
 
 // Only a new video asks for its file: with a full table the file would go to whichever video
@@ -38,7 +38,7 @@ void askForVideoFile(PageWindow&, ovObject* made)
 
 void enableSelection(PageWindow& page, ovObject*)
 {
-    page.enableSelectionCommands(true);
+    page.selection().enableSelectionCommands(true);
 }
 
 const std::array<PageKind, kindCount> kinds = {{

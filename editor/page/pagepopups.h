@@ -5,6 +5,8 @@
 // the alignment and spreading submenus and help. It keeps what a press hands to the menu it
 // opens: the copied text and the carried answer list.
 
+#include "popupcalls.h"
+
 #include <QPoint>
 
 #include <functional>
@@ -19,7 +21,7 @@ class QObject;
 class QWidget;
 class ToolPage;
 
-class PagePopUps {
+class PagePopUps final : public PopUpCalls {
 public:
     // The page window's edit commands, which every pop-up lists.
     struct EditCommands {
@@ -51,23 +53,23 @@ public:
     void WinPopCall();
     // An item of SelectButtonMenu or TFButtonMenu: the selected buttons take its marks.
     void buttonPop(QObject* sender);
-    void popUpSelectButtonMenu(const QPoint& screenPoint);
-    void popUpTFButtonMenu(const QPoint& screenPoint);
+    void popUpSelectButtonMenu(const QPoint& screenPoint) override;
+    void popUpTFButtonMenu(const QPoint& screenPoint) override;
 
     // The text a right-pressed text object hands to TextCopyPopUp.
     const std::string& textCopyBuffer() const { return copiedText; }
-    void setTextCopyBuffer(const std::string& text) { copiedText = text; }
+    void setTextCopyBuffer(const std::string& text) override { copiedText = text; }
     // TextCopyPopUp from copiedText: the page's results text, the answer objects' results texts,
     // the drag items' names and the other texts, by name; nothing changes with no text copied.
-    void buildTextCopyMenu();
-    void popUpTextCopyMenu(const QPoint& screenPoint);
+    void buildTextCopyMenu() override;
+    void popUpTextCopyMenu(const QPoint& screenPoint) override;
 
     // The answer list of the object whose frame was last right-pressed.
     std::string carriedTargets() const { return copiedAnswers; }
-    void setCarriedTargets(const std::string& list) { copiedAnswers = list; }
+    void setCarriedTargets(const std::string& list) override { copiedAnswers = list; }
     // Fills TargetsButtonMenu for the kind ("f", "m" or "d") and pops it up at the pointer; its
     // entries are triggered like any action (tests trigger them), and leave nothing carried.
-    void buildTargetsMenu(const std::string& kindLetter);
+    void buildTargetsMenu(const std::string& kindLetter) override;
 
 private:
     // The edit commands, alignment, spreading and help appended to a pop-up menu.

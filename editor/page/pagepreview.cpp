@@ -215,7 +215,7 @@ std::string PagePreview::markingReportText(const marking::PageMarks& marks)
     std::string text;
     const std::string resultsText = getTag(document.settings, "ResultsText");
     if (!resultsText.empty() && resultsText != emptyValue)
-        text = page.expandTextReference(resultsText) + "\r\n\r\n";
+        text = page.relays().expandTextReference(resultsText) + "\r\n\r\n";
     return text + marks.report + languageText(highestSumText) + " " + hundredthsText(marks.maxScore) + "\r\n" +
            languageText(lowestSumText) + " " + hundredthsText(marks.minScore) + "\r\n" + languageText(achievedSumText) +
            ": " + hundredthsText(marks.score);

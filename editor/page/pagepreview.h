@@ -7,6 +7,7 @@
 
 #include "feedbackevaluation.h"
 #include "pagekinds.h"
+#include "previewcalls.h"
 #include "selectionorder.h"
 
 #include <QPixmap>
@@ -26,7 +27,7 @@ class QToolButton;
 class ToolPage;
 class ovObject;
 
-class PagePreview {
+class PagePreview final : public PreviewCalls {
 public:
     PagePreview(ToolPage& page, ObjectTables& tables, const PageDocument& document, PageEditorHost& host);
 
@@ -54,16 +55,14 @@ public:
     void CheatBMouseUp() { RestoreUserAnswers(); }
     void Cheat1Click();
 
-    // The select buttons and drag items chosen, under the page's numSelections: one chosen past
-    // the limit lets the oldest fall out, which is reset.
-    void registerButtonSelection(ovObject* button);
-    void forgetButtonSelection(ovObject* button);
-    void registerDragSelection(ovObject* item);
-    void forgetDragSelection(ovObject* item);
+    // The select buttons and drag items chosen, under the page's numSelections.
+    void registerButtonSelection(ovObject* button) override;
+    void forgetButtonSelection(ovObject* button) override;
+    void registerDragSelection(ovObject* item) override;
+    void forgetDragSelection(ovObject* item) override;
     // Both orders emptied, as the page's objects are freed.
     void forgetSelections();
-    // True when the rectangle overlaps another existing drag item of the page.
-    bool dragIntersectsOther(ovObject* item, int left, int top, int right, int bottom);
+    bool dragIntersectsOther(ovObject* item, int left, int top, int right, int bottom) override;
 
     // The finish timer's tick: when the page's finish condition is met the timer stops, as the
     // page finishes once in the exam program.
@@ -76,8 +75,8 @@ public:
     // The tick and cross of the page's settings (their paths there brought up to date), else the
     // program's own, for the page file at pageFile.
     void loadTickCrossImages(std::string& pageSettings, std::string_view pageFile);
-    QPixmap tickImage() const { return tick; }
-    QPixmap crossImage() const { return cross; }
+    QPixmap tickImage() const override { return tick; }
+    QPixmap crossImage() const override { return cross; }
 
     // The last marking: its sums, report lines and the results records the page's feedback rules
     // read; and its report as the inspector shows it.

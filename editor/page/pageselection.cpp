@@ -42,7 +42,7 @@ void PageSelection::deselectAll()
 {
     deselectObjects(objectsIn(tables, historyOrder));
     current = nullptr;
-    page.fillFeedbackList();
+    page.feedbackBoxes().fillFeedbackList();
 }
 
 void PageSelection::enableSelectionCommands(bool enabled)
@@ -94,11 +94,11 @@ void PageSelection::deleteSelectedObjects(const std::string& caption)
             changing.objects.push_back(&object.model);
     });
     page.openStepFor(changing, caption);
-    page.enableSelectionCommands(false);
+    page.selection().enableSelectionCommands(false);
     objectsIn(tables, savedOrder)([](ovObject& object) { object.DeleteIfSelected(); });
     // The current object may be one of them; a deleted object takes no more edits.
     current = nullptr;
-    page.fillFeedbackList();
+    page.feedbackBoxes().fillFeedbackList();
     page.showStepMade();
 }
 
@@ -108,7 +108,7 @@ void PageSelection::pressPage(const QMouseEvent& event)
         return;
     if (!(event.modifiers() & Qt::ShiftModifier)) {
         deselectAll();
-        page.enableSelectionCommands(false);
+        page.selection().enableSelectionCommands(false);
     }
     band.start(page.pageArea(), event.position().toPoint());
     if (inspectorInstalled())

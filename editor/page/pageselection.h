@@ -8,6 +8,7 @@
 #include "objectdrag.h"
 #include "pagekinds.h"
 #include "selectionband.h"
+#include "selectioncalls.h"
 
 #include <Qt>
 
@@ -24,7 +25,7 @@ class ObjectTables;
 class PageWindow;
 class ovObject;
 
-class PageSelection {
+class PageSelection final : public SelectionCalls {
 public:
     // What the page window does for the selection.
     struct WindowCalls {
@@ -41,15 +42,13 @@ public:
 
     PageSelection(PageWindow& page, ObjectTables& tables, WindowCalls calls);
 
-    // Every object unselected, no current object, the inspector's feedback list shown again.
-    void deselectAll();
-    void enableSelectionCommands(bool enabled);
+    void deselectAll() override;
+    void enableSelectionCommands(bool enabled) override;
     // Selects the object and makes it the current one.
     void selectObject(ovObject& object);
-    void showGroupFrames(const std::string& group);
-    // The object last selected with the mouse; nullptr when none.
-    ovObject* currentObject() const { return current; }
-    void setCurrentObject(ovObject* object) { current = object; }
+    void showGroupFrames(const std::string& group) override;
+    ovObject* currentObject() const override { return current; }
+    void setCurrentObject(ovObject* object) override { current = object; }
 
     // GroupMC joins the selection into a new group; UngroupMC breaks up every group with a
     // selected member and clears the selection. Any other sender does nothing.
@@ -70,11 +69,9 @@ public:
     void releasePage(const QMouseEvent& event);
     const SelectionBand& selectionBand() const { return band; }
 
-    // The relays through which a pressed object drags the selection (dead zone, Alt copies,
-    // Shift axis, snap); group is that of the object pressed.
-    void setXYoffsetPriorToDrag(int x, int y, const std::string& group);
-    void mouseDrag(int x, int y, const std::string& group, Qt::KeyboardModifiers keys);
-    void storeMovedObjects(const std::string& group);
+    void setXYoffsetPriorToDrag(int x, int y, const std::string& group) override;
+    void mouseDrag(int x, int y, const std::string& group, Qt::KeyboardModifiers keys) override;
+    void storeMovedObjects(const std::string& group) override;
     // Moves the selection by the arrow key word ("arrowLeft", ...).
     void nudge(const std::string& key);
 

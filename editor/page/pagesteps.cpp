@@ -38,11 +38,11 @@ void TMDIChild::freeObjectOf(const DocumentObject& model)
         return;
     ovObject* object = cell->get();
     object->DestroyControls();
-    if (page().currentObject() == object)
-        page().setCurrentObject(nullptr);
+    if (page().selection().currentObject() == object)
+        page().selection().setCurrentObject(nullptr);
     // A freed object must not stay in an order of chosen answers.
-    page().forgetButtonSelection(object);
-    page().forgetDragSelection(object);
+    preview().forgetButtonSelection(object);
+    preview().forgetDragSelection(object);
     cell->reset();
 }
 
@@ -86,7 +86,7 @@ void TMDIChild::goToHistoryState(std::int32_t n)
         layerChanged |= view->second->layer != layer;
     });
     showChanges(move.changes, layerChanged, views);
-    page().deselectAll();
+    page().selection().deselectAll();
     if (move.changes.settings) {
         applyPageSettings();
         pageFile().resolvePageStyle();

@@ -56,9 +56,9 @@ void copyCarriedList(ToolPage& page, ObjectTable& objects, std::string carried, 
     for (auto& object : objects) {
         if (!object || !object->history.exists || (name && getTag(object->props, object->kind().nameTag) != *name))
             continue;
-        page.deselectAll();
+        page.selection().deselectAll();
         object->SetSelected(true);
-        page.setCurrentObject(object.get());
+        page.selection().setCurrentObject(object.get());
         // A drag item's list names rectangles: its old target slots go before the new list comes.
         if (auto* item = dynamic_cast<ovDrag*>(object.get())) {
             item->TakeTargets(carried);

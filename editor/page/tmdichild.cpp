@@ -182,7 +182,7 @@ void TMDIChild::initNewPage()
     document_.filePath.clear();
     document_.settings = questionpage::newPageSettings;
     showPageColour();
-    page().enableSelectionCommands(false);
+    page().selection().enableSelectionCommands(false);
     if (!background)
         background = std::make_unique<ovBackground>(document_.background, pageCanvas);
     if (inspectorInstalled()) {

@@ -45,7 +45,7 @@ std::optional<int> step(ToolPage& page, const std::string& frameWord, std::strin
 {
     if (button != "capRewind" && button != "CapNext" && button != "CapBack" && button != "capFF")
         return std::nullopt;
-    page.deselectAll();
+    page.selection().deselectAll();
     if (button == "capRewind") {
         hideAllButFirst(page, frameWord);
         return 1;

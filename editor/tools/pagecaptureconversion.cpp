@@ -118,8 +118,8 @@ void PageCaptureConversion::placeCapture(TovCapture& window, ToolPage& page, int
         top = getTagInt(shape->props, "ShapeTop", 0);
         backgroundColour = colourOf(getTag(shape->props, "ShapePenColour"), "0");
         shape->DeleteIfSelected();
-        if (page.currentObject() == shape)
-            page.setCurrentObject(nullptr);
+        if (page.selection().currentObject() == shape)
+            page.selection().setCurrentObject(nullptr);
         return;
     }
     const QWidget* tabBar = page.TabBasePanel();

@@ -170,14 +170,14 @@ ovObject* PageFind::selectHitObject(ToolPage& page, const Hit& hit)
         // A text of a feedback box shows with its box.
         const std::string box = getTag(object->props, "feedback");
         if (box != "0")
-            page.selectFeedbackById(box, true);
+            page.feedbackBoxes().selectById(box, true);
     }
     if (!object->selected) {
         highlightControl(object->frame, object->parentControl, true);
         object->SetSelected(true);
     }
     // The inspector's edits of names and results texts go to the current object alone.
-    page.setCurrentObject(object);
+    page.selection().setCurrentObject(object);
     return object;
 }
 
@@ -278,11 +278,11 @@ void PageFind::replaceShown(const FindQuery& query, const std::string& replaceme
                                     + old.substr(static_cast<std::size_t>(at - 1) + query.text.size());
         const int index = hit->value.entry;
         if (*row.kind == KindIndex::field)
-            page.broadcastFieldTargetEdit(index, 0, changed);
+            page.relays().broadcastFieldTargetEdit(index, 0, changed);
         else if (*row.kind == KindIndex::menu)
-            page.broadcastMenuTargetEdit(index, 0, changed);
+            page.relays().broadcastMenuTargetEdit(index, 0, changed);
         else
-            page.broadcastDragTargetEdit(index, 0, changed, changed);
+            page.relays().broadcastDragTargetEdit(index, 0, changed, changed);
         inspector().setAnswersGridCell(object->kind().inspectorLetter, index + 1, 0, changed);
         break;
     }

@@ -252,7 +252,7 @@ void TColourWin::resetColours()
 void TColourWin::refillColourList()
 {
     if (ToolPage* page = activeToolPage(host.pageWindows()))
-        page->deselectAll();
+        page->selection().deselectAll();
     TInspector& inspector = host.objectInspector();
     inspector.userColourCount = -1;
     for (const char* name : inspectorColourLists)

@@ -215,7 +215,7 @@ bool TovSpell::checkSpellItem()
             // A text of a feedback box shows with its box.
             const std::string box = getTag(object->props, "feedback");
             if (box != "0")
-                page.selectFeedbackById(box, true);
+                page.feedbackBoxes().selectById(box, true);
         }
         if (!object->selected) {
             highlightControl(object->frame, object->parentControl, true);
@@ -224,7 +224,7 @@ bool TovSpell::checkSpellItem()
         // The object being checked stays in sight beside the window.
         if (object->frame)
             moveClearOf(*this, QRect(object->frame->mapToGlobal(QPoint(0, 0)), object->frame->size()));
-        page.setCurrentObject(object);
+        page.selection().setCurrentObject(object);
         TInspector& shown = host.objectInspector();
         const char* control = controlOf(*item);
         if (item->property == content) {
@@ -294,11 +294,11 @@ void TovSpell::writeBackSpellItem()
         if (item->property != entry)
             object->ApplyInspectorEdit(item->property == content ? "ovString" : control, value);
         else if (item->row < checkedEntries && item->kind == fieldKind)
-            page.broadcastFieldTargetEdit(item->row, 0, value);
+            page.relays().broadcastFieldTargetEdit(item->row, 0, value);
         else if (item->row < checkedEntries && item->kind == menuKind)
-            page.broadcastMenuTargetEdit(item->row, 0, value);
+            page.relays().broadcastMenuTargetEdit(item->row, 0, value);
         else if (item->row < checkedEntries)
-            page.broadcastDragTargetEdit(item->row, 0, value, "0");
+            page.relays().broadcastDragTargetEdit(item->row, 0, value, "0");
         page.broadcastHistoryNumber();
     }
     if (control)

@@ -141,7 +141,7 @@ void ovObject::selectIfInRect(int x1, int y1, int x2, int y2)
     const int top = bounds.y();
     if (rangesTouch(left, left + bounds.width(), x1, x2) && rangesTouch(top, top + bounds.height(), y1, y2)) {
         SetSelected(true);
-        ownerPage().enableSelectionCommands(true);
+        ownerPage().selection().enableSelectionCommands(true);
     }
 }
 

@@ -55,13 +55,13 @@ void ovObject::ControlMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers sh
     if (shift & Qt::ShiftModifier)
         select = !selected;
     else if (!selected)
-        ownerPage().deselectAll();
+        ownerPage().selection().deselectAll();
     SetSelected(select);
     if (select)
-        ownerPage().setCurrentObject(this);
+        ownerPage().selection().setCurrentObject(this);
     selected = select;
     if (select) {
-        ownerPage().deselectFeedbackById(getTag(props, "feedback"));
+        ownerPage().feedbackBoxes().deselectById(getTag(props, "feedback"));
         if (*kind_.inspectorLetter)
             inspector().showInspectorTab(kind_.inspectorLetter);
     }
@@ -69,7 +69,7 @@ void ovObject::ControlMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers sh
     const QRect bounds = editBox();
     dragMode = pressZone(x, y);
     if (dragMode == editzones::move) {
-        ownerPage().setXYoffsetPriorToDrag(bounds.x() + x, bounds.y() + y, groupID);
+        ownerPage().selection().setXYoffsetPriorToDrag(bounds.x() + x, bounds.y() + y, groupID);
         setScreenCursor(Qt::DragMoveCursor);
     } else {
         setScreenCursor(zoneCursor(dragMode));
@@ -91,7 +91,7 @@ void ovObject::ControlMouseMove(Qt::KeyboardModifiers shift, int x, int y)
     if (!selected)
         return;
     if (dragMode == editzones::move) {
-        ownerPage().mouseDrag(box.x() + x, box.y() + y, groupID, shift);
+        ownerPage().selection().mouseDrag(box.x() + x, box.y() + y, groupID, shift);
         if (frame) {
             const QPoint stored = editBox().topLeft() - styleOffset();
             showInBox(kind_.box.left, stored.x());
@@ -123,7 +123,7 @@ void ovObject::ControlMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
     if (mode != pagestate::editing)
         return;
     PageWindow& owner = ownerPage();
-    owner.storeMovedObjects(groupID);
+    owner.selection().storeMovedObjects(groupID);
     owner.broadcastHistoryNumber();
 }
 

@@ -140,10 +140,10 @@ void ovObject::SetSelected(bool select)
                 inspector().showInspectorTab(kind_.inspectorLetter);
             if (kind_.showSettings)
                 (inspector().*kind_.showSettings)(props);
-            ownerPage().enableSelectionCommands(true);
+            ownerPage().selection().enableSelectionCommands(true);
             if (!groupID.empty()) {
                 selected = true; // so that its own group frame is drawn red, however it was selected
-                ownerPage().showGroupFrames(groupID);
+                ownerPage().selection().showGroupFrames(groupID);
             }
         } else if (kind_.hideSettings) {
             (inspector().*kind_.hideSettings)();
@@ -157,10 +157,10 @@ void ovObject::SetSelected(bool select)
         // A member of a feedback box whose members are not shown: the box shows them, which
         // builds the frame this object is selected on.
         const std::string box = getTag(props, "feedback");
-        if (box != "0" && ownerPage().selectFeedbackById(box, true) && frame) {
-            ownerPage().deselectAll();
+        if (box != "0" && ownerPage().feedbackBoxes().selectById(box, true) && frame) {
+            ownerPage().selection().deselectAll();
             SetSelected(true);
-            ownerPage().setCurrentObject(this);
+            ownerPage().selection().setCurrentObject(this);
         }
     }
     selected = select;

@@ -1,17 +1,19 @@
 #pragma once
 // What page objects use of the page window (TMDIChild), the window that holds one question page
-// and owns its objects in fixed tables. The page window serves it (its PageCalls); the objects call
-// back only through it, the inspector and the main window.
+// and owns its objects in fixed tables. The page window serves it (its PageCalls): what concerns
+// the window itself here, the rest through the parts it hands out (feedback boxes, relays,
+// preview, pop-up menus, selection). The objects call back only through it, the inspector and the
+// main window.
 
+#include "feedbackboxcalls.h"
+#include "objectrelaycalls.h"
 #include "pagedocument.h"
+#include "popupcalls.h"
+#include "previewcalls.h"
+#include "selectioncalls.h"
 
-#include <QPixmap>
-#include <QPoint>
-
-#include <cstdint>
 #include <string>
 
-class ovObject;
 class QWidget;
 
 class PageWindow {
@@ -27,9 +29,6 @@ public:
     // Snap steps in pixels.
     virtual int xSnap() const = 0;
     virtual int ySnap() const = 0;
-    // The object last selected with the mouse; nullptr when none.
-    virtual ovObject* currentObject() const = 0;
-    virtual void setCurrentObject(ovObject* object) = 0;
     // The page file; its folder is the base of the objects' relative paths.
     virtual std::string pageFilePath() const = 0;
     // The page's QuestionStyle ("0" master, "1" none, else a style name) and its style page text.
@@ -41,9 +40,6 @@ public:
     virtual void setPageSetting(const std::string& tag, const std::string& value) = 0;
     // Notes are shown in the editing state while this is checked.
     virtual bool ShowNotes() const = 0;
-    // The tick and cross pictures a marked answer object shows a copy of.
-    virtual QPixmap tickImage() const = 0;
-    virtual QPixmap crossImage() const = 0;
     // The scroll box of the text list (state 0) and the panel of the state tabs.
     virtual QWidget* TextPanel() = 0;
     virtual QWidget* TabBasePanel() = 0;
@@ -61,70 +57,22 @@ public:
     // An action starts: the changes that follow open a step of their own (PageDocument::broadcastStep).
     virtual void broadcastHistoryNumber() = 0;
 
-    // --- Edits, selection and dragging ---
+    // --- Edits ---
     // The one entry for edits of the inspector, the keyboard and the tools (all: give a tag that
     // names one object to every object, not only the current one).
     virtual void changeSetting(const std::string& tag, const std::string& value, bool all) = 0;
     void changeSetting(const std::string& tag, const std::string& value) { changeSetting(tag, value, false); }
-    virtual void deselectAll() = 0;
-    virtual void enableSelectionCommands(bool enabled) = 0;
-    virtual void showGroupFrames(const std::string& group) = 0;
-    virtual void setXYoffsetPriorToDrag(int x, int y, const std::string& group) = 0;
-    // keys: the modifiers held (Shift fixes the axis, Alt leaves copies behind).
-    virtual void mouseDrag(int x, int y, const std::string& group, Qt::KeyboardModifiers keys) = 0;
-    virtual void storeMovedObjects(const std::string& group) = 0;
-    // A pasteboard list dropped on the inspector's answers grid gridName ("DragTargetGrid",
-    // "FieldTargetGrid", "MenuTargetGrid") goes to the first selected object of that kind.
-    virtual void pasteTargetList(const std::string& gridName) = 0;
-
-    // --- Relays of the inspector and the tools to the objects of one kind (objectbroadcasts.h) ---
-    // Grid rows count from 0 (the inspector's row less one); an answers grid's cell goes to every
-    // object of the grid's kind, each acting only while selected (column 0 the answer's text, 1 its
-    // mark; a drag item also takes the text of column 0 of that row). The text relays first bring
-    // every object to the current step.
-    virtual void broadcastDragTargetSelect(int index) = 0;
-    virtual void broadcastDragTargetEdit(int index, int column, const std::string& rowText,
-                                         const std::string& value) = 0;
-    virtual void broadcastMenuTargetEdit(int index, int column, const std::string& value) = 0;
-    virtual void broadcastFieldTargetEdit(int index, int column, const std::string& value) = 0;
-    virtual void broadcastTextStyle(const std::string& letter) = 0;
-    virtual void broadcastTextFont(const std::string& letter, const std::string& value) = 0;
 
     // --- The view ---
     virtual void refreshPageView() = 0;
     virtual void buildObjectsMenu() = 0;
 
-    // --- Feedback boxes ---
-    virtual bool selectFeedbackById(const std::string& id, bool show) = 0;
-    virtual void deselectFeedbackById(const std::string& id) = 0;
-    virtual void fillFeedbackList() = 0;
-    virtual void showFeedbackMembers(const std::string& boxId, QWidget* panel) = 0;
-    virtual void hideFeedbackMembers(const std::string& boxId) = 0;
-    virtual void deleteFeedbackMembers(const std::string& boxId) = 0;
-    virtual void deselectFeedbackMembers(const std::string& boxId) = 0;
-
-    // --- Texts ---
-    // A value "[name]" becomes the text of the text object of that name; other values stay.
-    virtual std::string expandTextReference(const std::string& value) = 0;
-    virtual void setTextCopyBuffer(const std::string& text) = 0;
-    virtual void buildTextCopyMenu() = 0;
-    virtual void popUpTextCopyMenu(const QPoint& screenPoint) = 0;
-
-    // --- Answer lists and the answer pop-up menus ---
-    // The answer list carried from the object whose frame was right-pressed.
-    virtual void setCarriedTargets(const std::string& list) = 0;
-    // Kind letter "f", "m" or "d".
-    virtual void buildTargetsMenu(const std::string& kindLetter) = 0;
-    virtual void popUpSelectButtonMenu(const QPoint& screenPoint) = 0;
-    virtual void popUpTFButtonMenu(const QPoint& screenPoint) = 0;
-
-    // --- Preview ---
-    virtual void registerButtonSelection(ovObject* button) = 0;
-    virtual void forgetButtonSelection(ovObject* button) = 0;
-    virtual void registerDragSelection(ovObject* item) = 0;
-    virtual void forgetDragSelection(ovObject* item) = 0;
-    // True when the rectangle overlaps another drag item of the page.
-    virtual bool dragIntersectsOther(ovObject* item, int left, int top, int right, int bottom) = 0;
+    // --- The parts of the window that serve the objects, each for one concern ---
+    virtual FeedbackBoxCalls& feedbackBoxes() = 0;
+    virtual ObjectRelayCalls& relays() = 0;
+    virtual PreviewCalls& preview() = 0;
+    virtual PopUpCalls& popUps() = 0;
+    virtual SelectionCalls& selection() = 0;
 };
 
 // The widget of a page window: the page its objects and the tools call.

@@ -89,8 +89,8 @@ void AnswerListObject::ControlMouseDown(Qt::MouseButton button, Qt::KeyboardModi
     dragMode = editzones::none;
     resetScreenCursor();
     storeWorkingCopy();
-    ownerPage().setCarriedTargets(getTag(props, listSetup.listTag));
-    ownerPage().buildTargetsMenu(kind().inspectorLetter);
+    ownerPage().popUps().setCarriedTargets(getTag(props, listSetup.listTag));
+    ownerPage().popUps().buildTargetsMenu(kind().inspectorLetter);
 }
 
 void AnswerListObject::ControlMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)

@@ -22,7 +22,7 @@ std::string reportLines(const AnswerReport& lines, PageWindow& page)
         report += ": " + lines.name;
     report += crLf;
     if (!lines.resultsText.empty() && lines.resultsText != emptyValue)
-        report += page.expandTextReference(lines.resultsText) + crLf;
+        report += page.relays().expandTextReference(lines.resultsText) + crLf;
     if (lines.answer.empty())
         report += languageText(noAnswerLine) + crLf;
     else

@@ -71,11 +71,11 @@ void ovButton::PreviewClick()
         return;
     if (answerState != marking::noChoice) {
         answerState = marking::noChoice;
-        ownerPage().forgetButtonSelection(this);
+        ownerPage().preview().forgetButtonSelection(this);
         setVisible(selectedPicture, false);
     } else {
         answerState = marking::trueChosen;
-        ownerPage().registerButtonSelection(this);
+        ownerPage().preview().registerButtonSelection(this);
     }
 }
 
@@ -144,7 +144,7 @@ void ovButton::MarkAnswer(std::int32_t& score, std::int32_t& maxScore, std::int3
     report += crLf;
     const std::string resultsText = getTag(props, "buttonResultsText");
     if (!resultsText.empty() && resultsText != emptyValue)
-        report += ownerPage().expandTextReference(resultsText) + crLf;
+        report += ownerPage().relays().expandTextReference(resultsText) + crLf;
     report += languageText(marking::buttonOutcomeLine(marks.trueFalse, answerState)) + crLf;
     const bool counted = marking::addRecord(score, maxScore, minScore, results, getTag(props, "id"), record);
     if (counted)
@@ -169,7 +169,7 @@ void ovButton::MarkOnPage(std::int32_t& score, std::int32_t& maxScore, std::int3
 void ovButton::showMark(bool tick)
 {
     const QLabel* button = images[0];
-    const QPixmap picture = tick ? ownerPage().tickImage() : ownerPage().crossImage();
+    const QPixmap picture = tick ? ownerPage().preview().tickImage() : ownerPage().preview().crossImage();
     const QPoint at(button->x() + button->width() - buttonMarkInset, button->y() + button->height() + markDrop - picture.height());
     showMarkPicture(markImage, parentControl, picture, at);
 }

@@ -215,9 +215,9 @@ void ovButton::ControlMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers sh
     resetScreenCursor();
     const QPoint at = frame->mapToGlobal(QPoint(x, y));
     if (isTrueFalse())
-        ownerPage().popUpTFButtonMenu(at);
+        ownerPage().popUps().popUpTFButtonMenu(at);
     else
-        ownerPage().popUpSelectButtonMenu(at);
+        ownerPage().popUps().popUpSelectButtonMenu(at);
 }
 
 void ovButton::EndHover()

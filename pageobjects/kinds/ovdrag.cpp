@@ -138,7 +138,7 @@ void ovDrag::CreateControls(int state, int, bool front)
         placedMark = 0;
         placedTarget = -1;
         // At home with no answer, the item holds no place in the page's order.
-        ownerPage().forgetDragSelection(this);
+        ownerPage().preview().forgetDragSelection(this);
     } else if (state == pagestate::editing) {
         buildFrame(missingPicture, front);
     }

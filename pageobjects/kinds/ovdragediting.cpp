@@ -121,8 +121,8 @@ void ovDrag::ControlMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shif
     dragMode = 0;
     resetScreenCursor();
     StoreTargets();
-    ownerPage().setCarriedTargets(getTag(props, "targets"));
-    ownerPage().buildTargetsMenu(kind.inspectorLetter);
+    ownerPage().popUps().setCarriedTargets(getTag(props, "targets"));
+    ownerPage().popUps().buildTargetsMenu(kind.inspectorLetter);
 }
 
 void ovDrag::ControlMouseMove(Qt::KeyboardModifiers shift, int x, int y)
@@ -223,7 +223,7 @@ void ovDrag::DeleteIfSelected()
     targetsChanged = false;
     ShowTargetShapes(editorMainWindow().ShowDragTargets(), true);
     currentTarget = -1;
-    ownerPage().enableSelectionCommands(true);
+    ownerPage().selection().enableSelectionCommands(true);
 }
 
 void ovDrag::GoToHistoryState(std::int32_t n)

@@ -85,17 +85,17 @@ void ovDrag::PreviewDrop(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
     const QPoint home = homePosition();
     if (hit < 0) {
         SlideItemTo(home.x(), home.y());
-        ownerPage().forgetDragSelection(this);
+        ownerPage().preview().forgetDragSelection(this);
         return;
     }
     const QPoint place = placeOn(hit);
     if (blockedAt(place)) {
         SlideItemTo(home.x(), home.y());
-        ownerPage().forgetDragSelection(this);
+        ownerPage().preview().forgetDragSelection(this);
         return;
     }
     SlideItemTo(place.x(), place.y());
-    ownerPage().registerDragSelection(this);
+    ownerPage().preview().registerDragSelection(this);
     placedMark = hundredthsOf(targets.marks[static_cast<std::size_t>(hit)]);
     placedTarget = hit;
 }
@@ -113,7 +113,7 @@ bool ovDrag::blockedAt(QPoint place)
     if (getTag(props, "dragCanIntersect") != "0")
         return false;
     const QRect box = itemBox();
-    return ownerPage().dragIntersectsOther(this, place.x(), place.y(), place.x() + box.width(), place.y() + box.height());
+    return ownerPage().preview().dragIntersectsOther(this, place.x(), place.y(), place.x() + box.width(), place.y() + box.height());
 }
 
 void ovDrag::SlideItemTo(int x, int y)
@@ -156,7 +156,7 @@ void ovDrag::MarkAnswer(std::int32_t& score, std::int32_t& maxScore, std::int32_
     report += crLf;
     const std::string resultsText = getTag(props, "DragResultsText");
     if (!resultsText.empty() && resultsText != emptyValue)
-        report += ownerPage().expandTextReference(resultsText) + crLf;
+        report += ownerPage().relays().expandTextReference(resultsText) + crLf;
     if (placedTarget < 0)
         report += languageText(noTargetLine) + crLf;
     else
@@ -176,7 +176,7 @@ void ovDrag::showMark(bool tick)
         markImage_ = new QLabel(parentControl);
         markImage_->setAttribute(Qt::WA_TranslucentBackground);
     }
-    const QPixmap picture = tick ? ownerPage().tickImage() : ownerPage().crossImage();
+    const QPixmap picture = tick ? ownerPage().preview().tickImage() : ownerPage().preview().crossImage();
     markImage_->setPixmap(picture);
     markImage_->setGeometry(control->x() + control->width() - dragMarkInset, control->y(), picture.width(), picture.height());
     markImage_->show();
@@ -195,7 +195,7 @@ void ovDrag::ShowBestAnswer()
             continue;
         }
         SlideItemTo(place.x(), place.y());
-        ownerPage().registerDragSelection(this);
+        ownerPage().preview().registerDragSelection(this);
         return;
     }
     SlideItemTo(home.x(), home.y());
@@ -210,7 +210,7 @@ void ovDrag::RestoreAnswer()
     }
     const QPoint place = placeOn(placedTarget);
     SlideItemTo(place.x(), place.y());
-    ownerPage().registerDragSelection(this);
+    ownerPage().preview().registerDragSelection(this);
 }
 
 void ovDrag::ResetAnswer()

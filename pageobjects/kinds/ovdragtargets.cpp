@@ -292,7 +292,7 @@ void ovDrag::PasteTargetList()
 {
     const std::string carried = editorMainWindow().pasteboardText();
     if (carried.empty()) {
-        ownerPage().deselectAll();
+        ownerPage().selection().deselectAll();
         return;
     }
     if (!acceptsAuthorValue(carried))

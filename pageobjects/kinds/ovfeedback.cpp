@@ -162,13 +162,13 @@ void ovFeedback::BuildControls(int state)
         if (soundFile != "0")
             editorMainWindow().playSound(soundFile);
     }
-    ownerPage().showFeedbackMembers(id(), boxPanel_);
+    ownerPage().feedbackBoxes().showMembers(id(), boxPanel_);
 }
 
 void ovFeedback::DestroyControls()
 {
     if (page || parentControl)
-        ownerPage().hideFeedbackMembers(id());
+        ownerPage().feedbackBoxes().hideMembers(id());
     delete boxPanel_;
     delete frame;
     delete groupFrame;
@@ -204,12 +204,12 @@ void ovFeedback::SetSelected(bool select)
         frame->raise();
         boxPanel_->raise();
         PageWindow& owner = ownerPage();
-        owner.fillFeedbackList();
-        owner.enableSelectionCommands(true);
+        owner.feedbackBoxes().fillFeedbackList();
+        owner.selection().enableSelectionCommands(true);
         if (QWidget* tabs = owner.TabBasePanel())
             tabs->raise();
         if (!groupID.empty())
-            owner.showGroupFrames(groupID);
+            owner.selection().showGroupFrames(groupID);
     }
     showSelectionLook(select);
 }
@@ -229,7 +229,7 @@ void ovFeedback::ControlMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers 
     // The base measures presses from the frame, which lies 1 pixel outside the panel.
     ovObject::ControlMouseDown(button, shift, x + 1, y + 1);
     if (mode == pagestate::editing && selected)
-        ownerPage().deselectFeedbackMembers(id());
+        ownerPage().feedbackBoxes().deselectMembers(id());
 }
 
 void ovFeedback::ControlMouseMove(Qt::KeyboardModifiers shift, int x, int y)
@@ -247,7 +247,7 @@ void ovFeedback::ControlMouseMove(Qt::KeyboardModifiers shift, int x, int y)
     if (!selected)
         return;
     if (dragMode == editzones::move) {
-        ownerPage().mouseDrag(panel.x() + x, panel.y() + y, groupID, shift);
+        ownerPage().selection().mouseDrag(panel.x() + x, panel.y() + y, groupID, shift);
         if (boxPanel_) {
             inspector().setControlText("FeedbackLeft", std::to_string(boxPanel_->x()));
             inspector().setControlText("FeedbackTop", std::to_string(boxPanel_->y()));
@@ -340,10 +340,10 @@ void ovFeedback::afterInspectorEdit(const std::string& tag)
     } else if (tag == "FeedbackAudioAbs") {
         props = setTag(props, "FeedbackAudioRel", relativePath(owner.pageFilePath(), getTag(props, tag)));
         resolveSound();
-        owner.fillFeedbackList();
+        owner.feedbackBoxes().fillFeedbackList();
         inspector().showFeedbackSettings(props);
     } else if (tag == "FeedbackName") {
-        owner.fillFeedbackList();
+        owner.feedbackBoxes().fillFeedbackList();
         owner.buildObjectsMenu();
     } else if (tag == "FBStyle" || tag == "FeedbackSubStyle") {
         BuildControls(mode);
@@ -355,7 +355,7 @@ void ovFeedback::afterInspectorEdit(const std::string& tag)
         if (getTag(props, tag) == "1")
             selected = true;
         BuildControls(mode);
-        owner.fillFeedbackList();
+        owner.feedbackBoxes().fillFeedbackList();
         inspector().showInspectorTab(kind.inspectorLetter);
     } else {
         ovObject::afterInspectorEdit(tag);
@@ -369,7 +369,7 @@ void ovFeedback::DeleteIfSelected()
     SetSelected(false);
     PageDocument::deleteInStep(model);
     // The objects go at the same history position, so one undo brings them back with the box.
-    ownerPage().deleteFeedbackMembers(id());
+    ownerPage().feedbackBoxes().deleteMembers(id());
     delete frame;
     delete groupFrame;
     delete boxPanel_;

@@ -57,7 +57,7 @@ void ovField::PasteTargetList()
     const std::string carried = editorMainWindow().pasteboardText();
     if (carried.empty() || refusesAuthorText(carried))
         return;
-    ownerPage().deselectAll();
+    ownerPage().selection().deselectAll();
     SetSelected(true);
     const marking::DroppedList dropped = marking::readDroppedList(carried, marking::fieldListTags);
     if (!dropped.texts.empty()) {
@@ -112,7 +112,7 @@ void ovField::showMark(bool tick)
     QWidget* box = contentControl();
     if (!box)
         return;
-    const QPixmap picture = tick ? ownerPage().tickImage() : ownerPage().crossImage();
+    const QPixmap picture = tick ? ownerPage().preview().tickImage() : ownerPage().preview().crossImage();
     showMarkPicture(markImage_, parentControl, picture, QPoint(box->x() + box->width(), box->y() - fieldMarkRaise));
 }
 

@@ -45,7 +45,7 @@ void ovMenu::PasteTargetList()
     const std::string carried = editorMainWindow().pasteboardText();
     if (carried.empty() || !acceptsAuthorValue(carried))
         return;
-    ownerPage().deselectAll();
+    ownerPage().selection().deselectAll();
     SetSelected(true);
     const marking::DroppedList dropped =
         marking::readDroppedList(carried, marking::menuListTags, marking::DroppedLines::AsTyped);
@@ -106,7 +106,7 @@ void ovMenu::MarkAnswer(std::int32_t& score, std::int32_t& maxScore, std::int32_
 
 void ovMenu::showMark(bool tick)
 {
-    const QPixmap picture = tick ? ownerPage().tickImage() : ownerPage().crossImage();
+    const QPixmap picture = tick ? ownerPage().preview().tickImage() : ownerPage().preview().crossImage();
     showMarkPicture(markImage_, parentControl, picture,
                     QPoint(menuBox_->x() + menuBox_->width(), menuBox_->y() - menuMarkRaise));
 }

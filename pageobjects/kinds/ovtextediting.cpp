@@ -96,9 +96,9 @@ bool ovText::pressTakenOver(Qt::MouseButton button, int x, int y)
 void ovText::offerTextCopy(const std::string& text, int x, int y)
 {
     PageWindow& owner = ownerPage();
-    owner.setTextCopyBuffer(replaceAll(text, "\r\n", " ") + " ");
-    owner.buildTextCopyMenu();
-    owner.popUpTextCopyMenu(textLabel->mapToGlobal(QPoint(x, y)));
+    owner.popUps().setTextCopyBuffer(replaceAll(text, "\r\n", " ") + " ");
+    owner.popUps().buildTextCopyMenu();
+    owner.popUps().popUpTextCopyMenu(textLabel->mapToGlobal(QPoint(x, y)));
 }
 
 void ovText::ControlMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
@@ -107,7 +107,7 @@ void ovText::ControlMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift,
         return;
     const std::string carried = editorMainWindow().pasteboardText();
     if (!carried.empty()) {
-        ownerPage().deselectAll();
+        ownerPage().selection().deselectAll();
         SetSelected(true);
         ApplyInspectorEdit("ovString", carried);
         showCaption(caption());
@@ -119,7 +119,7 @@ void ovText::StartInPlaceEdit()
 {
     if (!history.exists || !textLabel || mode != pagestate::editing)
         return;
-    ownerPage().deselectAll();
+    ownerPage().selection().deselectAll();
     SetSelected(true);
 
     const QRect label = textLabel->geometry();
@@ -260,7 +260,7 @@ void ovText::EditMemoKeyUp(int key, Qt::KeyboardModifiers)
         // key: ending the edit frees the editor.
         QTimer::singleShot(0, parentControl, [this, editing = editMemo] {
             if (editing)
-                ownerPage().deselectAll();
+                ownerPage().selection().deselectAll();
         });
     }
 }

@@ -291,7 +291,7 @@ void ovVideo::ControlMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shi
     // A press anywhere moves the video: its size comes from the inspector or the movie.
     if (dragMode != editzones::none && dragMode != editzones::move && frame) {
         dragMode = editzones::move;
-        ownerPage().setXYoffsetPriorToDrag(frame->x() + x, frame->y() + y, groupID);
+        ownerPage().selection().setXYoffsetPriorToDrag(frame->x() + x, frame->y() + y, groupID);
         setScreenCursor(Qt::DragMoveCursor);
     }
 }
@@ -308,7 +308,7 @@ void ovVideo::ControlMouseMove(Qt::KeyboardModifiers shift, int x, int y)
     }
     if (!selected || dragMode != editzones::move)
         return;
-    ownerPage().mouseDrag(shape->x() + x, shape->y() + y, groupID, shift);
+    ownerPage().selection().mouseDrag(shape->x() + x, shape->y() + y, groupID, shift);
     if (videoPanel_) {
         inspector().setControlText("VideoLeft", std::to_string(videoPanel_->x()));
         inspector().setControlText("VideoTop", std::to_string(videoPanel_->y()));

@@ -74,7 +74,7 @@ TEST_F(TextLifeCycle, InAFeedbackBoxAreaANewTextFillsItLessTwentyPixels)
     EXPECT_EQ(getTag(text->props, "textName"), "text 129 text 235 1");
 
     // A second text in the same area finds two controls there already: the plain first size.
-    ASSERT_TRUE(host->feedbackBoxes().selectFeedbackById(getTag(box->props, "id"), true));
+    ASSERT_TRUE(host->feedbackBoxes().selectById(getTag(box->props, "id"), true));
     ovText* second = host->CreateNewTextArea();
     EXPECT_EQ(second->textLabel->parentWidget(), area);
     EXPECT_EQ(second->textLabel->size(), QSize(220, 40));

@@ -81,10 +81,10 @@ void RecordingPageCalls::changeSetting(const std::string& tag, const std::string
     PageCalls::changeSetting(tag, value, all);
 }
 
-void RecordingPageCalls::enableSelectionCommands(bool enabled)
+void RecordingSelection::enableSelectionCommands(bool enabled)
 {
     record.selectionCommandsEnabled = enabled;
-    PageCalls::enableSelectionCommands(enabled);
+    window.selection().enableSelectionCommands(enabled);
 }
 
 void RecordingPageCalls::refreshPageView()
@@ -93,35 +93,35 @@ void RecordingPageCalls::refreshPageView()
     PageCalls::refreshPageView();
 }
 
-void RecordingPageCalls::broadcastDragTargetSelect(int index)
+void RecordingRelays::broadcastDragTargetSelect(int index)
 {
     record.calls.push_back("broadcastDragTargetSelect " + std::to_string(index));
-    PageCalls::broadcastDragTargetSelect(index);
+    window.relays().broadcastDragTargetSelect(index);
 }
 
-void RecordingPageCalls::broadcastDragTargetEdit(int index, int column, const std::string& rowText, const std::string& value)
+void RecordingRelays::broadcastDragTargetEdit(int index, int column, const std::string& rowText, const std::string& value)
 {
     record.calls.push_back("broadcastDragTargetEdit " + std::to_string(index) + " " + std::to_string(column) + " " + rowText + "|" +
                     value);
-    PageCalls::broadcastDragTargetEdit(index, column, rowText, value);
+    window.relays().broadcastDragTargetEdit(index, column, rowText, value);
 }
 
-void RecordingPageCalls::broadcastMenuTargetEdit(int index, int column, const std::string& value)
+void RecordingRelays::broadcastMenuTargetEdit(int index, int column, const std::string& value)
 {
     record.calls.push_back("broadcastMenuTargetEdit " + std::to_string(index) + " " + std::to_string(column) + " " + value);
-    PageCalls::broadcastMenuTargetEdit(index, column, value);
+    window.relays().broadcastMenuTargetEdit(index, column, value);
 }
 
-void RecordingPageCalls::broadcastFieldTargetEdit(int index, int column, const std::string& value)
+void RecordingRelays::broadcastFieldTargetEdit(int index, int column, const std::string& value)
 {
     record.calls.push_back("broadcastFieldTargetEdit " + std::to_string(index) + " " + std::to_string(column) + " " + value);
-    PageCalls::broadcastFieldTargetEdit(index, column, value);
+    window.relays().broadcastFieldTargetEdit(index, column, value);
 }
 
-void RecordingPageCalls::pasteTargetList(const std::string& gridName)
+void RecordingRelays::pasteTargetList(const std::string& gridName)
 {
     record.calls.push_back("pasteTargetList " + gridName);
-    PageCalls::pasteTargetList(gridName);
+    window.relays().pasteTargetList(gridName);
 }
 
 void RecordingPageCalls::openStepFor(const PageDocument::Changing& changing, const std::string& caption)

@@ -60,26 +60,74 @@ struct PageCallRecord {
     std::vector<std::pair<std::int32_t, std::string>> steps;
 };
 
-// The page window's own calls, each recorded before it goes on.
-class RecordingPageCalls final : public PageCalls {
+// The page window's relays, the answers grids' cells and the pasted lists recorded before they go on.
+class RecordingRelays final : public ObjectRelayCalls {
 public:
-    RecordingPageCalls(TMDIChild& window, PageCallRecord& record) : PageCalls(window), window(window), record(record)
-    {
-    }
-    using PageWindow::changeSetting;
-    void changeSetting(const std::string& tag, const std::string& value, bool all) override;
-    void enableSelectionCommands(bool enabled) override;
-    void refreshPageView() override;
+    RecordingRelays(TMDIChild& window, PageCallRecord& record) : window(window), record(record) {}
     void broadcastDragTargetSelect(int index) override;
     void broadcastDragTargetEdit(int index, int column, const std::string& rowText, const std::string& value) override;
     void broadcastMenuTargetEdit(int index, int column, const std::string& value) override;
     void broadcastFieldTargetEdit(int index, int column, const std::string& value) override;
+    void broadcastTextStyle(const std::string& letter) override { window.relays().broadcastTextStyle(letter); }
+    void broadcastTextFont(const std::string& letter, const std::string& value) override
+    {
+        window.relays().broadcastTextFont(letter, value);
+    }
     void pasteTargetList(const std::string& gridName) override;
+    std::string expandTextReference(const std::string& value) override
+    {
+        return window.relays().expandTextReference(value);
+    }
+
+private:
+    TMDIChild& window;
+    PageCallRecord& record;
+};
+
+// The page window's selection, the switches of its commands recorded before they go on.
+class RecordingSelection final : public SelectionCalls {
+public:
+    RecordingSelection(TMDIChild& window, PageCallRecord& record) : window(window), record(record) {}
+    void deselectAll() override { window.selection().deselectAll(); }
+    void enableSelectionCommands(bool enabled) override;
+    void showGroupFrames(const std::string& group) override { window.selection().showGroupFrames(group); }
+    ovObject* currentObject() const override { return window.selection().currentObject(); }
+    void setCurrentObject(ovObject* object) override { window.selection().setCurrentObject(object); }
+    void setXYoffsetPriorToDrag(int x, int y, const std::string& group) override
+    {
+        window.selection().setXYoffsetPriorToDrag(x, y, group);
+    }
+    void mouseDrag(int x, int y, const std::string& group, Qt::KeyboardModifiers keys) override
+    {
+        window.selection().mouseDrag(x, y, group, keys);
+    }
+    void storeMovedObjects(const std::string& group) override { window.selection().storeMovedObjects(group); }
+
+private:
+    TMDIChild& window;
+    PageCallRecord& record;
+};
+
+// The page window's own calls, each recorded before it goes on.
+class RecordingPageCalls final : public PageCalls {
+public:
+    RecordingPageCalls(TMDIChild& window, PageCallRecord& record)
+        : PageCalls(window), window(window), record(record), recordingRelays(window, record),
+          recordingSelection(window, record)
+    {
+    }
+    using PageWindow::changeSetting;
+    void changeSetting(const std::string& tag, const std::string& value, bool all) override;
+    void refreshPageView() override;
+    ObjectRelayCalls& relays() override { return recordingRelays; }
+    SelectionCalls& selection() override { return recordingSelection; }
     void openStepFor(const PageDocument::Changing& changing, const std::string& caption) override;
 
 private:
     TMDIChild& window;
     PageCallRecord& record;
+    RecordingRelays recordingRelays;
+    RecordingSelection recordingSelection;
 };
 
 // The main window side the page window is made with, made before it; new pages start with notes
