@@ -241,11 +241,11 @@ std::vector<PlannedWindow> firstPlacesToCome(const QWidget& window, const QWidge
 class RoomForTheRest {
 public:
     RoomForTheRest(const QWidget& window, const QWidget& mainWindow)
-        : window(window), toCome(firstPlacesToCome(window, mainWindow)),
+        : window(window), buttons(ownButtons(window)), toCome(firstPlacesToCome(window, mainWindow)),
           column(columnPlacesToCome(&window, mainWindow)), room(roomLeft(mainWindow))
     {
         std::vector<PlannedWindow> all = toCome;
-        all.insert(all.begin(), {smallestFrame(window), ownButtons(window)});
+        all.insert(all.begin(), {smallestFrame(window), buttons});
         if (const std::optional<std::vector<QRect>> plan = planFirstPlaces(room, all))
             planned = plan->front();
     }
@@ -262,7 +262,7 @@ public:
         if (coversMuchOfAny(frame, column))
             return false;
         PlanRoom with = room;
-        for (const QRect& button : ownButtons(window)) {
+        for (const QRect& button : buttons) {
             const QRect at = button.translated(frame.topLeft());
             if (meetsAny(at, column))
                 return false;
@@ -287,6 +287,8 @@ private:
     }
 
     const QWidget& window;
+    // The window's buttons, from its frame's corner: laid out once.
+    const std::vector<QRect> buttons;
     const std::vector<PlannedWindow> toCome;
     const std::vector<QRect> column;
     const PlanRoom room;
@@ -364,7 +366,6 @@ void placeOnFirstShow(QWidget& window, bool stored)
 // window is marked as shown: only a shown window's place is stored.
 class FirstShowPlacer final : public QObject {
 public:
-
     FirstShowPlacer(QWidget& window, bool stored)
         : QObject(&window), placeWhenLeft(window.geometry().topLeft()), stored(stored)
     {
