@@ -5,37 +5,46 @@
 #include <algorithm>
 #include <cstdint>
 #include <numeric>
+#include <span>
+#include <tuple>
 #include <utility>
 
 namespace {
 
 // How many spots are tried for each window before its predecessor is moved, and how many spots in
-// all: the search is bounded, it runs as a window opens.
-constexpr std::size_t spotsTried = 3;
-constexpr int budget = 1000;
+// all for each order of the windows: the search is bounded, it runs as a window opens.
+constexpr std::size_t spotsTried = 4;
+constexpr int budget = 2000;
 
 std::int64_t areaOf(QSize size)
 {
     return std::int64_t{size.width()} * size.height();
 }
 
+using Measure = std::int64_t (*)(QSize);
+
+// As QRect::intersects, inline: the search meets it for every spot it tries.
+bool meets(const QRect& a, const QRect& b)
+{
+    return !a.isEmpty() && !b.isEmpty() && a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom()
+           && b.top() <= a.bottom();
+}
+
 class Planner {
 public:
-    Planner(const PlanRoom& room, const std::vector<PlannedWindow>& windows) : room(room), windows(windows), placed(room.windows) {}
+    Planner(const PlanRoom& room, const std::vector<PlannedWindow>& windows) : room(room), windows(windows) {}
 
     std::optional<std::vector<QRect>> plan()
     {
-        order.resize(windows.size());
-        std::iota(order.begin(), order.end(), std::size_t{0});
-        // A window whose buttons are known goes first: the others keep off them.
-        std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
-            const auto rank = [this](std::size_t n) { return std::pair(windows[n].buttons.empty(), -areaOf(windows[n].frame)); };
-            return rank(a) < rank(b);
-        });
-        frames.assign(windows.size(), QRect());
-        if (!enoughArea() || !place(0))
+        if (!enoughArea())
             return std::nullopt;
-        return frames;
+        // The larger first by area, by height, then by width: where one order runs out of tries,
+        // another often fills the corners at once.
+        for (const Measure larger : {+[](QSize size) { return areaOf(size); }, +[](QSize size) { return std::int64_t{size.height()}; },
+                                     +[](QSize size) { return std::int64_t{size.width()}; }})
+            if (placeInOrder(larger))
+                return frames;
+        return std::nullopt;
     }
 
 private:
@@ -52,17 +61,38 @@ private:
         return needed <= free;
     }
 
-    static bool meetsAny(const QRect& rect, const std::vector<QRect>& others)
+    // A window whose buttons are known goes first (the others keep off them), then the larger; of
+    // two as large, the larger in area, then the taller, whatever order the windows came in.
+    bool placeInOrder(Measure larger)
     {
-        return std::any_of(others.begin(), others.end(), [&rect](const QRect& other) { return rect.intersects(other); });
+        order.resize(windows.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            const auto rank = [&](std::size_t n) {
+                const QSize frame = windows[n].frame;
+                return std::tuple(windows[n].buttons.empty(), -larger(frame), -areaOf(frame), -frame.height());
+            };
+            return rank(a) < rank(b);
+        });
+        frames.assign(windows.size(), QRect());
+        placed = room.windows;
+        buttonsPlaced.clear();
+        tries = budget;
+        return place(0);
     }
 
-    // Which of two planned windows opens first is not known: neither lies over the other's buttons.
+    static bool meetsAny(const QRect& rect, std::span<const QRect> others)
+    {
+        return std::any_of(others.begin(), others.end(), [&rect](const QRect& other) { return meets(rect, other); });
+    }
+
+    // Whether a frame on the screen fits. Which of two planned windows opens first is not known:
+    // neither lies over the other's buttons.
     bool fits(const QRect& frame, const std::vector<QRect>& buttons) const
     {
-        if (!room.screen.contains(frame) || meetsAny(frame, room.keepClear) || meetsAny(frame, buttonsPlaced))
+        if (meetsAny(frame, room.keepClear) || meetsAny(frame, buttonsPlaced))
             return false;
-        const std::vector<QRect> planned(placed.begin() + static_cast<std::ptrdiff_t>(room.windows.size()), placed.end());
+        const std::span<const QRect> planned = std::span(placed).subspan(room.windows.size());
         for (const QRect& button : buttons)
             if (const QRect at = button.translated(frame.topLeft()); meetsAny(at, room.opensLater) || meetsAny(at, planned))
                 return false;
@@ -82,10 +112,14 @@ private:
                 lefts.insert(lefts.end(), {rect.left(), rect.right() + 1, rect.left() - size.width(), rect.right() + 1 - size.width()});
                 tops.insert(tops.end(), {rect.top(), rect.bottom() + 1, rect.top() - size.height(), rect.bottom() + 1 - size.height()});
             }
-        for (std::vector<int>* edges : {&lefts, &tops}) {
-            std::sort(edges->begin(), edges->end());
-            edges->erase(std::unique(edges->begin(), edges->end()), edges->end());
-        }
+        // Only spots with the whole frame on the screen.
+        const auto keep = [](std::vector<int>& edges, int from, int to) {
+            std::erase_if(edges, [from, to](int edge) { return edge < from || edge > to; });
+            std::sort(edges.begin(), edges.end());
+            edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+        };
+        keep(lefts, room.screen.left(), room.screen.right() + 1 - size.width());
+        keep(tops, room.screen.top(), room.screen.bottom() + 1 - size.height());
         std::vector<std::pair<int, QPoint>> found;
         for (const int top : tops)
             for (const int left : lefts)

@@ -25,6 +25,7 @@ struct PlannedWindow {
 // more than a fifth of another window's frame or of its own (the smaller's, as coversMuch counts),
 // and none with a button under a window that opens later or under another of the windows; nothing
 // when no such frames were found. A window whose buttons are known is placed first, then the
-// larger before the smaller, each where its frame fills a corner best, trying the next spots where
-// the windows after it find none (a bounded search: it runs as a window opens).
+// larger before the smaller (by area, else by height, else by width), each where its frame fills a
+// corner best, trying the next spots where the windows after it find none (a bounded search: it
+// runs as a window opens).
 std::optional<std::vector<QRect>> planFirstPlaces(const PlanRoom& room, const std::vector<PlannedWindow>& windows);

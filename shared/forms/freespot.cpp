@@ -45,11 +45,6 @@ int within(int start, int size, int low, int high)
 
 } // namespace
 
-bool coversMuch(const QRect& frame, const QRect& other)
-{
-    return areaOf(frame.intersected(other)) * 5 > std::min(areaOf(frame), areaOf(other));
-}
-
 QPoint freeSpot(QSize frame, const SpotRoom& room, QPoint wanted)
 {
     // The spots worth trying: against the screen's edges and every edge of what is there.

@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 // Each rectangle list has a default, so that a room names only what it holds.
@@ -24,8 +26,15 @@ struct SpotRoom {
 };
 
 // Whether a frame covers much of another rectangle or the other much of it: more than a fifth of
-// the smaller of the two.
-bool coversMuch(const QRect& frame, const QRect& other);
+// the smaller of the two. Inline: a plan of first places weighs it for every spot it tries.
+inline bool coversMuch(const QRect& frame, const QRect& other)
+{
+    const auto areaOf = [](const QRect& rect) { return rect.isEmpty() ? 0 : std::int64_t{rect.width()} * rect.height(); };
+    const std::int64_t width = std::min(frame.right(), other.right()) - std::max(frame.left(), other.left()) + 1;
+    const std::int64_t height = std::min(frame.bottom(), other.bottom()) - std::max(frame.top(), other.top()) + 1;
+    const std::int64_t under = width > 0 && height > 0 ? width * height : 0;
+    return under * 5 > std::min(areaOf(frame), areaOf(other));
+}
 
 // The top left corner of the frame: the spot that covers least of keepClear, then meets the fewest
 // rectangles of buttons and covers least of them, then covers much of the fewest rectangles of

@@ -182,16 +182,10 @@ TEST_P(EditorRestart, EveryToolWindowOpensClearOfTheMenusAndComesBackToThePixel)
             }
         }
         // Properties, the test list and the undo history stand in a column of their own at the
-        // right, and the other windows take first places planned together, clear of it. With the
-        // main window at its own size, its menus lower down the screen, no plan for all eleven is
-        // found: there they keep off each other but not off the column (see the first places' test
-        // for the windows a session opens). Every window's buttons stay in sight.
-        toolwindowlayout::Frames firstPlaces = before;
-        if (!maximised())
-            for (const char* column : {"Inspector", "Test", "History"})
-                firstPlaces.erase(column);
+        // right, and the other windows take first places planned together, clear of it. Every
+        // window's buttons stay in sight.
         if (screen.height() >= 900)
-            toolwindowlayout::expectLittleOverlap(firstPlaces);
+            toolwindowlayout::expectLittleOverlap(before);
         for (const auto& [name, frame] : before)
             toolwindowlayout::expectButtonsUncovered(name, *form->forms.form(name.c_str()));
         before["main window"] = x11test::frameOnceShown(*form);

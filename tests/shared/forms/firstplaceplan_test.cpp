@@ -92,4 +92,34 @@ TEST(FirstPlacePlan, FramesForEveryWindowOnlyWhereAllKeepTheRules)
     }
 }
 
+// The editor at 1280x900 with its main window at its own size: the menus lower down the screen,
+// Properties and the test list in the column at the right and the undo history's place beside them
+// to come, and the eight other tool windows at their smallest, four with their buttons. They fill
+// the room left nearly whole. Before, no plan was found, or one was found only when the windows
+// came in one order.
+TEST(FirstPlacePlan, TheEditorsToolWindowsBesideItsColumnArePlannedInWhateverOrderTheyCome)
+{
+    const QRect history(591, 129, 219, 599);
+    const PlanRoom room{.screen = {0, 0, 1280, 900},
+                        .keepClear = {{60, 80, 1160, 46}, {824, 700, 201, 21}, {1184, 327, 40, 126}},
+                        .windows = {{810, 129, 252, 606}, {1067, 139, 208, 595}, history},
+                        .opensLater = {history}};
+    const std::vector<PlannedWindow> windows{
+        {{162, 290}},
+        {{250, 158}, {{14, 88, 72, 24}, {90, 88, 72, 24}, {166, 88, 70, 24}, {14, 118, 90, 24}}},
+        {{342, 354}, {{224, 110, 104, 25}, {224, 140, 104, 25}, {224, 170, 106, 25}, {224, 200, 104, 25}, {224, 230, 104, 25}}},
+        {{228, 220}, {{170, 68, 44, 44}, {14, 182, 64, 25}, {82, 182, 64, 25}, {150, 182, 64, 25}}},
+        {{331, 279}, {{11, 242, 113, 25}, {132, 242, 90, 25}, {230, 242, 90, 25}}},
+        {{356, 224}},
+        {{456, 224}},
+        {{156, 290}},
+    };
+    const std::vector<PlannedWindow> reversed(windows.rbegin(), windows.rend());
+    for (const std::vector<PlannedWindow>* order : {&windows, &reversed}) {
+        const std::optional<std::vector<QRect>> frames = planFirstPlaces(room, *order);
+        ASSERT_TRUE(frames.has_value());
+        expectKeepsTheRules("the editor's tool windows", room, *order, *frames);
+    }
+}
+
 } // namespace
