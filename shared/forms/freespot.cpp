@@ -7,11 +7,6 @@
 
 namespace {
 
-std::int64_t areaOf(const QRect& rect)
-{
-    return rect.isEmpty() ? 0 : std::int64_t{rect.width()} * rect.height();
-}
-
 std::int64_t coveredArea(const QRect& frame, const std::vector<QRect>& rects)
 {
     std::int64_t area = 0;

@@ -25,11 +25,15 @@ struct SpotRoom {
     std::vector<QRect> work = {};         // then as little as can be (the main window)
 };
 
+inline std::int64_t areaOf(const QRect& rect)
+{
+    return rect.isEmpty() ? 0 : std::int64_t{rect.width()} * rect.height();
+}
+
 // Whether a frame covers much of another rectangle or the other much of it: more than a fifth of
 // the smaller of the two. Inline: a plan of first places weighs it for every spot it tries.
 inline bool coversMuch(const QRect& frame, const QRect& other)
 {
-    const auto areaOf = [](const QRect& rect) { return rect.isEmpty() ? 0 : std::int64_t{rect.width()} * rect.height(); };
     const std::int64_t width = std::min(frame.right(), other.right()) - std::max(frame.left(), other.left()) + 1;
     const std::int64_t height = std::min(frame.bottom(), other.bottom()) - std::max(frame.top(), other.top()) + 1;
     const std::int64_t under = width > 0 && height > 0 ? width * height : 0;
