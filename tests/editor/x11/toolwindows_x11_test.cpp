@@ -12,6 +12,8 @@
 #include "desktopservices.h"
 #include "findwindow.h"
 #include "messageboxes.h"
+#include "modalmeeting.h"
+#include "modalsontop.h"
 #include "ovfile.h"
 #include "ovtext.h"
 #include "questionpage.h"
@@ -33,6 +35,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <map>
 #include <memory>
@@ -45,7 +48,12 @@ const char* const toolWindows[] = {"Inspector", "Test", "History", "OutputOption
 
 class EditorToolWindows : public EditorFixture {
 protected:
-    static void SetUpTestSuite() { windowManager = std::make_unique<x11test::WindowManager>(); }
+    static void SetUpTestSuite()
+    {
+        windowManager = std::make_unique<x11test::WindowManager>();
+        // As the program's start does.
+        modalsontop::install();
+    }
     static void TearDownTestSuite() { windowManager.reset(); }
 
     void SetUp() override
@@ -330,6 +338,52 @@ TEST_F(EditorToolWindows, ANewPageOpensClearOfEveryToolWindowWithTheCharactersAn
                                                  << name << " at " << x11test::described(frame);
     }
     x11test::keepScreen("editor-new-pages-beside-the-characters");
+    form->close();
+}
+
+// Before, the find window and the characters that a restart brings back were not known to the
+// window manager as the main window's (the start shows them before the main window is on the
+// screen): they stayed below the main window until it took the focus again. The editor's modal
+// dialogs, kept above other windows, come above every tool window whatever was restored or dragged
+// before, hold the focus, and close by their Cancel or No and by Escape; a question's Escape
+// answered nothing.
+TEST_F(EditorToolWindows, ModalDialogsComeAboveTheToolWindowsRestoredAndDraggedBefore)
+{
+    {
+        std::unique_ptr<TMainForm> form = startEditor();
+        for (const char* action : {"ShowCharacterA", "FindCallMI"})
+            form->resource.action(action)->trigger();
+        ASSERT_FALSE(x11test::frameOnceShown(*form->forms.Character).isEmpty());
+        form->close();
+    }
+    std::unique_ptr<TMainForm> form = startEditor();
+    for (const char* name : {"ovFind", "Character"})
+        ASSERT_TRUE(form->forms.form(name)->isVisible()) << name << " comes back";
+    form->openPageFile(page("Rivers.ovq"), false);
+    TMDIChild* changed = form->pageWindows().activePage();
+    ASSERT_NE(changed, nullptr);
+    form->resource.Create->findChild<QToolButton*>("TextAreaButton")->click();
+    form->resource.action("SimpleEditorShow")->trigger();
+    ASSERT_TRUE(x11test::dragTitleBar(*form->forms.Simple, {400, 250})) << "the pasteboard dragged";
+    ASSERT_TRUE(x11test::dragTitleBar(*form->forms.Character, {650, 300})) << "the characters dragged";
+    std::vector<const QWidget*> shown;
+    for (const char* name : toolWindows)
+        if (const QWidget* window = form->forms.form(name); window && window->isVisible())
+            shown.push_back(window);
+
+    // The commands of the menu bar with the page active: the page's own items, else the main
+    // window's. The question on closing the changed page first, while it is open.
+    const auto item = [&](const char* name) {
+        QAction* own = changed->QuestionMenu->findChild<QAction*>(QString::fromLatin1(name));
+        return own ? own : form->findChild<QAction*>(QString::fromLatin1(name));
+    };
+    const char* const commands[] = {"Close1", "SaveAs1",   "FileOpen1", "FileNew1",  "Print1",
+                                    "PageSetup1", "PProtectA", "ExportXML", "HelpAbout1"};
+    for (const char* command : commands)
+        modalmeeting::expectAboveAndClosed(command, [&] { item(command)->trigger(); }, shown,
+                                           command == std::string("Close1") ? "editor-close-question" : nullptr);
+    EXPECT_EQ(form->pageWindows().activePage(), changed) << "the changed page stays open";
+    setMessageBoxes(&boxes);
     form->close();
 }
 
