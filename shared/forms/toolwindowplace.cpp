@@ -166,17 +166,17 @@ bool coversMuchOfAny(const QRect& frame, const std::vector<QRect>& others)
     return std::any_of(others.begin(), others.end(), [&frame](const QRect& other) { return coversMuch(frame, other); });
 }
 
-// A stored place is the client area: the frame the window manager will draw round it is not known
-// before the window is on the screen, so the thinnest title bar one draws is allowed for above it,
-// and above the main window's menus. The title bar must be on the screen, where the window can be
-// taken and moved, and the window clear of the menus; a place the close wrote comes back to the
-// pixel, whatever height the window's present layout gives it.
+windowplace::Rect rectOf(const QRect& rect)
+{
+    return {rect.x(), rect.y(), rect.width(), rect.height()};
+}
+
+// A stored place is the client area: it comes back as it stands where windowplace::keptAsStored
+// keeps it, measured by the window's screen and its main window's menus.
 bool storedPlaceFits(const QWidget& window, const QWidget& mainWindow)
 {
-    const QRect client = window.geometry();
-    const QRect titleBar(client.left(), client.top() - windowplace::titleRoom, client.width(), windowplace::titleRoom);
-    return availableArea(window).contains(titleBar)
-           && !client.united(titleBar).intersects(menusOnScreen(mainWindow, windowplace::titleRoom));
+    return windowplace::keptAsStored(rectOf(window.geometry()), rectOf(availableArea(window)),
+                                     rectOf(menusOnScreen(mainWindow, windowplace::titleRoom)));
 }
 
 // The main window's other tool windows whose frames a window's place keeps clear of: those shown,
@@ -405,9 +405,8 @@ windowplace::Screen placesScreen()
 std::optional<QRect> storedPlace(const QWidget& window, std::string_view stored, windowplace::Layout layout,
                                  windowplace::Rule rule, const windowplace::Rect& defaults)
 {
-    const QRect current = window.geometry();
-    const std::optional<windowplace::Rect> place = windowplace::apply(
-        stored, layout, rule, defaults, {current.x(), current.y(), current.width(), current.height()}, placesScreen());
+    const std::optional<windowplace::Rect> place =
+        windowplace::apply(stored, layout, rule, defaults, rectOf(window.geometry()), placesScreen());
     if (!place)
         return std::nullopt;
     return QRect(place->left, place->top, place->width, place->height);
