@@ -194,8 +194,10 @@ TEST_P(EditorRestart, EveryToolWindowOpensClearOfTheMenusAndComesBackToThePixel)
         // window's buttons stay in sight.
         if (screen.height() >= 900)
             toolwindowlayout::expectLittleOverlap(before);
-        for (const auto& [name, frame] : before)
-            toolwindowlayout::expectButtonsUncovered(name, *form->forms.form(name.c_str()));
+        for (const auto& [name, frame] : before) {
+            toolwindowlayout::expectControlsUncovered(name, *form->forms.form(name.c_str()), Controls::pressed);
+            toolwindowlayout::expectWhole(name, *form->forms.form(name.c_str()));
+        }
         before["main window"] = x11test::frameOnceShown(*form);
         x11test::keepScreen(maximised() ? "editor-tool-windows" : "editor-tool-windows-own-size");
         form->close();
@@ -306,8 +308,10 @@ TEST_F(EditorToolWindows, AfterAFirstStartAndExitTheToolWindowsOpenClearOfTheMen
     // clear of each other: there, they keep off each other's buttons, the column's included.
     if (screen.height() >= 900)
         toolwindowlayout::expectLittleOverlap(frames);
-    for (const auto& [name, frame] : frames)
-        toolwindowlayout::expectButtonsUncovered(name, *form->forms.form(name.c_str()));
+    for (const auto& [name, frame] : frames) {
+        toolwindowlayout::expectControlsUncovered(name, *form->forms.form(name.c_str()), Controls::pressed);
+        toolwindowlayout::expectWhole(name, *form->forms.form(name.c_str()));
+    }
     x11test::keepScreen("editor-first-places");
     form->close();
 }
@@ -316,9 +320,12 @@ TEST_F(EditorToolWindows, AfterAFirstStartAndExitTheToolWindowsOpenClearOfTheMen
 // no tool window covered was too small for a page (about 650 by 490 pixels) at both screen sizes:
 // a new page opened partly under one of them. They now leave room for a page at the area's top
 // left, made lower and narrower where the screen is small, and the next page cascades down inside
-// the free part where it fits only there.
+// the free part where it fits only there. At 1024x768 a page, the characters with their names whole
+// and the column do not fit side by side: the characters lie over the page's work, never over its
+// tabs and check boxes (before, they were made so narrow that their names were cut).
 TEST_F(EditorToolWindows, ANewPageOpensClearOfEveryToolWindowWithTheCharactersAndThePasteboardOpen)
 {
+    const bool roomForAll = QGuiApplication::primaryScreen()->availableGeometry().height() >= 900;
     std::unique_ptr<TMainForm> form = startEditor();
     // Opened one after the other, each once the windows before it are framed, as a person does.
     ASSERT_TRUE(framedForQt(*form->forms.Inspector));
@@ -333,10 +340,17 @@ TEST_F(EditorToolWindows, ANewPageOpensClearOfEveryToolWindowWithTheCharactersAn
         const QWidget* window = form->pageWindows().activePage()->parentWidget();
         const QRect page(window->mapToGlobal(QPoint(0, 0)), window->size());
         EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(page)) << x11test::described(page);
+        QRect controls;
+        for (const QWidget* control : form->pageWindows().activePage()->tabBasePanel->findChildren<QWidget*>())
+            if (control->isVisible())
+                controls |= QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+        const QRect clear = roomForAll ? page : controls;
         for (const auto& [name, frame] : frames)
-            EXPECT_FALSE(frame.intersects(page)) << "page " << n << " at " << x11test::described(page) << " under "
-                                                 << name << " at " << x11test::described(frame);
+            EXPECT_FALSE(frame.intersects(clear)) << "page " << n << " at " << x11test::described(page) << ", "
+                                                  << x11test::described(clear) << " under " << name << " at "
+                                                  << x11test::described(frame);
     }
+    toolwindowlayout::expectWhole("Character", *form->forms.Character);
     x11test::keepScreen("editor-new-pages-beside-the-characters");
     form->close();
 }

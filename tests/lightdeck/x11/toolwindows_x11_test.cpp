@@ -205,8 +205,10 @@ TEST_F(LightdeckWindowsOnScreen, AfterAFirstStartAndExitTheToolWindowsOpenClearO
     // the word and of every other window: there, it keeps off their buttons.
     if (screen.height() >= 900)
         toolwindowlayout::expectLittleOverlap(frames);
-    for (const auto& [command, name] : commands)
-        toolwindowlayout::expectButtonsUncovered(name, *form->forms.form(name));
+    for (const auto& [command, name] : commands) {
+        toolwindowlayout::expectControlsUncovered(name, *form->forms.form(name));
+        toolwindowlayout::expectWhole(name, *form->forms.form(name));
+    }
     x11test::keepScreen("lightdeck-first-places");
 }
 
@@ -255,11 +257,13 @@ TEST_P(LightdeckRestart, EveryWindowComesBackWhereItWasAfterAnExit)
     tools.erase("main window");
     if (screen.height() >= 900)
         toolwindowlayout::expectLittleOverlap(tools);
-    for (const auto& [command, name] : toolWindowCommands)
-        toolwindowlayout::expectButtonsUncovered(name, *form->forms.form(name));
+    for (const auto& [command, name] : toolWindowCommands) {
+        toolwindowlayout::expectControlsUncovered(name, *form->forms.form(name));
+        toolwindowlayout::expectWhole(name, *form->forms.form(name));
+    }
     // The main window's buttons too, where the screen leaves room beside it.
     if (maximised() || screen.height() >= 900)
-        toolwindowlayout::expectButtonsUncovered("main window", *form);
+        toolwindowlayout::expectControlsUncovered("main window", *form, Controls::pressed);
     x11test::keepScreen(maximised() ? "lightdeck-before-exit-maximised" : "lightdeck-before-exit");
     form->close();
     form.reset();
