@@ -273,7 +273,8 @@ TEST_F(Faults, ACacheOfAnotherUserIsKeptAndMarkupInTheIdStaysAValue)
 // A content list whose call data holds no user logged on a blank user without a word: only call
 // data that is no base64 was refused, and the rest was called an empty reply. Every shape of it is
 // refused as what it is, call data that cannot be read or a log-on that names no user (a user id of
-// blanks names none); nobody is logged on and the session ends.
+// blanks of any kind names none: no-break spaces logged on a user of that name); nobody is logged
+// on and the session ends.
 TEST_F(Faults, ContentListWithoutAUserIsRefused)
 {
     struct Row {
@@ -291,6 +292,9 @@ TEST_F(Faults, ContentListWithoutAUserIsRefused)
          "No user named."},
         {"an empty user", {}, "<ovUserID></ovUserID><ovUserDisplayName>Eve</ovUserDisplayName>", "No user named."},
         {"a user id of blanks", {}, "<ovUserID> \t </ovUserID><ovUserDisplayName>Eve</ovUserDisplayName>", "No user named."},
+        {"a user id of no-break spaces", {}, "<ovUserID>\xA0\xA0</ovUserID><ovUserDisplayName>Eve</ovUserDisplayName>",
+         "No user named."},
+        {"a user id of blanks of every kind", {}, "<ovUserID> \xA0\t\xA0\r\n</ovUserID>", "No user named."},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
