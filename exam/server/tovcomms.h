@@ -135,11 +135,11 @@ public:
     // ConnectionGDisconnect, not an error.
     void ConnectionGError(ServerTransport::ErrorKind kind);
     void ConnectionReadTimeOut();
-    // A completed reply, split into messages, each handled in turn; a reply of one message is
-    // read in its place.
+    // A completed reply, split into messages, each handled in turn; the largest is read in the
+    // reply's own room.
     void ProcessReceived(std::string reply);
-    // One message decoded, checked and dispatched by its kind.
-    void HandleMessage(std::string_view message);
+    // One message taken over, decoded, checked and dispatched by its kind.
+    void HandleMessage(std::string message);
 
     void setTransport(std::unique_ptr<ServerTransport> transport);
 
@@ -241,7 +241,7 @@ private:
     // was posted on it stays cached.
     void connectionClosed();
     // One message read: checked, then dispatched by its kind.
-    void handleMessage(const servermessage::Message& read);
+    void handleMessage(servermessage::Message read);
     // A message that failed an identity check: language text n and the end of the session while
     // the window is idle; ignored while a test runs.
     void refuseUnidentified(int n);
@@ -262,7 +262,7 @@ private:
     // The replies to a start request: granted (the test stored and opened), refused, or waiting
     // for an outside approval.
     void addStartReplies();
-    void permissionGranted(const std::string& text);
+    void permissionGranted(servermessage::Message& message);
     void waitForApproval(const std::string& text);
     // The verifier's elements of the start request ("" without a verifier); nothing when the
     // verifier window was cancelled.
@@ -270,7 +270,7 @@ private:
     // A content id or package that may not name a file: the start ends there.
     void refuseUnsafeStart();
     // The received test written to the content folder; false when no folder took it.
-    bool storeReceivedTest(const std::string& name, const std::string& bytes);
+    bool storeReceivedTest(const std::string& name, std::string_view bytes);
     std::string receivedTestPath(const std::string& name) const;
     // Language text n and the kind (a start asked for ends there).
     void tellKind(int n, const std::string& kind);

@@ -145,21 +145,17 @@ void TovComms::ProcessReceived(std::string reply)
     ReceiveMessageTimeoutG->stop();
     perform(serverSession.replyArrived());
     strip.HideStrip();
-    const std::vector<std::string_view> messages = servermessage::split(reply);
-    if (messages.size() == 1 && messages.front().size() == reply.size())
-        handleMessage(servermessage::read(std::move(reply)));
-    else
-        for (const std::string_view message : messages)
-            HandleMessage(message);
+    for (std::string& message : servermessage::takeApart(std::move(reply)))
+        HandleMessage(std::move(message));
     perform(serverSession.replyHandled(WarningTimerG->isActive()));
 }
 
-void TovComms::HandleMessage(std::string_view message)
+void TovComms::HandleMessage(std::string message)
 {
-    handleMessage(servermessage::read(std::string(message)));
+    handleMessage(servermessage::read(std::move(message)));
 }
 
-void TovComms::handleMessage(const servermessage::Message& read)
+void TovComms::handleMessage(servermessage::Message read)
 {
     if (!read.identified) {
         refuseUnidentified(commstexts::notIdentified);
