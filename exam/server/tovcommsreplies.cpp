@@ -91,7 +91,7 @@ void TovComms::showStripProgress(const ReplyCollector::Strip& progress)
 void TovComms::ConnectionGDisconnect()
 {
     // What came of a reply cut short never completes: it is given back at once.
-    collector.clear();
+    collector.reset();
     const bool logOnLost = awaitingReply && serverSession.logOnUnderWay;
     const bool startLost = awaitingReply && startReplyTimer->isActive();
     connectionClosed();
@@ -130,7 +130,7 @@ void TovComms::dropConnection()
         return;
     }
     transport->close();
-    collector.clear();
+    collector.reset();
     connectionClosed();
 }
 

@@ -383,6 +383,47 @@ TEST_F(Faults, AServerThatClosesWithoutAnsweringIsToldAtOnce)
     }
 }
 
+// A redirect's body that came in a read after the one with its header block was taken for the
+// answer to the log-on, which had gone out in between, and a blank line in it for the header block
+// of a peer that is not the results server: the session ended without a word. However the body
+// comes, the log-on's answer logs the candidate on.
+TEST_F(Faults, ARedirectsBodyIsPassedOverHoweverItComes)
+{
+    const std::string body = "<html>\r\n\r\n<body>Moved</body></html>";
+    std::string redirectThere = resultsserver::redirectBytes("/exam/s1/");
+    redirectThere.replace(redirectThere.find("Content-Length: 0"), 17, "Content-Length: " + std::to_string(body.size()));
+    const std::size_t headerEnd = redirectThere.size();
+    redirectThere += body;
+    const std::string list = contentList();
+    const struct {
+        const char* what;
+        std::vector<std::size_t> reads; // of the redirect, its body and the answer, after one another
+    } rows[] = {
+        {"all in the redirect's read", {headerEnd + body.size(), list.size()}},
+        {"after the log-on went out", {headerEnd, body.size(), list.size()}},
+        {"split, its end with the answer", {headerEnd + 9, body.size() - 9 + 40, list.size() - 40}},
+        {"a byte at a time", std::vector<std::size_t>(headerEnd + body.size() + list.size(), 1)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        rig.comms.ResetConnection();
+        transport = &rig.useChunks();
+        rig.comms.cAddressF->setEditText(QStringLiteral("exams.example.org/exam/"));
+        rig.comms.ConnectionCall();
+        transport->accept();
+        rig.shown.clear();
+        const std::string bytes = redirectThere + list;
+        std::size_t from = 0;
+        for (const std::size_t size : row.reads) {
+            transport->deliver(std::string_view(bytes).substr(from, size));
+            from += size;
+        }
+        EXPECT_TRUE(rig.shown.empty());
+        EXPECT_EQ(rig.session.userId, "u1");
+        EXPECT_TRUE(rig.comms.sessionActive);
+    }
+}
+
 // A start whose connection is refused was told after 33 s as one the server did not answer in
 // 30 s; a log-on is told at once. So is a start now, and the candidate stays logged on.
 TEST_F(Faults, AStartTheServerRefusesIsToldAtOnce)
