@@ -211,6 +211,11 @@ std::uint64_t ReplyCollector::bodyStillToCome() const
     return came < body->announced ? body->announced - came : 0;
 }
 
+bool ReplyCollector::unfinished() const
+{
+    return !text.empty() && (!bodyOf(text) || bodyStillToCome() > 0);
+}
+
 void ReplyCollector::estimateStrip(Strip& strip)
 {
     if (chunks == estimateAt) {

@@ -64,6 +64,9 @@ public:
 
     std::size_t replySize() const { return text.size(); }
     int chunkCount() const { return chunks; }
+    // Part of a reply is held that cannot be all of it: its header block is not in, or less of
+    // its body than the header block announced.
+    bool unfinished() const;
 
 private:
     std::optional<Completion> takeIn(std::string_view bytes);

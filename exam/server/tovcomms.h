@@ -237,9 +237,16 @@ private:
     // The connection closed under a reply that is not taken: before a log-on the session ends and
     // the window is ready to connect again; a logged-on session connects again at its next call.
     void dropConnection();
-    // The connection is gone, whoever closed it: what waited to be written goes nowhere, and what
-    // was posted on it stays cached.
+    // The connection is gone, whoever closed it: what waited to be written goes nowhere, no reply
+    // is awaited on it, and what was posted on it stays cached.
     void connectionClosed();
+    // The connection is gone with the reply awaited, which will not come whole (partCame: some of
+    // it came; closed: the server closed it, else the reply stopped coming): a log-on or a start
+    // waiting for it ends, and the candidate is told what happened.
+    void replyLost(bool partCame, bool closed);
+    // Part of a reply is in and not yet complete: the reply timer alone decides what becomes of
+    // it, and the waits of a log-on and a start go on meanwhile.
+    bool partOfAReplyIn() const;
     // One message read: checked, then dispatched by its kind.
     void handleMessage(servermessage::Message read);
     // A message that failed an identity check: language text n and the end of the session while

@@ -77,7 +77,7 @@ void TovComms::StartContent(const std::string& id)
 
 void TovComms::StartTimeOut()
 {
-    perform(serverSession.startReplyTick());
+    perform(serverSession.startReplyTick(partOfAReplyIn()));
 }
 
 void TovComms::endStart(bool granted)

@@ -260,7 +260,8 @@ TEST(TovComms, EmptyChunksKeepTheStripsMaximum)
     EXPECT_TRUE(rig.comms.awaitingReply);
 }
 
-// The reply timer's tick hands over what came, also nothing at all.
+// The reply timer's tick hands over what came. Empty reads used to be handed over as a reply,
+// which ended the wait for the answer (and a log-on's no-answer message with it): they are none.
 TEST(TovComms, ReplyTimerCompletesWhatCame)
 {
     CommsRig rig;
@@ -271,7 +272,7 @@ TEST(TovComms, ReplyTimerCompletesWhatCame)
         transport.deliver("");
     EXPECT_TRUE(rig.comms.ReceiveMessageTimeoutG->isActive());
     rig.comms.ConnectionReadTimeOut();
-    EXPECT_FALSE(rig.comms.awaitingReply);
+    EXPECT_TRUE(rig.comms.awaitingReply) << "the answer is still awaited";
     EXPECT_TRUE(rig.shown.empty());
 
     // A reply that never shows its kind but holds both identity headers is the empty kind.
@@ -285,7 +286,8 @@ TEST(TovComms, ReplyTimerCompletesWhatCame)
 
 // What came of a long reply used to stay held until the reply timer copied it into one string,
 // twice the reply at once, also when the server had closed the connection under it. A reply cut
-// short by the close is given back at once, and the reply timer hands on what came without a copy.
+// short by the close is given back at once, and one that stopped coming when the reply timer runs
+// out, without a copy.
 TEST(TovComms, AReplyCutShortIsGivenBackAndTheReplyTimerCopiesNothing)
 {
     constexpr std::size_t held = std::size_t{6} << 20;
