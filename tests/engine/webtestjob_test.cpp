@@ -17,6 +17,7 @@
 #include "tscorm.h"
 #include "textoperations.h"
 #include "tzcolorbtn.h"
+#include "workfolder.h"
 
 #include <QFile>
 #include <QTimer>
@@ -397,7 +398,7 @@ TEST_F(ScormJob, APackageWithoutArchiveIsOfferedThroughThePreviewPage)
 }
 
 // ScZip missing means an archive: zip runs in the package folder with an argument list and
-// writes beside the package under a name of its own, which then becomes the archive.
+// writes in a work folder beside the package, and the archive then takes the package's name.
 TEST_F(ScormJob, ZipRunsInThePackageFolderAndItsArchiveTakesThePackagesName)
 {
     const bankjobtest::TestFixture fixture(9000, scorm);
@@ -414,7 +415,9 @@ TEST_F(ScormJob, ZipRunsInThePackageFolderAndItsArchiveTakesThePackagesName)
     EXPECT_EQ(zip.workingFolder, out() + "Fixturetest");
     ASSERT_EQ(zip.arguments.size(), 3u);
     EXPECT_EQ(zip.arguments[0], "-r");
-    EXPECT_EQ(paths::folderOf(zip.arguments[1]), out()) << "beside the package, outside what is packed";
+    const fs::path temporary = zip.arguments[1];
+    EXPECT_EQ(temporary.parent_path().parent_path(), fs::path(out()).parent_path()) << "beside the package, outside what is packed";
+    EXPECT_TRUE(workfolder::isWorkFolderName(temporary.parent_path().filename().string())) << zip.arguments[1];
     EXPECT_EQ(zip.arguments[2], ".");
     EXPECT_EQ(filebytes::read(out() + "Fixturetest.zip"), "archive");
     EXPECT_EQ(namesIn(out()), (std::vector<std::string>{"Fixturetest", "Fixturetest.zip"}));
