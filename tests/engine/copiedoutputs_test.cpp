@@ -7,22 +7,18 @@
 // and no contents page lists a hidden folder. A zip package is one file, chosen in a save dialog
 // that asks before it replaces one.
 #include "bankjobfixture.h"
-#include "enginefixture.h"
 #include "engineprogram.h"
+#include "webtestjobfixture.h"
 
 #include "dialogcomponent.h"
 #include "filebytes.h"
 #include "foldersnapshot.h"
-#include "modaldialogs.h"
 #include "outputfolder.h"
-#include "recordinglauncher.h"
-#include "tscorm.h"
 #include "workfolder.h"
-
-#include <QFile>
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 
 namespace {
 
@@ -70,38 +66,21 @@ const std::string outsideCodePage = "q\xC5\x81.htm"; // qŁ.htm
 constexpr const char* halfMadePage = "<html><head><meta name=\"generator\" content=\"Orvandel Engine\">"
                                      "<title>Fixture test</title></head></html>";
 
-class CopiedOutputs : public EngineFixture, public ModalDialogs {
+class CopiedOutputs : public WebTestJobFixture {
 protected:
     void SetUp() override
     {
-        EngineFixture::SetUp();
-        runtimeBefore = std::getenv("XDG_RUNTIME_DIR") ? std::getenv("XDG_RUNTIME_DIR") : "";
-        setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 1);
-        answerFromAnswers();
+        WebTestJobFixture::SetUp();
         DialogComponent::setExecuteHook([this](DialogComponent& dialog) {
             confirmsOverwrite = dialog.confirmOverwrite;
             dialog.fileName = QString::fromStdString(place) + "/" + dialog.fileName;
             return true;
         });
-        setModalDialogs(this);
-        // zip writes an archive of its own; the contents are offered and declined.
+        // zip writes an archive of its own.
         launcher.onRun = [](const testenv::RecordingLauncher::Start& run) {
             std::ofstream(run.arguments.at(1)) << "archive of " << run.workingFolder;
             return platform::RunResult{true, 0, {}};
         };
-    }
-
-    void TearDown() override
-    {
-        setModalDialogs(nullptr);
-        runtimeBefore.empty() ? unsetenv("XDG_RUNTIME_DIR") : setenv("XDG_RUNTIME_DIR", runtimeBefore.c_str(), 1);
-        EngineFixture::TearDown();
-    }
-
-    int showModal(QDialog& shown) override
-    {
-        static_cast<TScorm&>(shown).ScOKClick();
-        return shown.result();
     }
 
     // Makes the kind's output (of list, unless it is a contents job) into folder; the answers to
@@ -163,11 +142,8 @@ protected:
         return {};
     }
 
-    std::string text(int n) const { return form->messageText(n); }
-
-    QTemporaryDir runtime, outputs;
-    std::string runtimeBefore, place;
-    testenv::RecordingLauncher launcher;
+    QTemporaryDir outputs;
+    std::string place;
 };
 
 TEST_F(CopiedOutputs, WhatTheAuthorIsToldGoesIsWhatGoesForEveryKind)
@@ -183,6 +159,13 @@ TEST_F(CopiedOutputs, WhatTheAuthorIsToldGoesIsWhatGoesForEveryKind)
             fs::copy(root + "web/Fixturetestres", original + "/Maths/Fixturetestres", fs::copy_options::recursive);
         make(kind, fixture.listPath(), original, {});
         ASSERT_TRUE(fs::exists(original + "/" + kind.startPage)) << testing::PrintToString(notes);
+        if (kind.settings.starts_with("<CreateChoice>2")) {
+            // Its user list and results folder have names of their own in each output.
+            int secret = 0;
+            for (const auto& [name, seen] : testenv::snapshotOf(original))
+                secret += std::regex_match(name, std::regex("Fixturetestres/(r[0-9]+ls\\.ovt\\.php|rf[0-9]+v/)"));
+            EXPECT_EQ(secret, 2);
+        }
 
         for (const CopyCase& copyCase : copyCases) {
             SCOPED_TRACE(copyCase.name);
