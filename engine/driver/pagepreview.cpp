@@ -56,10 +56,11 @@ void PagePreview::run()
     if (!choosePage())
         return;
     engine.jobText = ovOpen(engine.jobFile);
-    const std::optional<std::string> html = singlewebpage::write(engine, engine.lastWebOutputDir, unwritten);
+    PlacedOutput placing;
+    const std::optional<std::string> html = singlewebpage::write(engine, engine.lastWebOutputDir, placing, unwritten);
     if (!html)
         return;
-    const filebytes::WriteResult saved = envelope::saveFile(*html, chosen);
+    const filebytes::WriteResult saved = envelope::saveFile(*html, placing.writingPath(chosen));
     if (!saved.ok)
         unwritten.push_back(chosen + ": " + saved.error);
     if (!unwritten.empty()) {
@@ -69,7 +70,8 @@ void PagePreview::run()
         engine.showJobEnd(engine.messageText(previewPageNotWritten) + crLf + names, JobEnd::failed);
         return;
     }
-    platform::launcher().openDocument(chosen);
+    if (placing.putInPlace(engine))
+        platform::launcher().openDocument(chosen);
 }
 
 } // namespace

@@ -173,8 +173,10 @@ public:
     // templateText is empty, the html block "ovCourseBuilder" titled with the folder's name (in the
     // character set htmlCharset). A template without a document type or a title gets them (the
     // title the folder's name). The control pages of the listed tests lead back to this page.
+    // The page is saved at savedAs where one is given (beside a copy it takes the place of).
     // Not ok when it could not be written.
-    filebytes::WriteResult writeCoursePage(const std::string& pagePath, const std::string& templateText);
+    filebytes::WriteResult writeCoursePage(const std::string& pagePath, const std::string& templateText,
+                                           const std::string& savedAs = {});
 
     // The block of a contents page made from a page where the list of tests goes: in the place,
     // width, layer and font of the page's marker text (listTemplate, its property text), holding
