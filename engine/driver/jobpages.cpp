@@ -21,6 +21,32 @@ enum PagesText {
     pagesLocked = 1152,
 };
 
+// The one message naming what was left out: pages of a newer version, protected pages, then the
+// files not found or damaged with the question whether to go on without them.
+std::string leftOutMessage(const TMainForm& engine, const LeftOut& leftOut)
+{
+    const auto text = [&engine](int n) { return engine.messageText(n); };
+    const auto names = [](const std::vector<std::string>& files) {
+        std::string listed;
+        for (const std::string& file : files)
+            listed += crLf + file;
+        return listed;
+    };
+    std::vector<std::string> parts;
+    if (!leftOut.newerPages.empty())
+        parts.push_back(text(pagesTooNew) + crLf + names(leftOut.newerPages) + crLf + text(useNewestEngine));
+    if (!leftOut.protectedPages.empty())
+        parts.push_back(text(pagesLocked) + crLf + names(leftOut.protectedPages));
+    // The question comes last, followed by the files it asks about.
+    if (leftOut.anyNotFound())
+        parts.push_back(text(filesMissing) + crLf
+                        + names(leftOut.missingPages) + names(leftOut.damagedPages) + names(leftOut.missingMedia));
+    std::string message;
+    for (const std::string& part : parts)
+        message += (message.empty() ? "" : std::string(crLf) + crLf) + part;
+    return message;
+}
+
 } // namespace
 
 void collect(TMainForm& engine)
@@ -53,26 +79,18 @@ PreparationSources sources(TMainForm& engine)
 
 bool prepare(TMainForm& engine, bool bankMode, bool rename, int mode)
 {
-    const std::string report = engine.exporter.prepareTest(paths::folderOf(engine.jobFile), bankMode, rename, mode,
-                                                           engine.jobText, sources(engine));
-    const std::string names = report.size() > 2 ? report.substr(2) : std::string();
-    const auto show = [&engine](const std::string& message) {
-        engine.ovDlg->showMessageBox(message, TovDlg::modeOk, TovDlg::defaultYes);
-    };
-    if (report.starts_with("mf")) {
-        const bool goOn = engine.ovDlg->showMessageBox(engine.messageText(filesMissing) + crLf + crLf + names,
-                                                       TovDlg::modeYesNo, TovDlg::defaultYes)
-            != TovDlg::mrNo;
-        engine.noteJobEnd(goOn ? JobEnd::incomplete : JobEnd::cancelled);
-        return goOn;
+    const LeftOut leftOut = engine.exporter.prepareTest(paths::folderOf(engine.jobFile), bankMode, rename, mode,
+                                                        engine.jobText, sources(engine));
+    if (leftOut.empty())
+        return true;
+    const std::string message = leftOutMessage(engine, leftOut);
+    if (!leftOut.anyNotFound()) {
+        engine.showJobEnd(message, JobEnd::incomplete);
+        return true;
     }
-    if (report.starts_with("vf"))
-        show(engine.messageText(pagesTooNew) + crLf + crLf + names + crLf + engine.messageText(useNewestEngine));
-    else if (report.starts_with("pf"))
-        show(engine.messageText(pagesLocked) + crLf + crLf + names);
-    if (report.starts_with("vf") || report.starts_with("pf"))
-        engine.noteJobEnd(JobEnd::incomplete);
-    return true;
+    const bool goOn = engine.ovDlg->showMessageBox(message, TovDlg::modeYesNo, TovDlg::defaultYes) != TovDlg::mrNo;
+    engine.noteJobEnd(goOn ? JobEnd::incomplete : JobEnd::cancelled);
+    return goOn;
 }
 
 WebJob webJob(TMainForm& engine, PageTemplates& templates)

@@ -9,6 +9,7 @@
 #include "ovfile.h"
 #include "paths.h"
 #include "registry.h"
+#include "testlistfile.h"
 #include "runengineprocess.h"
 #include "testenvironment.h"
 
@@ -117,6 +118,67 @@ TEST(RunEngine, ADamagedPageIsNamedAndLeftOut)
             EXPECT_NE(getTag(page, "qSettings"), "") << "no blank page";
         EXPECT_EQ(bank.questions.size() + bank.preTests.size(), 3u) << "the other pages";
     }
+}
+
+// Every page an output leaves out is named in one message, under its reason, whatever else is
+// wrong with the list. Before, one reason hid the others: beside a cut page, a page of a newer
+// version was left out unnamed while the bank was "made". (The intact list ends with 0 in the
+// table above.)
+TEST(RunEngine, EveryPageLeftOutIsNamedUnderItsReason)
+{
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString() + "/";
+    std::filesystem::copy(testenv::programFolder() + "Samples", folder + "lists", std::filesystem::copy_options::recursive);
+    const std::string planets = folder + "lists/Planets.ovq";
+    const std::string text = ovOpen(planets);
+    const std::string bytes = filebytes::read(planets).value_or("");
+    const auto withSetting = [&text](const char* tag, const char* value) {
+        const std::string settings = getTag(text, "qSettings");
+        std::string changed = text;
+        changed.replace(changed.find(settings), settings.size(), setTag(settings, tag, value));
+        return changed;
+    };
+    const struct {
+        std::string page;
+        const char* reason; // words of the heading the page is named under
+    } leftOut[] = {
+        {folder + "lists/Newer.ovq", "saved by a newer version"},
+        {folder + "lists/Cut.ovq", "cannot be found or are damaged"},
+        {folder + "lists/Gone.ovq", "cannot be found or are damaged"},
+        {folder + "lists/Locked.ovq", "protected by a password"},
+    };
+    ASSERT_TRUE(saveOvFile(withSetting("version", "3"), leftOut[0].page));
+    ASSERT_TRUE(filebytes::write(leftOut[1].page, bytes.substr(0, bytes.size() / 2)).ok);
+    ASSERT_TRUE(saveOvFile(withSetting("ovpsswrd", "Other"), leftOut[3].page));
+    const std::string list = folder + "lists/Sample test.ovl";
+    testlistfile::Read read = testlistfile::openFile(list);
+    ASSERT_EQ(read.status, testlistfile::Status::Ok);
+    for (const auto& page : leftOut)
+        read.list.references.push_back(testlistfile::newReference(page.page));
+    ASSERT_TRUE(testlistfile::save(read.list, list, ""));
+
+    std::filesystem::create_directories(folder + "out");
+    const webtest::EngineRun run = webtest::runEngineProgram(
+        {"--list", QString::fromStdString(list), "--output", QString::fromStdString(folder + "out")}, folder + "user/");
+    EXPECT_EQ(run.status, 5) << run.printed;
+    // One message names them all, each after its own heading and before any other.
+    const std::size_t message = run.printed.find("Message: ");
+    ASSERT_NE(message, std::string::npos) << run.printed;
+    const std::size_t end = run.printed.find("Message: ", message + 1);
+    const std::string named = run.printed.substr(message, end == std::string::npos ? std::string::npos : end - message);
+    for (const auto& page : leftOut) {
+        const std::size_t at = named.find(page.page + "\n");
+        ASSERT_NE(at, std::string::npos) << page.page << "\n" << run.printed;
+        std::size_t nearest = 0;
+        std::string nearestReason;
+        for (const auto& other : leftOut)
+            if (const std::size_t heading = named.rfind(other.reason, at); heading != std::string::npos && heading >= nearest) {
+                nearest = heading;
+                nearestReason = other.reason;
+            }
+        EXPECT_EQ(nearestReason, page.reason) << page.page << "\n" << named;
+    }
+    EXPECT_TRUE(paths::isExistingFile(folder + "out/Sample test.ovb"));
 }
 
 // A page's sound of a kind the editor offers goes into the bank. Before, the engine did not count

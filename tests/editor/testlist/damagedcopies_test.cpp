@@ -61,6 +61,17 @@ protected:
     std::vector<CopyFile> files;
 };
 
+// Whether text names path as a line of its own.
+bool namesLine(const std::string& text, const std::string& path)
+{
+    for (std::size_t at = text.find(path); at != std::string::npos; at = text.find(path, at + 1)) {
+        const std::size_t end = at + path.size();
+        if ((at == 0 || text[at - 1] == '\n') && (end == text.size() || text[end] == '\r' || text[end] == '\n'))
+            return true;
+    }
+    return false;
+}
+
 TEST_F(DamagedCopies, TheEditorTheTestListAndTheEngineTakeTheIntactPageAndRefuseEveryCopy)
 {
     AnsweredDialogs dialogs;
@@ -111,7 +122,7 @@ TEST_F(DamagedCopies, TheEditorTheTestListAndTheEngineTakeTheIntactPageAndRefuse
     const enginetool::Run withCopies = enginetool::run(programPath(""), output.path().toStdString(), listOf("Copies", false));
     EXPECT_EQ(withCopies.status, 5) << withCopies.output;
     for (const CopyFile& file : files)
-        EXPECT_EQ(withCopies.output.find(file.path + ",") != std::string::npos, !file.copy.whole)
+        EXPECT_EQ(namesLine(withCopies.output, file.path), !file.copy.whole)
             << file.copy.shows << ": " << file.path << "\n" << withCopies.output;
     const enginetool::Run intact = enginetool::run(programPath(""), output.path().toStdString(), listOf("Intact", true));
     EXPECT_EQ(intact.status, 0) << intact.output;
