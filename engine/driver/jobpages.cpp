@@ -19,6 +19,7 @@ enum PagesText {
     pagesTooNew = 1150,
     useNewestEngine = 1151,
     pagesLocked = 1152,
+    unplayableSounds = 1001,
 };
 
 // The one message naming what was left out: pages of a newer version, protected pages, then the
@@ -91,6 +92,17 @@ bool prepare(TMainForm& engine, bool bankMode, bool rename, int mode)
     const bool goOn = engine.ovDlg->showMessageBox(message, TovDlg::modeYesNo, TovDlg::defaultYes) != TovDlg::mrNo;
     engine.noteJobEnd(goOn ? JobEnd::incomplete : JobEnd::cancelled);
     return goOn;
+}
+
+std::string webClosing(const TMainForm& engine, const std::string& closing)
+{
+    const std::vector<std::string> sounds = engine.exporter.soundsBrowsersCannotPlay();
+    if (sounds.empty())
+        return closing;
+    std::string message = engine.messageText(unplayableSounds) + crLf;
+    for (const std::string& sound : sounds)
+        message += crLf + sound;
+    return closing.empty() ? message : message + crLf + crLf + closing;
 }
 
 WebJob webJob(TMainForm& engine, PageTemplates& templates)

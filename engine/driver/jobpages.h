@@ -26,6 +26,11 @@ PreparationSources sources(TMainForm& engine);
 // author said No (the job is cancelled); anything left out leaves the job incomplete.
 bool prepare(TMainForm& engine, bool bankMode, bool rename = true, int mode = ovExport::wholeTest);
 
+// closing, the message that ends a web output, after the names of the sounds of its pages that
+// web browsers cannot play (ovExport::soundsBrowsersCannotPlay), when there are any: the output is
+// made all the same, the author decides. closing may be "": then only those names, or "".
+std::string webClosing(const TMainForm& engine, const std::string& closing);
+
 // The running job as the question page writer takes it, with the templates given; messages are
 // shown with OK. No progress.
 WebJob webJob(TMainForm& engine, PageTemplates& templates);

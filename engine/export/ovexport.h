@@ -77,6 +77,10 @@ public:
     std::string resolveMedia(std::string& page, const std::string& folder, bool rename,
                              const std::string& relativeTag, const std::string& absoluteTag);
 
+    // The registered media that web browsers cannot play (browsersounds.h), by their own paths, in
+    // order of registration: what a web output carries that its candidates will not hear.
+    std::vector<std::string> soundsBrowsersCannotPlay() const;
+
     // The page text of a bank page: the relative media tags and the grid settings removed, and
     // every registered path replaced by its output name.
     std::string bankMediaNames(std::string page) const;

@@ -11,6 +11,7 @@
 #include "registry.h"
 #include "testlistfile.h"
 #include "runengineprocess.h"
+#include "samplelist.h"
 #include "testenvironment.h"
 
 #include <QTemporaryDir>
@@ -23,6 +24,23 @@
 #include <optional>
 
 namespace {
+
+// Gives the sample's welcome page (in the copy at folder) a question sound in MP2, the kind the
+// editor offers that no browser plays; the sound's bytes.
+std::string withMp2Sound(const std::string& folder)
+{
+    // An MPEG-1 layer II frame header, then the frame's bytes.
+    const std::string sound = std::string("\xFF\xFD\x90\x04", 4) + std::string(400, 'U');
+    EXPECT_TRUE(filebytes::write(folder + "media/voice.mp2", sound).ok);
+    const std::string page = folder + "Welcome.ovq";
+    std::string text = ovOpen(page);
+    const std::string settings = getTag(text, "qSettings");
+    const std::string withSound = setTag(setTag(settings, "questionAudioAbs", folder + "media/voice.mp2"),
+                                         "questionAudioRel", "media/voice.mp2");
+    text.replace(text.find(settings), settings.size(), withSound);
+    EXPECT_TRUE(saveOvFile(text, page));
+    return sound;
+}
 
 TEST(RunEngine, RelativePathsAreTakenFromTheWorkingFolder)
 {
@@ -183,25 +201,39 @@ TEST(RunEngine, EveryPageLeftOutIsNamedUnderItsReason)
 
 // A page's sound of a kind the editor offers goes into the bank. Before, the engine did not count
 // MP2 among the media it ships: the page's sound was left out as missing or damaged (status 5).
+// The exam program plays it, so a bank names no sound that a browser cannot play.
 TEST(RunEngine, APagesMp2SoundGoesIntoTheBank)
 {
     QTemporaryDir dir;
     const std::string folder = dir.path().toStdString() + "/";
     std::filesystem::copy(testenv::programFolder() + "Samples", folder + "lists", std::filesystem::copy_options::recursive);
-    // An MPEG-1 layer II frame header, then the frame's bytes.
-    const std::string sound = std::string("\xFF\xFD\x90\x04", 4) + std::string(400, 'U');
-    ASSERT_TRUE(filebytes::write(folder + "lists/media/voice.mp2", sound).ok);
-    const std::string page = folder + "lists/Welcome.ovq";
-    std::string text = ovOpen(page);
-    const std::string settings = getTag(text, "qSettings");
-    const std::string withSound = setTag(setTag(settings, "questionAudioAbs", folder + "lists/media/voice.mp2"),
-                                         "questionAudioRel", "media/voice.mp2");
-    text.replace(text.find(settings), settings.size(), withSound);
-    ASSERT_TRUE(saveOvFile(text, page));
+    const std::string sound = withMp2Sound(folder + "lists/");
     const std::string printed = webtest::runEngine(folder + "lists/Sample test.ovl", folder + "out", folder + "user/");
     const bankjobtest::ReadBank bank = bankjobtest::readBank(folder + "out/Sample test.ovb");
     ASSERT_EQ(bank.status, bankfile::Status::Ok) << printed;
     EXPECT_TRUE(std::ranges::any_of(bank.media, [&sound](const auto& medium) { return medium.second == sound; })) << printed;
+    EXPECT_EQ(printed.find("voice.mp2"), std::string::npos) << printed;
+}
+
+// A web test carries an MP2 sound that Chromium and Firefox refuse to play: the test is made
+// (status 0) and its closing message names the sound, so the author can decide. Before, the
+// candidate heard nothing in the browser, with no sign anywhere. A WAV sound plays there and is
+// not named.
+TEST(RunEngine, AWebTestNamesTheSoundsBrowsersCannotPlay)
+{
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString() + "/";
+    const std::string list = webtest::sampleList(folder + "lists", 1);
+    withMp2Sound(folder + "lists/");
+    const std::string printed = webtest::runEngine(list, folder + "out", folder + "user/");
+    EXPECT_TRUE(paths::isExistingFile(folder + "out/Sampletest.htm")) << printed;
+    const std::size_t named = printed.find(folder + "lists/media/voice.mp2");
+    ASSERT_NE(named, std::string::npos) << printed;
+    const std::size_t message = printed.rfind("Message: ", named);
+    const std::string closing = printed.substr(message, printed.find("Message: ", named) - message);
+    EXPECT_NE(closing.find("cannot play"), std::string::npos) << closing;
+    EXPECT_NE(closing.find("The test has been made"), std::string::npos) << closing;
+    EXPECT_EQ(closing.find("chime.wav"), std::string::npos) << closing;
 }
 
 // A teacher who never picked a style gets the bank of the default master style, whose pictures
