@@ -14,34 +14,40 @@ namespace jobpages {
 namespace {
 
 enum PagesText {
+    unplayableSounds = 1001,
     defaultControlStyle = 1045,
     filesMissing = 1149,
     pagesTooNew = 1150,
     useNewestEngine = 1151,
     pagesLocked = 1152,
-    unplayableSounds = 1001,
 };
+
+// heading, a blank line and the files, one a line.
+std::string namedFiles(const std::string& heading, const std::vector<std::string>& files)
+{
+    std::string message = heading + crLf;
+    for (const std::string& file : files)
+        message += crLf + file;
+    return message;
+}
 
 // The one message naming what was left out: pages of a newer version, protected pages, then the
 // files not found or damaged with the question whether to go on without them.
 std::string leftOutMessage(const TMainForm& engine, const LeftOut& leftOut)
 {
-    const auto text = [&engine](int n) { return engine.messageText(n); };
-    const auto names = [](const std::vector<std::string>& files) {
-        std::string listed;
-        for (const std::string& file : files)
-            listed += crLf + file;
-        return listed;
-    };
     std::vector<std::string> parts;
     if (!leftOut.newerPages.empty())
-        parts.push_back(text(pagesTooNew) + crLf + names(leftOut.newerPages) + crLf + text(useNewestEngine));
+        parts.push_back(namedFiles(engine.messageText(pagesTooNew), leftOut.newerPages) + crLf
+                        + engine.messageText(useNewestEngine));
     if (!leftOut.protectedPages.empty())
-        parts.push_back(text(pagesLocked) + crLf + names(leftOut.protectedPages));
+        parts.push_back(namedFiles(engine.messageText(pagesLocked), leftOut.protectedPages));
     // The question comes last, followed by the files it asks about.
-    if (leftOut.anyNotFound())
-        parts.push_back(text(filesMissing) + crLf
-                        + names(leftOut.missingPages) + names(leftOut.damagedPages) + names(leftOut.missingMedia));
+    if (leftOut.anyNotFound()) {
+        std::vector<std::string> files = leftOut.missingPages;
+        files.insert(files.end(), leftOut.damagedPages.begin(), leftOut.damagedPages.end());
+        files.insert(files.end(), leftOut.missingMedia.begin(), leftOut.missingMedia.end());
+        parts.push_back(namedFiles(engine.messageText(filesMissing), files));
+    }
     std::string message;
     for (const std::string& part : parts)
         message += (message.empty() ? "" : std::string(crLf) + crLf) + part;
@@ -99,9 +105,7 @@ std::string webClosing(const TMainForm& engine, const std::string& closing)
     const std::vector<std::string> sounds = engine.exporter.soundsBrowsersCannotPlay();
     if (sounds.empty())
         return closing;
-    std::string message = engine.messageText(unplayableSounds) + crLf;
-    for (const std::string& sound : sounds)
-        message += crLf + sound;
+    const std::string message = namedFiles(engine.messageText(unplayableSounds), sounds);
     return closing.empty() ? message : message + crLf + crLf + closing;
 }
 
