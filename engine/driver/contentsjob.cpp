@@ -268,7 +268,7 @@ bool ContentsRun::finishFolder()
 
 void ContentsRun::offer() const
 {
-    if (!ask(text(openContents)))
+    if (!ask(isWeb() ? jobpages::webClosing(engine, text(openContents)) : text(openContents)))
         return;
     if (isWeb())
         platform::launcher().openDocument(output);

@@ -3,6 +3,7 @@
 #include "codepage.h"
 #include "dialogcomponent.h"
 #include "filebytes.h"
+#include "jobpages.h"
 #include "launcher.h"
 #include "ovfile.h"
 #include "paths.h"
@@ -11,6 +12,7 @@
 #include "testlistfile.h"
 #include "textoperations.h"
 #include "tmainform.h"
+#include "tovdlg.h"
 
 namespace {
 
@@ -70,8 +72,11 @@ void PagePreview::run()
         engine.showJobEnd(engine.messageText(previewPageNotWritten) + crLf + names, JobEnd::failed);
         return;
     }
-    if (placing.putInPlace(engine))
-        platform::launcher().openDocument(chosen);
+    if (!placing.putInPlace(engine))
+        return;
+    if (const std::string sounds = jobpages::webClosing(engine, ""); !sounds.empty())
+        engine.ovDlg->showMessageBox(sounds, TovDlg::modeOk, TovDlg::defaultYes);
+    platform::launcher().openDocument(chosen);
 }
 
 } // namespace

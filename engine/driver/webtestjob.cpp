@@ -260,13 +260,13 @@ void WebTestRun::packScorm()
 void WebTestRun::close()
 {
     if (engine.createChoice == 2) {
-        show(text(serverTestMade));
+        show(jobpages::webClosing(engine, text(serverTestMade)));
     } else if (kind == ovExport::siteFile) {
-        show(text(siteFileMade));
+        show(jobpages::webClosing(engine, text(siteFileMade)));
     } else if (kind == ovExport::customSiteFile) {
         const std::string custom = getTag(engine.configText(), "CustomMessage");
-        show(custom.empty() ? text(siteFileMade) : custom);
-    } else if (ask(text(openTest))) {
+        show(jobpages::webClosing(engine, custom.empty() ? text(siteFileMade) : custom));
+    } else if (ask(jobpages::webClosing(engine, text(openTest)))) {
         std::string opened = output;
         if (isScorm()) {
             const scormpreview::Result preview = scormpreview::write(output, platform::programFolder());
@@ -341,6 +341,8 @@ bool WebTestRun::makeWebTest()
         return true;
     if (engine.jobQueue.empty())
         close();
+    else if (const std::string sounds = jobpages::webClosing(engine, ""); !sounds.empty())
+        show(sounds);
     return true;
 }
 

@@ -40,9 +40,9 @@ struct Result {
 // of what goes and countText, then each entry in a list), the refusal after the author's No
 // (followed by the folder), and the heading of the entries that keep a folder the author's.
 inline constexpr int emptyCopyText = 1173;
-inline constexpr int replacedCountText = 1001;
-inline constexpr int declinedText = 1012;
-inline constexpr int blockingText = 1147;
+inline constexpr int replacedCountText = 1200;
+inline constexpr int declinedText = 1201;
+inline constexpr int blockingText = 1202;
 
 // Asked whether what goes (copiedoutput::Replacement::goes, paths relative to the place) may be
 // replaced or removed, so that a new output takes the place of a copy of an earlier one.

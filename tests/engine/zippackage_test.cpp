@@ -103,7 +103,7 @@ protected:
         }
         ASSERT_TRUE(testlistfile::save(list, listPath(), ""));
         std::string jobText = list.settingsText;
-        ASSERT_EQ(exporter.prepareTest(folder(), false, false, ovExport::package, jobText, sources), "0");
+        ASSERT_TRUE(exporter.prepareTest(folder(), false, false, ovExport::package, jobText, sources).empty());
     }
 
     // Pages given as the values of their ovQuestion elements, with page files named as given.

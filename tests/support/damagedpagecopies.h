@@ -2,9 +2,10 @@
 // A real page file and copies of it damaged in the ways files are: cut anywhere, cut from inside
 // one object to inside the next (the page element still closes), one object's close marker
 // broken, a page of a newer version cut short, a second settings close marker, garbage, an empty
-// file, a password digest that no password can open. Every program that reads pages (the editor's
-// open, the simple set editor, the test list window's Add pages, the engine) takes the intact file
-// and refuses every copy: each program's tests run the same rows, so the programs agree.
+// file, a password digest that no password can open; and a whole page of a newer version. Every
+// program that reads pages (the editor's open, the simple set editor, the test list window's ways
+// of adding pages, the engine) takes the intact file and refuses every copy, the newer page for
+// its version: each program's tests run the same rows, so the programs agree.
 
 #include "envelope.h"
 #include "filebytes.h"
@@ -20,6 +21,7 @@ struct PageCopy {
     std::string shows;
     std::string bytes; // the file as it lies on disc
     bool whole;        // every program takes it
+    bool newer = false; // whole but made by a newer version: refused for that
 };
 
 namespace detail {
@@ -78,6 +80,7 @@ inline std::vector<PageCopy> copiesOf(const std::string& pageFile)
     std::string newer = text;
     newer.replace(newer.find("<version>2</version>"), 20, "<version>3</version>");
     copies.push_back({"a page of a newer version cut short", rewrapped(newer.substr(0, newer.size() / 2)), false});
+    copies.push_back({"a page of a newer version", rewrapped(newer), false, true});
 
     const std::size_t insideObject = text.find('>', starts[1]) + 1;
     copies.push_back({"a second settings close marker inside an object",
