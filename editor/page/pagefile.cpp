@@ -79,10 +79,11 @@ bool PageFile::loadPage(const std::string& path, bool asTemplate)
     window.document.filePath = path;
     if (liesInFolder(path, editorMainWindow().stylesFolder()))
         isStylePage = true;
-    std::optional<pagedocumentfile::Read> read = openPageFile(path);
-    if (!read)
+    std::optional<OpenedFile> opened = openPageFile(path);
+    if (!opened)
         return false;
-    PageDocument& document = read->document;
+    pagedocumentfile::Read& read = opened->read;
+    PageDocument& document = read.document;
     const std::string password = getTag(document.settings, "ovpsswrd");
     if (!password.empty() && !host.confirmPagePassword(password, objecttexts::pageTitle(path)))
         return false;
@@ -99,15 +100,13 @@ bool PageFile::loadPage(const std::string& path, bool asTemplate)
     window.document.background.props = std::move(document.background.props);
     window.document.objects = std::move(document.objects);
     showDocument();
-    if (read->partsLeftOut) {
+    if (read.partsLeftOut) {
         partsLeftOut = true;
         host.showMessageBox(languageText(partsLeftOutText) + "\r\n\r\n" + path, PageEditorHost::modeOk, 1);
     }
     window.showPageColour();
     if (asTemplate) {
-        // The template is brought to the present format where it lies, when it can be.
-        if (!isFolderReadOnly(path))
-            SaveQuestion();
+        keepInPresentFormat(path, opened->text);
         window.document.filePath.clear();
         window.refreshCaption();
     } else {
@@ -119,7 +118,19 @@ bool PageFile::loadPage(const std::string& path, bool asTemplate)
     return true;
 }
 
-std::optional<pagedocumentfile::Read> PageFile::openPageFile(const std::string& path)
+void PageFile::keepInPresentFormat(const std::string& path, std::string_view fileText)
+{
+    // Another author's look or this machine's files never go into the template; a read-only
+    // program folder is left alone, and an unchanged template is not written again.
+    if (partsLeftOut || isFolderReadOnly(path))
+        return;
+    const std::optional<std::string> present = editorpagefile::inPresentFormat(fileText, path, passwordDigest(host));
+    // A failed write leaves the template as it was, and the new page does not depend on it.
+    if (present && *present != fileText)
+        saveOvFile(*present, path);
+}
+
+std::optional<PageFile::OpenedFile> PageFile::openPageFile(const std::string& path)
 {
     const envelope::Read file = envelope::openFile(path);
     if (file.status != envelope::Status::Ok) {
@@ -130,7 +141,7 @@ std::optional<pagedocumentfile::Read> PageFile::openPageFile(const std::string& 
     }
     pagedocumentfile::Read read = editorpagefile::open(file.text, path, pagePlace(), styleTexts(), page.ShowNotes());
     if (read.status == pagedocumentfile::Status::Ok)
-        return read;
+        return OpenedFile{file.text, std::move(read)};
     if (read.status == pagedocumentfile::Status::NewerVersion)
         host.showMessageBox(languageText(newerVersionText), PageEditorHost::modeOk, 1);
     else

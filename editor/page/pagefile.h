@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class DialogComponent;
@@ -80,9 +81,16 @@ public:
     void closed();
 
 private:
+    struct OpenedFile {
+        std::string text; // as the envelope gives it
+        pagedocumentfile::Read read;
+    };
     // The page file opened as a document when it reads whole as a page this editor can open; else
     // nothing, after one message naming the file and what is wrong.
-    std::optional<pagedocumentfile::Read> openPageFile(const std::string& path);
+    std::optional<OpenedFile> openPageFile(const std::string& path);
+    // The template file at path, whose text is fileText, written again in the present format
+    // where it lies, when it can be.
+    void keepInPresentFormat(const std::string& path, std::string_view fileText);
     // The existing objects in the saved order.
     std::vector<ovObject*> existingObjects();
     // The objects store into their texts what they keep apart (answers, entries, a text edited in
