@@ -41,6 +41,8 @@ namespace {
 constexpr int damagedElementsText = 574;
 // "Parts of this page could not be read ..." and the page's file.
 constexpr int partsLeftOutText = 598;
+// "The page is not saved there, because that is the damaged file ..." and the file.
+constexpr int damagedFileKeptText = 599;
 // Why a page file is refused, each followed by the file's path; a page of a newer editor.
 constexpr int damagedPageText = 587, notAPageText = 588, damagedPasswordText = 589, unreadablePageText = 590;
 constexpr int newerVersionText = 6;
@@ -101,7 +103,7 @@ bool PageFile::loadPage(const std::string& path, bool asTemplate)
     window.document.objects = std::move(document.objects);
     showDocument();
     if (read.partsLeftOut) {
-        partsLeftOut = true;
+        damagedFile = path;
         host.showMessageBox(languageText(partsLeftOutText) + "\r\n\r\n" + path, PageEditorHost::modeOk, 1);
     }
     window.showPageColour();
@@ -122,7 +124,7 @@ void PageFile::keepInPresentFormat(const std::string& path, std::string_view fil
 {
     // Another author's look or this machine's files never go into the template; a read-only
     // program folder is left alone, and an unchanged template is not written again.
-    if (partsLeftOut || isFolderReadOnly(path))
+    if (!damagedFile.empty() || isFolderReadOnly(path))
         return;
     const std::optional<std::string> present = editorpagefile::inPresentFormat(fileText, path, passwordDigest(host));
     // A failed write leaves the template as it was, and the new page does not depend on it.
@@ -273,7 +275,7 @@ void PageFile::writePageText()
 bool PageFile::SaveQuestion()
 {
     const std::string& filePath = window.document.filePath;
-    if (filePath.empty() || partsLeftOut)
+    if (filePath.empty() || !damagedFile.empty())
         return SaveAsQuestion();
     if (paths::isExistingFile(filePath) && isFolderReadOnly(filePath)) {
         host.showMessageBox(languageText(332) + "\r\n\r\n" + filePath, PageEditorHost::modeOk, 1);
@@ -307,11 +309,18 @@ bool PageFile::SaveAsQuestion()
         return false;
     const std::string chosen = codepage::fromUtf8(dialog.fileName.toStdString());
     host.setLastPageFolder(paths::folderOf(chosen));
-    window.document.filePath = paths::changeExtension(chosen, ".ovq");
-    const bool partsWereLeftOut = std::exchange(partsLeftOut, false);
+    const std::string path = paths::changeExtension(chosen, ".ovq");
+    // Whatever name leads there (the file's own, another spelling, a link), the damaged file keeps
+    // what could not be read.
+    if (!damagedFile.empty() && paths::sameFile(path, damagedFile)) {
+        host.showMessageBox(languageText(damagedFileKeptText) + "\r\n\r\n" + damagedFile, PageEditorHost::modeOk, 1);
+        return false;
+    }
+    window.document.filePath = path;
+    std::string wasDamaged = std::exchange(damagedFile, std::string());
     if (!SaveQuestion()) {
         window.document.filePath = old;
-        partsLeftOut = partsWereLeftOut;
+        damagedFile = std::move(wasDamaged);
         window.refreshCaption();
         return false;
     }

@@ -54,7 +54,8 @@ public:
     bool loadPage(const std::string& path, bool asTemplate);
     // True only when the page was written (a read-only place, a failed write or a cancelled
     // Save As leave it modified). A page read from a file with damaged parts is saved only under
-    // a name the author gives, so the damaged file is never written over unasked.
+    // a new name the author gives: the damaged file itself, however named, is refused with a
+    // message, so it keeps what could not be read.
     bool SaveQuestion();
     bool SaveAsQuestion();
     // The page as the document holds it, with the settings as a save writes them (pageText).
@@ -116,6 +117,7 @@ private:
     bool isStylePage = false;
     // The page is in the editor's list of open files under its path.
     bool listedAsOpen = false;
-    // Parts of the page's file could not be read and were left out (loadPage).
-    bool partsLeftOut = false;
+    // The file the page was read from with parts left out (loadPage): the page is never written
+    // there. "" for a page read whole.
+    std::string damagedFile;
 };

@@ -90,8 +90,9 @@ protected:
     PageRoundTripTest() { platform::setSleeper([](int) {}); }
     ~PageRoundTripTest() override { platform::setSleeper({}); }
 
-    // Takes the page file through the window twice: the second save gives the bytes of the first,
-    // and no kind has more objects than were read from the file.
+    // Takes the page file through the window, then the file it saved (a new one beside a file
+    // with damaged parts): the second save gives the bytes of the first, and no kind has more
+    // objects than were read from the file.
     void expectFixedPoint(const std::string& shows, const std::string& fileBytes, bool mustOpen)
     {
         SCOPED_TRACE(shows);
@@ -101,7 +102,7 @@ protected:
         EXPECT_TRUE(first || !mustOpen);
         if (!first)
             return;
-        const auto second = trip.openAndSave(path);
+        const auto second = trip.openAndSave(trip.savedPath());
         ASSERT_TRUE(second.has_value());
         EXPECT_EQ(*second, *first);
         const auto saved = objectCounts(*first);
