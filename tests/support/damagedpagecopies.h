@@ -4,7 +4,10 @@
 // broken, a page of a newer version cut short, a second settings close marker, garbage, an empty
 // file, a password digest that no password can open. Every program that reads pages (the editor's
 // open, the simple set editor, the test list window's Add pages, the engine) takes the intact file
-// and refuses every copy: each program's tests run the same rows, so the programs agree.
+// and refuses every copy as a whole page: each program's tests run the same rows, so the programs
+// agree. A copy whose page still reads to its end around the damage (partsLeftOut) the editor's
+// File > Open opens with what could be read, saying so, and saves only under a new name; the
+// others it refuses.
 
 #include "envelope.h"
 #include "filebytes.h"
@@ -18,8 +21,9 @@ namespace damagedcopies {
 
 struct PageCopy {
     std::string shows;
-    std::string bytes; // the file as it lies on disc
-    bool whole;        // every program takes it
+    std::string bytes;         // the file as it lies on disc
+    bool whole;                // every program takes it
+    bool partsLeftOut = false; // the page reads to its end around damaged objects
 };
 
 namespace detail {
@@ -67,13 +71,13 @@ inline std::vector<PageCopy> copiesOf(const std::string& pageFile)
         const std::size_t nextEnd = first + 2 < starts.size() ? starts[first + 2] : text.rfind("</ovQuestion>");
         const std::size_t to = (starts[first + 1] + nextEnd) / 2;
         copies.push_back({"the page cut from inside object " + std::to_string(first + 1) + " to inside the next",
-                          rewrapped(text.substr(0, from) + text.substr(to)), false});
+                          rewrapped(text.substr(0, from) + text.substr(to)), false, true});
     }
 
     const std::size_t close = text.find("</ov", starts.front());
     std::string brokenClose = text;
     brokenClose.erase(text.find('>', close) - 1, 1);
-    copies.push_back({"one object's close marker broken", rewrapped(brokenClose), false});
+    copies.push_back({"one object's close marker broken", rewrapped(brokenClose), false, true});
 
     std::string newer = text;
     newer.replace(newer.find("<version>2</version>"), 20, "<version>3</version>");
@@ -81,9 +85,9 @@ inline std::vector<PageCopy> copiesOf(const std::string& pageFile)
 
     const std::size_t insideObject = text.find('>', starts[1]) + 1;
     copies.push_back({"a second settings close marker inside an object",
-                      rewrapped(text.substr(0, insideObject) + "</qSettings>" + text.substr(insideObject)), false});
+                      rewrapped(text.substr(0, insideObject) + "</qSettings>" + text.substr(insideObject)), false, true});
     copies.push_back({"a second settings close marker between objects",
-                      rewrapped(text.substr(0, starts[2]) + "</qSettings>" + text.substr(starts[2])), false});
+                      rewrapped(text.substr(0, starts[2]) + "</qSettings>" + text.substr(starts[2])), false, true});
 
     std::string garbage(3000, '\0');
     for (std::size_t i = 0; i < garbage.size(); ++i)

@@ -1,6 +1,7 @@
 // Damaged copies of real pages are judged alike by the editor's File > Open, the test list
 // window's Pages > Add pages and the engine (runengine), and an intact page is taken by all three
-// (the simple set editor runs the same rows in its own tests). Before, a page damaged inside its
+// (the simple set editor runs the same rows in its own tests); File > Open opens a copy that reads
+// around its damage with what could be read, and refuses the others. Before, a page damaged inside its
 // objects was refused by the editor but added to a list without a word and made into a bank as
 // if whole ("The question bank has been made", exit 0), and a page of a newer version cut short
 // went into a bank as a blank page.
@@ -12,6 +13,7 @@
 #include "filebytes.h"
 #include "testlistfile.h"
 #include "tmainform.h"
+#include "tmdichild.h"
 #include "ttest.h"
 
 #include <QTemporaryDir>
@@ -78,11 +80,19 @@ TEST_F(DamagedCopies, TheEditorTheTestListAndTheEngineTakeTheIntactPageAndRefuse
         if (file.copy.whole) {
             EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front();
             EXPECT_EQ(form.pageWindows().count(), windowsBefore + 1);
+        } else if (file.copy.partsLeftOut) {
+            // Opened with what could be read, saying so; saved only under a new name, never over
+            // the damaged file.
+            EXPECT_EQ(boxes.shown, std::vector<std::string>{form.messageText(598) + "\r\n\r\n" + file.path});
+            ASSERT_EQ(form.pageWindows().count(), windowsBefore + 1);
+            boxes.shown.clear();
+            EXPECT_FALSE(form.pageWindows().activePage()->pageFile().SaveQuestion());
+            EXPECT_EQ(boxes.shown, std::vector<std::string>{form.messageText(599) + "\r\n\r\n" + file.path});
         } else {
-            // Refused, or opened with what could be read to be saved under a new name: either
-            // way one message names the file.
+            // Refused with one message naming the file and what is wrong.
             ASSERT_EQ(boxes.shown.size(), 1u);
             EXPECT_TRUE(boxes.shown[0].ends_with(file.path)) << boxes.shown[0];
+            EXPECT_EQ(form.pageWindows().count(), windowsBefore);
         }
         EXPECT_EQ(filebytes::read(file.path), file.copy.bytes);
     }
