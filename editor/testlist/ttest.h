@@ -113,8 +113,8 @@ public:
 
     // --- The window (ttest.cpp) ---
     void positionTestInspector() override;
-    // The caption: the current list's name (language text 313 for a list never saved) with the
-    // read-only mark; language text 312 without a list.
+    // The caption: language text 312, and with a current list ": " and its name (language text 313
+    // for a list never saved) with the read-only mark. A window manager may cut a long one.
     void updateTestCaption();
     void updateControlStates();
     void updateListMenu();

@@ -1,12 +1,13 @@
 // Damaged copies of real pages, and a page of a newer version, are judged alike by the editor's
 // File > Open, by every road into a test list (Pages > Add pages, the Pages menu's entry of a page
 // open in the editor, the list's own reading) and by the engine (runengine), and an intact page is
-// taken by all of them (the simple set editor runs the same rows in its own tests). Before, a page
-// damaged inside its objects was refused by the editor but added to a list without a word and made
-// into a bank as if whole ("The question bank has been made", exit 0); a page of a newer version
-// cut short went into a bank as a blank page; Add <open page> took a page opened with parts left
-// out that Add pages refused; and Add pages took a page of a newer version that every output
-// leaves out.
+// taken by all of them (the simple set editor runs the same rows in its own tests); File > Open
+// opens a copy that reads around its damage with what could be read, and refuses the others.
+// Before, a page damaged inside its objects was refused by the editor but added to a list without
+// a word and made into a bank as if whole ("The question bank has been made", exit 0); a page of
+// a newer version cut short went into a bank as a blank page; Add <open page> took a page opened
+// with parts left out that Add pages refused; and Add pages took a page of a newer version that
+// every output leaves out.
 #include "editorfixture.h"
 
 #include "answeredfiledialogs.h"
@@ -17,6 +18,7 @@
 #include "testlistfile.h"
 #include "tmainform.h"
 #include "tdatreeview.h"
+#include "tmdichild.h"
 #include "ttest.h"
 
 #include <QMenu>
@@ -42,6 +44,7 @@ enum EditorText {
     newerPageNotAdded = 599,
     damagedMark = 600,
     newerMark = 601,
+    damagedFileKept = 602,
 };
 
 class DamagedCopies : public EditorFixture {
@@ -123,12 +126,22 @@ TEST_F(DamagedCopies, EveryRoadIntoATestListAndTheEngineTakeTheIntactPageAndRefu
         if (file.copy.whole) {
             EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front();
             EXPECT_EQ(form.pageWindows().count(), windowsBefore + 1);
+        } else if (file.copy.partsLeftOut) {
+            // Opened with what could be read, saying so; saved only under a new name, never over
+            // the damaged file.
+            EXPECT_EQ(boxes.shown, std::vector<std::string>{form.messageText(598) + "\r\n\r\n" + file.path});
+            ASSERT_EQ(form.pageWindows().count(), windowsBefore + 1);
+            boxes.shown.clear();
+            EXPECT_FALSE(form.pageWindows().activePage()->pageFile().SaveQuestion());
+            EXPECT_EQ(boxes.shown, std::vector<std::string>{form.messageText(damagedFileKept) + "\r\n\r\n" + file.path});
         } else {
+            // Refused with one message naming the file and what is wrong.
             ASSERT_EQ(boxes.shown.size(), 1u);
             if (file.copy.newer)
                 EXPECT_EQ(boxes.shown[0], form.messageText(newerPageNotOpened));
             else
                 EXPECT_TRUE(boxes.shown[0].ends_with(file.path)) << boxes.shown[0];
+            EXPECT_EQ(form.pageWindows().count(), windowsBefore);
         }
         EXPECT_EQ(filebytes::read(file.path), file.copy.bytes);
     }
