@@ -28,6 +28,7 @@ enum class CloseBy { CancelOrNo, Escape };
 struct Met {
     QString title;
     QStringList over{"(no dialog)"}; // the tool windows stacked above it
+    QStringList overOnceClicked;     // those above it after a click on their title bars and on its own
     bool focused = false;            // it held the X focus
     bool hasCancelOrNo = false;
     bool closed = false;             // by the click or the key
@@ -61,6 +62,14 @@ inline QStringList toolWindowsOver(WId dialog, const std::vector<const QWidget*>
     return over;
 }
 
+// A press of the left button in the middle of the window's title bar, as a person raises a window.
+inline void clickTitleBar(const QWidget& window)
+{
+    const QRect frame = x11test::frameOnceShown(window, 0);
+    const QPoint grip(frame.center().x(), (frame.top() + window.geometry().top()) / 2);
+    x11test::xdotool({"mousemove", QString::number(grip.x()), QString::number(grip.y()), "click", "1"});
+}
+
 // Runs command, which shows a modal dialog of this program and waits for it, and meets the dialog
 // while it is up, closing it as by says; a dialog left open is rejected, so that no test waits.
 inline Met meet(const std::function<void()>& command, const std::vector<const QWidget*>& toolWindows, CloseBy by,
@@ -85,6 +94,16 @@ inline Met meet(const std::function<void()>& command, const std::vector<const QW
         (void)x11test::frameOnceShown(*dialog);
         if (screenshot)
             x11test::keepScreen(screenshot);
+        // A click on each tool window's title bar, then on the dialog's own, leaves it on top: the
+        // tool windows may not be raised over it, and it keeps the keys.
+        if (by == CloseBy::Escape) {
+            for (const QWidget* tool : toolWindows)
+                if (tool->isVisible())
+                    clickTitleBar(*tool);
+            clickTitleBar(*dialog);
+            met.overOnceClicked = toolWindowsOver(id, toolWindows);
+            met.focused = met.focused && QTest::qWaitFor([id] { return x11test::activeWindow() == id; }, 10000);
+        }
         QAbstractButton* button = cancelOrNo(*dialog);
         met.hasCancelOrNo = button != nullptr;
         if (by == CloseBy::Escape) {
@@ -106,8 +125,9 @@ inline Met meet(const std::function<void()>& command, const std::vector<const QW
     return met;
 }
 
-// The dialog command shows, met twice: it lies above every tool window and holds the focus; a
-// click on its Cancel or No (where it has one) closes it, and Escape does.
+// The dialog command shows, met twice: it lies above every tool window and holds the focus, also
+// once the tool windows' title bars and its own were clicked; a click on its Cancel or No (where it
+// has one) closes it, and Escape does.
 inline void expectAboveAndClosed(const std::string& name, const std::function<void()>& command,
                                  const std::vector<const QWidget*>& toolWindows, const char* screenshot = nullptr)
 {
@@ -116,6 +136,8 @@ inline void expectAboveAndClosed(const std::string& name, const std::function<vo
         const std::string how = by == CloseBy::Escape ? "Escape" : "its Cancel or No";
         EXPECT_EQ(met.over.join(", ").toStdString(), "")
             << "tool windows over " << name << "'s dialog \"" << met.title.toStdString() << "\": " << x11test::stackedTitles();
+        EXPECT_EQ(met.overOnceClicked.join(", ").toStdString(), "")
+            << "tool windows over " << name << "'s dialog \"" << met.title.toStdString() << "\" once their title bars were clicked";
         EXPECT_TRUE(met.focused) << name << "'s dialog holds the focus";
         if (by == CloseBy::Escape || met.hasCancelOrNo) {
             EXPECT_TRUE(met.closed) << how << " closes " << name << "'s dialog \"" << met.title.toStdString() << "\"";
