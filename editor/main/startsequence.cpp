@@ -9,6 +9,7 @@
 #include "listsetsfolder.h"
 #include "messagebroadcast.h"
 #include "messageboxes.h"
+#include "onceonscreen.h"
 #include "paths.h"
 #include "programfolder.h"
 #include "shellrequests.h"
@@ -215,14 +216,15 @@ void StartSequence::findExamProgram()
 }
 
 // Once per user: a page type that is not ours is worth a warning and the page on setting it up.
+// Asked with the main window on the screen: asked in its showing, it would show alone.
 void StartSequence::checkPageFileType()
 {
-    filetypes::checkOwnTypeOnce(form.registry, filetypes::page, suitekeys::editor,
-                                values.registryWarningNeeded, [this] {
-                                    if (messageBoxes().showMessageBox(form.messageText(60), MessageBoxes::modeYesNo, 1)
-                                        == MessageBoxes::resultYes)
-                                        form.showHelpTopic(helptopics::install);
-                                });
+    onceOnScreen(form, [&editor = form, warningNeeded = values.registryWarningNeeded] {
+        filetypes::checkOwnTypeOnce(editor.registry, filetypes::page, suitekeys::editor, warningNeeded, [&editor] {
+            if (messageBoxes().showMessageBox(editor.messageText(60), MessageBoxes::modeYesNo, 1) == MessageBoxes::resultYes)
+                editor.showHelpTopic(helptopics::install);
+        });
+    });
 }
 
 void StartSequence::carryOutCommandLine()

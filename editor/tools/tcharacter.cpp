@@ -10,9 +10,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -20,6 +22,7 @@
 namespace {
 
 constexpr int rowHeight = 30, buttonSize = 30, labelOffset = 35, labelTop = 9, secondColumn = 150;
+constexpr QSize ownSize(300, 400);
 // The characters stay as their bytes, so that another code page can show them again.
 constexpr char bytesProperty[] = "characterBytes";
 
@@ -43,7 +46,7 @@ TCharacter::TCharacter(QWidget* owner, std::function<void()> pasteCommand, int c
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     setMinimumSize(100, 100);
-    resize(300, 400);
+    resize(ownSize);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     scroller = new QScrollArea(this);
@@ -138,6 +141,17 @@ void TCharacter::FormResize()
         if (secondLabels[i])
             secondLabels[i]->setGeometry(half + labelOffset, secondLabels[i]->y(), width, secondLabels[i]->height());
     }
+}
+
+QSize TCharacter::minimumSizeHint() const
+{
+    // FormResize gives each label half the rows' width less 40 pixels; names longer than the
+    // window's own size shows are cut there too.
+    int widest = 0;
+    for (const QLabel* label : rows->findChildren<QLabel*>())
+        widest = std::max(widest, label->fontMetrics().horizontalAdvance(label->text()));
+    const int scrollBar = scroller->verticalScrollBar()->sizeHint().width();
+    return {std::min(2 * (widest + 40) + scrollBar, ownSize.width()), minimumHeight()};
 }
 
 void TCharacter::showEvent(QShowEvent* event)

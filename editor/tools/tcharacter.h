@@ -42,6 +42,10 @@ public:
     // each half, for the rows down to the first empty one.
     void FormResize();
 
+    // The least size at which every label shows its whole name, or as much of it as the window's
+    // own size does (the window may be made smaller by hand; its first place never makes it so).
+    QSize minimumSizeHint() const override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -11,6 +11,7 @@
 #include "helppages.h"
 #include "helptopics.h"
 #include "messagebroadcast.h"
+#include "onceonscreen.h"
 #include "paths.h"
 #include "programfolder.h"
 #include "runsettings.h"
@@ -143,13 +144,16 @@ void TMainForm::startCall()
         if (const std::string example = userExampleSet(); !example.empty())
             openList(example);
     }
-    filetypes::checkOwnTypeOnce(model.registry, filetypes::lightdeck, suiteprograms::lightdeck.key,
-                                values.registryWarningNeeded, [this] {
-                                    if (askYesNo(messageText(oldSetsNotLinked), TovDlg::defaultYes)
-                                        && !helppages::open(helptopics::install))
-                                        showMessage(messageText(installPageMissing));
-                                });
     updateListControls();
+    // Asked with the window on the screen: asked now, in its showing, it would show alone.
+    onceOnScreen(*this, [this, warningNeeded = values.registryWarningNeeded] {
+        filetypes::checkOwnTypeOnce(model.registry, filetypes::lightdeck, suiteprograms::lightdeck.key, warningNeeded,
+                                    [this] {
+                                        if (askYesNo(messageText(oldSetsNotLinked), TovDlg::defaultYes)
+                                            && !helppages::open(helptopics::install))
+                                            showMessage(messageText(installPageMissing));
+                                    });
+    });
 }
 
 void TMainForm::checkRequiredFolders(const std::string& programFolder)

@@ -10,11 +10,19 @@
 #include <X11/Xlib.h>
 
 namespace platform {
+namespace {
+
+Display* x11Display()
+{
+    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->display() : nullptr;
+}
+
+} // namespace
 
 bool x11KeepAboveWhenMapped(unsigned long long window, bool above)
 {
-    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    Display* display = x11 ? x11->display() : nullptr;
+    Display* display = x11Display();
     if (!display || !window)
         return false;
     const Atom state = XInternAtom(display, "_NET_WM_STATE", False);
@@ -39,6 +47,45 @@ bool x11KeepAboveWhenMapped(unsigned long long window, bool above)
     // Before the toolkit's own requests, which map the window, on the same connection.
     XFlush(display);
     return true;
+}
+
+bool x11KeepAboveNow(unsigned long long window, bool above)
+{
+    Display* display = x11Display();
+    if (!display || !window)
+        return false;
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = window;
+    request.xclient.message_type = XInternAtom(display, "_NET_WM_STATE", False);
+    request.xclient.format = 32;
+    request.xclient.data.l[0] = above ? 1 : 0; // add, remove
+    request.xclient.data.l[1] = static_cast<long>(XInternAtom(display, "_NET_WM_STATE_ABOVE", False));
+    request.xclient.data.l[3] = 1; // from an application
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
+    XFlush(display);
+    return true;
+}
+
+std::vector<unsigned long long> x11StackedBottomUp()
+{
+    Display* display = x11Display();
+    std::vector<unsigned long long> windows;
+    if (!display)
+        return windows;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char* held = nullptr;
+    if (XGetWindowProperty(display, DefaultRootWindow(display), XInternAtom(display, "_NET_CLIENT_LIST_STACKING", False),
+                           0, 65536, False, XA_WINDOW, &type, &format, &count, &left, &held)
+            == Success
+        && held) {
+        if (type == XA_WINDOW && format == 32)
+            windows.assign(reinterpret_cast<const Window*>(held), reinterpret_cast<const Window*>(held) + count);
+        XFree(held);
+    }
+    return windows;
 }
 
 } // namespace platform

@@ -1,16 +1,27 @@
 #include "modalsontop.h"
 
 #include "applicationfilter.h"
+#include "onceonscreen.h"
+#include "ownedwindows.h"
 #include "x11above.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QWidget>
+
+#include <algorithm>
+#include <vector>
 
 namespace modalsontop {
 namespace {
 
 constexpr const char* keptAboveProperty = "keptAboveWhileModal";
+
+bool staysOnTop(const QWidget& window)
+{
+    return window.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
 
 class OnTopWhenModal final : public QObject {
 protected:
@@ -21,20 +32,82 @@ protected:
         auto* window = static_cast<QWidget*>(watched);
         if (!window->isWindow())
             return QObject::eventFilter(watched, event);
-        const Qt::WindowFlags flags = window->windowFlags();
-        // The show event comes before the window is mapped, with the state the window manager
-        // stacks it by. A window that keeps its own stacking is left as it is.
-        if (event->type() == QEvent::Show && window->isModal() && !flags.testFlag(Qt::WindowStaysOnTopHint)
-            && !flags.testFlag(Qt::WindowStaysOnBottomHint)) {
-            if (platform::x11KeepAboveWhenMapped(window->winId(), true))
+        if (event->type() == QEvent::Show && window->isModal()) {
+            // The show event comes before the window is mapped, with the state the window manager
+            // stacks it by. A window that keeps its own stacking is left as it is.
+            if (!staysOnTop(*window) && !window->windowFlags().testFlag(Qt::WindowStaysOnBottomHint)
+                && platform::x11KeepAboveWhenMapped(window->winId(), true))
                 window->setProperty(keptAboveProperty, true);
-        } else if (event->type() == QEvent::Hide && window->property(keptAboveProperty).toBool()) {
-            // A form shown modally once may be shown again without a modal question.
-            platform::x11KeepAboveWhenMapped(window->winId(), false);
-            window->setProperty(keptAboveProperty, QVariant());
+            modalShown(*window);
+            // A window manager may keep the focus where the author last pressed, which the modal
+            // window blocks: the keys would go nowhere.
+            onceOnScreen(*window, [window] {
+                if (window->isVisible())
+                    window->activateWindow();
+            });
+        } else if (event->type() == QEvent::Hide) {
+            if (window->property(keptAboveProperty).toBool()) {
+                // A form shown modally once may be shown again without a modal question.
+                platform::x11KeepAboveWhenMapped(window->winId(), false);
+                window->setProperty(keptAboveProperty, QVariant());
+            }
+            modalHidden(*window);
         }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    void modalShown(QWidget& modal)
+    {
+        forgetGone();
+        if (modals.empty())
+            lowerTheWindowsKeptAbove(modal);
+        modals.emplace_back(&modal);
+    }
+
+    void modalHidden(QWidget& window)
+    {
+        const auto shown = std::find(modals.begin(), modals.end(), &window);
+        if (shown == modals.end())
+            return;
+        modals.erase(shown);
+        forgetGone();
+        if (modals.empty())
+            keepTheLoweredAbove();
+    }
+
+    void forgetGone()
+    {
+        modals.erase(std::remove(modals.begin(), modals.end(), nullptr), modals.end());
+    }
+
+    // The program's other windows on the screen that stay on top (its tool windows), for now not.
+    void lowerTheWindowsKeptAbove(const QWidget& modal)
+    {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window != &modal && window->isVisible() && !window->isModal() && staysOnTop(*window))
+                lowered.emplace_back(window);
+        keepAbove(false);
+    }
+
+    void keepTheLoweredAbove()
+    {
+        keepAbove(true);
+        lowered.clear();
+    }
+
+    // The lowered windows still shown kept above or not, from the bottom up, so that they keep the
+    // order they have.
+    void keepAbove(bool above) const
+    {
+        for (const unsigned long long id : platform::x11StackedBottomUp())
+            for (const QPointer<QWidget>& window : lowered)
+                if (window && window->isVisible() && window->winId() == id)
+                    platform::x11KeepAboveNow(id, above);
+    }
+
+    std::vector<QPointer<QWidget>> modals;
+    std::vector<QPointer<QWidget>> lowered;
 };
 
 } // namespace
@@ -42,6 +115,8 @@ protected:
 void install()
 {
     installApplicationFilter<OnTopWhenModal>();
+    // A modal window is stacked with the windows the window manager knows as its owner's.
+    ownedwindows::install();
 }
 
 } // namespace modalsontop

@@ -1,11 +1,10 @@
 #include "toolwindowplace.h"
 
-#include "buttonsinsight.h"
+#include "controlsinsight.h"
 #include "firstplaceplan.h"
 #include "freespot.h"
 #include "onscreen.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -66,11 +65,11 @@ void moveFrameTo(QWidget& window, QPoint frameTopLeft)
     window.setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), window.size()));
 }
 
-std::vector<QRect> framesOfButtons(const std::vector<const QAbstractButton*>& buttons)
+std::vector<QRect> framesOfControls(const std::vector<const QWidget*>& controls)
 {
     std::vector<QRect> frames;
-    for (const QAbstractButton* button : buttons)
-        frames.push_back(buttonOnScreen(*button));
+    for (const QWidget* control : controls)
+        frames.push_back(controlOnScreen(*control));
     return frames;
 }
 
@@ -81,13 +80,44 @@ std::vector<QRect> buttonsOf(const QWidget& mainWindow, const QWidget& placed)
 {
     std::vector<QRect> frames;
     for (const QWidget* tool : toolWindowsOf(mainWindow, &placed)) {
-        const std::vector<QRect> buttons = framesOfButtons(buttonsInSight(*tool));
+        const std::vector<QRect> buttons = framesOfControls(controlsInSight(*tool, Controls::pressed));
         frames.insert(frames.end(), buttons.begin(), buttons.end());
     }
-    for (const QAbstractButton* button : buttonsInSight(mainWindow))
+    for (const QWidget* button : controlsInSight(mainWindow, Controls::pressed))
         if (!qobject_cast<const QToolButton*>(button))
-            frames.push_back(buttonOnScreen(*button));
+            frames.push_back(controlOnScreen(*button));
     return frames;
+}
+
+// How far apart two rows of controls may lie and still count as one band.
+constexpr int bandGap = 8;
+
+// The controls' rectangles joined into bands, from the top down: a row of controls joins the band
+// above it where it starts less than bandGap below it. Few where the controls are many; a window may
+// lie over the work between them.
+std::vector<QRect> bandsOf(std::vector<QRect> controls)
+{
+    std::sort(controls.begin(), controls.end(), [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+    std::vector<QRect> bands;
+    for (const QRect& control : controls)
+        if (!bands.empty() && control.top() <= bands.back().bottom() + bandGap)
+            bands.back() |= control;
+        else
+            bands.push_back(control);
+    return bands;
+}
+
+// Where every control in sight of the main window's other tool windows lies (their check boxes,
+// drop-downs, labels as well as their buttons), in bands: covered as little as can be once the
+// buttons are clear and no window covers much of another.
+std::vector<QRect> toolControlsOf(const QWidget& mainWindow, const QWidget* placed)
+{
+    std::vector<QRect> bands;
+    for (const QWidget* tool : toolWindowsOf(mainWindow, placed)) {
+        const std::vector<QRect> shown = bandsOf(framesOfControls(controlsInSight(*tool)));
+        bands.insert(bands.end(), shown.begin(), shown.end());
+    }
+    return bands;
 }
 
 // The main window's tool buttons in sight (a row of icons below its work, as the set editor's New
@@ -96,9 +126,9 @@ std::vector<QRect> buttonsOf(const QWidget& mainWindow, const QWidget& placed)
 std::vector<QRect> iconsOf(const QWidget& mainWindow)
 {
     std::vector<QRect> frames;
-    for (const QAbstractButton* button : buttonsInSight(mainWindow))
+    for (const QWidget* button : controlsInSight(mainWindow, Controls::pressed))
         if (qobject_cast<const QToolButton*>(button))
-            frames.push_back(buttonOnScreen(*button));
+            frames.push_back(controlOnScreen(*button));
     return frames;
 }
 
@@ -127,12 +157,14 @@ std::vector<int> shorter(int length, int least)
 
 // The frames a window that can be made smaller is tried at, largest first, when its own is too
 // large for a clear spot: lower down to two thirds of its height, then at that height narrower down
-// to half its width, never below its minimum size.
+// to half its width, never below its minimum size nor its minimum size hint (what it shows: below
+// it, its controls or names are cut).
 std::vector<QSize> smallerFrames(const QWidget& window, QSize frame)
 {
     const QSize margins = frame - window.size();
-    const int lowest = std::max(window.minimumHeight() + margins.height(), frame.height() * 2 / 3);
-    const int narrowest = std::max(window.minimumWidth() + margins.width(), frame.width() / 2);
+    const QSize least = window.minimumSize().expandedTo(window.minimumSizeHint()) + margins;
+    const int lowest = std::max(least.height(), frame.height() * 2 / 3);
+    const int narrowest = std::max(least.width(), frame.width() / 2);
     std::vector<QSize> frames;
     int height = frame.height();
     if (window.minimumHeight() < window.maximumHeight())
@@ -166,17 +198,17 @@ bool coversMuchOfAny(const QRect& frame, const std::vector<QRect>& others)
     return std::any_of(others.begin(), others.end(), [&frame](const QRect& other) { return coversMuch(frame, other); });
 }
 
-// A stored place is the client area: the frame the window manager will draw round it is not known
-// before the window is on the screen, so the thinnest title bar one draws is allowed for above it,
-// and above the main window's menus. The title bar must be on the screen, where the window can be
-// taken and moved, and the window clear of the menus; a place the close wrote comes back to the
-// pixel, whatever height the window's present layout gives it.
+windowplace::Rect rectOf(const QRect& rect)
+{
+    return {rect.x(), rect.y(), rect.width(), rect.height()};
+}
+
+// A stored place is the client area: it comes back as it stands where windowplace::keptAsStored
+// keeps it, measured by the window's screen and its main window's menus.
 bool storedPlaceFits(const QWidget& window, const QWidget& mainWindow)
 {
-    const QRect client = window.geometry();
-    const QRect titleBar(client.left(), client.top() - windowplace::titleRoom, client.width(), windowplace::titleRoom);
-    return availableArea(window).contains(titleBar)
-           && !client.united(titleBar).intersects(menusOnScreen(mainWindow, windowplace::titleRoom));
+    return windowplace::keptAsStored(rectOf(window.geometry()), rectOf(availableArea(window)),
+                                     rectOf(menusOnScreen(mainWindow, windowplace::titleRoom)));
 }
 
 // The main window's other tool windows whose frames a window's place keeps clear of: those shown,
@@ -206,7 +238,7 @@ std::vector<QRect> columnPlacesToCome(const QWidget* window, const QWidget& main
 // The window's buttons in sight, from the top left corner of its frame.
 std::vector<QRect> ownButtons(const QWidget& window)
 {
-    std::vector<QRect> buttons = buttonsLaidOut(window);
+    std::vector<QRect> buttons = controlsLaidOut(window, Controls::pressed);
     const QMargins frame = frameMargins(window);
     for (QRect& button : buttons)
         button.translate(frame.left(), frame.top());
@@ -296,14 +328,14 @@ private:
 };
 
 // A window's own place is kept when its frame is on the screen, clear of the main window's menus
-// and buttons, over little of the other tool windows' places, and, out of the column, leaves room
-// for the rest.
+// and buttons and of the other tool windows' controls, over little of the other tool windows'
+// places, and, out of the column, leaves room for the rest.
 bool ownPlaceFits(const QWidget& window, const QWidget& mainWindow)
 {
     const QRect frame = frameOnScreen(window);
     return window.testAttribute(Qt::WA_Moved) && availableArea(window).contains(frame)
            && !frame.intersects(menusOnScreen(mainWindow)) && !meetsAny(frame, buttonsOf(mainWindow, window))
-           && !meetsAny(frame, iconsOf(mainWindow))
+           && !meetsAny(frame, iconsOf(mainWindow)) && !meetsAny(frame, toolControlsOf(mainWindow, &window))
            && !coversMuchOfAny(frame, framesOf(placesTaken(&window, mainWindow)))
            && (window.property(columnProperty).toBool() || RoomForTheRest(window, mainWindow).leftBy(frame));
 }
@@ -325,6 +357,7 @@ FirstPlaceRooms firstPlaceRooms(const QWidget& window, const QWidget& mainWindow
     SpotRoom room{.screen = availableArea(mainWindow),
                   .keepClear = {menusOnScreen(mainWindow)},
                   .buttons = buttonsOf(mainWindow, window),
+                  .controls = toolControlsOf(mainWindow, &window),
                   .ownButtons = ownButtons(window),
                   .toCome = toCome,
                   .thenClear = iconsOf(mainWindow),
@@ -405,9 +438,8 @@ windowplace::Screen placesScreen()
 std::optional<QRect> storedPlace(const QWidget& window, std::string_view stored, windowplace::Layout layout,
                                  windowplace::Rule rule, const windowplace::Rect& defaults)
 {
-    const QRect current = window.geometry();
-    const std::optional<windowplace::Rect> place = windowplace::apply(
-        stored, layout, rule, defaults, {current.x(), current.y(), current.width(), current.height()}, placesScreen());
+    const std::optional<windowplace::Rect> place =
+        windowplace::apply(stored, layout, rule, defaults, rectOf(window.geometry()), placesScreen());
     if (!place)
         return std::nullopt;
     return QRect(place->left, place->top, place->width, place->height);
@@ -519,6 +551,7 @@ void moveClearOf(QWidget& window, const QRect& shown)
     if (mainWindow) {
         room.keepClear.push_back(menusOnScreen(*mainWindow));
         room.buttons = buttonsOf(*mainWindow, window);
+        room.controls = toolControlsOf(*mainWindow, &window);
         room.ratherClear = otherWindows(&window, *mainWindow);
         room.thenClear = iconsOf(*mainWindow);
     }

@@ -1,10 +1,10 @@
 #pragma once
 // Where a program's tool windows open. The first time a window is shown, it keeps the place stored
 // for it, or else its own place, when that place is on the screen and clear of the main window's
-// menus (its own place also clear of the main window's buttons and of the tool windows shown, and
-// leaving room for the tool windows still to come); otherwise it goes beside the main window. A
-// window that shows a found text moves off it. The main window of a tool window is the window that
-// owns it.
+// menus (its own place also clear of the main window's buttons, of the tool windows shown and their
+// controls, and leaving room for the tool windows still to come); otherwise it goes beside the main
+// window. A window that shows a found text moves off it. The main window of a tool window is the
+// window that owns it.
 
 #include "windowplace.h"
 
@@ -34,12 +34,13 @@ bool shownSinceStart(const QWidget& window);
 
 // The window's frame beside its main window where the screen leaves room, else over the main window
 // as little as can be: never over the main window's menus, then over as few as can be of the
-// buttons in sight (buttonsinsight.h) of its other tool windows and of its own, then over little of
-// its other tool windows on the screen, the column at the right (placeAtRight) and the places of
-// the column's windows to come among them where the column lies beside the room kept for its own
-// windows (keepRoomAtTopLeft), and clear of that room. Where no spot is so clear, it lies over the
-// room kept, made as small as it can be; else over the column rather than the other windows. A
-// window that can be made smaller is made as little smaller as it takes to lie clear so. Where the
+// buttons in sight (controlsinsight.h) of its other tool windows and of its own, then over little of
+// its other tool windows on the screen (and as little as can be of their other controls), the column
+// at the right (placeAtRight) and the places of the column's windows to come among them where the
+// column lies beside the room kept for its own windows (keepRoomAtTopLeft), and clear of that room.
+// Where no spot is so clear, it lies over the room kept, made as small as it can be; else over the
+// column rather than the other windows. A window that can be made smaller is made as little smaller
+// as it takes to lie clear so, never smaller than what it shows (its minimum size hint). Where the
 // screen is nearly full, it takes the first such place that leaves room for the first places of the
 // tool windows still to come (firstplaceplan.h), else, before it covers the column or the other
 // windows, its place in a plan made for it and them together.
@@ -50,8 +51,8 @@ void placeBesideMainWindow(QWidget& window);
 void keepRoomAtTopLeft(QWidget& area, QSize window);
 
 // The window's frame moved, as little as it can be, off shown (screen coordinates) and off the main
-// window's menu bar, then off the buttons in sight and the other tool windows as placeBesideMainWindow
-// keeps off them. Nothing moves when the frame does not cover shown.
+// window's menu bar, then off the buttons in sight, the other tool windows and their controls as
+// placeBesideMainWindow keeps off them. Nothing moves when the frame does not cover shown.
 void moveClearOf(QWidget& window, const QRect& shown);
 
 // The window's own place: its frame's top left corner at corner (screen coordinates). Set so, not

@@ -377,8 +377,12 @@ bool TovDlg::event(QEvent* event)
 
 void TovDlg::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape)
-        return; // a message is answered by its buttons and their letters only
+    if (event->key() == Qt::Key_Escape) {
+        // A question is answered as its Cancel, else its No, would answer it; a message stays.
+        if (TzColorBtn* cancel = !DlgCancel->isHidden() ? DlgCancel : !DlgNo->isHidden() ? DlgNo : nullptr; cancel && busy)
+            done(modalResultOf(cancel));
+        return;
+    }
     if (!event->text().isEmpty() && FormKeyPress(event->text().front()))
         return;
     QDialog::keyPressEvent(event);

@@ -120,4 +120,15 @@ std::optional<Rect> usable(Rect place, const Screen& screen)
     return reachable(place, wholeScreen ? Rect{0, 0, screen.width, screen.height} : screen.available);
 }
 
+bool keptAsStored(const Rect& place, const Rect& available, const Rect& bars)
+{
+    const int right = place.left + place.width, bottom = place.top + place.height, titleTop = place.top - titleRoom;
+    const bool titleBarShown = place.width > 0 && titleTop >= available.top && place.left >= available.left
+                               && right <= available.left + available.width
+                               && place.top <= available.top + available.height;
+    const bool meetsBars = place.width > 0 && bars.width > 0 && bars.height > 0 && place.left < bars.left + bars.width
+                           && bars.left < right && titleTop < bars.top + bars.height && bars.top < bottom;
+    return titleBarShown && !meetsBars;
+}
+
 } // namespace windowplace

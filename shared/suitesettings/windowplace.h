@@ -54,4 +54,12 @@ std::optional<Rect> apply(std::string_view stored, Layout layout, Rule rule, con
 // or nothing.
 std::optional<Rect> usable(Rect place, const Screen& screen);
 
+// Whether a tool window's stored place is taken back as it stands, to the pixel: the title bar a
+// window manager draws above it (titleRoom, the thinnest one draws) lies on the available part of
+// the screen, where the window can be taken and moved, and neither it nor the window meets the main
+// window's bars (its menus and tool bars, with room for the main window's own title bar, as the
+// main window may not be framed yet). The frame is not known before the window is on the screen: a
+// place the close wrote comes back whatever height the window's present layout gives it.
+bool keptAsStored(const Rect& place, const Rect& available, const Rect& bars);
+
 } // namespace windowplace

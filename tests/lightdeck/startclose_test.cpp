@@ -27,6 +27,7 @@
 #include <QScrollArea>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidgetItem>
 
@@ -449,6 +450,8 @@ TEST_F(LightdeckStartAndClose, TheFirstStartWelcomesWithTheHelpAndAnExampleSetOf
     testenv::RecordingLauncher launcher;
     {
         std::unique_ptr<TMainForm> form = startRun();
+        // The file type's question comes once the window is on the screen.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.empty(); }, 10000));
         EXPECT_EQ(launcher.opened, (std::vector<std::string>{programPath("Help/ovLinkSimpleStart.html"),
                                                              programPath("Help/ovLinkInstall.html")}));
         EXPECT_EQ(messages.size(), 1u) << "the file type's question";
@@ -488,7 +491,7 @@ TEST_F(LightdeckStartAndClose, WithoutTheInstallPageTheQuestionsYesSaysSo)
     store(lightdeckKey, {{"registryWarningNeeded", 1}});
     testenv::RecordingLauncher launcher;
     std::unique_ptr<TMainForm> form = startRun();
-    ASSERT_EQ(messages.size(), 2u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return messages.size() == 2; }, 10000)) << messages.size();
     EXPECT_EQ(messages[0], form->messageText(12));
     EXPECT_EQ(messages[1], form->messageText(13));
     EXPECT_EQ(launcher.opened, std::vector<std::string>{});

@@ -1,12 +1,14 @@
 #pragma once
 // What the window tests check of a program's tool windows on a real X server: that no two of them
-// cover much of each other, that none lies over another's buttons, and that after a restart every
-// window came back where it was. Frames are read from the window manager (x11desktop.h).
+// cover much of each other, that none lies over another's controls, that none was made smaller than
+// what it shows, and that after a restart every window came back where it was. Frames are read from
+// the window manager (x11desktop.h).
 
-#include "buttonsinsight.h"
+#include "controlsinsight.h"
 #include "x11desktop.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -38,20 +40,34 @@ inline void expectLittleOverlap(const Frames& frames, const std::set<std::string
             }
 }
 
-// None of the window's buttons in sight (the ones tool windows' places keep clear of) lies under
-// another window, as the X server stacks them.
-inline void expectButtonsUncovered(const std::string& name, const QWidget& window)
+// None of the window's controls in sight (the ones tool windows' places keep clear of: for a tool
+// window all, for a main window its pressed buttons) lies under another window, as the X server
+// stacks them.
+inline void expectControlsUncovered(const std::string& name, const QWidget& window, Controls kinds = Controls::all)
 {
     const auto over = x11test::framesOver(QString::number(window.winId()));
     ASSERT_TRUE(over) << name << " is among the top-level windows";
-    for (const QAbstractButton* button : buttonsInSight(window)) {
-        const QRect place = buttonOnScreen(*button);
+    for (const QWidget* control : controlsInSight(window, kinds)) {
+        const QRect place = controlOnScreen(*control);
+        const auto* button = qobject_cast<const QAbstractButton*>(control);
+        const auto* label = qobject_cast<const QLabel*>(control);
+        const QString text = button ? button->text() : label ? label->text() : QString();
         for (const auto& [id, frame] : *over)
             EXPECT_FALSE(frame.intersects(place))
-                << name << "'s button " << button->objectName().toStdString() << " \"" << button->text().toStdString()
-                << "\" at " << x11test::described(place) << " under the window " << id.toStdString() << " at "
-                << x11test::described(frame);
+                << name << "'s " << control->metaObject()->className() << " " << control->objectName().toStdString()
+                << " \"" << text.toStdString() << "\" at " << x11test::described(place) << " under the window "
+                << id.toStdString() << " at " << x11test::described(frame);
     }
+}
+
+// The window was not made smaller than what it shows: its minimum size hint, what its controls and
+// names need whole.
+inline void expectWhole(const std::string& name, const QWidget& window)
+{
+    const QSize least = window.minimumSizeHint();
+    EXPECT_TRUE(!least.isValid() || (window.width() >= least.width() && window.height() >= least.height()))
+        << name << " made " << window.width() << "x" << window.height() << ", below the " << least.width() << "x"
+        << least.height() << " it shows";
 }
 
 // Every window of before is in after, within 2 pixels of where it was, and as large (but for the

@@ -11,12 +11,14 @@
 #include <QPixmap>
 #include <QProcess>
 #include <QRect>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -256,6 +258,72 @@ inline QImage changedFrom(const QImage& before, int waitMs = 30000)
     };
     EXPECT_TRUE(QTest::qWaitFor(changed, waitMs)) << "the screen changes";
     return now;
+}
+
+// The windows the window manager manages, from the bottom of the stacking order to the top.
+inline std::vector<WId> stackingOrder()
+{
+    QProcess property;
+    property.start("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"});
+    property.waitForFinished(10000);
+    std::vector<WId> windows;
+    const QRegularExpression id("0x[0-9a-fA-F]+");
+    for (auto match = id.globalMatch(QString::fromUtf8(property.readAllStandardOutput()).section('#', 1)); match.hasNext();)
+        windows.push_back(match.next().captured().toULongLong(nullptr, 16));
+    return windows;
+}
+
+// The position of the window in the stacking order (0 at the bottom); -1 when not managed.
+inline int stackPosition(WId window)
+{
+    const std::vector<WId> order = stackingOrder();
+    const auto at = std::find(order.begin(), order.end(), window);
+    return at == order.end() ? -1 : static_cast<int>(at - order.begin());
+}
+
+inline QString titleOf(WId window)
+{
+    QProcess property;
+    property.start("xprop", {"-id", QString::number(window), "_NET_WM_NAME"});
+    property.waitForFinished(10000);
+    return QString::fromUtf8(property.readAllStandardOutput()).section('"', 1, -2);
+}
+
+// The titles of the managed windows from the bottom to the top, for a failure's message.
+inline std::string stackedTitles()
+{
+    QStringList titles;
+    for (WId window : stackingOrder())
+        titles << titleOf(window);
+    return titles.join(" < ").toStdString();
+}
+
+// The window the window manager gave the focus last (its _NET_ACTIVE_WINDOW).
+inline WId activeWindow()
+{
+    QProcess property;
+    property.start("xprop", {"-root", "_NET_ACTIVE_WINDOW"});
+    property.waitForFinished(10000);
+    return QString::fromUtf8(property.readAllStandardOutput()).section('#', 1).trimmed().section(',', 0, 0).toULongLong(nullptr, 16);
+}
+
+// Drags the window by its title bar, pressed in its middle, with the mouse as a person does, until
+// that point of the title bar is at to; waited for until the window manager has moved the frame.
+inline bool dragTitleBar(const QWidget& window, QPoint to)
+{
+    const QRect frame = frameOnceShown(window);
+    if (frame.isEmpty())
+        return false;
+    const QPoint grip(frame.center().x(), (frame.top() + window.geometry().top()) / 2);
+    const auto moveTo = [](QPoint at) { xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())}); };
+    moveTo(grip);
+    xdotool({"mousedown", "1"});
+    constexpr int steps = 8;
+    for (int step = 1; step <= steps; ++step)
+        moveTo(grip + (to - grip) * step / steps);
+    xdotool({"mouseup", "1"});
+    const QPoint corner = frame.topLeft() + to - grip;
+    return QTest::qWaitFor([&] { return frameOnceShown(window, 0).topLeft() == corner; }, 10000);
 }
 
 // openbox on the test's display while the object lives.

@@ -12,6 +12,8 @@
 #include "desktopservices.h"
 #include "findwindow.h"
 #include "messageboxes.h"
+#include "modalmeeting.h"
+#include "modalsontop.h"
 #include "ovfile.h"
 #include "ovtext.h"
 #include "questionpage.h"
@@ -33,6 +35,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <map>
 #include <memory>
@@ -45,7 +48,12 @@ const char* const toolWindows[] = {"Inspector", "Test", "History", "OutputOption
 
 class EditorToolWindows : public EditorFixture {
 protected:
-    static void SetUpTestSuite() { windowManager = std::make_unique<x11test::WindowManager>(); }
+    static void SetUpTestSuite()
+    {
+        windowManager = std::make_unique<x11test::WindowManager>();
+        // As the program's start does.
+        modalsontop::install();
+    }
     static void TearDownTestSuite() { windowManager.reset(); }
 
     void SetUp() override
@@ -186,8 +194,10 @@ TEST_P(EditorRestart, EveryToolWindowOpensClearOfTheMenusAndComesBackToThePixel)
         // window's buttons stay in sight.
         if (screen.height() >= 900)
             toolwindowlayout::expectLittleOverlap(before);
-        for (const auto& [name, frame] : before)
-            toolwindowlayout::expectButtonsUncovered(name, *form->forms.form(name.c_str()));
+        for (const auto& [name, frame] : before) {
+            toolwindowlayout::expectControlsUncovered(name, *form->forms.form(name.c_str()), Controls::pressed);
+            toolwindowlayout::expectWhole(name, *form->forms.form(name.c_str()));
+        }
         before["main window"] = x11test::frameOnceShown(*form);
         x11test::keepScreen(maximised() ? "editor-tool-windows" : "editor-tool-windows-own-size");
         form->close();
@@ -298,8 +308,10 @@ TEST_F(EditorToolWindows, AfterAFirstStartAndExitTheToolWindowsOpenClearOfTheMen
     // clear of each other: there, they keep off each other's buttons, the column's included.
     if (screen.height() >= 900)
         toolwindowlayout::expectLittleOverlap(frames);
-    for (const auto& [name, frame] : frames)
-        toolwindowlayout::expectButtonsUncovered(name, *form->forms.form(name.c_str()));
+    for (const auto& [name, frame] : frames) {
+        toolwindowlayout::expectControlsUncovered(name, *form->forms.form(name.c_str()), Controls::pressed);
+        toolwindowlayout::expectWhole(name, *form->forms.form(name.c_str()));
+    }
     x11test::keepScreen("editor-first-places");
     form->close();
 }
@@ -308,9 +320,12 @@ TEST_F(EditorToolWindows, AfterAFirstStartAndExitTheToolWindowsOpenClearOfTheMen
 // no tool window covered was too small for a page (about 650 by 490 pixels) at both screen sizes:
 // a new page opened partly under one of them. They now leave room for a page at the area's top
 // left, made lower and narrower where the screen is small, and the next page cascades down inside
-// the free part where it fits only there.
+// the free part where it fits only there. At 1024x768 a page, the characters with their names whole
+// and the column do not fit side by side: the characters lie over the page's work, never over its
+// tabs and check boxes (before, they were made so narrow that their names were cut).
 TEST_F(EditorToolWindows, ANewPageOpensClearOfEveryToolWindowWithTheCharactersAndThePasteboardOpen)
 {
+    const bool roomForAll = QGuiApplication::primaryScreen()->availableGeometry().height() >= 900;
     std::unique_ptr<TMainForm> form = startEditor();
     // Opened one after the other, each once the windows before it are framed, as a person does.
     ASSERT_TRUE(framedForQt(*form->forms.Inspector));
@@ -325,11 +340,64 @@ TEST_F(EditorToolWindows, ANewPageOpensClearOfEveryToolWindowWithTheCharactersAn
         const QWidget* window = form->pageWindows().activePage()->parentWidget();
         const QRect page(window->mapToGlobal(QPoint(0, 0)), window->size());
         EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(page)) << x11test::described(page);
+        QRect controls;
+        for (const QWidget* control : form->pageWindows().activePage()->tabBasePanel->findChildren<QWidget*>())
+            if (control->isVisible())
+                controls |= QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+        const QRect clear = roomForAll ? page : controls;
         for (const auto& [name, frame] : frames)
-            EXPECT_FALSE(frame.intersects(page)) << "page " << n << " at " << x11test::described(page) << " under "
-                                                 << name << " at " << x11test::described(frame);
+            EXPECT_FALSE(frame.intersects(clear)) << "page " << n << " at " << x11test::described(page) << ", "
+                                                  << x11test::described(clear) << " under " << name << " at "
+                                                  << x11test::described(frame);
     }
+    toolwindowlayout::expectWhole("Character", *form->forms.Character);
     x11test::keepScreen("editor-new-pages-beside-the-characters");
+    form->close();
+}
+
+// Before, the find window and the characters that a restart brings back were not known to the
+// window manager as the main window's (the start shows them before the main window is on the
+// screen): they stayed below the main window until it took the focus again. The editor's modal
+// dialogs, kept above other windows, come above every tool window whatever was restored or dragged
+// before, hold the focus, and close by their Cancel or No and by Escape; a question's Escape
+// answered nothing.
+TEST_F(EditorToolWindows, ModalDialogsComeAboveTheToolWindowsRestoredAndDraggedBefore)
+{
+    {
+        std::unique_ptr<TMainForm> form = startEditor();
+        for (const char* action : {"ShowCharacterA", "FindCallMI"})
+            form->resource.action(action)->trigger();
+        ASSERT_FALSE(x11test::frameOnceShown(*form->forms.Character).isEmpty());
+        form->close();
+    }
+    std::unique_ptr<TMainForm> form = startEditor();
+    for (const char* name : {"ovFind", "Character"})
+        ASSERT_TRUE(form->forms.form(name)->isVisible()) << name << " comes back";
+    form->openPageFile(page("Rivers.ovq"), false);
+    TMDIChild* changed = form->pageWindows().activePage();
+    ASSERT_NE(changed, nullptr);
+    form->resource.Create->findChild<QToolButton*>("TextAreaButton")->click();
+    form->resource.action("SimpleEditorShow")->trigger();
+    ASSERT_TRUE(x11test::dragTitleBar(*form->forms.Simple, {400, 250})) << "the pasteboard dragged";
+    ASSERT_TRUE(x11test::dragTitleBar(*form->forms.Character, {650, 300})) << "the characters dragged";
+    std::vector<const QWidget*> shown;
+    for (const char* name : toolWindows)
+        if (const QWidget* window = form->forms.form(name); window && window->isVisible())
+            shown.push_back(window);
+
+    // The commands of the menu bar with the page active: the page's own items, else the main
+    // window's. The question on closing the changed page first, while it is open.
+    const auto item = [&](const char* name) {
+        QAction* own = changed->QuestionMenu->findChild<QAction*>(QString::fromLatin1(name));
+        return own ? own : form->findChild<QAction*>(QString::fromLatin1(name));
+    };
+    const char* const commands[] = {"Close1", "SaveAs1",   "FileOpen1", "FileNew1",  "Print1",
+                                    "PageSetup1", "PProtectA", "ExportXML", "HelpAbout1"};
+    for (const char* command : commands)
+        modalmeeting::expectAboveAndClosed(command, [&] { item(command)->trigger(); }, shown,
+                                           command == std::string("Close1") ? "editor-close-question" : nullptr);
+    EXPECT_EQ(form->pageWindows().activePage(), changed) << "the changed page stays open";
+    setMessageBoxes(&boxes);
     form->close();
 }
 

@@ -56,45 +56,11 @@ bool xdotool(const QStringList& arguments)
     return QProcess::execute("xdotool", arguments) == 0;
 }
 
-// The managed windows from the bottom to the top.
-std::vector<WId> stackingOrder()
-{
-    std::vector<WId> windows;
-    const QString listed = run("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"});
-    const QRegularExpression id("0x[0-9a-fA-F]+");
-    for (auto match = id.globalMatch(listed.section('#', 1)); match.hasNext();)
-        windows.push_back(match.next().captured().toULongLong(nullptr, 16));
-    return windows;
-}
-
-QString titleOf(WId window)
-{
-    const QString name = run("xprop", {"-id", QString::number(window), "_NET_WM_NAME"});
-    return name.section('"', 1, -2);
-}
-
-// The titles of the managed windows from the bottom to the top, for a failure's message.
-std::string stackedTitles()
-{
-    QStringList titles;
-    for (WId window : stackingOrder())
-        titles << titleOf(window);
-    return titles.join(" < ").toStdString();
-}
-
-WId activeWindow()
-{
-    const QString active = run("xprop", {"-root", "_NET_ACTIVE_WINDOW"});
-    return active.section('#', 1).trimmed().section(',', 0, 0).toULongLong(nullptr, 16);
-}
-
-// The position of the window in the stacking order (0 at the bottom); -1 when not managed.
-int stackPosition(WId window)
-{
-    const std::vector<WId> order = stackingOrder();
-    const auto at = std::find(order.begin(), order.end(), window);
-    return at == order.end() ? -1 : static_cast<int>(at - order.begin());
-}
+using x11test::activeWindow;
+using x11test::stackedTitles;
+using x11test::stackingOrder;
+using x11test::stackPosition;
+using x11test::titleOf;
 
 // The first managed window with that title, once there is one.
 std::optional<WId> waitForWindow(const QString& title, int milliseconds = 30000)

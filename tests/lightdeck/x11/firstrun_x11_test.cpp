@@ -4,6 +4,8 @@
 // set there: the set could not be written, stayed in the tree, greyed, and could not be closed.
 #include "lightdeckfixture.h"
 
+#include "firstquestion.h"
+
 #include "ovfile.h"
 #include "registry.h"
 #include "taboutbox.h"
@@ -46,6 +48,20 @@ TEST_F(LightdeckOnX11, TheSplashIsPaintedBeforeTheStartGoesOn)
         for (int x = 0; x < drawn.width(); ++x)
             same += onScreen.pixel(x, y) == drawn.pixel(x, y);
     EXPECT_GT(same, drawn.width() * drawn.height() * 9 / 10) << "the screen shows the splash as drawn";
+}
+
+// Before, the question whether to link old sets showed alone on an empty screen, the main window
+// coming only after the answer: it was asked while the main window was being shown.
+TEST(LightdeckFirstRunOnX11, TheFileTypeQuestionComesWithTheMainWindow)
+{
+    x11test::WindowManager windowManager;
+    ASSERT_TRUE(windowManager.isRunning()) << "openbox manages the screen";
+    // No welcome page: it would start a browser.
+    const firstquestion::Seen seen =
+        firstquestion::meet("OVS", "^Lightdeck$", "^Orvandel Lightdeck", "Software\\Orvandel\\Lightdeck",
+                            {{"firstLaunch", 0}, {"registryWarningNeeded", 1}}, "lightdeck-first-question.png");
+    ASSERT_TRUE(seen.asked);
+    EXPECT_TRUE(seen.withMainWindow);
 }
 
 // The program on a fresh account whose home folder has neither a desktop nor a documents folder:

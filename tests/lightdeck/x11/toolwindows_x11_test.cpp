@@ -3,6 +3,7 @@
 // a first exit wrote for windows it never placed; the pasteboard has its caption; a maximised main
 // window comes back maximised; and the answer-button editors show their choices whole. The frames
 // are read from the window manager (xprop, xwininfo); the screenshots are for a person to look at.
+#include "modalmeeting.h"
 #include "toolwindowfixture.h"
 #include "toolwindowlayout.h"
 #include "x11desktop.h"
@@ -204,29 +205,11 @@ TEST_F(LightdeckWindowsOnScreen, AfterAFirstStartAndExitTheToolWindowsOpenClearO
     // the word and of every other window: there, it keeps off their buttons.
     if (screen.height() >= 900)
         toolwindowlayout::expectLittleOverlap(frames);
-    for (const auto& [command, name] : commands)
-        toolwindowlayout::expectButtonsUncovered(name, *form->forms.form(name));
+    for (const auto& [command, name] : commands) {
+        toolwindowlayout::expectControlsUncovered(name, *form->forms.form(name));
+        toolwindowlayout::expectWhole(name, *form->forms.form(name));
+    }
     x11test::keepScreen("lightdeck-first-places");
-}
-
-// Before, a find window restored at the start lay over the template chooser, and while the chooser
-// was open neither could be moved or closed.
-TEST_F(LightdeckWindowsOnScreen, TheTemplateChooserComesAboveTheToolWindows)
-{
-    startProgram();
-    openSet("Animals", {choicePage("The cat sat", "A cat")});
-    for (const auto& [command, name] : {std::pair{"FindReplaceMI", "ovFind"}, {"CharacterMI", "Character"}})
-        ASSERT_FALSE(x11test::frameOnceShown(*openedBy(command, name)).isEmpty()) << name;
-    QStringList over{"(not shown)"};
-    answerModal = [&over](QDialog& chooser) {
-        ASSERT_FALSE(x11test::frameOnceShown(chooser).isEmpty());
-        const QString id = QString::number(chooser.winId());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return (over = x11test::windowsOver(id)).isEmpty(); }, 10000));
-        x11test::keepScreen("lightdeck-template-chooser");
-        chooser.reject();
-    };
-    form->NewQMICall();
-    EXPECT_EQ(over.join(", ").toStdString(), "") << "windows over the chooser";
 }
 
 // The tool windows of the Edit and Options menus, by the command that opens each.
@@ -274,11 +257,13 @@ TEST_P(LightdeckRestart, EveryWindowComesBackWhereItWasAfterAnExit)
     tools.erase("main window");
     if (screen.height() >= 900)
         toolwindowlayout::expectLittleOverlap(tools);
-    for (const auto& [command, name] : toolWindowCommands)
-        toolwindowlayout::expectButtonsUncovered(name, *form->forms.form(name));
+    for (const auto& [command, name] : toolWindowCommands) {
+        toolwindowlayout::expectControlsUncovered(name, *form->forms.form(name));
+        toolwindowlayout::expectWhole(name, *form->forms.form(name));
+    }
     // The main window's buttons too, where the screen leaves room beside it.
     if (maximised() || screen.height() >= 900)
-        toolwindowlayout::expectButtonsUncovered("main window", *form);
+        toolwindowlayout::expectControlsUncovered("main window", *form, Controls::pressed);
     x11test::keepScreen(maximised() ? "lightdeck-before-exit-maximised" : "lightdeck-before-exit");
     form->close();
     form.reset();
@@ -298,80 +283,50 @@ TEST_P(LightdeckRestart, EveryWindowComesBackWhereItWasAfterAnExit)
 INSTANTIATE_TEST_SUITE_P(MainWindow, LightdeckRestart, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& row) { return row.param ? "Maximised" : "NotMaximised"; });
 
-// What a modal dialog met on the screen: the windows over it, and whether a click on its Cancel
-// button, made through the X server as a person's, closed it.
-struct DialogMet {
-    QString title;
-    QStringList over{"(no dialog)"};
-    bool closedByItsCancel = false;
-};
-
-// Runs command, which shows a modal dialog of this program and waits for it, and meets the dialog
-// while it is up.
-DialogMet meetModalDialog(const std::function<void()>& command, const char* screenshot)
-{
-    DialogMet met;
-    // Looked for from the event loops the command runs, the dialog's own among them, until it is up.
-    QTimer lookout;
-    lookout.setInterval(50);
-    QObject::connect(&lookout, &QTimer::timeout, [&met, &lookout, screenshot] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog)
-            return;
-        lookout.stop();
-        met.title = dialog->windowTitle();
-        const QString id = QString::number(dialog->winId());
-        // Once the window manager has framed it (before, its frame is not among the top-level windows).
-        (void)QTest::qWaitFor([&] { return (met.over = x11test::windowsOver(id)).isEmpty(); }, 10000);
-        (void)QTest::qWaitForWindowExposed(dialog);
-        x11test::keepScreen(screenshot);
-        QPushButton* cancel = nullptr;
-        for (QDialogButtonBox* buttons : dialog->findChildren<QDialogButtonBox*>())
-            if (buttons->button(QDialogButtonBox::Cancel))
-                cancel = buttons->button(QDialogButtonBox::Cancel);
-        if (cancel) {
-            const QPoint centre = cancel->mapToGlobal(cancel->rect().center());
-            x11test::xdotool({"mousemove", "--sync", QString::number(centre.x()), QString::number(centre.y()), "click", "1"});
-            met.closedByItsCancel = QTest::qWaitFor([dialog] { return !dialog->isVisible(); }, 10000);
-        }
-        // Never left waiting for a person.
-        if (dialog->isVisible())
-            QMetaObject::invokeMethod(dialog, "reject");
-    });
-    lookout.start();
-    command();
-    lookout.stop();
-    return met;
-}
-
-// Before, the tool windows (kept above other windows) lay over the Print dialog, Make a new set and
-// the engine's Save the question bank as: their buttons could not be clicked while the dialog took
-// every click, and only Enter or Escape reached them.
-TEST_F(LightdeckWindowsOnScreen, ModalDialogsComeAboveThePasteboardAndTheCharacters)
+// Before, after a restart that brought the find window and the characters back, with the
+// pasteboard opened and the windows dragged by their title bars, Print and six more dialogs lay
+// under the characters in 3 runs of 6, their Cancel or No hidden: the window manager had met the
+// windows the start shows again before it managed the main window, so it did not know them as the
+// main window's, and put each dialog only above the window with the focus; a click on the dialog
+// raised the main window, not the dialog. Escape did not answer a question. A find window restored
+// at the start lay over the template chooser, and while the chooser was open neither could be moved
+// or closed. Every modal dialog of the program, and the engine's, now comes above the tool windows
+// and takes the keys.
+TEST_F(LightdeckWindowsOnScreen, ModalDialogsComeAboveTheToolWindowsRestoredAndDraggedBefore)
 {
     ASSERT_NO_FATAL_FAILURE(startProgram());
-    openSet("Animals", {choicePage("The cat sat", "A cat")});
-    // Over the middle of the main window, where its dialogs open, as the author may have left them.
-    const QPoint middle = form->geometry().center();
-    const std::tuple<const char*, const char*, QPoint> windows[] = {{"SimpleEditorMI", "Simple", middle - QPoint(250, 200)},
-                                                                    {"CharacterMI", "Character", middle - QPoint(0, 150)}};
-    for (const auto& [command, name, place] : windows) {
-        QWidget* window = openedBy(command, name);
-        ASSERT_FALSE(x11test::frameOnceShown(*window).isEmpty()) << name;
-        window->move(place);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return x11test::frameOnceShown(*window, 0).topLeft() == window->frameGeometry().topLeft(); }, 10000)) << name;
-    }
+    openSet("Animals", {choicePage("The cat sat", "A cat"), choicePage("The dog sat", "A dog")});
+    for (const auto& [command, name] : {std::pair{"FindReplaceMI", "ovFind"}, {"CharacterMI", "Character"}})
+        ASSERT_FALSE(x11test::frameOnceShown(*openedBy(command, name)).isEmpty()) << name;
+    form->close();
+    form.reset();
+
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    for (const char* name : {"ovFind", "Character"})
+        ASSERT_TRUE(form->forms.form(name)->isVisible()) << name << " comes back";
+    // The first question shown, its commands enabled, as a press on it in the tree leaves them.
+    showPage(0);
+    form->updateListControls();
+    QWidget* pasteboard = openedBy("SimpleEditorMI", "Simple");
+    ASSERT_FALSE(x11test::frameOnceShown(*pasteboard).isEmpty());
+    ASSERT_TRUE(x11test::dragTitleBar(*pasteboard, {400, 250})) << "the pasteboard dragged";
+    ASSERT_TRUE(x11test::dragTitleBar(*form->forms.Character, {650, 300})) << "the characters dragged";
+    const std::vector<const QWidget*> toolWindows{form->forms.ovFind, form->forms.Character, pasteboard};
+
     // The dialogs as the program shows them, not answered by the test.
     setModalDialogs(nullptr);
     DialogComponent::setExecuteHook({});
-
-    const std::pair<const char*, const char*> commands[] = {{"Print1", "lightdeck-print-dialog"},
-                                                            {"NewFileM", "lightdeck-new-set-dialog"}};
-    for (const auto& [command, screenshot] : commands) {
-        const DialogMet met = meetModalDialog([&] { form->findChild<QAction*>(command)->trigger(); }, screenshot);
-        EXPECT_EQ(met.over.join(", ").toStdString(), "") << "windows over " << command << "'s dialog";
-        EXPECT_TRUE(met.closedByItsCancel) << command << "'s dialog \"" << met.title.toStdString() << "\"";
-    }
+    TovDlg::setModalHook({});
+    // The question shown is the one asked about first; the set's dialogs leave it.
+    const std::pair<const char*, const char*> commands[] = {
+        {"DeleteQMI", "lightdeck-remove-question"}, {"Print1", "lightdeck-print-dialog"},
+        {"NewFileM", nullptr},                      {"Open", nullptr},
+        {"PrintSetup1", nullptr},                   {"AddQuestion", nullptr},
+        {"NewQMI", nullptr},                        {"HelpAbout1", "lightdeck-about-box"}};
+    for (const auto& [command, screenshot] : commands)
+        modalmeeting::expectAboveAndClosed(command, [&] { form->findChild<QAction*>(command)->trigger(); }, toolWindows,
+                                           screenshot);
+    EXPECT_EQ(form->model.pageLabels(0).size(), 2u) << "the question is kept";
 
     // The engine, a program of its own, shows its dialog over the set editor's tool windows.
     platform::setProgramFolder(testenv::programFolder());
@@ -387,6 +342,5 @@ TEST_F(LightdeckWindowsOnScreen, ModalDialogsComeAboveThePasteboardAndTheCharact
     EXPECT_TRUE(QTest::qWaitFor([&] { return x11test::xdotool({"search", "--onlyvisible", "--name", "Save the question bank as"}).isEmpty(); }, 30000))
         << "cancelled, the engine ends";
 }
-
 
 } // namespace

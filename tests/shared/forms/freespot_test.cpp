@@ -48,6 +48,12 @@ TEST(FreeSpot, ClearOfWhatMustStayInSightThenOfTheRestThenNearestToTheWantedSpot
          {.screen = {0, 0, 600, 200}, .buttons = {{300, 0, 40, 40}}, .ratherClear = {{0, 0, 300, 200}}},
          {300, 0},
          {0, 0}},
+        // Before, only buttons counted: the frame covered a window's check boxes as readily as its
+        // work.
+        {"over a tool window's work rather than its check boxes and labels",
+         {.screen = {0, 0, 600, 200}, .controls = {{320, 50, 200, 20}}, .ratherClear = {{0, 0, 600, 200}}},
+         {300, 0},
+         {20, 0}},
         {"its own buttons off the place of a window to come",
          {.screen = {0, 0, 700, 200}, .ownButtons = {{250, 150, 40, 40}}, .toCome = {{500, 0, 200, 200}}},
          {400, 0},

@@ -5,17 +5,19 @@
 // where its frame is clear. Before, a stored place was taken as it stood, over the menu bar too, an
 // own place could lie wholly under another tool window, and over its buttons or the main window's
 // tool buttons.
-#include "buttonsinsight.h"
+#include "controlsinsight.h"
 #include "freespot.h"
 #include "onscreen.h"
 #include "toolwindowplace.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -86,7 +88,7 @@ TEST(ToolWindowPlace, AStoredOrOwnPlaceIsKeptOnlyClearOfTheMenusButtonsAndToolWi
             // Its buttons lie below its title bar, where the other windows' places keep clear of
             // them; move() put them a title bar higher until the window manager framed the window.
             EXPECT_EQ(frameOnScreen(tool).topLeft(), *row.ownPlace) << row.what;
-            EXPECT_EQ(buttonOnScreen(*find).topLeft(), *row.ownPlace + QPoint(6 + 170, usualTitleBar + 110)) << row.what;
+            EXPECT_EQ(controlOnScreen(*find).topLeft(), *row.ownPlace + QPoint(6 + 170, usualTitleBar + 110)) << row.what;
         }
         placeToolWindow(tool, row.stored);
         EXPECT_FALSE(shownSinceStart(tool)) << row.what;
@@ -181,6 +183,44 @@ TEST(ToolWindowPlace, FirstPlacesLeaveTheRoomKeptForTheMainWindowsOwnWindows)
     EXPECT_EQ(lower.width(), 300);
     EXPECT_LT(lower.height(), half.height());
     EXPECT_FALSE(frameOnScreen(taller).intersects(frameOnScreen(lower)));
+}
+
+// Where the screen is too full, a window is made smaller to lie clear, never below what it shows:
+// its layout's least size, where its names and boxes are whole. Before, only its minimum size held,
+// and the character picker was made so narrow that its names were cut.
+TEST(ToolWindowPlace, AWindowMadeSmallerToLieClearKeepsWhatItShowsWhole)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize half = screen.size() / 2;
+    for (const bool named : {false, true}) {
+        QMainWindow mainWindow;
+        mainWindow.menuBar()->addMenu(QStringLiteral("File"));
+        auto* pageArea = new QWidget;
+        mainWindow.setCentralWidget(pageArea);
+        mainWindow.setGeometry(screen.marginsRemoved(QMargins(6, 30, 6, 6)));
+        keepRoomAtTopLeft(*pageArea, half);
+        mainWindow.show();
+        QWidget column(&mainWindow, Qt::Tool);
+        column.resize(150, half.height());
+        placeAtRight(column, screen.right());
+        column.show();
+        QWidget tool(&mainWindow, Qt::Tool);
+        auto* layout = new QVBoxLayout(&tool);
+        // A name 250 pixels wide, or nothing that needs room.
+        auto* name = new QLabel;
+        name->setMinimumWidth(named ? 250 : 0);
+        layout->addWidget(name);
+        tool.setMinimumSize(100, 100);
+        tool.resize(300, screen.height() * 7 / 10);
+        placeToolWindow(tool, std::nullopt);
+        tool.show();
+        EXPECT_LT(tool.height(), screen.height() * 7 / 10) << named;
+        if (named) {
+            EXPECT_GE(tool.width(), tool.minimumSizeHint().width());
+        } else {
+            EXPECT_LT(tool.width(), 250) << "where nothing needs the room, the window is made narrower";
+        }
+    }
 }
 
 // The column at the right: a window shown there and the place of one to come beside it. A first

@@ -164,7 +164,10 @@ TEST_F(MessageDialog, LetterKeysAnswerByTheFirstLetterOfACaption)
         {"c matches no shown button of Yes/No", TovDlg::modeYesNo, Qt::Key_C, "c", 0},
         {"o answers OK", TovDlg::modeOk, Qt::Key_O, "o", TovDlg::mrOk},
         {"y does nothing when only OK is shown", TovDlg::modeOk, Qt::Key_Y, "y", 0},
-        {"Escape does nothing", TovDlg::modeYesNoCancel, Qt::Key_Escape, "\x1b", 0},
+        // Before, Escape did nothing: a question under another window could not be answered by keys.
+        {"Escape answers Cancel", TovDlg::modeYesNoCancel, Qt::Key_Escape, "\x1b", TovDlg::mrCancel},
+        {"Escape answers No where there is no Cancel", TovDlg::modeYesNo, Qt::Key_Escape, "\x1b", TovDlg::mrNo},
+        {"Escape leaves a message with only OK", TovDlg::modeOk, Qt::Key_Escape, "\x1b", 0},
     };
     for (const Case& c : cases) {
         // A key that answers nothing leaves the message open, and the hook then closes it with 0.

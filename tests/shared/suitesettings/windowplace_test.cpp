@@ -80,6 +80,41 @@ TEST(WindowPlaceTest, ThePanelsPartOfTheScreenIsNoPlaceForATitleBar)
     });
 }
 
+// Before, a place just below the main window's menus, which a window's first showing had taken,
+// was refused at the next start (the main window not yet framed), and the window came back
+// elsewhere. A place comes back to the pixel where its title bar is on the screen and neither it
+// nor the window meets the bars; nowhere else.
+TEST(WindowPlaceTest, AStoredPlaceIsKeptWhereItsTitleBarIsOnTheScreenClearOfTheBars)
+{
+    struct Row {
+        const char* shows;
+        Rect place, available, bars;
+        bool kept;
+    };
+    constexpr Rect screen{0, 0, 1280, 900}, underPanel{0, 30, 1280, 870};
+    // A maximised main window's menus and tool bars with its title bar's room; one at its own size.
+    constexpr Rect maximised{0, 0, 1280, 82}, ownSize{300, 200, 600, 60};
+    const Row rows[] = {
+        {"just below the bars, its title bar touching them", {300, 102, 320, 240}, screen, maximised, true},
+        {"a pixel higher, its title bar over the bars", {300, 101, 320, 240}, screen, maximised, false},
+        {"over the bars", {300, 50, 320, 240}, screen, maximised, false},
+        {"its title bar at the screen's top", {10, 20, 200, 100}, screen, ownSize, true},
+        {"its title bar above the screen", {10, 19, 200, 100}, screen, ownSize, false},
+        {"at the screen's right edge", {1080, 400, 200, 100}, screen, ownSize, true},
+        {"a pixel past it", {1081, 400, 200, 100}, screen, ownSize, false},
+        {"past the left edge", {-1, 400, 200, 100}, screen, ownSize, false},
+        {"its body past the bottom, its title bar on the screen", {10, 850, 200, 300}, screen, ownSize, true},
+        {"its title bar below the screen", {10, 901, 200, 100}, screen, ownSize, false},
+        {"its title bar under a panel", {10, 49, 200, 100}, underPanel, ownSize, false},
+        {"below the panel", {10, 50, 200, 100}, underPanel, ownSize, true},
+        {"beside the bars of a main window at its own size", {10, 210, 200, 200}, screen, ownSize, true},
+        {"reaching under them", {150, 210, 200, 200}, screen, ownSize, false},
+        {"below them, its title bar touching", {400, 280, 200, 200}, screen, ownSize, true},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(keptAsStored(row.place, row.available, row.bars), row.kept) << row.shows;
+}
+
 TEST(WindowPlaceTest, TextsAsTheCloseHandlerWritesThem)
 {
     const Rect place{-3, 20, 300, 400};
