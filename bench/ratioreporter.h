@@ -41,6 +41,15 @@ struct Comparison {
     Clock clock = Clock::Real;
 };
 
+// "label: N times (goal at most G)", then the same as one line for scripts/bench.sh:
+// "bench-result<TAB>label<TAB>ours<TAB>baseline<TAB>ratio<TAB>goal".
+inline void printResult(const std::string& label, double ours, double baseline, double goal)
+{
+    const double ratio = ours / baseline;
+    std::printf("%s: %.2f times (goal at most %g)\n", label.c_str(), ratio, goal);
+    std::printf("bench-result\t%s\t%.2f\t%.2f\t%.2f\t%g\n", label.c_str(), ours, baseline, ratio, goal);
+}
+
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     RatioReporter() : ConsoleReporter(OO_Tabular) {}
@@ -66,9 +75,7 @@ public:
         return found == milliseconds.end() ? std::nullopt : std::optional<double>(found->second.real);
     }
 
-    // "label: N times (goal at most G)", then the same as one line for scripts/bench.sh:
-    // "bench-result<TAB>label<TAB>ours ms<TAB>baseline ms<TAB>ratio<TAB>goal". Nothing when
-    // either benchmark did not run.
+    // printResult of the two benchmarks' times in milliseconds; nothing when either did not run.
     void printRatio(const Comparison& comparison) const
     {
         const auto ours = milliseconds.find(comparison.measured);
@@ -80,10 +87,7 @@ public:
         const double baselineMilliseconds = read(baseline->second) * comparison.baselineTimes;
         if (baselineMilliseconds <= 0)
             return;
-        const double ratio = oursMilliseconds / baselineMilliseconds;
-        std::printf("%s: %.2f times (goal at most %.1f)\n", comparison.label.c_str(), ratio, comparison.goal);
-        std::printf("bench-result\t%s\t%.2f\t%.2f\t%.2f\t%.1f\n", comparison.label.c_str(), oursMilliseconds,
-                    baselineMilliseconds, ratio, comparison.goal);
+        printResult(comparison.label, oursMilliseconds, baselineMilliseconds, comparison.goal);
     }
 
     // A benchmark's time alone, "label: N ms", and as a table line without a baseline or goal.

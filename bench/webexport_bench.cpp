@@ -169,8 +169,8 @@ void ExportWebTest(benchmark::State& state)
         const std::filesystem::path output = fixture().folder / ("web" + std::to_string(run++));
         ovExport exporter;
         std::string jobText = Fixture::jobText();
-        if (exporter.prepareTest(fixture().folder.string(), false, true, ovExport::wholeTest, jobText, fixture().sources)
-            != "0") {
+        if (!exporter.prepareTest(fixture().folder.string(), false, true, ovExport::wholeTest, jobText, fixture().sources)
+                 .empty()) {
             state.SkipWithError("the pages were not prepared");
             break;
         }
@@ -200,8 +200,8 @@ void BuildBank(benchmark::State& state)
     for (auto _ : state) {
         ovExport exporter;
         std::string jobText = Fixture::jobText();
-        if (exporter.prepareTest(fixture().folder.string(), true, true, ovExport::wholeTest, jobText, fixture().sources)
-            != "0") {
+        if (!exporter.prepareTest(fixture().folder.string(), true, true, ovExport::wholeTest, jobText, fixture().sources)
+                 .empty()) {
             state.SkipWithError("the pages were not prepared");
             break;
         }

@@ -159,6 +159,13 @@ bool samePath(std::string_view a, std::string_view b)
     return expand(a, "/") == expand(b, "/");
 }
 
+bool sameFile(std::string_view a, std::string_view b)
+{
+    std::error_code error;
+    const bool same = std::filesystem::equivalent(nativePath(a), nativePath(b), error);
+    return error ? samePath(a, b) : same;
+}
+
 std::filesystem::path nativePath(std::string_view path)
 {
     return std::filesystem::path(codepage::toUtf8(withSlashes(path)));

@@ -49,6 +49,10 @@ std::string relativeTo(std::string_view target, std::string_view baseFolder);
 // Whether two stored paths name the same place (separators and "." / ".." compared expanded).
 bool samePath(std::string_view a, std::string_view b);
 
+// Whether two stored paths name one file: two spellings of it (a link, "..", a doubled separator)
+// do; where either is missing, whether they name the same place (samePath).
+bool sameFile(std::string_view a, std::string_view b);
+
 // The file system path of a stored path (code page text converted to the local encoding).
 std::filesystem::path nativePath(std::string_view path);
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the benchmarks optimised, without sanitizers, in build-bench/, runs every benchmark of
-# bench/ and prints one table: benchmark, our time, baseline time, ratio and its goal.
+# bench/ and prints one table: benchmark, our time (or memory), the baseline's, ratio and its goal.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,7 +16,8 @@ for benchmark in build-bench/bench/*_bench; do
 done
 
 echo
-printf '%-28s %12s %14s %8s %10s\n' "benchmark" "ours (ms)" "baseline (ms)" "ratio" "goal"
+# Times in milliseconds; a label naming another unit (MB) gives its figures in that unit.
+printf '%-28s %12s %14s %8s %10s\n' "benchmark" "ours" "baseline" "ratio" "goal"
 for line in "${results[@]}"; do
   IFS=$'\t' read -r _ label ours baseline ratio goal <<<"$line"
   if [ -z "$goal" ]; then  # a figure shown without a goal

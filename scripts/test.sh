@@ -38,6 +38,12 @@ tee -a ctest.log < uninstrumented.log
 if wait "$shippedBuild"; then
   ORVANDEL_SHIPPED_EXAM="$shippedExam" GTEST_OUTPUT="xml:tests/reports/shipped_exam.xml" QT_QPA_PLATFORM=offscreen \
     tests/engine_tests --gtest_filter="$shippedCase" 2>&1 | tee -a ctest.log || status=1
+  # A filter that matches no case runs nothing and passes: the case must have run to its end.
+  if ! grep -Eq "<testcase name=\"${shippedCase#*.}\"[^>]* result=\"completed\"[^>]* classname=\"${shippedCase%%.*}\"" \
+      tests/reports/shipped_exam.xml 2>/dev/null; then
+    echo "The lean-programs check ran no test: $shippedCase is not a case of engine_tests, or was skipped" | tee -a ctest.log
+    status=1
+  fi
 else
   tee -a ctest.log < shipped-exam.log
   status=1

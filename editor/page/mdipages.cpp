@@ -15,7 +15,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include <filesystem>
 
 namespace {
 
@@ -24,14 +23,6 @@ TMDIChild* pageOf(const QMdiSubWindow* window)
 {
     auto* page = window ? qobject_cast<TMDIChild*>(window->widget()) : nullptr;
     return page && !page->closing ? page : nullptr;
-}
-
-// Two spellings of one file (a link, "..", a doubled separator) name the same page.
-bool sameFile(const std::string& a, const std::string& b)
-{
-    std::error_code error;
-    const bool same = std::filesystem::equivalent(paths::nativePath(a), paths::nativePath(b), error);
-    return error ? paths::samePath(a, b) : same;
 }
 
 // The size of a new page's window: the page, its state tabs and the frame the area draws round it.
@@ -102,7 +93,7 @@ void MdiPages::openPageFile(const std::string& path, bool asTemplate)
     const QList<QMdiSubWindow*> open = area->subWindowList();
     for (auto it = open.rbegin(); it != open.rend(); ++it) {
         const TMDIChild* shown = pageOf(*it);
-        if (shown && !shown->document().filePath.empty() && sameFile(shown->document().filePath, path)) {
+        if (shown && !shown->document().filePath.empty() && paths::sameFile(shown->document().filePath, path)) {
             area->setActiveSubWindow(*it);
             (*it)->showNormal();
             return;
@@ -193,7 +184,7 @@ std::vector<std::string> MdiPages::filePaths() const
 TMDIChild* MdiPages::firstPageShowing(const std::string& path) const
 {
     for (const QMdiSubWindow* window : area->subWindowList())
-        if (TMDIChild* page = pageOf(window); page && !page->document().filePath.empty() && sameFile(page->document().filePath, path))
+        if (TMDIChild* page = pageOf(window); page && !page->document().filePath.empty() && paths::sameFile(page->document().filePath, path))
             return page;
     return nullptr;
 }

@@ -41,6 +41,8 @@ namespace {
 constexpr int damagedElementsText = 574;
 // "Parts of this page could not be read ..." and the page's file.
 constexpr int partsLeftOutText = 598;
+// "The page is not saved there, because that is the damaged file ..." and the file.
+constexpr int damagedFileKeptText = 602;
 // Why a page file is refused, each followed by the file's path; a page of a newer editor.
 constexpr int damagedPageText = 587, notAPageText = 588, damagedPasswordText = 589, unreadablePageText = 590;
 constexpr int newerVersionText = 6;
@@ -79,10 +81,11 @@ bool PageFile::loadPage(const std::string& path, bool asTemplate)
     window.document.filePath = path;
     if (liesInFolder(path, editorMainWindow().stylesFolder()))
         isStylePage = true;
-    std::optional<pagedocumentfile::Read> read = openPageFile(path);
-    if (!read)
+    std::optional<OpenedFile> opened = openPageFile(path);
+    if (!opened)
         return false;
-    PageDocument& document = read->document;
+    pagedocumentfile::Read& read = opened->read;
+    PageDocument& document = read.document;
     const std::string password = getTag(document.settings, "ovpsswrd");
     if (!password.empty() && !host.confirmPagePassword(password, objecttexts::pageTitle(path)))
         return false;
@@ -99,15 +102,13 @@ bool PageFile::loadPage(const std::string& path, bool asTemplate)
     window.document.background.props = std::move(document.background.props);
     window.document.objects = std::move(document.objects);
     showDocument();
-    if (read->partsLeftOut) {
-        partsLeftOut = true;
+    if (read.partsLeftOut) {
+        damagedFile = path;
         host.showMessageBox(languageText(partsLeftOutText) + "\r\n\r\n" + path, PageEditorHost::modeOk, 1);
     }
     window.showPageColour();
     if (asTemplate) {
-        // The template is brought to the present format where it lies, when it can be.
-        if (!isFolderReadOnly(path))
-            SaveQuestion();
+        keepInPresentFormat(path, opened->text);
         window.document.filePath.clear();
         window.refreshCaption();
     } else {
@@ -121,7 +122,19 @@ bool PageFile::loadPage(const std::string& path, bool asTemplate)
     return true;
 }
 
-std::optional<pagedocumentfile::Read> PageFile::openPageFile(const std::string& path)
+void PageFile::keepInPresentFormat(const std::string& path, std::string_view fileText)
+{
+    // Another author's look or this machine's files never go into the template; a read-only
+    // program folder is left alone, and an unchanged template is not written again.
+    if (!damagedFile.empty() || isFolderReadOnly(path))
+        return;
+    const std::optional<std::string> present = editorpagefile::inPresentFormat(fileText, path, passwordDigest(host));
+    // A failed write leaves the template as it was, and the new page does not depend on it.
+    if (present && *present != fileText)
+        saveOvFile(*present, path);
+}
+
+std::optional<PageFile::OpenedFile> PageFile::openPageFile(const std::string& path)
 {
     const envelope::Read file = envelope::openFile(path);
     if (file.status != envelope::Status::Ok) {
@@ -132,7 +145,7 @@ std::optional<pagedocumentfile::Read> PageFile::openPageFile(const std::string& 
     }
     pagedocumentfile::Read read = editorpagefile::open(file.text, path, pagePlace(), styleTexts(), page.ShowNotes());
     if (read.status == pagedocumentfile::Status::Ok)
-        return read;
+        return OpenedFile{file.text, std::move(read)};
     if (read.status == pagedocumentfile::Status::NewerVersion)
         host.showMessageBox(languageText(newerVersionText), PageEditorHost::modeOk, 1);
     else
@@ -270,7 +283,7 @@ void PageFile::writePageText()
 bool PageFile::SaveQuestion()
 {
     const std::string& filePath = window.document.filePath;
-    if (filePath.empty() || partsLeftOut)
+    if (filePath.empty() || !damagedFile.empty())
         return SaveAsQuestion();
     if (paths::isExistingFile(filePath) && isFolderReadOnly(filePath)) {
         host.showMessageBox(languageText(332) + "\r\n\r\n" + filePath, PageEditorHost::modeOk, 1);
@@ -304,11 +317,18 @@ bool PageFile::SaveAsQuestion()
         return false;
     const std::string chosen = codepage::fromUtf8(dialog.fileName.toStdString());
     host.setLastPageFolder(paths::folderOf(chosen));
-    window.document.filePath = paths::changeExtension(chosen, ".ovq");
-    const bool partsWereLeftOut = std::exchange(partsLeftOut, false);
+    const std::string path = paths::changeExtension(chosen, ".ovq");
+    // Whatever name leads there (the file's own, another spelling, a link), the damaged file keeps
+    // what could not be read.
+    if (!damagedFile.empty() && paths::sameFile(path, damagedFile)) {
+        host.showMessageBox(languageText(damagedFileKeptText) + "\r\n\r\n" + damagedFile, PageEditorHost::modeOk, 1);
+        return false;
+    }
+    window.document.filePath = path;
+    std::string wasDamaged = std::exchange(damagedFile, std::string());
     if (!SaveQuestion()) {
         window.document.filePath = old;
-        partsLeftOut = partsWereLeftOut;
+        damagedFile = std::move(wasDamaged);
         window.refreshCaption();
         return false;
     }

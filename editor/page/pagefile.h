@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class DialogComponent;
@@ -53,7 +54,8 @@ public:
     bool loadPage(const std::string& path, bool asTemplate);
     // True only when the page was written (a read-only place, a failed write or a cancelled
     // Save As leave it modified). A page read from a file with damaged parts is saved only under
-    // a name the author gives, so the damaged file is never written over unasked.
+    // a new name the author gives: the damaged file itself, however named, is refused with a
+    // message, so it keeps what could not be read.
     bool SaveQuestion();
     bool SaveAsQuestion();
     // The page text a save would write (pageText), the edits in progress stored first; the page
@@ -84,9 +86,16 @@ public:
     void closed();
 
 private:
+    struct OpenedFile {
+        std::string text; // as the envelope gives it
+        pagedocumentfile::Read read;
+    };
     // The page file opened as a document when it reads whole as a page this editor can open; else
     // nothing, after one message naming the file and what is wrong.
-    std::optional<pagedocumentfile::Read> openPageFile(const std::string& path);
+    std::optional<OpenedFile> openPageFile(const std::string& path);
+    // The template file at path, whose text is fileText, written again in the present format
+    // where it lies, when it can be.
+    void keepInPresentFormat(const std::string& path, std::string_view fileText);
     // The existing objects in the saved order.
     std::vector<ovObject*> existingObjects();
     // The objects store into their texts what they keep apart (answers, entries, a text edited in
@@ -112,6 +121,7 @@ private:
     bool isStylePage = false;
     // The page is in the editor's list of open files under its path.
     bool listedAsOpen = false;
-    // Parts of the page's file could not be read and were left out (loadPage).
-    bool partsLeftOut = false;
+    // The file the page was read from with parts left out (loadPage): the page is never written
+    // there. "" for a page read whole.
+    std::string damagedFile;
 };

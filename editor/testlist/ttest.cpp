@@ -175,10 +175,8 @@ void TTest::updateTestCaption()
 {
     std::string caption = text(312);
     if (currentList >= 0) {
-        // The list's name alone: the window is narrow, and a window manager shortens a longer
-        // caption in the middle or at the end, which cut the name behind the window's own name.
         const std::string& path = listSlots[static_cast<std::size_t>(currentList)].listPath;
-        caption = path.empty() ? text(313) : testlistfile::shownName(path);
+        caption += ": " + (path.empty() ? text(313) : testlistfile::shownName(path));
         if (readOnly)
             caption += " (" + text(333) + ")";
     } else {

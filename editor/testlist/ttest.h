@@ -113,8 +113,8 @@ public:
 
     // --- The window (ttest.cpp) ---
     void positionTestInspector() override;
-    // The caption: the current list's name (language text 313 for a list never saved) with the
-    // read-only mark; language text 312 without a list.
+    // The caption: language text 312, and with a current list ": " and its name (language text 313
+    // for a list never saved) with the read-only mark. A window manager may cut a long one.
     void updateTestCaption();
     void updateControlStates();
     void updateListMenu();
@@ -373,6 +373,11 @@ private:
     bool isReadOnly(int slot) const;
     // False, after a message, for a path that would break the tag text it is stored in.
     bool usablePath(const std::string& path) const;
+    // False, after a message naming the file, for a page that every output would leave out
+    // (questionpage::fileFault): damaged, or made by a newer version. Every road into a list asks.
+    bool admitsPage(const std::string& path) const;
+    // The caption of a question node of the current list (questioncaption::caption).
+    std::string pageCaption(const std::string& reference) const;
     QTreeWidgetItem* listNode(int slot) const;
     std::string listCaption(int slot) const;
     // Writes a list before it is closed; false when it could not and the author keeps it open.

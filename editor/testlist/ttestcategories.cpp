@@ -3,7 +3,6 @@
 #include "ttest.h"
 
 #include "codepage.h"
-#include "questioncaption.h"
 #include "tagescape.h"
 #include "tagtext.h"
 #include "tdatreeview.h"
@@ -16,14 +15,6 @@
 #include <QTreeWidgetItem>
 
 #include <algorithm>
-
-namespace {
-
-enum CategoriesText {
-    questionMissing = 310,
-};
-
-} // namespace
 
 void TTest::CategoriesSetEditText(int row)
 {
@@ -81,8 +72,7 @@ void TTest::SelectedCategoriesClickCheck()
             continue;
         std::string& reference = slot.list.references[position];
         reference = setTag(reference, "Categories", categoryText);
-        const std::string caption = questioncaption::caption(reference, slot.list.categories, text(questionMissing));
-        node->child(static_cast<int>(position))->setText(0, codepage::toQString(caption));
+        node->child(static_cast<int>(position))->setText(0, codepage::toQString(pageCaption(reference)));
     }
     ++slot.changeCount;
 }

@@ -35,8 +35,7 @@ void TTest::fillListTree(const questionorder::Marks& marks)
     const ListSlot& slot = listSlots[static_cast<std::size_t>(currentList)];
     QTreeWidgetItem* firstSelected = nullptr;
     for (std::size_t i = 0; i < slot.list.references.size(); ++i) {
-        const std::string caption = questioncaption::caption(slot.list.references[i], slot.list.categories, text(310));
-        auto* question = new QTreeWidgetItem(node, QStringList(codepage::toQString(caption)));
+        auto* question = new QTreeWidgetItem(node, QStringList(codepage::toQString(pageCaption(slot.list.references[i]))));
         TestTree->setNodeImages(question, 2, 3);
         if (i < marks.size() && marks[i]) {
             if (!firstSelected)
@@ -213,8 +212,13 @@ void TTest::ShowQPath()
 
 namespace {
 
-// "This page is not added, because its file is damaged ..." and the file.
-constexpr int damagedPageNotAdded = 597;
+enum PageText {
+    pageMissing = 310,         // the tree's mark of a page file that is not there
+    damagedPageNotAdded = 597, // "This page is not added, because its file is damaged ..." and the file
+    newerPageNotAdded = 599,   // "... because it was made by a newer version ..." and the file
+    pageDamaged = 600,         // the tree's marks of a page that no output takes
+    pageNewer = 601,
+};
 
 bool holdsPage(const std::vector<std::string>& references, const std::string& page, int except)
 {
@@ -226,9 +230,24 @@ bool holdsPage(const std::vector<std::string>& references, const std::string& pa
 
 } // namespace
 
+bool TTest::admitsPage(const std::string& path) const
+{
+    const questionpage::PageFault fault = questionpage::fileFault(path);
+    if (fault == questionpage::PageFault::None)
+        return true;
+    showMessage(text(fault == questionpage::PageFault::NewerVersion ? newerPageNotAdded : damagedPageNotAdded) + crLf + path);
+    return false;
+}
+
+std::string TTest::pageCaption(const std::string& reference) const
+{
+    return questioncaption::caption(reference, listSlots[static_cast<std::size_t>(currentList)].list.categories,
+                                    {text(pageMissing), text(pageDamaged), text(pageNewer)});
+}
+
 void TTest::addQuestionFile(const std::string& path)
 {
-    if (currentList < 0 || !usablePath(path))
+    if (currentList < 0 || !usablePath(path) || !admitsPage(path))
         return;
     ListSlot& slot = listSlots[static_cast<std::size_t>(currentList)];
     auto& references = slot.list.references;
@@ -268,13 +287,8 @@ void TTest::AddQuestions()
         return;
     host->setLastPageFolder(paths::folderOf(chosen.front()));
     for (const std::string& file : chosen) {
-        if (!usablePath(file))
+        if (!usablePath(file) || !admitsPage(file))
             continue;
-        // A page that does not read whole would go into every output as a blank one.
-        if (!questionpage::isWholePage(envelope::openFile(file))) {
-            showMessage(text(damagedPageNotAdded) + crLf + file);
-            continue;
-        }
         if (holdsPage(references, file, sel)
             && answer(text(315) + ": " + file + crLf + text(316), MessageBoxes::modeYesNo, 1) != MessageBoxes::resultYes)
             continue;

@@ -12,6 +12,7 @@
 #include "launcher.h"
 #include "ovfile.h"
 #include "paths.h"
+#include "placedoutput.h"
 #include "programfolder.h"
 #include "reviewsettings.h"
 #include "singlewebpage.h"
@@ -21,6 +22,7 @@
 #include "tmainform.h"
 #include "tovdlg.h"
 #include "tovprog.h"
+#include "workfolder.h"
 
 #include <filesystem>
 
@@ -95,6 +97,10 @@ private:
     std::string menu;   // the contents menu of a contents program
     std::vector<std::string> unwritten;
     TemporaryFiles temporaries;
+    // A copied contents folder's media folder gives way to the new one, with the page and
+    // AUTORUN.INF that are written over, once the author agrees; the files copied only where
+    // missing (the start program, the icon, the layers' blank page) add and replace nothing.
+    PlacedOutput placing;
 };
 
 void ContentsRun::showUnwritten() const
@@ -139,6 +145,7 @@ bool ContentsRun::makeWebContents()
 {
     if (!chooseOutput(*engine.SaveWebDialog, engine.lastWebOutputDir, "Contents.html"))
         return false;
+    workfolder::removeLeftovers(folder);
     engine.ovProg->initProgress(0, 100);
     engine.ovProg->showProgress(0, text(contentsCaption), text(makingContents));
     // The list goes where the page shows its marker, in a block of its own that grows with the
@@ -146,13 +153,14 @@ bool ContentsRun::makeWebContents()
     const contentspage::Split split = contentspage::takeListTemplate(getTag(engine.jobText, "ovQuestion"), text(listMarker));
     if (!split.listTemplate.empty() && !usePreparedPage(split.page))
         return false;
-    std::optional<std::string> page = singlewebpage::write(engine, folder, unwritten);
+    std::optional<std::string> page = singlewebpage::write(engine, folder, placing, unwritten);
     if (!page)
         return false;
     if (const std::size_t end = page->rfind("</form>"); !split.listTemplate.empty() && end != std::string::npos)
         page->insert(end, ovExport::courseListBlock(split.listTemplate));
     engine.exporter.course = {[this](int n) { return text(n); }, [this] { engine.ovProg->stepProgress(); }};
-    if (const filebytes::WriteResult written = engine.exporter.writeCoursePage(output, *page); !written.ok)
+    if (const filebytes::WriteResult written = engine.exporter.writeCoursePage(output, *page, placing.writingPath(output));
+        !written.ok)
         unwritten.push_back(output + ": " + written.error);
     engine.ovProg->stepProgress();
     if (const std::string failed = cdfolder::copyWhenMissing("Helper/start.exe", folder, cdfolder::startProgram);
@@ -247,19 +255,20 @@ bool ContentsRun::finishFolder()
         unwritten.push_back(failed);
     engine.ovProg->stepProgress();
     const std::string autorun = paths::join(folder, cdfolder::autorunFile);
-    const filebytes::WriteResult written = filebytes::write(autorun, cdfolder::autorunText(paths::fileName(output), isWeb()));
+    const filebytes::WriteResult written =
+        filebytes::write(placing.writingPath(autorun), cdfolder::autorunText(paths::fileName(output), isWeb()));
     if (!written.ok)
         unwritten.push_back(autorun + ": " + written.error);
     engine.ovProg->hide();
     if (unwritten.empty())
-        return true;
+        return placing.putInPlace(engine);
     showUnwritten();
     return false;
 }
 
 void ContentsRun::offer() const
 {
-    if (!ask(text(openContents)))
+    if (!ask(isWeb() ? jobpages::webClosing(engine, text(openContents)) : text(openContents)))
         return;
     if (isWeb())
         platform::launcher().openDocument(output);

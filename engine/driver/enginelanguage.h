@@ -1,7 +1,7 @@
 #pragma once
 // The engine's reading of its section ("output") of a language file: the header (character set,
 // direction, the language tag of web pages, the font of the forms), the numbered texts 1000 to
-// 1199, and the lines that give the components of its forms their captions, hints, items,
+// 1203, and the lines that give the components of its forms their captions, hints, items,
 // titles and filters. No widgets here: the main form applies the result.
 
 #include "languagefile.h"
@@ -12,7 +12,7 @@
 #include <vector>
 
 inline constexpr int firstEngineText = 1000;
-inline constexpr int engineTextCount = 200;
+inline constexpr int engineTextCount = 204;
 
 struct EngineLanguage {
     int charSet = 0;
@@ -20,7 +20,7 @@ struct EngineLanguage {
     std::string htmlLanguageTag;
     std::string fontName;
     int fontSize = 0;
-    std::array<std::string, engineTextCount> messageText; // texts 1000 to 1199
+    std::array<std::string, engineTextCount> messageText; // texts 1000 to 1203
     std::vector<languagefile::ComponentLine> formLines;   // in file order
 };
 

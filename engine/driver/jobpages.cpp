@@ -14,12 +14,45 @@ namespace jobpages {
 namespace {
 
 enum PagesText {
+    unplayableSounds = 1203,
     defaultControlStyle = 1045,
     filesMissing = 1149,
     pagesTooNew = 1150,
     useNewestEngine = 1151,
     pagesLocked = 1152,
 };
+
+// heading, a blank line and the files, one a line.
+std::string namedFiles(const std::string& heading, const std::vector<std::string>& files)
+{
+    std::string message = heading + crLf;
+    for (const std::string& file : files)
+        message += crLf + file;
+    return message;
+}
+
+// The one message naming what was left out: pages of a newer version, protected pages, then the
+// files not found or damaged with the question whether to go on without them.
+std::string leftOutMessage(const TMainForm& engine, const LeftOut& leftOut)
+{
+    std::vector<std::string> parts;
+    if (!leftOut.newerPages.empty())
+        parts.push_back(namedFiles(engine.messageText(pagesTooNew), leftOut.newerPages) + crLf
+                        + engine.messageText(useNewestEngine));
+    if (!leftOut.protectedPages.empty())
+        parts.push_back(namedFiles(engine.messageText(pagesLocked), leftOut.protectedPages));
+    // The question comes last, followed by the files it asks about.
+    if (leftOut.anyNotFound()) {
+        std::vector<std::string> files = leftOut.missingPages;
+        files.insert(files.end(), leftOut.damagedPages.begin(), leftOut.damagedPages.end());
+        files.insert(files.end(), leftOut.missingMedia.begin(), leftOut.missingMedia.end());
+        parts.push_back(namedFiles(engine.messageText(filesMissing), files));
+    }
+    std::string message;
+    for (const std::string& part : parts)
+        message += (message.empty() ? "" : std::string(crLf) + crLf) + part;
+    return message;
+}
 
 } // namespace
 
@@ -53,26 +86,27 @@ PreparationSources sources(TMainForm& engine)
 
 bool prepare(TMainForm& engine, bool bankMode, bool rename, int mode)
 {
-    const std::string report = engine.exporter.prepareTest(paths::folderOf(engine.jobFile), bankMode, rename, mode,
-                                                           engine.jobText, sources(engine));
-    const std::string names = report.size() > 2 ? report.substr(2) : std::string();
-    const auto show = [&engine](const std::string& message) {
-        engine.ovDlg->showMessageBox(message, TovDlg::modeOk, TovDlg::defaultYes);
-    };
-    if (report.starts_with("mf")) {
-        const bool goOn = engine.ovDlg->showMessageBox(engine.messageText(filesMissing) + crLf + crLf + names,
-                                                       TovDlg::modeYesNo, TovDlg::defaultYes)
-            != TovDlg::mrNo;
-        engine.noteJobEnd(goOn ? JobEnd::incomplete : JobEnd::cancelled);
-        return goOn;
+    const LeftOut leftOut = engine.exporter.prepareTest(paths::folderOf(engine.jobFile), bankMode, rename, mode,
+                                                        engine.jobText, sources(engine));
+    if (leftOut.empty())
+        return true;
+    const std::string message = leftOutMessage(engine, leftOut);
+    if (!leftOut.anyNotFound()) {
+        engine.showJobEnd(message, JobEnd::incomplete);
+        return true;
     }
-    if (report.starts_with("vf"))
-        show(engine.messageText(pagesTooNew) + crLf + crLf + names + crLf + engine.messageText(useNewestEngine));
-    else if (report.starts_with("pf"))
-        show(engine.messageText(pagesLocked) + crLf + crLf + names);
-    if (report.starts_with("vf") || report.starts_with("pf"))
-        engine.noteJobEnd(JobEnd::incomplete);
-    return true;
+    const bool goOn = engine.ovDlg->showMessageBox(message, TovDlg::modeYesNo, TovDlg::defaultYes) != TovDlg::mrNo;
+    engine.noteJobEnd(goOn ? JobEnd::incomplete : JobEnd::cancelled);
+    return goOn;
+}
+
+std::string webClosing(const TMainForm& engine, const std::string& closing)
+{
+    const std::vector<std::string> sounds = engine.exporter.soundsBrowsersCannotPlay();
+    if (sounds.empty())
+        return closing;
+    const std::string message = namedFiles(engine.messageText(unplayableSounds), sounds);
+    return closing.empty() ? message : message + crLf + crLf + closing;
 }
 
 WebJob webJob(TMainForm& engine, PageTemplates& templates)

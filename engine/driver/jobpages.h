@@ -21,10 +21,15 @@ void collect(TMainForm& engine);
 PreparationSources sources(TMainForm& engine);
 
 // Prepares the collected pages (prepareTest, mode wholeTest unless another is given; rename gives
-// the media their output names) and tells the author of the pages left out: newer or protected
-// pages are named; for missing files the author is asked whether to go on. False when the author
-// said No (the job is cancelled); pages left out leave the job incomplete.
+// the media their output names) and names every page and medium left out in one message, under
+// its reason, asking whether to go on when files were not found or are damaged. False when the
+// author said No (the job is cancelled); anything left out leaves the job incomplete.
 bool prepare(TMainForm& engine, bool bankMode, bool rename = true, int mode = ovExport::wholeTest);
+
+// closing, the message that ends a web output, after the names of the sounds of its pages that
+// web browsers cannot play (ovExport::soundsBrowsersCannotPlay), when there are any: the output is
+// made all the same, the author decides. closing may be "": then only those names, or "".
+std::string webClosing(const TMainForm& engine, const std::string& closing);
 
 // The running job as the question page writer takes it, with the templates given; messages are
 // shown with OK. No progress.

@@ -3,6 +3,7 @@
 #include "codepage.h"
 #include "dialogcomponent.h"
 #include "filebytes.h"
+#include "jobpages.h"
 #include "launcher.h"
 #include "ovfile.h"
 #include "paths.h"
@@ -11,6 +12,7 @@
 #include "testlistfile.h"
 #include "textoperations.h"
 #include "tmainform.h"
+#include "tovdlg.h"
 
 namespace {
 
@@ -56,10 +58,11 @@ void PagePreview::run()
     if (!choosePage())
         return;
     engine.jobText = ovOpen(engine.jobFile);
-    const std::optional<std::string> html = singlewebpage::write(engine, engine.lastWebOutputDir, unwritten);
+    PlacedOutput placing;
+    const std::optional<std::string> html = singlewebpage::write(engine, engine.lastWebOutputDir, placing, unwritten);
     if (!html)
         return;
-    const filebytes::WriteResult saved = envelope::saveFile(*html, chosen);
+    const filebytes::WriteResult saved = envelope::saveFile(*html, placing.writingPath(chosen));
     if (!saved.ok)
         unwritten.push_back(chosen + ": " + saved.error);
     if (!unwritten.empty()) {
@@ -69,6 +72,10 @@ void PagePreview::run()
         engine.showJobEnd(engine.messageText(previewPageNotWritten) + crLf + names, JobEnd::failed);
         return;
     }
+    if (!placing.putInPlace(engine))
+        return;
+    if (const std::string sounds = jobpages::webClosing(engine, ""); !sounds.empty())
+        engine.ovDlg->showMessageBox(sounds, TovDlg::modeOk, TovDlg::defaultYes);
     platform::launcher().openDocument(chosen);
 }
 

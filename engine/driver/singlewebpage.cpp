@@ -1,5 +1,7 @@
 #include "singlewebpage.h"
 
+#include "cdfolder.h"
+#include "copiedoutputquestion.h"
 #include "exportertemplates.h"
 #include "filebytes.h"
 #include "filecopy.h"
@@ -16,18 +18,16 @@
 namespace singlewebpage {
 namespace {
 
-constexpr const char* mediaFolder = "ovresources";
-
 // The page's media beside it, in a folder of the engine's own that an earlier run's copies
 // leave first, so a medium changed since shows as it is now.
-bool copyMedia(TMainForm& engine, const std::string& folder)
+bool copyMedia(TMainForm& engine, const std::string& folder, PlacedOutput& placing)
 {
-    const std::string media = paths::join(folder, mediaFolder);
-    outputfolder::Result result = outputfolder::makeReady(media);
+    const std::string media = paths::join(folder, cdfolder::mediaFolder);
+    outputfolder::Result result = placing.makeReady([&] { return outputfolder::makeReady(placing.writingPath(media)); });
     if (result.ok)
-        result = engine.exporter.copyMediaFiles(paths::withTrailingSeparator(media));
+        result = engine.exporter.copyMediaFiles(paths::withTrailingSeparator(placing.writingPath(media)));
     if (!result.ok)
-        engine.showJobEnd(outputfolder::message(engine.messageText(outputfolder::refusedText), result), JobEnd::failed);
+        copiedoutputquestion::showNotPlaced(engine, result);
     return result.ok;
 }
 
@@ -52,20 +52,21 @@ void addLayerFiles(const std::string& folder, std::vector<std::string>& unwritte
 
 } // namespace
 
-std::optional<std::string> write(TMainForm& engine, const std::string& folder, std::vector<std::string>& unwritten)
+std::optional<std::string> write(TMainForm& engine, const std::string& folder, PlacedOutput& placing,
+                                 std::vector<std::string>& unwritten)
 {
     // A page left out (damaged, missing, newer, protected) is named as every output names it.
     if (!jobpages::prepare(engine, false, true, ovExport::singlePage))
         return std::nullopt;
     engine.exporter.htmlCharset = engine.htmlLanguageTag;
-    if (!copyMedia(engine, folder))
+    if (!copyMedia(engine, folder, placing))
         return std::nullopt;
     addLayerFiles(folder, unwritten);
     ExporterTemplates templates(engine.exporter);
     const QuestionPages pages =
         QuestionPageWriter(engine.exporter, jobpages::webJob(engine, templates)).writeQuestionPages("");
     for (const SideFile& file : pages.sideFiles) {
-        const std::string path = paths::join(folder, file.path);
+        const std::string path = placing.writingPath(paths::join(folder, file.path));
         const filebytes::WriteResult written = filebytes::write(path, file.bytes);
         if (!written.ok)
             unwritten.push_back(path + ": " + written.error);

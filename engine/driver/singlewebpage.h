@@ -1,8 +1,10 @@
 #pragma once
 // One prepared page written as a web page of its own, for the page preview and the contents
 // page: its media go into "ovresources/" of the page's folder (emptied first of an earlier
-// run's copies), the blank picture and page that its layers load beside it, and the side files
-// the page writer makes.
+// run's copies, or made beside a copy of one: PlacedOutput), the blank picture and page that its
+// layers load beside it, and the side files the page writer makes.
+
+#include "placedoutput.h"
 
 #include <optional>
 #include <string>
@@ -14,9 +16,10 @@ namespace singlewebpage {
 
 // Prepares the running job's one page (the first of questionFiles, the job text its page text)
 // in single-page mode, naming a page left out as every output does (jobpages::prepare), and
-// writes it: the page's HTML, its files written into folder; the files that could not be written
-// are added to unwritten, each with the reason. Nothing when the author did not go on without a
-// page left out, or the media folder was refused (its message shown).
-std::optional<std::string> write(TMainForm& engine, const std::string& folder, std::vector<std::string>& unwritten);
+// writes it: the page's HTML, its files written into folder, where placing writes them; the files
+// that could not be written are added to unwritten, each with the reason. Nothing when the author
+// did not go on without a page left out, or the media folder was refused (its message shown).
+std::optional<std::string> write(TMainForm& engine, const std::string& folder, PlacedOutput& placing,
+                                 std::vector<std::string>& unwritten);
 
 } // namespace singlewebpage

@@ -1,6 +1,7 @@
 #include "webtestjob.h"
 
 #include "codepage.h"
+#include "copiedoutputquestion.h"
 #include "datestamp.h"
 #include "dialogcomponent.h"
 #include "exportertemplates.h"
@@ -14,12 +15,12 @@
 #include "ovfile.h"
 #include "pageelements.h"
 #include "paths.h"
+#include "placedoutput.h"
 #include "programfolder.h"
 #include "questionpagewriter.h"
 #include "reviewsettings.h"
 #include "scormpreview.h"
 #include "sitefile.h"
-#include "stagedoutput.h"
 #include "tagtext.h"
 #include "textoperations.h"
 #include "tmainform.h"
@@ -27,6 +28,7 @@
 #include "tovprog.h"
 #include "tscorm.h"
 #include "webtestnames.h"
+#include "workfolder.h"
 #include "ziparchive.h"
 
 #include <filesystem>
@@ -72,23 +74,11 @@ private:
     {
         return engine.ovDlg->showMessageBox(message, TovDlg::modeYesNo, TovDlg::defaultYes) != TovDlg::mrNo;
     }
-    // Asks, No first, whether the copy of a web test or package in a folder may be removed.
-    outputfolder::MayEmptyCopy mayEmptyCopy() const
-    {
-        return [this](const std::string& folder, const std::vector<std::string>& files) {
-            return engine.ovDlg->showMessageBox(outputfolder::emptyCopyQuestion(text(outputfolder::emptyCopyText), folder, files),
-                                                TovDlg::modeYesNo, TovDlg::defaultNo)
-                == TovDlg::mrYes;
-        };
-    }
 
     std::string& rememberedFolder() const;
     bool chooseOutput();
-    // Where a file or folder of the output is written: in its place, or beside a copy of an
-    // earlier output that it may replace once it is whole (StagedOutput).
-    std::string writingPath(const std::string& path) const { return staging ? staging->staged(path) : path; }
+    std::string writingPath(const std::string& path) const { return placing.writingPath(path); }
     outputfolder::Result makeReady(const std::function<outputfolder::Result()>& make);
-    bool putInPlace();
     bool makePackageFolders();
     void readTestFiles();
     bool writePages();
@@ -106,7 +96,7 @@ private:
     std::string userList;
     std::vector<std::string> unwritten; // files of the output that could not be written
     std::string keptFolder;             // a site file's work folder, kept when the site file was not made
-    std::unique_ptr<StagedOutput> staging;
+    PlacedOutput placing;
 };
 
 std::string& WebTestRun::rememberedFolder() const
@@ -141,30 +131,10 @@ bool WebTestRun::chooseOutput()
     return true;
 }
 
-// Makes an output folder ready (make, on the paths of writingPath). A folder that holds a copy of an
-// earlier web test or package sends the whole output beside it, to replace the copy once it is
-// whole and the author agrees (putInPlace); a site file's work folder never holds one.
+// Makes an output folder ready (PlacedOutput); a site file's work folder never holds a copy.
 outputfolder::Result WebTestRun::makeReady(const std::function<outputfolder::Result()>& make)
 {
-    const outputfolder::Result ready = make();
-    if (ready.ok || !ready.heldCopy || staging || isSiteFile())
-        return ready;
-    staging = std::make_unique<StagedOutput>(ready.folder);
-    if (!staging->ready())
-        return {false, ready.folder, staging->error()};
-    return make();
-}
-
-// The output made beside a copy takes its place; false, with the job ended, when it does not.
-bool WebTestRun::putInPlace()
-{
-    if (!staging)
-        return true;
-    const outputfolder::Result placed = staging->finish(mayEmptyCopy());
-    staging.reset();
-    if (!placed.ok)
-        engine.showJobEnd(outputfolder::message(text(outputfolder::refusedText), placed), JobEnd::failed);
-    return placed.ok;
+    return isSiteFile() ? make() : placing.makeReady(make);
 }
 
 // The package folder and its Content folder, both emptied only when an earlier export made
@@ -180,7 +150,7 @@ bool WebTestRun::makePackageFolders()
     for (const std::string& folder : {package, paths::join(package, "Content")}) {
         const outputfolder::Result ready = makeReady([&] { return outputfolder::makeReady(writingPath(folder)); });
         if (!ready.ok) {
-            engine.showJobEnd(outputfolder::message(text(outputfolder::refusedText), ready), JobEnd::failed);
+            copiedoutputquestion::showNotPlaced(engine, ready);
             return false;
         }
     }
@@ -215,7 +185,7 @@ bool WebTestRun::writePages()
     });
     if (!ready.ok) {
         engine.ovProg->hide();
-        engine.showJobEnd(outputfolder::message(text(outputfolder::refusedText), ready), JobEnd::failed);
+        copiedoutputquestion::showNotPlaced(engine, ready);
         return false;
     }
     std::string testName = getTag(engine.jobText, "TestName");
@@ -275,12 +245,14 @@ void WebTestRun::writeSiteBank(const TestLists& lists)
         unwritten.push_back(withReason(bank, written.error));
 }
 
+// The archive beside the package, made with it: beside a copy, it takes the place of the copy's
+// archive together with the package.
 void WebTestRun::packScorm()
 {
     if (!isScorm() || getTagInt(engine.jobText, "ScZip", 1) != 1)
         return;
     const std::string archive = package + ".zip";
-    const ziparchive::Result packed = ziparchive::pack(package, ".", archive);
+    const ziparchive::Result packed = ziparchive::pack(writingPath(package), ".", writingPath(archive));
     if (!packed.ok)
         engine.showJobEnd(ziparchive::message(text(ziparchive::failedText), archive, packed), JobEnd::failed);
 }
@@ -288,13 +260,13 @@ void WebTestRun::packScorm()
 void WebTestRun::close()
 {
     if (engine.createChoice == 2) {
-        show(text(serverTestMade));
+        show(jobpages::webClosing(engine, text(serverTestMade)));
     } else if (kind == ovExport::siteFile) {
-        show(text(siteFileMade));
+        show(jobpages::webClosing(engine, text(siteFileMade)));
     } else if (kind == ovExport::customSiteFile) {
         const std::string custom = getTag(engine.configText(), "CustomMessage");
-        show(custom.empty() ? text(siteFileMade) : custom);
-    } else if (ask(text(openTest))) {
+        show(jobpages::webClosing(engine, custom.empty() ? text(siteFileMade) : custom));
+    } else if (ask(jobpages::webClosing(engine, text(openTest)))) {
         std::string opened = output;
         if (isScorm()) {
             const scormpreview::Result preview = scormpreview::write(output, platform::programFolder());
@@ -313,6 +285,7 @@ bool WebTestRun::makeWebTest()
     base = webtestnames::baseName(engine.jobFile);
     if (!chooseOutput())
         return false;
+    workfolder::removeLeftovers(paths::folderOf(output));
     if (isScorm()) {
         if (!engine.Scorm->askScormDetails(engine.jobText)) {
             engine.noteJobEnd(JobEnd::cancelled);
@@ -363,11 +336,13 @@ bool WebTestRun::makeWebTest()
         engine.showJobEnd(text(outputNotWritten) + crLf + names, JobEnd::failed);
         return true;
     }
-    if (!putInPlace())
-        return true;
     packScorm();
+    if (!placing.putInPlace(engine))
+        return true;
     if (engine.jobQueue.empty())
         close();
+    else if (const std::string sounds = jobpages::webClosing(engine, ""); !sounds.empty())
+        show(sounds);
     return true;
 }
 

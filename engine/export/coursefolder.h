@@ -7,10 +7,11 @@
 #include <string>
 #include <string_view>
 
-// A name of this file system that the "\" form can hold: one without a "\" of its own.
+// A name of this file system that a course shows and the "\" form can hold: one without a "\" of
+// its own, and not hidden (the engine's work folders are, and a killed run may leave one behind).
 inline bool isCourseEntryName(std::string_view name)
 {
-    return std::find(name.begin(), name.end(), '\\') == name.end();
+    return !name.starts_with('.') && std::find(name.begin(), name.end(), '\\') == name.end();
 }
 
 inline std::string courseFolderForm(std::string_view relFolder)

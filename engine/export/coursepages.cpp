@@ -35,7 +35,8 @@ std::string withTitle(std::string page, const std::string& title)
 
 } // namespace
 
-filebytes::WriteResult ovExport::writeCoursePage(const std::string& pagePath, const std::string& templateText)
+filebytes::WriteResult ovExport::writeCoursePage(const std::string& pagePath, const std::string& templateText,
+                                                 const std::string& savedAs)
 {
     const std::string folder = paths::folderOf(pagePath);
     const std::vector<std::string> folderNames = paths::parts(folder);
@@ -53,7 +54,7 @@ filebytes::WriteResult ovExport::writeCoursePage(const std::string& pagePath, co
         page = replaceAll(page, "[ovM title ovM]", title);
         page = replaceAll(page, "[ovM content ovM]", listCourseTests(folder, "\\", "\t\t", coursePage));
     }
-    return envelope::saveFile(page, pagePath);
+    return envelope::saveFile(page, savedAs.empty() ? pagePath : savedAs);
 }
 
 std::string ovExport::courseListBlock(const std::string& listTemplate)

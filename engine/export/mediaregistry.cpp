@@ -2,6 +2,7 @@
 // order of registration; the number gives the name the output knows it by.
 #include "ovexport.h"
 
+#include "browsersounds.h"
 #include "paths.h"
 #include "tagtext.h"
 #include "textoperations.h"
@@ -69,6 +70,15 @@ void ovExport::registerMedia(bool found, std::string& path, bool keep, bool rena
         keepName[n] = keep;
     }
     ++mediaCount;
+}
+
+std::vector<std::string> ovExport::soundsBrowsersCannotPlay() const
+{
+    std::vector<std::string> sounds;
+    for (std::size_t n = 0; n < stored(mediaCount); ++n)
+        if (browsersounds::isUnplayable(mediaFiles[n]))
+            sounds.push_back(mediaFiles[n]);
+    return sounds;
 }
 
 std::string ovExport::bankMediaNames(std::string page) const

@@ -107,20 +107,6 @@ Result enter(const Entry& folder)
     return writeList(std::move(entries), folder.path);
 }
 
-// The listed folders at from and below it, renamed to to: their entries follow them there.
-Result moveEntries(const std::string& from, const std::string& to)
-{
-    const auto below = [](const std::string& path, const std::string& top) {
-        return path == top || path.starts_with(top + "/");
-    };
-    std::vector<Entry> entries = readList();
-    std::erase_if(entries, [&](const Entry& entry) { return below(entry.path, to); });
-    for (Entry& entry : entries)
-        if (below(entry.path, from))
-            entry.path = to + entry.path.substr(from.size());
-    return writeList(std::move(entries), to);
-}
-
 // A folder as the list names it: "/" between its parts and none at its end.
 std::string listedForm(const std::string& folder)
 {
@@ -163,33 +149,24 @@ Result makeReady(const std::string& folder)
     return made ? enter(*made) : refused(folder);
 }
 
-Result replaceCopy(const std::string& folder, const std::string& made, const MayEmptyCopy& mayEmptyCopy)
+Result moveListed(const std::string& from, const std::string& to)
 {
-    const std::string path = listedForm(folder), output = listedForm(made);
-    const std::optional<std::vector<std::string>> copied = copiedoutput::files(path);
-    const std::optional<std::vector<std::string>> written = copiedoutput::files(output);
-    // Only files that the new output writes again may go: the author's own never do, whatever
-    // their names.
-    if (!copied || !written || !copiedoutput::isCopy(path)
-        || !std::includes(written->begin(), written->end(), copied->begin(), copied->end()))
-        return refused(folder);
-    if (!mayEmptyCopy || !mayEmptyCopy(path, *copied))
-        return refused(folder);
-    if (!copiedoutput::remove(path, *copied))
-        return refused(folder, "Some of its files could not be deleted.");
-    std::error_code error;
-    std::filesystem::rename(paths::nativePath(output), paths::nativePath(path), error);
-    if (error)
-        return refused(folder, error.message());
-    return moveEntries(output, path);
+    const auto below = [](const std::string& path, const std::string& top) {
+        return path == top || path.starts_with(top + "/");
+    };
+    const std::string source = listedForm(from), target = listedForm(to);
+    std::vector<Entry> entries = readList();
+    std::erase_if(entries, [&](const Entry& entry) { return below(entry.path, target); });
+    for (Entry& entry : entries)
+        if (below(entry.path, source))
+            entry.path = target + entry.path.substr(source.size());
+    return writeList(std::move(entries), target);
 }
 
-std::string emptyCopyQuestion(const std::string& text, const std::string& folder, const std::vector<std::string>& files)
+std::string replaceCopyQuestion(const std::string& text, const std::string& place, std::size_t count,
+                                const std::string& countText)
 {
-    std::string question = text + crLf + crLf + folder + crLf;
-    for (const std::string& file : files)
-        question += crLf + file;
-    return question;
+    return text + crLf + crLf + place + crLf + crLf + std::to_string(count) + " " + countText;
 }
 
 std::string message(const std::string& text, const Result& result)

@@ -28,17 +28,25 @@ struct Result {
     std::string folder; // the folder concerned (when not ok)
     std::string reason; // what the system said, when it said anything
     // Refused because the folder looks like a copy of the engine's web output (copiedoutput.h):
-    // an output made elsewhere may still take its place through replaceCopy.
+    // an output made beside it may still take its place (StagedOutput).
     bool heldCopy = false;
+    // Refused because the author said No to what would go.
+    bool declined = false;
+    // Refused because of these entries (copiedoutput::Replacement::blocking), relative to folder.
+    std::vector<std::string> blocking = {};
 };
 
-// The engine text that asks the author whether a copied web test or package may be removed,
-// followed by the files that would be.
+// The engine texts of a copy's giving way: the question (followed by the folder, then the number
+// of what goes and countText, then each entry in a list), the refusal after the author's No
+// (followed by the folder), and the heading of the entries that keep a folder the author's.
 inline constexpr int emptyCopyText = 1173;
+inline constexpr int replacedCountText = 1200;
+inline constexpr int declinedText = 1201;
+inline constexpr int blockingText = 1202;
 
-// Asked whether the files of a folder that holds a copy of the engine's web output (each a path
-// relative to the folder) may be removed, so that the folder takes the new output.
-using MayEmptyCopy = std::function<bool(const std::string& folder, const std::vector<std::string>& files)>;
+// Asked whether what goes (copiedoutput::Replacement::goes, paths relative to the place) may be
+// replaced or removed, so that a new output takes the place of a copy of an earlier one.
+using MayReplaceCopy = std::function<bool(const std::string& place, const std::vector<std::string>& goes)>;
 
 // Makes folder (an absolute path) ready for an export: created when missing; emptied (links
 // removed, never followed) when it is empty already or is one the engine made ready before (the
@@ -47,17 +55,13 @@ using MayEmptyCopy = std::function<bool(const std::string& folder, const std::ve
 // success it is empty and listed.
 Result makeReady(const std::string& folder);
 
-// Puts the output that was made in the folder made (made ready by makeReady, complete) in the
-// place of folder, which holds a copy of an earlier output: when the copy's files are all files
-// of the output, at the same places, and mayEmptyCopy agrees to their removal, they are removed
-// and made takes the place of folder (a rename: both lie in one folder), listed as the engine's
-// with the folders in it that were. Refused, with nothing of folder removed, when it holds any
-// other file or is no copy, or when the author says No; made stays where it is.
-Result replaceCopy(const std::string& folder, const std::string& made, const MayEmptyCopy& mayEmptyCopy);
+// The folders listed at from and below it, renamed to to: their entries follow them there.
+Result moveListed(const std::string& from, const std::string& to);
 
-// The question for a copied output: text (engine text emptyCopyText), the folder, then the files,
-// a line each.
-std::string emptyCopyQuestion(const std::string& text, const std::string& folder, const std::vector<std::string>& files);
+// The question about a copy: text (engine text emptyCopyText), the place, and the number of
+// entries that go before countText (engine text replacedCountText); the entries are listed apart.
+std::string replaceCopyQuestion(const std::string& text, const std::string& place, std::size_t count,
+                                const std::string& countText);
 
 // The message for a refused folder: text (engine text refusedText), the folder and the reason.
 std::string message(const std::string& text, const Result& result);

@@ -11,6 +11,7 @@
 
 #include "bankwriter.h"
 #include "filebytes.h"
+#include "leftout.h"
 #include "outputfolder.h"
 #include "placeholderfill.h"
 #include "preparationsources.h"
@@ -58,11 +59,9 @@ public:
     // bankMode prepares for a question bank (pages encoded, media named later by bankMediaNames);
     // rename gives web output names to the media (only without bankMode); mode is one of the
     // three above. jobText receives the counts and, for a bank, the question list rebuilt with
-    // the pre-test pages first. The report: "0" when nothing was refused or missing; else "pf"
-    // and the locked pages, or "mf" and the missing pages and media, or "vf" and the pages too
-    // new, in that order of precedence.
-    std::string prepareTest(const std::string& listFolder, bool bankMode, bool rename, int mode,
-                            std::string& jobText, const PreparationSources& sources);
+    // the pre-test pages first. What was left out, every page and medium under its reason.
+    LeftOut prepareTest(const std::string& listFolder, bool bankMode, bool rename, int mode, std::string& jobText,
+                        const PreparationSources& sources);
 
     // --- Media registration ---
 
@@ -77,6 +76,10 @@ public:
     // bytes fit its extension is taken; anything else is reported missing.
     std::string resolveMedia(std::string& page, const std::string& folder, bool rename,
                              const std::string& relativeTag, const std::string& absoluteTag);
+
+    // The registered media that web browsers cannot play (browsersounds.h), by their own paths, in
+    // order of registration: what a web output carries that its candidates will not hear.
+    std::vector<std::string> soundsBrowsersCannotPlay() const;
 
     // The page text of a bank page: the relative media tags and the grid settings removed, and
     // every registered path replaced by its output name.
@@ -173,8 +176,10 @@ public:
     // templateText is empty, the html block "ovCourseBuilder" titled with the folder's name (in the
     // character set htmlCharset). A template without a document type or a title gets them (the
     // title the folder's name). The control pages of the listed tests lead back to this page.
+    // The page is saved at savedAs where one is given (beside a copy it takes the place of).
     // Not ok when it could not be written.
-    filebytes::WriteResult writeCoursePage(const std::string& pagePath, const std::string& templateText);
+    filebytes::WriteResult writeCoursePage(const std::string& pagePath, const std::string& templateText,
+                                           const std::string& savedAs = {});
 
     // The block of a contents page made from a page where the list of tests goes: in the place,
     // width, layer and font of the page's marker text (listTemplate, its property text), holding

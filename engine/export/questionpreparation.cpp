@@ -27,9 +27,7 @@ constexpr std::size_t shortestElement = 3;
 
 // What one call collects besides the exporter's own lists.
 struct Collected {
-    std::string passwordList; // locked pages
-    std::string missingList;  // page files not found
-    std::string versionList;  // pages too new
+    LeftOut leftOut;
     std::string preTestRefs;  // "<qRef>" reference "</qRef>" per page (banks)
     std::string questionRefs;
     int preTestCount = 0;
@@ -162,17 +160,6 @@ std::string questionFilesOf(std::string refs)
     return list;
 }
 
-std::string report(const Collected& collected)
-{
-    if (collected.passwordList.size() >= 3)
-        return "pf" + collected.passwordList;
-    if (collected.missingList.size() >= 3)
-        return "mf" + collected.missingList;
-    if (collected.versionList.size() >= 3)
-        return "vf" + collected.versionList;
-    return "0";
-}
-
 } // namespace
 
 // The program's buttons folder as pages and buttons name it: relative to the program folder, since
@@ -189,8 +176,8 @@ struct PreparationRun {
     Collected collected;
 };
 
-std::string ovExport::prepareTest(const std::string& listFolder, bool bank, bool rename, int mode,
-                                  std::string& jobText, const PreparationSources& sources)
+LeftOut ovExport::prepareTest(const std::string& listFolder, bool bank, bool rename, int mode, std::string& jobText,
+                              const PreparationSources& sources)
 {
     bankMode = bank;
     surveyMode = getTagInt(jobText, "isSurvey", 0) != 0;
@@ -229,8 +216,8 @@ std::string ovExport::prepareTest(const std::string& listFolder, bool bank, bool
     }
     for (const std::string& missing : missingFiles)
         if (!missing.empty())
-            collected.missingList += missing + crLf;
-    return report(collected);
+            collected.leftOut.missingMedia.push_back(missing);
+    return std::move(collected.leftOut);
 }
 
 void ovExport::preparePage(std::size_t position, PreparationRun& run)
@@ -239,32 +226,31 @@ void ovExport::preparePage(std::size_t position, PreparationRun& run)
     Collected& collected = run.collected;
     const std::string& file = sources.questionFiles[position];
     const std::string reference = position < sources.questionRefs.size() ? sources.questionRefs[position] : "";
+    LeftOut& leftOut = collected.leftOut;
     if (!paths::isExistingFile(file)) {
         // A page found nowhere is named by the path its reference holds.
-        collected.missingList += (file.empty() ? getTag(reference, "ovFileAbs") : file) + ", ";
+        leftOut.missingPages.push_back(file.empty() ? getTag(reference, "ovFileAbs") : file);
         return;
     }
     if (sources.progressCount)
         sources.progressCount(collected.pagesRead);
     ++collected.pagesRead;
     const envelope::Read read = envelope::openFile(file);
-    const std::string name = paths::fileName(file);
     const questionpage::PageFault fault = questionpage::fileFault(read);
     if (fault == questionpage::PageFault::NewerVersion) {
-        collected.versionList += name + crLf;
+        leftOut.newerPages.push_back(file);
         return;
     }
     // A page that does not read whole (cut short, damaged inside its objects, garbage, another
-    // kind of file) would go in as a blank or a broken one: it is left out and named as a
-    // missing one is.
-    if (!questionpage::readsWhole(fault)) {
-        collected.missingList += file + ", ";
+    // kind of file) would go in as a blank or a broken one.
+    if (fault != questionpage::PageFault::None) {
+        leftOut.damagedPages.push_back(file);
         return;
     }
     std::string page = getTag(read.text, "ovQuestion");
     const std::string password = getTag(page, "ovpsswrd");
     if (!password.empty() && !(sources.passwordRemembered && sources.passwordRemembered(password))) {
-        collected.passwordList += name + crLf;
+        leftOut.protectedPages.push_back(file);
         return;
     }
     if (sources.applyTestStyle)

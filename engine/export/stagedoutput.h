@@ -1,38 +1,40 @@
 #pragma once
 // An output whose folder holds a copy of an earlier output (outputfolder::Result::heldCopy) is
-// made in a work folder beside that folder first: only the whole output knows its own files, and
-// only files that it writes again may go from the copy (outputfolder::replaceCopy). Until the
-// author agrees, nothing in the folder of the copy changes; an output that does not take its
-// place leaves nothing behind.
+// made whole in a work folder beside that folder first: only the whole output knows its own
+// files, and the copy gives way only when each of its files is one that the output makes too
+// (copiedoutput::decide). Until the author agrees to the list of what goes, nothing in the place
+// changes; then what goes is moved aside and the output moved in, all or nothing. An output that
+// does not take its place leaves nothing behind.
 
 #include "outputfolder.h"
+#include "workfolder.h"
 
 #include <string>
 
 class StagedOutput {
 public:
-    // Makes a hidden work folder beside copyFolder, in the folder that holds it.
+    // Makes the work folder beside copyFolder, in the folder that holds it (the place).
     explicit StagedOutput(const std::string& copyFolder);
-    // The work folder goes, with what is left in it.
-    ~StagedOutput();
-    StagedOutput(const StagedOutput&) = delete;
-    StagedOutput& operator=(const StagedOutput&) = delete;
 
     // Whether the work folder was made; why not.
-    bool ready() const { return failure.empty(); }
-    const std::string& error() const { return failure; }
+    bool ready() const { return work.ready(); }
+    const std::string& error() const { return work.error(); }
 
-    // Where a file or folder of the output (in the folder that holds the copy, or below it) is
-    // written meanwhile; any other path stays as it is.
+    // Where a file or folder of the output (in the place, or below it) is written meanwhile; any
+    // other path stays as it is.
     std::string staged(const std::string& path) const;
 
-    // Puts the output in its place: the copy's folder gives way to the output's (replaceCopy), then
-    // the output's files beside it (its start page) take the place of theirs.
-    outputfolder::Result finish(const outputfolder::MayEmptyCopy& mayEmptyCopy);
+    // Puts the output in its place once the author agrees to what goes (copiedoutput::decide):
+    // the copy's folder gives way to the output's, and the output's files beside it (its start
+    // page, an archive) take the places of theirs. Refused (with folder the place, what blocks
+    // it, or declined) or failed, the place is as it was.
+    outputfolder::Result finish(const outputfolder::MayReplaceCopy& mayReplaceCopy);
 
 private:
+    outputfolder::Result refused(std::string reason = {}) const;
+    outputfolder::Result moveIntoPlace(const std::vector<std::string>& names);
+
     std::string copyFolder; // without "/" at its end
-    std::string parent;     // the folder that holds it, with "/" at its end
-    std::string work;       // the work folder, with "/" at its end
-    std::string failure;
+    std::string place;      // the folder that holds it, with "/" at its end
+    WorkFolder work;        // holds new/ (the output) and old/ (what it replaced)
 };

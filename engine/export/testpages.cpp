@@ -10,7 +10,7 @@
 #include "placeholderfill.h"
 #include "projectaddress.h"
 #include "publishablemedia.h"
-#include "randomsource.h"
+#include "serverdatanames.h"
 #include "tagtext.h"
 #include "textoperations.h"
 #include "uniquename.h"
@@ -26,14 +26,6 @@ namespace {
 constexpr int defaultBarHeight = 26;
 constexpr int defaultLogoWidth = 80, defaultLogoHeight = 72;
 constexpr const char* productName = "Orvandel";
-
-// The number in the names of the candidates' user list and results folder on a server. These
-// names are all that keeps the files from a stranger, so the number comes from the cryptographic
-// source, not from the engine's generator.
-std::string secretNumber()
-{
-    return std::to_string(platform::cryptoRandomBelow(999999999));
-}
 
 struct Size {
     int width, height;
@@ -136,9 +128,9 @@ std::vector<std::string> ovExport::writeTestPages(const std::string& title, cons
     const auto text = [&job](int number) { return job.text(number); };
 
     resultsFolderName.clear();
-    randomUserlistName = "r" + secretNumber() + "ls";
+    randomUserlistName = serverdatanames::userListName();
     if (createChoice == 2) {
-        resultsFolderName = "rf" + secretNumber() + "v";
+        resultsFolderName = serverdatanames::resultsFolderName();
         std::error_code error;
         std::filesystem::create_directory(paths::nativePath(out + resultsFolderName), error);
         if (error)

@@ -1,8 +1,8 @@
 #pragma once
 // Packing a folder into a zip archive with Info-ZIP's zip, run with an argument list (never a
-// command string) and waited for. The archive is written under a temporary name beside the
-// target and replaces an older archive only when zip succeeded, so a failed run leaves the older
-// archive as it was.
+// command string) and waited for. The archive is written in a work folder beside the target
+// (WorkFolder) and replaces an older archive only when zip succeeded, so a failed run leaves the
+// older archive as it was, and a killed one leaves nothing that the next archive there keeps.
 
 #include <string>
 

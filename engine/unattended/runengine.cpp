@@ -23,9 +23,7 @@
 #include "tscorm.h"
 #include "tzcolorbtn.h"
 
-#include <QLabel>
 #include <QProcess>
-#include <QTextEdit>
 
 #include <filesystem>
 #include <iostream>
@@ -194,8 +192,7 @@ int main(int argc, char** argv)
         return true;
     });
     TovDlg::setModalHook([](TovDlg& dialog) {
-        const QString text = dialog.memo() && dialog.memo()->isVisible() ? dialog.memo()->toPlainText() : dialog.ovMessage->text();
-        std::cout << "Message: " << text.toStdString() << "\n";
+        std::cout << "Message: " << dialog.shownText().toStdString() << "\n";
         dialog.ModalCall(dialog.DlgYes->isVisible() ? dialog.DlgYes : dialog.DlgOK);
     });
     PrintingLauncher launcher(examStandIn);

@@ -3,6 +3,8 @@
 #include "base64.h"
 #include "textscrambler.h"
 
+#include <span>
+
 namespace {
 
 std::string_view callKey(servercallconstants::Selectors selectors)
@@ -26,16 +28,17 @@ std::string packCallData(std::string_view data, servercallconstants::Selectors s
 
 std::optional<std::string> unpackCallData(std::string_view base64Text, servercallconstants::Selectors selectors)
 {
-    std::string bytes;
-    if (!unpackCallDataOnto(base64Text, selectors, bytes))
+    std::string bytes(base64Text);
+    if (!unpackCallDataInPlace(bytes, 0, selectors))
         return std::nullopt;
     return bytes;
 }
 
-bool unpackCallDataOnto(std::string_view base64Text, servercallconstants::Selectors selectors, std::string& text)
+bool unpackCallDataInPlace(std::string& text, std::size_t from, servercallconstants::Selectors selectors)
 {
-    const std::size_t from = text.size();
-    if (!base64::decodeOnto(base64Text, text))
+    const std::optional<std::size_t> count = base64::decodeInPlace(std::span<char>(text).subspan(from));
+    text.resize(from + count.value_or(0));
+    if (!count)
         return false;
     decryptTextInPlace(text, from, callKey(selectors));
     return true;

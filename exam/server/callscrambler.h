@@ -18,6 +18,7 @@ std::string encipherText(std::string_view text, servercallconstants::Selectors s
 std::string packCallData(std::string_view data, servercallconstants::Selectors selectors);
 // The reverse of packCallData; nothing when the text is not whole, padded base64.
 std::optional<std::string> unpackCallData(std::string_view base64Text, servercallconstants::Selectors selectors);
-// unpackCallData appended to text, which a large reply's data then needs no copy of its own for;
-// false, with text as it was, when the text is not whole, padded base64.
-bool unpackCallDataOnto(std::string_view base64Text, servercallconstants::Selectors selectors, std::string& text);
+// unpackCallData in the text's own place, so that a large reply's data needs no room of its own:
+// the base64 text from position from on becomes the data it packs. False when that is not whole,
+// padded base64; the text is then cut at from.
+bool unpackCallDataInPlace(std::string& text, std::size_t from, servercallconstants::Selectors selectors);

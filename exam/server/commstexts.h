@@ -35,5 +35,7 @@ inline constexpr int closedWithoutAnswer = 190;
 inline constexpr int keepsRedirecting = 191;
 inline constexpr int noUserNamed = 192;
 inline constexpr int logOnAnsweredOtherwise = 193;
+inline constexpr int replyCutShort = 194;
+inline constexpr int replyStoppedComing = 195;
 
 } // namespace commstexts

@@ -39,6 +39,21 @@ std::int64_t contentLengthIn(std::string_view text)
     return number;
 }
 
+// Where a reply's body begins and the length its header block announces (0 for none); nothing
+// while the header block is not in.
+struct Body {
+    std::size_t from;
+    std::uint64_t announced;
+};
+
+std::optional<Body> bodyOf(std::string_view reply)
+{
+    const std::size_t end = reply.find(servermessage::headerEnd);
+    if (end == std::string_view::npos)
+        return std::nullopt;
+    return Body{end + servermessage::headerEnd.size(), static_cast<std::uint64_t>(contentLengthIn(reply.substr(0, end)))};
+}
+
 std::string_view lastBytes(std::string_view text)
 {
     return text.substr(text.size() - std::min(text.size(), tailLength));
@@ -75,6 +90,11 @@ ReplyCollector::Outcome ReplyCollector::add(std::string_view chunk)
         passOverTooLarge(chunk);
         return {};
     }
+    if (owed > 0) {
+        chunk = passOverOwed(chunk);
+        if (chunk.empty())
+            return {};
+    }
     const std::optional<std::size_t> end = endTagEndIn(tail(), chunk);
     // What follows the end tag is the next reply's: it never joins this one.
     const std::string_view own = end ? chunk.substr(0, *end) : chunk;
@@ -86,6 +106,10 @@ ReplyCollector::Outcome ReplyCollector::add(std::string_view chunk)
     ++chunks;
     Strip strip;
     estimateStrip(strip);
+    // A redirect's body may hold anything, an end tag too: its length, not its bytes, says where
+    // it ends.
+    if (headerDone == Completion::Redirect)
+        return completeRedirect(chunk.substr(own.size()), strip);
     if (end) {
         Outcome outcome = complete(Completion::EndTag, strip);
         restartWith(chunk.substr(*end));
@@ -94,6 +118,36 @@ ReplyCollector::Outcome ReplyCollector::add(std::string_view chunk)
     if (headerDone)
         return complete(*headerDone, strip);
     return {Completion::None, {}, strip};
+}
+
+std::string_view ReplyCollector::passOverOwed(std::string_view chunk)
+{
+    const auto passed = static_cast<std::size_t>(std::min<std::uint64_t>(owed, chunk.size()));
+    owed -= passed;
+    return chunk.substr(passed);
+}
+
+// The redirect is handed over with its header block; the body the block announces is passed over,
+// what came of it now and what comes later, and bytes after it start the next reply. A redirect
+// that announces no length has no body.
+ReplyCollector::Outcome ReplyCollector::completeRedirect(std::string_view rest, Strip strip)
+{
+    const Body body = *bodyOf(text);
+    const std::uint64_t came = text.size() - body.from + rest.size();
+    std::string next;
+    if (came > body.announced) {
+        // The bytes past the body: in the text from its end, then the rest of the read.
+        const std::size_t bodyEnd = body.from + static_cast<std::size_t>(body.announced);
+        if (bodyEnd < text.size())
+            next = text.substr(bodyEnd);
+        next.append(rest.substr(bodyEnd > text.size() ? bodyEnd - text.size() : 0));
+    }
+    const std::uint64_t toCome = came < body.announced ? body.announced - came : 0;
+    text.resize(body.from);
+    Outcome outcome = complete(Completion::Redirect, strip);
+    owed = toCome;
+    restartWith(next);
+    return outcome;
 }
 
 // A read can bring megabytes at once, header block and all. Its part within the reply's first
@@ -123,9 +177,9 @@ void ReplyCollector::append(std::string_view bytes)
     text.append(bytes);
 }
 
-// Once the header block is in, whatever read brought its end: a redirect has no body, and a peer
-// that is not the results server is done with. A reply of the server that announces its length
-// gets its room, within the limit.
+// Once the header block is in, whatever read brought its end: a redirect is taken at once (its
+// body holds no reply), and a peer that is not the results server is done with. A reply of the
+// server that announces its length gets its room, within the limit.
 std::optional<ReplyCollector::Completion> ReplyCollector::headerCompletion()
 {
     if (headerJudged)
@@ -146,6 +200,20 @@ std::optional<ReplyCollector::Completion> ReplyCollector::headerCompletion()
     const std::size_t body = announced < limit ? static_cast<std::size_t>(announced) : limit;
     text.reserve(std::min(end + headerEnd.size() + body, limit));
     return std::nullopt;
+}
+
+std::uint64_t ReplyCollector::bodyStillToCome() const
+{
+    const std::optional<Body> body = bodyOf(text);
+    if (!body)
+        return 0;
+    const std::uint64_t came = text.size() - body->from;
+    return came < body->announced ? body->announced - came : 0;
+}
+
+bool ReplyCollector::unfinished() const
+{
+    return !text.empty() && (!bodyOf(text) || bodyStillToCome() > 0);
 }
 
 void ReplyCollector::estimateStrip(Strip& strip)
@@ -177,7 +245,7 @@ std::optional<std::int64_t> ReplyCollector::expectedChunks() const
 ReplyCollector::Outcome ReplyCollector::complete(Completion completion, Strip strip)
 {
     Outcome outcome{completion, std::move(text), strip};
-    clear();
+    forgetReply();
     return outcome;
 }
 
@@ -194,7 +262,7 @@ void ReplyCollector::restartWith(std::string_view remainder)
 void ReplyCollector::refuse(std::string_view chunk)
 {
     std::string before(tail());
-    clear();
+    reset();
     passingOver = true;
     passedTail = std::move(before);
     passOverTooLarge(chunk);
@@ -215,11 +283,25 @@ void ReplyCollector::passOverTooLarge(std::string_view chunk)
 std::string ReplyCollector::takeAll()
 {
     std::string all = std::move(text);
-    clear();
+    forgetReply();
     return all;
 }
 
 void ReplyCollector::clear()
+{
+    owed += bodyStillToCome();
+    forgetReply();
+}
+
+void ReplyCollector::reset()
+{
+    forgetReply();
+    owed = 0;
+    passingOver = false;
+    passedTail.clear();
+}
+
+void ReplyCollector::forgetReply()
 {
     // Assigning an empty string would keep the room.
     text.clear();
@@ -229,6 +311,4 @@ void ReplyCollector::clear()
     headerJudged = false;
     length = 0;
     estimating = false;
-    passingOver = false;
-    passedTail.clear();
 }

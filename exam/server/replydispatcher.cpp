@@ -15,7 +15,7 @@ bool ReplyDispatcher::handles(std::string_view kind) const
     return std::any_of(handlers.begin(), handlers.end(), [kind](const auto& entry) { return entry.first == kind; });
 }
 
-bool ReplyDispatcher::dispatch(std::string_view kind, const servermessage::Message& message) const
+bool ReplyDispatcher::dispatch(std::string_view kind, servermessage::Message& message) const
 {
     const auto found =
         std::find_if(handlers.begin(), handlers.end(), [kind](const auto& entry) { return entry.first == kind; });

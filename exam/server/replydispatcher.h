@@ -13,12 +13,14 @@
 
 class ReplyDispatcher {
 public:
-    using Handler = std::function<void(const servermessage::Message&)>;
+    // A handler may take over what it needs of the message (the test file of a grant), and let
+    // the rest go before it goes on.
+    using Handler = std::function<void(servermessage::Message&)>;
 
     // A kind is added once; an empty kind is never dispatched (the message holds no kind).
     void add(std::string kind, Handler handler);
     // Runs the handler of the kind; false when no handler has that kind.
-    bool dispatch(std::string_view kind, const servermessage::Message& message) const;
+    bool dispatch(std::string_view kind, servermessage::Message& message) const;
     bool handles(std::string_view kind) const;
 
 private:

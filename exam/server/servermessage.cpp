@@ -5,6 +5,7 @@
 #include "tagtext.h"
 #include "textoperations.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace servermessage {
@@ -60,6 +61,30 @@ bool holdsIdentity(std::string_view headers)
     return false;
 }
 
+// The message laid out again in its own room, which the scrambled data took: the two sides of the
+// call data element trimmed and joined, then its value, still base64. Where the value now begins.
+std::size_t joinAroundCallData(std::string& message, std::size_t openAt, std::size_t closeAt)
+{
+    const std::string_view whole = message;
+    const std::string_view before = trimText(whole.substr(0, openAt));
+    const std::string_view after = trimText(whole.substr(closeAt + callDataClose.size()));
+    const std::size_t beforeFrom = static_cast<std::size_t>(before.data() - whole.data());
+    const std::size_t afterFrom = static_cast<std::size_t>(after.data() - whole.data());
+    const std::size_t dataFrom = openAt + callDataOpen.size();
+    const std::size_t dataLength = closeAt - dataFrom;
+    const std::size_t beforeLength = before.size();
+    const std::size_t afterLength = after.size();
+    // Each part moves towards the front, over bytes already moved or passed over.
+    char* const room = message.data();
+    std::memmove(room, room + beforeFrom, beforeLength);
+    std::memmove(room + beforeLength, room + dataFrom, dataLength);
+    std::memmove(room + beforeLength + dataLength, room + afterFrom, afterLength);
+    char* const dataStart = room + beforeLength;
+    std::rotate(dataStart, dataStart + dataLength, dataStart + dataLength + afterLength);
+    message.resize(beforeLength + afterLength + dataLength);
+    return beforeLength + afterLength;
+}
+
 } // namespace
 
 std::vector<std::string_view> split(std::string_view reply)
@@ -74,6 +99,25 @@ std::vector<std::string_view> split(std::string_view reply)
     }
     if (reply.size() >= shortestRest && reply.find("HTTP") != std::string_view::npos)
         messages.push_back(reply);
+    return messages;
+}
+
+std::vector<std::string> takeApart(std::string reply)
+{
+    const std::vector<std::string_view> pieces = split(reply);
+    const auto largest = std::max_element(pieces.begin(), pieces.end(),
+                                          [](std::string_view a, std::string_view b) { return a.size() < b.size(); });
+    std::vector<std::string> messages;
+    messages.reserve(pieces.size());
+    for (auto piece = pieces.begin(); piece != pieces.end(); ++piece)
+        messages.emplace_back(piece == largest ? std::string_view() : *piece);
+    if (largest != pieces.end()) {
+        const auto from = static_cast<std::size_t>(largest->data() - reply.data());
+        const std::size_t length = largest->size();
+        reply.erase(0, from);
+        reply.resize(length);
+        messages[static_cast<std::size_t>(largest - pieces.begin())] = std::move(reply);
+    }
     return messages;
 }
 
@@ -92,18 +136,11 @@ Message read(std::string message)
         read.text = std::move(message);
         return read;
     }
-    const std::string_view callData = whole.substr(openAt + callDataOpen.size(), closeAt - openAt - callDataOpen.size());
-    std::string data;
-    read.callDataBroken = !unpackCallDataOnto(callData, servercallconstants::receiveSelectors, data) || !holdsElements(data);
-    // The message without the element, its two sides trimmed and joined, then the call data: all
-    // in the message's own room, which the scrambled data took before.
-    const std::string_view before = trimText(whole.substr(0, openAt));
-    const std::string_view after = trimText(whole.substr(closeAt + callDataClose.size()));
-    std::memmove(message.data(), before.data(), before.size());
-    std::memmove(message.data() + before.size(), after.data(), after.size());
-    message.resize(before.size() + after.size());
-    if (!read.callDataBroken)
-        message += data;
+    const std::size_t dataAt = joinAroundCallData(message, openAt, closeAt);
+    read.callDataBroken = !unpackCallDataInPlace(message, dataAt, servercallconstants::receiveSelectors)
+        || !holdsElements(std::string_view(message).substr(dataAt));
+    if (read.callDataBroken)
+        message.resize(dataAt);
     read.text = std::move(message);
     return read;
 }

@@ -36,8 +36,12 @@ struct Message {
     std::string location;     // the "Location: " header's value
 };
 
-// The message taken over: its text is made in its place (the call data decoded where it stood),
-// so that a reply handed over whole is never copied.
+// The messages of a completed reply as split finds them, each a text of its own; the largest keeps
+// the reply's own room, so that a reply costs about its own size however many messages it holds.
+std::vector<std::string> takeApart(std::string reply);
+
+// The message taken over: its text is made in its own room (the call data decoded there too), so
+// that a reply handed over whole is never copied and costs no more than its own size.
 Message read(std::string message);
 
 } // namespace servermessage

@@ -91,8 +91,9 @@ public:
     PendingEntries pendingMedia{"media", ""};
 
     // --- Log-on and its end ---
-    // Whether an accepting reply names a candidate: its user id holds more than blanks. A reply
-    // that names none logs nobody on.
+    // Whether an accepting reply names a candidate: its user id holds more than blanks of any
+    // kind (the no-break space among them) and control characters. A reply that names none logs
+    // nobody on.
     static bool namesUser(const std::string& reply);
     // The candidate the server's accepting reply names taken, the cache read, reconciled with the
     // live results and saved, and the first pending result sent.
@@ -148,11 +149,15 @@ public:
     Step warningTick(bool testRunning);
     // The idle time-out: the candidate logged off, and told why.
     Step idleTick() const;
+    // What the candidate reads of a reply awaited that will not come whole: whether part of it
+    // came, and whether the connection closed under it or the wait for it ran out.
+    static int unansweredNote(bool partCame, bool closed);
     // The strip's steps while connecting: after the last the candidate is told there was no
-    // answer in time (the session is kept).
+    // answer in time (the session is kept). The steps are not counted while part of the reply is
+    // in (replyComing): the reply timer decides what becomes of it.
     static constexpr int stepsWhileConnecting = 300;
     Step beginConnecting();
-    Step connectingTick();
+    Step connectingTick(bool replyComing);
     // The strip's steps while logging off: after the last the session ends without the server's
     // word.
     static constexpr int stepsWhileLoggingOff = 200;
@@ -180,8 +185,10 @@ public:
     // The start request of content id (verifier: its elements, "" for none) kept and posted,
     // telling whether its test is here already; its answer awaited for 30 s.
     Step requestStart(const std::string& id, bool testHere, const std::string& verifier);
-    // The start's answer did not come in time: the start is over, and the candidate is told.
-    Step startReplyTick();
+    // The start's answer did not come in time: the start is over, and the candidate is told. While
+    // part of it is in (replyComing), the wait starts again: the reply timer decides what becomes
+    // of it.
+    Step startReplyTick(bool replyComing);
     // An outside system has not yet approved: the kept request goes again after 3 s.
     Step awaitApproval();
     Step approvalTick();

@@ -90,11 +90,18 @@ ServerSession::Step ServerSession::beginConnecting()
     return startCounting(connectingSteps, Clock::connecting);
 }
 
-ServerSession::Step ServerSession::connectingTick()
+int ServerSession::unansweredNote(bool partCame, bool closed)
+{
+    if (closed)
+        return partCame ? commstexts::replyCutShort : commstexts::closedWithoutAnswer;
+    return partCame ? commstexts::replyStoppedComing : commstexts::noAnswerInTime;
+}
+
+ServerSession::Step ServerSession::connectingTick(bool replyComing)
 {
     Step step;
-    if (lastCount(connectingSteps, stepsWhileConnecting, Clock::connecting, step))
-        step.note = commstexts::noAnswerInTime;
+    if (!replyComing && lastCount(connectingSteps, stepsWhileConnecting, Clock::connecting, step))
+        step.note = unansweredNote(false, false);
     return step;
 }
 

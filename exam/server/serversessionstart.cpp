@@ -50,15 +50,17 @@ ServerSession::Step ServerSession::requestStart(const std::string& id, bool test
     return step;
 }
 
-ServerSession::Step ServerSession::startReplyTick()
+ServerSession::Step ServerSession::startReplyTick(bool replyComing)
 {
-    if (!startRequest) {
+    if (!startRequest || replyComing) {
         Step step;
         step.stopClocks.push_back(Clock::startReply);
+        if (startRequest)
+            step.startClocks.push_back(Clock::startReply);
         return step;
     }
     Step step = endStart(false, true);
-    step.note = commstexts::noAnswerInTime;
+    step.note = unansweredNote(false, false);
     return step;
 }
 

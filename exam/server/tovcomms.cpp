@@ -117,7 +117,7 @@ void TovComms::connectToAddress(const std::string& typedAddress)
     callMethod = serverrequest::getMethod;
     callData.clear();
     sessionPath.clear();
-    collector.clear();
+    collector.reset();
     credentialsTaken = false;
     redirectsFollowed = 0;
     transport->open(hostName, hostPort);
@@ -176,7 +176,7 @@ void TovComms::ResetConnection()
     callData.clear();
     callMethod = serverrequest::getMethod;
     ReceiveMessageTimeoutG->stop();
-    collector.clear();
+    collector.reset();
     sessionPath.clear();
     logOffMode = 0;
     hostName.clear();

@@ -135,11 +135,11 @@ public:
     // ConnectionGDisconnect, not an error.
     void ConnectionGError(ServerTransport::ErrorKind kind);
     void ConnectionReadTimeOut();
-    // A completed reply, split into messages, each handled in turn; a reply of one message is
-    // read in its place.
+    // A completed reply, split into messages, each handled in turn; the largest is read in the
+    // reply's own room.
     void ProcessReceived(std::string reply);
-    // One message decoded, checked and dispatched by its kind.
-    void HandleMessage(std::string_view message);
+    // One message taken over, decoded, checked and dispatched by its kind.
+    void HandleMessage(std::string message);
 
     void setTransport(std::unique_ptr<ServerTransport> transport);
 
@@ -237,11 +237,18 @@ private:
     // The connection closed under a reply that is not taken: before a log-on the session ends and
     // the window is ready to connect again; a logged-on session connects again at its next call.
     void dropConnection();
-    // The connection is gone, whoever closed it: what waited to be written goes nowhere, and what
-    // was posted on it stays cached.
+    // The connection is gone, whoever closed it: what waited to be written goes nowhere, no reply
+    // is awaited on it, and what was posted on it stays cached.
     void connectionClosed();
+    // The connection is gone with the reply awaited, which will not come whole (partCame: some of
+    // it came; closed: the server closed it, else the reply stopped coming): a log-on or a start
+    // waiting for it ends, and the candidate is told what happened.
+    void replyLost(bool partCame, bool closed);
+    // Part of a reply is in and not yet complete: the reply timer alone decides what becomes of
+    // it, and the waits of a log-on and a start go on meanwhile.
+    bool partOfAReplyIn() const;
     // One message read: checked, then dispatched by its kind.
-    void handleMessage(const servermessage::Message& read);
+    void handleMessage(servermessage::Message read);
     // A message that failed an identity check: language text n and the end of the session while
     // the window is idle; ignored while a test runs.
     void refuseUnidentified(int n);
@@ -262,7 +269,7 @@ private:
     // The replies to a start request: granted (the test stored and opened), refused, or waiting
     // for an outside approval.
     void addStartReplies();
-    void permissionGranted(const std::string& text);
+    void permissionGranted(servermessage::Message& message);
     void waitForApproval(const std::string& text);
     // The verifier's elements of the start request ("" without a verifier); nothing when the
     // verifier window was cancelled.
@@ -270,7 +277,7 @@ private:
     // A content id or package that may not name a file: the start ends there.
     void refuseUnsafeStart();
     // The received test written to the content folder; false when no folder took it.
-    bool storeReceivedTest(const std::string& name, const std::string& bytes);
+    bool storeReceivedTest(const std::string& name, std::string_view bytes);
     std::string receivedTestPath(const std::string& name) const;
     // Language text n and the kind (a start asked for ends there).
     void tellKind(int n, const std::string& kind);

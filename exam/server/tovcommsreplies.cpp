@@ -90,15 +90,25 @@ void TovComms::showStripProgress(const ReplyCollector::Strip& progress)
 
 void TovComms::ConnectionGDisconnect()
 {
-    // What came of a reply cut short never completes: it is given back at once.
-    collector.clear();
+    replyLost(partOfAReplyIn(), true);
+}
+
+// The connection is gone, and with it the reply awaited: what came of it never completes and is
+// given back at once. A log-on or a start that waits for it ends, and the candidate hears so now,
+// not when a wait runs out, and what happened: nothing came or part of it, and the connection
+// closed or the reply stopped coming.
+void TovComms::replyLost(bool partCame, bool closed)
+{
+    // A long reply's progress ends with it (a log-off steps the strip itself).
+    if (partCame && logOffMode == 0)
+        strip.HideStrip();
     const bool logOnLost = awaitingReply && serverSession.logOnUnderWay;
     const bool startLost = awaitingReply && startReplyTimer->isActive();
+    collector.reset();
+    ReceiveMessageTimeoutG->stop();
     connectionClosed();
     if (!logOnLost && !startLost)
         return;
-    // A log-on or a start waits for its answer, which will not come: the candidate hears so now,
-    // not when the wait runs out.
     if (startLost)
         endStart(false);
     if (logOnLost) {
@@ -108,13 +118,20 @@ void TovComms::ConnectionGDisconnect()
         if (serverSession.userId.empty())
             ResetConnection();
     }
-    dialog.showLanguageMessage(commstexts::closedWithoutAnswer, TovDlg::modeOk, TovDlg::defaultYes);
+    dialog.showLanguageMessage(ServerSession::unansweredNote(partCame, closed), TovDlg::modeOk, TovDlg::defaultYes);
+}
+
+bool TovComms::partOfAReplyIn() const
+{
+    return collector.replySize() > 0;
 }
 
 void TovComms::connectionClosed()
 {
-    // The session goes on: the next call connects again to the same host and port.
+    // The session goes on: the next call connects again to the same host and port. No answer
+    // comes on the closed connection, so pings go on meanwhile.
     connected = false;
+    awaitingReply = false;
     unsent.clear();
     unsentFrom = 0;
     // Photographs and results posted on the closed connection get no answer there; they stay
@@ -130,13 +147,23 @@ void TovComms::dropConnection()
         return;
     }
     transport->close();
-    collector.clear();
+    collector.reset();
     connectionClosed();
 }
 
 void TovComms::ConnectionReadTimeOut()
 {
-    ProcessReceived(collector.takeAll());
+    // Empty reads are no reply: whoever waits goes on waiting.
+    if (!partOfAReplyIn())
+        return;
+    if (!collector.unfinished()) {
+        ProcessReceived(collector.takeAll());
+        return;
+    }
+    // The reply stopped coming part of the way. Its rest, should it come after all, would be read
+    // as a reply of its own: the connection goes with it, and the next call connects again.
+    transport->close();
+    replyLost(true, false);
 }
 
 void TovComms::ProcessReceived(std::string reply)
@@ -145,21 +172,17 @@ void TovComms::ProcessReceived(std::string reply)
     ReceiveMessageTimeoutG->stop();
     perform(serverSession.replyArrived());
     strip.HideStrip();
-    const std::vector<std::string_view> messages = servermessage::split(reply);
-    if (messages.size() == 1 && messages.front().size() == reply.size())
-        handleMessage(servermessage::read(std::move(reply)));
-    else
-        for (const std::string_view message : messages)
-            HandleMessage(message);
+    for (std::string& message : servermessage::takeApart(std::move(reply)))
+        HandleMessage(std::move(message));
     perform(serverSession.replyHandled(WarningTimerG->isActive()));
 }
 
-void TovComms::HandleMessage(std::string_view message)
+void TovComms::HandleMessage(std::string message)
 {
-    handleMessage(servermessage::read(std::string(message)));
+    handleMessage(servermessage::read(std::move(message)));
 }
 
-void TovComms::handleMessage(const servermessage::Message& read)
+void TovComms::handleMessage(servermessage::Message read)
 {
     if (!read.identified) {
         refuseUnidentified(commstexts::notIdentified);

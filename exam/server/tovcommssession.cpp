@@ -121,7 +121,7 @@ void TovComms::restartTimeOut()
 void TovComms::CallTimerCall()
 {
     strip.StepIt();
-    ServerSession::Step step = serverSession.connectingTick();
+    ServerSession::Step step = serverSession.connectingTick(partOfAReplyIn());
     // The no-answer message belongs to the connection under way: a log-on that comes closes it.
     const int note = std::exchange(step.note, 0);
     perform(std::move(step));

@@ -77,7 +77,7 @@ void TovComms::StartContent(const std::string& id)
 
 void TovComms::StartTimeOut()
 {
-    perform(serverSession.startReplyTick());
+    perform(serverSession.startReplyTick(partOfAReplyIn()));
 }
 
 void TovComms::endStart(bool granted)
@@ -112,7 +112,7 @@ std::string TovComms::receivedTestPath(const std::string& name) const
     return !serverSession.commonContentFolder.empty() && paths::isExistingFile(common) ? common : serverSession.userContentFolder + name;
 }
 
-bool TovComms::storeReceivedTest(const std::string& name, const std::string& bytes)
+bool TovComms::storeReceivedTest(const std::string& name, std::string_view bytes)
 {
     for (const std::string* folder : {&serverSession.commonContentFolder, &serverSession.userContentFolder})
         if (!folder->empty() && filebytes::write(*folder + name, bytes, filebytes::Access::OwnerOnly).ok)
@@ -122,7 +122,7 @@ bool TovComms::storeReceivedTest(const std::string& name, const std::string& byt
 
 void TovComms::addStartReplies()
 {
-    replies.add("permissiongranted", [this](const servermessage::Message& message) { permissionGranted(message.text); });
+    replies.add("permissiongranted", [this](servermessage::Message& message) { permissionGranted(message); });
     replies.add("verificationfailed", [this](const servermessage::Message&) { refuseStart(verificationFailed); });
     replies.add("waitingforexternalapproval", [this](const servermessage::Message& message) { waitForApproval(message.text); });
     const auto refusedWith = [this](int n) {
@@ -136,11 +136,11 @@ void TovComms::addStartReplies()
     replies.add("externalapprovaldenied", refusedWith(refusedBy));
 }
 
-void TovComms::permissionGranted(const std::string& text)
+void TovComms::permissionGranted(servermessage::Message& message)
 {
-    const std::string contentId = getTag(text, "contentid");
+    const std::string contentId = getTag(message.text, "contentid");
     // A grant without a package is one of the package asked for.
-    std::string package = getTag(text, "activepackage");
+    std::string package = getTag(message.text, "activepackage");
     if (package.empty())
         package = serverSession.activePackage;
     if (!contentfilename::isSafePart(contentId) || !contentfilename::isSafePart(package)) {
@@ -150,8 +150,12 @@ void TovComms::permissionGranted(const std::string& text)
     endStart(true);
     serverSession.beginAttempt(contentId, package);
     const std::string name = contentfilename::name(contentId, package);
-    const std::string test = getTag(text, "ovtranbank");
-    if (!test.empty() && !storeReceivedTest(name, test))
+    // The test is written from where it stands in the reply, which then goes: opening the test
+    // takes memory of its own.
+    const std::string_view test = getTagView(message.text, "ovtranbank");
+    const bool notStored = !test.empty() && !storeReceivedTest(name, test);
+    message.text = std::string();
+    if (notStored)
         dialog.showLanguageMessage(testNotStored, TovDlg::modeOk, TovDlg::defaultYes);
     const std::string path = receivedTestPath(name);
     if (refuseDamagedTest(path))

@@ -7,12 +7,14 @@
 namespace {
 
 // A road's messages: the notice while an exam runs, then the question asked in each phase while
-// the test lets the candidate keep results (0: none asked).
+// the test lets the candidate keep results (0: none asked); and whether a contents page is left
+// unasked, as opening another bank or results and closing leave it, or asks as any test does.
 struct LeavingMessages {
     int examRunning = 0;
     int preTest = 0;
     int test = 0;
     int finished = 0;
+    bool contentsPageUnasked = true;
 
     int questionIn(RunPhase phase) const
     {
@@ -30,8 +32,10 @@ LeavingMessages messagesFor(LeavingFor road, bool serverSession)
     switch (road) {
     case LeavingFor::anotherBank: return {72, 73, 74, 75};
     case LeavingFor::resultsFile: return {59, 60, 61, 62};
-    case LeavingFor::serverPage: return {105, 106, 107};
-    case LeavingFor::connecting: return serverSession ? LeavingMessages{172, 173, 174} : LeavingMessages{105, 106, 107};
+    case LeavingFor::serverPage: return {.examRunning = 105, .preTest = 106, .test = 107, .contentsPageUnasked = false};
+    case LeavingFor::connecting:
+        return serverSession ? LeavingMessages{.examRunning = 172, .preTest = 173, .test = 174, .contentsPageUnasked = false}
+                             : LeavingMessages{.examRunning = 105, .preTest = 106, .test = 107, .contentsPageUnasked = false};
     case LeavingFor::closing: return {16, 0, 17, 18};
     }
     return {};
@@ -59,8 +63,7 @@ LeaveStep TestSession::leave(LeavingFor road, bool serverSession) const
         if (serverSession)
             return closingSession(run.phase, messages);
     }
-    // A contents page holds no answers.
-    if (run.isContentList)
+    if (run.isContentList && messages.contentsPageUnasked)
         return {};
     if (run.phase == RunPhase::exam)
         return {messages.examRunning, false, false, LeaveStep::Outcome::stay};

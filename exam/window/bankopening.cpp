@@ -29,7 +29,7 @@ constexpr int passwordCaption = 100;
 
 } // namespace
 
-bool TMainForm::openBank(std::string path)
+bool TMainForm::openBank(std::string path, BankFrom from)
 {
     session.requestBank("");
     freeServerPage();
@@ -42,6 +42,7 @@ bool TMainForm::openBank(std::string path)
     }
     if (leaveRun(LeavingFor::anotherBank) != LeaveStep::Outcome::leave)
         return false;
+    session.setServerBank(from == BankFrom::server);
     showStartScreen(false);
     forgetOpenBank();
 

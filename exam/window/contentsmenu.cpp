@@ -61,7 +61,6 @@ void TMainForm::buildContentsMenu(QMenu* parent, std::string_view text)
 
 void TMainForm::ContentsSelection(QAction* sender)
 {
-    session.setServerBank(false);
     if (sender != item("ContentsPageMI")) {
         openBank(paths::join(platform::programFolder(), spelledBankPath(codepage::fromQString(sender->objectName()))));
         return;
@@ -72,6 +71,7 @@ void TMainForm::ContentsSelection(QAction* sender)
     }
     if (leaveRun(LeavingFor::serverPage) != LeaveStep::Outcome::leave)
         return;
+    session.setServerBank(false);
     resetTest();
     showServerPage("");
 }

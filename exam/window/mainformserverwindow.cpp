@@ -31,8 +31,7 @@ void MainFormServerWindow::resetTest()
 // A bank that opened goes on to its pre-test or its test; one refused leaves the run idle.
 bool MainFormServerWindow::openBank(const std::string& path)
 {
-    form.session.setServerBank(true);
-    form.openBank(path);
+    form.openBank(path, TMainForm::BankFrom::server);
     return form.session.phase() != RunPhase::idle;
 }
 

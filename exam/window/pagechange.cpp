@@ -216,7 +216,6 @@ void TMainForm::NextAction()
     if (!state.pendingBankPath.empty()) {
         const std::string path = state.pendingBankPath;
         resetTest();
-        session.setServerBank(false);
         openBank(path);
         return;
     }

@@ -71,7 +71,6 @@ void TMainForm::saveRecentFiles()
 
 void TMainForm::reopenBankClick(int tag)
 {
-    session.setServerBank(false);
     openBank(state.recentBanks.at(static_cast<std::size_t>(tag)));
 }
 

@@ -48,6 +48,8 @@ bool TMainForm::viewResults(const std::string& path)
     setAutoPlay(false);
     if (leaveRun(LeavingFor::resultsFile) != LeaveStep::Outcome::leave)
         return false;
+    // The results' bank is a file of the candidate's.
+    session.setServerBank(false);
     // A test left for the results must not run out of time behind them.
     stopTestControls();
     showStartScreen(false);

@@ -47,12 +47,10 @@ void TMainForm::FileOpenItemClick()
         return;
     const std::string path = codepage::fromQString(OpenDialog->fileName);
     const std::string extension = codepage::lowerCase(paths::extension(path));
-    if (extension == ".ovb") {
-        session.setServerBank(false);
+    if (extension == ".ovb")
         openBank(path);
-    } else if (extension == ".ovr") {
+    else if (extension == ".ovr")
         viewResults(path);
-    }
 }
 
 // --- The server ---

@@ -82,6 +82,10 @@ void TMainForm::NewQMICall()
     selectQuietly(addPageNode(slot, pageLabel(pagePath)));
     loadQuestion(entry, true);
     showQuestion();
+    // The page is written as every later save writes it, as the panel shows it, not as the
+    // template lay.
+    model.countPageChange();
+    saveQuestion();
     updateListControls();
     ++model.setModified[slot];
 }

@@ -38,7 +38,7 @@ std::string TMainForm::refusalMessage(const MainFormModel::PageOpening& opening)
     using Outcome = MainFormModel::PageOpening::Outcome;
     switch (opening.outcome) {
     case Outcome::NewerVersion:
-        return messageText(settexts::newerVersion);
+        return messageText(settexts::newerVersion) + crLf + opening.path;
     case Outcome::Missing:
         return messageText(pagetexts::pageMissing) + crLf + opening.path;
     case Outcome::Unreadable:

@@ -20,8 +20,10 @@ Read read(const std::string& path)
     case envelope::Status::Damaged:
         return {State::Damaged, {}};
     }
-    // A page of a newer version is refused for its version when it is opened.
-    if (!questionpage::readsWhole(questionpage::pageFault(file.text)))
+    const questionpage::PageFault fault = questionpage::pageFault(file.text);
+    if (fault == questionpage::PageFault::NewerVersion)
+        return {State::NewerVersion, {}};
+    if (fault != questionpage::PageFault::None)
         return {State::Damaged, {}};
     return {State::Whole, std::move(file.text)};
 }

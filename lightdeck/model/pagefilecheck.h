@@ -1,9 +1,9 @@
 #pragma once
 // A page file of a set as this program judges it before it lists or opens the page: found and
-// whole, or missing, unreadable or damaged by the measure every program takes
-// (questionpage::pageFault: a page that does not read to its end, or any part of it that a reader
-// would leave out). A damaged page is never edited here: a save would write what could be read
-// over what could not.
+// whole, or missing, unreadable, damaged or made by a newer version, by the measure every program
+// takes (questionpage::pageFault: a page that does not read to its end, or any part of it that a
+// reader would leave out). Such a page is never edited here: a save would write what could be
+// read over what could not.
 
 #include <string>
 #include <string_view>
@@ -11,10 +11,11 @@
 namespace pagefilecheck {
 
 enum class State {
-    Whole,      // a page made by a newer version counts as whole: its opening refuses it
+    Whole,
     Missing,
     Unreadable, // the file exists but cannot be read
     Damaged,
+    NewerVersion,
 };
 
 struct Read {

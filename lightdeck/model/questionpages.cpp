@@ -77,7 +77,7 @@ MainFormModel::PageOpening MainFormModel::openPage(int q)
         opening.outcome = Outcome::Unreadable;
     else if (read.state == pagefilecheck::State::Damaged)
         opening.outcome = Outcome::Damaged;
-    else if (questionpage::isNewerVersion(pageText))
+    else if (read.state == pagefilecheck::State::NewerVersion)
         opening.outcome = Outcome::NewerVersion;
     else if (!isFreeOfEditor(pageFile))
         opening.outcome = Outcome::InEditor;

@@ -63,10 +63,15 @@ std::vector<std::string> MainFormModel::pageLabels(int slot)
         if (reference.empty())
             break;
         const std::string page = testlistfile::resolveReference(reference, setPaths[slot]);
-        if (page.empty())
+        if (page.empty()) {
             labels.push_back(messageText[settexts::missingPage] + ": " + pageName(pagefilecheck::namedPath(reference)));
-        else if (pagefilecheck::read(page).state == pagefilecheck::State::Damaged)
+            continue;
+        }
+        const pagefilecheck::State state = pagefilecheck::read(page).state;
+        if (state == pagefilecheck::State::Damaged)
             labels.push_back(messageText[settexts::damagedPage] + ": " + pageName(page));
+        else if (state == pagefilecheck::State::NewerVersion)
+            labels.push_back(messageText[settexts::newerPage] + ": " + pageName(page));
         else
             labels.push_back(pageName(page) + (probe.isReadOnly(page) ? readOnlyMark() : std::string()));
     }

@@ -9,6 +9,7 @@ inline constexpr int setWord = 18;     // before a set's name in the tree; a new
 inline constexpr int newerVersion = 19;
 inline constexpr int missingPage = 20; // before a missing page's name in the tree
 inline constexpr int damagedPage = 180; // before a damaged page's name in the tree
+inline constexpr int newerPage = 182;   // before the name of a page of a newer version in the tree
 inline constexpr int openInEditor = 128;
 inline constexpr int readOnly = 135;   // the read-only mark
 inline constexpr int notOpened = 140;  // + the set's path and why it cannot be read

@@ -39,4 +39,15 @@ std::string save(PageDocument& document, const PagePlace& place,
     return pagedocumentfile::write(document);
 }
 
+std::optional<std::string> inPresentFormat(std::string_view fileText, const std::string& pageFile,
+                                           const std::function<std::string(std::string_view)>& digestOf)
+{
+    pagedocumentfile::Read read = pagedocumentfile::read(fileText, uniqueName);
+    if (read.status != pagedocumentfile::Status::Ok || read.partsLeftOut)
+        return std::nullopt;
+    read.document.filePath = pageFile;
+    pagedocumentfile::prepareForSave(read.document, digestOf);
+    return pagedocumentfile::write(read.document);
+}
+
 } // namespace editorpagefile

@@ -9,6 +9,7 @@
 #include "pagestyle.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,5 +36,11 @@ pagedocumentfile::Read open(std::string_view fileText, const std::string& pageFi
 // digestOf gives it. The document keeps what the save changed in it.
 std::string save(PageDocument& document, const PagePlace& place,
                  const std::function<std::string(std::string_view)>& digestOf);
+
+// The page of a page file's text as a save to pageFile writes it, in the present format but with
+// nothing taken from where it is opened: no style's look and no file looked for. What a template
+// is brought to where it lies. Nothing when the page is refused or parts of it were left out.
+std::optional<std::string> inPresentFormat(std::string_view fileText, const std::string& pageFile,
+                                           const std::function<std::string(std::string_view)>& digestOf);
 
 } // namespace editorpagefile

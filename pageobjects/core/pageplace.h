@@ -1,8 +1,10 @@
 #pragma once
 // What a page takes from where it lies, as the page window does when it opens the page and shows
 // it in the editing state: the files its settings and objects name, looked up beside it (and in
-// the program's buttons folder and the Styles folder), their path tags brought up to date, and the
-// sizes of the pictures that give objects their size (objectfiles.h).
+// the program's buttons folder and the Styles folder), their path tags brought up to date, the
+// pictures of the page's style (its background, its buttons' pictures) named from there, and the
+// sizes of the pictures that give objects their size (objectfiles.h). Opening and saving a page
+// both settle it, so a page saved under a new name writes what its next opening writes.
 
 #include "objectfiles.h"
 #include "pagedocument.h"
@@ -22,7 +24,8 @@ struct PagePlace {
     std::function<std::optional<objectfiles::Size>(const std::string& file)> pictureSize = objectfiles::pictureFileSize;
 };
 
-// The page's files found where document.filePath lies.
+// The page's files found where document.filePath lies; the style the document took
+// (document.styleText) gives the pictures of its style.
 void settleInPlace(PageDocument& document, const PagePlace& place);
 
 // Whether path lies in folder (a file of a folder "" lies in none), as the editor tells its style

@@ -109,7 +109,8 @@ std::uint8_t valueOf(char c)
 
 // Decodes whole groups of four characters to dest; "=" may stand only in the last one or two
 // places of a group, which must be the last group of the whole text (padded tells that it was).
-// The number of bytes, or nothing when broken.
+// The number of bytes, or nothing when broken. dest may be the text itself: every byte is written
+// after the characters it stands on were read.
 std::optional<std::size_t> decodeGroupsTo(std::string_view text, char* dest, bool& padded)
 {
     std::size_t at = 0;
@@ -254,6 +255,14 @@ std::optional<std::string> decode(std::string_view text)
     if (!decodeOnto(text, bytes))
         return std::nullopt;
     return bytes;
+}
+
+std::optional<std::size_t> decodeInPlace(std::span<char> text)
+{
+    bool padded = false;
+    if (text.size() % 4 != 0)
+        return std::nullopt;
+    return decodeGroupsTo(std::string_view(text.data(), text.size()), text.data(), padded);
 }
 
 bool decodeOnto(std::string_view text, std::string& bytes)

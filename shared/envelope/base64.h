@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -54,5 +55,10 @@ std::optional<std::string> decode(std::string_view text);
 // Appends the bytes of the base64 text to bytes; false, with bytes as they were, when the text is
 // not whole, padded base64.
 bool decodeOnto(std::string_view text, std::string& bytes);
+
+// The base64 text decoded in its own place, for texts too large to copy: the bytes stand from its
+// start on. Their number, or nothing when the text is not whole, padded base64 (what the text
+// holds is then undefined).
+std::optional<std::size_t> decodeInPlace(std::span<char> text);
 
 } // namespace base64

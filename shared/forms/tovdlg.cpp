@@ -13,8 +13,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QStyle>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -24,6 +29,11 @@ constexpr int buttonTop = 128;
 constexpr QSize buttonSize(100, 25);
 // The text length from which a message scrolls in a memo.
 constexpr std::size_t memoLength = 300;
+// The strip of the buttons at the bottom of the dialog, whatever its size.
+constexpr int buttonBand = dialogClientSize.height() - messageArea.bottom() - 1;
+// The share of the screen's free area (in tenths) that a list may make the dialog take.
+constexpr int listScreenShare = 9;
+constexpr int listGap = 4;
 
 std::function<void(TovDlg&)>& modalHook()
 {
@@ -64,11 +74,6 @@ int modalResultOf(const QObject* button)
     return 0;
 }
 
-void place(TzColorBtn* button, int left)
-{
-    button->move(left, buttonTop);
-    button->show();
-}
 
 } // namespace
 
@@ -95,10 +100,9 @@ TovDlg::TovDlg(QWidget* owner, Picture picture)
 
     Background = new QLabel(this);
     Background->setObjectName("Background");
-    Background->setGeometry(QRect(QPoint(0, 0), dialogClientSize));
     Background->setAlignment(Qt::AlignCenter);
-    Background->setPixmap(messageDialogPicture(dialogClientSize, dialogClientSize.height() - messageArea.bottom() - 1));
     Background->lower();
+    useLayout(dialogClientSize, messageArea.height());
 
     setTabOrder(DlgYes, DlgNo);
     setTabOrder(DlgNo, DlgCancel);
@@ -139,9 +143,31 @@ int TovDlg::showMessageBox(const std::string& text, int mode, int defaultButton)
 {
     if (busy)
         return 0;
+    useLayout(dialogClientSize, messageArea.height());
+    showText(text);
+    return present(mode, defaultButton);
+}
+
+int TovDlg::showListMessage(const std::string& text, const QStringList& lines, int mode, int defaultButton)
+{
+    if (busy)
+        return 0;
+    showList(codepage::toQString(text), lines);
+    return present(mode, defaultButton);
+}
+
+QString TovDlg::shownText() const
+{
+    QString text = ovMessage->isHidden() ? QString() : ovMessage->text();
+    if (longText && !longText->isHidden())
+        text += (text.isEmpty() ? "" : "\n") + longText->toPlainText();
+    return text;
+}
+
+int TovDlg::present(int mode, int defaultButton)
+{
     ++shownMessages;
     placeOnScreen();
-    showText(text);
     placeButtons(mode, defaultButton);
     if (progressWindow)
         progressWindow->hide();
@@ -185,6 +211,51 @@ void TovDlg::placeOnScreen()
     move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
 }
 
+void TovDlg::useLayout(QSize client, int messageHeight)
+{
+    ovMessage->setGeometry(messageArea.left(), messageArea.top(), client.width() - dialogClientSize.width() + messageArea.width(),
+                           messageHeight);
+    buttonShift = QPoint((client.width() - dialogClientSize.width()) / 2, client.height() - dialogClientSize.height());
+    if (client == size() && Background->pixmap().size() == client)
+        return;
+    setFixedSize(client);
+    Background->setGeometry(QRect(QPoint(0, 0), client));
+    Background->setPixmap(messageDialogPicture(client, buttonBand));
+}
+
+void TovDlg::showList(const QString& text, const QStringList& lines)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize room = (screen ? screen->availableGeometry().size() : dialogClientSize) * listScreenShare / 10;
+    longText = std::make_unique<QTextEdit>(this);
+    longText->setObjectName("memo");
+    longText->setFocusPolicy(Qt::NoFocus);
+    longText->setLineWrapMode(QTextEdit::NoWrap);
+    longText->setFont(ovMessage->font());
+    longText->setPlainText(lines.join('\n'));
+    longText->setReadOnly(true);
+    // As wide as the longest line and as high as every line (with the list's frame, margins and a
+    // scroll bar), where the screen has the room.
+    longText->ensurePolished();
+    const int chrome = 2 * longText->frameWidth() + longText->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + listGap;
+    const QSizeF lined = longText->document()->size();
+    const int edges = dialogClientSize.width() - messageArea.width();
+    const int width = std::clamp(static_cast<int>(std::ceil(lined.width())) + chrome + edges, dialogClientSize.width(),
+                                 std::max(room.width(), dialogClientSize.width()));
+    ovMessage->setText(text);
+    const int labelWidth = width - edges;
+    const int maxHeight = std::max(room.height(), dialogClientSize.height());
+    const int messageHeight = std::min(ovMessage->heightForWidth(labelWidth), maxHeight / 3);
+    const int listHeight = static_cast<int>(std::ceil(lined.height())) + chrome;
+    const int height = std::clamp(messageArea.top() + messageHeight + listGap + listHeight + listGap + buttonBand,
+                                  dialogClientSize.height(), maxHeight);
+    useLayout(QSize(width, height), messageHeight);
+    const int listTop = messageArea.top() + messageHeight + listGap;
+    longText->setGeometry(messageArea.left(), listTop, labelWidth, height - buttonBand - listGap - listTop);
+    ovMessage->show();
+    longText->show();
+}
+
 void TovDlg::showText(const std::string& text)
 {
     if (text.size() >= memoLength) {
@@ -205,6 +276,12 @@ void TovDlg::showText(const std::string& text)
     longText.reset();
     ovMessage->setText(codepage::toQString(text));
     ovMessage->show();
+}
+
+void TovDlg::place(TzColorBtn* button, int left)
+{
+    button->move(QPoint(left, buttonTop) + buttonShift);
+    button->show();
 }
 
 void TovDlg::placeButtons(int mode, int defaultButton)

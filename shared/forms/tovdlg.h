@@ -1,13 +1,15 @@
 #pragma once
 // The message dialog of every windowed program (one instance, "ovDlg"): a modal box with OK,
 // Yes/No/Cancel or Yes/No, or a modeless OK notice. Texts of 300 characters or more scroll in
-// a read-only memo instead of the label. A modal message refuses nested calls (result 0).
+// a read-only memo instead of the label; a list below a text makes the dialog as large as the
+// list needs and the screen allows. A modal message refuses nested calls (result 0).
 //
 // Every modal message passes through one seam, setModalHook, so tests answer it (click a
 // button, type a key) while it is on screen, and never wait for a person.
 
 #include <QDialog>
 #include <QPointer>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -50,6 +52,10 @@ public:
     // Shows text (8-bit, current code page). Returns the modal result, or 0 for the modeless
     // mode and while a modal message is already open (then nothing is shown).
     int showMessageBox(const std::string& text, int mode, int defaultButton);
+    // showMessageBox with lines below the text (8-bit, current code page), each whole on a line of
+    // its own in a list that scrolls, in a dialog as large as they need and the screen allows: a
+    // question about many files names each of them so that it can be read.
+    int showListMessage(const std::string& text, const QStringList& lines, int mode, int defaultButton);
     // showMessageBox with the main window's language text n.
     int showLanguageMessage(int n, int mode, int defaultButton);
 
@@ -63,6 +69,8 @@ public:
     // Closes message number when it is still on screen: a modal one answered 0, a notice hidden.
     void closeMessage(std::uint64_t number);
     QTextEdit* memo() const { return longText.get(); }
+    // What the message shows: its text, and its list or memo below it.
+    QString shownText() const;
 
     // Called with the dialog once each modal message is on screen; a hook that leaves the
     // message open has it closed with result 0. An empty function removes the hook.
@@ -95,8 +103,13 @@ protected:
     void reject() override;
 
 private:
+    int present(int mode, int defaultButton);
     void placeOnScreen();
+    // The dialog's size, the message's height above the list and the buttons' strip at the bottom.
+    void useLayout(QSize client, int messageHeight);
     void showText(const std::string& text);
+    void showList(const QString& text, const QStringList& lines);
+    void place(TzColorBtn* button, int left);
     void placeButtons(int mode, int defaultButton);
     void runModalHook();
 
@@ -105,4 +118,5 @@ private:
     std::uint64_t shownMessages = 0;
     QPointer<TovProg> progressWindow;
     bool okHidesWindow = false; // DlgOK's click runs HideWindow (modeless) or ModalCall
+    QPoint buttonShift;         // of the buttons from their place in the dialog's own size
 };

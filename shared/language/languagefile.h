@@ -59,7 +59,7 @@ struct EditorSection {
     // the control carries the hint's number and shows its text.
     std::vector<ComponentLine> components;
 };
-inline constexpr int editorTextCount = 599;
+inline constexpr int editorTextCount = 603;
 inline constexpr int editorHintCount = 440;
 
 EditorSection readEditorSection(std::string_view sectionText);

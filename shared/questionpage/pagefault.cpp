@@ -1,6 +1,7 @@
 #include "pagefault.h"
 
 #include "objectelements.h"
+#include "ovfile.h"
 #include "pagepassworddigest.h"
 #include "questionpage.h"
 #include "tagtext.h"
@@ -35,14 +36,9 @@ PageFault fileFault(const envelope::Read& read)
     return read.status == envelope::Status::Ok ? pageFault(read.text) : PageFault::Damaged;
 }
 
-bool readsWhole(PageFault fault)
+PageFault fileFault(std::string_view path)
 {
-    return fault == PageFault::None || fault == PageFault::NewerVersion;
-}
-
-bool isWholePage(const envelope::Read& read)
-{
-    return readsWhole(fileFault(read));
+    return fileFault(envelope::openFile(path));
 }
 
 } // namespace questionpage

@@ -23,7 +23,8 @@ enum class PageFault {
 };
 
 // What keeps the file text (as ovOpen gives it) from being read whole as a page. A page that does
-// not read to its end is Damaged whatever version it claims.
+// not read to its end is Damaged whatever version it claims; a page of a newer version is refused
+// by every reader, as a damaged one is, under its own name.
 PageFault pageFault(std::string_view fileText);
 
 // pageFault but for the parts, for a reader that reads the parts itself: what it leaves out of
@@ -33,11 +34,8 @@ PageFault faultBesideParts(std::string_view fileText);
 // pageFault of a page file as envelope::openFile read it; a file that does not unwrap is Damaged.
 PageFault fileFault(const envelope::Read& read);
 
-// Whether a page of that fault goes into an output: a whole one, or one of a newer version,
-// which its readers refuse with their own message.
-bool readsWhole(PageFault fault);
-
-// readsWhole of the file's fault.
-bool isWholePage(const envelope::Read& read);
+// fileFault of the page file at path, read: the verdict every road into a test list and every
+// output takes on a page (a missing file is Damaged; callers that name it apart look first).
+PageFault fileFault(std::string_view path);
 
 } // namespace questionpage

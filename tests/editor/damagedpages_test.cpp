@@ -13,9 +13,11 @@
 #include "tmainform.h"
 #include "tmdichild.h"
 
+#include <QCryptographicHash>
 #include <QDirIterator>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -39,6 +41,12 @@ std::string digestWith(const std::string& fields)
 }
 
 const std::string soundDigestFields = "10000:" + std::string(32, 'a') + ":" + std::string(64, 'b');
+
+std::string sha256Of(const std::string& path)
+{
+    const std::string bytes = filebytes::read(path).value_or("");
+    return QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Sha256).toHex().toStdString();
+}
 
 struct DamagedFile {
     std::string shows;
@@ -114,7 +122,8 @@ TEST_F(DamagedPages, EachIsRefusedWithOneMessageNamingTheFileAndNothingOpensOrIs
 
 // A page cut inside one object reads whole around it: it opens without that object, says once,
 // under the program's own title, that parts of the page could not be read and which file it is,
-// and a save asks for a new name, so the damaged file is never written over unasked. Before, a
+// and a save asks for a new name, so the damaged file is never written over: Save As to it, by
+// any name, is refused. Before, Save As to the damaged file's own name wrote over it. Before, a
 // plain box titled "Editor" said only "...left out: 1", without naming the file.
 TEST_F(DamagedPages, APageDamagedInsideOneObjectOpensWithAMessageAndIsSavedUnderANewName)
 {
@@ -140,6 +149,32 @@ TEST_F(DamagedPages, APageDamagedInsideOneObjectOpensWithAMessageAndIsSavedUnder
     dialogs.saveAs = "";
     EXPECT_FALSE(page->pageFile().SaveQuestion()) << "the new name was not given";
     EXPECT_EQ(filebytes::read(path), damaged);
+
+    // The damaged file itself is refused, whatever name leads there, with a message saying why;
+    // the file keeps its bytes and the page its promise.
+    const std::string folder = documents.path().toStdString();
+    std::filesystem::create_symlink(path, folder + "/Link.ovq");
+    std::filesystem::create_hard_link(path, folder + "/Hard.ovq");
+    const std::string sha256 = sha256Of(path);
+    const std::pair<const char*, std::string> sameFile[] = {
+        {"its own name", path},
+        {"its name without the extension", folder + "/Rivers"},
+        {"another spelling", folder + "/.//Rivers.ovq"},
+        {"a symbolic link", folder + "/Link.ovq"},
+        {"a hard link", folder + "/Hard.ovq"},
+    };
+    for (const auto& [shows, name] : sameFile) {
+        SCOPED_TRACE(shows);
+        boxes.shown.clear();
+        dialogs.saveAs = name;
+        EXPECT_FALSE(page->pageFile().SaveQuestion());
+        EXPECT_EQ(boxes.shown, std::vector<std::string>{form.messageText(602) + "\r\n\r\n" + path});
+        EXPECT_EQ(sha256Of(path), sha256);
+        EXPECT_EQ(page->document().filePath, path);
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(folder + "/Link.ovq"));
+    EXPECT_NE(form.messageText(602), "");
+
     const std::string copy = (documents.path() + "/Rivers mended.ovq").toStdString();
     dialogs.saveAs = copy;
     EXPECT_TRUE(page->pageFile().SaveQuestion());

@@ -198,7 +198,7 @@ TEST_F(BankJob, APageWhosePasswordWasRememberedGoesInAndAnotherIsListedAsProtect
     saveAs = out() + "Bank.ovb";
     runJobs();
     ASSERT_FALSE(notes.empty());
-    EXPECT_EQ(notes[0], text(1152) + "\r\n\r\npage2.ovq\r\n");
+    EXPECT_EQ(notes[0], text(1152) + "\r\n\r\n" + fixture.folder() + "page2.ovq");
     const bankjobtest::ReadBank bank = bankjobtest::readBank(saveAs);
     ASSERT_EQ(bank.questions.size(), 2u);
     EXPECT_EQ(getTag(bank.questions[0], "ovString"), "Mine");

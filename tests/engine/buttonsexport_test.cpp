@@ -63,7 +63,7 @@ TEST(ButtonsExport, StylePicturesAndTheProgramsSignsArriveUnderTheNamesThePageUs
     sources.defaultControlStyle = "Standard";
     ovExport exporter;
     std::string jobText = "<TestName>Quiz</TestName> <ShowFeedback>1</ShowFeedback> <LogoFileAbs>0</LogoFileAbs>";
-    ASSERT_EQ(exporter.prepareTest(bankjobtest::folderOf(documents), false, true, ovExport::wholeTest, jobText, sources), "0");
+    ASSERT_TRUE(exporter.prepareTest(bankjobtest::folderOf(documents), false, true, ovExport::wholeTest, jobText, sources).empty());
     ASSERT_TRUE(exporter.makeOutputFolders(bankjobtest::folderOf(out) + "quiz.htm", "windows-1252", ovExport::webTest,
                                            jobText, sources)
                     .ok);

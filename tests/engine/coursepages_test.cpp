@@ -80,11 +80,14 @@ protected:
 
 // The list follows the folders in name order: a folder's heading and list one tab deeper, a folder
 // that is itself a test after its sub-folders' tests, folders without a test (or with another
-// program's index.html) passed over but searched. Names and titles from the tree stay text.
+// program's index.html) passed over but searched, hidden folders (a killed run's half-made test in
+// its work folder) passed over. Names and titles from the tree stay text.
 TEST_F(CoursePages, TheListFollowsTheFoldersInNameOrder)
 {
     webTest("Maths", "Maths tests");
     webTest("Maths/Algebra", "Algebra");
+    webTest("Maths/.Algebra.orvandel-Ab12Cd/new/Algebra", "Algebra");
+    webTest(".Hidden", "Hidden");
     webTest("Maths/Geometry", "Geometry &amp; shapes");
     write("Notes/index.html", "<html><head><title>Not ours</title></head></html>");
     webTest("Notes/Deep/Unit 1 & <2>", "<b>Bold</b> title");
@@ -201,6 +204,7 @@ TEST_F(CoursePages, TheBackControlFitsIntoScriptStrings)
 TEST_F(CoursePages, TheMenuAndTextObjectsFollowTheFolders)
 {
     write("Part-A/Unit 1.ovb", "bank");
+    write("Part-A/.Extra.orvandel-Ab12Cd/Half.ovb", "a killed run's");
     write("Part-A/Extra/Quiz.OVB", "bank");
     write("Part-A/notes.txt", "not a bank");
     fs::create_directories(folder() + "Part B");

@@ -16,7 +16,6 @@
 
 #include <QLabel>
 #include <QTemporaryDir>
-#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -67,9 +66,7 @@ protected:
     void answerFromAnswers()
     {
         TovDlg::setModalHook([this](TovDlg& dialog) {
-            const QString text = dialog.memo() && dialog.memo()->isVisible() ? dialog.memo()->toPlainText()
-                                                                              : dialog.ovMessage->text();
-            notes.push_back(text.toStdString());
+            notes.push_back(dialog.shownText().toStdString());
             const bool yes = answers.empty() || answers.front();
             if (!answers.empty())
                 answers.pop_front();

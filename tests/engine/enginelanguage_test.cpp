@@ -87,7 +87,7 @@ TEST(EngineLanguageTexts, NumberedLinesInTheirForms)
         {"1150\t\tSee httpovSlashexample", 1150, "See http//example"},
         {"1151\t\t   padded   ", 1151, "padded"},
         {"1000\t\tfirst", 1000, "first"},
-        {"1199\t\tlast", 1199, "last"},
+        {"1203\t\tlast", 1203, "last"},
     };
     for (const Row& row : rows) {
         const EngineLanguage read = readEngineLanguage(std::string(row.line) + "\r\n");
@@ -98,7 +98,7 @@ TEST(EngineLanguageTexts, NumberedLinesInTheirForms)
 TEST(EngineLanguageTexts, LinesThatGiveNoText)
 {
     const EngineLanguage read = readEngineLanguage("999\t\tbelow the engine's numbers\r\n"
-                                                   "1200\t\tabove them\r\n"
+                                                   "1204\t\tabove them\r\n"
                                                    "1148\r\n"          // five characters: skipped
                                                    "9\t\tnumbered 9\r\n" // above 8: a text, outside the range
                                                    "// 1152\t\tcommented out\r\n");

@@ -30,20 +30,25 @@ inline std::string questionPageLoaded(const std::string& file)
         + "' && f.document.readyState === 'complete')(window.frames.question)";
 }
 
-// A point of the element that the selector finds in the frame: across (0 to 1) of its width, half
-// way down.
-inline std::pair<int, int> pointIn(testenv::BrowserHarness& browser, const std::string& frame, const std::string& selector,
+// A point of the element that the selector finds in the frame (by its path from the top page's
+// window: "question", or "sco.frames.question" in a frame of its own), in the window's pixels:
+// across (0 to 1) of its width, half way down.
+inline std::pair<int, int> pointIn(testenv::WebBrowser& browser, const std::string& frame, const std::string& selector,
                                    double across = 0.5)
 {
     const std::string json = browser.evaluate(
-        "var f = window.frames." + frame + "; var r = f.frameElement.getBoundingClientRect();"
-        " var e = f.document.querySelector(\"" + selector + "\").getBoundingClientRect();"
-        " return [Math.round(r.left + e.left + e.width * " + std::to_string(across) + "), Math.round(r.top + e.top + e.height / 2)];");
+        "var w = window.frames." + frame + ", e = w.document.querySelector(\"" + selector + "\").getBoundingClientRect();"
+        " var x = e.left + e.width * " + std::to_string(across) + ", y = e.top + e.height / 2;"
+        " for (; w.frameElement; w = w.parent) { var r = w.frameElement.getBoundingClientRect(); x += r.left; y += r.top; }"
+        " return [Math.round(x), Math.round(y)];");
     const QJsonArray point = QJsonDocument::fromJson(QByteArray::fromStdString(json)).array();
     return {point.at(0).toInt(), point.at(1).toInt()};
 }
 
-inline void pressIn(testenv::BrowserHarness& browser, const std::string& frame, const std::string& selector,
+// A press there as a person makes it: the pointer comes, then presses whatever lies on top. It
+// reaches a frame whose next page is on its way, where Chromium's driver holds every command
+// into the frame until the page has come.
+inline void pressIn(testenv::WebBrowser& browser, const std::string& frame, const std::string& selector,
                     double across = 0.5)
 {
     const auto [x, y] = pointIn(browser, frame, selector, across);

@@ -222,7 +222,7 @@ TEST_F(Engine, TheLanguageFileGivesTextsCaptionsAndDialogTitles)
     EXPECT_EQ(engine.languageName, "English (UK)");
     EXPECT_EQ(engine.messageText(1171), "List of tests here");
     EXPECT_EQ(engine.messageText(999), "");
-    EXPECT_EQ(engine.messageText(1200), "");
+    EXPECT_EQ(engine.messageText(firstEngineText + engineTextCount), "");
     EXPECT_EQ(engine.htmlLanguageTag, "windows-1252");
     EXPECT_EQ(engine.SaveBankDialog->title, "Save the question bank as");
     EXPECT_EQ(engine.SaveWebDialog->filter, "Web pages|*.htm;*.html");

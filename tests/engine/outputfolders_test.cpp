@@ -115,7 +115,7 @@ protected:
         sources.questionFiles = pages;
         sources.questionRefs.assign(pages.size(), "");
         sources.defaultControlStyle = "Standard";
-        EXPECT_EQ(exporter.prepareTest(documents(), false, rename, ovExport::wholeTest, jobText, sources), "0");
+        EXPECT_TRUE(exporter.prepareTest(documents(), false, rename, ovExport::wholeTest, jobText, sources).empty());
         return exporter.makeOutputFolders(outputPath, "windows-1252", kind, jobText, sources);
     }
 

@@ -54,7 +54,7 @@ TEST(QuestionPageWriter, PreparedPagesGiveTheGoldenFilesAndTheirLists)
     web.job.jobText = "<TestName>Rivers</TestName> <ExaminerName>Ann</ExaminerName> "
                       "<creationDisplayDate>1 May 2024</creationDisplayDate> <ovCategories><ovCategory>Rivers"
                       "</ovCategory><ovCategory>Children's</ovCategory><ovCategory>Mountains</ovCategory></ovCategories>";
-    ASSERT_EQ(web.exporter.prepareTest(folder, false, true, ovExport::wholeTest, web.job.jobText, sources), "0");
+    ASSERT_TRUE(web.exporter.prepareTest(folder, false, true, ovExport::wholeTest, web.job.jobText, sources).empty());
     web.exporter.resourceFolder = web.resourceFolder();
     web.exporter.pageWidth = 634; // as the test-level pages set them
     web.exporter.pageAreaHeight = 434;

@@ -42,7 +42,7 @@ protected:
     std::string documents() const { return bankjobtest::folderOf(dir); }
 
     // Prepares the pages (paths in test order) as a job of the given kind would.
-    std::string prepare(const std::vector<std::string>& pages, bool bank, int mode = ovExport::wholeTest)
+    LeftOut prepare(const std::vector<std::string>& pages, bool bank, int mode = ovExport::wholeTest)
     {
         sources.programFolder = program.path();
         sources.questionFiles = pages;
@@ -68,21 +68,32 @@ protected:
     std::string jobText = "<TestName>Rivers</TestName> <ShowFeedback>1</ShowFeedback> <questionFiles>old</questionFiles>";
 };
 
-TEST_F(QuestionPreparation, RefusedAndMissingPagesAndTheReportsPrecedence)
+// Every page left out is named under its reason, whatever else is left out with it. Before, one
+// reason hid the others (protected, else missing or damaged, else newer): a page of a newer
+// version beside a missing one was left out without a word.
+TEST_F(QuestionPreparation, EveryPageLeftOutIsNamedUnderItsReason)
 {
     const std::string plain = page("plain.ovq", pageText("Plain", ""));
     const std::string tooNew = page("new.ovq", pageText("New", "", "<version>3</version><ovpsswrd>secret</ovpsswrd>"));
     const std::string locked = page("locked.ovq", pageText("Locked", "", "<ovpsswrd>Other</ovpsswrd>"));
     const std::string remembered = page("remembered.ovq", pageText("Mine", "", "<ovpsswrd>SECRET</ovpsswrd>"));
     const std::string missing = documents() + "missing.ovq";
+    const std::string wholeBytes = filebytes::read(plain).value_or("");
+    const std::string cut = documents() + "cut.ovq";
+    ASSERT_TRUE(filebytes::write(cut, wholeBytes.substr(0, wholeBytes.size() / 2)).ok);
+    const std::string withSound = page("sound.ovq", pageText("Sound", "", "<questionAudioAbs>" + documents() + "gone.wav"
+                                                                               "</questionAudioAbs><questionAudioRel>gone.wav"
+                                                                               "</questionAudioRel>"));
 
-    EXPECT_EQ(prepare({plain, tooNew, locked, remembered, missing}, false), "pflocked.ovq\r\n");
-    EXPECT_EQ(prepare({plain, tooNew, remembered, missing}, false), "mf" + missing + ", ");
-    // A page too new is refused even with its password remembered; it is named only now.
-    EXPECT_EQ(prepare({plain, tooNew, remembered}, false), "vfnew.ovq\r\n");
-    EXPECT_EQ(exporter.pageCount, 2);
-    EXPECT_EQ(getTag(jobText, "numQinBank"), "2");
-    EXPECT_EQ(prepare({plain}, false), "0");
+    const LeftOut leftOut = prepare({plain, tooNew, locked, remembered, missing, cut, withSound}, false);
+    EXPECT_EQ(leftOut.newerPages, std::vector<std::string>{tooNew}) << "refused even with its password remembered";
+    EXPECT_EQ(leftOut.protectedPages, std::vector<std::string>{locked});
+    EXPECT_EQ(leftOut.missingPages, std::vector<std::string>{missing});
+    EXPECT_EQ(leftOut.damagedPages, std::vector<std::string>{cut});
+    EXPECT_EQ(leftOut.missingMedia, std::vector<std::string>{documents() + "gone.wav"});
+    EXPECT_EQ(exporter.pageCount, 3);
+    EXPECT_EQ(getTag(jobText, "numQinBank"), "3");
+    EXPECT_TRUE(prepare({plain}, false).empty());
     EXPECT_EQ(getTag(exporter.pageNames, "questionName0"), plain);
 }
 
@@ -97,7 +108,7 @@ TEST_F(QuestionPreparation, ResultsTextsTakeTheStringsOfNamedTexts)
         + element("ovDrag", "<DragResultsText>[T51]</DragResultsText>");
     const std::string file = page("texts.ovq", element("ovQuestion", element("qSettings", "<ResultsText>[T1]</ResultsText>")
                                                                          + texts + answers));
-    ASSERT_EQ(prepare({file}, false), "0");
+    ASSERT_TRUE(prepare({file}, false).empty());
     const std::string result = prepared(exporter.questionList, 0);
     EXPECT_EQ(getTag(result, "ResultsText"), "String 1");
     EXPECT_EQ(getTag(result, "FieldResultsText"), "String 2");
@@ -115,7 +126,7 @@ TEST_F(QuestionPreparation, WithFeedbackOffFeedbackPicturesAndVideosGoButBoxesSt
         + element("ovPicture", "<feedback>0</feedback><PictureName>Map</PictureName>")
         + element("ovVideo", "<feedback>FB1</feedback><VideoName>Clip</VideoName>")
         + element("ovFeedback", "<FeedbackName>Well done</FeedbackName>");
-    ASSERT_EQ(prepare({page("feedback.ovq", pageText("Q", objects))}, false), "0");
+    ASSERT_TRUE(prepare({page("feedback.ovq", pageText("Q", objects))}, false).empty());
     const std::string result = prepared(exporter.questionList, 0);
     EXPECT_EQ(result.find("Praise"), std::string::npos);
     EXPECT_EQ(result.find("Clip"), std::string::npos);
@@ -139,7 +150,7 @@ TEST_F(QuestionPreparation, ABanksPagesAndJobText)
     filebytes::write(program.path() + "cbuttons/Round/fonts.txt",
                      "<navbarfontname>Verdana</navbarfontname><navbarfontsize>9</navbarfontsize>");
 
-    EXPECT_TRUE(prepare(pages, true).starts_with("mf" + missing + ", "));
+    EXPECT_EQ(prepare(pages, true).missingPages, std::vector<std::string>{missing});
     EXPECT_EQ(getTag(jobText, "numQinBank"), "3");
     EXPECT_EQ(getTag(jobText, "numPinBank"), "1");
     EXPECT_EQ(getTag(jobText, "navbarfontname"), "Verdana");
@@ -172,13 +183,13 @@ TEST_F(QuestionPreparation, ABanksPagesAndJobText)
 TEST_F(QuestionPreparation, ControlStyleOutsideCbuttonsIsNone)
 {
     jobText = setTag(jobText, "controlStyleActual", "../buttons");
-    ASSERT_EQ(prepare({page("one.ovq", pageText("One", ""))}, true), "0");
+    ASSERT_TRUE(prepare({page("one.ovq", pageText("One", ""))}, true).empty());
     EXPECT_EQ(exporter.controlImageFolder, program.path() + "cbuttons/");
 }
 
 TEST_F(QuestionPreparation, AJobWithoutPagesStillTakesTheControlImages)
 {
-    EXPECT_EQ(prepare({}, true), "0");
+    EXPECT_TRUE(prepare({}, true).empty());
     EXPECT_EQ(getTag(jobText, "numQinBank"), "0");
     EXPECT_EQ(exporter.mediaCount, static_cast<int>(controlImages.size()));
     EXPECT_TRUE(exporter.questionList.empty());

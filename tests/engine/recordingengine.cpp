@@ -7,9 +7,6 @@
 #include "recordingdrivers.h"
 #include "tovdlg.h"
 
-#include <QLabel>
-#include <QTextEdit>
-
 #include <cstdlib>
 #include <fstream>
 
@@ -22,10 +19,6 @@ int main(int argc, char** argv)
     };
     if (const char* folder = std::getenv("ORVANDEL_ENGINE_PROGRAM_FOLDER"))
         platform::setProgramFolder(folder);
-    TovDlg::setModalHook([note](TovDlg& dialog) {
-        const QString text = dialog.memo() && dialog.memo()->isVisible() ? dialog.memo()->toPlainText()
-                                                                          : dialog.ovMessage->text();
-        note("message " + text.toStdString());
-    });
+    TovDlg::setModalHook([note](TovDlg& dialog) { note("message " + dialog.shownText().toStdString()); });
     return WinMain(argc, argv, recordingDrivers(note));
 }

@@ -9,7 +9,9 @@
 #include "ovfile.h"
 #include "paths.h"
 #include "registry.h"
+#include "testlistfile.h"
 #include "runengineprocess.h"
+#include "samplelist.h"
 #include "testenvironment.h"
 
 #include <QTemporaryDir>
@@ -22,6 +24,23 @@
 #include <optional>
 
 namespace {
+
+// Gives the sample's welcome page (in the copy at folder) a question sound in MP2, the kind the
+// editor offers that no browser plays; the sound's bytes.
+std::string withMp2Sound(const std::string& folder)
+{
+    // An MPEG-1 layer II frame header, then the frame's bytes.
+    const std::string sound = std::string("\xFF\xFD\x90\x04", 4) + std::string(400, 'U');
+    EXPECT_TRUE(filebytes::write(folder + "media/voice.mp2", sound).ok);
+    const std::string page = folder + "Welcome.ovq";
+    std::string text = ovOpen(page);
+    const std::string settings = getTag(text, "qSettings");
+    const std::string withSound = setTag(setTag(settings, "questionAudioAbs", folder + "media/voice.mp2"),
+                                         "questionAudioRel", "media/voice.mp2");
+    text.replace(text.find(settings), settings.size(), withSound);
+    EXPECT_TRUE(saveOvFile(text, page));
+    return sound;
+}
 
 TEST(RunEngine, RelativePathsAreTakenFromTheWorkingFolder)
 {
@@ -119,27 +138,102 @@ TEST(RunEngine, ADamagedPageIsNamedAndLeftOut)
     }
 }
 
+// Every page an output leaves out is named in one message, under its reason, whatever else is
+// wrong with the list. Before, one reason hid the others: beside a cut page, a page of a newer
+// version was left out unnamed while the bank was "made". (The intact list ends with 0 in the
+// table above.)
+TEST(RunEngine, EveryPageLeftOutIsNamedUnderItsReason)
+{
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString() + "/";
+    std::filesystem::copy(testenv::programFolder() + "Samples", folder + "lists", std::filesystem::copy_options::recursive);
+    const std::string planets = folder + "lists/Planets.ovq";
+    const std::string text = ovOpen(planets);
+    const std::string bytes = filebytes::read(planets).value_or("");
+    const auto withSetting = [&text](const char* tag, const char* value) {
+        const std::string settings = getTag(text, "qSettings");
+        std::string changed = text;
+        changed.replace(changed.find(settings), settings.size(), setTag(settings, tag, value));
+        return changed;
+    };
+    const struct {
+        std::string page;
+        const char* reason; // words of the heading the page is named under
+    } leftOut[] = {
+        {folder + "lists/Newer.ovq", "saved by a newer version"},
+        {folder + "lists/Cut.ovq", "cannot be found or are damaged"},
+        {folder + "lists/Gone.ovq", "cannot be found or are damaged"},
+        {folder + "lists/Locked.ovq", "protected by a password"},
+    };
+    ASSERT_TRUE(saveOvFile(withSetting("version", "3"), leftOut[0].page));
+    ASSERT_TRUE(filebytes::write(leftOut[1].page, bytes.substr(0, bytes.size() / 2)).ok);
+    ASSERT_TRUE(saveOvFile(withSetting("ovpsswrd", "Other"), leftOut[3].page));
+    const std::string list = folder + "lists/Sample test.ovl";
+    testlistfile::Read read = testlistfile::openFile(list);
+    ASSERT_EQ(read.status, testlistfile::Status::Ok);
+    for (const auto& page : leftOut)
+        read.list.references.push_back(testlistfile::newReference(page.page));
+    ASSERT_TRUE(testlistfile::save(read.list, list, ""));
+
+    std::filesystem::create_directories(folder + "out");
+    const webtest::EngineRun run = webtest::runEngineProgram(
+        {"--list", QString::fromStdString(list), "--output", QString::fromStdString(folder + "out")}, folder + "user/");
+    EXPECT_EQ(run.status, 5) << run.printed;
+    // One message names them all, each after its own heading and before any other.
+    const std::size_t message = run.printed.find("Message: ");
+    ASSERT_NE(message, std::string::npos) << run.printed;
+    const std::size_t end = run.printed.find("Message: ", message + 1);
+    const std::string named = run.printed.substr(message, end == std::string::npos ? std::string::npos : end - message);
+    for (const auto& page : leftOut) {
+        const std::size_t at = named.find(page.page + "\n");
+        ASSERT_NE(at, std::string::npos) << page.page << "\n" << run.printed;
+        std::size_t nearest = 0;
+        std::string nearestReason;
+        for (const auto& other : leftOut)
+            if (const std::size_t heading = named.rfind(other.reason, at); heading != std::string::npos && heading >= nearest) {
+                nearest = heading;
+                nearestReason = other.reason;
+            }
+        EXPECT_EQ(nearestReason, page.reason) << page.page << "\n" << named;
+    }
+    EXPECT_TRUE(paths::isExistingFile(folder + "out/Sample test.ovb"));
+}
+
 // A page's sound of a kind the editor offers goes into the bank. Before, the engine did not count
 // MP2 among the media it ships: the page's sound was left out as missing or damaged (status 5).
+// The exam program plays it, so a bank names no sound that a browser cannot play.
 TEST(RunEngine, APagesMp2SoundGoesIntoTheBank)
 {
     QTemporaryDir dir;
     const std::string folder = dir.path().toStdString() + "/";
     std::filesystem::copy(testenv::programFolder() + "Samples", folder + "lists", std::filesystem::copy_options::recursive);
-    // An MPEG-1 layer II frame header, then the frame's bytes.
-    const std::string sound = std::string("\xFF\xFD\x90\x04", 4) + std::string(400, 'U');
-    ASSERT_TRUE(filebytes::write(folder + "lists/media/voice.mp2", sound).ok);
-    const std::string page = folder + "lists/Welcome.ovq";
-    std::string text = ovOpen(page);
-    const std::string settings = getTag(text, "qSettings");
-    const std::string withSound = setTag(setTag(settings, "questionAudioAbs", folder + "lists/media/voice.mp2"),
-                                         "questionAudioRel", "media/voice.mp2");
-    text.replace(text.find(settings), settings.size(), withSound);
-    ASSERT_TRUE(saveOvFile(text, page));
+    const std::string sound = withMp2Sound(folder + "lists/");
     const std::string printed = webtest::runEngine(folder + "lists/Sample test.ovl", folder + "out", folder + "user/");
     const bankjobtest::ReadBank bank = bankjobtest::readBank(folder + "out/Sample test.ovb");
     ASSERT_EQ(bank.status, bankfile::Status::Ok) << printed;
     EXPECT_TRUE(std::ranges::any_of(bank.media, [&sound](const auto& medium) { return medium.second == sound; })) << printed;
+    EXPECT_EQ(printed.find("voice.mp2"), std::string::npos) << printed;
+}
+
+// A web test carries an MP2 sound that Chromium and Firefox refuse to play: the test is made
+// (status 0) and its closing message names the sound, so the author can decide. Before, the
+// candidate heard nothing in the browser, with no sign anywhere. A WAV sound plays there and is
+// not named.
+TEST(RunEngine, AWebTestNamesTheSoundsBrowsersCannotPlay)
+{
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString() + "/";
+    const std::string list = webtest::sampleList(folder + "lists", 1);
+    withMp2Sound(folder + "lists/");
+    const std::string printed = webtest::runEngine(list, folder + "out", folder + "user/");
+    EXPECT_TRUE(paths::isExistingFile(folder + "out/Sampletest.htm")) << printed;
+    const std::size_t named = printed.find(folder + "lists/media/voice.mp2");
+    ASSERT_NE(named, std::string::npos) << printed;
+    const std::size_t message = printed.rfind("Message: ", named);
+    const std::string closing = printed.substr(message, printed.find("Message: ", named) - message);
+    EXPECT_NE(closing.find("cannot play"), std::string::npos) << closing;
+    EXPECT_NE(closing.find("The test has been made"), std::string::npos) << closing;
+    EXPECT_EQ(closing.find("chime.wav"), std::string::npos) << closing;
 }
 
 // A teacher who never picked a style gets the bank of the default master style, whose pictures

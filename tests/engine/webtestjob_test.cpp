@@ -4,19 +4,17 @@
 // emptied, how the archive is made and reported, what a site file carries, and that an output
 // that was not written is said and never offered.
 #include "bankjobfixture.h"
-#include "enginefixture.h"
 #include "engineprogram.h"
+#include "webtestjobfixture.h"
 
 #include "dialogcomponent.h"
 #include "filebytes.h"
-#include "modaldialogs.h"
 #include "paths.h"
-#include "recordinglauncher.h"
 #include "sitefileunpacker.h"
 #include "steppedclock.h"
-#include "tscorm.h"
 #include "textoperations.h"
 #include "tzcolorbtn.h"
+#include "workfolder.h"
 
 #include <QFile>
 #include <QTimer>
@@ -31,14 +29,11 @@ namespace fs = std::filesystem;
 constexpr const char* webTest = "<CreateChoice>1</CreateChoice>";
 constexpr const char* scorm = "<CreateChoice>3</CreateChoice>";
 
-class WebTestJob : public EngineFixture, public ModalDialogs {
+class WebTestJob : public WebTestJobFixture {
 protected:
     void SetUp() override
     {
-        EngineFixture::SetUp();
-        runtimeBefore = std::getenv("XDG_RUNTIME_DIR") ? std::getenv("XDG_RUNTIME_DIR") : "";
-        setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 1);
-        answerFromAnswers();
+        WebTestJobFixture::SetUp();
         // The save dialog is answered with saveAs, or with its proposed name in the output folder.
         DialogComponent::setExecuteHook([this](DialogComponent& dialog) {
             proposed.push_back(dialog.objectName().toStdString() + ": " + dialog.fileName.toStdString());
@@ -46,36 +41,12 @@ protected:
             dialog.fileName = QString::fromStdString(saveAs.empty() ? out() + dialog.fileName.toStdString() : saveAs);
             return true;
         });
-        setModalDialogs(this);
     }
 
-    void TearDown() override
-    {
-        setModalDialogs(nullptr);
-        DialogComponent::setExecuteHook({});
-        runtimeBefore.empty() ? unsetenv("XDG_RUNTIME_DIR") : setenv("XDG_RUNTIME_DIR", runtimeBefore.c_str(), 1);
-        EngineFixture::TearDown();
-    }
-
-    // The SCORM details dialog: OK unless the test cancels it.
-    int showModal(QDialog& shown) override
-    {
-        ++scormAsked;
-        if (cancelScorm)
-            return QDialog::Rejected;
-        static_cast<TScorm&>(shown).ScOKClick();
-        return shown.result();
-    }
-
-    std::string text(int n) const { return form->messageText(n); }
     std::string out() const { return folderOf(output); }
     std::string previewFolder() const { return runtime.path().toStdString() + "/orvandel/scormpreview/"; }
 
-    QTemporaryDir output, runtime;
-    std::string runtimeBefore;
-    testenv::RecordingLauncher launcher;
-    int scormAsked = 0;
-    bool cancelScorm = false;
+    QTemporaryDir output;
 };
 
 // The start page and its resources folder go where the author chose; the browser is offered
@@ -397,7 +368,7 @@ TEST_F(ScormJob, APackageWithoutArchiveIsOfferedThroughThePreviewPage)
 }
 
 // ScZip missing means an archive: zip runs in the package folder with an argument list and
-// writes beside the package under a name of its own, which then becomes the archive.
+// writes in a work folder beside the package, and the archive then takes the package's name.
 TEST_F(ScormJob, ZipRunsInThePackageFolderAndItsArchiveTakesThePackagesName)
 {
     const bankjobtest::TestFixture fixture(9000, scorm);
@@ -414,7 +385,9 @@ TEST_F(ScormJob, ZipRunsInThePackageFolderAndItsArchiveTakesThePackagesName)
     EXPECT_EQ(zip.workingFolder, out() + "Fixturetest");
     ASSERT_EQ(zip.arguments.size(), 3u);
     EXPECT_EQ(zip.arguments[0], "-r");
-    EXPECT_EQ(paths::folderOf(zip.arguments[1]), out()) << "beside the package, outside what is packed";
+    const fs::path temporary = zip.arguments[1];
+    EXPECT_EQ(temporary.parent_path().parent_path(), fs::path(out()).parent_path()) << "beside the package, outside what is packed";
+    EXPECT_TRUE(workfolder::isWorkFolderName(temporary.parent_path().filename().string())) << zip.arguments[1];
     EXPECT_EQ(zip.arguments[2], ".");
     EXPECT_EQ(filebytes::read(out() + "Fixturetest.zip"), "archive");
     EXPECT_EQ(namesIn(out()), (std::vector<std::string>{"Fixturetest", "Fixturetest.zip"}));

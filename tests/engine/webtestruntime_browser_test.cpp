@@ -268,10 +268,12 @@ TEST_F(WebTestInBrowser, TwoOfThreeQuestionsInRandomOrderEachWithItsOwnTimeThenT
     ASSERT_NO_FATAL_FAILURE(exportAndOpen("two", {{"NumberOfQuestions", "2"}, {"PresentInRandomOrder", "1"},
                                                   {"TimeLimit", "0"}, {"TimeLimitPerQ", "30"}}));
     ASSERT_NO_FATAL_FAILURE(startTest());
+    // The page of the position, whichever it is, once the control page has taken it in: the page
+    // left stays covered until the next one takes its place.
     const auto showsPosition = [this](int n) {
         return browser->waitFor("window.frames.control.questionPos == " + std::to_string(n)
-                                + " && /^q[0-2][.]htm$/.test(window.frames.question.frameElement.dataset.page)")
-            && shows(shown().substr(1, shown().size() - 2));
+                                + " && (q => /^q[0-2][.]htm$/.test(q.frameElement.dataset.page) && q.document.readyState == 'complete'"
+                                  " && q.document.getElementById('cover').style.visibility == 'hidden')(window.frames.question)");
     };
     std::set<std::string> seen;
     ASSERT_TRUE(showsPosition(0));
@@ -297,6 +299,8 @@ TEST_F(WebTestInBrowser, TwoOfThreeQuestionsInRandomOrderEachWithItsOwnTimeThenT
 }
 
 // Typed and chosen answers of fields and menus survive leaving a page, on the pre-test page too.
+// A pre-test page left for a first question that arrives slowly takes no more typing: its
+// answers were taken when the test started.
 TEST_F(WebTestInBrowser, TypedAndChosenAnswersSurviveLeavingAPage)
 {
     ASSERT_NO_FATAL_FAILURE(exportAndOpen("fields"));
@@ -304,7 +308,15 @@ TEST_F(WebTestInBrowser, TypedAndChosenAnswersSurviveLeavingAPage)
     ASSERT_TRUE(browser->type("input[name=N10]", "Ann"));
     ASSERT_TRUE(browser->type("select[name=C10]", "Blue"));
     ASSERT_TRUE(browser->leaveFrames());
+    ASSERT_TRUE(browser->server().holdBack("q0.htm.js"));
     ASSERT_NO_FATAL_FAILURE(startTest());
+    ASSERT_TRUE(browser->enterFrame("question"));
+    browser->type("input[name=N10]", "Bea"); // the page may refuse the keys
+    ASSERT_TRUE(browser->leaveFrames());
+    EXPECT_EQ(browser->evaluate("return [window.frames.question.frameElement.dataset.page,"
+                                " window.frames.question.document.getElementsByName('N10')[0].value];"),
+              "[\"p0.htm\",\"Ann\"]");
+    browser->server().letThrough();
     ASSERT_TRUE(shows("q0.htm"));
     ASSERT_TRUE(browser->enterFrame("question"));
     ASSERT_TRUE(browser->type("input[name=F10]", "Danube"));

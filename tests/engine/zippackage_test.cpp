@@ -13,6 +13,7 @@
 #include "tagtext.h"
 #include "testlistfile.h"
 #include "toolrun.h"
+#include "workfolder.h"
 
 #include <QTemporaryDir>
 
@@ -102,7 +103,7 @@ protected:
         }
         ASSERT_TRUE(testlistfile::save(list, listPath(), ""));
         std::string jobText = list.settingsText;
-        ASSERT_EQ(exporter.prepareTest(folder(), false, false, ovExport::package, jobText, sources), "0");
+        ASSERT_TRUE(exporter.prepareTest(folder(), false, false, ovExport::package, jobText, sources).empty());
     }
 
     // Pages given as the values of their ovQuestion elements, with page files named as given.
@@ -244,8 +245,8 @@ TEST_F(ZipPackage, TheListKeepsAThousandReferencesAndNeverNamesAnotherPage)
     EXPECT_FALSE(packed("q1.ovq").empty());
 }
 
-// zip runs in the work folder with an argument list: -r, an archive beside the target under a
-// temporary name, the package folder. Packing again replaces the archive; a missing zip writes no
+// zip runs in the work folder with an argument list: -r, an archive in a work folder of its own
+// beside the target, the package folder. Packing again replaces the archive; a missing zip writes no
 // archive and leaves an earlier one as it was.
 TEST_F(ZipPackage, ZipIsRunWithAnArgumentListAndReplacesTheArchiveOnlyOnSuccess)
 {
@@ -259,7 +260,9 @@ TEST_F(ZipPackage, ZipIsRunWithAnArgumentListAndReplacesTheArchiveOnlyOnSuccess)
         EXPECT_EQ(run.workingFolder, workFolder());
         ASSERT_EQ(run.arguments.size(), 3u);
         EXPECT_EQ(run.arguments[0], "-r");
-        EXPECT_EQ(paths::folderOf(run.arguments[1]), folder() + "out/");
+        const std::filesystem::path temporary = run.arguments[1];
+        EXPECT_EQ(temporary.parent_path().parent_path(), std::filesystem::path(folder() + "out"));
+        EXPECT_TRUE(workfolder::isWorkFolderName(temporary.parent_path().filename().string())) << run.arguments[1];
         EXPECT_TRUE(run.arguments[1].ends_with(".zip") && run.arguments[1] != archive()) << run.arguments[1];
         EXPECT_EQ(run.arguments[2], "Zip test");
     }

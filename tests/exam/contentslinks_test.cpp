@@ -288,11 +288,14 @@ TEST_F(ContentsAndLinks, DamagedMenuTextsBuildWithoutACrash)
 }
 
 // In a server session the contents page item leads to the server's home page, after the question
-// a test with results to keep asks, and never during an exam.
+// a test with results to keep asks, and never during an exam. A test the server granted and the
+// candidate keeps, by No here or to a course's bank, stays the server's: its result goes there
+// (the contents menu once cleared that before it asked).
 TEST_F(ContentsAndLinks, TheContentsPageOfAServerSessionIsTheHomePage)
 {
     std::unique_ptr<TMainForm> form = openPages({"<ovQuestion></ovQuestion>"}, "<allowSaving>1</allowSaving>", {});
     form->ovComms->sessionActive = true;
+    TestSessionProbe::state(form->session).serverBank = true;
     form->buildServerMenus("<ovCRec><id>m1</id><name>Welcome</name><type>4</type></ovCRec>");
     form->freeServerPage();
     TestSessionProbe::state(form->session).phase = RunPhase::exam;
@@ -308,13 +311,19 @@ TEST_F(ContentsAndLinks, TheContentsPageOfAServerSessionIsTheHomePage)
     });
     form->item("ContentsPageMI")->trigger();
     EXPECT_FALSE(form->serverPageBox) << "No keeps the test";
-    ASSERT_EQ(modalMessages.size(), 1u);
-    EXPECT_EQ(modalMessages[0], form->state.text(107));
+    EXPECT_TRUE(form->state.serverBank);
+    writeFile(programPath("unit.ovb"));
+    QAction courseBank;
+    courseBank.setObjectName("unitovdotovb");
+    form->ContentsSelection(&courseBank);
+    EXPECT_TRUE(form->state.serverBank);
+    EXPECT_EQ(modalMessages, (std::vector<std::string>{form->state.text(107), form->state.text(74)}));
 
     TovDlg::setModalHook([](TovDlg& dialog) { dialog.ModalCall(dialog.DlgYes); });
     form->item("ContentsPageMI")->trigger();
     ASSERT_TRUE(form->serverPageBox);
     EXPECT_EQ(form->state.phase, RunPhase::idle);
+    EXPECT_FALSE(form->state.serverBank);
     EXPECT_TRUE(form->serverPageBox->findChild<QLabel*>());
 }
 

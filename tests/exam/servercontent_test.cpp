@@ -260,6 +260,46 @@ TEST_F(ServerContent, ChoicesRunAtTheNextTickAndGoBackReturnsOnce)
     EXPECT_FALSE(form->enableGoBack(true));
 }
 
+// A server menu choice made on a contents page asks at the action timer's tick, as from any test:
+// No keeps the page, Yes shows the choice. (A contents page was once left unasked.)
+TEST_F(ServerContent, AChoiceOnAContentsPageAsksBeforeItLeavesThePage)
+{
+    bankfile::BankContent content;
+    // The first of two numPinBank elements counts: no pre-test pages.
+    content.jobText =
+        "<numPinBank>0</numPinBank>" + banktest::jobText + "<isContentList>1</isContentList><allowSaving>1</allowSaving>";
+    content.questionList = banktest::encodedList({"<ovQuestion></ovQuestion>"});
+    // A bank opens only with media.
+    content.media.push_back({documents.write("dot.png", banktest::mediumBytes(40, 3)), false});
+    const std::string contentsPage = documents.path("contents.ovb");
+    ASSERT_TRUE(bankfile::writeBank(contentsPage, content).ok);
+    form->openBank(contentsPage);
+    ASSERT_TRUE(form->state.isContentList);
+    ASSERT_EQ(form->state.phase, RunPhase::test);
+    form->ovComms->sessionActive = true;
+    form->buildServerMenus(contentList);
+    form->freeServerPage(); // the candidate went on to the contents page since
+    QAction* course = form->ContentsMI->findChild<QAction*>("ServerMenuc1");
+    ASSERT_TRUE(course);
+    modalMessages.clear();
+    TovDlg::setModalHook([this](TovDlg& dialog) {
+        modalMessages.push_back(examtest::shownText(dialog));
+        dialog.ModalCall(dialog.DlgNo);
+    });
+    course->trigger();
+    form->NextAction();
+    EXPECT_EQ(modalMessages, std::vector<std::string>{form->state.text(107)});
+    EXPECT_FALSE(form->serverPageBox) << "No keeps the contents page";
+    EXPECT_EQ(form->state.phase, RunPhase::test);
+
+    TovDlg::setModalHook([](TovDlg& dialog) { dialog.ModalCall(dialog.DlgYes); });
+    course->trigger();
+    form->NextAction();
+    ASSERT_TRUE(form->serverPageBox);
+    EXPECT_EQ(form->serverPageBox->findChild<QLabel*>("serverPageTitle")->text(), "Course One");
+    EXPECT_EQ(form->state.phase, RunPhase::idle);
+}
+
 TEST_F(ServerContent, TheWheelScrollsThePageSixteenPixelsAStep)
 {
     std::string list;

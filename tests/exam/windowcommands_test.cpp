@@ -391,15 +391,17 @@ TEST_F(WindowCommands, ConnectAsksBeforeItEndsATest)
     QCoreApplication::processEvents();
     EXPECT_TRUE(form->isVisible()) << "a log-off from Connect keeps the program";
 
-    // A contents page holds no answers: Connect leaves it unasked.
+    // A contents page asks as any test does (it was once left unasked).
     open("<allowPrinting>1</allowPrinting>");
     TestSessionProbe::state(form->session).phase = RunPhase::test;
     TestSessionProbe::state(form->session).isContentList = true;
+    answer(false);
     modalMessages.clear();
     const int logOnsBefore = logOnShown;
     form->item("ConnectMI")->trigger();
-    EXPECT_TRUE(modalMessages.empty());
-    EXPECT_EQ(logOnShown, logOnsBefore + 1);
+    EXPECT_EQ(modalMessages, std::vector<std::string>{form->state.text(107)});
+    EXPECT_EQ(form->state.phase, RunPhase::test);
+    EXPECT_EQ(logOnShown, logOnsBefore);
 }
 
 // The web items follow the one rule of every program's links: the project's address and a plain

@@ -1,7 +1,8 @@
 // A page through the editor's page document, without a window: the input is the page text, saved
 // as a page file, read as the editor opens it, settled where it lies and saved, then read and
 // saved again. The second save gives the bytes of the first, and no kind of object is more
-// numerous after a save than it was in the input.
+// numerous after a save than it was in the input. Brought to the present format alone, as a
+// template is where it lies, the page stays as it is when brought there again.
 #include "documentroundtrip.h"
 #include "fuzzinput.h"
 #include "ovfile.h"
@@ -28,5 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Every saved page has a background: the kinds after it count.
     for (std::size_t k = 1; k < saved.size(); ++k)
         fuzzing::require(saved[k] <= read[k], "no kind of object grows in number");
+    if (const auto present = editorpagefile::inPresentFormat(fileText, path, testDigest)) {
+        const auto again = editorpagefile::inPresentFormat(*present, path, testDigest);
+        fuzzing::require(again == present, "a page in the present format stays as it is");
+    }
     return 0;
 }

@@ -44,6 +44,16 @@ namespace {
 namespace fs = std::filesystem;
 using namespace setfiles;
 
+// The ids of the objects of a page text, sorted.
+std::vector<std::string> idsOf(const std::string& page)
+{
+    std::vector<std::string> ids;
+    for (std::size_t at = page.find("<id>"); at != std::string::npos; at = page.find("<id>", at + 1))
+        ids.push_back(page.substr(at + 4, page.find("</id>", at) - at - 4));
+    std::ranges::sort(ids);
+    return ids;
+}
+
 class QuestionCommands : public LightdeckWindowFixture {
 protected:
     void SetUp() override
@@ -146,7 +156,8 @@ TEST_F(QuestionCommands, ANewPageIsNamedAfterItsTemplateWithTheFirstFreeNumber)
 
     const std::string made = folder + "True or false 2.ovq";
     ASSERT_TRUE(paths::isExistingFile(made)) << (messages.empty() ? "" : messages.front());
-    EXPECT_EQ(storedText(made), storedText(programPath("TemplatesSimple/02 True or false.ovq")));
+    EXPECT_EQ(idsOf(storedText(made)), idsOf(storedText(programPath("TemplatesSimple/02 True or false.ovq"))))
+        << "the template's objects";
     EXPECT_EQ(entries(), (std::vector<std::string>{named(folder + "True or false 1.ovq", "True or false 1.ovq"),
                                                    named(made, "True or false 2.ovq")}));
     EXPECT_EQ(pageNodes(), (std::vector<std::string>{"True or false 1", "True or false 2"}));
@@ -377,6 +388,38 @@ TEST_F(QuestionCommands, EveryShippedTemplateGivesAPanelOfItsTitleAndAnswers)
             ASSERT_NE(choose, nullptr) << name;
             EXPECT_TRUE(choose->isEnabled()) << name << ": a picture can be chosen";
         }
+    }
+    EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+// A page made from every template the chooser offers is written the first time as every later
+// save writes it (its text objects last, the marks of what the panel shows): shown again and saved
+// after a change that changes nothing, its file holds the same text. Before, the new page was the
+// template's text as it lay, which its next save rewrote.
+TEST_F(QuestionCommands, APageMadeFromEveryTemplateIsSavedTheFirstTimeAsEveryLaterTime)
+{
+    openSetWith({"Other"});
+    form->forms.TemplateDialog->fillTemplateTree();
+    std::vector<std::string> names;
+    for (QTreeWidgetItemIterator it(form->forms.TemplateDialog->FileTree); *it; ++it)
+        if ((*it)->childCount() == 0)
+            names.push_back((*it)->text(0).toStdString());
+    ASSERT_GE(names.size(), 10u);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        chooseTemplate(name);
+        form->NewQMICall();
+        const int made = form->model.currentQuestion;
+        ASSERT_GT(made, 0);
+        const std::string path = form->model.pageFile;
+        const std::string first = storedText(path);
+
+        ASSERT_FALSE(form->loadQuestion(0, true));
+        ASSERT_FALSE(form->loadQuestion(made, true));
+        form->showQuestion();
+        form->model.countPageChange();
+        ASSERT_FALSE(form->loadQuestion(0, true));
+        EXPECT_EQ(storedText(path), first);
     }
     EXPECT_TRUE(messages.empty()) << messages.front();
 }

@@ -57,6 +57,7 @@ protected:
             {pagetexts::pageDamaged, "Damaged:"},
             {settexts::missingPage, "Missing"},
             {settexts::damagedPage, "Damaged"},
+            {settexts::newerPage, "Newer version"},
         };
         for (const auto& [n, text] : texts)
             made->model.messageText[n] = text;
@@ -163,7 +164,7 @@ TEST_F(LightdeckQuestionPages, RefusedPagesLeaveNoPageAndAnEmptyPanel)
         std::vector<std::string> said;
     };
     const Case cases[] = {
-        {1, true, {"Made by a newer version."}},
+        {1, true, {"Made by a newer version.\r\n" + page("a", 1)}},
         {1, false, {}},
         {2, true, {"Open in the editor:\r\n" + page("a", 2)}},
         {2, false, {}},
@@ -259,9 +260,10 @@ TEST_F(LightdeckQuestionPages, EveryCutOfARealPageIsRefusedOrReadsWhole)
 }
 
 // Damaged copies of real pages, as the editor, the test list window and the engine judge them in
-// their own tests: each is marked damaged in the tree and refused with one message naming it, the
-// intact page opens, and nothing is written. Before, a page damaged inside its objects was taken
-// by the engine as whole while this program refused it.
+// their own tests: each is marked damaged (or newer) in the tree and refused with one message
+// naming it, the intact page opens, and nothing is written. Before, a page damaged inside its
+// objects was taken by the engine as whole while this program refused it, and a page of a newer
+// version, which every output leaves out, was listed as whole and refused without its name.
 TEST_F(LightdeckQuestionPages, DamagedCopiesOfRealPagesAreRefusedAsEveryProgramRefusesThem)
 {
     const std::string folder = inDocuments("copies");
@@ -283,11 +285,13 @@ TEST_F(LightdeckQuestionPages, DamagedCopiesOfRealPagesAreRefusedAsEveryProgramR
     for (std::size_t q = 0; q < copies.size(); ++q) {
         const std::string path = folder + "/p" + std::to_string(q) + ".ovq";
         SCOPED_TRACE(copies[q].shows + ": " + path);
-        EXPECT_EQ(labelled[q], (copies[q].whole ? "" : "Damaged: ") + std::string("p") + std::to_string(q));
+        const char* mark = copies[q].whole ? "" : copies[q].newer ? "Newer version: " : "Damaged: ";
+        EXPECT_EQ(labelled[q], mark + std::string("p") + std::to_string(q));
         messages.clear();
         const bool refused = form->loadQuestion(static_cast<int>(q), true);
         EXPECT_EQ(refused, !copies[q].whole);
-        EXPECT_EQ(messages, copies[q].whole ? std::vector<std::string>{} : std::vector<std::string>{"Damaged:\r\n" + path});
+        const char* refusal = copies[q].newer ? "Made by a newer version.\r\n" : "Damaged:\r\n";
+        EXPECT_EQ(messages, copies[q].whole ? std::vector<std::string>{} : std::vector<std::string>{refusal + path});
         EXPECT_EQ(bytesOf(path), copies[q].bytes);
     }
 }

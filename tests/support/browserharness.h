@@ -82,10 +82,8 @@ public:
     bool click(const std::string& selector) override;
     bool type(const std::string& selector, const std::string& text) override;
     bool keys(const std::string& text) override;
-    // Real mouse input at a point of the window's page area (top frame pixels): the pointer moves
-    // there; pressMouse then presses and releases the left button where the pointer is.
-    bool moveMouse(int x, int y);
-    bool pressMouse();
+    bool moveMouse(int x, int y) override;
+    bool pressMouse() override;
     // Presses the left button where the pointer is, moves the pointer to (x, y) and releases it there.
     bool dragMouse(int x, int y);
 

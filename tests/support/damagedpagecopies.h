@@ -2,9 +2,12 @@
 // A real page file and copies of it damaged in the ways files are: cut anywhere, cut from inside
 // one object to inside the next (the page element still closes), one object's close marker
 // broken, a page of a newer version cut short, a second settings close marker, garbage, an empty
-// file, a password digest that no password can open. Every program that reads pages (the editor's
-// open, the simple set editor, the test list window's Add pages, the engine) takes the intact file
-// and refuses every copy: each program's tests run the same rows, so the programs agree.
+// file, a password digest that no password can open; and a whole page of a newer version. Every
+// program that reads pages (the editor's open, the simple set editor, the test list window's ways
+// of adding pages, the engine) takes the intact file and refuses every copy as a whole page, the
+// newer page for its version: each program's tests run the same rows, so the programs agree. A
+// copy whose page still reads to its end around the damage (partsLeftOut) the editor's File > Open
+// opens with what could be read, saying so, and saves only under a new name; the others it refuses.
 
 #include "envelope.h"
 #include "filebytes.h"
@@ -18,8 +21,10 @@ namespace damagedcopies {
 
 struct PageCopy {
     std::string shows;
-    std::string bytes; // the file as it lies on disc
-    bool whole;        // every program takes it
+    std::string bytes;         // the file as it lies on disc
+    bool whole;                // every program takes it
+    bool partsLeftOut = false; // the page reads to its end around damaged objects
+    bool newer = false;        // whole but made by a newer version: refused for that
 };
 
 namespace detail {
@@ -66,24 +71,31 @@ inline std::vector<PageCopy> copiesOf(const std::string& pageFile)
         const std::size_t from = text.find('>', starts[first]) + 4;
         const std::size_t nextEnd = first + 2 < starts.size() ? starts[first + 2] : text.rfind("</ovQuestion>");
         const std::size_t to = (starts[first + 1] + nextEnd) / 2;
-        copies.push_back({"the page cut from inside object " + std::to_string(first + 1) + " to inside the next",
-                          rewrapped(text.substr(0, from) + text.substr(to)), false});
+        copies.push_back({.shows = "the page cut from inside object " + std::to_string(first + 1) + " to inside the next",
+                          .bytes = rewrapped(text.substr(0, from) + text.substr(to)),
+                          .whole = false,
+                          .partsLeftOut = true});
     }
 
     const std::size_t close = text.find("</ov", starts.front());
     std::string brokenClose = text;
     brokenClose.erase(text.find('>', close) - 1, 1);
-    copies.push_back({"one object's close marker broken", rewrapped(brokenClose), false});
+    copies.push_back({.shows = "one object's close marker broken", .bytes = rewrapped(brokenClose), .whole = false, .partsLeftOut = true});
 
     std::string newer = text;
     newer.replace(newer.find("<version>2</version>"), 20, "<version>3</version>");
     copies.push_back({"a page of a newer version cut short", rewrapped(newer.substr(0, newer.size() / 2)), false});
+    copies.push_back({.shows = "a page of a newer version", .bytes = rewrapped(newer), .whole = false, .newer = true});
 
     const std::size_t insideObject = text.find('>', starts[1]) + 1;
-    copies.push_back({"a second settings close marker inside an object",
-                      rewrapped(text.substr(0, insideObject) + "</qSettings>" + text.substr(insideObject)), false});
-    copies.push_back({"a second settings close marker between objects",
-                      rewrapped(text.substr(0, starts[2]) + "</qSettings>" + text.substr(starts[2])), false});
+    copies.push_back({.shows = "a second settings close marker inside an object",
+                      .bytes = rewrapped(text.substr(0, insideObject) + "</qSettings>" + text.substr(insideObject)),
+                      .whole = false,
+                      .partsLeftOut = true});
+    copies.push_back({.shows = "a second settings close marker between objects",
+                      .bytes = rewrapped(text.substr(0, starts[2]) + "</qSettings>" + text.substr(starts[2])),
+                      .whole = false,
+                      .partsLeftOut = true});
 
     std::string garbage(3000, '\0');
     for (std::size_t i = 0; i < garbage.size(); ++i)

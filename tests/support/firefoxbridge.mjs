@@ -5,7 +5,8 @@
 //   node firefoxbridge.mjs <puppeteer-core's module> <firefox>
 // Commands: viewport(width, height), load(url), wait(frames, condition), evaluate(frames, script),
 // frame(frames), click(frames, selector), type(frames, selector, text), keys(text) (wherever the
-// focus is, "\t" the Tab key), alert(), accept(),
+// focus is, "\t" the Tab key), move(x, y) (the mouse, to a point of the page area), press() (the
+// left button where the mouse is), alert(), accept(),
 // errors(), screenshot(), reset(). frames is the path of frame names from the top page; a
 // condition is a script expression, a script the body of a function.
 import * as readline from 'node:readline';
@@ -85,18 +86,22 @@ async function waitFor(names, condition) {
 	return false;
 }
 
-// A click with the mouse in the middle of the element, as a person clicks; a dialog that it opens
-// ends the wait for the click.
+// The mouse's action; a dialog that it opens ends the wait for it.
+async function untilDialog(action) {
+	const opened = new Promise((resolve) => { dialogOpened = resolve; });
+	await Promise.race([action(), opened]);
+	dialogOpened = null;
+	return true;
+}
+
+// A click with the mouse in the middle of the element, as a person clicks.
 async function click(names, selector) {
 	const element = await elementAt(names, selector);
 	await element.scrollIntoView();
 	const box = await element.boundingBox();
 	if (!box)
 		throw new Error('not visible: ' + selector);
-	const opened = new Promise((resolve) => { dialogOpened = resolve; });
-	await Promise.race([page.mouse.click(box.x + box.width / 2, box.y + box.height / 2), opened]);
-	dialogOpened = null;
-	return true;
+	return untilDialog(() => page.mouse.click(box.x + box.width / 2, box.y + box.height / 2));
 }
 
 async function alertText() {
@@ -129,6 +134,8 @@ const commands = {
 			await (key === '\t' ? page.keyboard.press('Tab') : page.keyboard.type(key));
 		return true;
 	},
+	move: (c) => page.mouse.move(c.x, c.y).then(() => true),
+	press: () => untilDialog(() => page.mouse.down().then(() => page.mouse.up())),
 	alert: () => alertText(),
 	accept: async () => {
 		if (!dialog)

@@ -157,6 +157,18 @@ bool FirefoxHarness::keys(const std::string& text)
     return call({{"cmd", "keys"}, {"text", QString::fromStdString(text)}}).ok;
 }
 
+bool FirefoxHarness::moveMouse(int x, int y)
+{
+    lastError.clear();
+    return call({{"cmd", "move"}, {"x", x}, {"y", y}}).ok;
+}
+
+bool FirefoxHarness::pressMouse()
+{
+    lastError.clear();
+    return call({{"cmd", "press"}}).ok;
+}
+
 std::optional<std::string> FirefoxHarness::alertText()
 {
     const Reply reply = call({{"cmd", "alert"}});

@@ -44,6 +44,8 @@ public:
     bool click(const std::string& selector) override;
     bool type(const std::string& selector, const std::string& text) override;
     bool keys(const std::string& text) override;
+    bool moveMouse(int x, int y) override;
+    bool pressMouse() override;
     std::optional<std::string> alertText() override;
     bool acceptAlert() override;
     std::vector<std::string> consoleErrors() override;

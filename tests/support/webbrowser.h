@@ -33,6 +33,11 @@ public:
     // Presses the keys of text wherever the focus is, as a person types without looking ("\t" is
     // the Tab key).
     virtual bool keys(const std::string& text) = 0;
+    // Real mouse input at a point of the window's page area (top frame pixels): the pointer moves
+    // there; pressMouse then presses and releases the left button where the pointer is, on
+    // whatever lies on top. Neither waits for a frame whose next page is on its way.
+    virtual bool moveMouse(int x, int y) = 0;
+    virtual bool pressMouse() = 0;
     virtual std::optional<std::string> alertText() = 0;
     virtual bool acceptAlert() = 0;
     virtual std::vector<std::string> consoleErrors() = 0;

@@ -49,12 +49,13 @@ function checkPreTest() {
 	positionSlider();
 }
 
-/* The test starts: the pre-test answers are kept, the time is taken, the buttons of the bar come
-   on, every question counts as unfinished, the time limits run and the first question shows. */
+/* The test starts: the pre-test page is left with its answers kept (leavePage), the time is
+   taken, the buttons of the bar come on, every question counts as unfinished, the time limits run
+   and the first question shows. */
 function startTest() {
 	if (examStatus != 0)
 		return;
-	getUserAnswers();
+	leavePage();
 	examStatus = 1;
 	startDate = new Date();
 	questionPos = 0;

@@ -6,17 +6,17 @@ function cnz6ka() {
 		finishTest();
 }
 
-/* Finishing (also when time is up): the answers of the page shown are kept, the clock and the
-   buttons stop, the page is covered, and the results code marks, sends and shows the results. */
+/* Finishing (also when time is up): the page shown is left with its answers kept (leavePage, it
+   stays covered), the clock and the buttons stop, and the results code marks, sends and shows the
+   results. */
 function finishTest() {
 	if (examStatus != 1)
 		return;
-	getUserAnswers();
+	leavePage();
 	examStatus = 2;
 	endDate = new Date();
 	stopTimeLimits();
 	enableBarButtons(false);
-	coverPage(shownPage(), true);
 	positionSlider();
 	/* After a second try at some questions the whole test is marked again. */
 	if (typeof ovEndSecondPass == 'function')

@@ -1,7 +1,7 @@
 /* Moving between pages, as the exam program does: before the start among the pre-test pages;
    during the test among the questions presented, where a move past the last asks to finish and,
    with a time limit per question, no move goes back; after finishing only when finished
-   questions may be viewed. The answers of the page left are kept first. */
+   questions may be viewed. The page shown is left (leavePage) before the next one is asked for. */
 function qMove(position) {
 	position = parseInt(position, 10);
 	if (isNaN(position))
@@ -26,9 +26,18 @@ function qMove(position) {
 		if ((qOptionsG[0] != 1 && !ovReviewG) || position >= count)
 			return;
 	}
-	getUserAnswers();
+	leavePage();
 	questionPos = position;
 	showPage();
+}
+
+/* The page shown is left: its answers are taken, and from then on it takes no more input (it is
+   covered and inert, as a page still loading is) until the next page takes its place, however
+   slowly that page arrives. What the candidate saw last on it is then what counts; nothing typed
+   on it can show and then be lost. */
+function leavePage() {
+	getUserAnswers();
+	coverPage(shownPage(), true);
 }
 
 /* Loads the page of questionPos into the question frame; the page calls back when it has

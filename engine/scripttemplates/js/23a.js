@@ -64,7 +64,8 @@ function shownPage() {
 }
 /* The cover over a question page keeps the pointer off its answers and its inert body the focus
    and the keys. A page is written inert, so nothing typed while it loads can be wiped when its
-   kept answers are put back; it takes input once uncovered here. */
+   kept answers are put back; it takes input once uncovered here, and none from when it is left
+   (leavePage). A pre-test page has no cover: its inert body alone keeps the input off. */
 function coverPage(page, covered) {
 	setVisible(page, 'cover', covered);
 	if (page && page.body)

@@ -40,15 +40,15 @@ protected:
     }
     ~PageDocumentAgreement() override { platform::setClock(nullptr); }
 
-    // The page text the document's round trip writes for the page file at path, with ids and the
-    // password's digest made as the window makes them.
-    std::optional<std::string> documentSave(const std::string& path)
+    // The page text the document's round trip writes for the page file at path saved as savedAs
+    // (in the same folder), with ids and the password's digest made as the window makes them.
+    std::optional<std::string> documentSave(const std::string& path, const std::string& savedAs)
     {
         const PagePlace place{trip.mainWindow.stylesFolder(), trip.mainWindow.masterStyleName(), languageText(44)};
         const editorpagefile::StyleTexts styles{[this](std::string_view name) { return trip.mainWindow.styleTextNamed(name); },
                                                 trip.host.masterStyleText()};
         return documentRoundTrip(
-            ovOpen(path), path, place,
+            ovOpen(path), savedAs, place,
             [this](std::string_view password) { return trip.host.pagePasswordValue(std::string(password)); }, styles,
             trip.host.notesShown);
     }
@@ -62,7 +62,8 @@ protected:
         const auto window = trip.openAndSave(path);
         ASSERT_TRUE(filebytes::write(path, bytes).ok);
         made = 0;
-        const auto document = documentSave(path);
+        // A page whose file had damaged parts was saved beside it: the document is saved there too.
+        const auto document = documentSave(path, window ? trip.savedPath() : path);
         ASSERT_EQ(document.has_value(), window.has_value());
         if (window) {
             EXPECT_EQ(*document, *window);

@@ -7,7 +7,9 @@
 #include "dialogcomponent.h"
 #include "documentroundtrip.h"
 #include "envelope.h"
+#include "fakemediabackend.h"
 #include "filebytes.h"
+#include "masterstyle.h"
 #include "ovfile.h"
 #include "ovshape.h"
 #include "ovvideo.h"
@@ -19,6 +21,8 @@
 #include "reportlog.h"
 #include "tagtext.h"
 #include "shippedpages.h"
+#include "sleeper.h"
+#include "teststyles.h"
 #include "uniquename.h"
 
 #include <QTemporaryDir>
@@ -26,8 +30,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
+
+namespace fs = std::filesystem;
 
 struct PageCase {
     std::string shows;
@@ -79,8 +86,13 @@ std::vector<PageCase> shippedPages()
 
 class PageRoundTripTest : public ::testing::Test {
 protected:
-    // Takes the page file through the window twice: the second save gives the bytes of the first,
-    // and no kind has more objects than were read from the file.
+    // A new object's highlight runs without its pauses.
+    PageRoundTripTest() { platform::setSleeper([](int) {}); }
+    ~PageRoundTripTest() override { platform::setSleeper({}); }
+
+    // Takes the page file through the window, then the file it saved (a new one beside a file
+    // with damaged parts): the second save gives the bytes of the first, and no kind has more
+    // objects than were read from the file.
     void expectFixedPoint(const std::string& shows, const std::string& fileBytes, bool mustOpen)
     {
         SCOPED_TRACE(shows);
@@ -90,7 +102,7 @@ protected:
         EXPECT_TRUE(first || !mustOpen);
         if (!first)
             return;
-        const auto second = trip.openAndSave(path);
+        const auto second = trip.openAndSave(trip.savedPath());
         ASSERT_TRUE(second.has_value());
         EXPECT_EQ(*second, *first);
         const auto saved = objectCounts(*first);
@@ -99,6 +111,8 @@ protected:
             EXPECT_LE(saved[k], read[k]) << questionpage::savedKinds[k];
     }
 
+    // The preview plays the question sound of a page that has one.
+    FakeMediaBackend sounds;
     testenv::ReportLog reports;
     PageRoundTrip trip;
     QTemporaryDir folder;
@@ -121,10 +135,14 @@ TEST_F(PageRoundTripTest, ShippedAndFixturePagesStayByteForByte)
         expectFixedPoint(page.shows, page.fileBytes, page.shows.starts_with(testenv::programFolder()));
 }
 
-// A new page is saved the first time as every later time: made blank and from each template,
-// given a picture, a background picture and a button picture from a folder beside where it is
-// saved, saved under a name, then opened and saved again, it writes the same text. Before, the
-// first save wrote the absolute paths into the relative halves of the pairs, and opening the page
+// A new page is saved the first time as every later time: made blank and from each template of
+// the editor and of the simple set editor by an author of the default master style, given a
+// picture, a button picture and a question sound from a folder beside where it is saved (and,
+// unless its template has answer buttons, a background picture of its own, which takes the page
+// out of its style: the others keep the style, whose background and button pictures follow the
+// page), saved under a name, then opened and saved again, it writes the same text. Before, the first save wrote the
+// absolute paths into the relative halves of the pairs, and the style's pictures as found where
+// the template lies (or, for those a button does not show, as absolute paths); opening the page
 // made them relative and moved them within their objects.
 TEST_F(PageRoundTripTest, ANewPageIsSavedTheFirstTimeAsEveryLaterTime)
 {
@@ -132,32 +150,52 @@ TEST_F(PageRoundTripTest, ANewPageIsSavedTheFirstTimeAsEveryLaterTime)
     const std::string picture = media.writeJpeg("pages/media/sea.jpg", PictureFiles::filled(60, 40, Qt::blue));
     const std::string back = media.writeJpeg("pages/media/sand.jpg", PictureFiles::filled(80, 60, Qt::yellow));
     const std::string face = media.writeGif("pages/media/face.gif", PictureFiles::filled(30, 20, Qt::red));
+    const std::string sound = media.writeBytes("pages/media/ding.wav", "RIFF....WAVE");
+    const teststyles::Listing styles = teststyles::list(testenv::programFolder() + "Styles/");
+    trip.mainWindow.names = styles.names;
+    trip.mainWindow.texts = styles.texts;
+    trip.host.masterStyle = teststyles::textOf(styles.names, styles.texts, masterstyle::defaultName);
+    ASSERT_FALSE(trip.host.masterStyle.empty());
+    // Copies, since opening a template may write it again where it lies.
     std::vector<std::string> templates{""};
-    for (const std::string& file : testenv::shippedPageFiles())
-        if (file.starts_with(testenv::programFolder() + "Templates/"))
-            templates.push_back(file);
-    ASSERT_GE(templates.size(), 5u);
-    int n = 0;
-    for (const std::string& made : templates) {
+    for (const char* folder : {"Templates", "TemplatesSimple"}) {
+        fs::copy(testenv::programFolder() + folder, media.path(folder), fs::copy_options::recursive);
+        for (const auto& entry : fs::recursive_directory_iterator(media.path(folder)))
+            if (entry.path().extension() == ".ovq")
+                templates.push_back(entry.path().string());
+    }
+    std::ranges::sort(templates);
+    ASSERT_GE(templates.size(), 17u) << "five templates of the editor's and eleven of the simple set editor's";
+    for (std::size_t n = 0; n < templates.size(); ++n) {
+        const std::string& made = templates[n];
         SCOPED_TRACE(made.empty() ? "a blank page" : made);
-        const std::string saved = media.path("pages/page " + std::to_string(++n) + ".ovq");
+        const std::string saved = media.path("pages/page " + std::to_string(n) + ".ovq");
         DialogComponent::setExecuteHook([&saved](DialogComponent& dialog) {
             dialog.fileName = QString::fromStdString(saved);
             return true;
         });
         auto page = std::make_unique<TMDIChild>(trip.host);
         trip.mainWindow.activePage = &page->page();
-        ASSERT_TRUE(made.empty() || page->pageFile().loadPage(made, true));
+        if (made.empty()) {
+            // As File New makes a blank page: in the master style.
+            page->applyPageSettings();
+            page->pageFile().resolvePageStyle();
+            page->pageFile().applyPageStyle();
+        } else {
+            ASSERT_TRUE(page->pageFile().loadPage(made, true));
+        }
         page->show();
         page->createNewObject(KindIndex::picture);
         page->page().changeSetting("picFilePathAbs", picture);
         page->createNewObject(KindIndex::button);
         page->page().changeSetting("s1", face);
         page->selection().deselectAll();
-        page->page().changeSetting("bgFilePathAbs", back);
+        page->page().changeSetting("questionAudioAbs", sound);
+        if (made.empty() || ovOpen(made).find("<ovButton>") == std::string::npos)
+            page->page().changeSetting("bgFilePathAbs", back);
         ASSERT_TRUE(page->pageFile().SaveQuestion());
         const std::string first = page->pageFile().pageText();
-        EXPECT_EQ(getTag(getTag(first, "ovPicture"), "picFilePathRel"), "media/sea.jpg");
+        EXPECT_NE(first.find("<picFilePathRel>media/sea.jpg</picFilePathRel>"), std::string::npos);
         page.reset();
         trip.mainWindow.activePage = nullptr;
 

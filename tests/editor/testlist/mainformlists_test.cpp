@@ -84,7 +84,7 @@ TEST_F(MainFormLists, TheWindowIsMadeWithTheMainWindowAndCaptionedByTheLanguage)
 
     form.findChild<QAction*>("NewTest1")->trigger();
     EXPECT_EQ(test->lists().size(), 1u);
-    EXPECT_EQ(test->windowTitle(), "Unsaved test");
+    EXPECT_EQ(test->windowTitle(), "Test list: Unsaved test");
     EXPECT_EQ(test->TestTree->topLevelItem(0)->text(0), "New test");
     EXPECT_TRUE(test->isVisible());
 }

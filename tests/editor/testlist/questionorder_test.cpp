@@ -1,6 +1,8 @@
 // The page order of a test list as the tree changes it, the captions of its pages and the
 // settings of a new list.
 #include "defaultsettings.h"
+#include "ovfile.h"
+#include "questionpage.h"
 #include "questioncaption.h"
 #include "questionorder.h"
 #include "tagtext.h"
@@ -130,9 +132,15 @@ TEST(QuestionOrder, CopiesFillTheRoomThereIsAndAreMarked)
 TEST(QuestionCaption, WhatAPageNodeSays)
 {
     QTemporaryDir folder;
+    const std::string whole = questionpage::pageText(questionpage::newPageSettings, "");
     const std::string present = folder.path().toStdString() + "/rivers.ovq";
-    std::ofstream(present) << "page";
+    ASSERT_TRUE(saveOvFile(whole, present));
     const std::string missing = folder.path().toStdString() + "/lakes.ovq";
+    const std::string damaged = folder.path().toStdString() + "/seas.ovq";
+    std::ofstream(damaged) << "page";
+    const std::string newer = folder.path().toStdString() + "/bays.ovq";
+    std::string newerText = whole;
+    ASSERT_TRUE(saveOvFile(newerText.replace(newerText.find("<version>2</version>"), 20, "<version>3</version>"), newer));
     const std::vector<std::string> listCategories{"Water", "Europe"};
     struct Case {
         const char* name;
@@ -142,6 +150,8 @@ TEST(QuestionCaption, WhatAPageNodeSays)
     const Case cases[] = {
         {"a page that is there", "<ovFileAbs>" + present + "</ovFileAbs>", "rivers"},
         {"a missing page", "<ovFileAbs>" + missing + "</ovFileAbs>", "lakes (file not found)"},
+        {"a damaged page", "<ovFileAbs>" + damaged + "</ovFileAbs>", "seas (damaged)"},
+        {"a page of a newer version", "<ovFileAbs>" + newer + "</ovFileAbs>", "bays (newer)"},
         {"categories the list has",
          "<ovFileAbs>" + present + "</ovFileAbs><Categories><cat> Water </cat><cat>Europe</cat></Categories>",
          "rivers (Water Europe)"},
@@ -155,7 +165,7 @@ TEST(QuestionCaption, WhatAPageNodeSays)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(questioncaption::caption(c.reference, listCategories, "file not found"), c.caption);
+        EXPECT_EQ(questioncaption::caption(c.reference, listCategories, {"file not found", "damaged", "newer"}), c.caption);
     }
 }
 

@@ -21,7 +21,7 @@ TEST_F(TestListWindow, AClickInTheTreeMakesItsListCurrent)
     window->TestName->setText("Second test");
     click(pageNode(0, 'b'));
     EXPECT_EQ(window->currentList, 0);
-    EXPECT_EQ(caption(), "first");
+    EXPECT_EQ(caption(), "T312: first");
     // The edits of the list left were kept in it.
     EXPECT_EQ(getTag(window->lists()[1].list.settingsText, "TestName"), "Second test");
     EXPECT_EQ(window->TestName->text(), "");
@@ -123,7 +123,7 @@ TEST_F(TestListWindow, DroppingPagesOnAnotherListAsksAndCopiesThemThere)
     EXPECT_EQ(pagesOf(1), "xybcz");
     EXPECT_EQ(selectedPages(1), "bc");
     EXPECT_EQ(window->currentList, 1);
-    EXPECT_EQ(caption(), "to");
+    EXPECT_EQ(caption(), "T312: to");
     EXPECT_EQ(window->lists()[1].changeCount, 2); // the copy, and its output choice when shown
 }
 

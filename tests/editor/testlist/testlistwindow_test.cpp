@@ -14,14 +14,14 @@ namespace {
 
 using Boxes = AnsweredMessageBoxes;
 
-// The caption is the list's name alone (the window's own name only without a list): the narrow
-// window's title bar, shortened by the window manager, showed "Test list: ...of Europe".
+// The caption is the window's name, ": " and the list's (a window manager may cut a long caption
+// in its title bar). Before, it was the list's name alone.
 TEST_F(TestListWindow, ANewListIsUnsavedAndModifiedAndSavedUnderTheNameChosen)
 {
     window->NewFile();
     ASSERT_EQ(window->lists().size(), 1u);
     EXPECT_EQ(window->currentList, 0);
-    EXPECT_EQ(caption(), "T313");
+    EXPECT_EQ(caption(), "T312: T313");
     EXPECT_EQ(listNode(0)->text(0), "T304");
     EXPECT_EQ(window->lists()[0].changeCount, 2); // new, and its output choice when shown
     EXPECT_TRUE(window->SaveTest1->isEnabled());
@@ -37,7 +37,7 @@ TEST_F(TestListWindow, ANewListIsUnsavedAndModifiedAndSavedUnderTheNameChosen)
     const std::string path = root + "/Rivers.ovl";
     EXPECT_EQ(window->lists()[0].listPath, path);
     EXPECT_EQ(window->lists()[0].changeCount, 0);
-    EXPECT_EQ(caption(), "Rivers");
+    EXPECT_EQ(caption(), "T312: Rivers");
     EXPECT_EQ(listNode(0)->text(0), "Rivers");
     EXPECT_EQ(window->TestName->text(), "Rivers");
     EXPECT_EQ(host->recent[0], path);
@@ -62,7 +62,7 @@ TEST_F(TestListWindow, AnOpenedListShowsItsPagesAndIsHeldAsVersionTwo)
 {
     const std::string path = openListOf("rivers", "abc");
     ASSERT_EQ(window->lists().size(), 1u);
-    EXPECT_EQ(caption(), "rivers");
+    EXPECT_EQ(caption(), "T312: rivers");
     EXPECT_EQ(listNode(0)->text(0), "rivers");
     EXPECT_TRUE(listNode(0)->isExpanded());
     EXPECT_EQ(pagesOf(0), "abc");
@@ -85,7 +85,7 @@ TEST_F(TestListWindow, OpeningAnAlreadyOpenListSelectsIt)
     window->openTestList(first, "x");
     EXPECT_EQ(window->lists().size(), 2u);
     EXPECT_EQ(window->currentList, 0);
-    EXPECT_EQ(caption(), "first");
+    EXPECT_EQ(caption(), "T312: first");
 }
 
 TEST_F(TestListWindow, ListsThatCannotBeOpened)
@@ -116,7 +116,7 @@ TEST_F(TestListWindow, ListsThatCannotBeOpened)
         EXPECT_EQ(boxes.shown, std::vector<std::string>{c.message});
         EXPECT_EQ(window->lists().size(), 1u);
         EXPECT_EQ(window->currentList, 0);
-        EXPECT_EQ(caption(), "kept");
+        EXPECT_EQ(caption(), "T312: kept");
     }
     EXPECT_EQ(filebytes::read(damaged).value(), "ov2 not a list at all");
 }
@@ -182,7 +182,7 @@ TEST_F(TestListWindow, ClosingAListSelectsThePreviousOneOrTheNewFirst)
         for (std::size_t i = 0; i < c.remaining.size(); ++i)
             EXPECT_EQ(window->lists()[i].listPath, root + "/" + c.remaining[i] + ".ovl");
         if (c.current >= 0) {
-            EXPECT_EQ(caption(), "" + c.remaining[static_cast<std::size_t>(c.current)]);
+            EXPECT_EQ(caption(), "T312: " + c.remaining[static_cast<std::size_t>(c.current)]);
             EXPECT_TRUE(listNode(c.current)->isSelected());
         } else {
             EXPECT_EQ(caption(), "T312");
@@ -241,7 +241,7 @@ TEST_F(TestListWindow, AReadOnlyListShowsItsMarkAndOnlyItsOwnSavingIsRefused)
     ASSERT_EQ(window->currentList, 1);
     EXPECT_TRUE(window->readOnly);
     EXPECT_EQ(listNode(1)->text(0), "locked (T333)");
-    EXPECT_EQ(caption(), "locked (T333)");
+    EXPECT_EQ(caption(), "T312: locked (T333)");
     EXPECT_FALSE(window->SaveTest1->isEnabled());
     EXPECT_FALSE(window->TestName->isEnabled());
     EXPECT_TRUE(window->SaveTestAs1->isEnabled());
@@ -259,7 +259,7 @@ TEST_F(TestListWindow, AReadOnlyListShowsItsMarkAndOnlyItsOwnSavingIsRefused)
     dialogs.answers.push_back({root + "/unlocked.ovl"});
     window->SaveTestAs();
     EXPECT_FALSE(window->readOnly);
-    EXPECT_EQ(caption(), "unlocked");
+    EXPECT_EQ(caption(), "T312: unlocked");
     EXPECT_EQ(listNode(1)->text(0), "unlocked");
     EXPECT_TRUE(window->SaveTest1->isEnabled());
 }

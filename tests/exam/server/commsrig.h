@@ -52,7 +52,9 @@ struct CommsRig : ServerClient {
                       {190, "The server closed the connection."},
                       {191, "The server keeps redirecting."},
                       {192, "No user named."},
-                      {193, "The log-on got another reply:"}};
+                      {193, "The log-on got another reply:"},
+                      {194, "The reply was cut short."},
+                      {195, "The reply stopped coming."}};
         mainForm.setGeometry(100, 100, 800, 600);
         TovDlg::setModalHook([this](TovDlg& shownDialog) {
             shown.push_back((shownDialog.memo() ? shownDialog.memo()->toPlainText() : shownDialog.ovMessage->text()).toStdString());

@@ -51,21 +51,48 @@ std::vector<std::pair<std::string, std::string>> clientReplies()
     };
 }
 
-// Where a reply's reads fall: "" when it completed whole at its last read and not before, else
-// what went wrong.
-std::string readsOf(const std::string& reply, const std::vector<std::size_t>& sizes, Completion expected)
+// A redirect whose header announces the body that follows it, as web servers send one.
+std::string redirectWithBody(const std::string& body)
+{
+    const std::string bare = resultsserver::redirectBytes("/exam/s1/");
+    const std::string length = "Content-Length: ";
+    const std::size_t at = bare.find(length) + length.size();
+    return bare.substr(0, at) + std::to_string(body.size()) + bare.substr(bare.find("\r\n", at)) + body;
+}
+
+// Replies as they come one after another on one connection, and what the collector hands over of
+// each: a redirect its header block alone.
+struct Conversation {
+    std::string name;
+    std::vector<std::string> replies;
+    std::vector<std::pair<Completion, std::string>> handedOver;
+    std::string bytes() const
+    {
+        std::string all;
+        for (const std::string& reply : replies)
+            all += reply;
+        return all;
+    }
+};
+
+// What the collector hands over as the bytes come in reads of the sizes given; after a redirect
+// the client sends its log-on, which clears the collector. Nothing may be left after the last.
+std::vector<std::pair<Completion, std::string>> handedOverIn(const std::string& bytes, const std::vector<std::size_t>& sizes)
 {
     ReplyCollector collector;
+    std::vector<std::pair<Completion, std::string>> handed;
     std::size_t from = 0;
-    for (std::size_t read = 0; read < sizes.size(); ++read) {
-        const ReplyCollector::Outcome outcome = collector.add(std::string_view(reply).substr(from, sizes[read]));
-        from += sizes[read];
-        if (read + 1 < sizes.size() && outcome.completion != Completion::None)
-            return "completed early, at read " + std::to_string(read + 1);
-        if (read + 1 == sizes.size() && (outcome.completion != expected || outcome.reply != reply))
-            return "not recognised at its last read";
+    for (const std::size_t size : sizes) {
+        ReplyCollector::Outcome outcome = collector.add(std::string_view(bytes).substr(from, size));
+        from += size;
+        if (outcome.completion != Completion::None)
+            handed.emplace_back(outcome.completion, std::move(outcome.reply));
+        if (outcome.completion == Completion::Redirect)
+            collector.clear();
     }
-    return collector.replySize() == 0 && collector.chunkCount() == 0 ? "" : "something kept after it";
+    if (collector.replySize() != 0 || collector.chunkCount() != 0)
+        handed.emplace_back(Completion::None, "something kept after the last read");
+    return handed;
 }
 
 std::string describe(const std::vector<std::size_t>& sizes)
@@ -76,28 +103,74 @@ std::string describe(const std::vector<std::size_t>& sizes)
     return text;
 }
 
-// The network may cut a reply anywhere. Only the tail of the last read used to be searched, so an
-// end tag over three reads was found by the 30-second reply timer alone, a log-on sent a byte at a
-// time logged nobody on, and a redirect's header end in a third read waited as long. Every reply
-// of the client's table completes at the read that brings its last byte, whatever the reads: two
-// reads at every split point, three with a one-byte middle, and one byte per read.
-TEST(ReplyCollector, EveryReplyCompletesAtTheReadThatEndsIt)
+// The ways the network may cut the bytes: two reads at every split point, three with a one-byte
+// middle, and one byte per read. A reply after a redirect answers the log-on, which goes out once
+// the redirect's header block is in: it never shares a read with that block's end.
+std::vector<std::vector<std::size_t>> possibleReads(const Conversation& conversation)
 {
-    for (const auto& [name, reply] : clientReplies()) {
-        SCOPED_TRACE(name);
-        const Completion expected = name == "redirect" ? Completion::Redirect : Completion::EndTag;
-        std::vector<std::vector<std::size_t>> splits{std::vector<std::size_t>(reply.size(), 1)};
-        for (std::size_t at = 1; at < reply.size(); ++at) {
-            splits.push_back({at, reply.size() - at});
-            if (at + 1 < reply.size())
-                splits.push_back({at, 1, reply.size() - at - 1});
+    const std::string bytes = conversation.bytes();
+    std::vector<std::vector<std::size_t>> splits{std::vector<std::size_t>(bytes.size(), 1)};
+    for (std::size_t at = 1; at < bytes.size(); ++at) {
+        splits.push_back({at, bytes.size() - at});
+        if (at + 1 < bytes.size())
+            splits.push_back({at, 1, bytes.size() - at - 1});
+    }
+    std::vector<std::pair<std::size_t, std::size_t>> answered; // a redirect's header end, the next reply's start
+    std::size_t start = 0;
+    for (std::size_t i = 0; i + 1 < conversation.replies.size(); ++i) {
+        start += conversation.replies[i].size();
+        if (conversation.replies[i].starts_with("HTTP/1.1 302"))
+            answered.emplace_back(start - conversation.replies[i].size() + conversation.replies[i].find("\r\n\r\n") + 4, start);
+    }
+    std::erase_if(splits, [&answered](const std::vector<std::size_t>& sizes) {
+        std::size_t readEnd = 0;
+        for (const std::size_t size : sizes) {
+            readEnd += size;
+            for (const auto& [headerEnd, nextStart] : answered)
+                if (readEnd >= headerEnd && readEnd - size < headerEnd && readEnd > nextStart)
+                    return true;
         }
+        return false;
+    });
+    return splits;
+}
+
+// The network may cut replies anywhere. Only the tail of the last read used to be searched, so an
+// end tag over three reads was found by the 30-second reply timer alone, a log-on sent a byte at a
+// time logged nobody on, and a redirect's header end in a third read waited as long. A redirect's
+// body that came after the log-on went out was read as the next reply, and a blank line in it as
+// the header block of a peer that is not the results server: the session ended without a word.
+// Every reply of the client's table, and each redirect with a body before the reply that answers
+// the log-on, is handed over at the read that brings its end, whole, whatever the reads, as when
+// each comes in one read.
+TEST(ReplyCollector, EveryReplyIsHandedOverAsSentHoweverTheReadsFall)
+{
+    std::vector<Conversation> conversations;
+    for (const auto& [name, reply] : clientReplies()) {
+        const Completion completion = name == "redirect" ? Completion::Redirect : Completion::EndTag;
+        conversations.push_back({name, {reply}, {{completion, reply}}});
+    }
+    const std::string answer = resultsserver::messageBytes({"pingreceived", true, {}, "<a>1</a>", true, true});
+    const std::pair<const char*, std::string> bodies[] = {
+        {"a redirect whose body holds a blank line, then the answer", "<html>\r\n\r\n<body>Moved</body></html>"},
+        {"a redirect whose body holds an end tag, then the answer", "<p>Moved</p></ovMessage>\r\n\r\n"},
+    };
+    for (const auto& [what, body] : bodies) {
+        const std::string redirect = redirectWithBody(body);
+        const std::string header = redirect.substr(0, redirect.find("\r\n\r\n") + 4);
+        conversations.push_back({what, {redirect, answer}, {{Completion::Redirect, header}, {Completion::EndTag, answer}}});
+    }
+    for (const Conversation& conversation : conversations) {
+        SCOPED_TRACE(conversation.name);
+        std::vector<std::size_t> whole;
+        for (const std::string& reply : conversation.replies)
+            whole.push_back(reply.size());
+        ASSERT_EQ(handedOverIn(conversation.bytes(), whole), conversation.handedOver) << "each reply in one read";
+        const std::vector<std::vector<std::size_t>> splits = possibleReads(conversation);
         std::size_t failed = 0;
         for (const std::vector<std::size_t>& sizes : splits) {
-            if (const std::string fault = readsOf(reply, sizes, expected); !fault.empty() && failed++ == 0) {
-                ADD_FAILURE() << (sizes.size() == reply.size() ? std::string("one byte per read") : describe(sizes)) << ": "
-                              << fault;
-            }
+            if (handedOverIn(conversation.bytes(), sizes) != conversation.handedOver && failed++ == 0)
+                ADD_FAILURE() << (sizes.size() == conversation.bytes().size() ? std::string("one byte per read") : describe(sizes));
         }
         EXPECT_EQ(failed, 0u) << "of " << splits.size() << " ways to read it";
     }
@@ -149,6 +222,22 @@ TEST(ReplyCollector, BytesAfterAnEndTagStartTheNextReply)
     collector.add(reply + "\r\n");
     EXPECT_EQ(collector.chunkCount(), 0);
     EXPECT_EQ(collector.replySize(), 0u);
+}
+
+// A request sent gives up the reply under way, whose rest then still comes on the connection: it
+// used to be read as the start of the next reply, so that the answer to the request was handed over
+// behind it. The rest is passed over as far as the reply's header block announced it.
+TEST(ReplyCollector, TheRestOfAReplyGivenUpAtASendIsPassedOver)
+{
+    const std::string givenUp = resultsserver::messageBytes({"resultreceived", true, "<note>\r\n\r\n</note>", {}, true, true});
+    const std::size_t cut = givenUp.find("<note>") + 3;
+    ReplyCollector collector;
+    EXPECT_EQ(collector.add(givenUp.substr(0, cut)).completion, Completion::None);
+    collector.clear();
+    EXPECT_EQ(collector.add(givenUp.substr(cut, 5)).completion, Completion::None);
+    const ReplyCollector::Outcome answer = collector.add(givenUp.substr(cut + 5) + reply);
+    EXPECT_EQ(answer.completion, Completion::EndTag);
+    EXPECT_EQ(answer.reply, reply);
 }
 
 // A redirect and a foreign peer are known by their header block, whichever read brings its end;

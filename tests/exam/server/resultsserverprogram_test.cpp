@@ -96,7 +96,11 @@ TEST(ResultsServerProgram, PlaysASessionScript)
     const bool loggedOn = QTest::qWaitFor([&] { return !rig.session.userId.empty(); }, 10'000);
     rig.comms.LogOff(1);
     const bool logOffLogged = QTest::qWaitFor([&] { return readFile(log).find("<call>logoff</call>") != std::string::npos; }, 10'000);
-    QTest::qWait(200);
+    // A ping sent after the log-off is answered; an answer to the log-off would have come before
+    // it on the one connection.
+    rig.comms.callName = "pinger";
+    rig.comms.SendCall();
+    const bool pingAnswered = QTest::qWaitFor([&] { return !rig.comms.awaitingReply; }, 10'000);
     server.terminate();
     server.waitForFinished(10'000);
 
@@ -109,6 +113,7 @@ TEST(ResultsServerProgram, PlaysASessionScript)
                         "buildServerMenus <ovCRec><id>t1</id><name>Rivers</name><type>1</type></ovCRec>"),
               rig.window.calls.end());
     ASSERT_TRUE(logOffLogged);
+    ASSERT_TRUE(pingAnswered);
     EXPECT_TRUE(rig.comms.sessionActive) << "the log-off is not answered";
     EXPECT_TRUE(rig.shown.empty());
 }

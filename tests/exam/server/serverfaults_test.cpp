@@ -273,7 +273,8 @@ TEST_F(Faults, ACacheOfAnotherUserIsKeptAndMarkupInTheIdStaysAValue)
 // A content list whose call data holds no user logged on a blank user without a word: only call
 // data that is no base64 was refused, and the rest was called an empty reply. Every shape of it is
 // refused as what it is, call data that cannot be read or a log-on that names no user (a user id of
-// blanks names none); nobody is logged on and the session ends.
+// blanks of any kind names none: no-break spaces logged on a user of that name); nobody is logged
+// on and the session ends.
 TEST_F(Faults, ContentListWithoutAUserIsRefused)
 {
     struct Row {
@@ -291,6 +292,9 @@ TEST_F(Faults, ContentListWithoutAUserIsRefused)
          "No user named."},
         {"an empty user", {}, "<ovUserID></ovUserID><ovUserDisplayName>Eve</ovUserDisplayName>", "No user named."},
         {"a user id of blanks", {}, "<ovUserID> \t </ovUserID><ovUserDisplayName>Eve</ovUserDisplayName>", "No user named."},
+        {"a user id of no-break spaces", {}, "<ovUserID>\xA0\xA0</ovUserID><ovUserDisplayName>Eve</ovUserDisplayName>",
+         "No user named."},
+        {"a user id of blanks of every kind", {}, "<ovUserID> \xA0\t\xA0\r\n</ovUserID>", "No user named."},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -308,8 +312,8 @@ TEST_F(Faults, ContentListWithoutAUserIsRefused)
 
 // A server that closed the connection without answering was told only when the wait ran out: text
 // 168 after 30 s at a log-on, and at a start. Whoever waits for the answer hears at once that the
-// connection was closed; what came of a reply cut short is given back; a result posted on it waits
-// for the warning as before.
+// connection was closed, or, when part of the answer had come, that it was cut short (not that
+// nothing came); what came is given back; a result posted on it waits for the warning as before.
 TEST_F(Faults, AServerThatClosesWithoutAnsweringIsToldAtOnce)
 {
     const std::string closed = "The server closed the connection.";
@@ -335,6 +339,14 @@ TEST_F(Faults, AServerThatClosesWithoutAnsweringIsToldAtOnce)
              f.transport->closeByServer();
          },
          {closed}, false, false},
+        {"within the answer to the log-on",
+         [](Faults& f) {
+             f.redirect();
+             const std::string list = contentList();
+             f.transport->deliver(list.substr(0, list.size() - 20));
+             f.transport->closeByServer();
+         },
+         {"The reply was cut short."}, false, false},
         {"at a start",
          [](Faults& f) {
              f.logOn();
@@ -351,7 +363,7 @@ TEST_F(Faults, AServerThatClosesWithoutAnsweringIsToldAtOnce)
              f.transport->closeByServer();
              EXPECT_EQ(f.rig.comms.collector.replySize(), 0u) << "what came is given back";
          },
-         {closed}, true, true},
+         {"The reply was cut short."}, true, true},
         {"under a result posted in a test",
          [](Faults& f) {
              f.logOn();
@@ -376,6 +388,111 @@ TEST_F(Faults, AServerThatClosesWithoutAnsweringIsToldAtOnce)
         EXPECT_FALSE(rig.comms.CallTimer->isActive());
         EXPECT_FALSE(rig.comms.startReplyTimer->isActive());
         EXPECT_TRUE(rig.comms.cConnectB->isEnabled() || row.loggedOn);
+    }
+}
+
+// A reply that stopped coming part of the way was told as no answer within 30 seconds, or handed
+// over half as an empty reply, or both, whichever wait ran out first. The waits of a log-on and a
+// start go on while part of their answer is in; the reply timer, 30 s after the last part, tells
+// once that the reply stopped coming, ends what waited for it and closes the connection, on which
+// the rest would be misread. The clocks are ticked here in either order.
+TEST_F(Faults, AReplyThatStopsComingIsToldOnce)
+{
+    const std::string stopped = "The reply stopped coming.";
+    const struct {
+        const char* what;
+        bool start;           // the answer to a start, else to the log-on
+        bool replyTimerFirst; // the reply timer runs out before the wait of the log-on or the start
+        bool loggedOn;        // the session goes on
+    } rows[] = {
+        {"the log-on's answer", false, false, false},
+        {"the log-on's answer, the reply timer first", false, true, false},
+        {"a start's answer", true, false, true},
+        {"a start's answer, the reply timer first", true, true, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        rig.comms.ResetConnection();
+        std::string answer;
+        if (row.start) {
+            logOn();
+            rig.comms.StartContent("t1");
+            answer = reply("permissiongranted", "<contentid>t1</contentid><ovtranbank>" + std::string(4000, 'b') + "</ovtranbank>");
+        } else {
+            redirect();
+            answer = contentList();
+        }
+        rig.shown.clear();
+        rig.window.takeCalls();
+        const int opens = transport->opens;
+        transport->deliver(answer.substr(0, answer.size() / 2));
+        // A clock ticks while it runs.
+        const auto waitRunsOut = [&] {
+            if (row.start && rig.comms.startReplyTimer->isActive())
+                rig.comms.StartTimeOut();
+            for (int step = 0; !row.start && step < ServerSession::stepsWhileConnecting && rig.comms.CallTimer->isActive(); ++step)
+                rig.comms.CallTimerCall();
+        };
+        if (!row.replyTimerFirst) {
+            waitRunsOut();
+            EXPECT_TRUE(rig.shown.empty()) << "part of the answer is in";
+        }
+        rig.comms.ConnectionReadTimeOut();
+        if (row.replyTimerFirst)
+            waitRunsOut();
+        EXPECT_EQ(rig.shown, Strings{stopped});
+        EXPECT_EQ(!rig.session.userId.empty(), row.loggedOn);
+        EXPECT_EQ(startReenabled(), row.start);
+        EXPECT_FALSE(rig.comms.startReplyTimer->isActive());
+        EXPECT_FALSE(rig.comms.CallTimer->isActive());
+        EXPECT_FALSE(transport->isOpen()) << "the rest of the reply has no connection to come on";
+        EXPECT_EQ(rig.comms.collector.replySize(), 0u);
+        if (row.loggedOn) {
+            rig.comms.callName = "pinger";
+            rig.comms.SendCall();
+            EXPECT_EQ(transport->opens, opens + 1) << "the next call connects again";
+        }
+    }
+}
+
+// A redirect's body that came in a read after the one with its header block was taken for the
+// answer to the log-on, which had gone out in between, and a blank line in it for the header block
+// of a peer that is not the results server: the session ended without a word. However the body
+// comes, the log-on's answer logs the candidate on.
+TEST_F(Faults, ARedirectsBodyIsPassedOverHoweverItComes)
+{
+    const std::string body = "<html>\r\n\r\n<body>Moved</body></html>";
+    std::string redirectThere = resultsserver::redirectBytes("/exam/s1/");
+    redirectThere.replace(redirectThere.find("Content-Length: 0"), 17, "Content-Length: " + std::to_string(body.size()));
+    const std::size_t headerEnd = redirectThere.size();
+    redirectThere += body;
+    const std::string list = contentList();
+    const struct {
+        const char* what;
+        std::vector<std::size_t> reads; // of the redirect, its body and the answer, after one another
+    } rows[] = {
+        {"all in the redirect's read", {headerEnd + body.size(), list.size()}},
+        {"after the log-on went out", {headerEnd, body.size(), list.size()}},
+        {"split, its end with the answer", {headerEnd + 9, body.size() - 9 + 40, list.size() - 40}},
+        {"a byte at a time", std::vector<std::size_t>(headerEnd + body.size() + list.size(), 1)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        rig.comms.ResetConnection();
+        transport = &rig.useChunks();
+        rig.comms.cAddressF->setEditText(QStringLiteral("exams.example.org/exam/"));
+        rig.comms.ConnectionCall();
+        transport->accept();
+        rig.shown.clear();
+        const std::string bytes = redirectThere + list;
+        std::size_t from = 0;
+        for (const std::size_t size : row.reads) {
+            transport->deliver(std::string_view(bytes).substr(from, size));
+            from += size;
+        }
+        EXPECT_TRUE(rig.shown.empty());
+        EXPECT_EQ(rig.session.userId, "u1");
+        EXPECT_TRUE(rig.comms.sessionActive);
     }
 }
 

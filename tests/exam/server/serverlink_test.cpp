@@ -278,8 +278,7 @@ TEST_F(ServerLink, AConnectionTheServerClosesIsOpenedAgainForTheNextCall)
         const int before = server.connectionsAccepted();
         row.close();
         ASSERT_TRUE(waitFor([this] { return !rig.comms.connected; })) << row.what;
-        if (rig.comms.awaitingReply)
-            rig.comms.ConnectionReadTimeOut(); // the reply timer runs out on the lost reply
+        EXPECT_FALSE(rig.comms.awaitingReply) << row.what << ": no answer comes on a closed connection";
         EXPECT_TRUE(rig.comms.sessionActive) << row.what;
         server.queue("pinger", kindReply("nobankfound"));
         rig.shown.clear();
@@ -320,7 +319,7 @@ TEST_F(ServerLink, TheServerStoresOrNotAndAnswersLateOrNeverAsTold)
     send("saveresult");
     ASSERT_TRUE(waitFor([this] { return server.requestsOf("saveresult").size() == 2 && !rig.comms.connected; }));
     EXPECT_EQ(stored, 1);
-    EXPECT_TRUE(rig.comms.awaitingReply) << "no reply came";
+    EXPECT_FALSE(rig.comms.awaitingReply) << "no reply comes on the closed connection";
 
     misbehave([](Behaviour& b) { b.answer = false; });
     send("saveresult");

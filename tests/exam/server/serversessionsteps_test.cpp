@@ -217,14 +217,20 @@ TEST_F(AttemptWithoutAWindow, EachClockTickSaysWhatTheWindowDoes)
         {"its answer never came",
          [](Session& s) {
              s.requestStart("t1", false, "");
-             return s.startReplyTick();
+             return s.startReplyTick(false);
          },
          "stop startReply; stop approval; start over; enable Start; text 168; "},
+        {"part of its answer is in: the reply timer decides",
+         [](Session& s) {
+             s.requestStart("t1", false, "");
+             return s.startReplyTick(true);
+         },
+         "stop startReply; start startReply; "},
         {"the answer came before the tick",
          [](Session& s) {
              s.requestStart("t1", false, "");
              s.endStart(true, true);
-             return s.startReplyTick();
+             return s.startReplyTick(false);
          },
          "stop startReply; "},
         {"an outside system approves",
@@ -251,11 +257,19 @@ TEST_F(AttemptWithoutAWindow, EachClockTickSaysWhatTheWindowDoes)
          [](Session& s) {
              s.beginConnecting();
              for (int step = 1; step < Session::stepsWhileConnecting; ++step)
-                 if (!told(s.connectingTick()).empty())
+                 if (!told(s.connectingTick(false)).empty())
                      return Session::Step{};
-             return s.connectingTick();
+             return s.connectingTick(false);
          },
          "stop connecting; text 168; "},
+        {"connecting steps are not counted while part of the reply is in",
+         [](Session& s) {
+             s.beginConnecting();
+             for (int step = 1; step < Session::stepsWhileConnecting; ++step)
+                 s.connectingTick(step % 2 == 0);
+             return s.connectingTick(false);
+         },
+         ""},
         {"logging off ends the session at the last step",
          [](Session& s) {
              s.beginLoggingOff();

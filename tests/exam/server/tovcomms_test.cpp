@@ -2,6 +2,7 @@
 // however few bytes the connection takes, the redirect and the log-on, the identity checks, the
 // kinds this client carries out, and exactly which exam window calls each reply makes.
 #include "commsrig.h"
+#include "filebytes.h"
 #include "goldenrequest.h"
 #include "peakheap.h"
 #include "servercallconstants.h"
@@ -11,11 +12,15 @@
 #include "testresultsserver.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <numeric>
 
 namespace {
 
@@ -255,7 +260,8 @@ TEST(TovComms, EmptyChunksKeepTheStripsMaximum)
     EXPECT_TRUE(rig.comms.awaitingReply);
 }
 
-// The reply timer's tick hands over what came, also nothing at all.
+// The reply timer's tick hands over what came. Empty reads used to be handed over as a reply,
+// which ended the wait for the answer (and a log-on's no-answer message with it): they are none.
 TEST(TovComms, ReplyTimerCompletesWhatCame)
 {
     CommsRig rig;
@@ -266,7 +272,7 @@ TEST(TovComms, ReplyTimerCompletesWhatCame)
         transport.deliver("");
     EXPECT_TRUE(rig.comms.ReceiveMessageTimeoutG->isActive());
     rig.comms.ConnectionReadTimeOut();
-    EXPECT_FALSE(rig.comms.awaitingReply);
+    EXPECT_TRUE(rig.comms.awaitingReply) << "the answer is still awaited";
     EXPECT_TRUE(rig.shown.empty());
 
     // A reply that never shows its kind but holds both identity headers is the empty kind.
@@ -280,7 +286,8 @@ TEST(TovComms, ReplyTimerCompletesWhatCame)
 
 // What came of a long reply used to stay held until the reply timer copied it into one string,
 // twice the reply at once, also when the server had closed the connection under it. A reply cut
-// short by the close is given back at once, and the reply timer hands on what came without a copy.
+// short by the close is given back at once, and one that stopped coming when the reply timer runs
+// out, without a copy.
 TEST(TovComms, AReplyCutShortIsGivenBackAndTheReplyTimerCopiesNothing)
 {
     constexpr std::size_t held = std::size_t{6} << 20;
@@ -314,6 +321,43 @@ TEST(TovComms, AReplyCutShortIsGivenBackAndTheReplyTimerCopiesNothing)
         if (before && after) {
             EXPECT_LE(*after + held, *before) << "the reply is given back";
         }
+    }
+}
+
+// Accepting a server's test used to cost about 1.75 times the reply on top of what the program
+// held: the call data was decoded into a second string, and the test copied out of the message to
+// be stored. The message is decoded in its own room and the test stored from where it stands, so
+// that a grant costs little more than the reply itself while it comes in, is read and is stored.
+TEST(TovComms, AnAcceptedReplyCostsAboutItsOwnSize)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string folderPath = QDir(folder.path()).absolutePath().toStdString() + "/";
+    CommsRig rig;
+    rig.session.commonContentFolder = rig.session.userContentFolder = folderPath;
+    rig.window.records = {"<id>t1</id><activepackage>1</activepackage><maxattempts>0</maxattempts>"};
+    ChunkTransport& transport = rig.connectThroughChunks();
+    rig.comms.StartContent("t1");
+
+    std::string bytes(256, '\0');
+    std::iota(bytes.begin(), bytes.end(), '\0');
+    std::string bank = "00000000000000000100"; // a bank's header, as far as the start looks at it
+    while (bank.size() < (std::size_t{2} << 20))
+        bank += bytes;
+    const std::string grant = messageBytes(
+        {"permissiongranted", true, {}, "<contentid>t1</contentid><ovtranbank>" + bank + "</ovtranbank>", true, true});
+    constexpr std::size_t readSize = std::size_t{64} << 10;
+    const std::optional<std::size_t> peak = testsupport::peakHeapDuring([&] {
+        for (std::size_t at = 0; at < grant.size(); at += readSize)
+            transport.deliver(std::string_view(grant).substr(at, readSize));
+    });
+
+    const std::string stored = folderPath + "Servert1_1";
+    EXPECT_TRUE(filebytes::read(stored) == bank) << "the test stored as it came";
+    const Strings calls = rig.window.takeCalls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "openBank " + stored), calls.end()) << "the stored test opened";
+    if (peak) {
+        EXPECT_LE(*peak, grant.size() + grant.size() / 4) << "a reply of " << grant.size() << " bytes";
     }
 }
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -678,84 +679,128 @@ TEST(TestSessionResults, TheResultsToKeepFollowTheTestsSettings)
     }
 }
 
-// Each row: a road out of the run, the run's phase and settings, whether the candidate is logged
-// on to a server and the bank is a contents page; what the window says first and does. A wrong step
-// loses a candidate's results unasked, or lets them out of a running exam.
-TEST(TestSessionLeaving, EveryRoadOutOfTheRunAsksAsItsMessagesSay)
+// What the window says first and does when the candidate leaves the run: the notice, the Yes/No
+// question with its default, and the outcome.
+using LeaveOutcome = LeaveStep::Outcome;
+const LeaveStep leaves{};
+const LeaveStep logsOff{0, false, false, LeaveOutcome::logOffThenLeave};
+
+LeaveStep notice(int message)
+{
+    return {message, false, false, LeaveOutcome::stay};
+}
+
+LeaveStep question(int message)
+{
+    return {message, true, false, LeaveOutcome::leave};
+}
+
+void expectStep(const TestSession& session, LeavingFor road, bool serverSession, const LeaveStep& expected,
+                const std::string& what)
+{
+    const LeaveStep step = session.leave(road, serverSession);
+    EXPECT_EQ(step.message, expected.message) << what;
+    EXPECT_EQ(step.question, expected.question) << what;
+    EXPECT_EQ(step.defaultNo, expected.defaultNo) << what;
+    EXPECT_EQ(step.outcome, expected.outcome) << what;
+}
+
+// Every road out of a test that lets the candidate save and print results, in each phase, on a
+// page and on a contents page. Opening another bank or results and closing leave a contents page
+// unasked (but a server session still logs off first); a server page and Connect ask there as
+// anywhere, which a contents page once skipped. A wrong cell loses answers unasked or lets the
+// candidate out of an exam.
+TEST(TestSessionLeaving, EachRoadAsksInEachPhaseOnAPageAndOnAContentsPage)
+{
+    const RunPhase phases[] = {RunPhase::exam, RunPhase::preTest, RunPhase::test, RunPhase::finished};
+    using ByPhase = std::array<LeaveStep, std::size(phases)>;
+    const ByPhase unasked{leaves, leaves, leaves, leaves};
+    const ByPhase serverPageOrLogOn{notice(105), question(106), question(107), leaves};
+    const ByPhase logOff{notice(172), question(173), question(174), leaves};
+    const ByPhase closingSession{notice(16), logsOff, LeaveStep{17, true, true, LeaveOutcome::logOffThenLeave}, logsOff};
+    struct Road {
+        const char* what;
+        LeavingFor road;
+        bool serverSession;
+        ByPhase onAPage;
+        ByPhase onAContentsPage;
+    };
+    const Road roads[] = {
+        // The contents page item, a server menu item and a course's View button are one road.
+        {"a server page", LeavingFor::serverPage, true, serverPageOrLogOn, serverPageOrLogOn},
+        {"another bank", LeavingFor::anotherBank, false, {notice(72), question(73), question(74), question(75)}, unasked},
+        {"a results file", LeavingFor::resultsFile, false, {notice(59), question(60), question(61), question(62)}, unasked},
+        {"the log-on", LeavingFor::connecting, false, serverPageOrLogOn, serverPageOrLogOn},
+        {"the log-off", LeavingFor::connecting, true, logOff, logOff},
+        {"closing", LeavingFor::closing, false, {notice(16), leaves, question(17), question(18)}, unasked},
+        {"closing a server session", LeavingFor::closing, true, closingSession, closingSession},
+    };
+    const char* const phaseNames[] = {"an exam", "the pre-test", "a test", "a finished test"};
+    for (const Road& road : roads)
+        for (const bool contentsPage : {false, true})
+            for (std::size_t p = 0; p < std::size(phases); ++p) {
+                TestSession session(noBank);
+                ExamState& state = TestSessionProbe::state(session);
+                state.phase = phases[p];
+                state.settingsText = "<allowSaving>1</allowSaving><allowPrinting>1</allowPrinting>";
+                state.isContentList = contentsPage;
+                expectStep(session, road.road, road.serverSession,
+                           (contentsPage ? road.onAContentsPage : road.onAPage)[p],
+                           std::string(road.what) + " from " + phaseNames[p] + (contentsPage ? " on a contents page" : ""));
+            }
+}
+
+// Each row: a road out of the run, the run's phase and the test's settings, whether the candidate
+// is logged on to a server; what the window says first and does. Either setting alone keeps
+// results worth a question; without both, or once the results were kept, nothing is asked;
+// closing after the finish asks only where the results could still be saved; a preview closes
+// unasked.
+TEST(TestSessionLeaving, WhatTheTestKeepsDecidesTheQuestion)
 {
     const std::string saving = "<allowSaving>1</allowSaving>";
     const std::string printing = "<allowPrinting>1</allowPrinting>";
     const std::string both = saving + printing;
     const std::string preview = "<questionPreview>1</questionPreview>" + both;
-    using Outcome = LeaveStep::Outcome;
-    const LeaveStep leaves{};
-    const auto notice = [](int message) { return LeaveStep{message, false, false, Outcome::stay}; };
-    const auto question = [](int message) { return LeaveStep{message, true, false, Outcome::leave}; };
-    const LeaveStep logsOff{0, false, false, Outcome::logOffThenLeave};
     struct Row {
         const char* what;
         LeavingFor road;
         RunPhase phase;
         std::string settings;
         bool serverSession = false;
-        bool contentsPage = false;
         LeaveStep step;
     };
     const Row rows[] = {
-        {"another bank during an exam", LeavingFor::anotherBank, RunPhase::exam, both, false, false, notice(72)},
-        {"another bank from the pre-test", LeavingFor::anotherBank, RunPhase::preTest, saving, false, false, question(73)},
-        {"another bank from a test", LeavingFor::anotherBank, RunPhase::test, printing, false, false, question(74)},
-        {"another bank after finishing", LeavingFor::anotherBank, RunPhase::finished, saving, false, false, question(75)},
-        {"another bank after the results were kept", LeavingFor::anotherBank, RunPhase::resultsShown, saving, false, false, leaves},
-        {"another bank from a test that keeps nothing", LeavingFor::anotherBank, RunPhase::test, "", false, false, leaves},
-        {"another bank from a contents page", LeavingFor::anotherBank, RunPhase::exam, both, false, true, leaves},
-        {"a results file during an exam", LeavingFor::resultsFile, RunPhase::exam, both, false, false, notice(59)},
-        {"a results file from the pre-test", LeavingFor::resultsFile, RunPhase::preTest, printing, false, false, question(60)},
-        {"a results file from a test", LeavingFor::resultsFile, RunPhase::test, saving, false, false, question(61)},
-        {"a results file after finishing", LeavingFor::resultsFile, RunPhase::finished, printing, false, false, question(62)},
-        {"a server page during an exam", LeavingFor::serverPage, RunPhase::exam, both, true, false, notice(105)},
-        {"a server page from the pre-test", LeavingFor::serverPage, RunPhase::preTest, saving, true, false, question(106)},
-        {"a server page from a test", LeavingFor::serverPage, RunPhase::test, printing, true, false, question(107)},
-        {"a server page after finishing", LeavingFor::serverPage, RunPhase::finished, both, true, false, leaves},
-        {"a server page from a contents page", LeavingFor::serverPage, RunPhase::test, both, true, true, leaves},
-        {"the log-on during an exam", LeavingFor::connecting, RunPhase::exam, both, false, false, notice(105)},
-        {"the log-on from the pre-test", LeavingFor::connecting, RunPhase::preTest, saving, false, false, question(106)},
-        {"the log-on from a test", LeavingFor::connecting, RunPhase::test, printing, false, false, question(107)},
-        {"the log-off during an exam", LeavingFor::connecting, RunPhase::exam, both, true, false, notice(172)},
-        {"the log-off from the pre-test", LeavingFor::connecting, RunPhase::preTest, saving, true, false, question(173)},
-        {"the log-off from a test", LeavingFor::connecting, RunPhase::test, printing, true, false, question(174)},
-        {"the log-off after finishing", LeavingFor::connecting, RunPhase::finished, both, true, false, leaves},
-        {"the log-on from a test that keeps nothing", LeavingFor::connecting, RunPhase::test, "", false, false, leaves},
-        {"closing a preview", LeavingFor::closing, RunPhase::exam, preview, true, false, leaves},
-        {"closing a session's exam", LeavingFor::closing, RunPhase::exam, both, true, false, notice(16)},
-        {"closing a session's test", LeavingFor::closing, RunPhase::test, both, true, false,
-         LeaveStep{17, true, true, Outcome::logOffThenLeave}},
-        {"closing a session's pre-test", LeavingFor::closing, RunPhase::preTest, both, true, false, logsOff},
-        {"closing a session after finishing", LeavingFor::closing, RunPhase::finished, both, true, false, logsOff},
-        {"closing a session's test that keeps nothing", LeavingFor::closing, RunPhase::idle, "", true, false, logsOff},
-        {"closing an exam", LeavingFor::closing, RunPhase::exam, both, false, false, notice(16)},
-        {"closing an exam without saving or printing", LeavingFor::closing, RunPhase::exam, "", false, false, notice(16)},
-        {"closing with saving and printing off", LeavingFor::closing, RunPhase::test, "", false, false, leaves},
-        {"closing a test", LeavingFor::closing, RunPhase::test, both, false, false, question(17)},
-        {"closing a test with printing only", LeavingFor::closing, RunPhase::test, printing, false, false, question(17)},
-        {"closing the pre-test", LeavingFor::closing, RunPhase::preTest, both, false, false, leaves},
-        {"closing after finishing, saving allowed", LeavingFor::closing, RunPhase::finished, saving, false, false, question(18)},
-        {"closing after finishing, printing only", LeavingFor::closing, RunPhase::finished, printing, false, false, leaves},
-        {"closing after the results were kept", LeavingFor::closing, RunPhase::resultsShown, both, false, false, leaves},
-        {"closing with no test", LeavingFor::closing, RunPhase::idle, both, false, false, leaves},
-        {"closing a contents page", LeavingFor::closing, RunPhase::exam, both, false, true, leaves},
+        {"another bank from the pre-test", LeavingFor::anotherBank, RunPhase::preTest, saving, false, question(73)},
+        {"another bank from a test", LeavingFor::anotherBank, RunPhase::test, printing, false, question(74)},
+        {"another bank after finishing", LeavingFor::anotherBank, RunPhase::finished, saving, false, question(75)},
+        {"another bank after the results were kept", LeavingFor::anotherBank, RunPhase::resultsShown, saving, false, leaves},
+        {"another bank from a test that keeps nothing", LeavingFor::anotherBank, RunPhase::test, "", false, leaves},
+        {"a results file from the pre-test", LeavingFor::resultsFile, RunPhase::preTest, printing, false, question(60)},
+        {"a results file from a test", LeavingFor::resultsFile, RunPhase::test, saving, false, question(61)},
+        {"a results file after finishing", LeavingFor::resultsFile, RunPhase::finished, printing, false, question(62)},
+        {"a server page from the pre-test", LeavingFor::serverPage, RunPhase::preTest, saving, true, question(106)},
+        {"a server page from a test", LeavingFor::serverPage, RunPhase::test, printing, true, question(107)},
+        {"the log-on from the pre-test", LeavingFor::connecting, RunPhase::preTest, saving, false, question(106)},
+        {"the log-on from a test", LeavingFor::connecting, RunPhase::test, printing, false, question(107)},
+        {"the log-off from the pre-test", LeavingFor::connecting, RunPhase::preTest, saving, true, question(173)},
+        {"the log-off from a test", LeavingFor::connecting, RunPhase::test, printing, true, question(174)},
+        {"the log-on from a test that keeps nothing", LeavingFor::connecting, RunPhase::test, "", false, leaves},
+        {"closing a preview", LeavingFor::closing, RunPhase::exam, preview, true, leaves},
+        {"closing a session's test that keeps nothing", LeavingFor::closing, RunPhase::idle, "", true, logsOff},
+        {"closing an exam without saving or printing", LeavingFor::closing, RunPhase::exam, "", false, notice(16)},
+        {"closing with saving and printing off", LeavingFor::closing, RunPhase::test, "", false, leaves},
+        {"closing a test with printing only", LeavingFor::closing, RunPhase::test, printing, false, question(17)},
+        {"closing after finishing, saving allowed", LeavingFor::closing, RunPhase::finished, saving, false, question(18)},
+        {"closing after finishing, printing only", LeavingFor::closing, RunPhase::finished, printing, false, leaves},
+        {"closing after the results were kept", LeavingFor::closing, RunPhase::resultsShown, both, false, leaves},
+        {"closing with no test", LeavingFor::closing, RunPhase::idle, both, false, leaves},
     };
     for (const Row& row : rows) {
         TestSession session(noBank);
         ExamState& state = TestSessionProbe::state(session);
         state.phase = row.phase;
         state.settingsText = row.settings;
-        state.isContentList = row.contentsPage;
-        const LeaveStep step = session.leave(row.road, row.serverSession);
-        EXPECT_EQ(step.message, row.step.message) << row.what;
-        EXPECT_EQ(step.question, row.step.question) << row.what;
-        EXPECT_EQ(step.defaultNo, row.step.defaultNo) << row.what;
-        EXPECT_EQ(step.outcome, row.step.outcome) << row.what;
+        expectStep(session, row.road, row.serverSession, row.step, row.what);
     }
 }
 

@@ -65,7 +65,9 @@ public:
     bool openInOtherEditor(const std::string&) override { return false; }
     void addRecentPage(const std::string& path) override { calls.push_back("addRecentPage " + path); }
     void styleSaved(const std::string& name, const std::string&) override { calls.push_back("styleSaved " + name); }
-    std::string masterStyleText() const override { return {}; }
+    std::string masterStyleText() const override { return masterStyle; }
+    // The master style's text; none unless a test gives one.
+    std::string masterStyle;
     THistory* historyWindow() override { return nullptr; }
     void pageWindowClosed(TMDIChild&) override { calls.push_back("pageWindowClosed"); }
     std::vector<TMDIChild*> openPageWindows() const override { return pages; }

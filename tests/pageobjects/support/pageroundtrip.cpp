@@ -2,6 +2,7 @@
 
 #include "dialogcomponent.h"
 #include "pagestate.h"
+#include "paths.h"
 #include "tmdichild.h"
 
 #include <memory>
@@ -10,10 +11,10 @@ PageRoundTrip::PageRoundTrip()
 {
     installMainWindow(&mainWindow);
     installInspector(&inspector);
-    // A page whose file had damaged parts asks for a name to save under: the author chooses the
-    // page's own file.
+    // A page whose file had damaged parts asks for a name to save under (its own file is
+    // refused): the author chooses a new file beside it.
     DialogComponent::setExecuteHook([this](DialogComponent& dialog) {
-        dialog.fileName = QString::fromStdString(openPath);
+        dialog.fileName = QString::fromStdString(paths::changeExtension(openPath, "") + " saved.ovq");
         return true;
     });
 }
@@ -35,8 +36,10 @@ std::optional<std::string> PageRoundTrip::openAndSave(const std::string& path)
         page->show();
         for (int state : {pagestate::textList, pagestate::feedback, pagestate::preview, pagestate::editing})
             page->switchToState(state);
-        if (page->pageFile().SaveQuestion())
+        if (page->pageFile().SaveQuestion()) {
             saved = page->pageFile().pageText();
+            savedAt = page->document().filePath;
+        }
     }
     page.reset();
     mainWindow.activePage = nullptr;

@@ -90,7 +90,8 @@ std::optional<std::string> decodedGroupByGroup(std::string_view text)
 TEST(Base64, DecodesBrokenAndWholeTextsOfAnyLengthAsTheStandardSays)
 {
     // Whole texts with one character changed: a break or padding anywhere, far into the text
-    // too, where groups are decoded several at a time.
+    // too, where groups are decoded several at a time; into a copy and in the text's own place,
+    // where each group's bytes land over characters read before.
     std::mt19937 random(11);
     const std::string_view changes = "=*\n A/+\xE9";
     for (int i = 0; i < 4000; ++i) {
@@ -102,6 +103,12 @@ TEST(Base64, DecodesBrokenAndWholeTextsOfAnyLengthAsTheStandardSays)
             text[random() % text.size()] = changes[random() % changes.size()];
         const auto expected = decodedGroupByGroup(text);
         ASSERT_EQ(base64::decode(text), expected) << text;
+        std::string inPlace = text;
+        const std::optional<std::size_t> count = base64::decodeInPlace(inPlace);
+        ASSERT_EQ(count.has_value(), expected.has_value()) << text;
+        if (count) {
+            ASSERT_EQ(inPlace.substr(0, *count), *expected) << "in place: " << text;
+        }
     }
 }
 

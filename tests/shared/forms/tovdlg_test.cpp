@@ -8,7 +8,10 @@
 #include "tzcolorbtn.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
 
@@ -304,6 +307,59 @@ TEST(MessageDialogPicture, TheEditorSettingHidesThePicture)
         TovDlg dialog(nullptr, c.picture);
         EXPECT_EQ(dialog.Background->isHidden(), c.hidden) << c.config;
     }
+}
+
+// A question that names many files shows each whole on a line of its own in a list that takes the
+// room it needs, as far as the screen allows (not 7 lines of a 339 by 167 box for 62 names), with
+// the buttons in sight below it; the next message has the dialog's own size again.
+TEST_F(MessageDialog, AListTakesTheRoomItNeedsAsFarAsTheScreenAllows)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto names = [](int count) {
+        QStringList lines;
+        for (int k = 0; k < count; ++k)
+            lines << QString("Sampletestres/q%1.htm").arg(k);
+        lines << "Sampletestres/buttons/a rather long name of a picture the test shows on its pages.gif";
+        return lines;
+    };
+    for (const int count : {3, 62}) {
+        SCOPED_TRACE(count);
+        const QStringList lines = names(count);
+        int answered = 0;
+        {
+            ModalAnswer guard([&](TovDlg& dlg) {
+                EXPECT_TRUE(QTest::qWaitForWindowActive(&dlg));
+                const QTextEdit* list = dlg.memo();
+                ASSERT_NE(list, nullptr);
+                EXPECT_EQ(dlg.shownText(), "Remove these?\n" + lines.join('\n'));
+                EXPECT_TRUE(screen.contains(dlg.frameGeometry()) || dlg.height() <= screen.height());
+                EXPECT_GT(dlg.width(), 339) << "the longest name is whole";
+                EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+                const int shown = list->viewport()->height() / list->fontMetrics().lineSpacing();
+                if (count == 3) {
+                    EXPECT_GE(shown, count + 1) << "every line in sight";
+                } else {
+                    EXPECT_GE(dlg.height(), screen.height() * 8 / 10) << "as high as the screen allows";
+                    EXPECT_GT(shown, 30);
+                }
+                for (const TzColorBtn* button : {dlg.DlgYes, dlg.DlgNo})
+                    EXPECT_GE(button->y(), list->geometry().bottom()) << "the buttons below the list";
+                EXPECT_TRUE(dlg.DlgNo->hasFocus());
+                if (count == 62) {
+                    EXPECT_TRUE(dlg.grab().save("/tmp/tovdlg-list.png"));
+                }
+                answered = 1;
+                type(dlg, Qt::Key_Return);
+            });
+            EXPECT_EQ(dialog.showListMessage("Remove these?", lines, TovDlg::modeYesNo, TovDlg::defaultNo), TovDlg::mrNo);
+        }
+        EXPECT_EQ(answered, 1);
+    }
+    dialog.showMessageBox("short again", TovDlg::modeNotice, 0);
+    EXPECT_EQ(dialog.size(), QSize(339, 167));
+    EXPECT_EQ(dialog.memo(), nullptr);
+    EXPECT_EQ(dialog.DlgOK->pos(), QPoint(120, 128));
+    dialog.HideWindow();
 }
 
 // Screenshots of each mode, to look at: /tmp/tovdlg-*.png.

@@ -60,10 +60,9 @@ TEST(PageFault, EachShapeOfAPageIsJudgedOnce)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.shows);
         EXPECT_EQ(questionpage::pageFault(row.text), row.fault);
-        const envelope::Read read{envelope::Status::Ok, "", row.text};
-        EXPECT_EQ(questionpage::isWholePage(read), row.fault == PageFault::None || row.fault == PageFault::NewerVersion);
+        EXPECT_EQ(questionpage::fileFault(envelope::Read{envelope::Status::Ok, "", row.text}), row.fault);
     }
-    EXPECT_FALSE(questionpage::isWholePage({envelope::Status::Damaged, "no envelope", ""}));
+    EXPECT_EQ(questionpage::fileFault(envelope::Read{envelope::Status::Damaged, "no envelope", ""}), PageFault::Damaged);
 }
 
 } // namespace

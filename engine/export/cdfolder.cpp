@@ -14,6 +14,18 @@ std::string autorunText(std::string_view opened, bool throughStartProgram)
         + std::string(opened) + "\r\nicon=" + icon + "\r\n";
 }
 
+std::optional<std::string> openedPage(std::string_view autorun)
+{
+    const std::string around = autorunText("", true);
+    const std::size_t cut = around.find(std::string("\r\nicon="));
+    if (autorun.size() <= around.size() || !autorun.starts_with(around.substr(0, cut)) || !autorun.ends_with(around.substr(cut)))
+        return std::nullopt;
+    const std::string page(autorun.substr(cut, autorun.size() - around.size()));
+    if (page.find_first_of("\r\n/\\") != std::string::npos)
+        return std::nullopt;
+    return page;
+}
+
 std::string copyWhenMissing(const std::string& source, const std::string& folder, const std::string& name)
 {
     const std::string target = paths::join(folder, name);

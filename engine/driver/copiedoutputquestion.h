@@ -1,0 +1,20 @@
+#pragma once
+// What the engine tells the author when an output is to take the place of a copy of an earlier
+// one (StagedOutput): the question, No first, that names how many files and folders go and lists
+// each of them, and why an output did not take its place: the author's No, or the files that keep
+// the folder the author's, each named.
+
+#include "outputfolder.h"
+
+class TMainForm;
+
+namespace copiedoutputquestion {
+
+// Asks the author in the engine's message dialog.
+outputfolder::MayReplaceCopy asker(TMainForm& engine);
+
+// Says why a folder did not take an output, and notes how the job ended: cancelled after the
+// author's No, failed otherwise.
+void showNotPlaced(TMainForm& engine, const outputfolder::Result& result);
+
+} // namespace copiedoutputquestion

@@ -1,0 +1,132 @@
+// The sounds the engine names as not playable in web browsers are those Chromium and Firefox
+// refuse: each kind of sound a page may carry, made for real, is loaded into an audio element of
+// both browsers, and the browser's verdict (it can play the sound through, or refuses it with a
+// media error) must be the engine's. Before, an MP2 or AIFF question sound went into a web test
+// without a word, and the candidate heard nothing.
+#include "browsersounds.h"
+
+#include "browserharness.h"
+#include "filebytes.h"
+#include "firefoxharness.h"
+#include "pcmwav.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr std::uint32_t toneRate = 11025;
+
+std::vector<std::int16_t> toneSamples()
+{
+    std::vector<std::int16_t> samples(toneRate / 2);
+    for (std::uint32_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<std::int16_t>(9000 * std::sin(2 * std::numbers::pi * 523.25 * i / toneRate));
+    return samples;
+}
+
+std::string bigEndianBytes(std::uint32_t value, int bytes)
+{
+    std::string text;
+    for (int k = bytes - 1; k >= 0; --k)
+        text += static_cast<char>((value >> (8 * k)) & 0xFF);
+    return text;
+}
+
+std::string toneBigEndian()
+{
+    std::string data;
+    for (const std::int16_t sample : toneSamples())
+        data += bigEndianBytes(static_cast<std::uint16_t>(sample), 2);
+    return data;
+}
+
+// The tone as an AIFF file: 16-bit mono PCM at 11025 Hz (the rate as an 80-bit float).
+std::string aiffTone()
+{
+    const std::string data = toneBigEndian();
+    const auto frames = static_cast<std::uint32_t>(data.size() / 2);
+    const std::string common = "COMM" + bigEndianBytes(18, 4) + bigEndianBytes(1, 2) + bigEndianBytes(frames, 4)
+        + bigEndianBytes(16, 2) + std::string("\x40\x0C\xAC\x44\0\0\0\0\0\0", 10);
+    const std::string sound =
+        "SSND" + bigEndianBytes(static_cast<std::uint32_t>(data.size() + 8), 4) + std::string(8, '\0') + data;
+    return "FORM" + bigEndianBytes(static_cast<std::uint32_t>(4 + common.size() + sound.size()), 4) + "AIFF" + common
+        + sound;
+}
+
+// The tone as a Sun audio file: 16-bit linear PCM, mono.
+std::string sunAudioTone()
+{
+    const std::string data = toneBigEndian();
+    return ".snd" + bigEndianBytes(24, 4) + bigEndianBytes(static_cast<std::uint32_t>(data.size()), 4)
+        + bigEndianBytes(3, 4) + bigEndianBytes(toneRate, 4) + bigEndianBytes(1, 4) + data;
+}
+
+// Half a second of tone encoded by GStreamer's elements; false when it could not be made.
+bool encodeTone(const QStringList& elements, const std::string& file)
+{
+    QProcess encoder;
+    encoder.start("gst-launch-1.0", QStringList{"-q", "audiotestsrc", "num-buffers=22", "!", "audioconvert", "!"}
+                                        + elements
+                                        + QStringList{"!", "filesink", QString::fromStdString("location=" + file)});
+    return encoder.waitForFinished(60'000) && encoder.exitCode() == 0 && QFile(QString::fromStdString(file)).size() > 0;
+}
+
+// What the browser does with each sound of the folder: "plays" or "refuses".
+std::string soundVerdicts(testenv::WebBrowser& browser, const std::vector<std::string>& names)
+{
+    std::string list;
+    for (const std::string& name : names)
+        list += (list.empty() ? "'" : ",'") + name + "'";
+    EXPECT_TRUE(browser.load(browser.url("blank.htm"))) << browser.error();
+    browser.evaluate("window.heard = {}; for (const name of [" + list + "]) { const sound = new Audio(); "
+                     "sound.oncanplaythrough = () => { window.heard[name] = window.heard[name] || 'plays'; }; "
+                     "sound.onerror = () => { window.heard[name] = window.heard[name] || 'refuses'; }; "
+                     "sound.preload = 'auto'; sound.src = name; sound.load(); } return true;");
+    EXPECT_TRUE(browser.waitFor("Object.keys(window.heard).length === " + std::to_string(names.size()))) << browser.error();
+    return browser.evaluate("return Object.keys(window.heard).sort().map(n => n + ' ' + window.heard[n]).join(', ');");
+}
+
+enum class SoundBrowser { Chromium, Firefox };
+
+class BrowserSounds : public testing::TestWithParam<SoundBrowser> {};
+
+TEST_P(BrowserSounds, TheSoundsNamedAsUnplayableAreThoseTheBrowserRefuses)
+{
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString() + "/";
+    ASSERT_TRUE(filebytes::write(folder + "blank.htm", "<!DOCTYPE html><html><body></body></html>").ok);
+    ASSERT_TRUE(filebytes::write(folder + "tone.wav", pcmwav::mono16(toneSamples(), toneRate)).ok);
+    ASSERT_TRUE(filebytes::write(folder + "tone.aif", aiffTone()).ok);
+    ASSERT_TRUE(filebytes::write(folder + "tone.aiff", aiffTone()).ok);
+    ASSERT_TRUE(filebytes::write(folder + "tone.au", sunAudioTone()).ok);
+    if (!encodeTone({"lamemp3enc"}, folder + "tone.mp3") || !encodeTone({"twolamemp2enc"}, folder + "tone.mp2")
+        || !encodeTone({"vorbisenc", "!", "oggmux"}, folder + "tone.ogg"))
+        GTEST_SKIP() << "GStreamer's encoders (gst-launch-1.0, lamemp3enc, twolamemp2enc, vorbisenc) could not "
+                        "make the sounds";
+    const std::vector<std::string> names = {"tone.aif", "tone.aiff", "tone.au", "tone.mp2",
+                                            "tone.mp3", "tone.ogg",  "tone.wav"};
+    std::string expected;
+    for (const std::string& name : names)
+        expected += (expected.empty() ? "" : ", ") + name + (browsersounds::isUnplayable(name) ? " refuses" : " plays");
+
+    testenv::WebBrowser& browser = GetParam() == SoundBrowser::Chromium
+        ? static_cast<testenv::WebBrowser&>(testenv::browser(folder, 320, 200))
+        : testenv::firefox(folder, 320, 200);
+    ASSERT_TRUE(browser.ready()) << browser.error();
+    EXPECT_EQ(soundVerdicts(browser, names), "\"" + expected + "\"");
+}
+
+INSTANTIATE_TEST_SUITE_P(Browsers, BrowserSounds, testing::Values(SoundBrowser::Chromium, SoundBrowser::Firefox),
+                         [](const testing::TestParamInfo<SoundBrowser>& info) {
+                             return std::string(info.param == SoundBrowser::Chromium ? "Chromium" : "Firefox");
+                         });
+
+} // namespace

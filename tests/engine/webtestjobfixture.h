@@ -1,0 +1,53 @@
+#pragma once
+// The web output jobs run by the engine's main form (EngineFixture) with a private runtime folder
+// of their own, every message answered from answers, the SCORM details answered OK (unless the
+// test cancels them) and programs recorded, not started.
+
+#include "enginefixture.h"
+
+#include "modaldialogs.h"
+#include "recordinglauncher.h"
+#include "tscorm.h"
+
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <string>
+
+class WebTestJobFixture : public EngineFixture, public ModalDialogs {
+protected:
+    void SetUp() override
+    {
+        EngineFixture::SetUp();
+        runtimeBefore = std::getenv("XDG_RUNTIME_DIR") ? std::getenv("XDG_RUNTIME_DIR") : "";
+        setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 1);
+        answerFromAnswers();
+        setModalDialogs(this);
+    }
+
+    void TearDown() override
+    {
+        setModalDialogs(nullptr);
+        DialogComponent::setExecuteHook({});
+        runtimeBefore.empty() ? unsetenv("XDG_RUNTIME_DIR") : setenv("XDG_RUNTIME_DIR", runtimeBefore.c_str(), 1);
+        EngineFixture::TearDown();
+    }
+
+    // The SCORM details dialog: OK unless the test cancels it.
+    int showModal(QDialog& shown) override
+    {
+        ++scormAsked;
+        if (cancelScorm)
+            return QDialog::Rejected;
+        static_cast<TScorm&>(shown).ScOKClick();
+        return shown.result();
+    }
+
+    std::string text(int n) const { return form->messageText(n); }
+
+    QTemporaryDir runtime;
+    std::string runtimeBefore;
+    testenv::RecordingLauncher launcher;
+    int scormAsked = 0;
+    bool cancelScorm = false;
+};
