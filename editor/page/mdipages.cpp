@@ -79,6 +79,8 @@ void MdiPages::openNewPage()
     page->applyPageSettings();
     page->pageFile().resolvePageStyle();
     page->pageFile().applyPageStyle();
+    // The page as made, in its style, has nothing to save.
+    page->document().markSaved();
     showPageWindow(page);
 }
 
@@ -189,8 +191,8 @@ TMDIChild* MdiPages::firstPageShowing(const std::string& path) const
 
 bool MdiPages::hasUnsavedChanges(const std::string& path) const
 {
-    const TMDIChild* page = firstPageShowing(path);
-    return page && page->document().modified();
+    TMDIChild* page = firstPageShowing(path);
+    return page && page->modified();
 }
 
 void MdiPages::savePage(const std::string& path)

@@ -117,6 +117,8 @@ bool PageFile::loadPage(const std::string& path, bool asTemplate)
     }
     if (inspectorInstalled())
         inspector().showInspectorTab("q");
+    // The page as opened has nothing to save.
+    window.markSaved();
     return true;
 }
 
@@ -245,18 +247,24 @@ void PageFile::storeKeptApart(const std::vector<ovObject*>& objects)
     }
 }
 
+void PageFile::storeEditsInProgress()
+{
+    window.document.broadcastStep();
+    storeKeptApart(existingObjects());
+}
+
 void PageFile::buildPageText()
 {
-    storeKeptApart(existingObjects());
-    PageDocument& document = window.document;
-    document.settings = pagedocumentfile::savedSettings(std::move(document.settings), document.filePath, passwordDigest(host));
-    text = pagedocumentfile::write(document);
+    storeEditsInProgress();
+    PageDocument page = window.document;
+    pagedocumentfile::prepareForSave(page, passwordDigest(host));
+    text = pagedocumentfile::write(page);
 }
 
 void PageFile::writePageText()
 {
+    storeEditsInProgress();
     const std::vector<ovObject*> objects = existingObjects();
-    storeKeptApart(objects);
     std::vector<std::string> shown;
     shown.reserve(objects.size());
     for (const ovObject* object : objects)

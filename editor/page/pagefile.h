@@ -41,7 +41,7 @@ struct PageFileWindow {
     std::function<void()> showPageColour;
     // The caption and the Reopen menu, after the file's name changed.
     std::function<void()> refreshCaption;
-    // The history's present step counts as saved, and no change outside it is left.
+    // The page as it stands counts as saved (PageDocument::markSaved).
     std::function<void()> markSaved;
 };
 
@@ -58,8 +58,12 @@ public:
     // message, so it keeps what could not be read.
     bool SaveQuestion();
     bool SaveAsQuestion();
-    // The page as the document holds it, with the settings as a save writes them (pageText).
+    // The page text a save would write (pageText), the edits in progress stored first; the page
+    // is left as it is.
     void buildPageText();
+    // An action of its own stores the edits in progress, each a step: a text edited in place (its
+    // editor stays open), the working copies of answers and targets, a drag item's placed target.
+    void storeEditsInProgress();
     // The page text last built or saved.
     const std::string& pageText() const { return text; }
     // The window's background and objects built over the document's, at the current step.

@@ -108,10 +108,11 @@ void PageKeys::moveFieldInOrder(int direction)
         ++first;
     if (first == size)
         return;
-    // Gaps and other selected fields are passed over, up to the next unselected field.
+    // Gaps, deleted fields (kept for undo) and other selected fields are passed over, up to the
+    // next unselected field.
     for (int other = first + direction; other >= 0 && other < size; other += direction) {
         auto& there = fields[static_cast<std::size_t>(other)];
-        if (!there || there->selected)
+        if (!there || !there->history.exists || there->selected)
             continue;
         auto& here = fields[static_cast<std::size_t>(first)];
         std::swap(here, there);
@@ -120,8 +121,8 @@ void PageKeys::moveFieldInOrder(int direction)
             static_cast<ovField&>(*field).slotIndex = slot;
             field->BuildControls(page.pageState(), -1, page.pageArea(), "0");
         }
-        // The tab order is no history step, but the page must be saved.
-        calls.markChangedOutsideHistory();
+        // The page saves its fields in the tab order; the order is no history step.
+        calls.exchangeInSavedOrder(here->model, there->model);
         return;
     }
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 class PageEditorHost;
+struct DocumentObject;
 class PageSelection;
 class QKeyEvent;
 class ObjectTables;
@@ -20,8 +21,8 @@ public:
     struct WindowCalls {
         // The focus moves on to the window's next control.
         std::function<void()> focusNext;
-        // The page must be saved though its history records no step.
-        std::function<void()> markChangedOutsideHistory;
+        // The two objects exchange their places in the order the page saves them.
+        std::function<void(const DocumentObject&, const DocumentObject&)> exchangeInSavedOrder;
     };
 
     PageKeys(ToolPage& page, ObjectTables& tables, PageEditorHost& host, PageSelection& selection, WindowCalls calls);
@@ -35,7 +36,7 @@ public:
     // The editing state of the first text, in slot order, whose state is above 0; 0 for none.
     int textEditingState() const;
     // Exchanges the first selected field with the next unselected field in direction (-1 or +1)
-    // of the tab order; no history step, but the page counts as changed.
+    // of the tab order, which the page saves; no history step.
     void moveFieldInOrder(int direction);
 
 private:

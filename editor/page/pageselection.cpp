@@ -72,8 +72,7 @@ void PageSelection::GroupUngroup(QObject* sender)
         return;
     const std::string id = item->objectName() == QLatin1String("GroupMC") ? uniqueName("gp") : std::string();
     // Groups are saved with the page but make no history step.
-    if (setGroupOfSelection(objectsIn(tables, savedOrder), id))
-        calls.markChangedOutsideHistory();
+    setGroupOfSelection(objectsIn(tables, savedOrder), id);
     if (id.empty())
         deselectAll();
 }

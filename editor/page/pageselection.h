@@ -36,8 +36,6 @@ public:
         std::function<QMenu*()> popUpMenu;
         // Objects made unselected from stored blocks at the current step.
         std::function<void(const std::string& blocks)> createObjects;
-        // The page must be saved though its history records no step.
-        std::function<void()> markChangedOutsideHistory;
     };
 
     PageSelection(PageWindow& page, ObjectTables& tables, WindowCalls calls);

@@ -97,6 +97,18 @@ void TMDIChild::goToHistoryState(std::int32_t n)
         window->pageMoved(this);
 }
 
+void TMDIChild::UndoClick()
+{
+    pageFile().storeEditsInProgress();
+    goToHistoryState(document_.numbers.current() - 1);
+}
+
+void TMDIChild::RedoClick()
+{
+    pageFile().storeEditsInProgress();
+    goToHistoryState(document_.numbers.current() + 1);
+}
+
 void TMDIChild::editAsOneStep(const std::string& caption, const std::function<void(PageDocument&)>& edit)
 {
     const PageDocument::Changes changes =

@@ -127,6 +127,8 @@ bool THistory::HistorySelect(int row)
     const std::int32_t target = page->document().rows.numberAt(row);
     if (target < 1)
         return false;
+    // The history moves one number at a time from where the edits in progress leave it.
+    page->pageFile().storeEditsInProgress();
     const std::int32_t from = page->document().numbers.current();
     if (target == from)
         return true;

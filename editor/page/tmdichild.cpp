@@ -76,11 +76,12 @@ TMDIChild::TMDIChild(PageEditorHost& pageHost, QWidget* owner, std::unique_ptr<T
       pageSelection(toolPage, tables,
                     {.selectionCommands = [this] { return std::vector{Cut, Copy, Duplicate, GroupMC, UngroupMC}; },
                      .popUpMenu = [this] { return pagePopUps->WinPop; },
-                     .createObjects = [this](const std::string& blocks) { pageFile().createObjectsFromText(blocks, false, false); },
-                     .markChangedOutsideHistory = [this] { document_.markChangedOutsideHistory(); }}),
+                     .createObjects = [this](const std::string& blocks) { pageFile().createObjectsFromText(blocks, false, false); }}),
       pageKeys(toolPage, tables, pageHost, pageSelection,
                {.focusNext = [this] { focusNextChild(); },
-                .markChangedOutsideHistory = [this] { document_.markChangedOutsideHistory(); }})
+                .exchangeInSavedOrder = [this](const DocumentObject& one, const DocumentObject& other) {
+                    document_.objects.exchange(one, other);
+                }})
 {
     buildForm();
     makeTables();
@@ -175,8 +176,6 @@ void TMDIChild::initNewPage()
     showNotesBox->setChecked(host.showNotesChoice());
     tabToNextText = false;
     closing = false;
-    document_.startHistory(languageText(5));
-    enableUndoRedo();
     snapX = 30;
     snapY = 30;
     document_.filePath.clear();
@@ -196,6 +195,9 @@ void TMDIChild::initNewPage()
     layOutPage(640, 434);
     if (host.showGridChoice())
         drawGrid();
+    // The page as made has nothing to save.
+    document_.startHistory(languageText(5));
+    enableUndoRedo();
 }
 
 void TMDIChild::layOutPage(int width, int height)
@@ -305,10 +307,20 @@ void TMDIChild::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+bool TMDIChild::modified()
+{
+    const ObjectViews views = viewsOf(tables);
+    return document_.modified([&views](const DocumentObject& model, DocumentObject& shown) {
+        if (const auto view = views.find(&model); view != views.end())
+            view->second->takeInEditsInProgress(shown);
+    });
+}
+
 bool TMDIChild::hasChangesToSave()
 {
+    document_.broadcastStep();
     pageSelection.deselectAll();
-    return document_.modified();
+    return modified();
 }
 
 bool TMDIChild::FormCloseSaveChanges()

@@ -25,6 +25,7 @@
 #include "ruleseditor.h"
 #include "pagekeys.h"
 #include "pageselection.h"
+#include "actionstarts.h"
 #include "windowmenus.h"
 
 #include <QPixmap>
@@ -119,8 +120,11 @@ public:
     std::unique_ptr<ovBackground> background;
     std::string questionAudioPath;
     bool closing = false;
-    // Ends a text being edited in place (what was typed counts as a change), then whether the page
-    // has changes not saved: what the close question, the editor's close and Save all go by.
+    // Whether the page has changes not saved: what a save would write now, edits in progress
+    // among it, is not what the last save wrote. Every question about saving goes by it.
+    bool modified();
+    // Ends the edits in progress (a text edited in place stores what was typed), each a step of
+    // its own, then modified(): what the close question, the editor's close and Save all go by.
     bool hasChangesToSave();
 
     // The object tables, indexed by KindIndex; a null entry is a free slot.
@@ -226,8 +230,9 @@ public:
     void showStepMade();
     // Steps the page to n (in the editing state) when n is reachable, and shows it.
     void goToHistoryState(std::int32_t n);
-    void UndoClick() { goToHistoryState(document_.numbers.current() - 1); }
-    void RedoClick() { goToHistoryState(document_.numbers.current() + 1); }
+    // Undo and Redo; the edits in progress are stored first, as a step that Undo then takes back.
+    void UndoClick();
+    void RedoClick();
     // The document's one step for an edit of its texts, shown.
     void editAsOneStep(const std::string& caption, const std::function<void(PageDocument&)>& edit);
 
@@ -347,4 +352,5 @@ private:
     PageKeys pageKeys;
     std::vector<QPointer<ShapeWidget>> gridShapes;
     RulesEditor rulesEditor{toolPage, tables, document_};
+    ActionStarts actionStarts{*this, [this] { document_.broadcastStep(); }};
 };

@@ -39,6 +39,14 @@ DocumentObject& DocumentObjects::insertBefore(const DocumentObject* next, Docume
     return **store.insert(place, std::make_unique<DocumentObject>(std::move(object)));
 }
 
+void DocumentObjects::exchange(const DocumentObject& one, const DocumentObject& other)
+{
+    const auto first = std::ranges::find(store, &one, &std::unique_ptr<DocumentObject>::get);
+    const auto second = std::ranges::find(store, &other, &std::unique_ptr<DocumentObject>::get);
+    if (first != store.end() && second != store.end())
+        first->swap(*second);
+}
+
 void DocumentObjects::remove(const DocumentObject& object)
 {
     const auto place = std::ranges::find(store, &object, &std::unique_ptr<DocumentObject>::get);

@@ -90,6 +90,8 @@ public:
     DocumentObject& push_back(DocumentObject object);
     // Adds object in front of next (after the others when next is null or not held).
     DocumentObject& insertBefore(const DocumentObject* next, DocumentObject object);
+    // The two objects exchange their places; nothing when either is not held.
+    void exchange(const DocumentObject& one, const DocumentObject& other);
     // Frees the object; nothing when it is not held.
     void remove(const DocumentObject& object);
     void clear() { store.clear(); }

@@ -1,12 +1,18 @@
 #include "pagedocument.h"
 
+#include "pagedocumentfile.h"
 #include "questionpage.h"
 
 #include <algorithm>
 
-PageDocument::PageDocument()
+PageDocument::PageDocument(Bare)
     : settings(questionpage::newPageSettings), background{"ovBackground", defaultBackground(), {}, -1}
 {
+}
+
+PageDocument::PageDocument() : PageDocument(Bare{})
+{
+    savedText = comparedText({});
 }
 
 void PageDocument::startHistory(const std::string& firstCaption)
@@ -14,20 +20,52 @@ void PageDocument::startHistory(const std::string& firstCaption)
     numbers = HistoryNumbers();
     settingsHistory = SettingsHistory();
     rows.start(firstCaption);
-    changedOutsideHistory = false;
+    markSaved();
+}
+
+PageDocument PageDocument::content() const
+{
+    PageDocument copy(Bare{});
+    copy.settings = settings;
+    copy.background = {background.element, background.props, {}, background.placedTarget};
+    copy.filePath = filePath;
+    copy.styleName = styleName;
+    copy.styleText = styleText;
+    for (const DocumentObject& object : objects)
+        if (object.history.exists)
+            copy.objects.push_back({object.element, object.props, {}, object.placedTarget});
+    return copy;
+}
+
+std::string PageDocument::comparedText(const ShownObject& shown) const
+{
+    PageDocument page = content();
+    if (shown) {
+        auto copy = page.objects.begin();
+        for (const DocumentObject& object : objects)
+            if (object.history.exists)
+                shown(object, *copy++);
+    }
+    pagedocumentfile::prepareForSave(page, [](std::string_view password) { return std::string(password); });
+    return pagedocumentfile::write(page);
+}
+
+bool PageDocument::modified(const ShownObject& shown) const
+{
+    return comparedText(shown) != savedText;
 }
 
 void PageDocument::markSaved()
 {
-    numbers.markSaved();
-    changedOutsideHistory = false;
+    savedText = comparedText({});
+    broadcastStep();
 }
 
 void PageDocument::broadcastStep()
 {
-    background.history.historyPos = numbers.current();
+    background.history.startAction(numbers.current());
     for (DocumentObject& object : objects)
-        object.history.historyPos = numbers.current();
+        object.history.startAction(numbers.current());
 }
 
 namespace {
@@ -70,7 +108,9 @@ int PageDocument::openStepFor(const Changing& changing, const std::string& capti
         broadcastStep();
     std::int32_t n = numbers.current() + 1;
     for (DocumentObject* object : changing.objects) {
-        object->history.pushHistoryState(object->props);
+        // An object changed again in the step it opened keeps the text it had before the step.
+        if (!object->history.storedFor(numbers.current()))
+            object->history.pushHistoryState(object->props);
         n = object->history.nextHistoryPos;
     }
     if (changing.settings) {
@@ -126,19 +166,11 @@ PageDocument::Changes PageDocument::step(const std::function<void(PageDocument&)
 {
     // The edit sees the page as a save writes it: the objects deleted in earlier steps are not
     // part of it.
-    PageDocument edited;
-    edited.settings = settings;
-    edited.background = background;
-    edited.filePath = filePath;
-    edited.styleName = styleName;
-    edited.styleText = styleText;
+    PageDocument edited = content();
     std::vector<DocumentObject*> existing;
-    for (DocumentObject& object : objects) {
-        if (object.history.exists) {
+    for (DocumentObject& object : objects)
+        if (object.history.exists)
             existing.push_back(&object);
-            edited.objects.push_back({object.element, object.props, {}, object.placedTarget});
-        }
-    }
     edit(edited);
     Changes changes;
     std::vector<std::string*> editedTexts;
@@ -202,6 +234,7 @@ PageDocument::StepMove PageDocument::goToStep(std::int32_t n, const StepObject& 
             object->goToStep(n);
     }
     move.changes.settings = settingsHistory.restore(n, left, settings);
+    broadcastStep();
     return move;
 }
 

@@ -18,7 +18,7 @@
 
 class PageDocument {
 public:
-    // A new page: the settings and background of a new page, no objects, no file.
+    // A new page: the settings and background of a new page, no objects, no file, nothing to save.
     PageDocument();
 
     std::string settings;
@@ -66,15 +66,17 @@ public:
     void startHistory(const std::string& firstCaption);
 
     // Copies the current step number into the background's and every object's history: an action
-    // starts here, so that a text stored before its change is stored under the step it started from.
+    // starts here, so that a text stored before its change is stored under the step it started from
+    // and its change opens a step of its own.
     void broadcastStep();
 
     // The step of an action about to change what changing names: each object keeps its text
     // before the change under the step the action started from, the settings theirs under the
     // current step, and the next step opens under caption. A step the action opened already (an
     // object of it changed before, with no broadcastStep since) is only named again, so that an
-    // action that changes its objects one by one (a group moved) makes one step; one that names
-    // no object, or objectsComeOrGo, opens a step of its own. The undone steps go out of reach:
+    // action that changes its objects one by one (a group moved) makes one step, and an object
+    // changed again in it keeps the text it had before the step; one that names no object, or
+    // objectsComeOrGo, opens a step of its own. The undone steps go out of reach:
     // an object that can no longer come back is freed (freeing is told first), the others, the
     // background and the settings lose their states beyond the current step. The action then
     // makes its change, and an action that names no object or objectsComeOrGo may add and delete
@@ -111,23 +113,40 @@ public:
     };
     // The page as it was at step n (from numbers.oldest() to numbers.newest()): the settings,
     // and each object that changes there by stepObject (its goToStep when there is no view); the
-    // others are left alone. Not reached, with the page unchanged, for a step out of reach.
+    // others are left alone. Not reached, with the page unchanged, for a step out of reach. A
+    // change after it opens the step above n.
     StepMove goToStep(std::int32_t n, const StepObject& stepObject = {});
     StepMove undo() { return goToStep(numbers.current() - 1); }
     StepMove redo() { return goToStep(numbers.current() + 1); }
 
-    // Changes not saved: the history away from the saved step, or a change the history does not
-    // record (grouping, the field order).
-    bool modified() const { return numbers.modified() || changedOutsideHistory; }
-    void markChangedOutsideHistory() { changedOutsideHistory = true; }
+    // What a view shows of an object ahead of its text (an edit in progress), taken into shown, a
+    // copy of the object, as a save would take it in.
+    using ShownObject = std::function<void(const DocumentObject& model, DocumentObject& shown)>;
+    // Changes not saved: the page as a save would write it now (with what shown takes in) is not
+    // the page as it was last saved, opened or made. Whatever the history did on the way, an undo
+    // back to the saved page is no change and an edit that the file does not hold is one.
+    bool modified(const ShownObject& shown = {}) const;
+    // The page as it stands is the page saved, which modified compares with from now on. The
+    // action under way ends here: a change after it opens a step above the saved one.
     void markSaved();
 
 private:
+    // A new page without the saved text made, as content makes its copies.
+    struct Bare {};
+    explicit PageDocument(Bare);
+
     // Opens step n under caption after the objects that change stored their texts before it; an
     // n not above the current step only names the step again. Returns the step's row.
     int openStep(std::int32_t n, const std::string& caption, const ObjectVisit& freeing);
+    // The page as a save writes it, without history: the settings, the background and the objects
+    // that exist.
+    PageDocument content() const;
+    // The page text modified compares: as a save would write it, an older page's plain password
+    // left as it stands.
+    std::string comparedText(const ShownObject& shown) const;
 
-    bool changedOutsideHistory = false;
+    // The page text of the last save, in the form comparedText gives.
+    std::string savedText;
 };
 
 // The background's property text of a new page: no picture, centred.

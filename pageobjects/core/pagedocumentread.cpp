@@ -91,6 +91,7 @@ Read read(std::string_view fileText, const std::function<std::string(std::string
     document.objects = objectsOf(elements.objects, newId);
     document.settings = withRulesLinked(std::move(document.settings), boxesOf(document.objects));
     read.partsLeftOut = elements.damaged > 0;
+    document.markSaved();
     return read;
 }
 

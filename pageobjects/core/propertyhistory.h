@@ -25,7 +25,8 @@ public:
     std::int32_t deletedAt = notDeleted;
     // The page's current step number as last given to the object.
     std::int32_t historyPos = 0;
-    // historyPos + 1 after a snapshot: the number of the step the change opens.
+    // historyPos + 1 after a snapshot: the number of the step the change opens; 0 while the action
+    // under way stored nothing.
     std::int32_t nextHistoryPos = 0;
     std::array<std::string, slotCount> historyTexts;
     std::array<std::int32_t, slotCount> historyPositions; // -1: free
@@ -38,6 +39,15 @@ public:
 
     // True while the object's own snapshot is the one for the step being opened.
     bool tookSnapshotForNextStep() const { return nextHistoryPos == historyPos + 1; }
+    // True when the object stored its text before step n, which its change opened, in the action
+    // under way.
+    bool storedFor(std::int32_t n) const { return nextHistoryPos == n && historyPos + 1 == n; }
+    // An action starts at the page's step current: nothing is stored for the step it opens yet.
+    void startAction(std::int32_t current)
+    {
+        historyPos = current;
+        nextHistoryPos = 0;
+    }
 
     // Drops what a new step makes unreachable: entries after historyPos, and the entry at
     // historyPos unless keepCurrent (the object is being changed in the new step). A deletion

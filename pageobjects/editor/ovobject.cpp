@@ -180,9 +180,16 @@ std::string ovObject::SaveToText()
 {
     if (!history.exists)
         return {};
-    const std::string element = kind_.element;
-    return "<" + element + ">" + props + "</" + element + ">\r\n";
+    return elementOf(props);
 }
+
+std::string ovObject::elementOf(const std::string& text) const
+{
+    const std::string element = kind_.element;
+    return "<" + element + ">" + text + "</" + element + ">\r\n";
+}
+
+void ovObject::takeInEditsInProgress(DocumentObject&) {}
 
 void ovObject::DeleteIfSelected()
 {

@@ -94,6 +94,8 @@ public:
     // text is stored in the history, the page opens a step with the tag's caption, and the tag is
     // set. The caller updates the controls.
     virtual void SetProperty(const std::string& tag, const std::string& value);
+    // text with tag set to value as SetProperty sets it: unchanged for an empty value.
+    static std::string withProperty(const std::string& text, const std::string& tag, const std::string& value);
 
     // --- Families the page window calls on every object ---
     // The bodies here are the shape's, the model kind: a kind that edits like it only fills in its
@@ -136,6 +138,10 @@ public:
     virtual void GoToHistoryState(std::int32_t n);
     // The object's element for the page file, or "" when it does not exist at the current step.
     virtual std::string SaveToText();
+    // What the object shows ahead of its text, as SaveToText takes it in (a text typed in place, a
+    // working copy of answers, a drag item's placed target), taken into shown, a copy of its
+    // document object. The object and its document object are left as they are.
+    virtual void takeInEditsInProgress(DocumentObject& shown);
     virtual void DeleteIfSelected();
     virtual void Delete();
     // True when DeleteIfSelected takes only a part of the object, which stays with its text
@@ -243,6 +249,8 @@ protected:
     // Whether text is the document object's own: the document keeps its texts as loaded, with
     // what they name found where the page lies, so such a text is taken as it stands.
     bool isDocumentText(const std::string& text) const { return &text == &model.props; }
+    // text as the kind's element of the page file, as SaveToText gives it.
+    std::string elementOf(const std::string& text) const;
     // parentControl := parent, page := its page window.
     void attachTo(QWidget* parent);
     // Building for another page state starts the animation from its home position again.

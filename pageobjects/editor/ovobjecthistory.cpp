@@ -12,12 +12,20 @@ constexpr int groupMoveCaption = 76;
 
 } // namespace
 
+std::string ovObject::withProperty(const std::string& text, const std::string& tag, const std::string& value)
+{
+    if (value.empty() || value == getTag(text, tag))
+        return text;
+    return setTag(text, tag, value);
+}
+
 void ovObject::SetProperty(const std::string& tag, const std::string& value)
 {
-    if (value.empty() || value == getTag(props, tag))
+    std::string changed = withProperty(props, tag, value);
+    if (changed == props)
         return;
     ownerPage().openStepFor({.objects = {&model}, .settings = false}, undoCaption(tag));
-    props = setTag(props, tag, value);
+    props = std::move(changed);
 }
 
 void ovObject::SetPropertyPair(const std::array<TagValue, 4>& pairs, int sizeCaption, int moveCaption)

@@ -47,15 +47,9 @@ bool anySelected(const PageObjects& objects)
     return found;
 }
 
-bool setGroupOfSelection(const PageObjects& objects, const std::string& id)
+void setGroupOfSelection(const PageObjects& objects, const std::string& id)
 {
-    bool changed = false;
-    objects([&](ovObject& object) {
-        const std::string before = object.groupID;
-        object.setGroupID(id);
-        changed = changed || object.groupID != before;
-    });
-    return changed;
+    objects([&id](ovObject& object) { object.setGroupID(id); });
 }
 
 void pressObjectsAt(const PageObjects& objects, int x, int y, const std::string& group)

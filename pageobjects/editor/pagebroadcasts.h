@@ -27,8 +27,8 @@ bool anySelected(const PageObjects& objects);
 
 // Grouping (id not empty): every selected object joins the group id. Ungrouping (id ""): every
 // selected object and every object that shows a group frame leaves its group, which breaks up
-// each group with a selected member. True when any object's group changed; no history step.
-bool setGroupOfSelection(const PageObjects& objects, const std::string& id);
+// each group with a selected member. No history step.
+void setGroupOfSelection(const PageObjects& objects, const std::string& id);
 
 // The relays of dragging the selection with the mouse: group is that of the object pressed (empty
 // for none, when the objects selected without a group move).

@@ -32,9 +32,19 @@ void AnswerListObject::storeWorkingCopy()
     bool& changed = workingCopyChanged();
     if (!changed)
         return;
-    SetProperty(listSetup.listTag,
-                marking::storedAnswerList(workingCopy(), listSetup.lineTags, getTag(props, listSetup.listTag)));
+    SetProperty(listSetup.listTag, storedWorkingCopy());
     changed = false;
+}
+
+std::string AnswerListObject::storedWorkingCopy()
+{
+    return marking::storedAnswerList(workingCopy(), listSetup.lineTags, getTag(props, listSetup.listTag));
+}
+
+void AnswerListObject::takeInEditsInProgress(DocumentObject& shown)
+{
+    if (history.exists && workingCopyChanged())
+        shown.props = withProperty(shown.props, listSetup.listTag, storedWorkingCopy());
 }
 
 void AnswerListObject::SetTargetCell(int row, int column, const std::string& value)

@@ -49,6 +49,8 @@ public:
     void ControlMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) override;
     // A list carried from the pasteboard window is dropped on the object first.
     void ControlMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) override;
+    // The working copy's edits not yet stored.
+    void takeInEditsInProgress(DocumentObject& shown) override;
     // An unselected object's frame turns grey again.
     void EndHover() override;
     // The no-answer entry, then every slot's text.
@@ -69,6 +71,8 @@ protected:
 
     // The working copy written into the stored list as one undoable change, when it holds edits.
     void storeWorkingCopy();
+    // The working copy as the stored list holds it.
+    std::string storedWorkingCopy();
     // The editing frame's pen, solid, in a colour of the class library's names ("clGray").
     void setFramePen(const char* colour);
     // The action runs as if the object were selected, as the text list's grid handlers do.

@@ -55,6 +55,9 @@ void ovBackground::BuildControls(bool shown)
         QImage image;
         loadPictureFile(image, file);
         pictureControl = std::make_unique<QPixmap>(QPixmap::fromImage(image));
+        // The size is the picture's from the start, not from the first paint on: a page just
+        // opened or made has nothing to save, whenever it is first painted.
+        storePictureSize();
     }
     if (QWidget* area = owner.pageArea())
         area->update();
@@ -74,17 +77,21 @@ void ovBackground::PaintBackground(QPainter& canvas, const QSize& area)
 {
     if (!pictureControl)
         return;
+    storePictureSize();
     const int width = pictureControl->width();
     const int height = pictureControl->height();
-    // Written only when they change, so that painting leaves an unchanged page text as it was.
-    for (const auto& [tag, value] : {std::pair{"bgWidth", width}, std::pair{"bgHeight", height}}) {
-        if (getTag(props, tag) != std::to_string(value))
-            props = setTag(props, tag, std::to_string(value));
-    }
     const background::Layout layout = background::layoutOf(position, width, height, area.width(), area.height());
     if (layout.columns < 1)
         return;
     canvas.drawTiledPixmap(QRect(layout.left, layout.top, layout.columns * width, layout.rows * height), *pictureControl);
+}
+
+void ovBackground::storePictureSize()
+{
+    for (const auto& [tag, value] : {std::pair{"bgWidth", pictureControl->width()}, std::pair{"bgHeight", pictureControl->height()}}) {
+        if (getTag(props, tag) != std::to_string(value))
+            props = setTag(props, tag, std::to_string(value));
+    }
 }
 
 void ovBackground::ApplyInspectorEdit(const std::string& tag, const std::string& value)

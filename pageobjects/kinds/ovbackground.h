@@ -23,8 +23,9 @@ public:
     // The view of the page's background model, with no picture yet.
     ovBackground(DocumentObject& model, QWidget* parent);
 
-    // Loads the picture (shown: in every page state but the text list) and repaints the page. The
-    // page builds the background once, before the objects.
+    // Loads the picture (shown: in every page state but the text list), bgWidth and bgHeight then
+    // holding its size, and repaints the page. The page builds the background once, before the
+    // objects.
     void BuildControls(bool shown);
     // The same for page state, so that a walk over every object builds the background too; not
     // once per layer, since every call loads the picture again.
@@ -46,5 +47,9 @@ protected:
     std::string undoCaption(const std::string& tag) const override;
 
 private:
+    // bgWidth and bgHeight := the loaded picture's size (no undo step), written only when they
+    // change, so that an unchanged page text stays as it was.
+    void storePictureSize();
+
     std::unique_ptr<QPixmap> pictureControl;
 };

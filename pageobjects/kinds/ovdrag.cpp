@@ -316,9 +316,9 @@ std::string ovDrag::SaveToText()
         return {};
     if (targetsChanged)
         StoreTargets();
-    // The item's saved answer names no file: no page file is needed.
-    props = objecttexts::asSaved(kind.element, std::move(props), {}, placedTarget);
-    return ovObject::SaveToText();
+    // The item's saved answer names no file: no page file is needed. The item itself changes only
+    // as a save prepares the page.
+    return elementOf(objecttexts::asSaved(kind.element, props, {}, placedTarget));
 }
 
 // --- Making a picture of a text item ---

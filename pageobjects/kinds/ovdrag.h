@@ -70,6 +70,8 @@ public:
     void DestroyControls() override;
     // Pending target edits stored, userAnswer set to the slot the item lies on (-1 none).
     std::string SaveToText() override;
+    // The targets not yet stored and the target the item lies on in the preview.
+    void takeInEditsInProgress(DocumentObject& shown) override;
 
     // --- Editing (state 2) ---
     // Selecting shows the targets editable; deselecting stores pending target edits.

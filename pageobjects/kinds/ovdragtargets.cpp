@@ -61,6 +61,15 @@ void ovDrag::StoreTargets()
     targetsChanged = false;
 }
 
+void ovDrag::takeInEditsInProgress(DocumentObject& shown)
+{
+    if (!history.exists)
+        return;
+    if (targetsChanged)
+        shown.props = withProperty(shown.props, "targets", marking::writeTargets(targets));
+    shown.placedTarget = placedTarget;
+}
+
 void ovDrag::ShowTargetShapes(bool show, bool editable)
 {
     for (QPointer<ShapeWidget>& shape : targetShapes_)

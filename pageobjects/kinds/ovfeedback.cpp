@@ -384,9 +384,10 @@ void ovFeedback::GoToHistoryState(std::int32_t n)
 
 std::string ovFeedback::SaveToText()
 {
-    if (history.exists)
-        props = objecttexts::asSaved(kind.element, std::move(props), ownerPage().pageFilePath());
-    return ovObject::SaveToText();
+    // The text as the page file keeps it; the box itself changes only as a save prepares the page.
+    if (!history.exists)
+        return {};
+    return elementOf(objecttexts::asSaved(kind.element, props, ownerPage().pageFilePath()));
 }
 
 std::string ovFeedback::undoCaption(const std::string& tag) const

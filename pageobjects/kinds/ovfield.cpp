@@ -246,7 +246,7 @@ std::string ovField::SaveToText()
         return {};
     if (answersChanged)
         StoreAnswers();
-    // The field's saved answer names no file: no page file is needed.
-    props = objecttexts::asSaved(kind.element, std::move(props), {});
-    return ovObject::SaveToText();
+    // The field's saved answer names no file: no page file is needed. The field itself changes
+    // only as a save prepares the page.
+    return elementOf(objecttexts::asSaved(kind.element, props, {}));
 }

@@ -9,6 +9,7 @@
 #include "pagestate.h"
 #include "pagewindow.h"
 #include "pixels.h"
+#include "tagescape.h"
 #include "tagtext.h"
 
 #include <algorithm>
@@ -331,6 +332,18 @@ std::string ovText::SaveToText()
         ListMemoExit();
     }
     return ovObject::SaveToText();
+}
+
+void ovText::takeInEditsInProgress(DocumentObject& shown)
+{
+    if (!history.exists)
+        return;
+    // A text holding a tag marker is refused when stored, so it is no change; asking says nothing.
+    const auto stored = [this](const std::string& typed) { return takesEdit("ovString", typed) && !holdsTagMarker(typed); };
+    if (editMemo && stored(typedInPlace()))
+        shown.props = setTag(shown.props, "ovString", typedInPlace());
+    else if (listMemo && listMemo->document()->isModified() && stored(typedInList()))
+        shown.props = setTag(shown.props, "ovString", typedInList());
 }
 
 void ovText::Delete()

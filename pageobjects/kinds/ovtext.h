@@ -67,6 +67,7 @@ public:
     void ApplyInspectorEdit(const std::string& tag, const std::string& value) override;
     void ControlMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) override;
     std::string SaveToText() override;
+    void takeInEditsInProgress(DocumentObject& shown) override;
     void Delete() override;
     void SetSelected(bool select) override;
     void ShowAnimationStep(int step) override;
@@ -158,6 +159,13 @@ private:
     void freeTextListEntry();
     // The in-place editor's text stored; with close, the editor goes too.
     void takeOverInPlaceEdit(bool close);
+    // What the in-place editor holds as its take-over stores it: the default text for none.
+    std::string typedInPlace() const;
+    // What the text list's memo holds as leaving it stores it: the default text for none.
+    std::string typedInList() const;
+    // True when an edit of a selected text would change tag to value: a tag the text holds (or may
+    // hold), a new value. Says nothing; whether the author may give value is acceptsAuthorValue's.
+    bool takesEdit(const std::string& tag, const std::string& value) const;
     // The right button on the label or the editor: the text-copy menu offers text at (x, y) of
     // the label.
     void offerTextCopy(const std::string& text, int x, int y);

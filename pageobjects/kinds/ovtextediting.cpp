@@ -158,11 +158,15 @@ void ovText::StartInPlaceEdit()
     editMemo->setFocus();
 }
 
+std::string ovText::typedInPlace() const
+{
+    const std::string typed = editMemo->storedText();
+    return typed.empty() || typed == " " ? languageText(textparts::defaultText) : typed;
+}
+
 void ovText::takeOverInPlaceEdit(bool close)
 {
-    std::string typed = editMemo->storedText();
-    if (typed.empty() || typed == " ")
-        typed = languageText(textparts::defaultText);
+    const std::string typed = typedInPlace();
     if (close)
         delete editMemo;
     else

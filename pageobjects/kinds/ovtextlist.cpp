@@ -70,6 +70,12 @@ void ovText::AddToTextList(QWidget* parent, int& y, int width, int memoHeight)
     }
 }
 
+std::string ovText::typedInList() const
+{
+    const std::string typed = listMemo->storedText();
+    return typed.empty() ? languageText(textparts::defaultText) : typed;
+}
+
 void ovText::ListMemoExit()
 {
     // Only typing is stored; marking it taken first keeps a message about it, which takes the
@@ -78,9 +84,7 @@ void ovText::ListMemoExit()
         return;
     listMemo->document()->setModified(false);
     ownerPage().broadcastHistoryNumber();
-    std::string typed = listMemo->storedText();
-    if (typed.empty())
-        typed = languageText(textparts::defaultText);
+    const std::string typed = typedInList();
     // A refused text stays in the memo for the author to mend.
     if (!acceptsAuthorValue(typed))
         return;

@@ -58,13 +58,17 @@ void ovText::ApplyInspectorEdit(const std::string& tag, const std::string& value
         return;
     }
     const std::string stored = tag == kind.styleTag ? storedStyleValue(value) : value;
-    const std::string current = getTag(props, tag);
-    // A tag the text holds, even empty (an empty text must still take the author's typing).
-    const bool takes = animation::holdsTag(props, tag) || isOneOf(tag, optionalTags);
-    if (!takes || stored.empty() || stored == current || !acceptsAuthorValue(stored))
+    if (!takesEdit(tag, stored) || !acceptsAuthorValue(stored))
         return;
     SetProperty(tag, stored);
     afterInspectorEdit(tag);
+}
+
+bool ovText::takesEdit(const std::string& tag, const std::string& value) const
+{
+    // A tag the text holds, even empty (an empty text must still take the author's typing).
+    const bool takes = animation::holdsTag(props, tag) || isOneOf(tag, optionalTags);
+    return takes && !value.empty() && value != getTag(props, tag);
 }
 
 void ovText::afterInspectorEdit(const std::string& tag)

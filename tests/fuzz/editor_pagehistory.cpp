@@ -1,8 +1,8 @@
 // A page's undo history through the page document, without a window: the input is a run of the
 // author's actions (up to the first NUL) on the page text that follows, read as the editor opens
 // it. Each action byte is an edit of one text (the settings, the background or an object), an
-// undo, a redo or a save. Whenever the page says it has no changes, its texts are those of the
-// last save: closing it without a question loses nothing.
+// undo, a redo or a save. The page says it has changes exactly when its texts are not those of the
+// last save: closing it without a question loses nothing, and an unchanged page asks nothing.
 #include "fuzzinput.h"
 #include "pagedocumentfile.h"
 #include "uniquename.h"
@@ -61,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             document.redo();
             break;
         }
-        fuzzing::require(document.modified() || historyTexts(document) == saved, "a page without changes is the page saved");
+        fuzzing::require(document.modified() == (historyTexts(document) != saved),
+                         "a page has changes exactly when it is not the page saved");
     }
     return 0;
 }

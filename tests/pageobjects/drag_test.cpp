@@ -456,19 +456,24 @@ TEST_F(DragTest, ExclusionAndUntouchedItemsInTheMarking)
     EXPECT_EQ(entries[200], "");
 }
 
-// Target edits not yet stored belong to no step: undo must bring back the stored targets, not
-// overwrite them with the half-edited copy.
-TEST_F(DragTest, UndoDropsTargetEditsThatWereNeverStored)
+// Target edits not yet stored are an edit like any other: undo takes them back first, as a step
+// of their own, and redo brings them again. Undo wrote the half-edited copy over the targets it
+// brought back; then it dropped the edits, which nothing could bring back.
+TEST_F(DragTest, UndoTakesBackTargetEditsNotYetStoredAsAStepOfTheirOwn)
 {
     ovDrag* item = selectedDrag(dragText("item", {10, 10}, " 0,A,1,200,200,100,100;"));
     item->ApplyInspectorEdit("DragLeft", "40");
     item->SetTargetCell(0, 0, "", "Changed");
     host->undo();
-    EXPECT_EQ(tag(item, "DragLeft"), "10");
+    EXPECT_EQ(tag(item, "DragLeft"), "40") << "the step before stays";
     EXPECT_EQ(tag(item, "targets"), " 0,A,1,200,200,100,100;");
     EXPECT_EQ(item->targets.names[0], "A");
     host->redo();
-    EXPECT_EQ(tag(item, "DragLeft"), "40") << "the redo step is still there";
+    EXPECT_EQ(item->targets.names[0], "Changed") << "the edit comes back";
+    host->undo();
+    host->undo();
+    EXPECT_EQ(tag(item, "DragLeft"), "10");
+    EXPECT_EQ(item->targets.names[0], "A");
 }
 
 // A double press on a text item's frame points the author at the name box instead of dragging.

@@ -138,6 +138,95 @@ TEST(PageDocumentHistory, AnEditAfterUndoingPastTheSaveKeepsThePageModified)
     EXPECT_FALSE(document.modified()) << "back at the step of the new save";
 }
 
+// Whether a page has changes to save is what a save would write against what the last one wrote,
+// whatever steps lie between. Actions: '+' colours the shape anew, '0' gives it back the colour it
+// was opened with (the tag moves to the front of its text), '<' undoes, '>' redoes, 's' saves.
+// After each the page is modified ('m') or not ('.'). The page counted steps, and an undo past the
+// save that a new step cut off had to be remembered apart.
+TEST(PageDocumentHistory, APageIsModifiedExactlyWhenItsTextIsNotTheTextSaved)
+{
+    struct Row {
+        const char* name;
+        const char* actions;
+        const char* modified;
+    };
+    const Row rows[] = {
+        {"a new step after undoing past the save", "+s<+<>", "m.mmmm"},
+        {"two undos past the save, then a new step", "++s<<+>", "mm.mmmm"},
+        {"a new step from the saved step keeps it", "+s<>+<", "m.m.m."},
+        {"a save after the undo keeps what it saved", "++<s+<", "mmm.m."},
+        {"saving again ends it", "+s<+s<>", "m.mm.m."},
+        {"undos and redos with no new step come back to the save", "++s<<>>", "mm.mmm."},
+        {"an edit undone after a save is no change", "+s0<", "m.m."},
+    };
+    for (const Row& row : rows) {
+        PageDocument document = readPage();
+        std::string shown;
+        int made = 0;
+        for (const char* action = row.actions; *action; ++action) {
+            if (*action == '+' || *action == '0') {
+                const std::string colour = *action == '0' ? "clRed" : "clColour" + std::to_string(++made);
+                document.step([&](PageDocument& page) { setObjectTag(page, "ovShape", "ShapeColor", colour); });
+            } else if (*action == '<') {
+                document.undo();
+            } else if (*action == '>') {
+                document.redo();
+            } else {
+                document.markSaved();
+            }
+            shown += document.modified() ? 'm' : '.';
+        }
+        EXPECT_EQ(shown, row.modified) << row.name;
+    }
+
+    // The saved step falls below the undo reach: every step the page can still reach is modified.
+    PageDocument document = readPage();
+    for (int n = 0; n < HistoryNumbers::undoReach + 1; ++n)
+        document.step([n](PageDocument& page) { setObjectTag(page, "ovShape", "ShapeLeft", std::to_string(n + 100)); });
+    for (std::int32_t n = document.numbers.oldest(); n <= document.numbers.newest(); ++n) {
+        document.goToStep(n);
+        EXPECT_TRUE(document.modified()) << n;
+    }
+    document.markSaved();
+    EXPECT_FALSE(document.modified());
+}
+
+// A change that no action start came before still opens a step of its own where the page moved
+// or was saved since, and an object changed twice in one step keeps the text it had before it.
+// Saving took a text typed in place into a step, and the typing after the save went into that
+// same step: the page read as saved, closing asked nothing, and the text before the save was
+// overwritten, so one undo went back past it.
+TEST(PageDocumentHistory, AChangeAfterASaveOrAMoveOpensAStepOfItsOwn)
+{
+    PageDocument document = readPage();
+    const std::string opened = savedBytes(document);
+    DocumentObject& text = objectOf(document, "ovText");
+    const auto type = [&](const char* typed) {
+        document.openStepFor({.objects = {&text}, .settings = false}, "Typing");
+        text.props = setTag(text.props, "ovString", typed);
+    };
+
+    type("Hello one");
+    document.markSaved();
+    const std::string saved = savedBytes(document);
+    type("Hello one two");
+    EXPECT_EQ(document.numbers.current(), 3) << "a step above the saved one";
+    EXPECT_TRUE(document.modified());
+    ASSERT_TRUE(document.undo());
+    EXPECT_EQ(savedBytes(document), saved);
+    EXPECT_FALSE(document.modified());
+    ASSERT_TRUE(document.undo());
+    EXPECT_EQ(savedBytes(document), opened) << "the text before the save";
+
+    // After the undo, a change opens the step above the page's, with nothing lost below it.
+    type("Other");
+    EXPECT_EQ(document.numbers.current(), 2);
+    type("Other again");
+    EXPECT_EQ(document.numbers.current(), 2) << "changed twice in one action: one step";
+    ASSERT_TRUE(document.undo());
+    EXPECT_EQ(savedBytes(document), opened) << "the text before the step, not the one between";
+}
+
 // Objects made and deleted in steps come and go with undo and redo, and a save writes only the
 // objects that exist at the page's step; an object made in a step that a new step leaves out of
 // reach is freed, and whoever shows it is told first.

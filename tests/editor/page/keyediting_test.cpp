@@ -3,6 +3,7 @@
 #include "realpagetest.h"
 
 #include "ovfield.h"
+#include "pagedocumentfile.h"
 #include "ovtext.h"
 #include "tagtext.h"
 #include "textmemo.h"
@@ -129,7 +130,24 @@ TEST_F(KeyEditing, CtrlUpAndDownMoveTheSelectedFieldPastSelectedOnesToTheNextFre
         }
     }
     EXPECT_EQ(page->document().numbers.current(), before) << "the tab order is no history step";
-    EXPECT_TRUE(page->document().modified()) << "but closing asks to save";
+    EXPECT_TRUE(page->modified()) << "but closing asks to save";
+    // The save writes the fields in the tab order, which a page opened again takes as it reads
+    // them. The page wrote the order it was opened in, and the tab order was lost at the next opening.
+    const std::string saved = pagedocumentfile::write(page->document());
+    const auto place = [&](int slot) { return saved.find("<id>" + getTag(field(slot).props, "id") + "</id>"); };
+    for (int slot = 1; slot < 3; ++slot)
+        EXPECT_LT(place(slot - 1), place(slot)) << slot;
+
+    // A deleted field, kept in its slot for undo, is passed over as a gap: the selected field
+    // took its slot, and nothing the author sees moved.
+    page->selection().deselectAll();
+    second->SetSelected(true);
+    page->selection().DeleteObjects();
+    third->SetSelected(true);
+    press(Qt::Key_Down, Qt::ControlModifier);
+    release(Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(&field(1), second);
+    EXPECT_EQ(&field(2), third) << "past the deleted field to the next one";
 }
 
 TEST_F(KeyEditing, TypingOnASelectedTextShowsHowToEditIt)
@@ -163,6 +181,30 @@ TEST_F(KeyEditing, ATextEditedInPlaceKeepsTheArrowsAndDelete)
     EXPECT_TRUE(text->history.exists);
     EXPECT_EQ(text->frame->pos(), shown);
     EXPECT_EQ(page->document().numbers.current(), before);
+}
+
+// Whether the page has changes is asked on every close and save question: the text typed in place
+// counts as a save would store it, and asking shows nothing. A text holding a tag marker, which
+// storing refuses with a message, is no change until the author mends it.
+TEST_F(KeyEditing, AskingForChangesTakesTheTypingInPlaceAsAStoreWouldAndSaysNothing)
+{
+    struct Row {
+        const char* typed;
+        bool change;
+    };
+    for (const Row& row : {Row{"if a < b then b > a", true}, Row{"Bold <b>here</b>", false}}) {
+        auto* text = static_cast<ovText*>(page->createNewObject(KindIndex::text));
+        page->document().markSaved();
+        text->StartInPlaceEdit();
+        QTest::keyClicks(text->editMemo, QString::fromLatin1(row.typed));
+        mainWindow.messages.clear();
+        EXPECT_EQ(page->modified(), row.change) << row.typed;
+        EXPECT_EQ(page->modified(), row.change) << row.typed << ", asked again";
+        EXPECT_TRUE(mainWindow.messages.empty()) << row.typed;
+        page->selection().deselectAll();
+        EXPECT_EQ(page->modified(), row.change) << row.typed << ", stored";
+        EXPECT_EQ(mainWindow.messages.size(), row.change ? 0u : 1u) << row.typed << ": refused once, as it is stored";
+    }
 }
 
 TEST_F(KeyEditing, DeleteInABoxOfTheTextListEditsTheBoxOnly)

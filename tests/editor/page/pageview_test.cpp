@@ -5,6 +5,7 @@
 
 #include "ovbutton.h"
 #include "ovfeedback.h"
+#include "ovfile.h"
 #include "ovfield.h"
 #include "ovpicture.h"
 #include "ovshape.h"
@@ -260,6 +261,24 @@ TEST_F(PageView, AMultipleChoicePageInTheTextListAndThePreview)
 // The window menu shows what the author typed, sorted without regard to case; an untitled window
 // is left out, and picking an entry brings its window to the front. Two new pages share their
 // caption: each had every such entry ticked, and both entries brought the first to the front.
+// The picture's size stands in the background's text from the moment it is loaded, not from the
+// first paint on. A page opened or made with a background picture read as changed once it was
+// painted (on a real screen, after the window appeared): closing it asked to save what the author
+// never changed.
+TEST_F(PageView, APageWithABackgroundPictureIsUnchangedOnceItIsPainted)
+{
+    const std::string picture = pictures.writeGif("band.gif", PictureFiles::filled(120, 30, Qt::blue));
+    const std::string path = pictures.path("Banded.ovq");
+    ASSERT_TRUE(saveOvFile("<ovQuestion><qSettings><xSize>640</xSize><ySize>434</ySize></qSettings><ovBackground>"
+                           "<bgFilePathAbs>" + picture + "</bgFilePathAbs><bgFilePathRel>band.gif</bgFilePathRel>"
+                           "<bgPosition>1</bgPosition><bgHeight>0</bgHeight><bgWidth>0</bgWidth></ovBackground> </ovQuestion>",
+                           path));
+    ASSERT_TRUE(page->pageFile().loadPage(path, false));
+    page->grab();
+    EXPECT_EQ(getTag(page->document().background.props, "bgWidth"), "120");
+    EXPECT_FALSE(page->modified()) << "the page as opened has nothing to save";
+}
+
 TEST_F(PageView, TheWindowMenuListsThePagesSortedAndBringsOneToTheFront)
 {
     QMdiArea area;

@@ -163,8 +163,8 @@ TEST_F(SelectionCommands, ClearingTheSelectionLeavesNoCurrentObjectAndNoFrame)
     }
 }
 
-// Groups are saved with the page but make no history step: without a mark of their own the close
-// question would not come and the groups would be lost.
+// Groups are saved with the page but make no history step: the close question still comes, or the
+// groups would be lost.
 TEST_F(SelectionCommands, AfterGroupingClosingAsksToSaveAndASaveEndsTheQuestion)
 {
     QTemporaryDir folder;

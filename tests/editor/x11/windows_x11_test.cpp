@@ -503,7 +503,6 @@ TEST_F(EditorWindows, APressBesideTheTypedTextOrEscapeEndsTheEditInPlace)
         }
         EXPECT_TRUE(QTest::qWaitFor([text] { return text->EditState() != 2; }, 30000)) << "the edit ended";
         EXPECT_EQ(getTag(text->props, "ovString"), "Longest river");
-        page->document().markChangedOutsideHistory(); // closing asks nothing of the test
         TovDlg::setModalHook([](TovDlg& dialog) { dialog.ModalCall(dialog.DlgNo); });
         form.reset();
     }
