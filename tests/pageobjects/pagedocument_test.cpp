@@ -158,6 +158,8 @@ TEST(PageDocumentRoundTrip, PagesStayWhatTheyAreAcrossSaves)
     for (int n = 1; n <= 6; ++n)
         sixShapes += questionpage::element("ovShape", shape("S" + std::to_string(n)));
     const std::string firstShape = questionpage::element("ovShape", shape("S1"));
+    const std::string text = "<textTop>20</textTop><ovString>Question</ovString>";
+    const std::string field = "<FieldLeft>100</FieldLeft><FieldTop>90</FieldTop><id>F1</id>";
     struct Row {
         std::string shows;
         std::string fileText;
@@ -173,6 +175,19 @@ TEST(PageDocumentRoundTrip, PagesStayWhatTheyAreAcrossSaves)
          "<ovQuestion><qSettings>" + settings + firstShape + sixShapes + "</qSettings> </ovQuestion>", "/pages/page.ovq"},
         {"six shapes, the first cut short",
          page(settings, firstShape.substr(0, firstShape.size() / 2) + sixShapes.substr(firstShape.size())), "/pages/page.ovq"},
+        // The id the reader adds in front made the remnant's value hold a marker of a name the
+        // text held, so the next read left out the width.
+        {"a close marker of an id the text has none of", page(settings, questionpage::element("ovText", "<textWidth>580</id></textWidth>" + text)),
+         "/pages/page.ovq"},
+        {"an open marker of an id the text has none of", page(settings, questionpage::element("ovText", text + "<ovBold><id>0</ovBold>")),
+         "/pages/page.ovq"},
+        // The answer a save sets in front of a field kept what followed its last element; the next
+        // save, replacing that answer, trimmed it.
+        {"blanks and control characters after a field's last element",
+         page(settings, questionpage::element("ovField", field + std::string("Pa\0\0 ", 5))), "/pages/page.ovq"},
+        // Loading takes the settings' version out, and then the object's version was the page's.
+        {"a version element in an object's text", page(settings, questionpage::element("ovText", "<TextLink><version>4</version></TextLink>" + text)),
+         "/pages/page.ovq"},
     };
     const std::vector<std::string> shipped = testenv::shippedPageFiles();
     ASSERT_GE(std::ranges::count_if(shipped, [](const std::string& file) { return file.find("/Templates/") != std::string::npos; }), 5)

@@ -38,8 +38,18 @@ TEST(QuestionPage, ANewerVersionIsRefusedAndTheVersionMovesOutOfTheSettings)
         const char* text;
         bool newer;
     };
-    const Row rows[] = {{"<version>3</version>", true}, {"<version>2</version>", false}, {"", false},
-                        {"<version>x</version>", false}, {"<version>12</version>", true}};
+    // The settings' version counts: a page saved after loading has none in its settings, and an
+    // object's text holding one was taken for the page's, so the editor refused its own save.
+    const Row rows[] = {
+        {"<ovQuestion><qSettings><version>3</version><xSize>1</xSize></qSettings></ovQuestion>", true},
+        {"<ovQuestion><qSettings><version>2</version></qSettings></ovQuestion>", false},
+        {"<ovQuestion><qSettings><xSize>1</xSize></qSettings></ovQuestion>", false},
+        {"<ovQuestion><qSettings><version>x</version></qSettings></ovQuestion>", false},
+        {"<ovQuestion><qSettings><version>12</version></qSettings></ovQuestion>", true},
+        {"<ovQuestion><qSettings><xSize>1</xSize></qSettings><ovText><TextLink><version>4</version></TextLink>"
+         "</ovText></ovQuestion>",
+         false},
+    };
     for (const Row& row : rows)
         EXPECT_EQ(questionpage::isNewerVersion(row.text), row.newer) << row.text;
 
