@@ -130,7 +130,9 @@ void convertFeedbackCriteria(std::vector<ObjectElement>& objects, std::string& s
     for (ObjectElement& object : objects) {
         if (object.kind == "ovFeedback" && boxes.size() < 20) {
             boxes.push_back(&object);
-            criteria = criteria || object.props.find("FeedbackCriteria") != std::string::npos;
+            // The element, not the word: a name or an id may hold the word, which the
+            // conversion leaves, and every read would then add the rules again.
+            criteria = criteria || findMarker(object.props, "<FeedbackCriteria>") != std::string::npos;
         }
     }
     if (!criteria)

@@ -185,6 +185,10 @@ TEST(PageDocumentRoundTrip, PagesStayWhatTheyAreAcrossSaves)
         // save, replacing that answer, trimmed it.
         {"blanks and control characters after a field's last element",
          page(settings, questionpage::element("ovField", field + std::string("Pa\0\0 ", 5))), "/pages/page.ovq"},
+        // The word alone counted as an older page's criteria: every read added the rules again.
+        {"a feedback box whose id holds the word FeedbackCriteria",
+         page(settings, questionpage::element("ovFeedback", "<FeedbackLeft>20</FeedbackLeft><id>FeedbackCriteriaFB1</id>")),
+         "/pages/page.ovq"},
         // Loading takes the settings' version out, and then the object's version was the page's.
         {"a version element in an object's text", page(settings, questionpage::element("ovText", "<TextLink><version>4</version></TextLink>" + text)),
          "/pages/page.ovq"},

@@ -170,10 +170,15 @@ TEST(QuestionPage, FeedbackCriteriaBecomeRules)
         EXPECT_EQ(idsOf(objects), "ovShape:S1 ovFeedback:FB1 ") << "the box is kept";
         EXPECT_EQ(objects.back().props.find("FeedbackCriteria"), std::string::npos);
     }
-    auto plain = questionpage::readElements("<ovFeedback><id>FB1</id></ovFeedback>", numberedId).objects;
-    std::string settings = "<xSize>640</xSize>";
-    questionpage::convertFeedbackCriteria(plain, settings);
-    EXPECT_EQ(settings, "<xSize>640</xSize>") << "pages without criteria are left alone";
+    // A box whose name or id holds the word kept it after the conversion, so every read added its
+    // rules again and each save of the page grew.
+    for (const char* box : {"<ovFeedback><id>FB1</id></ovFeedback>", "<ovFeedback><id>FeedbackCriteriaFB1</id></ovFeedback>",
+                            "<ovFeedback><FeedbackName>FeedbackCriteria</FeedbackName></ovFeedback>"}) {
+        auto plain = questionpage::readElements(box, numberedId).objects;
+        std::string settings = "<xSize>640</xSize>";
+        questionpage::convertFeedbackCriteria(plain, settings);
+        EXPECT_EQ(settings, "<xSize>640</xSize>") << "pages without criteria are left alone: " << box;
+    }
 }
 
 // Older editors padded the rules to 40 elements after a load; a rule added after the padding was
