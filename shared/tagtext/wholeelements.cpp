@@ -57,11 +57,18 @@ Run elementsOf(std::string_view text)
     return run;
 }
 
-// The elements whose value holds a marker that pairs with none inside it: a close marker without
-// its open, or an open one never closed. A value may hold a list of whole elements; a lone
-// marker is a cut remnant, and once the reader or a save adds an element of its name in front
-// ("id", "userAnswer"), the value would hold a marker of a name the run holds and be left out at
-// the next read.
+// Whether a marker's name could be an element's: prose keeps its angle brackets ("if a<b and
+// c>d"), and what stands between them there holds a blank.
+bool isElementName(std::string_view name)
+{
+    return !name.empty() && std::ranges::none_of(name, [](char c) { return static_cast<unsigned char>(c) <= ' '; });
+}
+
+// The elements whose value holds a marker of an element name that pairs with none inside it: a
+// close marker without its open, or an open one never closed. A value may hold a list of whole
+// elements; a lone marker is a cut remnant, and once the reader or a save adds an element of its
+// name in front ("id", "userAnswer"), the value would hold a marker of a name the run holds and be
+// left out at the next read.
 std::vector<std::size_t> withUnpairedInnerMarkers(const std::vector<InnerMarker>& inner)
 {
     std::vector<std::size_t> unpaired;
@@ -69,12 +76,14 @@ std::vector<std::size_t> withUnpairedInnerMarkers(const std::vector<InnerMarker>
     bool strayClose = false;
     for (std::size_t i = 0; i < inner.size(); ++i) {
         const InnerMarker& marker = inner[i];
-        if (!marker.close)
-            open.push_back(marker.name);
-        else if (!open.empty() && open.back() == marker.name)
-            open.pop_back();
-        else
-            strayClose = true;
+        if (isElementName(marker.name)) {
+            if (!marker.close)
+                open.push_back(marker.name);
+            else if (!open.empty() && open.back() == marker.name)
+                open.pop_back();
+            else
+                strayClose = true;
+        }
         if (i + 1 == inner.size() || inner[i + 1].element != marker.element) {
             if (strayClose || !open.empty())
                 unpaired.push_back(marker.element);

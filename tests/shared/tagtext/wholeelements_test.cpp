@@ -19,6 +19,7 @@ TEST(WholeElements, ADamagedTextKeepsItsWholeElements)
     const Row rows[] = {
         {"a whole run, nested lists and blanks", "<a>1</a> <list><i0>x</i0></list><b></b>\r\n",
          "<a>1</a> <list><i0>x</i0></list><b></b>\r\n", 0},
+        {"prose with angle brackets", "<s>if a<b and c>d, <- back</s>", "<s>if a<b and c>d, <- back</s>", 0},
         {"empty", "", "", 0},
         {"a stray close marker", "<a>1</a></b> <c>3</c>", "<a>1</a><c>3</c>", 1},
         {"a name twice", "<a>1</a> <a>2</a>", "<a>1</a>", 1},
