@@ -5,6 +5,9 @@
 #include "pagedocumentfile.h"
 
 #include "documentroundtrip.h"
+#include "fixedclock.h"
+#include "fixedrandom.h"
+#include "objectelements.h"
 #include "ovfile.h"
 #include "questionpage.h"
 #include "shippedpages.h"
@@ -214,6 +217,31 @@ TEST(PageDocumentRoundTrip, PagesStayWhatTheyAreAcrossSaves)
         for (std::size_t k = 1; k < saved.size(); ++k)
             EXPECT_LE(saved[k], read[k]) << questionpage::savedKinds[k];
     }
+}
+
+// Ids made in one second agree when their random numbers do: two shapes without ids took one id
+// between them, and the next reading gave the second another, so the second save differed.
+TEST(PageDocumentRoundTrip, ObjectsGivenIdsAtOnceGetDifferentOnes)
+{
+    struct OneSecond {
+        FixedClock clock;
+        OneSecond()
+        {
+            clock.time = {2011, 3, 5, 14, 30, 5, 0};
+            platform::setClock(&clock);
+        }
+        ~OneSecond() { platform::setClock(nullptr); }
+    } const oneSecond;
+    int calls = 0;
+    const testenv::FixedRandom random([&calls](std::uint32_t) { return ++calls <= 2 ? 7u : 100u + static_cast<std::uint32_t>(calls); });
+    const std::string fileText = page(questionpage::newPageSettings, questionpage::element("ovShape", shape("")) +
+                                                                         questionpage::element("ovShape", shape("")));
+    const std::optional<std::string> first = documentRoundTrip(fileText, "/pages/page.ovq", programPlace());
+    ASSERT_TRUE(first.has_value());
+    const auto read = questionpage::readElements(questionpage::readableText(*first), numberedId);
+    ASSERT_EQ(read.objects.size(), 2u);
+    EXPECT_NE(getTag(read.objects[0].props, "id"), getTag(read.objects[1].props, "id"));
+    EXPECT_EQ(documentRoundTrip(*first, "/pages/page.ovq", programPlace()), first);
 }
 
 } // namespace
