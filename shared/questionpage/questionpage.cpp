@@ -43,7 +43,10 @@ std::string element(std::string_view kind, std::string_view props)
     std::string text = "<";
     text += kind;
     text += ">";
-    text += props;
+    // Blanks and control characters around the elements are no one's content, and setTag keeps
+    // them when the element it sets is new but trims them when it replaces one: written trimmed,
+    // a page's first save gives what every later one gives.
+    text += trimText(props);
     text += "</";
     text += kind;
     text += ">\r\n";
@@ -52,7 +55,10 @@ std::string element(std::string_view kind, std::string_view props)
 
 bool isNewerVersion(std::string_view fileText)
 {
-    return getTagInt(fileText, "version", 0) > newestVersion;
+    // The settings' own version: loading takes it out, so a page saved after loading has none and
+    // a version element in an object's text would otherwise be taken for the page's.
+    const std::string_view settings = getTagView(getTagView(fileText, "ovQuestion"), "qSettings");
+    return getTagInt(settings, "version", 0) > newestVersion;
 }
 
 namespace {
@@ -124,7 +130,9 @@ void convertFeedbackCriteria(std::vector<ObjectElement>& objects, std::string& s
     for (ObjectElement& object : objects) {
         if (object.kind == "ovFeedback" && boxes.size() < 20) {
             boxes.push_back(&object);
-            criteria = criteria || object.props.find("FeedbackCriteria") != std::string::npos;
+            // The element, not the word: a name or an id may hold the word, which the
+            // conversion leaves, and every read would then add the rules again.
+            criteria = criteria || findMarker(object.props, "<FeedbackCriteria>") != std::string::npos;
         }
     }
     if (!criteria)

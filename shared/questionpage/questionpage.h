@@ -51,7 +51,8 @@ std::string pageText(std::string_view settings, std::string_view elements);
 // "<kind>props</kind>" CR LF.
 std::string element(std::string_view kind, std::string_view props);
 
-// The file text holds a version this program cannot read.
+// The page's settings hold a version this program cannot read (a version element elsewhere, in
+// an object's text, is that object's).
 bool isNewerVersion(std::string_view fileText);
 
 // The page text inside ovQuestion, with the settings' version element taken out (the text around

@@ -17,10 +17,16 @@ struct Element {
     bool whole = true;
 };
 
+// A marker inside an element's value, by the element's place in the run.
+struct InnerMarker {
+    std::size_t element;
+    std::string_view name;
+    bool close;
+};
+
 struct Run {
     std::vector<Element> elements;
-    // The names of the markers inside each element's value, by element.
-    std::vector<std::pair<std::size_t, std::string_view>> inner;
+    std::vector<InnerMarker> inner;
     int strayMarkers = 0;
 };
 
@@ -42,13 +48,50 @@ Run elementsOf(std::string_view text)
             run.elements.push_back({name, open, place + body.size() + 2});
             open = none;
         } else {
-            run.inner.emplace_back(run.elements.size(), close ? body.substr(1) : body);
+            run.inner.push_back({run.elements.size(), close ? body.substr(1) : body, close});
         }
     });
     // An element without its close marker runs to the end: nothing of it can be read.
     if (open != none)
         ++run.strayMarkers;
     return run;
+}
+
+// Whether a marker's name could be an element's: prose keeps its angle brackets ("if a<b and
+// c>d"), and what stands between them there holds a blank.
+bool isElementName(std::string_view name)
+{
+    return !name.empty() && std::ranges::none_of(name, [](char c) { return static_cast<unsigned char>(c) <= ' '; });
+}
+
+// The elements whose value holds a marker of an element name that pairs with none inside it: a
+// close marker without its open, or an open one never closed. A value may hold a list of whole
+// elements; a lone marker is a cut remnant, and once the reader or a save adds an element of its
+// name in front ("id", "userAnswer"), the value would hold a marker of a name the run holds and be
+// left out at the next read.
+std::vector<std::size_t> withUnpairedInnerMarkers(const std::vector<InnerMarker>& inner)
+{
+    std::vector<std::size_t> unpaired;
+    std::vector<std::string_view> open;
+    bool strayClose = false;
+    for (std::size_t i = 0; i < inner.size(); ++i) {
+        const InnerMarker& marker = inner[i];
+        if (isElementName(marker.name)) {
+            if (!marker.close)
+                open.push_back(marker.name);
+            else if (!open.empty() && open.back() == marker.name)
+                open.pop_back();
+            else
+                strayClose = true;
+        }
+        if (i + 1 == inner.size() || inner[i + 1].element != marker.element) {
+            if (strayClose || !open.empty())
+                unpaired.push_back(marker.element);
+            open.clear();
+            strayClose = false;
+        }
+    }
+    return unpaired;
 }
 
 // Marks the elements that are not whole: a name a second time, or a value holding a marker of a
@@ -73,12 +116,17 @@ int markBroken(Run& run)
                                             [](const auto& entry, std::string_view wanted) { return entry.first < wanted; });
         return found != names.end() && found->first == name;
     };
-    for (const auto& [k, name] : run.inner) {
-        if (k < run.elements.size() && run.elements[k].whole && held(name)) {
+    const auto breakElement = [&run, &broken](std::size_t k) {
+        if (k < run.elements.size() && run.elements[k].whole) {
             run.elements[k].whole = false;
             ++broken;
         }
-    }
+    };
+    for (const InnerMarker& marker : run.inner)
+        if (held(marker.name))
+            breakElement(marker.element);
+    for (const std::size_t k : withUnpairedInnerMarkers(run.inner))
+        breakElement(k);
     return broken;
 }
 

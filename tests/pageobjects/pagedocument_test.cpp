@@ -5,6 +5,9 @@
 #include "pagedocumentfile.h"
 
 #include "documentroundtrip.h"
+#include "fixedclock.h"
+#include "fixedrandom.h"
+#include "objectelements.h"
 #include "ovfile.h"
 #include "questionpage.h"
 #include "shippedpages.h"
@@ -158,6 +161,8 @@ TEST(PageDocumentRoundTrip, PagesStayWhatTheyAreAcrossSaves)
     for (int n = 1; n <= 6; ++n)
         sixShapes += questionpage::element("ovShape", shape("S" + std::to_string(n)));
     const std::string firstShape = questionpage::element("ovShape", shape("S1"));
+    const std::string text = "<textTop>20</textTop><ovString>Question</ovString>";
+    const std::string field = "<FieldLeft>100</FieldLeft><FieldTop>90</FieldTop><id>F1</id>";
     struct Row {
         std::string shows;
         std::string fileText;
@@ -173,6 +178,23 @@ TEST(PageDocumentRoundTrip, PagesStayWhatTheyAreAcrossSaves)
          "<ovQuestion><qSettings>" + settings + firstShape + sixShapes + "</qSettings> </ovQuestion>", "/pages/page.ovq"},
         {"six shapes, the first cut short",
          page(settings, firstShape.substr(0, firstShape.size() / 2) + sixShapes.substr(firstShape.size())), "/pages/page.ovq"},
+        // The id the reader adds in front made the remnant's value hold a marker of a name the
+        // text held, so the next read left out the width.
+        {"a close marker of an id the text has none of", page(settings, questionpage::element("ovText", "<textWidth>580</id></textWidth>" + text)),
+         "/pages/page.ovq"},
+        {"an open marker of an id the text has none of", page(settings, questionpage::element("ovText", text + "<ovBold><id>0</ovBold>")),
+         "/pages/page.ovq"},
+        // The answer a save sets in front of a field kept what followed its last element; the next
+        // save, replacing that answer, trimmed it.
+        {"blanks and control characters after a field's last element",
+         page(settings, questionpage::element("ovField", field + std::string("Pa\0\0 ", 5))), "/pages/page.ovq"},
+        // The word alone counted as an older page's criteria: every read added the rules again.
+        {"a feedback box whose id holds the word FeedbackCriteria",
+         page(settings, questionpage::element("ovFeedback", "<FeedbackLeft>20</FeedbackLeft><id>FeedbackCriteriaFB1</id>")),
+         "/pages/page.ovq"},
+        // Loading takes the settings' version out, and then the object's version was the page's.
+        {"a version element in an object's text", page(settings, questionpage::element("ovText", "<TextLink><version>4</version></TextLink>" + text)),
+         "/pages/page.ovq"},
     };
     const std::vector<std::string> shipped = testenv::shippedPageFiles();
     ASSERT_GE(std::ranges::count_if(shipped, [](const std::string& file) { return file.find("/Templates/") != std::string::npos; }), 5)
@@ -195,6 +217,31 @@ TEST(PageDocumentRoundTrip, PagesStayWhatTheyAreAcrossSaves)
         for (std::size_t k = 1; k < saved.size(); ++k)
             EXPECT_LE(saved[k], read[k]) << questionpage::savedKinds[k];
     }
+}
+
+// Ids made in one second agree when their random numbers do: two shapes without ids took one id
+// between them, and the next reading gave the second another, so the second save differed.
+TEST(PageDocumentRoundTrip, ObjectsGivenIdsAtOnceGetDifferentOnes)
+{
+    struct OneSecond {
+        FixedClock clock;
+        OneSecond()
+        {
+            clock.time = {2011, 3, 5, 14, 30, 5, 0};
+            platform::setClock(&clock);
+        }
+        ~OneSecond() { platform::setClock(nullptr); }
+    } const oneSecond;
+    int calls = 0;
+    const testenv::FixedRandom random([&calls](std::uint32_t) { return ++calls <= 2 ? 7u : 100u + static_cast<std::uint32_t>(calls); });
+    const std::string fileText = page(questionpage::newPageSettings, questionpage::element("ovShape", shape("")) +
+                                                                         questionpage::element("ovShape", shape("")));
+    const std::optional<std::string> first = documentRoundTrip(fileText, "/pages/page.ovq", programPlace());
+    ASSERT_TRUE(first.has_value());
+    const auto read = questionpage::readElements(questionpage::readableText(*first), numberedId);
+    ASSERT_EQ(read.objects.size(), 2u);
+    EXPECT_NE(getTag(read.objects[0].props, "id"), getTag(read.objects[1].props, "id"));
+    EXPECT_EQ(documentRoundTrip(*first, "/pages/page.ovq", programPlace()), first);
 }
 
 } // namespace

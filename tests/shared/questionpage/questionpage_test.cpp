@@ -38,8 +38,18 @@ TEST(QuestionPage, ANewerVersionIsRefusedAndTheVersionMovesOutOfTheSettings)
         const char* text;
         bool newer;
     };
-    const Row rows[] = {{"<version>3</version>", true}, {"<version>2</version>", false}, {"", false},
-                        {"<version>x</version>", false}, {"<version>12</version>", true}};
+    // The settings' version counts: a page saved after loading has none in its settings, and an
+    // object's text holding one was taken for the page's, so the editor refused its own save.
+    const Row rows[] = {
+        {"<ovQuestion><qSettings><version>3</version><xSize>1</xSize></qSettings></ovQuestion>", true},
+        {"<ovQuestion><qSettings><version>2</version></qSettings></ovQuestion>", false},
+        {"<ovQuestion><qSettings><xSize>1</xSize></qSettings></ovQuestion>", false},
+        {"<ovQuestion><qSettings><version>x</version></qSettings></ovQuestion>", false},
+        {"<ovQuestion><qSettings><version>12</version></qSettings></ovQuestion>", true},
+        {"<ovQuestion><qSettings><xSize>1</xSize></qSettings><ovText><TextLink><version>4</version></TextLink>"
+         "</ovText></ovQuestion>",
+         false},
+    };
     for (const Row& row : rows)
         EXPECT_EQ(questionpage::isNewerVersion(row.text), row.newer) << row.text;
 
@@ -160,10 +170,15 @@ TEST(QuestionPage, FeedbackCriteriaBecomeRules)
         EXPECT_EQ(idsOf(objects), "ovShape:S1 ovFeedback:FB1 ") << "the box is kept";
         EXPECT_EQ(objects.back().props.find("FeedbackCriteria"), std::string::npos);
     }
-    auto plain = questionpage::readElements("<ovFeedback><id>FB1</id></ovFeedback>", numberedId).objects;
-    std::string settings = "<xSize>640</xSize>";
-    questionpage::convertFeedbackCriteria(plain, settings);
-    EXPECT_EQ(settings, "<xSize>640</xSize>") << "pages without criteria are left alone";
+    // A box whose name or id holds the word kept it after the conversion, so every read added its
+    // rules again and each save of the page grew.
+    for (const char* box : {"<ovFeedback><id>FB1</id></ovFeedback>", "<ovFeedback><id>FeedbackCriteriaFB1</id></ovFeedback>",
+                            "<ovFeedback><FeedbackName>FeedbackCriteria</FeedbackName></ovFeedback>"}) {
+        auto plain = questionpage::readElements(box, numberedId).objects;
+        std::string settings = "<xSize>640</xSize>";
+        questionpage::convertFeedbackCriteria(plain, settings);
+        EXPECT_EQ(settings, "<xSize>640</xSize>") << "pages without criteria are left alone: " << box;
+    }
 }
 
 // Older editors padded the rules to 40 elements after a load; a rule added after the padding was

@@ -19,6 +19,7 @@ TEST(WholeElements, ADamagedTextKeepsItsWholeElements)
     const Row rows[] = {
         {"a whole run, nested lists and blanks", "<a>1</a> <list><i0>x</i0></list><b></b>\r\n",
          "<a>1</a> <list><i0>x</i0></list><b></b>\r\n", 0},
+        {"prose with angle brackets", "<s>if a<b and c>d, <- back</s>", "<s>if a<b and c>d, <- back</s>", 0},
         {"empty", "", "", 0},
         {"a stray close marker", "<a>1</a></b> <c>3</c>", "<a>1</a><c>3</c>", 1},
         {"a name twice", "<a>1</a> <a>2</a>", "<a>1</a>", 1},
@@ -26,6 +27,10 @@ TEST(WholeElements, ADamagedTextKeepsItsWholeElements)
         {"a value holding its own open marker", "<a>1<a>2</a> <b>3</b>", "<b>3</b>", 1},
         {"an element without its close marker", "<a>1</a> <b>2<c>3</c>", "<a>1</a>", 1},
         {"angle brackets between elements", "<a>1</a>x<y </b><c>3</c>", "<a>1</a><c>3</c>", 1},
+        {"a value holding a close marker of a name the run lacks", "<a>580</id></a> <b>2</b>", "<b>2</b>", 1},
+        {"a value holding an open marker it never closes", "<a><id>0</a><b>2</b>", "<b>2</b>", 1},
+        {"a value holding a list cut short", "<list><i0>x</i0><i1>y</list><b>2</b>", "<b>2</b>", 1},
+        {"a value holding a list closed in the wrong order", "<list><i0><i1>x</i0></i1></list><b>2</b>", "<b>2</b>", 1},
     };
     for (const Row& row : rows) {
         int dropped = 0;
@@ -48,6 +53,21 @@ TEST(WholeElements, SettingAKeptElementTakesNoOther)
     EXPECT_EQ(getTag(set, "abs"), "2");
     EXPECT_EQ(getTag(set, "fin"), "-2");
     EXPECT_EQ(setTag(set, "rel", "r"), set) << "set again, nothing moves";
+}
+
+// A reader or a save adds elements in front of a kept text (an id where it has none, a field's
+// answer): a value holding a lone marker of that name was kept at the first read and left out at
+// the next, so the page changed on its second save. A kept text stays whole whatever is added.
+TEST(WholeElements, AKeptTextStaysWholeWhenAnElementIsAdded)
+{
+    for (const char* text : {"<a>580</id></a> <b>2</b>", "<a><id>0</a><b>2</b>", "<a>x<id></a><id>T1</id>", "<list><i0>x</i0></list>"}) {
+        int dropped = 0;
+        const std::string kept = wholeElements(text, dropped);
+        const std::string withId = setTag(kept, "id", "T2");
+        int again = 0;
+        EXPECT_EQ(wholeElements(withId, again), withId) << text;
+        EXPECT_EQ(again, 0) << text;
+    }
 }
 
 } // namespace
