@@ -32,18 +32,27 @@ bool meets(const QRect& a, const QRect& b)
 
 class Planner {
 public:
-    Planner(const PlanRoom& room, const std::vector<PlannedWindow>& windows) : room(room), windows(windows) {}
+    Planner(const PlanRoom& room, const std::vector<PlannedWindow>& windows, bool onlyClear)
+        : room(room), windows(windows), onlyClear(onlyClear)
+    {
+    }
 
     std::optional<std::vector<QRect>> plan()
     {
         if (!enoughArea())
             return std::nullopt;
-        // The larger first by area, by height, then by width: where one order runs out of tries,
-        // another often fills the corners at once.
-        for (const Measure larger : {+[](QSize size) { return areaOf(size); }, +[](QSize size) { return std::int64_t{size.height()}; },
-                                     +[](QSize size) { return std::int64_t{size.width()}; }})
-            if (placeInOrder(larger))
-                return frames;
+        // Frames clear of every control first, then over the least of them; the larger first by
+        // area, by height, then by width: where one order runs out of tries, another often fills
+        // the corners at once.
+        for (const bool clear : {true, false}) {
+            if (!clear && onlyClear)
+                break;
+            controlsClear = clear;
+            for (const Measure larger : {+[](QSize size) { return areaOf(size); }, +[](QSize size) { return std::int64_t{size.height()}; },
+                                         +[](QSize size) { return std::int64_t{size.width()}; }})
+                if (placeInOrder(larger))
+                    return frames;
+        }
         return std::nullopt;
     }
 
@@ -77,6 +86,7 @@ private:
         frames.assign(windows.size(), QRect());
         placed = room.windows;
         buttonsPlaced.clear();
+        controlsPlaced = room.controls;
         tries = budget;
         return place(0);
     }
@@ -120,16 +130,39 @@ private:
         };
         keep(lefts, room.screen.left(), room.screen.right() + 1 - size.width());
         keep(tops, room.screen.top(), room.screen.bottom() + 1 - size.height());
-        std::vector<std::pair<int, QPoint>> found;
+        // The most along the edges first (filling the corners is what lets the rest find room),
+        // then the least of the controls covered.
+        std::vector<std::pair<std::pair<int, std::int64_t>, QPoint>> found;
         for (const int top : tops)
             for (const int left : lefts)
                 if (const QRect frame(QPoint(left, top), size); fits(frame, window.buttons))
-                    found.emplace_back(edgesAlong(frame), frame.topLeft());
-        std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+                    if (const std::int64_t covered = controlsCovered(frame, window.controls); !controlsClear || covered == 0)
+                        found.push_back({{-edgesAlong(frame), covered}, frame.topLeft()});
+        std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         std::vector<QPoint> spots;
         for (std::size_t n = 0; n < found.size() && n < spotsTried; ++n)
             spots.push_back(found[n].second);
         return spots;
+    }
+
+    static std::int64_t coveredBy(const QRect& rect, std::span<const QRect> others)
+    {
+        std::int64_t area = 0;
+        for (const QRect& other : others)
+            if (meets(rect, other))
+                area += areaOf(rect.intersected(other).size());
+        return area;
+    }
+
+    // How much of the controls the frame covers, and of its own controls the planned windows cover
+    // (which of two opens first is not known).
+    std::int64_t controlsCovered(const QRect& frame, const std::vector<QRect>& controls) const
+    {
+        std::int64_t area = coveredBy(frame, controlsPlaced);
+        const std::span<const QRect> planned = std::span(placed).subspan(room.windows.size());
+        for (const QRect& control : controls)
+            area += coveredBy(control.translated(frame.topLeft()), planned);
+        return area;
     }
 
     // How much of the frame's edges lies along the screen's edges or the edges of what is there.
@@ -165,18 +198,24 @@ private:
             placed.push_back(frames[order[n]]);
             for (const QRect& button : window.buttons)
                 buttonsPlaced.push_back(button.translated(spot));
+            for (const QRect& control : window.controls)
+                controlsPlaced.push_back(control.translated(spot));
             if (place(n + 1))
                 return true;
             placed.pop_back();
             buttonsPlaced.resize(buttonsPlaced.size() - window.buttons.size());
+            controlsPlaced.resize(controlsPlaced.size() - window.controls.size());
         }
         return false;
     }
 
     const PlanRoom& room;
     const std::vector<PlannedWindow>& windows;
+    const bool onlyClear;
     std::vector<QRect> placed;
     std::vector<QRect> buttonsPlaced;
+    std::vector<QRect> controlsPlaced;
+    bool controlsClear = true;
     std::vector<std::size_t> order;
     std::vector<QRect> frames;
     int tries = budget;
@@ -184,7 +223,8 @@ private:
 
 } // namespace
 
-std::optional<std::vector<QRect>> planFirstPlaces(const PlanRoom& room, const std::vector<PlannedWindow>& windows)
+std::optional<std::vector<QRect>> planFirstPlaces(const PlanRoom& room, const std::vector<PlannedWindow>& windows,
+                                                  bool controlsClear)
 {
-    return Planner(room, windows).plan();
+    return Planner(room, windows, controlsClear).plan();
 }

@@ -14,11 +14,13 @@ struct PlanRoom {
     std::vector<QRect> keepClear = {};   // never met (the menus, buttons in sight)
     std::vector<QRect> windows = {};     // frames there, each covered by at most a fifth
     std::vector<QRect> opensLater = {};  // frames of windows that will open over the planned ones (also in windows)
+    std::vector<QRect> controls = {};    // covered as little as can be (the other windows' controls)
 };
 
 struct PlannedWindow {
     QSize frame;
-    std::vector<QRect> buttons = {};  // from the frame's top left corner: none under a window of opensLater
+    std::vector<QRect> buttons = {};   // from the frame's top left corner: none under a window of opensLater
+    std::vector<QRect> controls = {};  // from the frame's top left corner: under the other planned windows as little as can be
 };
 
 // Frames for the windows given (in their order), on the screen, clear of keepClear, none covering
@@ -26,6 +28,9 @@ struct PlannedWindow {
 // and none with a button under a window that opens later or under another of the windows; nothing
 // when no such frames were found. A window whose buttons are known is placed first, then the
 // larger before the smaller (by area, else by height, else by width), each where its frame fills a
-// corner best, trying the next spots where the windows after it find none (a bounded search: it
-// runs as a window opens).
-std::optional<std::vector<QRect>> planFirstPlaces(const PlanRoom& room, const std::vector<PlannedWindow>& windows);
+// corner best, then lies over the least of the controls (the room's and the other planned windows',
+// and theirs over its own), trying the next spots where the windows after it find none (a bounded
+// search: it runs as a window opens). Frames over no control at all are sought first; with
+// controlsClear, only those.
+std::optional<std::vector<QRect>> planFirstPlaces(const PlanRoom& room, const std::vector<PlannedWindow>& windows,
+                                                  bool controlsClear = false);

@@ -235,14 +235,25 @@ std::vector<QRect> columnPlacesToCome(const QWidget* window, const QWidget& main
     return places;
 }
 
-// The window's buttons in sight, from the top left corner of its frame.
+// The window's controls of the kinds in sight, from the top left corner of its frame.
+std::vector<QRect> ownControls(const QWidget& window, Controls kinds)
+{
+    std::vector<QRect> controls = controlsLaidOut(window, kinds);
+    const QMargins frame = frameMargins(window);
+    for (QRect& control : controls)
+        control.translate(frame.left(), frame.top());
+    return controls;
+}
+
 std::vector<QRect> ownButtons(const QWidget& window)
 {
-    std::vector<QRect> buttons = controlsLaidOut(window, Controls::pressed);
-    const QMargins frame = frameMargins(window);
-    for (QRect& button : buttons)
-        button.translate(frame.left(), frame.top());
-    return buttons;
+    return ownControls(window, Controls::pressed);
+}
+
+// The window's planned first place: its smallest frame, its buttons and its controls in bands.
+PlannedWindow plannedWindow(const QWidget& window)
+{
+    return {smallestFrame(window), ownButtons(window), bandsOf(ownControls(window, Controls::all))};
 }
 
 std::vector<QRect> framesOf(const std::vector<const QWidget*>& windows)
@@ -262,7 +273,7 @@ std::vector<PlannedWindow> firstPlacesToCome(const QWidget& window, const QWidge
     for (const QWidget* other : toolWindowsOf(mainWindow, &window))
         if (waitsForFirstShow(*other) && !other->property(storedPlaceProperty).toBool()
             && !other->property(columnProperty).toBool())
-            windows.push_back({smallestFrame(*other), ownButtons(*other)});
+            windows.push_back(plannedWindow(*other));
     return windows;
 }
 
@@ -277,8 +288,12 @@ public:
           column(columnPlacesToCome(&window, mainWindow)), room(roomLeft(mainWindow))
     {
         std::vector<PlannedWindow> all = toCome;
-        all.insert(all.begin(), {smallestFrame(window), buttons});
-        if (const std::optional<std::vector<QRect>> plan = planFirstPlaces(room, all))
+        all.insert(all.begin(), plannedWindow(window));
+        std::optional<std::vector<QRect>> plan = planFirstPlaces(room, all, true);
+        controlsClear = plan.has_value();
+        if (!plan)
+            plan = planFirstPlaces(room, all);
+        if (plan)
             planned = plan->front();
     }
 
@@ -286,7 +301,8 @@ public:
     const std::optional<QRect>& plannedPlace() const { return planned; }
 
     // Whether the window's frame at frame leaves the rest room: it covers little of the column's
-    // places to come and none with its buttons, and the others still find first places.
+    // places to come and none with its buttons, and the others still find first places (clear of
+    // every control where the plan for them all found such places).
     bool leftBy(const QRect& frame) const
     {
         if (!planned)
@@ -301,7 +317,7 @@ public:
             with.keepClear.push_back(at);
         }
         with.windows.push_back(frame);
-        return toCome.empty() || planFirstPlaces(with, toCome).has_value();
+        return toCome.empty() || planFirstPlaces(with, toCome, controlsClear).has_value();
     }
 
 private:
@@ -315,6 +331,7 @@ private:
         left.windows = framesOf(placesTaken(&window, mainWindow));
         left.windows.insert(left.windows.end(), column.begin(), column.end());
         left.opensLater = column;
+        left.controls = toolControlsOf(mainWindow, &window);
         return left;
     }
 
@@ -325,6 +342,7 @@ private:
     const std::vector<QRect> column;
     const PlanRoom room;
     std::optional<QRect> planned;
+    bool controlsClear = false;
 };
 
 // A window's own place is kept when its frame is on the screen, clear of the main window's menus
@@ -478,15 +496,26 @@ void placeBesideMainWindow(QWidget& window)
     const QSize frame = frameOnScreen(window).size();
     const FirstPlaceRooms rooms = firstPlaceRooms(window, *mainWindow);
     // Clear of all the room names but the column and the work, or of all those but the room kept,
-    // or at least of the menus and the buttons.
-    enum class Clear { all, allButKept, buttons };
-    const auto clear = [&](const SpotRoom& room, QPoint at, QSize size, Clear of) {
+    // or of the menus and every control of the other windows (over them where they show none), or
+    // at least of the menus and the buttons.
+    // Each but the last also clear of the other windows' controls where the try asks it.
+    enum class Clear { all, allButKept, controls, buttons };
+    const auto clear = [&](const SpotRoom& room, QPoint at, QSize size, Clear of, bool ofControls) {
         const QRect tried(at, size);
-        return !meetsAny(tried, room.keepClear) && !meetsAny(tried, room.buttons)
-               && (of == Clear::buttons
-                   || (!meetsAny(tried, room.thenClear) && (of == Clear::allButKept || !meetsAny(tried, room.kept))
-                       && !coversMuchOfAny(tried, room.ratherClear)));
+        if (meetsAny(tried, room.keepClear) || meetsAny(tried, room.buttons))
+            return false;
+        if (of == Clear::buttons)
+            return true;
+        if (ofControls && meetsAny(tried, room.controls))
+            return false;
+        return of == Clear::controls
+               || (!meetsAny(tried, room.thenClear) && (of == Clear::allButKept || !meetsAny(tried, room.kept))
+                   && !coversMuchOfAny(tried, room.ratherClear));
     };
+    // Where the windows cannot lie clear of each other, the other windows' controls weigh as their
+    // buttons do: the window lies over what of them shows no control.
+    SpotRoom controlsFirst = rooms.columnCovered;
+    controlsFirst.buttons.insert(controlsFirst.buttons.end(), controlsFirst.controls.begin(), controlsFirst.controls.end());
     // Made smaller only where that takes it clear, in turn: of all, the column included, where it
     // can be; of all but the room kept, made as small as it can be there to leave the most of that
     // room; of all but the column; else, where the screen is too full for that, of the buttons.
@@ -497,24 +526,27 @@ void placeBesideMainWindow(QWidget& window)
         const SpotRoom& room;
         Clear of;
         const std::vector<QSize>& sizes;
+        bool ofControls = true;
     };
     // The frames a try finds: at the first of its sizes clear so, and at its last where that is
     // clear too (the more room it leaves).
     const auto found = [&](const Try& tried) {
         std::vector<QRect> frames;
         for (const QSize size : tried.sizes)
-            if (const QRect at(freeSpot(size, tried.room, wanted), size); clear(tried.room, at.topLeft(), size, tried.of)) {
+            if (const QRect at(freeSpot(size, tried.room, wanted), size); clear(tried.room, at.topLeft(), size, tried.of, tried.ofControls)) {
                 frames.push_back(at);
                 break;
             }
         const QSize last = tried.sizes.back();
         if (const QRect at(freeSpot(last, tried.room, wanted), last);
-            !frames.empty() && frames.front().size() != last && clear(tried.room, at.topLeft(), last, tried.of))
+            !frames.empty() && frames.front().size() != last && clear(tried.room, at.topLeft(), last, tried.of, tried.ofControls))
             frames.push_back(at);
         return frames;
     };
-    // The first frame found that leaves room for the windows still to come; else, before it is put
-    // over the column or the other windows, its place in a plan of first places for it and them.
+    // The first frame found that leaves room for the windows still to come, clear of the other
+    // windows' controls; else its place in a plan of first places for it and them that lies clear
+    // of every control; else such a frame over some of those controls, else its place in a plan
+    // over the least of them, before it is put over the column or the other windows.
     const RoomForTheRest rest(window, *mainWindow);
     const auto leavingRoom = [&](std::initializer_list<Try> tries) -> std::optional<QRect> {
         for (const Try& tried : tries)
@@ -523,12 +555,13 @@ void placeBesideMainWindow(QWidget& window)
                     return at;
         return std::nullopt;
     };
-    std::optional<QRect> place = leavingRoom({{rooms.columnClear, Clear::all, largestFirst},
-                                              {rooms.columnClear, Clear::allButKept, smallestFirst}});
+    std::optional<QRect> place = leavingRoom({{rooms.columnClear, Clear::all, largestFirst, false},
+                                              {rooms.columnClear, Clear::allButKept, smallestFirst, false}});
     if (!place)
         place = rest.plannedPlace();
     if (!place)
         place = leavingRoom({{rooms.columnCovered, Clear::all, largestFirst},
+                             {controlsFirst, Clear::controls, largestFirst},
                              {rooms.columnCovered, Clear::buttons, largestFirst}});
     if (!place)
         place = QRect(freeSpot(frame, rooms.columnCovered, wanted), frame);

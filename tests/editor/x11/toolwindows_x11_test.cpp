@@ -304,12 +304,14 @@ TEST_F(EditorToolWindows, AfterAFirstStartAndExitTheToolWindowsOpenClearOfTheMen
                                              << x11test::described(bars);
     }
     // Properties and the test list stand in a column of their own at the right; the tool windows
-    // take first places clear of it and of each other. At 1024x768 eight windows cannot all lie
-    // clear of each other: there, they keep off each other's buttons, the column's included.
+    // take first places clear of it, of each other and of each other's check boxes, boxes and
+    // labels. At 1024x768 eight windows cannot all lie clear of each other: there, they keep off
+    // each other's buttons, the column's included.
     if (screen.height() >= 900)
         toolwindowlayout::expectLittleOverlap(frames);
     for (const auto& [name, frame] : frames) {
-        toolwindowlayout::expectControlsUncovered(name, *form->forms.form(name.c_str()), Controls::pressed);
+        toolwindowlayout::expectControlsUncovered(name, *form->forms.form(name.c_str()),
+                                                  screen.height() >= 900 ? Controls::all : Controls::pressed);
         toolwindowlayout::expectWhole(name, *form->forms.form(name.c_str()));
     }
     x11test::keepScreen("editor-first-places");

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -89,6 +90,55 @@ TEST(FirstPlacePlan, FramesForEveryWindowOnlyWhereAllKeepTheRules)
         EXPECT_EQ(frames.has_value(), row.planned) << row.what;
         if (frames)
             expectKeepsTheRules(row.what, row.room, row.windows, *frames);
+    }
+}
+
+// Frames lie over no control, of the room or of each other, where some arrangement allows it (one
+// opening over the other is not known which first), else over the least of them; with controls
+// kept clear only, there is no plan where none lies clear.
+TEST(FirstPlacePlan, FramesLieOverNoControlWhereTheyCanElseOverTheLeast)
+{
+    const auto covered = [](const std::vector<QRect>& frames, const std::vector<PlannedWindow>& windows, const PlanRoom& room) {
+        std::int64_t area = 0;
+        for (std::size_t n = 0; n < frames.size(); ++n) {
+            for (const QRect& control : room.controls)
+                area += areaOf(frames[n] & control);
+            for (std::size_t m = 0; m < frames.size(); ++m)
+                for (const QRect& control : windows[m].controls)
+                    if (m != n)
+                        area += areaOf(frames[n] & control.translated(frames[m].topLeft()));
+        }
+        return area;
+    };
+    struct Row {
+        const char* what;
+        PlanRoom room;
+        std::vector<PlannedWindow> windows;
+        std::optional<QPoint> firstAt;  // where the first window goes, where only one spot is clear
+        std::int64_t covered;
+        bool clearPlan;
+    } rows[] = {
+        // The top left spot, which fills a corner as well, lies over the labels.
+        {"beside another window's labels", {.screen = {0, 0, 300, 100}, .controls = {{0, 0, 100, 100}}}, {{{200, 100}}}, QPoint(100, 0), 0, true},
+        // The first window at the left, as the corners alone would put it, leaves the second only
+        // a place over its controls.
+        {"each window's controls on the side away from the other",
+         {.screen = {0, 0, 260, 100}},
+         {{{140, 100}, {}, {{120, 0, 20, 100}}}, {{140, 100}, {}, {{0, 0, 20, 100}}}},
+         QPoint(120, 0),
+         0,
+         true},
+        {"controls across the whole screen", {.screen = {0, 0, 200, 100}, .controls = {{0, 40, 200, 20}}}, {{{200, 100}}}, std::nullopt, 4000, false},
+    };
+    for (const Row& row : rows) {
+        const std::optional<std::vector<QRect>> frames = planFirstPlaces(row.room, row.windows);
+        ASSERT_TRUE(frames.has_value()) << row.what;
+        expectKeepsTheRules(row.what, row.room, row.windows, *frames);
+        if (row.firstAt) {
+            EXPECT_EQ(frames->front().topLeft(), *row.firstAt) << row.what;
+        }
+        EXPECT_EQ(covered(*frames, row.windows, row.room), row.covered) << row.what;
+        EXPECT_EQ(planFirstPlaces(row.room, row.windows, true).has_value(), row.clearPlan) << row.what;
     }
 }
 
