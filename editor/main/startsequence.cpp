@@ -21,6 +21,7 @@
 #include "teststyles.h"
 #include "tinspector.h"
 #include "tmainform.h"
+#include "toolwindowplace.h"
 #include "toolwindowsettings.h"
 #include "versioncheck.h"
 
@@ -271,9 +272,11 @@ void StartSequence::showToolWindows()
             showOnTop(*window);
     // Without clicks heard anywhere on the screen (no X server, or no input extension) there is
     // nothing to capture with.
-    if (!form.forms.ovCapture || !form.captureCalls() || !form.captureCalls()->captureAvailable())
+    if (!form.forms.ovCapture || !form.captureCalls() || !form.captureCalls()->captureAvailable()) {
         form.resource.action("CaptureMI")->setVisible(false);
-    else if (values.showCaptureWindow)
+        if (form.forms.ovCapture)
+            notShownThisRun(*form.forms.ovCapture);
+    } else if (values.showCaptureWindow)
         showOnTop(*form.forms.ovCapture);
 }
 

@@ -19,6 +19,7 @@ namespace {
 
 constexpr const char* shownProperty = "shownSinceStart";
 constexpr const char* storedPlaceProperty = "waitsAtStoredPlace";
+constexpr const char* notShownProperty = "notShownThisRun";
 constexpr const char* columnProperty = "inToolColumn";
 constexpr const char* roomProperty = "roomKeptAtTopLeft";
 // The object that places a window at its first showing (FirstShowPlacer), while it waits for it.
@@ -26,10 +27,11 @@ constexpr const char* firstShowPlacerName = "firstShowPlacer";
 // How much smaller a window is tried at a time when its size keeps it from a clear spot.
 constexpr int shrinkStep = 8;
 
-// Whether the window was placed at the start and is still to be shown (its placer goes later).
+// Whether the window was placed at the start and is still to be shown (its placer goes later), and
+// is not left out of this run.
 bool waitsForFirstShow(const QWidget& window)
 {
-    return !window.property(shownProperty).toBool()
+    return !window.property(shownProperty).toBool() && !window.property(notShownProperty).toBool()
            && window.findChild<QObject*>(QLatin1String(firstShowPlacerName), Qt::FindDirectChildrenOnly) != nullptr;
 }
 
@@ -218,7 +220,8 @@ std::vector<const QWidget*> placesTaken(const QWidget* window, const QWidget& ma
 {
     std::vector<const QWidget*> taken;
     for (const QWidget* other : toolWindowsOf(mainWindow, window))
-        if (other->isVisible() || (other->property(storedPlaceProperty).toBool() && storedPlaceFits(*other, mainWindow)))
+        if (other->isVisible()
+            || (waitsForFirstShow(*other) && other->property(storedPlaceProperty).toBool() && storedPlaceFits(*other, mainWindow)))
             taken.push_back(other);
     return taken;
 }
@@ -475,6 +478,11 @@ void placeToolWindow(QWidget& window, const std::optional<QRect>& place)
         window.setProperty(storedPlaceProperty, place.has_value() ? QVariant(true) : QVariant());
         new FirstShowPlacer(window, place.has_value());
     }
+}
+
+void notShownThisRun(QWidget& window)
+{
+    window.setProperty(notShownProperty, true);
 }
 
 bool shownSinceStart(const QWidget& window)

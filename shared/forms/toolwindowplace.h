@@ -28,6 +28,11 @@ std::optional<QRect> storedPlace(const QWidget& window, std::string_view stored,
 // when it is first shown.
 void placeToolWindow(QWidget& window, const std::optional<QRect>& place);
 
+// Nothing opens the window in this run (its command is hidden): the other windows' first places
+// neither keep clear of the place it waits at nor leave room for it. Shown all the same, it is
+// placed as any other.
+void notShownThisRun(QWidget& window);
+
 // Whether the window was shown since placeToolWindow placed it at the start: only then has it a
 // place worth storing (the place of a window never shown is the one it was given).
 bool shownSinceStart(const QWidget& window);

@@ -284,8 +284,9 @@ TEST(ToolWindowPlace, FirstPlacesKeepClearOfTheColumnsPlacesToComeWhereTheScreen
 // Where the screen is nearly full, a window's first place leaves room for the tool windows still
 // to come: an own place they could find no room beside is refused, and a free place goes where
 // they all fit rather than by the main window. Where they cannot all fit whatever it does, or fit
-// anyway, it takes its place as before. Before, the window kept its own place or took the place by the main window, and the
-// window to come opened over a third of it.
+// anyway, it takes its place as before, and so where the other is not shown in this run. Before,
+// the window kept its own place or took the place by the main window, and the window to come opened
+// over a third of it; a window whose command was hidden still took room from the others.
 TEST(ToolWindowPlace, AFirstPlaceLeavesRoomForTheToolWindowsStillToCome)
 {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -296,12 +297,15 @@ TEST(ToolWindowPlace, AFirstPlaceLeavesRoomForTheToolWindowsStillToCome)
         QSize toCome;      // the client area of the window still to come
         bool roomForBoth;  // both find places clear of each other
         bool asBefore;     // the first window takes the place it took with no thought for the other
+        bool shows = true; // the other window is opened in this run
     } rows[] = {
         {"an own place that leaves no room: refused", true, {width * 55 / 100, height - 120}, true, false},
         {"an own place that leaves room: kept", true, {width / 4, height / 4}, true, true},
         {"an own place where nothing could leave room: kept", true, {width, height}, false, true},
         {"by the main window, no room left: placed for both", false, {width * 55 / 100, height - 120}, true, false},
         {"by the main window, room left: kept", false, {width / 4, height / 4}, true, true},
+        {"an own place leaving no room for a window not shown: kept", true, {width * 55 / 100, height - 120}, true, true, false},
+        {"by the main window, no room for a window not shown: kept", false, {width * 55 / 100, height - 120}, true, true, false},
     };
     for (const Row& row : rows) {
         QMainWindow mainWindow;
@@ -327,8 +331,12 @@ TEST(ToolWindowPlace, AFirstPlaceLeavesRoomForTheToolWindowsStillToCome)
             setOwnPlace(first, screen.center() - QPoint(width / 4, height / 5));
         placeToolWindow(first, std::nullopt);
         placeToolWindow(later, std::nullopt);
+        if (!row.shows)
+            notShownThisRun(later);
         first.show();
         EXPECT_EQ(frameOnScreen(first).topLeft() == alone, row.asBefore) << row.what;
+        if (!row.shows)
+            continue;
         later.show();
         EXPECT_EQ(coversMuch(frameOnScreen(first), frameOnScreen(later)), !row.roomForBoth)
             << row.what << ": " << frameOnScreen(first).x() << "," << frameOnScreen(first).y() << " and "
