@@ -103,6 +103,13 @@ std::string withTrailingSeparator(std::string_view folder)
     return result;
 }
 
+std::string withoutTrailingSeparator(std::string_view path)
+{
+    while (path.size() > 1 && path.back() == '/')
+        path.remove_suffix(1);
+    return std::string(path);
+}
+
 std::string join(std::string_view folder, std::string_view name)
 {
     if (folder.empty())

@@ -40,6 +40,9 @@ std::string join(std::string_view folder, std::string_view name);
 // The folder with a trailing "/".
 std::string withTrailingSeparator(std::string_view folder);
 
+// The path without trailing "/" ("/" itself stays).
+std::string withoutTrailingSeparator(std::string_view path);
+
 // "." and ".." resolved and separators made "/"; a relative path is taken from base.
 std::string expand(std::string_view path, std::string_view base);
 

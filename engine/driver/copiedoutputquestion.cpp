@@ -22,7 +22,7 @@ outputfolder::MayReplaceCopy asker(TMainForm& engine)
 {
     return [&engine](const std::string& place, const std::vector<std::string>& goes) {
         const std::string question =
-            outputfolder::replaceCopyQuestion(engine.messageText(outputfolder::emptyCopyText), place, goes.size(),
+            outputfolder::replaceCopyQuestion(engine.messageText(outputfolder::replaceCopyText), place, goes.size(),
                                               engine.messageText(outputfolder::replacedCountText));
         return engine.ovDlg->showListMessage(question, shownNames(goes), TovDlg::modeYesNo, TovDlg::defaultNo) == TovDlg::mrYes;
     };

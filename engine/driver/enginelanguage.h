@@ -1,8 +1,9 @@
 #pragma once
 // The engine's reading of its section ("output") of a language file: the header (character set,
-// direction, the language tag of web pages, the font of the forms), the numbered texts 1000 to
-// 1203, and the lines that give the components of its forms their captions, hints, items,
-// titles and filters. No widgets here: the main form applies the result.
+// direction, the language tag of web pages, the font of the forms), the numbered texts (from
+// `firstEngineText`, `engineTextCount` of them), and the lines that give the components of its
+// forms their captions, hints, items, titles and filters. No widgets here: the main form applies
+// the result.
 
 #include "languagefile.h"
 
@@ -20,7 +21,7 @@ struct EngineLanguage {
     std::string htmlLanguageTag;
     std::string fontName;
     int fontSize = 0;
-    std::array<std::string, engineTextCount> messageText; // texts 1000 to 1203
+    std::array<std::string, engineTextCount> messageText; // the engine texts
     std::vector<languagefile::ComponentLine> formLines;   // in file order
 };
 

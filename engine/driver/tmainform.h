@@ -37,7 +37,7 @@ public:
     explicit TMainForm(JobDrivers drivers, QWidget* owner = nullptr);
     ~TMainForm() override;
 
-    // Language text n (1000 to 1203); "" for any other number or a text the file lacks.
+    // Engine language text n; "" for any other number or a text the file lacks.
     std::string messageText(int n) const override;
     const std::string& configText() const override { return configurationText; }
     void HelpExecute() override {} // the engine has no help pages
@@ -87,7 +87,7 @@ public:
     std::array<std::string, questionLimit> questionRefs;
     int questionCount = 0;
     std::string masterStyleName;
-    std::array<std::string, engineTextCount> messageTexts; // language texts 1000 to 1203
+    std::array<std::string, engineTextCount> messageTexts; // the engine's language texts
     std::string fileDescription, productVersion, fileVersion, legalCopyright;
     std::string jobText;                 // the running job's instructions (a test list's text)
     std::string jobFile;                 // the job value taken last: a path or a job text

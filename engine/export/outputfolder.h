@@ -39,7 +39,7 @@ struct Result {
 // The engine texts of a copy's giving way: the question (followed by the folder, then the number
 // of what goes and countText, then each entry in a list), the refusal after the author's No
 // (followed by the folder), and the heading of the entries that keep a folder the author's.
-inline constexpr int emptyCopyText = 1173;
+inline constexpr int replaceCopyText = 1173;
 inline constexpr int replacedCountText = 1200;
 inline constexpr int declinedText = 1201;
 inline constexpr int blockingText = 1202;
@@ -58,7 +58,7 @@ Result makeReady(const std::string& folder);
 // The folders listed at from and below it, renamed to to: their entries follow them there.
 Result moveListed(const std::string& from, const std::string& to);
 
-// The question about a copy: text (engine text emptyCopyText), the place, and the number of
+// The question about a copy: text (engine text replaceCopyText), the place, and the number of
 // entries that go before countText (engine text replacedCountText); the entries are listed apart.
 std::string replaceCopyQuestion(const std::string& text, const std::string& place, std::size_t count,
                                 const std::string& countText);

@@ -16,13 +16,6 @@ namespace fs = std::filesystem;
 constexpr const char* stagedOutputFolder = "new/";
 constexpr const char* replacedFolder = "old/";
 
-std::string withoutFinalSlash(std::string path)
-{
-    while (path.size() > 1 && path.ends_with('/'))
-        path.pop_back();
-    return path;
-}
-
 bool isThere(const fs::path& path)
 {
     std::error_code error;
@@ -32,7 +25,7 @@ bool isThere(const fs::path& path)
 } // namespace
 
 StagedOutput::StagedOutput(const std::string& copyFolder)
-    : copyFolder(withoutFinalSlash(paths::withSlashes(copyFolder))), place(paths::folderOf(this->copyFolder)),
+    : copyFolder(paths::withoutTrailingSeparator(paths::withSlashes(copyFolder))), place(paths::folderOf(this->copyFolder)),
       work(this->copyFolder)
 {
     std::error_code ignored;
@@ -50,7 +43,7 @@ std::string StagedOutput::staged(const std::string& path) const
 
 outputfolder::Result StagedOutput::refused(std::string reason) const
 {
-    return {false, withoutFinalSlash(place), std::move(reason)};
+    return {false, paths::withoutTrailingSeparator(place), std::move(reason)};
 }
 
 outputfolder::Result StagedOutput::finish(const outputfolder::MayReplaceCopy& mayReplaceCopy)
@@ -72,7 +65,7 @@ outputfolder::Result StagedOutput::finish(const outputfolder::MayReplaceCopy& ma
     if (!decided.goes.empty()) {
         if (!mayReplaceCopy)
             return refused();
-        if (!mayReplaceCopy(withoutFinalSlash(place), decided.goes)) {
+        if (!mayReplaceCopy(paths::withoutTrailingSeparator(place), decided.goes)) {
             outputfolder::Result result = refused();
             result.declined = true;
             return result;

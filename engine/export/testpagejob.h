@@ -8,7 +8,7 @@
 struct TestPageJob {
     std::string jobText;    // the job's settings (CreateChoice, srtAuto, popUpWindow, isExam, ...)
     std::string configText; // Settings/Config.ovc (jsscriptblock)
-    // Engine language text number (1000 to 1203), "" when the language file lacks it.
+    // Engine language text number, "" when the language file lacks it.
     std::function<std::string(int number)> messageText;
 
     std::string text(int number) const { return messageText ? messageText(number) : std::string(); }

@@ -45,18 +45,11 @@ bool isStillAt(int opened, const fs::path& path)
         && held.st_ino == named.st_ino;
 }
 
-std::string withoutFinalSlash(std::string path)
-{
-    while (path.size() > 1 && path.ends_with('/'))
-        path.pop_back();
-    return path;
-}
-
 } // namespace
 
 WorkFolder::WorkFolder(const std::string& path)
 {
-    const std::string target = withoutFinalSlash(paths::withSlashes(path));
+    const std::string target = paths::withoutTrailingSeparator(paths::withSlashes(path));
     const std::string parent = paths::folderOf(target);
     workfolder::removeLeftovers(parent);
     for (int attempt = 0; attempt < workFolderTries; ++attempt) {

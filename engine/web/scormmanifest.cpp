@@ -23,13 +23,6 @@ namespace {
 constexpr std::size_t mostKeywords = 100;
 constexpr std::string_view startPage = "index.html";
 
-std::string withoutFinalSlash(std::string_view folder)
-{
-    while (folder.size() > 1 && folder.back() == '/')
-        folder.remove_suffix(1);
-    return std::string(folder);
-}
-
 // A value of the code page as the manifest holds it: escaped for XML, in UTF-8.
 std::string xmlValue(std::string_view text)
 {
@@ -97,12 +90,12 @@ std::string keywordList(std::string keywords, const std::string& language)
 
 std::string packageFolder(std::string_view contentFolder)
 {
-    return paths::folderOf(withoutFinalSlash(contentFolder));
+    return paths::folderOf(paths::withoutTrailingSeparator(contentFolder));
 }
 
 std::vector<std::string> contentFiles(std::string_view contentFolder)
 {
-    const std::string folder = withoutFinalSlash(contentFolder);
+    const std::string folder = paths::withoutTrailingSeparator(contentFolder);
     std::vector<std::string> listed;
     listFolderFiles(listed, folder, true);
     std::vector<std::string> files;

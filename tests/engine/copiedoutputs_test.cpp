@@ -126,7 +126,7 @@ protected:
     // What the question named as going, relative to the place; nothing when none was asked.
     std::vector<std::string> listed() const
     {
-        const std::string question = text(outputfolder::emptyCopyText);
+        const std::string question = text(outputfolder::replaceCopyText);
         for (const std::string& note : notes) {
             if (!note.starts_with(question))
                 continue;
