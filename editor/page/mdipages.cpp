@@ -15,7 +15,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-
 namespace {
 
 // The page of a window; nullptr for none, or one that has closed and waits to be destroyed.

@@ -504,10 +504,9 @@ void placeBesideMainWindow(QWidget& window)
     const QSize frame = frameOnScreen(window).size();
     const FirstPlaceRooms rooms = firstPlaceRooms(window, *mainWindow);
     // Clear of all the room names but the column and the work, or of all those but the room kept,
-    // or of the menus and every control of the other windows (over them where they show none), or
-    // at least of the menus and the buttons.
-    // Each but the last also clear of the other windows' controls where the try asks it.
-    enum class Clear { all, allButKept, controls, buttons };
+    // or at least of the menus and the buttons; the first two also of the other windows' controls
+    // where the try asks it.
+    enum class Clear { all, allButKept, buttons };
     const auto clear = [&](const SpotRoom& room, QPoint at, QSize size, Clear of, bool ofControls) {
         const QRect tried(at, size);
         if (meetsAny(tried, room.keepClear) || meetsAny(tried, room.buttons))
@@ -516,9 +515,8 @@ void placeBesideMainWindow(QWidget& window)
             return true;
         if (ofControls && meetsAny(tried, room.controls))
             return false;
-        return of == Clear::controls
-               || (!meetsAny(tried, room.thenClear) && (of == Clear::allButKept || !meetsAny(tried, room.kept))
-                   && !coversMuchOfAny(tried, room.ratherClear));
+        return !meetsAny(tried, room.thenClear) && (of == Clear::allButKept || !meetsAny(tried, room.kept))
+               && !coversMuchOfAny(tried, room.ratherClear);
     };
     // Where the windows cannot lie clear of each other, the other windows' controls weigh as their
     // buttons do: the window lies over what of them shows no control.
@@ -526,7 +524,8 @@ void placeBesideMainWindow(QWidget& window)
     controlsFirst.buttons.insert(controlsFirst.buttons.end(), controlsFirst.controls.begin(), controlsFirst.controls.end());
     // Made smaller only where that takes it clear, in turn: of all, the column included, where it
     // can be; of all but the room kept, made as small as it can be there to leave the most of that
-    // room; of all but the column; else, where the screen is too full for that, of the buttons.
+    // room; of all but the column; of the other windows' controls; else, where the screen is too
+    // full for that, of the buttons.
     std::vector<QSize> largestFirst = smallerFrames(window, frame);
     largestFirst.insert(largestFirst.begin(), frame);
     const std::vector<QSize> smallestFirst(largestFirst.rbegin(), largestFirst.rend());
@@ -552,9 +551,10 @@ void placeBesideMainWindow(QWidget& window)
         return frames;
     };
     // The first frame found that leaves room for the windows still to come, clear of the other
-    // windows' controls; else its place in a plan of first places for it and them that lies clear
-    // of every control; else such a frame over some of those controls, else its place in a plan
-    // over the least of them, before it is put over the column or the other windows.
+    // windows (over little of each); else its place in a plan of first places for it and them (clear
+    // of every control where such a plan is found, else over the fewest); else a frame over the
+    // column, clear of the other windows and their controls, else of their controls, else of
+    // their buttons.
     const RoomForTheRest rest(window, *mainWindow);
     const auto leavingRoom = [&](std::initializer_list<Try> tries) -> std::optional<QRect> {
         for (const Try& tried : tries)
@@ -569,7 +569,7 @@ void placeBesideMainWindow(QWidget& window)
         place = rest.plannedPlace();
     if (!place)
         place = leavingRoom({{rooms.columnCovered, Clear::all, largestFirst},
-                             {controlsFirst, Clear::controls, largestFirst},
+                             {controlsFirst, Clear::buttons, largestFirst},
                              {rooms.columnCovered, Clear::buttons, largestFirst}});
     if (!place)
         place = QRect(freeSpot(frame, rooms.columnCovered, wanted), frame);
