@@ -1,7 +1,5 @@
 #include "questioncaption.h"
 
-#include "pagefault.h"
-#include "paths.h"
 #include "tagtext.h"
 #include "testlistfile.h"
 #include "textoperations.h"
@@ -25,30 +23,32 @@ std::vector<std::string> categoriesOf(const std::string& reference)
 
 namespace {
 
-// The mark of a page file that every output would leave out, by the verdict they take: missing,
-// damaged or of a newer version; "" for a page that goes in.
-std::string pageMark(const std::string& page, const PageMarks& marks)
+// The mark of a page file that every output would leave out: missing, damaged or of a newer
+// version; "" for a page that goes in.
+std::string pageMark(questionpage::PageFileState page, const PageMarks& marks)
 {
-    if (!paths::isExistingFile(page))
-        return marks.missing;
-    const questionpage::PageFault fault = questionpage::fileFault(page);
-    if (fault == questionpage::PageFault::NewerVersion)
-        return marks.newer;
-    return fault == questionpage::PageFault::None ? std::string() : marks.damaged;
+    switch (page) {
+    case questionpage::PageFileState::Whole: return {};
+    case questionpage::PageFileState::Missing: return marks.missing;
+    case questionpage::PageFileState::NewerVersion: return marks.newer;
+    case questionpage::PageFileState::Unreadable:
+    case questionpage::PageFileState::Damaged: break;
+    }
+    return marks.damaged;
 }
 
 } // namespace
 
-std::string caption(const std::string& reference, const std::vector<std::string>& listCategories, const PageMarks& marks)
+std::string caption(const std::string& reference, const std::vector<std::string>& listCategories, const PageMarks& marks,
+                    questionpage::PageFileState page)
 {
-    const std::string page = getTag(reference, "ovFileAbs");
     std::string said = pageMark(page, marks);
     if (!said.empty())
         said += " ";
     for (const std::string& category : categoriesOf(reference))
         if (std::find(listCategories.begin(), listCategories.end(), category) != listCategories.end())
             said += category + " ";
-    const std::string name = testlistfile::shownName(page);
+    const std::string name = testlistfile::shownName(getTag(reference, "ovFileAbs"));
     said = stripChars(said, "");
     return said.empty() ? name : name + " (" + said + ")";
 }

@@ -8,6 +8,7 @@
 // (the controls stand for the settings as settingsbinding.h says).
 
 #include "formcalls.h"
+#include "pagestates.h"
 #include "questionorder.h"
 #include "testlistfile.h"
 
@@ -447,6 +448,8 @@ private:
 
     std::unique_ptr<TestListHost> host;
     std::vector<ListSlot> listSlots;
+    // What the tree last read of each page file: a caption reads again only a file that changed.
+    mutable PageStates pageStates;
 };
 
 // Makes the test list window and the display rules window of the main window and registers them

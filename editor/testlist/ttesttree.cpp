@@ -242,7 +242,8 @@ bool TTest::admitsPage(const std::string& path) const
 std::string TTest::pageCaption(const std::string& reference) const
 {
     return questioncaption::caption(reference, listSlots[static_cast<std::size_t>(currentList)].list.categories,
-                                    {text(pageMissing), text(pageDamaged), text(pageNewer)});
+                                    {text(pageMissing), text(pageDamaged), text(pageNewer)},
+                                    pageStates.of(getTag(reference, "ovFileAbs")));
 }
 
 void TTest::addQuestionFile(const std::string& path)

@@ -39,19 +39,22 @@ std::int64_t contentLengthIn(std::string_view text)
     return number;
 }
 
-// Where a reply's body begins and the length its header block announces (0 for none); nothing
-// while the header block is not in.
+// A reply's header block (without the blank line that ends it), where its body begins and the
+// length it announces (0 for none); nothing while the header block is not in. The search for its
+// end may start past bytes already searched.
 struct Body {
+    std::string_view headers;
     std::size_t from;
     std::uint64_t announced;
 };
 
-std::optional<Body> bodyOf(std::string_view reply)
+std::optional<Body> bodyOf(std::string_view reply, std::size_t searchFrom = 0)
 {
-    const std::size_t end = reply.find(servermessage::headerEnd);
+    const std::size_t end = reply.find(servermessage::headerEnd, searchFrom);
     if (end == std::string_view::npos)
         return std::nullopt;
-    return Body{end + servermessage::headerEnd.size(), static_cast<std::uint64_t>(contentLengthIn(reply.substr(0, end)))};
+    const std::string_view headers = reply.substr(0, end);
+    return Body{headers, end + servermessage::headerEnd.size(), static_cast<std::uint64_t>(contentLengthIn(headers))};
 }
 
 std::string_view lastBytes(std::string_view text)
@@ -184,21 +187,18 @@ std::optional<ReplyCollector::Completion> ReplyCollector::headerCompletion()
 {
     if (headerJudged)
         return std::nullopt;
-    const std::string_view headerEnd = servermessage::headerEnd;
-    const std::size_t end = text.find(headerEnd, headerSearchFrom);
-    if (end == std::string::npos) {
-        headerSearchFrom = text.size() - std::min(text.size(), headerEnd.size() - 1);
+    const std::optional<Body> body = bodyOf(text, headerSearchFrom);
+    if (!body) {
+        headerSearchFrom = text.size() - std::min(text.size(), servermessage::headerEnd.size() - 1);
         return std::nullopt;
     }
     headerJudged = true;
-    const std::string_view headers = std::string_view(text).substr(0, end);
-    if (headers.find(servermessage::redirectStatus) != std::string_view::npos)
+    if (body->headers.find(servermessage::redirectStatus) != std::string_view::npos)
         return Completion::Redirect;
-    if (headers.find(servercallconstants::identityText) == std::string_view::npos)
+    if (body->headers.find(servercallconstants::identityText) == std::string_view::npos)
         return Completion::ForeignPeer;
-    const auto announced = static_cast<std::uint64_t>(contentLengthIn(headers));
-    const std::size_t body = announced < limit ? static_cast<std::size_t>(announced) : limit;
-    text.reserve(std::min(end + headerEnd.size() + body, limit));
+    const std::size_t room = body->announced < limit ? static_cast<std::size_t>(body->announced) : limit;
+    text.reserve(std::min(body->from + room, limit));
     return std::nullopt;
 }
 

@@ -238,7 +238,8 @@ private:
     // the window is ready to connect again; a logged-on session connects again at its next call.
     void dropConnection();
     // The connection is gone, whoever closed it: what waited to be written goes nowhere, no reply
-    // is awaited on it, and what was posted on it stays cached.
+    // is awaited on it and nothing more comes of what came on it, and what was posted on it stays
+    // cached.
     void connectionClosed();
     // The connection is gone with the reply awaited, which will not come whole (partCame: some of
     // it came; closed: the server closed it, else the reply stopped coming): a log-on or a start

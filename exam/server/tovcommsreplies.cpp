@@ -104,7 +104,6 @@ void TovComms::replyLost(bool partCame, bool closed)
         strip.HideStrip();
     const bool logOnLost = awaitingReply && serverSession.logOnUnderWay;
     const bool startLost = awaitingReply && startReplyTimer->isActive();
-    collector.reset();
     ReceiveMessageTimeoutG->stop();
     connectionClosed();
     if (!logOnLost && !startLost)
@@ -132,6 +131,7 @@ void TovComms::connectionClosed()
     // comes on the closed connection, so pings go on meanwhile.
     connected = false;
     awaitingReply = false;
+    collector.reset();
     unsent.clear();
     unsentFrom = 0;
     // Photographs and results posted on the closed connection get no answer there; they stay
@@ -147,7 +147,6 @@ void TovComms::dropConnection()
         return;
     }
     transport->close();
-    collector.reset();
     connectionClosed();
 }
 

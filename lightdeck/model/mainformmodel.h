@@ -128,7 +128,7 @@ public:
     // The labels of slot's page nodes, one per reference up to the first empty one: the page's
     // name, or language text 20 and the name the reference gives when the page is missing, or
     // the damaged or newer mark and the name when the page is damaged or of a newer version
-    // (pagefilecheck.h); a page that cannot be saved where it is gets the read-only mark.
+    // (pagefilestate.h); a page that cannot be saved where it is gets the read-only mark.
     // References that find their page are brought up to date.
     std::vector<std::string> pageLabels(int slot);
     // " (" + language text 135 + ")".
@@ -164,8 +164,8 @@ public:
             Opened,       // the page is being edited
             Missing,      // refused: its file is not there
             Unreadable,   // refused: its file cannot be read
-            Damaged,      // refused: its file is damaged (pagefilecheck.h)
-            NewerVersion, // refused: made by a newer version (pagefilecheck.h)
+            Damaged,      // refused: its file is damaged (pagefilestate.h)
+            NewerVersion, // refused: made by a newer version (pagefilestate.h)
             InEditor,     // refused: the editor has it open
         };
         Outcome outcome = Outcome::Opened;

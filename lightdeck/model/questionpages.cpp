@@ -4,6 +4,7 @@
 
 #include "ovfile.h"
 #include "pagefilecheck.h"
+#include "pagefilestate.h"
 #include "pagescan.h"
 #include "paths.h"
 #include "questionpage.h"
@@ -67,17 +68,18 @@ MainFormModel::PageOpening MainFormModel::openPage(int q)
     pageFile = testlistfile::resolveReference(pageRefs[currentSet][q], setPaths[currentSet]);
     PageOpening opening;
     opening.path = pageFile.empty() ? std::string(pagefilecheck::namedPath(pageRefs[currentSet][q])) : pageFile;
-    pagefilecheck::Read read = pagefilecheck::read(pageFile);
+    questionpage::PageFileRead read = questionpage::readPageFile(pageFile);
     pageText = std::move(read.text);
     pageReadOnly = isFolderReadOnly(pageFile);
     using Outcome = PageOpening::Outcome;
-    if (read.state == pagefilecheck::State::Missing)
+    using State = questionpage::PageFileState;
+    if (read.state == State::Missing)
         opening.outcome = Outcome::Missing;
-    else if (read.state == pagefilecheck::State::Unreadable)
+    else if (read.state == State::Unreadable)
         opening.outcome = Outcome::Unreadable;
-    else if (read.state == pagefilecheck::State::Damaged)
+    else if (read.state == State::Damaged)
         opening.outcome = Outcome::Damaged;
-    else if (read.state == pagefilecheck::State::NewerVersion)
+    else if (read.state == State::NewerVersion)
         opening.outcome = Outcome::NewerVersion;
     else if (!isFreeOfEditor(pageFile))
         opening.outcome = Outcome::InEditor;

@@ -2,6 +2,7 @@
 #include "mainformmodel.h"
 
 #include "pagefilecheck.h"
+#include "pagefilestate.h"
 #include "paths.h"
 #include "readonlyprobe.h"
 #include "settexts.h"
@@ -67,10 +68,10 @@ std::vector<std::string> MainFormModel::pageLabels(int slot)
             labels.push_back(messageText[settexts::missingPage] + ": " + pageName(pagefilecheck::namedPath(reference)));
             continue;
         }
-        const pagefilecheck::State state = pagefilecheck::read(page).state;
-        if (state == pagefilecheck::State::Damaged)
+        const questionpage::PageFileState state = questionpage::readPageFile(page).state;
+        if (state == questionpage::PageFileState::Damaged)
             labels.push_back(messageText[settexts::damagedPage] + ": " + pageName(page));
-        else if (state == pagefilecheck::State::NewerVersion)
+        else if (state == questionpage::PageFileState::NewerVersion)
             labels.push_back(messageText[settexts::newerPage] + ": " + pageName(page));
         else
             labels.push_back(pageName(page) + (probe.isReadOnly(page) ? readOnlyMark() : std::string()));

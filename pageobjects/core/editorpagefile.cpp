@@ -3,28 +3,7 @@
 #include "lookupmemo.h"
 #include "uniquename.h"
 
-#include <memory>
-#include <set>
-
 namespace editorpagefile {
-
-namespace {
-
-// uniqueName, never the same name twice for one page read: names made in the same second agree
-// when their random numbers do, and a page whose objects have no ids takes one for each at once.
-// Two objects with one id would read as a page changed by its next reading.
-std::function<std::string(std::string_view)> newIdsOfOneReading()
-{
-    auto given = std::make_shared<std::set<std::string, std::less<>>>();
-    return [given](std::string_view prefix) {
-        std::string id = uniqueName(prefix);
-        while (!given->insert(id).second)
-            id = uniqueName(prefix);
-        return id;
-    };
-}
-
-} // namespace
 
 pagestyle::Styles stylesOf(const PageDocument& document, const PagePlace& place, const StyleTexts& texts)
 {
@@ -36,7 +15,7 @@ pagestyle::Styles stylesOf(const PageDocument& document, const PagePlace& place,
 pagedocumentfile::Read open(std::string_view fileText, const std::string& pageFile, const PagePlace& place,
                             const StyleTexts& styles, bool notesShown)
 {
-    pagedocumentfile::Read read = pagedocumentfile::read(fileText, newIdsOfOneReading());
+    pagedocumentfile::Read read = pagedocumentfile::read(fileText, uniqueName);
     if (read.status != pagedocumentfile::Status::Ok)
         return read;
     PageDocument& document = read.document;
@@ -63,7 +42,7 @@ std::string save(PageDocument& document, const PagePlace& place,
 std::optional<std::string> inPresentFormat(std::string_view fileText, const std::string& pageFile,
                                            const std::function<std::string(std::string_view)>& digestOf)
 {
-    pagedocumentfile::Read read = pagedocumentfile::read(fileText, newIdsOfOneReading());
+    pagedocumentfile::Read read = pagedocumentfile::read(fileText, uniqueName);
     if (read.status != pagedocumentfile::Status::Ok || read.partsLeftOut)
         return std::nullopt;
     read.document.filePath = pageFile;

@@ -227,13 +227,9 @@ void TovDlg::showList(const QString& text, const QStringList& lines)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize room = (screen ? screen->availableGeometry().size() : dialogClientSize) * listScreenShare / 10;
-    longText = std::make_unique<QTextEdit>(this);
-    longText->setObjectName("memo");
-    longText->setFocusPolicy(Qt::NoFocus);
+    newMemo();
     longText->setLineWrapMode(QTextEdit::NoWrap);
-    longText->setFont(ovMessage->font());
     longText->setPlainText(lines.join('\n'));
-    longText->setReadOnly(true);
     // As wide as the longest line and as high as every line (with the list's frame, margins and a
     // scroll bar), where the screen has the room.
     longText->ensurePolished();
@@ -256,20 +252,25 @@ void TovDlg::showList(const QString& text, const QStringList& lines)
     longText->show();
 }
 
+void TovDlg::newMemo()
+{
+    longText = std::make_unique<QTextEdit>(this);
+    longText->setObjectName("memo");
+    longText->setFocusPolicy(Qt::NoFocus);
+    longText->setFont(ovMessage->font());
+    longText->setReadOnly(true);
+}
+
 void TovDlg::showText(const std::string& text)
 {
     if (text.size() >= memoLength) {
         ovMessage->hide();
-        longText = std::make_unique<QTextEdit>(this);
-        longText->setObjectName("memo");
+        newMemo();
         longText->setGeometry(ovMessage->geometry());
         longText->setFrameShape(QFrame::NoFrame);
-        longText->setFocusPolicy(Qt::NoFocus);
         longText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        longText->setFont(ovMessage->font());
         longText->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
         longText->setPlainText(codepage::toQString(text));
-        longText->setReadOnly(true);
         longText->show();
         return;
     }

@@ -109,6 +109,8 @@ private:
     void useLayout(QSize client, int messageHeight);
     void showText(const std::string& text);
     void showList(const QString& text, const QStringList& lines);
+    // A new memo in place of the last: read only, never focused, in the message's font.
+    void newMemo();
     void place(TzColorBtn* button, int left);
     void placeButtons(int mode, int defaultButton);
     void runModalHook();

@@ -5,6 +5,8 @@
 
 #include <charconv>
 #include <cstdint>
+#include <mutex>
+#include <unordered_set>
 
 namespace {
 
@@ -23,6 +25,21 @@ std::string base62(std::uint64_t value)
     return digits;
 }
 
+// The names given in this process, each at most once: stepping the number on, not drawing again,
+// ends even when the random source keeps giving the same number.
+std::string notGivenBefore(std::string_view prefix, std::uint64_t number)
+{
+    static std::mutex guard;
+    static std::unordered_set<std::string> given;
+    const std::lock_guard lock(guard);
+    for (;; ++number) {
+        std::string name(prefix);
+        name += base62(number);
+        if (given.insert(name).second)
+            return name;
+    }
+}
+
 } // namespace
 
 std::string uniqueName(std::string_view prefix)
@@ -32,7 +49,5 @@ std::string uniqueName(std::string_view prefix)
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
     if (error != std::errc() || end != digits.data() + digits.size() || number < 0)
         number = platform::randomSource().below(randomBound);
-    std::string name(prefix);
-    name += base62(static_cast<std::uint64_t>(number));
-    return name;
+    return notGivenBefore(prefix, static_cast<std::uint64_t>(number));
 }

@@ -10,6 +10,7 @@
 #include "messageboxes.h"
 #include "ovfile.h"
 #include "projectaddress.h"
+#include "scopedenvironment.h"
 #include "tmainform.h"
 #include "tovdlg.h"
 #include "ttest.h"
@@ -20,31 +21,9 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include <map>
 #include <optional>
 
 namespace {
-
-// Environment variables set for a while and put back as they were.
-class ScopedEnvironment {
-public:
-    ~ScopedEnvironment()
-    {
-        for (const auto& [name, before] : saved)
-            before ? setenv(name.c_str(), before->c_str(), 1) : unsetenv(name.c_str());
-    }
-    void set(const std::string& name, const std::optional<std::string>& value)
-    {
-        if (!saved.count(name)) {
-            const char* before = std::getenv(name.c_str());
-            saved[name] = before ? std::optional<std::string>(before) : std::nullopt;
-        }
-        value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
-    }
-
-private:
-    std::map<std::string, std::optional<std::string>> saved;
-};
 
 enum class Desktop {
     NoPrograms,     // no browser, no program for any file type
@@ -75,7 +54,7 @@ protected:
     }
 
     // xdg-open as it is, in a desktop made for the row (a generic one: no desktop session).
-    void setUpDesktop(Desktop desktop, ScopedEnvironment& environment)
+    void setUpDesktop(Desktop desktop, testenv::ScopedEnvironment& environment)
     {
         for (const char* session : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
                                     "GNOME_DESKTOP_SESSION_ID", "MATE_DESKTOP_SESSION_ID"})
@@ -140,7 +119,7 @@ TEST_F(Openers, EachOpenerThatFailsGivesOneMessage)
         SCOPED_TRACE(row.name);
         if (row.action == Action::ProjectWebSite && !projectWebAddress.empty())
             continue; // a build with an address opens its site
-        ScopedEnvironment environment;
+        testenv::ScopedEnvironment environment;
         setUpDesktop(row.desktop, environment);
         {
             // Question pages belong to another program, and the editor has not warned yet.

@@ -9,28 +9,19 @@
 #include "filebytes.h"
 #include "firefoxharness.h"
 #include "pcmwav.h"
+#include "tonesounds.h"
 
-#include <QFile>
-#include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <numbers>
-
 namespace {
 
 constexpr std::uint32_t toneRate = 11025;
-
-std::vector<std::int16_t> toneSamples()
-{
-    std::vector<std::int16_t> samples(toneRate / 2);
-    for (std::uint32_t i = 0; i < samples.size(); ++i)
-        samples[i] = static_cast<std::int16_t>(9000 * std::sin(2 * std::numbers::pi * 523.25 * i / toneRate));
-    return samples;
-}
+// Half a second of tone, as samples and as GStreamer's buffers.
+constexpr std::size_t toneLength = toneRate / 2;
+constexpr int encodedToneBuffers = 22;
 
 std::string bigEndianBytes(std::uint32_t value, int bytes)
 {
@@ -43,7 +34,7 @@ std::string bigEndianBytes(std::uint32_t value, int bytes)
 std::string toneBigEndian()
 {
     std::string data;
-    for (const std::int16_t sample : toneSamples())
+    for (const std::int16_t sample : testenv::toneSamples(toneRate, toneLength))
         data += bigEndianBytes(static_cast<std::uint16_t>(sample), 2);
     return data;
 }
@@ -67,16 +58,6 @@ std::string sunAudioTone()
     const std::string data = toneBigEndian();
     return ".snd" + bigEndianBytes(24, 4) + bigEndianBytes(static_cast<std::uint32_t>(data.size()), 4)
         + bigEndianBytes(3, 4) + bigEndianBytes(toneRate, 4) + bigEndianBytes(1, 4) + data;
-}
-
-// Half a second of tone encoded by GStreamer's elements; false when it could not be made.
-bool encodeTone(const QStringList& elements, const std::string& file)
-{
-    QProcess encoder;
-    encoder.start("gst-launch-1.0", QStringList{"-q", "audiotestsrc", "num-buffers=22", "!", "audioconvert", "!"}
-                                        + elements
-                                        + QStringList{"!", "filesink", QString::fromStdString("location=" + file)});
-    return encoder.waitForFinished(60'000) && encoder.exitCode() == 0 && QFile(QString::fromStdString(file)).size() > 0;
 }
 
 // What the browser does with each sound of the folder: "plays" or "refuses".
@@ -103,12 +84,13 @@ TEST_P(BrowserSounds, TheSoundsNamedAsUnplayableAreThoseTheBrowserRefuses)
     QTemporaryDir dir;
     const std::string folder = dir.path().toStdString() + "/";
     ASSERT_TRUE(filebytes::write(folder + "blank.htm", "<!DOCTYPE html><html><body></body></html>").ok);
-    ASSERT_TRUE(filebytes::write(folder + "tone.wav", pcmwav::mono16(toneSamples(), toneRate)).ok);
+    ASSERT_TRUE(filebytes::write(folder + "tone.wav", pcmwav::mono16(testenv::toneSamples(toneRate, toneLength), toneRate)).ok);
     ASSERT_TRUE(filebytes::write(folder + "tone.aif", aiffTone()).ok);
     ASSERT_TRUE(filebytes::write(folder + "tone.aiff", aiffTone()).ok);
     ASSERT_TRUE(filebytes::write(folder + "tone.au", sunAudioTone()).ok);
-    if (!encodeTone({"lamemp3enc"}, folder + "tone.mp3") || !encodeTone({"twolamemp2enc"}, folder + "tone.mp2")
-        || !encodeTone({"vorbisenc", "!", "oggmux"}, folder + "tone.ogg"))
+    if (!testenv::encodeTone({"lamemp3enc"}, encodedToneBuffers, folder + "tone.mp3")
+        || !testenv::encodeTone({"twolamemp2enc"}, encodedToneBuffers, folder + "tone.mp2")
+        || !testenv::encodeTone({"vorbisenc", "!", "oggmux"}, encodedToneBuffers, folder + "tone.ogg"))
         GTEST_SKIP() << "GStreamer's encoders (gst-launch-1.0, lamemp3enc, twolamemp2enc, vorbisenc) could not "
                         "make the sounds";
     const std::vector<std::string> names = {"tone.aif", "tone.aiff", "tone.au", "tone.mp2",

@@ -14,6 +14,7 @@
 #include "ovfile.h"
 #include "paths.h"
 #include "recordinglauncher.h"
+#include "scopedenvironment.h"
 
 #include <filesystem>
 
@@ -31,16 +32,9 @@ protected:
         fs::create_directories(program.path() + "Settings");
         fs::copy_file(testenv::programFolder() + "Settings/style.css", program.path() + "Settings/style.css");
         platform::setProgramFolder(program.path());
-        runtimeBefore = std::getenv("XDG_RUNTIME_DIR") ? std::getenv("XDG_RUNTIME_DIR") : "";
-        setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 1);
+        environment.set("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().toStdString());
         answerFromAnswers();
         answerDialogsWithSaveAs();
-    }
-
-    void TearDown() override
-    {
-        runtimeBefore.empty() ? unsetenv("XDG_RUNTIME_DIR") : setenv("XDG_RUNTIME_DIR", runtimeBefore.c_str(), 1);
-        EngineFixture::TearDown();
     }
 
     // A page file of the pages' folder: a question text and a picture beside the page.
@@ -101,7 +95,7 @@ protected:
 
     bankjobtest::ProgramFolder program;
     QTemporaryDir runtime, pageFolder, output, elsewhere;
-    std::string runtimeBefore;
+    testenv::ScopedEnvironment environment;
     const std::string picture = bankjobtest::jpegBytes();
     testenv::RecordingLauncher launcher;
 };

@@ -7,11 +7,11 @@
 
 #include "modaldialogs.h"
 #include "recordinglauncher.h"
+#include "scopedenvironment.h"
 #include "tscorm.h"
 
 #include <QTemporaryDir>
 
-#include <cstdlib>
 #include <string>
 
 class WebTestJobFixture : public EngineFixture, public ModalDialogs {
@@ -19,8 +19,7 @@ protected:
     void SetUp() override
     {
         EngineFixture::SetUp();
-        runtimeBefore = std::getenv("XDG_RUNTIME_DIR") ? std::getenv("XDG_RUNTIME_DIR") : "";
-        setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 1);
+        environment.set("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().toStdString());
         answerFromAnswers();
         setModalDialogs(this);
     }
@@ -29,7 +28,6 @@ protected:
     {
         setModalDialogs(nullptr);
         DialogComponent::setExecuteHook({});
-        runtimeBefore.empty() ? unsetenv("XDG_RUNTIME_DIR") : setenv("XDG_RUNTIME_DIR", runtimeBefore.c_str(), 1);
         EngineFixture::TearDown();
     }
 
@@ -46,7 +44,7 @@ protected:
     std::string text(int n) const { return form->messageText(n); }
 
     QTemporaryDir runtime;
-    std::string runtimeBefore;
+    testenv::ScopedEnvironment environment;
     testenv::RecordingLauncher launcher;
     int scormAsked = 0;
     bool cancelScorm = false;

@@ -9,6 +9,7 @@
 #include "drivenexam.h"
 #include "pcmwav.h"
 #include "shellrequests.h"
+#include "tonesounds.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -20,10 +21,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <fstream>
-#include <numbers>
 
 namespace {
 
@@ -35,21 +34,11 @@ constexpr int soundStartAllowanceMs = 240'000;  // a sanitized exam program, on 
 std::string toneWav()
 {
     constexpr std::uint32_t rate = 11025;
-    std::vector<std::int16_t> samples(rate * 3 / 4);
-    for (std::uint32_t i = 0; i < samples.size(); ++i)
-        samples[i] = static_cast<std::int16_t>(9000 * std::sin(2 * std::numbers::pi * 523.25 * i / rate));
-    return pcmwav::mono16(samples, rate);
+    return pcmwav::mono16(testenv::toneSamples(rate, rate * 3 / 4), rate);
 }
 
-// A second of tone encoded by GStreamer's encoder element; false when it could not be made.
-bool encodeTone(const std::string& encoder, const std::string& file)
-{
-    QProcess encode;
-    encode.start("gst-launch-1.0", {"-q", "audiotestsrc", "num-buffers=43", "!", "audioconvert", "!",
-                                    QString::fromStdString(encoder), "!", "filesink",
-                                    QString::fromStdString("location=" + file)});
-    return encode.waitForFinished(60'000) && encode.exitCode() == 0 && QFile(QString::fromStdString(file)).size() > 0;
-}
+// A second of tone.
+constexpr int encodedToneBuffers = 43;
 
 std::string soundPage(int number, const std::string& medium)
 {
@@ -76,7 +65,7 @@ protected:
             const std::string file = documents.path(name);
             if (encoder.empty())
                 documents.write(name, toneWav());
-            else if (!encodeTone(encoder, file))
+            else if (!testenv::encodeTone({QString::fromStdString(encoder)}, encodedToneBuffers, file))
                 return {};
             content.media.push_back({file, false});
             pages.push_back(soundPage(static_cast<int>(k), "rn" + std::to_string(k) + name.substr(name.find('.'))));

@@ -10,7 +10,7 @@
 #include "codepage.h"
 #include "filebytes.h"
 #include "ovfile.h"
-#include "pagefilecheck.h"
+#include "pagefilestate.h"
 #include "pagememo.h"
 #include "tagescape.h"
 #include "tagtext.h"
@@ -123,7 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                          "a page refused is never written");
         return 0;
     }
-    fuzzing::require(pagefilecheck::read(path).state == pagefilecheck::State::Whole, "only a whole page is edited");
+    fuzzing::require(questionpage::readPageFile(path).state == questionpage::PageFileState::Whole, "only a whole page is edited");
 
     model.pageText = replaceAll(getTag(model.pageText, "ovQuestion"), "<dsplyed>1</dsplyed>", "");
     buildEditors(*shown.editors, model.pageText);

@@ -2,6 +2,7 @@
 // settings of a new list.
 #include "defaultsettings.h"
 #include "ovfile.h"
+#include "pagestates.h"
 #include "questionpage.h"
 #include "questioncaption.h"
 #include "questionorder.h"
@@ -12,7 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace {
 
@@ -142,6 +146,7 @@ TEST(QuestionCaption, WhatAPageNodeSays)
     std::string newerText = whole;
     ASSERT_TRUE(saveOvFile(newerText.replace(newerText.find("<version>2</version>"), 20, "<version>3</version>"), newer));
     const std::vector<std::string> listCategories{"Water", "Europe"};
+    PageStates states;
     struct Case {
         const char* name;
         std::string reference;
@@ -165,7 +170,53 @@ TEST(QuestionCaption, WhatAPageNodeSays)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(questioncaption::caption(c.reference, listCategories, {"file not found", "damaged", "newer"}), c.caption);
+        const questionpage::PageFileState page = states.of(getTag(c.reference, "ovFileAbs"));
+        EXPECT_EQ(questioncaption::caption(c.reference, listCategories, {"file not found", "damaged", "newer"}, page),
+                  c.caption);
+    }
+}
+
+// The tree's rebuilds read a page file again only when its modification time or size changed, or
+// it came or went; a file changed under the same time and size keeps what was read of it.
+TEST(PageStates, AFileIsReadAgainOnlyWhenItChanged)
+{
+    namespace fs = std::filesystem;
+    using State = questionpage::PageFileState;
+    QTemporaryDir folder;
+    const std::string path = folder.path().toStdString() + "/rivers.ovq";
+    const std::string whole = questionpage::pageText(questionpage::newPageSettings, "");
+    std::string newer = whole;
+    newer.replace(newer.find("<version>2</version>"), 20, "<version>3</version>");
+    ASSERT_EQ(newer.size(), whole.size());
+    const auto write = [&](const std::string& text) { ASSERT_TRUE(saveOvFile(text, path)); };
+    const auto keepTime = [&](const std::string& text) {
+        const fs::file_time_type before = fs::last_write_time(path);
+        write(text);
+        fs::last_write_time(path, before);
+    };
+    const auto laterTime = [&](const std::string& text) {
+        const fs::file_time_type before = fs::last_write_time(path);
+        write(text);
+        fs::last_write_time(path, before + std::chrono::seconds(1));
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        State state;
+    };
+    const Step steps[] = {
+        {"missing", [] {}, State::Missing},
+        {"made", [&] { write(whole); }, State::Whole},
+        {"newer, same time and size: not read again", [&] { keepTime(newer); }, State::Whole},
+        {"the same bytes, a later time", [&] { laterTime(newer); }, State::NewerVersion},
+        {"damaged, same time, another size", [&] { keepTime("page"); }, State::Damaged},
+        {"removed", [&] { fs::remove(path); }, State::Missing},
+    };
+    PageStates states;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        EXPECT_EQ(states.of(path), step.state);
     }
 }
 

@@ -184,6 +184,24 @@ TEST_F(TestListWindow, APageNodeShowsAMissingFileAndTheListsCategories)
     EXPECT_FALSE(window->SelectedCategories->isEnabled());
 }
 
+// The tree keeps what it read of each page file, and reads a file again once it changed: a page
+// damaged, mended or gone since the last rebuild is marked as it is now.
+TEST_F(TestListWindow, APageNodeFollowsItsFileAcrossRebuilds)
+{
+    openListOf("list", "ab");
+    ASSERT_EQ(pagesOf(0), "ab");
+    const std::string a = root + "/a.ovq";
+    const std::string whole = filebytes::read(a).value_or("");
+    ASSERT_TRUE(filebytes::write(a, "page").ok);
+    selectPages(0, "b");
+    window->LIMoveToTop->trigger();
+    EXPECT_EQ(pagesOf(0), "ba (T600)");
+    ASSERT_TRUE(filebytes::write(a, whole).ok);
+    std::filesystem::remove(root + "/b.ovq");
+    window->LIMoveToBottom->trigger();
+    EXPECT_EQ(pagesOf(0), "ab (T310)");
+}
+
 TEST_F(TestListWindow, OpeningPagesAndFindingAMissingOne)
 {
     const std::string a = page("a.ovq");

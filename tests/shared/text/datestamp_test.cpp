@@ -83,6 +83,19 @@ TEST_F(FixedTimeAndChance, UniqueNamesOfOneSecondDifferByTheirRandomNumber)
     }
 }
 
+// Paste and set conversion make many names in one second: a random number drawn again gave the
+// same name twice, and two objects of a page shared one id.
+TEST_F(FixedTimeAndChance, UniqueNamesNeverRepeatEvenWithTheSameRandomNumber)
+{
+    random.numbers = {7, 7, 7};
+    const std::string names[] = {uniqueName("FB"), uniqueName("FB"), uniqueName("FB")};
+    for (std::size_t k = 0; k < std::size(names); ++k) {
+        EXPECT_EQ(names[k].size(), 13u) << names[k];
+        for (std::size_t j = 0; j < k; ++j)
+            EXPECT_NE(names[j], names[k]);
+    }
+}
+
 TEST_F(FixedTimeAndChance, UniqueNameBeyondSixtyFourBitsTakesASecondRandomNumber)
 {
     // A year of five digits makes the stamp and random number too long for 64 bits.
