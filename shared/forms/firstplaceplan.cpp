@@ -32,38 +32,31 @@ bool meets(const QRect& a, const QRect& b)
 
 class Planner {
 public:
-    Planner(const PlanRoom& room, const std::vector<PlannedWindow>& windows, bool onlyClear)
-        : room(room), windows(windows), onlyClear(onlyClear)
-    {
-    }
+    Planner(const PlanRoom& room, const std::vector<PlannedWindow>& windows) : room(room), windows(windows) {}
 
-    std::optional<std::vector<QRect>> plan()
+    // The larger first by area, by height, then by width: where one order runs out of tries,
+    // another often fills the corners at once.
+    std::optional<std::vector<QRect>> plan(Overlap rule)
     {
+        controlsClear = rule != Overlap::fewestFifth;
+        overPart = rule == Overlap::clearThird ? 3 : 5;
         if (!enoughArea())
             return std::nullopt;
-        // Frames clear of every control first, then over the least of them; the larger first by
-        // area, by height, then by width: where one order runs out of tries, another often fills
-        // the corners at once.
-        for (const bool clear : {true, false}) {
-            if (!clear && onlyClear)
-                break;
-            controlsClear = clear;
-            for (const Measure larger : {+[](QSize size) { return areaOf(size); }, +[](QSize size) { return std::int64_t{size.height()}; },
-                                         +[](QSize size) { return std::int64_t{size.width()}; }})
-                if (placeInOrder(larger))
-                    return frames;
-        }
+        for (const Measure larger : {+[](QSize size) { return areaOf(size); }, +[](QSize size) { return std::int64_t{size.height()}; },
+                                     +[](QSize size) { return std::int64_t{size.width()}; }})
+            if (placeInOrder(larger))
+                return frames;
         return std::nullopt;
     }
 
 private:
-    // The windows' frames cannot fit, a fifth of each allowed under others, where the screen's
+    // The windows' frames cannot fit, the part of each allowed under others, where the screen's
     // area left by what is there is smaller.
     bool enoughArea() const
     {
         std::int64_t needed = 0;
         for (const PlannedWindow& window : windows)
-            needed += areaOf(window.frame) * 4 / 5;
+            needed += areaOf(window.frame) * (overPart - 1) / overPart;
         std::int64_t free = areaOf(room.screen.size());
         for (const QRect& window : room.windows)
             free -= areaOf(window.intersected(room.screen).size());
@@ -106,7 +99,8 @@ private:
         for (const QRect& button : buttons)
             if (const QRect at = button.translated(frame.topLeft()); meetsAny(at, room.opensLater) || meetsAny(at, planned))
                 return false;
-        return std::none_of(placed.begin(), placed.end(), [&frame](const QRect& other) { return coversMuch(frame, other); });
+        return std::none_of(placed.begin(), placed.end(),
+                            [this, &frame](const QRect& other) { return coversMoreThan(overPart, frame, other); });
     }
 
     // The spots the window fits, those whose frame lies along the most of the screen's edges and
@@ -155,13 +149,16 @@ private:
     }
 
     // How much of the controls the frame covers, and of its own controls the planned windows cover
-    // (which of two opens first is not known).
+    // (which of two opens first is not known); where windows may lie over a third of each other,
+    // the windows that open later as well.
     std::int64_t controlsCovered(const QRect& frame, const std::vector<QRect>& controls) const
     {
         std::int64_t area = coveredBy(frame, controlsPlaced);
         const std::span<const QRect> planned = std::span(placed).subspan(room.windows.size());
-        for (const QRect& control : controls)
-            area += coveredBy(control.translated(frame.topLeft()), planned);
+        for (const QRect& control : controls) {
+            const QRect at = control.translated(frame.topLeft());
+            area += coveredBy(at, planned) + (overPart == 3 ? coveredBy(at, room.opensLater) : 0);
+        }
         return area;
     }
 
@@ -211,11 +208,12 @@ private:
 
     const PlanRoom& room;
     const std::vector<PlannedWindow>& windows;
-    const bool onlyClear;
     std::vector<QRect> placed;
     std::vector<QRect> buttonsPlaced;
     std::vector<QRect> controlsPlaced;
     bool controlsClear = true;
+    // Each frame covers at most this part of another (5: a fifth).
+    int overPart = 5;
     std::vector<std::size_t> order;
     std::vector<QRect> frames;
     int tries = budget;
@@ -223,8 +221,14 @@ private:
 
 } // namespace
 
-std::optional<std::vector<QRect>> planFirstPlaces(const PlanRoom& room, const std::vector<PlannedWindow>& windows,
-                                                  bool controlsClear)
+std::optional<Plan> planFirstPlaces(const PlanRoom& room, const std::vector<PlannedWindow>& windows, Overlap loosest)
 {
-    return Planner(room, windows, controlsClear).plan();
+    Planner planner(room, windows);
+    for (const Overlap rule : {Overlap::clearFifth, Overlap::clearThird, Overlap::fewestFifth}) {
+        if (std::optional<std::vector<QRect>> frames = planner.plan(rule))
+            return Plan{std::move(*frames), rule};
+        if (rule == loosest)
+            break;
+    }
+    return std::nullopt;
 }

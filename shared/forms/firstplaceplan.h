@@ -23,14 +23,24 @@ struct PlannedWindow {
     std::vector<QRect> controls = {};  // from the frame's top left corner: under the other planned windows as little as can be
 };
 
+// How far planned frames may meet, from the strictest: clear of every control, each over at most a
+// fifth of another; clear of every control, each over at most a third of another (the controls in
+// sight matter more than the windows' overlap); over the least of the controls, at most a fifth.
+enum class Overlap { clearFifth, clearThird, fewestFifth };
+
+struct Plan {
+    std::vector<QRect> frames;
+    Overlap kept;  // the strictest rule the frames keep
+};
+
 // Frames for the windows given (in their order), on the screen, clear of keepClear, none covering
-// more than a fifth of another window's frame or of its own (the smaller's, as coversMuch counts),
-// and none with a button under a window that opens later or under another of the windows; nothing
-// when no such frames were found. A window whose buttons are known is placed first, then the
-// larger before the smaller (by area, else by height, else by width), each where its frame fills a
-// corner best, then lies over the least of the controls (the room's and the other planned windows',
-// and theirs over its own), trying the next spots where the windows after it find none (a bounded
-// search: it runs as a window opens). Frames over no control at all are sought first; with
-// controlsClear, only those.
-std::optional<std::vector<QRect>> planFirstPlaces(const PlanRoom& room, const std::vector<PlannedWindow>& windows,
-                                                  bool controlsClear = false);
+// more of another window's frame or of its own (the smaller's, as coversMoreThan counts) than the
+// rule lets, and none with a button under a window that opens later or under another of the
+// windows; nothing when no such frames were found. The rules are tried from the strictest to
+// loosest. A window whose buttons are known is placed first, then the larger before the smaller (by
+// area, else by height, else by width), each where its frame fills a corner best, then lies over
+// the least of the controls (the room's and the other planned windows', and theirs over its own),
+// trying the next spots where the windows after it find none (a bounded search: it runs as a
+// window opens).
+std::optional<Plan> planFirstPlaces(const PlanRoom& room, const std::vector<PlannedWindow>& windows,
+                                    Overlap loosest = Overlap::fewestFifth);

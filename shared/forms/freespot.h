@@ -31,14 +31,20 @@ inline std::int64_t areaOf(const QRect& rect)
     return rect.isEmpty() ? 0 : std::int64_t{rect.width()} * rect.height();
 }
 
-// Whether a frame covers much of another rectangle or the other much of it: more than a fifth of
-// the smaller of the two. Inline: a plan of first places weighs it for every spot it tries.
-inline bool coversMuch(const QRect& frame, const QRect& other)
+// Whether a frame covers more than a part (a half, a third...) of another rectangle or the other
+// of it, of the smaller of the two. Inline: a plan of first places weighs it for every spot it tries.
+inline bool coversMoreThan(int part, const QRect& frame, const QRect& other)
 {
     const std::int64_t width = std::min(frame.right(), other.right()) - std::max(frame.left(), other.left()) + 1;
     const std::int64_t height = std::min(frame.bottom(), other.bottom()) - std::max(frame.top(), other.top()) + 1;
     const std::int64_t under = width > 0 && height > 0 ? width * height : 0;
-    return under * 5 > std::min(areaOf(frame), areaOf(other));
+    return under * part > std::min(areaOf(frame), areaOf(other));
+}
+
+// Whether a frame covers much of another rectangle or the other much of it: more than a fifth.
+inline bool coversMuch(const QRect& frame, const QRect& other)
+{
+    return coversMoreThan(5, frame, other);
 }
 
 // The top left corner of the frame: the spot that covers least of keepClear, then meets the fewest

@@ -22,6 +22,8 @@ constexpr const char* storedPlaceProperty = "waitsAtStoredPlace";
 constexpr const char* notShownProperty = "notShownThisRun";
 constexpr const char* columnProperty = "inToolColumn";
 constexpr const char* roomProperty = "roomKeptAtTopLeft";
+// The frame a plan of first places, made as an earlier window took its place, keeps for the window.
+constexpr const char* plannedProperty = "plannedFirstPlace";
 // The object that places a window at its first showing (FirstShowPlacer), while it waits for it.
 constexpr const char* firstShowPlacerName = "firstShowPlacer";
 // How much smaller a window is tried at a time when its size keeps it from a clear spot.
@@ -267,37 +269,47 @@ std::vector<QRect> framesOf(const std::vector<const QWidget*>& windows)
     return frames;
 }
 
-// The smallest frames of the main window's other tool windows still to take a first place, with
-// their buttons: those placed at the start and not shown since, not waiting at a stored place and
-// not of the column, whose places are its own.
-std::vector<PlannedWindow> firstPlacesToCome(const QWidget& window, const QWidget& mainWindow)
+// The main window's other tool windows still to take a first place: those placed at the start and
+// not shown since, not waiting at a stored place and not of the column, whose places are its own.
+std::vector<QWidget*> firstPlacesToCome(const QWidget& window, const QWidget& mainWindow)
 {
-    std::vector<PlannedWindow> windows;
+    std::vector<QWidget*> windows;
     for (const QWidget* other : toolWindowsOf(mainWindow, &window))
         if (waitsForFirstShow(*other) && !other->property(storedPlaceProperty).toBool()
             && !other->property(columnProperty).toBool())
-            windows.push_back(plannedWindow(*other));
+            windows.push_back(const_cast<QWidget*>(other));
     return windows;
+}
+
+std::vector<PlannedWindow> plannedWindows(const std::vector<QWidget*>& windows)
+{
+    std::vector<PlannedWindow> planned;
+    for (const QWidget* window : windows)
+        planned.push_back(plannedWindow(*window));
+    return planned;
 }
 
 // The room the tool windows still to come have beside a window taking its first place. Where the
 // screen is nearly full, a place taken with no thought for them leaves them only places over each
 // other: the window's place leaves them room where a plan of first places for it and them together
 // is found. Where none is, the screen is too full for any place to leave more room than another.
+// The place taken, the plan found for the rest is kept for them (keepPlanLeftBy): where no place
+// beside the main window leaves the rest room, each then opens at its place in it while that place
+// is still clear, so that a search bounded for each window in turn never loses the room an earlier
+// one left.
 class RoomForTheRest {
 public:
     RoomForTheRest(const QWidget& window, const QWidget& mainWindow)
-        : window(window), buttons(ownButtons(window)), toCome(firstPlacesToCome(window, mainWindow)),
-          column(columnPlacesToCome(&window, mainWindow)), room(roomLeft(mainWindow))
+        : window(window), buttons(ownButtons(window)), own(plannedWindow(window)), toComeWindows(firstPlacesToCome(window, mainWindow)),
+          toCome(plannedWindows(toComeWindows)), column(columnPlacesToCome(&window, mainWindow)), room(roomLeft(mainWindow))
     {
         std::vector<PlannedWindow> all = toCome;
-        all.insert(all.begin(), plannedWindow(window));
-        std::optional<std::vector<QRect>> plan = planFirstPlaces(room, all, true);
-        controlsClear = plan.has_value();
-        if (!plan)
-            plan = planFirstPlaces(room, all);
-        if (plan)
-            planned = plan->front();
+        all.insert(all.begin(), own);
+        const std::optional<Plan> plan = planFirstPlaces(room, all);
+        if (plan) {
+            planned = plan->frames.front();
+            rule = plan->kept;
+        }
     }
 
     // The window's frame, made as small as it can be, in the plan for it and the rest.
@@ -306,24 +318,40 @@ public:
     // Whether the window's frame at frame leaves the rest room: it covers little of the column's
     // places to come and none with its buttons, and the others still find first places (clear of
     // every control where the plan for them all found such places).
-    bool leftBy(const QRect& frame) const
+    bool leftBy(const QRect& frame) const { return planLeftBy(frame).has_value(); }
+
+    // The window's place taken at frame: the rest's places in the plan that frame leaves them, clear
+    // of every control, are kept for them.
+    void keepPlanLeftBy(const QRect& frame) const
     {
-        if (!planned)
-            return true;
+        const std::optional<std::vector<QRect>> plan = planLeftBy(frame);
+        for (std::size_t n = 0; rule != Overlap::fewestFifth && plan && n < plan->size(); ++n)
+            toComeWindows[n]->setProperty(plannedProperty, (*plan)[n]);
+    }
+
+private:
+    // The rest's places in a plan for them beside the window's frame: none where it leaves them no
+    // room, no places where no plan was found for them all.
+    std::optional<std::vector<QRect>> planLeftBy(const QRect& frame) const
+    {
+        if (!planned || toCome.empty())
+            return std::vector<QRect>();
         if (coversMuchOfAny(frame, column))
-            return false;
+            return std::nullopt;
         PlanRoom with = room;
         for (const QRect& button : buttons) {
             const QRect at = button.translated(frame.topLeft());
             if (meetsAny(at, column))
-                return false;
+                return std::nullopt;
             with.keepClear.push_back(at);
         }
         with.windows.push_back(frame);
-        return toCome.empty() || planFirstPlaces(with, toCome, controlsClear).has_value();
+        for (const QRect& control : own.controls)
+            with.controls.push_back(control.translated(frame.topLeft()));
+        std::optional<Plan> plan = planFirstPlaces(with, toCome, rule);
+        return plan ? std::optional(std::move(plan->frames)) : std::nullopt;
     }
 
-private:
     // The screen, clear of the main window's menus and buttons and of the other tool windows'
     // buttons, over little of their places, the column's to come included, which open later.
     PlanRoom roomLeft(const QWidget& mainWindow) const
@@ -341,24 +369,53 @@ private:
     const QWidget& window;
     // The window's buttons, from its frame's corner: laid out once.
     const std::vector<QRect> buttons;
+    // The window's own controls, in bands, from its frame's corner.
+    const PlannedWindow own;
+    const std::vector<QWidget*> toComeWindows;
     const std::vector<PlannedWindow> toCome;
     const std::vector<QRect> column;
     const PlanRoom room;
     std::optional<QRect> planned;
-    bool controlsClear = false;
+    // The strictest rule of overlap a plan for them all keeps: the rest's plans keep it too.
+    Overlap rule = Overlap::fewestFifth;
 };
 
-// A window's own place is kept when its frame is on the screen, clear of the main window's menus
-// and buttons and of the other tool windows' controls, over little of the other tool windows'
-// places, and, out of the column, leaves room for the rest.
+// Whether the window's frame at frame is on the screen, clear of the main window's menus and
+// buttons and of the other tool windows' controls, and over no more than a part (5: a fifth) of
+// each of the other tool windows' places.
+bool clearAt(const QWidget& window, const QWidget& mainWindow, const QRect& frame, int part = 5)
+{
+    const std::vector<QRect> taken = framesOf(placesTaken(&window, mainWindow));
+    return availableArea(window).contains(frame) && !frame.intersects(menusOnScreen(mainWindow))
+           && !meetsAny(frame, buttonsOf(mainWindow, window)) && !meetsAny(frame, iconsOf(mainWindow))
+           && !meetsAny(frame, toolControlsOf(mainWindow, &window))
+           && std::none_of(taken.begin(), taken.end(), [&](const QRect& other) { return coversMoreThan(part, frame, other); });
+}
+
+// A window's own place is kept when its frame is clear there and, out of the column, leaves room
+// for the rest.
 bool ownPlaceFits(const QWidget& window, const QWidget& mainWindow)
 {
     const QRect frame = frameOnScreen(window);
-    return window.testAttribute(Qt::WA_Moved) && availableArea(window).contains(frame)
-           && !frame.intersects(menusOnScreen(mainWindow)) && !meetsAny(frame, buttonsOf(mainWindow, window))
-           && !meetsAny(frame, iconsOf(mainWindow)) && !meetsAny(frame, toolControlsOf(mainWindow, &window))
-           && !coversMuchOfAny(frame, framesOf(placesTaken(&window, mainWindow)))
+    return window.testAttribute(Qt::WA_Moved) && clearAt(window, mainWindow, frame)
            && (window.property(columnProperty).toBool() || RoomForTheRest(window, mainWindow).leftBy(frame));
+}
+
+// The window's frame at frame, its size as frame's.
+void placeFrame(QWidget& window, const QRect& frame)
+{
+    window.resize(window.size() - (frameOnScreen(window).size() - frame.size()));
+    moveFrameTo(window, frame.topLeft());
+}
+
+// The place an earlier window's plan kept for the window, where that place is still clear (a plan
+// lets a window lie over up to a third of another where it covers none of its controls).
+std::optional<QRect> keptPlace(const QWidget& window, const QWidget& mainWindow)
+{
+    const QVariant planned = window.property(plannedProperty);
+    if (!planned.isValid() || !clearAt(window, mainWindow, planned.toRect(), 3))
+        return std::nullopt;
+    return planned.toRect();
 }
 
 // The rooms a window's first place is sought in. In the first, the other tool windows are kept
@@ -435,6 +492,7 @@ public:
             deleteLater();
             window->setProperty(shownProperty, true);
             window->setProperty(storedPlaceProperty, QVariant());
+            window->setProperty(plannedProperty, QVariant());
             if (window->geometry().topLeft() == placeWhenLeft)
                 placeOnFirstShow(*window, stored);
         }
@@ -503,17 +561,16 @@ void placeBesideMainWindow(QWidget& window)
     const QPoint wanted(mainFrame.right() + 1, std::max(mainFrame.top(), menus.bottom() + 1));
     const QSize frame = frameOnScreen(window).size();
     const FirstPlaceRooms rooms = firstPlaceRooms(window, *mainWindow);
-    // Clear of all the room names but the column and the work, or of all those but the room kept,
-    // or at least of the menus and the buttons; the first two also of the other windows' controls
-    // where the try asks it.
+    // Clear of all the room names but the column and the work (the other windows' controls
+    // among them), or of all those but the room kept, or at least of the menus and the buttons.
     enum class Clear { all, allButKept, buttons };
-    const auto clear = [&](const SpotRoom& room, QPoint at, QSize size, Clear of, bool ofControls) {
+    const auto clear = [&](const SpotRoom& room, QPoint at, QSize size, Clear of) {
         const QRect tried(at, size);
         if (meetsAny(tried, room.keepClear) || meetsAny(tried, room.buttons))
             return false;
         if (of == Clear::buttons)
             return true;
-        if (ofControls && meetsAny(tried, room.controls))
+        if (meetsAny(tried, room.controls))
             return false;
         return !meetsAny(tried, room.thenClear) && (of == Clear::allButKept || !meetsAny(tried, room.kept))
                && !coversMuchOfAny(tried, room.ratherClear);
@@ -533,20 +590,19 @@ void placeBesideMainWindow(QWidget& window)
         const SpotRoom& room;
         Clear of;
         const std::vector<QSize>& sizes;
-        bool ofControls = true;
     };
     // The frames a try finds: at the first of its sizes clear so, and at its last where that is
     // clear too (the more room it leaves).
     const auto found = [&](const Try& tried) {
         std::vector<QRect> frames;
         for (const QSize size : tried.sizes)
-            if (const QRect at(freeSpot(size, tried.room, wanted), size); clear(tried.room, at.topLeft(), size, tried.of, tried.ofControls)) {
+            if (const QRect at(freeSpot(size, tried.room, wanted), size); clear(tried.room, at.topLeft(), size, tried.of)) {
                 frames.push_back(at);
                 break;
             }
         const QSize last = tried.sizes.back();
         if (const QRect at(freeSpot(last, tried.room, wanted), last);
-            !frames.empty() && frames.front().size() != last && clear(tried.room, at.topLeft(), last, tried.of, tried.ofControls))
+            !frames.empty() && frames.front().size() != last && clear(tried.room, at.topLeft(), last, tried.of))
             frames.push_back(at);
         return frames;
     };
@@ -563,8 +619,10 @@ void placeBesideMainWindow(QWidget& window)
                     return at;
         return std::nullopt;
     };
-    std::optional<QRect> place = leavingRoom({{rooms.columnClear, Clear::all, largestFirst, false},
-                                              {rooms.columnClear, Clear::allButKept, smallestFirst, false}});
+    std::optional<QRect> place = leavingRoom({{rooms.columnClear, Clear::all, largestFirst},
+                                              {rooms.columnClear, Clear::allButKept, smallestFirst}});
+    if (!place)
+        place = keptPlace(window, *mainWindow);
     if (!place)
         place = rest.plannedPlace();
     if (!place)
@@ -573,8 +631,8 @@ void placeBesideMainWindow(QWidget& window)
                              {rooms.columnCovered, Clear::buttons, largestFirst}});
     if (!place)
         place = QRect(freeSpot(frame, rooms.columnCovered, wanted), frame);
-    window.resize(window.size() - (frame - place->size()));
-    moveFrameTo(window, place->topLeft());
+    rest.keepPlanLeftBy(*place);
+    placeFrame(window, *place);
 }
 
 void keepRoomAtTopLeft(QWidget& area, QSize window)

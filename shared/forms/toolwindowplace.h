@@ -48,7 +48,8 @@ bool shownSinceStart(const QWidget& window);
 // as it takes to lie clear so, never smaller than what it shows (its minimum size hint). Where the
 // screen is nearly full, it takes the first such place that leaves room for the first places of the
 // tool windows still to come (firstplaceplan.h), else, before it covers the column or the other
-// windows, its place in a plan made for it and them together.
+// windows, the place kept for it in the plan an earlier window's place left, while that place is
+// still clear, else its place in a plan made for it and them together.
 void placeBesideMainWindow(QWidget& window);
 
 // The tool windows' first places leave room for a window of size at the top left of area, a part of

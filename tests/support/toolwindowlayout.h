@@ -28,16 +28,14 @@ inline std::int64_t areaOf(const QRect& rect)
     return rect.isEmpty() ? 0 : std::int64_t{rect.width()} * rect.height();
 }
 
-// No two frames overlap by more than a fifth of the smaller, but for pairs of the windows let be.
-inline void expectLittleOverlap(const Frames& frames, const std::set<std::string>& letBe = {})
+// No two frames overlap by more than a part (5: a fifth) of the smaller.
+inline void expectLittleOverlap(const Frames& frames, int part = 5)
 {
     for (auto a = frames.begin(); a != frames.end(); ++a)
         for (auto b = std::next(a); b != frames.end(); ++b)
-            if (!letBe.count(a->first) || !letBe.count(b->first)) {
-                EXPECT_LE(areaOf(a->second & b->second) * 5, std::min(areaOf(a->second), areaOf(b->second)))
-                    << a->first << " at " << x11test::described(a->second) << " and " << b->first << " at "
-                    << x11test::described(b->second);
-            }
+            EXPECT_LE(areaOf(a->second & b->second) * part, std::min(areaOf(a->second), areaOf(b->second)))
+                << a->first << " at " << x11test::described(a->second) << " and " << b->first << " at "
+                << x11test::described(b->second);
 }
 
 // None of the window's controls in sight (the ones tool windows' places keep clear of: for a tool

@@ -159,7 +159,9 @@ protected:
 // buttons and the results texts over the colours' eyedropper. At 1280x900 the window shown first
 // took the undo history's place, which then opened at the far left over the characters; and, each
 // window placed with no thought for those to come, the find window lay over a third of the test
-// list.
+// list. At 1280x900 the results texts, opened last, found no place left clear of the controls of
+// the windows before it: over Find's boxes and Spelling's radio buttons with the main window at its
+// own size, over the pasteboard's menu bar with it maximised.
 TEST_P(EditorRestart, EveryToolWindowOpensClearOfTheMenusAndComesBackToThePixel)
 {
     std::map<std::string, QRect> before;
@@ -191,11 +193,16 @@ TEST_P(EditorRestart, EveryToolWindowOpensClearOfTheMenusAndComesBackToThePixel)
         }
         // Properties, the test list and the undo history stand in a column of their own at the
         // right, and the other windows take first places planned together, clear of it. Every
-        // window's buttons stay in sight.
-        if (screen.height() >= 900)
-            toolwindowlayout::expectLittleOverlap(before);
+        // window's controls stay in sight; where the main window at its own size leaves too
+        // little room for that, a window lies over up to a third of another, never over its
+        // controls. At 1024x768 the eleven windows cannot all keep their controls in sight: there,
+        // they keep off each other's buttons.
+        const bool roomForAll = screen.height() >= 900;
+        if (roomForAll)
+            toolwindowlayout::expectLittleOverlap(before, maximised() ? 5 : 3);
         for (const auto& [name, frame] : before) {
-            toolwindowlayout::expectControlsUncovered(name, *form->forms.form(name.c_str()), Controls::pressed);
+            toolwindowlayout::expectControlsUncovered(name, *form->forms.form(name.c_str()),
+                                                      roomForAll ? Controls::all : Controls::pressed);
             toolwindowlayout::expectWhole(name, *form->forms.form(name.c_str()));
         }
         before["main window"] = x11test::frameOnceShown(*form);

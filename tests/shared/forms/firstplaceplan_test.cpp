@@ -1,7 +1,7 @@
 // First places planned for several tool windows at once: each frame on the screen, clear of what
-// must stay in sight, over at most a fifth of any other window, and no button under a window that
-// may open after it. The rows are rooms where a plan exists only in one arrangement, and rooms
-// where none does.
+// must stay in sight, over at most a fifth of any other window (a third where that keeps every
+// control clear), and no button under a window that may open after it. The rows are rooms where a
+// plan exists only in one arrangement, and rooms where none does.
 #include "firstplaceplan.h"
 #include "freespot.h"
 
@@ -13,11 +13,31 @@
 
 namespace {
 
-// Every frame of the plan keeps the rules it was asked for.
-void expectKeepsTheRules(const char* what, const PlanRoom& room, const std::vector<PlannedWindow>& windows,
-                         const std::vector<QRect>& frames)
+// How much of the controls the frames cover: the room's, and each other's (which window opens over
+// the other is not known).
+std::int64_t controlsCovered(const std::vector<QRect>& frames, const std::vector<PlannedWindow>& windows, const PlanRoom& room)
 {
+    std::int64_t area = 0;
+    for (std::size_t n = 0; n < frames.size(); ++n) {
+        for (const QRect& control : room.controls)
+            area += areaOf(frames[n] & control);
+        for (std::size_t m = 0; m < frames.size(); ++m)
+            for (const QRect& control : windows[m].controls)
+                if (m != n)
+                    area += areaOf(frames[n] & control.translated(frames[m].topLeft()));
+    }
+    return area;
+}
+
+// Every frame of the plan keeps the rule it says it keeps.
+void expectKeepsTheRules(const char* what, const PlanRoom& room, const std::vector<PlannedWindow>& windows, const Plan& plan)
+{
+    const std::vector<QRect>& frames = plan.frames;
+    const int part = plan.kept == Overlap::clearThird ? 3 : 5;
     ASSERT_EQ(frames.size(), windows.size()) << what;
+    if (plan.kept != Overlap::fewestFifth) {
+        EXPECT_EQ(controlsCovered(frames, windows, room), 0) << what;
+    }
     for (std::size_t n = 0; n < frames.size(); ++n) {
         const QRect& frame = frames[n];
         EXPECT_EQ(frame.size(), windows[n].frame) << what;
@@ -25,11 +45,11 @@ void expectKeepsTheRules(const char* what, const PlanRoom& room, const std::vect
         for (const QRect& clear : room.keepClear)
             EXPECT_FALSE(frame.intersects(clear)) << what;
         for (const QRect& other : room.windows)
-            EXPECT_FALSE(coversMuch(frame, other)) << what;
+            EXPECT_FALSE(coversMoreThan(part, frame, other)) << what;
         for (std::size_t m = 0; m < frames.size(); ++m) {
             if (m == n)
                 continue;
-            EXPECT_FALSE(coversMuch(frame, frames[m])) << what << ": window " << n << " over " << m;
+            EXPECT_FALSE(coversMoreThan(part, frame, frames[m])) << what << ": window " << n << " over " << m;
             for (const QRect& button : windows[m].buttons)
                 EXPECT_FALSE(frame.intersects(button.translated(frames[m].topLeft())))
                     << what << ": window " << n << " over a button of " << m;
@@ -47,49 +67,57 @@ TEST(FirstPlacePlan, FramesForEveryWindowOnlyWhereAllKeepTheRules)
         const char* what;
         PlanRoom room;
         std::vector<PlannedWindow> windows;
-        bool planned;
+        std::optional<Overlap> kept;
     } rows[] = {
         {"room for all, clear of the menu bar and a window there",
          {.screen = {0, 0, 400, 300}, .keepClear = {{0, 0, 400, 20}}, .windows = {{200, 20, 200, 280}}},
          {{{200, 140}}, {{200, 140}}},
-         true},
+         Overlap::clearFifth},
         {"a fifth of each under the other",
          {.screen = {0, 0, 200, 100}},
          {{{110, 100}}, {{110, 100}}},
-         true},
-        {"more than a fifth under the other: none", {.screen = {0, 0, 200, 100}}, {{{130, 100}}, {{130, 100}}}, false},
+         Overlap::clearFifth},
+        {"a third of each under the other, where neither has a control",
+         {.screen = {0, 0, 200, 100}},
+         {{{120, 100}, {}, {{0, 0, 20, 100}}}, {{120, 100}, {}, {{100, 0, 20, 100}}}},
+         Overlap::clearThird},
+        {"a third of each under the other, over a control: none",
+         {.screen = {0, 0, 200, 100}},
+         {{{120, 100}, {}, {{0, 0, 10, 100}, {110, 0, 10, 100}}}, {{120, 100}}},
+         std::nullopt},
+        {"more than a third under the other: none", {.screen = {0, 0, 200, 100}}, {{{130, 100}}, {{130, 100}}}, std::nullopt},
         {"a button in the only place: none",
          {.screen = {0, 0, 200, 100}, .keepClear = {{150, 10, 20, 20}}},
          {{{200, 100}}},
-         false},
+         std::nullopt},
         // The window with its button at its right goes at the right, so that the other covers
         // neither's button; the first place tried puts it at the left.
         {"each window's buttons clear of the other",
          {.screen = {0, 0, 200, 100}},
          {{{110, 100}, {buttonAtRight}}, {{110, 100}, {buttonAtLeft}}},
-         true},
+         Overlap::clearFifth},
         {"both windows' buttons at their left, one under the other: none",
          {.screen = {0, 0, 200, 100}},
          {{{110, 100}, {buttonAtLeft}}, {{110, 100}, {buttonAtLeft}}},
-         false},
+         std::nullopt},
         {"buttons that one window or the other must cover: none",
          {.screen = {0, 0, 200, 100}},
          {{{110, 100}, {buttonAtRight, buttonAtLeft}}, {{110, 100}}},
-         false},
+         std::nullopt},
         {"a button clear of the window to open later",
          {.screen = {0, 0, 200, 100}, .windows = {{100, 0, 100, 100}}, .opensLater = {{100, 0, 100, 100}}},
          {{{120, 100}, {buttonAtLeft}}},
-         true},
+         Overlap::clearFifth},
         {"a button under the window to open later: none",
          {.screen = {0, 0, 200, 100}, .windows = {{100, 0, 100, 100}}, .opensLater = {{100, 0, 100, 100}}},
          {{{120, 100}, {{110, 40, 10, 20}}}},
-         false},
+         std::nullopt},
     };
     for (const Row& row : rows) {
-        const std::optional<std::vector<QRect>> frames = planFirstPlaces(row.room, row.windows);
-        EXPECT_EQ(frames.has_value(), row.planned) << row.what;
-        if (frames)
-            expectKeepsTheRules(row.what, row.room, row.windows, *frames);
+        const std::optional<Plan> plan = planFirstPlaces(row.room, row.windows);
+        EXPECT_EQ(plan ? std::optional(plan->kept) : std::nullopt, row.kept) << row.what;
+        if (plan)
+            expectKeepsTheRules(row.what, row.room, row.windows, *plan);
     }
 }
 
@@ -98,18 +126,6 @@ TEST(FirstPlacePlan, FramesForEveryWindowOnlyWhereAllKeepTheRules)
 // kept clear only, there is no plan where none lies clear.
 TEST(FirstPlacePlan, FramesLieOverNoControlWhereTheyCanElseOverTheLeast)
 {
-    const auto covered = [](const std::vector<QRect>& frames, const std::vector<PlannedWindow>& windows, const PlanRoom& room) {
-        std::int64_t area = 0;
-        for (std::size_t n = 0; n < frames.size(); ++n) {
-            for (const QRect& control : room.controls)
-                area += areaOf(frames[n] & control);
-            for (std::size_t m = 0; m < frames.size(); ++m)
-                for (const QRect& control : windows[m].controls)
-                    if (m != n)
-                        area += areaOf(frames[n] & control.translated(frames[m].topLeft()));
-        }
-        return area;
-    };
     struct Row {
         const char* what;
         PlanRoom room;
@@ -131,14 +147,14 @@ TEST(FirstPlacePlan, FramesLieOverNoControlWhereTheyCanElseOverTheLeast)
         {"controls across the whole screen", {.screen = {0, 0, 200, 100}, .controls = {{0, 40, 200, 20}}}, {{{200, 100}}}, std::nullopt, 4000, false},
     };
     for (const Row& row : rows) {
-        const std::optional<std::vector<QRect>> frames = planFirstPlaces(row.room, row.windows);
-        ASSERT_TRUE(frames.has_value()) << row.what;
-        expectKeepsTheRules(row.what, row.room, row.windows, *frames);
+        const std::optional<Plan> plan = planFirstPlaces(row.room, row.windows);
+        ASSERT_TRUE(plan.has_value()) << row.what;
+        expectKeepsTheRules(row.what, row.room, row.windows, *plan);
         if (row.firstAt) {
-            EXPECT_EQ(frames->front().topLeft(), *row.firstAt) << row.what;
+            EXPECT_EQ(plan->frames.front().topLeft(), *row.firstAt) << row.what;
         }
-        EXPECT_EQ(covered(*frames, row.windows, row.room), row.covered) << row.what;
-        EXPECT_EQ(planFirstPlaces(row.room, row.windows, true).has_value(), row.clearPlan) << row.what;
+        EXPECT_EQ(controlsCovered(plan->frames, row.windows, row.room), row.covered) << row.what;
+        EXPECT_EQ(plan->kept != Overlap::fewestFifth, row.clearPlan) << row.what;
     }
 }
 
@@ -166,9 +182,9 @@ TEST(FirstPlacePlan, TheEditorsToolWindowsBesideItsColumnArePlannedInWhateverOrd
     };
     const std::vector<PlannedWindow> reversed(windows.rbegin(), windows.rend());
     for (const std::vector<PlannedWindow>* order : {&windows, &reversed}) {
-        const std::optional<std::vector<QRect>> frames = planFirstPlaces(room, *order);
-        ASSERT_TRUE(frames.has_value());
-        expectKeepsTheRules("the editor's tool windows", room, *order, *frames);
+        const std::optional<Plan> plan = planFirstPlaces(room, *order);
+        ASSERT_TRUE(plan.has_value());
+        expectKeepsTheRules("the editor's tool windows", room, *order, *plan);
     }
 }
 
