@@ -39,7 +39,8 @@ public:
     std::optional<std::vector<QRect>> plan(Overlap rule)
     {
         controlsClear = rule != Overlap::fewestFifth;
-        overPart = rule == Overlap::clearThird ? 3 : 5;
+        overPart = partCovered(rule);
+        keepOffLater = rule == Overlap::clearThird;
         if (!enoughArea())
             return std::nullopt;
         for (const Measure larger : {+[](QSize size) { return areaOf(size); }, +[](QSize size) { return std::int64_t{size.height()}; },
@@ -157,7 +158,7 @@ private:
         const std::span<const QRect> planned = std::span(placed).subspan(room.windows.size());
         for (const QRect& control : controls) {
             const QRect at = control.translated(frame.topLeft());
-            area += coveredBy(at, planned) + (overPart == 3 ? coveredBy(at, room.opensLater) : 0);
+            area += coveredBy(at, planned) + (keepOffLater ? coveredBy(at, room.opensLater) : 0);
         }
         return area;
     }
@@ -214,6 +215,8 @@ private:
     bool controlsClear = true;
     // Each frame covers at most this part of another (5: a fifth).
     int overPart = 5;
+    // Whether a frame's controls also keep off the windows that open later.
+    bool keepOffLater = false;
     std::vector<std::size_t> order;
     std::vector<QRect> frames;
     int tries = budget;

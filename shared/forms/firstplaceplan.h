@@ -28,6 +28,16 @@ struct PlannedWindow {
 // sight matter more than the windows' overlap); over the least of the controls, at most a fifth.
 enum class Overlap { clearFifth, clearThird, fewestFifth };
 
+// The part of another window a frame may cover under the rule: 3 for a third, 5 for a fifth.
+constexpr int partCovered(Overlap rule)
+{
+    return rule == Overlap::clearThird ? 3 : 5;
+}
+
+// The loosest rule that keeps every control clear: a place kept from a plan covers no more of
+// another window than it lets.
+constexpr Overlap loosestClear = Overlap::clearThird;
+
 struct Plan {
     std::vector<QRect> frames;
     Overlap kept;  // the strictest rule the frames keep

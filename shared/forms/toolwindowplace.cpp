@@ -413,7 +413,7 @@ void placeFrame(QWidget& window, const QRect& frame)
 std::optional<QRect> keptPlace(const QWidget& window, const QWidget& mainWindow)
 {
     const QVariant planned = window.property(plannedProperty);
-    if (!planned.isValid() || !clearAt(window, mainWindow, planned.toRect(), 3))
+    if (!planned.isValid() || !clearAt(window, mainWindow, planned.toRect(), partCovered(loosestClear)))
         return std::nullopt;
     return planned.toRect();
 }

@@ -33,7 +33,7 @@ std::int64_t controlsCovered(const std::vector<QRect>& frames, const std::vector
 void expectKeepsTheRules(const char* what, const PlanRoom& room, const std::vector<PlannedWindow>& windows, const Plan& plan)
 {
     const std::vector<QRect>& frames = plan.frames;
-    const int part = plan.kept == Overlap::clearThird ? 3 : 5;
+    const int part = partCovered(plan.kept);
     ASSERT_EQ(frames.size(), windows.size()) << what;
     if (plan.kept != Overlap::fewestFifth) {
         EXPECT_EQ(controlsCovered(frames, windows, room), 0) << what;
