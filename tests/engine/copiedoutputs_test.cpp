@@ -3,9 +3,9 @@
 // edited start page, an empty folder of the author's, a file named outside the code page, and the
 // work folder a killed run left behind. What the author is told goes is what goes, compared entry
 // by entry by place on the disk; a No or a refusal leaves every byte as it was, and a refusal
-// names what blocks it; the next output into a place removes the engine's leftover work folders,
-// and no contents page lists a hidden folder. A zip package is one file, chosen in a save dialog
-// that asks before it replaces one.
+// names what blocks it; the next output into a place, the first one too, removes the engine's
+// leftover work folders, and no contents page lists a hidden folder. A zip package is one file,
+// chosen in a save dialog that asks before it replaces one.
 #include "bankjobfixture.h"
 #include "engineprogram.h"
 #include "webtestjobfixture.h"
@@ -157,8 +157,14 @@ TEST_F(CopiedOutputs, WhatTheAuthorIsToldGoesIsWhatGoesForEveryKind)
         fs::create_directories(original + "/Maths");
         if (isContents(kind))
             fs::copy(root + "web/Fixturetestres", original + "/Maths/Fixturetestres", fs::copy_options::recursive);
+        // The work folder of a first run killed there: the first output, which replaces nothing,
+        // removes it as well.
+        const fs::path killed =
+            fs::path(original) / ("." + (kind.copied.empty() ? kind.startPage : kind.copied) + ".orvandel-" + leftoverName);
+        fs::create_directories(killed / "new");
         make(kind, fixture.listPath(), original, {});
         ASSERT_TRUE(fs::exists(original + "/" + kind.startPage)) << testing::PrintToString(notes);
+        EXPECT_FALSE(fs::exists(killed)) << "a killed first run's work folder is left";
         if (kind.settings.starts_with("<CreateChoice>2")) {
             // Its user list and results folder have names of their own in each output.
             int secret = 0;
