@@ -38,9 +38,7 @@ public:
     // another often fills the corners at once.
     std::optional<std::vector<QRect>> plan(Overlap rule)
     {
-        controlsClear = rule != Overlap::fewestFifth;
-        overPart = partCovered(rule);
-        keepOffLater = rule == Overlap::clearThird;
+        this->rule = rule;
         if (!enoughArea())
             return std::nullopt;
         for (const Measure larger : {+[](QSize size) { return areaOf(size); }, +[](QSize size) { return std::int64_t{size.height()}; },
@@ -57,7 +55,7 @@ private:
     {
         std::int64_t needed = 0;
         for (const PlannedWindow& window : windows)
-            needed += areaOf(window.frame) * (overPart - 1) / overPart;
+            needed += areaOf(window.frame) * (partCovered(rule) - 1) / partCovered(rule);
         std::int64_t free = areaOf(room.screen.size());
         for (const QRect& window : room.windows)
             free -= areaOf(window.intersected(room.screen).size());
@@ -101,7 +99,7 @@ private:
             if (const QRect at = button.translated(frame.topLeft()); meetsAny(at, room.opensLater) || meetsAny(at, planned))
                 return false;
         return std::none_of(placed.begin(), placed.end(),
-                            [this, &frame](const QRect& other) { return coversMoreThan(overPart, frame, other); });
+                            [this, &frame](const QRect& other) { return coversMoreThan(partCovered(rule), frame, other); });
     }
 
     // The spots the window fits, those whose frame lies along the most of the screen's edges and
@@ -131,7 +129,7 @@ private:
         for (const int top : tops)
             for (const int left : lefts)
                 if (const QRect frame(QPoint(left, top), size); fits(frame, window.buttons))
-                    if (const std::int64_t covered = controlsCovered(frame, window.controls); !controlsClear || covered == 0)
+                    if (const std::int64_t covered = controlsCovered(frame, window.controls); !controlsKeptClear(rule) || covered == 0)
                         found.push_back({{-edgesAlong(frame), covered}, frame.topLeft()});
         std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         std::vector<QPoint> spots;
@@ -158,7 +156,7 @@ private:
         const std::span<const QRect> planned = std::span(placed).subspan(room.windows.size());
         for (const QRect& control : controls) {
             const QRect at = control.translated(frame.topLeft());
-            area += coveredBy(at, planned) + (keepOffLater ? coveredBy(at, room.opensLater) : 0);
+            area += coveredBy(at, planned) + (rule == Overlap::clearThird ? coveredBy(at, room.opensLater) : 0);
         }
         return area;
     }
@@ -212,11 +210,8 @@ private:
     std::vector<QRect> placed;
     std::vector<QRect> buttonsPlaced;
     std::vector<QRect> controlsPlaced;
-    bool controlsClear = true;
-    // Each frame covers at most this part of another (5: a fifth).
-    int overPart = 5;
-    // Whether a frame's controls also keep off the windows that open later.
-    bool keepOffLater = false;
+    // How far the frames may meet.
+    Overlap rule = Overlap::clearFifth;
     std::vector<std::size_t> order;
     std::vector<QRect> frames;
     int tries = budget;

@@ -34,6 +34,12 @@ constexpr int partCovered(Overlap rule)
     return rule == Overlap::clearThird ? 3 : 5;
 }
 
+// Whether frames planned under the rule lie over no control.
+constexpr bool controlsKeptClear(Overlap rule)
+{
+    return rule != Overlap::fewestFifth;
+}
+
 // The loosest rule that keeps every control clear: a place kept from a plan covers no more of
 // another window than it lets.
 constexpr Overlap loosestClear = Overlap::clearThird;

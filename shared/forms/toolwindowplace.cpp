@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -300,7 +301,7 @@ std::vector<PlannedWindow> plannedWindows(const std::vector<QWidget*>& windows)
 class RoomForTheRest {
 public:
     RoomForTheRest(const QWidget& window, const QWidget& mainWindow)
-        : window(window), buttons(ownButtons(window)), own(plannedWindow(window)), toComeWindows(firstPlacesToCome(window, mainWindow)),
+        : window(window), own(plannedWindow(window)), toComeWindows(firstPlacesToCome(window, mainWindow)),
           toCome(plannedWindows(toComeWindows)), column(columnPlacesToCome(&window, mainWindow)), room(roomLeft(mainWindow))
     {
         std::vector<PlannedWindow> all = toCome;
@@ -324,22 +325,31 @@ public:
     // of every control, are kept for them.
     void keepPlanLeftBy(const QRect& frame) const
     {
-        const std::optional<std::vector<QRect>> plan = planLeftBy(frame);
-        for (std::size_t n = 0; rule != Overlap::fewestFifth && plan && n < plan->size(); ++n)
+        const std::optional<std::vector<QRect>>& plan = planLeftBy(frame);
+        for (std::size_t n = 0; controlsKeptClear(rule) && plan && n < plan->size(); ++n)
             toComeWindows[n]->setProperty(plannedProperty, (*plan)[n]);
     }
 
 private:
+    // The rest's places in a plan for them beside the window's frame, searched once for the frame
+    // last asked about (a place is tried, then taken).
+    const std::optional<std::vector<QRect>>& planLeftBy(const QRect& frame) const
+    {
+        if (!searched || searched->first != frame)
+            searched = {frame, searchPlanLeftBy(frame)};
+        return searched->second;
+    }
+
     // The rest's places in a plan for them beside the window's frame: none where it leaves them no
     // room, no places where no plan was found for them all.
-    std::optional<std::vector<QRect>> planLeftBy(const QRect& frame) const
+    std::optional<std::vector<QRect>> searchPlanLeftBy(const QRect& frame) const
     {
         if (!planned || toCome.empty())
             return std::vector<QRect>();
         if (coversMuchOfAny(frame, column))
             return std::nullopt;
         PlanRoom with = room;
-        for (const QRect& button : buttons) {
+        for (const QRect& button : own.buttons) {
             const QRect at = button.translated(frame.topLeft());
             if (meetsAny(at, column))
                 return std::nullopt;
@@ -367,9 +377,8 @@ private:
     }
 
     const QWidget& window;
-    // The window's buttons, from its frame's corner: laid out once.
-    const std::vector<QRect> buttons;
-    // The window's own controls, in bands, from its frame's corner.
+    // The window at its smallest, its buttons and its controls in bands from its frame's corner:
+    // laid out once.
     const PlannedWindow own;
     const std::vector<QWidget*> toComeWindows;
     const std::vector<PlannedWindow> toCome;
@@ -378,6 +387,7 @@ private:
     std::optional<QRect> planned;
     // The strictest rule of overlap a plan for them all keeps: the rest's plans keep it too.
     Overlap rule = Overlap::fewestFifth;
+    mutable std::optional<std::pair<QRect, std::optional<std::vector<QRect>>>> searched;
 };
 
 // Whether the window's frame at frame is on the screen, clear of the main window's menus and
