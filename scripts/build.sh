@@ -22,6 +22,9 @@ if command -v ccache >/dev/null; then
   # finds what this one compiled; the cache holds the release and the test build together.
   export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
   export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-12G}"
+  # The compiler's own list of headers identifies a file's inputs: a file the cache has not seen is
+  # not run through the preprocessor a second time (a tenth of a cold build's time).
+  export CCACHE_DEPEND=true
 fi
 
 case "$kind" in
