@@ -19,6 +19,10 @@ status=0
 ( python3 scripts/uninstrumented.py build-test > build-test/uninstrumented.log 2>&1 ) &
 uninstrumented=$!
 cd build-test
+# The sanitized programs keep 32 MB of freed memory aside to catch its use (not the default 256 MB)
+# and keep what they free rather than hand it back to the system and fault it in again: a third of
+# the tests' time went to the kernel, much of it on such page faults. A caller's own options win.
+export ASAN_OPTIONS="quarantine_size_mb=32:allocator_release_to_os_interval_ms=-1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 # Every program the tests start inherits this mark, so that whatever of them is left once the
 # tests have run can be found (and only that).
 export ORVANDEL_TEST_RUN="test-$$-$(date +%s%N)"
