@@ -26,7 +26,7 @@ if command -v ccache >/dev/null; then
   export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
   export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-12G}"
   # The compiler's own list of headers identifies a file's inputs: a file the cache has not seen is
-  # not run through the preprocessor a second time (a tenth of a cold build's time).
+  # not run through the preprocessor a second time (up to a tenth of a cold build's time).
   export CCACHE_DEPEND=true
 fi
 
