@@ -52,10 +52,19 @@ void AnswerListObject::SetTargetCell(int row, int column, const std::string& val
     if (mode >= pagestate::preview || !selected)
         return;
     marking::AnswerSlots& list = workingCopy();
+    const std::string markBefore = row >= 0 && row < marking::answerSlotCount ? list.marks[static_cast<std::size_t>(row)] : "";
     const marking::CellEdit edit =
         marking::editCell(list, row, column, value, [this](const std::string& text) { return acceptsAuthorValue(text); });
-    if (edit == marking::CellEdit::refused && !listEditing_)
-        inspector().setAnswersGridCell(kind().inspectorLetter, row + 1, 0, list.texts[static_cast<std::size_t>(row)]);
+    if (edit == marking::CellEdit::refused) {
+        const auto slot = static_cast<std::size_t>(row);
+        if (!listEditing_) {
+            inspector().setAnswersGridCell(kind().inspectorLetter, row + 1, 0, list.texts[slot]);
+            inspector().setAnswersGridCell(kind().inspectorLetter, row + 1, 1, list.marks[slot]);
+        }
+        // The refused row's mark went with it.
+        if (list.marks[slot] != markBefore)
+            workingCopyChanged() = true;
+    }
     if (edit == marking::CellEdit::taken)
         workingCopyChanged() = true;
 }

@@ -162,8 +162,16 @@ TEST_F(FieldAnswers, GridCellsNormaliseMarksAndRefuseTagMarkers)
     EXPECT_EQ(mainWindow.messages, std::vector<int>{558});
     EXPECT_TRUE(inspectorFake.called("setAnswersGridCell f 2 0")) << "the inspector's cell goes back";
 
+    // A row given its mark, then a refused text, holds nothing: the page gets no answer row of
+    // no text with that mark.
+    field->SetTargetCell(3, 1, "1");
+    field->SetTargetCell(3, 0, "<b>");
+    EXPECT_EQ(field->answers.marks[3], "");
+    EXPECT_TRUE(inspectorFake.called("setAnswersGridCell f 4 1")) << "the inspector's mark cell goes back";
+
     field->SetTargetCell(200, 0, "out of range");
     host->selection().deselectAll();
+    EXPECT_EQ(getTag(field->props, "fAnswers").find("3>"), std::string::npos) << getTag(field->props, "fAnswers");
     field->SetTargetCell(2, 0, "not selected");
     EXPECT_EQ(field->answers.texts[2], "");
 }
