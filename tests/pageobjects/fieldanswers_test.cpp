@@ -245,6 +245,23 @@ TEST_F(FieldAnswers, AListDroppedOnTheTextListGridLeavesGridCopyAndStoreAgreeing
     EXPECT_EQ(field->listLabel()->text(), "Bern");
 }
 
+// In the text list too, a row given its mark and then a refused text shows and keeps nothing:
+// before, the grid showed the mark and leaving it stored "<ft2>1</ft2> <fa2></fa2>".
+TEST_F(FieldAnswers, ARefusedTextInTheTextListLeavesItsRowEmpty)
+{
+    ovField* field = fieldWith(0, "<ft0>1</ft0> <fa0>first</fa0> ");
+    host->setState(0);
+    QTableWidget* grid = field->listGrid();
+    ASSERT_NE(grid, nullptr);
+    grid->item(2, 1)->setText("1");
+    grid->item(2, 0)->setText("<b>");
+    EXPECT_EQ(mainWindow.messages, std::vector<int>{558});
+    EXPECT_EQ(grid->item(2, 0)->text(), "");
+    EXPECT_EQ(grid->item(2, 1)->text(), "");
+    field->ListGridExit();
+    EXPECT_EQ(getTag(field->props, "fAnswers"), "<ft0>1</ft0> <fa0>first</fa0> ");
+}
+
 TEST_F(FieldAnswers, ChoiceListHasNoAnswerAndEverySlot)
 {
     ovField* field = host->CreateNewField();
