@@ -12,6 +12,8 @@
 #include "screencursor.h"
 #include "tagtext.h"
 
+#include <algorithm>
+
 AnswerListObject::AnswerListObject(const ObjectKind& objectKind, DocumentObject& model, const ListSetup& setup)
     : ovObject(objectKind, model), listSetup(setup)
 {
@@ -52,11 +54,11 @@ void AnswerListObject::SetTargetCell(int row, int column, const std::string& val
     if (mode >= pagestate::preview || !selected)
         return;
     marking::AnswerSlots& list = workingCopy();
-    const std::string markBefore = row >= 0 && row < marking::answerSlotCount ? list.marks[static_cast<std::size_t>(row)] : "";
+    const auto slot = static_cast<std::size_t>(std::clamp(row, 0, marking::answerSlotCount - 1));
+    const std::string markBefore = list.marks[slot];
     const marking::CellEdit edit =
         marking::editCell(list, row, column, value, [this](const std::string& text) { return acceptsAuthorValue(text); });
     if (edit == marking::CellEdit::refused) {
-        const auto slot = static_cast<std::size_t>(row);
         if (!listEditing_) {
             inspector().setAnswersGridCell(kind().inspectorLetter, row + 1, 0, list.texts[slot]);
             inspector().setAnswersGridCell(kind().inspectorLetter, row + 1, 1, list.marks[slot]);

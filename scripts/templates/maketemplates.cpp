@@ -10,8 +10,8 @@
 // that exist can stand in a template. Each page is written as the editor saves it, so that
 // opening one as a template gives nothing to write back.
 #include "answerlist.h"
-#include "editorpagefile.h"
 #include "dragtargets.h"
+#include "editorpagefile.h"
 #include "fieldentry.h"
 #include "menumarking.h"
 #include "newlistsettings.h"

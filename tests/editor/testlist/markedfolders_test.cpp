@@ -1,10 +1,10 @@
 // Pages whose every path and text holds "<7B>", "</b>", "a<b" or "&", saved by the editor where
 // they lie in folders so named, are read back whole and as written by the editor, the test list
 // window (of those whose own path holds no marker, which a list refuses) and the engine (the
-// simple set editor runs the same pages in its own tests); and a page
-// an earlier version of the editor wrote in "Quiz <7B>" opens whole. Before, any marker in a value
-// counted as damage: the editor said its own save had parts left out and asked for a new name,
-// the test list window marked the page damaged and the engine left it out (exit 5).
+// simple set editor runs the same pages in its own tests); and a page an earlier version of the
+// editor wrote in "Quiz <7B>" opens whole. Before, any marker in a value counted as damage: the
+// editor said its own save had parts left out and asked for a new name, the test list window
+// marked the page damaged and the engine left it out (exit 5).
 #include "editorfixture.h"
 
 #include "answeredfiledialogs.h"
